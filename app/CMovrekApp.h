@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/IAppInterface.h"
+
+#include <QApplication>
+
+// The application object: owns the run of the program and serves the application
+// interface to the data layers, the component-library reader and the plug-in modules.
+class CMovrekApp : public QApplication, public IAppInterface
+{
+    Q_OBJECT
+public:
+    CMovrekApp(int& argc, char** argv);
+    ~CMovrekApp() override;
+
+    // The application's name, the caption of every message box.
+    static QString appName() { return QStringLiteral("Qentar"); }
+
+    int DoMessageBox(const QString& prompt, unsigned style) override;
+    int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
+};

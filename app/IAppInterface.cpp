@@ -1,0 +1,161 @@
+#include "app/IAppInterface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QtDebug>
+
+namespace {
+IAppInterface* g_current = nullptr;
+
+QString programSubFolder(const IAppInterface& app, const char* name)
+{
+    return QDir(app.GetProgramFolder()).filePath(QString::fromLatin1(name)) + QLatin1Char('/');
+}
+} // namespace
+
+IAppInterface::IAppInterface()
+{
+    g_current = this;
+}
+
+IAppInterface::~IAppInterface()
+{
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+IAppInterface* IAppInterface::instance()
+{
+    return g_current;
+}
+
+int IAppInterface::UserCanEdit() const
+{
+    return 0;
+}
+
+int IAppInterface::GetUICtrlTxt(const QString& section, const QString& key, QString&)
+{
+    qDebug().noquote() << QStringLiteral("\nGetUICtrlTxt: Failed for %1 on table [%2]").arg(key, section);
+    return 0;
+}
+
+uint32_t IAppInterface::FillListBoxWith1394_F1_Types(QListWidget*)
+{
+    return 0;
+}
+
+int IAppInterface::FillComboWith1394_E1_Types(QComboBox*)
+{
+    return 0;
+}
+
+int IAppInterface::FillListBoxWith1394_C1(QListWidget*)
+{
+    return 0;
+}
+
+int IAppInterface::TranslateMnu(const QString&, QMenu*, int)
+{
+    return 0;
+}
+
+int IAppInterface::GetFileFilter(QString&, const QString&)
+{
+    return 0;
+}
+
+void IAppInterface::ShowErrorMsgBox(const QString& key, const QString& section, unsigned style,
+                                    const QString& defaultText)
+{
+    DoMessageBox(Text(section, key, defaultText), style);
+}
+
+uint32_t IAppInterface::GetMaxSamplingXRes() const
+{
+    return 320;
+}
+
+uint32_t IAppInterface::GetMaxSamplingYRes() const
+{
+    return 240;
+}
+
+QFont IAppInterface::GetFont() const
+{
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
+int IAppInterface::AskLibrarySource(QWidget*)
+{
+    return 0;
+}
+
+QString IAppInterface::GetLanguageCode() const
+{
+    return QStringLiteral("EN");
+}
+
+int IAppInterface::GetDescByID(const QString&, const QString&, int, QString&)
+{
+    return 0;
+}
+
+QString IAppInterface::GetSchemaFileForCategory(int, const QString&)
+{
+    return {};
+}
+
+QString IAppInterface::GetImagePath() const
+{
+    return programSubFolder(*this, "imagenes");
+}
+
+int IAppInterface::ReservedOperation(int32_t, int32_t, int32_t, int32_t)
+{
+    return 0;
+}
+
+QString IAppInterface::GetGoogleAPIKey() const
+{
+    return {};
+}
+
+QString IAppInterface::GetSearchEngineId() const
+{
+    return {};
+}
+
+QString IAppInterface::GetUserVDMAFolder() const
+{
+    return {};
+}
+
+QString IAppInterface::GetESSCatalogPath() const
+{
+    return programSubFolder(*this, "essd_catalogs");
+}
+
+QString IAppInterface::GetUserImageFolder() const
+{
+    return GetImagePath();
+}
+
+uint32_t IAppInterface::GetEN1394CCFId(const QString&, uint32_t)
+{
+    return 0;
+}
+
+QString IAppInterface::Text(const QString& section, const QString& key, const QString& englishDefault)
+{
+    QString text = englishDefault;
+    GetUICtrlTxt(section, key, text);
+    return text;
+}
+
+QString IAppInterface::GetProgramFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}

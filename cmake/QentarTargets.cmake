@@ -1,0 +1,21 @@
+# Shared build helpers for the Qentar targets.
+
+# Precompiled Qt headers: the data layers see only QtCore and QtGui.
+function(qentar_use_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <QString> <QStringList> <QByteArray> <QList> <QMap> <QHash> <QVariant>
+    <QDateTime> <QDir> <QFile> <QFileInfo> <QDebug> <QImage> <QFont> <QColor>
+    <memory> <vector> <map> <string> <cstdint>)
+endfunction()
+
+# One GoogleTest executable per subsystem, run by ctest; widgets draw offscreen.
+function(qentar_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport GTest::gtest ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  qentar_use_pch(${name})
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
