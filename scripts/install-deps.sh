@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  librapidxml-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core
 )
