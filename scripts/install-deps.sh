@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  librapidxml-dev
+  librapidxml-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev
   fonts-dejavu-core
 )
