@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   librapidxml-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev
-  fonts-dejavu-core
+  fonts-dejavu-core xdg-utils shared-mime-info
 )
 
 missing=()

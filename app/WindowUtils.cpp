@@ -1,0 +1,92 @@
+#include "app/WindowUtils.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QStyle>
+#include <QtDebug>
+
+#include <algorithm>
+
+QWidget* FindProcessWindow(qint64 processId)
+{
+    if (processId != QCoreApplication::applicationPid()) {
+        qDebug().noquote() << QStringLiteral("\nWARNING: FindProcessWindow: windows of process %1 are out of reach").arg(processId);
+        return nullptr;
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget* widget) {
+        const Qt::WindowType type = widget->windowType();
+        return widget->isVisible() && (type == Qt::Window || type == Qt::Dialog);
+    });
+    return found == windows.cend() ? nullptr : *found;
+}
+
+void FlushKeyboardMessages()
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::ShortcutOverride})
+        QCoreApplication::removePostedEvents(nullptr, type);
+}
+
+void FlushMessagesInRange(int first, int last)
+{
+    // Type 0 would ask Qt to drop every posted event.
+    for (int type = std::max(first, 1); type <= std::min(last, int(QEvent::MaxUser)); ++type)
+        QCoreApplication::removePostedEvents(nullptr, type);
+}
+
+void RemoveWindowFrame(QWidget* window)
+{
+    if (!window)
+        return;
+    if (auto* frame = qobject_cast<QFrame*>(window))
+        frame->setFrameShape(QFrame::NoFrame);
+    if (!window->isWindow())
+        return;
+    const bool visible = window->isVisible();
+    const Qt::WindowFlags removed = Qt::WindowMinMaxButtonsHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                    Qt::WindowCloseButtonHint;
+    window->setWindowFlags((window->windowFlags() & ~removed) | Qt::FramelessWindowHint);
+    if (visible) // changing the flags hides a window
+        window->show();
+}
+
+void AdjustComboDropWidth(QComboBox* combo)
+{
+    if (!combo)
+        return;
+    const QFontMetrics metrics(combo->view()->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    const QStyle* style = combo->style();
+    combo->view()->setMinimumWidth(widest + metrics.averageCharWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                   2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+}
+
+bool SaveListBoxToTextFile(QWidget* window, const QString& defaultFileName)
+{
+    const auto* list = qobject_cast<QListWidget*>(window);
+    if (!list)
+        return false;
+    QFileDialog dialog(window, QString(), defaultFileName, QStringLiteral("Text files (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    return WriteListBoxToTextFile(*list, dialog.selectedFiles().constFirst());
+}
+
+bool WriteListBoxToTextFile(const QListWidget& list, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (int row = 0; row < list.count(); ++row)
+        file.write(list.item(row)->text().toUtf8() + "\r\n");
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}

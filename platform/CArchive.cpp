@@ -1,0 +1,503 @@
+#include "platform/CArchive.h"
+
+#include <QFileDevice>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <array>
+#include <bit>
+#include <utility>
+
+namespace {
+
+// Tags of object and class references.
+constexpr quint16 NullTag = 0x0000;
+constexpr quint16 NewClassTag = 0xFFFF;
+constexpr quint16 ClassTag = 0x8000;
+constexpr quint32 BigClassTag = 0x80000000u;
+constexpr quint16 BigObjectTag = 0x7FFF;
+constexpr quint32 MaxMapCount = 0x3FFFFFFEu;
+// Class names are stored without terminator; readers take at most 63 characters.
+constexpr quint16 MaxClassNameLength = 63;
+
+constexpr quint8 StringLengthEscape = 0xFF;
+constexpr quint16 UnicodeStringMarker = 0xFFFE;
+constexpr quint16 WideLengthEscape = 0xFFFF;
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes
+// map to the control characters of the same value, as Windows converts them.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString fromWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char c : bytes) {
+        const auto byte = quint8(c);
+        *out++ = byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte);
+    }
+    return text;
+}
+
+QString className(const CRuntimeClass* runtimeClass)
+{
+    return QLatin1String(runtimeClass->ClassName());
+}
+
+QString unexpectedClass(const CRuntimeClass* found, const CRuntimeClass* requested)
+{
+    return QStringLiteral("%1 where %2 was expected").arg(className(found), className(requested));
+}
+
+} // namespace
+
+CArchive::CArchive(QIODevice* device, Mode mode) : m_device(device), m_mode(mode)
+{
+    Q_ASSERT(device && device->isOpen() && !device->isSequential());
+    if (const auto* file = qobject_cast<const QFileDevice*>(device))
+        m_fileName = file->fileName();
+    m_loaded.emplace_back(); // the null reference
+}
+
+void CArchive::fail(CArchiveException::Cause cause, const QString& detail) const
+{
+    throw CArchiveException(cause, m_fileName, detail);
+}
+
+void CArchive::requireStoring() const
+{
+    if (!IsStoring())
+        fail(CArchiveException::readOnly);
+}
+
+void CArchive::requireLoading() const
+{
+    if (!IsLoading())
+        fail(CArchiveException::writeOnly);
+}
+
+void CArchive::failEndOfFile(quint64 needed, qint64 left) const
+{
+    fail(CArchiveException::endOfFile, QStringLiteral("%1 bytes needed, %2 left").arg(needed).arg(qMax<qint64>(left, 0)));
+}
+
+void CArchive::requireBytesLeft(quint64 size) const
+{
+    const qint64 left = m_device->size() - m_device->pos();
+    if (left < 0 || size > quint64(left))
+        failEndOfFile(size, left);
+}
+
+void CArchive::Write(const void* data, qint64 size)
+{
+    requireStoring();
+    if (size > 0 && m_device->write(static_cast<const char*>(data), size) != size)
+        fail(CArchiveException::genericException, m_device->errorString());
+}
+
+void CArchive::Read(void* data, qint64 size)
+{
+    requireLoading();
+    if (size <= 0)
+        return;
+    const qint64 read = m_device->read(static_cast<char*>(data), size);
+    if (read != size)
+        failEndOfFile(quint64(size), read);
+}
+
+QByteArray CArchive::readBytes(quint64 size)
+{
+    requireLoading();
+    requireBytesLeft(size);
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    Read(bytes.data(), bytes.size());
+    return bytes;
+}
+
+template <class T>
+void CArchive::writeLittleEndian(T value)
+{
+    const T stored = qToLittleEndian(value);
+    Write(&stored, sizeof stored);
+}
+
+template <class T>
+T CArchive::readLittleEndian()
+{
+    T stored;
+    Read(&stored, sizeof stored);
+    return qFromLittleEndian(stored);
+}
+
+template <class Pair>
+Pair CArchive::readLongPair()
+{
+    const qint32 first = readLittleEndian<qint32>();
+    return Pair(first, readLittleEndian<qint32>());
+}
+
+// clang-format off
+CArchive& CArchive::operator<<(quint8 value) { writeLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(qint8 value) { writeLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(quint16 value) { writeLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(qint16 value) { writeLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(quint32 value) { writeLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(qint32 value) { writeLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(quint64 value) { writeLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(qint64 value) { writeLittleEndian(value); return *this; }
+CArchive& CArchive::operator<<(float value) { writeLittleEndian(std::bit_cast<quint32>(value)); return *this; }
+CArchive& CArchive::operator<<(double value) { writeLittleEndian(std::bit_cast<quint64>(value)); return *this; }
+CArchive& CArchive::operator<<(const QString& text) { WriteString(text); return *this; }
+
+CArchive& CArchive::operator>>(quint8& value) { value = readLittleEndian<quint8>(); return *this; }
+CArchive& CArchive::operator>>(qint8& value) { value = readLittleEndian<qint8>(); return *this; }
+CArchive& CArchive::operator>>(quint16& value) { value = readLittleEndian<quint16>(); return *this; }
+CArchive& CArchive::operator>>(qint16& value) { value = readLittleEndian<qint16>(); return *this; }
+CArchive& CArchive::operator>>(quint32& value) { value = readLittleEndian<quint32>(); return *this; }
+CArchive& CArchive::operator>>(qint32& value) { value = readLittleEndian<qint32>(); return *this; }
+CArchive& CArchive::operator>>(quint64& value) { value = readLittleEndian<quint64>(); return *this; }
+CArchive& CArchive::operator>>(qint64& value) { value = readLittleEndian<qint64>(); return *this; }
+CArchive& CArchive::operator>>(float& value) { value = std::bit_cast<float>(readLittleEndian<quint32>()); return *this; }
+CArchive& CArchive::operator>>(double& value) { value = std::bit_cast<double>(readLittleEndian<quint64>()); return *this; }
+CArchive& CArchive::operator>>(QString& text) { text = ReadString(); return *this; }
+// clang-format on
+
+CArchive& CArchive::operator<<(const QDateTime& time)
+{
+    return *this << qint64(time.isValid() ? time.toSecsSinceEpoch() : 0);
+}
+
+CArchive& CArchive::operator>>(QDateTime& time)
+{
+    time = QDateTime::fromSecsSinceEpoch(readLittleEndian<qint64>());
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const QUuid& id)
+{
+    *this << quint32(id.data1) << quint16(id.data2) << quint16(id.data3);
+    Write(id.data4, sizeof id.data4);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(QUuid& id)
+{
+    QUuid read;
+    *this >> read.data1 >> read.data2 >> read.data3;
+    Read(read.data4, sizeof read.data4);
+    id = read;
+    return *this;
+}
+
+// QRect's right and bottom are inclusive, the file's exclusive; unsigned arithmetic
+// keeps extreme coordinates wrapping like the original's 32-bit values.
+CArchive& CArchive::operator<<(const QRect& rect)
+{
+    return *this << rect.left() << rect.top() << qint32(quint32(rect.right()) + 1u)
+                 << qint32(quint32(rect.bottom()) + 1u);
+}
+
+CArchive& CArchive::operator>>(QRect& rect)
+{
+    qint32 left, top, right, bottom;
+    *this >> left >> top >> right >> bottom;
+    rect.setCoords(left, top, qint32(quint32(right) - 1u), qint32(quint32(bottom) - 1u));
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const QPoint& point)
+{
+    return *this << qint32(point.x()) << qint32(point.y());
+}
+
+CArchive& CArchive::operator>>(QPoint& point)
+{
+    point = readLongPair<QPoint>();
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const QSize& size)
+{
+    return *this << qint32(size.width()) << qint32(size.height());
+}
+
+CArchive& CArchive::operator>>(QSize& size)
+{
+    size = readLongPair<QSize>();
+    return *this;
+}
+
+void CArchive::writeStringLength(quint64 length)
+{
+    Q_ASSERT(length < 0xFFFFFFFFu);
+    *this << StringLengthEscape << UnicodeStringMarker;
+    if (length < StringLengthEscape) {
+        *this << quint8(length);
+        return;
+    }
+    *this << StringLengthEscape;
+    if (length < UnicodeStringMarker)
+        *this << quint16(length);
+    else
+        *this << WideLengthEscape << quint32(length);
+}
+
+// The 8-bit form starts with its length; the marker FF FFFE announces the Unicode form,
+// whose length follows in the same escalating form.
+quint32 CArchive::readStringLength(bool& unicode)
+{
+    unicode = false;
+    quint8 shortLength;
+    *this >> shortLength;
+    if (shortLength < StringLengthEscape)
+        return shortLength;
+    quint16 length;
+    *this >> length;
+    if (length == UnicodeStringMarker) {
+        unicode = true;
+        *this >> shortLength;
+        if (shortLength < StringLengthEscape)
+            return shortLength;
+        *this >> length;
+    }
+    if (length < WideLengthEscape)
+        return length;
+    return readLittleEndian<quint32>();
+}
+
+void CArchive::WriteString(const QString& text)
+{
+    writeStringLength(quint64(text.size()));
+    for (const QChar unit : text)
+        *this << quint16(unit.unicode());
+}
+
+QString CArchive::ReadString()
+{
+    bool unicode = false;
+    const quint32 length = readStringLength(unicode);
+    if (!unicode)
+        return fromWindows1252(readBytes(length));
+    const QByteArray units = readBytes(quint64(length) * 2);
+    QString text(qsizetype(length), Qt::Uninitialized);
+    qFromLittleEndian<quint16>(units.constData(), length, text.data());
+    return text;
+}
+
+void CArchive::WriteCount(quint64 count)
+{
+    Q_ASSERT(count < 0xFFFFFFFFu);
+    if (count < WideLengthEscape) {
+        *this << quint16(count);
+        return;
+    }
+    *this << WideLengthEscape << quint32(count);
+}
+
+quint64 CArchive::ReadCount()
+{
+    const quint16 count = readLittleEndian<quint16>();
+    const quint64 result = count == WideLengthEscape ? readLittleEndian<quint32>() : count;
+    requireBytesLeft(result);
+    return result;
+}
+
+void CArchive::WriteByteArray(const QByteArray& bytes)
+{
+    WriteCount(quint64(bytes.size()));
+    Write(bytes.constData(), bytes.size());
+}
+
+QByteArray CArchive::ReadByteArray()
+{
+    return readBytes(ReadCount());
+}
+
+void CArchive::mapStored(const void* item)
+{
+    if (m_nextStoredIndex >= MaxMapCount)
+        fail(CArchiveException::badIndex, QStringLiteral("too many objects"));
+    m_storedIndexes.emplace(item, m_nextStoredIndex++);
+}
+
+quint32 CArchive::mapLoaded(const LoadedEntry& entry)
+{
+    if (m_loaded.size() >= MaxMapCount)
+        fail(CArchiveException::badIndex, QStringLiteral("too many objects"));
+    m_loaded.push_back(entry);
+    return quint32(m_loaded.size() - 1);
+}
+
+void CArchive::MapObject(CObject* object)
+{
+    if (!object)
+        return;
+    if (IsStoring())
+        mapStored(object);
+    else
+        mapLoaded({nullptr, 0, object});
+}
+
+// Small indexes fit in the tag word; from BigObjectTag on, the index follows as a dword.
+void CArchive::writeReference(quint32 index, quint32 tag)
+{
+    if (index < BigObjectTag)
+        *this << quint16(tag >> 16 | index);
+    else
+        *this << BigObjectTag << (tag | index);
+}
+
+void CArchive::WriteClass(const CRuntimeClass* runtimeClass)
+{
+    if (!runtimeClass->IsSerializable())
+        fail(CArchiveException::badClass, QStringLiteral("%1 is not serializable").arg(className(runtimeClass)));
+    if (const auto stored = m_storedIndexes.find(runtimeClass); stored != m_storedIndexes.end()) {
+        writeReference(stored->second, BigClassTag);
+        return;
+    }
+    const QByteArray name(runtimeClass->ClassName());
+    *this << NewClassTag << runtimeClass->StoredSchema() << quint16(name.size());
+    Write(name.constData(), name.size());
+    mapStored(runtimeClass);
+}
+
+void CArchive::WriteObject(const CObject* object)
+{
+    if (!object) {
+        *this << NullTag;
+        return;
+    }
+    if (const auto stored = m_storedIndexes.find(object); stored != m_storedIndexes.end()) {
+        writeReference(stored->second, 0);
+        return;
+    }
+    WriteClass(object->GetRuntimeClass());
+    mapStored(object);
+    // Serialize serves both directions and cannot be const; storing leaves the object unchanged.
+    const_cast<CObject*>(object)->Serialize(*this);
+}
+
+const CRuntimeClass* CArchive::readClassRecord(quint32& schema)
+{
+    quint16 storedSchema, nameLength;
+    *this >> storedSchema >> nameLength;
+    const qint64 left = m_device->size() - m_device->pos();
+    if (nameLength > MaxClassNameLength || nameLength > left)
+        fail(CArchiveException::badClass, QStringLiteral("class name of %1 bytes").arg(nameLength));
+    const QByteArray name = readBytes(nameLength);
+    const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(name);
+    if (!runtimeClass)
+        fail(CArchiveException::badClass, QStringLiteral("unknown class %1").arg(QLatin1String(name)));
+    if (storedSchema != runtimeClass->StoredSchema() && !runtimeClass->IsVersionable()) {
+        fail(CArchiveException::badSchema, QStringLiteral("%1 schema %2, expected %3")
+                                               .arg(QLatin1String(name))
+                                               .arg(storedSchema)
+                                               .arg(runtimeClass->StoredSchema()));
+    }
+    schema = storedSchema;
+    return runtimeClass;
+}
+
+// Gives the class of a class record or class reference; an object reference goes to
+// *objectTag, and is badIndex where only a class may come.
+const CRuntimeClass* CArchive::readClassOrObjectTag(const CRuntimeClass* requested, quint32* schema,
+                                                   quint32* objectTag)
+{
+    const quint16 tag = readLittleEndian<quint16>();
+    const quint32 fullTag = tag == BigObjectTag ? readLittleEndian<quint32>()
+                                                : quint32(tag & ClassTag) << 16 | (tag & ~ClassTag);
+    if (!(fullTag & BigClassTag)) {
+        if (!objectTag)
+            fail(CArchiveException::badIndex, QStringLiteral("object where a class was expected"));
+        *objectTag = fullTag;
+        return nullptr;
+    }
+
+    const CRuntimeClass* runtimeClass = nullptr;
+    quint32 fileSchema = 0;
+    if (tag == NewClassTag) {
+        runtimeClass = readClassRecord(fileSchema);
+        mapLoaded({runtimeClass, fileSchema, nullptr});
+    } else {
+        const quint32 index = fullTag & ~BigClassTag;
+        if (index == 0 || index >= m_loaded.size() || !m_loaded[index].runtimeClass)
+            fail(CArchiveException::badIndex, QStringLiteral("class reference %1").arg(index));
+        runtimeClass = m_loaded[index].runtimeClass;
+        fileSchema = m_loaded[index].schema;
+    }
+    if (requested && !runtimeClass->IsDerivedFrom(requested))
+        fail(CArchiveException::badClass, unexpectedClass(runtimeClass, requested));
+    if (schema)
+        *schema = fileSchema;
+    else
+        m_objectSchema = fileSchema;
+    return runtimeClass;
+}
+
+const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, quint32* schema)
+{
+    return readClassOrObjectTag(requested, schema, nullptr);
+}
+
+void CArchive::SerializeClass(const CRuntimeClass* runtimeClass)
+{
+    if (IsStoring())
+        WriteClass(runtimeClass);
+    else
+        ReadClass(runtimeClass);
+}
+
+quint32 CArchive::GetObjectSchema()
+{
+    return std::exchange(m_objectSchema, 0xFFFFFFFFu);
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* requested)
+{
+    return readObject(requested, true);
+}
+
+CObject* CArchive::readObject(const CRuntimeClass* requested, bool allowBackReference)
+{
+    quint32 schema = 0;
+    quint32 objectTag = 0;
+    const CRuntimeClass* runtimeClass = readClassOrObjectTag(requested, &schema, &objectTag);
+    return runtimeClass ? createAndRead(runtimeClass, schema)
+                        : loadedObject(objectTag, requested, allowBackReference);
+}
+
+CObject* CArchive::loadedObject(quint32 index, const CRuntimeClass* requested, bool allowBackReference) const
+{
+    if (index >= m_loaded.size() || m_loaded[index].runtimeClass)
+        fail(CArchiveException::badIndex, QStringLiteral("object reference %1").arg(index));
+    CObject* object = m_loaded[index].object;
+    if (object && !allowBackReference)
+        fail(CArchiveException::badIndex, QStringLiteral("object %1 has an owner already").arg(index));
+    if (object && requested && !object->IsKindOf(requested))
+        fail(CArchiveException::badClass, unexpectedClass(object->GetRuntimeClass(), requested));
+    return object;
+}
+
+// The object is entered before it reads itself, so that it may refer to itself. If it
+// fails, it is destroyed and forgotten with everything read after it.
+CObject* CArchive::createAndRead(const CRuntimeClass* runtimeClass, quint32 schema)
+{
+    std::unique_ptr<CObject> object(runtimeClass->CreateObject());
+    if (!object)
+        fail(CArchiveException::badClass, QStringLiteral("%1 cannot be created").arg(className(runtimeClass)));
+    const quint32 index = mapLoaded({nullptr, 0, object.get()});
+    const quint32 outerSchema = std::exchange(m_objectSchema, schema);
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        m_loaded.resize(index);
+        m_objectSchema = outerSchema;
+        throw;
+    }
+    m_objectSchema = outerSchema;
+    return object.release();
+}

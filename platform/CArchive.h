@@ -1,0 +1,180 @@
+#pragma once
+
+#include "platform/CArchiveException.h"
+#include "platform/CRuntimeClass.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QIODevice;
+
+// Binary archive in the byte forms of the original framework, so that files written
+// by either program read in the other: little-endian scalars with 32-bit int and long,
+// the Unicode string form, counts, and objects with run-time class records, schema
+// numbers and back references. The archive reads and writes the device directly
+// (no buffer of its own), so callers may seek the device between records. It needs a
+// random-access device (a file or a buffer): every count and length is checked
+// against the bytes left before anything is allocated.
+// Any failure throws CArchiveException; the archive is not to be used after that (objects
+// destroyed by a failed read are forgotten, so no later reference reaches them).
+class CArchive
+{
+public:
+    enum Mode { store = 0, load = 1 };
+
+    CArchive(QIODevice* device, Mode mode);
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsLoading() const { return m_mode == load; }
+    bool IsStoring() const { return m_mode == store; }
+
+    void Write(const void* data, qint64 size);
+    // Reads exactly size bytes; fewer left is endOfFile.
+    void Read(void* data, qint64 size);
+
+    CArchive& operator<<(quint8 value);
+    CArchive& operator<<(qint8 value);
+    CArchive& operator<<(quint16 value);
+    CArchive& operator<<(qint16 value);
+    CArchive& operator<<(quint32 value);
+    CArchive& operator<<(qint32 value);
+    CArchive& operator<<(quint64 value);
+    CArchive& operator<<(qint64 value);
+    CArchive& operator<<(float value);
+    CArchive& operator<<(double value);
+    CArchive& operator<<(const QString& text);
+    // Seconds since 1970 UTC as a signed 64-bit value; an invalid time is written as 0.
+    CArchive& operator<<(const QDateTime& time);
+    // GUID layout: Data1 dword, Data2 and Data3 words, then the 8 bytes of Data4.
+    CArchive& operator<<(const QUuid& id);
+    // Four longs: left, top, right, bottom, with right and bottom exclusive.
+    CArchive& operator<<(const QRect& rect);
+    CArchive& operator<<(const QPoint& point);
+    CArchive& operator<<(const QSize& size);
+    // Not in the file format (long is 64 bits here, 32 in the files; bool and char
+    // have no size of their own): the caller says which width is meant.
+    CArchive& operator<<(bool) = delete;
+    CArchive& operator<<(char) = delete;
+    CArchive& operator<<(long) = delete;
+    CArchive& operator<<(unsigned long) = delete;
+
+    CArchive& operator>>(quint8& value);
+    CArchive& operator>>(qint8& value);
+    CArchive& operator>>(quint16& value);
+    CArchive& operator>>(qint16& value);
+    CArchive& operator>>(quint32& value);
+    CArchive& operator>>(qint32& value);
+    CArchive& operator>>(quint64& value);
+    CArchive& operator>>(qint64& value);
+    CArchive& operator>>(float& value);
+    CArchive& operator>>(double& value);
+    CArchive& operator>>(QString& text);
+    CArchive& operator>>(QDateTime& time);
+    CArchive& operator>>(QUuid& id);
+    CArchive& operator>>(QRect& rect);
+    CArchive& operator>>(QPoint& point);
+    CArchive& operator>>(QSize& size);
+
+    // Text is always written in the Unicode form; reading also accepts the older
+    // 8-bit form, whose bytes are taken as Windows-1252.
+    void WriteString(const QString& text);
+    QString ReadString();
+
+    // A word, or 0xFFFF and a dword from 0xFFFF on.
+    void WriteCount(quint64 count);
+    // Every counted item takes at least one byte, so a count beyond the bytes left is endOfFile.
+    quint64 ReadCount();
+
+    // A count followed by the bytes.
+    void WriteByteArray(const QByteArray& bytes);
+    QByteArray ReadByteArray();
+
+    // An object with its class record, or a back reference when it was written before
+    // in this archive; null is written as such.
+    void WriteObject(const CObject* object);
+    // A new object is owned by the caller; a back reference returns the object read
+    // earlier again, which has its owner already. A requested class (may be null)
+    // must be a base of what is read, else badClass.
+    CObject* ReadObject(const CRuntimeClass* requested);
+    template <class T>
+    T* ReadObjectAs()
+    {
+        return checkedCast<T>(ReadObject(T::staticClass()));
+    }
+    // For an owner that holds its objects alone: a back reference is badIndex.
+    template <class T>
+    std::unique_ptr<T> ReadOwnedObject()
+    {
+        return std::unique_ptr<T>(checkedCast<T>(readObject(T::staticClass(), false)));
+    }
+
+    void WriteClass(const CRuntimeClass* runtimeClass);
+    // The class read; its schema in the file goes to *schema, or without schema to
+    // GetObjectSchema.
+    const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, quint32* schema = nullptr);
+    void SerializeClass(const CRuntimeClass* runtimeClass);
+    // Schema of the object being read, once: later calls give 0xFFFFFFFF.
+    quint32 GetObjectSchema();
+    // Enters an object in the reference table as if it had been written or read here,
+    // so that later references to it become back references.
+    void MapObject(CObject* object);
+
+private:
+    struct LoadedEntry
+    {
+        const CRuntimeClass* runtimeClass = nullptr; // set for a class entry
+        quint32 schema = 0;                          // the class's schema in the file
+        CObject* object = nullptr;                   // set for an object entry
+    };
+
+    template <class T>
+    static T* checkedCast(CObject* object)
+    {
+        Q_ASSERT(!object || dynamic_cast<T*>(object)); // a class whose run-time class is its base's
+        return static_cast<T*>(object);
+    }
+
+    [[noreturn]] void fail(CArchiveException::Cause cause, const QString& detail = {}) const;
+    [[noreturn]] void failEndOfFile(quint64 needed, qint64 left) const;
+    void requireStoring() const;
+    void requireLoading() const;
+    void requireBytesLeft(quint64 size) const;
+    template <class T>
+    void writeLittleEndian(T value);
+    template <class T>
+    T readLittleEndian();
+    template <class Pair>
+    Pair readLongPair();
+    QByteArray readBytes(quint64 size);
+
+    void writeStringLength(quint64 length);
+    quint32 readStringLength(bool& unicode);
+
+    void writeReference(quint32 index, quint32 tag);
+    void mapStored(const void* item);
+    quint32 mapLoaded(const LoadedEntry& entry);
+    CObject* readObject(const CRuntimeClass* requested, bool allowBackReference);
+    const CRuntimeClass* readClassOrObjectTag(const CRuntimeClass* requested, quint32* schema, quint32* objectTag);
+    const CRuntimeClass* readClassRecord(quint32& schema);
+    CObject* loadedObject(quint32 index, const CRuntimeClass* requested, bool allowBackReference) const;
+    CObject* createAndRead(const CRuntimeClass* runtimeClass, quint32 schema);
+
+    QIODevice* m_device;
+    Mode m_mode;
+    QString m_fileName;
+    quint32 m_objectSchema = 0xFFFFFFFFu;
+    // Classes and objects share one numbering from 1; 0 is the null reference.
+    std::unordered_map<const void*, quint32> m_storedIndexes;
+    quint32 m_nextStoredIndex = 1;
+    std::vector<LoadedEntry> m_loaded;
+};

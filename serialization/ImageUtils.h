@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QIcon>
+#include <QImage>
+
+class QWidget;
+
+// Pictures, icons, the clipboard and colours. Colours are 0x00BBGGRR values.
+
+// The icon's largest picture; null for a null icon.
+QImage IconToBitmap(const QIcon& icon);
+// The picture of an .ico directory that best fits `size`, as a size x size icon; null on failure.
+QIcon CreateIconFromResourceData(const QByteArray& data, int size);
+// Bytes of the colour table that follows a bitmap information header (40-byte or 12-byte core form).
+int GetDIBColorTableSize(QByteArrayView header);
+// A packed device-independent bitmap (header, colour table, bottom-up rows) of 1, 8 or 24 bits
+// per pixel; empty for a null picture. The picture carries its own colour table.
+QByteArray BitmapToDIB(const QImage& bitmap);
+
+bool SetClipboardBitmap(const QImage& bitmap, QWidget* owner);
+QImage GetClipboardBitmap();
+
+bool LoadImageFromMemory(const char* data, qsizetype size, QImage& image);
+bool LoadImageFromBytes(const QByteArray& bytes, QImage& image);
+// Encodes the picture (format null: JPEG); `bytes` is left as it was on failure.
+bool SaveImageToBytes(const QImage& image, QByteArray& bytes, const char* format = nullptr);
+
+// Moves red, green and blue towards white by `factor` (0 none, 1 white), kept within 0-255.
+quint32 LightenColor(quint32 colour, double factor);
+quint32 GetContrastingTextColor(quint32 background);

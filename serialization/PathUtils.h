@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+// Paths, folders and file names. Paths read from old files may use backslashes and drive
+// letters; these helpers accept them where a path is taken apart or joined.
+
+// A text with a scheme of two or more characters ("http:", "file:", "mailto:").
+bool IsURL(const QString& text);
+
+bool IsExistingXMLFile(const QString& path);
+// Appends a backslash unless the text ends with one; returns whether it did.
+bool AddTrailingBackslash(QString& path);
+QString GetFileNameFromPath(const QString& path, bool withoutExtension);
+// An existing file's path relative to baseFolder; URLs, relative paths and missing files
+// are copied unchanged. Always true.
+bool MakeRelativePathOrURL(const QString& path, QString& result, const QString& baseFolder);
+QString MakeAbsolutePathOrURL(const QString& path, const QString& baseFolder);
+
+// Appends the files of the extension (given without the dot, any case) below folder, as
+// folder + "/" + name or the bare name; dot-named entries are skipped. The result is the
+// number of entries in the list, 0 when the folder cannot be read, or the errno that
+// stopped the listing.
+int ListFilesRecursive(QStringList& files, const QString& folder, const QString& extension, bool recurse,
+                       bool namesOnly, bool includeHidden);
+
+bool GetKnownFolder(QStandardPaths::StandardLocation folder, QString& path);
+// The folder of add-on application packages (/opt); false when the system has none.
+bool GetProgramFilesFolder(QString& path);
+
+enum AccessRight : unsigned {
+    ReadAccess = 0x1,
+    WriteAccess = 0x2,
+    ExecuteAccess = 0x4,
+};
+// Whether this process, by its effective ids, may use the path as asked (AccessRight flags;
+// 0 asks only whether the path exists).
+bool HasAccessRights(const QString& path, unsigned desiredAccess);
+
+void SanitizeFileName(QString& text, bool czechLetters);
+void RemoveCzechDiacritics(QString& text);
+QString MakeValidExcelSheetName(const QString& name, bool removeSpaces);

@@ -1,0 +1,144 @@
+#include "serialization/ShellUtils.h"
+
+#include "app/IAppInterface.h"
+#include "serialization/PathUtils.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QUrl>
+#include <QtDebug>
+
+namespace {
+constexpr int XdgMimeTimeoutMs = 5000;
+
+// The desktop entry ("libreoffice-calc.desktop") set as default for the MIME type.
+QString defaultDesktopEntry(const QString& mimeType)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return {};
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(XdgMimeTimeoutMs) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        query.kill();
+        query.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+// The program an entry's Exec line starts, found on PATH when it is not given in full.
+QString desktopEntryProgram(const QString& entryName)
+{
+    QFile entry(QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entryName));
+    if (entryName.isEmpty() || !entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream lines(&entry);
+    bool inMainGroup = false;
+    while (!lines.atEnd()) {
+        const QString line = lines.readLine().trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inMainGroup && line.startsWith(QLatin1String("Exec="))) {
+            const QString program = QProcess::splitCommand(line.mid(5)).value(0);
+            const QFileInfo info(program);
+            if (info.isAbsolute())
+                return info.isExecutable() ? program : QString();
+            return QStandardPaths::findExecutable(program);
+        }
+    }
+    return {};
+}
+
+bool userSaysYes(const QString& question)
+{
+    IAppInterface* app = IAppInterface::instance();
+    return app && app->DoMessageBox(question, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES;
+}
+
+// Starts the program on the file after a Yes to the question; `declined` is the result otherwise.
+bool openAfterQuestion(const QString& program, const QString& filePath, const QString& question, bool declined)
+{
+    if (!question.isEmpty() && !userSaysYes(question))
+        return declined;
+    return QProcess::startDetached(program, {filePath});
+}
+} // namespace
+
+bool GetAssociatedExecutable(QString& path, const QString& extension)
+{
+    const QString suffix = extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + suffix, QMimeDatabase::MatchExtension);
+    if (suffix.isEmpty() || type.isDefault())
+        return false;
+    for (const QString& name : QStringList(type.name()) + type.aliases()) {
+        const QString program = desktopEntryProgram(defaultDesktopEntry(name));
+        if (!program.isEmpty()) {
+            path = program;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindExcelExecutable(QString& path)
+{
+    return GetAssociatedExecutable(path, QStringLiteral(".xls"));
+}
+
+bool GetAssociatedWordProgram(QString& path)
+{
+    return GetAssociatedExecutable(path, QStringLiteral(".rtf")) || GetAssociatedExecutable(path, QStringLiteral(".doc"));
+}
+
+QString FindSISTEMAExecutable()
+{
+    QString path;
+    return GetAssociatedExecutable(path, QStringLiteral(".ssm")) ? path : QString();
+}
+
+bool IsExcelInstalled()
+{
+    QString path;
+    if (FindExcelExecutable(path))
+        return true;
+    for (const char* program : {"localc", "libreoffice", "soffice"})
+        if (!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
+            return true;
+    return false;
+}
+
+bool ShellOpenWithExcel(const QString& filePath, const QString& question)
+{
+    QString program;
+    return FindExcelExecutable(program) && openAfterQuestion(program, filePath, question, false);
+}
+
+bool ShellOpenWithWord(const QString& filePath, const QString& question)
+{
+    QString program;
+    return GetAssociatedWordProgram(program) && openAfterQuestion(program, filePath, question, true);
+}
+
+bool ShellOpenAndWait(QWidget* /*parent*/, const QString& url, int /*timeoutMs*/)
+{
+    if (!IsURL(url))
+        return false;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const bool opened = QDesktopServices::openUrl(QUrl(url));
+    QGuiApplication::restoreOverrideCursor();
+    return opened;
+}
+
+QObject* GetAutomationObject(const QString& progId)
+{
+    qDebug().noquote() << QStringLiteral("\nWARNING: GetAutomationObject: no automation server for %1 on Linux").arg(progId);
+    return nullptr;
+}

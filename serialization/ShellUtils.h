@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+// Outside programs: the desktop's default application for a file type (the freedesktop.org
+// associations, asked through xdg-mime) and opening files and URLs with it.
+
+// The program of the default application for files with the extension (".xls" or "xls").
+bool GetAssociatedExecutable(QString& path, const QString& extension);
+bool FindExcelExecutable(QString& path);
+// The program for ".rtf", else for ".doc".
+bool GetAssociatedWordProgram(QString& path);
+QString FindSISTEMAExecutable();
+// Whether a spreadsheet program is at hand: the ".xls" association or LibreOffice.
+bool IsExcelInstalled();
+
+// Asks the question first when there is one (Yes, No, Cancel); an answer other than Yes
+// gives false for the spreadsheet and true for the word processor, which then opens nothing.
+bool ShellOpenWithExcel(const QString& filePath, const QString& question);
+bool ShellOpenWithWord(const QString& filePath, const QString& question);
+// Opens a URL with the desktop's handler; false for a text that is not a URL. The desktop
+// hands back no process, so there is nothing to wait for: the time-out has no effect.
+bool ShellOpenAndWait(QWidget* parent, const QString& url, int timeoutMs);
+
+// There are no automation servers on Linux: always null, callers go their other way.
+QObject* GetAutomationObject(const QString& progId);

@@ -1,0 +1,211 @@
+#include "serialization/ShellUtils.h"
+
+#include "QtPrinters.h"
+#include "RecordingApp.h"
+
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+// Gives each test its own desktop: associations, applications and PATH under a temporary folder.
+class ShellUtilsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                 "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "PATH"})
+            m_saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(path("none")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+        // The MIME database stays visible; the system's applications and associations do not.
+        const QString mimeDatabase =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("mime"), QStandardPaths::LocateDirectory);
+        ASSERT_FALSE(mimeDatabase.isEmpty()) << "shared-mime-info is missing";
+        QDir().mkpath(path("system"));
+        QFile::link(mimeDatabase, path("system/mime"));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(path("system")));
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        qunsetenv("DESKTOP_SESSION");
+        QDir().mkpath(path("config"));
+        QDir().mkpath(path("data/applications"));
+        m_recorder = path("bin/recorder");
+        writeProgram(m_recorder, QStringLiteral("printf '%s\\n' \"$@\" > '%1.part' && mv '%1.part' '%1'\n").arg(argsFile()));
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [name, value] : m_saved)
+            value ? qputenv(name, *value) : qunsetenv(name);
+    }
+
+    QString path(const char* relative) const { return m_dir.filePath(QLatin1String(relative)); }
+    QString argsFile() const { return path("args"); }
+
+    static void writeProgram(const QString& file, const QString& body)
+    {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile program(file);
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n" + body.toUtf8());
+        program.close();
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    }
+
+    // Makes a desktop entry running `exec` the default application of the MIME types.
+    void associate(const QString& entry, const QString& exec, const QStringList& mimeTypes)
+    {
+        QFile desktop(path("data/applications/") + entry);
+        ASSERT_TRUE(desktop.open(QIODevice::WriteOnly));
+        desktop.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n").arg(entry, exec).toUtf8());
+        for (const QString& type : mimeTypes)
+            m_defaults += type + QLatin1Char('=') + entry + QLatin1Char('\n');
+        QFile list(path("config/mimeapps.list"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("[Default Applications]\n" + m_defaults.toUtf8());
+    }
+
+    // The arguments the recorder was started with, once it has written them.
+    QStringList recordedArguments(int waitMs) const
+    {
+        const QDeadlineTimer deadline(waitMs);
+        while (!QFile::exists(argsFile()) && !deadline.hasExpired())
+            QThread::msleep(20);
+        QFile args(argsFile());
+        if (!args.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_recorder;
+    QString m_defaults;
+    std::map<const char*, std::optional<QByteArray>> m_saved;
+};
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+} // namespace
+
+TEST_F(ShellUtilsTest, AssociatedProgramOfAnExtension)
+{
+    associate(QStringLiteral("calc.desktop"), m_recorder + QStringLiteral(" --calc %U"),
+              {QStringLiteral("application/vnd.ms-excel")});
+    associate(QStringLiteral("viewer.desktop"), QStringLiteral("sh %f"), {QStringLiteral("application/msword")});
+    associate(QStringLiteral("gone.desktop"), QStringLiteral("/nonexistent/program %f"), {QStringLiteral("text/csv")});
+
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sh"));
+    const std::pair<const char*, QString> cases[] = {
+        {".xls", m_recorder}, {"xls", m_recorder}, {".doc", shell}, {".rtf", QString()},
+        {".csv", QString()},  {".ssm", QString()}, {"", QString()},
+    };
+    for (const auto& [extension, program] : cases) {
+        QString found;
+        EXPECT_EQ(GetAssociatedExecutable(found, QLatin1String(extension)), !program.isEmpty()) << extension;
+        EXPECT_EQ(found, program) << extension;
+    }
+
+    QString found;
+    EXPECT_TRUE(FindExcelExecutable(found));
+    EXPECT_EQ(found, m_recorder);
+    EXPECT_TRUE(GetAssociatedWordProgram(found)) << "falls back to the .doc program";
+    EXPECT_EQ(found, shell);
+    EXPECT_EQ(FindSISTEMAExecutable(), QString());
+}
+
+TEST_F(ShellUtilsTest, WordProgramPrefersRtfUnderAnyOfItsTypeNames)
+{
+    associate(QStringLiteral("viewer.desktop"), QStringLiteral("sh %f"), {QStringLiteral("application/msword")});
+    associate(QStringLiteral("writer.desktop"), m_recorder, {QStringLiteral("text/rtf")});
+    QString found;
+    EXPECT_TRUE(GetAssociatedWordProgram(found));
+    EXPECT_EQ(found, m_recorder);
+}
+
+TEST_F(ShellUtilsTest, OpenWithOfficeAsksFirst)
+{
+    associate(QStringLiteral("calc.desktop"), m_recorder, {QStringLiteral("application/vnd.ms-excel")});
+    associate(QStringLiteral("writer.desktop"), m_recorder, {QStringLiteral("text/rtf")});
+    const QString file = path("report one.rtf");
+    struct Case
+    {
+        bool word;
+        int answer;
+        bool result;
+        bool started;
+    };
+    const Case cases[] = {
+        {false, MsgBox::IDYES, true, true}, {false, MsgBox::IDNO, false, false}, {false, MsgBox::IDCANCEL, false, false},
+        {true, MsgBox::IDYES, true, true},  {true, MsgBox::IDNO, true, false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(argsFile());
+        RecordingApp app;
+        app.boxAnswers.push_back(c.answer);
+        const QString question = QStringLiteral("Open the report?");
+        EXPECT_EQ(c.word ? ShellOpenWithWord(file, question) : ShellOpenWithExcel(file, question), c.result)
+            << c.word << " " << c.answer;
+        ASSERT_EQ(app.boxes.size(), 1u);
+        EXPECT_EQ(app.boxes[0].prompt, question);
+        EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION));
+        EXPECT_EQ(recordedArguments(c.started ? 5000 : 300), c.started ? QStringList{file} : QStringList())
+            << c.word << " " << c.answer;
+    }
+
+    QFile::remove(argsFile());
+    RecordingApp app;
+    EXPECT_TRUE(ShellOpenWithWord(file, QString()));
+    EXPECT_TRUE(app.boxes.empty()) << "no question, no box";
+    EXPECT_EQ(recordedArguments(5000), QStringList{file});
+}
+
+TEST_F(ShellUtilsTest, OpenWithoutAProgramAsksNothing)
+{
+    qputenv("PATH", QFile::encodeName(path("path"))); // not even xdg-mime
+    RecordingApp app;
+    EXPECT_FALSE(ShellOpenWithExcel(path("a.xls"), QStringLiteral("Open?")));
+    EXPECT_FALSE(ShellOpenWithWord(path("a.rtf"), QStringLiteral("Open?")));
+    EXPECT_TRUE(app.boxes.empty());
+}
+
+TEST_F(ShellUtilsTest, SpreadsheetProgramOnThePath)
+{
+    qputenv("PATH", QFile::encodeName(path("path")));
+    EXPECT_FALSE(IsExcelInstalled());
+    writeProgram(path("path/localc"), QStringLiteral("exit 0\n"));
+    EXPECT_TRUE(IsExcelInstalled());
+}
+
+TEST(ShellUtils, OpenUrlGoesToTheDesktopHandler)
+{
+    UrlRecorder handler;
+    QDesktopServices::setUrlHandler(QStringLiteral("qentartest"), &handler, "open");
+    EXPECT_FALSE(ShellOpenAndWait(nullptr, QStringLiteral("/tmp/manual.pdf"), 1000));
+    EXPECT_TRUE(ShellOpenAndWait(nullptr, QStringLiteral("qentartest:manual/page"), 1000));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("qentartest"));
+    EXPECT_EQ(handler.opened, QList<QUrl>{QUrl(QStringLiteral("qentartest:manual/page"))});
+}
+
+TEST(ShellUtils, NoAutomationServers)
+{
+    EXPECT_EQ(GetAutomationObject(QStringLiteral("Excel.Application")), nullptr);
+}
+
+#include "ShellUtilsTest.moc"
