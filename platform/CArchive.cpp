@@ -1,5 +1,7 @@
 #include "platform/CArchive.h"
 
+#include "platform/Windows1252.h"
+
 #include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
@@ -23,25 +25,6 @@ constexpr quint16 MaxClassNameLength = 63;
 constexpr quint8 StringLengthEscape = 0xFF;
 constexpr quint16 UnicodeStringMarker = 0xFFFE;
 constexpr quint16 WideLengthEscape = 0xFFFF;
-
-// Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes
-// map to the control characters of the same value, as Windows converts them.
-constexpr std::array<char16_t, 32> Windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString fromWindows1252(const QByteArray& bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (const char c : bytes) {
-        const auto byte = quint8(c);
-        *out++ = byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte);
-    }
-    return text;
-}
 
 QString className(const CRuntimeClass* runtimeClass)
 {

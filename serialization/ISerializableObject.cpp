@@ -1,0 +1,319 @@
+#include "serialization/ISerializableObject.h"
+
+#include "platform/CObject.h"
+#include "platform/CRuntimeClass.h"
+#include "serialization/XMLFileText.h"
+
+#include <rapidxml/rapidxml_print.hpp>
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+thread_local int t_lastError = 0;
+
+bool hasName(const XMLNode* node, const char* name)
+{
+    return name && std::string_view(node->name(), node->name_size()) == name;
+}
+
+// Items of collections are made from their "Class" attribute; a document naming a class
+// that does not exist is refused before any member is read.
+bool namesOnlyKnownClasses(const XMLNode* element)
+{
+    if (const char* className = NodeWriter::GetClassNameFromNode(element); className && !CRuntimeClass::FromName(className))
+        return false;
+    for (const XMLNode* child = firstElement(element); child; child = nextElement(child)) {
+        if (!namesOnlyKnownClasses(child))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ISerializableObject::~ISerializableObject()
+{
+    ClearMemberList();
+}
+
+int ISerializableObject::lastError()
+{
+    return t_lastError;
+}
+
+void ISerializableObject::AttachToDocument(XMLDocument* document, int storing)
+{
+    m_document = document;
+    m_writer.SetXMLDocument(document, storing);
+}
+
+// ---- the member map
+
+void ISerializableObject::appendMember(void* member, const char* name, int code, const XMLValueHandler* handler,
+                                       NodeWriter::Serializer serializer)
+{
+    m_members.push_back({member, memberInfo{name, code, std::move(serializer), handler}});
+    ++m_mappedCount;
+}
+
+void ISerializableObject::MapMemberToXMLNodeAsSerializable(const ISerializableObject* object, const char* name)
+{
+    if (name)
+        appendMember(const_cast<ISerializableObject*>(object), name, XMLSerializableCode,
+                     XMLTypeCodeTable::instance().handler(XMLSerializableCode));
+}
+
+void ISerializableObject::MapMemberToXMLNodeByType(void* member, int code, const char* name)
+{
+    if (!member) {
+        qDebug().noquote() << QString::asprintf("\nNode %s, was assigned to and empty pointer, node will not be emitted.",
+                                                name);
+        return;
+    }
+    appendMember(member, name, code, XMLTypeCodeTable::instance().handler(code));
+}
+
+void ISerializableObject::MapMemberToXMLNodeByFunction(void* member, NodeWriter::Serializer serializer, const char* name)
+{
+    appendMember(member, name, XMLCallbackCode, nullptr, std::move(serializer));
+}
+
+int ISerializableObject::RegisterObjectClass(CObject& object)
+{
+    auto* serializable = dynamic_cast<ISerializableObject*>(&object);
+    if (!serializable) {
+        ClearMemberList();
+        return 0;
+    }
+    const char* className = object.GetRuntimeClass()->ClassName();
+    if (!className || !*className)
+        return 0;
+    RegisterISerializableObject(serializable, className);
+    return 1;
+}
+
+void ISerializableObject::RegisterISerializableObject(ISerializableObject* object, const char* name)
+{
+    if (!name)
+        return;
+    if (!m_members.empty()) {
+        ChangeRegisteredNodeName(name);
+        return;
+    }
+    m_startName = name;
+    m_endName = name;
+    m_members.push_back({object, memberInfo{m_startName.constData(), XMLStartMarkerCode, {}, nullptr}});
+    object->MapMembersOfClassToXML();
+    m_members.push_back({object, memberInfo{m_endName.constData(), XMLEndMarkerCode, {}, nullptr}});
+}
+
+void ISerializableObject::ClearMemberList()
+{
+    m_members.clear();
+    m_mappedCount = 0;
+}
+
+const char* ISerializableObject::GetRegisteredNodeName() const
+{
+    return m_members.empty() ? nullptr : m_members.front().second.name;
+}
+
+int ISerializableObject::ChangeRegisteredNodeName(const char* name)
+{
+    if (m_members.empty())
+        return 0;
+    if (m_startName != name) {
+        m_startName = name;
+        m_members.front().second.name = m_startName.constData();
+    }
+    return 1;
+}
+
+// ---- writing
+
+int ISerializableObject::WriteXML(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    // The old file stays until the new one is complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    const auto document = std::make_unique<XMLDocument>();
+    std::string printed;
+    try {
+        XMLNode* declaration = document->allocate_node(rapidxml::node_declaration);
+        declaration->append_attribute(document->allocate_attribute("version", "1.0"));
+        declaration->append_attribute(document->allocate_attribute("encoding", "utf-8"));
+        document->append_node(declaration);
+        AttachToDocument(document.get(), 1);
+        OutputMembersToXML(0);
+        rapidxml::print(std::back_inserter(printed), *document, 0);
+    } catch (...) {
+        AttachToDocument(nullptr, 1);
+        return 0;
+    }
+    AttachToDocument(nullptr, 1);
+    const QByteArray bytes = toXMLFileBytes(printed);
+    return file.write(bytes) == bytes.size() && file.commit() ? 1 : 0;
+}
+
+int ISerializableObject::OutputMembersToXML(int nested)
+{
+    if (!m_document)
+        return 0;
+    m_writer.CloseAllNodes();
+    int attach = 0;
+    int written = 0;
+    for (auto& [member, info] : m_members) {
+        int newAttach = attach;
+        if (WriteMember(attach, member, info, &newAttach, nested))
+            ++written;
+        attach = newAttach;
+    }
+    return written;
+}
+
+int ISerializableObject::WriteMember(int attach, void* member, const memberInfo& info, int* newAttach, int nested)
+{
+    switch (info.code) {
+    case XMLStartMarkerCode:
+        // Copied: the object may be renamed while the document still refers to its element.
+        m_writer.AddNode(attach, m_document->allocate_string(info.name));
+        *newAttach = 1;
+        return 1;
+    case XMLEndMarkerCode:
+        if (!nested && m_writer.CloseNode())
+            *newAttach = 0;
+        return 1;
+    case XMLCallbackCode:
+        m_writer.AddNode(attach, info.name, info.serializer);
+        break;
+    default:
+        if (!info.handler)
+            return 0;
+        info.handler->write(m_writer, attach, info.name, member);
+        break;
+    }
+    if (!attach)
+        m_writer.CloseNode();
+    return 1;
+}
+
+// ---- reading
+
+int ISerializableObject::ReadXML(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return 0;
+    QByteArray text = fromXMLFileBytes(file.readAll());
+    if (file.error() != QFileDevice::NoError)
+        return 0;
+    const auto document = std::make_unique<XMLDocument>();
+    try {
+        document->parse<rapidxml::parse_default>(text.data());
+    } catch (...) {
+        return 0;
+    }
+    return readMembersFromDocument(document.get());
+}
+
+// Nothing is changed unless the document has the object's root element and names known classes only.
+int ISerializableObject::readMembersFromDocument(XMLDocument* document)
+{
+    const char* name = GetRegisteredNodeName();
+    if (!name)
+        return 0;
+    const XMLNode* root = document->first_node(name);
+    if (!root) {
+        t_lastError = BadFormatError;
+        return 0;
+    }
+    if (!namesOnlyKnownClasses(root))
+        return 0;
+    AttachToDocument(document, 0);
+    int result = 0;
+    try {
+        result = ReadMembersFromXML(nullptr);
+    } catch (...) {
+        result = 0;
+    }
+    AttachToDocument(nullptr, 0);
+    return result;
+}
+
+int ISerializableObject::ReadMembersFromXML(XMLNode* element)
+{
+    const char* name = GetRegisteredNodeName();
+    if (!m_document || !name)
+        return 0;
+    if (element ? !hasName(element, name) : !(element = m_document->first_node(name))) {
+        t_lastError = BadFormatError;
+        return 0;
+    }
+    size_t position = 1;
+    return WalkNode(element->first_node(), position);
+}
+
+int ISerializableObject::WalkNode(XMLNode* child, size_t& position)
+{
+    for (; child; child = child->next_sibling()) {
+        if (child->type() != rapidxml::node_element)
+            return 0;
+        MemberPair& expected = m_members[position];
+        if (hasName(child, expected.second.name)) {
+            if (!ReadMember(child, expected.first, expected.second))
+                return 0;
+            if (position + 1 < m_members.size())
+                ++position;
+            continue;
+        }
+        MemberPair* found = nullptr;
+        if (FindMemberByName(child->name(), &found) && !ReadMember(child, found->first, found->second)) {
+            EmitReadFailureNodeErr(child, size_t(found - m_members.data()));
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int ISerializableObject::ReadMember(XMLNode* element, void* member, const memberInfo& info)
+{
+    switch (info.code) {
+    case XMLStartMarkerCode:
+    case XMLEndMarkerCode:
+        return 1;
+    case XMLCallbackCode:
+        return m_writer.LoadNode(element, info.serializer);
+    default:
+        return info.handler ? info.handler->read(m_writer, element, member) : 0;
+    }
+}
+
+bool ISerializableObject::FindMemberByName(const char* name, MemberPair** found)
+{
+    for (MemberPair& pair : m_members) {
+        if (pair.second.name && std::strcmp(pair.second.name, name) == 0) {
+            *found = &pair;
+            return true;
+        }
+    }
+    *found = nullptr;
+    return false;
+}
+
+void ISerializableObject::EmitReadFailureNodeErr(XMLNode* element, size_t position) const
+{
+    const memberInfo& info = m_members[position].second;
+    qDebug().noquote() << QString::asprintf("\nFailed reading member on XML node: %s expected type %d.", info.name,
+                                            info.code);
+    qDebug().noquote() << QString::asprintf("\nCurrent node: %s.", element->name());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/MfcCollections.h"
+
+#include <QString>
+
+// Process-wide settings for the pictures of framework XML files: the folder picture
+// files are written into and relative picture paths are resolved against, the folder
+// name written into element texts in its place, and the files written since the
+// folder was last set. One document with pictures is written or read at a time.
+class ISerializableXMLConfig
+{
+public:
+    // Sets the folder (a null text unsets it), clears the replacement folder and the
+    // list of files; returns whether the folder exists. The folder is kept either way.
+    static bool SetDefaultPathForImages(const QString& folder);
+    // Kept only while a default folder is set; otherwise the replacement is cleared.
+    static void SetReplaceImagePathsWith(const QString& folder);
+    // Null when unset.
+    static QString GetDefPathForImages();
+    static QString GetReplacePathForImages();
+
+    // The index of the path in the list, or -1 (nothing added) without a default folder.
+    static int AddPathToArray(const QString& path);
+    // Deletes every listed file that can be deleted, empties the list and returns how many went.
+    static int DeleteFilesOnArray();
+    static const CStringArray& GetArrayOfFiles();
+
+private:
+    static QString m_defPathForXMLImages;
+    static QString m_newPath;
+    static CStringArray m_vImagePaths;
+};
