@@ -1,0 +1,355 @@
+#include "app/CQentarLanguageDb.h"
+
+#include "app/IAppInterface.h"
+#include "platform/MessageBoxStyles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace {
+const QString MenuTable = QStringLiteral("MOVREK_MNU");
+const QString StringTable = QStringLiteral("MOVREK_STRTABLE");
+const QString MenuRowFilter = QStringLiteral("WHERE [Id]=? AND [Position]=? AND [RootMenu]=? LIMIT 1");
+
+QString programFolder()
+{
+    const IAppInterface* app = IAppInterface::instance();
+    return app ? app->GetProgramFolder() : QCoreApplication::applicationDirPath();
+}
+
+bool isLanguageCode(const QString& code)
+{
+    if (code.isEmpty())
+        return false;
+    for (const QChar c : code) {
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            return false;
+    }
+    return true;
+}
+
+QString databaseFileName(const QString& code)
+{
+    return (QStringLiteral("movrekdata_") + code + QStringLiteral(".db")).toUpper();
+}
+
+void showBox(const QString& prompt, unsigned style)
+{
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(prompt, style);
+    else
+        qWarning().noquote() << prompt;
+}
+} // namespace
+
+CQentarLanguageDb& GetLanguageDb()
+{
+    static CQentarLanguageDb db;
+    return db;
+}
+
+CQentarLanguageDb::~CQentarLanguageDb()
+{
+    m_path.clear();
+    m_opened = false;
+    m_db.close();
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+int CQentarLanguageDb::Open(ZubLanguage& language)
+{
+    const QDir databases(QDir(programFolder()).filePath(QStringLiteral("databases")));
+    QString code = language.code.left(2);
+    if (!isLanguageCode(code))
+        qDebug().noquote() << QStringLiteral("\nCQentarLanguageDb::Open: refused language code '%1'").arg(language.code);
+    QString fileName = databaseFileName(code);
+    if (!isLanguageCode(code) || !QFileInfo::exists(databases.filePath(fileName))) {
+        showBox(QStringLiteral("ERROR: The file '%1' containing the current specified language is not located in the "
+                               "'databases' application directory.\nThe program will use english language by default, "
+                               "please change your language setting.")
+                    .arg(fileName),
+                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        code = QStringLiteral("EN");
+        language.code = code;
+        fileName = databaseFileName(code);
+    }
+    if (!Open(databases.filePath(fileName))) {
+        showBox(QStringLiteral("ERROR: The database containing the default language is not found."),
+                MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return 0;
+    }
+    m_language = code;
+    return 1;
+}
+
+int CQentarLanguageDb::Open(const QString& path)
+{
+    if (m_opened && path == m_path)
+        return 1;
+    if (m_opened) {
+        m_opened = false;
+        m_db.close();
+    }
+    if (!QFileInfo(path).isReadable())
+        return 0;
+    try {
+        m_db.open(path, CppSQLite3DB::OpenReadWrite | CppSQLite3DB::OpenFullMutex);
+        // Reading the schema now turns a damaged file into one failed open rather than an
+        // error box on every text lookup.
+        m_db.execScalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const CppSQLite3Exception& e) {
+        m_db.close();
+        DisplayExceptionError(QStringLiteral("Open language database error: "), e);
+        return 0;
+    }
+    m_opened = true;
+    m_path = path;
+    return 1;
+}
+
+int CQentarLanguageDb::Close()
+{
+    if (!m_opened)
+        return 0;
+    m_opened = false;
+    m_db.close();
+    return 1;
+}
+
+// ---------------------------------------------------------------- table query
+
+CppSQLite3Query CQentarLanguageDb::QueryAllRecordsOnTable(CppSQLite3DB& db, const QString& table,
+                                                         const QString& where, const QString& orderBy,
+                                                         const QVariantList& params)
+{
+    if (table.isEmpty())
+        return {};
+    const QString sql = orderBy.isEmpty() ? QStringLiteral("SELECT * FROM %1 %2;").arg(table, where)
+                                          : QStringLiteral("SELECT * FROM %1 %2 ORDER BY %3;").arg(table, where, orderBy);
+    try {
+        return db.execQuery(sql, params);
+    } catch (const CppSQLite3Exception& e) {
+        DisplayExceptionError(QStringLiteral("QueryAllRecordsOnTable error:\nQuery: '%1'\nExtended error code: %2")
+                                  .arg(sql)
+                                  .arg(db.extendedErrorCode()),
+                              e);
+        return {};
+    }
+}
+
+void CQentarLanguageDb::DisplayExceptionError(const QString& context, const CppSQLite3Exception& e)
+{
+    showBox(e.displayText(context), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+}
+
+QString CQentarLanguageDb::tableName(const QString& base) const
+{
+    if (!CppSQLite3DB::isPlainName(base) || !isLanguageCode(m_language)) {
+        qDebug().noquote() << QStringLiteral("\nCQentarLanguageDb: refused table name '%1_%2'").arg(base, m_language);
+        return {};
+    }
+    return QStringLiteral("[%1_%2]").arg(base, m_language);
+}
+
+CppSQLite3Query CQentarLanguageDb::queryTable(const QString& base, const QString& where, const QString& orderBy,
+                                              const QVariantList& params)
+{
+    return QueryAllRecordsOnTable(m_db, tableName(base), where, orderBy, params);
+}
+
+bool CQentarLanguageDb::readRows(const QString& context, const std::function<CppSQLite3Query()>& run,
+                                 const RowReader& read)
+{
+    try {
+        CppSQLite3Query query = run();
+        if (query.isNull())
+            return true;
+        for (; !query.eof(); query.nextRow())
+            read(query);
+        return true;
+    } catch (const CppSQLite3Exception& e) {
+        DisplayExceptionError(context, e);
+        return false;
+    }
+}
+
+bool CQentarLanguageDb::readTable(const QString& context, const QString& base, const QString& where,
+                                  const QString& orderBy, const QVariantList& params, const RowReader& read)
+{
+    return readRows(context, [&] { return queryTable(base, where, orderBy, params); }, read);
+}
+
+bool CQentarLanguageDb::readSql(const QString& context, const QString& sql, const QVariantList& params,
+                                const RowReader& read)
+{
+    return readRows(context, [&] { return m_db.execQuery(sql, params); }, read);
+}
+
+int CQentarLanguageDb::hasRow(const QString& context, const QString& base, const QString& where,
+                              const QVariantList& params)
+{
+    bool found = false;
+    const bool ok = readTable(context, base, where, {}, params, [&](const CppSQLite3Query&) { found = true; });
+    return ok ? int(found) : -1;
+}
+
+// ---------------------------------------------------------------- texts and menus
+
+int CQentarLanguageDb::GetUICtrlTxt(const QString& section, const QString& key, QString& text)
+{
+    if (!m_opened)
+        return 0;
+    const bool found = readDescription(QStringLiteral("GetUICtrlTxt error: "), section,
+                                       QStringLiteral("WHERE [CtrlID]=? LIMIT 1"), {key}, text);
+    if (!found)
+        qDebug().noquote() << QStringLiteral("\nGetUICtrlTxt: Failed for %1 on table [%2]").arg(key, section);
+    return found ? 1 : 0;
+}
+
+int CQentarLanguageDb::GetMnuTxt(int id, int position, QString& text, int rootMenu)
+{
+    if (!m_opened)
+        return 0;
+    return readDescription(QStringLiteral("GetMnuTxt error: "), MenuTable, MenuRowFilter, {id, position, rootMenu},
+                           text);
+}
+
+int CQentarLanguageDb::GetMnuTxt(const QString& section, int id, int position, QString& text, int rootMenu)
+{
+    if (!m_opened)
+        return 0;
+    readDescription(QStringLiteral("GetMnuTxt error: "), section, MenuRowFilter, {id, position, rootMenu}, text);
+    return 1;
+}
+
+QHash<int, QString> CQentarLanguageDb::GetUIStringMap()
+{
+    QHash<int, QString> strings;
+    if (m_opened)
+        readTable(QStringLiteral("GetUIStringMap error: "), StringTable, {}, {}, {}, [&](const CppSQLite3Query& row) {
+            strings.insert(row.getIntField(QStringLiteral("Id")), row.getStringField(QStringLiteral("Descripcion")));
+        });
+    return strings;
+}
+
+// ---------------------------------------------------------------- generic readers
+
+CppSQLite3Query CQentarLanguageDb::GetRecordsFromTable(const QString& table, const QString& where,
+                                                       const QString& orderBy, const QVariantList& params)
+{
+    return m_opened ? queryTable(table, where, orderBy, params) : CppSQLite3Query();
+}
+
+CppSQLite3Query CQentarLanguageDb::GetRecordDataFromTableById(const QString& table, int id)
+{
+    return queryTable(table, QStringLiteral("WHERE [ID]=?"), {}, {id});
+}
+
+CppSQLite3Query CQentarLanguageDb::GetDistinctRecordsFromTable(const QString& table, const QString& column)
+{
+    const QString fullName = tableName(table);
+    if (!m_opened || fullName.isEmpty() || !CppSQLite3DB::isPlainName(column))
+        return {};
+    try {
+        return m_db.execQuery(QStringLiteral("SELECT DISTINCT [%1] FROM %2 ORDER BY [%1] ASC").arg(column, fullName));
+    } catch (const CppSQLite3Exception& e) {
+        DisplayExceptionError(QStringLiteral("GetDistinctRecordsFromTable error: "), e);
+        return {};
+    }
+}
+
+CppSQLite3Query CQentarLanguageDb::ExecuteQuery(const QString& sql, const QVariantList& params)
+{
+    return m_db.execQuery(sql, params);
+}
+
+int CQentarLanguageDb::readTextField(const QString& context, const QString& base, const QString& where,
+                                     const QVariantList& params, const QString& column, QString& text)
+{
+    bool found = false;
+    readTable(context, base, where, {}, params, [&](const CppSQLite3Query& row) {
+        if (!found)
+            text = row.getStringField(column);
+        found = true;
+    });
+    return found ? 1 : 0;
+}
+
+int CQentarLanguageDb::readDescription(const QString& context, const QString& base, const QString& where,
+                                       const QVariantList& params, QString& text)
+{
+    return readTextField(context, base, where, params, QStringLiteral("Descripcion"), text);
+}
+
+int CQentarLanguageDb::readDescriptionById(const QString& context, const QString& base, const QString& idColumn,
+                                           const QVariant& id, QString& text)
+{
+    if (!CppSQLite3DB::isPlainName(idColumn))
+        return 0;
+    return readDescription(context, base, QStringLiteral("WHERE [%1]=? LIMIT 1").arg(idColumn), {id}, text);
+}
+
+int CQentarLanguageDb::GetDescByID(const QString& table, const QString& idColumn, int id, QString& text)
+{
+    text.clear();
+    return m_opened ? readDescriptionById(QStringLiteral("GetDescByID error: "), table, idColumn, id, text) : 0;
+}
+
+int CQentarLanguageDb::GetGenericDescription(int id, const QString& idColumn, const QString& table, QString& text)
+{
+    return GetDescByID(table, idColumn, id, text);
+}
+
+int CQentarLanguageDb::GetDescByStringID(const QString& table, const QString& idColumn, const QString& id,
+                                         QString& text)
+{
+    text.clear();
+    return m_opened ? readDescriptionById(QStringLiteral("GetDescByStringID error: "), table, idColumn, id, text) : 0;
+}
+
+int CQentarLanguageDb::GetStrFieldByID(int id, const QString& table, const QString& column, QString& text)
+{
+    if (!m_opened)
+        return 0;
+    return readTextField(QStringLiteral("GetStrFieldByID error: "), table, QStringLiteral("WHERE [ID]=? LIMIT 1"), {id},
+                         column, text);
+}
+
+int CQentarLanguageDb::GetDescAndFactorByID(const QString& table, const QString& idColumn, int id,
+                                            std::pair<double, QString>& value)
+{
+    value.second.clear();
+    if (!m_opened || !CppSQLite3DB::isPlainName(idColumn))
+        return 0;
+    bool found = false;
+    readTable(QStringLiteral("GetDescAndFactorByID error: "), table, QStringLiteral("WHERE [%1]=? LIMIT 1").arg(idColumn),
+              {}, {id}, [&](const CppSQLite3Query& row) {
+                  value = {row.getFloatField(QStringLiteral("Coeficiente")),
+                           row.getStringField(QStringLiteral("Descripcion"))};
+                  found = true;
+              });
+    return found ? 1 : 0;
+}
+
+int CQentarLanguageDb::TableExists(const QString& table)
+{
+    const QString fullName = tableName(table);
+    try {
+        return !fullName.isEmpty() && m_db.tableExists(fullName) ? 1 : 0;
+    } catch (const CppSQLite3Exception&) {
+        return 0;
+    }
+}
+
+int CQentarLanguageDb::ColumnExists(const QString& table, const QString& column)
+{
+    const QString fullName = tableName(table);
+    try {
+        return !fullName.isEmpty() && m_db.columnExists(fullName, column) ? 1 : 0;
+    } catch (const CppSQLite3Exception&) {
+        return 0;
+    }
+}

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "app/LanguageDbRecords.h"
+#include "app/ZubLanguage.h"
+#include "platform/CppSQLite3DB.h"
+#include "platform/CppSQLite3Exception.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+// The language database of the user's language: UI texts by section and key, menu texts,
+// the numeric string table and the translated reference tables of the norms. Every table
+// exists once per language and is named "[<BASE>_<LC>]". Table, section and column names
+// come from the program and must be plain names; keys, ids and every other value are bound
+// parameters. A WHERE clause or order list passed in is SQL written by the program, with
+// `?` for its values.
+class CQentarLanguageDb
+{
+public:
+    // Receives one factor of an HRN factor table; gives whether it was added (an id
+    // already held is refused).
+    using FactorSink = std::function<bool(int id, const QString& description, double factor)>;
+    // Receives one HRN band; gives whether it was added.
+    using BandSink = std::function<bool(int id, const QString& description, double min, double max, uint32_t color)>;
+    using IdTextList = std::vector<std::pair<int, QString>>;
+    using ElementTypeNames = std::map<uint16_t, QString>;
+    using ElementTypeNameList = std::vector<std::pair<uint16_t, QString>>;
+
+    CQentarLanguageDb() = default;
+    ~CQentarLanguageDb();
+    CQentarLanguageDb(const CQentarLanguageDb&) = delete;
+    CQentarLanguageDb& operator=(const CQentarLanguageDb&) = delete;
+
+    // ---- lifecycle
+    // Opens the file of the language, or English when it is missing (the record's code then
+    // becomes "EN"); 1 when a database is open afterwards.
+    int Open(ZubLanguage& language);
+    int Open(const QString& path);
+    int Close();
+    bool IsOpened() const { return m_opened; }
+    QString GetLanguage() const { return m_language; }
+
+    // ---- texts and menus
+    // 1 and the text of the key, else 0 with the caller's (English) text left in place.
+    int GetUICtrlTxt(const QString& section, const QString& key, QString& text);
+    // From the main menu table; 1 only when a row matched.
+    int GetMnuTxt(int id, int position, QString& text, int rootMenu);
+    // From a section's menu table; 1 whenever the database is open.
+    int GetMnuTxt(const QString& section, int id, int position, QString& text, int rootMenu);
+    QHash<int, QString> GetUIStringMap();
+
+    // ---- generic readers (a table is a base name; the language code is appended)
+    CppSQLite3Query GetRecordsFromTable(const QString& table, const QString& where = {}, const QString& orderBy = {},
+                                        const QVariantList& params = {});
+    CppSQLite3Query GetRecordDataFromTableById(const QString& table, int id);
+    CppSQLite3Query GetDistinctRecordsFromTable(const QString& table, const QString& column);
+    // Runs the SQL as given; failures reach the caller.
+    CppSQLite3Query ExecuteQuery(const QString& sql, const QVariantList& params = {});
+    int GetDescByID(const QString& table, const QString& idColumn, int id, QString& text);
+    int GetGenericDescription(int id, const QString& idColumn, const QString& table, QString& text);
+    int GetDescByStringID(const QString& table, const QString& idColumn, const QString& id, QString& text);
+    int GetStrFieldByID(int id, const QString& table, const QString& column, QString& text);
+    int GetDescAndFactorByID(const QString& table, const QString& idColumn, int id, std::pair<double, QString>& value);
+    int TableExists(const QString& table);
+    int ColumnExists(const QString& table, const QString& column);
+
+    // The table query shared by the language and users databases: the table as written in
+    // SQL, an optional WHERE clause and order list. A failure shows the error box and gives
+    // an empty query, which readers take as no rows.
+    static CppSQLite3Query QueryAllRecordsOnTable(CppSQLite3DB& db, const QString& table, const QString& where,
+                                                  const QString& orderBy, const QVariantList& params = {});
+    static void DisplayExceptionError(const QString& context, const CppSQLite3Exception& e);
+
+    // ---- HRN scoring
+    int GetFrequencyMap(const FactorSink& add);
+    int GetPerdidaMap(const FactorSink& add);
+    int GetPersonasMap(const FactorSink& add);
+    int GetProbabilityMap(const FactorSink& add);
+    int GetHRNMap(const BandSink& add);
+
+    // ---- hazards, measures, norms and modes
+    std::map<int, hazardTypeItem> GetHazardTypeMap();
+    std::map<int, hazardItem> GetRiskCodeMap();
+    std::map<int, correctiveMeasureItem> GetMCForRiskType(int hazardType, int level);
+    std::map<int, QString> GetMCOptionsByRoot(int root);
+    int OptionHasMoreOptions(int id);
+    std::map<int, QString> GetMCDescriptionMap(int all);
+    CppSQLite3Query GetMCOperationByID(int id, int withHidden);
+    int GetOperationForOption(int id, int& operationType, QString& operation);
+    int GetOperation2ForOption(int id, QString& operation);
+    int HasOperation(int id);
+    int IsMCHidden(int id);
+    std::map<int, NormativeEntry> GetNormativeMap();
+    int GetModeDesc(int mode, QString& text);
+    int GetPredefinedModes(IdTextList& modes);
+    std::map<uint16_t, QString> GetAPTypes();
+
+    // ---- layout element types
+    std::map<uint16_t, MatrixTableItem> GetElementFunctionTypeMap();
+    int GetAllMatrixElements(std::vector<MatrixElementRow>& rows);
+    int GetLayoutElementTypeNamesMap(ElementTypeNames& names);
+    int GetLayoutElementTypeNamesMapForIOs(ElementTypeNames& names);
+    int GetLayoutElementTypeNamesOrdered(ElementTypeNameList& names);
+    int GetLayoutElementTypeNamesLstForIOsOrdered(ElementTypeNameList& names);
+    int UpdateMatrixElementData(const MatrixElementRow& row);
+    int IsMatrixCodeInUse(int code);
+
+    // ---- Performance Level and risk graphs
+    std::map<int, QString> GetPerformanceLevelMap();
+    int GetCircuitCat(int category, QString& file);
+    QString GetSchemaFileForCategory(int category, const QString& folder);
+    std::map<int, pathCategoryItem> GetCategoryPathMap(int graphKind);
+    int Get1394CategoryItems(std::vector<Cat1394Data>& items);
+    std::map<int, EN1394_C1_Item> GetEN1394C1Map();
+    std::map<int, EN1394_DCData> GetEN1394DCMap();
+    std::map<int, EN1394_CCF> GetEN1394F1CCF();
+
+    // ---- drives, collaborative robots, substances, others
+    int GetIEC61800Types(IdTextList& types);
+    std::map<int, IEC_61800_5_2> GetIEC61800_5_2Map(const QString& unused = {});
+    int GetISO15066Table(std::map<int, iso15066Entry>& table);
+    std::map<int, VLAEDECRow> GetVLAEDTable(const QString& where = {}, const QVariantList& params = {});
+    int GetVLAEDECRow(int id, VLAEDECRow& row);
+    int GetVLBRow(int id, VLBRow& row);
+    int GetVLBRecordsById(int vlbId, std::map<int, VLBRow>& rows);
+    int GetPSMRSDescByCode(int functionCode, QString& text);
+    std::map<int, dbTableColumnItem> GetTableColumnItemsMap();
+    // The current row as chemical-agent limits; 0 at the end of the rows.
+    static int RecordToVLAEDECRow(const CppSQLite3Query& query, VLAEDECRow& row);
+
+private:
+    using RowReader = std::function<void(const CppSQLite3Query&)>;
+
+    // "[<base>_<LC>]", or empty (with a trace line) for a name that may not stand in SQL.
+    QString tableName(const QString& base) const;
+    CppSQLite3Query queryTable(const QString& base, const QString& where = {}, const QString& orderBy = {},
+                               const QVariantList& params = {});
+    // Reads every row of a table query, or of a full SQL text, and gives false after showing
+    // the error box of a failed read; the rows before the failure stay read.
+    bool readTable(const QString& context, const QString& base, const QString& where, const QString& orderBy,
+                   const QVariantList& params, const RowReader& read);
+    bool readSql(const QString& context, const QString& sql, const QVariantList& params, const RowReader& read);
+    bool readRows(const QString& context, const std::function<CppSQLite3Query()>& run, const RowReader& read);
+    // 1 when the table query finds a row, 0 when not, -1 after a failed read.
+    int hasRow(const QString& context, const QString& base, const QString& where, const QVariantList& params);
+    int readFactors(const QString& context, const QString& base, const QString& idColumn, const FactorSink& add);
+    // The text of a column (or the Descripcion) of the first row found.
+    int readTextField(const QString& context, const QString& base, const QString& where, const QVariantList& params,
+                      const QString& column, QString& text);
+    int readDescription(const QString& context, const QString& base, const QString& where, const QVariantList& params,
+                        QString& text);
+    int readDescriptionById(const QString& context, const QString& base, const QString& idColumn, const QVariant& id,
+                            QString& text);
+    // The first row of a visible corrective-measure option.
+    bool readVisibleOption(const QString& context, int id, const RowReader& read);
+    int readElementTypeNames(const QString& context, const QString& where, ElementTypeNames& names);
+    int readElementTypeNameList(const QString& context, const QString& where, ElementTypeNameList& names);
+
+    QString m_path;
+    bool m_opened = false;
+    CppSQLite3DB m_db;
+    QString m_language;
+};
+
+// The process's language database (the one the application opens at start-up).
+CQentarLanguageDb& GetLanguageDb();

@@ -1,0 +1,93 @@
+#include "platform/CSecretStore.h"
+
+#include <QDebug>
+
+// glib's headers use "signals" as a name, which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <libsecret/secret.h>
+#pragma pop_macro("signals")
+
+namespace {
+const SecretSchema* schema()
+{
+    static const SecretSchema value = [] {
+        SecretSchema s{};
+        s.name = "org.qentar.Qentar.Secret";
+        s.flags = SECRET_SCHEMA_NONE;
+        s.attributes[0] = {"name", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        return s;
+    }();
+    return &value;
+}
+
+// The keyring's complaint, without the secret (D-Bus errors never carry it).
+void traceKeyringFailure(GError* error)
+{
+    qDebug().noquote() << QStringLiteral("\nDesktop keyring not available, secrets are kept for this run only: %1")
+                              .arg(error ? QString::fromUtf8(error->message) : QString());
+    if (error)
+        g_error_free(error);
+}
+} // namespace
+
+CSecretStore::CSecretStore(Backend backend)
+    : m_backend(backend)
+{
+}
+
+CSecretStore& CSecretStore::instance()
+{
+    static CSecretStore store;
+    return store;
+}
+
+QString CSecretStore::Lookup(const QString& name)
+{
+    const auto it = m_memory.find(name);
+    if (it != m_memory.end())
+        return it->second;
+    QString secret;
+    if (keyringUsable() && keyringLookup(name, secret))
+        m_memory[name] = secret;
+    return secret;
+}
+
+bool CSecretStore::Store(const QString& name, const QString& secret)
+{
+    m_memory[name] = secret;
+    return keyringUsable() && keyringStore(name, secret);
+}
+
+bool CSecretStore::keyringLookup(const QString& name, QString& secret)
+{
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(schema(), nullptr, &error, "name", name.toUtf8().constData(), nullptr);
+    if (error) {
+        m_keyringFailed = true;
+        traceKeyringFailure(error);
+        return false;
+    }
+    secret = QString::fromUtf8(found);
+    secret_password_free(found);
+    return true;
+}
+
+bool CSecretStore::keyringStore(const QString& name, const QString& secret)
+{
+    GError* error = nullptr;
+    const QByteArray attribute = name.toUtf8();
+    if (secret.isEmpty()) {
+        secret_password_clear_sync(schema(), nullptr, &error, "name", attribute.constData(), nullptr);
+    } else {
+        const QByteArray label = QStringLiteral("Qentar: %1").arg(name).toUtf8();
+        secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.toUtf8().constData(),
+                                   nullptr, &error, "name", attribute.constData(), nullptr);
+    }
+    if (error) {
+        m_keyringFailed = true;
+        traceKeyringFailure(error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,214 @@
+#include "platform/CppSQLite3DB.h"
+
+#include "platform/CppSQLite3Exception.h"
+
+#include <sqlite3.h>
+#include <memory>
+
+static_assert(CppSQLite3DB::OpenReadOnly == SQLITE_OPEN_READONLY);
+static_assert(CppSQLite3DB::OpenReadWrite == SQLITE_OPEN_READWRITE);
+static_assert(CppSQLite3DB::OpenCreate == SQLITE_OPEN_CREATE);
+static_assert(CppSQLite3DB::OpenFullMutex == SQLITE_OPEN_FULLMUTEX);
+
+namespace {
+QString unbracketed(const QString& table)
+{
+    const bool brackets = table.startsWith(QLatin1Char('[')) && table.endsWith(QLatin1Char(']'));
+    const bool quotes = table.startsWith(QLatin1Char('"')) && table.endsWith(QLatin1Char('"'));
+    return table.size() >= 2 && (brackets || quotes) ? table.mid(1, table.size() - 2) : table;
+}
+} // namespace
+
+CppSQLite3DB::~CppSQLite3DB()
+{
+    close();
+}
+
+void CppSQLite3DB::checkDB() const
+{
+    if (!m_db)
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Database not open"));
+}
+
+void CppSQLite3DB::throwLastError(int code) const
+{
+    throw CppSQLite3Exception(code, QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+void CppSQLite3DB::open(const QString& path, int flags)
+{
+    close();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw CppSQLite3Exception(rc, message);
+    }
+    m_db = db;
+    setBusyTimeout(DefaultBusyTimeoutMs);
+}
+
+void CppSQLite3DB::close()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool CppSQLite3DB::isReadOnly() const
+{
+    checkDB();
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+void CppSQLite3DB::setBusyTimeout(int milliseconds)
+{
+    checkDB();
+    sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+int CppSQLite3DB::execDML(const QString& sql)
+{
+    checkDB();
+    const QByteArray utf8 = sql.toUtf8();
+    const char* next = utf8.constData();
+    while (next && *next) {
+        sqlite3_stmt* vm = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(m_db, next, -1, &vm, &tail);
+        if (rc != SQLITE_OK)
+            throwLastError(rc);
+        next = tail;
+        if (!vm) // only white space or a comment was left
+            continue;
+        CppSQLite3Statement statement(vm);
+        while (sqlite3_step(vm) == SQLITE_ROW) {
+        }
+        // Resetting reports the result code with which the statement ended.
+        const int result = sqlite3_reset(vm);
+        if (result != SQLITE_OK)
+            throwLastError(result);
+    }
+    return SQLITE_OK;
+}
+
+int CppSQLite3DB::execUpdate(const QString& sql, const QVariantList& params)
+{
+    CppSQLite3Statement statement = compileStatement(sql);
+    statement.bind(params);
+    return statement.execDML();
+}
+
+CppSQLite3Query CppSQLite3DB::execQuery(const QString& sql, const QVariantList& params)
+{
+    CppSQLite3Statement statement = compileStatement(sql);
+    statement.bind(params);
+    return std::move(statement).execQuery();
+}
+
+int CppSQLite3DB::execScalar(const QString& sql, const QVariantList& params, int nullValue)
+{
+    const CppSQLite3Query query = execQuery(sql, params);
+    if (query.eof() || query.numFields() < 1)
+        return nullValue;
+    return query.getIntField(0, nullValue);
+}
+
+CppSQLite3Statement CppSQLite3DB::compileStatement(const QString& sql)
+{
+    checkDB();
+    sqlite3_stmt* vm = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &vm, nullptr);
+    if (rc != SQLITE_OK)
+        throwLastError(rc);
+    if (!vm)
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Empty SQL statement"));
+    return CppSQLite3Statement(vm);
+}
+
+qint64 CppSQLite3DB::lastRowId() const
+{
+    checkDB();
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+int CppSQLite3DB::extendedErrorCode() const
+{
+    return m_db ? sqlite3_extended_errcode(m_db) : SQLITE_OK;
+}
+
+int CppSQLite3DB::beginTransaction()
+{
+    return execDML(QStringLiteral("BEGIN TRANSACTION;"));
+}
+
+int CppSQLite3DB::commitTransaction()
+{
+    return execDML(QStringLiteral("COMMIT TRANSACTION;"));
+}
+
+int CppSQLite3DB::rollbackTransaction()
+{
+    return execDML(QStringLiteral("ROLLBACK TRANSACTION;"));
+}
+
+QStringList CppSQLite3DB::tableColumns(const QString& table)
+{
+    QStringList columns;
+    for (CppSQLite3Query query = execQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {unbracketed(table)});
+         !query.eof(); query.nextRow())
+        columns << query.getStringField(0);
+    return columns;
+}
+
+bool CppSQLite3DB::tableExists(const QString& table)
+{
+    return !table.isEmpty() && !tableColumns(table).isEmpty();
+}
+
+bool CppSQLite3DB::columnExists(const QString& table, const QString& column)
+{
+    return !table.isEmpty() && !column.isEmpty() && tableColumns(table).contains(column, Qt::CaseSensitive);
+}
+
+bool CppSQLite3DB::quickCheck(QString* problem)
+{
+    QStringList report;
+    for (CppSQLite3Query query = execQuery(QStringLiteral("PRAGMA quick_check")); !query.eof(); query.nextRow())
+        report << query.getStringField(0);
+    const bool ok = report == QStringList{QStringLiteral("ok")};
+    if (problem)
+        *problem = ok ? QString() : report.join(QLatin1Char('\n'));
+    return ok;
+}
+
+void CppSQLite3DB::backup(const QString& targetPath)
+{
+    checkDB();
+    CppSQLite3DB target;
+    target.open(targetPath, OpenReadWrite | OpenCreate | OpenFullMutex);
+    std::unique_ptr<sqlite3_backup, int (*)(sqlite3_backup*)> job(
+        sqlite3_backup_init(target.m_db, "main", m_db, "main"), sqlite3_backup_finish);
+    if (!job)
+        target.throwLastError(sqlite3_errcode(target.m_db));
+    const int rc = sqlite3_backup_step(job.get(), -1);
+    if (rc != SQLITE_DONE)
+        throw CppSQLite3Exception(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    const int finished = sqlite3_backup_finish(job.release());
+    if (finished != SQLITE_OK)
+        target.throwLastError(finished);
+}
+
+bool CppSQLite3DB::isPlainName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('-');
+        if (!plain)
+            return false;
+    }
+    return true;
+}

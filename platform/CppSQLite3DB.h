@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/CppSQLite3Query.h"
+#include "platform/CppSQLite3Statement.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+struct sqlite3;
+
+// One connection to an SQLite file. Every failure throws CppSQLite3Exception; a closed
+// connection throws "Database not open" (code 1000). Values go into SQL as bound
+// parameters: the variants with a parameter list bind them in the order of the `?`s.
+class CppSQLite3DB
+{
+public:
+    // SQLite's open flags, under names that need no SQLite header.
+    enum OpenFlag : int {
+        OpenReadOnly = 0x00000001,
+        OpenReadWrite = 0x00000002,
+        OpenCreate = 0x00000004,
+        OpenFullMutex = 0x00010000, // serialized: one connection may serve several threads
+    };
+    static constexpr int DefaultBusyTimeoutMs = 60000;
+
+    CppSQLite3DB() = default;
+    ~CppSQLite3DB();
+    CppSQLite3DB(const CppSQLite3DB&) = delete;
+    CppSQLite3DB& operator=(const CppSQLite3DB&) = delete;
+
+    void open(const QString& path, int flags = OpenReadWrite | OpenCreate | OpenFullMutex);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    // The file was opened, or could only be opened, for reading.
+    bool isReadOnly() const;
+    void setBusyTimeout(int milliseconds);
+
+    // Runs every statement of the text to its end; 0 on success.
+    int execDML(const QString& sql);
+    // Runs one statement with bound values; gives the number of rows changed.
+    int execUpdate(const QString& sql, const QVariantList& params);
+    CppSQLite3Query execQuery(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row, or nullValue for no row or NULL.
+    int execScalar(const QString& sql, const QVariantList& params = {}, int nullValue = 0);
+    CppSQLite3Statement compileStatement(const QString& sql);
+
+    qint64 lastRowId() const;
+    int extendedErrorCode() const;
+
+    int beginTransaction();
+    int commitTransaction();
+    int rollbackTransaction();
+
+    // Column names of a table in table order (a view's too); empty when there is no such
+    // table. The name may be written in brackets or double quotes.
+    QStringList tableColumns(const QString& table);
+    bool tableExists(const QString& table);
+    // Case-sensitive on the column name; false when either name is empty.
+    bool columnExists(const QString& table, const QString& column);
+
+    // SQLite's quick integrity check; false with SQLite's report when the file is damaged.
+    bool quickCheck(QString* problem = nullptr);
+    // Copies the whole database, while it stays in use, into a new file (replaced if present).
+    void backup(const QString& targetPath);
+
+    // Whether a table or column name may stand in SQL text: letters, digits, '_' and '-'
+    // (names are written in brackets, so the hyphen is safe).
+    static bool isPlainName(const QString& name);
+
+private:
+    void checkDB() const;
+    [[noreturn]] void throwLastError(int code) const;
+
+    sqlite3* m_db = nullptr;
+};

@@ -1,0 +1,169 @@
+#include "platform/CppSQLite3Query.h"
+
+#include "platform/CppSQLite3Exception.h"
+
+#include <sqlite3.h>
+#include <utility>
+
+CppSQLite3Query::CppSQLite3Query(sqlite3_stmt* vm, bool eof) : m_vm(vm), m_eof(eof) {}
+
+CppSQLite3Query::~CppSQLite3Query()
+{
+    finalize();
+}
+
+CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept
+    : m_vm(std::exchange(other.m_vm, nullptr)), m_eof(std::exchange(other.m_eof, true))
+{
+}
+
+CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) noexcept
+{
+    if (this != &other) {
+        finalize();
+        m_vm = std::exchange(other.m_vm, nullptr);
+        m_eof = std::exchange(other.m_eof, true);
+    }
+    return *this;
+}
+
+void CppSQLite3Query::finalize()
+{
+    if (m_vm)
+        sqlite3_finalize(m_vm);
+    m_vm = nullptr;
+    m_eof = true;
+}
+
+void CppSQLite3Query::checkVM() const
+{
+    if (!m_vm)
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Null Virtual Machine pointer"));
+}
+
+bool CppSQLite3Query::eof() const
+{
+    checkVM();
+    return m_eof;
+}
+
+void CppSQLite3Query::nextRow()
+{
+    checkVM();
+    const int rc = sqlite3_step(m_vm);
+    if (rc == SQLITE_ROW)
+        return;
+    m_eof = true;
+    if (rc != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_vm)));
+        sqlite3_reset(m_vm);
+        throw CppSQLite3Exception(rc, message);
+    }
+}
+
+int CppSQLite3Query::numFields() const
+{
+    checkVM();
+    return sqlite3_column_count(m_vm);
+}
+
+int CppSQLite3Query::fieldIndex(const QString& name) const
+{
+    checkVM();
+    const QByteArray wanted = name.toUtf8();
+    for (int column = 0, count = sqlite3_column_count(m_vm); column < count; ++column) {
+        if (wanted == sqlite3_column_name(m_vm, column))
+            return column;
+    }
+    throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Invalid field name requested"));
+}
+
+QString CppSQLite3Query::fieldName(int column) const
+{
+    checkVM();
+    if (column < 0 || column >= sqlite3_column_count(m_vm))
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Invalid field index requested"));
+    return QString::fromUtf8(sqlite3_column_name(m_vm, column));
+}
+
+bool CppSQLite3Query::checkField(int column) const
+{
+    checkVM();
+    if (column < 0 || column >= sqlite3_column_count(m_vm))
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Invalid field index requested"));
+    if (m_eof)
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("No current row"));
+    return sqlite3_column_type(m_vm, column) == SQLITE_NULL;
+}
+
+int CppSQLite3Query::fieldDataType(int column) const
+{
+    checkField(column);
+    return sqlite3_column_type(m_vm, column);
+}
+
+bool CppSQLite3Query::fieldIsNull(int column) const
+{
+    return checkField(column);
+}
+
+bool CppSQLite3Query::fieldIsNull(const QString& name) const
+{
+    return fieldIsNull(fieldIndex(name));
+}
+
+int CppSQLite3Query::getIntField(int column, int nullValue) const
+{
+    return checkField(column) ? nullValue : sqlite3_column_int(m_vm, column);
+}
+
+int CppSQLite3Query::getIntField(const QString& name, int nullValue) const
+{
+    return getIntField(fieldIndex(name), nullValue);
+}
+
+qint64 CppSQLite3Query::getInt64Field(int column, qint64 nullValue) const
+{
+    return checkField(column) ? nullValue : sqlite3_column_int64(m_vm, column);
+}
+
+qint64 CppSQLite3Query::getInt64Field(const QString& name, qint64 nullValue) const
+{
+    return getInt64Field(fieldIndex(name), nullValue);
+}
+
+double CppSQLite3Query::getFloatField(int column, double nullValue) const
+{
+    return checkField(column) ? nullValue : sqlite3_column_double(m_vm, column);
+}
+
+double CppSQLite3Query::getFloatField(const QString& name, double nullValue) const
+{
+    return getFloatField(fieldIndex(name), nullValue);
+}
+
+QString CppSQLite3Query::getStringField(int column, const QString& nullValue) const
+{
+    if (checkField(column))
+        return nullValue;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_vm, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_vm, column));
+}
+
+QString CppSQLite3Query::getStringField(const QString& name, const QString& nullValue) const
+{
+    return getStringField(fieldIndex(name), nullValue);
+}
+
+QByteArray CppSQLite3Query::getBlobField(int column) const
+{
+    if (checkField(column))
+        return {};
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_vm, column));
+    return QByteArray(data, sqlite3_column_bytes(m_vm, column));
+}
+
+QByteArray CppSQLite3Query::getBlobField(const QString& name) const
+{
+    return getBlobField(fieldIndex(name));
+}

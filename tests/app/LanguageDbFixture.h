@@ -1,0 +1,33 @@
+#pragma once
+
+#include "RecordingApp.h"
+#include "app/CQentarLanguageDb.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A program folder holding databases/MOVREKDATA_EN.DB with small tables of known rows,
+// an application host that records the boxes, and the trace lines written meanwhile.
+class LanguageDbFixture : public ::testing::Test
+{
+public:
+    // Debug output written meanwhile (the trace lines).
+    static QStringList traces;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString databasePath() const;
+    // Creates the tables and their rows.
+    void fill() const;
+    // Runs SQL on the fixture file through a connection of its own.
+    void exec(const QString& sql) const;
+    // One row per entry, bound to "INSERT INTO [table] VALUES (?, ...)".
+    void insert(const QString& table, const std::vector<QVariantList>& rows) const;
+    static void insertRows(CppSQLite3DB& connection, const QString& table, const std::vector<QVariantList>& rows);
+
+    QTemporaryDir dir;
+    RecordingApp app;
+    CQentarLanguageDb db;
+};
