@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace PerformanceLevelCalculation {
+
+// Plain 32-bit integers: their numbering is stored in project files and XML, and files
+// may hold values outside the named ones.
+using sbCategories = qint32;
+using sbPLFrom = qint32;
+using sbMTTFdFrom = qint32;
+using sbDCFrom = qint32;
+using sbCCFFrom = qint32;
+using sbRequeriments = qint32;
+
+constexpr sbCategories CategoryB = 0;
+constexpr sbCategories Category1 = 1;
+constexpr sbCategories Category2 = 2;
+constexpr sbCategories Category3 = 3;
+constexpr sbCategories Category4 = 4;
+
+constexpr sbPLFrom PLFromCategory = 0;
+constexpr sbPLFrom PLDirect = 1;
+
+constexpr sbMTTFdFrom MTTFdFromChannels = 0;
+constexpr sbMTTFdFrom MTTFdDirect = 1;
+
+constexpr sbDCFrom DCFromChannels = 0;
+constexpr sbDCFrom DCDirect = 1;
+
+constexpr sbCCFFrom CCFFromDirect = 0;
+constexpr sbCCFFrom CCFFromMeasures = 1;
+
+constexpr sbRequeriments BasicPrinciplesUsed = 0;
+constexpr sbRequeriments WellTriedPrinciples = 1;
+constexpr sbRequeriments WellTriedComponents = 2;
+constexpr sbRequeriments SingleFault = 3;
+constexpr sbRequeriments DemandRateLow = 4;
+constexpr sbRequeriments AccumulatedFaultsNoLoss = 5;
+constexpr int RequerimentCount = 8;
+
+constexpr char NoPL = '-';
+
+} // namespace PerformanceLevelCalculation

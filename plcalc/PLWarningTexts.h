@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <initializer_list>
+
+class IAppInterface;
+
+namespace PerformanceLevelCalculation {
+
+// The process-wide texts of the PL checks, numbered 1 to 33. They are printf-style
+// formats; English is built in and start-up replaces each text the user's language has.
+class PLWarningTexts
+{
+public:
+    static constexpr int Count = 33;
+    static constexpr const char* Section = "PL_UI";
+
+    // The language key of text n: "LOG_WARNING1001" for 1.
+    static QString Key(int n);
+    // Text n, or an empty text for a number outside 1..33.
+    static QString Text(int n);
+    static void SetText(int n, const QString& text);
+    // Replaces every text that the application's language database holds.
+    static void LoadTranslations(IAppInterface& app);
+    // Text n with its conversions filled from the arguments in order: a conversion takes
+    // the next argument whatever its letter, so a translated text can never read an
+    // argument of the wrong type; conversions without an argument stay as they are.
+    static QString Format(int n, std::initializer_list<QVariant> arguments);
+    static QString FormatText(const QString& format, std::initializer_list<QVariant> arguments);
+
+private:
+    static std::array<QString, Count>& texts();
+};
+
+} // namespace PerformanceLevelCalculation
