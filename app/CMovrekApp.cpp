@@ -2,6 +2,7 @@
 
 #include "app/CTaskDialog.h"
 
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace {
@@ -68,4 +69,12 @@ int CMovrekApp::DoMessageBox(const QString& prompt, unsigned style)
 int CMovrekApp::ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request)
 {
     return CTaskDialog::ask(parent, selectedOption, request, appName());
+}
+
+QWidget* CMovrekApp::mainWindow() const
+{
+    for (QWidget* window : topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window))
+            return window;
+    return nullptr;
 }

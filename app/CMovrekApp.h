@@ -1,12 +1,14 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "app/CMovrekAppServices.h"
 
 #include <QApplication>
 
 // The application object: owns the run of the program and serves the application
 // interface to the data layers, the component-library reader and the plug-in modules.
-class CMovrekApp : public QApplication, public IAppInterface
+// Its services live in CMovrekAppServices; this class adds the Qt application, the
+// message boxes and the option questions.
+class CMovrekApp : public QApplication, public CMovrekAppServices
 {
     Q_OBJECT
 public:
@@ -18,4 +20,7 @@ public:
 
     int DoMessageBox(const QString& prompt, unsigned style) override;
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
+
+protected:
+    QWidget* mainWindow() const override;
 };

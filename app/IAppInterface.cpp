@@ -55,7 +55,57 @@ int IAppInterface::FillListBoxWith1394_C1(QListWidget*)
     return 0;
 }
 
+void IAppInterface::TranslateCheckListCxtMnu(CustomUICtrls::CMultiLineCheckListBox*) {}
+
+int IAppInterface::TranslateMenu(const QString&, QWidget*, int)
+{
+    return 0;
+}
+
 int IAppInterface::TranslateMnu(const QString&, QMenu*, int)
+{
+    return 0;
+}
+
+uint32_t IAppInterface::GetEN1394CCFTypes(int, CCFMap& measures)
+{
+    measures.clear();
+    return 0;
+}
+
+int IAppInterface::GetEN1394CCFById(int32_t, EN1394_CCF&)
+{
+    return 0;
+}
+
+uint32_t IAppInterface::GetEN1394DCTypes(int, DCMap& measures)
+{
+    measures.clear();
+    return 0;
+}
+
+QString IAppInterface::GetEN1394F1TypeDescriptionById(int32_t)
+{
+    return {};
+}
+
+const IAppInterface::C1Map& IAppInterface::GetEN1394C1Map()
+{
+    static const C1Map none;
+    return none;
+}
+
+int IAppInterface::GetLayoutElementNameByType(elementDbTypes, QString&) const
+{
+    return 0;
+}
+
+int IAppInterface::LoadLayoutElImages(const QString&, CImageList&, int)
+{
+    return 0;
+}
+
+int IAppInterface::FillComboWith_ComponentTechnologies(QComboBox*, int)
 {
     return 0;
 }
@@ -81,6 +131,11 @@ uint32_t IAppInterface::GetMaxSamplingYRes() const
     return 240;
 }
 
+int IAppInterface::GetEN1394DCById(int32_t, EN1394_DCData&)
+{
+    return 0;
+}
+
 QFont IAppInterface::GetFont() const
 {
     QFont font;
@@ -90,6 +145,37 @@ QFont IAppInterface::GetFont() const
 
 int IAppInterface::AskLibrarySource(QWidget*)
 {
+    return MsgBox::IDCANCEL;
+}
+
+int IAppInterface::ReadSISTEMATableAlias(const QString&, std::map<QString, AliasDataTab>&)
+{
+    return 0;
+}
+
+int IAppInterface::ReadSISTEMATechMap(std::map<QString, int>&, std::map<QString, QString>&)
+{
+    return 0;
+}
+
+int IAppInterface::ReadSISTEMADeterminationMap(std::map<QString, QString>&)
+{
+    return 0;
+}
+
+int IAppInterface::LoadElementFromVDMA_Type2_3(PerformanceLevelCalculation::Subsistema&,
+                                               PerformanceLevelCalculation::BElement&, int, int, QWidget*)
+{
+    return 0;
+}
+
+int IAppInterface::LoadElementFromSistema(QWidget*, PerformanceLevelCalculation::BElement&)
+{
+    return 0;
+}
+
+int IAppInterface::LoadSubsystemFromSistema(QWidget*, PerformanceLevelCalculation::Subsistema&, QByteArray*)
+{
     return 0;
 }
 
@@ -98,8 +184,24 @@ QString IAppInterface::GetLanguageCode() const
     return QStringLiteral("EN");
 }
 
+QImage IAppInterface::LookupFirstIdMap(uint16_t)
+{
+    return {};
+}
+
+QImage IAppInterface::LookupSecondIdMap(uint16_t)
+{
+    return {};
+}
+
 int IAppInterface::GetDescByID(const QString&, const QString&, int, QString&)
 {
+    return 0;
+}
+
+int IAppInterface::Get1394CategoryItems(std::vector<Cat1394Data>& items)
+{
+    items.clear();
     return 0;
 }
 
@@ -138,6 +240,16 @@ QString IAppInterface::GetESSCatalogPath() const
     return programSubFolder(*this, "essd_catalogs");
 }
 
+int IAppInterface::ElementTypeCouldHavePLSource(elementDbTypes) const
+{
+    return 0;
+}
+
+functionType IAppInterface::GetLayoutElementFuncByTypeId(elementDbTypes) const
+{
+    return -1;
+}
+
 QString IAppInterface::GetUserImageFolder() const
 {
     return GetImagePath();
@@ -146,6 +258,11 @@ QString IAppInterface::GetUserImageFolder() const
 uint32_t IAppInterface::GetEN1394CCFId(const QString&, uint32_t)
 {
     return 0;
+}
+
+IBPPDb* IAppInterface::GetSistemaLib()
+{
+    return nullptr;
 }
 
 QString IAppInterface::Text(const QString& section, const QString& key, const QString& englishDefault)

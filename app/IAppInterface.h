@@ -1,27 +1,53 @@
 #pragma once
 
+#include "app/LanguageDbRecords.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/TaskDialogRequest.h"
 
+#include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 class QWidget;
 class QListWidget;
 class QComboBox;
 class QMenu;
+class CImageList;
+class IBPPDb;
+struct AliasDataTab;
+
+namespace CustomUICtrls {
+class CMultiLineCheckListBox;
+}
+namespace PerformanceLevelCalculation {
+class BElement;
+class Subsistema;
+}
+
+// The integer Id of a layout element type, and the function kind a type belongs to
+// (0 input, 1 output, ...; -1 for a type the language database does not know).
+using elementDbTypes = int;
+using functionType = int;
 
 // The running application as the data layers, the component-library reader and the
 // plug-in modules see it. Exactly one implementation is current at a time: the program's
 // application object, or a test host. The operations keep the order in which the
-// modules and the component-library reader were built against them; an operation whose
-// service does not exist in a host answers with its failure value.
+// modules and the component-library reader were built against them: adding, removing or
+// moving one changes every caller at once. An operation whose service does not exist in a
+// host answers with its failure value.
 class IAppInterface
 {
 public:
     // Version word of the project files this program writes (major in the high 16 bits).
     static constexpr uint32_t CurrentDocVersion = 0x00010065;
+
+    using CCFMap = std::map<int, EN1394_CCF>;
+    using DCMap = std::map<int, EN1394_DCData>;
+    using C1Map = std::map<int, EN1394_C1_Item>;
 
     IAppInterface();
     virtual ~IAppInterface();
@@ -32,30 +58,60 @@ public:
     static IAppInterface* instance();
 
     // ---- operations of the application interface, in their order
-    virtual int UserCanEdit() const;
-    virtual int GetUICtrlTxt(const QString& section, const QString& key, QString& text);
-    virtual uint32_t FillListBoxWith1394_F1_Types(QListWidget* listBox);
-    virtual int FillComboWith1394_E1_Types(QComboBox* combo);
-    virtual int FillListBoxWith1394_C1(QListWidget* listBox);
-    virtual int TranslateMnu(const QString& section, QMenu* menu, int menuId);
-    virtual int GetFileFilter(QString& filter, const QString& key);
+    virtual int UserCanEdit() const;                                                   // 1
+    virtual int GetUICtrlTxt(const QString& section, const QString& key, QString& text); // 2
+    virtual uint32_t FillListBoxWith1394_F1_Types(QListWidget* listBox);               // 3
+    virtual int FillComboWith1394_E1_Types(QComboBox* combo);                          // 4
+    virtual int FillListBoxWith1394_C1(QListWidget* listBox);                          // 5
+    virtual void TranslateCheckListCxtMnu(CustomUICtrls::CMultiLineCheckListBox* checkList); // 6
+    // The menu built in code stands for the resource module's menu (see MenuTranslator).
+    virtual int TranslateMenu(const QString& section, QWidget* menu, int menuId);      // 7
+    virtual int TranslateMnu(const QString& section, QMenu* menu, int menuId);         // 8
+    virtual uint32_t GetEN1394CCFTypes(int type, CCFMap& measures);                    // 9
+    virtual int GetEN1394CCFById(int32_t id, EN1394_CCF& measure);                     // 10
+    virtual uint32_t GetEN1394DCTypes(int type, DCMap& measures);                      // 11
+    virtual QString GetEN1394F1TypeDescriptionById(int32_t id);                        // 12
+    virtual const C1Map& GetEN1394C1Map();                                             // 13
+    virtual int GetLayoutElementNameByType(elementDbTypes type, QString& text) const;   // 14
+    virtual int LoadLayoutElImages(const QString& libraryFile, CImageList& list, int keep); // 15
+    virtual int FillComboWith_ComponentTechnologies(QComboBox* combo, int selectId);   // 16
+    // A filter of fewer than 260 characters, in the "description|pattern|...||" form.
+    virtual int GetFileFilter(QString& filter, const QString& key);                    // 17
     virtual void ShowErrorMsgBox(const QString& key, const QString& section, unsigned style,
-                                 const QString& defaultText);
-    virtual uint32_t GetMaxSamplingXRes() const;
-    virtual uint32_t GetMaxSamplingYRes() const;
-    virtual QFont GetFont() const;
-    virtual int AskLibrarySource(QWidget* parent);
-    virtual QString GetLanguageCode() const;
-    virtual int GetDescByID(const QString& table, const QString& column, int id, QString& text);
-    virtual QString GetSchemaFileForCategory(int category, const QString& language);
-    virtual QString GetImagePath() const;
-    virtual int ReservedOperation(int32_t, int32_t, int32_t, int32_t);
-    virtual QString GetGoogleAPIKey() const;
-    virtual QString GetSearchEngineId() const;
-    virtual QString GetUserVDMAFolder() const;
-    virtual QString GetESSCatalogPath() const;
-    virtual QString GetUserImageFolder() const;
-    virtual uint32_t GetEN1394CCFId(const QString& text, uint32_t value);
+                                 const QString& defaultText);                          // 18
+    virtual uint32_t GetMaxSamplingXRes() const;                                       // 19
+    virtual uint32_t GetMaxSamplingYRes() const;                                       // 20
+    virtual int GetEN1394DCById(int32_t id, EN1394_DCData& measure);                   // 21
+    virtual QFont GetFont() const;                                                     // 22
+    virtual int AskLibrarySource(QWidget* parent);                                     // 23
+    virtual int ReadSISTEMATableAlias(const QString& table, std::map<QString, AliasDataTab>& aliases); // 24
+    virtual int ReadSISTEMATechMap(std::map<QString, int>& technologies, std::map<QString, QString>& names); // 25
+    virtual int ReadSISTEMADeterminationMap(std::map<QString, QString>& determinations); // 26
+    // The device-function mask and the lock option are the component library's enumerations.
+    virtual int LoadElementFromVDMA_Type2_3(PerformanceLevelCalculation::Subsistema& subsystem,
+                                            PerformanceLevelCalculation::BElement& element, int functionMask,
+                                            int lockOption, QWidget* parent);          // 27
+    virtual int LoadElementFromSistema(QWidget* parent, PerformanceLevelCalculation::BElement& element); // 28
+    virtual int LoadSubsystemFromSistema(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
+                                         QByteArray* text);                            // 29
+    virtual QString GetLanguageCode() const;                                           // 30
+    // The colour and the grey picture of an element type; a null image when there is none.
+    virtual QImage LookupFirstIdMap(uint16_t type);                                    // 31
+    virtual QImage LookupSecondIdMap(uint16_t type);                                   // 32
+    virtual int GetDescByID(const QString& table, const QString& column, int id, QString& text); // 33
+    virtual int Get1394CategoryItems(std::vector<Cat1394Data>& items);                 // 34
+    virtual QString GetSchemaFileForCategory(int category, const QString& folder);     // 35
+    virtual QString GetImagePath() const;                                              // 36
+    virtual int ReservedOperation(int32_t, int32_t, int32_t, int32_t);                 // 37
+    virtual QString GetGoogleAPIKey() const;                                           // 38
+    virtual QString GetSearchEngineId() const;                                         // 39
+    virtual QString GetUserVDMAFolder() const;                                         // 40
+    virtual QString GetESSCatalogPath() const;                                         // 41
+    virtual int ElementTypeCouldHavePLSource(elementDbTypes type) const;               // 42
+    virtual functionType GetLayoutElementFuncByTypeId(elementDbTypes type) const;      // 43
+    virtual QString GetUserImageFolder() const;                                        // 44
+    virtual uint32_t GetEN1394CCFId(const QString& description, uint32_t points);      // 45
+    virtual IBPPDb* GetSistemaLib();                                                   // 46
 
     // ---- services every host gives
     // A message box in the user's language; answers with a MsgBox::Answer.

@@ -15,8 +15,8 @@ function(qentar_add_test name)
   target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport GTest::gtest ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   qentar_use_pch(${name})
-  # Tests read the shipped databases from the program folder.
-  add_dependencies(${name} QentarDatabases)
+  # Tests read the shipped databases and resource bundles from the program folder.
+  add_dependencies(${name} QentarDatabases QentarMeasureRes QentarSharedRes)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)

@@ -37,6 +37,8 @@ public:
 
     bool IsLoading() const { return m_mode == load; }
     bool IsStoring() const { return m_mode == store; }
+    // The device, for records that report their size as the change of its position.
+    QIODevice* GetFile() const { return m_device; }
 
     void Write(const void* data, qint64 size);
     // Reads exactly size bytes; fewer left is endOfFile.

@@ -43,6 +43,8 @@ public:
     // The stored PL, or the fault-exclusion letter.
     char GetPL() const;
     void SetPL(char pl) { PL = pl; }
+    // The letter a fault-excluded subsystem of this category reaches.
+    char GetPLForFEByCat() const;
 
     // The Annex K look-up: stores the computed PFH and the PL and returns the row used
     // (the lower row of an interpolation), or null with nothing changed when no table
@@ -125,7 +127,6 @@ public:
 protected:
     const PLRow* GetPLTab() const;
     int GetPLTableRows() const { return Category == Category4 ? 73 : 38; }
-    char GetPLForFEByCat() const;
 
 private:
     // The DCavg of the look-up, or NaN for an unknown source or none computed.

@@ -12,6 +12,12 @@ using sbMTTFdFrom = qint32;
 using sbDCFrom = qint32;
 using sbCCFFrom = qint32;
 using sbRequeriments = qint32;
+using elDCFrom = qint32;
+using elMTTFdFrom = qint32;
+using elTechnology = qint32;
+using blDCFrom = qint32;
+using blockMTTFdOpt = qint32;
+using sfPLFrom = qint32;
 
 constexpr sbCategories CategoryB = 0;
 constexpr sbCategories Category1 = 1;
@@ -30,6 +36,25 @@ constexpr sbDCFrom DCDirect = 1;
 
 constexpr sbCCFFrom CCFFromDirect = 0;
 constexpr sbCCFFrom CCFFromMeasures = 1;
+
+// An element's DC is entered or taken from a diagnostic measure; its MTTFd is entered
+// or derived from B10d.
+constexpr elDCFrom ElementDCDirect = 0;
+constexpr elDCFrom ElementDCFromMeasure = 1;
+constexpr elMTTFdFrom ElementMTTFdDirect = 0;
+constexpr elMTTFdFrom ElementMTTFdFromB10d = 1;
+constexpr elTechnology DefaultTechnology = 6;
+
+// A block takes its MTTFd and DC from its elements unless told otherwise: note that 0
+// means "from the elements" here and "direct" for an element.
+constexpr blockMTTFdOpt BlockMTTFdFromElements = 0;
+constexpr blockMTTFdOpt BlockMTTFdDirect = 1;
+constexpr blDCFrom BlockDCFromElements = 0;
+constexpr blDCFrom BlockDCDirect = 1;
+constexpr blDCFrom BlockDCFromMeasures = 2;
+
+constexpr sfPLFrom PLrFromAnalysis = 0;
+constexpr sfPLFrom PLrDirect = 1;
 
 constexpr sbRequeriments BasicPrinciplesUsed = 0;
 constexpr sbRequeriments WellTriedPrinciples = 1;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libsecret-1-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libsecret-1-dev libqt6svg6
   librapidxml-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev
   fonts-dejavu-core xdg-utils shared-mime-info

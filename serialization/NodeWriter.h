@@ -25,7 +25,10 @@
 #include <vector>
 
 class CLogFont;
+class CMetaFile;
 class CObject;
+class CPicture;
+class QImage;
 class ISerializableObject;
 
 using XMLDocument = rapidxml::xml_document<char>;
@@ -61,9 +64,14 @@ struct Pointee<std::unique_ptr<D>> {
     using type = D;
 };
 
+// Pictures are objects written as files, never as object elements. Tested first, so that
+// code holding only a declaration of CPicture compiles.
+template <class D>
+concept PictureClass = std::is_same_v<std::remove_cv_t<D>, CPicture>;
+
 // A class the framework can write as an object element.
 template <class D>
-concept ObjectClass = std::is_base_of_v<ISerializableObject, D> || std::is_base_of_v<CObject, D>;
+concept ObjectClass = !PictureClass<D> && (std::is_base_of_v<ISerializableObject, D> || std::is_base_of_v<CObject, D>);
 
 // Sequences of objects held by raw or owning pointers.
 template <class C>
@@ -171,7 +179,8 @@ public:
     XMLNode* AddNode(int attach, const char* name, ISerializableObject* object);
     XMLNode* AddNode(int attach, const char* name, CObject* object);
     template <class D>
-        requires(std::is_base_of_v<ISerializableObject, D> && !std::is_same_v<D, ISerializableObject>)
+        requires(!NodeWriterTraits::PictureClass<D> && std::is_base_of_v<ISerializableObject, D>
+                 && !std::is_same_v<D, ISerializableObject>)
     XMLNode* AddNode(int attach, const char* name, D* object)
     {
         return AddNode(attach, name, static_cast<ISerializableObject*>(object));
@@ -185,7 +194,8 @@ public:
     int LoadNode(XMLNode* node, ISerializableObject* object);
     int LoadNode(XMLNode* node, CObject* object);
     template <class D>
-        requires(std::is_base_of_v<ISerializableObject, D> && !std::is_same_v<D, ISerializableObject>)
+        requires(!NodeWriterTraits::PictureClass<D> && std::is_base_of_v<ISerializableObject, D>
+                 && !std::is_same_v<D, ISerializableObject>)
     int LoadNode(XMLNode* node, D* object)
     {
         return LoadNode(node, static_cast<ISerializableObject*>(object));
@@ -196,6 +206,22 @@ public:
     {
         return object ? LoadNode(node, object.get()) : 0;
     }
+
+    // Pictures are not embedded: each is written as a file in the configured picture
+    // folder and the element holds its name; reading loads the file of that name when it
+    // is inside the folder. A missing file leaves the member empty (a null pointer) and
+    // the read succeeds; a file that cannot be loaded leaves it empty and fails.
+    XMLNode* AddNode(int attach, const char* name, const CPicture* picture);
+    XMLNode* AddNode(int attach, const char* name, const std::unique_ptr<CPicture>& picture);
+    XMLNode* AddNode(int attach, const char* name, const CPicture& picture);
+    XMLNode* AddNode(int attach, const char* name, const QImage& image);
+    XMLNode* AddNode(int attach, const char* name, const CMetaFile& metafile);
+    // A new picture object takes the place of the present one.
+    int LoadNode(XMLNode* node, CPicture*& picture);
+    int LoadNode(XMLNode* node, std::unique_ptr<CPicture>& picture);
+    int LoadNode(XMLNode* node, CPicture& picture);
+    int LoadNode(XMLNode* node, QImage& image);
+    int LoadNode(XMLNode* node, CMetaFile& metafile);
 
     // Callback members.
     XMLNode* AddNode(int attach, const char* name, const Serializer& serializer);

@@ -1,5 +1,7 @@
 #include "serialization/XMLTypeCodeTable.h"
 
+#include "controls/CPicture.h"
+#include "layout/CMetaFile.h"
 #include "platform/CLogFont.h"
 #include "serialization/ISerializableObject.h"
 
@@ -96,6 +98,8 @@ XMLTypeCodeTable::XMLTypeCodeTable()
     add<std::multimap<unsigned long, ISerializableObject*>>(49);
     add<std::multimap<unsigned long, CObject*>>(50);
     add<CLogFont>(51);
+    add<CPicture*>(XMLPicturePointerCode);
+    add<CPicture>(XMLPictureCode);
     add<CObject*>(54);
     add<CList<int, int>>(55);
     add<CList<CObject*, CObject* const&>>(56);
@@ -115,6 +119,8 @@ XMLTypeCodeTable::XMLTypeCodeTable()
     m_handlers[XMLSerializableCode] = &NestedObjectHandler;
     add<std::unique_ptr<ISerializableObject>>(XMLSerializableHolderCode);
     add<CTypedPtrList<CObList, CObject*>>(71);
+    add<QImage>(XMLImageCode);
+    add<CMetaFile>(XMLMetaFileCode);
 }
 
 int XMLTypeCodeTable::codeOf(const std::type_index& type) const

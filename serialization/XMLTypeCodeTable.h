@@ -23,7 +23,7 @@ enum XMLMarkerCode : int {
 enum XMLTypeCode : int {
     XMLSerializableCode = 69,
     XMLSerializableHolderCode = 70,
-    // Picture kinds: their writers and readers join the table with the picture classes.
+    // Picture kinds: a CPicture held through a pointer or by value, an image, a metafile.
     XMLPicturePointerCode = 52,
     XMLPictureCode = 53,
     XMLImageCode = 72,
@@ -67,6 +67,11 @@ constexpr bool isObject = std::is_base_of_v<ISerializableObject, D> || std::is_b
 
 template <class T>
 struct DerivedCode : std::integral_constant<int, XMLNoCode> {};
+// Picture holders, named before the object forms so a declaration of CPicture is enough.
+template <>
+struct DerivedCode<CPicture*> : std::integral_constant<int, XMLPicturePointerCode> {};
+template <>
+struct DerivedCode<std::unique_ptr<CPicture>> : std::integral_constant<int, XMLPicturePointerCode> {};
 template <size_t N>
 struct DerivedCode<char[N]> : std::integral_constant<int, 4> {};
 template <class D>

@@ -1,6 +1,12 @@
 #include "XmlTestClasses.h"
 
+#include "controls/CPicture.h"
+#include "layout/CMetaFile.h"
 #include "platform/CLogFont.h"
+#include "serialization/ISerializableXMLConfig.h"
+
+#include "MetafileBytes.h"
+#include "PictureSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +196,12 @@ std::vector<CodeRow> codeRows()
                 font.lfPitchAndFamily = 34;
             },
             std::equal_to<CLogFont>()),
+        row<CPicture*>(
+            52, [](CPicture*& picture) { picture = new CPicture(testBitmap()); },
+            [](const CPicture* a, const CPicture* b) { return a != b && samePixels(a->GetBitmap(), b->GetBitmap()); }),
+        row<CPicture>(
+            53, [](CPicture& picture) { picture.CreateFromTrueColorBitmap(testBitmap()); },
+            [](const CPicture& a, const CPicture& b) { return samePixels(a.GetBitmap(), b.GetBitmap()); }),
         row<CObject*>(
             54, [](CObject*& object) { object = new XmlItem(54); },
             [](const CObject* a, const CObject* b) { return a != b && itemValue(a) == itemValue(b); },
@@ -231,6 +243,11 @@ std::vector<CodeRow> codeRows()
                 l.AddTail(new XmlItem(72));
             },
             [](const auto&, const auto& read) { return valuesOf(read) == Objects{71, 72}; }),
+        row<QImage>(
+            72, [](QImage& image) { image = testBitmap(); }, [](const QImage& a, const QImage& b) { return samePixels(a, b); }),
+        row<CMetaFile>(
+            73, [](CMetaFile& metafile) { metafile.SetBits(sampleEnhancedMetafile()); },
+            [](const CMetaFile& a, const CMetaFile& b) { return !a.IsEmpty() && a.GetBits() == b.GetBits(); }),
     };
 }
 
@@ -239,18 +256,19 @@ std::vector<CodeRow> codeRows()
 TEST(XmlTypeCode, EveryCodeIsWrittenAndReadBack)
 {
     QTemporaryDir dir;
+    // Pictures are written as files beside the documents.
+    ISerializableXMLConfig::SetDefaultPathForImages(dir.path());
     std::set<int> covered;
     for (const CodeRow& codeRow : codeRows()) {
         SCOPED_TRACE(codeRow.code);
         codeRow.roundTrip(dir.filePath(QStringLiteral("code%1.xml").arg(codeRow.code)));
         covered.insert(codeRow.code);
     }
-    // Code 4 has its own test; the picture codes come with the picture classes.
+    ISerializableXMLConfig::SetDefaultPathForImages(QString());
+    // Code 4 has its own test.
     for (int code = 1; code <= XMLLastCode; ++code) {
-        const bool picture = code == XMLPicturePointerCode || code == XMLPictureCode || code == XMLImageCode
-            || code == XMLMetaFileCode;
-        EXPECT_EQ(covered.count(code) == 1, code != 4 && !picture) << code;
-        EXPECT_EQ(XMLTypeCodeTable::instance().handler(code) != nullptr, !picture) << code;
+        EXPECT_EQ(covered.count(code) == 1, code != 4) << code;
+        EXPECT_NE(XMLTypeCodeTable::instance().handler(code), nullptr) << code;
     }
 }
 

@@ -1,5 +1,18 @@
 #include "RecordingApp.h"
 
+namespace {
+QImage pictureOf(const std::map<uint16_t, QImage>& pictures, uint16_t type)
+{
+    const auto it = pictures.find(type);
+    return it == pictures.end() ? QImage() : it->second;
+}
+} // namespace
+
+int RecordingApp::UserCanEdit() const
+{
+    return canEdit;
+}
+
 int RecordingApp::GetUICtrlTxt(const QString& section, const QString& key, QString& text)
 {
     const auto it = texts.constFind({section, key});
@@ -9,27 +22,39 @@ int RecordingApp::GetUICtrlTxt(const QString& section, const QString& key, QStri
     return 1;
 }
 
+int RecordingApp::GetFileFilter(QString& filter, const QString& key)
+{
+    return GetUICtrlTxt(QStringLiteral("MOVREK_UI"), key, filter);
+}
+
+QString RecordingApp::GetLanguageCode() const
+{
+    return languageCode;
+}
+
+QImage RecordingApp::LookupFirstIdMap(uint16_t type)
+{
+    return pictureOf(elementPictures, type);
+}
+
+QImage RecordingApp::LookupSecondIdMap(uint16_t type)
+{
+    return pictureOf(greyElementPictures, type);
+}
+
+QString RecordingApp::GetUserImageFolder() const
+{
+    return userImageFolder.isEmpty() ? IAppInterface::GetUserImageFolder() : userImageFolder;
+}
+
 int RecordingApp::DoMessageBox(const QString& prompt, unsigned style)
 {
-    boxes.push_back({prompt, style});
-    if (boxAnswers.empty())
-        return MsgBox::IDOK;
-    const int answer = boxAnswers.front();
-    boxAnswers.pop_front();
-    return answer;
+    return recordBox(prompt, style);
 }
 
 int RecordingApp::ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request)
 {
-    if (request.options.isEmpty())
-        return -1;
-    questions.push_back(request);
-    if (taskAnswers.empty())
-        return MsgBox::IDCANCEL;
-    const TaskAnswer answer = taskAnswers.front();
-    taskAnswers.pop_front();
-    selectedOption = answer.option;
-    return answer.button;
+    return recordQuestion(selectedOption, request);
 }
 
 QString RecordingApp::GetProgramFolder() const

@@ -1,38 +1,36 @@
 #pragma once
 
+#include "DialogRecorder.h"
 #include "app/IAppInterface.h"
 
 #include <QMap>
 #include <QPair>
 #include <QStringList>
-#include <deque>
+#include <map>
 
 // Test host of the application interface: records every message box and option
-// question, answers them from a script, and serves texts from a table.
-class RecordingApp : public IAppInterface
+// question, answers them from a script, serves texts and file filters from a table and
+// gives the state and element pictures the test sets.
+class RecordingApp : public IAppInterface, public DialogRecorder
 {
 public:
-    struct ShownBox
-    {
-        QString prompt;
-        unsigned style = 0;
-    };
-    struct TaskAnswer
-    {
-        int button = 1;
-        int option = 1024;
-    };
-
-    // Texts served by GetUICtrlTxt, keyed by (section, key).
+    // Texts served by GetUICtrlTxt, keyed by (section, key); file filters are the texts
+    // of section "MOVREK_UI".
     QMap<QPair<QString, QString>, QString> texts;
     QString programFolder;
+    QString languageCode = QStringLiteral("EN");
+    QString userImageFolder;
+    bool canEdit = true;
+    std::map<uint16_t, QImage> elementPictures;
+    std::map<uint16_t, QImage> greyElementPictures;
 
-    std::vector<ShownBox> boxes;
-    std::vector<TaskDialogRequest> questions;
-    std::deque<int> boxAnswers;         // answers of the next message boxes; IDOK when empty
-    std::deque<TaskAnswer> taskAnswers; // answers of the next questions; Cancel when empty
-
+    int UserCanEdit() const override;
     int GetUICtrlTxt(const QString& section, const QString& key, QString& text) override;
+    int GetFileFilter(QString& filter, const QString& key) override;
+    QString GetLanguageCode() const override;
+    QImage LookupFirstIdMap(uint16_t type) override;
+    QImage LookupSecondIdMap(uint16_t type) override;
+    QString GetUserImageFolder() const override;
     int DoMessageBox(const QString& prompt, unsigned style) override;
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
     QString GetProgramFolder() const override;

@@ -1,6 +1,8 @@
 -- HRN (Hazard Rating Number) scoring: HRN = LO x FE x DPH x NP.
 -- Source: C. Steel, "Risk estimation", The Safety and Health Practitioner, June 1990 (the HRN method),
--- factor values as published there.
+-- factor values as published there, except the degree of possible harm, which takes the graded
+-- coefficients of the program's built-in defaults (2, 4, 6, 10 in place of Steel's 1, 2, 4, 8 for
+-- ids 3 to 6), so that a template reset from this database equals the built-in one.
 -- Bands: Steel's eight bands (0-1 negligible, 1-5 very low, 5-10 low, 10-50 significant, 50-100 high,
 -- 100-500 very high, 500-1000 extreme, above 1000 unacceptable) joined pairwise into the four bands
 -- that the program's scoring template keeps (ids 1-4 with the limits 5, 50 and 500).
@@ -42,10 +44,10 @@ CREATE TABLE [DPH_EN] (
 INSERT INTO [DPH_EN] (IDPerdida, Descripcion, Coeficiente) VALUES
   (1, 'Scratch or bruise', 0.1),
   (2, 'Laceration or mild ill-health effect', 0.5),
-  (3, 'Break of a minor bone or minor illness (temporary)', 1.0),
-  (4, 'Break of a major bone or major illness (temporary)', 2.0),
-  (5, 'Loss of one limb or eye, or serious illness (permanent)', 4.0),
-  (6, 'Loss of two limbs or eyes, or serious illness (permanent)', 8.0),
+  (3, 'Break of a minor bone or minor illness (temporary)', 2.0),
+  (4, 'Break of a major bone or major illness (temporary)', 4.0),
+  (5, 'Loss of one limb or eye, or serious illness (permanent)', 6.0),
+  (6, 'Loss of two limbs or eyes, or serious illness (permanent)', 10.0),
   (7, 'Fatality', 15.0);
 
 CREATE TABLE [NP_EN] (

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/ExModuleExports.h"
+
+#include <QImage>
+#include <QLibrary>
+#include <QPointer>
+#include <QString>
+#include <QToolBar>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// One loaded plug-in module. Its texts are copied at loading, so they outlive the library.
+struct ExModuleInfo
+{
+    using CreateUIFrameWorkFn = decltype(&::CreateUIFrameWork);
+    using DoPrintSetOfAPFn = decltype(&::DoPrintSetOfAP);
+    using CreateModuleToolBarFn = decltype(&::CreateModuleToolBar);
+
+    std::unique_ptr<QLibrary> module;
+    QImage tabBitmap;                         // null when the module names no bitmap
+    const CRuntimeClass* runtimeClass = nullptr; // main view class or view framework class
+    QString tabName;
+    QString guid;
+    CreateUIFrameWorkFn createFrameWork = nullptr; // only for a view framework main class
+    QPointer<QWidget> view;                   // framework or plain view, once the frame made it
+    uint32_t moduleId = 0;
+    DoPrintSetOfAPFn printSetOfAP = nullptr;
+    int commandId = 0;                        // command selecting the module's tab
+    CreateModuleToolBarFn createToolBar = nullptr;
+    QPointer<QToolBar> toolBar;
+
+    uint32_t Kind() const { return moduleId ^ 0xFEFACACAu; }
+};
+
+// The plug-in modules of the modules folder, in tab order. Loading fills the list from worker
+// threads; afterwards it is used on the main thread only, without locking.
+class CExModuleManager
+{
+public:
+    // Module kinds (module id XOR 0xFEFACACA).
+    enum Kind : uint32_t {
+        KindPLTree = 2,
+        KindRequirementsMatrix = 4,
+        KindValidation = 6,
+        KindPLDiagram = 7,
+        KindAudit = 8,
+    };
+
+    CExModuleManager() = default;
+    CExModuleManager(const CExModuleManager&) = delete;
+    CExModuleManager& operator=(const CExModuleManager&) = delete;
+
+    // Loads every *.so of the folder and orders the list for the tabs; 1 when the folder
+    // holds at least one library file (loaded or not), else 0.
+    int LoadModulesFromFolder(const QString& folder);
+    // Loads and binds one library and appends its record; null when it is not a module.
+    QLibrary* LoadModule(QString path);
+    // Destroys the module views still alive, frees every library and empties the list.
+    void UnloadModules();
+    // Destroys the module views (the frame is going); the number of records.
+    int DestroyModuleViews();
+
+    QWidget* CreateModuleFrameWork(int index, QWidget* parent, void* context);
+    int SetModuleFrameWork(int index, QWidget* view);
+    QToolBar* CreateModuleToolBar(int index, QWidget* parent, unsigned toolBarId);
+    int DoPrintSetOfAP(int index, void* rtfFile, void* accessPoints, void* selectedIds);
+    bool HasPrintSetOfAP(int index) const;
+    bool HasModuleToolBar(int index) const;
+
+    int GetModuleCount() const { return int(m_modules.size()); }
+    const ExModuleInfo* GetModuleInfo(int index) const;
+    QImage GetModuleBitmap(int index) const;
+    QString GetModuleTabName(int index) const;
+    QString GetModuleGUID(int index) const;
+    const CRuntimeClass* GetModuleRuntimeClass(int index) const;
+    QWidget* GetModuleFrameWork(int index) const;
+    QToolBar* GetModuleToolBar(int index) const;
+    uint32_t GetModuleKind(int index) const;
+    int GetModuleCommandId(int index) const;
+    void SetModuleCommandId(int index, int commandId);
+
+    uint32_t GetModuleKindByCommandId(int commandId) const;
+    QString GetModuleGUIDByCommandId(int commandId) const;
+    int FindModuleIndexByKind(uint32_t kind) const;
+    // GUIDs match as exact text. plainView becomes 1 for a module without a framework factory.
+    QWidget* GetModuleViewByGUID(const QString& guid, int& plainView) const;
+    QToolBar* GetModuleToolBarByGUID(const QString& guid) const;
+    const CRuntimeClass* GetModuleRuntimeClassByGUID(const QString& guid) const;
+
+    // The text lookup handed to every module: the current application's texts.
+    static int GetUICtrlText(const QString* section, const QString* key, QString* text);
+
+private:
+    ExModuleInfo* record(int index);
+    const ExModuleInfo* record(int index) const;
+    const ExModuleInfo* recordByGUID(const QString& guid) const;
+    const ExModuleInfo* recordByCommandId(int commandId) const;
+    void OrderForTabs();
+
+    std::mutex m_appendLock;
+    std::vector<ExModuleInfo> m_modules;
+};

@@ -1,0 +1,56 @@
+#include "app/CImageList.h"
+
+#include <QPixmap>
+
+void CImageList::Create(const QSize& cellSize)
+{
+    m_images.clear();
+    m_cellSize = cellSize;
+    m_created = true;
+}
+
+void CImageList::DeleteImageList()
+{
+    m_images.clear();
+    m_created = false;
+}
+
+int CImageList::Add(const QImage& picture)
+{
+    if (!m_created || picture.isNull())
+        return -1;
+    QImage cell = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (cell.size() != m_cellSize)
+        cell = cell.scaled(m_cellSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_images.push_back(cell);
+    return int(m_images.size()) - 1;
+}
+
+int CImageList::Add(const QImage& picture, QRgb maskColour)
+{
+    return Add(ApplyMask(picture, maskColour));
+}
+
+QImage CImageList::Image(int index) const
+{
+    return index >= 0 && index < GetImageCount() ? m_images[size_t(index)] : QImage();
+}
+
+QIcon CImageList::Icon(int index) const
+{
+    const QImage picture = Image(index);
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+}
+
+QImage CImageList::ApplyMask(const QImage& picture, QRgb maskColour)
+{
+    QImage masked = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb opaqueMask = maskColour | 0xFF000000u;
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if (line[x] == opaqueMask)
+                line[x] = 0;
+    }
+    return masked;
+}

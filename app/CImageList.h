@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+#include <vector>
+
+// A list of same-sized pictures addressed by index, as list boxes, combos and trees show
+// them next to their items. A picture added with a mask colour has that colour made
+// transparent; pictures of another size are scaled to the cell.
+class CImageList
+{
+public:
+    // Empties the list and sets its cell size; the list exists afterwards.
+    void Create(const QSize& cellSize);
+    void DeleteImageList();
+    bool IsCreated() const { return m_created; }
+    QSize CellSize() const { return m_cellSize; }
+
+    // The new picture's index, or -1 when the list does not exist or the picture is null.
+    int Add(const QImage& picture);
+    int Add(const QImage& picture, QRgb maskColour);
+    int GetImageCount() const { return int(m_images.size()); }
+    // A null picture (icon) for an index outside the list.
+    QImage Image(int index) const;
+    QIcon Icon(int index) const;
+
+    // The picture with every pixel of the colour made transparent.
+    static QImage ApplyMask(const QImage& picture, QRgb maskColour);
+
+private:
+    bool m_created = false;
+    QSize m_cellSize;
+    std::vector<QImage> m_images;
+};

@@ -1,0 +1,322 @@
+// Program, user and system folders, the small file services several subsystems share and
+// the outside programs the application starts.
+
+#include "app/CMovrekAppServices.h"
+
+#include "platform/CArchive.h"
+#include "platform/Windows1252.h"
+#include "plcalc/PLWarningTexts.h"
+#include "serialization/PathUtils.h"
+#include "serialization/ShellUtils.h"
+#include "serialization/WinUtils.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QtDebug>
+
+namespace {
+const QString MovrekUi = QStringLiteral("MOVREK_UI");
+
+QString programSubFolder(const QString& programFolder, const QString& name)
+{
+    return QDir(programFolder).filePath(name) + QLatin1Char('/');
+}
+
+// The folder's child of that name, or empty when the name would lead out of the folder.
+QString childPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || name.isEmpty())
+        return {};
+    const QString base = QDir::cleanPath(folder);
+    const QString joined = QDir::cleanPath(base + QLatin1Char('/') + name);
+    return joined.startsWith(base + QLatin1Char('/')) ? joined : QString();
+}
+
+// Made, or there already.
+bool makeFolder(const QString& path)
+{
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
+// The office suite that stands in for the word processor or spreadsheet of the Windows desktop.
+bool findOfficeProgram(std::initializer_list<const char*> programs, QString& path)
+{
+    for (const char* program : programs) {
+        const QString found = QStandardPaths::findExecutable(QLatin1String(program));
+        if (!found.isEmpty()) {
+            path = found;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+// ---------------------------------------------------------------- program folders
+
+QString CMovrekAppServices::GetProgramFolder() const
+{
+    return m_programFolder;
+}
+
+QString CMovrekAppServices::GetEPI_ImgPath() const
+{
+    return GetImagePath() + QStringLiteral("EPI_Img");
+}
+
+QString CMovrekAppServices::GetScoringsPath() const
+{
+    return programSubFolder(m_programFolder, QStringLiteral("scorings"));
+}
+
+QString CMovrekAppServices::GetValidationsPath() const
+{
+    return programSubFolder(m_programFolder, QStringLiteral("validations"));
+}
+
+QString CMovrekAppServices::GetPLCsPath() const
+{
+    return programSubFolder(m_programFolder, QStringLiteral("PLCs"));
+}
+
+QString CMovrekAppServices::GetTemplatesInstallationPath() const
+{
+    return QDir(m_programFolder).filePath(QStringLiteral("WordTemplates"));
+}
+
+// ---------------------------------------------------------------- the user's folders
+
+QString CMovrekAppServices::GetUserImageFolder() const
+{
+    return m_user.PathImageFolder.isEmpty() ? GetImagePath() : m_user.PathImageFolder;
+}
+
+QString CMovrekAppServices::GetLastUsedImageFolder() const
+{
+    return m_lastImageFolder.isEmpty() ? GetUserImageFolder() : m_lastImageFolder;
+}
+
+void CMovrekAppServices::SetLastUsedImageFolder(const QString& filePath)
+{
+    const qsizetype slash = std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
+    m_lastImageFolder = slash < 0 ? QString() : filePath.left(slash);
+}
+
+// ---------------------------------------------------------------- system folders
+
+QString CMovrekAppServices::GetAllUsersCommonDocumentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PublicShareLocation);
+}
+
+QString CMovrekAppServices::GetCurrentUserDocumentFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString CMovrekAppServices::GetCurrentUserPictureFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString CMovrekAppServices::GetDesktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString CMovrekAppServices::GetUsersProfileFolder()
+{
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return home.isEmpty() ? QString() : QFileInfo(QDir::cleanPath(home)).absolutePath();
+}
+
+int CMovrekAppServices::GetLocalAppDataFolder(QString& folder)
+{
+    if (!GetKnownFolder(QStandardPaths::GenericDataLocation, folder)) {
+        qDebug().noquote() << QStringLiteral("\nWARNING: Failed to retrieve Local App Data folder for current user.");
+        return 0;
+    }
+    folder = QDir(folder).filePath(QStringLiteral("Qentar")) + QLatin1Char('/');
+    if (makeFolder(folder))
+        return 1;
+    folder.clear();
+    return 0;
+}
+
+bool CMovrekAppServices::CreateUserFolders(const dbUserData& user) const
+{
+    const QString profile = childPath(GetUsersProfileFolder(), user.Usuario);
+    const bool created[] = {makeFolder(profile),
+                            makeFolder(profile.isEmpty() ? QString() : profile + QStringLiteral("/Qentar/")),
+                            makeFolder(user.PathImageFolder),
+                            makeFolder(user.PathVDMAFolder),
+                            makeFolder(user.PathUDMFolder),
+                            makeFolder(user.PathWordTemplatesFolder)};
+    if (QFileInfo(user.PathWordTemplatesFolder).isDir())
+        CopyDefaultWordTemplates(user.PathWordTemplatesFolder);
+    for (const QString& path : {user.PathDocuments, user.PathBlocks, user.PathZub, user.PathTemplates})
+        makeFolder(path);
+    return std::all_of(std::begin(created), std::end(created), [](bool made) { return made; });
+}
+
+int CMovrekAppServices::CopyDefaultWordTemplates(const QString& folder) const
+{
+    static const QString Extension = QStringLiteral("doc");
+    QStringList present;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()
+        || ListFilesRecursive(present, folder, Extension, false, true, false) != 0)
+        return 0;
+    QStringList installed;
+    ListFilesRecursive(installed, GetTemplatesInstallationPath(), Extension, false, true, false);
+    int copied = 0;
+    const QDir from(GetTemplatesInstallationPath());
+    const QDir to(folder);
+    for (const QString& name : installed)
+        if (!to.exists(name) && QFile::copy(from.filePath(name), to.filePath(name)))
+            ++copied;
+    return copied;
+}
+
+// ---------------------------------------------------------------- files
+
+int CMovrekAppServices::ConvertUTF16FileToAnsi(const QString& path, std::vector<char>& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray raw = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return 0;
+    QStringDecoder decode(QStringDecoder::Utf16LE);
+    const QString text = decode(raw);
+    QByteArray ansi;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        ansi += toWindows1252(line);
+    bytes.assign(ansi.begin(), ansi.end());
+    bytes.push_back('\0');
+    return 1;
+}
+
+void CMovrekAppServices::MakeValidFileName(QString& name)
+{
+    SanitizeFileName(name, false);
+}
+
+int CMovrekAppServices::ReadProjectFileVersion(const QString& path, uint32_t& version)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    try {
+        CArchive archive(&file, CArchive::load);
+        char magic[4] = {};
+        archive.Read(magic, sizeof magic);
+        if (QByteArray(magic, sizeof magic) != QByteArray("ZUB\0", 4))
+            return 0;
+        quint32 read = 0;
+        archive >> read;
+        version = read;
+        return 1;
+    } catch (const CArchiveException&) {
+        return 0;
+    }
+}
+
+QString CMovrekAppServices::GetESDDeviceImagePath(const QString& catalogDescription,
+                                                  const QString& devicePicturePath) const
+{
+    const QString catalog = childPath(GetESSCatalogPath(), QString(catalogDescription).replace(QLatin1Char(' '), QLatin1Char('_')));
+    return childPath(catalog, GetFileNameFromPath(devicePicturePath, false));
+}
+
+// ---------------------------------------------------------------- outside programs
+
+bool CMovrekAppServices::GetWordPath(QString& path)
+{
+    return GetAssociatedWordProgram(path) || findOfficeProgram({"lowriter", "libreoffice", "soffice"}, path);
+}
+
+bool CMovrekAppServices::GetExcelPath(QString& path)
+{
+    return FindExcelExecutable(path) || findOfficeProgram({"localc", "libreoffice", "soffice"}, path);
+}
+
+int CMovrekAppServices::OpenFileWithWord(const QString& path, bool ask)
+{
+    const QString question = ask ? Text(MovrekUi, QStringLiteral("MSG_ASKWORDOPEN"),
+                                        QStringLiteral("Do you want to open the generated document file?"))
+                                 : QString();
+    return ShellOpenWithWord(path, question);
+}
+
+int CMovrekAppServices::OpenFileWithExcel(const QString& path, bool ask)
+{
+    const QString question = ask ? Text(MovrekUi, QStringLiteral("MSG_ASKEXCELOPEN"),
+                                        QStringLiteral("Do you want to open the generated document file?"))
+                                 : QString();
+    return ShellOpenWithExcel(path, question);
+}
+
+int CMovrekAppServices::OpenFileWithSISTEMA(const QString& path, bool ask)
+{
+    QString program;
+    if (!GetAssociatedExecutable(program, QStringLiteral(".ssm")))
+        return 0;
+    if (ask
+        && !userSaysYes(Text(MovrekUi, QStringLiteral("MSG_FILEGENERATEDOPEN"),
+                             QStringLiteral("File generated, do you want to open it?")),
+                        MsgBox::MB_YESNOCANCEL))
+        return 0;
+    return QProcess::startDetached(program, {path});
+}
+
+int CMovrekAppServices::LaunchSISTEMA(const QStringList& arguments)
+{
+    const QString program = FindSISTEMAExecutable();
+    if (program.isEmpty() || !QFileInfo::exists(program)) {
+        ShowErrorMsgBox(QStringLiteral("MSG_SISTEMANOTINS"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
+                        QStringLiteral("SISTEMA its not installed on your computer or the installation is broken."
+                                       "Please re-install it."));
+        return 0;
+    }
+    if (FindRunningProcess(QFileInfo(program).fileName(), false, nullptr)) {
+        ShowErrorMsgBox(QStringLiteral("MSG_SISTEMARUN"), MovrekUi, MsgBox::MB_ICONINFORMATION,
+                        QStringLiteral("SISTEMA application is already running check your opened applications."));
+        return 0;
+    }
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const bool started = QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath());
+    QGuiApplication::restoreOverrideCursor();
+    if (started)
+        return 1;
+    const QString format = Text(MovrekUi, QStringLiteral("MSG_SISTEMANFOUND"),
+                                QStringLiteral("SISTEMA application was not found on '%s'"));
+    DoMessageBox(PerformanceLevelCalculation::PLWarningTexts::FormatText(format, {program}),
+                 MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    return 0;
+}
+
+int CMovrekAppServices::LaunchLanguageManagerAndWait()
+{
+    // The desktop's language settings have no program to start and wait for, and the
+    // spelling dictionaries do not change with them.
+    return 0;
+}
+
+uint32_t CMovrekAppServices::GetMaxSamplingXRes() const
+{
+    return uint32_t(std::max<int32_t>(m_preferences.GetSamplingXRes(),
+                                      RisksAssessmentSpace::CPreferencesConfiguration::MinSamplingXRes));
+}
+
+uint32_t CMovrekAppServices::GetMaxSamplingYRes() const
+{
+    return uint32_t(std::max<int32_t>(m_preferences.GetSamplingYRes(),
+                                      RisksAssessmentSpace::CPreferencesConfiguration::MinSamplingYRes));
+}

@@ -1,0 +1,316 @@
+// Element pictures from the resource bundles, image lists, fitting and shrinking pictures
+// and saving them.
+
+#include "app/CMovrekAppServices.h"
+
+#include "plcalc/PLWarningTexts.h"
+#include "serialization/WinUtils.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+const QString MovrekUi = QStringLiteral("MOVREK_UI");
+const QString ElementPictureType = QStringLiteral("LAYOUTELE_IMG");
+const QString MeasurePictureType = QStringLiteral("CMEASURES_IMG");
+// Pictures of a resource library addressed by their resource number.
+const QString BitmapType = QStringLiteral("BITMAP");
+const QSize ElementCell(32, 32);
+constexpr QRgb White = 0xFFFFFFFF;
+
+// The picture in grey, its transparency kept.
+QImage greyed(const QImage& picture)
+{
+    QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int level = qGray(line[x]);
+            line[x] = qRgba(level, level, level, qAlpha(line[x]));
+        }
+    }
+    return grey;
+}
+
+// The colour of the top-left pixel made transparent, as tool pictures drawn on a
+// background colour expect.
+QImage cornerTransparent(const QImage& picture)
+{
+    if (picture.isNull() || qAlpha(picture.pixel(0, 0)) == 0)
+        return picture;
+    return CImageList::ApplyMask(picture, picture.pixel(0, 0));
+}
+
+// The empty cell: a frame with both diagonals on the workspace colour.
+QImage placeholderCell(int size, const QColor& lines)
+{
+    QImage cell(size, size, QImage::Format_ARGB32);
+    cell.fill(QGuiApplication::palette().color(QPalette::Dark));
+    QPainter painter(&cell);
+    painter.setPen(lines);
+    painter.drawRect(0, 0, size - 1, size - 1);
+    painter.drawLine(0, 0, size - 1, size - 1);
+    painter.drawLine(0, size - 1, size - 1, 0);
+    return cell;
+}
+} // namespace
+
+// ---------------------------------------------------------------- bundles and element pictures
+
+int CMovrekAppServices::LoadMeasureRes()
+{
+    return m_measureRes.Load(CDLLResourceCollection::LocateBundle(QStringLiteral("MeasureRes"), m_programFolder));
+}
+
+int CMovrekAppServices::LoadElementPictures()
+{
+    FreeElementPictures();
+    for (const auto& entry : m_elementTypes) {
+        const uint16_t type = entry.first;
+        QImage picture;
+        if (!m_measureRes.LoadImage(QString::number(type), ElementPictureType, picture))
+            continue;
+        m_elementPictures.try_emplace(type, picture);
+        m_elementGreyPictures.try_emplace(type, greyed(picture));
+    }
+    return 1;
+}
+
+void CMovrekAppServices::FreeElementPictures()
+{
+    m_elementPictures.clear();
+    m_elementGreyPictures.clear();
+}
+
+int CMovrekAppServices::loadElementImages(const QString& libraryFile, CImageList& list, bool keepIndexMap,
+                                          const QString& context)
+{
+    CDLLResourceCollection library;
+    if (!library.Load(CDLLResourceCollection::LocateBundle(libraryFile, m_programFolder)) || m_elementTypes.empty()) {
+        DoMessageBox(QStringLiteral("CMovrekApp::%1: Could not load elements table.").arg(context),
+                     MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return list.GetImageCount() > 0;
+    }
+    if (keepIndexMap)
+        m_layoutTypeToImage.clear();
+    int next = 0;
+    for (const auto& [type, item] : m_elementTypes) {
+        QImage picture;
+        if (item.IDBMPResource < 1
+            || !library.LoadImage(QString::number(item.IDBMPResource), BitmapType, picture, ElementCell))
+            continue;
+        list.Add(picture, White);
+        if (keepIndexMap)
+            m_layoutTypeToImage[type] = next;
+        ++next;
+    }
+    return list.GetImageCount() > 0;
+}
+
+int CMovrekAppServices::LoadLayoutElImages(const QString& libraryFile, CImageList& list, int keep)
+{
+    if (!keep)
+        list.Create(ElementCell);
+    return loadElementImages(libraryFile, list, true, QStringLiteral("LoadLayoutElImages"));
+}
+
+int CMovrekAppServices::LoadLayoutElImagesFromDll(const QString& libraryFile, CImageList& list)
+{
+    list.Create(ElementCell);
+    return loadElementImages(libraryFile, list, false, QStringLiteral("LoadLayoutElImagesFromDll"));
+}
+
+int CMovrekAppServices::LoadLayoutElImagesFromDll(const QString& libraryFile, ElementBitmaps& bitmaps)
+{
+    CDLLResourceCollection library;
+    if (!library.Load(CDLLResourceCollection::LocateBundle(libraryFile, m_programFolder)) || m_elementTypes.empty()) {
+        DoMessageBox(QStringLiteral("CMovrekApp::LoadLayoutElImagesFromDll: Could not load elements table."),
+                     MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return 0;
+    }
+    for (const auto& [type, item] : m_elementTypes) {
+        QImage picture;
+        if (item.IDBMPResource != 0
+            && library.LoadImage(QString::number(item.IDBMPResource), BitmapType, picture, ElementCell))
+            bitmaps.insert(type, cornerTransparent(picture));
+    }
+    return !bitmaps.isEmpty();
+}
+
+int CMovrekAppServices::LoadSharedResBitmaps()
+{
+    return !m_sharedResBitmaps.isEmpty() || LoadLayoutElImagesFromDll(QStringLiteral("SharedRes"), m_sharedResBitmaps);
+}
+
+int CMovrekAppServices::LayoutElementIdToImgIndex(int type) const
+{
+    const auto it = m_layoutTypeToImage.find(uint16_t(type));
+    return it == m_layoutTypeToImage.end() ? -1 : it->second;
+}
+
+QImage CMovrekAppServices::LookupFirstIdMap(uint16_t type)
+{
+    const auto it = m_elementPictures.find(type);
+    return it == m_elementPictures.end() ? QImage() : it->second;
+}
+
+QImage CMovrekAppServices::LookupSecondIdMap(uint16_t type)
+{
+    const auto it = m_elementGreyPictures.find(type);
+    return it == m_elementGreyPictures.end() ? QImage() : it->second;
+}
+
+int CMovrekAppServices::GetGridDefaultIconSize() const
+{
+    switch (m_preferences.GetIconType()) {
+    case 1: return 24;
+    case 2: return 32;
+    default: return 16;
+    }
+}
+
+int CMovrekAppServices::GetCorrectiveMeasureImage(int number, QImage& image) const
+{
+    return m_measureRes.LoadImage(QString::number(number), MeasurePictureType, image);
+}
+
+// ---------------------------------------------------------------- building, fitting and shrinking
+
+int CMovrekAppServices::BuildImageListForFiles(int cellSize, bool keepAspect, CImageList& list, QRgb maskColour,
+                                               const QStringList& files) const
+{
+    list.Create(QSize(cellSize, cellSize));
+    const QImage placeholder = placeholderCell(cellSize, Qt::black);
+    const QRect cellRect(0, 0, cellSize, cellSize);
+    for (const QString& file : files) {
+        QImageReader reader(file);
+        const QImage picture = reader.read();
+        if (picture.isNull()) {
+            list.Add(placeholder);
+            continue;
+        }
+        QImage cell(cellSize, cellSize, QImage::Format_ARGB32);
+        cell.fill(maskColour);
+        QRect target = cellRect;
+        if (keepAspect)
+            GetAspectFitRect(target, cellRect, picture.width(), picture.height());
+        QPainter(&cell).drawImage(target, picture);
+        list.Add(cell, maskColour);
+    }
+    return list.GetImageCount();
+}
+
+void CMovrekAppServices::GetAspectFitRect(QRect& result, const QRect& frame, int pictureWidth, int pictureHeight)
+{
+    const double w = frame.width();
+    const double h = frame.height();
+    const double pictureRatio = double(pictureWidth) / double(pictureHeight);
+    const double frameRatio = w / h;
+    if (pictureRatio > frameRatio) {
+        const int height = int(std::trunc(w / pictureWidth * pictureHeight));
+        const int top = int((h - height) / 2);
+        result = QRect(QPoint(0, top), QPoint(int(std::trunc(w)) - 1, top + height - 1));
+    } else if (frameRatio > pictureRatio) {
+        const int width = int(std::trunc(h / pictureHeight * pictureWidth));
+        const int left = int((w - width) / 2);
+        result = QRect(QPoint(left, 0), QPoint(left + width - 1, int(std::trunc(h)) - 1));
+    } else {
+        result = frame;
+    }
+}
+
+QString CMovrekAppServices::resizeQuestion(const QSize& size, int maxWidth, int maxHeight)
+{
+    const QString format = Text(MovrekUi, QStringLiteral("MSG_RESIZE_PIC"),
+                                QStringLiteral("The resolution for selected picture is too high (%dx%d), do you want "
+                                               "to optimize it to %dx%d for the report (recommended)?"));
+    return PerformanceLevelCalculation::PLWarningTexts::FormatText(format,
+                                                                   {size.width(), size.height(), maxWidth, maxHeight});
+}
+
+bool CMovrekAppServices::userSaysYes(const QString& question, unsigned buttons)
+{
+    return DoMessageBox(question, buttons | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES;
+}
+
+QImage CMovrekAppServices::ResizeImage(const QImage& image, int maxWidth, int maxHeight, bool ask)
+{
+    if (image.isNull())
+        return {};
+    const qint64 w = image.width();
+    const qint64 h = image.height();
+    const qint64 limit = qint64(maxWidth) * maxHeight;
+    if (w * h <= limit || limit < 1)
+        return image;
+    if (ask && !userSaysYes(resizeQuestion(image.size(), maxWidth, maxHeight), MsgBox::MB_YESNO))
+        return image;
+    const float scale = w > h ? float(maxWidth) / float(w) : float(maxHeight) / float(h);
+    const QSize scaled(int(float(w) * scale), int(float(h) * scale));
+    if (scaled.isEmpty())
+        return image;
+    return image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage* CMovrekAppServices::ResizePicture(QImage* picture, int maxWidth, int maxHeight, bool ask)
+{
+    if (!picture)
+        return nullptr;
+    const qint64 w = picture->width();
+    const qint64 h = picture->height();
+    const qint64 limit = qint64(maxWidth) * maxHeight;
+    const bool clearlyLarger = w * h > limit && limit > 0 && w > maxWidth * 1.05 && h > maxHeight * 1.05;
+    if (!clearlyLarger)
+        return picture;
+    if (ask && !userSaysYes(resizeQuestion(picture->size(), maxWidth, maxHeight), MsgBox::MB_YESNO))
+        return picture;
+    // Shrinking a palette picture would smear its colours into the few it has.
+    if (picture->depth() < 24) {
+        ShowErrorMsgBox(QStringLiteral("MSG_ERR_COLORDEPTH"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
+                        QStringLiteral("Could not optimize image, verify it hast at least 24bit color depth"));
+        return nullptr;
+    }
+    *picture = picture->scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture;
+}
+
+QString CMovrekAppServices::askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(mainWindow(), QString(), startFolder, QtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+int CMovrekAppServices::SaveBitmapToPNG(const QImage& bitmap)
+{
+    if (bitmap.isNull())
+        return 0;
+    const QString startFolder = m_user.PathImageFolder.isEmpty() ? GetImagePath() : m_user.PathImageFolder;
+    const QString path = askSaveFileName(startFolder, QStringLiteral("PNG Image (*.png)|*.png||"), QStringLiteral("png"));
+    if (path.isEmpty())
+        return 0;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const bool saved = bitmap.save(path, "PNG");
+    QGuiApplication::restoreOverrideCursor();
+    if (!saved)
+        return 0;
+    DoMessageBox(Text(MovrekUi, QStringLiteral("MSG_RPTEXPORTOK"), QString()), MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    return 1;
+}
+
+void CMovrekAppServices::GetDPIScaleFactor(double& x, double& y)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    x = screen ? screen->logicalDotsPerInchX() / 96.0 : 1.0;
+    y = screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+}
+
+int CMovrekAppServices::GetMonitorSize(QSize& size)
+{
+    return GetDesktopMonitorSize(size);
+}

@@ -1,0 +1,125 @@
+// The option questions, the user's rights and the small accessors of the application's state.
+
+#include "app/CMovrekAppServices.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+const QString MovrekUi = QStringLiteral("MOVREK_UI");
+const QString PlUi = QStringLiteral("PL_UI");
+constexpr unsigned QuestionIcon = 32;
+constexpr int FirstOption = MsgBox::FirstTaskOptionId;
+
+// The option chosen with OK, or -1 when the question was left another way.
+int chosenOption(int button, int selected)
+{
+    return button == MsgBox::IDOK ? selected : -1;
+}
+} // namespace
+
+int CMovrekAppServices::DoQentarOptionDialog(QWidget* parent, int& selectedOption, const QString& mainInstruction,
+                                             const QString& content, const QStringList& options, unsigned iconKind,
+                                             unsigned commonButtons)
+{
+    if (options.isEmpty())
+        return -1;
+    const TaskDialogRequest request{mainInstruction, content, options, iconKind, commonButtons};
+    return ShowTaskDialog(parent, selectedOption, request);
+}
+
+int CMovrekAppServices::DialogAskSFCreation(QWidget* parent)
+{
+    const QStringList options = {
+        Text(PlUi, QStringLiteral("MSG_CSFL"), QStringLiteral("Create the safety functions and the logic component inside them.")),
+        Text(PlUi, QStringLiteral("MSG_DONTCSF"),
+             QStringLiteral("Don't create the safety functions. (Select this if you already have them from the risk "
+                            "assessment)"))};
+    const QString question = Text(PlUi, QStringLiteral("MSG_ASKWTDWSF"),
+                                  QStringLiteral("The selected device has embedded safety solutions, select what to do "
+                                                 "with them:"));
+    int selected = 0;
+    const int button = DoQentarOptionDialog(parent, selected, question, {}, options, QuestionIcon,
+                                            MsgBox::TDCBF_OK_BUTTON);
+    return chosenOption(button, selected) == FirstOption ? 1 : 0;
+}
+
+int CMovrekAppServices::DoAskAPDetailImage()
+{
+    const QStringList options = {
+        Text(MovrekUi, QStringLiteral("LABEL_KEEPDIMAGE"), QStringLiteral("Keep the loaded image")),
+        Text(MovrekUi, QStringLiteral("LABEL_REMOVEIMG"), QStringLiteral("Delete the image and use the current background"))};
+    const QString question = Text(MovrekUi, QStringLiteral("MSG_ASK_WTDWDETAILIMG"),
+                                  QStringLiteral("The loaded template uses a specific detail image that may not suit "
+                                                 "the destination access point.\nPlease select what to do:"));
+    int selected = 0;
+    const int button = DoQentarOptionDialog(mainWindow(), selected, question, {}, options, QuestionIcon,
+                                            MsgBox::TDCBF_OK_BUTTON);
+    return chosenOption(button, selected) == FirstOption + 1 ? 2 : 1;
+}
+
+int CMovrekAppServices::DoAskComponentRedundancyType(int omitAllowed, int pickFromLayoutAllowed)
+{
+    QStringList options = {
+        Text(MovrekUi, QStringLiteral("LBL_OPT_RINT"), QStringLiteral("It's integrated in the component.")),
+        Text(MovrekUi, QStringLiteral("LBL_OPT_RADD"), QStringLiteral("An additional identical component is required"))};
+    // The answers follow the options as they are offered: a missing option moves the next one up.
+    std::vector<int> answers = {RedundancyIntegrated, RedundancyAdditionalComponent};
+    if (pickFromLayoutAllowed) {
+        options << Text(MovrekUi, QStringLiteral("LBL_OPT_RADDLAY"), QStringLiteral("Pick redundant component from layout"));
+        answers.push_back(RedundancyFromLayout);
+    }
+    if (omitAllowed) {
+        options << Text(MovrekUi, QStringLiteral("LBL_OPT_RNO"), QStringLiteral("Omit"));
+        answers.push_back(RedundancyOmitted);
+    }
+    const QString question = Text(MovrekUi, QStringLiteral("MSG_ASK_HOWREDUN"),
+                                  QStringLiteral("Please indicate how the redundancy is accomplished:"));
+    int selected = 0;
+    const int button = DoQentarOptionDialog(mainWindow(), selected, question, {}, options, QuestionIcon,
+                                            MsgBox::TDCBF_OK_BUTTON);
+    const int index = chosenOption(button, selected) - FirstOption;
+    return index >= 0 && index < int(answers.size()) ? answers[size_t(index)] : NoRedundancyAnswer;
+}
+
+// ---------------------------------------------------------------- state
+
+int CMovrekAppServices::UserCanEdit() const
+{
+    return m_userLoggedOn && (m_user.Perfil == 0 || m_user.Perfil == 1);
+}
+
+bool CMovrekAppServices::IsUserAdmin() const
+{
+    return m_userLoggedOn && m_user.Perfil == 0;
+}
+
+const CRuntimeClass* CMovrekAppServices::GetModuleClassByGUID(const QString* guid) const
+{
+    return guid ? m_moduleManager.GetModuleRuntimeClassByGUID(*guid) : nullptr;
+}
+
+bool CMovrekAppServices::IsLayoutMatrixModuleAvailable() const
+{
+    for (int i = 0; i < m_moduleManager.GetModuleCount(); ++i)
+        if (m_moduleManager.GetModuleGUID(i) == QLatin1String(LayoutMatrixModuleGUID))
+            return true;
+    return false;
+}
+
+bool CMovrekAppServices::IsUDMProductOnClipBoard()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(QString::fromLatin1(UDMProductMimeType));
+}
+
+bool CMovrekAppServices::LoadUserListFromDb(const QString& path, std::vector<dbUserData>& users)
+{
+    users.clear();
+    users.shrink_to_fit();
+    CQentarUsersDb other;
+    if (other.Open(path))
+        other.GetUserList(users);
+    return !users.empty();
+}

@@ -1,0 +1,350 @@
+#pragma once
+
+#include "app/CDLLResourceCollection.h"
+#include "app/CExModuleManager.h"
+#include "app/CImageList.h"
+#include "app/CQentarUsersDb.h"
+#include "app/IAppInterface.h"
+#include "app/LanguageDbRecords.h"
+#include "app/ZubFormatRpt.h"
+#include "app/ZubLanguage.h"
+#include "app/dbUserData.h"
+#include "riskdata/CPreferencesConfiguration.h"
+
+#include <QHash>
+#include <QMenu>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+class CQentarLanguageDb;
+class CppSQLite3Query;
+class QToolBar;
+
+// The services of the application object: reference lookups and the lists filled from
+// them, folders, files and outside programs, element pictures and image lists, messages,
+// questions and the application's state. They need no running event loop, so a test host
+// derives from this class and gives the two dialogs of the interface; the program's
+// application object adds the Qt application and the real dialogs.
+class CMovrekAppServices : public IAppInterface
+{
+public:
+    // Item data of list and combo items: the id; and the index of the item's picture in the
+    // image list the filler used (-1 for none).
+    static constexpr int ItemDataRole = Qt::UserRole;
+    static constexpr int ImageIndexRole = Qt::UserRole + 1;
+    // The clipboard format of a product of the product databases.
+    static constexpr const char* UDMProductMimeType = "application/x-QentarUDMProductFmt";
+    // The layout and requirements matrix module.
+    static constexpr const char* LayoutMatrixModuleGUID = "d8498ee4-26c5-42f2-92ec-8f477c56cbec";
+    static constexpr int ToolTipCapacity = 256;
+    static constexpr int FileFilterCapacity = 260;
+
+    using HazardMap = std::map<int, hazardItem>;
+    using ElementTypeMap = std::map<uint16_t, MatrixTableItem>;
+    using ElementTypeList = std::vector<std::pair<int, MatrixTableItem>>;
+    using IdTextList = std::vector<std::pair<int, QString>>;
+    using ElementBitmaps = QHash<uint16_t, QImage>;
+    // Whether an element type goes into a list; an empty filter takes every type.
+    using ElementFilter = std::function<bool(uint16_t type)>;
+
+    // Redundancy of a component as the redundancy question gives it.
+    enum RedundancyAnswer : int {
+        NoRedundancyAnswer = -1,
+        RedundancyIntegrated = 0,
+        RedundancyAdditionalComponent = 1,
+        RedundancyFromLayout = 2,
+        RedundancyOmitted = 3,
+    };
+
+    // The services read the given language database (the process's one by default).
+    explicit CMovrekAppServices(CQentarLanguageDb* languageDb = nullptr);
+    ~CMovrekAppServices() override;
+
+    // ---- state that start-up fills (and tests set)
+    // Fills the reference caches and the "all" text from the open language database.
+    void LoadReferenceCaches();
+    void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
+    void SetLanguage(const ZubLanguage& language) { m_language = language; }
+    const ZubLanguage& GetLanguage() const { return m_language; }
+    void SetLoggedUser(const dbUserData& user, bool loggedOn);
+    const dbUserData& GetLoggedUser() const { return m_user; }
+    void SetPreferences(const RisksAssessmentSpace::CPreferencesConfiguration& preferences);
+    CQentarUsersDb& GetUsersDb() { return m_usersDb; }
+    // The MeasureRes bundle beside the program; 0 when it is missing (start-up then ends).
+    int LoadMeasureRes();
+    void SetStartupFinished(bool finished) { m_startupFinished = finished; }
+    void SetSplashWindow(QWidget* splash) { m_splash = splash; }
+    void SetMenus(QWidget* defaultMenu, QMenu* drawingMenu);
+
+    // ---- texts, filters and tips
+    int GetUICtrlTxt(const QString& section, const QString& key, QString& text) override;
+    // The lookup handed to the plug-in modules: the process's language database.
+    static int GetUICtrlText(const QString& section, const QString& key, QString& text);
+    int GetFileFilter(QString& filter, const QString& key) override;
+    // A filter of the "description|pattern|...||" form as a file dialog takes it.
+    static QString QtFileFilter(const QString& filter);
+    const QString* GetUIStrById(int id) const;
+    int GetUIStrById(int id, QString& text) const;
+    // The tip of the tool bar's button at `buttonIndex`; a button without a command has the
+    // tip of 33001 when it is the "more" button. 1 with the text, else 0.
+    int GetToolTipTextForToolBar(const QToolBar* toolBar, int moreIndex, int buttonIndex, QString& text);
+    QString GetEverythingStr() const { return m_everything; }
+    int TranslateMenu(const QString& section, QWidget* menu, int menuId) override;
+    int TranslateMnu(const QString& section, QMenu* menu, int menuId) override;
+
+    // ---- language and locale
+    CQentarLanguageDb& GetLanguageDb() const { return *m_languageDb; }
+    QString GetLanguageCode() const override { return m_language.code; }
+    uint32_t GetUserLCID() const { return m_language.rtfLanguageId; }
+    uint16_t GetUserLanguageId();
+    uint16_t GetLanguageRTFCodePage();
+    // Such as "en-US"; empty for a language id without a known name.
+    QString GetUserLocaleName();
+    int GetLanguageSet(std::vector<ZubLanguage>& languages) { return m_usersDb.GetLanguageSet(languages); }
+    bool CanChangeLanguage() const { return !m_usersDb.AllowChanges(); }
+    int LoadRptFormatOpt(ZubFormatRpt& format) { return m_usersDb.LoadRptFormatOpt(format); }
+    int SaveRptFormatOpt(const ZubFormatRpt& format) { return m_usersDb.SaveRptFormatOpt(format); }
+
+    // ---- hazards and corrective measures
+    int GetRiskDescByCode(int code, QString& text) const;
+    int GetRiskTypeByCode(int code) const;
+    int GetRiskTypeByCode(int code, int& type) const;
+    int GetRiskTypeDescByCode(int type, QString& text) const;
+    HazardMap GetRisksByDescription(const QString& text) const;
+    HazardMap GetRisksByType(int type) const;
+    int GetMCDescriptionByID(int id, QString& text) const;
+    IdTextList GetMCEntriesByOccurrence(const QString& text, bool operationsOnly) const;
+    int LookupTextById(int id, QString& text) const;
+    int GetNormById(int id, QString& norm, QString& description) const;
+    int GetMCRootId(int id) const;
+    int GetModeDesc(int id, QString& text) const;
+
+    // ---- Performance Level and ISO 13849-1
+    int GetPLrByCode(int code, QString& text) const;
+    int GetEN1394CCFById(int32_t id, EN1394_CCF& measure) override;
+    uint32_t GetEN1394CCFId(const QString& description, uint32_t points) override;
+    uint32_t GetEN1394CCFTypes(int type, CCFMap& measures) override;
+    int GetEN1394DCById(int32_t id, EN1394_DCData& measure) override;
+    uint32_t GetEN1394DCTypes(int type, DCMap& measures) override;
+    const C1Map& GetEN1394C1Map() override { return m_c1; }
+    QString GetEN1394E1TypeDescriptionById(int32_t id);
+    QString GetEN1394F1TypeDescriptionById(int32_t id) override;
+    int Get1394CategoryItems(std::vector<Cat1394Data>& items) override;
+    QString GetSchemaFileForCategory(int category, const QString& folder) override;
+    int GetDescByID(const QString& table, const QString& column, int id, QString& text) override;
+    int GetDescByStringID(const QString& table, const QString& column, const QString& key, QString& text);
+    int GetVLAEDECRow(int id, VLAEDECRow& row);
+    std::map<int, VLAEDECRow> GetVLAEDTable(const QString& table);
+    int GetVLBRow(int id, VLBRow& row);
+    std::map<int, QString> GetPSMRSFuncCodes() const;
+    QString GetPSMRSLegend() const;
+    void GetCategoryPathTexts(std::map<int, QString>& texts, bool ansi) const;
+    const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const { return m_iec61800; }
+
+    // ---- layout element types
+    const ElementTypeMap& GetLayoutElementsMap() const { return m_elementTypes; }
+    int GetLayoutElementNameByType(elementDbTypes type, QString& text) const override;
+    functionType GetLayoutElementFuncByTypeId(elementDbTypes type) const override;
+    int ElementTypeCouldHavePLSource(elementDbTypes type) const override;
+    bool IsElementTypeInput(elementDbTypes type) const;
+    int GetLayoutElementDescription(uint16_t type, QString& text) const;
+    int GetLayoutElementsColorMapping(std::map<int16_t, uint32_t>& colours) const;
+    ElementTypeList BuildListOfElementsTypesForProductPicking(bool withAll) const;
+
+    // ---- lists and combo boxes (item data: ItemDataRole)
+    uint32_t FillListBoxWith1394_F1_Types(QListWidget* listBox) override;
+    int FillComboWith1394_E1_Types(QComboBox* combo) override;
+    int FillComboWith_ComponentTechnologies(QComboBox* combo, int selectId) override;
+    int FillListBoxWith1394_C1(QListWidget* listBox) override;
+    int PopulateComboWithSFTypes(QComboBox* combo, bool iecOnly, int selectCode);
+    int PopulateListBoxWithFunctionTypes(QListWidget* listBox);
+    int PopulateListBoxWithElements(QListWidget* listBox, const std::set<int>& excludedFunctionTypes, int imageSet);
+    int PopulateListBoxWithElementsOfType(QListWidget* listBox, int functionType, int imageSet);
+    int FillComboBoxImgWithElements(QComboBox* combo, const ElementFilter& filter);
+
+    // ---- program folders (each ends with a separator unless said otherwise)
+    QString GetProgramFolder() const override;
+    QString GetEPI_ImgPath() const; // no separator at the end
+    QString GetScoringsPath() const;
+    QString GetValidationsPath() const;
+    QString GetPLCsPath() const;
+    QString GetTemplatesInstallationPath() const; // no separator at the end
+
+    // ---- the user's working folders
+    QString GetProjectsPath() const { return m_user.PathZub; }
+    void SetProjectsPath(const QString& path) { m_user.PathZub = path; }
+    QString GetReportsPath() const { return m_user.PathDocuments; }
+    void SetReportsPath(const QString& path) { m_user.PathDocuments = path; }
+    QString GetTPLPath() const { return m_user.PathTemplates; }
+    void SetTPLPath(const QString& path) { m_user.PathTemplates = path; }
+    QString GetBlocksPath() const { return m_user.PathBlocks; }
+    void SetBlocksPath(const QString& path) { m_user.PathBlocks = path; }
+    QString GetUserImageFolder() const override;
+    void SetUserImageFolder(const QString& path) { m_user.PathImageFolder = path; }
+    QString GetUserVDMAFolder() const override { return m_user.PathVDMAFolder; }
+    void SetUserVDMAFolder(const QString& path) { m_user.PathVDMAFolder = path; }
+    QString GetUserUDMFolder() const { return m_user.PathUDMFolder; }
+    void SetUserUDMFolder(const QString& path) { m_user.PathUDMFolder = path; }
+    QString GetWordTemplatesPath() const { return m_user.PathWordTemplatesFolder; }
+    void SetWordReportsPath(const QString& path) { m_user.PathWordTemplatesFolder = path; }
+    QString GetLastUsedImageFolder() const;
+    void SetLastUsedImageFolder(const QString& filePath);
+    int SaveUserPaths() { return m_usersDb.SaveUserPaths(m_userLoggedOn, m_user); }
+
+    // ---- system folders
+    static QString GetAllUsersCommonDocumentsFolder();
+    static QString GetCurrentUserDocumentFolder();
+    static QString GetCurrentUserPictureFolder();
+    static QString GetDesktopFolder();
+    static QString GetUsersProfileFolder();
+    static int GetLocalAppDataFolder(QString& folder);
+    bool CreateUserFolders(const dbUserData& user) const;
+    int CopyDefaultWordTemplates(const QString& folder) const;
+
+    // ---- files
+    // The bytes of a UTF-16 little-endian text file in the Western code page, the lines
+    // joined without their line feeds, with a terminating zero byte.
+    static int ConvertUTF16FileToAnsi(const QString& path, std::vector<char>& bytes);
+    static void MakeValidFileName(QString& name);
+    static int ReadProjectFileVersion(const QString& path, uint32_t& version);
+    // The picture of a catalog device whose stored path is relative; empty when the names
+    // would lead out of the catalogs folder.
+    QString GetESDDeviceImagePath(const QString& catalogDescription, const QString& devicePicturePath) const;
+
+    // ---- outside programs
+    static bool GetWordPath(QString& path);
+    static bool GetExcelPath(QString& path);
+    int OpenFileWithWord(const QString& path, bool ask);
+    int OpenFileWithExcel(const QString& path, bool ask);
+    int OpenFileWithSISTEMA(const QString& path, bool ask);
+    int LaunchSISTEMA(const QStringList& arguments);
+    int LaunchLanguageManagerAndWait();
+    static bool OSCanUseCamera() { return true; }
+    QString GetGoogleAPIKey() const override { return m_preferences.GetGoogleAPIKey(); }
+    QString GetSearchEngineId() const override { return m_preferences.GetSearchEngineID(); }
+    uint32_t GetMaxSamplingXRes() const override;
+    uint32_t GetMaxSamplingYRes() const override;
+
+    // ---- element pictures and image lists
+    int LoadElementPictures();
+    void FreeElementPictures();
+    int LoadLayoutElImages(const QString& libraryFile, CImageList& list, int keep) override;
+    int LoadLayoutElImagesFromDll(const QString& libraryFile, CImageList& list);
+    int LoadLayoutElImagesFromDll(const QString& libraryFile, ElementBitmaps& bitmaps);
+    // Fills the application's own SharedRes pictures when they are still empty.
+    int LoadSharedResBitmaps();
+    int LayoutElementIdToImgIndex(int type) const;
+    QImage LayoutElementTypeToBitmap(uint16_t type) const { return m_sharedResBitmaps.value(type); }
+    QImage LookupFirstIdMap(uint16_t type) override;
+    QImage LookupSecondIdMap(uint16_t type) override;
+    CImageList& GetLayoutElementsImageList() { return m_layoutElementImages; }
+    CImageList& GetTessmarkElementsImageList() { return m_editionElementImages; }
+    int GetGridDefaultIconSize() const;
+    const CDLLResourceCollection& GetDllCMCResCollection() const { return m_measureRes; }
+    int GetCorrectiveMeasureImage(int number, QImage& image) const;
+    int BuildImageListForFiles(int cellSize, bool keepAspect, CImageList& list, QRgb maskColour,
+                               const QStringList& files) const;
+    static void GetAspectFitRect(QRect& result, const QRect& frame, int pictureWidth, int pictureHeight);
+    // The picture shrunk to fit W x H after the user agreed, or the picture itself.
+    QImage ResizeImage(const QImage& image, int maxWidth, int maxHeight, bool ask);
+    // Shrinks the picture in place when it is clearly larger than W x H (5 % tolerance);
+    // gives the picture, or null when it could not be shrunk.
+    QImage* ResizePicture(QImage* picture, int maxWidth, int maxHeight, bool ask);
+    int SaveBitmapToPNG(const QImage& bitmap);
+    static void GetDPIScaleFactor(double& x, double& y);
+    static int GetMonitorSize(QSize& size);
+
+    // ---- messages and questions
+    int DoQentarOptionDialog(QWidget* parent, int& selectedOption, const QString& mainInstruction,
+                             const QString& content, const QStringList& options, unsigned iconKind,
+                             unsigned commonButtons);
+    int DialogAskSFCreation(QWidget* parent);
+    int DoAskAPDetailImage();
+    int DoAskComponentRedundancyType(int omitAllowed, int pickFromLayoutAllowed);
+
+    // ---- state
+    int UserCanEdit() const override;
+    bool IsUserAdmin() const;
+    QString GetLoggedUserName() const { return m_user.Usuario; }
+    void SetToolTipsEnabled(int32_t enabled) { m_language.toolTips = enabled; }
+    CExModuleManager& GetModuleManager() { return m_moduleManager; }
+    // The main class of the loaded module whose GUID text is the given one; null for none.
+    const CRuntimeClass* GetModuleClassByGUID(const QString* guid) const;
+    bool IsLayoutMatrixModuleAvailable() const;
+    static bool IsHRNGapModuleAvailable() { return true; }
+    static bool IsUDMProductOnClipBoard();
+    QFont GetFont() const override { return m_font; }
+    QWidget* GetSplashWindow() const { return m_splash.data(); }
+    bool IsSplashActive() const { return !m_startupFinished && m_splash; }
+    QWidget* GetDefaultMenuHandle() const { return m_defaultMenu.data(); }
+    QMenu* GetDrawingMenuHandle() const { return m_drawingMenu.data(); }
+    const RisksAssessmentSpace::CPreferencesConfiguration& GetPreferences() const { return m_preferences; }
+    int AddUsersFromRecordset(const std::vector<dbUserData>& users) { return m_usersDb.AddUsersFromRecordset(users); }
+    static bool LoadUserListFromDb(const QString& path, std::vector<dbUserData>& users);
+
+protected:
+    // The main window, parent of the dialogs the services open; none by default.
+    virtual QWidget* mainWindow() const { return nullptr; }
+    // Asks for a file to write; empty when cancelled.
+    virtual QString askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix);
+
+private:
+    using RowReader = std::function<void(const CppSQLite3Query&)>;
+
+    // Reads every row of a table of the language database (or those the WHERE clause keeps);
+    // false after the error box of a failed read.
+    bool forEachRow(const QString& context, const QString& table, const RowReader& read, const QString& where = {},
+                    const QVariantList& params = {}) const;
+    // Adds the Descripcion of every row of the table with its ID as item data.
+    void addIdRows(const QString& context, const QString& table, const std::function<void(const QString&, int)>& add);
+    int loadElementImages(const QString& libraryFile, CImageList& list, bool keepIndexMap, const QString& context);
+    int populateElements(QListWidget* listBox, const std::function<bool(int functionType)>& take, int imageSet,
+                         const QString& context);
+    void addElementItem(QListWidget* listBox, uint16_t type, const QString& text, int image, int imageSet);
+    QString resizeQuestion(const QSize& size, int maxWidth, int maxHeight);
+    bool userSaysYes(const QString& question, unsigned buttons);
+
+    CQentarLanguageDb* m_languageDb;
+    QString m_programFolder;
+    ZubLanguage m_language;
+    dbUserData m_user;
+    int32_t m_userLoggedOn = 0;
+    RisksAssessmentSpace::CPreferencesConfiguration m_preferences;
+    CQentarUsersDb m_usersDb;
+    CExModuleManager m_moduleManager;
+    QFont m_font;
+    bool m_startupFinished = false;
+    QPointer<QWidget> m_splash;
+    QPointer<QWidget> m_defaultMenu;
+    QPointer<QMenu> m_drawingMenu;
+    QString m_lastImageFolder;
+
+    // reference caches
+    HazardMap m_hazards;
+    std::map<int, hazardTypeItem> m_hazardTypes;
+    std::map<int, QString> m_measures;
+    std::map<int, NormativeEntry> m_norms;
+    std::map<int, QString> m_performanceLevels;
+    C1Map m_c1;
+    DCMap m_dc;
+    CCFMap m_ccf;
+    std::map<int, IEC_61800_5_2> m_iec61800;
+    ElementTypeMap m_elementTypes;
+    QHash<int, QString> m_uiStrings;
+    QString m_everything = QStringLiteral("Everything");
+
+    // pictures
+    CDLLResourceCollection m_measureRes;
+    CImageList m_layoutElementImages;
+    CImageList m_editionElementImages;
+    std::map<uint16_t, int> m_layoutTypeToImage;
+    ElementBitmaps m_sharedResBitmaps;
+    std::map<uint16_t, QImage> m_elementPictures;
+    std::map<uint16_t, QImage> m_elementGreyPictures;
+};

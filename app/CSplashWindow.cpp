@@ -1,0 +1,167 @@
+#include "app/CSplashWindow.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QtDebug>
+
+namespace {
+// Centred on the whole area of the screen under the cursor, taskbars included, so the picture
+// sits in the middle of the monitor the user looks at.
+QPoint centredPosition(const QSize& size)
+{
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    QRect area;
+    if (screen)
+        area = screen->geometry();
+    else if (const QScreen* primary = QGuiApplication::primaryScreen())
+        area = primary->availableGeometry();
+    return {area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2};
+}
+} // namespace
+
+CSplashWindow::CSplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setCursor(Qt::BusyCursor);
+}
+
+CSplashWindow::~CSplashWindow()
+{
+    Hide();
+}
+
+void CSplashWindow::SetBitmap(const QImage& picture, float x, float y)
+{
+    if (picture.isNull() || !m_picture.isNull())
+        return;
+    m_textOrigin = QPointF(x, y);
+    m_picture = picture;
+    setFixedSize(m_picture.size());
+}
+
+bool CSplashWindow::Start()
+{
+    if (isVisible()) {
+        raise();
+        return false;
+    }
+    qDebug().noquote() << QStringLiteral("\nSplash screen initializing... ");
+    if (m_picture.isNull())
+        return false;
+    move(centredPosition(size()));
+    show();
+    qDebug().noquote() << QStringLiteral("\nDone!");
+    return true;
+}
+
+void CSplashWindow::SetStep(int position, const QString& text)
+{
+    if (text.isNull())
+        return;
+    QMetaObject::invokeMethod(this, [this, position, text] { OnStep(position, text); }, Qt::QueuedConnection);
+}
+
+void CSplashWindow::SetAnimation(int start, int end, int steps)
+{
+    QMetaObject::invokeMethod(this, [this, start, end, steps] { OnAnimation(start, end, steps); }, Qt::QueuedConnection);
+}
+
+void CSplashWindow::SetBarColor(const QColor& color)
+{
+    QMetaObject::invokeMethod(this, [this, color] { OnBarColor(color); }, Qt::QueuedConnection);
+}
+
+void CSplashWindow::Hide()
+{
+    m_animation.stop();
+    hide();
+    // The bar belongs to the window's showing; the next start makes a new one.
+    delete m_progress;
+    m_progress = nullptr;
+}
+
+void CSplashWindow::OnStep(int position, const QString& text)
+{
+    m_animation.stop();
+    ShowStep(position, text);
+}
+
+void CSplashWindow::ShowStep(int position, const QString& text)
+{
+    ProgressBar()->setValue(position);
+    if (!text.isNull() && text != m_text) {
+        m_text = text;
+        repaint();
+    }
+}
+
+void CSplashWindow::OnAnimation(int start, int end, int steps)
+{
+    ShowStep(start, QString());
+    // No steps would divide by zero: the bar then only moves to the start.
+    if (steps <= 0)
+        return;
+    m_animationStep = (end - start) / steps;
+    m_ticksLeft = steps;
+    m_animation.start(AnimationTickMs, this);
+}
+
+void CSplashWindow::OnBarColor(const QColor& color)
+{
+    if (!m_progress)
+        ShowStep(0, QString());
+    QPalette palette = m_progress->palette();
+    palette.setColor(QPalette::Highlight, color);
+    m_progress->setPalette(palette);
+}
+
+QProgressBar* CSplashWindow::ProgressBar()
+{
+    if (!m_progress) {
+        m_progress = new QProgressBar(this);
+        m_progress->setGeometry(58, height() - 20, width() - 63, 16);
+        m_progress->setRange(0, 100);
+        m_progress->setTextVisible(false);
+        m_progress->show();
+    }
+    return m_progress;
+}
+
+void CSplashWindow::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_animation.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    // A bar never leaves its range.
+    m_progress->setValue(qBound(m_progress->minimum(), m_progress->value() + m_animationStep, m_progress->maximum()));
+    if (--m_ticksLeft <= 0)
+        m_animation.stop();
+}
+
+void CSplashWindow::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+    if (m_text.isEmpty())
+        return;
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    // 10.5 pixels on this screen.
+    font.setPointSizeF(10.5 * 72.0 / logicalDpiY());
+    painter.setFont(font);
+    // White text over a shadow one pixel lower and to the left.
+    const qreal height = m_picture.height();
+    const auto drawAt = [&](const QPointF& origin, const QColor& color) {
+        painter.setPen(color);
+        painter.drawText(QRectF(origin, QSizeF(width(), height)), Qt::AlignLeft | Qt::AlignTop, m_text);
+    };
+    drawAt(QPointF(m_textOrigin.x(), height - m_textOrigin.y() + 1), Qt::black);
+    drawAt(QPointF(m_textOrigin.x() + 1, height - m_textOrigin.y()), Qt::white);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+class QProgressBar;
+
+// The start-up window: the program's picture, a progress bar and the current step's text.
+// It lives on the main thread; loaders on worker threads report to it through the queued
+// calls SetStep, SetAnimation and SetBarColor, which any thread may make.
+class CSplashWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // One animation step each second.
+    static constexpr int AnimationTickMs = 1000;
+
+    explicit CSplashWindow(QWidget* parent = nullptr);
+    ~CSplashWindow() override;
+
+    // Only the first picture counts; x is the text's distance from the left edge, y from the bottom.
+    void SetBitmap(const QImage& picture, float x, float y);
+    // Shows the window centred on the screen under the mouse cursor. False without a picture,
+    // or when it is already showing (it is then only brought forward).
+    bool Start();
+    // Moves the bar to position (0 to 100) and shows the text; a null text reports nothing.
+    void SetStep(int position, const QString& text);
+    // From start to end in the given number of one-second steps.
+    void SetAnimation(int start, int end, int steps);
+    void SetBarColor(const QColor& color);
+    void Hide();
+
+    QString GetText() const { return m_text; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void OnStep(int position, const QString& text);
+    void ShowStep(int position, const QString& text);
+    void OnAnimation(int start, int end, int steps);
+    void OnBarColor(const QColor& color);
+    QProgressBar* ProgressBar();
+
+    QImage m_picture;
+    QProgressBar* m_progress = nullptr;
+    QString m_text;
+    QBasicTimer m_animation;
+    int m_animationStep = 0;
+    int m_ticksLeft = 0;
+    QPointF m_textOrigin{2, 2};
+};

@@ -1,0 +1,112 @@
+#include "layout/CMetaFile.h"
+
+#include "platform/CArchive.h"
+#include "platform/MetafileHeader.h"
+
+#include <QFile>
+
+#include <limits>
+
+QENTAR_IMPLEMENT_SERIAL(CMetaFile, CObject, 1)
+
+namespace {
+
+constexpr quint32 SerialVersion = 1;
+constexpr qsizetype SmallestMetafile = 18;
+constexpr qsizetype EnhancedHeaderRead = 108;
+
+QByteArray readBits(CArchive& ar)
+{
+    quint32 size = 0;
+    ar >> size;
+    QByteArray bits(qsizetype(size), Qt::Uninitialized);
+    ar.Read(bits.data(), bits.size());
+    return bits;
+}
+
+} // namespace
+
+void CMetaFile::Clear()
+{
+    m_bits.clear();
+    m_width = m_height = 0;
+}
+
+int CMetaFile::ComputeSize()
+{
+    const QSize size = MetafileHeader(m_bits).sizeInTenthsOfMm();
+    if (!size.isValid())
+        return 0;
+    m_width = size.width();
+    m_height = size.height();
+    return 1;
+}
+
+int CMetaFile::SetBits(const QByteArray& bits)
+{
+    Clear();
+    if (bits.size() < SmallestMetafile)
+        return 0;
+    const MetafileHeader::Kind kind = MetafileHeader(bits).kind();
+    if ((kind == MetafileHeader::Kind::Enhanced && bits.size() >= EnhancedHeaderRead)
+        || kind == MetafileHeader::Kind::Placeable) {
+        m_bits = bits;
+        ComputeSize();
+    }
+    return !IsEmpty();
+}
+
+int CMetaFile::Load(const QString& path)
+{
+    Clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > std::numeric_limits<quint32>::max())
+        return 0;
+    const QByteArray bits = file.readAll();
+    return bits.size() == file.size() && SetBits(bits);
+}
+
+int CMetaFile::Save(const QString& path) const
+{
+    if (IsEmpty())
+        return 0;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(m_bits) == m_bits.size() && file.flush();
+}
+
+void CMetaFile::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << SerialVersion << quint32(m_bits.size());
+        ar.Write(m_bits.constData(), m_bits.size());
+        return;
+    }
+    quint32 version = 0;
+    ar >> version;
+    const QByteArray bits = readBits(ar);
+    Clear();
+    if (MetafileHeader(bits).kind() != MetafileHeader::Kind::None) {
+        m_bits = bits;
+        ComputeSize();
+    }
+}
+
+void CMetaFile::SerializeBits(CArchive& ar)
+{
+    if (ar.IsStoring())
+        return;
+    QByteArray placeable(MetafileHeader::PlaceableHeaderSize, Qt::Uninitialized);
+    ar.Read(placeable.data(), placeable.size());
+    const QByteArray bits = readBits(ar);
+    if (bits.isEmpty())
+        return;
+    Clear();
+    if (MetafileHeader(bits).kind() != MetafileHeader::Kind::Enhanced)
+        return;
+    m_bits = bits;
+    const QSize size = MetafileHeader(placeable).sizeInTenthsOfMm();
+    if (size.isValid()) {
+        m_width = size.width();
+        m_height = size.height();
+    }
+}

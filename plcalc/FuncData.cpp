@@ -1,0 +1,266 @@
+#include "plcalc/FuncData.h"
+
+#include "controls/CPicture.h"
+#include "plcalc/PLArchiveFields.h"
+#include "plcalc/PLPictureForm.h"
+#include "platform/CArchive.h"
+
+#include <algorithm>
+
+namespace PerformanceLevelCalculation {
+
+namespace {
+
+constexpr quint32 FirstVersionWithPLr = 0x1001F;
+
+// Minor versions counted within major version 1 and up.
+bool atLeast(quint32 version, quint16 minor)
+{
+    return (version >> 16) >= 1 && (version & 0xFFFF) >= minor;
+}
+
+char storedPL(char pl)
+{
+    return pl >= 'a' && pl <= 'e' ? pl : NoPL;
+}
+
+} // namespace
+
+FuncData::FuncData(int allocate)
+{
+    if (allocate)
+        AllocateSubsystems();
+}
+
+FuncData::FuncData(const FuncData& source) : CommonSFData()
+{
+    Copy(source, 0, 0);
+}
+
+FuncData& FuncData::operator=(const FuncData& source)
+{
+    if (&source != this)
+        Copy(source, 0, 0);
+    return *this;
+}
+
+FuncData::~FuncData()
+{
+    FreeSubsistemas();
+}
+
+void FuncData::Copy(const FuncData& source, int subsystemsOnly, int append)
+{
+    if (!subsystemsOnly) {
+        DeepCopy(source, 0);
+        Code = source.Code;
+    }
+    if (!source.hasSubsystems())
+        return;
+    // Copied first: the source may be this function.
+    std::vector<std::unique_ptr<Subsistema>> copies;
+    for (const auto& subsystem : *source.Subsistemas) {
+        auto copy = std::make_unique<Subsistema>();
+        copy->Copy(*subsystem, 1, 1, 1);
+        copies.push_back(std::move(copy));
+    }
+    if (!append || !Subsistemas)
+        AllocateSubsystems();
+    for (auto& copy : copies)
+        Subsistemas->push_back(std::move(copy));
+}
+
+unsigned FuncData::AttachSBRefList(const LayoutMatrixSpace::CIdRefList* ids)
+{
+    return ids ? PLGfxSubsystems.IdRefInsert(*ids) : 0;
+}
+
+void FuncData::AllocateSubsystems()
+{
+    Subsistemas = std::make_unique<SubsystemList>();
+}
+
+int FuncData::AddSubsistema(Subsistema* subsystem)
+{
+    if (!subsystem)
+        return 0;
+    if (!Subsistemas)
+        AllocateSubsystems();
+    Subsistemas->emplace_back(subsystem);
+    return 1;
+}
+
+int FuncData::FindSubsistema(const Subsistema* subsystem) const
+{
+    if (!Subsistemas)
+        return -1;
+    const auto found = std::find_if(Subsistemas->begin(), Subsistemas->end(),
+                                    [subsystem](const auto& held) { return held.get() == subsystem; });
+    return found == Subsistemas->end() ? -1 : int(std::distance(Subsistemas->begin(), found));
+}
+
+void FuncData::DeleteContents()
+{
+    FreeSubsistemas();
+    DeletePicture();
+}
+
+unsigned FuncData::GetAllPictures(std::vector<CPicture*>& pictures)
+{
+    unsigned count = 0;
+    if (HoldsImage(GetPicture())) {
+        pictures.push_back(GetPicture());
+        ++count;
+    }
+    if (Subsistemas) {
+        for (auto& subsystem : *Subsistemas)
+            count += subsystem->GetAllPictures(pictures);
+    }
+    return count;
+}
+
+// ---- the safety function's numbers
+
+int FuncData::ComputePFh()
+{
+    double pfh = 0.0;
+    if (hasSubsystems()) {
+        for (const auto& subsystem : *Subsistemas)
+            pfh += subsystem->PLCommonSubsystemData::GetPFh();
+    }
+    SetPFh(pfh);
+    return hasSubsystems() ? 1 : 0;
+}
+
+char FuncData::GetMinimunPL()
+{
+    if (!hasSubsystems())
+        return NoPL;
+    char lowest = 'z';
+    for (auto& subsystem : *Subsistemas)
+        lowest = std::min(lowest, subsystem->GetPL());
+    return lowest;
+}
+
+int FuncData::IsGlobalFaultExclusion() const
+{
+    if (!Subsistemas)
+        return 0;
+    return std::all_of(Subsistemas->begin(), Subsistemas->end(),
+                       [](const auto& subsystem) { return subsystem->IsFaultExclusion(*subsystem, 0) != 0; })
+        ? 1
+        : 0;
+}
+
+char FuncData::ComputePLfromPFh(double pfh)
+{
+    const char lowest = GetMinimunPL();
+    if (IsGlobalFaultExclusion())
+        return lowest;
+    return std::min(lowest, PLCommonSubsystemData::ComputePLfromPFh(pfh));
+}
+
+int FuncData::RecalculateAllSubsystems()
+{
+    if (!Subsistemas)
+        return 1;
+    int result = 1;
+    for (auto& subsystem : *Subsistemas) {
+        if (!subsystem->ReCalculate(*subsystem, 1, 0))
+            result = 0;
+    }
+    return result;
+}
+
+int FuncData::AreComponentsCorrect()
+{
+    if (!Subsistemas)
+        return 1;
+    for (auto& subsystem : *Subsistemas) {
+        subsystem->ReCalculate(*subsystem, 1, 0);
+        if (!subsystem->IsCorrect())
+            return 0;
+    }
+    return 1;
+}
+
+// ---- archive forms
+
+void FuncData::Serialize(CArchive& ar, quint32 version, int noCode)
+{
+    if (ar.IsStoring()) {
+        ar << (noCode ? quint32(0) : Code) << AdditionalReco << qint32(0);
+        serializeCommonData(ar, 0);
+        return;
+    }
+    ar >> Code >> AdditionalReco;
+    // Ids of a list no longer kept, read one by one so that a wrong count meets the end.
+    qint32 dropped = 0;
+    ar >> dropped;
+    for (qint32 id = 0; dropped > 0; --dropped)
+        ar >> id;
+    if (version >= FirstVersionWithPLr)
+        serializeCommonData(ar, version);
+}
+
+// Writing gives every field; reading those of the file's version.
+void FuncData::serializeCommonData(CArchive& ar, quint32 version)
+{
+    const auto inFile = [&ar, version](quint16 minor) { return ar.IsStoring() || atLeast(version, minor); };
+    ExchangeField(ar, PLrOption);
+    quint8 pl = quint8(storedPL(DirectPLr));
+    ExchangeField(ar, pl);
+    DirectPLr = char(pl);
+    if (inFile(63)) {
+        pl = quint8(storedPL(AnalisysPLr));
+        ExchangeField(ar, pl);
+        AnalisysPLr = char(pl);
+    }
+    ExchangeField(ar, CatFrequency);
+    ExchangeField(ar, CatLesion);
+    ExchangeField(ar, CatProbability);
+    if (inFile(70))
+        ExchangeField(ar, Category);
+    ExchangeField(ar, PFh);
+    ExchangeField(ar, PLrReasoning);
+    for (QString* text : {&Name, &Type, &Event, &Reaction, &SafeState, &Documentation})
+        ExchangeField(ar, *text);
+    if (inFile(63)) {
+        for (QString* text : {&ProcessRequeriments, &FuncRequisites, &SuccessConditions})
+            ExchangeField(ar, *text);
+    }
+    if (inFile(72)) {
+        ExchangeField(ar, Nop);
+        ExchangeField(ar, CorvaneId);
+    }
+    SerializePicture(ar);
+    if (inFile(72))
+        SerializeCorvaneXMLComponentsLists(ar);
+}
+
+void FuncData::SerializeSubsistemas(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << qint32(Subsistemas ? Subsistemas->size() : 0);
+        if (Subsistemas) {
+            for (auto& subsystem : *Subsistemas)
+                subsystem->Serialize(ar);
+        }
+        return;
+    }
+    qint32 count = 0;
+    ar >> count;
+    FreeSubsistemas();
+    if (count == 0)
+        return;
+    AllocateSubsystems();
+    // Subsystems are read one by one, so a count beyond the bytes left ends in the
+    // archive's error.
+    for (qint32 i = 0; i < count; ++i) {
+        auto subsystem = std::make_unique<Subsistema>();
+        subsystem->Serialize(ar);
+        Subsistemas->push_back(std::move(subsystem));
+    }
+}
+
+} // namespace PerformanceLevelCalculation

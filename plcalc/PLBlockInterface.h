@@ -1,0 +1,70 @@
+#pragma once
+
+#include "plcalc/PLTypes.h"
+#include "plcalc/SBError.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace PerformanceLevelCalculation {
+
+class BElement;
+
+// One block of a PL channel, whichever model holds it. The plug-in modules call the
+// operations through this table, so their order is fixed. The computations below are
+// written once against them (ISO 13849-1: a block's MTTFd is 1 / sum(1 / MTTFd) of its
+// elements, its DC the MTTFd-weighted mean of theirs).
+class PLBlockInterface
+{
+public:
+    PLBlockInterface() = default;
+    PLBlockInterface(const PLBlockInterface&) = default;
+    PLBlockInterface& operator=(const PLBlockInterface&) = default;
+    virtual ~PLBlockInterface() = default;
+
+    // The context lets the graphic model pass its element map; the standard model ignores it.
+    virtual BElement* GetFirstElement(long context) = 0;
+    virtual int VerifyComponents(std::vector<SBError>& errors, long context) = 0;
+    virtual int IsEmpty() const = 0;
+    virtual int GetElementCount() const = 0;
+    virtual void SetShortestMT(int years) = 0;
+    virtual int GetShortestMT() const = 0;
+    virtual QString GetName() const = 0;
+    virtual double GetMT() const = 0;
+    virtual double GetMTTFdDirect() const = 0;
+    virtual double GetdDC() const = 0;
+    virtual double GetMTTFd() const = 0;
+    virtual blDCFrom GetDCFrom() const = 0;
+    virtual blockMTTFdOpt GetMTTFdFrom() const = 0;
+    virtual void SetMTTFdFrom(blockMTTFdOpt source) = 0;
+    virtual void SetDCFrom(blDCFrom source) = 0;
+    virtual void DeleteElements() = 0;
+    virtual int PropagateLayoutId(long layoutElementId) = 0;
+    // The block's own flag.
+    virtual int IsFaultExclusion() const = 0;
+    virtual std::vector<const BElement*> GetBlockElements(long context) const = 0;
+    virtual std::vector<BElement*> GetBlockElements(long context) = 0;
+
+    // 1 when computed; 0 for no elements. Every element fault-excluded gives +infinity.
+    int ComputeElementsMTTFd(const std::vector<BElement*>& elements);
+    // 1 when a DC was stored: not without elements that can fail.
+    int ComputeDCAvgFromElements(const std::vector<BElement*>& elements);
+    // With its MTTFd from elements, a block is excluded when all of them are; a direct
+    // MTTFd or no elements leave it to the block's own flag.
+    int IsFaultExclusion(const std::vector<const BElement*>& elements) const;
+    int IsFaultExclusion(const std::vector<BElement*>& elements) const;
+    // 1 when both computations that apply succeeded.
+    int ReCalculate(const std::vector<BElement*>& elements);
+    int AreComponentsCorrect(const std::vector<BElement*>& elements) const;
+    int HasWarnings(const std::vector<BElement*>& elements) const;
+    int IsMTTFdFromElements() const { return GetMTTFdFrom() == BlockMTTFdFromElements ? 1 : 0; }
+
+protected:
+    // Where the computations keep their results: after the operations above so that
+    // their order stays as the modules know it.
+    virtual void StoreElementsMTTFd(double years) = 0;
+    virtual void StoreElementsDC(double percent) = 0;
+};
+
+} // namespace PerformanceLevelCalculation

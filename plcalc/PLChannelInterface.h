@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+namespace PerformanceLevelCalculation {
+
+class BElement;
+class PLBlockInterface;
+
+// One channel of a PL subsystem: a chain of blocks in series. The plug-in modules call
+// the operations through this table, so their order is fixed.
+class PLChannelInterface
+{
+public:
+    // A channel above this MTTFd is trimmed for the look-up (category 4 allows more).
+    static constexpr double MTTFdLimit = 100.0;
+    static constexpr double MTTFdLimitCat4 = 2500.0;
+
+    PLChannelInterface() = default;
+    PLChannelInterface(const PLChannelInterface&) = default;
+    PLChannelInterface& operator=(const PLChannelInterface&) = default;
+    virtual ~PLChannelInterface() = default;
+
+    // Null for a channel without blocks.
+    virtual PLBlockInterface* GetFirstBlock() = 0;
+    virtual int IsTestCh() const = 0;
+    virtual int IsTrimmed() const = 0;
+    virtual double GetMTTFd() const = 0;
+    virtual void SetTrimmed(int trimmed) = 0;
+    virtual void SetTest(int test) = 0;
+    virtual void SetMTTFd(double years) = 0;
+    virtual std::vector<PLBlockInterface*> ToVectorOfBlockInterfaces() = 0;
+    virtual std::vector<BElement*> GetElements(long context) = 0;
+    virtual int IsEmpty() const = 0;
+    virtual int IsFaultExclusion(long context) const = 0;
+    virtual void DeleteBlocks() = 0;
+    virtual int GetElementCount() const = 0;
+    virtual int GetBlockCount() const = 0;
+
+    // MTTFd = 1 / sum(1 / MTTFd) over the blocks that are not fault-excluded, stored
+    // uncapped; 1 when computed. Every block's MTTFd from its elements is refreshed.
+    int ComputeMTTFd(int category, long context);
+    // The MTTFd-weighted mean DC of the blocks that are not fault-excluded; 0 when none.
+    double ComputeDCAvg(long context);
+    // The number of elements given the layout element id.
+    int PropagateLayoutId(long layoutElementId);
+};
+
+} // namespace PerformanceLevelCalculation

@@ -1,0 +1,185 @@
+#include "plcalc/Subsistema.h"
+
+#include "controls/CPicture.h"
+#include "plcalc/PLArchiveFields.h"
+#include "plcalc/PLPictureForm.h"
+
+#include <QIODevice>
+
+namespace PerformanceLevelCalculation {
+
+Subsistema::Subsistema()
+{
+    TestChannel.SetTest(1);
+}
+
+Subsistema::Subsistema(const PLCommonStringData& strings, const PLDCSubsystemData* dc, const PLCCFData* ccf) : Subsistema()
+{
+    static_cast<PLCommonStringData&>(*this) = strings;
+    if (dc)
+        static_cast<PLDCSubsystemData&>(*this) = *dc;
+    if (ccf)
+        static_cast<PLCCFData&>(*this) = *ccf;
+}
+
+Subsistema::Subsistema(const Subsistema& source) : Subsistema()
+{
+    Copy(source, 0, 1, 1);
+}
+
+Subsistema& Subsistema::operator=(const Subsistema& source)
+{
+    Copy(source, 0, 1, 1);
+    return *this;
+}
+
+Subsistema::~Subsistema() = default;
+
+void Subsistema::Copy(const Subsistema& source, int appendBlocks, int copyChannels, int copyName)
+{
+    if (&source == this)
+        return;
+    CustomCopy(source, copyName);
+    if (HoldsImage(source.Picture.get()))
+        ReplaceWithCopy(Picture, source.Picture.get());
+    else
+        Picture.reset();
+    if (!copyChannels)
+        return;
+    FirstChannel.Copy(source.FirstChannel, appendBlocks);
+    SecondChannel.Copy(source.SecondChannel, appendBlocks);
+    TestChannel.Copy(source.TestChannel, appendBlocks);
+}
+
+const PLChannelInterface* Subsistema::GetSecondChannel() const
+{
+    return GetCategory() == Category2 ? &TestChannel : &SecondChannel;
+}
+
+void Subsistema::DeleteChannels()
+{
+    FirstChannel.DeleteBlocks();
+    SecondChannel.DeleteBlocks();
+    TestChannel.DeleteBlocks();
+}
+
+int Subsistema::IsElementOnSB(long layoutElementId) const
+{
+    return FirstChannel.IsElementOnCh(layoutElementId) || SecondChannel.IsElementOnCh(layoutElementId)
+            || TestChannel.IsElementOnCh(layoutElementId)
+        ? 1
+        : 0;
+}
+
+int Subsistema::AreAllElementsOnChannelsLinkedToLayout() const
+{
+    const auto linked = [](const SCanal& channel) { return !channel.IsEmpty() && channel.AllElementsLinkedToLayout(); };
+    switch (GetCategory()) {
+    case CategoryB:
+    case Category1:
+        return linked(FirstChannel) ? 1 : 0;
+    case Category2:
+        return linked(FirstChannel) && linked(TestChannel) ? 1 : 0;
+    case Category3:
+    case Category4:
+        return linked(FirstChannel) && linked(SecondChannel) ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- picture
+
+int Subsistema::HasPicture() const
+{
+    return HoldsImage(Picture.get()) ? 1 : 0;
+}
+
+int Subsistema::SetPicture(const CPicture* picture)
+{
+    if (!HoldsImage(picture)) {
+        Picture.reset();
+        return 0;
+    }
+    return ReplaceWithCopy(Picture, picture);
+}
+
+int Subsistema::SetPicture(const QString& path)
+{
+    return LoadPictureFile(Picture, path);
+}
+
+unsigned Subsistema::GetAllPictures(std::vector<CPicture*>& pictures)
+{
+    unsigned count = 0;
+    if (HasPicture()) {
+        pictures.push_back(Picture.get());
+        ++count;
+    }
+    for (SCanal* channel : {&FirstChannel, &SecondChannel, &TestChannel})
+        count += channel->GetAllPictures(pictures);
+    return count;
+}
+
+// ---- archive form
+
+void Subsistema::serializeData(CArchive& ar)
+{
+    ExchangeField<QString>(ar, *this, &Subsistema::GetName, &Subsistema::SetName);
+    ExchangeField<QString>(ar, *this, &Subsistema::GetReference, &Subsistema::SetReference);
+    ExchangeField<QString>(ar, *this, &Subsistema::GetManufacturer, &Subsistema::SetManufacturer);
+    ExchangeField<QString>(ar, *this, &Subsistema::GetDocumentation, &Subsistema::SetDocumentation);
+    ExchangeField<QString>(ar, *this, &Subsistema::GetPLrReaso, &Subsistema::SetPLrReaso);
+    ExchangeField<QString>(ar, *this, &Subsistema::GetCatReasoning, &Subsistema::SetCatReasoning);
+    ExchangeField<QString>(ar, *this, &Subsistema::GetPLDirectNoBind, &Subsistema::SetPLDirectNoBind);
+    ExchangeField<QString>(ar, *this, &Subsistema::GetDCAvgReason, &Subsistema::SetDCAvgReason);
+    ExchangeField<qint32>(ar, *this, &Subsistema::GetPLFrom, &Subsistema::SetPLFrom);
+    ExchangeField<qint32>(ar, *this, &Subsistema::GetMTTFdFrom, &Subsistema::SetMTTFdFrom);
+    ExchangeField<qint32>(ar, *this, &Subsistema::GetDCFrom, &Subsistema::SetDCFrom);
+    ExchangeField<qint32>(ar, *this, &Subsistema::GetCCFFrom, &Subsistema::SetCCFFrom);
+    ExchangeField<double>(ar, *this, &Subsistema::GetDirectMTTFd, &Subsistema::SetDirectMTTFd);
+    ExchangeField<double>(ar, *this, &Subsistema::GetChannelsMTTFd, &Subsistema::SetChannelsMTTFd);
+    ExchangeField<double>(ar, *this, &Subsistema::GetDirectDCAvg, &Subsistema::SetDirectDCAvg);
+    ExchangeField<double>(ar, *this, &Subsistema::GetChDCAvg, &Subsistema::SetChannelsDCAvg);
+    ExchangeField<qint32>(ar, *this, &Subsistema::GetFaultExclusion, &Subsistema::SetFaultExclusion);
+    ExchangeField<double>(ar, *this, &Subsistema::GetMT, &Subsistema::SetMT);
+    ExchangeField<double>(ar, *this, &Subsistema::GetShortestMT, &Subsistema::SetShortestMT);
+    ExchangeField<qint32>(ar, *this, &Subsistema::GetCategory, &Subsistema::SetCategory);
+    ExchangeField<double>(ar, *this, &Subsistema::GetMeasuresCCF, &Subsistema::SetMeasuresCCF);
+    ExchangeField<double>(ar, *this, &Subsistema::GetDirectCCF, &Subsistema::SetDirectCCF);
+    ExchangeField<double>(ar, *this, &Subsistema::GetChannelsPFh, &Subsistema::SetChannelsPFh);
+    ExchangeField<double>(ar, *this, &Subsistema::GetDirectPFh, &Subsistema::SetDirectPFh);
+    ExchangeField<qint32>(ar, *this, &Subsistema::IsPLPFhBinded, &Subsistema::EnablePLPFhBind);
+    ExchangeField<qint32>(ar, *this, &Subsistema::AreCatCondRelevant, &Subsistema::EnableCatCondRelevant);
+    quint8 pl = quint8(std::as_const(*this).GetPL());
+    ExchangeField(ar, pl);
+    SetPL(char(pl));
+    quint8 requeriments[RequerimentCount];
+    std::copy(GetRequeriments(), GetRequeriments() + RequerimentCount, requeriments);
+    if (ar.IsStoring())
+        ar.Write(requeriments, RequerimentCount);
+    else
+        ar.Read(requeriments, RequerimentCount);
+    CopyRequeriments(requeriments);
+}
+
+quint64 Subsistema::Serialize(CArchive& ar)
+{
+    const qint64 start = ar.GetFile() ? ar.GetFile()->pos() : 0;
+    serializeData(ar);
+    if (ar.IsStoring()) {
+        StorePictureRecord(ar, Picture.get());
+    } else {
+        Picture.reset();
+        LoadPictureRecord(ar, Picture);
+    }
+    PLCCFData::Serialize(ar);
+    FirstChannel.SerializeWithSize(ar);
+    SecondChannel.SerializeWithSize(ar);
+    TestChannel.SetTest(1);
+    TestChannel.SerializeWithSize(ar);
+    TestChannel.SetTest(1);
+    return quint64((ar.GetFile() ? ar.GetFile()->pos() : 0) - start);
+}
+
+} // namespace PerformanceLevelCalculation

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "plcalc/SCanal.h"
+#include "plcalc/SubsystemBase.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CPicture;
+
+namespace PerformanceLevelCalculation {
+
+// The subsystem of the standard PL model: its data, a first, a second and a test channel
+// and a picture. The second channel of category 2 is its test channel.
+class Subsistema : public SubsystemBase
+{
+public:
+    Subsistema();
+    Subsistema(const PLCommonStringData& strings, const PLDCSubsystemData* dc, const PLCCFData* ccf);
+    Subsistema(const Subsistema& source);
+    Subsistema& operator=(const Subsistema& source);
+    ~Subsistema() override;
+
+    // The data always, the name only with copyName, the channels only with copyChannels
+    // (the source's blocks after the own with appendBlocks); never the layout id.
+    void Copy(const Subsistema& source, int appendBlocks, int copyChannels, int copyName);
+
+    PLChannelInterface* GetSecondChannel() override { return &secondRole(); }
+    const PLChannelInterface* GetSecondChannel() const override;
+    PLChannelInterface* GetFirstChannel() override { return &FirstChannel; }
+    const PLChannelInterface* GetFirstChannel() const override { return &FirstChannel; }
+    PLChannelInterface* GetTestChannel() override { return &TestChannel; }
+    const PLChannelInterface* GetTestChannel() const override { return &TestChannel; }
+    void DeleteChannels() override;
+    SCanal& GetFirstCanal() { return FirstChannel; }
+    SCanal& GetSecondCanal() { return secondRole(); }
+    SCanal& GetTestCanal() { return TestChannel; }
+
+    int IsElementOnSB(long layoutElementId) const;
+    int AreAllElementsOnChannelsLinkedToLayout() const;
+
+    const CPicture* GetPicture() const override { return Picture.get(); }
+    int HasPicture() const;
+    // A picture without an image leaves none.
+    int SetPicture(const CPicture* picture);
+    int SetPicture(const QString& path);
+    void DeletePicture() { Picture.reset(); }
+    // Appends the own picture, then the elements', each when it holds an image.
+    unsigned GetAllPictures(std::vector<CPicture*>& pictures);
+
+    long GetLayoutId() const { return LayoutId; }
+    void SetLayoutId(long id) { LayoutId = id; }
+
+    // The subsystem's record; returns its size in bytes.
+    quint64 Serialize(CArchive& ar);
+
+private:
+    SCanal& secondRole() { return GetCategory() == Category2 ? TestChannel : SecondChannel; }
+    void serializeData(CArchive& ar);
+
+    long LayoutId = -1;
+    std::unique_ptr<CPicture> Picture;
+    SCanal FirstChannel;
+    SCanal SecondChannel;
+    SCanal TestChannel;
+};
+
+} // namespace PerformanceLevelCalculation

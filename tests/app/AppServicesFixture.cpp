@@ -1,0 +1,42 @@
+#include "AppServicesFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+void AppServicesFixture::SetUp()
+{
+    LanguageDbFixture::SetUp();
+    exec(QStringLiteral("CREATE TABLE [EN-1394-F1-TIPOS_EN] (ID INTEGER, Descripcion TEXT);"
+                        "CREATE TABLE [EN-1394-E1-TIPOS_EN] (ID INTEGER, Descripcion TEXT);"
+                        "CREATE TABLE [D_TECHNOLOGY_EN] (ID INTEGER, Descripcion TEXT, Val INTEGER);"
+                        "CREATE TABLE [EN-1394-FTIPO_EN] (ID INTEGER, Descripcion TEXT);"
+                        "CREATE TABLE [PSMRS_SIMB_EN] (ID TEXT, Descripcion TEXT);"));
+    insert("EN-1394-F1-TIPOS", {{2, "Separation"}, {1, "Diversity"}});
+    insert("EN-1394-E1-TIPOS", {{3, "Input"}, {1, "Logic"}});
+    insert("D_TECHNOLOGY", {{1, "Electrical", 0}, {2, "Pneumatic", 0}, {1, "Electrical (second)", 0}});
+    insert("EN-1394-FTIPO", {{1, "Stop function"}, {2, "Reset function"}});
+    insert("PSMRS_SIMB", {{"A", "x"}, {"B", "y"}});
+    insert("EN-1394-F1", {{3, 3, "Separation", 20}, {2, 5, "Separation", 15}});
+    insert("MOVREK_STRTABLE", {{33001, "More buttons"}, {40, QString(300, QLatin1Char('t'))}});
+    insert("MOVREK_UI", {{"FILTER_259", QString(259, QLatin1Char('f'))}, {"FILTER_260", QString(260, QLatin1Char('f'))},
+                         {"LABEL_EVERYTHING", "All"}});
+    ZubLanguage english;
+    ASSERT_EQ(db.Open(english), 1);
+    host = std::make_unique<ServicesHost>(&db);
+    host->SetProgramFolder(dir.path());
+    host->LoadReferenceCaches();
+}
+
+QString AppServicesFixture::builtProgramFolder()
+{
+    // Test executables live in <build>/tests, the program folder is <build>/bin.
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin"));
+}
+
+void AppServicesFixture::copyBundle(const QString& name) const
+{
+    const QString from = QDir(builtProgramFolder()).filePath(name);
+    ASSERT_TRUE(QFile::exists(from)) << "build the resource bundles first: " << qPrintable(from);
+    ASSERT_TRUE(QFile::copy(from, QDir(dir.path()).filePath(name)));
+}

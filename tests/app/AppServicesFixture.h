@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DialogRecorder.h"
+#include "LanguageDbFixture.h"
+#include "app/CMovrekAppServices.h"
+
+#include <memory>
+
+// The application's services over a language database, their dialogs recorded.
+class ServicesHost : public CMovrekAppServices, public DialogRecorder
+{
+public:
+    using CMovrekAppServices::CMovrekAppServices;
+
+    QString savePath; // the file the save dialog "chooses"; empty is a cancel
+
+    int DoMessageBox(const QString& prompt, unsigned style) override { return recordBox(prompt, style); }
+    int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
+    {
+        return recordQuestion(selectedOption, request);
+    }
+
+protected:
+    QString askSaveFileName(const QString&, const QString&, const QString&) override { return savePath; }
+};
+
+// The small language database of LanguageDbFixture with the few tables the lists read,
+// opened, and a services host over it with its caches filled.
+class AppServicesFixture : public LanguageDbFixture
+{
+protected:
+    void SetUp() override;
+
+    // The build's program folder (resource bundles and shipped databases).
+    static QString builtProgramFolder();
+    // Copies a bundle of the build into the fixture's program folder.
+    void copyBundle(const QString& name) const;
+
+    std::unique_ptr<ServicesHost> host;
+};

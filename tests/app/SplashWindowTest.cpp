@@ -1,0 +1,180 @@
+#include "app/CSplashWindow.h"
+#include "app/SplashPicture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace {
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void deliverQueuedCalls()
+{
+    QCoreApplication::processEvents();
+}
+
+// Paint events of the window beyond its progress bar: the step text was redrawn.
+class PaintWatcher : public QObject
+{
+public:
+    QRect bar;
+    int windowPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !bar.contains(static_cast<QPaintEvent*>(event)->rect()))
+            ++windowPaints;
+        return false;
+    }
+};
+
+// Text drawn in white over the dark band; anti-aliasing leaves few pixels quite white.
+int brightPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qGray(image.pixel(x, y)) > 160;
+    return count;
+}
+} // namespace
+
+class SplashWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { splash.SetBitmap(DrawSplashPicture(), 55, 36); }
+    QProgressBar* bar() const { return splash.findChild<QProgressBar*>(); }
+
+    CSplashWindow splash;
+};
+
+TEST_F(SplashWindowTest, StartsOnceWithAPictureCentredOnTheScreen)
+{
+    CSplashWindow bare;
+    bare.SetBitmap(QImage(), 1, 1);
+    EXPECT_FALSE(bare.Start());
+    EXPECT_FALSE(bare.isVisible());
+
+    splash.SetBitmap(QImage(10, 10, QImage::Format_RGB32), 0, 0); // the first picture stays
+    ASSERT_TRUE(splash.Start());
+    EXPECT_EQ(splash.size(), QSize(521, 326));
+    EXPECT_EQ(splash.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+    EXPECT_FALSE(splash.Start());
+    EXPECT_TRUE(splash.isVisible());
+
+    splash.Hide();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(splash.Start());
+}
+
+TEST_F(SplashWindowTest, AStepFromAWorkerThreadIsShownOnTheMainThread)
+{
+    ASSERT_TRUE(splash.Start());
+    const QRect textArea(55, 326 - 36, 250, 14);
+    EXPECT_EQ(brightPixels(splash.grab().toImage(), textArea), 0);
+
+    std::thread([this] { splash.SetStep(40, QStringLiteral("Loading layout resources ...")); }).join();
+    EXPECT_EQ(bar(), nullptr); // queued until the main thread takes its events
+    deliverQueuedCalls();
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->value(), 40);
+    EXPECT_EQ(bar()->geometry(), QRect(58, 326 - 20, 521 - 63, 16));
+    EXPECT_EQ(splash.GetText(), QStringLiteral("Loading layout resources ..."));
+    EXPECT_GT(brightPixels(splash.grab().toImage(), textArea), 20);
+}
+
+TEST_F(SplashWindowTest, OnlyANewTextRedrawsTheWindow)
+{
+    ASSERT_TRUE(splash.Start());
+    splash.SetStep(10, QStringLiteral("Loading interface..."));
+    deliverQueuedCalls();
+    PaintWatcher watcher;
+    watcher.bar = bar()->geometry();
+    splash.installEventFilter(&watcher);
+
+    splash.SetStep(20, QString()); // reports nothing
+    splash.SetStep(30, QStringLiteral("Loading interface..."));
+    deliverQueuedCalls();
+    EXPECT_EQ(bar()->value(), 30);
+    EXPECT_EQ(watcher.windowPaints, 0);
+
+    splash.SetStep(31, QStringLiteral("Loading Completed!"));
+    deliverQueuedCalls();
+    EXPECT_GE(watcher.windowPaints, 1);
+}
+
+TEST_F(SplashWindowTest, AnimationStepsOnceASecondUntilAStepStopsIt)
+{
+    ASSERT_TRUE(splash.Start());
+    splash.SetAnimation(15, 45, 3);
+    deliverQueuedCalls();
+    std::vector<int> shown{bar()->value()};
+    QElapsedTimer clock;
+    clock.start();
+    waitUntil([&] {
+        if (bar()->value() != shown.back()) {
+            shown.push_back(bar()->value());
+            EXPECT_GE(clock.restart(), CSplashWindow::AnimationTickMs - 100);
+        }
+        return false;
+    }, 3 * CSplashWindow::AnimationTickMs + 400);
+    EXPECT_EQ(shown, (std::vector<int>{15, 25, 35, 45}));
+
+    splash.SetAnimation(15, 45, 3);
+    ASSERT_TRUE(waitUntil([&] { return bar()->value() == 25; }, 2 * CSplashWindow::AnimationTickMs));
+    splash.SetStep(50, QStringLiteral("Loading Completed!"));
+    waitUntil([] { return false; }, CSplashWindow::AnimationTickMs + 300);
+    EXPECT_EQ(bar()->value(), 50);
+
+    // No steps: the bar only moves to the start.
+    splash.SetAnimation(5, 45, 0);
+    deliverQueuedCalls();
+    EXPECT_EQ(bar()->value(), 5);
+}
+
+TEST_F(SplashWindowTest, ABarColourBeforeAnyStepCreatesTheBarAtZero)
+{
+    ASSERT_TRUE(splash.Start());
+    std::thread([this] { splash.SetBarColor(Qt::darkGreen); }).join();
+    deliverQueuedCalls();
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->value(), 0);
+    EXPECT_EQ(bar()->palette().color(QPalette::Highlight), QColor(Qt::darkGreen));
+}
+
+TEST(SplashPictureTest, KeepsTheTextBandDarkAtAnySize)
+{
+    for (const QSize size : {QSize(521, 326), QSize(1042, 652)}) {
+        const QImage picture = DrawSplashPicture(size);
+        ASSERT_EQ(picture.size(), size);
+        // Where the step text (white) and the progress bar go.
+        const QRect band(55 * size.width() / 521, 280 * size.height() / 326, 400 * size.width() / 521,
+                         40 * size.height() / 326);
+        int brightest = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x)
+                brightest = std::max(brightest, qGray(picture.pixel(x, y)));
+        EXPECT_LT(brightest, 64);
+    }
+}

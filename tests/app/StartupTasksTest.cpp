@@ -1,0 +1,56 @@
+#include "app/StartupTasks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace {
+// Each task waits here until all four have arrived, so the run only passes when they overlap.
+struct Rendezvous
+{
+    std::mutex lock;
+    std::condition_variable allArrived;
+    int arrived = 0;
+    std::set<std::thread::id> threads;
+    int met = 0;
+
+    void arrive()
+    {
+        std::unique_lock guard(lock);
+        threads.insert(std::this_thread::get_id());
+        ++arrived;
+        allArrived.notify_all();
+        if (allArrived.wait_for(guard, std::chrono::seconds(5), [this] { return arrived == 4; }))
+            ++met;
+    }
+};
+} // namespace
+
+TEST(StartupTasksTest, RunsAllFourAtOnceTheLastOnTheCallingThread)
+{
+    for (const bool measureResOpens : {true, false}) {
+        SCOPED_TRACE(measureResOpens);
+        Rendezvous rendezvous;
+        std::thread::id measureResThread;
+        const StartupTasks tasks{
+            [&] { rendezvous.arrive(); },
+            [&] { rendezvous.arrive(); },
+            [&] { rendezvous.arrive(); },
+            [&] {
+                measureResThread = std::this_thread::get_id();
+                rendezvous.arrive();
+                return measureResOpens;
+            },
+        };
+        // Without the picture library start-up ends, although the image tasks did their work.
+        EXPECT_EQ(tasks.Run(), measureResOpens);
+        EXPECT_EQ(rendezvous.met, 4);
+        EXPECT_EQ(rendezvous.threads.size(), 4u);
+        EXPECT_EQ(measureResThread, std::this_thread::get_id());
+    }
+}

@@ -1,0 +1,110 @@
+#include "layout/CMetaFile.h"
+
+#include "ArchiveBytes.h"
+#include "MetafileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Bounds 96 device units wide on a reference device of 1920 units and 508 mm: 96 dpi.
+const QByteArray Emf = sampleEnhancedMetafile();
+
+QByteArray storedForm(CMetaFile& metafile)
+{
+    return storedBytes([&](CArchive& ar) { metafile.Serialize(ar); });
+}
+
+void load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
+{
+    loadBytes(bytes, [&](CArchive& ar) {
+        read(ar);
+        return 0;
+    });
+}
+
+} // namespace
+
+TEST(CMetaFile, SetBitsTakesKnownMetafilesAndComputesTheSize)
+{
+    struct Case
+    {
+        const char* label;
+        QByteArray bits;
+        int result;
+        QSize size; // 0.1 mm
+    };
+    const Case cases[] = {
+        {"enhanced", Emf, 1, {254, 127}},
+        {"placeable, 1440 units per inch", placeableMetafile(corners(0, 0, 1440, 720), 1440), 1, {254, 127}},
+        {"too short", Emf.left(17), 0, {0, 0}},
+        {"enhanced header cut at 100 bytes", Emf.left(100), 0, {0, 0}},
+        {"not a metafile", QByteArray(200, 'x'), 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CMetaFile metafile;
+        metafile.SetBits(Emf);
+        EXPECT_EQ(metafile.SetBits(c.bits), c.result);
+        EXPECT_EQ(metafile.IsEmpty(), c.result == 0);
+        EXPECT_EQ(QSize(metafile.GetWidth(), metafile.GetHeight()), c.size);
+    }
+}
+
+TEST(CMetaFile, ArchiveFormHoldsVersionCountAndBits)
+{
+    CMetaFile metafile;
+    ASSERT_EQ(metafile.SetBits(Emf), 1);
+    const QByteArray bytes = storedForm(metafile);
+    EXPECT_EQ(bytes, hexBytes("01000000") + metafileWords({qint32(Emf.size())}) + Emf);
+
+    CMetaFile read;
+    load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.GetBits(), Emf);
+    EXPECT_EQ(read.GetWidth(), 254);
+
+    CMetaFile empty;
+    EXPECT_EQ(storedForm(empty), hexBytes("01000000 00000000"));
+    load(hexBytes("01000000 00000000"), [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_TRUE(read.IsEmpty());
+
+    read.SetBits(Emf);
+    load(hexBytes("01000000 03000000 616263"), [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_TRUE(read.IsEmpty());
+    EXPECT_EQ(read.GetWidth(), 0);
+}
+
+TEST(CMetaFile, OlderFormTakesTheSizeFromThePlaceableHeader)
+{
+    const QByteArray header = placeableHeader(corners(0, 0, 2880, 1440), 1440);
+    CMetaFile metafile;
+    load(header + metafileWords({qint32(Emf.size())}) + Emf, [&](CArchive& ar) { metafile.SerializeBits(ar); });
+    EXPECT_EQ(metafile.GetBits(), Emf);
+    EXPECT_EQ(QSize(metafile.GetWidth(), metafile.GetHeight()), QSize(508, 254));
+
+    load(header + hexBytes("00000000"), [&](CArchive& ar) { metafile.SerializeBits(ar); });
+    EXPECT_EQ(metafile.GetBits(), Emf);
+    EXPECT_TRUE(storedBytes([&](CArchive& ar) { metafile.SerializeBits(ar); }).isEmpty());
+}
+
+TEST(CMetaFile, FilesKeepTheBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.wmf"));
+    CMetaFile metafile;
+    EXPECT_EQ(metafile.Save(path), 0);
+    EXPECT_EQ(metafile.Load(path), 0);
+    metafile.SetBits(Emf);
+    ASSERT_EQ(metafile.Save(path), 1);
+
+    CMetaFile read;
+    ASSERT_EQ(read.Load(path), 1);
+    EXPECT_EQ(read.GetBits(), Emf);
+    EXPECT_EQ(read.Save(dir.filePath(QStringLiteral("missing/plan.wmf"))), 0);
+    read.Clear();
+    EXPECT_TRUE(read.IsEmpty());
+    EXPECT_EQ(read.GetWidth(), 0);
+}

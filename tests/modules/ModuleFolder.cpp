@@ -1,0 +1,45 @@
+#include "ModuleFolder.h"
+
+#include "platform/CRuntimeClass.h"
+
+#include <QDir>
+#include <QFile>
+
+int ThreadNotingApp::GetUICtrlTxt(const QString& section, const QString& key, QString& text)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_threads.insert(QThread::currentThread());
+    }
+    return RecordingApp::GetUICtrlTxt(section, key, text);
+}
+
+QSet<QThread*> ThreadNotingApp::lookupThreads() const
+{
+    const std::lock_guard lock(m_lock);
+    return m_threads;
+}
+
+QString ModuleFolderTest::folderWith(const QStringList& modules)
+{
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("modulos%1").arg(++m_folders));
+    EXPECT_TRUE(QDir().mkpath(folder));
+    for (const QString& module : modules) {
+        const QString source = QStringLiteral(QENTAR_TEST_MODULES_DIR "/%1.so").arg(module);
+        EXPECT_TRUE(QFile::copy(source, QDir(folder).filePath(module + QStringLiteral(".so")))) << qPrintable(source);
+    }
+    return folder + QLatin1Char('/');
+}
+
+bool ModuleFolderTest::isMapped(const QString& module)
+{
+    return CRuntimeClass::FromName((module + QStringLiteral("Class")).toLatin1()) != nullptr;
+}
+
+std::vector<uint32_t> ModuleFolderTest::kinds() const
+{
+    std::vector<uint32_t> result;
+    for (int i = 0; i < manager.GetModuleCount(); ++i)
+        result.push_back(manager.GetModuleKind(i));
+    return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RecordingApp.h"
+#include "app/CExModuleManager.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <mutex>
+
+// The test host, also noting on which threads the modules looked their texts up.
+class ThreadNotingApp : public RecordingApp
+{
+public:
+    int GetUICtrlTxt(const QString& section, const QString& key, QString& text) override;
+    QSet<QThread*> lookupThreads() const;
+
+private:
+    mutable std::mutex m_lock;
+    QSet<QThread*> m_threads;
+};
+
+// Modules folders filled with copies of the built test modules, a host and a manager that
+// frees what it loaded at the end of each test.
+class ModuleFolderTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { manager.UnloadModules(); }
+
+    // A new folder holding the named test modules ("TestPLTree" for TestPLTree.so).
+    QString folderWith(const QStringList& modules);
+    // Whether the module's library is mapped: each test module registers "<name>Class" while it is.
+    static bool isMapped(const QString& module);
+    // The kinds in list order.
+    std::vector<uint32_t> kinds() const;
+
+    QTemporaryDir dir;
+    ThreadNotingApp app;
+    CExModuleManager manager;
+
+private:
+    int m_folders = 0;
+};

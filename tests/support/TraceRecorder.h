@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+// Collects the program's trace lines while it lives.
+class TraceRecorder
+{
+public:
+    TraceRecorder()
+    {
+        lines().clear();
+        m_previous = qInstallMessageHandler(&TraceRecorder::record);
+    }
+    ~TraceRecorder() { qInstallMessageHandler(m_previous); }
+    TraceRecorder(const TraceRecorder&) = delete;
+    TraceRecorder& operator=(const TraceRecorder&) = delete;
+
+    static QStringList& lines()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
+
+    QtMessageHandler m_previous = nullptr;
+};
