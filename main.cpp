@@ -1,10 +1,11 @@
-#include "app/CMainFrame.h"
 #include "app/CMovrekApp.h"
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
     CMovrekApp app(argc, argv);
-    CMainFrame frame;
-    frame.showMaximized();
-    return app.exec();
+    const int result = app.InitInstance() ? app.exec() : EXIT_FAILURE;
+    app.ExitInstance();
+    return result;
 }

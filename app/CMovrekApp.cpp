@@ -1,6 +1,8 @@
 #include "app/CMovrekApp.h"
 
+#include "app/CMainFrame.h"
 #include "app/CTaskDialog.h"
+#include "platform/CSecretStore.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -53,12 +55,27 @@ int answerFor(QMessageBox::StandardButton button)
 
 CMovrekApp::CMovrekApp(int& argc, char** argv)
     : QApplication(argc, argv)
+    , m_startup(*this, m_settings, CSecretStore::instance(), [this] {
+        m_frame = std::make_unique<CMainFrame>();
+        return m_frame.get();
+    })
 {
     setApplicationName(appName());
     setOrganizationName(appName());
 }
 
 CMovrekApp::~CMovrekApp() = default;
+
+bool CMovrekApp::InitInstance()
+{
+    return m_startup.InitInstance(arguments());
+}
+
+void CMovrekApp::ExitInstance()
+{
+    m_frame.reset();
+    m_startup.ExitInstance();
+}
 
 int CMovrekApp::DoMessageBox(const QString& prompt, unsigned style)
 {

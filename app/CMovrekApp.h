@@ -1,8 +1,13 @@
 #pragma once
 
 #include "app/CMovrekAppServices.h"
+#include "app/CStartup.h"
+#include "platform/CSettingsStore.h"
 
 #include <QApplication>
+#include <memory>
+
+class CMainFrame;
 
 // The application object: owns the run of the program and serves the application
 // interface to the data layers, the component-library reader and the plug-in modules.
@@ -18,9 +23,21 @@ public:
     // The application's name, the caption of every message box.
     static QString appName() { return QStringLiteral("Qentar"); }
 
+    // False when the program is not to run; ExitInstance is due in either case.
+    bool InitInstance();
+    // Closes the main window, then takes the services down.
+    void ExitInstance();
+    // The file named on the command line, for the project document to open.
+    QString GetCommandLineFile() const { return m_startup.GetCommandLineFile(); }
+
     int DoMessageBox(const QString& prompt, unsigned style) override;
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
 
 protected:
     QWidget* mainWindow() const override;
+
+private:
+    CSettingsStore m_settings;
+    std::unique_ptr<CMainFrame> m_frame;
+    CStartup m_startup;
 };

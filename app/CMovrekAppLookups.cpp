@@ -3,6 +3,8 @@
 
 #include "app/CMovrekAppServices.h"
 
+#include "controls/CMultiLineCheckListBox.h"
+
 #include "app/CQentarLanguageDb.h"
 #include "app/MenuTranslator.h"
 #include "platform/CppSQLite3Exception.h"
@@ -185,6 +187,17 @@ int CMovrekAppServices::GetToolTipTextForToolBar(const QToolBar* toolBar, int mo
 int CMovrekAppServices::TranslateMenu(const QString& section, QWidget* menu, int menuId)
 {
     return MenuTranslator(*m_languageDb, this).TranslateMenu(section, menu, menuId);
+}
+
+void CMovrekAppServices::TranslateCheckListCxtMnu(CustomUICtrls::CMultiLineCheckListBox* checkList)
+{
+    if (!checkList || !m_languageDb->IsOpened())
+        return;
+    QString checkAll;
+    QString uncheckAll;
+    m_languageDb->GetUICtrlTxt(MovrekUi, QStringLiteral("SELECT_ALL"), checkAll);
+    m_languageDb->GetUICtrlTxt(MovrekUi, QStringLiteral("UNSELECT_ALL"), uncheckAll);
+    checkList->SetContextMenuTexts(checkAll, uncheckAll);
 }
 
 int CMovrekAppServices::TranslateMnu(const QString& section, QMenu* menu, int menuId)

@@ -96,6 +96,7 @@ public:
     int GetToolTipTextForToolBar(const QToolBar* toolBar, int moreIndex, int buttonIndex, QString& text);
     QString GetEverythingStr() const { return m_everything; }
     int TranslateMenu(const QString& section, QWidget* menu, int menuId) override;
+    void TranslateCheckListCxtMnu(CustomUICtrls::CMultiLineCheckListBox* checkList) override;
     int TranslateMnu(const QString& section, QMenu* menu, int menuId) override;
 
     // ---- language and locale

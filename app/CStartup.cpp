@@ -1,0 +1,238 @@
+#include "app/CStartup.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/CQentarLanguageDb.h"
+#include "app/CSplashWindow.h"
+#include "app/SplashPicture.h"
+#include "app/StartupTasks.h"
+#include "platform/CSettingsStore.h"
+#include "platform/MessageBoxStyles.h"
+#include "plcalc/PLWarningTexts.h"
+#include "riskdata/CPreferencesConfiguration.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QWidget>
+#include <QtDebug>
+
+namespace {
+void trace(const QString& line)
+{
+    qDebug().noquote() << line;
+}
+
+// Steps whose subsystem is not part of the program yet leave a trace of their own, so a
+// run shows what it went without.
+void skipped(const char* what)
+{
+    trace(QStringLiteral("\nSkipping %1: not available yet.").arg(QLatin1String(what)));
+}
+} // namespace
+
+CStartup::CStartup(CMovrekAppServices& services, CSettingsStore& settings, CSecretStore& secrets,
+                   MainWindowFactory createMainWindow)
+    : m_services(services)
+    , m_settings(settings)
+    , m_secrets(secrets)
+    , m_createMainWindow(std::move(createMainWindow))
+{
+    m_settings.DeleteKey(QStringLiteral("Workspace"));
+}
+
+CStartup::~CStartup() = default;
+
+bool CStartup::InitInstance(const QStringList& arguments)
+{
+    m_splash = std::make_unique<CSplashWindow>();
+    m_splash->SetBitmap(DrawSplashPicture(QSize(521, 326)), 55, 36);
+    m_services.SetSplashWindow(m_splash.get());
+    setProgramFolder(arguments.value(0));
+    if (!runStartupTasks())
+        return false;
+
+    trace(QStringLiteral("\nReading preferences..."));
+    RisksAssessmentSpace::CPreferencesConfiguration preferences;
+    preferences.LoadFromRegistry(m_settings, m_secrets);
+    m_services.SetPreferences(preferences);
+    skipped("recent file list");
+
+    if (!openUsersDb() || !openLanguage())
+        return false;
+    trace(QStringLiteral("\nTranslating PL verification warnings..."));
+    PerformanceLevelCalculation::PLWarningTexts::LoadTranslations(m_services);
+    loadModules();
+    skipped("document template");
+    skipped("log-on");
+    skipped("main menu and drawing menu translation");
+    trace(QStringLiteral("\nLoading test validations..."));
+    skipped("validation templates");
+
+    if (!startSplash())
+        return false;
+    loadLibraries();
+    trace(QStringLiteral("\nCreating download image cache object..."));
+    skipped("image download cache");
+    parseCommandLine(arguments);
+    const bool running = showMainWindow();
+    skipped("library folder and product database update questions");
+    trace(QStringLiteral("\nFinished Init instance..."));
+    return running;
+}
+
+bool CStartup::runStartupTasks()
+{
+    trace(QStringLiteral("\nRunning start-up tasks..."));
+    skipped("grid image list, interface bitmaps and icons");
+    StartupTasks tasks;
+    tasks.loadMeasureRes = [this] { return m_services.LoadMeasureRes() != 0; };
+    return tasks.Run();
+}
+
+void CStartup::setProgramFolder(const QString& programPath)
+{
+    if (!programPath.isEmpty())
+        m_services.SetProgramFolder(QFileInfo(programPath).absolutePath());
+}
+
+bool CStartup::openUsersDb()
+{
+    trace(QStringLiteral("\nOpening users database..."));
+    CQentarUsersDb& users = m_services.GetUsersDb();
+    const QString path = QDir(m_services.GetProgramFolder()).filePath(QStringLiteral("qentar.sqlite"));
+    if (!users.Open(path)) {
+        m_services.DoMessageBox(
+            QStringLiteral("ERROR: Could not read qentar config database, the application could not continue."),
+            MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return false;
+    }
+    if (users.AllowChanges())
+        m_services.DoMessageBox(QStringLiteral("WARNING: User's data base folder does not has WRITE permissions:\n'%1'"
+                                               "\n\nQentar User's Management and configurations changes will be "
+                                               "disabled.")
+                                    .arg(path),
+                                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    ZubLanguage language;
+    if (!users.ReadZubCfgInfo(language)) {
+        m_services.DoMessageBox(QStringLiteral("ERROR: Could not read initial configuration, the application will stop now."),
+                                MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return false;
+    }
+    m_services.SetLanguage(language);
+    return true;
+}
+
+bool CStartup::openLanguage()
+{
+    trace(QStringLiteral("\nOpening language database..."));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    // The database falls back to English and then says so itself; the record follows it.
+    ZubLanguage language = m_services.GetLanguage();
+    if (!m_services.GetLanguageDb().Open(language))
+        return false;
+    m_services.SetLanguage(language);
+    m_services.LoadReferenceCaches();
+    skipped("IEC 61800-5-2 image list");
+    m_services.LoadSharedResBitmaps();
+    return true;
+}
+
+void CStartup::loadModules()
+{
+    trace(QStringLiteral("\nLoading extended modules..."));
+    const QString folder = QDir(m_services.GetProgramFolder()).filePath(QStringLiteral("modulos"));
+    if (!m_services.GetModuleManager().LoadModulesFromFolder(folder))
+        m_services.DoMessageBox(QStringLiteral("Failed to load extended modules."), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+}
+
+bool CStartup::startSplash()
+{
+    if (m_splash->Start())
+        return true;
+    m_services.DoMessageBox(QStringLiteral("ERROR: Failed to start Qentar initialization window!"),
+                            MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+    return false;
+}
+
+void CStartup::loadLibraries()
+{
+    splashStep(1, QStringLiteral("Loading default element pictures ..."));
+    if (!m_services.LoadElementPictures())
+        trace(QStringLiteral("\nERROR: Could not load element pictures from database"));
+    splashStep(3, QStringLiteral("Loading layout resources ..."));
+    if (!m_services.LoadLayoutElImages(QStringLiteral("SharedRes"), m_services.GetLayoutElementsImageList(), 0))
+        trace(QStringLiteral("\nERROR: Could not load layout element pictures from database"));
+    // The edition's pictures ship only with the editions that have them.
+    const QString editionRes = QStringLiteral("EditionRes");
+    if (!CDLLResourceCollection::LocateBundle(editionRes, m_services.GetProgramFolder()).isEmpty()) {
+        splashStep(6, QStringLiteral("Loading vendors image resources ..."));
+        if (!m_services.LoadLayoutElImagesFromDll(editionRes, m_services.GetTessmarkElementsImageList()))
+            trace(QStringLiteral("\nERROR: Could not load Tessmark element images from resource dll."));
+    }
+    splashStep(10, QStringLiteral("Loading interface..."));
+    skipped("interface menu bitmaps");
+    skipped("product databases");
+    const RisksAssessmentSpace::CPreferencesConfiguration& preferences = m_services.GetPreferences();
+    if (preferences.IsVDMALoadOnStartUp())
+        skipped("VDMA 66413 libraries");
+    if (preferences.IsSpellCheckEnabled())
+        skipped("spell checker");
+    splashStep(100, QStringLiteral("Loading Completed!"));
+    trace(QStringLiteral("\nLoading completed!"));
+    trace(QStringLiteral("\nHiding splash Window."));
+    m_splash->Hide();
+}
+
+void CStartup::splashStep(int position, const QString& text)
+{
+    m_splash->SetStep(position, text);
+    trace(QLatin1Char('\n') + text);
+    // The loading runs on the main thread: let the splash window show the step.
+    QCoreApplication::processEvents();
+}
+
+void CStartup::parseCommandLine(const QStringList& arguments)
+{
+    trace(QStringLiteral("\nParsing command line...."));
+    const QString file = arguments.value(1);
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        trace(QStringLiteral("\nFile specified on command line..."));
+        // No project document exists yet to open it in; the document keeps it for later.
+        m_commandLineFile = QFileInfo(file).absoluteFilePath();
+        skipped("opening the file named on the command line");
+    }
+    trace(QStringLiteral("\nFinished processing command line..."));
+}
+
+bool CStartup::showMainWindow()
+{
+    QWidget* window = m_createMainWindow ? m_createMainWindow() : nullptr;
+    if (!window) {
+        trace(QStringLiteral("\nMain Window FAILED to be initialized."));
+        return false;
+    }
+    skipped("start view");
+    m_services.SetStartupFinished(true);
+    window->showMaximized();
+    trace(QStringLiteral("\nMain Window initialized."));
+    return true;
+}
+
+void CStartup::ExitInstance()
+{
+    CQentarUsersDb& users = m_services.GetUsersDb();
+    if (users.IsOpened() && !users.AllowChanges()) {
+        trace(QStringLiteral("\nStoring language settings..."));
+        users.WriteZubCfgInfo(m_services.GetLanguage());
+    }
+    m_services.FreeElementPictures();
+    trace(QStringLiteral("\nClosing language database..."));
+    m_services.GetLanguageDb().Close();
+    trace(QStringLiteral("\nUnloading extended modules..."));
+    m_services.GetModuleManager().UnloadModules();
+    m_services.SetSplashWindow(nullptr);
+    m_splash.reset();
+}

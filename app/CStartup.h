@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class CMovrekAppServices;
+class CSecretStore;
+class CSettingsStore;
+class CSplashWindow;
+class QWidget;
+
+// Brings the application's services up in their fixed order and takes them down again.
+// It works on the services and stores it is given, so a test runs the whole sequence
+// against a program folder of its own; every message reaches the user through the
+// services' message box.
+class CStartup
+{
+public:
+    // Makes the main window, owned by the caller; null when it could not be made.
+    using MainWindowFactory = std::function<QWidget*()>;
+
+    // Drops the window workspace saved by earlier runs, so every run starts from the
+    // layout the main frame builds.
+    CStartup(CMovrekAppServices& services, CSettingsStore& settings, CSecretStore& secrets,
+             MainWindowFactory createMainWindow);
+    ~CStartup();
+    CStartup(const CStartup&) = delete;
+    CStartup& operator=(const CStartup&) = delete;
+
+    // Runs start-up with the program's command line (the program's path first); true when
+    // the program is to run, with its main window shown.
+    bool InitInstance(const QStringList& arguments);
+    // Takes down what start-up brought up; also after a start-up that stopped half-way.
+    void ExitInstance();
+
+    // The file named on the command line, kept for the project document to open; empty
+    // for none.
+    QString GetCommandLineFile() const { return m_commandLineFile; }
+
+private:
+    bool runStartupTasks();
+    void setProgramFolder(const QString& programPath);
+    bool openUsersDb();
+    bool openLanguage();
+    void loadModules();
+    bool startSplash();
+    void loadLibraries();
+    void splashStep(int position, const QString& text);
+    void parseCommandLine(const QStringList& arguments);
+    bool showMainWindow();
+
+    CMovrekAppServices& m_services;
+    CSettingsStore& m_settings;
+    CSecretStore& m_secrets;
+    MainWindowFactory m_createMainWindow;
+    std::unique_ptr<CSplashWindow> m_splash;
+    QString m_commandLineFile;
+};

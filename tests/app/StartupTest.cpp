@@ -1,0 +1,244 @@
+#include "AppServicesFixture.h"
+#include "TraceRecorder.h"
+#include "app/CMainFrame.h"
+#include "app/CQentarLanguageDb.h"
+#include "app/CStartup.h"
+#include "platform/CSecretStore.h"
+#include "platform/CSettingsStore.h"
+#include "platform/CppSQLite3DB.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+const QString UsersDbError =
+    QStringLiteral("ERROR: Could not read qentar config database, the application could not continue.");
+const QString ConfigError = QStringLiteral("ERROR: Could not read initial configuration, the application will stop now.");
+const QString ModulesError = QStringLiteral("Failed to load extended modules.");
+
+// The steps a full start-up announces, in their order.
+const QStringList StartupSteps = {
+    QStringLiteral("\nRunning start-up tasks..."),
+    QStringLiteral("\nReading preferences..."),
+    QStringLiteral("\nOpening users database..."),
+    QStringLiteral("\nOpening language database..."),
+    QStringLiteral("\nTranslating PL verification warnings..."),
+    QStringLiteral("\nLoading extended modules..."),
+    QStringLiteral("\nLoading test validations..."),
+    QStringLiteral("\nLoading default element pictures ..."),
+    QStringLiteral("\nLoading layout resources ..."),
+    QStringLiteral("\nLoading interface..."),
+    QStringLiteral("\nLoading Completed!"),
+    QStringLiteral("\nHiding splash Window."),
+    QStringLiteral("\nCreating download image cache object..."),
+    QStringLiteral("\nParsing command line...."),
+    QStringLiteral("\nFile specified on command line..."),
+    QStringLiteral("\nFinished processing command line..."),
+    QStringLiteral("\nMain Window initialized."),
+    QStringLiteral("\nFinished Init instance..."),
+};
+
+QString builtFile(const QString& name)
+{
+    // Test executables live in <build>/tests, the program folder is <build>/bin.
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin/") + name);
+}
+
+// Whether the library file is mapped into this process.
+bool isMapped(const QString& path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
+}
+} // namespace
+
+// Start-up against a program folder of its own, with the build's users and English databases
+// and picture bundles and an empty modules folder.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid() && config.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("databases")));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("modulos")));
+        for (const char* name : {"qentar.sqlite", "databases/MOVREKDATA_EN.DB", "MeasureRes.rcc", "SharedRes.rcc"}) {
+            const QString from = builtFile(QLatin1String(name));
+            ASSERT_TRUE(QFile::copy(from, dir.filePath(QLatin1String(name)))) << "build the program first: "
+                                                                               << qPrintable(from);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (startup)
+            startup->ExitInstance();
+    }
+
+    void makeStartup()
+    {
+        startup = std::make_unique<CStartup>(host, settings, secrets, [this] {
+            frame = std::make_unique<CMainFrame>();
+            return frame.get();
+        });
+    }
+
+    bool run(const QStringList& arguments = {})
+    {
+        makeStartup();
+        return startup->InitInstance(QStringList{dir.filePath(QStringLiteral("qentar"))} + arguments);
+    }
+
+    void changeUsersDb(const QString& sql) const
+    {
+        CppSQLite3DB db;
+        db.open(dir.filePath(QStringLiteral("qentar.sqlite")));
+        db.execDML(sql);
+    }
+
+    // The start-up steps traced so far, in their order.
+    static QStringList tracedSteps()
+    {
+        QStringList steps;
+        for (const QString& line : TraceRecorder::lines())
+            if (StartupSteps.contains(line))
+                steps.append(line);
+        return steps;
+    }
+
+    // Start-up ends with the error box before the language database is opened.
+    void expectFailedStart(const QString& message)
+    {
+        EXPECT_FALSE(run());
+        ASSERT_FALSE(host.boxes.empty());
+        EXPECT_EQ(host.boxes.back().prompt, message);
+        EXPECT_EQ(host.boxes.back().style, MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        EXPECT_FALSE(frame);
+        EXPECT_FALSE(TraceRecorder::lines().contains(QStringLiteral("\nOpening language database...")));
+    }
+
+    QStringList prompts() const
+    {
+        QStringList shown;
+        for (const DialogRecorder::ShownBox& box : host.boxes)
+            shown.append(box.prompt);
+        return shown;
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir config;
+    CQentarLanguageDb languageDb;
+    ServicesHost host{&languageDb};
+    CSettingsStore settings{QStringLiteral("Software\\Qentar\\Qentar"), config.path()};
+    CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
+    TraceRecorder traces;
+    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<CStartup> startup;
+};
+
+TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
+{
+    const QString project = dir.filePath(QStringLiteral("project.zub"));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    ASSERT_TRUE(run({project}));
+
+    EXPECT_EQ(tracedSteps(), StartupSteps);
+    EXPECT_EQ(prompts(), QStringList{ModulesError});
+    EXPECT_EQ(host.boxes.at(0).style, MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+    EXPECT_EQ(host.GetModuleManager().GetModuleCount(), 0);
+    EXPECT_EQ(host.GetProgramFolder(), dir.path());
+    EXPECT_TRUE(languageDb.IsOpened());
+    EXPECT_EQ(startup->GetCommandLineFile(), project);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    ASSERT_TRUE(host.GetSplashWindow());
+    EXPECT_FALSE(host.GetSplashWindow()->isVisible());
+    EXPECT_FALSE(host.IsSplashActive());
+    for (const char* step : {"log-on", "document template", "product databases", "validation templates"})
+        EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nSkipping %1: not available yet.").arg(step)))
+            << step;
+}
+
+TEST_F(StartupTest, EndsWhenTheUsersDatabaseIsMissing)
+{
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("qentar.sqlite"))));
+    expectFailedStart(UsersDbError);
+}
+
+TEST_F(StartupTest, EndsWhenTheStoredLanguageCannotBeRead)
+{
+    changeUsersDb(QStringLiteral("DROP TABLE Configuracion"));
+    expectFailedStart(ConfigError);
+}
+
+TEST_F(StartupTest, UnknownLanguageFallsBackToEnglishWithAWarning)
+{
+    changeUsersDb(QStringLiteral("INSERT INTO Idiomas VALUES (7, 'Deutsch', 'DE', 1031, 1252);"
+                                 "UPDATE Configuracion SET Idioma = 7"));
+
+    ASSERT_TRUE(run());
+
+    EXPECT_EQ(host.GetLanguage().code, QStringLiteral("EN"));
+    EXPECT_EQ(languageDb.GetLanguage(), QStringLiteral("EN"));
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_TRUE(host.boxes[0].prompt.startsWith(QStringLiteral("ERROR: The file 'MOVREKDATA_DE.DB' containing")))
+        << qPrintable(host.boxes[0].prompt);
+    EXPECT_EQ(host.boxes[0].style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    EXPECT_EQ(host.boxes[1].prompt, ModulesError);
+}
+
+TEST_F(StartupTest, EndsSilentlyWithoutTheCorrectiveMeasurePictures)
+{
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("MeasureRes.rcc"))));
+
+    EXPECT_FALSE(run());
+
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_FALSE(frame);
+    EXPECT_FALSE(TraceRecorder::lines().contains(QStringLiteral("\nOpening users database...")));
+}
+
+TEST_F(StartupTest, ShutDownFreesTheModulesAndStoresTheLanguage)
+{
+    // The module host's test modules are built beside the test executables.
+    const QString module = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("modulos/TestPLTree.so"));
+    const QString copied = dir.filePath(QStringLiteral("modulos/TestPLTree.so"));
+    ASSERT_TRUE(QFile::copy(module, copied)) << "build the module host tests first: " << qPrintable(module);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(host.GetModuleManager().GetModuleCount(), 1);
+    EXPECT_FALSE(prompts().contains(ModulesError));
+    EXPECT_TRUE(isMapped(copied));
+    const int32_t toolTips = host.GetLanguage().toolTips ? 0 : 1;
+    host.SetToolTipsEnabled(toolTips);
+
+    startup->ExitInstance();
+
+    EXPECT_EQ(host.GetModuleManager().GetModuleCount(), 0);
+    EXPECT_FALSE(isMapped(copied));
+    EXPECT_FALSE(languageDb.IsOpened());
+    CQentarUsersDb users;
+    ASSERT_TRUE(users.Open(dir.filePath(QStringLiteral("qentar.sqlite"))));
+    ZubLanguage stored;
+    ASSERT_TRUE(users.ReadZubCfgInfo(stored));
+    EXPECT_EQ(stored.toolTips, toolTips);
+}
+
+TEST_F(StartupTest, DropsTheSavedWorkspace)
+{
+    ASSERT_TRUE(settings.WriteInt(QStringLiteral("Workspace\\Pane-1"), QStringLiteral("Width"), 200));
+    ASSERT_TRUE(settings.WriteInt(QStringLiteral("Settings"), QStringLiteral("Kept"), 1));
+
+    makeStartup();
+
+    EXPECT_FALSE(settings.KeyExists(QStringLiteral("Workspace")));
+    EXPECT_TRUE(settings.ValueExists(QStringLiteral("Settings"), QStringLiteral("Kept")));
+}
