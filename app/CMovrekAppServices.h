@@ -214,6 +214,10 @@ public:
     static int ConvertUTF16FileToAnsi(const QString& path, std::vector<char>& bytes);
     static void MakeValidFileName(QString& name);
     static int ReadProjectFileVersion(const QString& path, uint32_t& version);
+    // The header of the exchange XML file named on the command line (see ExchangeXMLHeader);
+    // the out values it does not set keep what they hold.
+    static int ReadExchangeXMLHeader(const QString& path, QString& projectFile, QString& projectName,
+                                     QString& projectDescription, int& minimumLevel, int& minimumCategory);
     // The picture of a catalog device whose stored path is relative; empty when the names
     // would lead out of the catalogs folder.
     QString GetESDDeviceImagePath(const QString& catalogDescription, const QString& devicePicturePath) const;

@@ -9,6 +9,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/PLWarningTexts.h"
 #include "riskdata/CPreferencesConfiguration.h"
+#include "serialization/PathUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,7 +76,8 @@ bool CStartup::InitInstance(const QStringList& arguments)
     loadLibraries();
     trace(QStringLiteral("\nCreating download image cache object..."));
     skipped("image download cache");
-    parseCommandLine(arguments);
+    if (!parseCommandLine(arguments))
+        return false;
     const bool running = showMainWindow();
     skipped("library folder and product database update questions");
     trace(QStringLiteral("\nFinished Init instance..."));
@@ -194,17 +196,28 @@ void CStartup::splashStep(int position, const QString& text)
     QCoreApplication::processEvents();
 }
 
-void CStartup::parseCommandLine(const QStringList& arguments)
+bool CStartup::parseCommandLine(const QStringList& arguments)
 {
     trace(QStringLiteral("\nParsing command line...."));
     const QString file = arguments.value(1);
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
         trace(QStringLiteral("\nFile specified on command line..."));
-        // No project document exists yet to open it in; the document keeps it for later.
-        m_commandLineFile = QFileInfo(file).absoluteFilePath();
-        skipped("opening the file named on the command line");
+        if (IsExistingXMLFile(file)) {
+            // The safety design tool starts us with an exchange header; its project starts empty.
+            QString projectFile, projectName, projectDescription;
+            int minimumLevel = 0, minimumCategory = 0;
+            if (!m_services.ReadExchangeXMLHeader(file, projectFile, projectName, projectDescription, minimumLevel,
+                                                  minimumCategory))
+                return false;
+            skipped("new empty project for the exchange file");
+        } else {
+            // No project document exists yet to open it in; the document keeps it for later.
+            m_commandLineFile = QFileInfo(file).absoluteFilePath();
+            skipped("opening the file named on the command line");
+        }
     }
     trace(QStringLiteral("\nFinished processing command line..."));
+    return true;
 }
 
 bool CStartup::showMainWindow()

@@ -48,7 +48,8 @@ private:
     bool startSplash();
     void loadLibraries();
     void splashStep(int position, const QString& text);
-    void parseCommandLine(const QStringList& arguments);
+    // False when the exchange file named on the command line cannot be read.
+    bool parseCommandLine(const QStringList& arguments);
     bool showMainWindow();
 
     CMovrekAppServices& m_services;

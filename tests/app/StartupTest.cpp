@@ -94,6 +94,15 @@ protected:
         return startup->InitInstance(QStringList{dir.filePath(QStringLiteral("qentar"))} + arguments);
     }
 
+    QString writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
     void changeUsersDb(const QString& sql) const
     {
         CppSQLite3DB db;
@@ -143,10 +152,7 @@ protected:
 
 TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
 {
-    const QString project = dir.filePath(QStringLiteral("project.zub"));
-    QFile file(project);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString project = writeFile(QStringLiteral("project.zub"), {});
 
     ASSERT_TRUE(run({project}));
 
@@ -166,6 +172,33 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     for (const char* step : {"log-on", "document template", "product databases", "validation templates"})
         EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nSkipping %1: not available yet.").arg(step)))
             << step;
+}
+
+TEST_F(StartupTest, EndsWhenTheExchangeFileOnTheCommandLineCannotBeRead)
+{
+    EXPECT_FALSE(run({writeFile(QStringLiteral("from-design-tool.xml"), "<QentarData><ProjectName>x</QentarData>")}));
+
+    ASSERT_FALSE(host.boxes.empty());
+    EXPECT_TRUE(host.boxes.back().prompt.startsWith(QStringLiteral("ERROR: Parse error in file: character ")));
+    EXPECT_FALSE(frame);
+    EXPECT_FALSE(TraceRecorder::lines().contains(QStringLiteral("\nFinished processing command line...")));
+}
+
+TEST_F(StartupTest, GoesOnWithAnExchangeHeaderOnTheCommandLine)
+{
+    const QByteArray header = "<QentarData><ProjectName>Press</ProjectName>"
+                              "<MinimumProjectPerformanceLevel>PLr - d</MinimumProjectPerformanceLevel></QentarData>";
+
+    ASSERT_TRUE(run({writeFile(QStringLiteral("from-design-tool.XML"), header)}));
+
+    EXPECT_EQ(tracedSteps(), StartupSteps);
+    EXPECT_EQ(prompts(), QStringList{ModulesError});
+    // The header starts a new project; it is no project file to open.
+    EXPECT_TRUE(startup->GetCommandLineFile().isEmpty());
+    EXPECT_TRUE(TraceRecorder::lines().contains(
+        QStringLiteral("\nSkipping new empty project for the exchange file: not available yet.")));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
 }
 
 TEST_F(StartupTest, EndsWhenTheUsersDatabaseIsMissing)

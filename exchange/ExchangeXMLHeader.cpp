@@ -1,0 +1,108 @@
+#include "exchange/ExchangeXMLHeader.h"
+
+#include "app/IAppInterface.h"
+#include "platform/MessageBoxStyles.h"
+#include "serialization/XMLFileText.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <rapidxml/rapidxml.hpp>
+
+namespace {
+using XMLNode = rapidxml::xml_node<char>;
+
+void showMessage(const QString& text)
+{
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(text, MsgBox::MB_OK);
+}
+
+QString invalidFormat(const QString& what)
+{
+    return QStringLiteral("ERROR opening file: %1 invalid format.").arg(what);
+}
+
+// UTF-8 text for the parser; empty for a file too short to be a header or UTF-16 that
+// does not decode.
+QByteArray parserText(const QByteArray& bytes)
+{
+    if (bytes.size() < 2)
+        return {};
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        // The decoder takes the byte order from the mark and drops it.
+        QStringDecoder decode(QStringDecoder::Utf16);
+        const QString text = decode(bytes);
+        if (bytes.size() % 2 != 0 || decode.hasError() || !text.isValidUtf16())
+            return {};
+        return fromXMLFileBytes(text.toUtf8());
+    }
+    return fromXMLFileBytes(bytes);
+}
+
+QString textOf(const XMLNode& node)
+{
+    return QString::fromUtf8(node.value(), qsizetype(node.value_size()));
+}
+
+void readText(const XMLNode& root, const char* name, QString& text)
+{
+    if (const XMLNode* node = root.first_node(name))
+        text = textOf(*node);
+}
+
+// "PLr - a" to "PLr - e" give 0 to 4: the letter after 'a', at most 4.
+int levelNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const int number = int(text.back().toLower().unicode()) - 'a';
+    return std::min(number, 4);
+}
+
+// Empty and "B" give 0 and "1" to "4" their number; any other text keeps the category.
+void readCategory(const XMLNode* node, int& category)
+{
+    const QString text = node ? textOf(*node).toLower() : QString();
+    if (text.isEmpty() || text == QLatin1String("b"))
+        category = 0;
+    else if (text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('4'))
+        category = text[0].digitValue();
+}
+} // namespace
+
+int ExchangeXMLHeader::Read(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        showMessage(invalidFormat(QStringLiteral("cannot open file ") + path));
+        return 0;
+    }
+    // A file that is no exchange file at all is said so too: start-up ends on it, and
+    // ending without a word would leave the user guessing.
+    QByteArray text = parserText(file.readAll());
+    if (text.isEmpty()) {
+        showMessage(invalidFormat(path));
+        return 0;
+    }
+    rapidxml::xml_document<char> document;
+    try {
+        document.parse<rapidxml::parse_default>(text.data());
+    } catch (const rapidxml::parse_error& error) {
+        showMessage(QStringLiteral("ERROR: Parse error in file: character %1, file could not be imported!")
+                        .arg(QString::fromUtf8(error.what())));
+        return 0;
+    }
+    const XMLNode* root = document.first_node("QentarData");
+    if (!root) {
+        showMessage(invalidFormat(path));
+        return 0;
+    }
+    readText(*root, "QentarProjectFile", projectFile);
+    readText(*root, "ProjectName", projectName);
+    readText(*root, "ProjectDesc", projectDescription);
+    const XMLNode* level = root->first_node("MinimumProjectPerformanceLevel");
+    minimumLevel = level ? levelNumber(textOf(*level)) : 0;
+    readCategory(root->first_node("MinimumProjectCategory"), minimumCategory);
+    return 1;
+}
