@@ -2,6 +2,7 @@
 
 #include "platform/CArchive.h"
 #include "platform/MetafileHeader.h"
+#include "platform/MetafileRenderer.h"
 #include "serialization/ImageUtils.h"
 
 #include <QBuffer>
@@ -134,7 +135,12 @@ qint32 CPicture::SaveToFile(CArchive& ar) const
 
 int CPicture::SaveToFile(const QString& path) const
 {
-    return m_kind == Bitmap && m_bitmap.save(path, "PNG");
+    if (m_kind == Bitmap)
+        return m_bitmap.save(path, "PNG");
+    if (m_kind != Metafile && m_kind != EnhMetafile)
+        return 0;
+    const QImage drawn = metafileImage();
+    return !drawn.isNull() && drawn.save(path, "PNG");
 }
 
 int CPicture::CreateFromTrueColorBitmap(const QImage& bitmap)
@@ -213,10 +219,12 @@ QSize CPicture::GetImageSize(QPainter* painter) const
 
 int CPicture::Render(QPainter* painter, QRect rect) const
 {
-    if (!painter || m_bitmap.isNull())
+    if (!painter || m_kind == None)
         return 0;
     if (rect.isNull() && rect.topLeft().isNull())
         rect = QRect(QPoint(0, 0), GetImageSize(painter));
+    if (m_kind == Metafile || m_kind == EnhMetafile)
+        return MetafileRenderer(m_fileForm).render(*painter, rect);
     painter->drawImage(rect, m_bitmap);
     return 1;
 }
@@ -310,6 +318,20 @@ int CPicture::loadPictureFile(const QByteArray& bytes)
         m_fileForm = bytes;
     }
     return 1;
+}
+
+QImage CPicture::metafileImage() const
+{
+    QSize size = GetImageSize();
+    if (size.isEmpty())
+        return QImage();
+    // A frame larger than any screen is drawn at the largest size the renderer makes.
+    const int limit = MetafileRenderer::MaxImageSide;
+    if (size.width() > limit || size.height() > limit)
+        size = size.scaled(limit, limit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    bool complete = false;
+    const QImage drawn = MetafileRenderer(m_fileForm).toImage(size, &complete);
+    return complete ? drawn : QImage();
 }
 
 QByteArray CPicture::ownFileForm() const

@@ -45,7 +45,8 @@ public:
     // Writes the picture in its own file form; *size (when given) gets the byte count.
     int Save(CArchive& ar, qint32* size) const;
     qint32 SaveToFile(CArchive& ar) const;
-    // A PNG file of a bitmap; 0 for any other kind or when it cannot be written.
+    // A PNG file of a bitmap, or of a metafile drawn at its size on the screen; 0 for an
+    // icon, an empty picture, a damaged metafile or when the file cannot be written.
     int SaveToFile(const QString& path) const;
 
     int CreateFromTrueColorBitmap(const QImage& bitmap);
@@ -71,7 +72,7 @@ public:
     // In pixels of the painter's device, or of the screen without one; (0, 0) when empty.
     QSize GetImageSize(QPainter* painter = nullptr) const;
     // Draws the picture stretched into rect, or at its own size at the origin when rect is
-    // empty there. Metafiles are not drawn yet: 0.
+    // empty there; 0 without a picture or for a damaged metafile (drawn as far as it goes).
     int Render(QPainter* painter, QRect rect) const;
 
     // Replaces a bitmap larger than the limits, by more than the tolerance fraction on both
@@ -87,6 +88,8 @@ private:
     void storeArchiveForm(CArchive& ar) const;
     void loadArchiveForm(CArchive& ar);
     QByteArray ownFileForm() const;
+    // The metafile drawn on white at GetImageSize; null when it cannot be drawn whole.
+    QImage metafileImage() const;
 
     Kind m_kind = None;
     QImage m_bitmap;

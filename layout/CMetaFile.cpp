@@ -2,8 +2,10 @@
 
 #include "platform/CArchive.h"
 #include "platform/MetafileHeader.h"
+#include "platform/MetafileRenderer.h"
 
 #include <QFile>
+#include <QPainter>
 
 #include <limits>
 
@@ -109,4 +111,31 @@ void CMetaFile::SerializeBits(CArchive& ar)
         m_width = size.width();
         m_height = size.height();
     }
+}
+
+int CMetaFile::DrawAligned(QPainter* painter, const QRect& target, int alignment) const
+{
+    if (!painter || IsEmpty())
+        return 0;
+    painter->save();
+    painter->setClipRect(target, Qt::IntersectClip);
+    const bool drawn = MetafileRenderer(m_bits).render(*painter, alignedRect(target, alignment));
+    painter->restore();
+    return drawn;
+}
+
+QRect CMetaFile::alignedRect(const QRect& target, int alignment) const
+{
+    const QSize own(m_width, m_height);
+    if (alignment >= 1 && alignment <= 9) {
+        const int column = (alignment - 1) % 3, row = (alignment - 1) / 3;
+        return QRect(target.left() + column * (target.width() - own.width()) / 2,
+                     target.top() + row * (target.height() - own.height()) / 2, own.width(), own.height());
+    }
+    if (alignment == 11 && !own.isEmpty()) {
+        QRect fitted(QPoint(0, 0), own.scaled(target.size(), Qt::KeepAspectRatio));
+        fitted.moveCenter(target.center());
+        return fitted;
+    }
+    return target;
 }

@@ -4,7 +4,10 @@
 #include "platform/CRuntimeClass.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
+
+class QPainter;
 
 // A Windows metafile picture of an existing file, kept as its bytes and written back
 // unchanged: the bits of an enhanced metafile, or a placeable Windows metafile (which is
@@ -29,6 +32,13 @@ public:
     // bits; a count of 0 leaves the metafile as it was. Storing writes nothing.
     void SerializeBits(CArchive& ar);
 
+    // Draws the metafile clipped to target, placed by alignment: 1 to 9 a three-by-three grid
+    // (1-3 at the top edge, 4-6 centred, 7-9 at the bottom; 1, 4, 7 at the left, 2, 5, 8
+    // centred, 3, 6, 9 at the right) at its own width and height in the painter's units,
+    // taken as 0.1 mm; 11 as large as fits keeping the aspect ratio, centred; any other code
+    // over the whole target. 0 when empty or when the metafile is damaged.
+    int DrawAligned(QPainter* painter, const QRect& target, int alignment) const;
+
     const QByteArray& GetBits() const { return m_bits; }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
@@ -37,4 +47,6 @@ private:
     QByteArray m_bits;
     int m_width = 0;
     int m_height = 0;
+
+    QRect alignedRect(const QRect& target, int alignment) const;
 };

@@ -219,6 +219,34 @@ TEST(CPictureRender, DrawsUprightAtNaturalSizeOrIntoTheRectangle)
     EXPECT_EQ(canvas.pixelColor(17, 15), QColor(Qt::blue));
 }
 
+// Metafiles are drawn stretched into the rectangle, or at their size on the device.
+TEST(CPictureRender, DrawsMetafiles)
+{
+    const QByteArray files[] = {leftHalfRedEmf(), leftHalfRedWmf()};
+    for (const QByteArray& file : files) {
+        CPicture picture(reinterpret_cast<const unsigned char*>(file.constData()), unsigned(file.size()));
+        ASSERT_TRUE(picture.IsMetafile() || picture.IsEnhMetafile());
+        QImage canvas(192, 48, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            EXPECT_EQ(picture.Render(&painter, QRect()), 1);
+            EXPECT_EQ(picture.Render(&painter, QRect(96, 0, 96, 24)), 1);
+        }
+        EXPECT_EQ(canvas.pixelColor(20, 40), QColor(Qt::red));
+        EXPECT_EQ(canvas.pixelColor(70, 20), QColor(Qt::white));
+        EXPECT_EQ(canvas.pixelColor(120, 12), QColor(Qt::red));
+        EXPECT_EQ(canvas.pixelColor(120, 30), QColor(Qt::white));
+    }
+
+    // A damaged metafile is drawn as far as it goes and reported.
+    CPicture damaged;
+    ASSERT_EQ(damaged.CreateFromEnhMetafile(leftHalfRedEmf().chopped(20)), 1);
+    QImage canvas(96, 48, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    EXPECT_EQ(damaged.Render(&painter, QRect(0, 0, 96, 48)), 0);
+}
+
 TEST(CPictureResize, ScalesOnlyWhenBothSidesExceedTheTolerance)
 {
     struct Case
@@ -244,7 +272,7 @@ TEST(CPictureResize, ScalesOnlyWhenBothSidesExceedTheTolerance)
     EXPECT_EQ(CPicture::ResizePicture(&none, 800, 600, 0.1f), 0);
 }
 
-TEST(CPictureSaveToFile, WritesPngOfBitmapsOnly)
+TEST(CPictureSaveToFile, WritesPngOfBitmapsAndMetafiles)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.png"));
@@ -255,11 +283,26 @@ TEST(CPictureSaveToFile, WritesPngOfBitmapsOnly)
     EXPECT_EQ(file.read(8), hexBytes("89504E470D0A1A0A"));
     EXPECT_TRUE(samePixels(QImage(path), testBitmap()));
 
+    // Metafiles are drawn at their size on the screen.
+    for (const QByteArray& file : {leftHalfRedEmf(), leftHalfRedWmf()}) {
+        CPicture metafile(reinterpret_cast<const unsigned char*>(file.constData()), unsigned(file.size()));
+        const QString drawn = dir.filePath(QStringLiteral("metafile.png"));
+        ASSERT_EQ(metafile.SaveToFile(drawn), 1);
+        const QImage image(drawn);
+        EXPECT_EQ(image.size(), metafile.GetImageSize());
+        EXPECT_EQ(image.pixelColor(image.width() / 4, image.height() / 2), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(image.width() * 3 / 4, image.height() / 2), QColor(Qt::white));
+    }
+
     const QByteArray ico = encoded(testBitmap(16, 16), "ICO");
     CPicture icon(reinterpret_cast<const unsigned char*>(ico.constData()), unsigned(ico.size()));
     ASSERT_TRUE(icon.GetHandle());
     const QString other = dir.filePath(QStringLiteral("other.png"));
     EXPECT_EQ(icon.SaveToFile(other), 0);
+    CPicture damaged;
+    ASSERT_EQ(damaged.CreateFromEnhMetafile(leftHalfRedEmf().chopped(20)), 1);
+    EXPECT_EQ(damaged.SaveToFile(other), 0);
+    EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(CPicture().SaveToFile(other), 0);
     EXPECT_EQ(bitmap.SaveToFile(dir.filePath(QStringLiteral("missing/out.png"))), 0);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -107,4 +108,42 @@ TEST(CMetaFile, FilesKeepTheBytes)
     read.Clear();
     EXPECT_TRUE(read.IsEmpty());
     EXPECT_EQ(read.GetWidth(), 0);
+}
+
+// The picture's left half is red: each code places it, and nothing shows outside the target.
+TEST(CMetaFile, DrawAlignedPlacesThePictureInTheTarget)
+{
+    CMetaFile metafile;
+    QImage canvas(600, 400, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    EXPECT_EQ(metafile.DrawAligned(&painter, QRect(0, 0, 600, 400), 1), 0);
+    ASSERT_EQ(metafile.SetBits(leftHalfRedEmf()), 1);
+    const int w = metafile.GetWidth(), h = metafile.GetHeight();
+    struct Case
+    {
+        int alignment;
+        QPoint red;   // the middle of the picture's red half
+        QPoint white; // where a misplaced picture would show red
+    };
+    const Case cases[] = {
+        {1, {w / 4, h / 2}, {600 - w + w / 4, 400 - h / 2}},
+        {5, {300 - w / 4, 200}, {w / 4, h / 2}},
+        {9, {600 - w + w / 4, 400 - h / 2}, {w / 4, h / 2}},
+        {3, {600 - w + w / 4, h / 2}, {w / 4, h / 2}},
+        {10, {150, 200}, {450, 200}},
+        {11, {150, 200}, {150, 30}}, // 600 x 300, centred from the top
+        {0, {150, 200}, {450, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alignment);
+        canvas.fill(Qt::white);
+        EXPECT_EQ(metafile.DrawAligned(&painter, QRect(0, 0, 600, 400), c.alignment), 1);
+        EXPECT_EQ(canvas.pixelColor(c.red), QColor(Qt::red));
+        EXPECT_EQ(canvas.pixelColor(c.white), QColor(Qt::white));
+    }
+
+    canvas.fill(Qt::white);
+    EXPECT_EQ(metafile.DrawAligned(&painter, QRect(0, 0, w / 4, h), 1), 1);
+    EXPECT_EQ(canvas.pixelColor(w / 8, h / 2), QColor(Qt::red));
+    EXPECT_EQ(canvas.pixelColor(w / 4 + 4, h / 2), QColor(Qt::white));
 }

@@ -1,5 +1,6 @@
 #include "controls/CPicture.h"
 #include "layout/CMetaFile.h"
+#include "platform/MetafileRenderer.h"
 #include "serialization/ISerializableObject.h"
 #include "serialization/ISerializableXMLConfig.h"
 
@@ -154,6 +155,24 @@ TEST_F(XmlPictures, RoundTripAsFilesBesideTheXml)
     ASSERT_EQ(read.ReadXML(xmlPath()), 1);
     EXPECT_TRUE(sameAlbums(read, album));
     EXPECT_EQ(read.m_plan.GetWidth(), 254);
+}
+
+// A picture holding a metafile is written as a PNG of its drawing, as a bitmap is.
+TEST_F(XmlPictures, MetafilePicturesAreWrittenAsTheirDrawing)
+{
+    for (const QByteArray& file : {leftHalfRedEmf(), leftHalfRedWmf()}) {
+        XmlAlbum album;
+        ASSERT_EQ(album.m_background.Load(reinterpret_cast<const unsigned char*>(file.constData()), unsigned(file.size())), 1);
+        ASSERT_EQ(album.WriteXML(xmlPath()), 1);
+        const QString text = elementTexts().value(QStringLiteral("Background"));
+        ASSERT_TRUE(text.endsWith(QLatin1String(".png"))) << text.toStdString();
+
+        const QImage written(path(text));
+        const QImage expected = MetafileRenderer(file).toImage(album.m_background.GetImageSize());
+        EXPECT_TRUE(samePixels(written, expected));
+        EXPECT_EQ(written.pixelColor(written.width() / 4, written.height() / 2), QColor(Qt::red));
+        EXPECT_EQ(written.pixelColor(written.width() * 3 / 4, written.height() / 2), QColor(Qt::white));
+    }
 }
 
 // An export writes into a work folder and names the files under the folder it packs them
