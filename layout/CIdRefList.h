@@ -14,8 +14,12 @@ class CIdRefList
 {
 public:
     CIdRefList() = default;
-    CIdRefList(const CIdRefList& source) = default;
-    CIdRefList& operator=(const CIdRefList& source) = default;
+    CIdRefList(const CIdRefList& source) { DeepCopy(source); }
+    CIdRefList& operator=(const CIdRefList& source)
+    {
+        DeepCopy(source);
+        return *this;
+    }
     virtual ~CIdRefList() = default;
 
     int IdRefAdd(long id) { return Ids.insert(id).second ? 1 : 0; }
@@ -35,6 +39,13 @@ public:
 
     // A version byte 1, a 32-bit count and the ids; another version reads as no ids.
     void IdRefSerialize(CArchive& ar);
+
+protected:
+    void DeepCopy(const CIdRefList& source)
+    {
+        if (&source != this)
+            Ids = source.Ids;
+    }
 
 private:
     std::set<long> Ids;

@@ -102,6 +102,8 @@ public:
     int Verify(std::vector<SBError>& errors);
 
     int MapMembersOfClassToXML() override;
+    // The element in the Performance Level XML export.
+    int SaveAsXML(XMLDocument& doc, XMLNode& parent) const;
     // The graphic model's record: versioned, with process cycles, layout id and picture.
     // Both forms return the record's size in bytes.
     quint64 SerializeForPLGfx(CArchive& ar);

@@ -136,9 +136,13 @@ char FuncData::GetMinimunPL()
 {
     if (!hasSubsystems())
         return NoPL;
+    // A subsystem whose elements are all excluded from faults has no PFH to take a letter
+    // from: it counts with its category's letter, as one excluded as a whole does.
     char lowest = 'z';
-    for (auto& subsystem : *Subsistemas)
-        lowest = std::min(lowest, subsystem->GetPL());
+    for (auto& subsystem : *Subsistemas) {
+        const char pl = subsystem->IsFaultExclusion(*subsystem, 0) ? subsystem->GetPLForFEByCat() : subsystem->GetPL();
+        lowest = std::min(lowest, pl);
+    }
     return lowest;
 }
 

@@ -61,6 +61,8 @@ public:
     // high 16 bits); writing always gives the newest. The subsystems are not in it.
     void Serialize(CArchive& ar, quint32 version, int noCode);
     void SerializeSubsistemas(CArchive& ar);
+    // The Performance Level XML export of the function and its subsystems.
+    int SaveAsXML(XMLDocument& doc, XMLNode& parent);
 
 private:
     bool hasSubsystems() const { return Subsistemas && !Subsistemas->empty(); }

@@ -1,6 +1,8 @@
 #include "plcalc/PLBlockInterface.h"
 
 #include "plcalc/BElement.h"
+#include "plcalc/PLCommonSubsystemData.h"
+#include "plcalc/PLWarningTexts.h"
 
 #include <algorithm>
 
@@ -66,6 +68,39 @@ int PLBlockInterface::HasWarnings(const std::vector<BElement*>& elements) const
 {
     return std::any_of(elements.begin(), elements.end(), [](const BElement* e) { return e->HasWarnings() != 0; }) ? 1
                                                                                                                    : 0;
+}
+
+int PLBlockInterface::Verify(std::vector<SBError>& errors, long context)
+{
+    int verdict = 1;
+    const bool empty = IsEmpty() != 0;
+    const QString name = GetName();
+    if (GetMTTFdFrom() == BlockMTTFdFromElements && empty)
+        errors.emplace_back(2, PLWarningTexts::Format(BlockWithoutElementsForMTTFd, {name}));
+    if (GetMTTFdFrom() == BlockMTTFdDirect && GetMTTFdDirect() < PLCommonSubsystemData::MinimumMTTFd) {
+        errors.emplace_back(0, PLWarningTexts::Format(BlockMTTFdBelow3, {name}));
+        verdict = 0;
+    }
+    if (GetDCFrom() == BlockDCFromElements && empty) {
+        errors.emplace_back(2, PLWarningTexts::Format(BlockWithoutElementsForDC, {name}));
+        if (GetMTTFdFrom() == BlockMTTFdDirect) {
+            errors.emplace_back(0, PLWarningTexts::Format(BlockWithoutElementsForDCWithDirectMTTFd, {name}));
+            verdict = 0;
+        }
+    }
+    // The tables assume the default mission time.
+    if (GetMT() < PLCommonSubsystemData::DefaultMissionTime) {
+        errors.emplace_back(1, PLWarningTexts::Format(MissionTimeBelow20, {name}));
+        verdict = 0;
+    }
+    if (name.isEmpty()) {
+        errors.emplace_back(1, PLWarningTexts::Text(BlockWithoutName));
+        verdict = 0;
+    }
+    if (!empty && !VerifyComponents(errors, context))
+        verdict = 0;
+    const std::vector<BElement*> elements = GetBlockElements(context);
+    return AreComponentsCorrect(elements) ? verdict : 0;
 }
 
 } // namespace PerformanceLevelCalculation

@@ -2,6 +2,7 @@
 
 #include "plcalc/PLTypes.h"
 #include "plcalc/SBError.h"
+#include "serialization/NodeWriter.h"
 
 #include <QString>
 
@@ -59,6 +60,12 @@ public:
     int AreComponentsCorrect(const std::vector<BElement*>& elements) const;
     int HasWarnings(const std::vector<BElement*>& elements) const;
     int IsMTTFdFromElements() const { return GetMTTFdFrom() == BlockMTTFdFromElements ? 1 : 0; }
+    // Appends the block's findings, then its elements'; 1 when the block is correct.
+    int Verify(std::vector<SBError>& errors, long context);
+    // The Performance Level XML export of the block with the elements given.
+    int SaveAsXML(XMLDocument& doc, XMLNode& parent, const std::vector<const BElement*>& elements) const;
+    // 0 with nothing written when the MTTFd is direct or there are no elements.
+    int SaveComponentsAsXML(XMLDocument& doc, XMLNode& parent, const std::vector<const BElement*>& elements) const;
 
 protected:
     // Where the computations keep their results: after the operations above so that

@@ -1,7 +1,10 @@
 #include "plcalc/PLChannelInterface.h"
 
 #include "plcalc/PLBlockInterface.h"
+#include "plcalc/PLCommonSubsystemData.h"
+#include "plcalc/PLWarningTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PerformanceLevelCalculation {
@@ -61,6 +64,45 @@ int PLChannelInterface::PropagateLayoutId(long layoutElementId)
             count += block->PropagateLayoutId(layoutElementId);
     }
     return count;
+}
+
+int PLChannelInterface::VerifyComponents(std::vector<SBError>& errors, long context)
+{
+    int result = 1;
+    for (PLBlockInterface* block : ToVectorOfBlockInterfaces()) {
+        if (block && !block->Verify(errors, context))
+            result = 0;
+    }
+    return result;
+}
+
+int PLChannelInterface::Verify(PLCommonSubsystemData& data, PLChannelInterface* partner, int verifyComponents,
+                               const QString& channelName, std::vector<SBError>& errors, long context)
+{
+    int verdict = 1;
+    if (!IsFaultExclusion(context)) {
+        if (IsTrimmed())
+            errors.emplace_back(2, PLWarningTexts::Format(ChannelMTTFdTrimmed, {channelName, GetMTTFd()}));
+        if (data.GetCategory() == Category2 && partner) {
+            const double own = std::min(GetMTTFd(), MTTFdLimit);
+            const double halfOfPartner = 0.5 * std::min(partner->GetMTTFd(), MTTFdLimit);
+            if (halfOfPartner > own) {
+                errors.emplace_back(0, PLWarningTexts::Format(TestChannelMTTFdBelowHalf, {channelName, own, halfOfPartner}));
+                verdict = 0;
+            }
+        }
+    }
+    if (IsTestCh())
+        errors.emplace_back(2, PLWarningTexts::Format(TestChannel, {channelName}));
+    if (IsEmpty() || !verifyComponents)
+        return verdict;
+    std::vector<SBError> found;
+    if (!VerifyComponents(found, context))
+        verdict = 0;
+    if (std::any_of(found.begin(), found.end(), [](const SBError& e) { return e.level == 1; }))
+        data.SetWarnings(1);
+    errors.insert(errors.end(), found.begin(), found.end());
+    return verdict;
 }
 
 } // namespace PerformanceLevelCalculation

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "plcalc/SBError.h"
+#include "serialization/NodeWriter.h"
+
+#include <QString>
+
 #include <vector>
 
 namespace PerformanceLevelCalculation {
 
 class BElement;
 class PLBlockInterface;
+class PLCommonSubsystemData;
 
 // One channel of a PL subsystem: a chain of blocks in series. The plug-in modules call
 // the operations through this table, so their order is fixed.
@@ -44,6 +50,16 @@ public:
     double ComputeDCAvg(long context);
     // The number of elements given the layout element id.
     int PropagateLayoutId(long layoutElementId);
+
+    // Appends the channel's findings under the name given, then with verifyComponents its
+    // blocks'; a warning among those marks the subsystem. In category 2 the test channel
+    // is compared with the partner, its functional channel. 1 when the channel is correct.
+    int Verify(PLCommonSubsystemData& data, PLChannelInterface* partner, int verifyComponents,
+               const QString& channelName, std::vector<SBError>& errors, long context);
+    // 1 when every block is correct.
+    int VerifyComponents(std::vector<SBError>& errors, long context);
+    // The Performance Level XML export of the channel under the number given.
+    int SaveAsXML(XMLDocument& doc, XMLNode& parent, int number, long context);
 };
 
 } // namespace PerformanceLevelCalculation

@@ -155,11 +155,14 @@ char PLCommonSubsystemData::GetPL() const
     return PLFrom == PLFromCategory || PLFrom == PLDirect ? PL : NoPL;
 }
 
+// An excluded subsystem counts with no PFH, whatever the user entered for it.
 double PLCommonSubsystemData::GetPFh() const
 {
+    if (FaultExclusion)
+        return 0.0;
     switch (PLFrom) {
     case PLFromCategory:
-        return FaultExclusion ? 0.0 : ChannelsPFh;
+        return ChannelsPFh;
     case PLDirect:
         return DirectPFh;
     default:

@@ -3,6 +3,7 @@
 #include "plcalc/PLBlockInterface.h"
 #include "plcalc/PLChannelInterface.h"
 #include "plcalc/PLCommonSubsystemData.h"
+#include "plcalc/PLWarningTexts.h"
 
 #include <cmath>
 
@@ -10,10 +11,17 @@ namespace PerformanceLevelCalculation {
 
 namespace {
 
-// The tenth of the T10d and the tolerance of the DCavg, in single precision as the files
-// made so far hold them.
+// The tenth of the T10d, in single precision as the files made so far hold it.
 constexpr double Tenth = double(0.1f);
 constexpr double TwoThirds = 2.0 / 3.0;
+// Only rounding noise lifts a DCavg to the whole percentage above it: a DCavg of 89.95
+// must stay in the low band, where the data put it, rather than reach the medium one.
+constexpr double DCAvgTolerance = 1e-6;
+// ISO 13849-1's DCavg bands start at 60 (low) and 99 (high).
+constexpr double LowDCAvg = 60.0;
+constexpr double HighDCAvg = 99.0;
+// The lowest MTTFd of each channel by category, B to 4.
+constexpr double LowestCategoryMTTFd[] = {3.0, 30.0, 3.0, 3.0, 30.0};
 
 // The MTTFd of two channels of unequal MTTFd (ISO 13849-1, equation D.2).
 double symmetrised(double first, double second)
@@ -113,9 +121,8 @@ int PLSubsystemInterface::ComputeDCAvgCh(PLCommonSubsystemData& data, long conte
         return 0;
     }
     const double dcAvg = weighted / rate;
-    // A DCavg within a tenth below a whole percentage counts as that percentage.
     const double whole = std::ceil(dcAvg);
-    data.SetChannelsDCAvg(whole - dcAvg <= Tenth ? whole : dcAvg);
+    data.SetChannelsDCAvg(whole - dcAvg <= DCAvgTolerance ? whole : dcAvg);
     return 1;
 }
 
@@ -168,7 +175,6 @@ int PLSubsystemInterface::ReCalculate(PLCommonSubsystemData& data, int recalcBlo
     if (recalcBlocks)
         recalculateBlocks(context);
     if (IsFaultExclusion(data, context)) {
-        data.SetDirectPFh(0.0);
         data.SetChannelsPFh(0.0);
         data.SetPL(data.GetPLForFEByCat());
         return result;
@@ -212,6 +218,91 @@ int PLSubsystemInterface::GetChannelsElementCount() const
             count += channel->GetElementCount();
     }
     return count;
+}
+
+int PLSubsystemInterface::Verify(PLCommonSubsystemData& data, sbVerifyFlags flags, std::vector<SBError>& errors,
+                                 long context)
+{
+    int verdict = 1;
+    data.SetCorrect(1);
+    data.SetWarnings(0);
+    const QString name = data.GetName();
+    if (data.GetMT() < PLCommonSubsystemData::DefaultMissionTime) {
+        errors.emplace_back(1, PLWarningTexts::Format(MissionTimeBelow20, {name}));
+        data.SetWarnings(1);
+        verdict = 0;
+    }
+    // A subsystem that cannot fail has nothing more to meet.
+    if (data.GetFaultExclusion())
+        return 1;
+    const sbCategories category = data.GetCategory();
+    const bool fromTables = data.GetPLFrom() == PLFromCategory;
+    const auto fail = [&](int text) {
+        errors.emplace_back(0, PLWarningTexts::Format(text, {name}));
+        verdict = 0;
+        data.SetCorrect(0);
+    };
+    if (fromTables && category >= CategoryB && category <= Category4) {
+        verdict &= verifyCategoryRequirements(data, flags, errors, context);
+        data.SetCorrect(verdict);
+    }
+    if (data.GetRequiredTestLvl() && fromTables) {
+        if ((flags & VerifyCCF) && data.IsCCFBelow65())
+            fail(CCFBelow65);
+        const double dcAvg = data.GetDCAvg();
+        if ((flags & VerifyDCAvg) && (category == Category4 ? dcAvg < HighDCAvg : dcAvg < LowDCAvg))
+            fail(category == Category4 ? DCAvgBelowHigh : DCAvgBelowLow);
+    } else {
+        if (fromTables && (category == CategoryB || category == Category1))
+            errors.emplace_back(2, PLWarningTexts::Format(NoDiagnostics, {name}));
+        if (fromTables && data.GetMTTFdFrom() == MTTFdFromChannels && (flags & VerifySubsystemMTTFd)
+            && data.GetMTTFd() < PLCommonSubsystemData::MinimumMTTFd)
+            fail(ChannelsMTTFdBelow3);
+        if ((flags & VerifyZeroPFh) && data.GetPFh() == 0.0)
+            fail(ZeroPFh);
+    }
+    if ((flags & VerifyChannels) && data.GetPLFrom() != PLDirect && !verifyChannels(data, errors, context)) {
+        verdict = 0;
+        data.SetCorrect(0);
+    }
+    return verdict;
+}
+
+// Every check of the category runs, even after one failed.
+int PLSubsystemInterface::verifyCategoryRequirements(PLCommonSubsystemData& data, sbVerifyFlags flags,
+                                                     std::vector<SBError>& errors, long context) const
+{
+    const sbCategories category = data.GetCategory();
+    int result = data.CheckReqCatB(errors);
+    if (category >= Category1)
+        result &= data.CheckReqCat1(errors);
+    if (category >= Category3)
+        result &= data.CheckReqCat3(errors);
+    if (category == Category4)
+        result &= data.CheckReqCat4(errors);
+    if ((flags & VerifySubsystemMTTFd) && data.GetMTTFd() < LowestCategoryMTTFd[category]
+        && !IsFaultExclusion(data, context)) {
+        errors.emplace_back(0, PLWarningTexts::Format(CatBMTTFdTooLow + category, {data.GetName()}));
+        result = 0;
+    }
+    return result;
+}
+
+// The channels the category uses; the test channel is held against the functional one.
+int PLSubsystemInterface::verifyChannels(PLCommonSubsystemData& data, std::vector<SBError>& errors, long context)
+{
+    int result = 1;
+    const auto verify = [&](PLChannelInterface* channel, PLChannelInterface* partner, const char* name) {
+        if (channel && !channel->Verify(data, partner, 1, QString::fromLatin1(name), errors, context))
+            result = 0;
+    };
+    PLChannelInterface* first = GetFirstChannel();
+    verify(first, nullptr, "Ch1");
+    if (data.GetRequiredChannels() == 2)
+        verify(GetSecondChannel(), nullptr, "Ch2");
+    else if (data.GetCategory() == Category2)
+        verify(GetTestChannel(), first, "Test");
+    return result;
 }
 
 } // namespace PerformanceLevelCalculation

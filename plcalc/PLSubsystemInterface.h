@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plcalc/PLTypes.h"
+#include "plcalc/SBError.h"
 
 #include <QString>
 
@@ -53,7 +54,8 @@ public:
     virtual std::vector<BElement*> GetElements(long context) = 0;
 
     // Refreshes the blocks when asked, then the channels' MTTFd and DCavg and the PL
-    // letter; a fault-excluded subsystem gets its category's letter and no PFH.
+    // letter; a fault-excluded subsystem gets its category's letter and counts with no
+    // PFH, keeping a PFH the user entered for when the exclusion is lifted.
     int ReCalculate(PLCommonSubsystemData& data, int recalcBlocks, long context);
     // 1 when the channels gave an MTTFd (B, 1, 2 capped at 100 years; 3 and 4 the
     // symmetrised MTTFd of two channels capped at 100 or 2500 years).
@@ -64,9 +66,15 @@ public:
     // 1 when the channels the category uses hold no block.
     int IsEmptyArchitecture() const;
     int GetChannelsElementCount() const;
+    // Appends the findings of the checks that flags enable, in the order of ISO 13849-1's
+    // requirements, and sets the correct and warning flags of data; 1 when correct.
+    int Verify(PLCommonSubsystemData& data, sbVerifyFlags flags, std::vector<SBError>& errors, long context);
 
 private:
     void recalculateBlocks(long context);
+    int verifyCategoryRequirements(PLCommonSubsystemData& data, sbVerifyFlags flags, std::vector<SBError>& errors,
+                                   long context) const;
+    int verifyChannels(PLCommonSubsystemData& data, std::vector<SBError>& errors, long context);
 };
 
 } // namespace PerformanceLevelCalculation

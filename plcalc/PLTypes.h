@@ -66,4 +66,13 @@ constexpr int RequerimentCount = 8;
 
 constexpr char NoPL = '-';
 
+// The checks a subsystem verification runs, as bits.
+using sbVerifyFlags = qint32;
+constexpr sbVerifyFlags VerifyChannels = 1;
+constexpr sbVerifyFlags VerifySubsystemMTTFd = 2;
+constexpr sbVerifyFlags VerifyCCF = 4;
+constexpr sbVerifyFlags VerifyDCAvg = 8;
+constexpr sbVerifyFlags VerifyZeroPFh = 16;
+constexpr sbVerifyFlags VerifyAll = 31;
+
 } // namespace PerformanceLevelCalculation

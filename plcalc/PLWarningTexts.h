@@ -10,6 +10,26 @@ class IAppInterface;
 
 namespace PerformanceLevelCalculation {
 
+// The numbers of the texts that the block, channel and subsystem verifications give.
+enum PLWarning : int {
+    BlockWithoutElementsForMTTFd = 2,
+    BlockMTTFdBelow3 = 3,
+    BlockWithoutElementsForDC = 4,
+    BlockWithoutElementsForDCWithDirectMTTFd = 5,
+    MissionTimeBelow20 = 6,
+    BlockWithoutName = 9,
+    CCFBelow65 = 10,
+    NoDiagnostics = 11,
+    TestChannel = 12,
+    DCAvgBelowLow = 13,
+    DCAvgBelowHigh = 14,
+    ChannelMTTFdTrimmed = 15,
+    TestChannelMTTFdBelowHalf = 16,
+    ChannelsMTTFdBelow3 = 25,
+    ZeroPFh = 26,
+    CatBMTTFdTooLow = 29, // then categories 1 to 4 in order
+};
+
 // The process-wide texts of the PL checks, numbered 1 to 33. They are printf-style
 // formats; English is built in and start-up replaces each text the user's language has.
 class PLWarningTexts

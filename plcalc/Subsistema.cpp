@@ -5,6 +5,8 @@
 #include "plcalc/PLPictureForm.h"
 
 #include <QIODevice>
+#include <QImage>
+#include <QPainter>
 
 namespace PerformanceLevelCalculation {
 
@@ -33,6 +35,31 @@ Subsistema& Subsistema::operator=(const Subsistema& source)
     return *this;
 }
 
+Subsistema& Subsistema::operator=(const Subsistema* source)
+{
+    if (source)
+        Copy(*source, 0, 1, 1);
+    return *this;
+}
+
+Subsistema& Subsistema::operator=(const PLCCFData& source)
+{
+    PLCCFData::operator=(source);
+    return *this;
+}
+
+Subsistema& Subsistema::operator=(const PLCommonStringData& source)
+{
+    PLCommonStringData::operator=(source);
+    return *this;
+}
+
+Subsistema& Subsistema::operator=(const PLDCSubsystemData& source)
+{
+    PLDCSubsystemData::operator=(source);
+    return *this;
+}
+
 Subsistema::~Subsistema() = default;
 
 void Subsistema::Copy(const Subsistema& source, int appendBlocks, int copyChannels, int copyName)
@@ -51,7 +78,7 @@ void Subsistema::Copy(const Subsistema& source, int appendBlocks, int copyChanne
     TestChannel.Copy(source.TestChannel, appendBlocks);
 }
 
-const PLChannelInterface* Subsistema::GetSecondChannel() const
+const SCanal* Subsistema::GetSecondChannel() const
 {
     return GetCategory() == Category2 ? &TestChannel : &SecondChannel;
 }
@@ -109,6 +136,22 @@ int Subsistema::SetPicture(const QString& path)
     return LoadPictureFile(Picture, path);
 }
 
+void Subsistema::DeletePicture()
+{
+    Picture.reset();
+}
+
+int Subsistema::SetPictureFromHBitmap(const QImage* bitmap)
+{
+    Picture.reset();
+    if (!bitmap || bitmap->isNull())
+        return 0;
+    QImage opaque(bitmap->size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, *bitmap);
+    return PictureFromImage(Picture, &opaque);
+}
+
 unsigned Subsistema::GetAllPictures(std::vector<CPicture*>& pictures)
 {
     unsigned count = 0;
@@ -153,7 +196,8 @@ void Subsistema::serializeData(CArchive& ar)
     ExchangeField<qint32>(ar, *this, &Subsistema::AreCatCondRelevant, &Subsistema::EnableCatCondRelevant);
     quint8 pl = quint8(std::as_const(*this).GetPL());
     ExchangeField(ar, pl);
-    SetPL(char(pl));
+    if (ar.IsLoading())
+        SetPL(char(pl));
     quint8 requeriments[RequerimentCount];
     std::copy(GetRequeriments(), GetRequeriments() + RequerimentCount, requeriments);
     if (ar.IsStoring())

@@ -37,10 +37,12 @@ TEST(CIdRefList, SetOperations)
     EXPECT_EQ(list.IdRefExists(ids({9, 5})), 1);
     EXPECT_EQ(list.IdRefExists(CIdRefList()), 0);
     EXPECT_EQ(CIdRefList().IdRefExists(CIdRefList()), 0);
+    const CIdRefList copy = list;
     EXPECT_EQ(list.IdRefRemove(3), 1);
     EXPECT_EQ(list.IdRefRemove(3), 0);
     EXPECT_EQ(list.IdRefErase(list), 1u) << "erasing itself empties it";
     EXPECT_EQ(list.IdRefGetcount(), 0u);
+    EXPECT_EQ(copy.IdRefGetSet(), std::set<long>({3, 5})) << "a copy of its own";
 }
 
 TEST(CIdRefList, ArchiveForm)

@@ -1,8 +1,10 @@
 #include "PLTestObjects.h"
 
 #include "controls/CPicture.h"
+#include "plcalc/SCanal.h"
 #include "serialization/ISerializableXMLConfig.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -113,6 +115,23 @@ TEST_F(PLObjectsXML, ChannelWithBlocksAndElementsRoundTrip)
     EXPECT_EQ(sensors.GetNotEnoughPL(), QStringLiteral("note"));
     EXPECT_EQ(sensors.GetElementList().front().GetLayoutElementId(), 31);
     EXPECT_TRUE(read.GetBlockLst().back() == written.GetBlockLst().back());
+}
+
+// The standard model's channel keeps its blocks under "BlockList".
+TEST_F(PLObjectsXML, StandardChannelKeys)
+{
+    SCanal written;
+    written.AddBlock(block(QStringLiteral("Sensors"), {element(QStringLiteral("S1"), 70, 60)}));
+    written.SetMTTFd(70);
+    SCanal read;
+    roundTrip(written, read);
+    EXPECT_TRUE(read == written);
+    EXPECT_EQ(read.GetMTTFd(), 70.0);
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    for (const char* key : {"<ChannelMTTFd", "<IsTestCh", "<BlockList"})
+        EXPECT_TRUE(xml.contains(key)) << key;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/CPicture.h"
 
 #include <QImage>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,27 @@ TEST(Subsistema, SecondChannelFollowsTheCategory)
     EXPECT_EQ(s.GetSecondChannel(), s.GetTestChannel());
     s.SetCategory(Category3);
     EXPECT_EQ(s.GetSecondChannel()->GetBlockCount(), 1);
+}
+
+TEST(SCanal, EqualityAndCopy)
+{
+    const Bloque a = block(QStringLiteral("a"), {element(QStringLiteral("e"), 10)});
+    const Bloque b = block(QStringLiteral("b"), {});
+    SCanal ab;
+    ab.AddBlock(a);
+    ab.AddBlock(b);
+    SCanal ba;
+    ba.AddBlock(b);
+    ba.AddBlock(a);
+    EXPECT_FALSE(ab == ba) << "the order counts";
+    SCanal copy;
+    copy.Copy(ab, 0);
+    EXPECT_TRUE(copy == ab);
+    copy.Copy(ab, 1);
+    EXPECT_EQ(copy.GetBlockCount(), 4) << "appended";
+    EXPECT_FALSE(copy == ab);
+    std::list<BElement*> elements;
+    EXPECT_EQ(copy.GetElementsLst(elements), 2u);
 }
 
 TEST(Subsistema, LinkingCheck)
@@ -55,6 +77,64 @@ TEST(Subsistema, CopyFlags)
     EXPECT_EQ(target.GetName(), QStringLiteral("Source"));
     EXPECT_EQ(target.GetFirstCanal().GetBlockCount(), 2);
     EXPECT_EQ(target.GetLayoutId(), -1);
+}
+
+TEST(Subsistema, PartialAssignments)
+{
+    Subsistema target;
+    target.SetCategory(Category4);
+    target.SetLayoutId(3);
+    Subsistema source;
+    source.SetName(QStringLiteral("Source"));
+    source.SetChannelsDCAvg(95);
+    source.SetDirectCCF(70);
+    source.AddMeasure(CCFMeasure(QStringLiteral("Separation"), QString(), 15));
+    target = static_cast<const PLCommonStringData&>(source);
+    target = static_cast<const PLDCSubsystemData&>(source);
+    target = static_cast<const PLCCFData&>(source);
+    EXPECT_EQ(target.GetName(), QStringLiteral("Source"));
+    EXPECT_EQ(target.GetChDCAvg(), 95.0);
+    EXPECT_EQ(target.GetDirectCCF(), 70.0);
+    EXPECT_EQ(target.GetMeasuresCount(), 1);
+    EXPECT_NE(target.GetMeasureAt(0), source.GetMeasureAt(0)) << "a copy of the measure";
+    EXPECT_EQ(target.GetCategory(), Category4) << "the rest stays";
+
+    target = static_cast<const Subsistema*>(nullptr);
+    EXPECT_EQ(target.GetCategory(), Category4);
+    target = &source;
+    EXPECT_EQ(target.GetCategory(), CategoryB);
+    EXPECT_EQ(target.GetLayoutId(), 3);
+}
+
+TEST(Subsistema, Picture)
+{
+    Subsistema s;
+    const CPicture picture(QImage(QSize(2, 2), QImage::Format_RGB32));
+    EXPECT_EQ(s.SetPicture(&picture), 1);
+    EXPECT_EQ(s.SetPicture(QStringLiteral("/no/such/picture.png")), 0);
+    EXPECT_EQ(s.HasPicture(), 1) << "no file keeps the picture";
+    QTemporaryFile text;
+    ASSERT_TRUE(text.open());
+    text.write("not a picture");
+    text.close();
+    EXPECT_EQ(s.SetPicture(text.fileName()), 0);
+    EXPECT_EQ(s.GetPicture(), nullptr) << "a file that is no picture leaves none";
+
+    QImage transparent(QSize(2, 2), QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+    EXPECT_EQ(s.SetPictureFromHBitmap(&transparent), 1);
+    ASSERT_EQ(s.HasPicture(), 1);
+    EXPECT_EQ(s.GetPicture()->GetBitmap().pixel(1, 1), qRgb(255, 255, 255)) << "on white";
+    EXPECT_EQ(s.SetPictureFromHBitmap(nullptr), 0);
+    EXPECT_EQ(s.GetPicture(), nullptr);
+
+    BElement pictured = element(QStringLiteral("e"), 10);
+    pictured.SetPicture(&picture);
+    s.GetTestCanal().AddBlock(block(QStringLiteral("b"), {pictured, element(QStringLiteral("f"), 10)}));
+    s.SetPicture(&picture);
+    std::vector<CPicture*> pictures;
+    EXPECT_EQ(s.GetAllPictures(pictures), 2u);
+    EXPECT_EQ(pictures.front(), s.GetPicture());
 }
 
 TEST(Subsistema, ArchiveRoundTrip)

@@ -81,7 +81,8 @@ struct DCCase
 TEST(PLSubsystemInterface, SubsystemDCavgFromChannels)
 {
     const DCCase cases[] = {
-        {"within a tenth below 90 counts as 90", Category2, 89.95, 0, 1, 90},
+        {"rounding noise below 90 counts as 90", Category2, 90 - 1e-9, 0, 1, 90},
+        {"a twentieth below 90 stays, in the low band", Category2, 89.95, 0, 1, 89.95},
         {"half a percent below stays", Category2, 89.5, 0, 1, 89.5},
         {"a whole percentage stays", Category2, 90, 0, 1, 90},
         {"just above a whole percentage stays", Category2, 60.05, 0, 1, 60.05},
@@ -180,8 +181,26 @@ TEST(PLSubsystemInterface, RecalculationOfAFaultExcludedSubsystem)
     EXPECT_EQ(s.ReCalculate(s, 1, 0), 1);
     EXPECT_EQ(std::as_const(s).GetPL(), 'e');
     EXPECT_EQ(s.GetChannelsPFh(), 0.0);
-    EXPECT_EQ(s.GetDirectPFh(), 0.0);
+    EXPECT_EQ(s.GetPFh(), 0.0);
+    EXPECT_EQ(s.GetDirectPFh(), 2e-6) << "what the user entered stays";
     EXPECT_EQ(s.GetChannelsMTTFd(), 17.0) << "nothing computed";
+}
+
+TEST(PLSubsystemInterface, LiftingAnExclusionBringsBackTheEnteredPFH)
+{
+    TestSubsystem s;
+    s.SetCategory(Category3);
+    s.SetPLFrom(PLDirect);
+    s.EnablePLPFhBind(1);
+    s.SetDirectPFh(2e-6);
+    s.SetFaultExclusion(1);
+    s.ReCalculate(s, 1, 0);
+    EXPECT_EQ(s.GetPFh(), 0.0);
+    EXPECT_EQ(s.GetPL(), 'e');
+    s.SetFaultExclusion(0);
+    s.ReCalculate(s, 1, 0);
+    EXPECT_EQ(s.GetPFh(), 2e-6);
+    EXPECT_EQ(s.GetPL(), 'c');
 }
 
 TEST(PLSubsystemInterface, RecalculationResults)

@@ -1,0 +1,182 @@
+#include "plcalc/PLXMLExport.h"
+
+#include "controls/CPicture.h"
+#include "plcalc/BElement.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/PLBlockInterface.h"
+#include "plcalc/PLChannelInterface.h"
+#include "plcalc/PLCommonSubsystemData.h"
+#include "plcalc/PLSubsystemInterface.h"
+#include "plcalc/Subsistema.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace PerformanceLevelCalculation {
+
+namespace {
+
+template <class T>
+QByteArray printed(const char* format, T value)
+{
+    char buffer[512];
+    const int length = std::snprintf(buffer, sizeof buffer, format, value);
+    return QByteArray(buffer, length < 0 ? 0 : std::min(length, int(sizeof buffer) - 1));
+}
+
+} // namespace
+
+XMLNode* PLXMLExport::AppendElement(XMLDocument& doc, XMLNode& parent, const char* name)
+{
+    XMLNode* element = doc.allocate_node(rapidxml::node_element, name);
+    parent.append_node(element);
+    return element;
+}
+
+void PLXMLExport::AddAttribute(XMLDocument& doc, XMLNode& element, const char* name, const QByteArray& value)
+{
+    // The terminator is copied too, so that an empty value is a valid text.
+    const char* copy = doc.allocate_string(value.constData(), size_t(value.size()) + 1);
+    element.append_attribute(doc.allocate_attribute(name, copy));
+}
+
+void PLXMLExport::AddText(XMLDocument& doc, XMLNode& element, const char* name, const QString& text)
+{
+    AddAttribute(doc, element, name, text.toUtf8());
+}
+
+QByteArray PLXMLExport::Integer(qint32 value)
+{
+    return QByteArray::number(value);
+}
+
+QByteArray PLXMLExport::Letter(char letter)
+{
+    return QByteArray(1, letter);
+}
+
+QByteArray PLXMLExport::Years(double value)
+{
+    return printed("%.2f", value);
+}
+
+QByteArray PLXMLExport::PFh(double value)
+{
+    return printed("%.2e", value);
+}
+
+QByteArray PLXMLExport::Flag(int flag)
+{
+    return flag ? QByteArrayLiteral("Yes") : QByteArrayLiteral("No");
+}
+
+QByteArray PLXMLExport::Truncated(double value)
+{
+    const double whole = std::trunc(value);
+    if (whole >= std::numeric_limits<qint32>::min() && whole <= std::numeric_limits<qint32>::max())
+        return Integer(qint32(whole));
+    return printed("%.0f", whole);
+}
+
+void PLXMLExport::SaveChannels(XMLDocument& doc, XMLNode& parent, PLSubsystemInterface& subsystem,
+                               const PLCommonSubsystemData& data, long context)
+{
+    PLChannelInterface* second = nullptr;
+    if (data.GetRequiredChannels() != 1)
+        second = subsystem.GetSecondChannel();
+    else if (data.GetCategory() == Category2)
+        second = subsystem.GetTestChannel();
+    // A channel the subsystem does not have is not written.
+    if (PLChannelInterface* first = subsystem.GetFirstChannel())
+        first->SaveAsXML(doc, parent, 1, context);
+    if (second)
+        second->SaveAsXML(doc, parent, 2, context);
+}
+
+int BElement::SaveAsXML(XMLDocument& doc, XMLNode& parent) const
+{
+    XMLNode* element = PLXMLExport::AppendElement(doc, parent, "Element");
+    PLXMLExport::AddText(doc, *element, "Name", GetName());
+    PLXMLExport::AddAttribute(doc, *element, "MTTFd", PLXMLExport::Years(GetMTTFd()));
+    if (GetMTTFdFrom() == ElementMTTFdFromB10d) {
+        PLXMLExport::AddAttribute(doc, *element, "B10d", PLXMLExport::Truncated(GetB10d()));
+        PLXMLExport::AddAttribute(doc, *element, "nop", PLXMLExport::Truncated(GetSFNop()));
+    }
+    PLXMLExport::AddAttribute(doc, *element, "MissionTime", PLXMLExport::Years(GetMT()));
+    PLXMLExport::AddAttribute(doc, *element, "FE", PLXMLExport::Flag(IsFaultExclusion()));
+    return 1;
+}
+
+int PLBlockInterface::SaveAsXML(XMLDocument& doc, XMLNode& parent, const std::vector<const BElement*>& elements) const
+{
+    XMLNode* block = PLXMLExport::AppendElement(doc, parent, "Block");
+    PLXMLExport::AddText(doc, *block, "Name", GetName());
+    PLXMLExport::AddAttribute(doc, *block, "MTTFd", PLXMLExport::Years(GetMTTFd()));
+    PLXMLExport::AddAttribute(doc, *block, "MissionTime", PLXMLExport::Years(GetMT()));
+    PLXMLExport::AddAttribute(doc, *block, "FE", PLXMLExport::Flag(IsFaultExclusion(elements)));
+    PLXMLExport::AddAttribute(doc, *block, "MTTFdFromElements", PLXMLExport::Flag(IsMTTFdFromElements()));
+    SaveComponentsAsXML(doc, *block, elements);
+    return 1;
+}
+
+int PLBlockInterface::SaveComponentsAsXML(XMLDocument& doc, XMLNode& parent,
+                                          const std::vector<const BElement*>& elements) const
+{
+    if (!IsMTTFdFromElements() || elements.empty())
+        return 0;
+    for (const BElement* element : elements)
+        element->SaveAsXML(doc, parent);
+    return 1;
+}
+
+int PLChannelInterface::SaveAsXML(XMLDocument& doc, XMLNode& parent, int number, long context)
+{
+    XMLNode* channel = PLXMLExport::AppendElement(doc, parent, "Channel");
+    PLXMLExport::AddAttribute(doc, *channel, "Num", PLXMLExport::Integer(number));
+    PLXMLExport::AddAttribute(doc, *channel, "IsTest", PLXMLExport::Flag(IsTestCh()));
+    PLXMLExport::AddAttribute(doc, *channel, "MTTFd", PLXMLExport::Years(GetMTTFd()));
+    for (const PLBlockInterface* block : ToVectorOfBlockInterfaces()) {
+        if (block)
+            block->SaveAsXML(doc, *channel, block->GetBlockElements(context));
+    }
+    return 1;
+}
+
+int Subsistema::SaveAsXML(XMLDocument& doc, XMLNode& parent, long context)
+{
+    XMLNode* subsystem = PLXMLExport::AppendElement(doc, parent, "SB");
+    PLXMLExport::AddText(doc, *subsystem, "Name", GetName());
+    PLXMLExport::AddText(doc, *subsystem, "Reference", GetReference());
+    PLXMLExport::AddText(doc, *subsystem, "Manufacturer", GetManufacturer());
+    PLXMLExport::AddAttribute(doc, *subsystem, "Category", PLXMLExport::Integer(GetCategory()));
+    PLXMLExport::AddAttribute(doc, *subsystem, "PFh", PLXMLExport::PFh(GetPFh()));
+    // The capped MTTFd is read, never stored: the export leaves the entered value alone.
+    PLXMLExport::AddAttribute(doc, *subsystem, "MTTFd", PLXMLExport::Years(GetMTTFd()));
+    PLXMLExport::AddAttribute(doc, *subsystem, "FE", PLXMLExport::Flag(GetFaultExclusion()));
+    PLXMLExport::AddAttribute(doc, *subsystem, "PLDirect", PLXMLExport::Flag(IsPLDirect()));
+    if (!IsPLDirect())
+        PLXMLExport::SaveChannels(doc, *subsystem, *this, *this, context);
+    return 1;
+}
+
+int FuncData::SaveAsXML(XMLDocument& doc, XMLNode& parent)
+{
+    XMLNode* function = PLXMLExport::AppendElement(doc, parent, "SF");
+    PLXMLExport::AddText(doc, *function, "Name", GetName());
+    PLXMLExport::AddAttribute(doc, *function, "Id", PLXMLExport::Integer(qint32(GetCode())));
+    PLXMLExport::AddAttribute(doc, *function, "PLr", PLXMLExport::Letter(GetPLr()));
+    PLXMLExport::AddText(doc, *function, "Type", GetType());
+    PLXMLExport::AddAttribute(doc, *function, "PLDirect", PLXMLExport::Flag(IsDirectPLr() == 1));
+    // A function without subsystems has nothing excluded from faults, whatever the
+    // empty list answers to the computations.
+    PLXMLExport::AddAttribute(doc, *function, "FE", PLXMLExport::Flag(hasSubsystems() && IsGlobalFaultExclusion()));
+    if (Subsistemas) {
+        for (const auto& subsystem : *Subsistemas)
+            subsystem->SaveAsXML(doc, *function, 0);
+    }
+    return 1;
+}
+
+} // namespace PerformanceLevelCalculation

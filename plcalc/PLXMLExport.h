@@ -1,0 +1,39 @@
+#pragma once
+
+#include "serialization/NodeWriter.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace PerformanceLevelCalculation {
+
+class PLCommonSubsystemData;
+class PLSubsystemInterface;
+
+// The pieces every writer of the Performance Level XML export is made of. The file is
+// read by people and other tools, never by the program, so values are printed as the C
+// library prints them; names are literals, values are copied into the document's pool.
+class PLXMLExport
+{
+public:
+    // A new element, appended as the last child of parent.
+    static XMLNode* AppendElement(XMLDocument& doc, XMLNode& parent, const char* name);
+    static void AddAttribute(XMLDocument& doc, XMLNode& element, const char* name, const QByteArray& value);
+    static void AddText(XMLDocument& doc, XMLNode& element, const char* name, const QString& text);
+
+    static QByteArray Integer(qint32 value);
+    static QByteArray Letter(char letter);
+    // MTTFd values and times in years; +infinity prints "inf".
+    static QByteArray Years(double value);
+    static QByteArray PFh(double value);
+    static QByteArray Flag(int flag);
+    // A count truncated toward zero; one beyond 32 bits is written whole, not wrapped.
+    static QByteArray Truncated(double value);
+
+    // The channels a subsystem of this category uses: the first as number 1, then the
+    // test channel for category 2 or the second channel for categories 3 and 4.
+    static void SaveChannels(XMLDocument& doc, XMLNode& parent, PLSubsystemInterface& subsystem,
+                             const PLCommonSubsystemData& data, long context);
+};
+
+} // namespace PerformanceLevelCalculation
