@@ -39,6 +39,15 @@ public:
     bool IsStoring() const { return m_mode == store; }
     // The device, for records that report their size as the change of its position.
     QIODevice* GetFile() const { return m_device; }
+    // One field of a record whose store and load forms are the same.
+    template <class T>
+    void Exchange(T& value)
+    {
+        if (IsStoring())
+            *this << value;
+        else
+            *this >> value;
+    }
 
     void Write(const void* data, qint64 size);
     // Reads exactly size bytes; fewer left is endOfFile.

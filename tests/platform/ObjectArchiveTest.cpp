@@ -14,15 +14,6 @@
 
 namespace {
 
-template <class T>
-void exchange(CArchive& ar, T& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
 class TestShape : public CObject
 {
     QENTAR_DECLARE_DYNAMIC(TestShape)
@@ -35,7 +26,7 @@ class TestValueShape : public TestShape
 {
 public:
     explicit TestValueShape(const T& v = {}) : value(v) {}
-    void Serialize(CArchive& ar) override { exchange(ar, value); }
+    void Serialize(CArchive& ar) override { ar.Exchange(value); }
     T value;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+
+// A true-colour bitmap on a solid background: copied pictures lose their transparency
+// to the background, so they print and rotate the same everywhere.
+class CEnBitmap
+{
+public:
+    // The background as a 0x00BBGGRR value.
+    explicit CEnBitmap(quint32 background);
+
+    // 1 when the image was copied; 0 for a null image or when no bitmap could be made.
+    int CopyImage(const QImage& image);
+    // Turn the bitmap by 90 degrees; 0 when it is empty.
+    int RotateCW90();
+    int RotateCCW90();
+
+    const QImage& GetBitmap() const { return m_bitmap; }
+    // Hands the bitmap over and leaves this one empty.
+    QImage Detach();
+
+private:
+    int rotate(qreal degrees);
+
+    QColor m_background;
+    QImage m_bitmap;
+};

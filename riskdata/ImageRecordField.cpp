@@ -1,0 +1,56 @@
+#include "riskdata/ImageRecordField.h"
+
+#include "platform/CArchive.h"
+#include "platform/ColorRef.h"
+#include "riskdata/CEnBitmap.h"
+#include "serialization/ImageUtils.h"
+
+#include <QIODevice>
+
+namespace RisksAssessmentSpace::ImageRecordField {
+
+int SetFromBitmap(QImage& held, const QImage& bitmap)
+{
+    CEnBitmap copy(RGBValue(255, 255, 255));
+    if (!copy.CopyImage(bitmap))
+        return 0;
+    held = copy.Detach();
+    return 1;
+}
+
+int SetFromImage(QImage& held, const QImage* image)
+{
+    held = QImage();
+    return image ? SetFromBitmap(held, *image) : 0;
+}
+
+void Store(CArchive& ar, const QImage& image)
+{
+    QByteArray png;
+    if (image.isNull() || !SaveImageToBytes(image, png, "PNG")) {
+        ar << qint32(0);
+        return;
+    }
+    ar << qint32(1) << qint32(png.size());
+    ar.Write(png.constData(), png.size());
+}
+
+void Load(CArchive& ar, QImage& image)
+{
+    image = QImage();
+    qint32 flag = 0;
+    ar >> flag;
+    if (!flag)
+        return;
+    qint32 size = 0;
+    ar >> size;
+    const QIODevice* device = ar.GetFile();
+    if (size < 0 || size > device->size() - device->pos())
+        throw CArchiveException(CArchiveException::endOfFile, {}, QStringLiteral("picture of %1 bytes").arg(size));
+    QByteArray png(size, Qt::Uninitialized);
+    ar.Read(png.data(), size);
+    if (!png.isEmpty())
+        LoadImageFromBytes(png, image);
+}
+
+} // namespace RisksAssessmentSpace::ImageRecordField

@@ -1,0 +1,82 @@
+#include "riskdata/collectionOfValueItems.h"
+
+#include "riskdata/ArchiveForms.h"
+#include "riskdata/CountedRecords.h"
+#include "riskdata/VariantArchiveForm.h"
+
+namespace RisksAssessmentSpace {
+
+QENTAR_IMPLEMENT_SERIAL(collectionOfValueItems, CObject, 1 | VERSIONABLE_SCHEMA)
+
+collectionOfValueItems::collectionOfValueItems(const collectionOfValueItems& other) : CObject()
+{
+    copyItems(other);
+}
+
+collectionOfValueItems& collectionOfValueItems::operator=(const collectionOfValueItems& other)
+{
+    CopyFrom(other);
+    return *this;
+}
+
+int collectionOfValueItems::AddItem(quint32 controlId, const QVariant* value, int kind)
+{
+    if (!value || kind == ctrlValueItem::UnknownControl || !VariantArchiveForm::IsStorable(*value)
+        || m_items.contains(controlId))
+        return 0;
+    m_items.emplace(controlId, std::make_unique<ctrlValueItem>(*value, kind));
+    return 1;
+}
+
+void collectionOfValueItems::RemoveAllItems()
+{
+    m_items.clear();
+}
+
+int collectionOfValueItems::GetItemCount() const
+{
+    return int(m_items.size());
+}
+
+void collectionOfValueItems::CopyFrom(const collectionOfValueItems& other)
+{
+    if (&other == this)
+        return;
+    RemoveAllItems();
+    copyItems(other);
+}
+
+void collectionOfValueItems::copyItems(const collectionOfValueItems& other)
+{
+    for (const auto& [id, item] : other.m_items)
+        m_items.emplace(id, std::make_unique<ctrlValueItem>(*item));
+}
+
+const ctrlValueItem* collectionOfValueItems::GetItem(quint32 controlId) const
+{
+    const auto it = m_items.find(controlId);
+    return it == m_items.end() ? nullptr : it->second.get();
+}
+
+void collectionOfValueItems::Serialize(CArchive& ar)
+{
+    // The own class even for a derived collection: its items follow in this form.
+    SerializeExactClass(ar, staticClass());
+    if (ar.IsStoring()) {
+        ar << quint32(m_items.size());
+        for (const auto& [id, item] : m_items) {
+            ar << id;
+            item->Serialize(ar);
+        }
+        return;
+    }
+    readCountedRecords(ar, [&] {
+        quint32 id = 0;
+        ar >> id;
+        auto item = std::make_unique<ctrlValueItem>();
+        item->Serialize(ar);
+        m_items.try_emplace(id, std::move(item));
+    });
+}
+
+} // namespace RisksAssessmentSpace
