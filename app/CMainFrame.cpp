@@ -1,10 +1,449 @@
 #include "app/CMainFrame.h"
 
 #include "app/CMovrekApp.h"
+#include "app/COutlookBar.h"
+#include "app/CQentarModulesPane.h"
+#include "app/IFrameDocument.h"
+#include "app/MenuTranslator.h"
+#include "app/TVisualFramework.h"
+#include "controls/CMultiTabDlg.h"
+#include "platform/CSecretStore.h"
+#include "platform/CSettingsStore.h"
+#include "riskui/CProjectNotesDlg.h"
 
-CMainFrame::CMainFrame(QWidget* parent)
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QtDebug>
+#include <stdexcept>
+
+namespace {
+const QString MovrekUi = QStringLiteral("MOVREK_UI");
+const QString LayoutUi = QStringLiteral("RODEDEZAV_UI");
+const QString Workspace = QStringLiteral("Workspace");
+constexpr int DefaultLook = 216;
+constexpr int ToolTipLength = 255;
+
+CMovrekAppServices& runningApp()
+{
+    auto* app = dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
+    if (!app)
+        throw std::logic_error("the main frame needs the running application");
+    return *app;
+}
+
+// The main tool bar's buttons; 0 is a separator. Cut and the product database manager are
+// in the resource but never shown.
+const int ToolBarButtons[] = {57600, 57601, 57603, 0,     57634, 57637, 0,     32895, 32998, 33008, 0,
+                              32916, 0,     32892, 32889, 32891, 0,     32772, 32774, 32781, 32776, 0,
+                              32838, 0,     32915, 32927, 32928, 32929, 32931, 0,     33062};
+
+// The bitmaps of the tool bar resource are not shipped; the style's pictures stand in.
+QStyle::StandardPixmap toolBarPicture(int command)
+{
+    static const std::map<int, QStyle::StandardPixmap> pictures = {
+        {57600, QStyle::SP_FileIcon},
+        {57601, QStyle::SP_DialogOpenButton},
+        {57603, QStyle::SP_DialogSaveButton},
+        {57634, QStyle::SP_FileLinkIcon},
+        {57637, QStyle::SP_DialogResetButton},
+        {32895, QStyle::SP_FileDialogInfoView},
+        {32998, QStyle::SP_FileDialogListView},
+        {33008, QStyle::SP_DialogApplyButton},
+        {32916, QStyle::SP_DirIcon},
+        {32892, QStyle::SP_TitleBarMinButton},
+        {32889, QStyle::SP_TitleBarNormalButton},
+        {32891, QStyle::SP_TitleBarMaxButton},
+        {32772, QStyle::SP_ArrowUp},
+        {32774, QStyle::SP_ArrowDown},
+        {32781, QStyle::SP_ArrowRight},
+        {32776, QStyle::SP_BrowserReload},
+        {32838, QStyle::SP_FileDialogContentsView},
+        {32915, QStyle::SP_ArrowLeft},
+        {32927, QStyle::SP_MediaPlay},
+        {32928, QStyle::SP_MediaPause},
+        {32929, QStyle::SP_MediaStop},
+        {32931, QStyle::SP_MediaSkipForward},
+        {33062, QStyle::SP_FileDialogDetailedView},
+    };
+    const auto found = pictures.find(command);
+    return found == pictures.end() ? QStyle::SP_CustomBase : found->second;
+}
+
+struct PaneRow
+{
+    int id;
+    const char* titleKey;
+};
+// Their titles are looked up one after the other into one text.
+const PaneRow ImagePanes[] = {{CMainFrame::GeneralViewPaneId, "IDC_STATICGENERICIMG"},
+                              {CMainFrame::ZoneSelectionPaneId, "IDC_STATICIMG"},
+                              {CMainFrame::DetailPaneId, "IDC_STATICIMG2"},
+                              {CMainFrame::FinalDetailPaneId, "IDC_STATICIMG3"},
+                              {CMainFrame::MCTreePaneId, "IDC_PROJECTTREE"}};
+
+struct ElementPaneRow
+{
+    const char* titleKey;
+    const char* defaultTitle;
+};
+// In the order the tab group shows them; Inputs is the active tab.
+const ElementPaneRow ElementPanes[] = {{"PANE_INPUTE", "Inputs"},           {"PANE_LOGIC", "Logic"},
+                                       {"PANE_OUTPUTE", "Outputs"},         {"PANE_LOGICBLOCKS", "Other"},
+                                       {"TABPANE_ESDANDESM", "ESD"},        {"TABPANE_UDM", "UDM Products"},
+                                       {"PANE_VISUALIZATION", "Visualization"}};
+
+struct StandardButton
+{
+    const char* labelKey;
+    const char* defaultLabel;
+    QStyle::StandardPixmap picture;
+    int command;
+};
+const StandardButton StandardButtons[] = {{"IDC_TABGENERALINFO", "General Info", QStyle::SP_FileDialogInfoView, 10},
+                                          {"IDC_TABRISKZONES", "Risk Zones", QStyle::SP_DirHomeIcon, 11},
+                                          {"LABEL_RISKASSESSMENT", "Risk Assessment", QStyle::SP_MessageBoxWarning, 12}};
+
+// A module label or button text gets one space on each side.
+QString spaced(const QString& label)
+{
+    return label.isEmpty() ? label : QLatin1Char(' ') + label + QLatin1Char(' ');
+}
+
+QImage standardImage(QStyle::StandardPixmap picture)
+{
+    return QApplication::style()->standardIcon(picture).pixmap(32, 32).toImage();
+}
+} // namespace
+
+CMainFrame::CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets, QWidget* parent)
     : QMainWindow(parent)
+    , m_app(app)
+    , m_settings(settings)
+    , m_secrets(secrets)
+    , m_runTabDialog([](CustomUICtrls::CMultiTabDlg& dialog) { return dialog.DoModal(); })
 {
     setWindowTitle(CMovrekApp::appName());
     resize(1280, 800);
+    OnCreate();
+    CreateMainViews();
+}
+
+CMainFrame::CMainFrame()
+    : CMainFrame(runningApp(), *new CSettingsStore, CSecretStore::instance())
+{
+    m_ownSettings.reset(&m_settings);
+}
+
+CMainFrame::~CMainFrame()
+{
+    delete m_apFramework.data();
+    m_app.GetModuleManager().DestroyModuleViews();
+}
+
+// ---------------------------------------------------------------- creation
+
+void CMainFrame::OnCreate()
+{
+    applyApplicationLook();
+    m_notes = new CProjectNotesDlg(this);
+    menuBar()->setNativeMenuBar(false);
+    createToolBar();
+    createModuleToolBars();
+    createStatusBar();
+    createImagePanes();
+    createElementPropPane();
+    createOutlookBar();
+    placeModuleToolBars();
+    m_centre = new QStackedWidget(this);
+    setCentralWidget(m_centre);
+    setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+    // Menu items and buttons follow their commands' states while the program idles.
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
+    idle->start(250);
+}
+
+void CMainFrame::applyApplicationLook()
+{
+    // The look names a colour style of the original's visual manager; Qt's style serves
+    // every look, and the value is kept for the next run.
+    const quint32 look = m_settings.GetInt(QString(), QStringLiteral("ApplicationLook"), DefaultLook);
+    m_settings.WriteInt(QString(), QStringLiteral("ApplicationLook"), look);
+}
+
+void CMainFrame::addCommandAction(QAction* action, int command)
+{
+    MenuTranslator::SetCommandId(action, command);
+    QString prompt;
+    m_app.GetUIStrById(command, prompt);
+    action->setStatusTip(prompt);
+    action->setToolTip(prompt.left(ToolTipLength));
+    m_actions[command].append(action);
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+}
+
+void CMainFrame::createToolBar()
+{
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("57600"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setIconSize(QSize(16, 15));
+    for (int command : ToolBarButtons) {
+        if (command == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_toolBar->addAction(style()->standardIcon(toolBarPicture(command)), QString());
+        addCommandAction(action, command);
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::createModuleToolBars()
+{
+    CExModuleManager& modules = m_app.GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i) {
+        if (!modules.HasModuleToolBar(i))
+            continue;
+        if (QToolBar* bar = modules.CreateModuleToolBar(i, this, FirstModuleToolBarId + m_moduleToolBars)) {
+            bar->setAllowedAreas(Qt::AllToolBarAreas);
+            ++m_moduleToolBars;
+        }
+    }
+}
+
+void CMainFrame::placeModuleToolBars()
+{
+    CExModuleManager& modules = m_app.GetModuleManager();
+    QSize monitor;
+    CMovrekAppServices::GetMonitorSize(monitor);
+    int rowWidth = m_toolBar->sizeHint().width();
+    QToolBar* previous = nullptr;
+    for (int i = modules.GetModuleCount() - 1; i >= 0; --i) {
+        QToolBar* bar = modules.GetModuleToolBar(i);
+        if (!bar)
+            continue;
+        const int width = bar->sizeHint().width();
+        if (!previous) {
+            addToolBar(Qt::TopToolBarArea, bar);
+            rowWidth += width;
+        } else if (rowWidth >= monitor.width()) {
+            addToolBarBreak(Qt::TopToolBarArea);
+            addToolBar(Qt::TopToolBarArea, bar);
+            rowWidth = 0;
+        } else {
+            insertToolBar(previous, bar);
+            rowWidth += width;
+        }
+        previous = bar;
+    }
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    m_messagePane = new QLabel(bar);
+    m_messagePane->setObjectName(QStringLiteral("0"));
+    bar->addWidget(m_messagePane, 1);
+    m_progress = new QProgressBar(bar);
+    m_progress->setObjectName(QString::number(ProgressPaneId));
+    m_progress->setRange(0, 100);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedWidth(400);
+    bar->addPermanentWidget(m_progress);
+    const auto addPane = [this, bar](int id, const QString& text, const QString& sizedBy) {
+        auto* pane = new QLabel(text, bar);
+        pane->setObjectName(QString::number(id));
+        pane->setMinimumWidth(sizedBy.isEmpty() ? 16 : pane->fontMetrics().horizontalAdvance(sizedBy));
+        bar->addPermanentWidget(pane);
+    };
+    addPane(LanguagePaneId, m_app.GetLanguageCode(), QString());
+    addPane(CoordinatesPaneId, QString(), QStringLiteral("0000,0000"));
+    addPane(PercentPaneId, QString(), QStringLiteral("9999.99%"));
+    // The lock keys' states cannot be read portably; their panes keep their places.
+    addPane(59137, QString(), QStringLiteral("CAP"));
+    addPane(59138, QString(), QStringLiteral("NUM"));
+    addPane(59139, QString(), QStringLiteral("SCRL"));
+}
+
+QDockWidget* CMainFrame::createPane(int paneId, const QString& title)
+{
+    auto* pane = new QDockWidget(title, this);
+    pane->setObjectName(QString::number(paneId));
+    pane->setWidget(new QWidget(pane));
+    pane->hide();
+    m_panes[paneId] = pane;
+    return pane;
+}
+
+void CMainFrame::createImagePanes()
+{
+    QString title = QStringLiteral("General View:");
+    for (const PaneRow& row : ImagePanes) {
+        m_app.GetUICtrlTxt(MovrekUi, QLatin1String(row.titleKey), title);
+        createPane(row.id, title);
+    }
+    QRect workArea = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+    m_panes[FinalDetailPaneId]->resize(workArea.width() / 3, workArea.height() / 3);
+
+    addDockWidget(Qt::BottomDockWidgetArea, m_panes[MCTreePaneId]);
+    addDockWidget(Qt::TopDockWidgetArea, m_panes[ZoneSelectionPaneId]);
+    splitDockWidget(m_panes[ZoneSelectionPaneId], m_panes[GeneralViewPaneId], Qt::Horizontal);
+    splitDockWidget(m_panes[GeneralViewPaneId], m_panes[DetailPaneId], Qt::Horizontal);
+    splitDockWidget(m_panes[GeneralViewPaneId], m_panes[FinalDetailPaneId], Qt::Horizontal);
+    for (const PaneRow& row : ImagePanes)
+        m_panes[row.id]->hide();
+}
+
+void CMainFrame::createElementPropPane()
+{
+    QString title = m_panes[MCTreePaneId]->windowTitle();
+    m_app.GetUICtrlTxt(MovrekUi, QStringLiteral("PANE_ELEMENTPROP"), title);
+    m_elementPropPane = createPane(-2, title);
+    addDockWidget(Qt::RightDockWidgetArea, m_elementPropPane);
+    m_elementPropPane->setFloating(true);
+    m_elementPropPane->setGeometry(QRect(QPoint(190, 190), QPoint(420, 720)));
+    m_elementPropPane->hide();
+}
+
+void CMainFrame::createOutlookBar()
+{
+    m_outlookBar = new COutlookBar(this);
+    m_modulesPane = new CQentarModulesPane;
+    connect(m_modulesPane, &CQentarModulesPane::commandTriggered, this, &CMainFrame::OnCommand);
+    for (const StandardButton& button : StandardButtons) {
+        const QString label = m_app.Text(MovrekUi, QLatin1String(button.labelKey), QLatin1String(button.defaultLabel));
+        m_modulesPane->AddButton(standardImage(button.picture), spaced(label), button.command);
+    }
+    m_outlookBar->AddTab(m_modulesPane, m_app.Text(MovrekUi, QStringLiteral("LABEL_STMODULES"),
+                                                   QStringLiteral("Standard Modules")),
+                         style()->standardIcon(QStyle::SP_DesktopIcon));
+    addExtendedModuleButtons();
+    addDockWidget(Qt::LeftDockWidgetArea, m_outlookBar);
+}
+
+void CMainFrame::addExtendedModuleButtons()
+{
+    struct Insertion
+    {
+        int position;
+        const char* failure;
+    };
+    static const std::map<uint32_t, Insertion> insertions = {
+        {CExModuleManager::KindPLTree, {3, nullptr}},
+        {CExModuleManager::KindRequirementsMatrix, {3, "Failed to insert SRS Module"}},
+        {CExModuleManager::KindValidation, {6, "Failed to insert Validation Module"}},
+        {CExModuleManager::KindPLDiagram, {5, "Failed to insert PL Diagram Module"}},
+    };
+    CExModuleManager& modules = m_app.GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i) {
+        const int command = FirstModuleCommand + i;
+        modules.SetModuleCommandId(i, command);
+        const uint32_t kind = modules.GetModuleKind(i);
+        if (kind == 0 || kind == 5)
+            continue;
+        const auto found = insertions.find(kind);
+        const int position = found == insertions.end() ? -1 : found->second.position;
+        const int index = m_modulesPane->AddButton(modules.GetModuleBitmap(i), spaced(modules.GetModuleTabName(i)),
+                                                   command, position);
+        if (position >= 0 && index != position && found->second.failure)
+            qDebug().noquote() << found->second.failure;
+    }
+}
+
+void CMainFrame::CreateElementPanes()
+{
+    if (m_elementsPane)
+        return;
+    m_elementTabs = new QTabWidget;
+    for (const ElementPaneRow& row : ElementPanes) {
+        auto* pane = new QWidget;
+        pane->setObjectName(QLatin1String(row.titleKey));
+        m_elementTabs->addTab(pane, m_app.Text(LayoutUi, QLatin1String(row.titleKey), QLatin1String(row.defaultTitle)));
+    }
+    m_visualizationPane = m_elementTabs->findChild<QWidget*>(QStringLiteral("PANE_VISUALIZATION"));
+    m_elementsPane = new QDockWidget(m_app.Text(LayoutUi, QStringLiteral("TABPANE_ELEMENTS"), QStringLiteral("Elements")),
+                                     this);
+    m_elementsPane->setObjectName(QStringLiteral("-1"));
+    // The group may be hidden but not closed: a layout module's tab brings it back.
+    m_elementsPane->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_elementsPane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_elementsPane->setMinimumSize(200, 300);
+    m_elementsPane->setWidget(m_elementTabs);
+    addDockWidget(Qt::RightDockWidgetArea, m_elementsPane);
+    m_elementsPane->setFloating(true);
+    m_elementsPane->setGeometry(QRect(QPoint(200, 200), QPoint(420, 720)));
+    m_elementsPane->hide();
+}
+
+void CMainFrame::adoptMenu(QWidget* menu)
+{
+    if (!menu)
+        return;
+    for (QAction* action : menu->actions()) {
+        const int command = MenuTranslator::CommandId(action);
+        if (command > 0)
+            addCommandAction(action, command);
+        else if (command < 0)
+            adoptMenu(action->menu());
+    }
+}
+
+// ---------------------------------------------------------------- operations
+
+QDockWidget* CMainFrame::GetPane(int paneId) const
+{
+    const auto found = m_panes.find(paneId);
+    return found == m_panes.end() ? nullptr : found->second;
+}
+
+void CMainFrame::SetProgressBar(int position)
+{
+    m_progress->setValue(position);
+    statusBar()->repaint();
+}
+
+void CMainFrame::SetStatusBarText(const QString& text)
+{
+    m_messagePane->setText(text);
+}
+
+void CMainFrame::ShowImagePanes(bool show)
+{
+    for (int id : {GeneralViewPaneId, DetailPaneId, FinalDetailPaneId, ZoneSelectionPaneId, MCTreePaneId})
+        m_panes[id]->setVisible(show);
+}
+
+void CMainFrame::ShowProjectNotes(const QString& text, bool show)
+{
+    m_notes->SetNotes(text);
+    m_notes->setVisible(show);
+}
+
+void CMainFrame::OnClose()
+{
+    close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    m_notes->close();
+    if (m_document && !m_document->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    m_settings.WriteBinary(Workspace, QStringLiteral("State"), saveState());
+    event->accept();
 }

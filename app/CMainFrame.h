@@ -1,11 +1,247 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
-// The main window of the program.
+class CMovrekAppServices;
+class COutlookBar;
+class CProjectNotesDlg;
+class CQentarModulesPane;
+class CSecretStore;
+class CSettingsStore;
+class IFrameDocument;
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+class QStackedWidget;
+class QToolBar;
+class TVisualFramework;
+namespace CustomUICtrls {
+class CMultiTabDlg;
+}
+namespace RiskAssessmentUI {
+class CAnalisysView;
+}
+
+// The main window: menu bar, main and module tool bars, status bar, the docking panes and
+// the outlook bar around one main view at a time (project information, access points, risk
+// analysis, one per plug-in module). It routes the program's commands: those it does not
+// handle itself go out through commandTriggered for the application and the document.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // Status bar indicators besides the message pane 0.
+    static constexpr int ProgressPaneId = 17;
+    static constexpr int LanguagePaneId = 130;
+    static constexpr int CoordinatesPaneId = 131;
+    static constexpr int PercentPaneId = 129;
+    // Image panes and the corrective measure tree are named by their control ids, which are
+    // also the commands that toggle them.
+    static constexpr int GeneralViewPaneId = 21;
+    static constexpr int ZoneSelectionPaneId = 32771;
+    static constexpr int DetailPaneId = 20;
+    static constexpr int FinalDetailPaneId = 32888;
+    static constexpr int MCTreePaneId = 22;
+    static constexpr int FirstViewCommand = 10;
+    static constexpr int LastViewCommand = 18;
+    static constexpr int FirstModuleCommand = 13;
+    static constexpr unsigned FirstModuleToolBarId = 59432;
+    // The plug-in modules the frame knows by their GUIDs (compared without regard to case).
+    static constexpr const char* PLTreeGUID = "a9b3ca8e-44be-481e-9598-88ea28e1953d";
+    static constexpr const char* ReqMatrixGUID = "d8498ee4-26c5-42f2-92ec-8f477c56cbec";
+    static constexpr const char* ValidationGUID = "0333df37-4b78-4447-8766-ba16c0dc1bdb";
+    static constexpr const char* PLDiagramGUID = "edae8eac-77d4-42cc-8905-6375834dda56";
+    static constexpr const char* AuditGUID = "96C88981-755F-42B1-B048-AB3C2C91D93E";
+
+    // What a command's update gives: a command the frame does not rule stays as it is.
+    struct CommandState
+    {
+        bool ruled = false;
+        bool enabled = true;
+        bool checkable = false;
+        bool checked = false;
+    };
+
+    CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets, QWidget* parent = nullptr);
+    // The frame of the running application, on the user's settings.
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // ---- the project document; null while none is open
+    void SetActiveDocument(IFrameDocument* document) { m_document = document; }
+    IFrameDocument* GetActiveDocument() const { return m_document; }
+
+    // ---- bars and panes
+    void SetProgressBar(int position);
+    void SetStatusBarText(const QString& text);
+    void ShowImagePanes(bool show);
+    // A docking pane by its control id; null for none.
+    QDockWidget* GetPane(int paneId) const;
+    QWidget* GetVisualizationPane() const { return m_visualizationPane; }
+    QDockWidget* GetElementsPane() const { return m_elementsPane; }
+    QDockWidget* GetElementPropPane() const { return m_elementPropPane; }
+    COutlookBar* GetOutlookBar() const { return m_outlookBar; }
+    CQentarModulesPane* GetModulesPane() const { return m_modulesPane; }
+    QToolBar* GetMainToolBar() const { return m_toolBar; }
+    void ShowProjectNotes(const QString& text, bool show);
+    // The close order: the notes dialog ends, the document may save or keep the frame open.
+    void OnClose();
+
+    // ---- main views
+    int GetMainViewCount() const { return int(m_mainViews.size()); }
+    // The entry of the list: a view or a view framework; null for an entry without one.
+    QWidget* GetMainView(int index) const;
+    int GetShownViewIndex() const { return m_shownView; }
+    QWidget* GetActiveView() const { return m_activeView; }
+    void SetActiveView(QWidget* view);
+    QWidget* GetActiveViewOfClass(const QMetaObject& viewClass) const;
+    QWidget* GetZoneDrawView() const;
+    QWidget* GetZoneViewFrm() const;
+    RiskAssessmentUI::CAnalisysView* GetAnalisysView() const;
+    QWidget* FindModuleView(const QMetaObject& viewClass, const QString& guid) const;
+    QWidget* GetPLDiagramLayoutView() const;
+    QWidget* GetPLDiagramFormView() const;
+    QWidget* GetPLTreeFormView() const;
+    QWidget* GetReqMatrixView() const;
+    QWidget* GetCheckMatrixView() const;
+    QWidget* GetAuditFormView() const;
+    // The layout views of the validation, requirements matrix and PL diagram modules.
+    std::vector<QWidget*> GetModuleLayoutViews() const;
+    void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo);
+    void SendMessageToModuleViews(qintptr lParam);
+    void SendMessageToAllViews(int message, qintptr lParam);
+    void NotifyViewsOfReset(qintptr lParam);
+    void NotifyMainViews(qintptr lParam);
+    void RefreshPLModuleView(qintptr lParam);
+    void RedrawAllViews();
+    void ActivateStartView();
+    void OnSelectView(int command);
+
+    // ---- commands
+    CommandState GetCommandState(int command) const;
+    // Applies every command's state to its menu items and buttons.
+    void UpdateCommandUI();
+    void OnCommand(int command);
+    // The menu items and buttons of a command.
+    QList<QAction*> GetCommandActions(int command) const;
+    // 1 when the preferences were kept and the program goes on, 0 otherwise.
+    int ShowEditPredeferencesDlg(bool hazardTable, bool webcam, bool general, bool webImageSearch);
+
+    // Runs a modal tab dialog and gives the button's id; the program shows it to the user.
+    using TabDialogRunner = std::function<int(CustomUICtrls::CMultiTabDlg&)>;
+    void SetTabDialogRunner(TabDialogRunner runner) { m_runTabDialog = std::move(runner); }
+
+signals:
+    // A command for the application or the document.
+    void commandTriggered(int command);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct MainView
+    {
+        QPointer<QWidget> window;
+        bool framework = false;
+    };
+    using Handler = void (CMainFrame::*)();
+
+    // ---- creation (CMainFrame.cpp)
+    void OnCreate();
+    void applyApplicationLook();
+    void createToolBar();
+    void createModuleToolBars();
+    void placeModuleToolBars();
+    void createStatusBar();
+    void createImagePanes();
+    void createElementPropPane();
+    void createOutlookBar();
+    void addExtendedModuleButtons();
+    void CreateElementPanes();
+    QDockWidget* createPane(int paneId, const QString& title);
+    void addCommandAction(QAction* action, int command);
+    void adoptMenu(QWidget* menu);
+
+    // ---- views (CMainFrameViews.cpp)
+    void CreateMainViews();
+    TVisualFramework* CreateAPViewFramework();
+    void InitModuleViews();
+    void addMainView(QWidget* window, bool framework);
+    void ShowMainView(const MainView& entry, bool show);
+    void ShowModuleToolBars(bool show, const QString& guid);
+    void showElementsPaneForModule(const QString& guid);
+    int moduleIndexByGUID(const QString& guid) const;
+    QToolBar* moduleToolBar(const char* guid) const;
+    // The windows of every module framework that are not splitters, and the plain module views.
+    QWidgetList moduleViewWindows(bool plainViews) const;
+    QWidgetList frameworkViewWindows(const QWidget* framework) const;
+    const MainView* entryHolding(const QWidget* window) const;
+
+    // ---- commands (CMainFrameCommands.cpp)
+    static const std::map<int, Handler>& handlers();
+    bool ruleOfImagePanesPreset() const;
+    bool moduleLayoutViewReady(QWidget* view) const;
+    void togglePane(int paneId);
+    void toggleBar(QWidget* bar);
+    void toggleModuleToolBar(const char* guid);
+    void OnToggleOutlookBar();
+    void OnToggleDetailPane();
+    void OnToggleGeneralView();
+    void OnViewMctreePane();
+    void OnToggleZoneSelection();
+    void OnToggleFinalDetail();
+    void OnToggleToolBar();
+    void OnToggleStatusBar();
+    void OnTogglePLDiagramToolBar();
+    void OnToggleReqMatrixToolBar();
+    void OnToggleValidationToolBar();
+    void OnPLTreeCommand();
+    void OnPresetModulesOnly();
+    void OnPresetNone();
+    void OnPresetImagePanes();
+    void OnManual();
+    void OnQuickStartGuide();
+    void OnWebSite();
+    void OnMonitoringTool();
+    void OnPreferences();
+    void OnPLDataMapping();
+    void OnSpellCheckerLanguages();
+    void OnCaptureVideo();
+    void OnExit();
+    void laterSubsystem(const char* what);
+    bool openHelpDocument(const QString& fileName);
+
+    CMovrekAppServices& m_app;
+    std::unique_ptr<CSettingsStore> m_ownSettings;
+    CSettingsStore& m_settings;
+    CSecretStore& m_secrets;
+    IFrameDocument* m_document = nullptr;
+    TabDialogRunner m_runTabDialog;
+
+    CProjectNotesDlg* m_notes = nullptr;
+    QWidget* m_visualizationPane = nullptr;
+    QTabWidget* m_elementTabs = nullptr;
+    QDockWidget* m_elementsPane = nullptr;
+    QDockWidget* m_elementPropPane = nullptr;
+    QPointer<QWidget> m_zoneDrawView;
+    QPointer<QWidget> m_zoneViewFrm;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_messagePane = nullptr;
+    QProgressBar* m_progress = nullptr;
+    std::map<int, QDockWidget*> m_panes;
+    QPointer<TVisualFramework> m_apFramework;
+    COutlookBar* m_outlookBar = nullptr;
+    CQentarModulesPane* m_modulesPane = nullptr;
+    int m_moduleToolBars = 0;
+    std::vector<MainView> m_mainViews;
+    int m_shownView = 0;
+    QPointer<QWidget> m_currentView;
+    QPointer<QWidget> m_activeView;
+    QStackedWidget* m_centre = nullptr;
+    std::map<int, QList<QAction*>> m_actions;
 };

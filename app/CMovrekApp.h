@@ -8,6 +8,8 @@
 #include <memory>
 
 class CMainFrame;
+class CModuleMessageFilter;
+class QRect;
 
 // The application object: owns the run of the program and serves the application
 // interface to the data layers, the component-library reader and the plug-in modules.
@@ -33,11 +35,30 @@ public:
     int DoMessageBox(const QString& prompt, unsigned style) override;
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
 
+    // The stored placement of the main window; the show command is always hidden, so the
+    // frame stays invisible until start-up shows it.
+    bool LoadWindowPlacement(QRect& normalRect, int& flags, int& showCmd);
+    // Hands the file to the project document; false when it was not opened.
+    bool OpenDocumentFile(const QString& path, bool addToRecentFiles);
+    // The work done whenever the event loop is about to wait for events.
+    void OnIdle();
+
+public slots:
+    void OnAppAbout();
+    void OnFileOpen();
+    void OnLoadedModules();
+    void OnChangeLanguage();
+    void OnManageFolders();
+    void OnSearchForUpdates();
+
 protected:
     QWidget* mainWindow() const override;
 
 private:
+    void InstallMessageHooks();
+
     CSettingsStore m_settings;
     std::unique_ptr<CMainFrame> m_frame;
     CStartup m_startup;
+    std::unique_ptr<CModuleMessageFilter> m_moduleMessages;
 };

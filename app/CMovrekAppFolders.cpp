@@ -33,9 +33,11 @@ QString childPath(const QString& folder, const QString& name)
 {
     if (folder.isEmpty() || name.isEmpty())
         return {};
-    const QString base = QDir::cleanPath(folder);
-    const QString joined = QDir::cleanPath(base + QLatin1Char('/') + name);
-    return joined.startsWith(base + QLatin1Char('/')) ? joined : QString();
+    QString base = QDir::cleanPath(folder);
+    if (!base.endsWith(QLatin1Char('/')))  // the root already ends with one
+        base += QLatin1Char('/');
+    const QString joined = QDir::cleanPath(base + name);
+    return joined.startsWith(base) && joined.size() > base.size() ? joined : QString();
 }
 
 // Made, or there already.

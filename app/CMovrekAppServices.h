@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CAppSpellChecking.h"
 #include "app/CDLLResourceCollection.h"
 #include "app/CExModuleManager.h"
 #include "app/CImageList.h"
@@ -293,6 +294,14 @@ public:
     int AddUsersFromRecordset(const std::vector<dbUserData>& users) { return m_usersDb.AddUsersFromRecordset(users); }
     static bool LoadUserListFromDb(const QString& path, std::vector<dbUserData>& users);
 
+    // ---- spell checking
+    bool IsSpellCheckEnabled() const { return m_preferences.IsSpellCheckEnabled(); }
+    bool InitSpellChecking() { return m_spellChecking.Init(*this, m_language.code); }
+    void ReleaseSpellChecking() { m_spellChecking.Release(); }
+    SpellCheckerAPI::CSpellCheckingFactory* GetSpellCheckingFactory() { return m_spellChecking.GetFactory(); }
+    SpellCheckerAPI::CSpellChecker* GetDefaultSpellChecker() { return m_spellChecking.GetDefaultChecker(); }
+    QStringList SpellCheckingGetSupportedLanguages() const { return m_spellChecking.GetSupportedLanguages(); }
+
 protected:
     // The main window, parent of the dialogs the services open; none by default.
     virtual QWidget* mainWindow() const { return nullptr; }
@@ -323,6 +332,7 @@ private:
     RisksAssessmentSpace::CPreferencesConfiguration m_preferences;
     CQentarUsersDb m_usersDb;
     CExModuleManager m_moduleManager;
+    CAppSpellChecking m_spellChecking;
     QFont m_font;
     bool m_startupFinished = false;
     QPointer<QWidget> m_splash;

@@ -1,9 +1,13 @@
 #include "app/CStartup.h"
 
+#include "app/CMainFrame.h"
+#include "app/CMenuResources.h"
 #include "app/CMovrekAppServices.h"
 #include "app/CQentarLanguageDb.h"
 #include "app/CSplashWindow.h"
+#include "app/CUserLogOn.h"
 #include "app/SplashPicture.h"
+#include "app/MenuTranslator.h"
 #include "app/StartupTasks.h"
 #include "platform/CSettingsStore.h"
 #include "platform/MessageBoxStyles.h"
@@ -15,6 +19,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QWidget>
 #include <QtDebug>
@@ -66,8 +72,9 @@ bool CStartup::InitInstance(const QStringList& arguments)
     PerformanceLevelCalculation::PLWarningTexts::LoadTranslations(m_services);
     loadModules();
     skipped("document template");
-    skipped("log-on");
-    skipped("main menu and drawing menu translation");
+    if (!CUserLogOn(m_services, m_settings, m_secrets).Run())
+        return false;
+    translateMenus();
     trace(QStringLiteral("\nLoading test validations..."));
     skipped("validation templates");
 
@@ -150,6 +157,18 @@ void CStartup::loadModules()
         m_services.DoMessageBox(QStringLiteral("Failed to load extended modules."), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
 }
 
+void CStartup::translateMenus()
+{
+    MenuTranslator translator(m_services.GetLanguageDb(), &m_services);
+    m_mainMenu = CMenuResources::BuildMainMenu();
+    translator.TranslateMenu(m_mainMenu.get(), CMenuResources::MainMenuId);
+    // The Corvane export is not offered by this edition.
+    CMenuResources::RemoveCommand(m_mainMenu.get(), 32898);
+    m_drawingMenu = CMenuResources::BuildDrawingMenu();
+    translator.TranslateMenu(m_drawingMenu.get(), CMenuResources::DrawingMenuId);
+    m_services.SetMenus(m_mainMenu.get(), m_drawingMenu.get());
+}
+
 bool CStartup::startSplash()
 {
     if (m_splash->Start())
@@ -181,7 +200,7 @@ void CStartup::loadLibraries()
     if (preferences.IsVDMALoadOnStartUp())
         skipped("VDMA 66413 libraries");
     if (preferences.IsSpellCheckEnabled())
-        skipped("spell checker");
+        m_services.InitSpellChecking();
     splashStep(100, QStringLiteral("Loading Completed!"));
     trace(QStringLiteral("\nLoading completed!"));
     trace(QStringLiteral("\nHiding splash Window."));
@@ -227,7 +246,8 @@ bool CStartup::showMainWindow()
         trace(QStringLiteral("\nMain Window FAILED to be initialized."));
         return false;
     }
-    skipped("start view");
+    if (auto* frame = qobject_cast<CMainFrame*>(window))
+        frame->ActivateStartView();
     m_services.SetStartupFinished(true);
     window->showMaximized();
     trace(QStringLiteral("\nMain Window initialized."));
@@ -244,8 +264,12 @@ void CStartup::ExitInstance()
     m_services.FreeElementPictures();
     trace(QStringLiteral("\nClosing language database..."));
     m_services.GetLanguageDb().Close();
+    m_services.SetMenus(nullptr, nullptr);
+    m_mainMenu.reset();
+    m_drawingMenu.reset();
     trace(QStringLiteral("\nUnloading extended modules..."));
     m_services.GetModuleManager().UnloadModules();
+    m_services.ReleaseSpellChecking();
     m_services.SetSplashWindow(nullptr);
     m_splash.reset();
 }

@@ -9,6 +9,8 @@ class CMovrekAppServices;
 class CSecretStore;
 class CSettingsStore;
 class CSplashWindow;
+class QMenu;
+class QMenuBar;
 class QWidget;
 
 // Brings the application's services up in their fixed order and takes them down again.
@@ -45,6 +47,8 @@ private:
     bool openUsersDb();
     bool openLanguage();
     void loadModules();
+    // The main menu and the drawing context menu in the user's language.
+    void translateMenus();
     bool startSplash();
     void loadLibraries();
     void splashStep(int position, const QString& text);
@@ -57,5 +61,7 @@ private:
     CSecretStore& m_secrets;
     MainWindowFactory m_createMainWindow;
     std::unique_ptr<CSplashWindow> m_splash;
+    std::unique_ptr<QMenuBar> m_mainMenu;
+    std::unique_ptr<QMenu> m_drawingMenu;
     QString m_commandLineFile;
 };

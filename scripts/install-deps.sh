@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libsecret-1-dev libqt6svg6
   librapidxml-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev
+  libldap-dev slapd libhunspell-dev hunspell-en-us qt6-translations-l10n
   fonts-dejavu-core xdg-utils shared-mime-info
 )
 

@@ -5,7 +5,6 @@
 
 #include <QDir>
 
-QStringList LanguageDbFixture::traces;
 
 namespace {
 const char* const Schema = R"(
@@ -52,11 +51,6 @@ CREATE TABLE [ColTabla_EN] (ID INTEGER, Tipo INTEGER, NomCol TEXT, HRNi INTEGER,
 )";
 
 const QVariant Null;
-
-void recordTrace(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    LanguageDbFixture::traces << message;
-}
 } // namespace
 
 void LanguageDbFixture::SetUp()
@@ -77,7 +71,6 @@ void LanguageDbFixture::SetUp()
         copy.write(image);
     }
     traces.clear();
-    qInstallMessageHandler(recordTrace);
 }
 
 void LanguageDbFixture::fill() const
@@ -134,11 +127,6 @@ void LanguageDbFixture::fill() const
     insert("PSMRS_CODES", {{12, "Emergency stop"}});
     insert("ColTabla", {{1, 3, "Hazard", 1, 0, 1}, {1, 0, "again", 0, 0, 0}});
     transaction.commit();
-}
-
-void LanguageDbFixture::TearDown()
-{
-    qInstallMessageHandler(nullptr);
 }
 
 QString LanguageDbFixture::databasePath() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingApp.h"
+#include "TraceRecorder.h"
 #include "app/CQentarLanguageDb.h"
 
 #include <QTemporaryDir>
@@ -12,11 +13,11 @@ class LanguageDbFixture : public ::testing::Test
 {
 public:
     // Debug output written meanwhile (the trace lines).
-    static QStringList traces;
+    TraceRecorder recorder;
+    QStringList& traces = TraceRecorder::lines();
 
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     QString databasePath() const;
     // Creates the tables and their rows.

@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "ScopedHome.h"
 #include "TraceRecorder.h"
 #include "app/CMainFrame.h"
 #include "app/CQentarLanguageDb.h"
@@ -146,6 +147,8 @@ protected:
     CSettingsStore settings{QStringLiteral("Software\\Qentar\\Qentar"), config.path()};
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     TraceRecorder traces;
+    // The log-on creates the user's folders below the home.
+    ScopedHome home{QDir(dir.path()).filePath(QStringLiteral("home/tester"))};
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<CStartup> startup;
 };
@@ -169,7 +172,7 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     ASSERT_TRUE(host.GetSplashWindow());
     EXPECT_FALSE(host.GetSplashWindow()->isVisible());
     EXPECT_FALSE(host.IsSplashActive());
-    for (const char* step : {"log-on", "document template", "product databases", "validation templates"})
+    for (const char* step : {"document template", "product databases", "validation templates"})
         EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nSkipping %1: not available yet.").arg(step)))
             << step;
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <mutex>
+
 // Collects the program's trace lines while it lives.
 class TraceRecorder
 {
@@ -23,7 +25,13 @@ public:
     }
 
 private:
-    static void record(QtMsgType, const QMessageLogContext&, const QString& message) { lines().append(message); }
+    // Module loading traces from worker threads.
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        static std::mutex guard;
+        const std::lock_guard<std::mutex> lock(guard);
+        lines().append(message);
+    }
 
     QtMessageHandler m_previous = nullptr;
 };

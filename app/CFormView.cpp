@@ -1,0 +1,3 @@
+#include "app/CFormView.h"
+
+CFormView::CFormView(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,397 @@
+// The command table of the main frame: what each command does and when it is enabled.
+#include "app/CMainFrame.h"
+
+#include "app/CFormView.h"
+#include "app/CMovrekApp.h"
+#include "app/COutlookBar.h"
+#include "app/CQentarModulesPane.h"
+#include "app/CViewMessage.h"
+#include "app/IFrameDocument.h"
+#include "controls/CMultiTabDlg.h"
+#include "platform/CSecretStore.h"
+#include "riskui/CAnalisysView.h"
+#include "riskui/CGeneralAppSettings.h"
+#include "riskui/CHazardGridCfgDlg.h"
+#include "riskui/CWebcamPreferencesDlg.h"
+#include "serialization/ShellUtils.h"
+#include "serialization/WinUtils.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QtDebug>
+
+namespace {
+const QString MovrekUi = QStringLiteral("MOVREK_UI");
+const QString WebSite = QStringLiteral("https://www.qentar.com");
+const QString MonitoringTool = QStringLiteral("QentarRobotMonitor");
+
+// Commands whose dialog or window belongs to a subsystem the program does not have yet.
+const std::map<int, const char*>& laterCommands()
+{
+    static const std::map<int, const char*> commands = {
+        {32795, "product database manager"},  {32932, "VDMA 66413 library browser"},
+        {32938, "CSV export"},                {32945, "migration to the PL diagram model"},
+        {32946, "video capture"},             {32954, "validation data mapping"},
+        {32961, "element data mapping"},      {33008, "corrective measures review"},
+        {33067, "speed calculator"},
+    };
+    return commands;
+}
+
+struct Page
+{
+    const char* titleKey;
+    const char* defaultTitle;
+    QStyle::StandardPixmap icon;
+};
+} // namespace
+
+const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
+{
+    static const std::map<int, Handler> table = {
+        {9, &CMainFrame::OnToggleOutlookBar},
+        {20, &CMainFrame::OnToggleDetailPane},
+        {21, &CMainFrame::OnToggleGeneralView},
+        {22, &CMainFrame::OnViewMctreePane},
+        {32771, &CMainFrame::OnToggleZoneSelection},
+        {32785, &CMainFrame::OnPLTreeCommand},
+        {32888, &CMainFrame::OnToggleFinalDetail},
+        {32889, &CMainFrame::OnPresetModulesOnly},
+        {32891, &CMainFrame::OnPresetImagePanes},
+        {32892, &CMainFrame::OnPresetNone},
+        {32894, &CMainFrame::OnManual},
+        {32930, &CMainFrame::OnWebSite},
+        {32934, &CMainFrame::OnMonitoringTool},
+        {32944, &CMainFrame::OnPreferences},
+        {32971, &CMainFrame::OnTogglePLDiagramToolBar},
+        {32972, &CMainFrame::OnToggleReqMatrixToolBar},
+        {32973, &CMainFrame::OnToggleValidationToolBar},
+        {32979, &CMainFrame::OnPLDataMapping},
+        {32998, &CMainFrame::OnViewMctreePane},
+        {33011, &CMainFrame::OnSpellCheckerLanguages},
+        {33012, &CMainFrame::OnQuickStartGuide},
+        {57665, &CMainFrame::OnExit},
+        {59392, &CMainFrame::OnToggleToolBar},
+        {59393, &CMainFrame::OnToggleStatusBar},
+    };
+    return table;
+}
+
+void CMainFrame::OnCommand(int command)
+{
+    if (command >= FirstViewCommand && command <= LastViewCommand)
+        OnSelectView(command);
+    else if (const auto handler = handlers().find(command); handler != handlers().end())
+        (this->*handler->second)();
+    else if (const auto later = laterCommands().find(command); later != laterCommands().end())
+        laterSubsystem(later->second);
+    else
+        emit commandTriggered(command);
+    UpdateCommandUI();
+}
+
+void CMainFrame::laterSubsystem(const char* what)
+{
+    qDebug().noquote() << QStringLiteral("\nCommand skipped: the %1 is not available yet.").arg(QLatin1String(what));
+}
+
+QList<QAction*> CMainFrame::GetCommandActions(int command) const
+{
+    const auto found = m_actions.find(command);
+    return found == m_actions.end() ? QList<QAction*>() : found->second;
+}
+
+// ---------------------------------------------------------------- enabling
+
+CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
+{
+    const auto visible = [](const QWidget* widget) {
+        return CommandState{true, true, true, widget && widget->isVisible()};
+    };
+    const auto moduleBar = [](const QWidget* bar) {
+        return CommandState{true, bar != nullptr, true, bar && bar->isVisible()};
+    };
+    const auto enabledWhen = [](bool enabled) { return CommandState{true, enabled, false, false}; };
+    const bool editable = m_app.UserCanEdit() != 0;
+    const int accessPoints = m_document ? m_document->GetAccessPointCount() : 0;
+    const int plModule = m_document ? m_document->GetPLCalculationModule() : -1;
+
+    if (command >= FirstViewCommand && command <= LastViewCommand) {
+        if (!m_document)
+            return {};
+        const uint32_t kind = m_app.GetModuleManager().GetModuleKindByCommandId(command);
+        const bool enabled = kind == CExModuleManager::KindPLTree      ? plModule == 0
+                             : kind == CExModuleManager::KindPLDiagram ? plModule == 1
+                                                                       : true;
+        return {true, enabled, true, enabled && command == FirstViewCommand + m_shownView};
+    }
+    switch (command) {
+    case 9: return visible(m_outlookBar);
+    case 20:
+    case 21:
+    case 22:
+    case 32771:
+    case 32888: return visible(GetPane(command));
+    case 32998: return visible(GetPane(MCTreePaneId));
+    case 59392: return visible(m_toolBar);
+    case 59393: return visible(statusBar());
+    case 32971: return moduleBar(moduleToolBar(PLDiagramGUID));
+    case 32972: return moduleBar(moduleToolBar(ReqMatrixGUID));
+    case 32973: return moduleBar(moduleToolBar(ValidationGUID));
+    case 32785: return enabledWhen(m_activeView && m_activeView == GetPLTreeFormView());
+    // No product database or VDMA library is loaded by this program yet.
+    case 32795:
+    case 32932: return enabledWhen(false);
+    case 33011: return enabledWhen(m_app.GetSpellCheckingFactory() && m_app.IsSpellCheckEnabled());
+    case 32891: return enabledWhen(ruleOfImagePanesPreset());
+    case 32938: return enabledWhen(accessPoints > 0);
+    case 32944:
+    case 57603:
+    case 57604: return enabledWhen(editable);
+    case 32945: return enabledWhen(plModule == 0);
+    case 32954: return enabledWhen(moduleLayoutViewReady(GetCheckMatrixView()));
+    case 32961: return enabledWhen(moduleLayoutViewReady(GetReqMatrixView()));
+    case 32979: return enabledWhen(moduleLayoutViewReady(GetPLDiagramLayoutView()));
+    case 33008: return enabledWhen(accessPoints > 0 && editable);
+    default: return {};
+    }
+}
+
+bool CMainFrame::moduleLayoutViewReady(QWidget* view) const
+{
+    return m_document && view && m_document->GetLayoutElementCount() > 0;
+}
+
+bool CMainFrame::ruleOfImagePanesPreset() const
+{
+    const QWidget* views[] = {GetMainView(0),      GetAuditFormView(),  GetZoneDrawView(),  GetPLDiagramLayoutView(),
+                              GetCheckMatrixView(), GetReqMatrixView(), GetPLTreeFormView()};
+    for (const QWidget* view : views)
+        if (view && view == m_activeView)
+            return false;
+    return true;
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    for (const auto& [command, actions] : m_actions) {
+        const CommandState state = GetCommandState(command);
+        if (!state.ruled)
+            continue;
+        for (QAction* action : actions) {
+            action->setEnabled(state.enabled);
+            action->setCheckable(state.checkable);
+            action->setChecked(state.checked);
+        }
+    }
+    for (int i = 0; i < m_modulesPane->GetCount(); ++i) {
+        const int command = m_modulesPane->GetCommandId(i);
+        const CommandState state = GetCommandState(command);
+        if (!state.ruled)
+            continue;
+        QToolButton* button = m_modulesPane->GetButtonByCommand(command);
+        button->setEnabled(state.enabled);
+        button->setChecked(state.checked);
+    }
+}
+
+// ---------------------------------------------------------------- toggles and presets
+
+void CMainFrame::togglePane(int paneId)
+{
+    QDockWidget* pane = GetPane(paneId);
+    pane->setVisible(!pane->isVisible());
+    if (pane->isVisible())
+        pane->raise();
+}
+
+void CMainFrame::toggleBar(QWidget* bar)
+{
+    if (bar)
+        bar->setVisible(!bar->isVisible());
+}
+
+void CMainFrame::toggleModuleToolBar(const char* guid)
+{
+    toggleBar(moduleToolBar(guid));
+}
+
+void CMainFrame::OnToggleOutlookBar() { toggleBar(m_outlookBar); }
+void CMainFrame::OnToggleDetailPane() { togglePane(DetailPaneId); }
+void CMainFrame::OnToggleGeneralView() { togglePane(GeneralViewPaneId); }
+void CMainFrame::OnViewMctreePane() { togglePane(MCTreePaneId); }
+void CMainFrame::OnToggleZoneSelection() { togglePane(ZoneSelectionPaneId); }
+void CMainFrame::OnToggleFinalDetail() { togglePane(FinalDetailPaneId); }
+void CMainFrame::OnToggleToolBar() { toggleBar(m_toolBar); }
+void CMainFrame::OnToggleStatusBar() { toggleBar(statusBar()); }
+void CMainFrame::OnTogglePLDiagramToolBar() { toggleModuleToolBar(PLDiagramGUID); }
+void CMainFrame::OnToggleReqMatrixToolBar() { toggleModuleToolBar(ReqMatrixGUID); }
+void CMainFrame::OnToggleValidationToolBar() { toggleModuleToolBar(ValidationGUID); }
+
+void CMainFrame::OnPLTreeCommand()
+{
+    CViewMessage::SendCommand(GetPLTreeFormView(), 32785);
+}
+
+void CMainFrame::OnPLDataMapping()
+{
+    CViewMessage::SendCommand(GetPLDiagramLayoutView(), 32914);
+}
+
+void CMainFrame::OnPresetModulesOnly()
+{
+    m_outlookBar->show();
+    ShowImagePanes(false);
+}
+
+void CMainFrame::OnPresetNone()
+{
+    m_outlookBar->hide();
+    ShowImagePanes(false);
+}
+
+void CMainFrame::OnPresetImagePanes()
+{
+    QWidget* active = m_activeView;
+    if (!active)
+        return;
+    const bool formView = active->metaObject()->inherits(&RiskAssessmentUI::CAnalisysView::staticMetaObject)
+                          || active->metaObject()->inherits(&CFormView::staticMetaObject);
+    QDockWidget* zone = GetPane(ZoneSelectionPaneId);
+    QDockWidget* general = GetPane(GeneralViewPaneId);
+    QDockWidget* detail = GetPane(DetailPaneId);
+    if (!formView || (zone->isVisible() && general->isVisible() && detail->isVisible()))
+        return;
+    OnPresetModulesOnly();
+    addDockWidget(Qt::TopDockWidgetArea, zone);
+    splitDockWidget(zone, general, Qt::Horizontal);
+    splitDockWidget(general, detail, Qt::Horizontal);
+    for (QDockWidget* pane : {zone, general, detail})
+        pane->show();
+    resizeDocks({zone}, {(width() - m_outlookBar->width()) / 3}, Qt::Horizontal);
+    SetActiveView(active);
+}
+
+void CMainFrame::OnExit()
+{
+    OnClose();
+}
+
+// ---------------------------------------------------------------- help and outside programs
+
+bool CMainFrame::openHelpDocument(const QString& fileName)
+{
+    const QString path = QDir(m_app.GetProgramFolder()).filePath(fileName);
+    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void CMainFrame::OnManual()
+{
+    if (!openHelpDocument(QStringLiteral("Qentar User Manual v7.5.pdf")))
+        m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_MANUALNOTFOUND"),
+                                      QStringLiteral("The pdf manual for this version of Qentar its not present on the "
+                                                     "root folder of Qentar. Failed to open the manual")),
+                           MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
+
+void CMainFrame::OnQuickStartGuide()
+{
+    if (!openHelpDocument(QStringLiteral("QentarQuickStartGuide.pdf")))
+        m_app.DoMessageBox(QStringLiteral("Quick start guide file not found!"), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
+
+void CMainFrame::OnWebSite()
+{
+    ShellOpenAndWait(this, WebSite, 5000);
+}
+
+void CMainFrame::OnMonitoringTool()
+{
+    qint64 processId = 0;
+    if (FindRunningProcess(MonitoringTool, false, &processId)) {
+        // Another program's window cannot be raised from here; the running tool is kept.
+        qDebug().noquote() << QStringLiteral("\nThe monitoring tool runs already as process %1.").arg(processId);
+        return;
+    }
+    const QString path = QDir(m_app.GetProgramFolder()).filePath(MonitoringTool);
+    if (!QProcess::startDetached(path, {}))
+        m_app.DoMessageBox(QStringLiteral("The robot monitoring tool was not found at:\n%1").arg(path),
+                           MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
+
+void CMainFrame::OnSpellCheckerLanguages()
+{
+    m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_INFO_CHANGESPCLANG"),
+                                  QStringLiteral("The Windows regional settings and language page will now open.\nYou "
+                                                 "can download and install new dictionaries from there.")),
+                       MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    m_app.LaunchLanguageManagerAndWait();
+}
+
+// ---------------------------------------------------------------- preferences
+
+void CMainFrame::OnPreferences()
+{
+    ShowEditPredeferencesDlg(true, true, true, true);
+}
+
+int CMainFrame::ShowEditPredeferencesDlg(bool hazardTable, bool webcam, bool general, bool webImageSearch)
+{
+    using namespace RiskAssessmentUI;
+    CustomUICtrls::CMultiTabDlg dialog(this, 32);
+    dialog.m_caption = m_app.Text(MovrekUi, QStringLiteral("DLG_PREFERENCES"), QStringLiteral("Preferences"));
+    const RisksAssessmentSpace::CPreferencesConfiguration reference = m_app.GetPreferences();
+    RisksAssessmentSpace::CPreferencesConfiguration working = reference;
+    const auto addPage = [&](QWidget* page, int templateId, const Page& row) {
+        dialog.AddTabDialog(page, templateId, style()->standardIcon(row.icon),
+                            m_app.Text(MovrekUi, QLatin1String(row.titleKey), QLatin1String(row.defaultTitle)));
+    };
+    if (hazardTable)
+        addPage(new CHazardGridCfgDlg(&working, &dialog), 432,
+                {"TAB_NAME_HGOPT", "Hazard's Table Display Options", QStyle::SP_FileDialogDetailedView});
+    if (webcam)
+        addPage(new CWebcamPreferencesDlg(&working, &dialog), 434, {"TAB_NAME_WEBCAM", "Webcam", QStyle::SP_ComputerIcon});
+    if (general)
+        addPage(new CGeneralAppSettings(&working, &dialog), 435, {"TAB_GENERAL", "General", QStyle::SP_DesktopIcon});
+    if (webImageSearch)
+        laterSubsystem("web image search settings page");
+    if (m_runTabDialog(dialog) != MsgBox::IDOK)
+        return 0;
+
+    const auto save = [&] {
+        m_app.SetPreferences(working);
+        working.SaveToRegistry(m_settings, m_secrets);
+    };
+    if (working.GetColorSchema() == reference.GetColorSchema() && working.GetIconType() == reference.GetIconType()
+        && working.IsSpellCheckEnabled() == reference.IsSpellCheckEnabled()) {
+        save();
+        return 1;
+    }
+    m_app.DoMessageBox(QStringLiteral("The application will now exit, this is required for the changes to take effect"),
+                       MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    if (m_document && m_document->IsModified()) {
+        const int answer = m_app.DoMessageBox(
+            QStringLiteral("The document was modified, click 'Yes' to save changes, 'No' to exit without saving. Cancel "
+                           "to abort"),
+            MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONEXCLAMATION);
+        if (answer == MsgBox::IDCANCEL) {
+            save();
+            return 1;
+        }
+        if (answer == MsgBox::IDYES)
+            m_document->DoFileSave();
+        else
+            m_document->SetModifiedFlag(false);
+    }
+    save();
+    OnClose();
+    return 0;
+}

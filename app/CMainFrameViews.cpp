@@ -1,0 +1,404 @@
+// The main views of the frame: their list, switching between them, finding views and
+// broadcasting messages to them.
+#include "app/CMainFrame.h"
+
+#include "app/CFormView.h"
+#include "app/CMovrekAppServices.h"
+#include "app/COutlookBar.h"
+#include "app/CQentarModulesPane.h"
+#include "app/CViewMessage.h"
+#include "app/IFrameDocument.h"
+#include "app/TVisualFramework.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "platform/CRuntimeClass.h"
+#include "riskui/CAnalisysView.h"
+#include "riskui/CMovrekView.h"
+#include "riskui/CZoneViewFrm.h"
+#include "riskui/CZubProjectInfoFrm.h"
+
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QtDebug>
+
+namespace {
+constexpr int FirstPaneId = 0xE900;
+
+void trace(const QString& line)
+{
+    qDebug().noquote() << line;
+}
+
+bool isOfClass(const QWidget* window, const QMetaObject& viewClass)
+{
+    return window && window->metaObject()->inherits(&viewClass);
+}
+} // namespace
+
+// ---------------------------------------------------------------- building the list
+
+void CMainFrame::CreateMainViews()
+{
+    m_shownView = 0;
+    addMainView(new RiskAssessmentUI::CZubProjectInfoFrm, false);
+    addMainView(CreateAPViewFramework(), true);
+    addMainView(new RiskAssessmentUI::CAnalisysView, false);
+    InitModuleViews();
+    trace(QStringLiteral("\nCreating main menubar..."));
+    if (QWidget* menu = m_app.GetDefaultMenuHandle()) {
+        menuBar()->addActions(menu->actions());
+        adoptMenu(menu);
+    }
+    trace(QStringLiteral("\nCreating element panes..."));
+    CreateElementPanes();
+    ShowMainView(m_mainViews.front(), true);
+}
+
+void CMainFrame::addMainView(QWidget* window, bool framework)
+{
+    // An entry without a window keeps its place, so commands stay 10 plus the index.
+    m_mainViews.push_back({window, framework});
+    if (!window)
+        return;
+    m_centre->addWidget(window);
+    window->hide();
+}
+
+TVisualFramework* CMainFrame::CreateAPViewFramework()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const int height = screen ? screen->availableGeometry().height() : 650;
+    m_apFramework = new TVisualFramework;
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_zoneDrawView = new RiskAssessmentUI::CMovrekView;
+    m_zoneViewFrm = new RiskAssessmentUI::CZoneViewFrm;
+    splitter->addWidget(m_zoneDrawView);
+    splitter->addWidget(m_zoneViewFrm);
+    splitter->setSizes({int(height * 0.75), int(height * 0.25)});
+    trace(QStringLiteral("\nCreating framework for AP view..."));
+    m_apFramework->SetRoot(splitter);
+    trace(QStringLiteral("\nDone!"));
+    return m_apFramework;
+}
+
+void CMainFrame::InitModuleViews()
+{
+    trace(QStringLiteral("\nInitializing extended module views..."));
+    CExModuleManager& modules = m_app.GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i) {
+        const CRuntimeClass* moduleClass = modules.GetModuleRuntimeClass(i);
+        const QString className = moduleClass ? QString::fromLatin1(moduleClass->ClassName()) : QString();
+        trace(QStringLiteral("\nClass Name: %1").arg(className));
+        trace(QStringLiteral("\nModule Tab Name: %1").arg(modules.GetModuleTabName(i)));
+        if (className == QLatin1String(VisualFrameworkClassName)) {
+            // The create context names the window of the entry: the first pane id plus its index.
+            QString windowId = QString::number(FirstPaneId + GetMainViewCount());
+            addMainView(modules.CreateModuleFrameWork(i, this, &windowId), true);
+            continue;
+        }
+        QWidget* view = moduleClass ? dynamic_cast<QWidget*>(moduleClass->CreateObject()) : nullptr;
+        addMainView(view, false);
+        modules.SetModuleFrameWork(i, view);
+    }
+}
+
+QWidget* CMainFrame::GetMainView(int index) const
+{
+    return index >= 0 && index < GetMainViewCount() ? m_mainViews[size_t(index)].window.data() : nullptr;
+}
+
+// ---------------------------------------------------------------- switching
+
+void CMainFrame::OnSelectView(int command)
+{
+    const int index = command - FirstViewCommand;
+    if (index < 0 || index >= GetMainViewCount())
+        return;
+    const MainView& entry = m_mainViews[size_t(index)];
+    if (!m_currentView)
+        m_currentView = m_activeView;
+    if (!entry.window)
+        return;
+    const QString guid = m_app.GetModuleManager().GetModuleGUIDByCommandId(command);
+    if (!guid.isEmpty()) {
+        showElementsPaneForModule(guid);
+        ShowModuleToolBars(false, guid);
+    } else {
+        if (command <= 12)
+            ShowModuleToolBars(false, QString());
+        m_elementsPane->hide();
+    }
+    if (!entry.framework && (!m_currentView || m_currentView == entry.window))
+        return;
+    if (const MainView* current = entryHolding(m_currentView))
+        ShowMainView(*current, false);
+    ShowMainView(entry, true);
+    m_shownView = index;
+    m_currentView = entry.window;
+    entry.window->raise();
+}
+
+void CMainFrame::showElementsPaneForModule(const QString& guid)
+{
+    if (guid.compare(QLatin1String(ReqMatrixGUID), Qt::CaseInsensitive) != 0) {
+        m_elementsPane->hide();
+        return;
+    }
+    ShowImagePanes(false);
+    if (!m_elementsPane->isVisible()) {
+        m_elementsPane->setFloating(false);
+        addDockWidget(Qt::RightDockWidgetArea, m_elementsPane);
+        m_elementsPane->show();
+    }
+}
+
+void CMainFrame::ShowMainView(const MainView& entry, bool show)
+{
+    if (!entry.window)
+        return;
+    if (!show) {
+        entry.window->hide();
+        return;
+    }
+    m_centre->setCurrentWidget(entry.window);
+    entry.window->show();
+    if (!entry.framework) {
+        SetActiveView(entry.window);
+        entry.window->update();
+        return;
+    }
+    // The framework's last view stays active; a layout module's layout view takes over.
+    for (QWidget* window : frameworkViewWindows(entry.window))
+        SetActiveView(window);
+    for (QWidget* window : frameworkViewWindows(entry.window))
+        if (isOfClass(window, LayoutMatrixUI::CLayoutViewBasic::staticMetaObject)) {
+            SetActiveView(window);
+            break;
+        }
+}
+
+void CMainFrame::ShowModuleToolBars(bool show, const QString& guid)
+{
+    CExModuleManager& modules = m_app.GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i) {
+        QToolBar* bar = modules.GetModuleToolBar(i);
+        if (!bar)
+            continue;
+        const bool selected = !guid.isEmpty() && modules.GetModuleGUID(i).compare(guid, Qt::CaseInsensitive) == 0;
+        bar->setVisible(selected ? !show : show);
+    }
+}
+
+void CMainFrame::SetActiveView(QWidget* view)
+{
+    m_activeView = view;
+}
+
+void CMainFrame::ActivateStartView()
+{
+    if (m_mainViews.empty())
+        return;
+    OnSelectView(FirstViewCommand);
+    m_outlookBar->SetActiveTab(0);
+    SetActiveView(GetMainView(0));
+    if (m_activeView)
+        m_activeView->setFocus();
+}
+
+// ---------------------------------------------------------------- finding views
+
+const CMainFrame::MainView* CMainFrame::entryHolding(const QWidget* window) const
+{
+    for (const MainView& entry : m_mainViews)
+        if (entry.window && window && (entry.window == window || entry.window->isAncestorOf(window)))
+            return &entry;
+    return nullptr;
+}
+
+QWidgetList CMainFrame::frameworkViewWindows(const QWidget* framework) const
+{
+    QWidgetList views;
+    for (QWidget* window : TVisualFramework::ObjectWindows(framework))
+        if (!TVisualFramework::IsSplitter(window))
+            views.append(window);
+    return views;
+}
+
+QWidget* CMainFrame::GetActiveViewOfClass(const QMetaObject& viewClass) const
+{
+    if (!m_activeView)
+        return nullptr;
+    if (isOfClass(m_activeView, viewClass))
+        return m_activeView;
+    // A view of the class in the same framework as the active view.
+    const MainView* entry = entryHolding(m_activeView);
+    if (!entry || !entry->framework)
+        return nullptr;
+    for (QWidget* window : TVisualFramework::ObjectWindows(entry->window))
+        if (isOfClass(window, viewClass))
+            return window;
+    return nullptr;
+}
+
+QWidget* CMainFrame::GetZoneDrawView() const
+{
+    return m_zoneDrawView;
+}
+
+QWidget* CMainFrame::GetZoneViewFrm() const
+{
+    return m_zoneViewFrm;
+}
+
+RiskAssessmentUI::CAnalisysView* CMainFrame::GetAnalisysView() const
+{
+    return qobject_cast<RiskAssessmentUI::CAnalisysView*>(GetMainView(2));
+}
+
+int CMainFrame::moduleIndexByGUID(const QString& guid) const
+{
+    const CExModuleManager& modules = m_app.GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i)
+        if (modules.GetModuleGUID(i).compare(guid, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QToolBar* CMainFrame::moduleToolBar(const char* guid) const
+{
+    return m_app.GetModuleManager().GetModuleToolBar(moduleIndexByGUID(QLatin1String(guid)));
+}
+
+QWidget* CMainFrame::FindModuleView(const QMetaObject& viewClass, const QString& guid) const
+{
+    const int index = moduleIndexByGUID(guid);
+    if (index < 0)
+        return nullptr;
+    const ExModuleInfo* module = m_app.GetModuleManager().GetModuleInfo(index);
+    QWidget* view = module->view;
+    if (!module->createFrameWork)
+        return view;
+    for (QWidget* window : TVisualFramework::ObjectWindows(view))
+        if (isOfClass(window, viewClass))
+            return window;
+    return nullptr;
+}
+
+QWidget* CMainFrame::GetPLDiagramLayoutView() const
+{
+    return FindModuleView(LayoutMatrixUI::CLayoutViewBasic::staticMetaObject, QLatin1String(PLDiagramGUID));
+}
+
+QWidget* CMainFrame::GetPLDiagramFormView() const
+{
+    return FindModuleView(CFormView::staticMetaObject, QLatin1String(PLDiagramGUID));
+}
+
+QWidget* CMainFrame::GetPLTreeFormView() const
+{
+    return FindModuleView(CFormView::staticMetaObject, QLatin1String(PLTreeGUID));
+}
+
+QWidget* CMainFrame::GetReqMatrixView() const
+{
+    return FindModuleView(LayoutMatrixUI::CLayoutViewBasic::staticMetaObject, QLatin1String(ReqMatrixGUID));
+}
+
+QWidget* CMainFrame::GetCheckMatrixView() const
+{
+    return FindModuleView(LayoutMatrixUI::CLayoutViewBasic::staticMetaObject, QLatin1String(ValidationGUID));
+}
+
+QWidget* CMainFrame::GetAuditFormView() const
+{
+    return FindModuleView(CFormView::staticMetaObject, QLatin1String(AuditGUID));
+}
+
+std::vector<QWidget*> CMainFrame::GetModuleLayoutViews() const
+{
+    return {GetCheckMatrixView(), GetReqMatrixView(), GetPLDiagramLayoutView()};
+}
+
+// ---------------------------------------------------------------- broadcasting
+
+QWidgetList CMainFrame::moduleViewWindows(bool plainViews) const
+{
+    QWidgetList windows;
+    const CExModuleManager& modules = m_app.GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i) {
+        const ExModuleInfo* module = modules.GetModuleInfo(i);
+        if (module->createFrameWork)
+            windows += frameworkViewWindows(module->view);
+        else if (plainViews && module->view)
+            windows.append(module->view);
+    }
+    return windows;
+}
+
+void CMainFrame::UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo)
+{
+    for (QWidget* window : moduleViewWindows(false))
+        CViewMessage::Send(window, CViewMessage::UpdateView, sender, hint);
+    if (!mainViewsToo)
+        return;
+    for (const MainView& entry : m_mainViews)
+        if (entry.window && !entry.framework && entry.window != sender)
+            CViewMessage::Send(entry.window, CViewMessage::UpdateView, sender, hint);
+    for (const MainView& entry : m_mainViews)
+        if (entry.framework)
+            for (QWidget* window : frameworkViewWindows(entry.window))
+                CViewMessage::Send(window, CViewMessage::UpdateView, sender, hint);
+}
+
+void CMainFrame::SendMessageToModuleViews(qintptr lParam)
+{
+    for (QWidget* window : moduleViewWindows(false))
+        CViewMessage::Send(window, CViewMessage::UpdateView, nullptr, lParam);
+}
+
+void CMainFrame::SendMessageToAllViews(int message, qintptr lParam)
+{
+    for (QWidget* window : moduleViewWindows(true))
+        CViewMessage::Send(window, message, nullptr, lParam);
+    for (int id : {FinalDetailPaneId, ZoneSelectionPaneId, GeneralViewPaneId, DetailPaneId})
+        CViewMessage::Send(m_panes[id]->widget(), message, nullptr, lParam);
+}
+
+void CMainFrame::NotifyViewsOfReset(qintptr lParam)
+{
+    for (const MainView& entry : m_mainViews)
+        if (!entry.framework)
+            CViewMessage::Send(entry.window, CViewMessage::ContentsDeleted, nullptr, lParam);
+}
+
+void CMainFrame::NotifyMainViews(qintptr lParam)
+{
+    for (const MainView& entry : m_mainViews)
+        if (!entry.framework)
+            CViewMessage::Send(entry.window, CViewMessage::DocumentNotification, nullptr, lParam);
+}
+
+void CMainFrame::RefreshPLModuleView(qintptr lParam)
+{
+    if (!m_document)
+        return;
+    QWidget* view = m_document->GetPLCalculationModule() == 0 ? GetPLTreeFormView() : GetPLDiagramFormView();
+    CViewMessage::Post(view, CViewMessage::UpdateView, nullptr, lParam);
+}
+
+void CMainFrame::RedrawAllViews()
+{
+    for (const MainView& entry : m_mainViews) {
+        if (!entry.window) {
+            trace(QStringLiteral("CMainFrame::RedrawAllViews -> Warning missing view handle, maybe view was not created "
+                                 "yet."));
+            continue;
+        }
+        entry.window->repaint();
+    }
+}

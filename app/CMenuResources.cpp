@@ -1,0 +1,76 @@
+#include "app/CMenuResources.h"
+
+#include "app/MenuTranslator.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+// A command item; 0 is a separator.
+using Item = std::pair<int, const char*>;
+
+void addItems(QMenu* menu, std::initializer_list<Item> items)
+{
+    for (const auto& [id, text] : items) {
+        if (id == 0)
+            menu->addSeparator();
+        else
+            MenuTranslator::SetCommandId(menu->addAction(QString::fromUtf8(text)), id);
+    }
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* title, std::initializer_list<Item> items)
+{
+    QMenu* menu = bar->addMenu(QString::fromUtf8(title));
+    addItems(menu, items);
+    return menu;
+}
+} // namespace
+
+std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
+{
+    auto bar = std::make_unique<QMenuBar>();
+    addMenu(bar.get(), "&File",
+            {{57600, "&New"}, {57601, "&Open..."}, {57603, "&Save"}, {57604, "Save &As..."}, {0, ""},
+             {32938, "Export to &CSV..."}, {32898, "Corvane E&xchange..."}, {0, ""}, {57606, "P&rint Setup..."},
+             {0, ""}, {57665, "E&xit"}});
+    addMenu(bar.get(), "&Edit",
+            {{57643, "&Undo"}, {0, ""}, {57635, "Cu&t"}, {57634, "&Copy"}, {57637, "&Paste"}, {0, ""},
+             {32944, "P&references..."}});
+    addMenu(bar.get(), "&View",
+            {{59392, "&Toolbar"}, {59393, "&Status Bar"}, {9, "&Modules Panel"}, {0, ""},
+             {32771, "&Zone Selection Panel"}, {21, "&General View"}, {20, "&Detail Pane"},
+             {32888, "&Final Detail Pane"}, {22, "&Project Tree"}, {0, ""}, {32971, "PL &Diagram Toolbar"},
+             {32972, "DAD &Oderud Toolbar"}, {32973, "&Validation Toolbar"}});
+    addMenu(bar.get(), "&Users", {{32870, "Change &Language..."}, {32896, "Manage &Folders..."}});
+    QMenu* tools = addMenu(bar.get(), "&Tools", {{32795, "&Universal Database Manager"}, {32932, "&VDMA Library browser"}, {0, ""}});
+    addItems(tools->addMenu(QStringLiteral("Data &Mapping")), {{32954, "&Validations"}, {32961, "&Element Data"}, {32979, "&PL"}});
+    addItems(tools, {{32945, "Migrate PL Standard to PL&Gfx"}, {0, ""}, {32946, "&Capture Video..."},
+                     {33067, "&Speed Calculator..."}, {33011, "Manage Spell &Checker Languages..."},
+                     {32934, "Robot &Monitoring Tool"}});
+    addMenu(bar.get(), "&Help",
+            {{32894, "&Manual"}, {33012, "&Quick Start Guide"}, {32930, "Qentar Info &Website"}, {0, ""},
+             {32867, "&Loaded modules..."}, {33071, "Search for &updates..."}, {0, ""}, {57664, "&About Qentar..."}});
+    return bar;
+}
+
+std::unique_ptr<QMenu> CMenuResources::BuildDrawingMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    addItems(menu->addMenu(QStringLiteral("Drawing")), {{32794, "Select"}, {32823, "Delete"}, {0, ""}, {32811, "Graphic properties..."},
+                          {32783, "Load background image..."}, {32865, "Save background image..."}, {0, ""},
+                          {32916, "Safety Solutions Catalog Editor..."}});
+    return menu;
+}
+
+void CMenuResources::RemoveCommand(QWidget* menu, int command)
+{
+    for (QAction* action : menu->actions()) {
+        if (QMenu* submenu = action->menu())
+            RemoveCommand(submenu, command);
+        else if (MenuTranslator::CommandId(action) == command)
+            delete action;
+    }
+}

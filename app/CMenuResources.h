@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+// The program's menu resources, built in code with their English texts; the language
+// database translates them by their resource ids.
+class CMenuResources
+{
+public:
+    static constexpr int MainMenuId = 128;
+    static constexpr int DrawingMenuId = 140;
+
+    static std::unique_ptr<QMenuBar> BuildMainMenu();
+    // The context menus of the zone drawing: its one item opens the menu the drawing shows.
+    static std::unique_ptr<QMenu> BuildDrawingMenu();
+    // Removes the command's items from the menu and its submenus.
+    static void RemoveCommand(QWidget* menu, int command);
+};

@@ -1,0 +1,104 @@
+// The application's commands and its hooks into the event loop.
+
+#include "app/CMovrekApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CLanguageChange.h"
+#include "app/CMainFrame.h"
+#include "app/CModuleMessageFilter.h"
+#include "app/CModulesInfoDlg.h"
+#include "app/CWindowPlacement.h"
+#include "app/ModuleVersionInfo.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "riskui/CLanguagePickerDlg.h"
+#include "riskui/CLogView.h"
+#include "riskui/CTabbedViewView.h"
+#include "riskui/CUserPathManagerDlg.h"
+
+#include <QAbstractEventDispatcher>
+#include <QFileDialog>
+#include <QtDebug>
+
+void CMovrekApp::InstallMessageHooks()
+{
+    m_moduleMessages = std::make_unique<CModuleMessageFilter>(GetModuleManager(), [this] { return mainWindow(); });
+    installEventFilter(m_moduleMessages.get());
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &CMovrekApp::OnIdle);
+}
+
+void CMovrekApp::OnIdle()
+{
+    auto* view = m_frame ? qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(
+                               m_frame->GetActiveViewOfClass(LayoutMatrixUI::CLayoutViewBasic::staticMetaObject))
+                         : nullptr;
+    RiskAssessmentUI::CTabbedViewView* tabs = view ? view->GetTabsView() : nullptr;
+    RiskAssessmentUI::CLogView* log = tabs ? tabs->GetSRSLogView() : nullptr;
+    if (log && log->IsRefreshPending())
+        log->UpdateLog();
+}
+
+bool CMovrekApp::LoadWindowPlacement(QRect& normalRect, int& flags, int& showCmd)
+{
+    return CWindowPlacement(m_settings).Load(normalRect, flags, showCmd);
+}
+
+bool CMovrekApp::OpenDocumentFile(const QString& path, bool addToRecentFiles)
+{
+    qDebug().noquote() << QStringLiteral("\nOpenDocumentFile: no project document to open %1 in (recent files: %2).")
+                              .arg(path)
+                              .arg(addToRecentFiles ? 1 : 0);
+    return false;
+}
+
+void CMovrekApp::OnAppAbout()
+{
+    ModuleVersionInfo version;
+    GetModuleVersionInfo(applicationFilePath(), version);
+    CAboutDlg(*this, version.fileVersion, GetLoggedUserName(), mainWindow()).exec();
+}
+
+void CMovrekApp::OnFileOpen()
+{
+    QString filter;
+    GetFileFilter(filter, QStringLiteral("FILE_FILTER_QEN"));
+    const QString path = QFileDialog::getOpenFileName(mainWindow(), {}, GetProjectsPath(), QtFileFilter(filter));
+    if (!path.isEmpty())
+        OpenDocumentFile(path, true);
+}
+
+void CMovrekApp::OnLoadedModules()
+{
+    CModulesInfoDlg(GetModuleManager(), nullptr).exec();
+}
+
+void CMovrekApp::OnChangeLanguage()
+{
+    const auto pick = [this](const ZubLanguage& current, ZubLanguage& chosen) {
+        std::vector<ZubLanguage> languages;
+        GetLanguageSet(languages);
+        RiskAssessmentUI::CLanguagePickerDlg picker(std::move(languages), mainWindow());
+        picker.SetDefLanguage(current);
+        if (picker.exec() != QDialog::Accepted)
+            return false;
+        chosen = picker.GetLanguage();
+        return true;
+    };
+    // Closing the frame ends the event loop, and with it the program.
+    const auto closeMainWindow = [this] {
+        if (m_frame)
+            m_frame->OnClose();
+    };
+    CLanguageChange(*this, m_settings, pick, m_frame ? m_frame->GetActiveDocument() : nullptr, closeMainWindow).Run();
+}
+
+void CMovrekApp::OnManageFolders()
+{
+    RiskAssessmentUI::CUserPathManagerDlg(GetLoggedUser(), mainWindow()).exec();
+}
+
+void CMovrekApp::OnSearchForUpdates()
+{
+    // What the search should do is not settled; the command only acknowledges the click.
+    setOverrideCursor(Qt::WaitCursor);
+    restoreOverrideCursor();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class CMovrekAppServices;
+class CSecretStore;
+class CSettingsStore;
+
+// Logs a user on at start-up: the Unix account this process runs as, or, where the
+// settings name a directory domain, a directory user proven by the log-on dialog. The user
+// is then found in the users database or added to it, with folders and rights level.
+class CUserLogOn
+{
+public:
+    // Rights levels of the users database.
+    enum Level : int32_t { Administrator = 0, Editor = 1 };
+
+    // The program's settings key and value that name the directory domain.
+    static constexpr const char* SettingsKey = "LogOn";
+    static constexpr const char* DomainValue = "DirectoryDomain";
+    static constexpr const char* VendorKey = "Software\\Varnex, s.l.";
+
+    CUserLogOn(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets);
+
+    // True when a user is logged on; false after a cancel or a failure (already reported).
+    bool Run();
+    // Finds or adds the user and makes it the application's logged-on user; non-zero on success.
+    int LogOnUser(const QString& userName, int32_t netLogon);
+    // Administrator while the database holds none, else editor.
+    int32_t NewUserLevel();
+
+private:
+    CMovrekAppServices& m_app;
+    CSettingsStore& m_settings;
+    CSecretStore& m_secrets;
+};

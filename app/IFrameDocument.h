@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QWidget;
+
+// What the main frame asks of the active project document. The frame holds none while no
+// project is open.
+class IFrameDocument
+{
+public:
+    virtual ~IFrameDocument() = default;
+
+    virtual int GetAccessPointCount() const = 0;
+    virtual int GetLayoutElementCount() const = 0;
+    // 0 the standard PL tree model, 1 the graphic PL diagram model.
+    virtual int GetPLCalculationModule() const = 0;
+    virtual void SetPLCalculationModule(int module) = 0;
+    virtual bool IsModified() const = 0;
+    virtual void SetModifiedFlag(bool modified) = 0;
+    // False when the project could not be saved.
+    virtual bool DoFileSave() = 0;
+    // Asks to save a modified project before the frame closes; false keeps the frame open.
+    virtual bool SaveModified() = 0;
+    virtual void UpdateAllViews(QWidget* sender, qintptr hint) = 0;
+};

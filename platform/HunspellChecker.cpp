@@ -1,0 +1,110 @@
+#include "platform/HunspellChecker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBoundaryFinder>
+#include <QTextStream>
+
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+
+namespace {
+
+// Hunspell names encodings as the affix file's SET line has them; Qt knows the IANA forms.
+QString qtEncodingName(const std::string& dictionaryEncoding)
+{
+    QString name = QString::fromStdString(dictionaryEncoding).trimmed();
+    if (name.startsWith(QLatin1String("ISO8859"), Qt::CaseInsensitive))
+        name.insert(3, QLatin1Char('-'));
+    else if (name.startsWith(QLatin1String("microsoft-cp"), Qt::CaseInsensitive))
+        name = QLatin1String("windows-") + name.mid(12);
+    return name.isEmpty() ? QStringLiteral("ISO-8859-1") : name;
+}
+
+bool isCheckableWord(QStringView segment)
+{
+    const bool hasLetter = std::any_of(segment.begin(), segment.end(), [](QChar c) { return c.isLetter(); });
+    const bool hasDigit = std::any_of(segment.begin(), segment.end(), [](QChar c) { return c.isDigit(); });
+    return hasLetter && !hasDigit;
+}
+
+} // namespace
+
+HunspellChecker::HunspellChecker(const QString& languageTag, const QString& affixFile, const QString& dictionaryFile,
+                                 const QString& userWordsFile)
+    : m_languageTag(languageTag)
+    , m_userWordsFile(userWordsFile)
+    , m_hunspell(std::make_unique<Hunspell>(QFile::encodeName(affixFile).constData(),
+                                            QFile::encodeName(dictionaryFile).constData()))
+{
+    const QByteArray encoding = qtEncodingName(m_hunspell->get_dict_encoding()).toLatin1();
+    m_encoder = QStringEncoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    m_decoder = QStringDecoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    if (!m_encoder.isValid() || !m_decoder.isValid()) {
+        m_encoder = QStringEncoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
+        m_decoder = QStringDecoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
+    }
+    loadUserWords();
+}
+
+HunspellChecker::~HunspellChecker() = default;
+
+std::vector<HunspellChecker::Range> HunspellChecker::check(const QString& text) const
+{
+    std::vector<Range> errors;
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    qsizetype from = 0;
+    for (qsizetype to = words.toNextBoundary(); to != -1; to = words.toNextBoundary()) {
+        const QStringView segment = QStringView(text).mid(from, to - from);
+        if (isCheckableWord(segment) && !isCorrect(segment.toString()))
+            errors.push_back({uint32_t(from), uint32_t(segment.size())});
+        from = to;
+    }
+    return errors;
+}
+
+bool HunspellChecker::isCorrect(const QString& word) const
+{
+    return m_ignored.contains(word) || m_hunspell->spell(encoded(word));
+}
+
+QStringList HunspellChecker::suggest(const QString& word) const
+{
+    QStringList suggestions;
+    for (const std::string& suggestion : m_hunspell->suggest(encoded(word)))
+        suggestions.append(m_decoder.decode(QByteArray::fromStdString(suggestion)));
+    return suggestions;
+}
+
+bool HunspellChecker::add(const QString& word)
+{
+    m_hunspell->add(encoded(word));
+    if (m_userWordsFile.isEmpty() || !QDir().mkpath(QFileInfo(m_userWordsFile).absolutePath()))
+        return false;
+    QFile file(m_userWordsFile);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << word << '\n';
+    out.flush();
+    return out.status() == QTextStream::Ok;
+}
+
+std::string HunspellChecker::encoded(const QString& word) const
+{
+    return QByteArray(m_encoder.encode(word)).toStdString();
+}
+
+void HunspellChecker::loadUserWords()
+{
+    QFile file(m_userWordsFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
+        if (!line.trimmed().isEmpty())
+            m_hunspell->add(encoded(line.trimmed()));
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringConverter>
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Hunspell;
+
+// One Hunspell dictionary loaded for checking, with the words the user added to it
+// (kept in a word list of their own so they survive the run) and the words ignored for
+// the run. Texts cross into the dictionary's own encoding here.
+class HunspellChecker
+{
+public:
+    // A misspelt word: its position and length in UTF-16 units of the checked text.
+    struct Range
+    {
+        uint32_t start = 0;
+        uint32_t length = 0;
+    };
+
+    HunspellChecker(const QString& languageTag, const QString& affixFile, const QString& dictionaryFile,
+                    const QString& userWordsFile);
+    ~HunspellChecker();
+    HunspellChecker(const HunspellChecker&) = delete;
+    HunspellChecker& operator=(const HunspellChecker&) = delete;
+
+    QString languageTag() const { return m_languageTag; }
+    // The misspelt words of the text in their order; words holding digits are not words.
+    std::vector<Range> check(const QString& text) const;
+    bool isCorrect(const QString& word) const;
+    QStringList suggest(const QString& word) const;
+    // Accepts the word from now on and appends it to the user's word list; false when the
+    // list could not be written (the word is accepted for this run all the same).
+    bool add(const QString& word);
+    void ignore(const QString& word) { m_ignored.insert(word); }
+
+private:
+    std::string encoded(const QString& word) const;
+    void loadUserWords();
+
+    QString m_languageTag;
+    QString m_userWordsFile;
+    std::unique_ptr<Hunspell> m_hunspell;
+    mutable QStringEncoder m_encoder;
+    mutable QStringDecoder m_decoder;
+    QSet<QString> m_ignored;
+};

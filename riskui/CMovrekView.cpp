@@ -1,0 +1,7 @@
+#include "riskui/CMovrekView.h"
+
+namespace RiskAssessmentUI {
+
+CMovrekView::CMovrekView(QWidget* parent) : QWidget(parent) {}
+
+} // namespace RiskAssessmentUI

@@ -1,0 +1,7 @@
+#include "riskui/CZoneViewFrm.h"
+
+namespace RiskAssessmentUI {
+
+CZoneViewFrm::CZoneViewFrm(QWidget* parent) : CFormView(parent) {}
+
+} // namespace RiskAssessmentUI

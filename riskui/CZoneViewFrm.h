@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/CFormView.h"
+
+namespace RiskAssessmentUI {
+
+// The form below the zone drawing that lists the access points of the project.
+class CZoneViewFrm : public CFormView
+{
+    Q_OBJECT
+public:
+    explicit CZoneViewFrm(QWidget* parent = nullptr);
+};
+
+} // namespace RiskAssessmentUI

@@ -1,0 +1,40 @@
+#include "LogOnFixture.h"
+
+#include <QFile>
+
+void LogOnFixture::SetUp()
+{
+    AppServicesFixture::SetUp();
+    m_home.emplace(homeFolder());
+    copyUsersDb(usersDbPath());
+    ASSERT_EQ(host->GetUsersDb().Open(usersDbPath()), 1);
+}
+
+void LogOnFixture::TearDown()
+{
+    m_home.reset();
+    AppServicesFixture::TearDown();
+}
+
+void LogOnFixture::copyUsersDb(const QString& path)
+{
+    const QString shipped = QDir(builtProgramFolder()).filePath(QStringLiteral("qentar.sqlite"));
+    ASSERT_TRUE(QFile::copy(shipped, path)) << "build the program first: " << qPrintable(shipped);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+std::map<bool, std::unique_ptr<SlapdServer>>& LogOnFixture::servers()
+{
+    static std::map<bool, std::unique_ptr<SlapdServer>> running;
+    return running;
+}
+
+QString LogOnFixture::directoryDomain(bool withGroup)
+{
+    std::unique_ptr<SlapdServer>& server = servers()[withGroup];
+    if (!server) {
+        server = std::make_unique<SlapdServer>();
+        EXPECT_TRUE(server->Start(SlapdServer::DirectoryLdif(withGroup))) << qPrintable(server->Error());
+    }
+    return server->Domain();
+}

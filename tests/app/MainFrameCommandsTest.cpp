@@ -1,0 +1,244 @@
+#include "MainFrameFixture.h"
+#include "app/COutlookBar.h"
+#include "app/CQentarModulesPane.h"
+#include "app/CViewMessage.h"
+#include "controls/CMultiTabDlg.h"
+#include "layoutui/CLayoutViewBasic.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+constexpr int PLTreeCommand = 13;
+constexpr int PLDiagramCommand = 14;
+constexpr int ReqMatrixCommand = 15;
+
+struct EnablingCase
+{
+    int command;
+    bool document;
+    int accessPoints;
+    int layoutElements;
+    int plModule;
+    bool canEdit;
+    bool enabled;
+};
+} // namespace
+
+class MainFrameCommandsTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        makeFrame();
+        // The PL diagram module's framework holds a layout view.
+        layoutView = new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10));
+        frame->show();
+    }
+
+    CMainFrame::CommandState stateWith(const EnablingCase& c)
+    {
+        document.accessPoints = c.accessPoints;
+        document.layoutElements = c.layoutElements;
+        document.plModule = c.plModule;
+        setUserCanEdit(c.canEdit);
+        frame->SetActiveDocument(c.document ? &document : nullptr);
+        return frame->GetCommandState(c.command);
+    }
+
+    QWidget* layoutView = nullptr;
+};
+
+TEST_F(MainFrameCommandsTest, EnablingRules)
+{
+    const EnablingCase cases[] = {
+        // command, document, access points, layout elements, PL module, can edit -> enabled
+        {32938, true, 1, 0, 0, true, true},         {32938, true, 0, 0, 0, true, false},
+        {32938, false, 0, 0, 0, true, false},       {32944, false, 0, 0, 0, true, true},
+        {32944, true, 3, 3, 0, false, false},       {57603, true, 0, 0, 0, false, false},
+        {32945, true, 0, 0, 0, true, true},         {32945, true, 0, 0, 1, true, false},
+        {32945, false, 0, 0, 0, true, false},       {33008, true, 2, 0, 0, true, true},
+        {33008, true, 2, 0, 0, false, false},       {33008, true, 0, 0, 0, true, false},
+        {32979, true, 0, 1, 0, true, true},         {32979, true, 0, 0, 0, true, false},
+        {32979, false, 0, 1, 0, true, false},       {32961, true, 0, 1, 0, true, true},
+        {32954, true, 0, 1, 0, true, false},        {32795, true, 0, 0, 0, true, false},
+        {32932, true, 0, 0, 0, true, false},        {33011, true, 0, 0, 0, true, false},
+        {PLTreeCommand, true, 0, 0, 0, true, true}, {PLTreeCommand, true, 0, 0, 1, true, false},
+        {PLDiagramCommand, true, 0, 0, 1, true, true}, {PLDiagramCommand, true, 0, 0, 0, true, false},
+        {ReqMatrixCommand, true, 0, 0, 1, true, true}, {11, true, 0, 0, 0, true, true},
+    };
+    for (const EnablingCase& c : cases) {
+        const CMainFrame::CommandState state = stateWith(c);
+        EXPECT_TRUE(state.ruled) << c.command;
+        EXPECT_EQ(state.enabled, c.enabled) << c.command << " document " << c.document << " access points "
+                                            << c.accessPoints << " elements " << c.layoutElements << " PL module "
+                                            << c.plModule << " can edit " << c.canEdit;
+    }
+}
+
+TEST_F(MainFrameCommandsTest, ViewCommandsWithoutDocumentAreLeftAlone)
+{
+    frame->SetActiveDocument(nullptr);
+    for (int command = 10; command <= 18; ++command)
+        EXPECT_FALSE(frame->GetCommandState(command).ruled) << command;
+}
+
+TEST_F(MainFrameCommandsTest, ShownViewIsCheckedAndDisabledModuleButtonsFollowThePLModule)
+{
+    frame->SetActiveDocument(&document);
+    document.plModule = 1;
+    frame->OnCommand(PLDiagramCommand);
+    EXPECT_TRUE(frame->GetCommandState(PLDiagramCommand).checked);
+    EXPECT_FALSE(frame->GetCommandState(10).checked);
+    QToolButton* plTree = frame->GetModulesPane()->GetButtonByCommand(PLTreeCommand);
+    EXPECT_FALSE(plTree->isEnabled());
+    EXPECT_TRUE(frame->GetModulesPane()->GetButtonByCommand(PLDiagramCommand)->isChecked());
+    document.plModule = 0;
+    frame->UpdateCommandUI();
+    EXPECT_TRUE(plTree->isEnabled());
+}
+
+TEST_F(MainFrameCommandsTest, TogglesShowAndHideTheirPanesAndAreChecked)
+{
+    const std::vector<std::pair<int, std::function<QWidget*()>>> toggles = {
+        {9, [this] { return frame->GetOutlookBar(); }},
+        {20, [this] { return frame->GetPane(CMainFrame::DetailPaneId); }},
+        {21, [this] { return frame->GetPane(CMainFrame::GeneralViewPaneId); }},
+        {22, [this] { return frame->GetPane(CMainFrame::MCTreePaneId); }},
+        {32998, [this] { return frame->GetPane(CMainFrame::MCTreePaneId); }},
+        {32771, [this] { return frame->GetPane(CMainFrame::ZoneSelectionPaneId); }},
+        {32888, [this] { return frame->GetPane(CMainFrame::FinalDetailPaneId); }},
+        {59392, [this] { return frame->GetMainToolBar(); }},
+        {32971, [this] { return host->GetModuleManager().GetModuleToolBar(1); }},
+    };
+    for (const auto& [command, target] : toggles) {
+        const bool before = target()->isVisible();
+        EXPECT_EQ(frame->GetCommandState(command).checked, before) << command;
+        frame->OnCommand(command);
+        EXPECT_EQ(target()->isVisible(), !before) << command;
+        EXPECT_EQ(frame->GetCommandState(command).checked, !before) << command;
+    }
+    // Toolbars of modules that are not loaded cannot be toggled.
+    EXPECT_FALSE(frame->GetCommandState(32973).enabled);
+}
+
+TEST_F(MainFrameCommandsTest, PanePresets)
+{
+    frame->OnCommand(32892);
+    EXPECT_FALSE(frame->GetOutlookBar()->isVisible());
+    frame->OnCommand(32889);
+    EXPECT_TRUE(frame->GetOutlookBar()->isVisible());
+
+    // The image panes preset needs a form view.
+    frame->OnSelectView(11);
+    frame->SetActiveView(frame->GetZoneDrawView());
+    EXPECT_FALSE(frame->GetCommandState(32891).enabled);
+    frame->OnSelectView(12);
+    EXPECT_TRUE(frame->GetCommandState(32891).enabled);
+    frame->OnCommand(32891);
+    for (int pane : {CMainFrame::ZoneSelectionPaneId, CMainFrame::GeneralViewPaneId, CMainFrame::DetailPaneId})
+        EXPECT_TRUE(frame->GetPane(pane)->isVisible()) << pane;
+    EXPECT_FALSE(frame->GetPane(CMainFrame::FinalDetailPaneId)->isVisible());
+}
+
+TEST_F(MainFrameCommandsTest, DataMappingOfThePLDiagramGoesToItsLayoutView)
+{
+    ViewMessageRecorder recorder;
+    frame->OnCommand(32979);
+    ASSERT_EQ(recorder.receiversOf(CViewMessage::Command), std::vector<QObject*>{layoutView});
+}
+
+TEST_F(MainFrameCommandsTest, MissingHelpDocumentsAreReported)
+{
+    insert("MOVREK_UI", {{"MSG_MANUALNOTFOUND", "Das Handbuch fehlt."}});
+    const std::vector<std::pair<int, QString>> documents = {
+        {32894, QStringLiteral("Das Handbuch fehlt.")},
+        {33012, QStringLiteral("Quick start guide file not found!")},
+    };
+    for (const auto& [command, message] : documents) {
+        host->boxes.clear();
+        frame->OnCommand(command);
+        ASSERT_EQ(host->boxes.size(), 1u) << command;
+        EXPECT_EQ(host->boxes[0].prompt, message);
+        EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    }
+}
+
+namespace {
+using Preferences = RisksAssessmentSpace::CPreferencesConfiguration;
+
+struct PreferencesCase
+{
+    const char* what;
+    std::function<void(QWidget* dialog)> edit; // null: the dialog is cancelled
+    bool modified;
+    int answer; // to the save question
+    int result;
+    size_t boxes;
+    bool closed;
+    bool savedPreferences;
+    int documentSaves;
+    bool stillModified;
+};
+
+template <typename Control>
+Control* control(QWidget* dialog, int page, const char* name)
+{
+    return static_cast<CustomUICtrls::CMultiTabDlg*>(dialog)->GetDialogTabByIDD(page)->findChild<Control*>(
+        QLatin1String(name));
+}
+} // namespace
+
+TEST_F(MainFrameCommandsTest, PreferencesAskForARestartOnlyWhenNeeded)
+{
+    const auto webcam = [](QWidget* d) { control<QCheckBox>(d, 434, "CameraOverlayTxt")->toggle(); };
+    const auto colours = [](QWidget* d) { control<QSpinBox>(d, 432, "ColorSchema")->setValue(3); };
+    const auto icons = [](QWidget* d) { control<QSpinBox>(d, 432, "IconType")->setValue(2); };
+    const auto spelling = [](QWidget* d) { control<QCheckBox>(d, 435, "SpellCheck")->toggle(); };
+    const PreferencesCase cases[] = {
+        {"cancelled", nullptr, false, 0, 0, 0, false, false, 0, false},
+        {"webcam only", webcam, true, 0, 1, 0, false, true, 0, true},
+        {"colours, not modified", colours, false, 0, 0, 1, true, true, 0, false},
+        {"icons, Cancel", icons, true, MsgBox::IDCANCEL, 1, 2, false, true, 0, true},
+        {"spelling, Yes", spelling, true, MsgBox::IDYES, 0, 2, true, true, 1, false},
+        {"colours, No", colours, true, MsgBox::IDNO, 0, 2, true, true, 0, false},
+    };
+    for (const PreferencesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeFrame();
+        frame->show();
+        frame->SetActiveDocument(&document);
+        document = FakeDocument();
+        document.modified = c.modified;
+        host->boxes.clear();
+        host->boxAnswers = {MsgBox::IDOK, c.answer};
+        host->SetPreferences(Preferences());
+        frame->SetTabDialogRunner([&c](CustomUICtrls::CMultiTabDlg& dialog) {
+            EXPECT_EQ(dialog.GetTabCount(), 3);
+            if (!c.edit)
+                return int(MsgBox::IDCANCEL);
+            c.edit(&dialog);
+            return int(MsgBox::IDOK);
+        });
+        const Preferences before = host->GetPreferences();
+
+        EXPECT_EQ(frame->ShowEditPredeferencesDlg(true, true, true, false), c.result);
+        EXPECT_EQ(host->boxes.size(), c.boxes);
+        EXPECT_EQ(frame->isVisible(), !c.closed);
+        const bool changed = host->GetPreferences().GetFlags() != before.GetFlags()
+                             || host->GetPreferences().GetColorSchema() != before.GetColorSchema()
+                             || host->GetPreferences().GetIconType() != before.GetIconType();
+        EXPECT_EQ(changed, c.savedPreferences);
+        EXPECT_EQ(settings->ValueExists(QStringLiteral("HazardsGridCfg"), QStringLiteral("flags")), c.savedPreferences);
+        EXPECT_EQ(document.saves, c.documentSaves);
+        EXPECT_EQ(document.modified, c.stillModified);
+        settings->DeleteKey(QStringLiteral("HazardsGridCfg"));
+    }
+}

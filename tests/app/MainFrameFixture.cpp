@@ -1,0 +1,66 @@
+#include "MainFrameFixture.h"
+
+#include "app/CViewMessage.h"
+
+#include <QApplication>
+#include <QFile>
+
+ViewMessageRecorder::ViewMessageRecorder()
+{
+    qApp->installEventFilter(this);
+}
+
+ViewMessageRecorder::~ViewMessageRecorder()
+{
+    qApp->removeEventFilter(this);
+}
+
+std::vector<QObject*> ViewMessageRecorder::receiversOf(int message) const
+{
+    std::vector<QObject*> receivers;
+    for (const Message& m : messages)
+        if (m.message == message)
+            receivers.push_back(m.receiver);
+    return receivers;
+}
+
+bool ViewMessageRecorder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* message = dynamic_cast<CViewMessage*>(event))
+        messages.push_back({watched, message->message(), message->sender(), message->lParam()});
+    return false;
+}
+
+void MainFrameFixture::SetUp()
+{
+    AppServicesFixture::SetUp();
+    ASSERT_TRUE(config.isValid() && modulesDir.isValid());
+    settings = std::make_unique<CSettingsStore>(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
+    // The test modules are built beside the test programs.
+    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/modulos/");
+    for (const char* module : {"TestPLTree.so", "TestPLDiagram.so", "TestReqMatrix.so"})
+        ASSERT_TRUE(QFile::copy(built + QLatin1String(module), modulesDir.filePath(QLatin1String(module))))
+            << "build the test modules first: " << module;
+    ASSERT_EQ(host->GetModuleManager().LoadModulesFromFolder(modulesDir.path()), 1);
+    ASSERT_EQ(host->GetModuleManager().GetModuleCount(), 3);
+    setUserCanEdit(true);
+}
+
+void MainFrameFixture::TearDown()
+{
+    frame.reset();
+    host->GetModuleManager().UnloadModules();
+    AppServicesFixture::TearDown();
+}
+
+void MainFrameFixture::makeFrame()
+{
+    frame = std::make_unique<CMainFrame>(*host, *settings, secrets);
+}
+
+void MainFrameFixture::setUserCanEdit(bool canEdit)
+{
+    dbUserData user;
+    user.Perfil = canEdit ? 1 : 2;
+    host->SetLoggedUser(user, true);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "AppServicesFixture.h"
+#include "app/CMainFrame.h"
+#include "app/IFrameDocument.h"
+#include "platform/CSecretStore.h"
+#include "platform/CSettingsStore.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+// A project document whose answers the test sets.
+struct FakeDocument : IFrameDocument
+{
+    int accessPoints = 0;
+    int layoutElements = 0;
+    int plModule = 0;
+    bool modified = false;
+    bool keepOpen = false; // its answer to the save question at closing
+    int saves = 0;
+
+    int GetAccessPointCount() const override { return accessPoints; }
+    int GetLayoutElementCount() const override { return layoutElements; }
+    int GetPLCalculationModule() const override { return plModule; }
+    void SetPLCalculationModule(int module) override { plModule = module; }
+    bool IsModified() const override { return modified; }
+    void SetModifiedFlag(bool on) override { modified = on; }
+    bool DoFileSave() override { ++saves; modified = false; return true; }
+    bool SaveModified() override { return !keepOpen; }
+    void UpdateAllViews(QWidget*, qintptr) override {}
+};
+
+// Notes every view message that any widget receives.
+class ViewMessageRecorder : public QObject
+{
+public:
+    struct Message
+    {
+        QObject* receiver;
+        int message;
+        QWidget* sender;
+        qintptr lParam;
+    };
+    ViewMessageRecorder();
+    ~ViewMessageRecorder() override;
+    std::vector<Message> messages;
+    // The receivers of the message, in delivery order.
+    std::vector<QObject*> receiversOf(int message) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The application's services with the PL tree, PL diagram and requirements matrix test
+// modules loaded, and a main frame over them on settings of its own.
+class MainFrameFixture : public AppServicesFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the frame; tests may change the services first.
+    void makeFrame();
+    void setUserCanEdit(bool canEdit);
+
+    QTemporaryDir config;
+    QTemporaryDir modulesDir;
+    std::unique_ptr<CSettingsStore> settings;
+    CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
+    std::unique_ptr<CMainFrame> frame;
+    FakeDocument document;
+};

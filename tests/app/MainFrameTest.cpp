@@ -1,0 +1,256 @@
+#include "MainFrameFixture.h"
+#include "app/CMenuResources.h"
+#include "app/COutlookBar.h"
+#include "app/CQentarModulesPane.h"
+#include "app/CViewMessage.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "riskui/CAnalisysView.h"
+#include "riskui/CMovrekView.h"
+#include "riskui/CZoneViewFrm.h"
+#include "riskui/CZubProjectInfoFrm.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+constexpr int PLTreeCommand = 13;
+constexpr int PLDiagramCommand = 14;
+constexpr int ReqMatrixCommand = 15;
+} // namespace
+
+class MainFrameTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        makeFrame();
+    }
+
+    QWidget* shownView() const { return static_cast<QStackedWidget*>(frame->centralWidget())->currentWidget(); }
+    QWidget* pluginFramework() const { return frame->GetMainView(PLDiagramCommand - 10); }
+};
+
+TEST_F(MainFrameTest, StatusBarHoldsTheIndicatorsInOrder)
+{
+    QStringList ids;
+    for (QWidget* pane : frame->statusBar()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!pane->objectName().isEmpty())
+            ids << pane->objectName();
+    EXPECT_EQ(ids, QStringList({"0", "17", "130", "131", "129", "59137", "59138", "59139"}));
+    EXPECT_EQ(frame->statusBar()->findChild<QLabel*>(QStringLiteral("130"))->text(), QStringLiteral("EN"));
+    auto* progress = frame->statusBar()->findChild<QProgressBar*>(QStringLiteral("17"));
+    EXPECT_EQ(progress->maximum(), 100);
+    EXPECT_FALSE(progress->isTextVisible());
+    EXPECT_EQ(progress->width(), 400);
+}
+
+TEST_F(MainFrameTest, ProgressAndStatusText)
+{
+    auto* progress = frame->statusBar()->findChild<QProgressBar*>(QStringLiteral("17"));
+    for (int position : {0, 37, 100}) {
+        frame->SetProgressBar(position);
+        EXPECT_EQ(progress->value(), position);
+    }
+    frame->SetStatusBarText(QStringLiteral("Calculating safety functions..."));
+    EXPECT_EQ(frame->statusBar()->findChild<QLabel*>(QStringLiteral("0"))->text(),
+              QStringLiteral("Calculating safety functions..."));
+}
+
+TEST_F(MainFrameTest, CommandsSelectTheirMainViews)
+{
+    // Three standard views, then the modules in tab order: PL tree, PL diagram, requirements matrix.
+    ASSERT_EQ(frame->GetMainViewCount(), 6);
+    EXPECT_TRUE(qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(frame->GetMainView(0)));
+    EXPECT_EQ(frame->GetMainView(1)->findChild<QSplitter*>(QStringLiteral("Splitter1"))->count(), 2);
+    EXPECT_EQ(frame->GetMainView(2), frame->GetAnalisysView());
+    EXPECT_EQ(frame->GetMainView(3), host->GetModuleManager().GetModuleInfo(0)->view);
+    EXPECT_EQ(pluginFramework()->objectName(), QString::number(0xE900 + 4)) << "the create context reached the module";
+
+    frame->ActivateStartView();
+    for (int command : {11, 12, PLTreeCommand, PLDiagramCommand, ReqMatrixCommand, 10, 12}) {
+        frame->OnSelectView(command);
+        EXPECT_EQ(frame->GetShownViewIndex(), command - 10) << command;
+        EXPECT_EQ(shownView(), frame->GetMainView(command - 10)) << command;
+    }
+    // Commands past the list change nothing.
+    for (int command : {16, 18, 9, 19}) {
+        frame->OnSelectView(command);
+        EXPECT_EQ(frame->GetShownViewIndex(), 2) << command;
+    }
+}
+
+TEST_F(MainFrameTest, ModuleButtonsFollowTheKindsInsertionPlaces)
+{
+    CQentarModulesPane* pane = frame->GetModulesPane();
+    std::vector<int> commands;
+    for (int i = 0; i < pane->GetCount(); ++i)
+        commands.push_back(pane->GetCommandId(i));
+    // The requirements matrix goes to place 3; the PL diagram finds fewer than 5 buttons and is appended.
+    EXPECT_EQ(commands, (std::vector<int>{10, 11, 12, ReqMatrixCommand, PLTreeCommand, PLDiagramCommand}));
+    EXPECT_EQ(pane->GetButtonByCommand(PLTreeCommand)->text(), QStringLiteral(" TestPLTree "));
+    EXPECT_EQ(pane->GetButtonByCommand(10)->text(), QStringLiteral(" General Info "));
+    EXPECT_EQ(frame->GetOutlookBar()->GetTabLabel(0), QStringLiteral("Standard Modules"));
+    EXPECT_EQ(host->GetModuleManager().GetModuleCommandId(2), ReqMatrixCommand);
+}
+
+TEST_F(MainFrameTest, ModuleToolBarShowsWithItsTab)
+{
+    QToolBar* bar = host->GetModuleManager().GetModuleToolBar(1);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->objectName(), QStringLiteral("59432"));
+    frame->show();
+    frame->OnSelectView(PLDiagramCommand);
+    EXPECT_TRUE(bar->isVisible());
+    frame->OnSelectView(PLTreeCommand);
+    EXPECT_FALSE(bar->isVisible());
+    frame->OnSelectView(PLDiagramCommand);
+    frame->OnSelectView(11);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(MainFrameTest, RequirementsMatrixTabDocksTheElementsOnTheRight)
+{
+    frame->show();
+    frame->ShowImagePanes(true);
+    frame->OnSelectView(ReqMatrixCommand);
+    QDockWidget* elements = frame->GetElementsPane();
+    EXPECT_TRUE(elements->isVisible());
+    EXPECT_FALSE(elements->isFloating());
+    EXPECT_EQ(frame->dockWidgetArea(elements), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(frame->GetPane(CMainFrame::ZoneSelectionPaneId)->isVisible());
+    frame->OnSelectView(11);
+    EXPECT_FALSE(elements->isVisible());
+}
+
+TEST_F(MainFrameTest, PanesSitWhereTheFramePutsThem)
+{
+    const std::vector<std::pair<int, Qt::DockWidgetArea>> places = {
+        {CMainFrame::MCTreePaneId, Qt::BottomDockWidgetArea},
+        {CMainFrame::ZoneSelectionPaneId, Qt::TopDockWidgetArea},
+        {CMainFrame::GeneralViewPaneId, Qt::TopDockWidgetArea},
+        {CMainFrame::DetailPaneId, Qt::TopDockWidgetArea},
+        {CMainFrame::FinalDetailPaneId, Qt::TopDockWidgetArea},
+    };
+    for (const auto& [id, area] : places) {
+        EXPECT_EQ(frame->dockWidgetArea(frame->GetPane(id)), area) << id;
+        EXPECT_TRUE(frame->GetPane(id)->isHidden()) << id;
+    }
+    EXPECT_EQ(frame->dockWidgetArea(frame->GetOutlookBar()), Qt::LeftDockWidgetArea);
+    // A missing title keeps the text of the lookup before it.
+    EXPECT_EQ(frame->GetPane(CMainFrame::MCTreePaneId)->windowTitle(), QStringLiteral("General View:"));
+    EXPECT_TRUE(frame->GetElementPropPane()->isFloating());
+}
+
+TEST_F(MainFrameTest, ActiveViewOfClassIsFoundInTheActiveFramework)
+{
+    frame->OnSelectView(11);
+    // The framework's last view is the active one; its sibling of another class is found beside it.
+    EXPECT_TRUE(qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetActiveView()));
+    EXPECT_EQ(frame->GetActiveViewOfClass(RiskAssessmentUI::CMovrekView::staticMetaObject), frame->GetZoneDrawView());
+    EXPECT_EQ(frame->GetActiveViewOfClass(RiskAssessmentUI::CZoneViewFrm::staticMetaObject), frame->GetZoneViewFrm());
+    EXPECT_EQ(frame->GetActiveViewOfClass(RiskAssessmentUI::CAnalisysView::staticMetaObject), nullptr);
+    frame->OnSelectView(12);
+    EXPECT_EQ(frame->GetActiveViewOfClass(RiskAssessmentUI::CMovrekView::staticMetaObject), nullptr);
+    frame->SetActiveView(nullptr);
+    EXPECT_EQ(frame->GetActiveViewOfClass(RiskAssessmentUI::CAnalisysView::staticMetaObject), nullptr);
+}
+
+TEST_F(MainFrameTest, LayoutViewOfAModuleFrameworkBecomesActive)
+{
+    auto* layoutView = new LayoutMatrixUI::CLayoutViewBasic(pluginFramework());
+    new QWidget(pluginFramework());
+    EXPECT_EQ(frame->GetPLDiagramLayoutView(), layoutView);
+    frame->OnSelectView(PLDiagramCommand);
+    EXPECT_EQ(frame->GetActiveView(), layoutView);
+    const std::vector<QWidget*> layoutViews = frame->GetModuleLayoutViews();
+    // Validation missing; the requirements matrix is a plain view, found whatever its class.
+    EXPECT_EQ(layoutViews, (std::vector<QWidget*>{nullptr, frame->GetMainView(5), layoutView}));
+}
+
+TEST_F(MainFrameTest, UpdatesReachTheModuleViewsAndOnRequestTheMainViews)
+{
+    auto* moduleView = new QWidget(pluginFramework());
+    auto* splitter = new QSplitter(pluginFramework());
+    auto* splitView = new QWidget;
+    splitter->addWidget(splitView);
+    QWidget* sender = frame->GetMainView(0);
+
+    for (qintptr hint : {0, 1, 2}) {
+        ViewMessageRecorder moduleOnly;
+        frame->UpdateModuleViews(sender, hint, false);
+        EXPECT_EQ(moduleOnly.receiversOf(CViewMessage::UpdateView), (std::vector<QObject*>{moduleView, splitView}));
+        for (const auto& message : moduleOnly.messages)
+            EXPECT_TRUE(message.sender == sender && message.lParam == hint);
+
+        ViewMessageRecorder all;
+        frame->UpdateModuleViews(sender, hint, true);
+        // Module views, then the plain main views but the sender, then every framework's views.
+        EXPECT_EQ(all.receiversOf(CViewMessage::UpdateView),
+                  (std::vector<QObject*>{moduleView, splitView, frame->GetMainView(2), frame->GetMainView(3),
+                                         frame->GetMainView(5), frame->GetZoneDrawView(), frame->GetZoneViewFrm(),
+                                         moduleView, splitView}));
+    }
+}
+
+TEST_F(MainFrameTest, NotificationsReachThePlainMainViews)
+{
+    const std::vector<QObject*> plainViews = {frame->GetMainView(0), frame->GetMainView(2), frame->GetMainView(3),
+                                              frame->GetMainView(5)};
+    ViewMessageRecorder recorder;
+    frame->NotifyMainViews(7);
+    frame->NotifyViewsOfReset(0);
+    EXPECT_EQ(recorder.receiversOf(CViewMessage::DocumentNotification), plainViews);
+    EXPECT_EQ(recorder.receiversOf(CViewMessage::ContentsDeleted), plainViews);
+    EXPECT_EQ(recorder.messages.front().lParam, 7);
+}
+
+TEST_F(MainFrameTest, MenuOfTheApplicationRoutesItsCommands)
+{
+    frame.reset();
+    std::unique_ptr<QMenuBar> menu = CMenuResources::BuildMainMenu();
+    host->SetMenus(menu.get(), nullptr);
+    makeFrame();
+    ASSERT_EQ(frame->menuBar()->actions().size(), 6);
+    std::vector<int> routed;
+    QObject::connect(frame.get(), &CMainFrame::commandTriggered, [&routed](int command) { routed.push_back(command); });
+    const std::vector<int> applicationCommands = {57664, 57601, 32867, 32870, 32896, 33071, 57600, 57603};
+    for (int command : applicationCommands) {
+        ASSERT_FALSE(frame->GetCommandActions(command).isEmpty()) << command;
+        frame->GetCommandActions(command).front()->trigger();
+    }
+    EXPECT_EQ(routed, applicationCommands);
+    // The frame's own commands stay in the frame.
+    frame->show();
+    frame->GetCommandActions(9).front()->trigger();
+    EXPECT_FALSE(frame->GetOutlookBar()->isVisible());
+    EXPECT_EQ(routed.size(), applicationCommands.size());
+    frame.reset();
+}
+
+TEST_F(MainFrameTest, ClosingAsksTheDocumentAndKeepsTheWorkspace)
+{
+    frame->SetActiveDocument(&document);
+    frame->show();
+    frame->ShowProjectNotes(QStringLiteral("Check the guards"), true);
+    document.keepOpen = true;
+    frame->OnClose();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(settings->KeyExists(QStringLiteral("Workspace")));
+
+    document.keepOpen = false;
+    frame->OnClose();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(frame->findChild<QDialog*>(QStringLiteral("280"))->isVisible());
+    EXPECT_TRUE(settings->ValueExists(QStringLiteral("Workspace"), QStringLiteral("State")));
+}

@@ -1,0 +1,153 @@
+#include "LogOnFixture.h"
+#include "app/CLogUserDlg.h"
+#include "app/CSessionLogOn.h"
+#include "platform/CppSQLite3DB.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+const QString Key = CSessionLogOn::SessionKeyName();
+const QString UnixFailure = QStringLiteral("FATAL ERROR: Failed to login current Window's user into Qentar.");
+
+// Once the log-on dialog runs modally: fills the password and presses the button.
+void answerLogOnDialog(const QString& password, const char* buttonId)
+{
+    QTimer::singleShot(0, [password, buttonId] {
+        auto* dialog = qobject_cast<RiskAssessmentUI::CLogUserDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("1013"))->setText(password);
+        dialog->findChild<QPushButton*>(QLatin1String(buttonId))->click();
+    });
+}
+} // namespace
+
+class UserLogOnTest : public LogOnFixture
+{
+protected:
+    // The services host exists only once SetUp has run.
+    CUserLogOn logOn() { return CUserLogOn(*host, settings, secrets); }
+};
+
+TEST_F(UserLogOnTest, NewUsersGetFoldersAndOnlyTheFirstIsAdministrator)
+{
+    const QString common = CMovrekAppServices::GetAllUsersCommonDocumentsFolder();
+    const QString home = QDir(CMovrekAppServices::GetUsersProfileFolder()).filePath(QStringLiteral("first"));
+    ASSERT_EQ(logOn().LogOnUser(QStringLiteral("first"), 0), 1);
+    const dbUserData& user = host->GetLoggedUser();
+    EXPECT_TRUE(host->IsUserAdmin());
+    const struct
+    {
+        QString actual, expected;
+    } folders[] = {
+        {user.PathDocuments, home + QStringLiteral("/Qentar")},
+        {user.PathZub, home + QStringLiteral("/Qentar/Projects")},
+        {user.PathTemplates, home + QStringLiteral("/Qentar/Templates")},
+        {user.PathBlocks, home + QStringLiteral("/Qentar/Blocks")},
+        {user.PathImageFolder, home + QStringLiteral("/Pictures")},
+        {user.PathVDMAFolder, common + QStringLiteral("/VDMA")},
+        {user.PathUDMFolder, common + QStringLiteral("/UDM")},
+        {user.PathWordTemplatesFolder, common + QStringLiteral("/WordTemplates")},
+    };
+    for (const auto& folder : folders) {
+        EXPECT_EQ(folder.actual, folder.expected);
+        EXPECT_TRUE(QFileInfo(folder.actual).isDir()) << qPrintable(folder.actual);
+    }
+    EXPECT_TRUE(folders[0].actual.startsWith(QDir(dir.path()).absolutePath()));
+
+    ASSERT_EQ(logOn().LogOnUser(QStringLiteral("second"), 1), 1);
+    EXPECT_EQ(host->GetLoggedUser().Perfil, CUserLogOn::Editor);
+    EXPECT_EQ(host->GetLoggedUser().NetworkLogin, 1);
+    EXPECT_TRUE(host->UserCanEdit());
+    EXPECT_FALSE(host->IsUserAdmin());
+    EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(UserLogOnTest, AKnownUserKeepsItsLevelAndGetsTheMissingFolders)
+{
+    dbUserData stored;
+    stored.Usuario = QStringLiteral("reader");
+    stored.Perfil = 2;
+    stored.PathDocuments = QDir(dir.path()).filePath(QStringLiteral("docs"));
+    ASSERT_EQ(host->GetUsersDb().AddUserToDb(stored), 1);
+
+    ASSERT_EQ(logOn().LogOnUser(QStringLiteral("reader"), 0), 1);
+    EXPECT_EQ(host->GetLoggedUser().Perfil, 2);
+    EXPECT_FALSE(host->UserCanEdit());
+    dbUserData saved;
+    saved.Usuario = QStringLiteral("reader");
+    ASSERT_EQ(host->GetUsersDb().UserLogin(saved), 1);
+    EXPECT_EQ(saved.PathDocuments, stored.PathDocuments);
+    EXPECT_EQ(saved.PathUDMFolder, CMovrekAppServices::GetAllUsersCommonDocumentsFolder() + QStringLiteral("/UDM"));
+    EXPECT_EQ(saved.PathWordTemplatesFolder,
+              CMovrekAppServices::GetAllUsersCommonDocumentsFolder() + QStringLiteral("/WordTemplates"));
+}
+
+TEST_F(UserLogOnTest, ANameThatIsNoFolderNameGetsNoHomeFolders)
+{
+    ASSERT_EQ(logOn().LogOnUser(QStringLiteral("../escape"), 0), 1);
+    EXPECT_TRUE(host->GetLoggedUser().PathDocuments.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("home/escape"))));
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("WARNING: Could not create custom user's profile")));
+}
+
+TEST_F(UserLogOnTest, StartUpLogsTheUnixAccountOnAndRecordsTheSession)
+{
+    ASSERT_TRUE(logOn().Run());
+    EXPECT_EQ(host->GetLoggedUserName(), CSessionLogOn::CurrentUserName());
+    EXPECT_EQ(host->GetLoggedUser().NetworkLogin, 0);
+    EXPECT_EQ(vendorKey.GetInt(Key, QStringLiteral("IsNetLogon"), 7), 0u);
+    EXPECT_EQ(vendorKey.GetString(Key, QStringLiteral("LastWinUser")), CSessionLogOn::CurrentUserName());
+}
+
+TEST_F(UserLogOnTest, AFailedLogOnIsFatalAndRecordsNoUser)
+{
+    CppSQLite3DB file;
+    file.open(usersDbPath());
+    file.execDML(QStringLiteral("CREATE TRIGGER NoUsers BEFORE INSERT ON Usuarios BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+
+    EXPECT_FALSE(logOn().Run());
+    ASSERT_FALSE(host->boxes.empty());
+    EXPECT_EQ(host->boxes.back().prompt, UnixFailure);
+    EXPECT_EQ(host->boxes.back().style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    EXPECT_TRUE(host->GetLoggedUserName().isEmpty());
+    EXPECT_FALSE(host->UserCanEdit());
+    EXPECT_TRUE(vendorKey.GetString(Key, QStringLiteral("LastWinUser"), QStringLiteral("x")).isEmpty());
+}
+
+class DirectoryLogOnTest : public UserLogOnTest
+{
+protected:
+    void SetUp() override
+    {
+        UserLogOnTest::SetUp();
+        if (!SlapdServer::Available())
+            GTEST_SKIP() << "slapd is not installed";
+        settings.WriteString(QLatin1String(CUserLogOn::SettingsKey), QLatin1String(CUserLogOn::DomainValue),
+                             directoryDomain());
+        vendorKey.WriteString(Key, QStringLiteral("LastNetUser"), QStringLiteral("ana"));
+    }
+};
+
+TEST_F(DirectoryLogOnTest, TheDialogsUserIsLoggedOnAndRemembered)
+{
+    answerLogOnDialog(QLatin1String(SlapdServer::Password), "1");
+    ASSERT_TRUE(logOn().Run());
+    EXPECT_EQ(host->GetLoggedUserName(), QStringLiteral("ana"));
+    EXPECT_EQ(host->GetLoggedUser().NetworkLogin, 1);
+    EXPECT_EQ(vendorKey.GetInt(Key, QStringLiteral("IsNetLogon"), 7), 1u);
+    EXPECT_EQ(vendorKey.GetString(Key, QStringLiteral("LastDomain")), directoryDomain());
+    EXPECT_EQ(CSessionLogOn(vendorKey, secrets, Key).GetPassword(), QLatin1String(SlapdServer::Password));
+}
+
+TEST_F(DirectoryLogOnTest, CancelEndsSilently)
+{
+    answerLogOnDialog(QString(), "2");
+    EXPECT_FALSE(logOn().Run());
+    EXPECT_TRUE(host->boxes.empty());
+    EXPECT_TRUE(host->GetLoggedUserName().isEmpty());
+    EXPECT_EQ(vendorKey.GetInt(Key, QStringLiteral("IsNetLogon"), 7), 0u);
+}
