@@ -1,6 +1,9 @@
 #include "app/CMovrekApp.h"
+#include "app/ExModuleExports.h"
 
 #include <cstdlib>
+
+QENTAR_MODULE_VERSION_INFO(QENTAR_VERSION, QENTAR_VERSION, "ProductName\0" "Qentar");
 
 int main(int argc, char** argv)
 {

@@ -3,6 +3,7 @@
 #include "app/CMovrekApp.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
+#include "app/CWindowPlacement.h"
 #include "app/IFrameDocument.h"
 #include "app/MenuTranslator.h"
 #include "app/TVisualFramework.h"
@@ -136,6 +137,7 @@ CMainFrame::CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecre
 {
     setWindowTitle(CMovrekApp::appName());
     resize(1280, 800);
+    CWindowPlacement(m_settings).Restore(*this);
     OnCreate();
     CreateMainViews();
 }
@@ -445,5 +447,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_settings.WriteBinary(Workspace, QStringLiteral("State"), saveState());
+    CWindowPlacement(m_settings).Store(*this);
     event->accept();
 }

@@ -11,7 +11,8 @@
 CMovrekApp::CMovrekApp(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_startup(*this, m_settings, CSecretStore::instance(), [this] {
-        m_frame = std::make_unique<CMainFrame>();
+        m_frame = std::make_unique<CMainFrame>(*this, m_settings, CSecretStore::instance());
+        connect(m_frame.get(), &CMainFrame::commandTriggered, this, &CMovrekApp::OnCommand);
         return m_frame.get();
     })
 {

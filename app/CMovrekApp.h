@@ -44,6 +44,8 @@ public:
     void OnIdle();
 
 public slots:
+    // The application's share of the main frame's commands; others are ignored here.
+    void OnCommand(int command);
     void OnAppAbout();
     void OnFileOpen();
     void OnLoadedModules();

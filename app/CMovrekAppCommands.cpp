@@ -26,6 +26,26 @@ void CMovrekApp::InstallMessageHooks()
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &CMovrekApp::OnIdle);
 }
 
+void CMovrekApp::OnCommand(int command)
+{
+    switch (command) {
+    case 57664:
+        return OnAppAbout();
+    case 57601:
+        return OnFileOpen();
+    case 32867:
+        return OnLoadedModules();
+    case 32870:
+        return OnChangeLanguage();
+    case 32896:
+        return OnManageFolders();
+    case 33071:
+        return OnSearchForUpdates();
+    default:
+        return;
+    }
+}
+
 void CMovrekApp::OnIdle()
 {
     auto* view = m_frame ? qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(

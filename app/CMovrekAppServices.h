@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CAppRiskDataServices.h"
 #include "app/CAppSpellChecking.h"
 #include "app/CDLLResourceCollection.h"
 #include "app/CExModuleManager.h"
@@ -34,6 +35,8 @@ class QToolBar;
 // application object adds the Qt application and the real dialogs.
 class CMovrekAppServices : public IAppInterface
 {
+    friend class CAppRiskDataServices;  // opens its dialogs over mainWindow()
+
 public:
     // Item data of list and combo items: the id; and the index of the item's picture in the
     // image list the filler used (-1 for none).
@@ -333,6 +336,8 @@ private:
     CQentarUsersDb m_usersDb;
     CExModuleManager m_moduleManager;
     CAppSpellChecking m_spellChecking;
+    // Answers the hazards' questions while the services live.
+    CAppRiskDataServices m_riskDataServices{*this};
     QFont m_font;
     bool m_startupFinished = false;
     QPointer<QWidget> m_splash;

@@ -61,7 +61,7 @@ quint64 sessionStartFileTime()
 
 QString CSessionLogOn::GetAppVersionText()
 {
-    return QStringLiteral("7.5.0.0");
+    return QStringLiteral(QENTAR_VERSION);
 }
 
 QString CSessionLogOn::SessionKeyName()

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QToolBar>
 #include "app/MenuTranslator.h"
+#include "riskdata/RiskDataServices.h"
+#include "riskdata/RiskGenData.h"
 
 namespace {
 QStringList descriptions(const CMovrekAppServices::IdTextList& entries)
@@ -196,4 +198,16 @@ TEST_F(AppServicesFixture, ProductPickingListIsSortedByNameWithEverythingFirst)
     EXPECT_EQ(list[1].second.Descripcion, QStringLiteral("Contactor"));
     EXPECT_EQ(list[3].second.Descripcion, QStringLiteral("Switch"));
     EXPECT_EQ(host->BuildListOfElementsTypesForProductPicking(false).size(), 3u);
+}
+
+TEST_F(AppServicesFixture, HazardsAskTheServicesForHazardTypesAndThePictureFolder)
+{
+    using RisksAssessmentSpace::RiskDataServices;
+    // Code 11 is of the chemical type (7), code 10 of another.
+    EXPECT_EQ(RisksAssessmentSpace::RiskGenData::IsHazardCodeChemical(11), 1);
+    EXPECT_EQ(RisksAssessmentSpace::RiskGenData::IsHazardCodeChemical(10), 0);
+    ASSERT_TRUE(RiskDataServices::instance());
+    RiskDataServices::instance()->SetLastUsedImageFolder(QStringLiteral("/pictures/press.png"));
+    EXPECT_EQ(RiskDataServices::instance()->GetLastUsedImageFolder(), host->GetLastUsedImageFolder());
+    EXPECT_FALSE(host->GetLastUsedImageFolder().isEmpty());
 }

@@ -249,8 +249,13 @@ TEST_F(MainFrameTest, ClosingAsksTheDocumentAndKeepsTheWorkspace)
     EXPECT_FALSE(settings->KeyExists(QStringLiteral("Workspace")));
 
     document.keepOpen = false;
+    frame->setGeometry(QRect(40, 50, 900, 600));
     frame->OnClose();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_FALSE(frame->findChild<QDialog*>(QStringLiteral("280"))->isVisible());
     EXPECT_TRUE(settings->ValueExists(QStringLiteral("Workspace"), QStringLiteral("State")));
+    // The next frame comes back where this one was, still hidden.
+    makeFrame();
+    EXPECT_EQ(frame->geometry(), QRect(40, 50, 900, 600));
+    EXPECT_FALSE(frame->isVisible());
 }

@@ -1,0 +1,45 @@
+#include "app/CAppRiskDataServices.h"
+
+#include "app/CMovrekAppServices.h"
+
+#include <QFileDialog>
+
+CAppRiskDataServices::CAppRiskDataServices(CMovrekAppServices& app)
+    : m_app(app)
+{
+}
+
+int CAppRiskDataServices::GetRiskTypeByCode(int code, int& type) const
+{
+    return m_app.GetRiskTypeByCode(code, type);
+}
+
+int CAppRiskDataServices::GetNormById(int id, QString& code, QString& title) const
+{
+    return m_app.GetNormById(id, code, title);
+}
+
+const RisksAssessmentSpace::userDefHRN* CAppRiskDataServices::GetActiveScoringTemplate() const
+{
+    return nullptr;
+}
+
+QString CAppRiskDataServices::AskPictureToOpen(const QString& filter, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(m_app.mainWindow(), {}, folder, CMovrekAppServices::QtFileFilter(filter));
+}
+
+QString CAppRiskDataServices::AskPictureToSave(const QString& folder)
+{
+    return QFileDialog::getSaveFileName(m_app.mainWindow(), {}, folder, QStringLiteral("PNG (*.png)"));
+}
+
+QString CAppRiskDataServices::GetLastUsedImageFolder() const
+{
+    return m_app.GetLastUsedImageFolder();
+}
+
+void CAppRiskDataServices::SetLastUsedImageFolder(const QString& filePath)
+{
+    m_app.SetLastUsedImageFolder(filePath);
+}
