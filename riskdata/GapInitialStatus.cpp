@@ -4,6 +4,7 @@
 #include "controls/CPicture.h"
 #include "platform/CArchive.h"
 #include "plcalc/PLPictureForm.h"
+#include "riskdata/PictureRotation.h"
 
 namespace RisksAssessmentSpace {
 
@@ -94,6 +95,11 @@ int GapInitialStatus::MapMembersOfClassToXML()
     MapMemberToXMLNode(&m_status, "Status");
     MapMemberToXMLNode(&m_picture, "PictPath");
     return 1;
+}
+
+int GapInitialStatus::RotatePic(int clockwise)
+{
+    return RotatePicture(m_picture, clockwise);
 }
 
 } // namespace RisksAssessmentSpace

@@ -38,6 +38,8 @@ public:
     // result, 0 when nothing was to be done.
     int ResizePictureToRes(int maxX, int maxY);
     static int ResizePictureToRes(int maxX, int maxY, CPicture** picture);
+    // Turns the status picture by 90 degrees; 1 when it was turned.
+    int RotatePic(int clockwise);
 
     // The text, then a 32-bit 1 and the picture's form, or 0 without picture. A picture
     // read is reduced to the application's largest sampling resolution.

@@ -1,6 +1,7 @@
 #include "HazardTestSupport.h"
 #include "MetafileBytes.h"
 #include "PictureSamples.h"
+#include "riskdata/GapInitialStatus.h"
 
 #include <QFile>
 
@@ -121,6 +122,15 @@ TEST_F(HazardPictures, Rotation)
     const QByteArray before = entry.GetGapImage()->GetFileForm();
     EXPECT_EQ(entry.RotateGapImg(0), 0);
     EXPECT_EQ(entry.GetGapImage()->GetFileForm(), before);
+
+    // A gap status picture turns the same way.
+    GapInitialStatus status(QStringLiteral("fence"));
+    EXPECT_EQ(status.RotatePic(1), 0);
+    std::unique_ptr<CPicture> picture(bitmapPicture(4, 3));
+    ASSERT_EQ(status.SetStatusPic(picture.get()), 1);
+    EXPECT_EQ(status.RotatePic(0), 1);
+    EXPECT_EQ(sizeOf(status.GetStatusPic()), QSize(3, 4));
+    EXPECT_EQ(status.GetStatusPic()->GetBitmap().pixelColor(0, 3), QColor(Qt::red)); // top-left went bottom-left
 }
 
 TEST_F(HazardPictures, ArchiveForms)
