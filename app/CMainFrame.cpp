@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtDebug>
-#include <stdexcept>
 
 namespace {
 const QString MovrekUi = QStringLiteral("MOVREK_UI");
@@ -36,13 +35,6 @@ const QString Workspace = QStringLiteral("Workspace");
 constexpr int DefaultLook = 216;
 constexpr int ToolTipLength = 255;
 
-CMovrekAppServices& runningApp()
-{
-    auto* app = dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-    if (!app)
-        throw std::logic_error("the main frame needs the running application");
-    return *app;
-}
 
 // The main tool bar's buttons; 0 is a separator. Cut and the product database manager are
 // in the resource but never shown.
@@ -140,12 +132,6 @@ CMainFrame::CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecre
     CWindowPlacement(m_settings).Restore(*this);
     OnCreate();
     CreateMainViews();
-}
-
-CMainFrame::CMainFrame()
-    : CMainFrame(runningApp(), *new CSettingsStore, CSecretStore::instance())
-{
-    m_ownSettings.reset(&m_settings);
 }
 
 CMainFrame::~CMainFrame()

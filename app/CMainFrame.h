@@ -68,8 +68,6 @@ public:
     };
 
     CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets, QWidget* parent = nullptr);
-    // The frame of the running application, on the user's settings.
-    CMainFrame();
     ~CMainFrame() override;
 
     // ---- the project document; null while none is open
@@ -217,7 +215,6 @@ private:
     bool openHelpDocument(const QString& fileName);
 
     CMovrekAppServices& m_app;
-    std::unique_ptr<CSettingsStore> m_ownSettings;
     CSettingsStore& m_settings;
     CSecretStore& m_secrets;
     IFrameDocument* m_document = nullptr;

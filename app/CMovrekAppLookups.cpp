@@ -8,6 +8,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "app/MenuTranslator.h"
 #include "platform/CppSQLite3Exception.h"
+#include "platform/LocaleIds.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -219,17 +220,7 @@ uint16_t CMovrekAppServices::GetLanguageRTFCodePage()
 
 QString CMovrekAppServices::GetUserLocaleName()
 {
-    static const std::map<uint16_t, const char*> names = {
-        {1025, "ar-SA"}, {1026, "bg-BG"}, {1027, "ca-ES"}, {1028, "zh-TW"}, {1029, "cs-CZ"}, {1030, "da-DK"},
-        {1031, "de-DE"}, {1032, "el-GR"}, {1033, "en-US"}, {1034, "es-ES_tradnl"}, {1035, "fi-FI"},
-        {1036, "fr-FR"}, {1037, "he-IL"}, {1038, "hu-HU"}, {1040, "it-IT"}, {1041, "ja-JP"}, {1042, "ko-KR"},
-        {1043, "nl-NL"}, {1044, "nb-NO"}, {1045, "pl-PL"}, {1046, "pt-BR"}, {1048, "ro-RO"}, {1049, "ru-RU"},
-        {1050, "hr-HR"}, {1051, "sk-SK"}, {1053, "sv-SE"}, {1055, "tr-TR"}, {1058, "uk-UA"}, {1060, "sl-SI"},
-        {1061, "et-EE"}, {1062, "lv-LV"}, {1063, "lt-LT"}, {1069, "eu-ES"}, {1110, "gl-ES"}, {2052, "zh-CN"},
-        {2055, "de-CH"}, {2057, "en-GB"}, {2058, "es-MX"}, {2060, "fr-BE"}, {2067, "nl-BE"}, {2070, "pt-PT"},
-        {3079, "de-AT"}, {3081, "en-AU"}, {3082, "es-ES"}, {3084, "fr-CA"}, {4105, "en-CA"}, {4108, "fr-CH"}};
-    const auto it = names.find(GetUserLanguageId());
-    return it == names.end() ? QString() : QString::fromLatin1(it->second);
+    return LocaleIds::LCIDToLocaleName(GetUserLanguageId());
 }
 
 // ---------------------------------------------------------------- hazards and corrective measures

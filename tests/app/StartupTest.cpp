@@ -84,7 +84,7 @@ protected:
     void makeStartup()
     {
         startup = std::make_unique<CStartup>(host, settings, secrets, [this] {
-            frame = std::make_unique<CMainFrame>();
+            frame = std::make_unique<CMainFrame>(host, settings, secrets);
             return frame.get();
         });
     }
