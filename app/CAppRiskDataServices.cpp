@@ -43,3 +43,18 @@ void CAppRiskDataServices::SetLastUsedImageFolder(const QString& filePath)
 {
     m_app.SetLastUsedImageFolder(filePath);
 }
+
+int CAppRiskDataServices::GetModeDesc(int modeId, QString& text) const
+{
+    return m_app.GetModeDesc(modeId, text);
+}
+
+int CAppRiskDataServices::IsImplSameVal() const
+{
+    return 0;
+}
+
+int CAppRiskDataServices::ImportSafetyFunctionTemplate(const QString&, PerformanceLevelCalculation::FuncData&)
+{
+    return 0;
+}

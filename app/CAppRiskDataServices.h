@@ -20,6 +20,11 @@ public:
     QString AskPictureToSave(const QString& folder) override;
     QString GetLastUsedImageFolder() const override;
     void SetLastUsedImageFolder(const QString& filePath) override;
+    int GetModeDesc(int modeId, QString& text) const override;
+    // Without a project document the measures carry their own implementation data.
+    int IsImplSameVal() const override;
+    // The safety-function template reader comes with the graphic PL templates.
+    int ImportSafetyFunctionTemplate(const QString& path, PerformanceLevelCalculation::FuncData& function) override;
 
 private:
     CMovrekAppServices& m_app;

@@ -4,7 +4,7 @@
 #include "app/CAppSpellChecking.h"
 #include "app/CDLLResourceCollection.h"
 #include "app/CExModuleManager.h"
-#include "app/CImageList.h"
+#include "platform/CImageList.h"
 #include "app/CQentarUsersDb.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageDbRecords.h"

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace PerformanceLevelCalculation {
+class FuncData;
+}
+
 namespace RisksAssessmentSpace {
 
 class userDefHRN;
@@ -33,6 +37,12 @@ public:
     virtual QString AskPictureToSave(const QString& folder) = 0;
     virtual QString GetLastUsedImageFolder() const = 0;
     virtual void SetLastUsedImageFolder(const QString& filePath) = 0;
+    // 1 and the name of the mode of operation when the id is known, else 0.
+    virtual int GetModeDesc(int modeId, QString& text) const = 0;
+    // The active project's setting that measures are implemented as they are validated.
+    virtual int IsImplSameVal() const = 0;
+    // 1 when the safety-function template file was read into the function.
+    virtual int ImportSafetyFunctionTemplate(const QString& path, PerformanceLevelCalculation::FuncData& function) = 0;
 };
 
 } // namespace RisksAssessmentSpace

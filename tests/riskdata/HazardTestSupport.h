@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RiskRecordTestSupport.h"
+#include "plcalc/FuncData.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskDataServices.h"
 #include "riskdata/RiskGenData.h"
@@ -24,6 +25,10 @@ public:
     std::deque<QString> openAnswers; // empty answers cancel
     std::deque<QString> saveAnswers;
     QString lastFolder;
+    std::map<int, QString> modeNames;
+    int implSameVal = 0;
+    // Safety-function templates by path; a path not listed fails to read.
+    std::map<QString, PerformanceLevelCalculation::FuncData> sfTemplates;
 
     int GetRiskTypeByCode(int code, int& type) const override
     {
@@ -47,6 +52,23 @@ public:
     QString AskPictureToSave(const QString&) override { return next(saveAnswers); }
     QString GetLastUsedImageFolder() const override { return lastFolder; }
     void SetLastUsedImageFolder(const QString& path) override { lastFolder = path; }
+    int GetModeDesc(int modeId, QString& text) const override
+    {
+        const auto it = modeNames.find(modeId);
+        if (it == modeNames.end())
+            return 0;
+        text = it->second;
+        return 1;
+    }
+    int IsImplSameVal() const override { return implSameVal; }
+    int ImportSafetyFunctionTemplate(const QString& path, PerformanceLevelCalculation::FuncData& function) override
+    {
+        const auto it = sfTemplates.find(path);
+        if (it == sfTemplates.end())
+            return 0;
+        function = it->second;
+        return 1;
+    }
 
 private:
     static QString next(std::deque<QString>& answers)

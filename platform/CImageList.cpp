@@ -1,4 +1,4 @@
-#include "app/CImageList.h"
+#include "platform/CImageList.h"
 
 #include <QPixmap>
 

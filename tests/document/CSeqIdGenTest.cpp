@@ -1,0 +1,104 @@
+#include "document/CSeqIdGen.h"
+
+#include "ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<quint32> draw(CSeqIdGen& sequence, int count)
+{
+    std::vector<quint32> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(sequence.GetId());
+    return ids;
+}
+
+} // namespace
+
+TEST(CSeqIdGen, HandsOutFromTheFirstIdAndReusesFreedIdsOldestFirst)
+{
+    CSeqIdGen sequence;
+    sequence.Reset(100);
+    EXPECT_EQ(draw(sequence, 3), (std::vector<quint32>{100, 101, 102}));
+    sequence.FreeId(101);
+    sequence.FreeId(100);
+    EXPECT_EQ(draw(sequence, 3), (std::vector<quint32>{101, 100, 103}));
+}
+
+TEST(CSeqIdGen, FreeingTheLastIdInUseRestartsTheSequence)
+{
+    CSeqIdGen sequence;
+    sequence.Reset(5);
+    draw(sequence, 2);
+    sequence.FreeId(5);
+    sequence.FreeId(6);
+    EXPECT_EQ(sequence.GetNextId(), 5u);
+    EXPECT_EQ(sequence.GetId(), 5u);
+}
+
+TEST(CSeqIdGen, MarkedIdsAreSkippedAndLeaveTheFreedQueue)
+{
+    CSeqIdGen sequence;
+    sequence.Reset(1);
+    sequence.MarkID(1);
+    sequence.MarkID(2);
+    EXPECT_EQ(sequence.GetId(), 3u);
+    // The next id is taken now: the request goes past the largest id in use, never into
+    // a gap, so no id in use is given twice.
+    sequence.MarkID(10);
+    sequence.MarkID(4);
+    EXPECT_EQ(sequence.GetId(), 11u);
+    EXPECT_EQ(sequence.GetId(), 12u);
+
+    sequence.FreeId(3);
+    EXPECT_TRUE(sequence.UnfreeId(3));
+    EXPECT_FALSE(sequence.UnfreeId(3));
+    EXPECT_EQ(sequence.GetId(), 13u);
+}
+
+TEST(CSeqIdGen, FindNextFreeTakesTheFirstGapWithinTheLimit)
+{
+    CSeqIdGen sequence;
+    sequence.Reset(10);
+    for (quint32 id : {10u, 11u, 13u})
+        sequence.MarkID(id);
+    ASSERT_TRUE(sequence.FindNextFree(20));
+    EXPECT_EQ(sequence.GetNextId(), 12u);
+
+    CSeqIdGen full;
+    full.Reset(10);
+    for (quint32 id : {10u, 11u, 12u})
+        full.MarkID(id);
+    EXPECT_FALSE(full.FindNextFree(12));
+    ASSERT_TRUE(full.FindNextFree(20));
+    EXPECT_EQ(full.GetNextId(), 13u);
+}
+
+TEST(CSeqIdGen, ArchiveFormRoundTripsAndATruncatedFormChangesNothing)
+{
+    CSeqIdGen sequence;
+    sequence.Reset(100);
+    draw(sequence, 3);
+    sequence.FreeId(101);
+    const QByteArray bytes = storedBytes([&](CArchive& ar) { sequence.Serialize(ar); });
+    EXPECT_EQ(bytes, hexBytes("64000000 66000000 01000000 02000000 65000000 64000000 66000000"));
+
+    CSeqIdGen read;
+    loadBytes(bytes, [&](CArchive& ar) {
+        read.Serialize(ar);
+        return 0;
+    });
+    EXPECT_EQ(read.GetFirstId(), 100u);
+    EXPECT_EQ(read.GetUsedIds(), (std::set<quint32>{100, 102}));
+    EXPECT_EQ(read.GetId(), 101u);
+
+    CSeqIdGen untouched;
+    untouched.Reset(7);
+    EXPECT_EQ(loadFailure(bytes.left(bytes.size() - 2), [&](CArchive& ar) { untouched.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(untouched.GetFirstId(), 7u);
+    EXPECT_TRUE(untouched.GetUsedIds().empty());
+}
