@@ -82,6 +82,9 @@ public:
     int GetPersonasMap(const FactorSink& add);
     int GetProbabilityMap(const FactorSink& add);
     int GetHRNMap(const BandSink& add);
+    // The table of standard factor 1 to 4 (frequency, probability, loss, persons); 0 rows
+    // for another id.
+    int GetStandardFactorMap(int factorId, const FactorSink& add);
 
     // ---- hazards, measures, norms and modes
     std::map<int, hazardTypeItem> GetHazardTypeMap();

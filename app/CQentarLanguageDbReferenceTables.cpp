@@ -40,6 +40,22 @@ int CQentarLanguageDb::readFactors(const QString& context, const QString& base, 
     return added;
 }
 
+int CQentarLanguageDb::GetStandardFactorMap(int factorId, const FactorSink& add)
+{
+    switch (factorId) {
+    case 1:
+        return GetFrequencyMap(add);
+    case 2:
+        return GetProbabilityMap(add);
+    case 3:
+        return GetPerdidaMap(add);
+    case 4:
+        return GetPersonasMap(add);
+    default:
+        return 0;
+    }
+}
+
 int CQentarLanguageDb::GetFrequencyMap(const FactorSink& add)
 {
     return readFactors("GetFrequencyMap error: ", "FE", "IDFrequencia", add);

@@ -3,6 +3,7 @@
 #include "controls/CPicture.h"
 #include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
+#include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -12,12 +13,6 @@ namespace PerformanceLevelCalculation {
 namespace {
 
 constexpr quint32 FirstVersionWithPLr = 0x1001F;
-
-// Minor versions counted within major version 1 and up.
-bool atLeast(quint32 version, quint16 minor)
-{
-    return (version >> 16) >= 1 && (version & 0xFFFF) >= minor;
-}
 
 char storedPL(char pl)
 {
@@ -210,7 +205,7 @@ void FuncData::Serialize(CArchive& ar, quint32 version, int noCode)
 // Writing gives every field; reading those of the file's version.
 void FuncData::serializeCommonData(CArchive& ar, quint32 version)
 {
-    const auto inFile = [&ar, version](quint16 minor) { return ar.IsStoring() || atLeast(version, minor); };
+    const auto inFile = [&ar, version](quint16 minor) { return ar.IsStoring() || IsVersionFrom(version, minor); };
     ExchangeField(ar, PLrOption);
     quint8 pl = quint8(storedPL(DirectPLr));
     ExchangeField(ar, pl);

@@ -45,11 +45,8 @@ public:
     static void SetText(int n, const QString& text);
     // Replaces every text that the application's language database holds.
     static void LoadTranslations(IAppInterface& app);
-    // Text n with its conversions filled from the arguments in order: a conversion takes
-    // the next argument whatever its letter, so a translated text can never read an
-    // argument of the wrong type; conversions without an argument stay as they are.
+    // Text n filled through SafeFormat.
     static QString Format(int n, std::initializer_list<QVariant> arguments);
-    static QString FormatText(const QString& format, std::initializer_list<QVariant> arguments);
 
 private:
     static std::array<QString, Count>& texts();

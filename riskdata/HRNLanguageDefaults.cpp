@@ -1,8 +1,8 @@
 #include "riskdata/HRNLanguageDefaults.h"
 
-#include "app/CQentarLanguageDb.h"
 #include "app/IAppInterface.h"
-#include "plcalc/PLWarningTexts.h"
+#include "riskdata/RiskDataServices.h"
+#include "serialization/SafeFormat.h"
 
 namespace RisksAssessmentSpace {
 
@@ -43,30 +43,22 @@ const HRNLanguageDefaults::StandardFactor* HRNLanguageDefaults::Find(int id)
 
 int HRNLanguageDefaults::ReadFactorValues(int id, mapOfFactors& factor)
 {
-    const CQentarLanguageDb::FactorSink add = [&factor](int valueId, const QString& description, double coefficient) {
-        return factor.AddFactorValue(valueId, descAndFactor(description, QString(), coefficient)) != 0;
-    };
-    CQentarLanguageDb& db = GetLanguageDb();
-    switch (id) {
-    case 1:
-        return db.GetFrequencyMap(add);
-    case 2:
-        return db.GetProbabilityMap(add);
-    case 3:
-        return db.GetPerdidaMap(add);
-    case 4:
-        return db.GetPersonasMap(add);
-    default:
+    const RiskDataServices* services = RiskDataServices::instance();
+    if (!services || !Find(id))
         return 0;
-    }
+    return services->ReadFactorTable(id, [&factor](int valueId, const QString& description, double coefficient) {
+        return factor.AddFactorValue(valueId, descAndFactor(description, QString(), coefficient)) != 0;
+    });
 }
 
 int HRNLanguageDefaults::ReadBands(std::map<int, std::unique_ptr<min_max_range>>& bands)
 {
-    return GetLanguageDb().GetHRNMap(
-        [&bands](int id, const QString& description, double min, double max, uint32_t color) {
-            return bands.try_emplace(id, std::make_unique<min_max_range>(description, min, max, color)).second;
-        });
+    const RiskDataServices* services = RiskDataServices::instance();
+    if (!services)
+        return 0;
+    return services->ReadHRNBands([&bands](int id, const QString& description, double min, double max, quint32 color) {
+        return bands.try_emplace(id, std::make_unique<min_max_range>(description, min, max, color)).second;
+    });
 }
 
 QString HRNLanguageDefaults::Caption(const StandardFactor& factor)
@@ -93,7 +85,7 @@ QString HRNLanguageDefaults::Text(const char* section, const char* key, const QS
 
 QString HRNLanguageDefaults::Format(const QString& format, const QString& argument)
 {
-    return PerformanceLevelCalculation::PLWarningTexts::FormatText(format, {argument});
+    return SafeFormat(format, {argument});
 }
 
 } // namespace RisksAssessmentSpace

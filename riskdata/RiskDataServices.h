@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace PerformanceLevelCalculation {
 class FuncData;
 }
@@ -17,6 +19,10 @@ class userDefHRN;
 class RiskDataServices
 {
 public:
+    // Receivers of table rows; false refuses the row.
+    using FactorSink = std::function<bool(int id, const QString& description, double factor)>;
+    using BandSink = std::function<bool(int id, const QString& description, double min, double max, quint32 color)>;
+
     RiskDataServices();
     virtual ~RiskDataServices();
     RiskDataServices(const RiskDataServices&) = delete;
@@ -37,6 +43,10 @@ public:
     virtual QString AskPictureToSave(const QString& folder) = 0;
     virtual QString GetLastUsedImageFolder() const = 0;
     virtual void SetLastUsedImageFolder(const QString& filePath) = 0;
+    // The rows of the value table of standard factor 1 to 4 (exposure, likelihood, harm,
+    // persons) or of the HRN bands, in the user's language; the number of rows given.
+    virtual int ReadFactorTable(int factorId, const FactorSink& add) const = 0;
+    virtual int ReadHRNBands(const BandSink& add) const = 0;
     // 1 and the name of the mode of operation when the id is known, else 0.
     virtual int GetModeDesc(int modeId, QString& text) const = 0;
     // The active project's setting that measures are implemented as they are validated.

@@ -1,5 +1,6 @@
 #include "riskdata/hrn_mat_value.h"
 
+#include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
 #include "riskdata/min_max_range.h"
 
@@ -32,10 +33,8 @@ hrn_mat_value& hrn_mat_value::operator=(const hrn_mat_value& other)
 
 void hrn_mat_value::Serialize(CArchive& ar, quint32 version)
 {
-    const quint16 major = quint16(version >> 16);
-    const quint16 minor = quint16(version & 0xFFFF);
     const CRuntimeClass* reference =
-        major == 0 || minor < FirstOwnClassMinor ? min_max_range::staticClass() : staticClass();
+        IsVersionFrom(version, FirstOwnClassMinor) ? staticClass() : min_max_range::staticClass();
     if (ar.IsStoring()) {
         ar.WriteClass(reference);
         ar << color << description;

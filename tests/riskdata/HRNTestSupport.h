@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedServices.h"
 #include "RecordingApp.h"
 #include "app/CQentarLanguageDb.h"
 #include "app/ZubLanguage.h"
@@ -23,6 +24,18 @@ inline QByteArray classRecord(const char* name, quint16 schema)
     return bytes + text;
 }
 
+// The program's services reading the factor tables and bands from the open language
+// database, as the program's own services do.
+class LanguageDbServices : public HazardTest::ScriptedServices
+{
+public:
+    int ReadFactorTable(int factorId, const FactorSink& add) const override
+    {
+        return GetLanguageDb().GetStandardFactorMap(factorId, add);
+    }
+    int ReadHRNBands(const BandSink& add) const override { return GetLanguageDb().GetHRNMap(add); }
+};
+
 // Tests of the scoring template against the shipped English language database, the
 // source of the template's defaults, with a host that records message boxes.
 class ShippedLanguageDb : public ::testing::Test
@@ -41,6 +54,7 @@ protected:
     static void TearDownTestSuite() { GetLanguageDb().Close(); }
 
     RecordingApp app;
+    LanguageDbServices services;
 };
 
 // Matrix scoring over the shipped defaults: the function factor 4 (the number of persons)

@@ -1,0 +1,55 @@
+#include "serialization/SafeFormat.h"
+
+#include <cstring>
+
+namespace {
+
+bool isIn(QChar c, const char* set)
+{
+    return c.unicode() < 128 && c.unicode() != 0 && std::strchr(set, char(c.unicode()));
+}
+
+// One conversion with its flags, width and precision, applied to one argument. The
+// format handed to asprintf is built here, never taken from the text.
+QString convert(const QString& spec, QChar conversion, const QVariant& argument)
+{
+    if (isIn(conversion, "sScC"))
+        return argument.toString();
+    const QByteArray head = spec.toLatin1();
+    if (isIn(conversion, "diuoxX"))
+        return QString::asprintf((head + "ll" + char(conversion.unicode())).constData(), argument.toLongLong());
+    return QString::asprintf((head + char(conversion.unicode())).constData(), argument.toDouble());
+}
+
+} // namespace
+
+QString SafeFormat(const QString& format, std::initializer_list<QVariant> arguments)
+{
+    QString result;
+    auto next = arguments.begin();
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] != QLatin1Char('%')) {
+            result += format[i];
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (end < format.size() && format[end] == QLatin1Char('%')) {
+            result += QLatin1Char('%');
+            i = end;
+            continue;
+        }
+        QString spec = QStringLiteral("%");
+        while (end < format.size() && isIn(format[end], "-+ #0123456789."))
+            spec += format[end++];
+        while (end < format.size() && isIn(format[end], "hlLqjzt"))
+            ++end; // the argument's width is ours to choose
+        if (end >= format.size() || !isIn(format[end], "sScCdiuoxXfFeEgG") || next == arguments.end()) {
+            result += format.mid(i, end - i + (end < format.size() ? 1 : 0));
+            i = end;
+            continue;
+        }
+        result += convert(spec, format[end], *next++);
+        i = end;
+    }
+    return result;
+}
