@@ -1,6 +1,7 @@
 #include "app/CAppRiskDataServices.h"
 
 #include "app/CMovrekAppServices.h"
+#include "app/CQentarLanguageDb.h"
 
 #include <QFileDialog>
 
@@ -44,6 +45,16 @@ void CAppRiskDataServices::SetLastUsedImageFolder(const QString& filePath)
     m_app.SetLastUsedImageFolder(filePath);
 }
 
+int CAppRiskDataServices::ReadFactorTable(int factorId, const FactorSink& add) const
+{
+    return m_app.GetLanguageDb().GetStandardFactorMap(factorId, add);
+}
+
+int CAppRiskDataServices::ReadHRNBands(const BandSink& add) const
+{
+    return m_app.GetLanguageDb().GetHRNMap(add);
+}
+
 int CAppRiskDataServices::GetModeDesc(int modeId, QString& text) const
 {
     return m_app.GetModeDesc(modeId, text);
@@ -54,7 +65,7 @@ int CAppRiskDataServices::IsImplSameVal() const
     return 0;
 }
 
-int CAppRiskDataServices::ImportSafetyFunctionTemplate(const QString&, PerformanceLevelCalculation::FuncData&)
+int CAppRiskDataServices::ImportSafetyFunctionTemplate(const QString& path, PerformanceLevelCalculation::FuncData& function)
 {
-    return 0;
+    return m_app.ImportSafetyFunctionTemplate(path, function);
 }

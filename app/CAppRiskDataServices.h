@@ -20,10 +20,12 @@ public:
     QString AskPictureToSave(const QString& folder) override;
     QString GetLastUsedImageFolder() const override;
     void SetLastUsedImageFolder(const QString& filePath) override;
+    int ReadFactorTable(int factorId, const FactorSink& add) const override;
+    int ReadHRNBands(const BandSink& add) const override;
     int GetModeDesc(int modeId, QString& text) const override;
     // Without a project document the measures carry their own implementation data.
     int IsImplSameVal() const override;
-    // The safety-function template reader comes with the graphic PL templates.
+    // Reads the file through the application services.
     int ImportSafetyFunctionTemplate(const QString& path, PerformanceLevelCalculation::FuncData& function) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "app/CDLLResourceCollection.h"
 
+#include "controls/CPicture.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -89,4 +91,13 @@ int CDLLResourceCollection::LoadImage(const QString& name, const QString& type, 
         reader.setScaledSize(size);
     image = reader.read();
     return !image.isNull();
+}
+
+int CDLLResourceCollection::LoadPicture(const QString& name, const QString& type, CPicture& picture) const
+{
+    picture.Free();
+    const QByteArray bytes = OpenResourceStream(name, type);
+    if (bytes.isEmpty())
+        return 0;
+    return picture.Load(reinterpret_cast<const unsigned char*>(bytes.constData()), unsigned(bytes.size()));
 }

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+class CPicture;
+
 // One resource bundle (a Qt binary resource file beside the program) standing for a
 // resource-only library. While loaded its pictures are reachable by resource type and
 // name; each holder mounts its bundle under a root of its own, so two bundles with the
@@ -34,6 +36,10 @@ public:
     // Decodes the resource into the image (emptied first), at `size` when one is given;
     // 1 on success.
     int LoadImage(const QString& name, const QString& type, QImage& image, const QSize& size = {}) const;
+
+    // Reads the resource into the picture (emptied first); CPicture::Load's result, 0 when
+    // there is no such resource.
+    int LoadPicture(const QString& name, const QString& type, CPicture& picture) const;
 
 private:
     QString resourcePath(const QString& name, const QString& type) const;

@@ -65,6 +65,20 @@ std::unique_ptr<QMenu> CMenuResources::BuildDrawingMenu()
     return menu;
 }
 
+std::unique_ptr<QMenu> CMenuResources::BuildHazardMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    addItems(menu->addMenu(QStringLiteral("hrnimenu")),
+             {{32941, "Add new hazard"}, {32942, "Delete hazard"}, {0, ""}, {32905, "Copy hazard"},
+              {32906, "Paste Hazard"}, {0, ""}, {32984, "Mark all as Applicable"}, {32985, "Mark all as non applicable"},
+              {0, ""}, {32908, "Save hazard to file"}, {32909, "Load hazard from file"}, {0, ""},
+              {32910, "Export zone to CSV..."}, {32911, "Export assesment to Excel"},
+              {32912, "Sort hazard in zone by type..."}, {32913, "Sort hazard in zone by code..."},
+              {32915, "Sort Hazards manually"}, {0, ""}, {32940, "Auto adjust row heights"},
+              {32943, "Auto adjust column widths"}});
+    return menu;
+}
+
 void CMenuResources::RemoveCommand(QWidget* menu, int command)
 {
     for (QAction* action : menu->actions()) {

@@ -5,10 +5,10 @@
 
 #include "platform/CArchive.h"
 #include "platform/Windows1252.h"
-#include "plcalc/PLWarningTexts.h"
 #include "serialization/PathUtils.h"
 #include "serialization/ShellUtils.h"
 #include "serialization/WinUtils.h"
+#include "serialization/SafeFormat.h"
 
 #include <QCursor>
 #include <QDir>
@@ -299,7 +299,7 @@ int CMovrekAppServices::LaunchSISTEMA(const QStringList& arguments)
         return 1;
     const QString format = Text(MovrekUi, QStringLiteral("MSG_SISTEMANFOUND"),
                                 QStringLiteral("SISTEMA application was not found on '%s'"));
-    DoMessageBox(PerformanceLevelCalculation::PLWarningTexts::FormatText(format, {program}),
+    DoMessageBox(SafeFormat(format, {program}),
                  MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     return 0;
 }

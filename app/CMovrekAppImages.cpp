@@ -3,8 +3,11 @@
 
 #include "app/CMovrekAppServices.h"
 
-#include "plcalc/PLWarningTexts.h"
+#include "app/CProgramResources.h"
+#include "controls/CPicture.h"
+#include "riskdata/HRNGapData.h"
 #include "serialization/WinUtils.h"
+#include "serialization/SafeFormat.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -22,6 +25,7 @@ const QString MeasurePictureType = QStringLiteral("CMEASURES_IMG");
 const QString BitmapType = QStringLiteral("BITMAP");
 const QSize ElementCell(32, 32);
 constexpr QRgb White = 0xFFFFFFFF;
+constexpr float ResizeTolerance = 0.05f;
 
 // The picture in grey, its transparency kept.
 QImage greyed(const QImage& picture)
@@ -35,15 +39,6 @@ QImage greyed(const QImage& picture)
         }
     }
     return grey;
-}
-
-// The colour of the top-left pixel made transparent, as tool pictures drawn on a
-// background colour expect.
-QImage cornerTransparent(const QImage& picture)
-{
-    if (picture.isNull() || qAlpha(picture.pixel(0, 0)) == 0)
-        return picture;
-    return CImageList::ApplyMask(picture, picture.pixel(0, 0));
 }
 
 // The empty cell: a frame with both diagonals on the workspace colour.
@@ -137,7 +132,7 @@ int CMovrekAppServices::LoadLayoutElImagesFromDll(const QString& libraryFile, El
         QImage picture;
         if (item.IDBMPResource != 0
             && library.LoadImage(QString::number(item.IDBMPResource), BitmapType, picture, ElementCell))
-            bitmaps.insert(type, cornerTransparent(picture));
+            bitmaps.insert(type, CProgramResources::CornerTransparent(picture));
     }
     return !bitmaps.isEmpty();
 }
@@ -179,6 +174,11 @@ int CMovrekAppServices::GetCorrectiveMeasureImage(int number, QImage& image) con
     return m_measureRes.LoadImage(QString::number(number), MeasurePictureType, image);
 }
 
+int CMovrekAppServices::GetCorrectiveMeasureImage(int number, CPicture& picture) const
+{
+    return m_measureRes.LoadPicture(QString::number(number), MeasurePictureType, picture);
+}
+
 // ---------------------------------------------------------------- building, fitting and shrinking
 
 int CMovrekAppServices::BuildImageListForFiles(int cellSize, bool keepAspect, CImageList& list, QRgb maskColour,
@@ -201,6 +201,35 @@ int CMovrekAppServices::BuildImageListForFiles(int cellSize, bool keepAspect, CI
             GetAspectFitRect(target, cellRect, picture.width(), picture.height());
         QPainter(&cell).drawImage(target, picture);
         list.Add(cell, maskColour);
+    }
+    return list.GetImageCount();
+}
+
+int CMovrekAppServices::BuildImageListForGapStatus(const RisksAssessmentSpace::HRNGapData& gapData, int cellSize,
+                                                   bool keepAspect, CImageList& list, QRgb maskColour) const
+{
+    if (cellSize < 1)
+        return list.GetImageCount();
+    list.Create(QSize(cellSize, cellSize));
+    const QImage placeholder = placeholderCell(cellSize, QGuiApplication::palette().color(QPalette::WindowText));
+    const QRect cellRect(0, 0, cellSize, cellSize);
+    for (auto pos = gapData.GetHeadPosition(); pos != RisksAssessmentSpace::HRNGapData::NullPosition;) {
+        const CPicture* picture = gapData.GetNext(pos)->GetStatusPic();
+        // Left transparent, so the cell outside a fitted picture holds no stray pixels.
+        QImage cell(cellSize, cellSize, QImage::Format_ARGB32);
+        cell.fill(Qt::transparent);
+        QRect target = cellRect;
+        if (picture && keepAspect) {
+            const QSize size = picture->GetImageSize();
+            GetAspectFitRect(target, cellRect, size.width(), size.height());
+        }
+        QPainter painter(&cell);
+        const bool drawn = picture && picture->Render(&painter, target);
+        painter.end();
+        if (drawn)
+            list.Add(cell, maskColour);
+        else
+            list.Add(placeholder);
     }
     return list.GetImageCount();
 }
@@ -229,7 +258,7 @@ QString CMovrekAppServices::resizeQuestion(const QSize& size, int maxWidth, int 
     const QString format = Text(MovrekUi, QStringLiteral("MSG_RESIZE_PIC"),
                                 QStringLiteral("The resolution for selected picture is too high (%dx%d), do you want "
                                                "to optimize it to %dx%d for the report (recommended)?"));
-    return PerformanceLevelCalculation::PLWarningTexts::FormatText(format,
+    return SafeFormat(format,
                                                                    {size.width(), size.height(), maxWidth, maxHeight});
 }
 
@@ -256,25 +285,31 @@ QImage CMovrekAppServices::ResizeImage(const QImage& image, int maxWidth, int ma
     return image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage* CMovrekAppServices::ResizePicture(QImage* picture, int maxWidth, int maxHeight, bool ask)
+CPicture* CMovrekAppServices::ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask)
 {
     if (!picture)
         return nullptr;
-    const qint64 w = picture->width();
-    const qint64 h = picture->height();
+    const QSize size = picture->GetImageSize();
+    const qint64 w = size.width();
+    const qint64 h = size.height();
     const qint64 limit = qint64(maxWidth) * maxHeight;
     const bool clearlyLarger = w * h > limit && limit > 0 && w > maxWidth * 1.05 && h > maxHeight * 1.05;
     if (!clearlyLarger)
         return picture;
-    if (ask && !userSaysYes(resizeQuestion(picture->size(), maxWidth, maxHeight), MsgBox::MB_YESNO))
+    if (ask && !userSaysYes(resizeQuestion(size, maxWidth, maxHeight), MsgBox::MB_YESNO))
         return picture;
-    // Shrinking a palette picture would smear its colours into the few it has.
-    if (picture->depth() < 24) {
+    // Shrinking replaces its holder; the caller owns this one, so a copy is shrunk and
+    // copied back.
+    auto* shrunk = new CPicture;
+    shrunk->Copy(picture);
+    const bool resized =
+        CPicture::ResizePicture(&shrunk, maxWidth, maxHeight, ResizeTolerance) && shrunk && picture->Copy(shrunk);
+    delete shrunk;
+    if (!resized) {
         ShowErrorMsgBox(QStringLiteral("MSG_ERR_COLORDEPTH"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
                         QStringLiteral("Could not optimize image, verify it hast at least 24bit color depth"));
         return nullptr;
     }
-    *picture = picture->scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return picture;
 }
 

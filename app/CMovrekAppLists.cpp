@@ -4,6 +4,8 @@
 
 #include "app/CQentarLanguageDb.h"
 #include "app/WindowUtils.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,6 +81,19 @@ int CMovrekAppServices::FillListBoxWith1394_C1(QListWidget* listBox)
     for (const auto& [id, item] : m_c1)
         addListItem(listBox, item.Component, id);
     return listBox->count() > 0;
+}
+
+int CMovrekAppServices::PopulateListBoxWithAccessPoints(QListWidget* listBox,
+                                                        const RisksAssessmentSpace::CAccessPoints& accessPoints)
+{
+    if (!listBox)
+        return 0;
+    listBox->clear();
+    for (int i = 0; i < accessPoints.GetSize(); ++i)
+        if (const RisksAssessmentSpace::CRiskZone* point = accessPoints.GetAt(i))
+            addListItem(listBox, QStringLiteral("%1 - %2").arg(point->GetAccessPointTag(), point->GetDescription()),
+                        point->GetID());
+    return listBox->count();
 }
 
 int CMovrekAppServices::PopulateComboWithSFTypes(QComboBox* combo, bool iecOnly, int selectCode)

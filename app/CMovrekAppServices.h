@@ -14,19 +14,26 @@
 #include "riskdata/CPreferencesConfiguration.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMenu>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+class CPicture;
 class CQentarLanguageDb;
 class CppSQLite3Query;
 class QToolBar;
+namespace RisksAssessmentSpace {
+class CAccessPoints;
+class HRNGapData;
+}
 
 // The services of the application object: reference lookups and the lists filled from
 // them, folders, files and outside programs, element pictures and image lists, messages,
@@ -83,6 +90,7 @@ public:
     // The MeasureRes bundle beside the program; 0 when it is missing (start-up then ends).
     int LoadMeasureRes();
     void SetStartupFinished(bool finished) { m_startupFinished = finished; }
+    bool IsStartupFinished() const { return m_startupFinished; }
     void SetSplashWindow(QWidget* splash) { m_splash = splash; }
     void SetMenus(QWidget* defaultMenu, QMenu* drawingMenu);
 
@@ -132,6 +140,10 @@ public:
 
     // ---- Performance Level and ISO 13849-1
     int GetPLrByCode(int code, QString& text) const;
+    // Reads a safety-function template file (old form, kind 3) into the function; 1 when
+    // read, else 0 after the error box (none for a damaged file). The function changes
+    // only on success.
+    int ImportSafetyFunctionTemplate(const QString& path, PerformanceLevelCalculation::FuncData& function);
     int GetEN1394CCFById(int32_t id, EN1394_CCF& measure) override;
     uint32_t GetEN1394CCFId(const QString& description, uint32_t points) override;
     uint32_t GetEN1394CCFTypes(int type, CCFMap& measures) override;
@@ -172,6 +184,8 @@ public:
     int PopulateListBoxWithElements(QListWidget* listBox, const std::set<int>& excludedFunctionTypes, int imageSet);
     int PopulateListBoxWithElementsOfType(QListWidget* listBox, int functionType, int imageSet);
     int FillComboBoxImgWithElements(QComboBox* combo, const ElementFilter& filter);
+    // "tag - name" of every access point, its id as item data.
+    int PopulateListBoxWithAccessPoints(QListWidget* listBox, const RisksAssessmentSpace::CAccessPoints& accessPoints);
 
     // ---- program folders (each ends with a separator unless said otherwise)
     QString GetProgramFolder() const override;
@@ -257,17 +271,45 @@ public:
     int GetGridDefaultIconSize() const;
     const CDLLResourceCollection& GetDllCMCResCollection() const { return m_measureRes; }
     int GetCorrectiveMeasureImage(int number, QImage& image) const;
+    int GetCorrectiveMeasureImage(int number, CPicture& picture) const;
     int BuildImageListForFiles(int cellSize, bool keepAspect, CImageList& list, QRgb maskColour,
                                const QStringList& files) const;
+    // One picture per initial status of the gap data, the placeholder for one without.
+    int BuildImageListForGapStatus(const RisksAssessmentSpace::HRNGapData& gapData, int cellSize, bool keepAspect,
+                                   CImageList& list, QRgb maskColour) const;
     static void GetAspectFitRect(QRect& result, const QRect& frame, int pictureWidth, int pictureHeight);
     // The picture shrunk to fit W x H after the user agreed, or the picture itself.
     QImage ResizeImage(const QImage& image, int maxWidth, int maxHeight, bool ask);
-    // Shrinks the picture in place when it is clearly larger than W x H (5 % tolerance);
-    // gives the picture, or null when it could not be shrunk.
-    QImage* ResizePicture(QImage* picture, int maxWidth, int maxHeight, bool ask);
+    // Shrinks the picture when it is clearly larger than W x H (5 % tolerance), which may
+    // replace the holder; gives the picture, or null when it could not be shrunk.
+    CPicture* ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask);
     int SaveBitmapToPNG(const QImage& bitmap);
     static void GetDPIScaleFactor(double& x, double& y);
     static int GetMonitorSize(QSize& size);
+
+    // ---- interface pictures (tables of numbered bitmaps and icons, grid and drive pictures)
+    void BuildGridImageList();
+    CImageList& GetGridImageLst() { return m_gridImages; }
+    // The index of grid picture 0 to 8 in the grid list; -1 for another number.
+    int GetGridImage(int number) const;
+    void LoadUIBitmaps(int width, int height, int secondWidth, int secondHeight);
+    void LoadUIIcons(int width, int height);
+    void FreeUIBitmaps() { m_uiBitmaps.clear(); }
+    void FreeUIIcons() { m_uiIcons.clear(); }
+    // Sets the image index of every drive safety function that has a picture.
+    void BuildIEC61800ImageList();
+    CImageList& GetIEC61800Images() { return m_iec61800Images; }
+    // A copy owned by the caller; null for an index outside the list.
+    QImage GetIEC61800ImageByIndex(int index) const { return m_iec61800Images.Image(index); }
+    // Null for a key outside the table.
+    QImage GetHBITMAPFromResourceId(uint32_t key) const { return m_uiBitmaps.value(key); }
+    QIcon GetHICONFromUIId(uint32_t key) const;
+    static QIcon LoadIconW(int id, const QSize& size, unsigned flags);
+    // The bitmaps on the drawing menu's and the hazard menu's commands; 0 when the hazard
+    // menu exists already or cannot be made.
+    int SetInterfaceMenuBitmaps();
+    // The context menu of the hazard table; null until the menu bitmaps are set.
+    QMenu* GetHazardMenu() const { return m_hazardMenu.data(); }
 
     // ---- messages and questions
     int DoQentarOptionDialog(QWidget* parent, int& selectedOption, const QString& mainInstruction,
@@ -344,6 +386,8 @@ private:
     QPointer<QWidget> m_defaultMenu;
     QPointer<QMenu> m_drawingMenu;
     QString m_lastImageFolder;
+    std::unique_ptr<QMenu> m_hazardMenuResource;
+    QPointer<QMenu> m_hazardMenu;
 
     // reference caches
     HazardMap m_hazards;
@@ -367,4 +411,9 @@ private:
     ElementBitmaps m_sharedResBitmaps;
     std::map<uint16_t, QImage> m_elementPictures;
     std::map<uint16_t, QImage> m_elementGreyPictures;
+    CImageList m_gridImages;
+    std::vector<int> m_gridImageIndexes;
+    CImageList m_iec61800Images;
+    QHash<uint32_t, QImage> m_uiBitmaps;
+    QHash<uint32_t, QImage> m_uiIcons;
 };

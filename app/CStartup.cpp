@@ -94,8 +94,10 @@ bool CStartup::InitInstance(const QStringList& arguments)
 bool CStartup::runStartupTasks()
 {
     trace(QStringLiteral("\nRunning start-up tasks..."));
-    skipped("grid image list, interface bitmaps and icons");
     StartupTasks tasks;
+    tasks.buildGridImageList = [this] { m_services.BuildGridImageList(); };
+    tasks.loadUIBitmaps = [this] { m_services.LoadUIBitmaps(16, 16, 32, 32); };
+    tasks.loadUIIcons = [this] { m_services.LoadUIIcons(16, 16); };
     tasks.loadMeasureRes = [this] { return m_services.LoadMeasureRes() != 0; };
     return tasks.Run();
 }
@@ -144,7 +146,8 @@ bool CStartup::openLanguage()
         return false;
     m_services.SetLanguage(language);
     m_services.LoadReferenceCaches();
-    skipped("IEC 61800-5-2 image list");
+    if (!m_services.GetIEC61800Images().IsCreated())
+        m_services.BuildIEC61800ImageList();
     m_services.LoadSharedResBitmaps();
     return true;
 }
@@ -194,7 +197,7 @@ void CStartup::loadLibraries()
             trace(QStringLiteral("\nERROR: Could not load Tessmark element images from resource dll."));
     }
     splashStep(10, QStringLiteral("Loading interface..."));
-    skipped("interface menu bitmaps");
+    m_services.SetInterfaceMenuBitmaps();
     skipped("product databases");
     const RisksAssessmentSpace::CPreferencesConfiguration& preferences = m_services.GetPreferences();
     if (preferences.IsVDMALoadOnStartUp())
@@ -261,6 +264,8 @@ void CStartup::ExitInstance()
         trace(QStringLiteral("\nStoring language settings..."));
         users.WriteZubCfgInfo(m_services.GetLanguage());
     }
+    m_services.FreeUIBitmaps();
+    m_services.FreeUIIcons();
     m_services.FreeElementPictures();
     trace(QStringLiteral("\nClosing language database..."));
     m_services.GetLanguageDb().Close();

@@ -51,7 +51,7 @@ struct IEC_61800_5_2
     QString NombreCorto;
     QString Nombre;
     QString Descripcion;
-    int selection = -1; // owned by the norm calculators; -1 as read
+    int imageIndex = -1; // in the drive pictures list; -1 until that list is built
     int Flags = 0;
 };
 

@@ -2,6 +2,8 @@
 #include "AppServicesFixture.h"
 
 #include "app/CQentarLanguageDb.h"
+#include "controls/CPicture.h"
+#include "riskdata/HRNGapData.h"
 
 #include <QDir>
 #include <QCoreApplication>
@@ -74,6 +76,11 @@ TEST_F(ShippedPictures, MeasurePicturesBelongToMeasuresOfTheTree)
     QImage none(4, 4, QImage::Format_RGB32);
     EXPECT_EQ(host->GetCorrectiveMeasureImage(4, none), 0);
     EXPECT_TRUE(none.isNull());
+    CPicture picture;
+    EXPECT_EQ(host->GetCorrectiveMeasureImage(2, picture), 1);
+    EXPECT_EQ(picture.GetImageSize(), QSize(128, 128));
+    EXPECT_EQ(host->GetCorrectiveMeasureImage(4, picture), 0);
+    EXPECT_EQ(picture.GetType(), CPicture::None);
 }
 
 TEST_F(AppServicesFixture, LayoutPicturesSkipATypeWithoutPictureAndAMissingBundleIsReported)
@@ -136,6 +143,28 @@ TEST_F(AppServicesFixture, ImageListOfFilesHasOnePictureOrPlaceholderPerFile)
     EXPECT_EQ(list.Image(1).pixel(0, 0), qRgb(0, 0, 0)); // the placeholder's frame
 }
 
+TEST_F(AppServicesFixture, GapStatusListHasOnePictureOrPlaceholderPerStatus)
+{
+    QImage wide(40, 20, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    const CPicture picture(wide);
+    RisksAssessmentSpace::HRNGapData gap;
+    RisksAssessmentSpace::GapInitialStatus withPicture(QStringLiteral("Fence"));
+    ASSERT_EQ(withPicture.SetStatusPic(&picture), 1);
+    gap.AddStatus(withPicture);
+    gap.AddStatus(QStringLiteral("No picture"));
+    CImageList list;
+    const QRgb mask = qRgb(0, 255, 0);
+    EXPECT_EQ(host->BuildImageListForGapStatus(gap, 16, true, list, mask), 2);
+    EXPECT_EQ(list.CellSize(), QSize(16, 16));
+    EXPECT_EQ(qAlpha(list.Image(0).pixel(8, 1)), 0);         // nothing drawn above the fitted picture
+    EXPECT_EQ(list.Image(0).pixel(8, 8), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(list.Image(1).pixel(8, 1)), 255);       // the placeholder fills its cell
+    EXPECT_EQ(host->BuildImageListForGapStatus(gap, 16, false, list, mask), 2);
+    EXPECT_EQ(list.Image(0).pixel(8, 1), qRgb(255, 0, 0));   // stretched over the whole cell
+    EXPECT_EQ(host->BuildImageListForGapStatus(gap, 0, false, list, mask), 2); // the list stays
+}
+
 TEST_F(AppServicesFixture, ShrinkingAsksWithTheFormattedSizesAndKeepsSmallPictures)
 {
     QImage big(400, 200, QImage::Format_RGB32);
@@ -148,14 +177,27 @@ TEST_F(AppServicesFixture, ShrinkingAsksWithTheFormattedSizesAndKeepsSmallPictur
     EXPECT_EQ(host->ResizeImage(QImage(100, 100, QImage::Format_RGB32), 100, 100, true).size(), QSize(100, 100));
     EXPECT_TRUE(host->ResizeImage(QImage(), 10, 10, false).isNull());
 
-    QImage tall(104, 300, QImage::Format_RGB32);
-    EXPECT_EQ(host->ResizePicture(&tall, 100, 100, false), &tall);
-    EXPECT_EQ(tall.size(), QSize(104, 300));
-    QImage large(300, 300, QImage::Format_RGB32);
-    EXPECT_EQ(host->ResizePicture(&large, 100, 100, false), &large);
-    EXPECT_EQ(large.size(), QSize(100, 100));
-    QImage palette(300, 300, QImage::Format_Indexed8);
-    EXPECT_EQ(host->ResizePicture(&palette, 100, 100, false), nullptr);
+    const struct
+    {
+        QSize size;
+        QSize after;
+    } pictures[] = {
+        {QSize(104, 300), QSize(104, 300)}, // 104 is not above 105
+        {QSize(300, 300), QSize(100, 100)},
+        {QSize(400, 200), QSize(100, 50)},
+    };
+    for (const auto& c : pictures) {
+        QImage bitmap(c.size, QImage::Format_RGB32);
+        bitmap.fill(Qt::red);
+        CPicture picture(bitmap);
+        // The caller's holder stays valid: it is the one given back.
+        EXPECT_EQ(host->ResizePicture(&picture, 100, 100, false), &picture) << c.size.width();
+        EXPECT_EQ(picture.GetImageSize(), c.after) << c.size.width();
+    }
+    CPicture declined{QImage(300, 300, QImage::Format_RGB32)};
+    host->boxAnswers = {MsgBox::IDNO};
+    EXPECT_EQ(host->ResizePicture(&declined, 100, 100, true), &declined);
+    EXPECT_EQ(declined.GetImageSize(), QSize(300, 300));
     EXPECT_EQ(host->boxes.size(), 2u);
     EXPECT_EQ(host->ResizePicture(nullptr, 100, 100, false), nullptr);
 }

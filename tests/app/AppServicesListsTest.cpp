@@ -1,6 +1,9 @@
 // List boxes and combo boxes filled from the reference data: order, filters and item data.
 #include "AppServicesFixture.h"
 
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,4 +123,29 @@ TEST_F(AppServicesFixture, ElementListsWithoutElementTypesSayTheTableIsMissing)
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].prompt,
               QStringLiteral("CMovrekApp::PopulateListBoxWithElementsOfType: Could not load elements table."));
+}
+
+TEST_F(AppServicesFixture, AccessPointListShowsTagAndNameWithTheIdAndSkipsEmptySlots)
+{
+    using RisksAssessmentSpace::CRiskZone;
+    RisksAssessmentSpace::CAccessPoints points;
+    const struct
+    {
+        quint16 type;
+        int id;
+        const char* name;
+    } zones[] = {{2, 7, "Press"}, {1, 12, "Robot cell"}};
+    for (const auto& z : zones) {
+        auto zone = std::make_unique<CRiskZone>();
+        zone->SetAccessPointType(z.type);
+        zone->SetID(z.id);
+        zone->SetDescription(QString::fromUtf8(z.name));
+        points.Add(std::move(zone));
+    }
+    points.Add(nullptr);
+    QListWidget list;
+    list.addItem(QStringLiteral("stale"));
+    EXPECT_EQ(host->PopulateListBoxWithAccessPoints(&list, points), 2);
+    EXPECT_EQ(itemsOf(list), (Items{{"A07 - Press", 7}, {"G12 - Robot cell", 12}}));
+    EXPECT_EQ(host->PopulateListBoxWithAccessPoints(nullptr, points), 0);
 }

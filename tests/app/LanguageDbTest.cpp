@@ -484,7 +484,7 @@ TEST_F(LanguageDb, DrivesRobotsSubstancesAndColumns)
     const auto functions = db.GetIEC61800_5_2Map();
     ASSERT_EQ(functions.size(), 1u);
     EXPECT_EQ(functions.at(1).NombreCorto, QStringLiteral("STO"));
-    EXPECT_EQ(functions.at(1).selection, -1);
+    EXPECT_EQ(functions.at(1).imageIndex, -1);
     EXPECT_EQ(functions.at(1).Flags, 4);
 
     std::map<int, iso15066Entry> regions{{9, {}}};

@@ -172,6 +172,13 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     ASSERT_TRUE(host.GetSplashWindow());
     EXPECT_FALSE(host.GetSplashWindow()->isVisible());
     EXPECT_FALSE(host.IsSplashActive());
+    // The interface pictures of the start-up tasks, the drive pictures and the menu bitmaps.
+    EXPECT_EQ(host.GetGridImageLst().GetImageCount(), 9);
+    EXPECT_FALSE(host.GetHBITMAPFromResourceId(47).isNull());
+    EXPECT_FALSE(host.GetHICONFromUIId(21).isNull());
+    EXPECT_EQ(host.GetIEC61800Images().GetImageCount(), 18);
+    EXPECT_EQ(host.GetIEC61800Map().at(1).imageIndex, 0);
+    EXPECT_TRUE(host.GetHazardMenu());
     for (const char* step : {"document template", "product databases", "validation templates"})
         EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nSkipping %1: not available yet.").arg(step)))
             << step;
@@ -258,6 +265,8 @@ TEST_F(StartupTest, ShutDownFreesTheModulesAndStoresTheLanguage)
 
     startup->ExitInstance();
 
+    EXPECT_TRUE(host.GetHBITMAPFromResourceId(0).isNull());
+    EXPECT_TRUE(host.GetHICONFromUIId(0).isNull());
     EXPECT_EQ(host.GetModuleManager().GetModuleCount(), 0);
     EXPECT_FALSE(isMapped(copied));
     EXPECT_FALSE(languageDb.IsOpened());

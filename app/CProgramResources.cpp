@@ -1,0 +1,64 @@
+#include "app/CProgramResources.h"
+
+#include "platform/CImageList.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPalette>
+
+QImage CProgramResources::LoadBitmap(int id, const QSize& size, unsigned flags)
+{
+    return load(QStringLiteral("BITMAP"), id, size, flags);
+}
+
+QImage CProgramResources::LoadIcon(int id, const QSize& size, unsigned flags)
+{
+    return load(QStringLiteral("ICON"), id, size, flags);
+}
+
+QImage CProgramResources::load(const QString& type, int id, const QSize& size, unsigned flags)
+{
+    QImageReader reader(QStringLiteral(":/%1/%2").arg(type).arg(id));
+    if (size.isValid())
+        reader.setScaledSize(size);
+    QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);
+    if (picture.isNull())
+        return picture;
+    if (flags & LoadMap3DColors)
+        picture = Map3DColors(picture);
+    if (flags & LoadTransparent)
+        picture = CornerTransparent(picture);
+    return picture;
+}
+
+QImage CProgramResources::CornerTransparent(const QImage& picture)
+{
+    if (picture.isNull() || qAlpha(picture.pixel(0, 0)) == 0)
+        return picture;
+    return CImageList::ApplyMask(picture, picture.pixel(0, 0));
+}
+
+QImage CProgramResources::Map3DColors(const QImage& picture)
+{
+    const QPalette palette = QGuiApplication::palette();
+    const struct
+    {
+        QRgb from;
+        QRgb to;
+    } mapping[] = {
+        {qRgb(128, 128, 128), palette.color(QPalette::Dark).rgb()},
+        {qRgb(192, 192, 192), palette.color(QPalette::Button).rgb()},
+        {qRgb(223, 223, 223), palette.color(QPalette::Midlight).rgb()},
+    };
+    QImage mapped = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < mapped.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(mapped.scanLine(y));
+        for (int x = 0; x < mapped.width(); ++x)
+            for (const auto& [from, to] : mapping)
+                if (line[x] == from) {
+                    line[x] = to;
+                    break;
+                }
+    }
+    return mapped;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// The pictures built into the program itself, addressed by resource number as the program's
+// resource module gave them: interface bitmaps, grid and drive pictures, and icons.
+class CProgramResources
+{
+public:
+    // How a picture is prepared as it loads.
+    enum LoadFlags : unsigned {
+        LoadDefault = 0,
+        // The colour of the top-left pixel becomes transparent.
+        LoadTransparent = 0x20,
+        // The three greys of the 3-D look become the palette's face, shadow and light colours.
+        LoadMap3DColors = 0x1000,
+    };
+
+    // A null picture when the program has no such resource.
+    static QImage LoadBitmap(int id, const QSize& size, unsigned flags = LoadDefault);
+    static QImage LoadIcon(int id, const QSize& size, unsigned flags = LoadDefault);
+
+    // The colour of the top-left pixel made transparent, as pictures drawn on a background
+    // colour expect.
+    static QImage CornerTransparent(const QImage& picture);
+    static QImage Map3DColors(const QImage& picture);
+
+private:
+    static QImage load(const QString& type, int id, const QSize& size, unsigned flags);
+};
