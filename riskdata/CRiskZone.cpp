@@ -823,7 +823,7 @@ int CRiskZone::ReMapMCGroups(CSeqIdGen& sequence)
     for (const Renumbered& group : groups) {
         group.key->SetKeyGroup(group.id);
         for (RiskData* clone : group.clones)
-            clone->CloneMC(*group.key, group.id);
+            clone->RelinkClone(*group.key, group.id);
     }
     return 1;
 }

@@ -423,6 +423,12 @@ int RiskData::CloneMC(const RiskData& key, quint32 group)
     return 1;
 }
 
+void RiskData::RelinkClone(const RiskData& key, quint32 group)
+{
+    m_measures = key.m_measures;
+    m_group = group;
+}
+
 int RiskData::UnClone()
 {
     if (!IsClone())

@@ -121,6 +121,9 @@ public:
 
     // ---- clone groups
     int CloneMC(const RiskData& key, quint32 group);
+    // Joins the key's group again under a new id, sharing its list whatever it holds: a
+    // renumbered group keeps its clones even when the key's measures were all deleted.
+    void RelinkClone(const RiskData& key, quint32 group);
     int UnClone();
     int UnLink();
 

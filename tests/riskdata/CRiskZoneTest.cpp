@@ -576,6 +576,23 @@ TEST(CRiskZoneTest, ReMapMCGroupsGivesFreshIdsOnlyToLiveGroups)
         EXPECT_EQ(clone->GetMCData(), key.GetMCData());
 }
 
+TEST(CRiskZoneTest, ReMapMCGroupsKeepsTheClonesOfAKeyWhoseMeasuresWereDeleted)
+{
+    auto zone = makeZone();
+    RiskData& key = *modeNamed(*zone, "Normal")->GetAt(1);
+    RiskData& clone = *modeNamed(*zone, "Setting")->GetAt(1);
+    linkGroup(key, clone, 5);
+    while (key.GetMCCount() > 0)
+        key.DeleteLastMC();
+
+    CSeqIdGen sequence;
+    sequence.Reset(40);
+    zone->ReMapMCGroups(sequence);
+    EXPECT_EQ(key.GetKeyGroup(), 40u);
+    EXPECT_EQ(clone.GetGroup(), 40u);
+    EXPECT_EQ(clone.GetMCData(), key.GetMCData());
+}
+
 // ---- pictures, video and machine data
 
 TEST(CRiskZoneTest, PictureOwnership)
