@@ -1,20 +1,29 @@
 #include "app/CMainFrame.h"
 
+#include "app/CFrameAccelerators.h"
+#include "app/CFramePropertyPanes.h"
 #include "app/CMovrekApp.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
+#include "app/CRecentFileList.h"
+#include "app/CToolBarsCustomizeDialog.h"
+#include "app/CUserToolBars.h"
 #include "app/CWindowPlacement.h"
 #include "app/IFrameDocument.h"
 #include "app/MenuTranslator.h"
 #include "app/TVisualFramework.h"
 #include "controls/CMultiTabDlg.h"
+#include "layoutui/CElementPropPane.h"
+#include "layoutui/CPLPropPane.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "riskui/CProjectNotesDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +43,7 @@ const QString LayoutUi = QStringLiteral("RODEDEZAV_UI");
 const QString Workspace = QStringLiteral("Workspace");
 constexpr int DefaultLook = 216;
 constexpr int ToolTipLength = 255;
+constexpr QSize MinimumPaneSize(160, 140);
 
 
 // The main tool bar's buttons; 0 is a separator. Cut and the product database manager are
@@ -136,6 +146,7 @@ CMainFrame::CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecre
 
 CMainFrame::~CMainFrame()
 {
+    qApp->removeEventFilter(m_accelerators);
     delete m_apFramework.data();
     m_app.GetModuleManager().DestroyModuleViews();
 }
@@ -146,6 +157,7 @@ void CMainFrame::OnCreate()
 {
     applyApplicationLook();
     m_notes = new CProjectNotesDlg(this);
+    m_propertyPanes = std::make_unique<CFramePropertyPanes>(*this);
     menuBar()->setNativeMenuBar(false);
     createToolBar();
     createModuleToolBars();
@@ -157,6 +169,17 @@ void CMainFrame::OnCreate()
     m_centre = new QStackedWidget(this);
     setCentralWidget(m_centre);
     setDockOptions(QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+    m_accelerators = new CFrameAccelerators(*this, [this] { return translatesKeys(); },
+                                            [this](int command) { OnCommand(command); });
+    m_userToolBars = std::make_unique<CUserToolBars>(*this, m_settings, [this](int command, QObject* parent) {
+        auto* action = new QAction(style()->standardIcon(toolBarPicture(command)), commandText(command), parent);
+        addCommandAction(action, command);
+        return action;
+    });
+    for (QScreen* screen : QGuiApplication::screens())
+        connect(screen, &QScreen::geometryChanged, this, &CMainFrame::OnDisplayChange);
+    connect(qApp, &QGuiApplication::screenAdded, this, &CMainFrame::OnDisplayChange);
+    m_userToolBars->Load();
     // Menu items and buttons follow their commands' states while the program idles.
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
@@ -178,6 +201,7 @@ void CMainFrame::addCommandAction(QAction* action, int command)
     m_app.GetUIStrById(command, prompt);
     action->setStatusTip(prompt);
     action->setToolTip(prompt.left(ToolTipLength));
+    m_actions[command].removeIf([](const QPointer<QAction>& gone) { return gone.isNull(); });
     m_actions[command].append(action);
     connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
 }
@@ -271,6 +295,8 @@ QDockWidget* CMainFrame::createPane(int paneId, const QString& title)
     auto* pane = new QDockWidget(title, this);
     pane->setObjectName(QString::number(paneId));
     pane->setWidget(new QWidget(pane));
+    // Picture panes docked with an empty page would shrink to their title.
+    pane->widget()->setMinimumSize(MinimumPaneSize);
     pane->hide();
     m_panes[paneId] = pane;
     return pane;
@@ -299,11 +325,7 @@ void CMainFrame::createElementPropPane()
 {
     QString title = m_panes[MCTreePaneId]->windowTitle();
     m_app.GetUICtrlTxt(MovrekUi, QStringLiteral("PANE_ELEMENTPROP"), title);
-    m_elementPropPane = createPane(-2, title);
-    addDockWidget(Qt::RightDockWidgetArea, m_elementPropPane);
-    m_elementPropPane->setFloating(true);
-    m_elementPropPane->setGeometry(QRect(QPoint(190, 190), QPoint(420, 720)));
-    m_elementPropPane->hide();
+    m_propertyPanes->CreateElementPropPane(title);
 }
 
 void CMainFrame::createOutlookBar()
@@ -412,12 +434,126 @@ void CMainFrame::ShowImagePanes(bool show)
 {
     for (int id : {GeneralViewPaneId, DetailPaneId, FinalDetailPaneId, ZoneSelectionPaneId, MCTreePaneId})
         m_panes[id]->setVisible(show);
+    if (show)
+        sizeImagePanes();
+}
+
+void CMainFrame::sizeImagePanes()
+{
+    // The picture panes share a third of the frame's height above the view, the detail pane
+    // a third of the width beside the modules pane; the tree takes a quarter below.
+    const int freeWidth = width() - (m_outlookBar->isVisible() ? m_outlookBar->width() : 0);
+    resizeDocks({m_panes[ZoneSelectionPaneId]}, {height() / 3}, Qt::Vertical);
+    resizeDocks({m_panes[MCTreePaneId]}, {height() / 4}, Qt::Vertical);
+    resizeDocks({m_panes[DetailPaneId]}, {freeWidth / 3}, Qt::Horizontal);
+}
+
+PropertyPanels::CElementPropPane* CMainFrame::GetElementPropPane() const
+{
+    return m_propertyPanes->GetElementPropPane();
+}
+
+PropertyPanels::CPLPropPane* CMainFrame::GetPLPropPane() const
+{
+    return m_propertyPanes->GetPLPropPane();
+}
+
+void CMainFrame::NotifyElementSelected(LayoutMatrixSpace::CLayoutObject* object, int flags)
+{
+    m_propertyPanes->NotifyElementSelected(object, flags);
+}
+
+void CMainFrame::NotifyElementDeleted(const LayoutMatrixSpace::CLayoutObject* object)
+{
+    m_propertyPanes->NotifyElementDeleted(object);
+}
+
+void CMainFrame::UnSelectLayoutElement()
+{
+    m_propertyPanes->UnSelectLayoutElement();
+}
+
+void CMainFrame::InvalidateLastPopulatedPLC()
+{
+    m_propertyPanes->InvalidateLastPopulatedPLC();
+}
+
+// ---------------------------------------------------------------- recent files
+
+void CMainFrame::SetRecentFileList(CRecentFileList* files)
+{
+    m_recentFiles = files;
+    if (files)
+        connect(files, &CRecentFileList::changed, this, &CMainFrame::rebuildRecentFilesMenu);
+    rebuildRecentFilesMenu();
+}
+
+void CMainFrame::rebuildRecentFilesMenu()
+{
+    qDeleteAll(m_recentFileActions);
+    m_recentFileActions.clear();
+    const QList<QAction*> exits = GetCommandActions(57665);
+    QMenu* fileMenu = exits.isEmpty() ? nullptr : qobject_cast<QMenu*>(exits.front()->parent());
+    if (!fileMenu || !m_recentFiles)
+        return;
+    // The entries and a separator of their own go right above Exit.
+    QAction* before = exits.front();
+    const QStringList files = m_recentFiles->GetFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()), fileMenu);
+        fileMenu->insertAction(before, action);
+        addCommandAction(action, CRecentFileList::FirstCommand + i);
+        action->setStatusTip(files[i]);
+        m_recentFileActions << action;
+    }
+    if (!files.isEmpty())
+        m_recentFileActions << fileMenu->insertSeparator(before);
+}
+
+// ---------------------------------------------------------------- tool bar customisation
+
+QString CMainFrame::commandText(int command) const
+{
+    for (const QAction* action : GetCommandActions(command))
+        if (!action->text().isEmpty())
+            return QString(action->text()).remove(QLatin1Char('&'));
+    return QString::number(command);
+}
+
+void CMainFrame::OnCustomize()
+{
+    std::map<int, QString> commands;
+    for (const auto& entry : m_actions)
+        if (const int command = entry.first; command < CRecentFileList::FirstCommand || command > CRecentFileList::LastCommand)
+            if (const QString text = commandText(command); text != QString::number(command))
+                commands[command] = text;
+    QList<QToolBar*> programBars = {m_toolBar};
+    CExModuleManager& modules = m_app.GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i)
+        if (QToolBar* bar = modules.GetModuleToolBar(i))
+            programBars << bar;
+    auto* dialog = new CToolBarsCustomizeDialog(*m_userToolBars, programBars, commands, this);
+    dialog->setObjectName(QStringLiteral("126"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void CMainFrame::ShowProjectNotes(const QString& text, bool show)
 {
     m_notes->SetNotes(text);
     m_notes->setVisible(show);
+}
+
+void CMainFrame::ActivateFrame(bool maximized)
+{
+    if (!m_app.IsStartupFinished())
+        return;
+    if (maximized)
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
 }
 
 void CMainFrame::OnClose()
@@ -427,6 +563,12 @@ void CMainFrame::OnClose()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // Until start-up has finished the frame stays, and nothing is asked or dropped.
+    if (!m_app.IsStartupFinished()) {
+        event->ignore();
+        return;
+    }
+    m_propertyPanes->UnSelectLayoutElement();
     m_notes->close();
     if (m_document && !m_document->SaveModified()) {
         event->ignore();

@@ -7,10 +7,13 @@
 #include <memory>
 #include <vector>
 
+class CFrameAccelerators;
+class CFramePropertyPanes;
 class CMovrekAppServices;
 class COutlookBar;
 class CProjectNotesDlg;
 class CQentarModulesPane;
+class CRecentFileList;
 class CSecretStore;
 class CSettingsStore;
 class IFrameDocument;
@@ -20,6 +23,14 @@ class QTabWidget;
 class QStackedWidget;
 class QToolBar;
 class TVisualFramework;
+class CUserToolBars;
+namespace LayoutMatrixSpace {
+class CLayoutObject;
+}
+namespace PropertyPanels {
+class CElementPropPane;
+class CPLPropPane;
+} // namespace PropertyPanels
 namespace CustomUICtrls {
 class CMultiTabDlg;
 }
@@ -82,13 +93,28 @@ public:
     QDockWidget* GetPane(int paneId) const;
     QWidget* GetVisualizationPane() const { return m_visualizationPane; }
     QDockWidget* GetElementsPane() const { return m_elementsPane; }
-    QDockWidget* GetElementPropPane() const { return m_elementPropPane; }
+    PropertyPanels::CElementPropPane* GetElementPropPane() const;
+    PropertyPanels::CPLPropPane* GetPLPropPane() const;
     COutlookBar* GetOutlookBar() const { return m_outlookBar; }
     CQentarModulesPane* GetModulesPane() const { return m_modulesPane; }
     QToolBar* GetMainToolBar() const { return m_toolBar; }
     void ShowProjectNotes(const QString& text, bool show);
-    // The close order: the notes dialog ends, the document may save or keep the frame open.
+    // Shows and raises the frame, maximised when asked; nothing before start-up has
+    // finished, so no document opened during start-up shows a half-built window.
+    void ActivateFrame(bool maximized);
+    // The close order: the property panes drop their elements, the notes dialog ends, the
+    // document may save or keep the frame open. Before start-up has finished nothing closes.
     void OnClose();
+
+    // ---- property panes
+    void NotifyElementSelected(LayoutMatrixSpace::CLayoutObject* object, int flags);
+    void NotifyElementDeleted(const LayoutMatrixSpace::CLayoutObject* object);
+    void UnSelectLayoutElement();
+    void InvalidateLastPopulatedPLC();
+
+    // ---- recent files of the File menu; the application owns the list
+    void SetRecentFileList(CRecentFileList* files);
+    CUserToolBars& GetUserToolBars() const { return *m_userToolBars; }
 
     // ---- main views
     int GetMainViewCount() const { return int(m_mainViews.size()); }
@@ -101,6 +127,10 @@ public:
     QWidget* GetZoneDrawView() const;
     QWidget* GetZoneViewFrm() const;
     RiskAssessmentUI::CAnalisysView* GetAnalisysView() const;
+    // The hazards or the tasks tab of the analysis view; false without one.
+    bool ShowAssessmentFirstSubView();
+    bool ShowAssessmentSecondSubView();
+    void UpdateAssessmentTypeView();
     QWidget* FindModuleView(const QMetaObject& viewClass, const QString& guid) const;
     QWidget* GetPLDiagramLayoutView() const;
     QWidget* GetPLDiagramFormView() const;
@@ -119,6 +149,8 @@ public:
     void RedrawAllViews();
     void ActivateStartView();
     void OnSelectView(int command);
+    // The display's size or resolution changed: the grids refit their columns.
+    void OnDisplayChange();
 
     // ---- commands
     CommandState GetCommandState(int command) const;
@@ -140,6 +172,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct MainView
@@ -162,6 +195,12 @@ private:
     void addExtendedModuleButtons();
     void CreateElementPanes();
     QDockWidget* createPane(int paneId, const QString& title);
+    void sizeImagePanes();
+    void rebuildRecentFilesMenu();
+    // The command's menu text without its mnemonic; the number for a command without text.
+    QString commandText(int command) const;
+    // Whether the frame's accelerators run now: not while a framework's view takes the keys.
+    bool translatesKeys() const;
     void addCommandAction(QAction* action, int command);
     void adoptMenu(QWidget* menu);
 
@@ -173,6 +212,8 @@ private:
     void ShowMainView(const MainView& entry, bool show);
     void ShowModuleToolBars(bool show, const QString& guid);
     void showElementsPaneForModule(const QString& guid);
+    // After maximising: the PL tree module's framework lays its splitters out again.
+    void OnSizeFrame();
     int moduleIndexByGUID(const QString& guid) const;
     QToolBar* moduleToolBar(const char* guid) const;
     // The windows of every module framework that are not splitters, and the plain module views.
@@ -209,7 +250,7 @@ private:
     void OnPreferences();
     void OnPLDataMapping();
     void OnSpellCheckerLanguages();
-    void OnCaptureVideo();
+    void OnCustomize();
     void OnExit();
     void laterSubsystem(const char* what);
     bool openHelpDocument(const QString& fileName);
@@ -224,7 +265,11 @@ private:
     QWidget* m_visualizationPane = nullptr;
     QTabWidget* m_elementTabs = nullptr;
     QDockWidget* m_elementsPane = nullptr;
-    QDockWidget* m_elementPropPane = nullptr;
+    std::unique_ptr<CFramePropertyPanes> m_propertyPanes;
+    CFrameAccelerators* m_accelerators = nullptr;
+    std::unique_ptr<CUserToolBars> m_userToolBars;
+    QPointer<CRecentFileList> m_recentFiles;
+    QList<QAction*> m_recentFileActions;
     QPointer<QWidget> m_zoneDrawView;
     QPointer<QWidget> m_zoneViewFrm;
     QToolBar* m_toolBar = nullptr;
@@ -240,5 +285,6 @@ private:
     QPointer<QWidget> m_currentView;
     QPointer<QWidget> m_activeView;
     QStackedWidget* m_centre = nullptr;
-    std::map<int, QList<QAction*>> m_actions;
+    // Buttons of user tool bars and recent file entries come and go; their places empty.
+    std::map<int, QList<QPointer<QAction>>> m_actions;
 };

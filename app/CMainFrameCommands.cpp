@@ -61,6 +61,7 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {20, &CMainFrame::OnToggleDetailPane},
         {21, &CMainFrame::OnToggleGeneralView},
         {22, &CMainFrame::OnViewMctreePane},
+        {126, &CMainFrame::OnCustomize},
         {32771, &CMainFrame::OnToggleZoneSelection},
         {32785, &CMainFrame::OnPLTreeCommand},
         {32888, &CMainFrame::OnToggleFinalDetail},
@@ -105,8 +106,12 @@ void CMainFrame::laterSubsystem(const char* what)
 
 QList<QAction*> CMainFrame::GetCommandActions(int command) const
 {
-    const auto found = m_actions.find(command);
-    return found == m_actions.end() ? QList<QAction*>() : found->second;
+    QList<QAction*> actions;
+    if (const auto found = m_actions.find(command); found != m_actions.end())
+        for (QAction* action : found->second)
+            if (action)
+                actions << action;
+    return actions;
 }
 
 // ---------------------------------------------------------------- enabling
@@ -182,11 +187,12 @@ bool CMainFrame::ruleOfImagePanesPreset() const
 
 void CMainFrame::UpdateCommandUI()
 {
-    for (const auto& [command, actions] : m_actions) {
+    for (const auto& entry : m_actions) {
+        const int command = entry.first;
         const CommandState state = GetCommandState(command);
         if (!state.ruled)
             continue;
-        for (QAction* action : actions) {
+        for (QAction* action : GetCommandActions(command)) {
             action->setEnabled(state.enabled);
             action->setCheckable(state.checkable);
             action->setChecked(state.checked);
@@ -276,6 +282,7 @@ void CMainFrame::OnPresetImagePanes()
     splitDockWidget(general, detail, Qt::Horizontal);
     for (QDockWidget* pane : {zone, general, detail})
         pane->show();
+    sizeImagePanes();
     resizeDocks({zone}, {(width() - m_outlookBar->width()) / 3}, Qt::Horizontal);
     SetActiveView(active);
 }

@@ -13,6 +13,7 @@
 #include "platform/CRuntimeClass.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
+#include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
 
@@ -194,6 +195,53 @@ void CMainFrame::ShowModuleToolBars(bool show, const QString& guid)
     }
 }
 
+bool CMainFrame::translatesKeys() const
+{
+    const MainView* shown = m_shownView < GetMainViewCount() ? &m_mainViews[size_t(m_shownView)] : nullptr;
+    if (!shown || !shown->framework || !shown->window)
+        return true;
+    // The framework's views take every key, the zone drawing excepted.
+    const bool activeObject = m_activeView && m_activeView != shown->window && entryHolding(m_activeView) == shown;
+    return !activeObject || m_activeView == m_zoneDrawView;
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        OnSizeFrame();
+}
+
+void CMainFrame::OnSizeFrame()
+{
+    if (!isMaximized() || !m_activeView)
+        return;
+    const int index = moduleIndexByGUID(QLatin1String(PLTreeGUID));
+    const ExModuleInfo* module = index < 0 ? nullptr : m_app.GetModuleManager().GetModuleInfo(index);
+    if (!module || !module->createFrameWork || !module->view)
+        return;
+    for (QWidget* window : TVisualFramework::ObjectWindows(module->view)) {
+        if (auto* splitter = qobject_cast<QSplitter*>(window))
+            splitter->refresh();
+        window->show();
+    }
+}
+
+void CMainFrame::OnDisplayChange()
+{
+    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView())
+        view->RefitHazardGrids();
+    const CExModuleManager& modules = m_app.GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i) {
+        QWidget* moduleView = modules.GetModuleInfo(i)->view;
+        auto* tabs = qobject_cast<RiskAssessmentUI::CTabbedViewView*>(moduleView);
+        if (!tabs && moduleView)
+            tabs = moduleView->findChild<RiskAssessmentUI::CTabbedViewView*>();
+        if (tabs)
+            tabs->AutoFitComponentsGrid();
+    }
+}
+
 void CMainFrame::SetActiveView(QWidget* view)
 {
     m_activeView = view;
@@ -258,6 +306,24 @@ QWidget* CMainFrame::GetZoneViewFrm() const
 RiskAssessmentUI::CAnalisysView* CMainFrame::GetAnalisysView() const
 {
     return qobject_cast<RiskAssessmentUI::CAnalisysView*>(GetMainView(2));
+}
+
+bool CMainFrame::ShowAssessmentFirstSubView()
+{
+    RiskAssessmentUI::CAnalisysView* view = GetAnalisysView();
+    return view && view->ActivateHazardsTab();
+}
+
+bool CMainFrame::ShowAssessmentSecondSubView()
+{
+    RiskAssessmentUI::CAnalisysView* view = GetAnalisysView();
+    return view && view->ActivateTasksTab();
+}
+
+void CMainFrame::UpdateAssessmentTypeView()
+{
+    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView(); view && m_document)
+        view->ShowTabsForAssessmentType(m_document->GetAssessmentType());
 }
 
 int CMainFrame::moduleIndexByGUID(const QString& guid) const

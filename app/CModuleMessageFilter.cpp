@@ -26,8 +26,43 @@ bool CModuleMessageFilter::PreTranslateMessage(QKeyEvent* event) const
 
 bool CModuleMessageFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    // A key reaches its window first and then the widget; offering it once is enough.
-    if (!watched->isWidgetType() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+    if (!watched->isWidgetType())
         return false;
-    return PreTranslateMessage(static_cast<QKeyEvent*>(event));
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: return offerKeyBeforeShortcuts(*key);
+    case QEvent::KeyPress: return offerKeyPress(*key);
+    case QEvent::KeyRelease: return PreTranslateMessage(key);
+    default: return false;
+    }
+}
+
+bool CModuleMessageFilter::offerKeyBeforeShortcuts(QKeyEvent& key)
+{
+    if (&key == m_override)
+        return m_overrideTaken;
+    // Shortcuts run before the key press is delivered, so the frameworks see the press now.
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    m_override = &key;
+    m_press = nullptr;
+    m_pressAnnounced = true;
+    m_key = key.key();
+    m_modifiers = key.modifiers();
+    m_overrideTaken = PreTranslateMessage(&press);
+    if (!m_overrideTaken)
+        return false;
+    // An accepted override keeps the shortcuts away; the press that follows is swallowed.
+    key.accept();
+    return true;
+}
+
+bool CModuleMessageFilter::offerKeyPress(QKeyEvent& key)
+{
+    if (&key == m_press)
+        return false;
+    m_press = &key;
+    m_override = nullptr;
+    const bool announced = m_pressAnnounced && m_key == key.key() && m_modifiers == key.modifiers();
+    m_pressAnnounced = false;
+    return announced ? m_overrideTaken : PreTranslateMessage(&key);
 }

@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CModuleMessageFilter.h"
 #include "app/CQentarMessageBox.h"
+#include "app/CRecentFileList.h"
 #include "app/CTaskDialog.h"
 #include "platform/CSecretStore.h"
 
@@ -13,11 +14,13 @@ CMovrekApp::CMovrekApp(int& argc, char** argv)
     , m_startup(*this, m_settings, CSecretStore::instance(), [this] {
         m_frame = std::make_unique<CMainFrame>(*this, m_settings, CSecretStore::instance());
         connect(m_frame.get(), &CMainFrame::commandTriggered, this, &CMovrekApp::OnCommand);
+        m_frame->SetRecentFileList(m_recentFiles.get());
         return m_frame.get();
     })
 {
     setApplicationName(appName());
     setOrganizationName(appName());
+    m_recentFiles = std::make_unique<CRecentFileList>(m_settings, 4);
     InstallMessageHooks();
 }
 

@@ -9,6 +9,7 @@
 
 class CMainFrame;
 class CModuleMessageFilter;
+class CRecentFileList;
 class QRect;
 
 // The application object: owns the run of the program and serves the application
@@ -52,6 +53,8 @@ public slots:
     void OnChangeLanguage();
     void OnManageFolders();
     void OnSearchForUpdates();
+    // A File menu entry of the recent files, by its place in the list.
+    void OnOpenRecentFile(int index);
 
 protected:
     QWidget* mainWindow() const override;
@@ -60,6 +63,7 @@ private:
     void InstallMessageHooks();
 
     CSettingsStore m_settings;
+    std::unique_ptr<CRecentFileList> m_recentFiles;
     std::unique_ptr<CMainFrame> m_frame;
     CStartup m_startup;
     std::unique_ptr<CModuleMessageFilter> m_moduleMessages;

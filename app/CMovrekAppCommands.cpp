@@ -7,6 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/CModuleMessageFilter.h"
 #include "app/CModulesInfoDlg.h"
+#include "app/CRecentFileList.h"
 #include "app/CWindowPlacement.h"
 #include "app/ModuleVersionInfo.h"
 #include "layoutui/CLayoutViewBasic.h"
@@ -28,6 +29,8 @@ void CMovrekApp::InstallMessageHooks()
 
 void CMovrekApp::OnCommand(int command)
 {
+    if (command >= CRecentFileList::FirstCommand && command <= CRecentFileList::LastCommand)
+        return OnOpenRecentFile(command - CRecentFileList::FirstCommand);
     switch (command) {
     case 57664:
         return OnAppAbout();
@@ -64,10 +67,16 @@ bool CMovrekApp::LoadWindowPlacement(QRect& normalRect, int& flags, int& showCmd
 
 bool CMovrekApp::OpenDocumentFile(const QString& path, bool addToRecentFiles)
 {
+    // Only a file that opened joins the recent files; no project document opens one yet.
     qDebug().noquote() << QStringLiteral("\nOpenDocumentFile: no project document to open %1 in (recent files: %2).")
                               .arg(path)
                               .arg(addToRecentFiles ? 1 : 0);
     return false;
+}
+
+void CMovrekApp::OnOpenRecentFile(int index)
+{
+    m_recentFiles->OpenFile(index, [this](const QString& path) { return OpenDocumentFile(path, true); });
 }
 
 void CMovrekApp::OnAppAbout()

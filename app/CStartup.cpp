@@ -249,10 +249,14 @@ bool CStartup::showMainWindow()
         trace(QStringLiteral("\nMain Window FAILED to be initialized."));
         return false;
     }
-    if (auto* frame = qobject_cast<CMainFrame*>(window))
+    auto* frame = qobject_cast<CMainFrame*>(window);
+    if (frame)
         frame->ActivateStartView();
     m_services.SetStartupFinished(true);
-    window->showMaximized();
+    if (frame)
+        frame->ActivateFrame(true);
+    else
+        window->showMaximized();
     trace(QStringLiteral("\nMain Window initialized."));
     return true;
 }

@@ -13,6 +13,8 @@ public:
 
     virtual int GetAccessPointCount() const = 0;
     virtual int GetLayoutElementCount() const = 0;
+    // 0 by hazards, 1 by tasks.
+    virtual int GetAssessmentType() const = 0;
     // 0 the standard PL tree model, 1 the graphic PL diagram model.
     virtual int GetPLCalculationModule() const = 0;
     virtual void SetPLCalculationModule(int module) = 0;

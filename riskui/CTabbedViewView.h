@@ -15,6 +15,8 @@ public:
 
     // The requirements log among the tabs, or null.
     CLogView* GetSRSLogView() const;
+    // Fits the components grid's columns to their contents.
+    void AutoFitComponentsGrid();
 };
 
 } // namespace RiskAssessmentUI

@@ -239,6 +239,7 @@ public:
 
     int GetAccessPointCount() const override { return 0; }
     int GetLayoutElementCount() const override { return 0; }
+    int GetAssessmentType() const override { return 0; }
     int GetPLCalculationModule() const override { return 0; }
     void SetPLCalculationModule(int) override {}
     bool IsModified() const override { return modified; }

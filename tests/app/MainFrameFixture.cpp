@@ -44,6 +44,7 @@ void MainFrameFixture::SetUp()
     ASSERT_EQ(host->GetModuleManager().LoadModulesFromFolder(modulesDir.path()), 1);
     ASSERT_EQ(host->GetModuleManager().GetModuleCount(), 3);
     setUserCanEdit(true);
+    host->SetStartupFinished(true);
 }
 
 void MainFrameFixture::TearDown()

@@ -18,12 +18,14 @@ struct FakeDocument : IFrameDocument
     int accessPoints = 0;
     int layoutElements = 0;
     int plModule = 0;
+    int assessmentType = 0;
     bool modified = false;
     bool keepOpen = false; // its answer to the save question at closing
     int saves = 0;
 
     int GetAccessPointCount() const override { return accessPoints; }
     int GetLayoutElementCount() const override { return layoutElements; }
+    int GetAssessmentType() const override { return assessmentType; }
     int GetPLCalculationModule() const override { return plModule; }
     void SetPLCalculationModule(int module) override { plModule = module; }
     bool IsModified() const override { return modified; }

@@ -3,6 +3,7 @@
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
+#include "layoutui/CElementPropPane.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"

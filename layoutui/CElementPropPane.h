@@ -1,0 +1,14 @@
+#pragma once
+
+#include "layoutui/CBasePropPane.h"
+
+namespace PropertyPanels {
+
+// The pane of the properties of the layout element selected in a layout view.
+class CElementPropPane : public CBasePropPane
+{
+public:
+    using CBasePropPane::CBasePropPane;
+};
+
+} // namespace PropertyPanels

@@ -1,0 +1,169 @@
+// The frame's side of the property panes, the assessment views, display changes and closing.
+#include "MainFrameFixture.h"
+#include "layoutui/CBasePropertyGrid.h"
+#include "layoutui/CElementPropPane.h"
+#include "layoutui/CPLPropPane.h"
+#include "riskui/CAnalisysView.h"
+#include "riskui/CTabbedViewView.h"
+
+#include <gtest/gtest.h>
+
+#include <QDockWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <functional>
+
+using LayoutMatrixSpace::CLayoutObject;
+
+namespace {
+// Layout objects are only compared by address here.
+alignas(8) char objects[2];
+CLayoutObject* const first = reinterpret_cast<CLayoutObject*>(&objects[0]);
+CLayoutObject* const second = reinterpret_cast<CLayoutObject*>(&objects[1]);
+
+// A grid that notes the calls it gets.
+class RecordingGrid : public PropertyPanels::CBasePropertyGrid
+{
+public:
+    QStringList calls;
+    void UnSelectLayoutElement() override
+    {
+        calls << QStringLiteral("unselect");
+        CBasePropertyGrid::UnSelectLayoutElement();
+    }
+    void InvalidateLastPopulatedPLC() override { calls << QStringLiteral("plc"); }
+};
+
+constexpr int PLDiagramCommand = 14;
+} // namespace
+
+class MainFramePanesTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        makeFrame();
+    }
+    PropertyPanels::CBasePropertyGrid* elementGrid() const { return frame->GetElementPropPane()->GetPropertyGrid(); }
+};
+
+TEST_F(MainFramePanesTest, ElementPaneShowsTheSelectedElementUntilItGoes)
+{
+    ASSERT_TRUE(elementGrid());
+    EXPECT_FALSE(frame->GetPLPropPane()->HasGrid()) << "the frame never creates the PL pane";
+    EXPECT_FALSE(elementGrid()->isEnabled());
+
+    frame->NotifyElementSelected(first, 0xFF);
+    EXPECT_EQ(elementGrid()->GetLayoutElement(), first);
+    EXPECT_TRUE(elementGrid()->isEnabled());
+    frame->NotifyElementDeleted(second);
+    EXPECT_EQ(elementGrid()->GetLayoutElement(), first) << "another element's deletion leaves it";
+    frame->NotifyElementDeleted(first);
+    EXPECT_EQ(elementGrid()->GetLayoutElement(), nullptr);
+    EXPECT_FALSE(elementGrid()->isEnabled());
+
+    frame->NotifyElementSelected(second, 0xFF);
+    frame->UnSelectLayoutElement();
+    EXPECT_EQ(elementGrid()->GetLayoutElement(), nullptr);
+    // Calls on the PL pane without a grid pass it by.
+    frame->NotifyElementSelected(nullptr, 0xFF);
+    EXPECT_FALSE(frame->GetPLPropPane()->HasGrid());
+}
+
+TEST_F(MainFramePanesTest, OperationsReachTheirPanes)
+{
+    auto* element = new RecordingGrid;
+    auto* pl = new RecordingGrid;
+    frame->GetElementPropPane()->SetPropertyGrid(element);
+    frame->GetPLPropPane()->SetPropertyGrid(pl);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> operation;
+        QStringList elementCalls, plCalls;
+    };
+    const Case cases[] = {
+        {"unselect", [&] { frame->UnSelectLayoutElement(); }, {"unselect"}, {"unselect"}},
+        {"PLC", [&] { frame->InvalidateLastPopulatedPLC(); }, {"plc"}, {}},
+        {"deleted shown", [&] { frame->NotifyElementDeleted(first); }, {"unselect"}, {"unselect"}},
+        {"deleted other", [&] { frame->NotifyElementDeleted(second); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        element->SetLayoutElement(first, 0xFF);
+        pl->SetLayoutElement(first, 0xFF);
+        element->calls.clear();
+        pl->calls.clear();
+        c.operation();
+        EXPECT_EQ(element->calls, c.elementCalls) << c.name;
+        EXPECT_EQ(pl->calls, c.plCalls) << c.name;
+    }
+}
+
+TEST_F(MainFramePanesTest, ClosingDropsTheElementsButNotBeforeStartUpHasFinished)
+{
+    frame->SetActiveDocument(&document);
+    frame->show();
+    frame->NotifyElementSelected(first, 0xFF);
+    host->SetStartupFinished(false);
+    document.keepOpen = false;
+    frame->OnClose();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(elementGrid()->GetLayoutElement(), first) << "nothing is dropped while the close is refused";
+
+    host->SetStartupFinished(true);
+    frame->OnClose();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(elementGrid()->GetLayoutElement(), nullptr);
+}
+
+TEST_F(MainFramePanesTest, ActivatingShowsTheFrameOnlyAfterStartUp)
+{
+    host->SetStartupFinished(false);
+    frame->ActivateFrame(false);
+    EXPECT_FALSE(frame->isVisible());
+    host->SetStartupFinished(true);
+    frame->ActivateFrame(false);
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(MainFramePanesTest, AssessmentTypeChoosesTheAnalysisTabs)
+{
+    RiskAssessmentUI::CAnalisysView* view = frame->GetAnalisysView();
+    QTabWidget* tabs = view->GetTabs();
+    EXPECT_TRUE(frame->ShowAssessmentSecondSubView());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(frame->ShowAssessmentFirstSubView());
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    frame->UpdateAssessmentTypeView(); // no document: nothing changes
+    EXPECT_TRUE(tabs->isTabVisible(0) && tabs->isTabVisible(1));
+    frame->SetActiveDocument(&document);
+    for (int type : {1, 0}) {
+        document.assessmentType = type;
+        frame->UpdateAssessmentTypeView();
+        EXPECT_EQ(tabs->isTabVisible(0), type == 0) << type;
+        EXPECT_EQ(tabs->isTabVisible(1), type == 1) << type;
+        EXPECT_EQ(tabs->currentIndex(), type) << type;
+    }
+}
+
+TEST_F(MainFramePanesTest, DisplayChangeRefitsTheGrids)
+{
+    QTableWidget* hazards = frame->GetAnalisysView()->GetHazardsGrid(0);
+    hazards->setColumnCount(2);
+    hazards->setColumnWidth(0, 100);
+    hazards->setColumnWidth(1, 300);
+    auto* tabs = new RiskAssessmentUI::CTabbedViewView(frame->GetMainView(PLDiagramCommand - 10));
+    auto* components = new QTableWidget(1, 1, tabs);
+    components->setItem(0, 0, new QTableWidgetItem(QString(80, QLatin1Char('W'))));
+    components->setColumnWidth(0, 10);
+    frame->show();
+    frame->OnSelectView(12);
+
+    frame->OnDisplayChange();
+    const int width = hazards->viewport()->width();
+    EXPECT_EQ(hazards->columnWidth(0) + hazards->columnWidth(1), width);
+    EXPECT_NEAR(hazards->columnWidth(1), 3 * hazards->columnWidth(0), 3) << "each column keeps its share";
+    EXPECT_GT(components->columnWidth(0), 10) << "the module's components grid fits its contents";
+}
