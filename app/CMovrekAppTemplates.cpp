@@ -1,5 +1,6 @@
 #include "app/CMovrekAppServices.h"
 
+#include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
 #include "plcalc/FuncData.h"
 
@@ -41,7 +42,7 @@ int CMovrekAppServices::ImportSafetyFunctionTemplate(const QString& path, Perfor
             return 0;
         }
         PerformanceLevelCalculation::FuncData read;
-        read.Serialize(ar, magic == FunctionTemplateMagic ? CurrentDocVersion : 0x0001001Fu, 0);
+        read.Serialize(ar, magic == FunctionTemplateMagic ? CurrentDocVersion : VersionWord(1, 31), 0);
         read.SetCode(0);
         read.SerializeSubsistemas(ar);
         function = read;

@@ -276,3 +276,9 @@ QString IAppInterface::GetProgramFolder() const
 {
     return QCoreApplication::applicationDirPath();
 }
+
+uint32_t IAppInterface::DocVersionInUse()
+{
+    const IAppInterface* app = instance();
+    return app ? app->GetDocVersion() : CurrentDocVersion;
+}

@@ -56,6 +56,9 @@ public:
 
     // The current application; null before one exists.
     static IAppInterface* instance();
+    // The version of the project file the installed application is reading, or the
+    // current version without one: what nested readers and writers gate on.
+    static uint32_t DocVersionInUse();
 
     // ---- operations of the application interface, in their order
     virtual int UserCanEdit() const;                                                   // 1

@@ -334,7 +334,6 @@ private:
     void AdoptLoadedForm(CRiskZone& read);
     void LoadTemplateContent(CArchive& ar, quint32 kind, quint32 version);
     void GiveMissingHazards(unsigned index, int applied);
-    static quint32 DocVersion();
     static std::vector<std::unique_ptr<RiskGenData>> LoadRiskCodes(CArchive& ar);
     static SFList LoadFunctions(CArchive& ar, quint32 version, bool withSubsystems);
     XMLNode* SerializerDesignGeometry(const char* key, XMLNode* node, int storing, NodeWriter* writer);

@@ -68,15 +68,9 @@ void serializePointList(CArchive& ar, std::vector<QPoint>& points)
 
 } // namespace
 
-quint32 CRiskZone::DocVersion()
-{
-    const IAppInterface* app = IAppInterface::instance();
-    return app ? app->GetDocVersion() : IAppInterface::CurrentDocVersion;
-}
-
 void CRiskZone::Serialize(CArchive& ar)
 {
-    const quint32 version = DocVersion();
+    const quint32 version = IAppInterface::DocVersionInUse();
     if (ar.IsLoading()) {
         // Read into a fresh access point and take it over whole: a damaged file leaves
         // this one as it was. Older files keep what they do not carry.
@@ -269,7 +263,7 @@ void CRiskZone::SaveModeData(CArchive& ar, quint32 version)
 
 void CRiskZone::LoadModeData(CArchive& ar, quint32 flags, quint32 version)
 {
-    const quint32 used = flags ? version : DocVersion();
+    const quint32 used = flags ? version : IAppInterface::DocVersionInUse();
     std::vector<std::unique_ptr<ModeData>> read;
     readCountedRecords(ar, [&] {
         read.push_back(std::make_unique<ModeData>());

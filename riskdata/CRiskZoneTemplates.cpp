@@ -57,7 +57,7 @@ std::vector<std::unique_ptr<RiskData>> readHazardBlocks(CArchive& ar, size_t cou
 
 quint32 CRiskZone::SerializeAsTemplate(CArchive& ar, quint32 kind, int normative, const userDefHRN* scoring)
 {
-    const quint32 appVersion = DocVersion();
+    const quint32 appVersion = IAppInterface::DocVersionInUse();
     if (ar.IsStoring()) {
         if (kind == RiskData::FlagsTPX)
             ar << appVersion << qint32(normative) << scoringId(scoring);
@@ -112,7 +112,7 @@ void CRiskZone::LoadTemplateContent(CArchive& ar, quint32 kind, quint32 version)
     const bool withPicture = IsVersionFrom(version, 88);
     CRiskZone read;
     if (withPicture)
-        read.SerializeImageBackground(ar, DocVersion());
+        read.SerializeImageBackground(ar, IAppInterface::DocVersionInUse());
     read.SerializeHazardTasks(ar, version);
     read.HazardEntries = LoadRiskCodes(ar);
     if (withPicture) {
@@ -146,7 +146,7 @@ int CRiskZone::SaveRiskAsTemplate(CArchive& ar, const ModeData* mode, unsigned i
 {
     if (!ar.IsStoring() || index >= HazardEntries.size())
         return 0;
-    const quint32 version = DocVersion();
+    const quint32 version = IAppInterface::DocVersionInUse();
     ar << HazardTemplateTag << version << (scoringId ? *scoringId : QUuid()) << qint32(normative);
     if (mode)
         ar << qint32(mode->GetMode()) << mode->GetDescription();

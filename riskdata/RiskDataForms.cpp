@@ -231,8 +231,7 @@ void RiskData::SerializeAsTemplate(CArchive& ar, quint32 version, int resetSafet
     exchangeChemicalData(ar, false);
     m_contact.Serialize(ar);
     m_calculatorValues.Serialize(ar);
-    const IAppInterface* app = IAppInterface::instance();
-    storeMeasures(ar, app ? app->GetDocVersion() : IAppInterface::CurrentDocVersion);
+    storeMeasures(ar, IAppInterface::DocVersionInUse());
 }
 
 void RiskData::readTemplateForm(CArchive& ar, quint32 version, int resetSafetyFunctions)

@@ -61,20 +61,29 @@ TEST(CSeqIdGen, MarkedIdsAreSkippedAndLeaveTheFreedQueue)
 
 TEST(CSeqIdGen, FindNextFreeTakesTheFirstGapWithinTheLimit)
 {
-    CSeqIdGen sequence;
-    sequence.Reset(10);
-    for (quint32 id : {10u, 11u, 13u})
-        sequence.MarkID(id);
-    ASSERT_TRUE(sequence.FindNextFree(20));
-    EXPECT_EQ(sequence.GetNextId(), 12u);
-
-    CSeqIdGen full;
-    full.Reset(10);
-    for (quint32 id : {10u, 11u, 12u})
-        full.MarkID(id);
-    EXPECT_FALSE(full.FindNextFree(12));
-    ASSERT_TRUE(full.FindNextFree(20));
-    EXPECT_EQ(full.GetNextId(), 13u);
+    struct Case
+    {
+        std::vector<quint32> used;
+        quint32 limit;
+        bool found;
+        quint32 next;
+    };
+    const Case cases[] = {
+        {{11, 12}, 20, true, 10},     // the first id itself is free
+        {{10, 11, 13}, 20, true, 12}, // the first gap
+        {{10, 11, 12}, 20, true, 13}, // past the largest
+        {{10, 11, 12}, 12, false, 0}, // the range is full
+    };
+    for (const Case& c : cases) {
+        CSeqIdGen sequence;
+        sequence.Reset(10);
+        for (quint32 id : c.used)
+            sequence.MarkID(id);
+        EXPECT_EQ(sequence.FindNextFree(c.limit), c.found) << c.limit;
+        if (c.found) {
+            EXPECT_EQ(sequence.GetNextId(), c.next);
+        }
+    }
 }
 
 TEST(CSeqIdGen, ArchiveFormRoundTripsAndATruncatedFormChangesNothing)
