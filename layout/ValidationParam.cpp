@@ -1,0 +1,99 @@
+#include "layout/ValidationParam.h"
+
+#include "platform/CArchive.h"
+#include "productdb/ESSDValParam.h"
+#include "productdb/ValData.h"
+
+namespace LayoutMatrixSpace {
+
+QENTAR_IMPLEMENT_SERIAL(ValidationParam, CObject, VERSIONABLE_SCHEMA | 2)
+
+namespace {
+// Records of schema 1 end before the note.
+constexpr quint32 SchemaWithNote = 2;
+} // namespace
+
+// The database may hold types this program does not know; they count as abnormal-operation tests.
+ValidationParam::ValidationParam(const MyDAODatabases::valdata& record)
+    : Type(record.TestType <= IOCheck ? record.TestType : quint8(Abnormal)), TestNum(record.TestNum),
+      Description(record.Descripcion), Method(record.Comments)
+{
+}
+
+ValidationParam::ValidationParam(const ESDCatalogData::ESSDValParam& catalogTest)
+    : Type(catalogTest.TestType), TestNum(catalogTest.TestNum), Description(catalogTest.Description),
+      Method(catalogTest.Method)
+{
+}
+
+bool ValidationParam::operator==(const ValidationParam& other) const
+{
+    return TestNum == other.TestNum && Type == other.Type && Description == other.Description
+        && Method == other.Method;
+}
+
+void ValidationParam::Serialize(CArchive& ar)
+{
+    ar.SerializeClass(staticClass());
+    if (ar.IsStoring()) {
+        Serialize_v1(ar);
+        ar << Type << Note;
+        return;
+    }
+    const quint32 schema = ar.GetObjectSchema();
+    Serialize_v1(ar);
+    ar >> Type;
+    if (schema == SchemaWithNote)
+        ar >> Note;
+}
+
+void ValidationParam::Serialize_v1(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << qint32(TestNum) << qint32(Passed) << Description << Method;
+        return;
+    }
+    qint32 number = 0;
+    ar >> number >> Passed >> Description >> Method;
+    TestNum = number;
+}
+
+int ValidationParam::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&TestNum, "TestNum");
+    MapMemberToXMLNode(&Passed, "Passed");
+    MapMemberToXMLNode(&Description, "Description");
+    MapMemberToXMLNode(&Method, "Method");
+    MapMemberToXMLNode(&Type, "Type");
+    MapMemberToXMLNode(&Note, "Note");
+    return 1;
+}
+
+int CompareValidationLists(const ValidationParamList& first, const ValidationParamList& second)
+{
+    if (first.size() != second.size())
+        return 0;
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (!(*first[i] == *second[i]))
+            return 0;
+    }
+    return 1;
+}
+
+void CopyValidationList(ValidationParamList& target, const ValidationParamList& source)
+{
+    // Freeing first would lose a list copied onto itself.
+    if (&target == &source)
+        return;
+    FreeValidationParamList(target);
+    target.reserve(source.size());
+    for (const auto& test : source)
+        target.push_back(std::make_unique<ValidationParam>(*test));
+}
+
+void FreeValidationParamList(ValidationParamList& list)
+{
+    list.clear();
+}
+
+} // namespace LayoutMatrixSpace
