@@ -1,0 +1,188 @@
+#include "layout/CElementImage.h"
+
+#include "controls/CPicture.h"
+#include "platform/ColorRef.h"
+#include "riskdata/CEnBitmap.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstring>
+
+namespace LayoutMatrixSpace {
+
+const QSize CElementImage::m_elIconSize(32, 32);
+
+namespace {
+
+int sign(int value)
+{
+    return value < 0 ? -1 : value > 0 ? 1 : 0;
+}
+
+} // namespace
+
+void CElementImage::Destroy()
+{
+    m_icon = QImage();
+    m_image = QImage();
+    m_grayImage = QImage();
+    m_ownPicture = 0;
+}
+
+int CElementImage::SetGenericBitmap(const QImage& color, const QImage& gray)
+{
+    if (color.isNull())
+        return 0;
+    Destroy();
+    // Shared with the application: QImage shares the pixels without copying them.
+    m_image = color;
+    m_icon = CreateIconFromBitmap(m_image, m_elIconSize.width(), m_elIconSize.height(), TransparentColor);
+    m_grayImage = gray;
+    return 1;
+}
+
+int CElementImage::SetImage(const QImage& bitmap)
+{
+    if (bitmap.isNull())
+        return 0;
+    Destroy();
+    CEnBitmap copy(TransparentColor);
+    // A picture that could not be copied is no picture: report the failure.
+    if (!copy.CopyImage(bitmap))
+        return 0;
+    return takeOwnPicture(copy.Detach());
+}
+
+int CElementImage::SetImage(const CPicture* picture)
+{
+    return picture && picture->IsBitmap() ? SetImage(picture->GetBitmap()) : 0;
+}
+
+int CElementImage::SetImage(const CElementImage* source)
+{
+    if (!source)
+        return 0;
+    DeepCopy(*source);
+    return 1;
+}
+
+int CElementImage::LoadPicture(const QString& path)
+{
+    Destroy();
+    if (path.isEmpty())
+        return 0;
+    QImage picture;
+    if (!picture.load(path))
+        return 0;
+    takeOwnPicture(picture);
+    return 1;
+}
+
+int CElementImage::ResizePicture(const QSize& maximum)
+{
+    if (IsBitmapGeneric() || m_image.isNull())
+        return 0;
+    const int width = m_image.width();
+    const int height = m_image.height();
+    if (width <= maximum.width() && height <= maximum.height())
+        return 0;
+    const float scale = float(width > height ? maximum.width() : maximum.height()) / float(std::max(width, height));
+    const QImage scaled = m_image.scaled(qRound(float(width) * scale), qRound(float(height) * scale),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A failed scaling keeps the picture as it was.
+    if (scaled.isNull())
+        return 0;
+    m_image = scaled;
+    return CreateGrayScaleImgVersion();
+}
+
+bool CElementImage::operator==(const CElementImage& other) const
+{
+    return CompareBitmaps(m_image, other.m_image) == 0;
+}
+
+QImage CElementImage::CreateIconFromBitmap(const QImage& bitmap, int width, int height, quint32 transparentColor)
+{
+    if (bitmap.isNull() || width < 16 || height < 16)
+        return QImage();
+    const QImage sized = bitmap.size() == QSize(width, height)
+        ? bitmap
+        : bitmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage icon = sized.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = qRgb(GetRValue(transparentColor), GetGValue(transparentColor),
+                                  GetBValue(transparentColor));
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        for (int x = 0; x < icon.width(); ++x) {
+            if ((line[x] | 0xFF000000u) == transparent)
+                line[x] = 0;
+        }
+    }
+    return icon;
+}
+
+int CElementImage::CompareBitmaps(const QImage& a, const QImage& b)
+{
+    if (a.cacheKey() == b.cacheKey())
+        return 0;
+    if (a.isNull())
+        return -1;
+    if (b.isNull())
+        return 1;
+    for (const auto& [left, right] : {std::pair(a.width(), b.width()), std::pair(a.height(), b.height()),
+                                      std::pair(a.depth(), b.depth()), std::pair(int(a.format()), int(b.format()))}) {
+        if (left != right)
+            return left < right ? -1 : 1;
+    }
+    const size_t lineBytes = (size_t(a.width()) * size_t(a.depth()) + 7) / 8;
+    for (int y = 0; y < a.height(); ++y) {
+        if (const int difference = std::memcmp(a.constScanLine(y), b.constScanLine(y), lineBytes))
+            return sign(difference);
+    }
+    return 0;
+}
+
+void CElementImage::DeepCopy(const CElementImage& source)
+{
+    if (&source == this)
+        return;
+    Destroy();
+    if (source.m_ownPicture) {
+        SetImage(source.m_image);
+    } else if (!source.m_image.isNull()) {
+        m_image = source.m_image;
+        m_grayImage = source.m_grayImage;
+        m_icon = CreateIconFromBitmap(m_image, m_elIconSize.width(), m_elIconSize.height(), TransparentColor);
+    }
+}
+
+int CElementImage::CreateGrayScaleImgVersion()
+{
+    if (m_image.isNull())
+        return 1;
+    m_grayImage = QImage();
+    QImage gray = m_image.convertToFormat(QImage::Format_ARGB32);
+    if (gray.isNull())
+        return 0;
+    for (int y = 0; y < gray.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(gray.scanLine(y));
+        for (int x = 0; x < gray.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int level = (3 * qRed(pixel) + 6 * qGreen(pixel) + qBlue(pixel)) / 10;
+            line[x] = qRgba(level, level, level, qAlpha(pixel));
+        }
+    }
+    m_grayImage = gray;
+    return 1;
+}
+
+int CElementImage::takeOwnPicture(const QImage& bitmap)
+{
+    m_image = bitmap;
+    m_ownPicture = 1;
+    m_icon = CreateIconFromBitmap(m_image, m_elIconSize.width(), m_elIconSize.height(), TransparentColor);
+    return CreateGrayScaleImgVersion();
+}
+
+} // namespace LayoutMatrixSpace

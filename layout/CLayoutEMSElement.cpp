@@ -1,0 +1,30 @@
+#include "layout/CLayoutEMSElement.h"
+
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutOutputElement.h"
+
+namespace LayoutMatrixSpace {
+
+QENTAR_IMPLEMENT_SERIAL(CLayoutEMSElement, CLayoutESSElement, 1)
+
+CLayoutEMSElement::CLayoutEMSElement()
+{
+    ClearMemberList();
+    SetSourceCatalogName(QString());
+}
+
+QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutEMSElement)
+
+int CLayoutEMSElement::CanContainElementsOfClass(const CRuntimeClass* runtimeClass) const
+{
+    return runtimeClass == CLayoutInputElement::staticClass() || runtimeClass == CLayoutOutputElement::staticClass()
+        ? 1
+        : 0;
+}
+
+void CLayoutEMSElement::DeepCopy(const CLayoutEMSElement& source, copyFlags flags)
+{
+    CLayoutESSElement::DeepCopy(source, flags);
+}
+
+} // namespace LayoutMatrixSpace

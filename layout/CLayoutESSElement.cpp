@@ -1,0 +1,69 @@
+#include "layout/CLayoutESSElement.h"
+
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutOutputElement.h"
+#include "layout/CLayoutResetElement.h"
+
+namespace LayoutMatrixSpace {
+
+QENTAR_IMPLEMENT_SERIAL(CLayoutESSElement, CLayoutContainer, 2)
+
+CLayoutESSElement::CLayoutESSElement()
+{
+    ClearMemberList();
+}
+
+QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutESSElement)
+
+int CLayoutESSElement::ValidatePropertyID(int propertyId, const QVariant* value, int type,
+                                          CIdGenerator* idGenerator) const
+{
+    if (CLayoutContainer::ValidatePropertyID(propertyId, value, type, idGenerator))
+        return 1;
+    return propertyId == 18 ? IsPropertyOfType(QMetaType::QString, value, type) : 0;
+}
+
+int CLayoutESSElement::ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
+                                        CIdGenerator* idGenerator)
+{
+    if (CLayoutContainer::ChangePropertyID(propertyId, value, type, changeMask, idGenerator))
+        return 1;
+    if (propertyId != 18 || !IsPropertyOfType(QMetaType::QString, value, type))
+        return 0;
+    changeMask |= 1;
+    return LoadPicture(value->toString());
+}
+
+void CLayoutESSElement::CopyInfo(const CLayoutElement* source, copyFlags flags)
+{
+    CLayoutContainer::CopyInfo(source, flags);
+    if (const auto* solution = dynamic_cast<const CLayoutESSElement*>(source))
+        CElementImage::DeepCopy(*solution);
+}
+
+int CLayoutESSElement::CanContainElementsOfClass(const CRuntimeClass* runtimeClass) const
+{
+    if (!runtimeClass)
+        return 0;
+    return runtimeClass->IsDerivedFrom(CLayoutInputElement::staticClass())
+            || runtimeClass->IsDerivedFrom(CLayoutOutputElement::staticClass())
+            || runtimeClass->IsDerivedFrom(CLayoutResetElement::staticClass())
+        ? 1
+        : 0;
+}
+
+void CLayoutESSElement::DeepCopy(const CLayoutESSElement& source, copyFlags flags)
+{
+    if (&source == this)
+        return;
+    CLayoutContainer::DeepCopy(source, flags);
+    if (flags & CopyValidationConfig)
+        CValidableElement::operator=(source);
+    if (flags & CopyImage)
+        CElementImage::DeepCopy(source);
+    m_catalogGuid = source.m_catalogGuid;
+    m_sourceCatalogName = source.m_sourceCatalogName;
+    m_pictureRect = source.m_pictureRect;
+}
+
+} // namespace LayoutMatrixSpace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "layout/CElementImage.h"
+#include "layout/CIdRefList.h"
+#include "layout/CLayoutContainer.h"
+#include "layout/CValidableElement.h"
+
+#include <QUuid>
+
+namespace LayoutMatrixSpace {
+
+// An embedded safety solution taken from a catalog: a container whose picture stands for
+// its contents, which come from the catalog. It can stand for a subsystem of the PL model.
+class CLayoutESSElement : public CLayoutContainer, public CIdRefList, public CValidableElement, public CElementImage
+{
+    QENTAR_DECLARE_SERIAL(CLayoutESSElement)
+    QENTAR_DECLARE_LAYOUT_COPIES(CLayoutESSElement)
+
+public:
+    CLayoutESSElement();
+    // Also copies the validation record and the picture.
+    CLayoutESSElement& operator=(const CLayoutESSElement&) = delete;
+
+    using CLayoutContainer::DeepCopy;
+    int ValidatePropertyID(int propertyId, const QVariant* value, int type, CIdGenerator* idGenerator) const override;
+    int ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
+                         CIdGenerator* idGenerator) override;
+    void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
+    int CanContainElementsOfClass(const CRuntimeClass* runtimeClass) const override;
+    int AllowExtractAndInsert() const override { return 0; }
+    CIdRefList* GetSBRefs() override { return this; }
+    const CIdRefList* GetSBRefs() const override { return this; }
+
+    // The subsystem id list is not copied.
+    virtual void DeepCopy(const CLayoutESSElement& source, copyFlags flags);
+
+    const QUuid& GetCatalogGUID() const { return m_catalogGuid; }
+    void SetCatalogGUID(const QUuid& guid) { m_catalogGuid = guid; }
+    const QString& GetSourceCatalogName() const { return m_sourceCatalogName; }
+    void SetSourceCatalogName(const QString& name) { m_sourceCatalogName = name; }
+    const QRect& GetPictureRect() const { return m_pictureRect; }
+
+private:
+    QUuid m_catalogGuid;
+    QString m_sourceCatalogName;
+    QRect m_pictureRect;
+};
+
+} // namespace LayoutMatrixSpace

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "app/IAppInterface.h"
+#include "layout/CLayoutObject.h"
+#include "layout/CLayoutObjectList.h"
+
+#include <QString>
+
+#include <new>
+#include <vector>
+
+class QFont;
+
+namespace LayoutMatrixSpace {
+
+class CIdRefList;
+class CLayoutContainer;
+
+// A placed element of the layout: id, element type, descriptive texts, access point and
+// the container that holds it (null on the layout itself; the container owns it).
+class CLayoutElement : public CLayoutObject
+{
+    QENTAR_DECLARE_SERIAL(CLayoutElement)
+
+public:
+    // What the copy operations copy; the layout's copy filter offers the same bits.
+    enum copyFlags : quint32 {
+        CopyNothing = 0x0000,
+        CopyManufacturerAndReference = 0x0001,
+        CopyValidationConfig = 0x0002,
+        CopyPLCConfig = 0x0004,
+        CopyLinks = 0x0008,
+        CopyFunctionalDescription = 0x0010,
+        CopyLocation = 0x0020,
+        CopyLabelColor = 0x0040,
+        CopyAccessPoint = 0x0080,
+        CopyPLDiagramData = 0x0100,
+        CopyTriggeredFunctions = 0x0200,
+        CopyAccessories = 0x0400,
+        CopyImage = 0x0800,
+        CopyDocumentation = 0x1000,
+        CopyManufacturerDescription = 0x2000,
+        CopyAll = 0x3FFF
+    };
+
+    // State flag bits.
+    static constexpr quint32 ExcludedFromMatrixFlag = 0x1;
+    static constexpr quint32 LinkageNotAllowedFlag = 0x2;
+
+    CLayoutElement();
+    // Copies everything but the links; the copy has id -1 and no container.
+    CLayoutElement(const CLayoutElement& source);
+    CLayoutElement(const CLayoutElement& source, copyFlags flags);
+    // The defaults, then these six fields.
+    CLayoutElement(long id, int accessPointId, qint16 type, const QString& description, const QString& location,
+                   const QString& productRef);
+    // The CLayoutElement level of DeepCopy with CopyAll, whatever the concrete class.
+    CLayoutElement& operator=(const CLayoutElement& source);
+    ~CLayoutElement() override;
+
+    using CLayoutObject::DeepCopy;
+    int ValidatePropertyID(int propertyId, const QVariant* value, int type, CIdGenerator* idGenerator) const override;
+    int ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
+                         CIdGenerator* idGenerator) override;
+    void Free() override;
+    int SetAngle(double angle) override;
+    double GetAngle() const override;
+    int MoveTo(const QPoint& offset) override;
+    int MoveCenterTo(const QPoint& center) override;
+    // 1 for the elements that carry a subsystem id list.
+    int CouldBeSubsystem() const override;
+
+    // Id and container always become -1 and null; the links are never copied.
+    virtual void DeepCopy(const CLayoutElement& source, copyFlags flags);
+    virtual void SetLabelBkColor(quint32 color);
+    virtual quint32 GetLabelColor() const;
+    // Fonts are shared objects of the application: never owned by an element.
+    virtual void SetLabelFont(const QFont* font);
+    virtual const QFont* GetLabelFont() const;
+    virtual void SetLabelOpt(int option);
+    // The number of subsystem ids the element held.
+    virtual int RemoveAllSBRefs();
+    virtual long GetId() const;
+    virtual void SetId(long id);
+    virtual void GetTagId(QString& tag) const;
+    virtual const QString& GetLocationName() const;
+    virtual const QString& GetProductRef() const;
+    virtual const QString& GetDescription() const;
+    virtual const QString& GetManufacturerDescription() const;
+    virtual const QString& GetManufacturer() const;
+    virtual const QString& GetDocumentation() const;
+    virtual const QString& GetCertificate() const;
+    // 1 when the element has at least one subsystem id.
+    virtual int HasSBRefs() const;
+    // The user code when preferred and not empty, else "container.element", else the tag.
+    virtual QString ComposeTag(int preferUserCode, const CLayoutContainer* container) const;
+    virtual int GetAccessPointId() const;
+    virtual QPoint GetCenterPoint() const;
+    // Takes descriptive data of an element of any class; geometry, type, id and container stay.
+    virtual void CopyInfo(const CLayoutElement* source, copyFlags flags);
+    // The link list is for the classes that check their links when their type changes.
+    virtual int SetType(elementDbTypes type, CLayoutObjectList* links);
+    virtual int CanBeLinkedTo(const CLayoutElement* target) const;
+    // Containers pass the id on to their elements when propagate is non-zero.
+    virtual void SetAccessPointId(int accessPointId, int propagate);
+    virtual int IsFullyConnected(const CLayoutObjectList* links) const;
+    virtual int CanBeLinked() const;
+    virtual void SetContainer(CLayoutContainer* container);
+    virtual CLayoutContainer* GetContainer() const;
+    virtual QString GetUserCode() const;
+    virtual void SetUserCode(const QString& userCode);
+    // A new element of the same concrete class copied with the flags; null when out of memory.
+    virtual CLayoutElement* Duplicate(copyFlags flags) const;
+    virtual int IsSourceForSafetyFunctionLink(const CLayoutObjectList* links) const;
+    // The subsystem id list of the elements that carry one, else null.
+    virtual CIdRefList* GetSBRefs();
+    virtual const CIdRefList* GetSBRefs() const;
+
+    elementDbTypes GetType() const { return m_type; }
+    bool IsType(elementDbTypes type) const { return m_type == type; }
+    void SetDescription(const QString& text) { m_description = text; }
+    void SetManufacturerDescription(const QString& text) { m_manufacturerDescription = text; }
+    void SetLocation(const QString& text) { m_location = text; }
+    void SetReference(const QString& text) { m_productRef = text; }
+    void SetManufacturer(const QString& text) { m_manufacturer = text; }
+    void SetDocumentation(const QString& text) { m_documentation = text; }
+    void SetCertificate(const QString& text) { m_certificate = text; }
+    quint32 GetStateFlags() const { return m_stateFlags; }
+    int IsExcludedFromMatrix() const { return (m_stateFlags & ExcludedFromMatrixFlag) ? 1 : 0; }
+    void SetExcludeFromMatrix(int excluded) { setStateFlag(ExcludedFromMatrixFlag, excluded); }
+    int IsLinkageAllowed() const { return (m_stateFlags & LinkageNotAllowedFlag) ? 0 : 1; }
+    void SetAllowLinkage(int allowed) { setStateFlag(LinkageNotAllowedFlag, !allowed); }
+    // A null class never matches; type <= -1 and access point < -1 match any.
+    bool FilterMatch(const CRuntimeClass* runtimeClass, elementDbTypes type, long accessPointId) const;
+
+    // The positions of the element's links in the layout's link list.
+    // The index of the new entry.
+    int AddLink(CLayoutObjectList::iterator linkPosition);
+    // Nothing when the position is not recorded.
+    void DeleteLink(CLayoutObjectList::iterator linkPosition);
+    const std::vector<CLayoutObjectList::iterator>& GetLinkPositions() const { return m_linkPositions; }
+    int GetLinkCount() const { return int(m_linkPositions.size()); }
+
+    static int CouldBeSubsystem(elementDbTypes type);
+    static int CouldHaveAccesoryList(elementDbTypes type);
+    static int CouldBeValidated(elementDbTypes type);
+
+protected:
+    // The element-level texts and flags that CopyInfo takes from any element.
+    void copyElementInfo(const CLayoutElement& source, copyFlags flags);
+
+private:
+    void setStateFlag(quint32 flag, bool set) { m_stateFlags = set ? (m_stateFlags | flag) : (m_stateFlags & ~flag); }
+
+    double m_angle = 0.0;
+    long m_id = -1;
+    int m_accessPointId = -1;
+    quint32 m_stateFlags = 0;
+    QString m_description;
+    QString m_manufacturerDescription;
+    QString m_location;
+    QString m_productRef;
+    QString m_manufacturer;
+    QString m_documentation;
+    QString m_certificate;
+    // Set by the factory, the archive and the XML reader; 0 until then.
+    qint16 m_type = 0;
+    std::vector<CLayoutObjectList::iterator> m_linkPositions;
+    CLayoutContainer* m_container = nullptr;
+};
+
+constexpr CLayoutElement::copyFlags operator|(CLayoutElement::copyFlags a, CLayoutElement::copyFlags b)
+{
+    return CLayoutElement::copyFlags(quint32(a) | quint32(b));
+}
+
+} // namespace LayoutMatrixSpace
+
+// In the body of every element class: its copy constructors, and the Duplicate that makes
+// a new object of the class with the one taking copy flags.
+#define QENTAR_DECLARE_LAYOUT_COPIES(cls)                                                          \
+public:                                                                                            \
+    cls(const cls& source);                                                                        \
+    cls(const cls& source, copyFlags flags);                                                       \
+    CLayoutElement* Duplicate(copyFlags flags) const override;
+
+// In the class's source file: the plain copy copies as CopyAll would; the copy with flags
+// default-constructs and runs the class's DeepCopy chain once, so it has id -1, no
+// container and no links.
+#define QENTAR_IMPLEMENT_LAYOUT_COPIES(cls)                                                        \
+    cls::cls(const cls& source) : cls(source, CopyAll) {}                                          \
+    cls::cls(const cls& source, copyFlags flags) : cls() { DeepCopy(source, flags); }              \
+    CLayoutElement* cls::Duplicate(copyFlags flags) const { return new (std::nothrow) cls(*this, flags); }

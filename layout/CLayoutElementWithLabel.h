@@ -1,0 +1,52 @@
+#pragma once
+
+#include "layout/CElementImage.h"
+#include "layout/CLayoutElement.h"
+
+namespace LayoutMatrixSpace {
+
+// An element drawn as a picture with a label beneath. It has no run-time class of its
+// own: it answers as a CLayoutElement.
+class CLayoutElementWithLabel : public CLayoutElement, public CElementImage
+{
+    QENTAR_DECLARE_LAYOUT_COPIES(CLayoutElementWithLabel)
+
+public:
+    CLayoutElementWithLabel();
+    CLayoutElementWithLabel& operator=(const CLayoutElementWithLabel&) = delete;
+    ~CLayoutElementWithLabel() override;
+
+    using CLayoutElement::DeepCopy;
+    void SetLabelBkColor(quint32 color) override { m_labelColor = color; }
+    quint32 GetLabelColor() const override { return m_labelColor; }
+    void SetLabelFont(const QFont* font) override { m_labelFont = font; }
+    const QFont* GetLabelFont() const override { return m_labelFont; }
+    void SetLabelOpt(int option) override { m_labelOption = option; }
+    void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
+    QString GetUserCode() const override { return m_userCode; }
+    void SetUserCode(const QString& userCode) override { m_userCode = userCode; }
+    int ValidatePropertyID(int propertyId, const QVariant* value, int type, CIdGenerator* idGenerator) const override;
+    int ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
+                         CIdGenerator* idGenerator) override;
+
+    virtual void DeepCopy(const CLayoutElementWithLabel& source, copyFlags flags);
+    virtual int GetLabelOpt() const { return m_labelOption; }
+    virtual void SetPictureRect(const QRect& rect) { m_pictureRect = rect; }
+
+    const QRect& GetPictureRect() const { return m_pictureRect; }
+    bool IsEmptyUserCode() const { return m_userCode.isEmpty(); }
+
+protected:
+    // With CopyImage, the picture of a source that has one.
+    void copyPictureInfo(const CLayoutElement* source, copyFlags flags);
+
+private:
+    int m_labelOption = 0;
+    const QFont* m_labelFont = nullptr;
+    // The classes derived from this one set white; 0 until then.
+    quint32 m_labelColor = 0;
+    QRect m_pictureRect;
+    QString m_userCode;
+};
+
+} // namespace LayoutMatrixSpace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "layout/CLayoutObject.h"
+
+namespace LayoutMatrixSpace {
+
+class CLayoutElement;
+
+// A link from an input element (its source) to an output element (its destination).
+// The elements belong to the layout; the link only points at them.
+class CLayoutLink : public CLayoutObject
+{
+    QENTAR_DECLARE_SERIAL(CLayoutLink)
+
+public:
+    CLayoutLink();
+
+    // A link follows its elements: it is not moved by its tracker.
+    int AllowTrackerMove() const override { return 0; }
+
+    CLayoutElement* GetInputElement() const { return m_inputElement; }
+    void SetInputElement(CLayoutElement* element) { m_inputElement = element; }
+    CLayoutElement* GetOutputElement() const { return m_outputElement; }
+    void SetOutputElement(CLayoutElement* element) { m_outputElement = element; }
+
+private:
+    CLayoutElement* m_inputElement = nullptr;
+    CLayoutElement* m_outputElement = nullptr;
+};
+
+} // namespace LayoutMatrixSpace

@@ -1,0 +1,234 @@
+#include "layout/CLayoutObject.h"
+
+#include "layout/CLayoutAuxRelay.h"
+#include "layout/CLayoutBridgeParalel.h"
+#include "layout/CLayoutEMSElement.h"
+#include "layout/CLayoutIOModule.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLink.h"
+#include "layout/CLayoutOutputElement.h"
+#include "layout/CLayoutPLC.h"
+#include "layout/CLayoutPictogram.h"
+#include "layout/CLayoutResetElement.h"
+#include "layout/CLayoutResetLogicBlock.h"
+#include "layout/CLayoutSafetyRelay.h"
+
+namespace LayoutMatrixSpace {
+
+QENTAR_IMPLEMENT_SERIAL(CLayoutObject, CObject, 3)
+
+namespace {
+
+// The variant type each property of this level takes: 1 the visible flag, 2 to 5 the box.
+int objectPropertyType(int propertyId)
+{
+    if (propertyId == 1)
+        return QMetaType::Short;
+    if (propertyId >= 2 && propertyId <= 5)
+        return QMetaType::Int;
+    return QMetaType::UnknownType;
+}
+
+} // namespace
+
+CLayoutObject::CLayoutObject()
+{
+    RegisterObjectClass(*this);
+}
+
+CLayoutObject::CLayoutObject(const CLayoutObject& source)
+    : CObject(), ISerializableObject(), m_rect(source.m_rect), m_visible(source.m_visible)
+{
+    RegisterObjectClass(*this);
+}
+
+CLayoutObject& CLayoutObject::operator=(const CLayoutObject& source)
+{
+    CLayoutObject::DeepCopy(source);
+    return *this;
+}
+
+CLayoutObject::~CLayoutObject() = default;
+
+int CLayoutObject::MapMembersOfClassToXML()
+{
+    // The XML form of the layout objects is declared by their persistence layer.
+    return 0;
+}
+
+int CLayoutObject::IsPropertyTypeValid(const QVariant* value, int type) const
+{
+    return value && value->typeId() == type ? 1 : 0;
+}
+
+void CLayoutObject::DeepCopy(const CLayoutObject& source)
+{
+    if (&source == this)
+        return;
+    m_rect = source.m_rect;
+    m_visible = source.m_visible;
+}
+
+int CLayoutObject::SetXPos(int x)
+{
+    m_rect.moveLeft(x);
+    return 1;
+}
+
+int CLayoutObject::SetYPos(int y)
+{
+    m_rect.moveTop(y);
+    return 1;
+}
+
+int CLayoutObject::SetWidth(int width)
+{
+    if (width <= 0)
+        return 0;
+    m_rect.setWidth(width);
+    return 1;
+}
+
+int CLayoutObject::SetHeight(int height)
+{
+    if (height <= 0)
+        return 0;
+    m_rect.setHeight(height);
+    return 1;
+}
+
+int CLayoutObject::ValidatePropertyID(int propertyId, const QVariant* value, int type, CIdGenerator*) const
+{
+    return IsPropertyOfType(objectPropertyType(propertyId), value, type);
+}
+
+int CLayoutObject::ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
+                                    CIdGenerator* idGenerator)
+{
+    if (!CLayoutObject::ValidatePropertyID(propertyId, value, type, idGenerator))
+        return 0;
+    int changed = 0;
+    switch (propertyId) {
+    case 1:
+        SetVisible(value->toInt());
+        changed = 1;
+        break;
+    case 2:
+        changed = SetXPos(value->toInt());
+        break;
+    case 3:
+        changed = SetYPos(value->toInt());
+        break;
+    case 4:
+        changed = SetWidth(value->toInt());
+        break;
+    case 5:
+        changed = SetHeight(value->toInt());
+        break;
+    }
+    if (changed)
+        changeMask |= 1;
+    return changed;
+}
+
+void CLayoutObject::GetRect(QRect& rect) const
+{
+    rect = m_rect;
+}
+
+void CLayoutObject::SetRect(const QRect& rect)
+{
+    m_rect = rect;
+}
+
+int CLayoutObject::HitTest(const QPoint& point, float) const
+{
+    return m_rect.contains(point) ? 1 : 0;
+}
+
+void CLayoutObject::SetVisible(int visible)
+{
+    m_visible = visible;
+}
+
+int CLayoutObject::IsVisible() const
+{
+    return m_visible;
+}
+
+void CLayoutObject::Free() {}
+
+void CLayoutObject::Draw(QPainter*) {}
+
+int CLayoutObject::SetAngle(double)
+{
+    return 0;
+}
+
+double CLayoutObject::GetAngle() const
+{
+    return 0.0;
+}
+
+int CLayoutObject::MoveTo(const QPoint&)
+{
+    return 0;
+}
+
+int CLayoutObject::MoveCenterTo(const QPoint&)
+{
+    return 0;
+}
+
+int CLayoutObject::CouldBeSubsystem() const
+{
+    return 0;
+}
+
+int CLayoutObject::AllowTrackerMove() const
+{
+    return 1;
+}
+
+int CLayoutObject::AllowTrackerRotation() const
+{
+    return 0;
+}
+
+float CLayoutObject::GetAspectRatio() const
+{
+    // A flat box has no ratio: 0 rather than an infinity that would spread into sizes.
+    return m_rect.height() ? float(m_rect.width()) / float(m_rect.height()) : 0.0f;
+}
+
+int CLayoutObject::IsLayoutElement() const { return isKind(CLayoutElement::staticClass()); }
+int CLayoutObject::IsElementWithLabel() const { return IsLayoutElement(); }
+int CLayoutObject::IsTypedElement() const { return isKind(CLayoutTypedElement::staticClass()); }
+int CLayoutObject::IsInput() const { return isKind(CLayoutInputElement::staticClass()); }
+int CLayoutObject::IsOutput() const { return isKind(CLayoutOutputElement::staticClass()); }
+int CLayoutObject::IsAuxRelay() const { return isKind(CLayoutAuxRelay::staticClass()); }
+int CLayoutObject::IsReset() const { return isKind(CLayoutResetElement::staticClass()); }
+int CLayoutObject::IsLogicBlock() const { return isKind(CLayoutLogicBlock::staticClass()); }
+int CLayoutObject::IsResetLogicBlock() const { return isKind(CLayoutResetLogicBlock::staticClass()); }
+int CLayoutObject::IsBridge() const { return isKind(CLayoutBridge::staticClass()); }
+int CLayoutObject::IsBridgeParalel() const { return isKind(CLayoutBridgeParalel::staticClass()); }
+int CLayoutObject::IsSafetyRelay() const { return isKind(CLayoutSafetyRelay::staticClass()); }
+int CLayoutObject::IsPLC() const { return isKind(CLayoutPLC::staticClass()); }
+int CLayoutObject::IsIOModule() const { return isKind(CLayoutIOModule::staticClass()); }
+int CLayoutObject::IsContainer() const { return isKind(CLayoutContainer::staticClass()); }
+int CLayoutObject::IsESSElement() const { return isKind(CLayoutESSElement::staticClass()); }
+int CLayoutObject::IsEMSElement() const { return isKind(CLayoutEMSElement::staticClass()); }
+int CLayoutObject::IsPictogram() const { return isKind(CLayoutPictogram::staticClass()); }
+int CLayoutObject::IsLayoutLink() const { return isKind(CLayoutLink::staticClass()); }
+
+int CLayoutObject::IsLogicSB() const
+{
+    return IsPLC() || IsSafetyRelay() || IsIOModule() || IsESSElement() ? 1 : 0;
+}
+
+int CLayoutObject::IsValidable() const
+{
+    return dynamic_cast<const CValidableElement*>(this) ? 1 : 0;
+}
+
+} // namespace LayoutMatrixSpace

@@ -1,0 +1,26 @@
+#include "layout/CLayoutPLC.h"
+
+namespace LayoutMatrixSpace {
+
+QENTAR_IMPLEMENT_SERIAL(CLayoutPLC, CLayoutElement, 6)
+
+CLayoutPLC::CLayoutPLC()
+{
+    ClearMemberList();
+    SetLabelBkColor(0x00FFFFFF);
+}
+
+QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutPLC)
+
+void CLayoutPLC::DeepCopy(const CLayoutPLC& source, copyFlags flags)
+{
+    if (&source == this)
+        return;
+    CLayoutElementWithLabel::DeepCopy(source, flags);
+    if (flags & CopyValidationConfig)
+        CValidableElement::operator=(source);
+    m_callTime = source.m_callTime;
+    m_maxScanCycleTime = source.m_maxScanCycleTime;
+}
+
+} // namespace LayoutMatrixSpace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "layout/CIdRefList.h"
+#include "layout/CLayoutElementWithLabel.h"
+#include "layout/CValidableElement.h"
+
+namespace LayoutMatrixSpace {
+
+// A PLC: the logic of safety functions, to which elements and IO modules are assigned by id.
+class CLayoutPLC : public CLayoutElementWithLabel, public CValidableElement, public CIdRefList
+{
+    QENTAR_DECLARE_SERIAL(CLayoutPLC)
+    QENTAR_DECLARE_LAYOUT_COPIES(CLayoutPLC)
+
+public:
+    CLayoutPLC();
+    CLayoutPLC& operator=(const CLayoutPLC&) = delete;
+
+    using CLayoutElementWithLabel::DeepCopy;
+    // The PLC holds nothing to release before it is destroyed.
+    void Free() override {}
+    CIdRefList* GetSBRefs() override { return this; }
+    const CIdRefList* GetSBRefs() const override { return this; }
+
+    // The subsystem id list is not copied.
+    virtual void DeepCopy(const CLayoutPLC& source, copyFlags flags);
+
+    // In milliseconds.
+    quint32 GetCallTime() const { return m_callTime; }
+    void SetCallTime(quint32 milliseconds) { m_callTime = milliseconds; }
+    quint32 GetMSCT() const { return m_maxScanCycleTime; }
+    void SetMSCT(quint32 milliseconds) { m_maxScanCycleTime = milliseconds; }
+
+private:
+    quint32 m_callTime = 0;
+    quint32 m_maxScanCycleTime = 0;
+};
+
+} // namespace LayoutMatrixSpace

@@ -1,0 +1,24 @@
+#include "layout/CLayoutSafetyRelay.h"
+
+namespace LayoutMatrixSpace {
+
+QENTAR_IMPLEMENT_SERIAL(CLayoutSafetyRelay, CLayoutElement, 8)
+
+CLayoutSafetyRelay::CLayoutSafetyRelay()
+{
+    ClearMemberList();
+    SetLabelBkColor(0x00FFFFFF);
+}
+
+QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutSafetyRelay)
+
+void CLayoutSafetyRelay::DeepCopy(const CLayoutSafetyRelay& source, copyFlags flags)
+{
+    if (&source == this)
+        return;
+    CLayoutElementWithLabel::DeepCopy(source, flags);
+    if (flags & CopyValidationConfig)
+        CValidableElement::operator=(source);
+}
+
+} // namespace LayoutMatrixSpace

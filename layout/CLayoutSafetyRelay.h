@@ -1,0 +1,29 @@
+#pragma once
+
+#include "layout/CIdRefList.h"
+#include "layout/CLayoutElementWithLabel.h"
+#include "layout/CValidableElement.h"
+
+namespace LayoutMatrixSpace {
+
+// A safety relay: a device that acts as the logic of the safety functions wired to it.
+class CLayoutSafetyRelay : public CLayoutElementWithLabel, public CValidableElement, public CIdRefList
+{
+    QENTAR_DECLARE_SERIAL(CLayoutSafetyRelay)
+    QENTAR_DECLARE_LAYOUT_COPIES(CLayoutSafetyRelay)
+
+public:
+    CLayoutSafetyRelay();
+    CLayoutSafetyRelay& operator=(const CLayoutSafetyRelay&) = delete;
+
+    using CLayoutElementWithLabel::DeepCopy;
+    // The relay holds nothing to release before it is destroyed.
+    void Free() override {}
+    CIdRefList* GetSBRefs() override { return this; }
+    const CIdRefList* GetSBRefs() const override { return this; }
+
+    // The subsystem id list is not copied.
+    virtual void DeepCopy(const CLayoutSafetyRelay& source, copyFlags flags);
+};
+
+} // namespace LayoutMatrixSpace
