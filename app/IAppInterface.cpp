@@ -1,5 +1,7 @@
 #include "app/IAppInterface.h"
 
+#include "app/CSessionLogOn.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QtDebug>
@@ -275,6 +277,11 @@ QString IAppInterface::Text(const QString& section, const QString& key, const QS
 QString IAppInterface::GetProgramFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString IAppInterface::GetAppVersionText() const
+{
+    return CSessionLogOn::GetAppVersionText();
 }
 
 uint32_t IAppInterface::DocVersionInUse()

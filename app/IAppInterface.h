@@ -128,6 +128,8 @@ public:
 
     // The folder the program runs from; data folders lie below it.
     virtual QString GetProgramFolder() const;
+    // The running program's version text, as the session key and the exports name it.
+    virtual QString GetAppVersionText() const;
 
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }

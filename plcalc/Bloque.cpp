@@ -1,6 +1,6 @@
 #include "plcalc/Bloque.h"
 
-#include "plcalc/PLArchiveFields.h"
+#include "plcalc/PLBlockDataRecord.h"
 #include "plcalc/PLPictureForm.h"
 
 #include <QIODevice>
@@ -45,28 +45,7 @@ unsigned Bloque::GetAllPictures(std::vector<CPicture*>& pictures)
 quint64 Bloque::SerializeWithSize(CArchive& ar)
 {
     const qint64 start = ar.GetFile() ? ar.GetFile()->pos() : 0;
-    ExchangeField<QString>(ar, *this, &Bloque::GetName, &Bloque::SetName);
-    ExchangeField<QString>(ar, *this, &Bloque::GetDocumentation, &Bloque::SetDocumentation);
-    ExchangeField<QString>(ar, *this, &Bloque::GetReference, &Bloque::SetReference);
-    ExchangeField<QString>(ar, *this, &Bloque::GetManufacturer, &Bloque::SetManufacturer);
-    ExchangeField<QString>(ar, *this, &Bloque::GetDCDocumentation, &Bloque::SetDCDocumentation);
-    ExchangeField(ar, MTTFdOption);
-    ExchangeField<qint32>(ar, *this, &Bloque::GetDCOption, &Bloque::SetDCOption);
-    ExchangeField(ar, DirectMTTFd);
-    ExchangeField(ar, DerivedMTTFd);
-    ExchangeField(ar, DangerousFailureTime);
-    ExchangeField<double>(ar, *this, &Bloque::GetElementsDC, &Bloque::SetElementsDC);
-    ExchangeField<double>(ar, *this, &Bloque::GetDirectDC, &Bloque::SetDirectDC);
-    ExchangeField<double>(ar, *this, &Bloque::GetMeasurestDC, &Bloque::SetDCFromMeasures);
-    ExchangeField(ar, FaultExclusion);
-    ExchangeField(ar, MissionTime);
-    ExchangeField<qint32>(ar, *this, &Bloque::GetShortestMT, &Bloque::SetShortestMT);
-    ExchangeField<QString>(ar, *this, &Bloque::GetNotEnoughPL, &Bloque::SetNotEnoughPL);
-    ExchangeField<QString>(ar, *this, &Bloque::GetMeasureType, &Bloque::SetMeasureType);
-    ExchangeField<QString>(ar, *this, &Bloque::GetMeasureDesc, &Bloque::SetMeasureDesc);
-    ExchangeField<QString>(ar, *this, &Bloque::GetMeasureDependsOn, &Bloque::SetMeasureDependsOn);
-    ExchangeField<double>(ar, *this, &Bloque::GetDCMin, &Bloque::SetMinDC);
-    ExchangeField<double>(ar, *this, &Bloque::GetDCMax, &Bloque::SetMaxDC);
+    ExchangeBlockData(ar, *this);
     SerializeElementList(ar);
     return quint64((ar.GetFile() ? ar.GetFile()->pos() : 0) - start);
 }

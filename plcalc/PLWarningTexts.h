@@ -10,7 +10,8 @@ class IAppInterface;
 
 namespace PerformanceLevelCalculation {
 
-// The numbers of the texts that the block, channel and subsystem verifications give.
+// The numbers of the texts that the block, channel, subsystem and safety-function
+// verifications give.
 enum PLWarning : int {
     BlockWithoutElementsForMTTFd = 2,
     BlockMTTFdBelow3 = 3,
@@ -25,8 +26,11 @@ enum PLWarning : int {
     DCAvgBelowHigh = 14,
     ChannelMTTFdTrimmed = 15,
     TestChannelMTTFdBelowHalf = 16,
+    PLBelowPLr = 24,
     ChannelsMTTFdBelow3 = 25,
     ZeroPFh = 26,
+    SafetyFunctionNotComputable = 27,
+    NoOperationsPerYear = 28,
     CatBMTTFdTooLow = 29, // then categories 1 to 4 in order
 };
 

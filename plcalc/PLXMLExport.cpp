@@ -80,6 +80,37 @@ QByteArray PLXMLExport::Truncated(double value)
     return printed("%.0f", whole);
 }
 
+XMLNode* PLXMLExport::AppendSafetyFunction(XMLDocument& doc, XMLNode& parent, const CommonSFData& function,
+                                           qint32 id, int faultExclusion)
+{
+    XMLNode* element = AppendElement(doc, parent, "SF");
+    AddText(doc, *element, "Name", function.GetName());
+    AddAttribute(doc, *element, "Id", Integer(id));
+    AddAttribute(doc, *element, "PLr", Letter(function.GetPLr()));
+    AddText(doc, *element, "Type", function.GetType());
+    AddAttribute(doc, *element, "PLDirect", Flag(function.IsDirectPLr() == 1));
+    AddAttribute(doc, *element, "FE", Flag(faultExclusion));
+    return element;
+}
+
+XMLNode* PLXMLExport::AppendSubsystem(XMLDocument& doc, XMLNode& parent, const PLCommonSubsystemData& data,
+                                      std::optional<qint32> id, int faultExclusion)
+{
+    XMLNode* element = AppendElement(doc, parent, "SB");
+    AddText(doc, *element, "Name", data.GetName());
+    AddText(doc, *element, "Reference", data.GetReference());
+    AddText(doc, *element, "Manufacturer", data.GetManufacturer());
+    if (id)
+        AddAttribute(doc, *element, "Id", Integer(*id));
+    AddAttribute(doc, *element, "Category", Integer(data.GetCategory()));
+    AddAttribute(doc, *element, "PFh", PFh(data.GetPFh()));
+    // The capped MTTFd is read, never stored: the export leaves the entered value alone.
+    AddAttribute(doc, *element, "MTTFd", Years(data.GetMTTFd()));
+    AddAttribute(doc, *element, "FE", Flag(faultExclusion));
+    AddAttribute(doc, *element, "PLDirect", Flag(data.IsPLDirect()));
+    return element;
+}
+
 void PLXMLExport::SaveChannels(XMLDocument& doc, XMLNode& parent, PLSubsystemInterface& subsystem,
                                const PLCommonSubsystemData& data, long context)
 {
@@ -146,16 +177,7 @@ int PLChannelInterface::SaveAsXML(XMLDocument& doc, XMLNode& parent, int number,
 
 int Subsistema::SaveAsXML(XMLDocument& doc, XMLNode& parent, long context)
 {
-    XMLNode* subsystem = PLXMLExport::AppendElement(doc, parent, "SB");
-    PLXMLExport::AddText(doc, *subsystem, "Name", GetName());
-    PLXMLExport::AddText(doc, *subsystem, "Reference", GetReference());
-    PLXMLExport::AddText(doc, *subsystem, "Manufacturer", GetManufacturer());
-    PLXMLExport::AddAttribute(doc, *subsystem, "Category", PLXMLExport::Integer(GetCategory()));
-    PLXMLExport::AddAttribute(doc, *subsystem, "PFh", PLXMLExport::PFh(GetPFh()));
-    // The capped MTTFd is read, never stored: the export leaves the entered value alone.
-    PLXMLExport::AddAttribute(doc, *subsystem, "MTTFd", PLXMLExport::Years(GetMTTFd()));
-    PLXMLExport::AddAttribute(doc, *subsystem, "FE", PLXMLExport::Flag(GetFaultExclusion()));
-    PLXMLExport::AddAttribute(doc, *subsystem, "PLDirect", PLXMLExport::Flag(IsPLDirect()));
+    XMLNode* subsystem = PLXMLExport::AppendSubsystem(doc, parent, *this, std::nullopt, GetFaultExclusion());
     if (!IsPLDirect())
         PLXMLExport::SaveChannels(doc, *subsystem, *this, *this, context);
     return 1;
@@ -163,15 +185,10 @@ int Subsistema::SaveAsXML(XMLDocument& doc, XMLNode& parent, long context)
 
 int FuncData::SaveAsXML(XMLDocument& doc, XMLNode& parent)
 {
-    XMLNode* function = PLXMLExport::AppendElement(doc, parent, "SF");
-    PLXMLExport::AddText(doc, *function, "Name", GetName());
-    PLXMLExport::AddAttribute(doc, *function, "Id", PLXMLExport::Integer(qint32(GetCode())));
-    PLXMLExport::AddAttribute(doc, *function, "PLr", PLXMLExport::Letter(GetPLr()));
-    PLXMLExport::AddText(doc, *function, "Type", GetType());
-    PLXMLExport::AddAttribute(doc, *function, "PLDirect", PLXMLExport::Flag(IsDirectPLr() == 1));
     // A function without subsystems has nothing excluded from faults, whatever the
     // empty list answers to the computations.
-    PLXMLExport::AddAttribute(doc, *function, "FE", PLXMLExport::Flag(hasSubsystems() && IsGlobalFaultExclusion()));
+    XMLNode* function = PLXMLExport::AppendSafetyFunction(doc, parent, *this, qint32(GetCode()),
+                                                          hasSubsystems() && IsGlobalFaultExclusion());
     if (Subsistemas) {
         for (const auto& subsystem : *Subsistemas)
             subsystem->SaveAsXML(doc, *function, 0);

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace PerformanceLevelCalculation {
 
+class CommonSFData;
 class PLCommonSubsystemData;
 class PLSubsystemInterface;
 
@@ -29,6 +32,14 @@ public:
     static QByteArray Flag(int flag);
     // A count truncated toward zero; one beyond 32 bits is written whole, not wrapped.
     static QByteArray Truncated(double value);
+
+    // The "SF" element of either model with its attributes; the caller knows its id and
+    // whether every subsystem is excluded from faults.
+    static XMLNode* AppendSafetyFunction(XMLDocument& doc, XMLNode& parent, const CommonSFData& function, qint32 id,
+                                         int faultExclusion);
+    // The "SB" element of either model with its attributes; only the graphic model has ids.
+    static XMLNode* AppendSubsystem(XMLDocument& doc, XMLNode& parent, const PLCommonSubsystemData& data,
+                                    std::optional<qint32> id, int faultExclusion);
 
     // The channels a subsystem of this category uses: the first as number 1, then the
     // test channel for category 2 or the second channel for categories 3 and 4.

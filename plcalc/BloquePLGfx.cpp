@@ -1,0 +1,125 @@
+#include "plcalc/BloquePLGfx.h"
+
+#include "plcalc/Bloque.h"
+#include "plcalc/PLBlockDataRecord.h"
+#include "platform/CArchive.h"
+
+namespace PerformanceLevelCalculation {
+
+QENTAR_IMPLEMENT_SERIAL(BloquePLGfx, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+// The elements of the ids found in the context's map, in ascending id order.
+template <class Element>
+std::vector<Element*> elementsOf(const std::set<long>& ids, long context)
+{
+    std::vector<Element*> found;
+    ElementMap* elements = BloquePLGfx::ElementsOf(context);
+    if (!elements)
+        return found;
+    for (long id : ids) {
+        const auto entry = elements->find(id);
+        if (entry != elements->end())
+            found.push_back(&entry->second);
+    }
+    return found;
+}
+
+} // namespace
+
+BloquePLGfx::BloquePLGfx()
+{
+    SetMTTFdFrom(BlockMTTFdFromElements);
+    SetDCFrom(BlockDCFromElements);
+}
+
+BloquePLGfx::BloquePLGfx(const BloquePLGfx& source)
+    : CObject(), PLCommonBlockInterface(source), ISerializableObject(), SetOfElements(source.SetOfElements)
+{
+}
+
+BloquePLGfx::BloquePLGfx(const Bloque& source) : BloquePLGfx(static_cast<const PLCommonBlockInterface&>(source)) {}
+
+BloquePLGfx::BloquePLGfx(const PLCommonBlockInterface& source) : PLCommonBlockInterface(source) {}
+
+BloquePLGfx& BloquePLGfx::operator=(const BloquePLGfx& source)
+{
+    if (&source != this) {
+        PLCommonBlockInterface::operator=(source);
+        SetOfElements = source.SetOfElements;
+    }
+    return *this;
+}
+
+int BloquePLGfx::AddElementRefToBl(long id)
+{
+    return SetOfElements.insert(id).second ? 1 : 0;
+}
+
+int BloquePLGfx::IsElementRefOnBl(long id) const
+{
+    return SetOfElements.count(id) ? 1 : 0;
+}
+
+BElement* BloquePLGfx::GetFirstElement(long context)
+{
+    // The lowest id only: when it is missing, later ids do not stand in for it.
+    ElementMap* elements = ElementsOf(context);
+    if (!elements || SetOfElements.empty())
+        return nullptr;
+    const auto entry = elements->find(*SetOfElements.begin());
+    return entry == elements->end() ? nullptr : &entry->second;
+}
+
+int BloquePLGfx::VerifyComponents(std::vector<SBError>& errors, long context)
+{
+    // The elements' verdicts reach the block through their correct flags.
+    for (BElement* element : GetBlockElements(context))
+        element->Verify(errors);
+    return 1;
+}
+
+int BloquePLGfx::IsEmpty() const
+{
+    return SetOfElements.empty() ? 1 : 0;
+}
+
+std::vector<const BElement*> BloquePLGfx::GetBlockElements(long context) const
+{
+    return elementsOf<const BElement>(SetOfElements, context);
+}
+
+std::vector<BElement*> BloquePLGfx::GetBlockElements(long context)
+{
+    return elementsOf<BElement>(SetOfElements, context);
+}
+
+void BloquePLGfx::Serialize(CArchive& ar)
+{
+    ar.SerializeClass(staticClass());
+    ExchangeBlockData(ar, *this);
+    if (ar.IsStoring()) {
+        ar << qint32(SetOfElements.size());
+        for (long id : SetOfElements)
+            ar << qint32(id);
+        return;
+    }
+    SetOfElements.clear();
+    qint32 count = 0;
+    ar >> count;
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 id = 0;
+        ar >> id;
+        SetOfElements.insert(id);
+    }
+}
+
+int BloquePLGfx::MapMembersOfClassToXML()
+{
+    MapMembersToXMLObject(*this);
+    MapMemberToXMLNode(&SetOfElements, "SetOfElements");
+    return 1;
+}
+
+} // namespace PerformanceLevelCalculation

@@ -1,0 +1,247 @@
+#pragma once
+
+#include "app/IAppInterface.h"
+#include "controls/CPicture.h"
+#include "document/CSeqIdGen.h"
+#include "layout/CLayoutObjectList.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "riskdata/CRiskZone.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <list>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace LayoutMatrixSpace {
+class CLayoutElement;
+}
+namespace RisksAssessmentSpace {
+class CAccessPoints;
+}
+
+namespace PerformanceLevelCalculation {
+
+using SafetyFunctionMap = std::map<long, FuncDataPLGfx>;
+using SFPair = std::pair<long, FuncDataPLGfx*>;
+
+// The graphic PL model of a project: every element, subsystem and safety function once,
+// by id, referring to one another by id, so that one subsystem can serve several safety
+// functions and every element can stand for a layout element. The document owns one and
+// lends it its access-point list and layout object list.
+class CPLDiagramData : public CObject, public ISerializableObject
+{
+    QENTAR_DECLARE_SERIAL(CPLDiagramData)
+
+public:
+    // The kind of a subsystem by the layout elements it sits on.
+    enum typeOfSB { SBInput = 0, SBLogic = 1, SBOutput = 2, SBNone = 4 };
+
+    CPLDiagramData();
+    // Deep copies; the replication prefix is not copied.
+    CPLDiagramData(const CPLDiagramData& source);
+    CPLDiagramData& operator=(const CPLDiagramData& source);
+    ~CPLDiagramData() override;
+
+    void DeleteAll();
+
+    ElementMap& GetMapOfElements() { return ElementsMap; }
+    const ElementMap& GetMapOfElements() const { return ElementsMap; }
+    SubsystemMap& GetMapOfSubsystems() { return SubsystemsMap; }
+    const SubsystemMap& GetMapOfSubsystems() const { return SubsystemsMap; }
+    SafetyFunctionMap& GetSafetyFunctionMap() { return SafetyFunctionsMap; }
+    const SafetyFunctionMap& GetSafetyFunctionMap() const { return SafetyFunctionsMap; }
+    int GetElCount() const { return int(ElementsMap.size()); }
+    int GetSBCount() const { return int(SubsystemsMap.size()); }
+    int GetSFCount() const { return int(SafetyFunctionsMap.size()); }
+    CSeqIdGen& GetElementIdGen() { return ElementIds; }
+    CSeqIdGen& GetSubsystemIdGen() { return SubsystemIds; }
+    CSeqIdGen& GetSafetyFunctionIdGen() { return SafetyFunctionIds; }
+    RisksAssessmentSpace::CAccessPoints* GetAccessPointsArray() const { return AccessPoints; }
+    void SetAccessPointArray(RisksAssessmentSpace::CAccessPoints* accessPoints) { AccessPoints = accessPoints; }
+    LayoutMatrixSpace::CLayoutObjectList* GetLayoutElementList() const { return LayoutObjects; }
+    void SetLayoutElementList(LayoutMatrixSpace::CLayoutObjectList* objects) { LayoutObjects = objects; }
+    QString GetPrefixLabelForReplication() const { return PrefixLabelForReplication; }
+    // Null empties it.
+    void SetPrefixLabelForReplication(const QString* prefix);
+    const CPicture& GetDefaultPicture() const { return DefaultPicture; }
+    // The name format of new empty objects.
+    static QString GetDefaultEmptyName() { return QStringLiteral("Empty_%04d"); }
+
+    // Inserts a copy under an id that is free; an inserted function not yet placed on its
+    // access point goes last there.
+    int InsertSFPair(long id, const FuncDataPLGfx& safetyFunction);
+    int InsertSBPair(long id, const SubsistemaPLGfx& subsystem);
+    // A new id of the sequence with a copy under it; 0 (the id given back) on failure.
+    long AddSubsystem(const SubsistemaPLGfx& subsystem);
+
+    // --- Lookups
+    BElement* GetElById(long id);
+    const BElement* GetElById(long id) const;
+    SubsistemaPLGfx* GetSBById(long id);
+    const SubsistemaPLGfx* GetSBById(long id) const;
+    FuncDataPLGfx* GetSafetyFunctionById(long id);
+    const FuncDataPLGfx* GetSafetyFunctionById(long id) const;
+    int BElementExists(long id) const { return ElementsMap.count(id) ? 1 : 0; }
+    int SBExits(long id) const { return SubsystemsMap.count(id) ? 1 : 0; }
+    int SFExits(long id) const { return SafetyFunctionsMap.count(id) ? 1 : 0; }
+    long GetElRefByLayoutId(long layoutId) const;
+    BElement* GetElByLayoutId(long layoutId);
+    const BElement* GetConstElByLayoutId(long layoutId) const;
+    int IsLayoutIdInUse(long layoutId) const;
+    long FindElIdRefByLayoutId(long subsystemId, long layoutId) const;
+    long FindElIdRefByLayoutId(const SubsistemaPLGfx* subsystem, long layoutId) const;
+    LayoutMatrixSpace::CLayoutElement* FindLayoutElementByLayoutId(long layoutId) const;
+    LayoutMatrixSpace::CLayoutObject* GetLayoutElementBypos(LayoutMatrixSpace::CLayoutObjectList::iterator position) const;
+    long GetSFByPtr(const FuncDataPLGfx* safetyFunction) const;
+    FuncDataPLGfx* GetSFByUUID(const QString& uuid);
+    long GetSFIdByUUID(const QString& uuid) const;
+    long GetMaxBElementId() const;
+    long GetMaxSubsystemId() const;
+    long GetMaxSafetyFunctionId() const;
+    int GetSubsystemsMapByRefList(const LayoutMatrixSpace::CIdRefList* ids, SubsystemMap& subsystems) const;
+    static safeLimitCollection& GetLimits(FuncDataPLGfx& safetyFunction) { return safetyFunction.GetLimits(); }
+
+    // --- Element references and layout ids. A channel selector is 0 for the first and
+    // second channel, 1 for the first only, 2 for the second only.
+    int GetAllElementsIdRefs(const SubsistemaPLGfx* subsystem, std::list<long>& ids, int selector) const;
+    int GetAllLayoutIdRefs(const SubsistemaPLGfx* subsystem, std::set<long>& layoutIds, int selector, bool clear) const;
+    int GetAllLayoutIdRefs(long subsystemId, std::set<long>& layoutIds, bool clear) const;
+    int GetAllLayoutIdRefs(std::set<long>& layoutIds) const;
+    int GeLayoutIdsOfDirectElements(std::set<long>& layoutIds) const;
+    std::set<LayoutMatrixSpace::CLayoutElement*> GetLayoutElementsBySB(long subsystemId) const;
+    int GetLayoutElementWithSubsystemRef(long subsystemId, LayoutMatrixSpace::CLayoutObjectList& found) const;
+    long GetElementSelfRedundantOrDirectId(long subsystemId) const;
+    int IsLayoutElementOnSFArchitecture(const FuncDataPLGfx* safetyFunction, long layoutId) const;
+    int IsLayoutIdElectronic(long layoutId, int& electronic) const;
+    bool LayoutElementsOnPoint(const QPoint& point) const;
+    unsigned GetLayoutElementDirectSBRefs(const LayoutMatrixSpace::CLayoutElement* element) const;
+
+    // --- Who uses what
+    int GetSBRefsForElementRef(long elementId, std::list<long>& subsystemIds) const;
+    int IsNonReferencedEl(long elementId) const;
+    int IsUniqueElIdRef(long elementId) const;
+    int IsUniqueElIdRefOnSFs(long elementId) const;
+    int GetSFRefsForElementRef(long elementId, std::set<long>& safetyFunctionIds, int append) const;
+    int GetSFRefsForElementRef(long elementId, long skipSafetyFunctionId, std::set<long>* subsystemIds,
+                               std::set<long>& safetyFunctionIds) const;
+    int GetSFRefsForSB(long subsystemId, std::set<long>& safetyFunctionIds, int append) const;
+    int GetSafetyFunctionsForSBRef(long subsystemId, std::set<long>& safetyFunctionIds) const;
+    int GetSafetyFunctionsForSBRefList(const LayoutMatrixSpace::CIdRefList* subsystemIds,
+                                       std::set<long>& safetyFunctionIds) const;
+    int GetSafetyFunctionsIdSet(std::set<long>& safetyFunctionIds) const;
+    int HasSafetyFunctions(long subsystemId) const;
+    int IsSharedSB(long subsystemId) const;
+    int IsSBDirect(long subsystemId) const;
+    int IsDirectRefList(const LayoutMatrixSpace::CIdRefList* subsystemIds) const;
+    quint32 GetSafetyNumOfComponents(long safetyFunctionId) const;
+    int HasAnyArchitectureFilled() const;
+    int GetSFElectromechanicalElementRefs(const FuncDataPLGfx* safetyFunction, std::set<long>& elementIds) const;
+    int SFHasElectromechanicalComponents(long safetyFunctionId) const;
+    int SFHasElectromechanicalComponents(const FuncDataPLGfx* safetyFunction) const;
+
+    // --- Kinds and the input-logic-output order
+    typeOfSB GetSBType(long subsystemId) const;
+    int IsSBOfType(long subsystemId, typeOfSB type) const;
+    int GetSBCountOfType(typeOfSB type) const;
+    int GetSafetyFunctionSBsOfType(const FuncDataPLGfx* safetyFunction, typeOfSB type, std::list<long>& subsystemIds,
+                                   bool includeNone, int unused) const;
+    int GetSafetyFunctionInputSBs(long safetyFunctionId, std::list<long>& subsystemIds) const;
+    int GetSafetyFunctionInputSBs(const FuncDataPLGfx* safetyFunction, std::list<long>& subsystemIds, bool includeNone) const;
+    int GetSafetyFunctionLogicSBs(long safetyFunctionId, std::list<long>& subsystemIds) const;
+    int GetSafetyFunctionLogicSBs(const FuncDataPLGfx* safetyFunction, std::list<long>& subsystemIds, bool includeNone) const;
+    int GetSafetyFunctionOutputSBs(long safetyFunctionId, std::list<long>& subsystemIds) const;
+    int GetSafetyFunctionOutputSBs(const FuncDataPLGfx* safetyFunction, std::list<long>& subsystemIds, bool includeNone) const;
+    int GetSBListSortedbyILO(const LayoutMatrixSpace::CIdRefList* subsystemIds, std::list<long>& sorted) const;
+    static int GetLogicWeightByElementType(const LayoutMatrixSpace::CLayoutElement* element);
+    static int GetOuputWeightByElementType(const LayoutMatrixSpace::CLayoutElement* element);
+    int GetListOfLayoutElementsForSafety(const FuncDataPLGfx* safetyFunction, LayoutMatrixSpace::CLayoutObjectList& found) const;
+    int GetLogicSubsystemsSet(std::set<long>& layoutIds) const;
+    int GetInputsbyMechanicalOrElectricalType(std::set<long>& electromechanical, std::set<long>& direct) const;
+    int GetIOsbyMechanicalOrElectricalType(std::set<long>& inputsElectromechanical, std::set<long>& inputsDirect,
+                                           std::set<long>& outputsElectromechanical, std::set<long>& outputsDirect) const;
+    int GetSFRefsForSBsOfType(typeOfSB type, const FuncDataPLGfx* safetyFunction, std::set<long>& safetyFunctionIds,
+                              bool electromechanicalOnly) const;
+    int GetSBCommonType(long subsystemId, elementDbTypes& elementType) const;
+    int GetSBCommonType(const SubsistemaPLGfx* subsystem, elementDbTypes& elementType) const;
+
+    // --- Access points and hazards
+    long GetAccessPointIdForSF(long safetyFunctionId) const;
+    int GetSFCountForAP(long accessPointId) const;
+    unsigned GetLastSafetyFunctionOrderForAP(long accessPointId) const;
+    // Sort mode 0 id, 1 name, 2 drive function type, 3 operations per year.
+    int GetSafetyFunctionsbyAPId(long accessPointId, std::vector<SFPair>& found, int sortMode);
+    int GetSafetyFunctionsbyAPId(long accessPointId, std::list<FuncDataPLGfx*>& found);
+    int GetSafetyFunctionsbyAPId(long accessPointId, std::map<long, FuncDataPLGfx*>& found);
+    // By their place on the access point.
+    int GetSafetyFunctionsbyAPId(long accessPointId, std::vector<SFPair>& found);
+    std::set<long> GetSafetyFunctionsbyAPId(long accessPointId) const;
+    int GetSafetyFunctionsWithoutAP(const RisksAssessmentSpace::CAccessPoints& accessPoints, std::vector<SFPair>& found);
+    std::set<long> GetSFAPRefs(long safetyFunctionId) const;
+    int IsReferencedSF(long safetyFunctionId) const;
+    int IsSharedSFOnAP(long safetyFunctionId) const;
+    int IsSharedSFOnMC(long safetyFunctionId) const;
+    int ElementHasSF(const LayoutMatrixSpace::CLayoutElement* element);
+    int GetHazardsForSF(long safetyFunctionId, std::vector<RisksAssessmentSpace::CRiskZone::RiskAndPLrData>& rows) const;
+
+    // --- Numbers
+    int GetMaxCatForElement(long elementId) const;
+    char GetMaxCatForElementAsChar(long elementId) const;
+    char GetMaxPLForElement(long elementId) const;
+    double GetMaxNopForSFSet(const std::set<long>& safetyFunctionIds) const;
+    double GetNopForSFSet(const std::set<long>& safetyFunctionIds) const;
+    int GetNopAndMissionTimeFromLayoutElement(long layoutId, double& nop, double& missionTime) const;
+    long SearchSFByName(const QString& pattern, QChar anyOne, QChar anyRun) const;
+
+    // --- Recalculation
+    int ReCalculate(long safetyFunctionId);
+    int ReCalculateSetOfSF(const std::set<long>& safetyFunctionIds);
+    int ReCalculateAllSafetyFunctions();
+    int ReCalculateAllSubsystems();
+    int ReCalculateElement(const LayoutMatrixSpace::CLayoutElement* element);
+    int SBComputeDCAvg(SubsistemaPLGfx* subsystem);
+    int SBComputeMMTFdCh(SubsistemaPLGfx* subsystem);
+    int ComputePFh(FuncDataPLGfx* safetyFunction);
+    char ComputePLfromPFh(FuncDataPLGfx* safetyFunction);
+    double ComputeNopForElement(long elementId) const;
+
+    // --- Verification, always with the model's elements as context
+    int Verify(SubsistemaPLGfx& subsystem, sbVerifyFlags flags, std::vector<SBError>& errors);
+    int Verify(LayoutMatrixSpace::CLayoutElement* element, sbVerifyFlags flags, std::vector<SBError>& errors);
+    int Verify(FuncDataPLGfx* safetyFunction);
+    int Verify(FuncDataPLGfx* safetyFunction, std::vector<SBError>& errors);
+    int Verify(sbVerifyFlags flags, std::vector<SBError>& errors);
+    int VerifySFComponentsOfType(FuncDataPLGfx* safetyFunction, int type, std::vector<SBError>& errors);
+    // 1 only when no entry of any severity was written.
+    int VerifyZone(long accessPointId, std::vector<SBError>& errors);
+
+    // The Performance Level XML export of every access point with its safety functions.
+    int SaveAsXML(XMLDocument& doc, XMLNode& parent);
+
+    int MapMembersOfClassToXML() override;
+
+protected:
+    void DeleteSFMap();
+    int AssignNoptoSBRefSetOfType(const std::set<long>* subsystemIds, typeOfSB type, double nop);
+
+private:
+    void DeepCopy(const CPLDiagramData& source);
+    long elementsContext() const { return BloquePLGfx::ContextOf(ElementsMap); }
+    long subsystemsContext() const { return FuncDataPLGfx::ContextOf(SubsystemsMap); }
+
+    QString PrefixLabelForReplication;
+    CPicture DefaultPicture;
+    CSeqIdGen ElementIds;
+    CSeqIdGen SubsystemIds;
+    CSeqIdGen SafetyFunctionIds;
+    ElementMap ElementsMap;
+    SubsystemMap SubsystemsMap;
+    SafetyFunctionMap SafetyFunctionsMap;
+    RisksAssessmentSpace::CAccessPoints* AccessPoints = nullptr;
+    LayoutMatrixSpace::CLayoutObjectList* LayoutObjects = nullptr;
+};
+
+} // namespace PerformanceLevelCalculation

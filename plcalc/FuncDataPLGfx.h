@@ -1,0 +1,98 @@
+#pragma once
+
+#include "layout/CIdRefList.h"
+#include "plcalc/CommonSFData.h"
+#include "plcalc/SubsistemaPLGfx.h"
+#include "plcalc/safeLimitCollection.h"
+
+#include <map>
+#include <vector>
+
+namespace PerformanceLevelCalculation {
+
+class CPLDiagramData;
+
+// The subsystems of the graphic model, by id.
+using SubsystemMap = std::map<long, SubsistemaPLGfx>;
+
+// A safety function of the graphic PL model: its common data, the access point it
+// belongs to and its place there, the ids of the subsystems of its architecture and,
+// for a drive safety function, its limits.
+class FuncDataPLGfx : public CObject, public CommonSFData, public ISerializableObject
+{
+    QENTAR_DECLARE_SERIAL(FuncDataPLGfx)
+
+public:
+    static constexpr int NoIEC61800Type = -1;
+
+    FuncDataPLGfx() = default;
+    FuncDataPLGfx(long accessPointId, const FuncDataPLGfx& source, int copySubsystems, int copyCorvaneId);
+    // The copy is not placed on its access point yet.
+    FuncDataPLGfx(const FuncDataPLGfx& source);
+    // The target keeps its place on its access point.
+    FuncDataPLGfx& operator=(const FuncDataPLGfx& source);
+    // Null or self changes nothing.
+    FuncDataPLGfx& operator=(const FuncDataPLGfx* source);
+    ~FuncDataPLGfx() override = default;
+
+    void Copy(const FuncDataPLGfx& source, int copySubsystems, int copyCommonLists, int copyCorvaneId);
+
+    int GetProbSILW() const { return ProbSILW; }
+    void SetProbSILW(int value) { ProbSILW = value; }
+    int GetIEC61800Type() const { return IEC61800_Type; }
+    void SetIEC61800Type(int type) { IEC61800_Type = type; }
+    qint32 GetAccessPointId() const { return ZoneId; }
+    void SetAccessPointId(qint32 id) { ZoneId = id; }
+    unsigned GetApOrder() const { return ApOrder; }
+    void SetApOrder(unsigned order) { ApOrder = order; }
+    bool HasApSortOrder() const { return ApOrder != 0; }
+    LayoutMatrixSpace::CIdRefList* GetPLGfxSubsystems() { return &SetOfSubsystems; }
+    const LayoutMatrixSpace::CIdRefList* GetPLGfxSubsystems() const { return &SetOfSubsystems; }
+    const safeLimitCollection& GetLimits() const { return LimitingParameters; }
+    safeLimitCollection& GetLimits() { return LimitingParameters; }
+    void SetLimits(const safeLimitCollection& limits) { LimitingParameters.DeepCopyObj(limits); }
+    void ClearLimits() { LimitingParameters.RemoveAll(); }
+
+    int IsEmpty() const;
+    int HasComponents() const { return IsEmpty() ? 0 : 1; }
+    int SBExists(long id) const;
+    int SBExists(const LayoutMatrixSpace::CIdRefList& ids) const;
+    // The smallest PL among the interfaces with data; '-' below 'a'; '-' for none.
+    static char GetMinimunPL(const std::vector<PLSubsystemInterface*>& subsystems);
+    // Yes only when there is a subsystem and every one is excluded.
+    int IsGlobalFaultExclusion(const SubsystemMap& subsystems, const ElementMap& elements) const;
+
+    // The subsystems of the architecture in ascending id order, looked up in the subsystem
+    // map the context stands for; missing ids are skipped.
+    virtual std::vector<PLSubsystemInterface*> GetSubsystemInterfaces(long context);
+
+    // Verifies the subsystems given (with every check) and then the function itself.
+    int Verify(std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements, std::vector<SBError>& errors);
+
+    int MapMembersOfClassToXML() override;
+
+    static SubsystemMap* SubsystemsOf(long context) { return reinterpret_cast<SubsystemMap*>(context); }
+    static long ContextOf(const SubsystemMap& subsystems) { return reinterpret_cast<long>(&subsystems); }
+
+private:
+    friend class CPLDiagramData;
+
+    int ReCalculate(const std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements, int recalcBlocks);
+    // Recalculates each subsystem with data and stores the outcome as its correct flag;
+    // stops at the first that fails. 0 without subsystems.
+    int AreComponentsCorrect(const std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements);
+    // Stores the sum in any case; 1 when every subsystem had data and there was one.
+    int ComputePFh(const std::vector<PLSubsystemInterface*>& subsystems);
+    char ComputePLfromPFh(double pfh, const std::vector<PLSubsystemInterface*>& subsystems, long context) const;
+    int SaveAsXML(XMLDocument& doc, XMLNode& parent, CPLDiagramData* model, long id, const ElementMap& elements,
+                  SubsystemMap& subsystems);
+
+    int ProbSILW = 0;
+    int IEC61800_Type = NoIEC61800Type;
+    qint32 ZoneId = 0;
+    LayoutMatrixSpace::CIdRefList SetOfSubsystems;
+    safeLimitCollection LimitingParameters;
+    unsigned ApOrder = 0;
+};
+
+} // namespace PerformanceLevelCalculation

@@ -1,0 +1,64 @@
+#include "plcalc/FuncDataPLGfx.h"
+
+#include "plcalc/PLWarningTexts.h"
+
+namespace PerformanceLevelCalculation {
+
+int FuncDataPLGfx::AreComponentsCorrect(const std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements)
+{
+    if (subsystems.empty())
+        return 0;
+    const long context = BloquePLGfx::ContextOf(elements);
+    for (PLSubsystemInterface* subsystem : subsystems) {
+        PLCommonSubsystemData* data = subsystem ? subsystem->GetSubsystemData() : nullptr;
+        if (!data)
+            continue;
+        data->SetCorrect(subsystem->ReCalculate(*data, 1, context));
+        if (!data->IsCorrect())
+            return 0;
+    }
+    return 1;
+}
+
+// The subsystems first, so that a function is judged on its PL only when every part of
+// it is sound.
+int FuncDataPLGfx::Verify(std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements,
+                          std::vector<SBError>& errors)
+{
+    const long context = BloquePLGfx::ContextOf(elements);
+    int verdict = 1;
+    int warnings = 0;
+    for (PLSubsystemInterface* subsystem : subsystems) {
+        PLCommonSubsystemData* data = subsystem ? subsystem->GetSubsystemData() : nullptr;
+        if (!data) {
+            verdict = 0;
+            warnings = 1;
+            continue;
+        }
+        verdict &= subsystem->Verify(*data, VerifyAll, errors, context);
+        if (data->HasWarnings())
+            warnings = 1;
+    }
+    if (verdict) {
+        const auto fail = [&](int text) {
+            errors.emplace_back(0, PLWarningTexts::Format(text, {GetName()}));
+            verdict = 0;
+        };
+        if (!AreComponentsCorrect(subsystems, elements) || !ComputePFh(subsystems)) {
+            fail(SafetyFunctionNotComputable);
+        } else {
+            const char achieved = ComputePLfromPFh(GetPFh(), subsystems, context);
+            const char required = GetPLr();
+            if (achieved == '-' || required == '-')
+                fail(PLBelowPLr);
+            // '-' sorts below 'a', so an undetermined PL is reported a second time here.
+            if (required > achieved)
+                fail(PLBelowPLr);
+        }
+    }
+    SetWarnings(warnings);
+    SetCorrect(verdict);
+    return verdict;
+}
+
+} // namespace PerformanceLevelCalculation

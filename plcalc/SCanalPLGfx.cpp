@@ -1,0 +1,63 @@
+#include "plcalc/SCanalPLGfx.h"
+
+#include <algorithm>
+
+namespace PerformanceLevelCalculation {
+
+QENTAR_IMPLEMENT_SERIAL(SCanalPLGfx, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+template <class Ids>
+int collectRefs(const SCanalPLGfx::BlockList& blocks, Ids& ids, int append)
+{
+    if (!append)
+        ids.clear();
+    for (const BloquePLGfx& block : blocks) {
+        for (long id : block.GetSetOfElementRefs())
+            ids.insert(ids.end(), id);
+    }
+    return int(ids.size());
+}
+
+} // namespace
+
+SCanalPLGfx& SCanalPLGfx::operator=(const SCanalPLGfx& source)
+{
+    CopyList(source, 0);
+    return *this;
+}
+
+int SCanalPLGfx::IsElementRefOnCh(long id) const
+{
+    return std::any_of(Blocks.begin(), Blocks.end(), [id](const BloquePLGfx& block) { return block.IsElementRefOnBl(id); })
+        ? 1
+        : 0;
+}
+
+int SCanalPLGfx::GetElementsRefs(std::list<long>& ids, int append) const
+{
+    return collectRefs(Blocks, ids, append);
+}
+
+int SCanalPLGfx::GetElementsRefs(std::set<long>& ids, int append) const
+{
+    return collectRefs(Blocks, ids, append);
+}
+
+int SCanalPLGfx::GetElementsLst(ElementMap& elements, std::list<BElement*>& found) const
+{
+    int added = 0;
+    for (const BloquePLGfx& block : Blocks) {
+        for (long id : block.GetSetOfElementRefs()) {
+            const auto entry = elements.find(id);
+            if (entry == elements.end())
+                continue;
+            found.push_back(&entry->second);
+            ++added;
+        }
+    }
+    return added;
+}
+
+} // namespace PerformanceLevelCalculation

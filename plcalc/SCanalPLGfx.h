@@ -1,0 +1,37 @@
+#pragma once
+
+#include "plcalc/BloquePLGfx.h"
+#include "plcalc/PLChannelListTemplate.h"
+
+#include <list>
+#include <set>
+
+namespace PerformanceLevelCalculation {
+
+class SCanal;
+
+// The channel of the graphic PL model: blocks held by value, elements by id.
+class SCanalPLGfx : public CObject, public PLChannelListTemplate<BloquePLGfx>
+{
+    QENTAR_DECLARE_SERIAL(SCanalPLGfx)
+
+public:
+    SCanalPLGfx() = default;
+    SCanalPLGfx(const SCanalPLGfx& source) = default;
+    SCanalPLGfx& operator=(const SCanalPLGfx& source);
+    ~SCanalPLGfx() override = default;
+
+    // With keepBlocks the source's blocks come after the channel's own.
+    void Copy(const SCanalPLGfx& source, int keepBlocks) { CopyList(source, keepBlocks); }
+
+    int IsElementRefOnCh(long id) const;
+    // The element ids block by block; the output is emptied first unless append.
+    int GetElementsRefs(std::list<long>& ids, int append) const;
+    int GetElementsRefs(std::set<long>& ids, int append) const;
+    // Appends the elements found in the map; 0 for an empty channel.
+    int GetElementsLst(ElementMap& elements, std::list<BElement*>& found) const;
+
+    void Serialize(CArchive& ar) override { SerializeWithSize(ar); }
+};
+
+} // namespace PerformanceLevelCalculation

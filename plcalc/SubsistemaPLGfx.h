@@ -1,0 +1,83 @@
+#pragma once
+
+#include "layout/CValidableElement.h"
+#include "plcalc/SCanalPLGfx.h"
+#include "plcalc/SubsystemBase.h"
+
+#include <list>
+#include <set>
+
+namespace PerformanceLevelCalculation {
+
+class CPLDiagramData;
+
+// The subsystem of the graphic PL model: its data, a first, a second and a test channel
+// whose blocks name elements by id, and the element that stands for the whole subsystem
+// when its PL is given directly. The second channel of category 2 is its test channel.
+class SubsistemaPLGfx : public CObject,
+                        public LayoutMatrixSpace::CValidableElement,
+                        public SubsystemBase,
+                        public ISerializableObject
+{
+    QENTAR_DECLARE_SERIAL(SubsistemaPLGfx)
+
+public:
+    static constexpr long NoDirectElement = -1;
+
+    SubsistemaPLGfx();
+    SubsistemaPLGfx(const SubsistemaPLGfx& source);
+    // The data and channels; the validation record and the direct element stay.
+    SubsistemaPLGfx& operator=(const SubsistemaPLGfx& source);
+    ~SubsistemaPLGfx() override;
+
+    // keepBlocks 0 replaces each channel's blocks, else appends the source's.
+    void Copy(const SubsistemaPLGfx& source, int keepBlocks);
+    // The common data of any kind of subsystem; null changes nothing.
+    void CopyBasicInfo(const SubsystemBase* source, int copyName);
+
+    long GetDirectElementRef() const { return DirectElementRef; }
+    void SetDirectElementRef(long id) { DirectElementRef = id; }
+
+    PLChannelInterface* GetFirstChannel() override { return &Channel1; }
+    const PLChannelInterface* GetFirstChannel() const override { return &Channel1; }
+    PLChannelInterface* GetSecondChannel() override { return &secondRole(); }
+    const PLChannelInterface* GetSecondChannel() const override;
+    PLChannelInterface* GetTestChannel() override { return &TestChannel; }
+    const PLChannelInterface* GetTestChannel() const override { return &TestChannel; }
+    void DeleteChannels() override;
+
+    SCanalPLGfx* GetSecondChannelGfx() { return &secondRole(); }
+    const SCanalPLGfx* GetSecondChannelGfx() const;
+    SCanalPLGfx* GetTestChannelGfx() { return &TestChannel; }
+    const SCanalPLGfx* GetTestChannelGfx() const { return &TestChannel; }
+    SCanalPLGfx* GetFirstChannelGfx() { return &Channel1; }
+    const SCanalPLGfx* GetFirstChannelGfx() const { return &Channel1; }
+    SCanalPLGfx* GetRealSecondChannel() { return &Channel2; }
+    const SCanalPLGfx* GetRealSecondChannel() const { return &Channel2; }
+
+    // The element ids of the three channels, then the direct element.
+    int GetElementsRefs(std::list<long>& ids, int append) const;
+    int GetElementsRefs(std::set<long>& ids, int append) const;
+    int GetElementsLst(ElementMap& elements, std::list<BElement*>& found) const;
+    int IsElementRefOnSB(long id) const;
+    int HasOnlyOneElementRef() const;
+    // -1 below category 3; 0 when the second channel holds every element, else 1.
+    int GetSensors() const;
+
+    int MapMembersOfClassToXML() override;
+
+protected:
+    friend class FuncDataPLGfx;
+    // The Performance Level XML export; the model is handed on, not used.
+    int SaveAsXML(XMLDocument& doc, XMLNode& parent, CPLDiagramData* model, long id, const ElementMap* elements);
+
+private:
+    SCanalPLGfx& secondRole() { return GetCategory() == Category2 ? TestChannel : Channel2; }
+
+    SCanalPLGfx Channel1;
+    SCanalPLGfx Channel2;
+    SCanalPLGfx TestChannel;
+    long DirectElementRef = NoDirectElement;
+};
+
+} // namespace PerformanceLevelCalculation
