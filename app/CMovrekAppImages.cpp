@@ -5,10 +5,12 @@
 
 #include "app/CProgramResources.h"
 #include "controls/CPicture.h"
+#include "layout/CElementImage.h"
 #include "riskdata/HRNGapData.h"
 #include "serialization/WinUtils.h"
 #include "serialization/SafeFormat.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -311,6 +313,51 @@ CPicture* CMovrekAppServices::ResizePicture(CPicture* picture, int maxWidth, int
         return nullptr;
     }
     return picture;
+}
+
+namespace {
+
+// The element picture button's states: a picture of its own, or the type's.
+constexpr int OwnPictureBitmap = 410;
+constexpr int NoOwnPictureBitmap = 411;
+constexpr int ElementPictureSide = 196;
+
+void showElementPictureState(QAbstractButton* button, int bitmap)
+{
+    if (!button)
+        return;
+    button->setIcon(QIcon(QPixmap::fromImage(CProgramResources::LoadBitmap(bitmap, button->iconSize()))));
+    button->repaint();
+}
+
+} // namespace
+
+int CMovrekAppServices::ReplaceElementImage(quint16 type, LayoutMatrixSpace::CElementImage& element,
+                                            QAbstractButton* button)
+{
+    if (element.GetImage() && !element.IsBitmapGeneric()) {
+        if (!userSaysYes(Text(MovrekUi, QStringLiteral("MSG_ASKDELPIC"), QStringLiteral("Delete element picture?")),
+                         MsgBox::MB_YESNO))
+            return 0;
+        element.SetGenericBitmap(LookupFirstIdMap(type), LookupSecondIdMap(type));
+        showElementPictureState(button, NoOwnPictureBitmap);
+        return 1;
+    }
+    QString filter;
+    GetFileFilter(filter, QStringLiteral("FILE_FILTER_PIC"));
+    const QString path = askOpenFileName(GetUserImageFolder(), filter, QString());
+    if (path.isEmpty())
+        return 0;
+    if (!element.LoadPicture(path)) {
+        showElementPictureState(button, NoOwnPictureBitmap);
+        ShowErrorMsgBox(QStringLiteral("MSG_IMG_LOAD_ERR"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
+                        QStringLiteral("ERROR: Could not load image file."));
+        return 0;
+    }
+    element.ResizePicture(QSize(ElementPictureSide, ElementPictureSide));
+    showElementPictureState(button, OwnPictureBitmap);
+    SetLastUsedImageFolder(path);
+    return 1;
 }
 
 QString CMovrekAppServices::askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix)

@@ -29,7 +29,16 @@
 class CPicture;
 class CQentarLanguageDb;
 class CppSQLite3Query;
+class QAbstractButton;
 class QToolBar;
+namespace LayoutMatrixSpace {
+class CElementImage;
+class CValidableElement;
+class ValidationParam;
+}
+namespace WordAutomation {
+class CWordApplication;
+}
 namespace RisksAssessmentSpace {
 class CAccessPoints;
 class HRNGapData;
@@ -239,6 +248,12 @@ public:
     // The picture of a catalog device whose stored path is relative; empty when the names
     // would lead out of the catalogs folder.
     QString GetESDDeviceImagePath(const QString& catalogDescription, const QString& devicePicturePath) const;
+    // Writes the element's tests as a validation-parameter template; 1 when the whole file
+    // was written, else 0 and an existing file stays as it was.
+    int SaveElementValidation(LayoutMatrixSpace::CValidableElement& element, const QString& path);
+    // Lets the user pick a template and replaces the list's tests by its tests; 1 when read,
+    // else 0 with the list unchanged.
+    int LoadValidationParamListFromFile(std::vector<std::unique_ptr<LayoutMatrixSpace::ValidationParam>>& list);
 
     // ---- outside programs
     static bool GetWordPath(QString& path);
@@ -248,6 +263,12 @@ public:
     int OpenFileWithSISTEMA(const QString& path, bool ask);
     int LaunchSISTEMA(const QStringList& arguments);
     int LaunchLanguageManagerAndWait();
+    // Attaches the wrapper to the office program on the path: 0, or 1 when there is none.
+    static int OLEOpenWord(WordAutomation::CWordApplication& word);
+    // The office program runs headless and holds no documents, so there is none to close: 0.
+    static int CloseWordDocByName(const QString& name, WordAutomation::CWordApplication& word);
+    // No automation server exists here: null, as when Excel is not installed.
+    static QObject* GetExcelApplication();
     static bool OSCanUseCamera() { return true; }
     QString GetGoogleAPIKey() const override { return m_preferences.GetGoogleAPIKey(); }
     QString GetSearchEngineId() const override { return m_preferences.GetSearchEngineID(); }
@@ -283,6 +304,9 @@ public:
     // Shrinks the picture when it is clearly larger than W x H (5 % tolerance), which may
     // replace the holder; gives the picture, or null when it could not be shrunk.
     CPicture* ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask);
+    // Takes an element's own picture away (back to its type's) or gives it one from a file;
+    // 1 when its picture changed. The button shows whether it has one.
+    int ReplaceElementImage(quint16 type, LayoutMatrixSpace::CElementImage& element, QAbstractButton* button);
     int SaveBitmapToPNG(const QImage& bitmap);
     static void GetDPIScaleFactor(double& x, double& y);
     static int GetMonitorSize(QSize& size);
@@ -352,6 +376,8 @@ protected:
     virtual QWidget* mainWindow() const { return nullptr; }
     // Asks for a file to write; empty when cancelled.
     virtual QString askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix);
+    // Asks for an existing file to read; empty when cancelled.
+    virtual QString askOpenFileName(const QString& startFolder, const QString& filter, const QString& suffix);
 
 private:
     using RowReader = std::function<void(const CppSQLite3Query&)>;

@@ -13,6 +13,9 @@ public:
     using CMovrekAppServices::CMovrekAppServices;
 
     QString savePath; // the file the save dialog "chooses"; empty is a cancel
+    QString openPath; // the file the open dialog "chooses"; empty is a cancel
+    int openDialogs = 0;
+    QString askedFolder, askedFilter, askedSuffix; // how the open dialog was asked
 
     int DoMessageBox(const QString& prompt, unsigned style) override { return recordBox(prompt, style); }
     int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
@@ -22,6 +25,14 @@ public:
 
 protected:
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return savePath; }
+    QString askOpenFileName(const QString& folder, const QString& filter, const QString& suffix) override
+    {
+        ++openDialogs;
+        askedFolder = folder;
+        askedFilter = filter;
+        askedSuffix = suffix;
+        return openPath;
+    }
 };
 
 // The small language database of LanguageDbFixture with the few tables the lists read,

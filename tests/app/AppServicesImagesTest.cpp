@@ -3,9 +3,12 @@
 
 #include "app/CQentarLanguageDb.h"
 #include "controls/CPicture.h"
+#include "layout/CElementImage.h"
 #include "riskdata/HRNGapData.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 
 namespace {
@@ -222,4 +225,65 @@ TEST_F(AppServicesFixture, SavingAsPngWritesTheFileOrReportsCancel)
     EXPECT_EQ(QImage(host->savePath).pixel(0, 0), qRgb(0, 0, 255));
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONINFORMATION));
+}
+
+TEST_F(ShippedPictures, ElementPictureIsReplacedOrGivenBackToItsType)
+{
+    ASSERT_EQ(host->LoadMeasureRes(), 1);
+    ASSERT_EQ(host->LoadElementPictures(), 1);
+    quint16 type = 0;
+    for (const auto& entry : host->GetLayoutElementsMap())
+        if (!host->LookupFirstIdMap(entry.first).isNull()) {
+            type = entry.first;
+            break;
+        }
+    ASSERT_NE(type, 0);
+    QTemporaryDir folder;
+    const QString photo = folder.filePath(QStringLiteral("photo.png"));
+    QImage large(600, 300, QImage::Format_RGB32);
+    large.fill(qRgb(200, 30, 30));
+    ASSERT_TRUE(large.save(photo));
+    const QString notAPicture = folder.filePath(QStringLiteral("notes.png"));
+    QFile text(notAPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+
+    LayoutMatrixSpace::CElementImage element;
+    element.SetGenericBitmap(host->LookupFirstIdMap(type), host->LookupSecondIdMap(type));
+    QPushButton button;
+
+    // Cancelled: nothing asked, nothing changed.
+    EXPECT_EQ(host->ReplaceElementImage(type, element, &button), 0);
+    EXPECT_EQ(element.IsBitmapGeneric(), 1);
+    EXPECT_EQ(host->askedFolder, host->GetUserImageFolder());
+
+    host->openPath = notAPicture;
+    EXPECT_EQ(host->ReplaceElementImage(type, element, &button), 0);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("ERROR: Could not load image file."));
+    EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_EQ(element.IsBitmapGeneric(), 1);
+
+    // A picture of its own, shrunk to the element's limit.
+    host->boxes.clear();
+    host->openPath = photo;
+    EXPECT_EQ(host->ReplaceElementImage(type, element, &button), 1);
+    EXPECT_TRUE(host->boxes.empty());
+    EXPECT_EQ(element.IsBitmapGeneric(), 0);
+    ASSERT_NE(element.GetImage(), nullptr);
+    EXPECT_EQ(element.GetImage()->size(), QSize(196, 98));
+    EXPECT_FALSE(button.icon().isNull());
+    EXPECT_EQ(QDir::cleanPath(host->GetLastUsedImageFolder()), QDir::cleanPath(folder.path()));
+
+    // An own picture is only taken away when the user says so.
+    host->boxAnswers = {MsgBox::IDNO, MsgBox::IDYES};
+    EXPECT_EQ(host->ReplaceElementImage(type, element, &button), 0);
+    EXPECT_EQ(element.IsBitmapGeneric(), 0);
+    EXPECT_EQ(host->ReplaceElementImage(type, element, &button), 1);
+    EXPECT_EQ(element.IsBitmapGeneric(), 1);
+    ASSERT_NE(element.GetImage(), nullptr);
+    EXPECT_EQ(element.GetImage()->size(), host->LookupFirstIdMap(type).size());
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes[1].prompt, QStringLiteral("Delete element picture?"));
 }
