@@ -9,6 +9,7 @@ packages=(
   librapidxml-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev
   libldap-dev slapd libhunspell-dev hunspell-en-us qt6-translations-l10n
+  libcurl4-openssl-dev mdbtools
   fonts-dejavu-core xdg-utils shared-mime-info
 )
 

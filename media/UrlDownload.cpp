@@ -1,0 +1,86 @@
+#include "media/UrlDownload.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+constexpr long ConnectTimeoutSeconds = 30;
+// A transfer that delivers nothing for a minute is given up, so one dead host cannot hold the
+// caller for ever.
+constexpr long StalledSeconds = 60;
+constexpr qsizetype Chunk = 65535;
+
+struct CurlDeleter
+{
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+void InitialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+UrlDownload::UrlDownload(qsizetype limit) : m_limit(limit)
+{
+    InitialiseCurlOnce();
+}
+
+UrlDownload::Result UrlDownload::Fetch(const QString& url, QByteArray& bytes)
+{
+    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        return Result::Failed;
+    bytes.clear();
+    bytes.reserve(m_limit + 1024);
+    m_target = &bytes;
+    m_tooLarge = false;
+
+    const QByteArray address = url.toUtf8();
+    curl_easy_setopt(curl.get(), CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps,file");
+    curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, long(Chunk));
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &UrlDownload::OnData);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &UrlDownload::OnProgress);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, this);
+
+    const CURLcode code = curl_easy_perform(curl.get());
+    m_target = nullptr;
+    if (code == CURLE_OK)
+        return Result::Complete;
+    if (m_tooLarge)
+        return Result::TooLarge;
+    return code == CURLE_ABORTED_BY_CALLBACK ? Result::Aborted : Result::Failed;
+}
+
+int UrlDownload::OnProgress(void* self, qint64, qint64, qint64, qint64)
+{
+    return static_cast<UrlDownload*>(self)->m_abort ? 1 : 0;
+}
+
+size_t UrlDownload::OnData(char* data, size_t size, size_t count, void* self)
+{
+    auto* download = static_cast<UrlDownload*>(self);
+    const qsizetype length = qsizetype(size * count);
+    // A picture of the limit's size or more is refused whole rather than cut.
+    if (download->m_target->size() + length >= download->m_limit) {
+        download->m_tooLarge = true;
+        return 0;
+    }
+    download->m_target->append(data, length);
+    return size * count;
+}

@@ -1,0 +1,361 @@
+#include "LoopbackHttpServer.h"
+#include "media/CDownLoadImageCache.h"
+#include "media/ImageCacheNotifyEvent.h"
+#include "media/ImageCachePlaceholders.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr unsigned AppMessage = 1034;
+
+// Receives the cache's notifications, as a registered window would.
+class NotifyRecorder : public QObject
+{
+public:
+    explicit NotifyRecorder(unsigned message) : m_message(message) {}
+
+    std::vector<quintptr> wParams;
+    std::vector<qintptr> lParams;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::Type(m_message))
+            return QObject::event(event);
+        const auto* notify = static_cast<ImageCacheNotifyEvent*>(event);
+        wParams.push_back(notify->wParam());
+        lParams.push_back(notify->lParam());
+        return true;
+    }
+
+private:
+    unsigned m_message;
+};
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Lets the worker run a few passes and delivers whatever it posted.
+void LetWorkerRun()
+{
+    WaitUntil([] { return false; }, 400);
+}
+
+QImage Picture(int width, int height, QColor colour = Qt::darkCyan)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+QByteArray PngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+class DownLoadImageCacheTest : public ::testing::Test
+{
+protected:
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QString WritePicture(const QString& name, const QImage& image) { return WriteFile(name, PngBytes(image)); }
+
+    // Waits until the key's picture is handed out.
+    static QImage WaitForPicture(CDownLoadImageCache& cache, const QString& key)
+    {
+        QImage picture;
+        WaitUntil([&] { return !(picture = cache.GetImage(key, true)).isNull(); });
+        return picture;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// The application's own cache: 64 entries, its message, thumbnails of 128 x 128.
+std::unique_ptr<CDownLoadImageCache> ApplicationCache(CDownLoadImageCache::ConnectionCheck connected = [] { return true; })
+{
+    return std::make_unique<CDownLoadImageCache>(64, AppMessage, 1, 128, 128, std::move(connected));
+}
+
+TEST(ImageCachePlaceholdersTest, AreDistinctTransparentPicturesOfTheirSizes)
+{
+    const struct { const QImage& picture; int side; } cases[] = {
+        {ImageCachePlaceholders::Missing(), 256},
+        {ImageCachePlaceholders::Loading(), 225},
+        {ImageCachePlaceholders::Offline(), 196},
+    };
+    for (const auto& [picture, side] : cases) {
+        EXPECT_EQ(picture.size(), QSize(side, side));
+        EXPECT_TRUE(picture.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << side;
+        EXPECT_GT(qAlpha(picture.pixel(side / 2, side / 2 + side / 8)), 0) << side;
+    }
+}
+
+TEST_F(DownLoadImageCacheTest, KeysThatAreNeitherUrlNorExistingPathAnswerMissingAndAddNoEntry)
+{
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+    for (const QString& key : {QString(), QString(""), m_dir.filePath("absent.png"), QString("no/such/relative.png")}) {
+        EXPECT_EQ(cache->GetImage(key), ImageCachePlaceholders::Missing()) << key.toStdString();
+        EXPECT_TRUE(cache->GetImage(key, true).isNull()) << key.toStdString();
+    }
+    const QString path = WritePicture("real.png", Picture(20, 10));
+    cache->GetImage(path);
+    ASSERT_TRUE(WaitUntil([&] { return !window.wParams.empty(); }));
+    EXPECT_EQ(window.wParams, std::vector<quintptr>{1});
+}
+
+TEST_F(DownLoadImageCacheTest, LocalFileIsLoadingThenReadyAndEveryRegisteredWindowIsTold)
+{
+    auto cache = ApplicationCache();
+    NotifyRecorder first(AppMessage), second(AppMessage);
+    auto gone = std::make_unique<NotifyRecorder>(AppMessage);
+    ASSERT_TRUE(cache->RegisterNotifyWindow(&first));
+    ASSERT_TRUE(cache->RegisterNotifyWindow(gone.get()));
+    ASSERT_TRUE(cache->RegisterNotifyWindow(&second));
+    gone.reset();
+
+    const QImage original = Picture(40, 30, Qt::red);
+    const QString path = WritePicture("photo.png", original);
+    EXPECT_EQ(cache->GetImage(path), ImageCachePlaceholders::Loading());
+
+    ASSERT_TRUE(WaitUntil([&] { return !first.wParams.empty() && !second.wParams.empty(); }));
+    for (const NotifyRecorder* window : {&first, &second}) {
+        EXPECT_EQ(window->wParams, std::vector<quintptr>{1});
+        EXPECT_EQ(window->lParams, std::vector<qintptr>{0});
+    }
+    EXPECT_EQ(cache->GetImage(path).convertToFormat(QImage::Format_ARGB32), original);
+    EXPECT_EQ(cache->GetImage(path, true).size(), original.size());
+}
+
+TEST_F(DownLoadImageCacheTest, FileAskedForAgainBeforeItIsLoadedAnswersMissing)
+{
+    LoopbackHttpServer server;
+    // A slow download holds the worker, so the file stays queued behind it.
+    server.Serve("/slow.png", {200, PngBytes(Picture(8, 8)), std::chrono::milliseconds(10)});
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+    cache->GetImage(server.Url("/slow.png"));
+    ASSERT_TRUE(WaitUntil([&] { return server.Hits("/slow.png") == 1; }));
+
+    const QString path = WritePicture("queued.png", Picture(16, 16));
+    EXPECT_EQ(cache->GetImage(path), ImageCachePlaceholders::Loading());
+    EXPECT_EQ(cache->GetImage(path), ImageCachePlaceholders::Missing());
+    EXPECT_TRUE(cache->GetImage(path, true).isNull());
+    EXPECT_EQ(cache->GetImage(server.Url("/slow.png")), ImageCachePlaceholders::Loading());
+
+    EXPECT_EQ(WaitForPicture(*cache, path).size(), QSize(16, 16));
+    ASSERT_TRUE(WaitUntil([&] { return window.wParams.size() == 2; }));
+    EXPECT_EQ(window.wParams, (std::vector<quintptr>{2, 2}));
+}
+
+TEST_F(DownLoadImageCacheTest, RegistrationIsOnceAndFixesTheMessage)
+{
+    CDownLoadImageCache cache;
+    NotifyRecorder window(2000);
+    EXPECT_FALSE(cache.RegisterNotifyWindow(nullptr));
+    cache.SetNotifyMessage(2000);
+    EXPECT_TRUE(cache.RegisterNotifyWindow(&window));
+    EXPECT_FALSE(cache.RegisterNotifyWindow(&window));
+    cache.SetNotifyMessage(3000);
+
+    cache.GetImage(WritePicture("a.png", Picture(5, 5)));
+    ASSERT_TRUE(WaitUntil([&] { return !window.wParams.empty(); }));
+    EXPECT_EQ(window.wParams, std::vector<quintptr>{1});
+}
+
+TEST_F(DownLoadImageCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
+{
+    const struct { bool applicationCache; QSize size; QSize stored; } cases[] = {
+        {true, {1000, 800}, {128, 128}},
+        {true, {180, 180}, {180, 180}}, // 32,400 pixels: not more than twice 128 x 128
+        {true, {182, 182}, {128, 128}},
+        {false, {1000, 800}, {1000, 800}},
+    };
+    for (const auto& [applicationCache, size, stored] : cases) {
+        auto cache = applicationCache ? ApplicationCache() : std::make_unique<CDownLoadImageCache>();
+        const QString path = WritePicture(QStringLiteral("p%1x%2.png").arg(size.width()).arg(size.height()),
+                                          Picture(size.width(), size.height()));
+        cache->GetImage(path);
+        EXPECT_EQ(WaitForPicture(*cache, path).size(), stored) << size.width() << (applicationCache ? " app" : " default");
+    }
+}
+
+TEST_F(DownLoadImageCacheTest, UnreadableFileBecomesMissingWithoutNotification)
+{
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+    const QString broken = WriteFile("broken.png", "not a picture at all");
+    const QString folder = m_dir.path();
+    cache->GetImage(broken);
+    cache->GetImage(folder);
+    LetWorkerRun();
+
+    EXPECT_TRUE(window.wParams.empty());
+    for (const QString& key : {broken, folder}) {
+        EXPECT_EQ(cache->GetImage(key), ImageCachePlaceholders::Missing());
+        EXPECT_TRUE(cache->GetImage(key, true).isNull());
+    }
+}
+
+TEST_F(DownLoadImageCacheTest, FileDeletedAfterLoadingAnswersMissing)
+{
+    auto cache = ApplicationCache();
+    const QString path = WritePicture("short-lived.png", Picture(12, 12));
+    cache->GetImage(path);
+    ASSERT_FALSE(WaitForPicture(*cache, path).isNull());
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(cache->GetImage(path), ImageCachePlaceholders::Missing());
+    EXPECT_TRUE(cache->GetImage(path, true).isNull());
+}
+
+TEST_F(DownLoadImageCacheTest, FullCacheDropsTheQuarterAskedForLeastRecently)
+{
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+    std::vector<QString> keys;
+    for (int i = 0; i < 64; ++i)
+        keys.push_back(WritePicture(QStringLiteral("k%1.png").arg(i), Picture(4, 4)));
+
+    for (int i = 0; i < 63; ++i)
+        cache->GetImage(keys[i]);
+    ASSERT_TRUE(WaitUntil([&] { return window.wParams.size() == 63; }));
+    cache->GetImage(keys[0]); // now keys 1..16 are the oldest
+    cache->GetImage(keys[63]);
+    ASSERT_TRUE(WaitUntil([&] { return window.wParams.size() == 64; }));
+    EXPECT_EQ(window.wParams.back(), 48u);
+
+    // Probe the kept ones first: asking for a dropped key enters it again.
+    EXPECT_FALSE(cache->GetImage(keys[0], true).isNull());
+    for (int i = 17; i < 64; ++i)
+        EXPECT_FALSE(cache->GetImage(keys[i], true).isNull()) << i;
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(cache->GetImage(keys[i]), ImageCachePlaceholders::Loading()) << i;
+}
+
+TEST_F(DownLoadImageCacheTest, UrlIsDownloadedAndShrunkLikeAFile)
+{
+    LoopbackHttpServer server;
+    const QImage original = Picture(300, 300, Qt::blue);
+    server.Serve("/big.png", {200, PngBytes(original), {}});
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+
+    EXPECT_EQ(cache->GetImage(server.Url("/big.png")), ImageCachePlaceholders::Loading());
+    ASSERT_TRUE(WaitUntil([&] { return !window.wParams.empty(); }));
+    const QImage stored = cache->GetImage(server.Url("/big.png"));
+    EXPECT_EQ(stored.size(), QSize(128, 128));
+    EXPECT_EQ(stored.pixelColor(64, 64), QColor(Qt::blue));
+    EXPECT_EQ(server.Hits("/big.png"), 1);
+}
+
+TEST_F(DownLoadImageCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMissing)
+{
+    LoopbackHttpServer server;
+    // A decoder stops at the picture's end, so padding only makes the download longer.
+    const QByteArray png = PngBytes(Picture(10, 10));
+    const qsizetype limit = CDownLoadImageCache::DownloadLimit;
+    server.Serve("/under.png", {200, png + QByteArray(limit - 1 - png.size(), '\0'), {}});
+    server.Serve("/at.png", {200, png + QByteArray(limit - png.size(), '\0'), {}});
+    server.Serve("/garbage.png", {200, "not a picture", {}});
+    server.Serve("/error.png", {500, png, {}});
+
+    const struct { QString url; bool loads; } cases[] = {
+        {server.Url("/under.png"), true},
+        {server.Url("/at.png"), false},
+        {server.Url("/garbage.png"), false},
+        {server.Url("/error.png"), false},
+        {server.Url("/unknown.png"), false},
+        {QStringLiteral("http://127.0.0.1:1/closed.png"), false},
+    };
+    auto cache = ApplicationCache();
+    for (const auto& item : cases)
+        cache->GetImage(item.url);
+    for (const auto& [url, loads] : cases) {
+        // Loading, or offline before the worker's first network check: still pending.
+        const auto settled = [&] {
+            const QImage answer = cache->GetImage(url);
+            return answer != ImageCachePlaceholders::Loading() && answer != ImageCachePlaceholders::Offline();
+        };
+        ASSERT_TRUE(WaitUntil(settled)) << url.toStdString();
+        if (loads)
+            EXPECT_EQ(cache->GetImage(url).size(), QSize(10, 10));
+        else
+            EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Missing()) << url.toStdString();
+    }
+}
+
+TEST_F(DownLoadImageCacheTest, WithoutNetworkUrlsWaitAndAnswerOffline)
+{
+    LoopbackHttpServer server;
+    server.Serve("/later.png", {200, PngBytes(Picture(6, 6)), {}});
+    auto cache = ApplicationCache([] { return false; });
+    const QString url = server.Url("/later.png");
+    const QString path = WritePicture("local.png", Picture(6, 6));
+
+    EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Loading());
+    cache->GetImage(path);
+    EXPECT_FALSE(WaitForPicture(*cache, path).isNull());
+    LetWorkerRun();
+    EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Offline());
+    EXPECT_TRUE(cache->GetImage(url, true).isNull());
+    EXPECT_EQ(server.Hits("/later.png"), 0);
+}
+
+TEST_F(DownLoadImageCacheTest, DestroyingTheCacheAbortsADownloadInProgress)
+{
+    LoopbackHttpServer server;
+    // About a minute of trickling if nobody stops it.
+    server.Serve("/endless.png", {200, QByteArray(3000, 'x'), std::chrono::milliseconds(20)});
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+    cache->GetImage(server.Url("/endless.png"));
+    ASSERT_TRUE(WaitUntil([&] { return server.Hits("/endless.png") == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const QDeadlineTimer deadline(3000);
+    cache.reset();
+    EXPECT_FALSE(deadline.hasExpired());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.wParams.empty());
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <thread>
+
+// A one-connection-at-a-time HTTP server on 127.0.0.1 for download tests. Unknown paths answer 404.
+class LoopbackHttpServer
+{
+public:
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        // Sends the body one byte at a time with this pause, to keep a client busy.
+        std::chrono::milliseconds trickle{0};
+    };
+
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+
+    void Serve(const QString& path, Reply reply);
+    QString Url(const QString& path) const;
+    int Hits(const QString& path) const;
+
+private:
+    void Run();
+    void Answer(int client);
+    void SendReply(int client, const Reply& reply);
+
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop = false;
+    mutable std::mutex m_mutex;
+    std::map<QByteArray, Reply> m_replies;
+    std::map<QByteArray, int> m_hits;
+    std::thread m_thread;
+};
