@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <cmath>
+#include <new>
 
 namespace {
 const QString MovrekUi = QStringLiteral("MOVREK_UI");
@@ -358,6 +359,12 @@ int CMovrekAppServices::ReplaceElementImage(quint16 type, LayoutMatrixSpace::CEl
     showElementPictureState(button, OwnPictureBitmap);
     SetLastUsedImageFolder(path);
     return 1;
+}
+
+void CMovrekAppServices::CreateDownloadImageCache()
+{
+    // At most 64 pictures, thumbnails of 128 x 128, windows told by message 1034.
+    m_imageCache.reset(new (std::nothrow) CDownLoadImageCache(64, 1034, 1, 128, 128));
 }
 
 QString CMovrekAppServices::askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix)

@@ -11,6 +11,8 @@
 #include "app/ZubFormatRpt.h"
 #include "app/ZubLanguage.h"
 #include "app/dbUserData.h"
+#include "media/CDownLoadImageCache.h"
+#include "productdb/CValidationsDb.h"
 #include "riskdata/CPreferencesConfiguration.h"
 
 #include <QHash>
@@ -365,6 +367,13 @@ public:
 
     // ---- spell checking
     bool IsSpellCheckEnabled() const { return m_preferences.IsSpellCheckEnabled(); }
+    // Closed until the validations manager opens a database in it.
+    MyDAODatabases::CValidationsDb& GetValidationDb() { return m_validationDb; }
+    // Null before start-up creates it and after shut-down.
+    CDownLoadImageCache* GetDownloadImageCache() const { return m_imageCache.get(); }
+    void CreateDownloadImageCache();
+    void DeleteDownloadImageCache() { m_imageCache.reset(); }
+
     bool InitSpellChecking() { return m_spellChecking.Init(*this, m_language.code); }
     void ReleaseSpellChecking() { m_spellChecking.Release(); }
     SpellCheckerAPI::CSpellCheckingFactory* GetSpellCheckingFactory() { return m_spellChecking.GetFactory(); }
@@ -404,6 +413,8 @@ private:
     CQentarUsersDb m_usersDb;
     CExModuleManager m_moduleManager;
     CAppSpellChecking m_spellChecking;
+    std::unique_ptr<CDownLoadImageCache> m_imageCache;
+    MyDAODatabases::CValidationsDb m_validationDb;
     // Answers the hazards' questions while the services live.
     CAppRiskDataServices m_riskDataServices{*this};
     QFont m_font;

@@ -82,7 +82,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
         return false;
     loadLibraries();
     trace(QStringLiteral("\nCreating download image cache object..."));
-    skipped("image download cache");
+    m_services.CreateDownloadImageCache();
     if (!parseCommandLine(arguments))
         return false;
     const bool running = showMainWindow();
@@ -271,6 +271,7 @@ void CStartup::ExitInstance()
     m_services.FreeUIBitmaps();
     m_services.FreeUIIcons();
     m_services.FreeElementPictures();
+    m_services.DeleteDownloadImageCache();
     trace(QStringLiteral("\nClosing language database..."));
     m_services.GetLanguageDb().Close();
     m_services.SetMenus(nullptr, nullptr);

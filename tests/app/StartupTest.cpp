@@ -257,6 +257,7 @@ TEST_F(StartupTest, ShutDownFreesTheModulesAndStoresTheLanguage)
     const QString copied = dir.filePath(QStringLiteral("modulos/TestPLTree.so"));
     ASSERT_TRUE(QFile::copy(module, copied)) << "build the module host tests first: " << qPrintable(module);
     ASSERT_TRUE(run());
+    EXPECT_NE(host.GetDownloadImageCache(), nullptr);
     ASSERT_EQ(host.GetModuleManager().GetModuleCount(), 1);
     EXPECT_FALSE(prompts().contains(ModulesError));
     EXPECT_TRUE(isMapped(copied));
@@ -267,6 +268,7 @@ TEST_F(StartupTest, ShutDownFreesTheModulesAndStoresTheLanguage)
 
     EXPECT_TRUE(host.GetHBITMAPFromResourceId(0).isNull());
     EXPECT_TRUE(host.GetHICONFromUIId(0).isNull());
+    EXPECT_EQ(host.GetDownloadImageCache(), nullptr);
     EXPECT_EQ(host.GetModuleManager().GetModuleCount(), 0);
     EXPECT_FALSE(isMapped(copied));
     EXPECT_FALSE(languageDb.IsOpened());
