@@ -11,6 +11,7 @@
 #include "app/ZubFormatRpt.h"
 #include "app/ZubLanguage.h"
 #include "app/dbUserData.h"
+#include "layout/CXMLValidationManager.h"
 #include "media/CDownLoadImageCache.h"
 #include "productdb/CValidationsDb.h"
 #include "riskdata/CPreferencesConfiguration.h"
@@ -367,6 +368,8 @@ public:
 
     // ---- spell checking
     bool IsSpellCheckEnabled() const { return m_preferences.IsSpellCheckEnabled(); }
+    // The validation test libraries, loaded at start-up.
+    LayoutMatrixSpace::CXMLValidationManager& GetTestsValidationsManager() { return m_validationsManager; }
     // Closed until the validations manager opens a database in it.
     MyDAODatabases::CValidationsDb& GetValidationDb() { return m_validationDb; }
     // Null before start-up creates it and after shut-down.
@@ -415,6 +418,7 @@ private:
     CAppSpellChecking m_spellChecking;
     std::unique_ptr<CDownLoadImageCache> m_imageCache;
     MyDAODatabases::CValidationsDb m_validationDb;
+    LayoutMatrixSpace::CXMLValidationManager m_validationsManager{*this};
     // Answers the hazards' questions while the services live.
     CAppRiskDataServices m_riskDataServices{*this};
     QFont m_font;

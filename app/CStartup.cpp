@@ -76,7 +76,8 @@ bool CStartup::InitInstance(const QStringList& arguments)
         return false;
     translateMenus();
     trace(QStringLiteral("\nLoading test validations..."));
-    skipped("validation templates");
+    if (m_services.GetTestsValidationsManager().LoadAllTemplates() == 0)
+        trace(QStringLiteral("\nNo test validations templates were loaded..."));
 
     if (!startSplash())
         return false;

@@ -179,7 +179,10 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     EXPECT_EQ(host.GetIEC61800Images().GetImageCount(), 18);
     EXPECT_EQ(host.GetIEC61800Map().at(1).imageIndex, 0);
     EXPECT_TRUE(host.GetHazardMenu());
-    for (const char* step : {"document template", "product databases", "validation templates"})
+    // The program folder has no validation test libraries.
+    EXPECT_EQ(host.GetTestsValidationsManager().GetTemplateCount(), 0u);
+    EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nNo test validations templates were loaded...")));
+    for (const char* step : {"document template", "product databases"})
         EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nSkipping %1: not available yet.").arg(step)))
             << step;
 }
