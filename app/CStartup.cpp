@@ -64,7 +64,6 @@ bool CStartup::InitInstance(const QStringList& arguments)
     RisksAssessmentSpace::CPreferencesConfiguration preferences;
     preferences.LoadFromRegistry(m_settings, m_secrets);
     m_services.SetPreferences(preferences);
-    skipped("recent file list");
 
     if (!openUsersDb() || !openLanguage())
         return false;
