@@ -3,6 +3,7 @@
 #include "platform/CppSQLite3Exception.h"
 
 #include <sqlite3.h>
+#include <algorithm>
 #include <memory>
 
 static_assert(CppSQLite3DB::OpenReadOnly == SQLITE_OPEN_READONLY);
@@ -17,7 +18,48 @@ QString unbracketed(const QString& table)
     const bool quotes = table.startsWith(QLatin1Char('"')) && table.endsWith(QLatin1Char('"'));
     return table.size() >= 2 && (brackets || quotes) ? table.mid(1, table.size() - 2) : table;
 }
+
+// A name for SQL text: in brackets, or in double quotes with inner quotes doubled when a
+// bracket inside it would end the brackets early.
+QString quotedName(const QString& name)
+{
+    if (!name.contains(QLatin1Char(']')))
+        return QLatin1Char('[') + name + QLatin1Char(']');
+    QString quoted = name;
+    return QLatin1Char('"') + quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+qint16 sqlTypeOfDeclaredType(const QString& declared)
+{
+    // Only the exact upper-case names: anything with a size, a constraint or another case is unknown.
+    if (declared == QLatin1String("INTEGER"))
+        return CppSQLLite3FieldInfo::SqlBigInt;
+    if (declared == QLatin1String("REAL"))
+        return CppSQLLite3FieldInfo::SqlReal;
+    if (declared == QLatin1String("TEXT"))
+        return CppSQLLite3FieldInfo::SqlWVarChar;
+    if (declared == QLatin1String("BLOB"))
+        return CppSQLLite3FieldInfo::SqlLongVarBinary;
+    return 0;
+}
+
+QString distinctValueText(const CppSQLite3Query& query, qint16 typeCode)
+{
+    if (query.fieldIsNull(0))
+        return QStringLiteral("NULL");
+    switch (typeCode) {
+    case CppSQLLite3FieldInfo::SqlBigInt: return QString::number(query.getInt64Field(0));
+    case CppSQLLite3FieldInfo::SqlReal: return QString::asprintf("%g", query.getFloatField(0));
+    default: return query.getStringField(0);
+    }
+}
 } // namespace
+
+QString EscapeSQLQuotes(const QString& text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
 
 CppSQLite3DB::~CppSQLite3DB()
 {
@@ -170,6 +212,61 @@ bool CppSQLite3DB::tableExists(const QString& table)
 bool CppSQLite3DB::columnExists(const QString& table, const QString& column)
 {
     return !table.isEmpty() && !column.isEmpty() && tableColumns(table).contains(column, Qt::CaseSensitive);
+}
+
+std::vector<CppSQLLite3FieldInfo> CppSQLite3DB::getFieldsInfo(const QStringList& wanted, const QString& table)
+{
+    std::vector<CppSQLLite3FieldInfo> fields;
+    if (table.isEmpty())
+        return fields;
+    try {
+        for (CppSQLite3Query query = execQuery(
+                 QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?)"),
+                 {unbracketed(table)});
+             !query.eof(); query.nextRow()) {
+            CppSQLLite3FieldInfo field;
+            field.columnName = query.getStringField(0);
+            if (!wanted.isEmpty() && !wanted.contains(field.columnName, Qt::CaseSensitive))
+                continue;
+            field.typeName = query.getStringField(1);
+            field.sqlDataType = sqlTypeOfDeclaredType(field.typeName);
+            field.nullable = qint16(query.getIntField(2));
+            field.isNullable = field.nullable != 0 ? QStringLiteral("YES") : QStringLiteral("NO");
+            field.columnDefault = query.getStringField(3);
+            // In a composite key only the first column counts as the key.
+            field.isPrimaryKey = query.getIntField(4) == 1;
+            fields.push_back(field);
+        }
+    } catch (const CppSQLite3Exception&) {
+        // What was read before the failure is still a valid description of those columns.
+    }
+    std::sort(fields.begin(), fields.end(), [](const CppSQLLite3FieldInfo& left, const CppSQLLite3FieldInfo& right) {
+        return left.columnName < right.columnName;
+    });
+    return fields;
+}
+
+QStringList CppSQLite3DB::getDistinctValues(const QString& table, const QString& column, qint16& typeCode,
+                                            qint32 limit)
+{
+    QStringList values;
+    const std::vector<CppSQLLite3FieldInfo> fields = getFieldsInfo({column}, table);
+    if (fields.size() != 1 || fields.front().sqlDataType == CppSQLLite3FieldInfo::SqlLongVarBinary)
+        return values;
+    typeCode = fields.front().sqlDataType;
+    if (typeCode == 0)
+        return values;
+    const QString name = quotedName(column);
+    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(name, quotedName(unbracketed(table)));
+    if (limit > 0)
+        sql += QStringLiteral(" LIMIT %1").arg(limit);
+    try {
+        for (CppSQLite3Query query = execQuery(sql); !query.eof(); query.nextRow())
+            values << distinctValueText(query, typeCode);
+    } catch (const CppSQLite3Exception&) {
+        // The values read before the failure are still worth offering.
+    }
+    return values;
 }
 
 bool CppSQLite3DB::quickCheck(QString* problem)

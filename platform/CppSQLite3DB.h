@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/CppSQLLite3FieldInfo.h"
 #include "platform/CppSQLite3Query.h"
 #include "platform/CppSQLite3Statement.h"
 
 #include <QStringList>
 #include <QVariantList>
+#include <vector>
 
 struct sqlite3;
 
@@ -58,6 +60,14 @@ public:
     // Case-sensitive on the column name; false when either name is empty.
     bool columnExists(const QString& table, const QString& column);
 
+    // Descriptions of the wanted columns (all when the list is empty), sorted by name.
+    // Never throws: a missing table gives an empty list, a failure what was read before it.
+    std::vector<CppSQLLite3FieldInfo> getFieldsInfo(const QStringList& wanted, const QString& table);
+    // The distinct values of a TEXT, INTEGER or REAL column as texts ("NULL" for SQL NULL),
+    // at most limit of them when limit > 0. typeCode receives the column's sqlDataType; it
+    // is left alone, and the list is empty, when the column is missing or a BLOB.
+    QStringList getDistinctValues(const QString& table, const QString& column, qint16& typeCode, qint32 limit);
+
     // SQLite's quick integrity check; false with SQLite's report when the file is damaged.
     bool quickCheck(QString* problem = nullptr);
     // Copies the whole database, while it stays in use, into a new file (replaced if present).
@@ -73,3 +83,6 @@ private:
 
     sqlite3* m_db = nullptr;
 };
+
+// The text with every single quote doubled, for an SQL literal written by hand.
+QString EscapeSQLQuotes(const QString& text);

@@ -1,11 +1,9 @@
 #include "riskdata/mapOfFactors.h"
 
 #include "platform/CArchive.h"
+#include "platform/CWaitCursor.h"
 #include "riskdata/CountedRecords.h"
 #include "serialization/XMLOwnedObjectMap.h"
-
-#include <QCursor>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <vector>
@@ -13,31 +11,6 @@
 namespace RisksAssessmentSpace {
 
 QENTAR_IMPLEMENT_SERIAL(mapOfFactors, CObject, 1)
-
-namespace {
-
-// The wait cursor while values are sorted, when there is a screen to show it on.
-class WaitCursor
-{
-public:
-    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_shown;
-};
-
-} // namespace
 
 mapOfFactors::mapOfFactors()
 {
@@ -185,7 +158,7 @@ int mapOfFactors::Sort(bool descending)
             return outOfOrder(a.second->GetFactor(), b.second->GetFactor());
         }) == values.end())
         return 0;
-    const WaitCursor wait;
+    const CWaitCursor wait; // while values are sorted
     std::vector<std::unique_ptr<descAndFactor>> ordered;
     for (auto& entry : values)
         ordered.push_back(std::move(entry.second));
