@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   libldap-dev slapd libhunspell-dev hunspell-en-us qt6-translations-l10n
   libcurl4-openssl-dev mdbtools
+  firebird-dev firebird3.0-server-core
   fonts-dejavu-core xdg-utils shared-mime-info
 )
 

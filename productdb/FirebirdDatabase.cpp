@@ -1,0 +1,89 @@
+#include "productdb/FirebirdDatabase.h"
+
+#include "productdb/FirebirdException.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <ibase.h>
+#include <mutex>
+#include <type_traits>
+
+static_assert(std::is_same_v<FB_API_HANDLE, FirebirdHandle>, "the client's handle type changed");
+
+namespace {
+void appendParameter(QByteArray& block, char tag, const QByteArray& value)
+{
+    // A parameter's length is one byte: longer values could not be told apart from the next tag.
+    if (value.size() > 255)
+        throw FirebirdException(QByteArrayLiteral("Connection parameter too long"));
+    block.append(tag);
+    block.append(char(value.size()));
+    block.append(value);
+}
+
+// The engine that opens local files keeps its lock files in one folder, by default a
+// /tmp/firebird that belongs to whichever user came first and shuts out the others. Each
+// user gets a folder of his own unless one was chosen; the client reads it at its first attach.
+void useOwnLockFolder()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+            return;
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty())
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(runtime + QStringLiteral("/firebird")));
+    });
+}
+} // namespace
+
+FirebirdDatabasePtr FirebirdDatabase::Create(const QByteArray& server, const QByteArray& fileName,
+                                             const QByteArray& user, const QByteArray& password)
+{
+    return FirebirdDatabasePtr(new FirebirdDatabase(server, fileName, user, password));
+}
+
+FirebirdDatabase::FirebirdDatabase(const QByteArray& server, const QByteArray& fileName, const QByteArray& user,
+                                   const QByteArray& password)
+    : m_server(server)
+    , m_fileName(fileName)
+    , m_user(user)
+    , m_password(password)
+{
+}
+
+FirebirdDatabase::~FirebirdDatabase()
+{
+    if (!Connected())
+        return;
+    ISC_STATUS_ARRAY status;
+    isc_detach_database(status, &m_handle);
+}
+
+void FirebirdDatabase::Connect()
+{
+    if (Connected())
+        return;
+    useOwnLockFolder();
+    QByteArray parameters(1, char(isc_dpb_version1));
+    if (!m_user.isEmpty())
+        appendParameter(parameters, isc_dpb_user_name, m_user);
+    if (!m_password.isEmpty())
+        appendParameter(parameters, isc_dpb_password, m_password);
+    const QByteArray target = m_server.isEmpty() ? m_fileName : m_server + ':' + m_fileName;
+    ISC_STATUS_ARRAY status;
+    // Length 0: the name is read up to its terminating zero, so no length can overflow.
+    isc_attach_database(status, 0, target.constData(), &m_handle, short(parameters.size()), parameters.constData());
+    if (status[0] == 1 && status[1] != 0)
+        m_handle = 0;
+    FirebirdException::throwOnError(status);
+}
+
+void FirebirdDatabase::Disconnect()
+{
+    if (!Connected())
+        return;
+    ISC_STATUS_ARRAY status;
+    isc_detach_database(status, &m_handle);
+    FirebirdException::throwOnError(status);
+}

@@ -1,0 +1,21 @@
+#include "productdb/FirebirdException.h"
+
+#include <QByteArrayList>
+#include <ibase.h>
+
+FirebirdException::FirebirdException(const QByteArray& message)
+    : m_message(message)
+{
+}
+
+void FirebirdException::throwOnError(const intptr_t* status)
+{
+    if (status[0] != 1 || status[1] == 0)
+        return;
+    QByteArrayList lines;
+    char buffer[1024];
+    const ISC_STATUS* cursor = status;
+    while (fb_interpret(buffer, sizeof buffer, &cursor) > 0)
+        lines.append(QByteArray(buffer));
+    throw FirebirdException(lines.join('\n'));
+}

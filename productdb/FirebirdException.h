@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <exception>
+
+// A failure reported by the Firebird client (or by the wrapper's own checks): the
+// client's message text, narrow as the client gives it.
+class FirebirdException : public std::exception
+{
+public:
+    explicit FirebirdException(const QByteArray& message);
+
+    const QByteArray& message() const { return m_message; }
+    const char* what() const noexcept override { return m_message.constData(); }
+
+    // Throws with the client's messages of a status vector when it holds an error.
+    static void throwOnError(const intptr_t* status);
+
+private:
+    QByteArray m_message;
+};

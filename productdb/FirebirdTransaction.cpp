@@ -1,0 +1,44 @@
+#include "productdb/FirebirdTransaction.h"
+
+#include "productdb/FirebirdException.h"
+
+#include <ibase.h>
+
+FirebirdTransactionPtr FirebirdTransaction::Create(const FirebirdDatabasePtr& database)
+{
+    if (!database)
+        throw FirebirdException(QByteArrayLiteral("Transaction without a database"));
+    return FirebirdTransactionPtr(new FirebirdTransaction(database));
+}
+
+FirebirdTransaction::FirebirdTransaction(const FirebirdDatabasePtr& database)
+    : m_database(database)
+{
+}
+
+FirebirdTransaction::~FirebirdTransaction()
+{
+    if (!Started())
+        return;
+    ISC_STATUS_ARRAY status;
+    isc_rollback_transaction(status, &m_handle);
+}
+
+void FirebirdTransaction::Start()
+{
+    if (Started())
+        throw FirebirdException(QByteArrayLiteral("Transaction already started"));
+    if (!m_database->Connected())
+        throw FirebirdException(QByteArrayLiteral("Database is not connected"));
+    static const char parameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+    ISC_STATUS_ARRAY status;
+    isc_start_transaction(status, &m_handle, 1, m_database->Handle(), short(sizeof parameters), parameters);
+    FirebirdException::throwOnError(status);
+}
+
+void FirebirdTransaction::Commit()
+{
+    ISC_STATUS_ARRAY status;
+    isc_commit_transaction(status, &m_handle);
+    FirebirdException::throwOnError(status);
+}

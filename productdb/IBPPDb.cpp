@@ -1,0 +1,122 @@
+#include "productdb/IBPPDb.h"
+
+#include "app/IAppInterface.h"
+#include "platform/MessageBoxStyles.h"
+#include "platform/Windows1252.h"
+#include "productdb/FirebirdException.h"
+#include "productdb/FirebirdStatement.h"
+
+#include <QFile>
+
+namespace {
+void showMessage(const QString& text, unsigned style)
+{
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(text, style);
+}
+
+// The client's messages quote file names in the file system's encoding (UTF-8), the
+// rest of their text is plain ASCII.
+void showClientError(const FirebirdException& error)
+{
+    showMessage(fromUtf8OrWindows1252(error.message()), MsgBox::MB_OK);
+}
+
+// A version whose major part (the text before the first point) is 0 or 1.
+bool isReadableVersion(const QByteArray& version)
+{
+    const QByteArray major = version.split('.').constFirst();
+    return major == "0" || major == "1";
+}
+} // namespace
+
+IBPPDb::IBPPDb() = default;
+
+IBPPDb::IBPPDb(const SistemaLogin& login)
+    : m_login(login)
+{
+}
+
+int IBPPDb::Open(const QString& path)
+{
+    try {
+        if (IsConnected())
+            drop();
+        const SistemaLogin login = m_login ? *m_login : SistemaLogin::Load();
+        // The file name goes to the file system as it is encoded there, so every name opens.
+        db = FirebirdDatabase::Create(login.server, QFile::encodeName(path), login.user, login.password);
+        db->Connect();
+        return 1;
+    } catch (const FirebirdException& error) {
+        showClientError(error);
+        return 0;
+    }
+}
+
+int IBPPDb::ReadMetadaData()
+{
+    if (!IsConnected())
+        return 0;
+    try {
+        auto transaction = FirebirdTransaction::Create(db);
+        transaction->Start();
+        auto statement = FirebirdStatement::Create(transaction);
+        statement->Execute("SELECT * FROM LIBMETADATA");
+        if (!statement->Fetch()) {
+            // The transaction must end before the attachment can.
+            statement.reset();
+            transaction.reset();
+            showMessage(QStringLiteral("ERROR: This library is not a valid library file."),
+                        MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+            drop();
+            return 0;
+        }
+        // A NULL column reads as empty, never as the text of the library read before.
+        libName.clear();
+        libInfo.clear();
+        libVersion.clear();
+        libOwner.clear();
+        statement->Get("NAME", libName);
+        statement->Get("INFO", libInfo);
+        statement->Get("SSMVERSION", libVersion);
+        if (!libVersion.isEmpty() && !libVersion.startsWith('.')) {
+            if (!isReadableVersion(libVersion)) {
+                majorVersion = 2;
+                statement->Get("AUTHOR", libOwner);
+                statement.reset();
+                transaction.reset();
+                showMessage(QStringLiteral("This library from '%1' is not compatible with Qentar.\nLibrary version is "
+                                           "greater or equal to 2.0.\nCompatible SISTEMA library versions: Up to v1.1.9")
+                                .arg(fromWindows1252(libOwner)),
+                            MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+                drop();
+                return 0;
+            }
+            majorVersion = 1;
+            statement->Get("OWNER", libOwner);
+        }
+        normVersion.clear();
+        statement->Get("NORMVERSION", normVersion);
+        return 1;
+    } catch (const FirebirdException& error) {
+        showClientError(error);
+        return 0;
+    }
+}
+
+int IBPPDb::IsConnected() const
+{
+    return db && db->Connected() ? 1 : 0;
+}
+
+QByteArray IBPPDb::GetFileName() const
+{
+    return db ? db->FileName() : QByteArray();
+}
+
+void IBPPDb::drop()
+{
+    // Copies that share the attachment see it disconnected; a refused library is never read.
+    FirebirdDatabasePtr attached = std::move(db);
+    attached->Disconnect();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "productdb/FirebirdDatabase.h"
+#include "productdb/SistemaLogin.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// A SISTEMA component library (a Firebird database file) attached through the Firebird
+// client, with the metadata of the library last read. Copies share the attachment.
+class IBPPDb
+{
+public:
+    // Takes the login from the user's settings at each Open.
+    IBPPDb();
+    explicit IBPPDb(const SistemaLogin& login);
+
+    // Attaches the file as a local database, detaching the library attached before;
+    // 1 when connected. A failure shows the client's message and leaves a handle that is
+    // not connected.
+    int Open(const QString& path);
+    // 1 when the library's metadata were read and its version can be read by this program;
+    // a library without metadata or of a later version is refused and detached.
+    int ReadMetadaData();
+
+    int IsConnected() const;
+    // A new reference to the attachment; empty when there is none.
+    FirebirdDatabasePtr GetDb() const { return db; }
+    // The attached file's name as the client was given it; empty without a handle.
+    QByteArray GetFileName() const;
+
+    // Library texts, narrow as the library holds them (Windows-1252).
+    const QByteArray& GetInfo() const { return libInfo; }
+    const QByteArray& GetName() const { return libName; }
+    const QByteArray& GetOwner() const { return libOwner; }
+    const QByteArray& GetNormativeVer() const { return normVersion; }
+    const QByteArray& GetLibVersion() const { return libVersion; }
+    // 0 before any library, 1 after a readable one, 2 after one of a later version.
+    int32_t GetMajorVersion() const { return majorVersion; }
+
+private:
+    void drop();
+
+    int32_t majorVersion = 0;
+    QByteArray libInfo;
+    QByteArray libName;
+    QByteArray libOwner;
+    QByteArray normVersion;
+    QByteArray libVersion;
+    FirebirdDatabasePtr db;
+    std::optional<SistemaLogin> m_login;
+};

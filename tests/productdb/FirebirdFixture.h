@@ -1,0 +1,62 @@
+#pragma once
+
+#include "RecordingApp.h"
+#include "productdb/FirebirdStatement.h"
+
+#include <QByteArrayList>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <ibase.h>
+
+// A folder of Firebird database files made by the test through the embedded engine, and
+// a host that records the message boxes shown.
+class FirebirdFixture : public ::testing::Test
+{
+protected:
+    FirebirdFixture() { useOwnLockFolder(); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // A new database file holding what the statements make, each committed on its own
+    // (Firebird sees a new table only after its creation is committed).
+    QString createFile(const QString& name, const QByteArrayList& statements) const
+    {
+        const QString file = path(name);
+        createEmpty(QFile::encodeName(file));
+        auto db = FirebirdDatabase::Create({}, QFile::encodeName(file), "SYSDBA", {});
+        db->Connect();
+        for (const QByteArray& sql : statements) {
+            auto transaction = FirebirdTransaction::Create(db);
+            transaction->Start();
+            FirebirdStatement::Create(transaction)->Execute(sql);
+            transaction->Commit();
+        }
+        return file;
+    }
+
+    QTemporaryDir dir;
+    RecordingApp app;
+
+private:
+    // The engine's lock files go to a folder of this run: the shared default may belong to
+    // another user, and no server needs to run.
+    static void useOwnLockFolder()
+    {
+        static QTemporaryDir locks;
+        if (qgetenv("FIREBIRD_LOCK") != QFile::encodeName(locks.path()))
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
+    }
+
+    static void createEmpty(const QByteArray& file)
+    {
+        const QByteArray sql = "CREATE DATABASE '" + file + "' USER 'SYSDBA' DEFAULT CHARACTER SET NONE";
+        ISC_STATUS_ARRAY status;
+        isc_db_handle db = 0;
+        isc_tr_handle transaction = 0;
+        isc_dsql_execute_immediate(status, &db, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
+        ASSERT_FALSE(status[0] == 1 && status[1] != 0) << "cannot create " << file.constData();
+        isc_detach_database(status, &db);
+    }
+};
