@@ -1,0 +1,75 @@
+#pragma once
+
+#include "plcalc/pages/CPLPageDlg.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace PerformanceLevelCalculation {
+
+class PLCCFData;
+
+// The CCF score of a PL subsystem: entered directly, or summed from the measures against
+// common cause failure that the design applies. Edits the data in place; a dialog parent
+// is told of every change by the message 1025 (the subsystem changed).
+class CSBCCFDlg : public CPLPageDlg
+{
+    Q_OBJECT
+public:
+    static constexpr int IDD = 3015;
+    static constexpr int SubsystemChanged = 1025;
+    // Whole points below which the direct score is drawn red.
+    static constexpr int MinimumPoints = 65;
+
+    explicit CSBCCFDlg(QWidget* parent = nullptr);
+    CSBCCFDlg(PLCCFData* data, QWidget* parent = nullptr);
+
+    // Not owned; may be null.
+    void SetCCFData(PLCCFData* data) { m_ccfData = data; }
+    PLCCFData* GetCCFData() const { return m_ccfData; }
+    // Set before the page opens; 0 keeps the OK button hidden.
+    void EnableOkButton(int enable) { m_showOkButton = enable; }
+    // Tells a dialog parent that the subsystem changed.
+    void VerifySubsystemData();
+
+    static int GetResourceIDD() { return IDD; }
+
+protected:
+    void onInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildControls();
+    void translateStaticCtrls();
+    void fillData();
+    void toggleCtrlsOnOff();
+    void onDirectScoreChanged();
+    void updateDirectColour();
+    void updateMeasuresCCF();
+    void onAdd();
+    void onDelete();
+    void onDeleteAll();
+    void enableDelete();
+    void updateColumnWidths();
+    int checkedSource() const;
+    void showMeasuresScore();
+
+    PLCCFData* m_ccfData = nullptr;
+    int m_source = 0;
+    double m_directScore = 0.0;
+    double m_measuresScore = 0.0;
+
+    QRadioButton* m_directRadio = nullptr;
+    QRadioButton* m_measuresRadio = nullptr;
+    QLineEdit* m_direct = nullptr;
+    QTreeWidget* m_list = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_deleteAll = nullptr;
+    QLineEdit* m_total = nullptr;
+};
+
+} // namespace PerformanceLevelCalculation

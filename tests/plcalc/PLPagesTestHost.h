@@ -1,0 +1,132 @@
+#pragma once
+
+#include "RecordingApp.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+// A test host that serves small tables of diagnostic measures and of measures against
+// common cause failure, as the language database would.
+class PLPagesTestHost : public RecordingApp
+{
+public:
+    std::map<int, QString> dcTypes{{1, QStringLiteral("Input device")}, {2, QStringLiteral("Logic")}};
+    DCMap dcMeasures{
+        {10, {1, 60, 90, QStringLiteral("Cross monitoring"), QStringLiteral("frequency"), QStringLiteral("PL e")}},
+        {11, {1, 90, 99, QStringLiteral("Plausibility check"), QString(), QString()}},
+        {20, {2, 99, 99, QStringLiteral("Watchdog"), QString(), QString()}},
+    };
+    // Listed under a type, but unknown when asked for by id.
+    DCMap orphanDCMeasures{{21, {2, 0, 60, QStringLiteral("Withdrawn measure"), QString(), QString()}}};
+    std::map<int, QString> ccfTypes{{1, QStringLiteral("Separation")}, {2, QStringLiteral("Diversity")}};
+    CCFMap ccfMeasures{
+        {100, {1, QStringLiteral("Physical separation"), 15}},
+        {101, {1, QStringLiteral("Overvoltage protection"), 25}},
+        {200, {2, QStringLiteral("Diverse technologies"), 25}},
+        {201, {2, QStringLiteral("Competence"), 5}},
+    };
+
+    int FillComboWith1394_E1_Types(QComboBox* combo) override
+    {
+        for (const auto& [id, text] : dcTypes)
+            combo->addItem(text, id);
+        return combo->count() > 0;
+    }
+    uint32_t GetEN1394DCTypes(int type, DCMap& measures) override
+    {
+        measures.clear();
+        for (const DCMap* table : {&dcMeasures, &orphanDCMeasures}) {
+            for (const auto& [id, measure] : *table) {
+                if (measure.Tipo == type)
+                    measures[id] = measure;
+            }
+        }
+        return uint32_t(measures.size());
+    }
+    int GetEN1394DCById(int32_t id, EN1394_DCData& measure) override { return find(dcMeasures, id, measure); }
+    int GetDescByID(const QString& table, const QString& column, int id, QString& text) override
+    {
+        const auto it = dcTypes.find(id);
+        if (table != QLatin1String("EN-1394-E1-TIPOS") || column != QLatin1String("ID") || it == dcTypes.end())
+            return 0;
+        text = it->second;
+        return 1;
+    }
+    uint32_t FillListBoxWith1394_F1_Types(QListWidget* list) override
+    {
+        for (const auto& [id, text] : ccfTypes)
+            (new QListWidgetItem(text, list))->setData(Qt::UserRole, id);
+        return uint32_t(list->count());
+    }
+    uint32_t GetEN1394CCFTypes(int type, CCFMap& measures) override
+    {
+        measures.clear();
+        for (const auto& [id, measure] : ccfMeasures) {
+            if (measure.Tipo == type)
+                measures[id] = measure;
+        }
+        return uint32_t(measures.size());
+    }
+    int GetEN1394CCFById(int32_t id, EN1394_CCF& measure) override { return find(ccfMeasures, id, measure); }
+    QString GetEN1394F1TypeDescriptionById(int32_t id) override
+    {
+        const auto it = ccfTypes.find(id);
+        return it == ccfTypes.end() ? QString() : it->second;
+    }
+
+private:
+    template <typename Map, typename Record> static int find(const Map& table, int id, Record& record)
+    {
+        const auto it = table.find(id);
+        if (it == table.end())
+            return 0;
+        record = it->second;
+        return 1;
+    }
+};
+
+// Runs the action on the modal dialog of that class that the next call opens; a dialog of
+// another class is rejected so that the test cannot hang.
+template <typename Dialog> void WhenModal(std::function<void(Dialog&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (!dialog) {
+            ADD_FAILURE() << "expected modal dialog not open";
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            return;
+        }
+        action(*dialog);
+    });
+}
+
+// A host dialog that counts the "subsystem changed" messages of its pages.
+class SubsystemHostDialog : public QDialog
+{
+public:
+    int changes = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Type(1025)) {
+            ++changes;
+            return true;
+        }
+        return QDialog::event(event);
+    }
+};
+
+template <typename Widget> Widget* Ctrl(QWidget* root, int id)
+{
+    auto* ctrl = root->findChild<Widget*>(QString::number(id));
+    EXPECT_NE(ctrl, nullptr) << "control " << id;
+    return ctrl;
+}
