@@ -16,6 +16,9 @@ using elDCFrom = qint32;
 using elMTTFdFrom = qint32;
 using elTechnology = qint32;
 using blDCFrom = qint32;
+// How a redundant channel of a component is made: 0 integrated in the component, 1 an
+// additional identical component, 2 a component picked from the layout, 3 omitted, -1 no answer.
+using redundancyGeneration = qint32;
 using blockMTTFdOpt = qint32;
 using sfPLFrom = qint32;
 
