@@ -11,9 +11,14 @@
 #include "app/ZubFormatRpt.h"
 #include "app/ZubLanguage.h"
 #include "app/dbUserData.h"
+#include "complib/CVDMALibManager.h"
 #include "layout/CXMLValidationManager.h"
 #include "media/CDownLoadImageCache.h"
 #include "productdb/CValidationsDb.h"
+#include "productdb/IBPPDb.h"
+#include "productdb/CProductDatabase.h"
+#include "productdb/manager/CUDMDependenciesDlg.h"
+#include "productdb/manager/CUDMLibManager.h"
 #include "riskdata/CPreferencesConfiguration.h"
 
 #include <QHash>
@@ -32,6 +37,9 @@
 class CPicture;
 class CQentarLanguageDb;
 class CppSQLite3Query;
+class QDialog;
+struct USECASEDATA_INPARAMS;
+struct USECASEDATA_OUTPARAMS;
 class QAbstractButton;
 class QToolBar;
 namespace LayoutMatrixSpace {
@@ -377,6 +385,34 @@ public:
     void CreateDownloadImageCache();
     void DeleteDownloadImageCache() { m_imageCache.reset(); }
 
+    // ---- component libraries and product databases
+    using MissingPLSources = UniversalDbUI::CUDMDependenciesDlg::MissingSources;
+    // Both report their progress to the receiver (the splash window at start-up); 1 when loaded.
+    int LoadUDMLibraries(unsigned progressPosition, QObject* receiver, int verbose);
+    int LoadVDMALibraries(unsigned progressPosition, QObject* receiver, int verbose);
+    void UnLoadUDMLibraries();
+    void UnLoadVDMALibraries();
+    int AreUDMLibrariesLoaded() const { return m_udmLoaded; }
+    int AreVDMALibrariesLoaded() const { return m_vdmaLoaded; }
+    // Null while the VDMA libraries are not loaded.
+    vdml::CVDMALibManager* GetVDMALibraryManager() { return m_vdmaLoaded ? &m_vdmaLibManager : nullptr; }
+    UniversalDbUI::CUDMLibManager& GetUDMLibManager() { return m_udmLibManager; }
+    UniversalDb::CProductDatabase* GetUDMActiveDb() const { return m_udmLibManager.GetActiveLibrary(); }
+    void ClearUDMActiveDb() { m_udmLibManager.ClearActiveLibrary(); }
+    // The manufacturers of the component libraries and the product databases, sorted, each once.
+    std::vector<QString> GetManufacturersLists();
+    // The number of product databases whose PL sources are not on this machine.
+    int FindMissingPLSources(MissingPLSources& missing);
+    // Lists the missing PL sources of the loaded product databases to the user; the
+    // dialog's result, 0 when nothing is missing or the databases are not loaded.
+    int CheckProductDependencies();
+    // 1 with the reply filled, 2 when OK left no valid use case, else the dialog's result.
+    int AskDeviceUseCase(const USECASEDATA_INPARAMS& request, vdml::eDeviceType deviceTypes,
+                         USECASEDATA_OUTPARAMS& reply);
+    IBPPDb* GetSistemaLib() override { return &m_sistemaLib; }
+    // Runs a dialog of the services modally: MsgBox::IDOK or MsgBox::IDCANCEL.
+    virtual int runModal(QDialog& dialog);
+
     bool InitSpellChecking() { return m_spellChecking.Init(*this, m_language.code); }
     void ReleaseSpellChecking() { m_spellChecking.Release(); }
     SpellCheckerAPI::CSpellCheckingFactory* GetSpellCheckingFactory() { return m_spellChecking.GetFactory(); }
@@ -409,6 +445,8 @@ private:
 
     CQentarLanguageDb* m_languageDb;
     QString m_programFolder;
+    // Destroyed last: the library browser may still hold its attachment.
+    IBPPDb m_sistemaLib;
     ZubLanguage m_language;
     dbUserData m_user;
     int32_t m_userLoggedOn = 0;
@@ -418,6 +456,10 @@ private:
     CAppSpellChecking m_spellChecking;
     std::unique_ptr<CDownLoadImageCache> m_imageCache;
     MyDAODatabases::CValidationsDb m_validationDb;
+    UniversalDbUI::CUDMLibManager m_udmLibManager;
+    vdml::CVDMALibManager m_vdmaLibManager;
+    uint8_t m_udmLoaded = 0;
+    uint8_t m_vdmaLoaded = 0;
     LayoutMatrixSpace::CXMLValidationManager m_validationsManager{*this};
     // Answers the hazards' questions while the services live.
     CAppRiskDataServices m_riskDataServices{*this};

@@ -1,5 +1,7 @@
 #include "app/CSplashWindow.h"
 
+#include "complib/CProgressEvent.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
@@ -129,6 +131,15 @@ QProgressBar* CSplashWindow::ProgressBar()
         m_progress->show();
     }
     return m_progress;
+}
+
+bool CSplashWindow::event(QEvent* event)
+{
+    if (event->type() != vdml::CProgressEvent::EventType)
+        return QWidget::event(event);
+    const auto* progress = static_cast<vdml::CProgressEvent*>(event);
+    ShowStep(int(progress->GetPosition()), progress->GetText());
+    return true;
 }
 
 void CSplashWindow::timerEvent(QTimerEvent* event)

@@ -35,6 +35,8 @@ public:
     QString GetText() const { return m_text; }
 
 protected:
+    // Loaders on worker threads post their progress as vdml::CProgressEvent.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 

@@ -87,6 +87,9 @@ bool CStartup::InitInstance(const QStringList& arguments)
         return false;
     const bool running = showMainWindow();
     skipped("library folder and product database update questions");
+    // Without the online update a request to look for updates ends the check.
+    if (m_services.CheckProductDependencies() == MsgBox::IDCANCEL)
+        skipped("online update of the product databases");
     trace(QStringLiteral("\nFinished Init instance..."));
     return running;
 }
@@ -198,10 +201,19 @@ void CStartup::loadLibraries()
     }
     splashStep(10, QStringLiteral("Loading interface..."));
     m_services.SetInterfaceMenuBitmaps();
-    skipped("product databases");
+    // Ctrl held down starts the program without its libraries, for when one of them breaks it.
+    const bool skipLibraries = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    if (skipLibraries)
+        splashStep(15, QStringLiteral("Skipping loading of UDM Libraries..."));
+    else
+        m_services.LoadUDMLibraries(15, m_splash.get(), 1);
     const RisksAssessmentSpace::CPreferencesConfiguration& preferences = m_services.GetPreferences();
-    if (preferences.IsVDMALoadOnStartUp())
-        skipped("VDMA 66413 libraries");
+    if (preferences.IsVDMALoadOnStartUp()) {
+        if (skipLibraries)
+            splashStep(15, QStringLiteral("Skipping loading of VDMA Libraries..."));
+        else
+            m_services.LoadVDMALibraries(15, m_splash.get(), 1);
+    }
     if (preferences.IsSpellCheckEnabled())
         m_services.InitSpellChecking();
     splashStep(100, QStringLiteral("Loading Completed!"));

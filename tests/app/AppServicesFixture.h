@@ -4,6 +4,8 @@
 #include "LanguageDbFixture.h"
 #include "app/CMovrekAppServices.h"
 
+#include <QDialog>
+#include <functional>
 #include <memory>
 
 // The application's services over a language database, their dialogs recorded.
@@ -16,6 +18,8 @@ public:
     QString openPath; // the file the open dialog "chooses"; empty is a cancel
     int openDialogs = 0;
     QString askedFolder, askedFilter, askedSuffix; // how the open dialog was asked
+    // Drives a modal dialog of the services and gives its result; unset is a cancel.
+    std::function<int(QDialog&)> modal;
 
     int DoMessageBox(const QString& prompt, unsigned style) override { return recordBox(prompt, style); }
     int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
@@ -25,6 +29,7 @@ public:
 
 protected:
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return savePath; }
+    int runModal(QDialog& dialog) override { return modal ? modal(dialog) : MsgBox::IDCANCEL; }
     QString askOpenFileName(const QString& folder, const QString& filter, const QString& suffix) override
     {
         ++openDialogs;

@@ -182,9 +182,10 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     // The program folder has no validation test libraries.
     EXPECT_EQ(host.GetTestsValidationsManager().GetTemplateCount(), 0u);
     EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nNo test validations templates were loaded...")));
-    for (const char* step : {"document template", "product databases"})
-        EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nSkipping %1: not available yet.").arg(step)))
-            << step;
+    EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nSkipping document template: not available yet.")));
+    // The product databases are looked for in the user's folder, which holds none.
+    EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nUDM libraries load procedure finished.")));
+    EXPECT_EQ(host.AreUDMLibrariesLoaded(), 0);
 }
 
 TEST_F(StartupTest, EndsWhenTheExchangeFileOnTheCommandLineCannotBeRead)

@@ -1,0 +1,162 @@
+#include "app/CMovrekAppServices.h"
+
+#include "platform/CWaitCursor.h"
+#include "riskui/measures/CChooseUseCaseForDeviceDlg.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtDebug>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+void trace(const QString& line)
+{
+    qDebug().noquote() << line;
+}
+
+// The picture that stands for a device without icon is not used by the program itself.
+const QSize NoThumbnail(0, 0);
+constexpr uint32_t ThumbnailBackground = 0x00FF00;
+
+} // namespace
+
+int CMovrekAppServices::LoadUDMLibraries(unsigned progressPosition, QObject* receiver, int verbose)
+{
+    try {
+        trace(QStringLiteral("\nLoading UDM libraries..."));
+        if (!m_udmLoaded) {
+            const QString folder = GetUserUDMFolder();
+            if (!folder.isEmpty())
+                m_udmLoaded = m_udmLibManager.OpenLibrariesOnFolder(folder, receiver, int(progressPosition), verbose) > 0;
+            else if (verbose)
+                trace(QStringLiteral("\nUDM folder is not set."));
+        }
+        trace(QStringLiteral("\nUDM libraries load procedure finished."));
+        return m_udmLoaded;
+    } catch (const std::exception&) {
+        if (verbose)
+            trace(QStringLiteral("\nERROR Loading UDM Libraries!"));
+        UnLoadUDMLibraries();
+        return 0;
+    }
+}
+
+int CMovrekAppServices::LoadVDMALibraries(unsigned progressPosition, QObject* receiver, int verbose)
+{
+    try {
+        trace(QStringLiteral("\nLoading VDMA libraries..."));
+        if (!m_vdmaLoaded) {
+            const QString folder = GetUserVDMAFolder();
+            if (!folder.isEmpty()) {
+                m_vdmaLibManager.OpenLibrariesOnFolder(NoThumbnail, ThumbnailBackground, folder, GetLanguageCode(),
+                                                       receiver, progressPosition);
+                m_vdmaLoaded = 1;
+            } else if (verbose) {
+                trace(QStringLiteral("\nVDMA folder is not set."));
+            }
+        }
+        trace(QStringLiteral("\nVDMA libraries load procedure finished."));
+        return m_vdmaLoaded;
+    } catch (const std::exception&) {
+        if (verbose)
+            trace(QStringLiteral("\nERROR Loading VDMA Libraries!"));
+        m_vdmaLibManager.Close();
+        m_vdmaLoaded = 0;
+        return 0;
+    }
+}
+
+void CMovrekAppServices::UnLoadUDMLibraries()
+{
+    m_udmLibManager.CloseAll();
+    m_udmLoaded = 0;
+}
+
+void CMovrekAppServices::UnLoadVDMALibraries()
+{
+    if (m_vdmaLoaded)
+        m_vdmaLibManager.Close();
+    m_vdmaLoaded = 0;
+}
+
+std::vector<QString> CMovrekAppServices::GetManufacturersLists()
+{
+    const CWaitCursor wait;
+    std::vector<QString> names = m_vdmaLibManager.GetAllManufacturers();
+    const std::vector<QString> products = m_udmLibManager.GetAllManufacturers();
+    names.insert(names.end(), products.begin(), products.end());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+int CMovrekAppServices::FindMissingPLSources(MissingPLSources& missing)
+{
+    missing.clear();
+    const QDir catalogs(QDir::cleanPath(GetESSCatalogPath()));
+    for (UniversalDb::CProductDatabase* database : m_udmLibManager.GetLibraries()) {
+        std::list<UniversalDb::CProductDatabase::uniquePLSource> absent;
+        for (const UniversalDb::CProductDatabase::uniquePLSource& source : database->GetAllPLSourceOrigins()) {
+            bool isMissing = false;
+            if (source.PLSource == UniversalDb::PLSourceVDMA) {
+                isMissing = !m_vdmaLibManager.GetLibrary(source.PLSourceFileName, source.PLSourceName, source.PLSourceVer);
+            } else if (source.PLSource == UniversalDb::PLSourceESD) {
+                // A catalog name from the database must name a file of the catalogs folder itself.
+                const QString path = QDir::cleanPath(catalogs.filePath(source.PLSourceName));
+                isMissing = QFileInfo(path).absolutePath() != catalogs.absolutePath() || !QFileInfo::exists(path);
+            }
+            if (isMissing)
+                absent.push_back(source);
+        }
+        if (!absent.empty())
+            missing.emplace(database, std::move(absent));
+    }
+    return int(missing.size());
+}
+
+int CMovrekAppServices::CheckProductDependencies()
+{
+    MissingPLSources missing;
+    if (!m_udmLoaded || FindMissingPLSources(missing) == 0)
+        return 0;
+    UniversalDbUI::CUDMDependenciesDlg dialog(missing, mainWindow());
+    return runModal(dialog);
+}
+
+int CMovrekAppServices::AskDeviceUseCase(const USECASEDATA_INPARAMS& request, vdml::eDeviceType deviceTypes,
+                                         USECASEDATA_OUTPARAMS& reply)
+{
+    RiskAssessmentUI::CChooseUseCaseForDeviceDlg dialog(request, deviceTypes, mainWindow());
+    if (request.PickFromLayout)
+        dialog.SetDefaultElementId(request.ElementId);
+    dialog.SetRedundancyQuestion([this](int omit, int pick) { return DoAskComponentRedundancyType(omit, pick); });
+    const int result = runModal(dialog);
+    if (result != MsgBox::IDOK)
+        return result;
+    // The dialog offers a filtered list, so the choice is taken from that list: the same
+    // index in the device's own list can be another use case.
+    const vdml::CUsecase* chosen = dialog.GetChosenUseCase();
+    if (!chosen)
+        return 2;
+    reply.FulfilCategory = RiskAssessmentUI::CChooseUseCaseForDeviceDlg::GetCheckState();
+    reply.UseCase = *chosen;
+    reply.UseCase.SetInfoConfig(dialog.GetDeviceCategory());
+    reply.Redundancy = dialog.GetRedundancyType();
+    reply.RedundantElement = request.PickFromLayout ? dialog.GetPickedElement() : nullptr;
+    reply.Subsystem = RiskAssessmentUI::CChooseUseCaseForDeviceDlg::GetCCFData();
+    if (reply.Subsystem.GetPLFrom() == 0) {
+        reply.Element = RiskAssessmentUI::CChooseUseCaseForDeviceDlg::GetDCData1();
+        reply.Element.SetNotEnoughPL(RiskAssessmentUI::CChooseUseCaseForDeviceDlg::GetDCText1());
+        reply.DCData2 = RiskAssessmentUI::CChooseUseCaseForDeviceDlg::GetDCData2();
+        reply.NotEnoughPL2 = RiskAssessmentUI::CChooseUseCaseForDeviceDlg::GetDCText2();
+    }
+    return 1;
+}
+
+int CMovrekAppServices::runModal(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+}
