@@ -1,6 +1,7 @@
 #include "app/CMovrekAppServices.h"
 
 #include "platform/CWaitCursor.h"
+#include "platform/CppSQLite3Query.h"
 #include "riskui/measures/CChooseUseCaseForDeviceDlg.h"
 
 #include <QDir>
@@ -154,6 +155,46 @@ int CMovrekAppServices::AskDeviceUseCase(const USECASEDATA_INPARAMS& request, vd
         reply.NotEnoughPL2 = RiskAssessmentUI::CChooseUseCaseForDeviceDlg::GetDCText2();
     }
     return 1;
+}
+
+// The SISTEMA reference tables of the language database; where a key repeats, its first row counts.
+
+int CMovrekAppServices::ReadSISTEMATableAlias(const QString& table, std::map<QString, AliasDataTab>& aliases)
+{
+    aliases.clear();
+    if (table.isNull())
+        return 0;
+    forEachRow(QStringLiteral("ReadSISTEMATableAlias error: "), table, [&](const CppSQLite3Query& row) {
+        aliases.emplace(row.getStringField(QStringLiteral("FIELD")),
+                        AliasDataTab{row.getStringField(QStringLiteral("Descripcion")),
+                                     row.getIntField(QStringLiteral("Visible")) != 0 ? 1 : 0,
+                                     row.getIntField(QStringLiteral("Color")) != 0 ? 1 : 0});
+    });
+    return !aliases.empty();
+}
+
+int CMovrekAppServices::ReadSISTEMATechMap(std::map<QString, int>& technologies, std::map<QString, QString>& names)
+{
+    technologies.clear();
+    names.clear();
+    forEachRow(QStringLiteral("ReadSISTEMATechMap error: "), QStringLiteral("D_TECHNOLOGY"),
+               [&](const CppSQLite3Query& row) {
+                   const QString code = row.getStringField(QStringLiteral("Val"));
+                   technologies.emplace(code, row.getIntField(QStringLiteral("ID")));
+                   names.emplace(code, row.getStringField(QStringLiteral("Descripcion")));
+               });
+    return !technologies.empty();
+}
+
+int CMovrekAppServices::ReadSISTEMADeterminationMap(std::map<QString, QString>& determinations)
+{
+    determinations.clear();
+    forEachRow(QStringLiteral("ReadSISTEMADeterminationMap error: "), QStringLiteral("D_DETERMINATION"),
+               [&](const CppSQLite3Query& row) {
+                   determinations.emplace(row.getStringField(QStringLiteral("Val")),
+                                          row.getStringField(QStringLiteral("Descripcion")));
+               });
+    return !determinations.empty();
 }
 
 int CMovrekAppServices::runModal(QDialog& dialog)

@@ -83,6 +83,20 @@ int CMovrekAppServices::DoAskComponentRedundancyType(int omitAllowed, int pickFr
     return index >= 0 && index < int(answers.size()) ? answers[size_t(index)] : NoRedundancyAnswer;
 }
 
+int CMovrekAppServices::AskLibrarySource(QWidget* parent)
+{
+    QStringList options = {Text(PlUi, QStringLiteral("CBOPT_SISTEMA"), QStringLiteral("SISTEMA library."))};
+    if (m_vdmaLoaded)
+        options << Text(PlUi, QStringLiteral("CBOPT_VDMAEL"), QStringLiteral("VDMA library"));
+    const QString question = Text(PlUi, QStringLiteral("MSG_SELLIBSOURCE"),
+                                  QStringLiteral("Please select from which library do you want to load the element:"));
+    int selected = 0;
+    const int button = DoQentarOptionDialog(parent, selected, {}, question, options, QuestionIcon,
+                                            MsgBox::TDCBF_OK_BUTTON | MsgBox::TDCBF_CANCEL_BUTTON);
+    const int chosen = chosenOption(button, selected);
+    return chosen >= FirstOption && chosen < FirstOption + int(options.size()) ? chosen : 2;
+}
+
 // ---------------------------------------------------------------- state
 
 int CMovrekAppServices::UserCanEdit() const

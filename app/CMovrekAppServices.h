@@ -410,6 +410,11 @@ public:
     int AskDeviceUseCase(const USECASEDATA_INPARAMS& request, vdml::eDeviceType deviceTypes,
                          USECASEDATA_OUTPARAMS& reply);
     IBPPDb* GetSistemaLib() override { return &m_sistemaLib; }
+    // 1024 the SISTEMA library, 1025 the VDMA libraries (offered only while loaded), 2 cancelled.
+    int AskLibrarySource(QWidget* parent) override;
+    int ReadSISTEMATableAlias(const QString& table, std::map<QString, AliasDataTab>& aliases) override;
+    int ReadSISTEMATechMap(std::map<QString, int>& technologies, std::map<QString, QString>& names) override;
+    int ReadSISTEMADeterminationMap(std::map<QString, QString>& determinations) override;
     // Runs a dialog of the services modally: MsgBox::IDOK or MsgBox::IDCANCEL.
     virtual int runModal(QDialog& dialog);
 

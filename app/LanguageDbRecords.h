@@ -174,3 +174,12 @@ struct VLBRow
     QString FrasesR;
     int ID_VLB = 0;
 };
+
+// How a column of a SISTEMA table is shown: its description, whether it is visible and
+// whether it is coloured.
+struct AliasDataTab
+{
+    QString description;
+    int visible = 0;
+    int colour = 0;
+};

@@ -170,6 +170,66 @@ TEST_F(AppServicesLibrariesTest, DependenciesAreShownOnlyWhenSourcesAreMissing)
     EXPECT_EQ(shown, 1);
 }
 
+TEST_F(AppServicesLibrariesTest, LibrarySourceOffersVDMAOnlyWhileLoaded)
+{
+    using Answer = DialogRecorder::TaskAnswer;
+    const struct
+    {
+        bool vdmaLoaded;
+        Answer answer;
+        int result;
+        int options;
+    } cases[] = {
+        {false, {MsgBox::IDOK, 1024}, 1024, 1}, {false, {MsgBox::IDOK, 1025}, 2, 1},
+        {true, {MsgBox::IDOK, 1025}, 1025, 2},  {true, {MsgBox::IDCANCEL, 1024}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        if (c.vdmaLoaded)
+            ASSERT_EQ(host->LoadVDMALibraries(15, nullptr, 0), 1);
+        host->questions.clear();
+        host->taskAnswers = {c.answer};
+        EXPECT_EQ(host->AskLibrarySource(nullptr), c.result) << c.vdmaLoaded << c.answer.option;
+        ASSERT_EQ(host->questions.size(), 1u);
+        EXPECT_EQ(host->questions[0].options.size(), size_t(c.options));
+        EXPECT_EQ(host->questions[0].content,
+                  QStringLiteral("Please select from which library do you want to load the element:"));
+        EXPECT_EQ(host->questions[0].commonButtons, unsigned(MsgBox::TDCBF_OK_BUTTON | MsgBox::TDCBF_CANCEL_BUTTON));
+    }
+}
+
+TEST_F(AppServicesLibrariesTest, SistemaReferenceTablesKeepTheFirstRowOfAKey)
+{
+    exec(QStringLiteral("CREATE TABLE [T_ALIAS_EN] (FIELD TEXT, Descripcion TEXT, Visible INTEGER, Color INTEGER);"
+                        "CREATE TABLE [D_DETERMINATION_EN] (Val TEXT, Descripcion TEXT);"));
+    insert("T_ALIAS", {{"MTTFD", "MTTFd", 1, 0}, {"PL", QVariant(), 5, 1}, {"MTTFD", "second", 0, 1}});
+    insert("D_DETERMINATION", {{"detDirect", "Direct"}, {"detMeasures", "Measures"}, {"detDirect", "again"}});
+
+    std::map<QString, AliasDataTab> aliases{{QStringLiteral("old"), {}}};
+    ASSERT_EQ(host->ReadSISTEMATableAlias(QStringLiteral("T_ALIAS"), aliases), 1);
+    ASSERT_EQ(aliases.size(), 2u);
+    EXPECT_EQ(aliases.at(QStringLiteral("MTTFD")).description, QStringLiteral("MTTFd"));
+    EXPECT_EQ(aliases.at(QStringLiteral("MTTFD")).visible, 1);
+    EXPECT_EQ(aliases.at(QStringLiteral("MTTFD")).colour, 0);
+    EXPECT_EQ(aliases.at(QStringLiteral("PL")).description, QString());
+    EXPECT_EQ(aliases.at(QStringLiteral("PL")).visible, 1);
+    EXPECT_EQ(aliases.at(QStringLiteral("PL")).colour, 1);
+    EXPECT_EQ(host->ReadSISTEMATableAlias(QString(), aliases), 0);
+    EXPECT_TRUE(aliases.empty());
+
+    std::map<QString, QString> determinations;
+    ASSERT_EQ(host->ReadSISTEMADeterminationMap(determinations), 1);
+    const std::map<QString, QString> expected{{QStringLiteral("detDirect"), QStringLiteral("Direct")},
+                                              {QStringLiteral("detMeasures"), QStringLiteral("Measures")}};
+    EXPECT_EQ(determinations, expected);
+
+    // The fixture's technology table gives the code 0 three times.
+    std::map<QString, int> technologies;
+    std::map<QString, QString> names;
+    ASSERT_EQ(host->ReadSISTEMATechMap(technologies, names), 1);
+    EXPECT_EQ(technologies, (std::map<QString, int>{{QStringLiteral("0"), 1}}));
+    EXPECT_EQ(names, (std::map<QString, QString>{{QStringLiteral("0"), QStringLiteral("Electrical")}}));
+}
+
 // A device whose own list starts with a use case the chooser does not offer for electronic
 // devices: the offered list's index 0 is the device's use case 1.
 vdml::CDevice deviceWithMixedUseCases()
