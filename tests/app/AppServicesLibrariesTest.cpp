@@ -184,8 +184,9 @@ TEST_F(AppServicesLibrariesTest, LibrarySourceOffersVDMAOnlyWhileLoaded)
         {true, {MsgBox::IDOK, 1025}, 1025, 2},  {true, {MsgBox::IDCANCEL, 1024}, 2, 2},
     };
     for (const auto& c : cases) {
-        if (c.vdmaLoaded)
+        if (c.vdmaLoaded) {
             ASSERT_EQ(host->LoadVDMALibraries(15, nullptr, 0), 1);
+        }
         host->questions.clear();
         host->taskAnswers = {c.answer};
         EXPECT_EQ(host->AskLibrarySource(nullptr), c.result) << c.vdmaLoaded << c.answer.option;
