@@ -1,6 +1,6 @@
 #include "app/CDLLResourceCollection.h"
 
-#include "controls/CPicture.h"
+#include "serialization/CPicture.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "app/CMovrekAppServices.h"
 
 #include "app/CProgramResources.h"
-#include "controls/CPicture.h"
 #include "layout/CElementImage.h"
 #include "riskdata/HRNGapData.h"
-#include "serialization/WinUtils.h"
+#include "serialization/CPicture.h"
 #include "serialization/SafeFormat.h"
+#include "serialization/WinUtils.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

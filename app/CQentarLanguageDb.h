@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LanguageDbRecords.h"
+#include "app/IAppInterface.h"
 #include "app/ZubLanguage.h"
 #include "platform/CppSQLite3DB.h"
 #include "platform/CppSQLite3Exception.h"

@@ -1,7 +1,5 @@
 #include "app/IAppInterface.h"
 
-#include "app/CSessionLogOn.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QtDebug>
@@ -281,7 +279,7 @@ QString IAppInterface::GetProgramFolder() const
 
 QString IAppInterface::GetAppVersionText() const
 {
-    return CSessionLogOn::GetAppVersionText();
+    return QStringLiteral(QENTAR_VERSION);
 }
 
 uint32_t IAppInterface::DocVersionInUse()

@@ -21,3 +21,23 @@ function(qentar_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# The data layers may include only their own folder, a lower layer or the application
+# interface; a breach fails the build of the target. Layers are listed lowest first.
+function(qentar_check_layers target layers)
+  set(sources)
+  foreach(layer IN LISTS layers)
+    file(GLOB layer_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.h ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
+    list(APPEND sources ${layer_files})
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_layers.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} "-DLAYERS=${layers}" -DSTAMP=${stamp}
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMENT "Checking the includes of the ${target} layers"
+    VERBATIM)
+  add_custom_target(${target}Layers DEPENDS ${stamp})
+  add_dependencies(${target} ${target}Layers)
+endfunction()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/CLayoutObjectList.h"
-#include "plcalc/CPLDiagramData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/MachineData.h"
 

@@ -1,8 +1,8 @@
 #include "layout/CElementImage.h"
 
-#include "controls/CPicture.h"
 #include "platform/ColorRef.h"
-#include "riskdata/CEnBitmap.h"
+#include "serialization/CEnBitmap.h"
+#include "serialization/CPicture.h"
 
 #include <QColor>
 

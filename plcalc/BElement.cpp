@@ -1,6 +1,6 @@
 #include "plcalc/BElement.h"
 
-#include "controls/CPicture.h"
+#include "serialization/CPicture.h"
 
 #include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"

@@ -1,8 +1,8 @@
 #include "plcalc/CommonSFData.h"
 
-#include "controls/CPicture.h"
-#include "plcalc/PLPictureForm.h"
 #include "platform/CArchive.h"
+#include "plcalc/PLPictureForm.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableObject.h"
 
 namespace PerformanceLevelCalculation {

@@ -1,10 +1,10 @@
 #include "plcalc/FuncData.h"
 
-#include "controls/CPicture.h"
-#include "plcalc/PLArchiveFields.h"
-#include "plcalc/PLPictureForm.h"
 #include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
+#include "plcalc/PLArchiveFields.h"
+#include "plcalc/PLPictureForm.h"
+#include "serialization/CPicture.h"
 
 #include <algorithm>
 

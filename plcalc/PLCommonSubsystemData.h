@@ -27,6 +27,7 @@ public:
     static constexpr double MinimumMTTFd = 3.0;
 
     PLCommonSubsystemData() = default;
+    virtual ~PLCommonSubsystemData() = default;
     PLCommonSubsystemData(const PLCommonSubsystemData& source);
     PLCommonSubsystemData& operator=(const PLCommonSubsystemData& source);
     // Source 0 takes the score as the direct score; source 1 copies the measures and sums

@@ -1,7 +1,7 @@
 #include "plcalc/PLPictureForm.h"
 
-#include "controls/CPicture.h"
 #include "platform/CArchive.h"
+#include "serialization/CPicture.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,6 +1,5 @@
 #include "plcalc/PLXMLExport.h"
 
-#include "controls/CPicture.h"
 #include "plcalc/BElement.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/PLBlockInterface.h"
@@ -8,6 +7,7 @@
 #include "plcalc/PLCommonSubsystemData.h"
 #include "plcalc/PLSubsystemInterface.h"
 #include "plcalc/Subsistema.h"
+#include "serialization/CPicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "plcalc/Subsistema.h"
 
-#include "controls/CPicture.h"
 #include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
+#include "serialization/CPicture.h"
 
 #include <QIODevice>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "riskdata/CRiskZone.h"
 
-#include "document/CSeqIdGen.h"
 #include "platform/CImageList.h"
 #include "riskdata/userDefHRN.h"
+#include "serialization/CSeqIdGen.h"
 
 #include <QDebug>
 #include <QPainter>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/CPicture.h"
 #include "platform/ColorRef.h"
 #include "plcalc/FuncData.h"
 #include "riskdata/CAnalisysTaskCollection.h"
 #include "riskdata/MachineData.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskGenData.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableObject.h"
 
 #include <QFont>

@@ -1,10 +1,10 @@
 #include "riskdata/GapInitialStatus.h"
 
 #include "app/IAppInterface.h"
-#include "controls/CPicture.h"
 #include "platform/CArchive.h"
 #include "plcalc/PLPictureForm.h"
 #include "riskdata/PictureRotation.h"
+#include "serialization/CPicture.h"
 
 namespace RisksAssessmentSpace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/CArchive.h"
 #include "platform/ColorRef.h"
-#include "riskdata/CEnBitmap.h"
+#include "serialization/CEnBitmap.h"
 #include "serialization/ImageUtils.h"
 
 #include <QIODevice>

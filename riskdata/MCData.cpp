@@ -1,12 +1,12 @@
 #include "riskdata/MCData.h"
 
 #include "app/IAppInterface.h"
-#include "controls/CPicture.h"
 #include "platform/CArchive.h"
 #include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
 #include "riskdata/ArchiveForms.h"
 #include "riskdata/CountedRecords.h"
+#include "serialization/CPicture.h"
 
 #include <QDebug>
 

@@ -1,8 +1,8 @@
 #include "riskdata/PictureRotation.h"
 
-#include "controls/CPicture.h"
 #include "plcalc/PLPictureForm.h"
-#include "riskdata/CEnBitmap.h"
+#include "serialization/CEnBitmap.h"
+#include "serialization/CPicture.h"
 
 namespace RisksAssessmentSpace {
 

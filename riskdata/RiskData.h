@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/CPicture.h"
 #include "riskdata/ExpData.h"
 #include "riskdata/HRNGapData.h"
 #include "riskdata/MCData.h"
 #include "riskdata/SustanciaData.h"
 #include "riskdata/collabHazardParams.h"
 #include "riskdata/collectionOfValueItemForDialog.h"
+#include "serialization/CPicture.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 #include "riskdata/RiskData.h"
 
 #include "app/IAppInterface.h"
-#include "controls/CPicture.h"
 #include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
 #include "riskdata/ArchiveForms.h"
 #include "riskdata/userDefHRN.h"
+#include "serialization/CPicture.h"
 
 #include <QIODevice>
 

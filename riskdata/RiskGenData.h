@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CPicture.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableObject.h"
 
 #include <QImage>

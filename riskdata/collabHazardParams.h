@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LanguageDbRecords.h"
+#include "app/IAppInterface.h"
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
 #include "serialization/ISerializableObject.h"

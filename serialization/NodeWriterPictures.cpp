@@ -1,7 +1,7 @@
 #include "serialization/NodeWriter.h"
 
-#include "controls/CPicture.h"
-#include "layout/CMetaFile.h"
+#include "serialization/CMetaFile.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableXMLConfig.h"
 #include "serialization/XMLPicturePaths.h"
 

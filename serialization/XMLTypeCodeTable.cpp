@@ -1,8 +1,8 @@
 #include "serialization/XMLTypeCodeTable.h"
 
-#include "controls/CPicture.h"
-#include "layout/CMetaFile.h"
 #include "platform/CLogFont.h"
+#include "serialization/CMetaFile.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableObject.h"
 
 #include <cstring>

@@ -2,9 +2,9 @@
 #include "AppServicesFixture.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "controls/CPicture.h"
 #include "layout/CElementImage.h"
 #include "riskdata/HRNGapData.h"
+#include "serialization/CPicture.h"
 
 #include <QDir>
 #include <QPushButton>

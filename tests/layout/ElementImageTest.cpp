@@ -1,5 +1,5 @@
-#include "controls/CPicture.h"
 #include "layout/CLayoutInputElement.h"
+#include "serialization/CPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "plcalc/BElement.h"
 
 #include "ArchiveBytes.h"
-#include "controls/CPicture.h"
 #include "plcalc/PLWarningTexts.h"
+#include "serialization/CPicture.h"
 
 #include <QImage>
 

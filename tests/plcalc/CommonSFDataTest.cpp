@@ -1,7 +1,7 @@
 #include "plcalc/CommonSFData.h"
 
 #include "ArchiveBytes.h"
-#include "controls/CPicture.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableObject.h"
 #include "serialization/ISerializableXMLConfig.h"
 

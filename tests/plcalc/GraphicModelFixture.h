@@ -8,7 +8,7 @@
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutSafetyRelay.h"
-#include "plcalc/CPLDiagramData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "plcalc/CPLDiagramData.h"
 #include "plcalc/PLWarningTexts.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 
 #include "GraphicModelTestSupport.h"
 #include "layout/CLayoutInputElement.h"

@@ -1,4 +1,4 @@
-#include "plcalc/CPLDiagramData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 
 #include "GraphicModelTestSupport.h"
 #include "TestData.h"

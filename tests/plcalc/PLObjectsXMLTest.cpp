@@ -1,7 +1,7 @@
 #include "PLTestObjects.h"
 
-#include "controls/CPicture.h"
 #include "plcalc/SCanal.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableXMLConfig.h"
 
 #include <QFile>

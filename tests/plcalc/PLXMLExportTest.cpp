@@ -4,7 +4,7 @@
 #include "ArchiveBytes.h"
 #include "PLTestObjects.h"
 #include "TestData.h"
-#include "controls/CPicture.h"
+#include "serialization/CPicture.h"
 
 #include <rapidxml/rapidxml_print.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "ArchiveBytes.h"
 #include "PLTestObjects.h"
-#include "controls/CPicture.h"
+#include "serialization/CPicture.h"
 
 #include <QImage>
 #include <QTemporaryFile>

@@ -1,7 +1,7 @@
 #include "PictureSamples.h"
 #include "ZoneTestSupport.h"
-#include "document/CSeqIdGen.h"
 #include "platform/CImageList.h"
+#include "serialization/CSeqIdGen.h"
 
 #include <gtest/gtest.h>
 

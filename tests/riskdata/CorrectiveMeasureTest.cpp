@@ -3,8 +3,8 @@
 #include "RiskRecordTestSupport.h"
 #include "TraceRecorder.h"
 
-#include "controls/CPicture.h"
 #include "riskdata/MCData.h"
+#include "serialization/CPicture.h"
 
 #include <QFile>
 

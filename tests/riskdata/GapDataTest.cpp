@@ -2,8 +2,8 @@
 #include "RecordingApp.h"
 #include "RiskRecordTestSupport.h"
 
-#include "controls/CPicture.h"
 #include "riskdata/HRNGapData.h"
+#include "serialization/CPicture.h"
 
 #include <QFile>
 

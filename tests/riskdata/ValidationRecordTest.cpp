@@ -2,8 +2,8 @@
 #include "RecordingApp.h"
 #include "RiskRecordTestSupport.h"
 
-#include "riskdata/CEnBitmap.h"
 #include "riskdata/MCValidationData.h"
+#include "serialization/CEnBitmap.h"
 #include "serialization/ImageUtils.h"
 
 using namespace RisksAssessmentSpace;

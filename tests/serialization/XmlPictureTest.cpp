@@ -1,6 +1,6 @@
-#include "controls/CPicture.h"
-#include "layout/CMetaFile.h"
 #include "platform/MetafileRenderer.h"
+#include "serialization/CMetaFile.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableObject.h"
 #include "serialization/ISerializableXMLConfig.h"
 

@@ -1,8 +1,8 @@
 #include "XmlTestClasses.h"
 
-#include "controls/CPicture.h"
-#include "layout/CMetaFile.h"
 #include "platform/CLogFont.h"
+#include "serialization/CMetaFile.h"
+#include "serialization/CPicture.h"
 #include "serialization/ISerializableXMLConfig.h"
 
 #include "MetafileBytes.h"

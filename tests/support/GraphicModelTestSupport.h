@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plcalc/CPLDiagramData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "riskdata/CEnBitmap.h"
+#include "serialization/CEnBitmap.h"
 
 #include "platform/ColorRef.h"
 

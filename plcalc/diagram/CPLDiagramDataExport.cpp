@@ -1,4 +1,4 @@
-#include "plcalc/CPLDiagramData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 
 #include "plcalc/PLXMLExport.h"
 #include "riskdata/CAccessPoints.h"

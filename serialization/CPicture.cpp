@@ -1,4 +1,4 @@
-#include "controls/CPicture.h"
+#include "serialization/CPicture.h"
 
 #include "platform/CArchive.h"
 #include "platform/MetafileHeader.h"

@@ -1,4 +1,4 @@
-#include "document/CSeqIdGen.h"
+#include "serialization/CSeqIdGen.h"
 
 #include "ArchiveBytes.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/IAppInterface.h"
-#include "controls/CPicture.h"
-#include "document/CSeqIdGen.h"
 #include "layout/CLayoutObjectList.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/CRiskZone.h"
+#include "serialization/CPicture.h"
+#include "serialization/CSeqIdGen.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "plcalc/CPLDiagramData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 
 #include "app/IAppInterface.h"
 #include "layout/CLayoutContainer.h"

@@ -1,4 +1,4 @@
-#include "layout/CMetaFile.h"
+#include "serialization/CMetaFile.h"
 
 #include "ArchiveBytes.h"
 #include "MetafileBytes.h"

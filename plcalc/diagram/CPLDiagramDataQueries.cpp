@@ -1,4 +1,4 @@
-#include "plcalc/CPLDiagramData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 
 #include "plcalc/PLUtils.h"
 #include "riskdata/CAccessPoints.h"

@@ -1,4 +1,4 @@
-#include "layout/CMetaFile.h"
+#include "serialization/CMetaFile.h"
 
 #include "platform/CArchive.h"
 #include "platform/MetafileHeader.h"

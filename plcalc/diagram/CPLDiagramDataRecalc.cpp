@@ -1,4 +1,4 @@
-#include "plcalc/CPLDiagramData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 
 #include "layout/CLayoutElement.h"
 

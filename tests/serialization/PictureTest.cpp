@@ -1,4 +1,4 @@
-#include "controls/CPicture.h"
+#include "serialization/CPicture.h"
 #include "serialization/ImageUtils.h"
 
 #include "ArchiveBytes.h"
