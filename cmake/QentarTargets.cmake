@@ -1,11 +1,13 @@
 # Shared build helpers for the Qentar targets.
 
-# Precompiled Qt headers: the data layers see only QtCore and QtGui.
+# Precompiled headers: the common Qt and standard headers, and the extra ones a target names
+# (widgets for the user interface, GoogleTest for the tests). The data layers see only QtCore
+# and QtGui. A library compiles its own; the tests share one.
 function(qentar_use_pch target)
   target_precompile_headers(${target} PRIVATE
     <QString> <QStringList> <QByteArray> <QList> <QMap> <QHash> <QVariant>
     <QDateTime> <QDir> <QFile> <QFileInfo> <QDebug> <QImage> <QFont> <QColor>
-    <memory> <vector> <map> <string> <cstdint>)
+    <memory> <vector> <map> <string> <cstdint> ${ARGN})
 endfunction()
 
 # One GoogleTest executable per subsystem, run by ctest; widgets draw offscreen.
@@ -14,7 +16,7 @@ function(qentar_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport GTest::gtest ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  qentar_use_pch(${name})
+  target_precompile_headers(${name} REUSE_FROM QentarTestSupport)
   # Tests read the shipped databases and resource bundles from the program folder.
   add_dependencies(${name} QentarDatabases QentarMeasureRes QentarSharedRes)
   gtest_discover_tests(${name}

@@ -12,10 +12,6 @@ QENTAR_IMPLEMENT_SERIAL(GapInitialStatus, CObject, 2)
 
 using namespace PerformanceLevelCalculation;
 
-namespace {
-constexpr float ResizeTolerance = 0.05f;
-}
-
 GapInitialStatus::GapInitialStatus()
 {
     RegisterObjectClass(*this);
@@ -74,7 +70,7 @@ int GapInitialStatus::ResizePictureToRes(int maxX, int maxY, CPicture** picture)
     const QSize size = (*picture)->GetImageSize();
     if (qint64(size.width()) * size.height() <= qint64(maxX) * maxY)
         return 0;
-    return CPicture::ResizePicture(picture, maxX, maxY, ResizeTolerance);
+    return CPicture::ResizePicture(picture, maxX, maxY, CPicture::RecordResizeTolerance);
 }
 
 void GapInitialStatus::Serialize(CArchive& ar)

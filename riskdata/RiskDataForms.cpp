@@ -18,7 +18,6 @@ namespace {
 
 // Files before 1.91 hold four value ids instead of a factor map, in this factor order.
 constexpr int OldFactorOrder[] = {1, 3, 2, 4};
-constexpr float ResizeTolerance = 0.05f;
 // The smallest measure form: its safety function id.
 constexpr qint64 SmallestMeasureForm = 4;
 
@@ -49,7 +48,7 @@ void reduceMeasurePicture(MCData& measure, CPicture* picture, int (MCData::*repl
     if (qint64(size.width()) * size.height() <= 2 * qint64(maxX) * maxY)
         return;
     auto* reduced = new CPicture;
-    if (reduced->Copy(picture) && CPicture::ResizePicture(&reduced, maxX, maxY, ResizeTolerance) && reduced)
+    if (reduced->Copy(picture) && CPicture::ResizePicture(&reduced, maxX, maxY, CPicture::RecordResizeTolerance) && reduced)
         (measure.*replace)(reduced);
     delete reduced;
 }

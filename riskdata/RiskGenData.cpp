@@ -18,8 +18,6 @@ using namespace PerformanceLevelCalculation;
 
 namespace {
 
-constexpr float ResizeTolerance = 0.05f;
-
 void showError(const QString& key, const QString& defaultText)
 {
     if (IAppInterface* app = IAppInterface::instance())
@@ -177,7 +175,7 @@ int RiskGenData::reduce(std::unique_ptr<CPicture>& slot, int maxX, int maxY)
     if (!slot || !slot->IsBitmap())
         return 1;
     CPicture* picture = slot.release();
-    const int reduced = CPicture::ResizePicture(&picture, maxX, maxY, ResizeTolerance);
+    const int reduced = CPicture::ResizePicture(&picture, maxX, maxY, CPicture::RecordResizeTolerance);
     slot.reset(picture);
     if (!reduced)
         showResizeError();
@@ -245,7 +243,7 @@ int RiskGenData::ResizeAllHazardPicturesToRes(int maxX, int maxY)
             || size.height() <= maxY)
             continue;
         CPicture* picture = slot->release();
-        reduced += CPicture::ResizePicture(&picture, maxX, maxY, ResizeTolerance);
+        reduced += CPicture::ResizePicture(&picture, maxX, maxY, CPicture::RecordResizeTolerance);
         slot->reset(picture);
     }
     return reduced;

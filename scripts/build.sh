@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds Qentar into build/.
+# CI builds without debug information; a developer's build keeps it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_type=RelWithDebInfo
+[ "${CI:-}" = true ] && build_type=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
 cmake --build build --parallel "$(nproc)"

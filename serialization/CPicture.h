@@ -78,6 +78,8 @@ public:
     // Replaces a bitmap larger than the limits, by more than the tolerance fraction on both
     // sides, by a copy scaled to fit on a white background.
     static int ResizePicture(CPicture** picture, int maxCx, int maxCy, float tolerance);
+    // The tolerance with which the pictures of risk records are fitted to the sampling size.
+    static constexpr float RecordResizeTolerance = 0.05f;
 
     // A 32-bit byte count, then the bytes: PNG for a bitmap, the own file form otherwise.
     void Serialize(CArchive& ar) override;

@@ -1,5 +1,7 @@
 #include "VdmaTestFiles.h"
 
+#include "TestData.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,7 @@ namespace VdmaTestFiles {
 
 QString Fixture(const QString& name)
 {
-    return QStringLiteral(QENTAR_TEST_DATA_DIR "/vdma/") + name;
+    return testDataPath(QStringLiteral("vdma/") + name);
 }
 
 QString ReadFixture(const QString& name)

@@ -2,6 +2,7 @@
 
 #include "platform/CRuntimeClass.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -20,12 +21,17 @@ QSet<QThread*> ThreadNotingApp::lookupThreads() const
     return m_threads;
 }
 
+QString builtTestModule(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/modulos/") + name + QStringLiteral(".so");
+}
+
 QString ModuleFolderTest::folderWith(const QStringList& modules)
 {
     const QString folder = QDir(dir.path()).filePath(QStringLiteral("modulos%1").arg(++m_folders));
     EXPECT_TRUE(QDir().mkpath(folder));
     for (const QString& module : modules) {
-        const QString source = QStringLiteral(QENTAR_TEST_MODULES_DIR "/%1.so").arg(module);
+        const QString source = builtTestModule(module);
         EXPECT_TRUE(QFile::copy(source, QDir(folder).filePath(module + QStringLiteral(".so")))) << qPrintable(source);
     }
     return folder + QLatin1Char('/');

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <mutex>
 
+// A test module as built, beside the test program ("TestPLTree" for TestPLTree.so).
+QString builtTestModule(const QString& name);
+
 // The test host, also noting on which threads the modules looked their texts up.
 class ThreadNotingApp : public RecordingApp
 {

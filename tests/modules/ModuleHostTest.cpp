@@ -78,7 +78,7 @@ TEST_F(ModuleHostTest, LookupsByCommandIdKindAndGuidFindTheFirstMatch)
 {
     ASSERT_EQ(manager.LoadModulesFromFolder(folderWith({"TestPLTree", "TestPLDiagram"})), 1);
     // A second library of the same kind is listed as well.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QENTAR_TEST_MODULES_DIR "/TestPLTree.so"),
+    ASSERT_TRUE(QFile::copy(builtTestModule(QStringLiteral("TestPLTree")),
                             QDir(dir.path()).filePath("TestPLTreeCopy.so")));
     ASSERT_TRUE(manager.LoadModule(QDir(dir.path()).filePath("TestPLTreeCopy.so")));
     ASSERT_EQ(kinds(), (std::vector<uint32_t>{7, 2, 2}));

@@ -1,4 +1,5 @@
 #include "ModuleFolder.h"
+#include "TestData.h"
 
 #include "app/CModulesInfoDlg.h"
 #include "app/ModuleVersionInfo.h"
@@ -53,7 +54,7 @@ TEST_F(ModulesInfoDlgTest, CaptionStaysEmptyWithoutItsText)
 TEST(ModuleVersionInfoTest, ReadsTheRecordFromTheLibraryFile)
 {
     ModuleVersionInfo info;
-    const QString path = QStringLiteral(QENTAR_TEST_MODULES_DIR "/TestPLTree.so");
+    const QString path = builtTestModule(QStringLiteral("TestPLTree"));
     ASSERT_TRUE(GetModuleVersionInfo(path, info, QStringLiteral("FileDescription")));
     EXPECT_EQ(info.value, QStringLiteral("Test module"));
     EXPECT_EQ(info.fileVersion, QStringLiteral("7.5.0.1"));
@@ -64,7 +65,7 @@ TEST(ModuleVersionInfoTest, ReadsTheRecordFromTheLibraryFile)
 
 TEST(ModuleVersionInfoTest, FilesWithoutARecordLeaveEverythingEmpty)
 {
-    QFile library(QStringLiteral(QENTAR_TEST_MODULES_DIR "/TestPLTree.so"));
+    QFile library(builtTestModule(QStringLiteral("TestPLTree")));
     ASSERT_TRUE(library.open(QIODevice::ReadOnly));
     const QByteArray bytes = library.readAll();
     // Section headers are at the end of the file: a cut copy points past its end.
@@ -75,8 +76,8 @@ TEST(ModuleVersionInfoTest, FilesWithoutARecordLeaveEverythingEmpty)
     file.write(bytes.left(bytes.size() - 64));
     file.close();
 
-    for (const QString& path : {QStringLiteral(QENTAR_TEST_MODULES_DIR "/TestPLDiagram.so"), cut,
-                                dir.filePath("missing.so"), QStringLiteral(QENTAR_TEST_DATA_DIR)}) {
+    for (const QString& path : {builtTestModule(QStringLiteral("TestPLDiagram")), cut,
+                                dir.filePath("missing.so"), testDataPath()}) {
         SCOPED_TRACE(path.toStdString());
         ModuleVersionInfo info{"stale", "1.0.0.0", "1.0.0.0"};
         EXPECT_FALSE(GetModuleVersionInfo(path, info, QStringLiteral("FileDescription")));

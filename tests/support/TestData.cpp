@@ -1,0 +1,11 @@
+#include "TestData.h"
+
+#include <QtGlobal>
+
+// The folder is compiled into this file alone, so the tests' objects do not depend on where
+// the sources were checked out.
+QString testDataPath(const QString& name)
+{
+    const QString root = qEnvironmentVariable("QENTAR_TEST_DATA", QStringLiteral(QENTAR_TEST_DATA_DIR));
+    return name.isEmpty() ? root : root + QLatin1Char('/') + name;
+}
