@@ -2,6 +2,7 @@
 
 #include "app/ButtonImage.h"
 #include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
 constexpr quint32 CloseButtonImage = 228;
 
 QLabel* link(const QString& address, QWidget* parent)

@@ -1,19 +1,13 @@
 #include "app/CAppSpellChecking.h"
 
 #include "app/IAppInterface.h"
+#include "app/Trace.h"
 #include "controls/CSpellCheckEdit.h"
-
-#include <QtDebug>
 
 using SpellCheckerAPI::CSpellCheckingFactory;
 using CustomUICtrls::CSpellCheckEdit;
 
 namespace {
-
-void trace(const QString& line)
-{
-    qDebug().noquote() << line;
-}
 
 struct MenuTextKey
 {

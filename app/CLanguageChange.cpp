@@ -3,11 +3,8 @@
 #include "app/CMovrekAppServices.h"
 #include "app/CQentarLanguageDb.h"
 #include "app/IFrameDocument.h"
+#include "app/LanguageSections.h"
 #include "platform/CSettingsStore.h"
-
-namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
-}
 
 CLanguageChange::CLanguageChange(CMovrekAppServices& services, CSettingsStore& settings, LanguagePicker pickLanguage,
                                  IFrameDocument* document, std::function<void()> closeMainWindow)

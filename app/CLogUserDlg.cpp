@@ -2,7 +2,9 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CSessionLogOn.h"
+#include "app/LanguageSections.h"
 #include "app/PreviousVersion.h"
+#include "app/Trace.h"
 #include "platform/CLdapConnection.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/PathUtils.h"
@@ -19,19 +21,12 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QtDebug>
 
 namespace RiskAssessmentUI {
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
 constexpr int UserNameLimit = 25;
 constexpr int PasswordLimit = 64;
-
-void trace(const QString& line)
-{
-    qDebug().noquote() << line;
-}
 
 QLabel* label(QWidget* parent, const char* id, const QString& text)
 {

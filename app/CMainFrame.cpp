@@ -10,6 +10,7 @@
 #include "app/CUserToolBars.h"
 #include "app/CWindowPlacement.h"
 #include "app/IFrameDocument.h"
+#include "app/LanguageSections.h"
 #include "app/MenuTranslator.h"
 #include "app/TVisualFramework.h"
 #include "controls/CMultiTabDlg.h"
@@ -38,7 +39,6 @@
 #include <QtDebug>
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
 const QString LayoutUi = QStringLiteral("RODEDEZAV_UI");
 const QString Workspace = QStringLiteral("Workspace");
 constexpr int DefaultLook = 216;

@@ -7,6 +7,7 @@
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
 #include "app/IFrameDocument.h"
+#include "app/LanguageSections.h"
 #include "controls/CMultiTabDlg.h"
 #include "platform/CSecretStore.h"
 #include "riskui/CAnalisysView.h"
@@ -29,7 +30,6 @@
 #include <QtDebug>
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
 const QString WebSite = QStringLiteral("https://www.qentar.com");
 const QString MonitoringTool = QStringLiteral("QentarRobotMonitor");
 

@@ -9,6 +9,7 @@
 #include "app/CViewMessage.h"
 #include "app/IFrameDocument.h"
 #include "app/TVisualFramework.h"
+#include "app/Trace.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CRuntimeClass.h"
 #include "riskui/CAnalisysView.h"
@@ -24,15 +25,9 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
-#include <QtDebug>
 
 namespace {
 constexpr int FirstPaneId = 0xE900;
-
-void trace(const QString& line)
-{
-    qDebug().noquote() << line;
-}
 
 bool isOfClass(const QWidget* window, const QMetaObject& viewClass)
 {

@@ -6,6 +6,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CTaskDialog.h"
 #include "platform/CSecretStore.h"
+#include "platform/GuiThreadDialog.h"
 
 #include <QMainWindow>
 
@@ -39,13 +40,15 @@ void CMovrekApp::ExitInstance()
 
 int CMovrekApp::DoMessageBox(const QString& prompt, unsigned style)
 {
-    QWidget* owner = activeWindow() ? activeWindow() : mainWindow();
-    return CQentarMessageBox::Show(owner, prompt, style, QLocale(GetUserLocaleName()));
+    return GuiThreadDialog::ShowBox(*this, style, [this, prompt, style] {
+        QWidget* owner = activeWindow() ? activeWindow() : mainWindow();
+        return CQentarMessageBox::Show(owner, prompt, style, QLocale(GetUserLocaleName()));
+    });
 }
 
 int CMovrekApp::ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request)
 {
-    return CTaskDialog::ask(parent, selectedOption, request, appName());
+    return GuiThreadDialog::Ask(*this, [&] { return CTaskDialog::ask(parent, selectedOption, request, appName()); });
 }
 
 QWidget* CMovrekApp::mainWindow() const

@@ -3,6 +3,7 @@
 
 #include "app/CMovrekAppServices.h"
 
+#include "app/LanguageSections.h"
 #include "platform/CArchive.h"
 #include "platform/Windows1252.h"
 #include "serialization/PathUtils.h"
@@ -21,13 +22,6 @@
 #include <QtDebug>
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
-
-QString programSubFolder(const QString& programFolder, const QString& name)
-{
-    return QDir(programFolder).filePath(name) + QLatin1Char('/');
-}
-
 // The folder's child of that name, or empty when the name would lead out of the folder.
 QString childPath(const QString& folder, const QString& name)
 {
@@ -74,17 +68,17 @@ QString CMovrekAppServices::GetEPI_ImgPath() const
 
 QString CMovrekAppServices::GetScoringsPath() const
 {
-    return programSubFolder(m_programFolder, QStringLiteral("scorings"));
+    return ProgramSubFolder(m_programFolder, QStringLiteral("scorings"));
 }
 
 QString CMovrekAppServices::GetValidationsPath() const
 {
-    return programSubFolder(m_programFolder, QStringLiteral("validations"));
+    return ProgramSubFolder(m_programFolder, QStringLiteral("validations"));
 }
 
 QString CMovrekAppServices::GetPLCsPath() const
 {
-    return programSubFolder(m_programFolder, QStringLiteral("PLCs"));
+    return ProgramSubFolder(m_programFolder, QStringLiteral("PLCs"));
 }
 
 QString CMovrekAppServices::GetTemplatesInstallationPath() const

@@ -4,6 +4,7 @@
 #include "app/CMovrekAppServices.h"
 
 #include "app/CProgramResources.h"
+#include "app/LanguageSections.h"
 #include "layout/CElementImage.h"
 #include "riskdata/HRNGapData.h"
 #include "serialization/CPicture.h"
@@ -21,7 +22,6 @@
 #include <new>
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
 const QString ElementPictureType = QStringLiteral("LAYOUTELE_IMG");
 const QString MeasurePictureType = QStringLiteral("CMEASURES_IMG");
 // Pictures of a resource library addressed by their resource number.

@@ -1,22 +1,17 @@
 #include "app/CMovrekAppServices.h"
 
+#include "app/Trace.h"
 #include "platform/CWaitCursor.h"
 #include "platform/CppSQLite3Query.h"
 #include "riskui/measures/CChooseUseCaseForDeviceDlg.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtDebug>
 
 #include <algorithm>
 #include <exception>
 
 namespace {
-
-void trace(const QString& line)
-{
-    qDebug().noquote() << line;
-}
 
 // The picture that stands for a device without icon is not used by the program itself.
 const QSize NoThumbnail(0, 0);

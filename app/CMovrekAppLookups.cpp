@@ -6,6 +6,7 @@
 #include "controls/CMultiLineCheckListBox.h"
 
 #include "app/CQentarLanguageDb.h"
+#include "app/LanguageSections.h"
 #include "app/MenuTranslator.h"
 #include "platform/CppSQLite3Exception.h"
 #include "platform/LocaleIds.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
 // The tip of the tool bar's "more" button, which carries no command of its own.
 constexpr int MoreButtonTextId = 33001;
 // Element function kinds whose elements may come from a component library.

@@ -2,13 +2,13 @@
 
 #include "app/CMovrekAppServices.h"
 
+#include "app/LanguageSections.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
-const QString PlUi = QStringLiteral("PL_UI");
 constexpr unsigned QuestionIcon = 32;
 constexpr int FirstOption = MsgBox::FirstTaskOptionId;
 

@@ -163,6 +163,8 @@ CppSQLite3Query CQentarLanguageDb::queryTable(const QString& base, const QString
 bool CQentarLanguageDb::readRows(const QString& context, const std::function<CppSQLite3Query()>& run,
                                  const RowReader& read)
 {
+    // Modules look their texts up from the threads that load them.
+    const std::lock_guard lock(m_readLock);
     try {
         CppSQLite3Query query = run();
         if (query.isNull())

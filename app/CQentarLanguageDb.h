@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,8 @@ private:
     bool m_opened = false;
     CppSQLite3DB m_db;
     QString m_language;
+    // Recursive: a row reader may look another text up.
+    std::recursive_mutex m_readLock;
 };
 
 // The process's language database (the one the application opens at start-up).

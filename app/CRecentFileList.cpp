@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 namespace {
-const QString Section = QStringLiteral("Recent File List");
+const QString RecentFilesSection = QStringLiteral("Recent File List");
 
 QString entryName(int index)
 {
@@ -24,7 +24,7 @@ CRecentFileList::CRecentFileList(CSettingsStore& settings, int size, QObject* pa
 void CRecentFileList::ReadList()
 {
     for (int i = 0; i < m_size; ++i) {
-        const QString path = m_settings.GetString(Section, entryName(i));
+        const QString path = m_settings.GetString(RecentFilesSection, entryName(i));
         if (!path.isEmpty() && !m_files.contains(path))
             m_files.append(path);
     }
@@ -32,9 +32,9 @@ void CRecentFileList::ReadList()
 
 void CRecentFileList::WriteList()
 {
-    m_settings.DeleteKey(Section);
+    m_settings.DeleteKey(RecentFilesSection);
     for (int i = 0; i < m_files.size(); ++i)
-        m_settings.WriteString(Section, entryName(i), m_files[i]);
+        m_settings.WriteString(RecentFilesSection, entryName(i), m_files[i]);
     emit changed();
 }
 

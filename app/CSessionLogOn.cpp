@@ -1,11 +1,11 @@
 #include "app/CSessionLogOn.h"
 
+#include "app/Trace.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QtDebug>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -18,11 +18,6 @@ const QString LastWinUser = QStringLiteral("LastWinUser");
 const QString LastDomain = QStringLiteral("LastDomain");
 const QString LastNetUser = QStringLiteral("LastNetUser");
 constexpr int MaxDomainLength = 254;
-
-void trace(const QString& line)
-{
-    qDebug().noquote() << line;
-}
 
 // A field of /proc/<pid>/stat, counted from 1; the command name in parentheses may hold spaces.
 qint64 procStatField(pid_t pid, int field)

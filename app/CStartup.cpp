@@ -9,6 +9,7 @@
 #include "app/SplashPicture.h"
 #include "app/MenuTranslator.h"
 #include "app/StartupTasks.h"
+#include "app/Trace.h"
 #include "platform/CSettingsStore.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/PLWarningTexts.h"
@@ -23,14 +24,8 @@
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QWidget>
-#include <QtDebug>
 
 namespace {
-void trace(const QString& line)
-{
-    qDebug().noquote() << line;
-}
-
 // Steps whose subsystem is not part of the program yet leave a trace of their own, so a
 // run shows what it went without.
 void skipped(const char* what)

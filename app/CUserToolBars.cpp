@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace {
-const QString Section = QStringLiteral("UserToolBars");
+const QString ToolBarsSection = QStringLiteral("UserToolBars");
 
 QString joined(const QList<int>& commands)
 {
@@ -37,14 +37,14 @@ CUserToolBars::CUserToolBars(QMainWindow& frame, CSettingsStore& settings, MakeA
 
 void CUserToolBars::Load()
 {
-    const int count = int(m_settings.GetInt(Section, QStringLiteral("Count"), 0));
+    const int count = int(m_settings.GetInt(ToolBarsSection, QStringLiteral("Count"), 0));
     for (int i = 0; i < count; ++i) {
-        const QString name = m_settings.GetString(Section, QStringLiteral("Name%1").arg(i));
+        const QString name = m_settings.GetString(ToolBarsSection, QStringLiteral("Name%1").arg(i));
         if (name.isEmpty())
             continue;
         QToolBar* bar = createBar(name);
         UserBar& user = m_bars.back();
-        user.commands = split(m_settings.GetString(Section, QStringLiteral("Buttons%1").arg(i)));
+        user.commands = split(m_settings.GetString(ToolBarsSection, QStringLiteral("Buttons%1").arg(i)));
         for (int command : user.commands)
             bar->addAction(m_makeAction(command, bar));
     }
@@ -145,10 +145,10 @@ QList<int> CUserToolBars::GetCommands(const QToolBar* bar) const
 
 void CUserToolBars::Save() const
 {
-    m_settings.DeleteKey(Section);
-    m_settings.WriteInt(Section, QStringLiteral("Count"), quint32(m_bars.size()));
+    m_settings.DeleteKey(ToolBarsSection);
+    m_settings.WriteInt(ToolBarsSection, QStringLiteral("Count"), quint32(m_bars.size()));
     for (size_t i = 0; i < m_bars.size(); ++i) {
-        m_settings.WriteString(Section, QStringLiteral("Name%1").arg(i), m_bars[i].bar->windowTitle());
-        m_settings.WriteString(Section, QStringLiteral("Buttons%1").arg(i), joined(m_bars[i].commands));
+        m_settings.WriteString(ToolBarsSection, QStringLiteral("Name%1").arg(i), m_bars[i].bar->windowTitle());
+        m_settings.WriteString(ToolBarsSection, QStringLiteral("Buttons%1").arg(i), joined(m_bars[i].commands));
     }
 }

@@ -6,11 +6,6 @@
 
 namespace {
 IAppInterface* g_current = nullptr;
-
-QString programSubFolder(const IAppInterface& app, const char* name)
-{
-    return QDir(app.GetProgramFolder()).filePath(QString::fromLatin1(name)) + QLatin1Char('/');
-}
 } // namespace
 
 IAppInterface::IAppInterface()
@@ -212,7 +207,7 @@ QString IAppInterface::GetSchemaFileForCategory(int, const QString&)
 
 QString IAppInterface::GetImagePath() const
 {
-    return programSubFolder(*this, "imagenes");
+    return ProgramSubFolder(GetProgramFolder(), QStringLiteral("imagenes"));
 }
 
 int IAppInterface::ReservedOperation(int32_t, int32_t, int32_t, int32_t)
@@ -237,7 +232,7 @@ QString IAppInterface::GetUserVDMAFolder() const
 
 QString IAppInterface::GetESSCatalogPath() const
 {
-    return programSubFolder(*this, "essd_catalogs");
+    return ProgramSubFolder(GetProgramFolder(), QStringLiteral("essd_catalogs"));
 }
 
 int IAppInterface::ElementTypeCouldHavePLSource(elementDbTypes) const
@@ -275,6 +270,11 @@ QString IAppInterface::Text(const QString& section, const QString& key, const QS
 QString IAppInterface::GetProgramFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString IAppInterface::ProgramSubFolder(const QString& programFolder, const QString& name)
+{
+    return QDir(programFolder).filePath(name) + QLatin1Char('/');
 }
 
 QString IAppInterface::GetAppVersionText() const

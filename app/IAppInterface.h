@@ -315,6 +315,10 @@ public:
     uint32_t GetDocVersion() const { return m_docVersion; }
     void SetFileVersionBeingRead(uint32_t version) { m_docVersion = version; }
 
+protected:
+    // A folder below the program folder, ending in the separator the path getters give.
+    static QString ProgramSubFolder(const QString& programFolder, const QString& name);
+
 private:
     uint32_t m_docVersion = CurrentDocVersion;
 };

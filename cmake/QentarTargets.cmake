@@ -17,6 +17,9 @@ function(qentar_add_test name)
   target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport GTest::gtest ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_precompile_headers(${name} REUSE_FROM QentarTestSupport)
+  # Fixtures live in anonymous namespaces; in a unity batch GCC takes the test files for
+  # headers and warns about every one of them.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   # Tests read the shipped databases and resource bundles from the program folder.
   add_dependencies(${name} QentarDatabases QentarMeasureRes QentarSharedRes)
   gtest_discover_tests(${name}

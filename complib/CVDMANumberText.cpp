@@ -6,7 +6,7 @@ namespace vdml {
 
 namespace {
 
-bool IsDigit(char c)
+bool IsDigitByte(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -15,7 +15,7 @@ bool IsDigit(char c)
 bool SkipDigits(const QByteArray& text, qsizetype& pos)
 {
     const qsizetype start = pos;
-    while (pos < text.size() && IsDigit(text[pos]))
+    while (pos < text.size() && IsDigitByte(text[pos]))
         ++pos;
     return pos > start;
 }
@@ -57,7 +57,7 @@ std::int32_t CVDMANumberText::ParseInteger(const QByteArray& text)
     std::int64_t value = 0;
     const qsizetype digits = pos;
     for (; pos < text.size(); ++pos) {
-        if (!IsDigit(text[pos]))
+        if (!IsDigitByte(text[pos]))
             return 0;
         value = value * 10 + (text[pos] - '0');
         if (value > std::numeric_limits<std::int32_t>::max())

@@ -12,7 +12,7 @@
 namespace {
 using XMLNode = rapidxml::xml_node<char>;
 
-void showMessage(const QString& text)
+void showReadError(const QString& text)
 {
     if (IAppInterface* app = IAppInterface::instance())
         app->DoMessageBox(text, MsgBox::MB_OK);
@@ -75,27 +75,27 @@ int ExchangeXMLHeader::Read(const QString& path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        showMessage(invalidFormat(QStringLiteral("cannot open file ") + path));
+        showReadError(invalidFormat(QStringLiteral("cannot open file ") + path));
         return 0;
     }
     // A file that is no exchange file at all is said so too: start-up ends on it, and
     // ending without a word would leave the user guessing.
     QByteArray text = parserText(file.readAll());
     if (text.isEmpty()) {
-        showMessage(invalidFormat(path));
+        showReadError(invalidFormat(path));
         return 0;
     }
     rapidxml::xml_document<char> document;
     try {
         document.parse<rapidxml::parse_default>(text.data());
     } catch (const rapidxml::parse_error& error) {
-        showMessage(QStringLiteral("ERROR: Parse error in file: character %1, file could not be imported!")
-                        .arg(QString::fromUtf8(error.what())));
+        showReadError(QStringLiteral("ERROR: Parse error in file: character %1, file could not be imported!")
+                          .arg(QString::fromUtf8(error.what())));
         return 0;
     }
     const XMLNode* root = document.first_node("QentarData");
     if (!root) {
-        showMessage(invalidFormat(path));
+        showReadError(invalidFormat(path));
         return 0;
     }
     readText(*root, "QentarProjectFile", projectFile);

@@ -2,6 +2,7 @@
 
 #include "app/ButtonImage.h"
 #include "app/CMovrekAppServices.h"
+#include "app/LanguageSections.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CIdRefList.h"
@@ -32,7 +33,6 @@ namespace LayoutMatrixUI {
 
 namespace {
 const QString UiSection = QStringLiteral("RODEDEZAV_UI");
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
 constexpr quint32 OkButtonImage = 228;
 constexpr quint32 CancelButtonImage = 229;
 constexpr int ElementRole = Qt::UserRole;

@@ -1,5 +1,7 @@
 #include "platform/DibReader.h"
 
+#include "platform/LittleEndian.h"
+
 #include <QDebug>
 #include <QtEndian>
 
@@ -10,8 +12,6 @@
 
 namespace {
 
-constexpr quint32 CoreHeaderSize = 12;
-constexpr quint32 InfoHeaderSize = 40;
 constexpr quint32 UncompressedRgb = 0;
 
 struct DibHeader
@@ -29,31 +29,25 @@ struct DibHeader
     qint64 stride() const { return (qint64(width) * bitCount + 31) / 32 * 4; }
 };
 
-template <class T>
-T field(QByteArrayView bytes, qsizetype offset)
-{
-    return qFromLittleEndian<T>(bytes.data() + offset);
-}
-
 std::optional<DibHeader> parseHeader(QByteArrayView info)
 {
     if (info.size() < qsizetype(sizeof(quint32)))
         return std::nullopt;
     DibHeader header;
-    const quint32 size = field<quint32>(info, 0);
+    const quint32 size = readLittleEndian<quint32>(info, 0);
     qint64 height = 0;
     quint32 coloursUsed = 0;
-    if (size == CoreHeaderSize && info.size() >= CoreHeaderSize) {
-        header.width = field<quint16>(info, 4);
-        height = field<quint16>(info, 6);
-        header.bitCount = field<quint16>(info, 10);
+    if (size == DibReader::CoreHeaderSize && info.size() >= DibReader::CoreHeaderSize) {
+        header.width = readLittleEndian<quint16>(info, 4);
+        height = readLittleEndian<quint16>(info, 6);
+        header.bitCount = readLittleEndian<quint16>(info, 10);
         header.colourEntrySize = 3;
-    } else if (size >= InfoHeaderSize && size <= quint32(info.size())) {
-        header.width = field<qint32>(info, 4);
-        height = field<qint32>(info, 8);
-        header.bitCount = field<quint16>(info, 14);
-        header.compression = field<quint32>(info, 16);
-        coloursUsed = field<quint32>(info, 32);
+    } else if (size >= DibReader::InfoHeaderSize && size <= quint32(info.size())) {
+        header.width = readLittleEndian<qint32>(info, 4);
+        height = readLittleEndian<qint32>(info, 8);
+        header.bitCount = readLittleEndian<quint16>(info, 14);
+        header.compression = readLittleEndian<quint32>(info, 16);
+        coloursUsed = readLittleEndian<quint32>(info, 32);
     } else {
         return std::nullopt;
     }

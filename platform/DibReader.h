@@ -11,6 +11,10 @@
 class DibReader
 {
 public:
+    // The two header forms by their size in bytes.
+    static constexpr int CoreHeaderSize = 12;
+    static constexpr int InfoHeaderSize = 40;
+
     // A bitmap whose header (with its colour table) and rows lie apart; null when not read.
     static QImage read(QByteArrayView info, QByteArrayView bits);
     // A packed bitmap: header, colour table and rows in one block.

@@ -1,40 +1,30 @@
 #include "platform/MetafileHeader.h"
 
-#include <QtEndian>
+#include "platform/LittleEndian.h"
 
 #include <cmath>
-
-namespace {
-
-template <class T>
-int field(QByteArrayView bytes, int offset)
-{
-    return int(qFromLittleEndian<T>(bytes.data() + offset));
-}
-
-} // namespace
 
 template <class T>
 MetafileHeader::Corners MetafileHeader::cornersAt(QByteArrayView bytes, int offset)
 {
     constexpr int step = int(sizeof(T));
-    return Corners{field<T>(bytes, offset), field<T>(bytes, offset + step), field<T>(bytes, offset + 2 * step),
-                   field<T>(bytes, offset + 3 * step)};
+    return Corners{readLittleEndian<T>(bytes, offset), readLittleEndian<T>(bytes, offset + step),
+                   readLittleEndian<T>(bytes, offset + 2 * step), readLittleEndian<T>(bytes, offset + 3 * step)};
 }
 
 MetafileHeader::MetafileHeader(QByteArrayView bytes)
 {
-    if (bytes.size() >= EnhancedHeaderSize && field<quint32>(bytes, 0) == 1
-        && quint32(field<quint32>(bytes, 40)) == EnhancedSignature) {
+    if (bytes.size() >= EnhancedHeaderSize && readLittleEndian<quint32>(bytes, 0) == 1
+        && readLittleEndian<quint32>(bytes, 40) == EnhancedSignature) {
         m_kind = Kind::Enhanced;
         m_bounds = cornersAt<qint32>(bytes, 8);
         m_frame = cornersAt<qint32>(bytes, 24);
-        m_deviceWidth = field<qint32>(bytes, 72);
-        m_millimetresWidth = field<qint32>(bytes, 80);
-    } else if (bytes.size() >= PlaceableHeaderSize && quint32(field<quint32>(bytes, 0)) == PlaceableKey) {
+        m_deviceWidth = readLittleEndian<qint32>(bytes, 72);
+        m_millimetresWidth = readLittleEndian<qint32>(bytes, 80);
+    } else if (bytes.size() >= PlaceableHeaderSize && readLittleEndian<quint32>(bytes, 0) == PlaceableKey) {
         m_kind = Kind::Placeable;
         m_bounds = cornersAt<qint16>(bytes, 6);
-        m_unitsPerInch = field<quint16>(bytes, 14);
+        m_unitsPerInch = readLittleEndian<quint16>(bytes, 14);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/CLogFont.h"
 #include "platform/ColorRef.h"
 #include "platform/DibReader.h"
+#include "platform/LittleEndian.h"
 #include "platform/MetafileDeviceContext.h"
 #include "platform/MetafileHeader.h"
 #include "platform/MetafileRecord.h"
@@ -28,12 +29,6 @@ enum Record : quint16 {
     Pie = 0x081A, Chord = 0x0830, DibBitBlt = 0x0940, ExtTextOut = 0x0A32, DibStretchBlt = 0x0B41, StretchDib = 0x0F43
 };
 
-template <class T>
-T field(QByteArrayView bytes, qsizetype offset)
-{
-    return qFromLittleEndian<T>(bytes.data() + offset);
-}
-
 // Records keep rectangles as bottom, right, top and left.
 QRectF reversedRect(MetafileRecord& record, qint64 offset)
 {
@@ -53,8 +48,8 @@ template <class Visit>
 bool forEachRecord(QByteArrayView bytes, qsizetype first, Visit visit)
 {
     for (qsizetype offset = first; bytes.size() - offset >= Parameters;) {
-        const quint64 size = 2 * quint64(field<quint32>(bytes, offset));
-        const quint16 type = field<quint16>(bytes, offset + 4);
+        const quint64 size = 2 * quint64(readLittleEndian<quint32>(bytes, offset));
+        const quint16 type = readLittleEndian<quint16>(bytes, offset + 4);
         if (size < Parameters || size > quint64(bytes.size() - offset))
             return false;
         if (type == Eof)
@@ -112,17 +107,17 @@ std::optional<WmfPlayer::Layout> WmfPlayer::layout() const
     Layout layout;
     if (MetafileHeader(m_bytes).kind() == MetafileHeader::Kind::Placeable) {
         layout.firstRecord = MetafileHeader::PlaceableHeaderSize;
-        layout.box = QRectF(QPointF(field<qint16>(m_bytes, 6), field<qint16>(m_bytes, 8)),
-                            QPointF(field<qint16>(m_bytes, 10), field<qint16>(m_bytes, 12)))
+        layout.box = QRectF(QPointF(readLittleEndian<qint16>(m_bytes, 6), readLittleEndian<qint16>(m_bytes, 8)),
+                            QPointF(readLittleEndian<qint16>(m_bytes, 10), readLittleEndian<qint16>(m_bytes, 12)))
                          .normalized();
     }
     const qsizetype header = layout.firstRecord;
     if (m_bytes.size() - header < HeaderSize)
         return std::nullopt;
-    const quint16 type = field<quint16>(m_bytes, header);
-    if ((type != 1 && type != 2) || field<quint16>(m_bytes, header + 2) != HeaderWords)
+    const quint16 type = readLittleEndian<quint16>(m_bytes, header);
+    if ((type != 1 && type != 2) || readLittleEndian<quint16>(m_bytes, header + 2) != HeaderWords)
         return std::nullopt;
-    layout.objectCount = field<quint16>(m_bytes, header + 10);
+    layout.objectCount = readLittleEndian<quint16>(m_bytes, header + 10);
     layout.firstRecord += HeaderSize;
     if (layout.box.isEmpty())
         layout.box = firstWindow(layout.firstRecord);

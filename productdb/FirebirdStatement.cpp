@@ -12,23 +12,6 @@
 #include <vector>
 
 namespace {
-struct FreeArea
-{
-    void operator()(XSQLDA* area) const { std::free(area); }
-};
-using Area = std::unique_ptr<XSQLDA, FreeArea>;
-
-Area makeArea(int count)
-{
-    const int capacity = std::max(count, 1);
-    Area area(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(capacity))));
-    if (!area)
-        throw FirebirdException(QByteArrayLiteral("Out of memory"));
-    area->version = SQLDA_VERSION1;
-    area->sqln = short(capacity);
-    return area;
-}
-
 int baseType(const XSQLVAR& column)
 {
     return column.sqltype & ~1;
@@ -69,6 +52,24 @@ int statementType(FirebirdHandle* statement)
 // The output columns of a prepared statement and the buffers the client fills for each row.
 struct FirebirdStatement::Descriptor
 {
+    // Here, not in the anonymous namespace: a member's type must not come from there.
+    struct FreeArea
+    {
+        void operator()(XSQLDA* area) const { std::free(area); }
+    };
+    using Area = std::unique_ptr<XSQLDA, FreeArea>;
+
+    static Area makeArea(int count)
+    {
+        const int capacity = std::max(count, 1);
+        Area area(static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(capacity))));
+        if (!area)
+            throw FirebirdException(QByteArrayLiteral("Out of memory"));
+        area->version = SQLDA_VERSION1;
+        area->sqln = short(capacity);
+        return area;
+    }
+
     Area area;
     std::vector<std::vector<char>> buffers;
     std::vector<ISC_SHORT> nulls;
@@ -129,18 +130,18 @@ void FirebirdStatement::Execute(const QByteArray& sql, const QByteArrayList& par
     FirebirdException::throwOnError(status);
 
     auto output = std::make_unique<Descriptor>();
-    output->area = makeArea(1);
+    output->area = Descriptor::makeArea(1);
     isc_dsql_prepare(status, m_transaction->Handle(), &m_handle, 0, sql.constData(), SQL_DIALECT_V6,
                      output->area.get());
     FirebirdException::throwOnError(status);
     if (output->area->sqld > output->area->sqln) {
-        output->area = makeArea(output->area->sqld);
+        output->area = Descriptor::makeArea(output->area->sqld);
         isc_dsql_describe(status, &m_handle, SQL_DIALECT_V6, output->area.get());
         FirebirdException::throwOnError(status);
     }
     output->allocate();
 
-    Area input = makeArea(int(parameters.size()));
+    Descriptor::Area input = Descriptor::makeArea(int(parameters.size()));
     isc_dsql_describe_bind(status, &m_handle, SQL_DIALECT_V6, input.get());
     FirebirdException::throwOnError(status);
     if (input->sqld != parameters.size())

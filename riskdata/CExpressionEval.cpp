@@ -1,6 +1,7 @@
 #include "riskdata/CExpressionEval.h"
 
 #include "platform/Windows1252.h"
+#include "serialization/AsciiDigit.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,16 +20,9 @@ constexpr char OperatorChars[] = "+-*/%";
 constexpr char Negation = '~';
 constexpr quint8 NegationPrecedence = 3;
 
-enum class Last { None, Operand, Operator, Opening, Closing };
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 bool isStaticOperatorChar(char c)
@@ -163,6 +157,8 @@ void addRows(std::map<std::string, CExpressionEval::FunctionInfo>& functions, co
 
 struct CExpressionEval::Scan
 {
+    enum class Last { None, Operand, Operator, Opening, Closing };
+
     Scan(const std::string& text, int& error, int depth) : text(text), error(error), depth(depth) {}
 
     const std::string& text;
@@ -234,7 +230,7 @@ bool CExpressionEval::SetVariableValue(const std::string& name, double value)
 
 bool CExpressionEval::IsValidVariableName(const std::string& name)
 {
-    if (name.empty() || isDigit(name.front()) || isStaticOperatorChar(name.front()))
+    if (name.empty() || isAsciiDigit(name.front()) || isStaticOperatorChar(name.front()))
         return false;
     for (const char c : name) {
         if (isBlank(c))
@@ -268,7 +264,8 @@ double CExpressionEval::evaluate(const std::string& expression, int& error, int 
             scanned = scanOpening(scan);
         else if (c == ')')
             scanned = scanClosing(scan);
-        else if (isDigit(c) || c == '.' || (isSign(c) && !scan.afterOperand() && (isDigit(next) || next == '.')))
+        else if (isAsciiDigit(c) || c == '.'
+                 || (isSign(c) && !scan.afterOperand() && (isAsciiDigit(next) || next == '.')))
             scanned = scanNumber(scan);
         else if (isOperatorChar(c))
             scanned = scanOperator(scan);
@@ -296,14 +293,14 @@ bool CExpressionEval::scanOpening(Scan& scan)
     if (++scan.openParentheses > MaxNesting)
         return fail(scan, NestingTooDeep, "(", scan.position);
     scan.operators.push_back('(');
-    scan.last = Last::Opening;
+    scan.last = Scan::Last::Opening;
     ++scan.position;
     return true;
 }
 
 bool CExpressionEval::scanClosing(Scan& scan)
 {
-    if (scan.last == Last::Opening || scan.last == Last::Operator)
+    if (scan.last == Scan::Last::Opening || scan.last == Scan::Last::Operator)
         return fail(scan, MissingOperand, ")", scan.position);
     while (!scan.operators.empty() && scan.operators.back() != '(') {
         if (!applyTopOperator(scan, false))
@@ -313,7 +310,7 @@ bool CExpressionEval::scanClosing(Scan& scan)
         return fail(scan, InvalidOperator, ")", scan.position);
     scan.operators.pop_back();
     --scan.openParentheses;
-    scan.last = Last::Closing;
+    scan.last = Scan::Last::Closing;
     ++scan.position;
     return true;
 }
@@ -340,7 +337,7 @@ bool CExpressionEval::scanOperator(Scan& scan)
             return false;
         scan.operators.push_back(op);
     }
-    scan.last = Last::Operator;
+    scan.last = Scan::Last::Operator;
     ++scan.position;
     return true;
 }
@@ -355,7 +352,7 @@ bool CExpressionEval::scanNumber(Scan& scan)
     if (!ParseNumber(token, value))
         return fail(scan, InvalidToken, token, scan.position);
     scan.values.push_back(value);
-    scan.last = Last::Operand;
+    scan.last = Scan::Last::Operand;
     scan.position += length;
     return true;
 }
@@ -391,7 +388,7 @@ bool CExpressionEval::scanName(Scan& scan)
     } else {
         return fail(scan, InvalidToken, name, scan.position);
     }
-    scan.last = Last::Operand;
+    scan.last = Scan::Last::Operand;
     return true;
 }
 
@@ -440,7 +437,7 @@ std::size_t CExpressionEval::GetTokenLength(const std::string& text, std::size_t
     const auto isMantissa = [&](std::size_t to) {
         bool digit = false;
         for (std::size_t i = body; i < to; ++i) {
-            if (isDigit(text[i]))
+            if (isAsciiDigit(text[i]))
                 digit = true;
             else if (text[i] != '.' && text[i] != ',')
                 return false;
@@ -468,11 +465,11 @@ bool CExpressionEval::ParseNumber(const std::string& token, double& value)
         ++i;
     }
     bool mantissaDigits = false;
-    for (; i < token.size() && isDigit(token[i]); ++i, mantissaDigits = true)
+    for (; i < token.size() && isAsciiDigit(token[i]); ++i, mantissaDigits = true)
         normalized += token[i];
     if (i < token.size() && (token[i] == '.' || token[i] == ',')) {
         normalized += '.';
-        for (++i; i < token.size() && isDigit(token[i]); ++i, mantissaDigits = true)
+        for (++i; i < token.size() && isAsciiDigit(token[i]); ++i, mantissaDigits = true)
             normalized += token[i];
     }
     if (!mantissaDigits)
@@ -483,7 +480,7 @@ bool CExpressionEval::ParseNumber(const std::string& token, double& value)
         if (i < token.size() && isSign(token[i]))
             normalized += token[i++];
         const std::size_t digits = i;
-        for (; i < token.size() && isDigit(token[i]); ++i)
+        for (; i < token.size() && isAsciiDigit(token[i]); ++i)
             normalized += token[i];
         if (i == digits)
             return false;

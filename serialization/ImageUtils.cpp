@@ -1,6 +1,7 @@
 #include "serialization/ImageUtils.h"
 
 #include "app/IAppInterface.h"
+#include "platform/DibReader.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -15,8 +16,6 @@
 #include <cstring>
 
 namespace {
-constexpr int InfoHeaderSize = 40;
-constexpr int CoreHeaderSize = 12;
 
 // Smallest picture at least `size` wide, else the largest; the deeper one among equals.
 bool fitsBetter(const QImage& candidate, const QImage& best, int size)
@@ -74,10 +73,10 @@ int GetDIBColorTableSize(QByteArrayView header)
     if (header.size() < 4)
         return 0;
     const quint32 headerSize = qFromLittleEndian<quint32>(header.data());
-    if (headerSize == CoreHeaderSize && header.size() >= CoreHeaderSize)
+    if (headerSize == DibReader::CoreHeaderSize && header.size() >= DibReader::CoreHeaderSize)
         return paletteBytes(qFromLittleEndian<quint16>(header.data() + 10), 3);
     // Later header forms keep the same fields at the same places.
-    if (headerSize >= InfoHeaderSize && header.size() >= InfoHeaderSize) {
+    if (headerSize >= DibReader::InfoHeaderSize && header.size() >= DibReader::InfoHeaderSize) {
         const quint32 usedColours = qFromLittleEndian<quint32>(header.data() + 32);
         return usedColours ? static_cast<int>(usedColours * 4) : paletteBytes(qFromLittleEndian<quint16>(header.data() + 14), 4);
     }
@@ -99,9 +98,9 @@ QByteArray BitmapToDIB(const QImage& bitmap)
     const int stride = (bits * width + 31) / 32 * 4;
     const int tableSize = paletteBytes(bits, 4);
 
-    QByteArray dib(InfoHeaderSize + tableSize + stride * height, '\0');
+    QByteArray dib(DibReader::InfoHeaderSize + tableSize + stride * height, '\0');
     uchar* out = reinterpret_cast<uchar*>(dib.data());
-    qToLittleEndian<quint32>(InfoHeaderSize, out);
+    qToLittleEndian<quint32>(DibReader::InfoHeaderSize, out);
     qToLittleEndian<qint32>(width, out + 4);
     qToLittleEndian<qint32>(height, out + 8);
     qToLittleEndian<quint16>(1, out + 12);
@@ -109,13 +108,13 @@ QByteArray BitmapToDIB(const QImage& bitmap)
     qToLittleEndian<quint32>(stride * height, out + 20);
 
     const QList<QRgb> table = source.colorTable();
-    uchar* entry = out + InfoHeaderSize;
+    uchar* entry = out + DibReader::InfoHeaderSize;
     for (qsizetype i = 0; i < table.size() && i * 4 < tableSize; ++i, entry += 4) {
         entry[0] = qBlue(table[i]);
         entry[1] = qGreen(table[i]);
         entry[2] = qRed(table[i]);
     }
-    uchar* rows = out + InfoHeaderSize + tableSize;
+    uchar* rows = out + DibReader::InfoHeaderSize + tableSize;
     const size_t rowBytes = std::min<size_t>(stride, source.bytesPerLine());
     for (int y = 0; y < height; ++y)
         std::memcpy(rows + static_cast<size_t>(height - 1 - y) * stride, source.constScanLine(y), rowBytes);

@@ -1,5 +1,7 @@
 #include "serialization/XMLValueText.h"
 
+#include "serialization/AsciiDigit.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -25,14 +27,9 @@ QByteArray shortestRealText(Real value)
     }
 }
 
-bool isDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
-
 qsizetype skipDigits(QByteArrayView text, qsizetype pos)
 {
-    while (pos < text.size() && isDigit(text[pos]))
+    while (pos < text.size() && isAsciiDigit(text[pos]))
         ++pos;
     return pos;
 }

@@ -1,6 +1,7 @@
 #include "productdb/manager/CUDMDependenciesDlg.h"
 
 #include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/PathUtils.h"
 
@@ -15,7 +16,6 @@
 namespace UniversalDbUI {
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
 const QColor CatalogBackground(32, 225, 255);
 
 QString uiText(const QString& key, const QString& englishDefault)

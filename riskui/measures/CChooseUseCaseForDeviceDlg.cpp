@@ -3,6 +3,7 @@
 #include "app/ButtonImage.h"
 #include "app/CProgramResources.h"
 #include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
 #include "complib/CDevice.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "layout/CIdRefList.h"
@@ -41,8 +42,6 @@ QString CChooseUseCaseForDeviceDlg::s_dcText2;
 int CChooseUseCaseForDeviceDlg::s_fulfilCategory = 1;
 
 namespace {
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
-const QString PlUi = QStringLiteral("PL_UI");
 constexpr quint32 OkBitmap = 228;
 constexpr quint32 CancelBitmap = 229;
 constexpr int DCIcon = 156;

@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "KeyTarget.h"
 #include "RecordingApp.h"
 #include "app/CAboutDlg.h"
 #include "app/CExModuleManager.h"
@@ -147,16 +148,6 @@ private:
     QStringList& m_offers;
     bool m_takes;
 };
-
-// Receives the keys nobody took.
-class KeyTarget : public QWidget
-{
-public:
-    int received = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent*) override { ++received; }
-};
 } // namespace
 
 // Framework modules (the PL diagram test module, loaded twice) around a plain-view module.
@@ -230,7 +221,7 @@ TEST_F(ModuleKeyFilterTest, WithoutMainWindowKeysGoTheirUsualWay)
 
 namespace {
 // A project that counts what the language change does to it.
-class FakeDocument : public IFrameDocument
+class LanguageChangeDocument : public IFrameDocument
 {
 public:
     bool modified = false;
@@ -317,7 +308,7 @@ protected:
     QString usersPath;
     dbUserData user;
     ZubLanguage chosen;
-    FakeDocument document;
+    LanguageChangeDocument document;
     int presetId = -1, closes = 0;
 };
 
@@ -349,7 +340,7 @@ TEST_F(LanguageChangeTest, RunsTheSequenceOrStopsWithNothingChanged)
         host->boxes.clear();
         host->boxAnswers = c.answers;
         closes = 0;
-        document = FakeDocument();
+        document = LanguageChangeDocument();
         document.modified = c.modified;
         document.saveWorks = c.saveWorks;
         host->SetLanguage(ZubLanguage());

@@ -3,6 +3,7 @@
 #include "AppServicesFixture.h"
 #include "ScopedHome.h"
 #include "SlapdServer.h"
+#include "app/CSessionLogOn.h"
 #include "app/CUserLogOn.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
@@ -32,6 +33,8 @@ protected:
     CSettingsStore settings{QStringLiteral("Software\\Qentar\\Qentar"), config.path()};
     CSettingsStore vendorKey{QLatin1String(CUserLogOn::VendorKey), config.path()};
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
+    // The vendor key's section of this program version's session.
+    const QString sessionKey = CSessionLogOn::SessionKeyName();
 
 private:
     static std::map<bool, std::unique_ptr<SlapdServer>>& servers();

@@ -15,10 +15,6 @@
 #include <functional>
 
 namespace {
-constexpr int PLTreeCommand = 13;
-constexpr int PLDiagramCommand = 14;
-constexpr int ReqMatrixCommand = 15;
-
 struct EnablingCase
 {
     int command;

@@ -56,6 +56,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// The commands the frame gives the three test modules the fixture loads.
+constexpr int PLTreeCommand = 13;
+constexpr int PLDiagramCommand = 14;
+constexpr int ReqMatrixCommand = 15;
+
 // The application's services with the PL tree, PL diagram and requirements matrix test
 // modules loaded, and a main frame over them on settings of its own.
 class MainFrameFixture : public AppServicesFixture

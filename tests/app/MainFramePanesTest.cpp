@@ -33,8 +33,6 @@ public:
     }
     void InvalidateLastPopulatedPLC() override { calls << QStringLiteral("plc"); }
 };
-
-constexpr int PLDiagramCommand = 14;
 } // namespace
 
 class MainFramePanesTest : public MainFrameFixture

@@ -23,12 +23,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-constexpr int PLTreeCommand = 13;
-constexpr int PLDiagramCommand = 14;
-constexpr int ReqMatrixCommand = 15;
-} // namespace
-
 class MainFrameTest : public MainFrameFixture
 {
 protected:

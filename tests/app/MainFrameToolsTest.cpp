@@ -1,4 +1,5 @@
 // Accelerators and their routing, recent files and tool bar customisation of the main frame.
+#include "KeyTarget.h"
 #include "MainFrameFixture.h"
 #include "app/CMenuResources.h"
 #include "app/COutlookBar.h"
@@ -18,19 +19,6 @@
 #include <functional>
 
 namespace {
-constexpr int PLDiagramCommand = 14;
-
-// Counts the keys it receives.
-class KeyTarget : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    int received = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent*) override { ++received; }
-};
-
 QStringList paths(std::initializer_list<const char*> names)
 {
     QStringList list;

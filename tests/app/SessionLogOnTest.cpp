@@ -6,8 +6,6 @@
 #include <QDirIterator>
 
 namespace {
-const QString Key = CSessionLogOn::SessionKeyName();
-
 // Every byte the settings keep, to show what never lands there.
 QByteArray allSettingsText(const QString& folder)
 {
@@ -27,57 +25,57 @@ class SessionLogOnTest : public LogOnFixture
 
 TEST_F(SessionLogOnTest, RemembersTheDirectoryAccountWithThePasswordOnlyAmongTheSecrets)
 {
-    EXPECT_EQ(Key, QStringLiteral("Qentar v7.5.0.0"));
+    EXPECT_EQ(sessionKey, QStringLiteral("Qentar v7.5.0.0"));
     {
-        CSessionLogOn session(vendorKey, secrets, Key);
+        CSessionLogOn session(vendorKey, secrets, sessionKey);
         EXPECT_EQ(session.GetWinUser(), CSessionLogOn::CurrentUserName());
         EXPECT_TRUE(session.GetNetUser().isEmpty());
         session.SetNetLogon(1);
         session.SetDirectoryUser(QStringLiteral("ana"), QStringLiteral("corp.example.com"), QStringLiteral("Pa55-word"));
     }
-    EXPECT_EQ(vendorKey.GetInt(Key, QStringLiteral("IsNetLogon"), 7), 1u);
-    EXPECT_EQ(vendorKey.GetString(Key, QStringLiteral("LastWinUser")), CSessionLogOn::CurrentUserName());
-    EXPECT_TRUE(vendorKey.ValueExists(Key, QStringLiteral("LastLogOnH")));
-    EXPECT_TRUE(vendorKey.ValueExists(Key, QStringLiteral("LastLogOnL")));
+    EXPECT_EQ(vendorKey.GetInt(sessionKey, QStringLiteral("IsNetLogon"), 7), 1u);
+    EXPECT_EQ(vendorKey.GetString(sessionKey, QStringLiteral("LastWinUser")), CSessionLogOn::CurrentUserName());
+    EXPECT_TRUE(vendorKey.ValueExists(sessionKey, QStringLiteral("LastLogOnH")));
+    EXPECT_TRUE(vendorKey.ValueExists(sessionKey, QStringLiteral("LastLogOnL")));
     EXPECT_FALSE(allSettingsText(config.path()).contains("Pa55-word"));
 
-    CSessionLogOn next(vendorKey, secrets, Key);
+    CSessionLogOn next(vendorKey, secrets, sessionKey);
     EXPECT_EQ(next.GetNetUser(), QStringLiteral("ana"));
     EXPECT_EQ(next.GetPassword(), QStringLiteral("Pa55-word"));
     EXPECT_EQ(next.GetLastDomain(), QStringLiteral("corp.example.com"));
 
     // A store whose keyring did not answer has nothing to offer the next run.
     CSecretStore otherRun(CSecretStore::Backend::MemoryOnly);
-    EXPECT_TRUE(CSessionLogOn(vendorKey, otherRun, Key).GetPassword().isEmpty());
+    EXPECT_TRUE(CSessionLogOn(vendorKey, otherRun, sessionKey).GetPassword().isEmpty());
 }
 
 TEST_F(SessionLogOnTest, AResetSessionRecordsNoUserAndKeepsTheRememberedAccount)
 {
     {
-        CSessionLogOn session(vendorKey, secrets, Key);
+        CSessionLogOn session(vendorKey, secrets, sessionKey);
         session.SetDirectoryUser(QStringLiteral("ana"), QStringLiteral("corp"), QStringLiteral("first"));
     }
     {
-        CSessionLogOn session(vendorKey, secrets, Key);
+        CSessionLogOn session(vendorKey, secrets, sessionKey);
         session.SetNetLogon(1);
         session.SetDirectoryUser(QStringLiteral("bob"), QStringLiteral("corp"), QStringLiteral("second"));
         session.Reset();
     }
-    EXPECT_EQ(vendorKey.GetInt(Key, QStringLiteral("IsNetLogon"), 7), 0u);
-    EXPECT_TRUE(vendorKey.GetString(Key, QStringLiteral("LastWinUser"), QStringLiteral("x")).isEmpty());
-    const CSessionLogOn next(vendorKey, secrets, Key);
+    EXPECT_EQ(vendorKey.GetInt(sessionKey, QStringLiteral("IsNetLogon"), 7), 0u);
+    EXPECT_TRUE(vendorKey.GetString(sessionKey, QStringLiteral("LastWinUser"), QStringLiteral("x")).isEmpty());
+    const CSessionLogOn next(vendorKey, secrets, sessionKey);
     EXPECT_EQ(next.GetNetUser(), QStringLiteral("ana"));
     EXPECT_EQ(next.GetPassword(), QStringLiteral("first"));
 }
 
 TEST_F(SessionLogOnTest, TheLastDomainIsReadOnlyWithARememberedAccount)
 {
-    ASSERT_TRUE(vendorKey.WriteString(Key, QStringLiteral("LastDomain"), QStringLiteral("corp")));
-    EXPECT_TRUE(CSessionLogOn(vendorKey, secrets, Key).GetLastDomain().isEmpty());
+    ASSERT_TRUE(vendorKey.WriteString(sessionKey, QStringLiteral("LastDomain"), QStringLiteral("corp")));
+    EXPECT_TRUE(CSessionLogOn(vendorKey, secrets, sessionKey).GetLastDomain().isEmpty());
     // The session above wrote its own (empty) domain back when it ended.
-    ASSERT_TRUE(vendorKey.WriteString(Key, QStringLiteral("LastDomain"), QStringLiteral("corp")));
-    ASSERT_TRUE(vendorKey.WriteString(Key, QStringLiteral("LastNetUser"), QStringLiteral("ana")));
-    EXPECT_EQ(CSessionLogOn(vendorKey, secrets, Key).GetLastDomain(), QStringLiteral("corp"));
+    ASSERT_TRUE(vendorKey.WriteString(sessionKey, QStringLiteral("LastDomain"), QStringLiteral("corp")));
+    ASSERT_TRUE(vendorKey.WriteString(sessionKey, QStringLiteral("LastNetUser"), QStringLiteral("ana")));
+    EXPECT_EQ(CSessionLogOn(vendorKey, secrets, sessionKey).GetLastDomain(), QStringLiteral("corp"));
 }
 
 TEST_F(SessionLogOnTest, PreviousVersionsAreComparedPartByPart)

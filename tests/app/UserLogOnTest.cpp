@@ -9,7 +9,6 @@
 #include <QTimer>
 
 namespace {
-const QString Key = CSessionLogOn::SessionKeyName();
 const QString UnixFailure = QStringLiteral("FATAL ERROR: Failed to login current Window's user into Qentar.");
 
 // Once the log-on dialog runs modally: fills the password and presses the button.
@@ -99,8 +98,8 @@ TEST_F(UserLogOnTest, StartUpLogsTheUnixAccountOnAndRecordsTheSession)
     ASSERT_TRUE(logOn().Run());
     EXPECT_EQ(host->GetLoggedUserName(), CSessionLogOn::CurrentUserName());
     EXPECT_EQ(host->GetLoggedUser().NetworkLogin, 0);
-    EXPECT_EQ(vendorKey.GetInt(Key, QStringLiteral("IsNetLogon"), 7), 0u);
-    EXPECT_EQ(vendorKey.GetString(Key, QStringLiteral("LastWinUser")), CSessionLogOn::CurrentUserName());
+    EXPECT_EQ(vendorKey.GetInt(sessionKey, QStringLiteral("IsNetLogon"), 7), 0u);
+    EXPECT_EQ(vendorKey.GetString(sessionKey, QStringLiteral("LastWinUser")), CSessionLogOn::CurrentUserName());
 }
 
 TEST_F(UserLogOnTest, AFailedLogOnIsFatalAndRecordsNoUser)
@@ -115,7 +114,7 @@ TEST_F(UserLogOnTest, AFailedLogOnIsFatalAndRecordsNoUser)
     EXPECT_EQ(host->boxes.back().style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     EXPECT_TRUE(host->GetLoggedUserName().isEmpty());
     EXPECT_FALSE(host->UserCanEdit());
-    EXPECT_TRUE(vendorKey.GetString(Key, QStringLiteral("LastWinUser"), QStringLiteral("x")).isEmpty());
+    EXPECT_TRUE(vendorKey.GetString(sessionKey, QStringLiteral("LastWinUser"), QStringLiteral("x")).isEmpty());
 }
 
 class DirectoryLogOnTest : public UserLogOnTest
@@ -128,7 +127,7 @@ protected:
             GTEST_SKIP() << "slapd is not installed";
         settings.WriteString(QLatin1String(CUserLogOn::SettingsKey), QLatin1String(CUserLogOn::DomainValue),
                              directoryDomain());
-        vendorKey.WriteString(Key, QStringLiteral("LastNetUser"), QStringLiteral("ana"));
+        vendorKey.WriteString(sessionKey, QStringLiteral("LastNetUser"), QStringLiteral("ana"));
     }
 };
 
@@ -138,9 +137,9 @@ TEST_F(DirectoryLogOnTest, TheDialogsUserIsLoggedOnAndRemembered)
     ASSERT_TRUE(logOn().Run());
     EXPECT_EQ(host->GetLoggedUserName(), QStringLiteral("ana"));
     EXPECT_EQ(host->GetLoggedUser().NetworkLogin, 1);
-    EXPECT_EQ(vendorKey.GetInt(Key, QStringLiteral("IsNetLogon"), 7), 1u);
-    EXPECT_EQ(vendorKey.GetString(Key, QStringLiteral("LastDomain")), directoryDomain());
-    EXPECT_EQ(CSessionLogOn(vendorKey, secrets, Key).GetPassword(), QLatin1String(SlapdServer::Password));
+    EXPECT_EQ(vendorKey.GetInt(sessionKey, QStringLiteral("IsNetLogon"), 7), 1u);
+    EXPECT_EQ(vendorKey.GetString(sessionKey, QStringLiteral("LastDomain")), directoryDomain());
+    EXPECT_EQ(CSessionLogOn(vendorKey, secrets, sessionKey).GetPassword(), QLatin1String(SlapdServer::Password));
 }
 
 TEST_F(DirectoryLogOnTest, CancelEndsSilently)
@@ -149,5 +148,5 @@ TEST_F(DirectoryLogOnTest, CancelEndsSilently)
     EXPECT_FALSE(logOn().Run());
     EXPECT_TRUE(host->boxes.empty());
     EXPECT_TRUE(host->GetLoggedUserName().isEmpty());
-    EXPECT_EQ(vendorKey.GetInt(Key, QStringLiteral("IsNetLogon"), 7), 0u);
+    EXPECT_EQ(vendorKey.GetInt(sessionKey, QStringLiteral("IsNetLogon"), 7), 0u);
 }

@@ -24,10 +24,10 @@ using namespace LayoutMatrixSpace;
 
 namespace {
 
-using Names = std::set<std::string>;
+using KindNames = std::set<std::string>;
 
 // The names of the kind tests that answer true for the object.
-Names trueKinds(const CLayoutObject& object)
+KindNames trueKinds(const CLayoutObject& object)
 {
     const std::pair<const char*, int> kinds[] = {
         {"Element", object.IsLayoutElement()},       {"Label", object.IsElementWithLabel()},
@@ -42,7 +42,7 @@ Names trueKinds(const CLayoutObject& object)
         {"Link", object.IsLayoutLink()},             {"LogicSB", object.IsLogicSB()},
         {"Validable", object.IsValidable()},         {"Subsystem", object.CouldBeSubsystem()},
     };
-    Names names;
+    KindNames names;
     for (const auto& [name, value] : kinds) {
         if (value)
             names.insert(name);
@@ -56,7 +56,7 @@ struct KindCase
     std::function<CLayoutObject*()> create;
     const char* baseName;
     quint16 schema;
-    Names kinds;
+    KindNames kinds;
 };
 
 class LayoutObjectKinds : public testing::TestWithParam<KindCase>
@@ -77,9 +77,9 @@ TEST_P(LayoutObjectKinds, AnswerTheirKindsAndRuntimeClass)
     EXPECT_EQ(created->GetRuntimeClass(), runtimeClass) << "created by name when read";
 }
 
-const Names typed = {"Element", "Label", "Typed"};
+const KindNames typed = {"Element", "Label", "Typed"};
 
-Names with(Names names, const Names& more)
+KindNames with(KindNames names, const KindNames& more)
 {
     names.insert(more.begin(), more.end());
     return names;

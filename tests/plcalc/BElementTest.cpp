@@ -1,6 +1,7 @@
 #include "plcalc/BElement.h"
 
 #include "ArchiveBytes.h"
+#include "PLTestObjects.h"
 #include "plcalc/PLWarningTexts.h"
 #include "serialization/CPicture.h"
 
@@ -9,24 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace PerformanceLevelCalculation;
+using PLTestObjects::fromB10d;
+using PLTestObjects::Infinity;
 
 namespace {
-
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-
-BElement fromB10d(double b10d, double sfNop, double processCycles)
-{
-    BElement e;
-    e.SetName(QStringLiteral("Valve"));
-    e.SetMTTFdFrom(ElementMTTFdFromB10d);
-    e.SetB10d(b10d);
-    e.SetProcCycles(processCycles);
-    e.SetNop(sfNop);
-    return e;
-}
 
 // Operations per year from days, hours a day and seconds per cycle (ISO 13849-1, C.4.2).
 double operationsPerYear(double days, double hoursPerDay, double secondsPerCycle)
@@ -56,7 +45,7 @@ TEST(BElement, MTTFdAndT10dFromB10d)
         {"no operations: nothing to derive, no infinity", 200000, 0, 0, 0.0, 0.0, 1},
     };
     for (const B10dCase& c : cases) {
-        BElement e = fromB10d(c.b10d, c.sfNop, c.processCycles);
+        BElement e = fromB10d(QStringLiteral("Valve"), c.b10d, c.sfNop, c.processCycles);
         EXPECT_DOUBLE_EQ(e.GetMTTFd(), c.mttfd) << c.name;
         EXPECT_DOUBLE_EQ(e.GetT10d(), c.t10d) << c.name;
         EXPECT_TRUE(std::isfinite(e.GetT10d())) << c.name;
@@ -77,7 +66,7 @@ TEST(BElement, NopFollowsOnlyAnMTTFdFromB10d)
     EXPECT_EQ(direct.GetMTTFdB10d(), 42.0);
     EXPECT_EQ(direct.GetNop(), 1000.0);
 
-    BElement derived = fromB10d(100000, 1000, 0);
+    BElement derived = fromB10d(QStringLiteral("Valve"), 100000, 1000, 0);
     EXPECT_DOUBLE_EQ(derived.GetMTTFdB10d(), 1000.0);
     derived.SetProcCycles(1000);
     EXPECT_DOUBLE_EQ(derived.GetMTTFdB10d(), 1000.0) << "process cycles only store";

@@ -5,14 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace PLTestObjects;
 
 namespace {
-
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-const QString A = QStringLiteral("A");
 
 struct BlockCase
 {

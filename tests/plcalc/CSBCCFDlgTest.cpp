@@ -16,7 +16,7 @@ using namespace PerformanceLevelCalculation;
 
 namespace {
 
-PLCCFData directData(double score)
+PLCCFData directCCF(double score)
 {
     PLCCFData data;
     data.SetDirectCCF(score);
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(CCFPage, DirectScoreBelow65IsDrawnRed)
 {
-    PLCCFData data = directData(64);
+    PLCCFData data = directCCF(64);
     CSBCCFDlg page(&data, &host);
     page.show();
     auto* entry = Ctrl<QLineEdit>(&page, 1062);
@@ -190,7 +190,7 @@ TEST_F(CCFPage, SwitchingSourceStoresTheDirectScoreShownAndTellsTheHost)
 TEST_F(CCFPage, OkButtonOnlyWhenThePageMayCloseItself)
 {
     for (const int shown : {0, 1}) {
-        PLCCFData data = directData(80);
+        PLCCFData data = directCCF(80);
         QWidget tabs;
         CSBCCFDlg page(&data);
         page.EnableOkButton(shown);

@@ -23,7 +23,7 @@ Subsistema* computed(sbCategories category, double pfh, int faultExclusion = 0)
     return s;
 }
 
-struct PLCase
+struct FunctionPLCase
 {
     const char* name;
     std::vector<std::pair<sbCategories, double>> subsystems; // category, PFH
@@ -34,13 +34,13 @@ struct PLCase
 
 TEST(FuncData, PFHIsTheSumAndPLTheLowest)
 {
-    const PLCase cases[] = {
+    const FunctionPLCase cases[] = {
         {"two of PL e sum to PL d", {{Category3, 6e-8}, {Category4, 6e-8}}, 0, 1.2e-7, 'd'},
         {"a subsystem without PL", {{Category3, 6e-8}, {Category1, 0.0}}, 0, 6e-8, '-'},
         {"a lower subsystem PL wins", {{Category3, 2e-6}, {Category4, 1e-8}}, 0, 2.01e-6, 'c'},
         {"all fault-excluded: the categories' letters", {{Category2, 5e-6}, {Category3, 5e-6}}, 1, 0.0, 'd'},
     };
-    for (const PLCase& c : cases) {
+    for (const FunctionPLCase& c : cases) {
         FuncData sf;
         for (const auto& [category, pfh] : c.subsystems)
             sf.AddSubsistema(computed(category, pfh, c.faultExclusion));

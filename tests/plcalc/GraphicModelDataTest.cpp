@@ -14,18 +14,10 @@
 
 using namespace PerformanceLevelCalculation;
 using GraphicModelTestSupport::directSubsystem;
+using GraphicModelTestSupport::gfxBlock;
 using GraphicModelTestSupport::safetyFunction;
 
 namespace {
-
-BloquePLGfx gfxBlock(const QString& name, std::initializer_list<long> ids)
-{
-    BloquePLGfx block;
-    block.SetName(name);
-    for (long id : ids)
-        block.AddElementRefToBl(id);
-    return block;
-}
 
 // A subsystem of the category given whose channels hold one block each with the ids.
 SubsistemaPLGfx subsystemWith(sbCategories category, std::initializer_list<long> first,

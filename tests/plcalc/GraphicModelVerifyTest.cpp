@@ -1,6 +1,7 @@
 #include "plcalc/PLWarningTexts.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 
+#include "FindingLines.h"
 #include "GraphicModelTestSupport.h"
 #include "layout/CLayoutInputElement.h"
 
@@ -21,15 +22,6 @@ const QString S2 = QStringLiteral("S2");
 SBError entry(int level, int text, const QString& name)
 {
     return {level, PLWarningTexts::Format(text, {name})};
-}
-
-// One line per finding, so that a failure shows both lists.
-std::vector<std::string> listed(const std::vector<SBError>& errors)
-{
-    std::vector<std::string> lines;
-    for (const SBError& e : errors)
-        lines.push_back(std::to_string(e.level) + " " + e.text.toStdString());
-    return lines;
 }
 
 SubsistemaPLGfx sound(const QString& name = S1)

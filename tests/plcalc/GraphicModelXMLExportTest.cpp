@@ -28,7 +28,7 @@ std::string exported(CPLDiagramData& model)
     return text;
 }
 
-std::string golden(const char* name)
+std::string xmlGolden(const char* name)
 {
     QFile file(testDataPath(QStringLiteral("xml/") + QLatin1String(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
@@ -39,7 +39,7 @@ TEST(GraphicModelXMLExport, AccessPointsWithTheirSafetyFunctions)
     RisksAssessmentSpace::CAccessPoints accessPoints;
     CPLDiagramData model;
     buildExportModel(model, accessPoints);
-    EXPECT_EQ(exported(model), golden("graphic-model.xml"));
+    EXPECT_EQ(exported(model), xmlGolden("graphic-model.xml"));
 }
 
 TEST(GraphicModelXMLExport, NothingWithoutAccessPointList)

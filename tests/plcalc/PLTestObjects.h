@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <limits>
 
 // Elements, blocks and channels of the standard model built from their numbers.
 namespace PLTestObjects {
@@ -15,6 +16,11 @@ namespace PLTestObjects {
 using namespace PerformanceLevelCalculation;
 
 using Channel = PLChannelListTemplate<Bloque>;
+
+// The MTTFd of a part whose faults are all excluded.
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+// A name for parts whose name does not matter.
+inline const QString A = QStringLiteral("A");
 
 inline BElement element(const QString& name, double mttfd, double dc = 0.0, int faultExclusion = 0)
 {
@@ -25,6 +31,19 @@ inline BElement element(const QString& name, double mttfd, double dc = 0.0, int 
     e.SetDCFrom(ElementDCDirect);
     e.SetDirectDC(dc);
     e.SetFaultExclusion(faultExclusion);
+    return e;
+}
+
+// An element whose MTTFd follows from its B10d and its operations per year: the safety
+// function's and the process's.
+inline BElement fromB10d(const QString& name, double b10d, double sfNop, double processCycles = 0.0)
+{
+    BElement e;
+    e.SetName(name);
+    e.SetMTTFdFrom(ElementMTTFdFromB10d);
+    e.SetB10d(b10d);
+    e.SetProcCycles(processCycles);
+    e.SetNop(sfNop);
     return e;
 }
 

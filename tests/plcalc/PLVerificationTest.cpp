@@ -1,6 +1,7 @@
 #include "plcalc/PLWarningTexts.h"
 #include "plcalc/Subsistema.h"
 
+#include "FindingLines.h"
 #include "PLTestObjects.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +33,6 @@ SBError note(int text, std::initializer_list<QVariant> arguments = {})
     return {2, PLWarningTexts::Format(text, arguments)};
 }
 
-// One line per finding, so that a failure shows both lists.
-std::vector<std::string> listed(const std::vector<SBError>& errors)
-{
-    std::vector<std::string> lines;
-    for (const SBError& e : errors)
-        lines.push_back(std::to_string(e.level) + " " + e.text.toStdString());
-    return lines;
-}
-
 Bloque oneElement(double mttfd, double dc = 90)
 {
     return block(B, {element(E, mttfd, dc)});
@@ -52,7 +44,7 @@ void replaceBlocks(SCanal& channel, const Bloque& only)
     channel.AddBlock(only);
 }
 
-struct BlockCase
+struct BlockVerifyCase
 {
     const char* name;
     std::function<void(Bloque&)> setUp; // on a named block of one element
@@ -62,7 +54,7 @@ struct BlockCase
 
 TEST(PLVerification, Block)
 {
-    const BlockCase cases[] = {
+    const BlockVerifyCase cases[] = {
         {"sound", [](Bloque&) {}, {}, 1},
         {"direct MTTFd below 3 years",
          [](Bloque& b) {
@@ -88,7 +80,7 @@ TEST(PLVerification, Block)
         {"an element with a short mission time", [](Bloque& b) { b.GetElementList().front().SetMT(10); },
          {warning(7, {E})}, 0},
     };
-    for (const BlockCase& c : cases) {
+    for (const BlockVerifyCase& c : cases) {
         Bloque b = oneElement(30);
         c.setUp(b);
         std::vector<SBError> errors;

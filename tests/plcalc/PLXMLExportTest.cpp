@@ -62,16 +62,6 @@ QStringList attributeNames(const XMLNode* node)
     return names;
 }
 
-BElement fromB10d(const QString& name, double b10d, double nop)
-{
-    BElement e;
-    e.SetName(name);
-    e.SetMTTFdFrom(ElementMTTFdFromB10d);
-    e.SetB10d(b10d);
-    e.SetNop(nop);
-    return e;
-}
-
 Bloque directBlock(const QString& name, double mttfd, std::initializer_list<BElement> elements)
 {
     Bloque b = block(name, elements);

@@ -6,7 +6,6 @@ using namespace PLTestObjects;
 
 namespace {
 
-const QString A = QStringLiteral("A");
 const double Tenth = double(0.1f);
 
 // A channel of one block of one element.
@@ -15,7 +14,7 @@ Channel single(double mttfd, double dc = 0.0, int faultExclusion = 0)
     return channel({block(A, {element(A, mttfd, dc, faultExclusion)})});
 }
 
-struct MTTFdCase
+struct ChannelsMTTFdCase
 {
     const char* name;
     sbCategories category;
@@ -29,7 +28,7 @@ struct MTTFdCase
 TEST(PLSubsystemInterface, SubsystemMTTFdFromChannels)
 {
     const double sym30and60 = 2.0 / 3.0 * (30 + 60 - 20); // 46.67
-    const MTTFdCase cases[] = {
+    const ChannelsMTTFdCase cases[] = {
         {"B, capped at 100", CategoryB, 150, 0, 1, 100, 15},
         {"1", Category1, 70, 0, 1, 70, 7},
         {"2, test channel under half", Category2, 40, 15, 0, 0, 4},
@@ -40,7 +39,7 @@ TEST(PLSubsystemInterface, SubsystemMTTFdFromChannels)
         {"3, each channel capped at 100", Category3, 150, 150, 1, 100, 15},
         {"4, capped at 2500 only", Category4, 150, 150, 1, 150, 15},
     };
-    for (const MTTFdCase& c : cases) {
+    for (const ChannelsMTTFdCase& c : cases) {
         TestSubsystem s;
         s.SetCategory(c.category);
         s.first = single(c.first);

@@ -1,3 +1,4 @@
+#include "ZoneOutlines.h"
 #include "riskdata/CRiskZone.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,6 @@
 using namespace RisksAssessmentSpace;
 
 namespace {
-
-constexpr int Design = CRiskZone::DesignOutline;
-constexpr int Layout = CRiskZone::LayoutOutline;
 
 const QColor White(255, 255, 255);
 const QColor Red(255, 0, 0);

@@ -1,3 +1,4 @@
+#include "ZoneOutlines.h"
 #include "riskdata/CRiskZone.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@ using namespace RisksAssessmentSpace;
 
 namespace {
 
-constexpr int Design = CRiskZone::DesignOutline;
-constexpr int Layout = CRiskZone::LayoutOutline;
 constexpr int Invalid = 2;
 constexpr unsigned None = CRiskZone::NoIndex;
 

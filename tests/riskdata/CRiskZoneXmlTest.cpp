@@ -25,12 +25,12 @@ void writeText(const QString& path, const QByteArray& text)
     file.write(text);
 }
 
-const std::vector<QPoint> Triangle{{10, 10}, {30, 10}, {20, 40}};
+const std::vector<QPoint> CellTriangle{{10, 10}, {30, 10}, {20, 40}};
 
 class ZoneXml : public ::testing::Test
 {
 protected:
-    ZoneXml() : zone(Triangle.data(), int(Triangle.size()))
+    ZoneXml() : zone(CellTriangle.data(), int(CellTriangle.size()))
     {
         zone.SetID(4);
         zone.SetDescription(QStringLiteral("Robot cell"));
@@ -71,8 +71,8 @@ TEST_F(ZoneXml, WritesTheGoldenFileAndReadsItBack)
     EXPECT_EQ(read.GetAccessPointType(), 3);
     EXPECT_EQ(read.GetLabelColor(), 0x00102030u);
     EXPECT_EQ(read.GetGeometryType(), CRiskZone::Polygon);
-    EXPECT_EQ(read.GetDesignPoints(), Triangle);
-    EXPECT_EQ(read.GetLayoutPoints(), Triangle);
+    EXPECT_EQ(read.GetDesignPoints(), CellTriangle);
+    EXPECT_EQ(read.GetLayoutPoints(), CellTriangle);
     EXPECT_EQ(entryCodes(read), std::vector<int>{7});
     EXPECT_EQ(read.GetTaskCount(), 1);
     ASSERT_EQ(read.GetModesLst().size(), 1u);

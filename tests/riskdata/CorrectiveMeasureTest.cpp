@@ -1,3 +1,4 @@
+#include "HazardTestSupport.h"
 #include "PictureSamples.h"
 #include "RecordingApp.h"
 #include "RiskRecordTestSupport.h"
@@ -10,6 +11,7 @@
 
 using namespace RisksAssessmentSpace;
 using namespace RiskRecordTest;
+using HazardTest::measure;
 
 namespace {
 
@@ -27,13 +29,6 @@ public:
         return 1;
     }
 };
-
-MCData measure(std::vector<int> path)
-{
-    MCData m;
-    m.ReplaceOptions(path);
-    return m;
-}
 
 MCData fullMeasure()
 {

@@ -6,10 +6,6 @@ using RiskRecordTest::Version;
 
 namespace {
 
-constexpr int Initial = userDefHRN::HRNInitial;
-constexpr int Final = userDefHRN::HRNFinal;
-constexpr int Gap = userDefHRN::HRNGap;
-
 // A hazard with something in every part of its form.
 void fill(RiskData& hazard)
 {

@@ -12,6 +12,11 @@ namespace HazardTest {
 
 using namespace RisksAssessmentSpace;
 
+// The score sets of a hazard.
+constexpr int Initial = userDefHRN::HRNInitial;
+constexpr int Final = userDefHRN::HRNFinal;
+constexpr int Gap = userDefHRN::HRNGap;
+
 // A measure with the given option path, PLr, safety function and category.
 inline MCData measure(std::vector<int> options, int PLr = 0, quint32 sf = 0, int category = 0)
 {

@@ -2,14 +2,6 @@
 
 using namespace HazardTest;
 
-namespace {
-
-constexpr int Initial = userDefHRN::HRNInitial;
-constexpr int Final = userDefHRN::HRNFinal;
-constexpr int Gap = userDefHRN::HRNGap;
-
-} // namespace
-
 TEST(RiskData, NewHazardAppliesWithoutMeasures)
 {
     RiskData hazard;

@@ -29,7 +29,8 @@ QImage pattern(int width, int height)
     return image;
 }
 
-bool samePixels(const QImage& a, const QImage& b)
+// Colours only: the alpha channel does not count.
+bool sameRgbPixels(const QImage& a, const QImage& b)
 {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
@@ -132,7 +133,7 @@ TEST(ImageUtilsDib, PackedBitmapsReadBackUnchanged)
         ASSERT_EQ(dib.size(), 40 + GetDIBColorTableSize(dib) + c.stride * c.image.height()) << c.bits;
         EXPECT_EQ(qFromLittleEndian<quint16>(dib.constData() + 14), c.bits);
         EXPECT_EQ(qFromLittleEndian<qint32>(dib.constData() + 8), c.image.height()) << "bottom-up rows";
-        EXPECT_TRUE(samePixels(readDib(dib), c.image)) << c.bits;
+        EXPECT_TRUE(sameRgbPixels(readDib(dib), c.image)) << c.bits;
     }
     EXPECT_TRUE(BitmapToDIB(QImage()).isEmpty());
 }
@@ -167,7 +168,7 @@ TEST(ImageUtilsClipboard, BitmapRoundTrip)
     const QImage image = pattern(7, 4);
     RecordingApp app;
     ASSERT_TRUE(SetClipboardBitmap(image, nullptr));
-    EXPECT_TRUE(samePixels(GetClipboardBitmap(), image));
+    EXPECT_TRUE(sameRgbPixels(GetClipboardBitmap(), image));
     EXPECT_FALSE(SetClipboardBitmap(QImage(), nullptr));
     EXPECT_TRUE(app.boxes.empty());
 
@@ -182,10 +183,10 @@ TEST(ImageUtilsBytes, SaveAndLoad)
     ASSERT_TRUE(SaveImageToBytes(image, png, "PNG"));
     QImage loaded;
     ASSERT_TRUE(LoadImageFromBytes(png, loaded));
-    EXPECT_TRUE(samePixels(loaded, image));
+    EXPECT_TRUE(sameRgbPixels(loaded, image));
     QImage fromMemory;
     EXPECT_TRUE(LoadImageFromMemory(png.constData(), png.size(), fromMemory));
-    EXPECT_TRUE(samePixels(fromMemory, image));
+    EXPECT_TRUE(sameRgbPixels(fromMemory, image));
 
     QByteArray jpeg;
     ASSERT_TRUE(SaveImageToBytes(image, jpeg));

@@ -21,8 +21,6 @@
 
 namespace {
 
-const QByteArray Emf = sampleEnhancedMetafile();
-
 // A document with one member of each picture kind.
 class XmlAlbum : public ISerializableObject
 {
@@ -49,7 +47,7 @@ public:
         m_owned = std::make_unique<CPicture>(bitmap.mirrored());
         m_background.CreateFromTrueColorBitmap(bitmap.scaled(8, 6));
         m_photo = bitmap.transformed(QTransform().rotate(90));
-        m_plan.SetBits(Emf);
+        m_plan.SetBits(sampleEnhancedMetafile());
     }
 
     // Each member's picture, a null image or empty bytes when it has none.

@@ -54,7 +54,8 @@ inline FuncDataPLGfx safetyFunction(const QString& name, char plr, double nop, s
     return f;
 }
 
-inline BloquePLGfx block(const QString& name, std::initializer_list<long> elements)
+// A block of the graphic model referring to the elements by id.
+inline BloquePLGfx gfxBlock(const QString& name, std::initializer_list<long> elements)
 {
     BloquePLGfx b;
     b.SetName(name);
@@ -105,8 +106,8 @@ inline void buildExportModel(CPLDiagramData& model, RisksAssessmentSpace::CAcces
     category2.SetCategory(Category2);
     category2.SetChannelsMTTFd(100);
     category2.SetChannelsPFh(1.2345e-6);
-    category2.GetFirstChannelGfx()->AddBlock(block(QStringLiteral("V1"), {1}));
-    category2.GetTestChannelGfx()->AddBlock(block(QStringLiteral("T1"), {2, 77}));
+    category2.GetFirstChannelGfx()->AddBlock(gfxBlock(QStringLiteral("V1"), {1}));
+    category2.GetTestChannelGfx()->AddBlock(gfxBlock(QStringLiteral("T1"), {2, 77}));
     category2.GetTestChannelGfx()->SetTest(1);
     model.InsertSBPair(5, category2);
 
@@ -114,9 +115,9 @@ inline void buildExportModel(CPLDiagramData& model, RisksAssessmentSpace::CAcces
     category3.SetName(QStringLiteral("Doors"));
     category3.SetCategory(Category3);
     category3.SetChannelsMTTFd(62.5);
-    category3.GetFirstChannelGfx()->AddBlock(block(QStringLiteral("D1"), {3}));
-    category3.GetRealSecondChannel()->AddBlock(block(QStringLiteral("D2"), {3}));
-    category3.GetTestChannelGfx()->AddBlock(block(QStringLiteral("unused"), {1}));
+    category3.GetFirstChannelGfx()->AddBlock(gfxBlock(QStringLiteral("D1"), {3}));
+    category3.GetRealSecondChannel()->AddBlock(gfxBlock(QStringLiteral("D2"), {3}));
+    category3.GetTestChannelGfx()->AddBlock(gfxBlock(QStringLiteral("unused"), {1}));
     model.InsertSBPair(6, category3);
 
     SubsistemaPLGfx faultExcluded = directSubsystem(QStringLiteral("Guard lock"), 'e', 0.0);

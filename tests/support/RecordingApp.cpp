@@ -1,5 +1,7 @@
 #include "RecordingApp.h"
 
+#include "platform/GuiThreadDialog.h"
+
 namespace {
 QImage pictureOf(const std::map<uint16_t, QImage>& pictures, uint16_t type)
 {
@@ -49,12 +51,12 @@ QString RecordingApp::GetUserImageFolder() const
 
 int RecordingApp::DoMessageBox(const QString& prompt, unsigned style)
 {
-    return recordBox(prompt, style);
+    return GuiThreadDialog::ShowBox(m_guiThread, style, [this, prompt, style] { return recordBox(prompt, style); });
 }
 
 int RecordingApp::ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request)
 {
-    return recordQuestion(selectedOption, request);
+    return GuiThreadDialog::Ask(m_guiThread, [&] { return recordQuestion(selectedOption, request); });
 }
 
 QString RecordingApp::GetProgramFolder() const

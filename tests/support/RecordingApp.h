@@ -4,6 +4,7 @@
 #include "app/IAppInterface.h"
 
 #include <QMap>
+#include <QObject>
 #include <QPair>
 #include <QStringList>
 #include <map>
@@ -34,4 +35,9 @@ public:
     int DoMessageBox(const QString& prompt, unsigned style) override;
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
     QString GetProgramFolder() const override;
+
+private:
+    // Boxes are recorded on the GUI thread, as the program shows them there: the recorder
+    // is never touched by two threads at once.
+    QObject m_guiThread;
 };
