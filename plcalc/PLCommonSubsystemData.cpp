@@ -91,17 +91,30 @@ void PLCommonSubsystemData::CustomCopy(const PLCommonSubsystemData& source, int 
 
 // ---- PL letters
 
+namespace {
+
+// A sum of PFHs that lands on a limit of the table can come out a rounding unit below it
+// (2e-6 + 1e-6 is one): it counts as on the limit, so the letter is that of the value
+// shown and never the better one. Real values differ from a limit by far more than this.
+bool reachesLimit(double pfh, double limit)
+{
+    constexpr double RoundingMargin = 1e-9;
+    return pfh >= limit * (1.0 - RoundingMargin);
+}
+
+} // namespace
+
 char PLCommonSubsystemData::ComputePLfromPFh(double pfh)
 {
-    if (pfh == 0.0 || std::isnan(pfh) || pfh >= 1e-4)
+    if (pfh == 0.0 || std::isnan(pfh) || reachesLimit(pfh, 1e-4))
         return NoPL;
-    if (pfh >= 1e-5)
+    if (reachesLimit(pfh, 1e-5))
         return 'a';
-    if (pfh >= 3e-6)
+    if (reachesLimit(pfh, 3e-6))
         return 'b';
-    if (pfh >= 1e-6)
+    if (reachesLimit(pfh, 1e-6))
         return 'c';
-    if (pfh >= 1e-7)
+    if (reachesLimit(pfh, 1e-7))
         return 'd';
     return 'e';
 }

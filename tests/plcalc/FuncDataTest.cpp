@@ -1,6 +1,7 @@
 #include "plcalc/FuncData.h"
 
 #include "ArchiveBytes.h"
+#include "PFHLimitCases.h"
 #include "PLTestObjects.h"
 #include "serialization/CPicture.h"
 
@@ -46,6 +47,17 @@ TEST(FuncData, PFHIsTheSumAndPLTheLowest)
             sf.AddSubsistema(computed(category, pfh, c.faultExclusion));
         EXPECT_EQ(sf.ComputePFh(), 1) << c.name;
         EXPECT_DOUBLE_EQ(sf.GetPFh(), c.pfh) << c.name;
+        EXPECT_EQ(sf.ComputePLfromPFh(sf.GetPFh()), c.pl) << c.name;
+    }
+}
+
+TEST(FuncData, SummedPFHOnALimitTakesThatLimitsLetter)
+{
+    for (const PFHLimitCase& c : pfhLimitCases()) {
+        FuncData sf;
+        for (double pfh : c.subsystems)
+            sf.AddSubsistema(computed(Category4, pfh));
+        sf.ComputePFh();
         EXPECT_EQ(sf.ComputePLfromPFh(sf.GetPFh()), c.pl) << c.name;
     }
 }

@@ -1,4 +1,5 @@
 #include "GraphicModelFixture.h"
+#include "PFHLimitCases.h"
 
 #include <utility>
 
@@ -106,6 +107,22 @@ TEST_F(GraphicModelRecalcTest, SummedPFhBelowLowestPLWins)
     makeDirect(addSubsystem(21, Category1, {}, {}), 'e', 9e-8);
     EXPECT_EQ(plOf({20, 21}), 'c');
     EXPECT_NEAR(model.GetSafetyFunctionById(3)->GetPFh(), 1.04e-6, 1e-12);
+}
+
+TEST_F(GraphicModelRecalcTest, SummedPFhOnALimitTakesThatLimitsLetter)
+{
+    for (const PFHLimitCase& c : pfhLimitCases()) {
+        model.GetSafetyFunctionMap().erase(3);
+        FuncDataPLGfx& function = addFunction(3, 1, {});
+        long id = 20;
+        for (double pfh : c.subsystems) {
+            makeDirect(addSubsystem(id, Category4, {}, {}), 'e', pfh);
+            function.GetPLGfxSubsystems()->IdRefAdd(id++);
+        }
+        model.ReCalculate(3);
+        model.ComputePFh(&function);
+        EXPECT_EQ(model.ComputePLfromPFh(&function), c.pl) << c.name;
+    }
 }
 
 TEST_F(GraphicModelRecalcTest, RecalculationOfSetsAndAll)
