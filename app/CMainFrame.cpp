@@ -188,8 +188,8 @@ void CMainFrame::OnCreate()
 
 void CMainFrame::applyApplicationLook()
 {
-    // The look names a colour style of the original's visual manager; Qt's style serves
-    // every look, and the value is kept for the next run.
+    // The stored look names a colour style of the window; Qt's style serves every look
+    // alike, and the value is written back so the setting is kept for the next run.
     const quint32 look = m_settings.GetInt(QString(), QStringLiteral("ApplicationLook"), DefaultLook);
     m_settings.WriteInt(QString(), QStringLiteral("ApplicationLook"), look);
 }

@@ -177,7 +177,7 @@ CArchive& CArchive::operator>>(QUuid& id)
 }
 
 // QRect's right and bottom are inclusive, the file's exclusive; unsigned arithmetic
-// keeps extreme coordinates wrapping like the original's 32-bit values.
+// wraps extreme coordinates within 32 bits, as stored project files hold them.
 CArchive& CArchive::operator<<(const QRect& rect)
 {
     return *this << rect.left() << rect.top() << qint32(quint32(rect.right()) + 1u)

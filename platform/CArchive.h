@@ -17,12 +17,12 @@
 
 class QIODevice;
 
-// Binary archive in the byte forms of the original framework, so that files written
-// by either program read in the other: little-endian scalars with 32-bit int and long,
-// the Unicode string form, counts, and objects with run-time class records, schema
-// numbers and back references. The archive reads and writes the device directly
-// (no buffer of its own), so callers may seek the device between records. It needs a
-// random-access device (a file or a buffer): every count and length is checked
+// Binary archive in the byte forms that stored project files hold, so that every stored
+// file reads and the files written here keep that form: little-endian scalars with
+// 32-bit int and long, the Unicode string form, counts, and objects with run-time class
+// records, schema numbers and back references. The archive reads and writes the device
+// directly (no buffer of its own), so callers may seek the device between records. It
+// needs a random-access device (a file or a buffer): every count and length is checked
 // against the bytes left before anything is allocated.
 // Any failure throws CArchiveException; the archive is not to be used after that (objects
 // destroyed by a failed read are forgotten, so no later reference reaches them).

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-// Failure of an archive read or write. The cause numbers are the ones callers and
-// stored texts know from the original framework (2 = write to a loading archive).
+// Failure of an archive read or write. The cause numbers are fixed: callers test them
+// and stored texts quote them (2 = write to a loading archive).
 class CArchiveException : public std::exception
 {
 public:

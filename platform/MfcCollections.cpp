@@ -33,7 +33,7 @@ void CObArray::Serialize(CArchive& ar)
     SerializeObjectList(ar, *this);
 }
 
-// Loading appends to the list, as the original's list does.
+// Loading appends the stored objects behind those the list holds; only the array starts afresh.
 void CObList::Serialize(CArchive& ar)
 {
     SerializeObjectList(ar, *this);

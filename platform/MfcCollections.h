@@ -30,7 +30,7 @@ public:
 using CByteArray = CValueArray<quint8, ValueArrayKind::Byte>;
 using CWordArray = CValueArray<quint16, ValueArrayKind::Word>;
 using CDWordArray = CValueArray<quint32, ValueArrayKind::DWord>;
-// Items are 32-bit as in the original's UINT.
+// Items are 32-bit, as stored project files hold them.
 using CUIntArray = CValueArray<quint32, ValueArrayKind::UInt>;
 using CStringArray = CValueArray<QString, ValueArrayKind::String>;
 

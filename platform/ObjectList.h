@@ -29,7 +29,7 @@ void WriteObjectList(CArchive& ar, const Range& objects)
         ar.WriteObject(ObjectListDetail::address(object));
 }
 
-// Appends to a container of std::unique_ptr<T>, as the original appends to its list.
+// Appends to a container of std::unique_ptr<T>, behind the objects it holds already.
 // Every element must be new and of kind T: an owning list cannot hold an object twice
 // or one owned elsewhere, so a back reference is badIndex.
 template <class Container>

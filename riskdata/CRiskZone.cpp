@@ -237,7 +237,7 @@ void CRiskZone::DeepCopyModeData(const std::vector<std::unique_ptr<ModeData>>& s
         for (int i = 0; i < copy->GetCount(); ++i) {
             const RiskData& original = *mode->GetAt(i);
             RiskData& hazard = *copy->GetAt(i);
-            // The copy shares the original's list until it gets its own.
+            // The copied hazard shares its source's list until it gets its own.
             hazard.FreeMCList();
             if (!original.IsClone() && hazard.CopyMCs(original.GetMCData()) && hazard.IsKey())
                 copiedKeys.emplace(hazard.GetKeyGroup(), &hazard);
