@@ -63,6 +63,9 @@ bool CRecentFileList::OpenFile(int index, const std::function<bool(const QString
     const QString path = m_files[index]; // opening may reorder the list
     if (open(path))
         return true;
-    Remove(index);
+    // A file that is still there may open another time (locked, on a slow share, of a
+    // newer version): only a file that is gone leaves the list.
+    if (!QFileInfo::exists(path))
+        Remove(m_files.indexOf(path));
     return false;
 }

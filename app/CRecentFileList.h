@@ -23,7 +23,8 @@ public:
     // Puts the file first; a file already listed moves up, the oldest falls off.
     void Add(const QString& path);
     void Remove(int index);
-    // Opens the entry with `open`; an entry that no longer opens is dropped. False then.
+    // Opens the entry with `open`; false when it did not open. An entry whose file no
+    // longer exists is dropped then, one that failed to open for another reason is kept.
     bool OpenFile(int index, const std::function<bool(const QString&)>& open);
 
 signals:

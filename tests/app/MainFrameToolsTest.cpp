@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <functional>
 
@@ -111,6 +113,42 @@ TEST_F(MainFrameToolsTest, RecentFilesKeepTheNewestFourInTheSettings)
     EXPECT_FALSE(files.OpenFile(7, openIfNotD));
     EXPECT_EQ(opened, paths({"d", "c"}));
     EXPECT_EQ(CRecentFileList(*settings, 4).GetFiles(), paths({"c", "e", "b"}));
+}
+
+TEST_F(MainFrameToolsTest, RecentFileThatFailsToOpenStaysListedWhileItExists)
+{
+    QTemporaryDir projects;
+    ASSERT_TRUE(projects.isValid());
+    const QString locked = projects.filePath(QStringLiteral("locked.zub"));
+    const QString gone = projects.filePath(QStringLiteral("gone.zub"));
+    const QString fine = projects.filePath(QStringLiteral("fine.zub"));
+    for (const QString& path : {locked, gone, fine}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    CRecentFileList files(*settings, 4);
+    for (const QString& path : {locked, gone, fine})
+        files.Add(path);
+    ASSERT_TRUE(QFile::remove(gone));
+    const auto opensOnlyFine = [&fine](const QString& path) { return path == fine; };
+
+    struct Case
+    {
+        QString path;
+        bool opened;
+        QStringList listAfter;
+    };
+    const Case cases[] = {
+        {locked, false, {fine, gone, locked}}, // there, but did not open: kept
+        {gone, false, {fine, locked}},         // no longer there: dropped
+        {fine, true, {fine, locked}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(files.OpenFile(int(files.GetFiles().indexOf(c.path)), opensOnlyFine), c.opened);
+        EXPECT_EQ(files.GetFiles(), c.listAfter);
+        EXPECT_EQ(CRecentFileList(*settings, 4).GetFiles(), c.listAfter) << "the settings hold the same list";
+    }
 }
 
 TEST_F(MainFrameToolsTest, RecentFilesAreListedAboveExitAndOpenThroughTheApplication)
