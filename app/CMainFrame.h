@@ -249,6 +249,10 @@ private:
     void OnMonitoringTool();
     void OnPreferences();
     void OnPLDataMapping();
+    void OnShowProductDatabaseManager();
+    void OnVDMALibBrowser();
+    // Tells in the status bar that the command's window comes with a later version.
+    void windowNotYetAvailable(const char* key, const char* english);
     void OnSpellCheckerLanguages();
     void OnCustomize();
     void OnExit();

@@ -37,10 +37,9 @@ const QString MonitoringTool = QStringLiteral("QentarRobotMonitor");
 const std::map<int, const char*>& laterCommands()
 {
     static const std::map<int, const char*> commands = {
-        {32795, "product database manager"},  {32932, "VDMA 66413 library browser"},
-        {32938, "CSV export"},                {32945, "migration to the PL diagram model"},
-        {32946, "video capture"},             {32954, "validation data mapping"},
-        {32961, "element data mapping"},      {33008, "corrective measures review"},
+        {32938, "CSV export"},           {32945, "migration to the PL diagram model"},
+        {32946, "video capture"},        {32954, "validation data mapping"},
+        {32961, "element data mapping"}, {33008, "corrective measures review"},
         {33067, "speed calculator"},
     };
     return commands;
@@ -64,12 +63,14 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {126, &CMainFrame::OnCustomize},
         {32771, &CMainFrame::OnToggleZoneSelection},
         {32785, &CMainFrame::OnPLTreeCommand},
+        {32795, &CMainFrame::OnShowProductDatabaseManager},
         {32888, &CMainFrame::OnToggleFinalDetail},
         {32889, &CMainFrame::OnPresetModulesOnly},
         {32891, &CMainFrame::OnPresetImagePanes},
         {32892, &CMainFrame::OnPresetNone},
         {32894, &CMainFrame::OnManual},
         {32930, &CMainFrame::OnWebSite},
+        {32932, &CMainFrame::OnVDMALibBrowser},
         {32934, &CMainFrame::OnMonitoringTool},
         {32944, &CMainFrame::OnPreferences},
         {32971, &CMainFrame::OnTogglePLDiagramToolBar},
@@ -152,9 +153,8 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case 32972: return moduleBar(moduleToolBar(ReqMatrixGUID));
     case 32973: return moduleBar(moduleToolBar(ValidationGUID));
     case 32785: return enabledWhen(m_activeView && m_activeView == GetPLTreeFormView());
-    // No product database or VDMA library is loaded by this program yet.
-    case 32795:
-    case 32932: return enabledWhen(false);
+    case 32795: return enabledWhen(m_app.AreUDMLibrariesLoaded() != 0);
+    case 32932: return enabledWhen(m_app.AreVDMALibrariesLoaded() != 0);
     case 33011: return enabledWhen(m_app.GetSpellCheckingFactory() && m_app.IsSpellCheckEnabled());
     case 32891: return enabledWhen(ruleOfImagePanesPreset());
     case 32938: return enabledWhen(accessPoints > 0);
@@ -290,6 +290,24 @@ void CMainFrame::OnPresetImagePanes()
 void CMainFrame::OnExit()
 {
     OnClose();
+}
+
+// ---------------------------------------------------------------- component libraries
+
+void CMainFrame::OnShowProductDatabaseManager()
+{
+    windowNotYetAvailable("MSG_UDMMANAGERNOTYET", "The Universal Database Manager window is not available yet.");
+}
+
+void CMainFrame::OnVDMALibBrowser()
+{
+    windowNotYetAvailable("MSG_VDMABROWSERNOTYET", "The VDMA library browser window is not available yet.");
+}
+
+void CMainFrame::windowNotYetAvailable(const char* key, const char* english)
+{
+    // The libraries are loaded and the command is enabled: the user learns why nothing opens.
+    SetStatusBarText(m_app.Text(MovrekUi, QLatin1String(key), QLatin1String(english)));
 }
 
 // ---------------------------------------------------------------- help and outside programs

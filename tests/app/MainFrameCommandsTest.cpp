@@ -1,4 +1,5 @@
 #include "MainFrameFixture.h"
+#include "app/CMenuResources.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
@@ -7,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -38,6 +43,12 @@ protected:
         layoutView = new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10));
         frame->show();
     }
+    void TearDown() override
+    {
+        frame.reset();
+        host->SetMenus(nullptr, nullptr);
+        MainFrameFixture::TearDown();
+    }
 
     CMainFrame::CommandState stateWith(const EnablingCase& c)
     {
@@ -50,6 +61,7 @@ protected:
     }
 
     QWidget* layoutView = nullptr;
+    std::unique_ptr<QMenuBar> menu; // for the tests that look at the menu's items
 };
 
 TEST_F(MainFrameCommandsTest, EnablingRules)
@@ -77,6 +89,62 @@ TEST_F(MainFrameCommandsTest, EnablingRules)
                                             << c.accessPoints << " elements " << c.layoutElements << " PL module "
                                             << c.plModule << " can edit " << c.canEdit;
     }
+}
+
+TEST_F(MainFrameCommandsTest, LibraryCommandsAreEnabledWhileTheirLibrariesAreLoaded)
+{
+    struct Case
+    {
+        int command;
+        bool productDatabases;
+        bool vdmaLibraries;
+        bool enabled;
+    };
+    const Case cases[] = {
+        // command, product databases loaded, VDMA libraries loaded -> enabled
+        {32795, false, false, false}, {32795, true, false, true},  {32795, false, true, false},
+        {32795, true, true, true},    {32932, false, false, false}, {32932, true, false, false},
+        {32932, false, true, true},   {32932, true, true, true},
+    };
+    // The Tools menu's items follow the rule.
+    menu = CMenuResources::BuildMainMenu();
+    host->SetMenus(menu.get(), nullptr);
+    makeFrame();
+    frame->SetActiveDocument(&document);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " product databases " << c.productDatabases << " VDMA "
+                                        << c.vdmaLibraries);
+        setLibrariesLoaded(c.productDatabases, c.vdmaLibraries);
+        frame->UpdateCommandUI();
+        const CMainFrame::CommandState state = frame->GetCommandState(c.command);
+        EXPECT_TRUE(state.ruled);
+        EXPECT_EQ(state.enabled, c.enabled);
+        const QList<QAction*> items = frame->GetCommandActions(c.command);
+        ASSERT_FALSE(items.isEmpty());
+        for (const QAction* item : items)
+            EXPECT_EQ(item->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(MainFrameCommandsTest, LibraryWindowsStillToComeAreAnnouncedInTheStatusBar)
+{
+    setLibrariesLoaded(true, true);
+    insert("MOVREK_UI", {{"MSG_VDMABROWSERNOTYET", "Der VDMA-Bibliotheksbrowser kommt noch."}});
+    const std::vector<std::pair<int, QString>> commands = {
+        {32795, QStringLiteral("The Universal Database Manager window is not available yet.")},
+        {32932, QStringLiteral("Der VDMA-Bibliotheksbrowser kommt noch.")},
+    };
+    std::vector<int> routed;
+    QObject::connect(frame.get(), &CMainFrame::commandTriggered, [&routed](int command) { routed.push_back(command); });
+    auto* message = frame->statusBar()->findChild<QLabel*>(QStringLiteral("0"));
+    host->boxes.clear();
+    for (const auto& [command, text] : commands) {
+        frame->SetStatusBarText(QString());
+        frame->OnCommand(command);
+        EXPECT_EQ(message->text(), text) << command;
+    }
+    EXPECT_TRUE(host->boxes.empty());
+    EXPECT_TRUE(routed.empty()) << "the frame answers the library commands itself";
 }
 
 TEST_F(MainFrameCommandsTest, ViewCommandsWithoutDocumentAreLeftAlone)

@@ -1,8 +1,10 @@
 #include "MainFrameFixture.h"
 
 #include "app/CViewMessage.h"
+#include "productdb/CProductDatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 ViewMessageRecorder::ViewMessageRecorder()
@@ -50,6 +52,8 @@ void MainFrameFixture::SetUp()
 void MainFrameFixture::TearDown()
 {
     frame.reset();
+    host->UnLoadUDMLibraries();
+    host->UnLoadVDMALibraries();
     host->GetModuleManager().UnloadModules();
     AppServicesFixture::TearDown();
 }
@@ -64,4 +68,24 @@ void MainFrameFixture::setUserCanEdit(bool canEdit)
     dbUserData user;
     user.Perfil = canEdit ? 1 : 2;
     host->SetLoggedUser(user, true);
+}
+
+void MainFrameFixture::setLibrariesLoaded(bool productDatabases, bool vdmaLibraries)
+{
+    host->UnLoadUDMLibraries();
+    host->UnLoadVDMALibraries();
+    ASSERT_TRUE(libraries.isValid());
+    const QDir folder(libraries.path());
+    if (productDatabases) {
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("udm")));
+        const QString database = folder.filePath(QStringLiteral("udm/products.db"));
+        ASSERT_TRUE(QFile::exists(database) || UniversalDb::CProductDatabase::Create(database));
+        host->SetUserUDMFolder(folder.filePath(QStringLiteral("udm")));
+        ASSERT_EQ(host->LoadUDMLibraries(15, nullptr, 0), 1);
+    }
+    if (vdmaLibraries) {
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("vdma")));
+        host->SetUserVDMAFolder(folder.filePath(QStringLiteral("vdma")));
+        ASSERT_EQ(host->LoadVDMALibraries(15, nullptr, 0), 1);
+    }
 }

@@ -72,9 +72,13 @@ protected:
     // Builds the frame; tests may change the services first.
     void makeFrame();
     void setUserCanEdit(bool canEdit);
+    // Loads the product databases (one empty database) and the VDMA libraries (an empty
+    // library folder) as asked; those not asked for are unloaded.
+    void setLibrariesLoaded(bool productDatabases, bool vdmaLibraries);
 
     QTemporaryDir config;
     QTemporaryDir modulesDir;
+    QTemporaryDir libraries;
     std::unique_ptr<CSettingsStore> settings;
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     std::unique_ptr<CMainFrame> frame;
