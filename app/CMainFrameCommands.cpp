@@ -355,8 +355,10 @@ void CMainFrame::OnMonitoringTool()
 void CMainFrame::OnSpellCheckerLanguages()
 {
     m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_INFO_CHANGESPCLANG"),
-                                  QStringLiteral("The Windows regional settings and language page will now open.\nYou "
-                                                 "can download and install new dictionaries from there.")),
+                                  QStringLiteral("Spell checking uses the Hunspell dictionaries installed on the system; "
+                                                 "there is no settings page to open.\nTo add a language, install its "
+                                                 "dictionary package of the distribution (the hunspell-* packages, for "
+                                                 "example hunspell-de-de) and restart Qentar.")),
                        MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
     m_app.LaunchLanguageManagerAndWait();
 }

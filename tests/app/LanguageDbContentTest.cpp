@@ -123,6 +123,15 @@ TEST_F(LanguageDbContent, EveryTableTheProgramReadsHasItsColumns)
     }
 }
 
+// Spelling dictionaries are packages of the distribution: no text sends the user to a system page.
+TEST_F(LanguageDbContent, SpellCheckerLanguagesTextNamesTheDictionaryPackages)
+{
+    const auto text = rows("SELECT Descripcion FROM [MOVREK_UI_EN] WHERE CtrlID = 'MSG_INFO_CHANGESPCLANG'");
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_NE(text[0][0].find("hunspell-*"), std::string::npos) << text[0][0];
+    EXPECT_EQ(count("SELECT count(*) FROM [MOVREK_UI_EN] WHERE Descripcion LIKE '%will now open%'"), 0);
+}
+
 // The verification formats warning n with these arguments: s a name, f a number.
 TEST_F(LanguageDbContent, PLWarningsTakeTheArgumentsTheVerificationPasses)
 {

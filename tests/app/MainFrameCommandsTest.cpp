@@ -147,6 +147,17 @@ TEST_F(MainFrameCommandsTest, LibraryWindowsStillToComeAreAnnouncedInTheStatusBa
     EXPECT_TRUE(routed.empty()) << "the frame answers the library commands itself";
 }
 
+TEST_F(MainFrameCommandsTest, SpellCheckerLanguagesPointToTheDistributionsDictionaries)
+{
+    host->boxes.clear();
+    frame->OnCommand(33011);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    const QString& text = host->boxes[0].prompt;
+    EXPECT_TRUE(text.contains(QLatin1String("hunspell-*"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("will now open"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONINFORMATION));
+}
+
 TEST_F(MainFrameCommandsTest, ViewCommandsWithoutDocumentAreLeftAlone)
 {
     frame->SetActiveDocument(nullptr);
