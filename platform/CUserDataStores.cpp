@@ -1,0 +1,124 @@
+#include "platform/CUserDataStores.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QtDebug>
+
+namespace {
+const QString StoreRecordsFile = QStringLiteral("shipped.ini");
+constexpr qint64 StoreCopyBlock = 1 << 20;
+
+// Empty when the file cannot be read.
+QByteArray storeDigest(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || !digest.addData(&file))
+        return {};
+    return digest.result().toHex();
+}
+} // namespace
+
+CUserDataStores::CUserDataStores(const QString& programFolder, const QString& dataFolder)
+    : m_programFolder(programFolder)
+    , m_dataFolder(dataFolder)
+{
+}
+
+QString CUserDataStores::FileCopy(const QString& relativePath) const
+{
+    return refresh(relativePath, Deleted::CopyAgain) ? copyPath(relativePath) : QString();
+}
+
+QString CUserDataStores::FolderCopy(const QString& relativePath) const
+{
+    const QString folder = copyPath(relativePath);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    const QString shipped = shippedPath(relativePath);
+    if (!shipped.isEmpty())
+        for (const QString& name : QDir(shipped).entryList(QDir::Files))
+            refresh(relativePath + QLatin1Char('/') + name, Deleted::StayDeleted);
+    return folder;
+}
+
+bool CUserDataStores::refresh(const QString& relativePath, Deleted deleted) const
+{
+    const QString copy = copyPath(relativePath);
+    if (copy.isEmpty())
+        return false;
+    const bool copied = QFileInfo(copy).isFile();
+    const QByteArray shipped = storeDigest(shippedPath(relativePath));
+    if (shipped.isEmpty())
+        return copied;
+    const QByteArray recorded = recordedDigest(relativePath);
+    if (!copied)
+        return deleted == Deleted::StayDeleted && !recorded.isEmpty() ? false : install(relativePath);
+    if (recorded == shipped)
+        return true;
+    const QByteArray current = storeDigest(copy);
+    if (current == shipped) {
+        record(relativePath, shipped);
+        return true;
+    }
+    // Only a copy that is still what was shipped can give way to the newer store unseen.
+    if (!recorded.isEmpty() && current == recorded)
+        return install(relativePath);
+    qDebug().noquote() << QStringLiteral("\nKeeping the changed store '%1'; the program's own differs from the one it "
+                                         "was copied from.")
+                              .arg(copy);
+    return true;
+}
+
+bool CUserDataStores::install(const QString& relativePath) const
+{
+    const QString target = copyPath(relativePath);
+    QFile source(shippedPath(relativePath));
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !source.open(QIODevice::ReadOnly))
+        return false;
+    // Written aside and renamed over the old copy, so no one ever reads half a store.
+    QSaveFile copy(target);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (!copy.open(QIODevice::WriteOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(StoreCopyBlock);
+        if (block.isEmpty() || copy.write(block) != block.size()) {
+            copy.cancelWriting();
+            return false;
+        }
+        digest.addData(block);
+    }
+    if (!copy.commit())
+        return false;
+    // The shipped file may be read-only; the copy is the user's to write.
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    record(relativePath, digest.result().toHex());
+    return true;
+}
+
+QByteArray CUserDataStores::recordedDigest(const QString& relativePath) const
+{
+    return QSettings(QDir(m_dataFolder).filePath(StoreRecordsFile), QSettings::IniFormat)
+        .value(relativePath)
+        .toByteArray();
+}
+
+void CUserDataStores::record(const QString& relativePath, const QByteArray& shippedDigest) const
+{
+    QSettings(QDir(m_dataFolder).filePath(StoreRecordsFile), QSettings::IniFormat).setValue(relativePath, shippedDigest);
+}
+
+QString CUserDataStores::shippedPath(const QString& relativePath) const
+{
+    return m_programFolder.isEmpty() ? QString() : QDir(m_programFolder).filePath(relativePath);
+}
+
+QString CUserDataStores::copyPath(const QString& relativePath) const
+{
+    return m_dataFolder.isEmpty() ? QString() : QDir(m_dataFolder).filePath(relativePath);
+}

@@ -1,0 +1,152 @@
+#include "platform/CUserDataStores.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+// A program folder and a user's data folder, and the files in them.
+class UserDataStoresTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(root.isValid()); }
+
+    QString program(const QString& name) const { return root.filePath(QStringLiteral("program/") + name); }
+    QString data(const QString& name) const { return root.filePath(QStringLiteral("data/") + name); }
+    CUserDataStores stores() const { return CUserDataStores(root.filePath("program"), root.filePath("data")); }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(path);
+        file.write(bytes);
+    }
+    // The file's bytes; nothing when there is no such file.
+    static std::optional<QByteArray> read(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(UserDataStoresTest, TheFirstUseCopiesTheShippedFileAsTheUsersToWrite)
+{
+    write(program("databases/users.db"), "shipped");
+    ASSERT_TRUE(QFile::setPermissions(program("databases/users.db"), QFile::ReadOwner | QFile::ReadOther));
+
+    const QString copy = stores().FileCopy(QStringLiteral("databases/users.db"));
+
+    EXPECT_EQ(copy, data("databases/users.db"));
+    EXPECT_EQ(read(copy), QByteArray("shipped"));
+    EXPECT_TRUE(QFile::permissions(copy) & QFile::WriteOwner);
+    EXPECT_FALSE(QFile::permissions(copy) & (QFile::ReadOther | QFile::WriteOther));
+    EXPECT_EQ(read(program("databases/users.db")), QByteArray("shipped"));
+    EXPECT_FALSE(QFile::permissions(program("databases/users.db")) & QFile::WriteOwner);
+}
+
+TEST_F(UserDataStoresTest, AProgramUpdateReplacesOnlyACopyTheUserLeftAsShipped)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<QByteArray> usersChange; // written over the copy after its first use
+        bool copyDeleted;
+        std::optional<QByteArray> shippedLater; // nothing: the program no longer ships the file
+        std::optional<QByteArray> copyAfter;    // nothing: no copy and an empty path
+    } cases[] = {
+        {"an untouched copy takes the new store", {}, false, "v2", "v2"},
+        {"a changed copy stays over the new store", "mine", false, "v2", "mine"},
+        {"a changed copy stays over the same store", "mine", false, "v1", "mine"},
+        {"a deleted copy is made again", {}, true, "v2", "v2"},
+        {"a copy outlives the shipped file", {}, false, {}, "v1"},
+        {"a changed copy outlives the shipped file", "mine", false, {}, "mine"},
+        {"nothing to copy gives no copy", {}, true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(root.path()).removeRecursively() && QDir().mkpath(root.path()));
+        write(program("qentar.sqlite"), "v1");
+        ASSERT_EQ(stores().FileCopy(QStringLiteral("qentar.sqlite")), data("qentar.sqlite"));
+        if (c.usersChange)
+            write(data("qentar.sqlite"), *c.usersChange);
+        if (c.copyDeleted) {
+            ASSERT_TRUE(QFile::remove(data("qentar.sqlite")));
+        }
+        if (c.shippedLater) {
+            write(program("qentar.sqlite"), *c.shippedLater);
+        } else {
+            ASSERT_TRUE(QFile::remove(program("qentar.sqlite")));
+        }
+
+        const QString copy = stores().FileCopy(QStringLiteral("qentar.sqlite"));
+
+        EXPECT_EQ(copy, c.copyAfter ? data("qentar.sqlite") : QString());
+        EXPECT_EQ(read(data("qentar.sqlite")), c.copyAfter);
+        EXPECT_EQ(read(program("qentar.sqlite")), c.shippedLater);
+    }
+}
+
+TEST_F(UserDataStoresTest, ACopyOfUnknownOriginIsKeptUnlessItIsTheShippedFile)
+{
+    write(program("a.db"), "v1");
+    write(program("b.db"), "v1");
+    write(data("a.db"), "from elsewhere");
+    write(data("b.db"), "v1");
+
+    EXPECT_EQ(read(stores().FileCopy(QStringLiteral("a.db"))), QByteArray("from elsewhere"));
+    EXPECT_EQ(read(stores().FileCopy(QStringLiteral("b.db"))), QByteArray("v1"));
+    // Found equal to the shipped file, the copy is known from then on and follows updates.
+    write(program("a.db"), "v2");
+    write(program("b.db"), "v2");
+    EXPECT_EQ(read(stores().FileCopy(QStringLiteral("a.db"))), QByteArray("from elsewhere"));
+    EXPECT_EQ(read(stores().FileCopy(QStringLiteral("b.db"))), QByteArray("v2"));
+}
+
+TEST_F(UserDataStoresTest, AFolderGetsTheShippedFilesAndKeepsTheUsersChoices)
+{
+    write(program("validations/guards.xml"), "guards v1");
+    write(program("validations/relays.xml"), "relays v1");
+    write(program("validations/sub/deep.xml"), "deep");
+    write(data("validations/own.xml"), "own");
+
+    EXPECT_EQ(stores().FolderCopy(QStringLiteral("validations")), data("validations"));
+    EXPECT_EQ(QDir(data("validations")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("guards.xml"), QStringLiteral("own.xml"), QStringLiteral("relays.xml")}));
+
+    ASSERT_TRUE(QFile::remove(data("validations/guards.xml")));
+    write(data("validations/relays.xml"), "relays edited");
+    write(program("validations/guards.xml"), "guards v2");
+    write(program("validations/relays.xml"), "relays v2");
+    write(program("validations/inputs.xml"), "inputs");
+    EXPECT_EQ(stores().FolderCopy(QStringLiteral("validations")), data("validations"));
+
+    EXPECT_EQ(read(data("validations/guards.xml")), std::nullopt) << "deleted by the user";
+    EXPECT_EQ(read(data("validations/relays.xml")), QByteArray("relays edited"));
+    EXPECT_EQ(read(data("validations/inputs.xml")), QByteArray("inputs"));
+    EXPECT_EQ(read(data("validations/own.xml")), QByteArray("own"));
+    EXPECT_EQ(read(program("validations/relays.xml")), QByteArray("relays v2"));
+}
+
+TEST_F(UserDataStoresTest, NoDataFolderGivesNoCopy)
+{
+    write(program("qentar.sqlite"), "v1");
+    write(root.filePath(QStringLiteral("data")), "a file where the folder should be");
+
+    EXPECT_TRUE(stores().FileCopy(QStringLiteral("qentar.sqlite")).isEmpty());
+    EXPECT_TRUE(stores().FolderCopy(QStringLiteral("validations")).isEmpty());
+    EXPECT_TRUE(CUserDataStores(root.filePath("program"), {}).FileCopy(QStringLiteral("qentar.sqlite")).isEmpty());
+    EXPECT_EQ(read(program("qentar.sqlite")), QByteArray("v1"));
+}
+
+} // namespace
