@@ -126,10 +126,15 @@ QString CMovrekAppServices::GetDesktopFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
-QString CMovrekAppServices::GetUsersProfileFolder()
+QString CMovrekAppServices::GetUserProfileFolder()
 {
-    const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    return home.isEmpty() ? QString() : QFileInfo(QDir::cleanPath(home)).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+QString CMovrekAppServices::GetUserQentarFolder()
+{
+    const QString documents = GetCurrentUserDocumentFolder();
+    return documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("Qentar"));
 }
 
 int CMovrekAppServices::GetLocalAppDataFolder(QString& folder)
@@ -147,9 +152,8 @@ int CMovrekAppServices::GetLocalAppDataFolder(QString& folder)
 
 bool CMovrekAppServices::CreateUserFolders(const dbUserData& user) const
 {
-    const QString profile = childPath(GetUsersProfileFolder(), user.Usuario);
-    const bool created[] = {makeFolder(profile),
-                            makeFolder(profile.isEmpty() ? QString() : profile + QStringLiteral("/Qentar/")),
+    const bool created[] = {makeFolder(GetUserProfileFolder()),
+                            makeFolder(GetUserQentarFolder()),
                             makeFolder(user.PathImageFolder),
                             makeFolder(user.PathVDMAFolder),
                             makeFolder(user.PathUDMFolder),

@@ -240,7 +240,11 @@ public:
     static QString GetCurrentUserDocumentFolder();
     static QString GetCurrentUserPictureFolder();
     static QString GetDesktopFolder();
-    static QString GetUsersProfileFolder();
+    // The user's profile is the home folder.
+    static QString GetUserProfileFolder();
+    // "Qentar" in the user's documents folder, which holds the user's own folders; empty
+    // when the desktop names no documents folder.
+    static QString GetUserQentarFolder();
     static int GetLocalAppDataFolder(QString& folder);
     bool CreateUserFolders(const dbUserData& user) const;
     int CopyDefaultWordTemplates(const QString& folder) const;

@@ -88,15 +88,13 @@ int CUserLogOn::LogOnUser(const QString& userName, int32_t netLogon)
         return 1;
     }
 
-    // A name that is no plain folder name gets no home, so no folder lands outside the profiles.
-    const bool plainName = !userName.contains(QLatin1Char('/')) && userName != QLatin1String(".")
-        && userName != QLatin1String("..");
-    const QString home = plainName ? below(CMovrekAppServices::GetUsersProfileFolder(), userName) : QString();
-    user.PathDocuments = below(home, QStringLiteral("Qentar"));
-    user.PathBlocks = below(home, QStringLiteral("Qentar/Blocks"));
-    user.PathImageFolder = below(home, QStringLiteral("Pictures"));
-    user.PathZub = below(home, QStringLiteral("Qentar/Projects"));
-    user.PathTemplates = below(home, QStringLiteral("Qentar/Templates"));
+    // The folders belong to whoever runs the program, whatever name the user logs on with.
+    const QString qentar = CMovrekAppServices::GetUserQentarFolder();
+    user.PathDocuments = qentar;
+    user.PathBlocks = below(qentar, QStringLiteral("Blocks"));
+    user.PathImageFolder = CMovrekAppServices::GetCurrentUserPictureFolder();
+    user.PathZub = below(qentar, QStringLiteral("Projects"));
+    user.PathTemplates = below(qentar, QStringLiteral("Templates"));
     user.PathVDMAFolder = below(common, QStringLiteral("VDMA"));
     user.PathUDMFolder = below(common, QStringLiteral("UDM"));
     user.PathWordTemplatesFolder = below(common, QStringLiteral("WordTemplates"));

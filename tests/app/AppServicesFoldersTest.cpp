@@ -1,5 +1,6 @@
 // Program and user folders, folder creation, the small file services and outside programs.
 #include "AppServicesFixture.h"
+#include "ScopedHome.h"
 
 #include "platform/CArchive.h"
 
@@ -95,31 +96,28 @@ TEST_F(AppServicesFixture, WordTemplatesAreCopiedOnlyIntoAFolderWithoutDocFiles)
     EXPECT_EQ(host->CopyDefaultWordTemplates(empty), 0); // now it holds doc files
 }
 
-TEST_F(AppServicesFixture, UserFoldersAreCreatedAndAnEmptyOneFailsTheResult)
+TEST_F(AppServicesFixture, UserFoldersAreCreatedInTheHomeAndAnEmptyOneFailsTheResult)
 {
-    // The profiles folder is the one that holds the home folder.
+    // The home is the profile, whatever name the user logged on with.
     const QDir root(dir.path());
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", root.filePath(QStringLiteral("home/ana")).toLocal8Bit());
+    const ScopedHome home(root.filePath(QStringLiteral("home/ana")));
     dbUserData user;
-    user.Usuario = QStringLiteral("ana");
+    user.Usuario = QStringLiteral("../escape");
     user.PathImageFolder = root.filePath(QStringLiteral("u/img"));
     user.PathVDMAFolder = root.filePath(QStringLiteral("u/vdma"));
     user.PathUDMFolder = root.filePath(QStringLiteral("u/udm"));
     user.PathWordTemplatesFolder = root.filePath(QStringLiteral("u/word"));
     user.PathZub = root.filePath(QStringLiteral("u/projects"));
     EXPECT_TRUE(host->CreateUserFolders(user));
-    for (const QString& path : {root.filePath(QStringLiteral("home/ana/Qentar")), user.PathImageFolder,
+    for (const QString& path : {root.filePath(QStringLiteral("home/ana/Documents/Qentar")), user.PathImageFolder,
                                 user.PathVDMAFolder, user.PathUDMFolder, user.PathWordTemplatesFolder, user.PathZub})
         EXPECT_TRUE(QFileInfo(path).isDir()) << qPrintable(path);
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("home"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("ana")});
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("escape"))));
 
     user.PathUDMFolder.clear();
     EXPECT_FALSE(host->CreateUserFolders(user));
-    user.PathUDMFolder = root.filePath(QStringLiteral("u/udm"));
-    user.Usuario = QStringLiteral("../escape");
-    EXPECT_FALSE(host->CreateUserFolders(user));
-    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("escape"))));
-    qputenv("HOME", home);
 }
 
 TEST_F(AppServicesFixture, Utf16FilesBecomeWesternBytesWithoutLineFeeds)

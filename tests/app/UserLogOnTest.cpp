@@ -33,7 +33,7 @@ protected:
 TEST_F(UserLogOnTest, NewUsersGetFoldersAndOnlyTheFirstIsAdministrator)
 {
     const QString common = CMovrekAppServices::GetAllUsersCommonDocumentsFolder();
-    const QString home = QDir(CMovrekAppServices::GetUsersProfileFolder()).filePath(QStringLiteral("first"));
+    const QString qentar = QDir(homeFolder()).filePath(QStringLiteral("Documents/Qentar"));
     ASSERT_EQ(logOn().LogOnUser(QStringLiteral("first"), 0), 1);
     const dbUserData& user = host->GetLoggedUser();
     EXPECT_TRUE(host->IsUserAdmin());
@@ -41,11 +41,11 @@ TEST_F(UserLogOnTest, NewUsersGetFoldersAndOnlyTheFirstIsAdministrator)
     {
         QString actual, expected;
     } folders[] = {
-        {user.PathDocuments, home + QStringLiteral("/Qentar")},
-        {user.PathZub, home + QStringLiteral("/Qentar/Projects")},
-        {user.PathTemplates, home + QStringLiteral("/Qentar/Templates")},
-        {user.PathBlocks, home + QStringLiteral("/Qentar/Blocks")},
-        {user.PathImageFolder, home + QStringLiteral("/Pictures")},
+        {user.PathDocuments, qentar},
+        {user.PathZub, qentar + QStringLiteral("/Projects")},
+        {user.PathTemplates, qentar + QStringLiteral("/Templates")},
+        {user.PathBlocks, qentar + QStringLiteral("/Blocks")},
+        {user.PathImageFolder, QDir(homeFolder()).filePath(QStringLiteral("Pictures"))},
         {user.PathVDMAFolder, common + QStringLiteral("/VDMA")},
         {user.PathUDMFolder, common + QStringLiteral("/UDM")},
         {user.PathWordTemplatesFolder, common + QStringLiteral("/WordTemplates")},
@@ -54,7 +54,9 @@ TEST_F(UserLogOnTest, NewUsersGetFoldersAndOnlyTheFirstIsAdministrator)
         EXPECT_EQ(folder.actual, folder.expected);
         EXPECT_TRUE(QFileInfo(folder.actual).isDir()) << qPrintable(folder.actual);
     }
-    EXPECT_TRUE(folders[0].actual.startsWith(QDir(dir.path()).absolutePath()));
+    // The home is the user's profile: nothing lands beside it.
+    EXPECT_EQ(QDir(homeFolder() + QStringLiteral("/..")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("tester")});
 
     ASSERT_EQ(logOn().LogOnUser(QStringLiteral("second"), 1), 1);
     EXPECT_EQ(host->GetLoggedUser().Perfil, CUserLogOn::Editor);
@@ -84,13 +86,14 @@ TEST_F(UserLogOnTest, AKnownUserKeepsItsLevelAndGetsTheMissingFolders)
               CMovrekAppServices::GetAllUsersCommonDocumentsFolder() + QStringLiteral("/WordTemplates"));
 }
 
-TEST_F(UserLogOnTest, ANameThatIsNoFolderNameGetsNoHomeFolders)
+TEST_F(UserLogOnTest, ANameThatIsNoFolderNameStillGetsTheFoldersOfTheHome)
 {
     ASSERT_EQ(logOn().LogOnUser(QStringLiteral("../escape"), 0), 1);
-    EXPECT_TRUE(host->GetLoggedUser().PathDocuments.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("home/escape"))));
-    ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("WARNING: Could not create custom user's profile")));
+    EXPECT_EQ(host->GetLoggedUser().PathDocuments, QDir(homeFolder()).filePath(QStringLiteral("Documents/Qentar")));
+    EXPECT_TRUE(QFileInfo(host->GetLoggedUser().PathZub).isDir());
+    EXPECT_EQ(QDir(homeFolder() + QStringLiteral("/..")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("tester")});
+    EXPECT_TRUE(host->boxes.empty());
 }
 
 TEST_F(UserLogOnTest, StartUpLogsTheUnixAccountOnAndRecordsTheSession)
