@@ -61,6 +61,11 @@ QString CMovrekAppServices::GetProgramFolder() const
     return m_programFolder;
 }
 
+QString CMovrekAppServices::GetUserDataFolder() const
+{
+    return m_userDataFolder.isEmpty() ? IAppInterface::GetUserDataFolder() : m_userDataFolder;
+}
+
 QString CMovrekAppServices::GetEPI_ImgPath() const
 {
     return GetImagePath() + QStringLiteral("EPI_Img");
@@ -73,7 +78,7 @@ QString CMovrekAppServices::GetScoringsPath() const
 
 QString CMovrekAppServices::GetValidationsPath() const
 {
-    return ProgramSubFolder(m_programFolder, QStringLiteral("validations"));
+    return m_validationsManager.GetValidationsPath();
 }
 
 QString CMovrekAppServices::GetPLCsPath() const

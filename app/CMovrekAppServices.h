@@ -100,6 +100,8 @@ public:
     // Fills the reference caches and the "all" text from the open language database.
     void LoadReferenceCaches();
     void SetProgramFolder(const QString& folder) { m_programFolder = folder; }
+    // Empty gives the desktop's application data folder back.
+    void SetUserDataFolder(const QString& folder) { m_userDataFolder = folder; }
     void SetLanguage(const ZubLanguage& language) { m_language = language; }
     const ZubLanguage& GetLanguage() const { return m_language; }
     void SetLoggedUser(const dbUserData& user, bool loggedOn);
@@ -208,8 +210,10 @@ public:
 
     // ---- program folders (each ends with a separator unless said otherwise)
     QString GetProgramFolder() const override;
+    QString GetUserDataFolder() const override;
     QString GetEPI_ImgPath() const; // no separator at the end
     QString GetScoringsPath() const;
+    // The user's copy of the program's validation libraries, where new ones are saved.
     QString GetValidationsPath() const;
     QString GetPLCsPath() const;
     QString GetTemplatesInstallationPath() const; // no separator at the end
@@ -453,6 +457,7 @@ private:
 
     CQentarLanguageDb* m_languageDb;
     QString m_programFolder;
+    QString m_userDataFolder;
     // Destroyed last: the library browser may still hold its attachment.
     IBPPDb m_sistemaLib;
     ZubLanguage m_language;

@@ -3,8 +3,6 @@
 #include "app/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -13,10 +11,12 @@ const QString MenuTable = QStringLiteral("MOVREK_MNU");
 const QString StringTable = QStringLiteral("MOVREK_STRTABLE");
 const QString MenuRowFilter = QStringLiteral("WHERE [Id]=? AND [Position]=? AND [RootMenu]=? LIMIT 1");
 
-QString programFolder()
+// The user's copy of the language's database, made from the program's at first use, so
+// the program folder is never written; empty when there is none.
+QString languageDbCopy(const QString& fileName)
 {
     const IAppInterface* app = IAppInterface::instance();
-    return app ? app->GetProgramFolder() : QCoreApplication::applicationDirPath();
+    return app ? app->GetUserDataStores().FileCopy(QStringLiteral("databases/") + fileName) : QString();
 }
 
 bool isLanguageCode(const QString& code)
@@ -61,12 +61,12 @@ CQentarLanguageDb::~CQentarLanguageDb()
 
 int CQentarLanguageDb::Open(ZubLanguage& language)
 {
-    const QDir databases(QDir(programFolder()).filePath(QStringLiteral("databases")));
     QString code = language.code.left(2);
     if (!isLanguageCode(code))
         qDebug().noquote() << QStringLiteral("\nCQentarLanguageDb::Open: refused language code '%1'").arg(language.code);
-    QString fileName = databaseFileName(code);
-    if (!isLanguageCode(code) || !QFileInfo::exists(databases.filePath(fileName))) {
+    const QString fileName = databaseFileName(code);
+    QString path = isLanguageCode(code) ? languageDbCopy(fileName) : QString();
+    if (path.isEmpty()) {
         showBox(QStringLiteral("ERROR: The file '%1' containing the current specified language is not located in the "
                                "'databases' application directory.\nThe program will use english language by default, "
                                "please change your language setting.")
@@ -74,9 +74,9 @@ int CQentarLanguageDb::Open(ZubLanguage& language)
                 MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         code = QStringLiteral("EN");
         language.code = code;
-        fileName = databaseFileName(code);
+        path = languageDbCopy(databaseFileName(code));
     }
-    if (!Open(databases.filePath(fileName))) {
+    if (!Open(path)) {
         showBox(QStringLiteral("ERROR: The database containing the default language is not found."),
                 MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return 0;

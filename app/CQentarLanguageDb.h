@@ -38,8 +38,8 @@ public:
     CQentarLanguageDb& operator=(const CQentarLanguageDb&) = delete;
 
     // ---- lifecycle
-    // Opens the file of the language, or English when it is missing (the record's code then
-    // becomes "EN"); 1 when a database is open afterwards.
+    // Opens the user's copy of the language's file, or of English when the language has none
+    // (the record's code then becomes "EN"); 1 when a database is open afterwards.
     int Open(ZubLanguage& language);
     int Open(const QString& path);
     int Close();

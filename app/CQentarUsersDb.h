@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
-// The users database beside the program: users with their folders, the offered languages,
-// the current language and the report format. The program never creates it; opening adds
-// the folder columns older files lack. Every value, user names included, reaches SQL as a
+// The users database, the user's copy of the one shipped with the program: users with
+// their folders, the offered languages, the current language and the report format. The
+// program never creates it; opening adds the folder columns older files lack. Every value, user names included, reaches SQL as a
 // bound parameter. Errors are shown with the SQL error box of the language database.
 class CQentarUsersDb
 {

@@ -110,7 +110,11 @@ bool CStartup::openUsersDb()
 {
     trace(QStringLiteral("\nOpening users database..."));
     CQentarUsersDb& users = m_services.GetUsersDb();
-    const QString path = QDir(m_services.GetProgramFolder()).filePath(QStringLiteral("qentar.sqlite"));
+    // The program's own file is only the first state of the user's database.
+    const QString path = m_services.GetUserDataStores().FileCopy(QStringLiteral("qentar.sqlite"));
+    if (path.isEmpty())
+        trace(QStringLiteral("\nCould not make the user's copy of the users database in '%1'.")
+                  .arg(m_services.GetUserDataFolder()));
     if (!users.Open(path)) {
         m_services.DoMessageBox(
             QStringLiteral("ERROR: Could not read qentar config database, the application could not continue."),

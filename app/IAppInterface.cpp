@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QtDebug>
 
 namespace {
@@ -270,6 +271,16 @@ QString IAppInterface::Text(const QString& section, const QString& key, const QS
 QString IAppInterface::GetProgramFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString IAppInterface::GetUserDataFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+CUserDataStores IAppInterface::GetUserDataStores() const
+{
+    return CUserDataStores(GetProgramFolder(), GetUserDataFolder());
 }
 
 QString IAppInterface::ProgramSubFolder(const QString& programFolder, const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CUserDataStores.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/TaskDialogRequest.h"
 
@@ -308,6 +309,11 @@ public:
 
     // The folder the program runs from; data folders lie below it.
     virtual QString GetProgramFolder() const;
+    // The user's own data folder, which holds the stores the program writes (the desktop's
+    // application data folder by default).
+    virtual QString GetUserDataFolder() const;
+    // The user's copies of the stores shipped in the program folder.
+    CUserDataStores GetUserDataStores() const;
     // The running program's version text, as the session key and the exports name it.
     virtual QString GetAppVersionText() const;
 

@@ -15,6 +15,8 @@ namespace LayoutMatrixSpace {
 
 namespace {
 
+const QString ValidationLibrariesFolder = QStringLiteral("validations");
+
 // Links and relative parts resolved, so that two spellings of one folder compare equal.
 QString canonicalFolder(const QString& folder)
 {
@@ -50,7 +52,9 @@ void CXMLValidationManager::DeleteResources()
 QString CXMLValidationManager::GetValidationsPath() const
 {
     const QString program = m_app.GetProgramFolder();
-    return program.isEmpty() ? QString() : QDir(program).filePath(QStringLiteral("validations")) + QLatin1Char('/');
+    const QString data = m_app.GetUserDataFolder();
+    return program.isEmpty() || data.isEmpty() ? QString()
+                                               : QDir(data).filePath(ValidationLibrariesFolder) + QLatin1Char('/');
 }
 
 // ---- loading
@@ -64,7 +68,8 @@ unsigned CXMLValidationManager::LoadAllTemplates()
 unsigned CXMLValidationManager::LoadAllTemplatesOnAppValidationsFolder()
 {
     const QString folder = GetValidationsPath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    // Libraries the program brings since the last load join the user's own.
+    if (folder.isEmpty() || m_app.GetUserDataStores().FolderCopy(ValidationLibrariesFolder).isEmpty())
         return 0;
     QStringList names;
     ListFilesRecursive(names, folder, QStringLiteral("xml"), false, true, false);

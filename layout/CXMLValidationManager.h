@@ -10,13 +10,15 @@
 
 namespace LayoutMatrixSpace {
 
-// The validation template libraries of the program's validations folder. Libraries are
-// known to users by their library name and to the folder by their file name (compared
-// ignoring case, as the folder's files were named on systems that ignore it).
+// The validation template libraries of the user's validations folder: a copy of the
+// program's, joined by the user's own libraries, so the program folder is never written.
+// Libraries are known to users by their library name and to the folder by their file name
+// (compared ignoring case, as the folder's files were named on systems that ignore it).
 class CXMLValidationManager
 {
 public:
-    // The application gives the program folder, whose "validations" folder is read.
+    // The application gives the program folder and the user's data folder, whose
+    // "validations" folders are read.
     explicit CXMLValidationManager(IAppInterface& app);
     ~CXMLValidationManager();
     // Each manager owns its libraries, so it is never copied.
@@ -48,7 +50,8 @@ public:
     // the validations folder; otherwise the rule is explained in a warning box and the
     // result is 1, so the dialog stays open.
     unsigned SaveTemplateHook(const QString& chosenPath) const;
-    // The validations folder with a trailing separator; empty while the program folder is unknown.
+    // The user's validations folder with a trailing separator; empty while the program folder
+    // or the data folder is unknown.
     QString GetValidationsPath() const;
 
 protected:

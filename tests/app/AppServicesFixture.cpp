@@ -25,6 +25,7 @@ void AppServicesFixture::SetUp()
     ASSERT_EQ(db.Open(english), 1);
     host = std::make_unique<ServicesHost>(&db);
     host->SetProgramFolder(dir.path());
+    host->SetUserDataFolder(app.userDataFolder);
     host->LoadReferenceCaches();
 }
 

@@ -35,6 +35,8 @@ TEST_F(AppServicesFixture, ProgramAndUserFoldersFollowTheProgramFolderAndTheUser
     EXPECT_EQ(host->GetScoringsPath(), QStringLiteral("/opt/qentar/scorings/"));
     EXPECT_EQ(host->GetPLCsPath(), QStringLiteral("/opt/qentar/PLCs/"));
     EXPECT_EQ(host->GetTemplatesInstallationPath(), QStringLiteral("/opt/qentar/WordTemplates"));
+    // New validation libraries are saved in the user's copy of the program's.
+    EXPECT_EQ(host->GetValidationsPath(), QDir(app.userDataFolder).filePath(QStringLiteral("validations/")));
 
     EXPECT_EQ(host->GetUserImageFolder(), host->GetImagePath());
     EXPECT_EQ(host->GetLastUsedImageFolder(), host->GetImagePath());

@@ -4,6 +4,7 @@
 #include "platform/CppSQLite3Transaction.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 
 namespace {
@@ -58,6 +59,7 @@ void LanguageDbFixture::SetUp()
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkpath("databases"));
     app.programFolder = dir.path();
+    app.userDataFolder = dir.filePath("data");
     // The file is built once and copied for each test.
     static QByteArray image;
     if (image.isEmpty()) {
@@ -134,17 +136,23 @@ QString LanguageDbFixture::databasePath() const
     return QDir(dir.path()).filePath("databases/MOVREKDATA_EN.DB");
 }
 
+QString LanguageDbFixture::readDatabasePath() const
+{
+    const QString copy = QDir(app.userDataFolder).filePath("databases/MOVREKDATA_EN.DB");
+    return QFileInfo::exists(copy) ? copy : databasePath();
+}
+
 void LanguageDbFixture::exec(const QString& sql) const
 {
     CppSQLite3DB connection;
-    connection.open(databasePath());
+    connection.open(readDatabasePath());
     connection.execDML(sql);
 }
 
 void LanguageDbFixture::insert(const QString& table, const std::vector<QVariantList>& rows) const
 {
     CppSQLite3DB connection;
-    connection.open(databasePath());
+    connection.open(readDatabasePath());
     insertRows(connection, table, rows);
 }
 

@@ -418,6 +418,33 @@ TEST_F(LanguageDb, LayoutElementTypesFollowSqlPrecedenceAndTheCallersContainer)
     EXPECT_EQ(db.IsMatrixCodeInUse(999), 0);
 }
 
+TEST_F(LanguageDb, ChangesGoToTheUsersCopyWhichAProgramUpdateKeeps)
+{
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray shipped = bytes(databasePath());
+    ASSERT_EQ(readDatabasePath(), QDir(app.userDataFolder).filePath("databases/MOVREKDATA_EN.DB"));
+
+    EXPECT_EQ(db.UpdateMatrixElementData({1, 200, 99, 1, "Switch 'new'"}), 1);
+    EXPECT_EQ(bytes(databasePath()), shipped);
+    EXPECT_NE(bytes(readDatabasePath()), shipped);
+
+    // The program's database changes with an update; the user's changed copy stays.
+    CppSQLite3DB program;
+    program.open(databasePath());
+    program.execDML("UPDATE [MATRIX_ELEMENTS_EN] SET [Descripcion]='Switch v2' WHERE [Id]=2");
+    program.close();
+    CQentarLanguageDb reopened;
+    ZubLanguage language;
+    ASSERT_EQ(reopened.Open(language), 1);
+    const auto functions = reopened.GetElementFunctionTypeMap();
+    EXPECT_EQ(functions.at(1).Descripcion, QStringLiteral("Switch 'new'"));
+    EXPECT_EQ(functions.at(2).Descripcion, QStringLiteral("Contactor"));
+    EXPECT_TRUE(app.boxes.empty());
+}
+
 TEST_F(LanguageDb, LayoutElementTypeUpdateChangesOneRow)
 {
     EXPECT_EQ(db.UpdateMatrixElementData({1, 200, 99, 1, "Switch 'new'"}), 1);

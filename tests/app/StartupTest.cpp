@@ -3,6 +3,7 @@
 #include "TraceRecorder.h"
 #include "app/CMainFrame.h"
 #include "app/CQentarLanguageDb.h"
+#include "app/CSessionLogOn.h"
 #include "app/CStartup.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -56,22 +60,85 @@ bool isMapped(const QString& path)
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path));
 }
+
+// Every entry below the folders, but those below `left`, with its size, time of change and
+// content: what differs between two calls was written meanwhile. Permissions cannot tell, as
+// they do not stop a test run as root.
+QStringList startupWrittenState(const QStringList& folders, const QString& left)
+{
+    QStringList entries;
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path == left || path.startsWith(left + QLatin1Char('/')))
+                continue;
+            const QFileInfo info = it.fileInfo();
+            QFile file(path);
+            const QByteArray content = info.isFile() && file.open(QIODevice::ReadOnly)
+                ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+                : QByteArray();
+            entries << QStringLiteral("%1 %2 %3 %4")
+                           .arg(path)
+                           .arg(info.size())
+                           .arg(info.lastModified().toMSecsSinceEpoch())
+                           .arg(QLatin1String(content));
+        }
+    }
+    entries.sort();
+    return entries;
+}
+
+// Takes the write permissions off a folder and everything in it for the object's life, as
+// an installed program folder has them.
+class ReadOnlyProgramFolder
+{
+public:
+    explicit ReadOnlyProgramFolder(const QString& folder)
+        : m_folder(folder)
+    {
+        setWritable(false);
+    }
+    ~ReadOnlyProgramFolder() { setWritable(true); }
+    ReadOnlyProgramFolder(const ReadOnlyProgramFolder&) = delete;
+    ReadOnlyProgramFolder& operator=(const ReadOnlyProgramFolder&) = delete;
+
+private:
+    void setWritable(bool writable) const
+    {
+        const QFileDevice::Permissions read = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+        const QFileDevice::Permissions enter = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+        const QFileDevice::Permissions write =
+            writable ? QFile::WriteOwner | QFile::WriteUser : QFileDevice::Permissions();
+        QStringList entries{m_folder};
+        QDirIterator it(m_folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries << it.next();
+        for (const QString& entry : entries)
+            QFile::setPermissions(entry,
+                                  read | write | (QFileInfo(entry).isDir() ? enter : QFileDevice::Permissions()));
+    }
+
+    QString m_folder;
+};
 } // namespace
 
 // Start-up against a program folder of its own, with the build's users and English databases
-// and picture bundles and an empty modules folder.
+// and picture bundles and an empty modules folder, and a home of its own.
 class StartupTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid() && config.isValid());
-        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("databases")));
-        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("modulos")));
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(programFile(QStringLiteral("databases"))));
+        ASSERT_TRUE(QDir().mkpath(programFile(QStringLiteral("modulos"))));
+        ASSERT_TRUE(QDir().mkpath(homeFolder()));
         for (const char* name : {"qentar.sqlite", "databases/MOVREKDATA_EN.DB", "MeasureRes.rcc", "SharedRes.rcc"}) {
             const QString from = builtFile(QLatin1String(name));
-            ASSERT_TRUE(QFile::copy(from, dir.filePath(QLatin1String(name)))) << "build the program first: "
-                                                                               << qPrintable(from);
+            ASSERT_TRUE(QFile::copy(from, programFile(QLatin1String(name)))) << "build the program first: "
+                                                                              << qPrintable(from);
         }
     }
 
@@ -92,7 +159,7 @@ protected:
     bool run(const QStringList& arguments = {})
     {
         makeStartup();
-        return startup->InitInstance(QStringList{dir.filePath(QStringLiteral("qentar"))} + arguments);
+        return startup->InitInstance(QStringList{programFile(QStringLiteral("qentar"))} + arguments);
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes) const
@@ -107,7 +174,7 @@ protected:
     void changeUsersDb(const QString& sql) const
     {
         CppSQLite3DB db;
-        db.open(dir.filePath(QStringLiteral("qentar.sqlite")));
+        db.open(programFile(QStringLiteral("qentar.sqlite")));
         db.execDML(sql);
     }
 
@@ -140,15 +207,22 @@ protected:
         return shown;
     }
 
+    QString programFolder() const { return dir.filePath(QStringLiteral("program")); }
+    QString programFile(const QString& name) const { return QDir(programFolder()).filePath(name); }
+    QString homeFolder() const { return dir.filePath(QStringLiteral("home/tester")); }
+    // The user's copy of the users database, which the program reads and writes.
+    QString usersDbCopy() const { return QDir(host.GetUserDataFolder()).filePath(QStringLiteral("qentar.sqlite")); }
+
     QTemporaryDir dir;
-    QTemporaryDir config;
     CQentarLanguageDb languageDb;
     ServicesHost host{&languageDb};
-    CSettingsStore settings{QStringLiteral("Software\\Qentar\\Qentar"), config.path()};
+    const QString processHome = QDir::homePath();
+    // The user's folders, data and settings go below a home of the test's own.
+    ScopedHome home{homeFolder()};
+    CSettingsStore settings{QStringLiteral("Software\\Qentar\\Qentar"),
+                            QDir(homeFolder()).filePath(QStringLiteral(".config"))};
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     TraceRecorder traces;
-    // The log-on creates the user's folders below the home.
-    ScopedHome home{QDir(dir.path()).filePath(QStringLiteral("home/tester"))};
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<CStartup> startup;
 };
@@ -163,7 +237,7 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     EXPECT_EQ(prompts(), QStringList{ModulesError});
     EXPECT_EQ(host.boxes.at(0).style, MsgBox::MB_OK | MsgBox::MB_ICONERROR);
     EXPECT_EQ(host.GetModuleManager().GetModuleCount(), 0);
-    EXPECT_EQ(host.GetProgramFolder(), dir.path());
+    EXPECT_EQ(host.GetProgramFolder(), programFolder());
     EXPECT_TRUE(languageDb.IsOpened());
     EXPECT_EQ(startup->GetCommandLineFile(), project);
     ASSERT_TRUE(frame);
@@ -217,7 +291,7 @@ TEST_F(StartupTest, GoesOnWithAnExchangeHeaderOnTheCommandLine)
 
 TEST_F(StartupTest, EndsWhenTheUsersDatabaseIsMissing)
 {
-    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("qentar.sqlite"))));
+    ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("qentar.sqlite"))));
     expectFailedStart(UsersDbError);
 }
 
@@ -245,7 +319,7 @@ TEST_F(StartupTest, UnknownLanguageFallsBackToEnglishWithAWarning)
 
 TEST_F(StartupTest, EndsSilentlyWithoutTheCorrectiveMeasurePictures)
 {
-    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("MeasureRes.rcc"))));
+    ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("MeasureRes.rcc"))));
 
     EXPECT_FALSE(run());
 
@@ -258,7 +332,7 @@ TEST_F(StartupTest, ShutDownFreesTheModulesAndStoresTheLanguage)
 {
     // The module host's test modules are built beside the test executables.
     const QString module = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("modulos/TestPLTree.so"));
-    const QString copied = dir.filePath(QStringLiteral("modulos/TestPLTree.so"));
+    const QString copied = programFile(QStringLiteral("modulos/TestPLTree.so"));
     ASSERT_TRUE(QFile::copy(module, copied)) << "build the module host tests first: " << qPrintable(module);
     ASSERT_TRUE(run());
     EXPECT_NE(host.GetDownloadImageCache(), nullptr);
@@ -277,7 +351,7 @@ TEST_F(StartupTest, ShutDownFreesTheModulesAndStoresTheLanguage)
     EXPECT_FALSE(isMapped(copied));
     EXPECT_FALSE(languageDb.IsOpened());
     CQentarUsersDb users;
-    ASSERT_TRUE(users.Open(dir.filePath(QStringLiteral("qentar.sqlite"))));
+    ASSERT_TRUE(users.Open(usersDbCopy()));
     ZubLanguage stored;
     ASSERT_TRUE(users.ReadZubCfgInfo(stored));
     EXPECT_EQ(stored.toolTips, toolTips);
@@ -292,4 +366,38 @@ TEST_F(StartupTest, DropsTheSavedWorkspace)
 
     EXPECT_FALSE(settings.KeyExists(QStringLiteral("Workspace")));
     EXPECT_TRUE(settings.ValueExists(QStringLiteral("Settings"), QStringLiteral("Kept")));
+}
+
+TEST_F(StartupTest, ARunFromAReadOnlyProgramFolderWritesNothingOutsideTheHome)
+{
+    const ReadOnlyProgramFolder installed(programFolder());
+    const QStringList outside = {dir.path(), processHome};
+    const QStringList before = startupWrittenState(outside, homeFolder());
+    ASSERT_FALSE(before.isEmpty());
+
+    ASSERT_TRUE(run());
+    startup->ExitInstance();
+
+    const QStringList after = startupWrittenState(outside, homeFolder());
+    QStringList written;
+    for (const QString& entry : after)
+        if (!before.contains(entry))
+            written << QStringLiteral("now: ") + entry;
+    for (const QString& entry : before)
+        if (!after.contains(entry))
+            written << QStringLiteral("was: ") + entry;
+    EXPECT_TRUE(written.isEmpty()) << qPrintable(written.join(QLatin1Char('\n')));
+    const QString dataFolder = host.GetUserDataFolder();
+    EXPECT_TRUE(dataFolder.startsWith(homeFolder() + QLatin1Char('/'))) << qPrintable(dataFolder);
+    // Nothing asked the user to live without storing his settings.
+    EXPECT_EQ(prompts(), QStringList{ModulesError});
+    CQentarUsersDb users;
+    ASSERT_EQ(users.Open(usersDbCopy()), 1);
+    EXPECT_EQ(users.UserExists(CSessionLogOn::CurrentUserName()), 1);
+    const dbUserData& user = host.GetLoggedUser();
+    for (const QString& folder : {user.PathDocuments, user.PathZub, user.PathTemplates, user.PathBlocks,
+                                  user.PathImageFolder, user.PathUDMFolder}) {
+        EXPECT_TRUE(folder.startsWith(homeFolder() + QLatin1Char('/'))) << qPrintable(folder);
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << qPrintable(folder);
+    }
 }

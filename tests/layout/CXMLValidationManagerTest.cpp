@@ -21,14 +21,18 @@ protected:
     QString folder;
     CXMLValidationManager manager{host};
 
+    // The manager reads the user's validations folder, a copy of the program's.
     void SetUp() override
     {
         host.programFolder = dir.path();
-        folder = dir.filePath(QStringLiteral("validations")) + QLatin1Char('/');
+        host.userDataFolder = dir.filePath(QStringLiteral("data"));
+        folder = dir.filePath(QStringLiteral("data/validations")) + QLatin1Char('/');
         ASSERT_TRUE(QDir().mkpath(folder));
     }
 
-    // A library file in the validations folder (or at `at`) with one test for each type given.
+    QString shippedFolder() const { return dir.filePath(QStringLiteral("validations")) + QLatin1Char('/'); }
+
+    // A library file in the user's validations folder (or at `at`) with one test for each type given.
     void writeLibrary(const QString& fileName, const QString& libraryName, std::initializer_list<int> types,
                       const QString& at = {})
     {
@@ -74,6 +78,35 @@ TEST_F(CXMLValidationManagerTest, LoadsTheLibrariesOfTheFolder)
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("a.xml")));
     EXPECT_EQ(manager.LoadAllTemplates(), 2u);
     EXPECT_EQ(manager.GetAllTemplateFileNames(), (Names{"B.XML", "Same.xml"}));
+}
+
+TEST_F(CXMLValidationManagerTest, ShippedLibrariesJoinTheUsersOwnAndAreNeverWritten)
+{
+    ASSERT_TRUE(QDir().mkpath(shippedFolder()));
+    writeLibrary(QStringLiteral("plcs.xml"), QStringLiteral("PLCs"), {Plc}, shippedFolder());
+    writeLibrary(QStringLiteral("relays.xml"), QStringLiteral("Relays"), {SafetyRelay}, shippedFolder());
+    writeLibrary(QStringLiteral("own.xml"), QStringLiteral("Own"), {Input});
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray shippedPlcs = bytes(shippedFolder() + QStringLiteral("plcs.xml"));
+    ASSERT_FALSE(shippedPlcs.isEmpty());
+
+    EXPECT_EQ(manager.LoadAllTemplates(), 3u);
+    EXPECT_EQ(manager.GetValidationsPath(), folder);
+    EXPECT_EQ(bytes(folder + QStringLiteral("plcs.xml")), shippedPlcs);
+
+    // Deleting a shipped library deletes the user's copy, for good.
+    EXPECT_EQ(manager.RemoveByFileName(QStringLiteral("plcs.xml"), 1), 1);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("plcs.xml")));
+    EXPECT_EQ(bytes(shippedFolder() + QStringLiteral("plcs.xml")), shippedPlcs);
+    // A library the program ships later joins at the next load.
+    writeLibrary(QStringLiteral("inputs.xml"), QStringLiteral("Inputs"), {Input}, shippedFolder());
+    EXPECT_EQ(manager.LoadAllTemplates(), 3u);
+    EXPECT_EQ(manager.GetAllTemplateFileNames(), (Names{"inputs.xml", "own.xml", "relays.xml"}));
+    EXPECT_EQ(QDir(shippedFolder()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("inputs.xml"), QStringLiteral("plcs.xml"), QStringLiteral("relays.xml")}));
 }
 
 TEST_F(CXMLValidationManagerTest, NoFolderNoLibraries)
@@ -240,11 +273,12 @@ TEST_F(CXMLValidationManagerTest, SaveDialogKeepsNewLibrariesInTheFolder)
         unsigned kept;
     } rows[] = {
         {"in the folder", folder + QStringLiteral("new.xml"), 0},
-        {"the folder spelt another way", dir.filePath(QStringLiteral("validations/sub/../new.xml")), 0},
+        {"the folder spelt another way", dir.filePath(QStringLiteral("data/validations/sub/../new.xml")), 0},
         {"through a link", dir.filePath(QStringLiteral("linked/new.xml")), 0},
         {"in a subfolder", folder + QStringLiteral("sub/new.xml"), 1},
         {"in the program folder", dir.filePath(QStringLiteral("new.xml")), 1},
-        {"in a folder of another case", dir.filePath(QStringLiteral("VALIDATIONS/new.xml")), 1},
+        {"in the program's validations folder", shippedFolder() + QStringLiteral("new.xml"), 1},
+        {"in a folder of another case", dir.filePath(QStringLiteral("data/VALIDATIONS/new.xml")), 1},
         {"nothing chosen", QString(), 1},
     };
     for (const auto& row : rows) {

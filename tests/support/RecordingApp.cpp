@@ -63,3 +63,8 @@ QString RecordingApp::GetProgramFolder() const
 {
     return programFolder.isEmpty() ? IAppInterface::GetProgramFolder() : programFolder;
 }
+
+QString RecordingApp::GetUserDataFolder() const
+{
+    return userDataFolder.isEmpty() ? IAppInterface::GetUserDataFolder() : userDataFolder;
+}

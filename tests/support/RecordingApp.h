@@ -19,6 +19,8 @@ public:
     // of section "MOVREK_UI".
     QMap<QPair<QString, QString>, QString> texts;
     QString programFolder;
+    // Where the stores the program writes are copied; empty for the desktop's data folder.
+    QString userDataFolder;
     QString languageCode = QStringLiteral("EN");
     QString userImageFolder;
     bool canEdit = true;
@@ -35,6 +37,7 @@ public:
     int DoMessageBox(const QString& prompt, unsigned style) override;
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
     QString GetProgramFolder() const override;
+    QString GetUserDataFolder() const override;
 
 private:
     // Boxes are recorded on the GUI thread, as the program shows them there: the recorder
