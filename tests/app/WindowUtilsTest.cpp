@@ -1,9 +1,10 @@
 #include "app/WindowUtils.h"
 
+#include "TestData.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
@@ -45,12 +46,6 @@ void onFileDialog(const std::function<void(QFileDialog*)>& action)
             if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
                 action(dialog);
     });
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 

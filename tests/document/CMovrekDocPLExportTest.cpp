@@ -32,8 +32,7 @@ struct DocumentExport : ::testing::Test
     {
         const QString path = folder.filePath(QStringLiteral("pl.xml"));
         EXPECT_EQ(document.SavePLAsXML(path, graphicModel), 1);
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return fileBytes(path);
     }
 
     VersionedApp app;
@@ -43,8 +42,7 @@ struct DocumentExport : ::testing::Test
 
 QByteArray golden(const char* name)
 {
-    QFile file(testDataPath(QStringLiteral("xml/") + QLatin1String(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(testDataPath(QStringLiteral("xml/") + QLatin1String(name)));
 }
 
 TEST_F(DocumentExport, GraphicModelForAnyNonZeroArgument)

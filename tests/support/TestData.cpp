@@ -1,5 +1,6 @@
 #include "TestData.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 // The folder is compiled into this file alone, so the tests' objects do not depend on where
@@ -8,4 +9,10 @@ QString testDataPath(const QString& name)
 {
     const QString root = qEnvironmentVariable("QENTAR_TEST_DATA", QStringLiteral(QENTAR_TEST_DATA_DIR));
     return name.isEmpty() ? root : root + QLatin1Char('/') + name;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
