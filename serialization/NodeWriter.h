@@ -11,7 +11,6 @@
 #include <QString>
 #include <QUuid>
 
-#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -309,7 +308,7 @@ private:
     bool loadMapEntry(XMLNode* entry, M& map);
 
     int m_storing = 0;
-    std::deque<XMLNode*> m_nodes;
+    std::vector<XMLNode*> m_nodes;
     XMLDocument* m_document = nullptr;
 };
 
