@@ -38,20 +38,35 @@ bool namesOnlyKnownClasses(const XMLNode* element)
 
 } // namespace
 
-ISerializableObject::~ISerializableObject()
-{
-    ClearMemberList();
-}
+ISerializableObject::~ISerializableObject() = default;
 
 int ISerializableObject::lastError()
 {
     return t_lastError;
 }
 
+ISerializableObject::XMLState& ISerializableObject::xmlState()
+{
+    if (!m_xml)
+        m_xml = std::make_unique<XMLState>();
+    return *m_xml;
+}
+
 void ISerializableObject::AttachToDocument(XMLDocument* document, int storing)
 {
-    m_document = document;
-    m_writer.SetXMLDocument(document, storing);
+    XMLState& state = xmlState();
+    state.document = document;
+    state.writer.SetXMLDocument(document, storing);
+}
+
+int ISerializableObject::IsStoring() const
+{
+    return m_xml ? m_xml->writer.IsStoring() : 0;
+}
+
+XMLDocument* ISerializableObject::GetXMLDocument() const
+{
+    return m_xml ? m_xml->document : nullptr;
 }
 
 // ---- the member map
@@ -59,8 +74,9 @@ void ISerializableObject::AttachToDocument(XMLDocument* document, int storing)
 void ISerializableObject::appendMember(void* member, const char* name, int code, const XMLValueHandler* handler,
                                        NodeWriter::Serializer serializer)
 {
-    m_members.push_back({member, memberInfo{name, code, std::move(serializer), handler}});
-    ++m_mappedCount;
+    XMLState& state = xmlState();
+    state.members.push_back({member, memberInfo{name, code, std::move(serializer), handler}});
+    ++state.mappedCount;
 }
 
 void ISerializableObject::MapMemberToXMLNodeAsSerializable(const ISerializableObject* object, const char* name)
@@ -95,44 +111,66 @@ int ISerializableObject::RegisterObjectClass(CObject& object)
     const char* className = object.GetRuntimeClass()->ClassName();
     if (!className || !*className)
         return 0;
-    RegisterISerializableObject(serializable, className);
+    Q_ASSERT(serializable == this);
+    // A run-time class name lives as long as the code of the object's class: it is referred to, not copied.
+    setRegisteredName(className, true);
     return 1;
 }
 
 void ISerializableObject::RegisterISerializableObject(ISerializableObject* object, const char* name)
 {
-    if (!name)
+    Q_ASSERT(object == this);
+    if (name)
+        setRegisteredName(name, false);
+}
+
+void ISerializableObject::setRegisteredName(const char* name, bool lasting)
+{
+    if (!m_registeredName.isNull() && m_registeredName == name)
         return;
-    if (!m_members.empty()) {
-        ChangeRegisteredNodeName(name);
-        return;
+    m_registeredName = lasting ? QByteArray::fromRawData(name, qstrlen(name)) : QByteArray(name);
+    if (m_xml && !m_xml->members.empty())
+        m_xml->members.front().second.name = m_registeredName.constData();
+}
+
+std::vector<ISerializableObject::MemberPair>& ISerializableObject::members()
+{
+    XMLState& state = xmlState();
+    if (state.members.empty() && !m_registeredName.isNull()) {
+        state.endName = m_registeredName;
+        state.members.push_back({this, memberInfo{m_registeredName.constData(), XMLStartMarkerCode, {}, nullptr}});
+        MapMembersOfClassToXML();
+        state.members.push_back({this, memberInfo{state.endName.constData(), XMLEndMarkerCode, {}, nullptr}});
     }
-    m_startName = name;
-    m_endName = name;
-    m_members.push_back({object, memberInfo{m_startName.constData(), XMLStartMarkerCode, {}, nullptr}});
-    object->MapMembersOfClassToXML();
-    m_members.push_back({object, memberInfo{m_endName.constData(), XMLEndMarkerCode, {}, nullptr}});
+    return state.members;
+}
+
+int ISerializableObject::GetMappedCount()
+{
+    members();
+    return m_xml->mappedCount;
 }
 
 void ISerializableObject::ClearMemberList()
 {
-    m_members.clear();
-    m_mappedCount = 0;
+    m_registeredName = QByteArray();
+    if (m_xml) {
+        m_xml->members.clear();
+        m_xml->mappedCount = 0;
+    }
 }
 
 const char* ISerializableObject::GetRegisteredNodeName() const
 {
-    return m_members.empty() ? nullptr : m_members.front().second.name;
+    return m_registeredName.isNull() ? nullptr : m_registeredName.constData();
 }
 
 int ISerializableObject::ChangeRegisteredNodeName(const char* name)
 {
-    if (m_members.empty())
+    if (m_registeredName.isNull())
         return 0;
-    if (m_startName != name) {
-        m_startName = name;
-        m_members.front().second.name = m_startName.constData();
-    }
+    if (name)
+        setRegisteredName(name, false);
     return 1;
 }
 
@@ -167,12 +205,12 @@ int ISerializableObject::WriteXML(const QString& path)
 
 int ISerializableObject::OutputMembersToXML(int nested)
 {
-    if (!m_document)
+    if (!GetXMLDocument())
         return 0;
-    m_writer.CloseAllNodes();
+    writer().CloseAllNodes();
     int attach = 0;
     int written = 0;
-    for (auto& [member, info] : m_members) {
+    for (auto& [member, info] : members()) {
         int newAttach = attach;
         if (WriteMember(attach, member, info, &newAttach, nested))
             ++written;
@@ -183,27 +221,28 @@ int ISerializableObject::OutputMembersToXML(int nested)
 
 int ISerializableObject::WriteMember(int attach, void* member, const memberInfo& info, int* newAttach, int nested)
 {
+    NodeWriter& nodes = writer();
     switch (info.code) {
     case XMLStartMarkerCode:
         // Copied: the object may be renamed while the document still refers to its element.
-        m_writer.AddNode(attach, m_document->allocate_string(info.name));
+        nodes.AddNode(attach, GetXMLDocument()->allocate_string(info.name));
         *newAttach = 1;
         return 1;
     case XMLEndMarkerCode:
-        if (!nested && m_writer.CloseNode())
+        if (!nested && nodes.CloseNode())
             *newAttach = 0;
         return 1;
     case XMLCallbackCode:
-        m_writer.AddNode(attach, info.name, info.serializer);
+        nodes.AddNode(attach, info.name, info.serializer);
         break;
     default:
         if (!info.handler)
             return 0;
-        info.handler->write(m_writer, attach, info.name, member);
+        info.handler->write(nodes, attach, info.name, member);
         break;
     }
     if (!attach)
-        m_writer.CloseNode();
+        nodes.CloseNode();
     return 1;
 }
 
@@ -253,9 +292,10 @@ int ISerializableObject::readMembersFromDocument(XMLDocument* document)
 int ISerializableObject::ReadMembersFromXML(XMLNode* element)
 {
     const char* name = GetRegisteredNodeName();
-    if (!m_document || !name)
+    XMLDocument* document = GetXMLDocument();
+    if (!document || !name)
         return 0;
-    if (element ? !hasName(element, name) : !(element = m_document->first_node(name))) {
+    if (element ? !hasName(element, name) : !(element = document->first_node(name))) {
         t_lastError = BadFormatError;
         return 0;
     }
@@ -265,20 +305,21 @@ int ISerializableObject::ReadMembersFromXML(XMLNode* element)
 
 int ISerializableObject::WalkNode(XMLNode* child, size_t& position)
 {
+    std::vector<MemberPair>& map = members();
     for (; child; child = child->next_sibling()) {
         if (child->type() != rapidxml::node_element)
             return 0;
-        MemberPair& expected = m_members[position];
+        MemberPair& expected = map[position];
         if (hasName(child, expected.second.name)) {
             if (!ReadMember(child, expected.first, expected.second))
                 return 0;
-            if (position + 1 < m_members.size())
+            if (position + 1 < map.size())
                 ++position;
             continue;
         }
         MemberPair* found = nullptr;
         if (FindMemberByName(child->name(), &found) && !ReadMember(child, found->first, found->second)) {
-            EmitReadFailureNodeErr(child, size_t(found - m_members.data()));
+            EmitReadFailureNodeErr(child, size_t(found - map.data()));
             return 0;
         }
     }
@@ -292,15 +333,15 @@ int ISerializableObject::ReadMember(XMLNode* element, void* member, const member
     case XMLEndMarkerCode:
         return 1;
     case XMLCallbackCode:
-        return m_writer.LoadNode(element, info.serializer);
+        return writer().LoadNode(element, info.serializer);
     default:
-        return info.handler ? info.handler->read(m_writer, element, member) : 0;
+        return info.handler ? info.handler->read(writer(), element, member) : 0;
     }
 }
 
 bool ISerializableObject::FindMemberByName(const char* name, MemberPair** found)
 {
-    for (MemberPair& pair : m_members) {
+    for (MemberPair& pair : members()) {
         if (pair.second.name && std::strcmp(pair.second.name, name) == 0) {
             *found = &pair;
             return true;
@@ -312,7 +353,7 @@ bool ISerializableObject::FindMemberByName(const char* name, MemberPair** found)
 
 void ISerializableObject::EmitReadFailureNodeErr(XMLNode* element, size_t position) const
 {
-    const memberInfo& info = m_members[position].second;
+    const memberInfo& info = m_xml->members[position].second;
     qDebug().noquote() << QString::asprintf("\nFailed reading member on XML node: %s expected type %d.", info.name,
                                             info.code);
     qDebug().noquote() << QString::asprintf("\nCurrent node: %s.", element->name());

@@ -16,6 +16,9 @@ class CObject;
 // Base of every data class stored as XML, nearly always the second base after CObject.
 // A class declares its persistent members once, in MapMembersOfClassToXML, as an ordered
 // member map (element name, type code, member); WriteXML and ReadXML walk that map.
+// Registration only names the object: the map, the node writer and the document are made
+// when the object is first written or read as XML, so that the many records that never
+// are cost no more than their data.
 class ISerializableObject
 {
 public:
@@ -53,13 +56,14 @@ public:
 
     int OutputMembersToXML(int nested);
 
-    // Builds the map of object, an ISerializableObject, under its run-time class name.
+    // Registers object, which is this object, under its run-time class name.
     int RegisterObjectClass(CObject& object);
-    // Builds this object's map, or renames it when it exists.
+    // Registers this object (object is this object) under name, or renames it when it is
+    // registered. The map is built under the registered name when it is first needed.
     void RegisterISerializableObject(ISerializableObject* object, const char* name);
     const char* GetRegisteredNodeName() const;
-    int IsStoring() const { return m_writer.IsStoring(); }
-    XMLDocument* GetXMLDocument() const { return m_document; }
+    int IsStoring() const;
+    XMLDocument* GetXMLDocument() const;
 
     // The thread's last error of the framework (0 when none was set).
     static int lastError();
@@ -72,10 +76,12 @@ public:
     void MapMemberToXMLNodeByFunction(void* member, NodeWriter::Serializer serializer, const char* name);
 
 protected:
+    // Forgets the registration with the map.
     void ClearMemberList();
     int ChangeRegisteredNodeName(const char* name);
-    quint32 GetMappedMemberCount() const { return quint32(m_members.size()); }
-    int GetMappedCount() const { return m_mappedCount; }
+    // The figures of the map, which they build when it is not yet built.
+    quint32 GetMappedMemberCount() { return quint32(members().size()); }
+    int GetMappedCount();
 
     int WriteMember(int attach, void* member, const memberInfo& info, int* newAttach, int nested);
     int ReadMember(XMLNode* element, void* member, const memberInfo& info);
@@ -86,19 +92,33 @@ protected:
 private:
     friend class NodeWriter;
 
+    // What an object holds only once it has been written or read as XML.
+    struct XMLState
+    {
+        NodeWriter writer;
+        XMLDocument* document = nullptr;
+        std::vector<MemberPair> members;
+        int mappedCount = 0;
+        // The end marker keeps the name the map was built under.
+        QByteArray endName;
+    };
+
     // Shares a parent's document while this object is written or read as a nested object.
     void AttachToDocument(XMLDocument* document, int storing);
+    XMLState& xmlState();
+    NodeWriter& writer() { return xmlState().writer; }
+    // lasting: name outlives the object and needs no copy.
+    void setRegisteredName(const char* name, bool lasting);
+    // The map, built on first use; empty while the object is not registered.
+    std::vector<MemberPair>& members();
     void appendMember(void* member, const char* name, int code, const XMLValueHandler* handler,
                       NodeWriter::Serializer serializer = {});
     int readMembersFromDocument(XMLDocument* document);
 
-    int m_mappedCount = 0;
-    NodeWriter m_writer;
-    XMLDocument* m_document = nullptr;
-    std::vector<MemberPair> m_members;
-    // The marker names are kept here: a name given at registration may live in a document.
-    QByteArray m_startName;
-    QByteArray m_endName;
+    // The start marker's name. A run-time class name is referred to; a name given otherwise
+    // may live in a document and is copied.
+    QByteArray m_registeredName;
+    std::unique_ptr<XMLState> m_xml;
 };
 
 template <class T>

@@ -509,7 +509,7 @@ XMLNode* NodeWriter::AddNode(int attach, const char* name, ISerializableObject* 
     object->AttachToDocument(m_document, m_storing);
     object->RegisterISerializableObject(object, name);
     object->OutputMembersToXML(1);
-    XMLNode* element = object->m_writer.CloseAllNodes();
+    XMLNode* element = object->writer().CloseAllNodes();
     AddClassTypeAttribute(element, object);
     return ManageNode(attach, element);
 }

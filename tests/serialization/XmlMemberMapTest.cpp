@@ -1,5 +1,7 @@
 #include "XmlTestClasses.h"
 
+#include "TestData.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -35,7 +37,64 @@ public:
     quint64 m_wide = 0;
 };
 
+// Notes, for each declaration of its map, whether the object was being written.
+class DeclarationLog : public ISerializableObject
+{
+public:
+    DeclarationLog() { RegisterISerializableObject(this, "Logged"); }
+    int MapMembersOfClassToXML() override
+    {
+        declaredWhileStoring.push_back(IsStoring());
+        MapMemberToXMLNode(&m_value, "Value");
+        return 1;
+    }
+
+    std::vector<int> declaredWhileStoring;
+    int m_value = 0;
+};
+
 } // namespace
+
+// Registration only names an object: its map is declared when it is first written or read,
+// in that direction, and serves every later write and read.
+TEST(XmlMemberMap, MapIsDeclaredWhenFirstWrittenOrRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logged.xml"));
+    DeclarationLog written;
+    written.m_value = 5;
+    EXPECT_STREQ(written.GetRegisteredNodeName(), "Logged");
+    EXPECT_TRUE(written.declaredWhileStoring.empty());
+    ASSERT_EQ(written.WriteXML(path), 1);
+    ASSERT_EQ(written.WriteXML(path), 1);
+    EXPECT_EQ(written.declaredWhileStoring, std::vector<int>{1});
+
+    DeclarationLog read;
+    ASSERT_EQ(read.ReadXML(path), 1);
+    EXPECT_EQ(read.m_value, 5);
+    EXPECT_EQ(read.declaredWhileStoring, std::vector<int>{0});
+
+    read.RegisterISerializableObject(&read, "Renamed");
+    ASSERT_EQ(read.WriteXML(path), 1);
+    const QByteArray text = fileBytes(path);
+    EXPECT_TRUE(text.contains("<Renamed>") && text.contains("<Value>5</Value>")) << text.constData();
+    EXPECT_EQ(read.declaredWhileStoring, std::vector<int>{0});
+}
+
+// A nested object read takes the name of its element, which must outlive the document.
+TEST(XmlMemberMap, NameTakenFromADocumentIsKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nested.xml"));
+    XmlHolder<XmlItem> written;
+    written.value.m_value = 4;
+    ASSERT_EQ(written.WriteXML(path), 1);
+    XmlHolder<XmlItem> read;
+    EXPECT_EQ(read.value.GetRegisteredNodeName(), nullptr);
+    ASSERT_EQ(read.ReadXML(path), 1);
+    EXPECT_EQ(read.value.m_value, 4);
+    EXPECT_STREQ(read.value.GetRegisteredNodeName(), "Member");
+}
 
 TEST(XmlMemberMap, RegistrationBuildsTheMapOnce)
 {
