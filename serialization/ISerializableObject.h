@@ -17,8 +17,8 @@ class CObject;
 // A class declares its persistent members once, in MapMembersOfClassToXML, as an ordered
 // member map (element name, type code, member); WriteXML and ReadXML walk that map.
 // Registration only names the object: the map, the node writer and the document are made
-// when the object is first written or read as XML, so that the many records that never
-// are cost no more than their data.
+// when the object is first written or read as XML, and kept for later writes and reads, so
+// that the many records that never are cost no more than their data.
 class ISerializableObject
 {
 public:
