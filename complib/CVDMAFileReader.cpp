@@ -1,6 +1,7 @@
 #include "complib/CVDMAFileReader.h"
 
 #include "complib/CVDMANumberText.h"
+#include "serialization/XMLNestingScanner.h"
 
 #include <QFile>
 
@@ -92,7 +93,7 @@ CVDMAFileReader::CVDMAFileReader(const QString& path)
         throw std::runtime_error(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()).toStdString());
     m_buffer = file.readAll();
     // The parser works in place on a zero-terminated buffer; QByteArray keeps the terminator.
-    m_document.parse<rapidxml::parse_default>(m_buffer.data());
+    parseNestingLimitedXML(m_document, m_buffer.data());
 }
 
 const Node* CVDMAFileReader::Root() const

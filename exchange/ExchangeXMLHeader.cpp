@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/XMLFileText.h"
+#include "serialization/XMLNestingScanner.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -87,7 +88,7 @@ int ExchangeXMLHeader::Read(const QString& path)
     }
     rapidxml::xml_document<char> document;
     try {
-        document.parse<rapidxml::parse_default>(text.data());
+        parseNestingLimitedXML(document, text.data());
     } catch (const rapidxml::parse_error& error) {
         showReadError(QStringLiteral("ERROR: Parse error in file: character %1, file could not be imported!")
                           .arg(QString::fromUtf8(error.what())));

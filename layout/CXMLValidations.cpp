@@ -5,6 +5,7 @@
 #include "serialization/PathUtils.h"
 #include "serialization/SafeFormat.h"
 #include "serialization/XMLFileText.h"
+#include "serialization/XMLNestingScanner.h"
 #include "serialization/XMLValueText.h"
 
 #include <rapidxml/rapidxml_print.hpp>
@@ -139,7 +140,7 @@ int CXMLValidations::Open(const QString& path)
     // On the heap: the document's own pool is too large for the stack.
     const auto document = std::make_unique<XMLDocument>();
     try {
-        document->parse<rapidxml::parse_default>(text.data());
+        parseNestingLimitedXML(*document, text.data());
     } catch (const rapidxml::parse_error&) {
         return 0;
     }

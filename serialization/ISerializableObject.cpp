@@ -3,6 +3,7 @@
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
 #include "serialization/XMLFileText.h"
+#include "serialization/XMLNestingScanner.h"
 
 #include <rapidxml/rapidxml_print.hpp>
 
@@ -258,7 +259,7 @@ int ISerializableObject::ReadXML(const QString& path)
         return 0;
     const auto document = std::make_unique<XMLDocument>();
     try {
-        document->parse<rapidxml::parse_default>(text.data());
+        parseNestingLimitedXML(*document, text.data());
     } catch (...) {
         return 0;
     }

@@ -1,3 +1,4 @@
+#include "NestedXML.h"
 #include "RecordingApp.h"
 #include "app/CMovrekAppServices.h"
 
@@ -18,7 +19,7 @@ constexpr int KeptCategory = 9;
 const QString ParseErrorStart = QStringLiteral("ERROR: Parse error in file: character ");
 const QString ParseErrorEnd = QStringLiteral(", file could not be imported!");
 
-QByteArray header(const char* children)
+QByteArray header(const QByteArray& children)
 {
     return QByteArray("<?xml version=\"1.0\"?>\r\n<QentarData>") + children + "</QentarData>\r\n";
 }
@@ -146,6 +147,31 @@ TEST_F(ExchangeHeaderTest, ReadsTheHeaderElementsByTheirRules)
         // The parser says what it found wrong.
         EXPECT_GT(prompt.size(), ParseErrorStart.size() + ParseErrorEnd.size());
         EXPECT_EQ(app.boxes[0].style, MsgBox::MB_OK);
+    }
+}
+
+TEST_F(ExchangeHeaderTest, NestingBeyondTheLimitIsAParseError)
+{
+    for (const NestingCase& c : NestingCases) {
+        SCOPED_TRACE(c.depth);
+        app.boxes.clear();
+        // The root and the unknown element are two of the levels.
+        const QString path =
+            writeFile(header("<ProjectName>deep</ProjectName><Deep>" + nestedElements(c.depth - 2) + "</Deep>"));
+        QString projectFile = KeptFile, projectName = KeptName, projectDescription = KeptDescription;
+        int minimumLevel = KeptLevel, minimumCategory = KeptCategory;
+
+        EXPECT_EQ(CMovrekAppServices::ReadExchangeXMLHeader(path, projectFile, projectName, projectDescription,
+                                                            minimumLevel, minimumCategory),
+                  c.read ? 1 : 0);
+
+        EXPECT_EQ(projectName, c.read ? QStringLiteral("deep") : KeptName);
+        if (c.read) {
+            EXPECT_TRUE(app.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(app.boxes.size(), 1u);
+        EXPECT_EQ(app.boxes[0].prompt, ParseErrorStart + QLatin1String(NestedTooDeep) + ParseErrorEnd);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "NestedXML.h"
 #include "VdmaTestFiles.h"
 
 #include "complib/CVDMALib.h"
@@ -165,6 +166,27 @@ TEST(VdmaReaderErrorTest, RefusedFilesLeaveNoRoot)
         CVDMALib library;
         EXPECT_FALSE(library.ParseVDMAFile(c.path, QStringLiteral("en"), QStringLiteral("en"))) << c.path.toStdString();
         EXPECT_EQ(CVDMALib::GetLastError(), c.error) << c.path.toStdString();
+        EXPECT_EQ(library.GetVDMAData()->GetRootNode(), nullptr);
+    }
+}
+
+// A library in the user's folder is read at every start: one nested too deep must not end it.
+TEST(VdmaReaderErrorTest, NestingBeyondTheLimitIsRefused)
+{
+    QTemporaryDir dir;
+    for (const NestingCase& c : NestingCases) {
+        SCOPED_TRACE(c.depth);
+        // The root, the manufacturer and the unknown element are three of the levels.
+        const QString deep = QStringLiteral("<Manufacturer><Deep>%1</Deep>").arg(QLatin1String(nestedElements(c.depth - 3)));
+        const QString path = VdmaTestFiles::Write(
+            dir, "deep.xml", VdmaTestFiles::LibraryVariant("0x1").replace(QStringLiteral("<Manufacturer>"), deep));
+        CVDMALib library;
+        EXPECT_EQ(library.ParseVDMAFile(path, QStringLiteral("en"), QStringLiteral("en")), c.read);
+        if (c.read) {
+            EXPECT_EQ(library.GetVDMAData()->GetRootNode()->GetDevices().size(), 4u);
+            continue;
+        }
+        EXPECT_EQ(CVDMALib::GetLastError(), QLatin1String(NestedTooDeep));
         EXPECT_EQ(library.GetVDMAData()->GetRootNode(), nullptr);
     }
 }

@@ -1,3 +1,4 @@
+#include "NestedXML.h"
 #include "ValidationLibraryTestSupport.h"
 #include "layout/CXMLValidationManager.h"
 
@@ -64,6 +65,7 @@ TEST_F(CXMLValidationManagerTest, LoadsTheLibrariesOfTheFolder)
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sub")));
     writeLibrary(QStringLiteral("sub/d.xml"), QStringLiteral("deeper"), {Input});
     ASSERT_TRUE(writeFile(folder + QStringLiteral("broken.xml"), libraryText("Broken", "<ElementValData>")));
+    ASSERT_TRUE(writeFile(folder + QStringLiteral("deep.xml"), libraryText("Deep", nestedElements(100000))));
 
     EXPECT_EQ(manager.LoadAllTemplates(), 3u);
     EXPECT_EQ(manager.GetTemplateCount(), 3u);

@@ -1,3 +1,4 @@
+#include "NestedXML.h"
 #include "ValidationLibraryTestSupport.h"
 #include "ValidationTestSupport.h"
 
@@ -118,6 +119,19 @@ TEST_F(CXMLValidationsTest, FailedOpenKeepsTheLibrary)
     EXPECT_EQ(library.Open(path(QStringLiteral("missing.xml"))), 0);
     EXPECT_EQ(library.Open(QString()), 0);
     EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(CXMLValidationsTest, NestingBeyondTheLimitIsRefused)
+{
+    for (const NestingCase& c : NestingCases) {
+        SCOPED_TRACE(c.depth);
+        // The validation data and the unknown element are two of the levels.
+        const QByteArray deep = "<Deep>" + nestedElements(c.depth - 2) + "</Deep>";
+        CXMLValidations library = filledLibrary();
+        EXPECT_EQ(openBytes(library, libraryText("Deep", block("11", {"m"}) + deep)), c.read ? 1 : 0);
+        EXPECT_EQ(library.GetLibraryName(), c.read ? QStringLiteral("Deep") : filledLibrary().GetLibraryName());
+        EXPECT_EQ(library.GetCountById(Input), c.read ? 0u : 2u);
+    }
 }
 
 TEST_F(CXMLValidationsTest, BlocksAndEnabledFlags)

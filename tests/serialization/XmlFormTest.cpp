@@ -1,5 +1,6 @@
 #include "XmlTestClasses.h"
 
+#include "NestedXML.h"
 #include "TestData.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,22 @@ TEST_F(XmlForm, FailedReadsLeaveTheObjectAsItWas)
     XmlProject project;
     EXPECT_EQ(project.ReadXML(path("missing.xml")), 0);
     EXPECT_EQ(project.ReadXML(QString()), 0);
+}
+
+// Unknown elements are passed over however deep they go, up to the limit; beyond it the file is
+// refused before it is parsed, and the object keeps what it held.
+TEST_F(XmlForm, NestingBeyondTheLimitIsRefused)
+{
+    for (const NestingCase& c : NestingCases) {
+        SCOPED_TRACE(c.depth);
+        // The root and the unknown element are two of the levels.
+        writeFile(path("deep.xml"),
+                  "<XmlProject><Name>deep</Name><Extra>" + nestedElements(c.depth - 2) + "</Extra></XmlProject>");
+        XmlProject project;
+        project.m_name = QStringLiteral("held");
+        EXPECT_EQ(project.ReadXML(path("deep.xml")), c.read ? 1 : 0);
+        EXPECT_EQ(project.m_name, c.read ? QStringLiteral("deep") : QStringLiteral("held"));
+    }
 }
 
 // An item without a class ends the read; a member that cannot be read fails it.
