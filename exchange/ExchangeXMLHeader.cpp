@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-#include <algorithm>
 #include <rapidxml/rapidxml.hpp>
 
 namespace {
@@ -52,13 +51,20 @@ void readText(const XMLNode& root, const char* name, QString& text)
         text = textOf(*node);
 }
 
-// "PLr - a" to "PLr - e" give 0 to 4: the letter after 'a', at most 4.
-int levelNumber(const QString& text)
+// "PLr - a" to "PLr - e", or the letter alone, in either case and with spaces around, give
+// 0 to 4; empty gives 0. Any other last character is no level: false.
+bool readLevelNumber(const QString& text, int& level)
 {
-    if (text.isEmpty())
-        return 0;
-    const int number = int(text.back().toLower().unicode()) - 'a';
-    return std::min(number, 4);
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        level = 0;
+        return true;
+    }
+    const char16_t letter = trimmed.back().toLower().unicode();
+    if (letter < u'a' || letter > u'e')
+        return false;
+    level = letter - u'a';
+    return true;
 }
 
 // Empty and "B" give 0 and "1" to "4" their number; any other text keeps the category.
@@ -99,11 +105,17 @@ int ExchangeXMLHeader::Read(const QString& path)
         showReadError(invalidFormat(path));
         return 0;
     }
+    // Checked before anything is set: a header with a level that is none is refused whole.
+    int level = 0;
+    const XMLNode* levelNode = root->first_node("MinimumProjectPerformanceLevel");
+    if (levelNode && !readLevelNumber(textOf(*levelNode), level)) {
+        showReadError(invalidFormat(path));
+        return 0;
+    }
     readText(*root, "QentarProjectFile", projectFile);
     readText(*root, "ProjectName", projectName);
     readText(*root, "ProjectDesc", projectDescription);
-    const XMLNode* level = root->first_node("MinimumProjectPerformanceLevel");
-    minimumLevel = level ? levelNumber(textOf(*level)) : 0;
+    minimumLevel = level;
     readCategory(root->first_node("MinimumProjectCategory"), minimumCategory);
     return 1;
 }

@@ -87,9 +87,6 @@ TEST_F(ExchangeHeaderTest, ReadsTheHeaderElementsByTheirRules)
          header("<MinimumProjectPerformanceLevel>d</MinimumProjectPerformanceLevel>"
                 "<MinimumProjectCategory>4</MinimumProjectCategory>"),
          1, KeptFile, KeptName, KeptDescription, 3, 4},
-        {"level character before a",
-         header("<MinimumProjectPerformanceLevel>PLr 1</MinimumProjectPerformanceLevel>"), 1, KeptFile, KeptName,
-         KeptDescription, '1' - 'a', 0},
         {"first of each name, exchange file's description name ignored",
          header("<Other><ProjectName>nested</ProjectName></Other><ProjectName>first</ProjectName>"
                 "<ProjectName>second</ProjectName><ProjectDescription>not read</ProjectDescription>"),
@@ -147,6 +144,43 @@ TEST_F(ExchangeHeaderTest, ReadsTheHeaderElementsByTheirRules)
         // The parser says what it found wrong.
         EXPECT_GT(prompt.size(), ParseErrorStart.size() + ParseErrorEnd.size());
         EXPECT_EQ(app.boxes[0].style, MsgBox::MB_OK);
+    }
+}
+
+TEST_F(ExchangeHeaderTest, MinimumLevelIsALetterAToEOrTheHeaderIsRefusedWhole)
+{
+    constexpr int Refused = -1;
+    const struct {
+        const char* text;
+        int level;
+    } cases[] = {
+        {"PLr - a", 0}, {"PLr - e", 4}, {"PLr - E", 4}, {"d", 3}, {"PLr - d ", 3}, {"\r\n  PLr - c\r\n", 2},
+        {"PLr 1", Refused}, {"PLr - 5", Refused}, {"PLr - f", Refused}, {"PLr - z", Refused},
+        {"PLr - d.", Refused}, {"PLr -", Refused}, {"PLr - \xC3\xA4", Refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        app.boxes.clear();
+        const QString path = writeFile(header(QByteArray("<ProjectName>new</ProjectName><MinimumProjectPerformanceLevel>")
+                                              + c.text + "</MinimumProjectPerformanceLevel>"));
+        QString projectFile = KeptFile, projectName = KeptName, projectDescription = KeptDescription;
+        int minimumLevel = KeptLevel, minimumCategory = KeptCategory;
+
+        const int result = CMovrekAppServices::ReadExchangeXMLHeader(path, projectFile, projectName,
+                                                                     projectDescription, minimumLevel, minimumCategory);
+
+        if (c.level != Refused) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(minimumLevel, c.level);
+            EXPECT_EQ(projectName, QStringLiteral("new"));
+            EXPECT_TRUE(app.boxes.empty());
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(minimumLevel, KeptLevel);
+        EXPECT_EQ(projectName, KeptName);
+        ASSERT_EQ(app.boxes.size(), 1u);
+        EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("ERROR opening file: %1 invalid format.").arg(path));
     }
 }
 
