@@ -54,6 +54,7 @@ void CIdRefList::IdRefSerialize(CArchive& ar)
         return;
     quint32 count = 0;
     ar >> count;
+    ar.RequireRoomFor(count, sizeof(qint32));
     for (quint32 i = 0; i < count; ++i) {
         qint32 id = 0;
         ar >> id;

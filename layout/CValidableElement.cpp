@@ -3,8 +3,6 @@
 #include "platform/CArchive.h"
 #include "serialization/ISerializableObject.h"
 
-#include <QFileDevice>
-
 #include <algorithm>
 
 namespace LayoutMatrixSpace {
@@ -14,18 +12,8 @@ namespace {
 constexpr quint8 PlainListVersion = 1;
 constexpr quint8 TaggedListVersion = 2;
 
-// Every test takes at least one byte, so a larger count is a damaged file, not a reason
-// to keep reading.
-void requireRecordsLeft(const CArchive& ar, qint32 count)
-{
-    const QIODevice* device = ar.GetFile();
-    const qint64 left = device->size() - device->pos();
-    if (count > left) {
-        const auto* file = qobject_cast<const QFileDevice*>(device);
-        throw CArchiveException(CArchiveException::endOfFile, file ? file->fileName() : QString(),
-                                QStringLiteral("%1 validation tests in %2 bytes").arg(count).arg(left));
-    }
-}
+// The smallest test form: its number, its result and two empty texts.
+constexpr quint64 SmallestTestForm = 4 + 4 + 1 + 1;
 
 bool hasPassed(const std::unique_ptr<ValidationParam>& test)
 {
@@ -183,7 +171,7 @@ void CValidableElement::SerializeValidationParams(CArchive& ar)
     ar >> version >> count;
     if (version != PlainListVersion && version != TaggedListVersion)
         return;
-    requireRecordsLeft(ar, count);
+    ar.RequireRoomFor(count, SmallestTestForm);
     // A short or damaged file ends in the archive's exception with the tests read so far.
     ValidationParam record;
     for (qint32 i = 0; i < count; ++i) {

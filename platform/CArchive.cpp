@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <new>
 #include <utility>
 
 namespace {
@@ -68,11 +69,26 @@ void CArchive::failEndOfFile(quint64 needed, qint64 left) const
     fail(CArchiveException::endOfFile, QStringLiteral("%1 bytes needed, %2 left").arg(needed).arg(qMax<qint64>(left, 0)));
 }
 
-void CArchive::requireBytesLeft(quint64 size) const
+void CArchive::failOutOfMemory() const
 {
-    const qint64 left = m_device->size() - m_device->pos();
-    if (left < 0 || size > quint64(left))
-        failEndOfFile(size, left);
+    fail(CArchiveException::genericException, QStringLiteral("not enough memory"));
+}
+
+qint64 CArchive::BytesLeft() const
+{
+    return qMax<qint64>(m_device->size() - m_device->pos(), 0);
+}
+
+void CArchive::RequireRoomFor(qint64 count, quint64 smallestRecord) const
+{
+    Q_ASSERT(smallestRecord > 0);
+    const qint64 left = BytesLeft();
+    if (count > 0 && quint64(count) > quint64(left) / smallestRecord) {
+        fail(CArchiveException::endOfFile, QStringLiteral("%1 items of %2 bytes or more, %3 bytes left")
+                                               .arg(count)
+                                               .arg(smallestRecord)
+                                               .arg(left));
+    }
 }
 
 void CArchive::Write(const void* data, qint64 size)
@@ -92,11 +108,18 @@ void CArchive::Read(void* data, qint64 size)
         failEndOfFile(quint64(size), read);
 }
 
-QByteArray CArchive::readBytes(quint64 size)
+QByteArray CArchive::ReadBytes(quint64 size)
 {
     requireLoading();
-    requireBytesLeft(size);
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    const qint64 left = BytesLeft();
+    if (size > quint64(left))
+        failEndOfFile(size, left);
+    QByteArray bytes;
+    try {
+        bytes.resize(qsizetype(size));
+    } catch (const std::bad_alloc&) {
+        failOutOfMemory();
+    }
     Read(bytes.data(), bytes.size());
     return bytes;
 }
@@ -264,11 +287,15 @@ QString CArchive::ReadString()
     bool unicode = false;
     const quint32 length = readStringLength(unicode);
     if (!unicode)
-        return fromWindows1252(readBytes(length));
-    const QByteArray units = readBytes(quint64(length) * 2);
-    QString text(qsizetype(length), Qt::Uninitialized);
-    qFromLittleEndian<quint16>(units.constData(), length, text.data());
-    return text;
+        return fromWindows1252(ReadBytes(length));
+    const QByteArray units = ReadBytes(quint64(length) * 2);
+    try {
+        QString text(qsizetype(length), Qt::Uninitialized);
+        qFromLittleEndian<quint16>(units.constData(), length, text.data());
+        return text;
+    } catch (const std::bad_alloc&) {
+        failOutOfMemory();
+    }
 }
 
 void CArchive::WriteCount(quint64 count)
@@ -281,11 +308,11 @@ void CArchive::WriteCount(quint64 count)
     *this << WideLengthEscape << quint32(count);
 }
 
-quint64 CArchive::ReadCount()
+quint64 CArchive::ReadCount(quint64 smallestItem)
 {
     const quint16 count = readLittleEndian<quint16>();
     const quint64 result = count == WideLengthEscape ? readLittleEndian<quint32>() : count;
-    requireBytesLeft(result);
+    RequireRoomFor(qint64(result), smallestItem);
     return result;
 }
 
@@ -297,7 +324,7 @@ void CArchive::WriteByteArray(const QByteArray& bytes)
 
 QByteArray CArchive::ReadByteArray()
 {
-    return readBytes(ReadCount());
+    return ReadBytes(ReadCount());
 }
 
 void CArchive::mapStored(const void* item)
@@ -368,10 +395,9 @@ const CRuntimeClass* CArchive::readClassRecord(quint32& schema)
 {
     quint16 storedSchema, nameLength;
     *this >> storedSchema >> nameLength;
-    const qint64 left = m_device->size() - m_device->pos();
-    if (nameLength > MaxClassNameLength || nameLength > left)
+    if (nameLength > MaxClassNameLength || nameLength > BytesLeft())
         fail(CArchiveException::badClass, QStringLiteral("class name of %1 bytes").arg(nameLength));
-    const QByteArray name = readBytes(nameLength);
+    const QByteArray name = ReadBytes(nameLength);
     const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(name);
     if (!runtimeClass)
         fail(CArchiveException::badClass, QStringLiteral("unknown class %1").arg(QLatin1String(name)));
@@ -474,11 +500,17 @@ CObject* CArchive::createAndRead(const CRuntimeClass* runtimeClass, quint32 sche
         fail(CArchiveException::badClass, QStringLiteral("%1 cannot be created").arg(className(runtimeClass)));
     const quint32 index = mapLoaded({nullptr, 0, object.get()});
     const quint32 outerSchema = std::exchange(m_objectSchema, schema);
-    try {
-        object->Serialize(*this);
-    } catch (...) {
+    const auto forgetObject = [&] {
         m_loaded.resize(index);
         m_objectSchema = outerSchema;
+    };
+    try {
+        object->Serialize(*this);
+    } catch (const std::bad_alloc&) {
+        forgetObject();
+        failOutOfMemory();
+    } catch (...) {
+        forgetObject();
         throw;
     }
     m_objectSchema = outerSchema;

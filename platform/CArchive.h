@@ -24,8 +24,9 @@ class QIODevice;
 // directly (no buffer of its own), so callers may seek the device between records. It
 // needs a random-access device (a file or a buffer): every count and length is checked
 // against the bytes left before anything is allocated.
-// Any failure throws CArchiveException; the archive is not to be used after that (objects
-// destroyed by a failed read are forgotten, so no later reference reaches them).
+// Any failure throws CArchiveException, memory running out while reading included; the
+// archive is not to be used after that (objects destroyed by a failed read are forgotten,
+// so no later reference reaches them).
 class CArchive
 {
 public:
@@ -52,6 +53,16 @@ public:
     void Write(const void* data, qint64 size);
     // Reads exactly size bytes; fewer left is endOfFile.
     void Read(void* data, qint64 size);
+    // size bytes read from the file as one block; a size beyond the bytes left is endOfFile,
+    // before anything is allocated.
+    QByteArray ReadBytes(quint64 size);
+
+    // Bytes between the read position and the end of the device.
+    qint64 BytesLeft() const;
+    // A count read from the file, of records that each take at least smallestRecord bytes,
+    // must fit in the bytes left before anything is made for it: else endOfFile. Counts of
+    // none or fewer pass.
+    void RequireRoomFor(qint64 count, quint64 smallestRecord) const;
 
     CArchive& operator<<(quint8 value);
     CArchive& operator<<(qint8 value);
@@ -103,8 +114,9 @@ public:
 
     // A word, or 0xFFFF and a dword from 0xFFFF on.
     void WriteCount(quint64 count);
-    // Every counted item takes at least one byte, so a count beyond the bytes left is endOfFile.
-    quint64 ReadCount();
+    // A count of items that each take at least smallestItem bytes; a count the bytes left
+    // cannot hold is endOfFile.
+    quint64 ReadCount(quint64 smallestItem = 1);
 
     // A count followed by the bytes.
     void WriteByteArray(const QByteArray& bytes);
@@ -157,16 +169,15 @@ private:
 
     [[noreturn]] void fail(CArchiveException::Cause cause, const QString& detail = {}) const;
     [[noreturn]] void failEndOfFile(quint64 needed, qint64 left) const;
+    [[noreturn]] void failOutOfMemory() const;
     void requireStoring() const;
     void requireLoading() const;
-    void requireBytesLeft(quint64 size) const;
     template <class T>
     void writeLittleEndian(T value);
     template <class T>
     T readLittleEndian();
     template <class Pair>
     Pair readLongPair();
-    QByteArray readBytes(quint64 size);
 
     void writeStringLength(quint64 length);
     quint32 readStringLength(bool& unicode);

@@ -3,6 +3,8 @@
 #include "platform/CArchive.h"
 #include "platform/ObjectList.h"
 
+#include <type_traits>
+
 template <class T, ValueArrayKind Kind>
 void CValueArray<T, Kind>::Serialize(CArchive& ar)
 {
@@ -13,7 +15,9 @@ void CValueArray<T, Kind>::Serialize(CArchive& ar)
         return;
     }
     this->clear();
-    for (quint64 count = ar.ReadCount(); count > 0; --count) {
+    // Numbers take their size, a text at least its one-byte length.
+    constexpr quint64 smallestItem = std::is_arithmetic_v<T> ? sizeof(T) : 1;
+    for (quint64 count = ar.ReadCount(smallestItem); count > 0; --count) {
         T value{};
         ar >> value;
         this->push_back(std::move(value));

@@ -36,7 +36,8 @@ template <class Container>
 void ReadObjectList(CArchive& ar, Container& objects)
 {
     using Element = typename Container::value_type::element_type;
-    for (quint64 count = ar.ReadCount(); count > 0; --count)
+    // Every element takes at least the word of a null or a reference.
+    for (quint64 count = ar.ReadCount(sizeof(quint16)); count > 0; --count)
         objects.push_back(ar.ReadOwnedObject<Element>());
 }
 

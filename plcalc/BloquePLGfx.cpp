@@ -108,6 +108,7 @@ void BloquePLGfx::Serialize(CArchive& ar)
     SetOfElements.clear();
     qint32 count = 0;
     ar >> count;
+    ar.RequireRoomFor(count, sizeof(qint32));
     for (qint32 i = 0; i < count; ++i) {
         qint32 id = 0;
         ar >> id;

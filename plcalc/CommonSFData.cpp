@@ -186,6 +186,8 @@ void CommonSFData::SerializeXMLComponentList(CArchive& ar, ComponentList& list)
     }
     quint32 count = 0;
     ar >> count;
+    // An id and two texts.
+    ar.RequireRoomFor(count, sizeof(qint32) + 2);
     list.clear();
     for (quint32 i = 0; i < count; ++i) {
         RisksAssessmentSpace::XMLComponent component;

@@ -196,6 +196,7 @@ void FuncData::Serialize(CArchive& ar, quint32 version, int noCode)
     // Ids of a list no longer kept, read one by one so that a wrong count meets the end.
     qint32 dropped = 0;
     ar >> dropped;
+    ar.RequireRoomFor(dropped, sizeof(qint32));
     for (qint32 id = 0; dropped > 0; --dropped)
         ar >> id;
     if (version >= FirstVersionWithPLr)
@@ -249,12 +250,12 @@ void FuncData::SerializeSubsistemas(CArchive& ar)
     }
     qint32 count = 0;
     ar >> count;
+    // A subsystem starts with 32-bit fields.
+    ar.RequireRoomFor(count, sizeof(qint32));
     FreeSubsistemas();
     if (count == 0)
         return;
     AllocateSubsystems();
-    // Subsystems are read one by one, so a count beyond the bytes left ends in the
-    // archive's error.
     for (qint32 i = 0; i < count; ++i) {
         auto subsystem = std::make_unique<Subsistema>();
         subsystem->Serialize(ar);

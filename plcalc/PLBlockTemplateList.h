@@ -166,6 +166,7 @@ public:
         DeleteElements();
         qint32 count = 0;
         ar >> count;
+        ar.RequireRoomFor(count, 1);
         for (qint32 i = 0; i < count; ++i) {
             T element;
             element.SerializeOld(ar);

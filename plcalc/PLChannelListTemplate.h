@@ -150,9 +150,8 @@ public:
         } else {
             qint32 count = 0;
             ar >> count >> MTTFd >> Test;
+            ar.RequireRoomFor(count, 1);
             DeleteBlocks();
-            // Blocks are read one by one, so a count beyond the bytes left ends in the
-            // archive's error.
             for (qint32 i = 0; i < count; ++i) {
                 T block;
                 block.Serialize(ar);

@@ -62,8 +62,9 @@ void safeLimitCollection::Serialize(CArchive& ar)
     }
     qint32 count = 0;
     ar >> count;
+    // A class reference, three doubles and two texts.
+    ar.RequireRoomFor(count, 2 + 3 * sizeof(double) + 2);
     Parameters.clear();
-    // Read one by one: a count beyond the bytes left ends in the archive's error.
     for (qint32 i = 0; i < count; ++i) {
         auto parameter = std::make_unique<safeLimitParam>();
         parameter->Serialize(ar);

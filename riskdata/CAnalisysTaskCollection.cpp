@@ -82,7 +82,8 @@ void CAnalisysTaskCollection::Serialize(CArchive& ar, quint32 version)
     }
     // Every task is read before any is added, so a damaged block changes nothing.
     std::vector<std::unique_ptr<CAnalisysTask>> loaded;
-    readCountedRecords(ar, [&] {
+    // A task is its 32-bit id and three texts.
+    readCountedRecords(ar, sizeof(qint32) + 3, [&] {
         auto task = std::make_unique<CAnalisysTask>();
         task->Serialize(ar, version);
         loaded.push_back(std::move(task));

@@ -35,11 +35,13 @@ void writePoints(CArchive& ar, const std::vector<QPoint>& points)
         ar << point;
 }
 
+// A point is two longs.
+constexpr qint64 PointForm = 8;
+
 // A count is outside input: it must fit in the bytes left before anything is reserved.
 bool readPoints(CArchive& ar, qint32 count, std::vector<QPoint>& points)
 {
-    const QIODevice* device = ar.GetFile();
-    if (count < 0 || qint64(count) * 8 > device->size() - device->pos())
+    if (count < 0 || count > ar.BytesLeft() / PointForm)
         return false;
     points.resize(size_t(count));
     for (QPoint& point : points)
@@ -186,7 +188,7 @@ void CRiskZone::SerializeRiskData(CArchive& ar, quint32 version)
 std::vector<std::unique_ptr<RiskGenData>> CRiskZone::LoadRiskCodes(CArchive& ar)
 {
     std::vector<std::unique_ptr<RiskGenData>> entries;
-    readCountedRecords(ar, [&] {
+    readCountedRecords(ar, sizeof(qint32), [&] {
         qint32 code = 0;
         ar >> code;
         entries.push_back(std::make_unique<RiskGenData>());
@@ -211,7 +213,8 @@ void CRiskZone::SerializePLData(CArchive& ar, quint32 version)
 CRiskZone::SFList CRiskZone::LoadFunctions(CArchive& ar, quint32 version, bool withSubsystems)
 {
     SFList functions;
-    readCountedRecords(ar, [&] {
+    // A function starts with its 32-bit code.
+    readCountedRecords(ar, sizeof(quint32), [&] {
         auto function = std::make_unique<FuncData>();
         function->Serialize(ar, version, 0);
         if (withSubsystems) {
@@ -236,7 +239,8 @@ int CRiskZone::SerializeSubsistemas(CArchive& ar, FuncData::SubsystemList* subsy
     // Read whole before anything is added; without a list they are read past, so that
     // the rest of the file stays in step.
     FuncData::SubsystemList read;
-    readCountedRecords(ar, [&] {
+    // A subsystem starts with 32-bit fields.
+    readCountedRecords(ar, sizeof(qint32), [&] {
         read.push_back(std::make_unique<Subsistema>());
         read.back()->Serialize(ar);
     });
@@ -265,7 +269,8 @@ void CRiskZone::LoadModeData(CArchive& ar, quint32 flags, quint32 version)
 {
     const quint32 used = flags ? version : IAppInterface::DocVersionInUse();
     std::vector<std::unique_ptr<ModeData>> read;
-    readCountedRecords(ar, [&] {
+    // A mode starts with its 32-bit id.
+    readCountedRecords(ar, sizeof(qint32), [&] {
         read.push_back(std::make_unique<ModeData>());
         read.back()->Serialize(ar, used, flags);
     });

@@ -213,6 +213,8 @@ int CRiskZone::LoadRiskAsTemplate(CArchive& ar, int normative, int createMissing
     if (withImages)
         entry.SerializeImages(ar, version);
     std::vector<SavedMode> modes;
+    // A mode is its 32-bit id and its description.
+    ar.RequireRoomFor(count, sizeof(qint32) + 1);
     for (qint32 i = 0; i < count; ++i) {
         modes.emplace_back();
         ar >> modes.back().id >> modes.back().description;

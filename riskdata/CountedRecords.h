@@ -2,13 +2,15 @@
 
 #include "platform/CArchive.h"
 
-// Reads a 32-bit count and calls read once per record. Nothing is reserved for the count:
-// a damaged count ends in the archive's end-of-file error when the bytes run out.
+// Reads a 32-bit count of records that each take at least smallestRecord bytes, and calls
+// read once per record. A count the bytes left cannot hold is the archive's end-of-file
+// error before any record is made.
 template <class Read>
-void readCountedRecords(CArchive& ar, Read read)
+void readCountedRecords(CArchive& ar, quint64 smallestRecord, Read read)
 {
     quint32 count = 0;
     ar >> count;
+    ar.RequireRoomFor(count, smallestRecord);
     for (quint32 i = 0; i < count; ++i)
         read();
 }
@@ -17,7 +19,7 @@ void readCountedRecords(CArchive& ar, Read read)
 template <class Read>
 void readKeyedRecords(CArchive& ar, Read read)
 {
-    readCountedRecords(ar, [&] {
+    readCountedRecords(ar, sizeof(qint32), [&] {
         qint32 id = 0;
         ar >> id;
         read(int(id));

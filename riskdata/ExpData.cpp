@@ -53,7 +53,7 @@ void ExpData::Serialize(CArchive& ar)
     float time = 0.0f;
     ar >> time;
     std::vector<float> read;
-    readCountedRecords(ar, [&] {
+    readCountedRecords(ar, sizeof(float), [&] {
         float value = 0.0f;
         ar >> value;
         read.push_back(value);

@@ -5,7 +5,6 @@
 #include "serialization/CEnBitmap.h"
 #include "serialization/ImageUtils.h"
 
-#include <QIODevice>
 
 namespace RisksAssessmentSpace::ImageRecordField {
 
@@ -42,13 +41,10 @@ void Load(CArchive& ar, QImage& image)
     ar >> flag;
     if (!flag)
         return;
-    qint32 size = 0;
+    // Unsigned: a negative size is one no file holds.
+    quint32 size = 0;
     ar >> size;
-    const QIODevice* device = ar.GetFile();
-    if (size < 0 || size > device->size() - device->pos())
-        throw CArchiveException(CArchiveException::endOfFile, {}, QStringLiteral("picture of %1 bytes").arg(size));
-    QByteArray png(size, Qt::Uninitialized);
-    ar.Read(png.data(), size);
+    const QByteArray png = ar.ReadBytes(size);
     if (!png.isEmpty())
         LoadImageFromBytes(png, image);
 }

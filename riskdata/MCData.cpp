@@ -281,6 +281,7 @@ void MCData::serializePath(CArchive& ar, quint32 version)
     ar >> count;
     if (count <= 0)
         return;
+    ar.RequireRoomFor(count, sizeof(qint32));
     for (qint32 i = 0; i < count; ++i)
         ar >> OptionsPath.emplace_back();
     ar >> InfoStr >> Result;

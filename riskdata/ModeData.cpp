@@ -270,6 +270,7 @@ void ModeData::readForm(CArchive& ar, quint32 version, quint32 flags)
     }
     qint32 count = 0;
     ar >> count;
+    ar.RequireRoomFor(count, 1);
     const RiskDataServices* services = RiskDataServices::instance();
     const userDefHRN* scoring = services ? services->GetActiveScoringTemplate() : nullptr;
     for (qint32 i = 0; i < count; ++i) {

@@ -7,8 +7,6 @@
 #include "riskdata/userDefHRN.h"
 #include "serialization/CPicture.h"
 
-#include <QIODevice>
-
 namespace RisksAssessmentSpace {
 
 using PerformanceLevelCalculation::ExchangeField;
@@ -24,16 +22,6 @@ constexpr qint64 SmallestMeasureForm = 4;
 bool keepsArchiveValue(quint32 flags)
 {
     return flags == 0 || flags == RiskData::FlagsTPX;
-}
-
-// A count read from a file must fit in the bytes left before anything is made for it.
-void requireRoomFor(CArchive& ar, qint64 count, qint64 smallestForm)
-{
-    const QIODevice* device = ar.GetFile();
-    const qint64 left = device->size() - device->pos();
-    if (count > left / smallestForm)
-        throw CArchiveException(CArchiveException::endOfFile, {},
-                                QStringLiteral("%1 records cannot fit in %2 bytes").arg(count).arg(left));
 }
 
 // A stored measure picture larger than twice the sampling area is reduced in place.
@@ -162,6 +150,7 @@ void RiskData::exchangeChemicalData(CArchive& ar, bool appendRead)
     }
     qint32 count = 0;
     ar >> count;
+    ar.RequireRoomFor(count, 1);
     if (appendRead && count <= 0)
         RemoveSubstances();
     for (qint32 i = 0; i < count; ++i) {
@@ -172,6 +161,7 @@ void RiskData::exchangeChemicalData(CArchive& ar, bool appendRead)
     if (!appendRead)
         m_exposures.clear();
     ar >> count >> m_ciUnits >> m_timeUnits >> m_EDi >> m_ECi;
+    ar.RequireRoomFor(count, 1);
     if (appendRead && count <= 0)
         RemoveExposures();
     for (qint32 i = 0; i < count; ++i) {
@@ -205,7 +195,7 @@ void RiskData::readMeasures(CArchive& ar, quint32 version)
         m_measures.reset();
         return;
     }
-    requireRoomFor(ar, count, SmallestMeasureForm);
+    ar.RequireRoomFor(count, SmallestMeasureForm);
     AllocateMCArray(count);
     for (const auto& measure : *m_measures)
         measure->Serialize(ar, version);

@@ -2,8 +2,6 @@
 
 #include "platform/CArchive.h"
 
-#include <QIODevice>
-
 #include <algorithm>
 #include <array>
 
@@ -86,9 +84,7 @@ QString readText(CArchive& ar)
 {
     quint32 bytes = 0;
     ar >> bytes;
-    const QIODevice* device = ar.GetFile();
-    if (qint64(bytes) > device->size() - device->pos())
-        failValue(CArchiveException::endOfFile, QStringLiteral("variant text of %1 bytes").arg(bytes));
+    ar.RequireRoomFor(bytes, 1);
     if (bytes % 2)
         failValue(CArchiveException::genericException, QStringLiteral("variant text of odd length %1").arg(bytes));
     QString text(qsizetype(bytes / 2), Qt::Uninitialized);

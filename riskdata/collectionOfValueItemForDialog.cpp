@@ -64,6 +64,8 @@ void collectionOfValueItemForDialog::Serialize(CArchive& ar)
     quint32 dialogId = 0;
     quint32 count = 0;
     ar >> dialogId >> count;
+    // Each sub-collection starts with its 32-bit id.
+    ar.RequireRoomFor(count, sizeof(quint32));
     m_dialogId = dialogId;
     collectionOfValueItems::Serialize(ar);
     for (quint32 i = 0; i < count; ++i) {

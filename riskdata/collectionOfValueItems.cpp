@@ -70,7 +70,7 @@ void collectionOfValueItems::Serialize(CArchive& ar)
         }
         return;
     }
-    readCountedRecords(ar, [&] {
+    readCountedRecords(ar, sizeof(quint32), [&] {
         quint32 id = 0;
         ar >> id;
         auto item = std::make_unique<ctrlValueItem>();

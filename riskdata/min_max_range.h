@@ -38,6 +38,8 @@ public:
 
     // Class reference, min, max, colour and description.
     void Serialize(CArchive& ar) override;
+    // A class reference, the bounds, the colour and an empty description.
+    static constexpr quint64 SmallestArchiveForm = 2 + 8 + 8 + 4 + 1;
     int MapMembersOfClassToXML() override;
 
 private:

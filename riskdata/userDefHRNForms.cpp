@@ -108,7 +108,7 @@ void userDefHRN::SerializeFuncRangeMap(CArchive& ar)
         return;
     }
     ClearFuncFactorRanges();
-    readCountedRecords(ar, [&] {
+    readCountedRecords(ar, min_max_range::SmallestArchiveForm, [&] {
         auto range = std::make_unique<min_max_range>();
         range->Serialize(ar);
         m_funcRanges.push_back(std::move(range));
@@ -142,7 +142,7 @@ void userDefHRN::SerializeHRNMatrixCellValues(CArchive& ar)
         return;
     }
     m_cells.clear();
-    readCountedRecords(ar, [&] {
+    readCountedRecords(ar, sizeof(qint32), [&] {
         qint32 cell = 0;
         ar >> cell;
         m_cells.push_back(cell);

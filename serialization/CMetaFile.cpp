@@ -21,9 +21,7 @@ QByteArray readBits(CArchive& ar)
 {
     quint32 size = 0;
     ar >> size;
-    QByteArray bits(qsizetype(size), Qt::Uninitialized);
-    ar.Read(bits.data(), bits.size());
-    return bits;
+    return ar.ReadBytes(size);
 }
 
 } // namespace
@@ -97,8 +95,7 @@ void CMetaFile::SerializeBits(CArchive& ar)
 {
     if (ar.IsStoring())
         return;
-    QByteArray placeable(MetafileHeader::PlaceableHeaderSize, Qt::Uninitialized);
-    ar.Read(placeable.data(), placeable.size());
+    const QByteArray placeable = ar.ReadBytes(MetafileHeader::PlaceableHeaderSize);
     const QByteArray bits = readBits(ar);
     if (bits.isEmpty())
         return;

@@ -282,8 +282,7 @@ void CPicture::loadArchiveForm(CArchive& ar)
     ar >> size;
     if (size == 0)
         return;
-    QByteArray file(qsizetype(size), Qt::Uninitialized);
-    ar.Read(file.data(), file.size());
+    const QByteArray file = ar.ReadBytes(size);
     // Metafiles go to the picture loader; a placeable Windows metafile, which the raster
     // reader cannot read, is kept as one too rather than lost.
     if (MetafileHeader(file).kind() != MetafileHeader::Kind::None

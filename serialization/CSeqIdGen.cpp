@@ -91,8 +91,7 @@ void CSeqIdGen::Serialize(CArchive& ar)
     CSeqIdGen read;
     quint32 freedCount, usedCount;
     ar >> read.m_first >> read.m_next >> freedCount >> usedCount;
-    // Counts come from the file: each id takes four bytes, so a count beyond the data ends
-    // in the archive's end-of-file before anything large is built.
+    ar.RequireRoomFor(qint64(freedCount) + usedCount, sizeof(quint32));
     for (quint32 i = 0; i < freedCount; ++i) {
         quint32 id;
         ar >> id;

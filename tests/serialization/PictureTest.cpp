@@ -1,7 +1,9 @@
+#include "platform/MetafileHeader.h"
+#include "serialization/CMetaFile.h"
 #include "serialization/CPicture.h"
 #include "serialization/ImageUtils.h"
 
-#include "ArchiveBytes.h"
+#include "ArchiveLimitCases.h"
 #include "MetafileBytes.h"
 #include "PictureSamples.h"
 
@@ -108,6 +110,20 @@ TEST(CPictureArchive, EmptyOrUnreadableFormsKeepThePicture)
     const QByteArray truncated = hexBytes("64000000") + QByteArray(10, 'x');
     EXPECT_EQ(loadFailure(truncated, [&](CArchive& ar) { picture.Serialize(ar); }), CArchiveException::endOfFile);
     EXPECT_TRUE(samePixels(picture.GetBitmap(), testBitmap()));
+}
+
+// A picture record of a 20-byte template that claims 4 GB, or more than its file holds, fails
+// where its size stands, before anything is allocated.
+TEST(CPictureArchive, SizesBeyondTheBytesLeftFailBeforeAnythingIsAllocated)
+{
+    const qint64 placeable = MetafileHeader::PlaceableHeaderSize;
+    expectEndOfFileBeforeAllocating({
+        {"picture of 4 GB", twentyByteFile("ffffffff"), [](CArchive& ar) { CPicture().Serialize(ar); }, 4},
+        {"picture one byte short", hexBytes("05000000 01020304"), [](CArchive& ar) { CPicture().Serialize(ar); }, 4},
+        {"metafile of 4 GB", twentyByteFile("01000000 ffffffff"), [](CArchive& ar) { CMetaFile().Serialize(ar); }, 8},
+        {"older metafile of 4 GB", QByteArray(placeable, '\0') + twentyByteFile("ffffffff"),
+         [](CArchive& ar) { CMetaFile().SerializeBits(ar); }, placeable + 4},
+    });
 }
 
 // PNG, TIFF and .tmp names go to the raster reader, which leaves the picture as it was on

@@ -72,3 +72,20 @@ inline CArchiveException::Cause loadFailure(const QByteArray& bytes, const std::
         });
     });
 }
+
+// How a read of the bytes fails, and where in them the archive stood when it did.
+struct ReadFailure
+{
+    CArchiveException::Cause cause;
+    qint64 position;
+};
+
+inline ReadFailure readFailure(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    const CArchiveException::Cause cause = failureCause([&] { read(ar); });
+    return {cause, buffer.pos()};
+}
