@@ -35,11 +35,12 @@ void skipped(const char* what)
 } // namespace
 
 CStartup::CStartup(CMovrekAppServices& services, CSettingsStore& settings, CSecretStore& secrets,
-                   MainWindowFactory createMainWindow)
+                   MainWindowFactory createMainWindow, HeldModifiers heldModifiers)
     : m_services(services)
     , m_settings(settings)
     , m_secrets(secrets)
     , m_createMainWindow(std::move(createMainWindow))
+    , m_heldModifiers(heldModifiers ? std::move(heldModifiers) : &QGuiApplication::queryKeyboardModifiers)
 {
     m_settings.DeleteKey(QStringLiteral("Workspace"));
 }
@@ -201,7 +202,7 @@ void CStartup::loadLibraries()
     splashStep(10, QStringLiteral("Loading interface..."));
     m_services.SetInterfaceMenuBitmaps();
     // Ctrl held down starts the program without its libraries, for when one of them breaks it.
-    const bool skipLibraries = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    const bool skipLibraries = m_heldModifiers().testFlag(Qt::ControlModifier);
     if (skipLibraries)
         splashStep(15, QStringLiteral("Skipping loading of UDM Libraries..."));
     else

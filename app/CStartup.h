@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 #include <functional>
 #include <memory>
 
@@ -22,11 +23,13 @@ class CStartup
 public:
     // Makes the main window, owned by the caller; null when it could not be made.
     using MainWindowFactory = std::function<QWidget*()>;
+    // The modifier keys held down now; without one, the keyboard is asked.
+    using HeldModifiers = std::function<Qt::KeyboardModifiers()>;
 
     // Drops the window workspace saved by earlier runs, so every run starts from the
     // layout the main frame builds.
     CStartup(CMovrekAppServices& services, CSettingsStore& settings, CSecretStore& secrets,
-             MainWindowFactory createMainWindow);
+             MainWindowFactory createMainWindow, HeldModifiers heldModifiers = {});
     ~CStartup();
     CStartup(const CStartup&) = delete;
     CStartup& operator=(const CStartup&) = delete;
@@ -60,6 +63,7 @@ private:
     CSettingsStore& m_settings;
     CSecretStore& m_secrets;
     MainWindowFactory m_createMainWindow;
+    HeldModifiers m_heldModifiers;
     std::unique_ptr<CSplashWindow> m_splash;
     std::unique_ptr<QMenuBar> m_mainMenu;
     std::unique_ptr<QMenu> m_drawingMenu;

@@ -127,7 +127,7 @@ TEST(WindowPlacement, ComesBackAtItsPlaceButHidden)
 // ---------------------------------------------------------------- module key filter
 
 namespace {
-// A module's view framework that records the keys it is offered and takes them on request.
+// A module's view framework that records the key presses it is offered and takes them on request.
 class FakeFramework : public QWidget, public IModuleMessageFilter
 {
     Q_OBJECT
@@ -139,6 +139,8 @@ public:
     }
     bool PreTranslateMessage(QKeyEvent* event) override
     {
+        if (event->type() != QEvent::KeyPress)
+            return false;
         m_offers << QStringLiteral("%1:%2").arg(m_name).arg(event->key());
         return m_takes;
     }
@@ -172,8 +174,7 @@ protected:
     bool ctrlTabReachesTarget()
     {
         KeyTarget target;
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
-        QApplication::sendEvent(&target, &key);
+        target.PressAndRelease(Qt::Key_Tab, Qt::ControlModifier);
         return target.received == 1;
     }
 

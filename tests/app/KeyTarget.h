@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 
 // Counts the keys it receives.
@@ -8,6 +11,16 @@ class KeyTarget : public QWidget
 public:
     using QWidget::QWidget;
     int received = 0;
+
+    // Sends the press as a program does, then releases the key with no modifier held: Qt takes
+    // the modifiers of a sent press for the keyboard's and keeps them until a release says
+    // otherwise, so a start-up run later in the process would find Ctrl still down.
+    void PressAndRelease(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(this, &press);
+        QTest::keyRelease(this, key);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent*) override { ++received; }

@@ -53,14 +53,8 @@ protected:
     {
         target.show();
         target.setFocus();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier, QStringLiteral("\x0e"));
-        QApplication::sendEvent(&target, &press);
-        const bool received = target.received == 1;
-        // The application keeps the modifiers of the last key pressed: a key without any lets
-        // Ctrl go, or a later start-up in this process would skip its libraries.
-        QKeyEvent letGo(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
-        QApplication::sendEvent(&target, &letGo);
-        return received;
+        target.PressAndRelease(Qt::Key_N, Qt::ControlModifier, QStringLiteral("\x0e"));
+        return target.received == 1;
     }
 
     std::unique_ptr<QMenuBar> menu;

@@ -153,7 +153,7 @@ protected:
         startup = std::make_unique<CStartup>(host, settings, secrets, [this] {
             frame = std::make_unique<CMainFrame>(host, settings, secrets);
             return frame.get();
-        });
+        }, [this] { return heldModifiers; });
     }
 
     bool run(const QStringList& arguments = {})
@@ -225,6 +225,8 @@ protected:
     TraceRecorder traces;
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<CStartup> startup;
+    // The keys the user holds down while the program starts.
+    Qt::KeyboardModifiers heldModifiers = Qt::NoModifier;
 };
 
 TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
@@ -260,6 +262,20 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     // The product databases are looked for in the user's folder, which holds none.
     EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nUDM libraries load procedure finished.")));
     EXPECT_EQ(host.AreUDMLibrariesLoaded(), 0);
+}
+
+TEST_F(StartupTest, CtrlHeldDownStartsWithoutTheLibraries)
+{
+    heldModifiers = Qt::ControlModifier | Qt::ShiftModifier;
+
+    ASSERT_TRUE(run());
+
+    const QStringList& lines = TraceRecorder::lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("\nSkipping loading of UDM Libraries...")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\nSkipping loading of VDMA Libraries...")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("\nUDM libraries load procedure finished.")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("\nLoading VDMA libraries...")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\nFinished Init instance...")));
 }
 
 TEST_F(StartupTest, EndsWhenTheExchangeFileOnTheCommandLineCannotBeRead)
