@@ -2,13 +2,13 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CSessionLogOn.h"
+#include "app/IHostResolver.h"
 #include "app/LanguageSections.h"
 #include "app/PreviousVersion.h"
 #include "app/Trace.h"
 #include "platform/CLdapConnection.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/PathUtils.h"
-#include "serialization/WinUtils.h"
 
 #include <QDir>
 #include <QFrame>
@@ -51,11 +51,12 @@ QPushButton* button(QWidget* parent, const char* id, const QString& text)
 }
 } // namespace
 
-CLogUserDlg::CLogUserDlg(CMovrekAppServices& app, const CSettingsStore& vendorKey, QWidget* parent,
-                         const QString& userName, const QString& password, const QString& domain)
+CLogUserDlg::CLogUserDlg(CMovrekAppServices& app, const CSettingsStore& vendorKey, const IHostResolver& resolver,
+                         QWidget* parent, const QString& userName, const QString& password, const QString& domain)
     : QDialog(parent)
     , m_app(app)
     , m_vendorKey(vendorKey)
+    , m_resolver(resolver)
     , m_userName(userName)
     , m_password(password)
     , m_domain(domain)
@@ -203,7 +204,7 @@ void CLogUserDlg::OnBnClickedOk()
     m_domain = m_domainEdit->text().trimmed();
     m_userName = m_userEdit->text().trimmed();
     quint32 address = 0;
-    if (!IsHostResolvable(CLdapConnection::HostName(m_domain), address)) {
+    if (!m_resolver.Resolve(CLdapConnection::HostName(m_domain), address)) {
         refuse(QStringLiteral("Error in domain name.\n\nThe entered domain is not accesible, please contact your IT "
                               "administrator and ask to configure your domain settings.\nYou may require to re-join "
                               "the domain."));

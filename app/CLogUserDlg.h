@@ -5,6 +5,7 @@
 
 class CMovrekAppServices;
 class CSettingsStore;
+class IHostResolver;
 class QLineEdit;
 
 namespace RiskAssessmentUI {
@@ -19,9 +20,9 @@ public:
     static constexpr const char* GroupName = "QentarUsers";
 
     // `vendorKey` is the settings store rooted at the vendor's key, where installed
-    // versions leave their keys.
-    CLogUserDlg(CMovrekAppServices& app, const CSettingsStore& vendorKey, QWidget* parent, const QString& userName,
-                const QString& password, const QString& domain);
+    // versions leave their keys; `resolver` checks that the domain's host is known.
+    CLogUserDlg(CMovrekAppServices& app, const CSettingsStore& vendorKey, const IHostResolver& resolver,
+                QWidget* parent, const QString& userName, const QString& password, const QString& domain);
 
     QString GetUserName() const { return m_userName; }
     QString GetPassword() const { return m_password; }
@@ -42,6 +43,7 @@ private:
 
     CMovrekAppServices& m_app;
     const CSettingsStore& m_vendorKey;
+    const IHostResolver& m_resolver;
     QString m_userName;
     QString m_password;
     QString m_domain;

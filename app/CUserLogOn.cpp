@@ -18,10 +18,12 @@ QString below(const QString& base, const QString& path)
 }
 } // namespace
 
-CUserLogOn::CUserLogOn(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets)
+CUserLogOn::CUserLogOn(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets,
+                       const IHostResolver& resolver)
     : m_app(app)
     , m_settings(settings)
     , m_secrets(secrets)
+    , m_resolver(resolver)
 {
 }
 
@@ -40,7 +42,7 @@ bool CUserLogOn::Run()
     }
     session.SetNetLogon(1);
     RiskAssessmentUI::CLogUserDlg dialog(
-        m_app, vendorKey, nullptr, session.GetNetUser().isEmpty() ? session.GetWinUser() : session.GetNetUser(),
+        m_app, vendorKey, m_resolver, nullptr, session.GetNetUser().isEmpty() ? session.GetWinUser() : session.GetNetUser(),
         session.GetPassword(), session.GetLastDomain().isEmpty() ? directory : session.GetLastDomain());
     if (dialog.exec() != QDialog::Accepted) {
         session.Reset();

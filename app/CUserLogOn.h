@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/IHostResolver.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -21,7 +23,9 @@ public:
     static constexpr const char* DomainValue = "DirectoryDomain";
     static constexpr const char* VendorKey = "Software\\Varnex, s.l.";
 
-    CUserLogOn(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets);
+    // `resolver` checks the directory domain the user types in.
+    CUserLogOn(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets,
+               const IHostResolver& resolver = IHostResolver::System());
 
     // True when a user is logged on; false after a cancel or a failure (already reported).
     bool Run();
@@ -34,4 +38,5 @@ private:
     CMovrekAppServices& m_app;
     CSettingsStore& m_settings;
     CSecretStore& m_secrets;
+    const IHostResolver& m_resolver;
 };

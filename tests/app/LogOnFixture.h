@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppServicesFixture.h"
+#include "FakeHostResolver.h"
 #include "ScopedHome.h"
 #include "SlapdServer.h"
 #include "app/CSessionLogOn.h"
@@ -13,8 +14,8 @@
 #include <optional>
 
 // The services over a copy of the shipped users database, HOME in the fixture's folder
-// (so the users' folders land there), settings and secrets of the test's own, and, for the
-// suites that need one, a directory server per suite.
+// (so the users' folders land there), settings and secrets of the test's own, a resolver
+// that knows only localhost, and, for the suites that need one, a directory server per suite.
 class LogOnFixture : public AppServicesFixture
 {
 protected:
@@ -33,6 +34,7 @@ protected:
     CSettingsStore settings{QStringLiteral("Software\\Qentar\\Qentar"), config.path()};
     CSettingsStore vendorKey{QLatin1String(CUserLogOn::VendorKey), config.path()};
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
+    FakeHostResolver resolver;
     // The vendor key's section of this program version's session.
     const QString sessionKey = CSessionLogOn::SessionKeyName();
 

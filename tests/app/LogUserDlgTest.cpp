@@ -25,7 +25,7 @@ class LogUserDlgTest : public LogOnFixture
 protected:
     std::unique_ptr<CLogUserDlg> makeDialog(const QString& user, const QString& password, const QString& domain)
     {
-        return std::make_unique<CLogUserDlg>(*host, vendorKey, nullptr, user, password, domain);
+        return std::make_unique<CLogUserDlg>(*host, vendorKey, resolver, nullptr, user, password, domain);
     }
 
     // Presses OK with the texts typed in; the prompt of the refusal, or empty when accepted.
@@ -127,4 +127,6 @@ TEST_F(LogUserDlgTest, UnknownOrUnreachableDomainsAreReported)
     EXPECT_TRUE(pressOk(QString(), QStringLiteral("ana"), Password).startsWith(BadDomain));
     EXPECT_TRUE(pressOk(QStringLiteral("localhost:1"), QStringLiteral("ana"), Password)
                     .startsWith(QStringLiteral("Connection Error: Cannot contact the LDAP or Active Directory server.")));
+    // The host is looked up without the port.
+    EXPECT_EQ(resolver.asked, (QStringList{QStringLiteral("no-such-host.invalid"), QString(), QStringLiteral("localhost")}));
 }

@@ -132,7 +132,7 @@ TEST_F(SessionLogOnTest, TheDialogCopiesTheUsersOfThePreviousVersion)
         ASSERT_EQ(oldUsers.AddUserToDb(user), 1);
     }
 
-    RiskAssessmentUI::CLogUserDlg dialog(*host, vendorKey, nullptr, {}, {}, {});
+    RiskAssessmentUI::CLogUserDlg dialog(*host, vendorKey, resolver, nullptr, {}, {}, {});
     EXPECT_EQ(host->GetUsersDb().UserExists(QStringLiteral("veteran")), 0);
     dialog.RecoverPreviousVersionUsers(programFiles);
     dbUserData veteran;

@@ -27,7 +27,7 @@ class UserLogOnTest : public LogOnFixture
 {
 protected:
     // The services host exists only once SetUp has run.
-    CUserLogOn logOn() { return CUserLogOn(*host, settings, secrets); }
+    CUserLogOn logOn() { return CUserLogOn(*host, settings, secrets, resolver); }
 };
 
 TEST_F(UserLogOnTest, NewUsersGetFoldersAndOnlyTheFirstIsAdministrator)
@@ -138,6 +138,7 @@ TEST_F(DirectoryLogOnTest, TheDialogsUserIsLoggedOnAndRemembered)
 {
     answerLogOnDialog(QLatin1String(SlapdServer::Password), "1");
     ASSERT_TRUE(logOn().Run());
+    EXPECT_EQ(resolver.asked, QStringList{QStringLiteral("localhost")});
     EXPECT_EQ(host->GetLoggedUserName(), QStringLiteral("ana"));
     EXPECT_EQ(host->GetLoggedUser().NetworkLogin, 1);
     EXPECT_EQ(vendorKey.GetInt(sessionKey, QStringLiteral("IsNetLogon"), 7), 1u);
