@@ -23,18 +23,9 @@ void LogOnFixture::copyUsersDb(const QString& path)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-std::map<bool, std::unique_ptr<SlapdServer>>& LogOnFixture::servers()
-{
-    static std::map<bool, std::unique_ptr<SlapdServer>> running;
-    return running;
-}
-
 QString LogOnFixture::directoryDomain(bool withGroup)
 {
-    std::unique_ptr<SlapdServer>& server = servers()[withGroup];
-    if (!server) {
-        server = std::make_unique<SlapdServer>();
-        EXPECT_TRUE(server->Start(SlapdServer::DirectoryLdif(withGroup))) << qPrintable(server->Error());
-    }
-    return server->Domain();
+    const SlapdServer& server = SlapdServer::Shared(withGroup);
+    EXPECT_TRUE(server.IsRunning()) << qPrintable(server.Error());
+    return server.Domain();
 }

@@ -9,21 +9,19 @@
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 
 // The services over a copy of the shipped users database, HOME in the fixture's folder
 // (so the users' folders land there), settings and secrets of the test's own, a resolver
-// that knows only localhost, and, for the suites that need one, a directory server per suite.
+// that knows only localhost, and, for the suites that need one, a directory server.
 class LogOnFixture : public AppServicesFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
-    static void TearDownTestSuite() { servers().clear(); }
 
-    // The domain of the suite's directory, started at first use (suites skip without slapd).
+    // The domain of the program's shared directory server (suites skip without slapd).
     QString directoryDomain(bool withGroup = true);
     QString homeFolder() const { return QDir(dir.path()).filePath(QStringLiteral("home/tester")); }
     QString usersDbPath() const { return QDir(dir.path()).filePath(QStringLiteral("qentar.sqlite")); }
@@ -39,6 +37,5 @@ protected:
     const QString sessionKey = CSessionLogOn::SessionKeyName();
 
 private:
-    static std::map<bool, std::unique_ptr<SlapdServer>>& servers();
     std::optional<ScopedHome> m_home;
 };

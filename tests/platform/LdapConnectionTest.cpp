@@ -76,32 +76,22 @@ TEST(LdapConnectionTest, ExpiryReadsAccountExpiresAndShadowExpire)
     EXPECT_FALSE(CLdapConnection::HasExpired({}, now));
 }
 
-// The client against a slapd of its own, started once for the suite.
+// The client against the program's shared slapd.
 class LdapDirectoryTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new SlapdServer;
-        if (SlapdServer::Available() && !server->Start(SlapdServer::DirectoryLdif()))
-            FAIL() << qPrintable(server->Error());
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override
     {
         if (!SlapdServer::Available())
             GTEST_SKIP() << "slapd is not installed";
+        server = &SlapdServer::Shared();
+        ASSERT_TRUE(server->IsRunning()) << qPrintable(server->Error());
         ASSERT_TRUE(connection.Init(server->Domain()));
     }
 
-    static SlapdServer* server;
+    const SlapdServer* server = nullptr;
     CLdapConnection connection;
 };
-SlapdServer* LdapDirectoryTest::server = nullptr;
 
 TEST_F(LdapDirectoryTest, BindProvesThePasswordAndNeverBindsAnonymously)
 {

@@ -49,14 +49,38 @@ private:
             qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
     }
 
+    // A copy of the program's empty database: a file copy takes a few milliseconds where the
+    // engine takes tens to create one, and every test still has files of its own.
     static void createEmpty(const QByteArray& file)
     {
-        const QByteArray sql = "CREATE DATABASE '" + file + "' USER 'SYSDBA' DEFAULT CHARACTER SET NONE";
-        ISC_STATUS_ARRAY status;
-        isc_db_handle db = 0;
-        isc_tr_handle transaction = 0;
-        isc_dsql_execute_immediate(status, &db, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
-        ASSERT_FALSE(status[0] == 1 && status[1] != 0) << "cannot create " << file.constData();
-        isc_detach_database(status, &db);
+        const QString empty = emptyDatabase();
+        ASSERT_FALSE(empty.isEmpty()) << "cannot create the empty database";
+        ASSERT_TRUE(QFile::copy(empty, QFile::decodeName(file))) << "cannot create " << file.constData();
+    }
+
+    // Made at first use; its writes are not forced to disk, nor those of its copies, as no
+    // test needs its files to outlive a crash of the machine.
+    static QString emptyDatabase()
+    {
+        static QTemporaryDir folder;
+        static const QString empty = [] {
+            const QByteArray file = QFile::encodeName(folder.filePath(QStringLiteral("empty.fdb")));
+            const QByteArray sql = "CREATE DATABASE '" + file + "' USER 'SYSDBA' DEFAULT CHARACTER SET NONE";
+            ISC_STATUS_ARRAY status;
+            isc_db_handle db = 0;
+            isc_tr_handle transaction = 0;
+            isc_dsql_execute_immediate(status, &db, &transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
+            if (status[0] == 1 && status[1] != 0)
+                return QString();
+            isc_detach_database(status, &db);
+            const char asyncWrites[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
+                                        isc_dpb_force_write, 1, 0};
+            isc_attach_database(status, 0, file.constData(), &db, sizeof asyncWrites, asyncWrites);
+            if (status[0] == 1 && status[1] != 0)
+                return QString();
+            isc_detach_database(status, &db);
+            return QFile::decodeName(file);
+        }();
+        return empty;
     }
 };

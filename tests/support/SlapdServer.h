@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SharedTestResources.h"
 #include "TestData.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 
 // A throw-away OpenLDAP server on a free loopback port, run as the test user from a
@@ -45,6 +47,23 @@ public:
         const QString ldif = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         return withGroup ? ldif : ldif.left(ldif.indexOf(QLatin1String("dn: cn=QentarUsers")));
     }
+
+    // The server of the test directory, with or without the program's group, that all tests
+    // of the program share: started by the first that asks, stopped when the tests end. No
+    // test writes to the directory, so the tests stay independent.
+    static const SlapdServer& Shared(bool withGroup = true)
+    {
+        static std::map<bool, std::unique_ptr<SlapdServer>> running;
+        std::unique_ptr<SlapdServer>& server = running[withGroup];
+        if (!server) {
+            server = std::make_unique<SlapdServer>();
+            server->Start(DirectoryLdif(withGroup));
+            SharedTestResources::ReleaseAtEnd([withGroup] { running.erase(withGroup); });
+        }
+        return *server;
+    }
+
+    bool IsRunning() const { return m_server && m_server->state() == QProcess::Running; }
 
     // The domain that the log-on is given to reach this server.
     QString Domain() const { return QStringLiteral("localhost:%1").arg(m_port); }

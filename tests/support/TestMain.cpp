@@ -1,4 +1,5 @@
 #include "ScopedHome.h"
+#include "SharedTestResources.h"
 
 #include <gtest/gtest.h>
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     const ScopedHome scopedHome(home.path());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new SharedTestResources);
     return RUN_ALL_TESTS();
 }
