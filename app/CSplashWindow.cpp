@@ -1,6 +1,7 @@
 #include "app/CSplashWindow.h"
 
 #include "complib/CProgressEvent.h"
+#include "platform/QtIntervalTimer.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -24,8 +25,9 @@ QPoint centredPosition(const QSize& size)
 }
 } // namespace
 
-CSplashWindow::CSplashWindow(QWidget* parent)
+CSplashWindow::CSplashWindow(std::unique_ptr<IIntervalTimer> animationTimer, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_animation(animationTimer ? std::move(animationTimer) : std::make_unique<QtIntervalTimer>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setCursor(Qt::BusyCursor);
@@ -79,7 +81,7 @@ void CSplashWindow::SetBarColor(const QColor& color)
 
 void CSplashWindow::Hide()
 {
-    m_animation.stop();
+    m_animation->Stop();
     hide();
     // The bar belongs to the window's showing; the next start makes a new one.
     delete m_progress;
@@ -88,7 +90,7 @@ void CSplashWindow::Hide()
 
 void CSplashWindow::OnStep(int position, const QString& text)
 {
-    m_animation.stop();
+    m_animation->Stop();
     ShowStep(position, text);
 }
 
@@ -109,7 +111,15 @@ void CSplashWindow::OnAnimation(int start, int end, int steps)
         return;
     m_animationStep = (end - start) / steps;
     m_ticksLeft = steps;
-    m_animation.start(AnimationTickMs, this);
+    m_animation->Start(AnimationTickMs, [this] { OnAnimationTick(); });
+}
+
+void CSplashWindow::OnAnimationTick()
+{
+    // A bar never leaves its range.
+    m_progress->setValue(qBound(m_progress->minimum(), m_progress->value() + m_animationStep, m_progress->maximum()));
+    if (--m_ticksLeft <= 0)
+        m_animation->Stop();
 }
 
 void CSplashWindow::OnBarColor(const QColor& color)
@@ -140,18 +150,6 @@ bool CSplashWindow::event(QEvent* event)
     const auto* progress = static_cast<vdml::CProgressEvent*>(event);
     ShowStep(int(progress->GetPosition()), progress->GetText());
     return true;
-}
-
-void CSplashWindow::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() != m_animation.timerId()) {
-        QWidget::timerEvent(event);
-        return;
-    }
-    // A bar never leaves its range.
-    m_progress->setValue(qBound(m_progress->minimum(), m_progress->value() + m_animationStep, m_progress->maximum()));
-    if (--m_ticksLeft <= 0)
-        m_animation.stop();
 }
 
 void CSplashWindow::paintEvent(QPaintEvent*)

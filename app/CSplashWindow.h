@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QBasicTimer>
+#include "platform/IIntervalTimer.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+
+#include <memory>
 
 class QProgressBar;
 
@@ -17,7 +20,8 @@ public:
     // One animation step each second.
     static constexpr int AnimationTickMs = 1000;
 
-    explicit CSplashWindow(QWidget* parent = nullptr);
+    // The animation steps at each interval of its timer; without one, of the event loop's.
+    explicit CSplashWindow(std::unique_ptr<IIntervalTimer> animationTimer = {}, QWidget* parent = nullptr);
     ~CSplashWindow() override;
 
     // Only the first picture counts; x is the text's distance from the left edge, y from the bottom.
@@ -38,19 +42,19 @@ protected:
     // Loaders on worker threads post their progress as vdml::CProgressEvent.
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void OnStep(int position, const QString& text);
     void ShowStep(int position, const QString& text);
     void OnAnimation(int start, int end, int steps);
+    void OnAnimationTick();
     void OnBarColor(const QColor& color);
     QProgressBar* ProgressBar();
 
     QImage m_picture;
     QProgressBar* m_progress = nullptr;
     QString m_text;
-    QBasicTimer m_animation;
+    std::unique_ptr<IIntervalTimer> m_animation;
     int m_animationStep = 0;
     int m_ticksLeft = 0;
     QPointF m_textOrigin{2, 2};

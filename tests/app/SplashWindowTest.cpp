@@ -1,33 +1,18 @@
+#include "ManualIntervalTimer.h"
 #include "app/CSplashWindow.h"
 #include "app/SplashPicture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QProgressBar>
 #include <QScreen>
-#include <QThread>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <thread>
 
 namespace {
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 void deliverQueuedCalls()
 {
     QCoreApplication::processEvents();
@@ -66,7 +51,9 @@ protected:
     void SetUp() override { splash.SetBitmap(DrawSplashPicture(), 55, 36); }
     QProgressBar* bar() const { return splash.findChild<QProgressBar*>(); }
 
-    CSplashWindow splash;
+    // Owned by the splash window.
+    ManualIntervalTimer* animation = new ManualIntervalTimer;
+    CSplashWindow splash{std::unique_ptr<IIntervalTimer>(animation)};
 };
 
 TEST_F(SplashWindowTest, StartsOnceWithAPictureCentredOnTheScreen)
@@ -129,28 +116,39 @@ TEST_F(SplashWindowTest, AnimationStepsOnceASecondUntilAStepStopsIt)
     ASSERT_TRUE(splash.Start());
     splash.SetAnimation(15, 45, 3);
     deliverQueuedCalls();
+    EXPECT_EQ(animation->IntervalMs(), 1000);
     std::vector<int> shown{bar()->value()};
-    QElapsedTimer clock;
-    clock.start();
-    waitUntil([&] {
-        if (bar()->value() != shown.back()) {
-            shown.push_back(bar()->value());
-            EXPECT_GE(clock.restart(), CSplashWindow::AnimationTickMs - 100);
-        }
-        return false;
-    }, 3 * CSplashWindow::AnimationTickMs + 400);
+    while (animation->Elapse())
+        shown.push_back(bar()->value());
     EXPECT_EQ(shown, (std::vector<int>{15, 25, 35, 45}));
 
     splash.SetAnimation(15, 45, 3);
-    ASSERT_TRUE(waitUntil([&] { return bar()->value() == 25; }, 2 * CSplashWindow::AnimationTickMs));
+    deliverQueuedCalls();
+    ASSERT_TRUE(animation->Elapse());
+    EXPECT_EQ(bar()->value(), 25);
     splash.SetStep(50, QStringLiteral("Loading Completed!"));
-    waitUntil([] { return false; }, CSplashWindow::AnimationTickMs + 300);
+    deliverQueuedCalls();
+    EXPECT_FALSE(animation->IsActive());
     EXPECT_EQ(bar()->value(), 50);
+
+    // A bar never leaves its range, however long the steps.
+    splash.SetAnimation(90, 150, 2);
+    deliverQueuedCalls();
+    while (animation->Elapse())
+        ;
+    EXPECT_EQ(bar()->value(), 100);
 
     // No steps: the bar only moves to the start.
     splash.SetAnimation(5, 45, 0);
     deliverQueuedCalls();
     EXPECT_EQ(bar()->value(), 5);
+    EXPECT_FALSE(animation->IsActive());
+
+    // Hiding the window ends its animation.
+    splash.SetAnimation(15, 45, 3);
+    deliverQueuedCalls();
+    splash.Hide();
+    EXPECT_FALSE(animation->IsActive());
 }
 
 TEST_F(SplashWindowTest, ABarColourBeforeAnyStepCreatesTheBarAtZero)

@@ -25,7 +25,8 @@ struct Rendezvous
         threads.insert(std::this_thread::get_id());
         ++arrived;
         allArrived.notify_all();
-        if (allArrived.wait_for(guard, std::chrono::seconds(5), [this] { return arrived == 4; }))
+        // Long enough for any machine to start the threads; tasks run one after the other never meet.
+        if (allArrived.wait_for(guard, std::chrono::seconds(30), [this] { return arrived == 4; }))
             ++met;
     }
 };

@@ -43,9 +43,11 @@ private:
     unsigned m_message;
 };
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+// Delivers what the worker posts until the condition holds. The time limit only ends a test
+// that would otherwise wait for ever: a loaded machine may take long, never that long.
+bool WaitUntil(const std::function<bool()>& done)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    const QDeadlineTimer deadline(std::chrono::minutes(2));
     while (!done()) {
         if (deadline.hasExpired())
             return false;
@@ -53,12 +55,6 @@ bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
-}
-
-// Lets the worker run a few passes and delivers whatever it posted.
-void LetWorkerRun()
-{
-    WaitUntil([] { return false; }, 400);
 }
 
 QImage Picture(int width, int height, QColor colour = Qt::darkCyan)
@@ -91,6 +87,18 @@ protected:
 
     QString WritePicture(const QString& name, const QImage& image) { return WriteFile(name, PngBytes(image)); }
 
+    // Returns once every entry asked for before has been through a whole pass of the worker and
+    // the window has had what the pass posted. A pass takes its entries in no fixed order, so a
+    // first new picture proves a pass that holds them all has begun, a second that it has ended.
+    void FinishPendingPasses(CDownLoadImageCache& cache, const NotifyRecorder& window)
+    {
+        for (int barrier = 0; barrier < 2; ++barrier) {
+            const std::size_t told = window.wParams.size();
+            cache.GetImage(WritePicture(QStringLiteral("barrier%1-%2.png").arg(m_barriers++).arg(barrier), Picture(2, 2)));
+            ASSERT_TRUE(WaitUntil([&] { return window.wParams.size() > told; }));
+        }
+    }
+
     // Waits until the key's picture is handed out.
     static QImage WaitForPicture(CDownLoadImageCache& cache, const QString& key)
     {
@@ -100,6 +108,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    int m_barriers = 0;
 };
 
 // The application's own cache: 64 entries, its message, thumbnails of 128 x 128.
@@ -224,9 +233,10 @@ TEST_F(DownLoadImageCacheTest, UnreadableFileBecomesMissingWithoutNotification)
     const QString folder = m_dir.path();
     cache->GetImage(broken);
     cache->GetImage(folder);
-    LetWorkerRun();
+    FinishPendingPasses(*cache, window);
 
-    EXPECT_TRUE(window.wParams.empty());
+    // Only the two pictures that mark the passes were told.
+    EXPECT_EQ(window.wParams, (std::vector<quintptr>{3, 4}));
     for (const QString& key : {broken, folder}) {
         EXPECT_EQ(cache->GetImage(key), ImageCachePlaceholders::Missing());
         EXPECT_TRUE(cache->GetImage(key, true).isNull());
@@ -327,13 +337,13 @@ TEST_F(DownLoadImageCacheTest, WithoutNetworkUrlsWaitAndAnswerOffline)
     LoopbackHttpServer server;
     server.Serve("/later.png", {200, PngBytes(Picture(6, 6)), {}});
     auto cache = ApplicationCache([] { return false; });
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
     const QString url = server.Url("/later.png");
-    const QString path = WritePicture("local.png", Picture(6, 6));
 
     EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Loading());
-    cache->GetImage(path);
-    EXPECT_FALSE(WaitForPicture(*cache, path).isNull());
-    LetWorkerRun();
+    FinishPendingPasses(*cache, window);
+    FinishPendingPasses(*cache, window);
     EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Offline());
     EXPECT_TRUE(cache->GetImage(url, true).isNull());
     EXPECT_EQ(server.Hits("/later.png"), 0);
@@ -342,18 +352,17 @@ TEST_F(DownLoadImageCacheTest, WithoutNetworkUrlsWaitAndAnswerOffline)
 TEST_F(DownLoadImageCacheTest, DestroyingTheCacheAbortsADownloadInProgress)
 {
     LoopbackHttpServer server;
-    // About a minute of trickling if nobody stops it.
-    server.Serve("/endless.png", {200, QByteArray(3000, 'x'), std::chrono::milliseconds(20)});
+    // Five minutes of trickling if nobody stops it: a cache that waited for the end would
+    // leave the reply sent whole.
+    server.Serve("/endless.png", {200, QByteArray(3000, 'x'), std::chrono::milliseconds(100)});
     auto cache = ApplicationCache();
     NotifyRecorder window(AppMessage);
     cache->RegisterNotifyWindow(&window);
     cache->GetImage(server.Url("/endless.png"));
     ASSERT_TRUE(WaitUntil([&] { return server.Hits("/endless.png") == 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
-    const QDeadlineTimer deadline(3000);
     cache.reset();
-    EXPECT_FALSE(deadline.hasExpired());
+    EXPECT_EQ(server.RepliesSentWhole("/endless.png"), 0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.wParams.empty());
 }

@@ -66,9 +66,19 @@ QString LoopbackHttpServer::Url(const QString& path) const
 
 int LoopbackHttpServer::Hits(const QString& path) const
 {
+    return Count(m_hits, path);
+}
+
+int LoopbackHttpServer::RepliesSentWhole(const QString& path) const
+{
+    return Count(m_whole, path);
+}
+
+int LoopbackHttpServer::Count(const std::map<QByteArray, int>& counts, const QString& path) const
+{
     const std::lock_guard lock(m_mutex);
-    const auto found = m_hits.find(path.toUtf8());
-    return found == m_hits.end() ? 0 : found->second;
+    const auto found = counts.find(path.toUtf8());
+    return found == counts.end() ? 0 : found->second;
 }
 
 void LoopbackHttpServer::Run()
@@ -102,23 +112,25 @@ void LoopbackHttpServer::Answer(int client)
         if (const auto found = m_replies.find(path); found != m_replies.end())
             reply = found->second;
     }
-    SendReply(client, reply);
+    if (!SendReply(client, reply))
+        return;
+    const std::lock_guard lock(m_mutex);
+    ++m_whole[path];
 }
 
-void LoopbackHttpServer::SendReply(int client, const Reply& reply)
+bool LoopbackHttpServer::SendReply(int client, const Reply& reply)
 {
     const QByteArray head = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(reply.status)
                             + " X\r\nContent-Type: application/octet-stream\r\nConnection: close\r\nContent-Length: "
                             + QByteArray::number(reply.body.size()) + "\r\n\r\n";
     if (!SendAll(client, head.constData(), head.size()))
-        return;
-    if (reply.trickle.count() == 0) {
-        SendAll(client, reply.body.constData(), reply.body.size());
-        return;
-    }
-    for (qsizetype i = 0; i < reply.body.size() && !m_stop; ++i) {
-        if (!SendAll(client, reply.body.constData() + i, 1))
-            return;
+        return false;
+    if (reply.trickle.count() == 0)
+        return SendAll(client, reply.body.constData(), reply.body.size());
+    for (qsizetype i = 0; i < reply.body.size(); ++i) {
+        if (m_stop || !SendAll(client, reply.body.constData() + i, 1))
+            return false;
         std::this_thread::sleep_for(reply.trickle);
     }
+    return true;
 }

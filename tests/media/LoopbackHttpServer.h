@@ -27,11 +27,15 @@ public:
     void Serve(const QString& path, Reply reply);
     QString Url(const QString& path) const;
     int Hits(const QString& path) const;
+    // Replies to the path whose last byte was sent before the client hung up.
+    int RepliesSentWhole(const QString& path) const;
 
 private:
     void Run();
     void Answer(int client);
-    void SendReply(int client, const Reply& reply);
+    // False when the client hung up (or the server stopped) before the last byte.
+    bool SendReply(int client, const Reply& reply);
+    int Count(const std::map<QByteArray, int>& counts, const QString& path) const;
 
     int m_listener = -1;
     quint16 m_port = 0;
@@ -39,5 +43,6 @@ private:
     mutable std::mutex m_mutex;
     std::map<QByteArray, Reply> m_replies;
     std::map<QByteArray, int> m_hits;
+    std::map<QByteArray, int> m_whole;
     std::thread m_thread;
 };

@@ -101,9 +101,11 @@ TEST(MatchWildcardNoCase, PathologicalPatternsTakeNoTime)
     const QString text(2000, QLatin1Char('a'));
     const QString pattern = QStringLiteral("*a").repeated(40) + QStringLiteral("*b");
     int counter = 0;
+    // A backtracking match would take longer than the age of the universe; the table takes
+    // milliseconds. The bound only turns such a hang into a failure, loaded machine or not.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(MatchWildcardNoCase(text, pattern, QLatin1Char('?'), QLatin1Char('*'), counter));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(1));
     EXPECT_EQ(counter, std::numeric_limits<int>::max()) << "the abandoned attempts are beyond counting";
 }
 

@@ -1,7 +1,6 @@
 #include "serialization/cMD5.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,6 +21,18 @@ protected:
     static QByteArray reference(const QByteArray& bytes)
     {
         return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    }
+
+    // What the kernel counts as read by this thread, from files and pipes alike.
+    static qint64 bytesReadByThisThread()
+    {
+        QFile io(QStringLiteral("/proc/thread-self/io"));
+        if (!io.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : io.readAll().split('\n'))
+            if (line.startsWith("rchar:"))
+                return line.mid(6).trimmed().toLongLong();
+        return -1;
     }
 
     static QByteArray raw(const cMD5& md5)
@@ -126,9 +137,9 @@ TEST_F(MD5Test, OffsetBeyondFourGibibytesIsHonoured)
     ASSERT_EQ(file.write("0123456789"), 10);
     file.close();
 
-    QElapsedTimer timer;
-    timer.start();
+    // The bytes before the offset are skipped, not read: reading them would count gibibytes.
+    const qint64 before = bytesReadByThisThread();
     EXPECT_EQ(QByteArray(m_md5.DigestFile(path, fourGiB)), reference("0123456789").toHex().toUpper());
     EXPECT_EQ(QByteArray(m_md5.DigestFile(path, fourGiB + 6)), reference("6789").toHex().toUpper());
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(bytesReadByThisThread() - before, 1 << 20);
 }

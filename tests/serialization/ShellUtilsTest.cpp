@@ -16,6 +16,9 @@
 #include <map>
 
 namespace {
+// A started program writes its arguments at once; the bound only ends a test that would hang.
+constexpr int StartedWithinMs = 60000;
+
 // Gives each test its own desktop: associations, applications and PATH under a temporary folder.
 class ShellUtilsTest : public ::testing::Test
 {
@@ -165,7 +168,7 @@ TEST_F(ShellUtilsTest, OpenWithOfficeAsksFirst)
         ASSERT_EQ(app.boxes.size(), 1u);
         EXPECT_EQ(app.boxes[0].prompt, question);
         EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION));
-        EXPECT_EQ(recordedArguments(c.started ? 5000 : 300), c.started ? QStringList{file} : QStringList())
+        EXPECT_EQ(recordedArguments(c.started ? StartedWithinMs : 300), c.started ? QStringList{file} : QStringList())
             << c.word << " " << c.answer;
     }
 
@@ -173,7 +176,7 @@ TEST_F(ShellUtilsTest, OpenWithOfficeAsksFirst)
     RecordingApp app;
     EXPECT_TRUE(ShellOpenWithWord(file, QString()));
     EXPECT_TRUE(app.boxes.empty()) << "no question, no box";
-    EXPECT_EQ(recordedArguments(5000), QStringList{file});
+    EXPECT_EQ(recordedArguments(StartedWithinMs), QStringList{file});
 }
 
 TEST_F(ShellUtilsTest, OpenWithoutAProgramAsksNothing)

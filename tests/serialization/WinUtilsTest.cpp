@@ -55,7 +55,7 @@ TEST(WinUtilsProcess, FindsThisProgramByNameInAnyCase)
 TEST(WinUtilsProcess, ChildrenOnlyFindsOurChild)
 {
     QProcess child;
-    child.start(QStringLiteral("sleep"), {QStringLiteral("5")});
+    child.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
     ASSERT_TRUE(child.waitForStarted());
     qint64 pid = 0;
     EXPECT_TRUE(FindRunningProcess(QStringLiteral("SLEEP"), true, &pid));
@@ -84,16 +84,17 @@ TEST(WinUtilsProcess, WaitReadsTheExitCodeAndLeavesTheChildToItsOwner)
         child.start(QLatin1String(c.program), c.arguments);
         ASSERT_TRUE(child.waitForStarted());
         int exitCode = -1;
-        EXPECT_TRUE(WaitForProcessExit(child.processId(), 5000, exitCode)) << c.program;
+        // The bounds only end a test that would hang; the children end at once.
+        EXPECT_TRUE(WaitForProcessExit(child.processId(), 60000, exitCode)) << c.program;
         EXPECT_EQ(exitCode, c.exitCode) << c.program;
-        EXPECT_TRUE(child.waitForFinished(5000)) << "the child is still QProcess's to collect";
+        EXPECT_TRUE(child.waitForFinished(60000)) << "the child is still QProcess's to collect";
     }
 }
 
 TEST(WinUtilsProcess, WaitGivesUpAtTheTimeOut)
 {
     QProcess child;
-    child.start(QStringLiteral("sleep"), {QStringLiteral("5")});
+    child.start(QStringLiteral("sleep"), {QStringLiteral("infinity")});
     ASSERT_TRUE(child.waitForStarted());
     int exitCode = -1;
     EXPECT_FALSE(WaitForProcessExit(child.processId(), 100, exitCode));
