@@ -28,11 +28,11 @@ bool CModuleMessageFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
+    // Only these types are key events; any other event is no QKeyEvent to cast to.
     switch (event->type()) {
-    case QEvent::ShortcutOverride: return offerKeyBeforeShortcuts(*key);
-    case QEvent::KeyPress: return offerKeyPress(*key);
-    case QEvent::KeyRelease: return PreTranslateMessage(key);
+    case QEvent::ShortcutOverride: return offerKeyBeforeShortcuts(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return offerKeyPress(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return PreTranslateMessage(static_cast<QKeyEvent*>(event));
     default: return false;
     }
 }

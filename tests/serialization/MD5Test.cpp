@@ -94,8 +94,9 @@ TEST_F(MD5Test, OffsetDigestsTheTailOnly)
 TEST_F(MD5Test, FileSpanningSeveralReadBlocksMatchesWholeDigest)
 {
     QByteArray content(2500000, Qt::Uninitialized);
-    for (int i = 0; i < content.size(); ++i)
-        content[i] = char((i * 7919) >> 3);
+    // Unsigned: the products pass the range of an int long before the end.
+    for (quint32 i = 0; i < quint32(content.size()); ++i)
+        content[i] = char((i * 7919u) >> 3);
     const QString path = write(content);
     EXPECT_EQ(QByteArray(m_md5.DigestFile(path)), reference(content).toHex().toUpper());
     EXPECT_EQ(raw(m_md5), reference(content));

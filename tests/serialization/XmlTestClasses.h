@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 // A small data class made by name when collections are read.
 class XmlItem : public CObject, public ISerializableObject
 {
@@ -24,6 +26,30 @@ int itemValue(const P* object)
 {
     const auto* item = dynamic_cast<const XmlItem*>(object);
     return item ? item->m_value : -1;
+}
+
+// Deletes the objects that a member holds through plain pointers, as a read hands them to
+// the member's owner, the test. Untyped pointers point at no object.
+template <class T>
+void deleteHeldObjects(T& member)
+{
+    if constexpr (std::is_pointer_v<T>) {
+        if constexpr (!std::is_void_v<std::remove_pointer_t<T>>)
+            delete member;
+        member = nullptr;
+    } else if constexpr (requires { member.first; member.second; }) {
+        deleteHeldObjects(member.second);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        for (auto& entry : member)
+            deleteHeldObjects(entry.second);
+        member.clear();
+    } else if constexpr (requires { typename T::value_type; }) {
+        if constexpr (std::is_pointer_v<typename T::value_type>) {
+            for (auto object : member)
+                deleteHeldObjects(object);
+            member.clear();
+        }
+    }
 }
 
 // A document: scalars, a rectangle, containers, a nested object, an object list and a

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -55,6 +56,11 @@ CodeRow row(int code, Fill fill, Same same, std::function<void(T&)> prepareRead 
 {
     return {code, [=](const QString& path) {
                 XmlHolder<T> written;
+                XmlHolder<T> read;
+                const auto deleteObjects = qScopeGuard([&] {
+                    deleteHeldObjects(written.value);
+                    deleteHeldObjects(read.value);
+                });
                 fill(written.value);
                 const int mapped = XMLTypeCodeTable::codeOf<T>() ? XMLTypeCodeTable::codeOf<T>()
                                                                   : XMLDerivedTypeCode<T>();
@@ -65,7 +71,6 @@ CodeRow row(int code, Fill fill, Same same, std::function<void(T&)> prepareRead 
                 ASSERT_TRUE(file.open(QIODevice::ReadOnly));
                 const QByteArray text = file.readAll();
                 EXPECT_TRUE(text.contains("<Member")) << text.constData();
-                XmlHolder<T> read;
                 prepareRead(read.value);
                 ASSERT_EQ(read.ReadXML(path), 1) << text.constData();
                 EXPECT_TRUE(same(written.value, read.value)) << text.constData();

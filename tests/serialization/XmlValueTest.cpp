@@ -207,6 +207,7 @@ TEST_F(XmlValue, ObjectsNeedAKnownClass)
     // A class that is not serializable gives no item, and the read says so.
     EXPECT_EQ(read("<v><itemValue Class=\"XmlPlainObject\"/><itemValue Class=\"XmlItem\"/></v>", objects), 0);
     EXPECT_EQ(objects.size(), 1u);
+    deleteHeldObjects(objects);
     std::pair<unsigned long, CObject*> pair{1, nullptr};
     EXPECT_EQ(read("<v><itemValue Class=\"XmlItem\"/><KeyItem>2</KeyItem></v>", pair), 0);
     EXPECT_EQ(pair.first, 1u);
