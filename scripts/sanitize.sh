@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds Qentar and its tests with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize/, then runs every test five times over, in parallel. Any report fails the run.
+# JOBS limits the parallel compiles and tests (default: one per core).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs="${JOBS:-$(nproc)}"
+
+# GCC 12's vptr check takes pointer-to-member calls for stack buffer underflows.
+sanitize="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$sanitize"
+cmake --build build-sanitize --parallel "$jobs"
+
+cd build-sanitize
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0"
+ctest --output-on-failure --parallel "$jobs" --repeat until-fail:5
