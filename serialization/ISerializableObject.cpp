@@ -39,6 +39,44 @@ bool namesOnlyKnownClasses(const XMLNode* element)
 
 } // namespace
 
+struct ISerializableObject::XMLState
+{
+    NodeWriter writer;
+    XMLDocument* document = nullptr;
+    std::vector<MemberPair> members;
+    int mappedCount = 0;
+    // The end marker keeps the name the map was built under.
+    QByteArray endName;
+};
+
+// A walk begun while another of the same object is under way shares its state, so that the
+// map that walk is going through stays as it is.
+class ISerializableObject::XMLWalk
+{
+public:
+    XMLWalk(ISerializableObject& object, XMLDocument* document, int storing)
+        : m_object(object), m_outermost(!object.m_xml)
+    {
+        if (!m_outermost)
+            return;
+        m_state.document = document;
+        m_state.writer.SetXMLDocument(document, storing);
+        m_object.m_xml = &m_state;
+    }
+    ~XMLWalk()
+    {
+        if (m_outermost)
+            m_object.m_xml = nullptr;
+    }
+    XMLWalk(const XMLWalk&) = delete;
+    XMLWalk& operator=(const XMLWalk&) = delete;
+
+private:
+    ISerializableObject& m_object;
+    const bool m_outermost;
+    XMLState m_state;
+};
+
 ISerializableObject::~ISerializableObject() = default;
 
 int ISerializableObject::lastError()
@@ -46,18 +84,9 @@ int ISerializableObject::lastError()
     return t_lastError;
 }
 
-ISerializableObject::XMLState& ISerializableObject::xmlState()
+NodeWriter& ISerializableObject::writer()
 {
-    if (!m_xml)
-        m_xml = std::make_unique<XMLState>();
-    return *m_xml;
-}
-
-void ISerializableObject::AttachToDocument(XMLDocument* document, int storing)
-{
-    XMLState& state = xmlState();
-    state.document = document;
-    state.writer.SetXMLDocument(document, storing);
+    return m_xml->writer;
 }
 
 int ISerializableObject::IsStoring() const
@@ -70,14 +99,31 @@ XMLDocument* ISerializableObject::GetXMLDocument() const
     return m_xml ? m_xml->document : nullptr;
 }
 
+XMLNode* ISerializableObject::writeAsNestedObject(XMLDocument* document, int storing, const char* name)
+{
+    const XMLWalk walk(*this, document, storing);
+    RegisterISerializableObject(this, name);
+    OutputMembersToXML(1);
+    return writer().CloseAllNodes();
+}
+
+int ISerializableObject::readAsNestedObject(XMLDocument* document, int storing, XMLNode* element)
+{
+    const XMLWalk walk(*this, document, storing);
+    RegisterISerializableObject(this, element->name());
+    return ReadMembersFromXML(element);
+}
+
 // ---- the member map
 
 void ISerializableObject::appendMember(void* member, const char* name, int code, const XMLValueHandler* handler,
                                        NodeWriter::Serializer serializer)
 {
-    XMLState& state = xmlState();
-    state.members.push_back({member, memberInfo{name, code, std::move(serializer), handler}});
-    ++state.mappedCount;
+    // Declaring operations are called from MapMembersOfClassToXML only, which a walk calls.
+    if (!m_xml)
+        return;
+    m_xml->members.push_back({member, memberInfo{name, code, std::move(serializer), handler}});
+    ++m_xml->mappedCount;
 }
 
 void ISerializableObject::MapMemberToXMLNodeAsSerializable(const ISerializableObject* object, const char* name)
@@ -136,7 +182,7 @@ void ISerializableObject::setRegisteredName(const char* name, bool lasting)
 
 std::vector<ISerializableObject::MemberPair>& ISerializableObject::members()
 {
-    XMLState& state = xmlState();
+    XMLState& state = *m_xml;
     if (state.members.empty() && !m_registeredName.isNull()) {
         state.endName = m_registeredName;
         state.members.push_back({this, memberInfo{m_registeredName.constData(), XMLStartMarkerCode, {}, nullptr}});
@@ -146,8 +192,17 @@ std::vector<ISerializableObject::MemberPair>& ISerializableObject::members()
     return state.members;
 }
 
+// Outside a write or read the map is declared as for writing: declared for reading, it
+// would empty the texts that are read only when the file holds them.
+quint32 ISerializableObject::GetMappedMemberCount()
+{
+    const XMLWalk walk(*this, nullptr, 1);
+    return quint32(members().size());
+}
+
 int ISerializableObject::GetMappedCount()
 {
+    const XMLWalk walk(*this, nullptr, 1);
     members();
     return m_xml->mappedCount;
 }
@@ -192,14 +247,12 @@ int ISerializableObject::WriteXML(const QString& path)
         declaration->append_attribute(document->allocate_attribute("version", "1.0"));
         declaration->append_attribute(document->allocate_attribute("encoding", "utf-8"));
         document->append_node(declaration);
-        AttachToDocument(document.get(), 1);
+        const XMLWalk walk(*this, document.get(), 1);
         OutputMembersToXML(0);
         rapidxml::print(std::back_inserter(printed), *document, 0);
     } catch (...) {
-        AttachToDocument(nullptr, 1);
         return 0;
     }
-    AttachToDocument(nullptr, 1);
     const QByteArray bytes = toXMLFileBytes(printed);
     return file.write(bytes) == bytes.size() && file.commit() ? 1 : 0;
 }
@@ -222,6 +275,8 @@ int ISerializableObject::OutputMembersToXML(int nested)
 
 int ISerializableObject::WriteMember(int attach, void* member, const memberInfo& info, int* newAttach, int nested)
 {
+    if (!m_xml)
+        return 0;
     NodeWriter& nodes = writer();
     switch (info.code) {
     case XMLStartMarkerCode:
@@ -279,15 +334,12 @@ int ISerializableObject::readMembersFromDocument(XMLDocument* document)
     }
     if (!namesOnlyKnownClasses(root))
         return 0;
-    AttachToDocument(document, 0);
-    int result = 0;
+    const XMLWalk walk(*this, document, 0);
     try {
-        result = ReadMembersFromXML(nullptr);
+        return ReadMembersFromXML(nullptr);
     } catch (...) {
-        result = 0;
+        return 0;
     }
-    AttachToDocument(nullptr, 0);
-    return result;
 }
 
 int ISerializableObject::ReadMembersFromXML(XMLNode* element)
@@ -306,6 +358,8 @@ int ISerializableObject::ReadMembersFromXML(XMLNode* element)
 
 int ISerializableObject::WalkNode(XMLNode* child, size_t& position)
 {
+    if (!m_xml)
+        return 0;
     std::vector<MemberPair>& map = members();
     for (; child; child = child->next_sibling()) {
         if (child->type() != rapidxml::node_element)
@@ -329,6 +383,8 @@ int ISerializableObject::WalkNode(XMLNode* child, size_t& position)
 
 int ISerializableObject::ReadMember(XMLNode* element, void* member, const memberInfo& info)
 {
+    if (!m_xml)
+        return 0;
     switch (info.code) {
     case XMLStartMarkerCode:
     case XMLEndMarkerCode:
@@ -342,13 +398,15 @@ int ISerializableObject::ReadMember(XMLNode* element, void* member, const member
 
 bool ISerializableObject::FindMemberByName(const char* name, MemberPair** found)
 {
+    *found = nullptr;
+    if (!m_xml)
+        return false;
     for (MemberPair& pair : members()) {
         if (pair.second.name && std::strcmp(pair.second.name, name) == 0) {
             *found = &pair;
             return true;
         }
     }
-    *found = nullptr;
     return false;
 }
 

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,8 +16,9 @@ class CObject;
 // A class declares its persistent members once, in MapMembersOfClassToXML, as an ordered
 // member map (element name, type code, member); WriteXML and ReadXML walk that map.
 // Registration only names the object: the map, the node writer and the document are made
-// when the object is first written or read as XML, and kept for later writes and reads, so
-// that the many records that never are cost no more than their data.
+// for each write and each read and released at its end, so that the map declares the data
+// the object holds then, in that direction, and the many records that are never written
+// or read cost no more than their data.
 class ISerializableObject
 {
 public:
@@ -79,8 +79,9 @@ protected:
     // Forgets the registration with the map.
     void ClearMemberList();
     int ChangeRegisteredNodeName(const char* name);
-    // The figures of the map, which they build when it is not yet built.
-    quint32 GetMappedMemberCount() { return quint32(members().size()); }
+    // The figures of the map of a write or read under way; outside one, of the map a write
+    // would declare now.
+    quint32 GetMappedMemberCount();
     int GetMappedCount();
 
     int WriteMember(int attach, void* member, const memberInfo& info, int* newAttach, int nested);
@@ -92,24 +93,19 @@ protected:
 private:
     friend class NodeWriter;
 
-    // What an object holds only once it has been written or read as XML.
-    struct XMLState
-    {
-        NodeWriter writer;
-        XMLDocument* document = nullptr;
-        std::vector<MemberPair> members;
-        int mappedCount = 0;
-        // The end marker keeps the name the map was built under.
-        QByteArray endName;
-    };
+    // The map, node writer and document of the write or read under way.
+    struct XMLState;
+    // Gives the object its state for the duration of one write or read.
+    class XMLWalk;
 
-    // Shares a parent's document while this object is written or read as a nested object.
-    void AttachToDocument(XMLDocument* document, int storing);
-    XMLState& xmlState();
-    NodeWriter& writer() { return xmlState().writer; }
+    // Write and read this object as the nested object of a document being written or read.
+    XMLNode* writeAsNestedObject(XMLDocument* document, int storing, const char* name);
+    int readAsNestedObject(XMLDocument* document, int storing, XMLNode* element);
+    NodeWriter& writer();
     // lasting: name outlives the object and needs no copy.
     void setRegisteredName(const char* name, bool lasting);
-    // The map, built on first use; empty while the object is not registered.
+    // The map of the walk under way, declared when first needed; empty while the object is
+    // not registered.
     std::vector<MemberPair>& members();
     void appendMember(void* member, const char* name, int code, const XMLValueHandler* handler,
                       NodeWriter::Serializer serializer = {});
@@ -118,7 +114,8 @@ private:
     // The start marker's name. A run-time class name is referred to; a name given otherwise
     // may live in a document and is copied.
     QByteArray m_registeredName;
-    std::unique_ptr<XMLState> m_xml;
+    // Only while the object is written or read.
+    XMLState* m_xml = nullptr;
 };
 
 template <class T>

@@ -506,10 +506,7 @@ XMLNode* NodeWriter::AddNode(int attach, const char* name, ISerializableObject* 
 {
     if (!object || !name)
         return nullptr;
-    object->AttachToDocument(m_document, m_storing);
-    object->RegisterISerializableObject(object, name);
-    object->OutputMembersToXML(1);
-    XMLNode* element = object->writer().CloseAllNodes();
+    XMLNode* element = object->writeAsNestedObject(m_document, m_storing, name);
     AddClassTypeAttribute(element, object);
     return ManageNode(attach, element);
 }
@@ -526,9 +523,7 @@ int NodeWriter::LoadNode(XMLNode* node, ISerializableObject* object)
 {
     if (!node || !object)
         return 0;
-    object->AttachToDocument(m_document, m_storing);
-    object->RegisterISerializableObject(object, node->name());
-    return object->ReadMembersFromXML(node);
+    return object->readAsNestedObject(m_document, m_storing, node);
 }
 
 int NodeWriter::LoadNode(XMLNode* node, CObject* object)
