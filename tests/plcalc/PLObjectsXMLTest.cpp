@@ -1,4 +1,5 @@
 #include "PLTestObjects.h"
+#include "TestData.h"
 
 #include "plcalc/SCanal.h"
 #include "serialization/CPicture.h"
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using namespace PLTestObjects;
 
@@ -115,6 +119,123 @@ TEST_F(PLObjectsXML, ChannelWithBlocksAndElementsRoundTrip)
     EXPECT_EQ(sensors.GetNotEnoughPL(), QStringLiteral("note"));
     EXPECT_EQ(sensors.GetElementList().front().GetLayoutElementId(), 31);
     EXPECT_TRUE(read.GetBlockLst().back() == written.GetBlockLst().back());
+}
+
+// What an element holds when it is written again after a first write or read: its optional
+// texts and its layout link as they are then, byte for byte as a fresh copy of it writes them.
+TEST_F(PLObjectsXML, ElementWrittenAgainWritesItsPresentData)
+{
+    struct Case {
+        const char* name;
+        std::function<void(BElement&)> before;
+        std::function<void(BElement&)> change;
+    };
+    const auto none = [](BElement&) {};
+    const Case cases[] = {
+        {"not-enough-PL note set", none, [](BElement& e) { e.SetNotEnoughPL(QStringLiteral("PL c not reached")); }},
+        {"not-enough-PL note removed", [](BElement& e) { e.SetNotEnoughPL(QStringLiteral("PL c not reached")); },
+         [](BElement& e) { e.SetNotEnoughPL(QString()); }},
+        {"layout element linked", none, [](BElement& e) { e.SetLayoutElementId(31); }},
+        {"layout element unlinked", [](BElement& e) { e.SetLayoutElementId(31); },
+         [](BElement& e) { e.ClearLayoutElementId(); }},
+        {"name and maker set", none,
+         [](BElement& e) {
+             e.SetName(QStringLiteral("Door switch"));
+             e.SetManufacturer(QStringLiteral("Acme"));
+         }},
+        {"DC documentation set", none, [](BElement& e) { e.SetDCDocumentation(QStringLiteral("E.1")); }},
+    };
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    const QString expected = dir.filePath(QStringLiteral("expected.xml"));
+    for (const Case& c : cases) {
+        for (const bool readFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (readFirst ? ", read before" : ", written before"));
+            Holder<BElement> holder;
+            c.before(holder.object);
+            if (readFirst) {
+                Holder<BElement> source;
+                source.object = holder.object;
+                ASSERT_EQ(source.WriteXML(first), 1);
+                ASSERT_EQ(holder.ReadXML(first), 1);
+            } else {
+                ASSERT_EQ(holder.WriteXML(first), 1);
+            }
+            c.change(holder.object);
+            ASSERT_EQ(holder.WriteXML(path()), 1);
+            Holder<BElement> fresh;
+            fresh.object = holder.object;
+            ASSERT_EQ(fresh.WriteXML(expected), 1);
+            EXPECT_EQ(fileBytes(path()).toStdString(), fileBytes(expected).toStdString());
+
+            Holder<BElement> back;
+            ASSERT_EQ(back.ReadXML(path()), 1);
+            EXPECT_EQ(back.object.GetNotEnoughPL(), holder.object.GetNotEnoughPL());
+            EXPECT_EQ(back.object.GetLayoutElementId(), holder.object.GetLayoutElementId());
+            EXPECT_TRUE(back.object == holder.object);
+        }
+    }
+}
+
+// An element of a block, changed after the block was written, is written as it is then.
+TEST_F(PLObjectsXML, BlockWrittenAgainWritesItsElementsPresentData)
+{
+    Holder<Bloque> holder;
+    holder.object = block(QStringLiteral("Sensors"), {element(QStringLiteral("S1"), 70, 60)});
+    ASSERT_EQ(holder.WriteXML(dir.filePath(QStringLiteral("first.xml"))), 1);
+    BElement& written = holder.object.GetElementList().front();
+    written.SetNotEnoughPL(QStringLiteral("PL d not reached"));
+    written.SetLayoutElementId(12);
+    ASSERT_EQ(holder.WriteXML(path()), 1);
+    Holder<Bloque> back;
+    ASSERT_EQ(back.ReadXML(path()), 1);
+    ASSERT_EQ(back.object.GetElementCount(), 1);
+    EXPECT_EQ(back.object.GetElementList().front().GetNotEnoughPL(), QStringLiteral("PL d not reached"));
+    EXPECT_EQ(back.object.GetElementList().front().GetLayoutElementId(), 12);
+}
+
+// A picture given after the element's first write or read is written with it.
+TEST_F(PLObjectsXML, PictureGivenAfterAWriteOrReadIsWritten)
+{
+    const QImage image(QSize(5, 2), QImage::Format_RGB32);
+    for (const bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read before" : "written before");
+        Holder<BElement> source;
+        source.object = element(QStringLiteral("S1"), 70);
+        ASSERT_EQ(source.WriteXML(path()), 1);
+        Holder<BElement> holder;
+        if (readFirst) {
+            ASSERT_EQ(holder.ReadXML(path()), 1);
+        } else {
+            holder.object = source.object;
+            ASSERT_EQ(holder.WriteXML(path()), 1);
+        }
+        ASSERT_EQ(holder.object.SetPicture(&image), 1);
+        ASSERT_EQ(holder.WriteXML(path()), 1);
+        Holder<BElement> back;
+        ASSERT_EQ(back.ReadXML(path()), 1);
+        ASSERT_NE(back.object.GetPicture(), nullptr);
+        EXPECT_EQ(back.object.GetPicture()->GetImageSize(), QSize(5, 2));
+    }
+}
+
+// An element read after it was written takes every optional member the file holds.
+TEST_F(PLObjectsXML, ElementReadAfterAWriteTakesTheOptionalMembers)
+{
+    const QImage image(QSize(4, 3), QImage::Format_RGB32);
+    Holder<BElement> source;
+    source.object = fullElement(ElementMTTFdDirect);
+    ASSERT_EQ(source.object.SetPicture(&image), 1);
+    ASSERT_EQ(source.WriteXML(path()), 1);
+
+    Holder<BElement> holder;
+    ASSERT_EQ(holder.WriteXML(dir.filePath(QStringLiteral("bare.xml"))), 1);
+    ASSERT_EQ(holder.ReadXML(path()), 1);
+    EXPECT_EQ(holder.object.GetNotEnoughPL(), QStringLiteral("PL c"));
+    EXPECT_EQ(holder.object.GetLayoutElementId(), 31);
+    EXPECT_EQ(holder.object.GetReference(), QStringLiteral("DS-1"));
+    ASSERT_NE(holder.object.GetPicture(), nullptr);
+    EXPECT_EQ(holder.object.GetPicture()->GetImageSize(), QSize(4, 3));
+    EXPECT_TRUE(holder.object == source.object);
 }
 
 // The standard model's channel keeps its blocks under "BlockList".

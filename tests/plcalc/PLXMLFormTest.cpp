@@ -2,9 +2,14 @@
 #include "plcalc/PLCommonSubsystemData.h"
 #include "serialization/ISerializableObject.h"
 
+#include "TestData.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using namespace PerformanceLevelCalculation;
 
@@ -127,6 +132,56 @@ TEST_F(PLXMLForm, EveryMemberWithAKeyComesBack)
     EXPECT_EQ(read.GetMeasureType(), written.GetMeasureType());
     EXPECT_EQ(read.GetMeasureDesc(), written.GetMeasureDesc());
     EXPECT_EQ(read.GetMeasureDependsOn(), written.GetMeasureDependsOn());
+}
+
+// A subsystem written again after a first write or read writes its present data: the PL
+// derived from its present PFH and the reasoning texts it holds then, byte for byte as a
+// fresh subsystem with the same data writes them.
+TEST_F(PLXMLForm, WrittenAgainWritesThePresentData)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SubsystemOwner&)> change;
+        const char* element;
+    };
+    const Case cases[] = {
+        {"PFH raised", [](SubsystemOwner& s) { s.SetChannelsPFh(5e-6); }, "<PL>b</PL>"},
+        {"category reasoning removed", [](SubsystemOwner& s) { s.SetCatReasoning(QString()); }, nullptr},
+        {"DC reasoning set", [](SubsystemOwner& s) { s.SetDCAvgReason(QStringLiteral("tested daily")); },
+         "<DCAvgReasoning>tested daily</DCAvgReasoning>"},
+    };
+    const auto prepare = [](SubsystemOwner& s) {
+        fill(s);
+        s.SetDCAvgReason(QString());
+    };
+    const QString first = dir.filePath(QStringLiteral("first.xml"));
+    const QString expected = dir.filePath(QStringLiteral("expected.xml"));
+    for (const Case& c : cases) {
+        for (const bool readFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (readFirst ? ", read before" : ", written before"));
+            SubsystemOwner subsystem;
+            if (readFirst) {
+                SubsystemOwner source;
+                prepare(source);
+                ASSERT_EQ(source.WriteXML(first), 1);
+                ASSERT_EQ(subsystem.ReadXML(first), 1);
+            } else {
+                prepare(subsystem);
+                ASSERT_EQ(subsystem.WriteXML(first), 1);
+            }
+            c.change(subsystem);
+            ASSERT_EQ(subsystem.WriteXML(path()), 1);
+            SubsystemOwner fresh;
+            prepare(fresh);
+            c.change(fresh);
+            ASSERT_EQ(fresh.WriteXML(expected), 1);
+            const QByteArray written = fileBytes(path());
+            EXPECT_EQ(written.toStdString(), fileBytes(expected).toStdString());
+            if (c.element) {
+                EXPECT_TRUE(written.contains(c.element)) << written.constData();
+            }
+        }
+    }
 }
 
 TEST_F(PLXMLForm, MeasuresAreWrittenInOrderUnderNumberedNames)
