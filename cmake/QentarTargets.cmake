@@ -14,7 +14,7 @@ endfunction()
 function(qentar_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport GTest::gtest ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport QentarTestMain GTest::gtest ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_precompile_headers(${name} REUSE_FROM QentarTestSupport)
   # Fixtures live in anonymous namespaces; in a unity batch GCC takes the test files for

@@ -13,24 +13,6 @@
 
 namespace {
 
-enum EmfRecord : qint32 {
-    EmfPolygon = 3, EmfPolyline = 4, EmfPolyPolygon = 8, EmfSetWindowExt = 9, EmfSetWindowOrg = 10,
-    EmfSetViewportExt = 11, EmfSetViewportOrg = 12, EmfSetMapMode = 17, EmfSetBkMode = 18, EmfSetPolyFillMode = 19,
-    EmfSetTextColor = 24, EmfSetBkColor = 25, EmfMoveTo = 27, EmfIntersectClipRect = 30, EmfSaveDc = 33,
-    EmfRestoreDc = 34, EmfSetWorldTransform = 35, EmfSelectObject = 37, EmfCreatePen = 38, EmfCreateBrush = 39,
-    EmfEllipse = 42, EmfRectangle = 43, EmfRoundRect = 44, EmfChord = 46, EmfPie = 47, EmfLineTo = 54,
-    EmfBeginPath = 59, EmfEndPath = 60, EmfCloseFigure = 61, EmfFillPath = 62, EmfExtSelectClipRgn = 75,
-    EmfBitBlt = 76, EmfStretchDiBits = 81, EmfExtCreateFont = 82, EmfExtTextOutW = 84, EmfPolygon16 = 86,
-    EmfPolyPolygon16 = 91, EmfExtCreatePen = 95
-};
-
-enum WmfRecord : quint16 {
-    WmfSetBkMode = 0x0102, WmfSelectObject = 0x012D, WmfSetWindowOrg = 0x020B, WmfSetWindowExt = 0x020C,
-    WmfCreatePen = 0x02FA, WmfCreateFont = 0x02FB, WmfCreateBrush = 0x02FC, WmfPolyline = 0x0325,
-    WmfPolygon = 0x0324, WmfRectangle = 0x041B, WmfEllipse = 0x0418, WmfTextOut = 0x0521, WmfPolyPolygon = 0x0538,
-    WmfDibStretchBlt = 0x0B41
-};
-
 constexpr qint32 RedRef = 0x0000FF;
 const QColor Red(Qt::red), White(Qt::white);
 
@@ -54,26 +36,6 @@ QImage quadrants()
     picture.setPixelColor(0, 1, Qt::blue);
     picture.setPixelColor(1, 1, White);
     return picture;
-}
-
-QByteArray stretchDiBits(const DibParts& dib, const QRect& target)
-{
-    constexpr qint32 SourceCopy = 0xCC0020, Header = 80;
-    return metafileWords({0, 0, 0, 0, target.x(), target.y(), 0, 0, 2, 2, Header, qint32(dib.info.size()),
-                          Header + qint32(dib.info.size()), qint32(dib.bits.size()), 0, SourceCopy, target.width(),
-                          target.height()})
-        + dib.info + dib.bits;
-}
-
-QByteArray extTextOutW(QPoint at, const QString& text, qint32 options = 0, const QRect& box = {})
-{
-    constexpr qint32 StringOffset = 76;
-    QByteArray utf16;
-    for (const QChar c : text)
-        utf16 += metafileShorts({qint16(c.unicode())});
-    return metafileWords({0, 0, 0, 0, 1, 0, 0, at.x(), at.y(), qint32(text.size()), StringOffset, options, box.left(),
-                          box.top(), box.right() + 1, box.bottom() + 1, 0})
-        + utf16;
 }
 
 QImage rendered(const QByteArray& bytes, bool* complete, QSize size = {96, 48})
@@ -193,17 +155,7 @@ TEST(MetafileRenderer, ShapesAndPathsFillTheirOutlines)
          {{{60, 15}, Red}, {{80, 12}, Red}, {{30, 30}, White}, {{30, 10}, White}}},
         {"chord", redBrushEmf().add(EmfChord, {0, 0, 96, 48, 96, 24, 48, 0}).bytes(),
          {{{80, 12}, Red}, {{60, 15}, White}}},
-        {"path",
-         redBrushEmf()
-             .add(EmfBeginPath, {})
-             .add(EmfMoveTo, {0, 0})
-             .add(EmfLineTo, {96, 0})
-             .add(EmfLineTo, {0, 48})
-             .add(EmfCloseFigure, {})
-             .add(EmfEndPath, {})
-             .add(EmfFillPath, {0, 0, 96, 48})
-             .bytes(),
-         {{{10, 10}, Red}, {{90, 40}, White}}},
+        {"path", withFilledTrianglePath(redBrushEmf()).bytes(), {{{10, 10}, Red}, {{90, 40}, White}}},
         {"pen six units wide",
          emfCanvas()
              .add(EmfCreatePen, {2, 0, 6, 0, RedRef})

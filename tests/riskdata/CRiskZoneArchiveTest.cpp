@@ -61,36 +61,6 @@ protected:
         return loadFailure(bytes, [&](CArchive& ar) { zone.Serialize(ar); });
     }
 
-    // Every block of the form in use.
-    std::unique_ptr<CRiskZone> richZone()
-    {
-        auto zone = makeZone();
-        zone->DefinePen(3, 0x0000FF, 2);
-        zone->DefineHatch(0x00FF00, 4, 1, 0xFFFFFF);
-        zone->SetHatch(1);
-        zone->SetLabelPos(2);
-        zone->SetLabelColor(0x123456);
-        zone->SetVideoFileName(QStringLiteral("clip.avi"));
-        zone->SetUUID(QStringLiteral("5c1f7e9a-0000-4000-8000-000000000001"));
-        zone->SetAccessPointType(3);
-        MachineData machine;
-        machine.SetText(MachineData::Manufacturer, QStringLiteral("ACME"));
-        machine.SetText(MachineData::ErgonomicPrinciples, QStringLiteral("reach"));
-        machine.SetManufacturerDate(QDateTime::fromSecsSinceEpoch(1500000000));
-        zone->SetMachineInfo(machine);
-        zone->SetPicture(new CPicture(testBitmap()));
-        zone->SetUsesImg(1);
-        zone->SetImgStrech(1);
-        auto function = std::make_unique<CRiskZone::FuncData>();
-        function->SetCode(9);
-        function->SetName(QStringLiteral("Guard door"));
-        function->AllocateSubsystems();
-        function->AddSubsistema(new PerformanceLevelCalculation::Subsistema());
-        function->GetSubsistemas()->back()->SetName(QStringLiteral("Interlock"));
-        zone->GetSFList().push_back(std::move(function));
-        return zone;
-    }
-
     RecordingApp app;
     HazardTest::ScriptedServices services;
 };
@@ -126,7 +96,7 @@ TEST_F(ZoneArchive, CurrentFormReadsAndWritesTheSameBytes)
 
 TEST_F(ZoneArchive, RoundTripKeepsEveryBlock)
 {
-    auto written = richZone();
+    auto written = zoneWithEveryBlock();
     const QByteArray bytes = store(*written);
     CRiskZone zone;
     read(bytes, zone);
@@ -281,7 +251,7 @@ TEST_F(ZoneArchive, PictureWithoutImageIsNeitherStoredNorLoaded)
 
 TEST_F(ZoneArchive, DamagedFileLeavesTheAccessPointAsItWas)
 {
-    auto written = richZone();
+    auto written = zoneWithEveryBlock();
     const QByteArray bytes = store(*written);
     for (const qsizetype cut : {qsizetype(10), bytes.size() / 2, bytes.size() - 1}) {
         SCOPED_TRACE(cut);

@@ -116,8 +116,7 @@ TEST_F(ZoneTemplates, TemplateVersionsCarryTheirHeaderFields)
 
 TEST_F(ZoneTemplates, OldTemplateReadsAsVersion152)
 {
-    const QByteArray bytes = fields(qint32(1), qint32(7), qint32(1)) + function131(4, QStringLiteral("Stop"))
-        + fields(qint32(0), qint32(1), qint32(2), QStringLiteral("Setting"), qint32(0));
+    const QByteArray bytes = unversionedZoneTemplate();
     CRiskZone target;
     target.GetHazardTasks().Add(1, QStringLiteral("T"), {}, {});
     EXPECT_EQ(loadZone(bytes, target, RiskData::FlagsTPL), Version(52));

@@ -5,11 +5,32 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QtEndian>
 
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+
+// Record types of the enhanced metafiles the tests build.
+enum EmfRecord : qint32 {
+    EmfPolygon = 3, EmfPolyline = 4, EmfPolyPolygon = 8, EmfSetWindowExt = 9, EmfSetWindowOrg = 10,
+    EmfSetViewportExt = 11, EmfSetViewportOrg = 12, EmfSetMapMode = 17, EmfSetBkMode = 18, EmfSetPolyFillMode = 19,
+    EmfSetTextColor = 24, EmfSetBkColor = 25, EmfMoveTo = 27, EmfIntersectClipRect = 30, EmfSaveDc = 33,
+    EmfRestoreDc = 34, EmfSetWorldTransform = 35, EmfSelectObject = 37, EmfCreatePen = 38, EmfCreateBrush = 39,
+    EmfEllipse = 42, EmfRectangle = 43, EmfRoundRect = 44, EmfChord = 46, EmfPie = 47, EmfLineTo = 54,
+    EmfBeginPath = 59, EmfEndPath = 60, EmfCloseFigure = 61, EmfFillPath = 62, EmfExtSelectClipRgn = 75,
+    EmfBitBlt = 76, EmfStretchDiBits = 81, EmfExtCreateFont = 82, EmfExtTextOutW = 84, EmfPolygon16 = 86,
+    EmfPolyPolygon16 = 91, EmfExtCreatePen = 95
+};
+
+// Record functions of the Windows metafiles the tests build.
+enum WmfRecord : quint16 {
+    WmfSetBkMode = 0x0102, WmfSelectObject = 0x012D, WmfSetWindowOrg = 0x020B, WmfSetWindowExt = 0x020C,
+    WmfCreatePen = 0x02FA, WmfCreateFont = 0x02FB, WmfCreateBrush = 0x02FC, WmfPolyline = 0x0325,
+    WmfPolygon = 0x0324, WmfRectangle = 0x041B, WmfEllipse = 0x0418, WmfTextOut = 0x0521, WmfPolyPolygon = 0x0538,
+    WmfDibStretchBlt = 0x0B41
+};
 
 // The rectangle of a metafile header: left, top, right and bottom as the file holds them.
 inline QRect corners(int left, int top, int right, int bottom)
@@ -210,40 +231,72 @@ inline DibParts dibOf(const QImage& picture, int bitCount, bool topDown = false,
     return dib;
 }
 
+// The parameters of a StretchDIBits record copying the whole bitmap to the target.
+inline QByteArray stretchDiBits(const DibParts& dib, const QRect& target)
+{
+    constexpr qint32 SourceCopy = 0xCC0020, Header = 80;
+    return metafileWords({0, 0, 0, 0, target.x(), target.y(), 0, 0, 2, 2, Header, qint32(dib.info.size()),
+                          Header + qint32(dib.info.size()), qint32(dib.bits.size()), 0, SourceCopy, target.width(),
+                          target.height()})
+        + dib.info + dib.bits;
+}
+
+// The parameters of an ExtTextOutW record of the text at the reference point, with the
+// options and their rectangle.
+inline QByteArray extTextOutW(QPoint at, const QString& text, qint32 options = 0, const QRect& box = {})
+{
+    constexpr qint32 StringOffset = 76;
+    QByteArray utf16;
+    for (const QChar c : text)
+        utf16 += metafileShorts({qint16(c.unicode())});
+    return metafileWords({0, 0, 0, 0, 1, 0, 0, at.x(), at.y(), qint32(text.size()), StringOffset, options, box.left(),
+                          box.top(), box.right() + 1, box.bottom() + 1, 0})
+        + utf16;
+}
+
 // 96 x 48 device pixels at 96 dpi (25.4 x 12.7 mm) with a red brush and no outline selected.
 inline EmfBuilder redBrushEmf()
 {
-    constexpr qint32 CreateBrush = 39, SelectObject = 37, Red = 0x0000FF, NullPen = EmfBuilder::StockObject | 8;
+    constexpr qint32 Red = 0x0000FF, NullPen = EmfBuilder::StockObject | 8;
     return EmfBuilder(corners(0, 0, 95, 47), corners(0, 0, 2540, 1270))
-        .add(CreateBrush, {1, 0, Red, 0})
-        .add(SelectObject, {1})
-        .add(SelectObject, {NullPen});
+        .add(EmfCreateBrush, {1, 0, Red, 0})
+        .add(EmfSelectObject, {1})
+        .add(EmfSelectObject, {NullPen});
+}
+
+// The builder's records followed by a path of the triangle (0, 0), (96, 0), (0, 48), filled.
+inline EmfBuilder withFilledTrianglePath(EmfBuilder emf)
+{
+    return emf.add(EmfBeginPath, {})
+        .add(EmfMoveTo, {0, 0})
+        .add(EmfLineTo, {96, 0})
+        .add(EmfLineTo, {0, 48})
+        .add(EmfCloseFigure, {})
+        .add(EmfEndPath, {})
+        .add(EmfFillPath, {0, 0, 96, 48});
 }
 
 // A placeable metafile of box 0, 0, 1440, 720 at 1440 units per inch (one inch by half an
 // inch) with a red brush and a null pen in objects 0 and 1.
 inline WmfBuilder redBrushWmf()
 {
-    constexpr quint16 CreateBrush = 0x02FC, CreatePen = 0x02FA, SelectObject = 0x012D;
     constexpr qint32 Red = 0x0000FF;
     return WmfBuilder(corners(0, 0, 1440, 720), 1440)
-        .add(CreateBrush, metafileShorts({0}) + metafileWords({Red}) + metafileShorts({0}))
-        .add(SelectObject, {0})
-        .add(CreatePen, metafileShorts({5, 0, 0}) + metafileWords({0}))
-        .add(SelectObject, {1});
+        .add(WmfCreateBrush, metafileShorts({0}) + metafileWords({Red}) + metafileShorts({0}))
+        .add(WmfSelectObject, {0})
+        .add(WmfCreatePen, metafileShorts({5, 0, 0}) + metafileWords({0}))
+        .add(WmfSelectObject, {1});
 }
 
 // The two pictures above with their left half filled red.
 inline QByteArray leftHalfRedEmf()
 {
-    constexpr qint32 Rectangle = 43;
-    return redBrushEmf().add(Rectangle, {0, 0, 48, 48}).bytes();
+    return redBrushEmf().add(EmfRectangle, {0, 0, 48, 48}).bytes();
 }
 
 inline QByteArray leftHalfRedWmf()
 {
-    constexpr quint16 Rectangle = 0x041B;
-    return redBrushWmf().add(Rectangle, {720, 720, 0, 0}).bytes();
+    return redBrushWmf().add(WmfRectangle, {720, 720, 0, 0}).bytes();
 }
 
 // 96 x 48 device units at 96 dpi: 25.4 mm x 12.7 mm.
