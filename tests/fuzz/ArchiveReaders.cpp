@@ -1,0 +1,68 @@
+// The archive forms of the project's records: access points, hazards, measures, safety
+// functions and scoring templates, each behind the version word of the file it is part of.
+#include "ArchiveReading.h"
+#include "FuzzHost.h"
+#include "FuzzReader.h"
+#include "SampleRecords.h"
+
+#include "../riskdata/HRNTestSupport.h"
+
+namespace {
+
+using namespace RisksAssessmentSpace;
+using PerformanceLevelCalculation::FuncData;
+
+// A reader of one record of a project file: seeds written by the record's own Serialize from
+// the samples, read back by it into a new record.
+template <class Record>
+FuzzReader projectRecordReader(FuzzHost& host, const QString& name,
+                               std::function<std::vector<std::unique_ptr<Record>>()> samples,
+                               std::function<void(Record&, CArchive&, quint32 version)> exchange)
+{
+    return {name, false,
+            [samples, exchange] {
+                std::vector<QByteArray> seeds;
+                for (const auto& sample : samples())
+                    seeds.push_back(ProjectRecordBytes([&](CArchive& ar, quint32 version) { exchange(*sample, ar, version); }));
+                return seeds;
+            },
+            [&host, exchange](const QString& path) {
+                return ReadProjectRecord(host, path, [&](CArchive& ar, quint32 version) {
+                    Record read;
+                    exchange(read, ar, version);
+                });
+            }};
+}
+
+template <class Record, class... Samples>
+std::vector<std::unique_ptr<Record>> recordSamples(Samples&&... samples)
+{
+    std::vector<std::unique_ptr<Record>> list;
+    (list.push_back(std::forward<Samples>(samples)), ...);
+    return list;
+}
+
+} // namespace
+
+void AddArchiveReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
+{
+    readers.push_back(projectRecordReader<CAccessPoints>(
+        host, QStringLiteral("access-points"), [] { return recordSamples<CAccessPoints>(SampleRecords::AccessPoints()); },
+        [](CAccessPoints& points, CArchive& ar, quint32) { points.Serialize(ar); }));
+    readers.push_back(projectRecordReader<RiskData>(
+        host, QStringLiteral("hazard"), [] { return recordSamples<RiskData>(SampleRecords::Hazard(), std::make_unique<RiskData>()); },
+        [](RiskData& hazard, CArchive& ar, quint32 version) { hazard.Serialize(ar, version, 0); }));
+    readers.push_back(projectRecordReader<MCData>(
+        host, QStringLiteral("measure"), [] { return recordSamples<MCData>(SampleRecords::Measure()); },
+        [](MCData& measure, CArchive& ar, quint32 version) { measure.Serialize(ar, version); }));
+    readers.push_back(projectRecordReader<FuncData>(
+        host, QStringLiteral("safety-function"), [] { return recordSamples<FuncData>(SampleRecords::Function()); },
+        [](FuncData& function, CArchive& ar, quint32 version) {
+            function.Serialize(ar, version, 0);
+            function.SerializeSubsistemas(ar);
+        }));
+    readers.push_back(projectRecordReader<userDefHRN>(
+        host, QStringLiteral("scoring"),
+        [] { return recordSamples<userDefHRN>(std::make_unique<userDefHRN>(), matrixTemplate()); },
+        [](userDefHRN& scoring, CArchive& ar, quint32 version) { scoring.Serialize(ar, version); }));
+}

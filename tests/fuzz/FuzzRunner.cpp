@@ -1,0 +1,71 @@
+#include "FuzzRunner.h"
+
+#include "FuzzHost.h"
+#include "InputMutator.h"
+#include "InputWatchdog.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+FuzzRunner::FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& inputPath)
+    : m_host(host), m_watchdog(watchdog), m_inputPath(inputPath)
+{
+}
+
+int FuzzRunner::Run(const FuzzReader& reader, int count, quint64 seed)
+{
+    const std::vector<QByteArray> seeds = reader.seeds();
+    if (seeds.empty()) {
+        printLine(QStringLiteral("FAILED: %1 has no seed file").arg(reader.name));
+        return 1;
+    }
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        const QString name = QStringLiteral("%1 seed file %2").arg(reader.name).arg(i + 1);
+        printLine(name);
+        if (readInput(reader, seeds[i], name) != true) {
+            printLine(QStringLiteral("FAILED: %1 does not read").arg(name));
+            return 1;
+        }
+    }
+    int taken = 0;
+    for (int i = 0; i < count; ++i) {
+        FuzzRandom random(seed + quint64(i));
+        const QByteArray& original = seeds[random.below(seeds.size())];
+        const InputMutator::Mutation mutation = InputMutator::mutate(original, random, reader.xml);
+        const QString name = QStringLiteral("%1 seed %2").arg(reader.name).arg(seed + quint64(i));
+        printLine(name + QStringLiteral(": ") + mutation.steps.join(QStringLiteral("; ")));
+        const std::optional<bool> read = readInput(reader, mutation.bytes, name);
+        if (!read) {
+            printLine(QStringLiteral("FAILED: %1 cannot be written to %2").arg(name, m_inputPath));
+            return 1;
+        }
+        taken += *read;
+    }
+    printLine(QStringLiteral("%1: %2 inputs, %3 read, %4 refused").arg(reader.name).arg(count).arg(taken).arg(count - taken));
+    return 0;
+}
+
+std::optional<bool> FuzzRunner::readInput(const FuzzReader& reader, const QByteArray& bytes, const QString& name)
+{
+    QFile file(m_inputPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        return std::nullopt;
+    file.close();
+    // Each input is read as the first file of a session: the current version until it says otherwise.
+    m_host.SetFileVersionBeingRead(IAppInterface::CurrentDocVersion);
+    m_watchdog.Arm(name);
+    const bool read = reader.read(m_inputPath);
+    m_watchdog.Disarm();
+    return read;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FuzzReader.h"
+
+#include <QString>
+
+#include <optional>
+
+class FuzzHost;
+class InputWatchdog;
+
+// Reads each reader's seeds, then mutated copies of them. Input i of a run is made from the
+// seed number seed + i alone, so a reader's name and that number give the input again; the
+// line naming it is printed before it is read. Every input is written to one file and read
+// from there, so after a crash, a hang or a sanitizer report the file holds that input.
+class FuzzRunner
+{
+public:
+    FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& inputPath);
+
+    // 0 when every seed read and every input was read or refused; 1 when a seed did not read
+    // or an input could not be written.
+    int Run(const FuzzReader& reader, int count, quint64 seed);
+
+private:
+    // Whether the reader took the input; nullopt when it could not be written.
+    std::optional<bool> readInput(const FuzzReader& reader, const QByteArray& bytes, const QString& name);
+
+    FuzzHost& m_host;
+    InputWatchdog& m_watchdog;
+    QString m_inputPath;
+};

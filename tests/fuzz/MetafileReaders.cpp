@@ -1,0 +1,89 @@
+// Metafile pictures: enhanced metafiles and placeable Windows metafiles, read as picture files
+// and as the metafiles of layout objects, and drawn.
+#include "FuzzReader.h"
+
+#include "MetafileBytes.h"
+#include "PictureSamples.h"
+
+#include "serialization/CMetaFile.h"
+#include "serialization/CPicture.h"
+
+#include <QPainter>
+
+namespace {
+
+// Large enough to draw every record of the seeds, small enough to draw thousands of inputs.
+constexpr QSize MetafileCanvasSize(192, 96);
+constexpr qint32 MetafileRed = 0x0000FF;
+// Fits the picture into the frame keeping its aspect ratio.
+constexpr int FitAlignment = 11;
+
+// Shapes, a clip and a path, a wide pen, a bitmap and text.
+QByteArray enhancedMetafileSeed()
+{
+    QByteArray font = metafileWords({4, -24, 0, 0, 0, 700, 0, 0});
+    font.append(64, '\0');
+    const EmfBuilder shapes = redBrushEmf()
+                                  .add(EmfPolygon16, metafileWords({0, 0, 96, 48, 3}) + metafileShorts({0, 0, 96, 0, 0, 48}))
+                                  .add(EmfEllipse, {10, 4, 86, 44})
+                                  .add(EmfRoundRect, {10, 4, 86, 44, 40, 20})
+                                  .add(EmfPie, {0, 0, 96, 48, 96, 24, 48, 0})
+                                  .add(EmfSaveDc, {})
+                                  .add(EmfIntersectClipRect, {0, 0, 48, 48});
+    return withFilledTrianglePath(shapes)
+        .add(EmfRestoreDc, {-1})
+        .add(EmfExtCreatePen, {3, 0, 0, 0, 0, 0x10000, 8, 0, MetafileRed, 0, 0})
+        .add(EmfSelectObject, {3})
+        .add(EmfPolyline, {0, 0, 96, 48, 2, 48, 0, 48, 48})
+        .add(EmfStretchDiBits, stretchDiBits(dibOf(testBitmap(), 8), QRect(0, 0, 96, 48)))
+        .add(EmfExtCreateFont, font)
+        .add(EmfSelectObject, {4})
+        .add(EmfSetBkMode, {1})
+        .add(EmfExtTextOutW, extTextOutW({8, 8}, QStringLiteral("HHHH")))
+        .bytes();
+}
+
+// A window, shapes, a pen, a bitmap and text on the placeable box of one inch by half an inch.
+QByteArray windowsMetafileSeed()
+{
+    const QByteArray font = metafileShorts({-240, 0, 0, 0, 700}) + QByteArray(8, '\0');
+    const QByteArray blit =
+        metafileWords({0xCC0020}) + metafileShorts({3, 4, 0, 0, 720, 1440, 0, 0}) + dibOf(testBitmap(), 24).packed();
+    return redBrushWmf()
+        .add(WmfSetWindowOrg, {0, 0})
+        .add(WmfSetWindowExt, {720, 1440})
+        .add(WmfPolygon, {3, 0, 0, 1440, 0, 0, 720})
+        .add(WmfPolyPolygon, {2, 4, 4, 0, 0, 720, 0, 720, 720, 0, 720, 180, 180, 540, 180, 540, 540, 180, 540})
+        .add(WmfEllipse, {648, 1296, 72, 144})
+        .add(WmfDibStretchBlt, blit)
+        .add(WmfCreateFont, font)
+        .add(WmfSelectObject, {2})
+        .add(WmfSetBkMode, {1})
+        .add(WmfTextOut, metafileShorts({4}) + "HHHH" + metafileShorts({80, 80}))
+        .add(WmfCreatePen, metafileShorts({0, 60, 0}) + metafileWords({MetafileRed}))
+        .add(WmfSelectObject, {3})
+        .add(WmfPolyline, {2, 0, 360, 1440, 360})
+        .bytes();
+}
+
+bool readMetafile(const QString& path)
+{
+    QImage canvas(MetafileCanvasSize, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    CPicture picture;
+    const bool pictureDrawn = picture.Load(path) == 1 && !picture.GetImageSize(&painter).isNull()
+        && picture.Render(&painter, canvas.rect()) == 1;
+    CMetaFile metafile;
+    const bool metafileDrawn = metafile.Load(path) == 1 && metafile.DrawAligned(&painter, canvas.rect(), FitAlignment) == 1;
+    return pictureDrawn && metafileDrawn;
+}
+
+} // namespace
+
+void AddMetafileReaders(std::vector<FuzzReader>& readers)
+{
+    readers.push_back({QStringLiteral("metafile"), false,
+                       [] { return std::vector<QByteArray>{enhancedMetafileSeed(), windowsMetafileSeed()}; },
+                       readMetafile});
+}

@@ -1,0 +1,115 @@
+// XML files: the XML forms of access points, of the graphic PL model and of scoring
+// templates, validation libraries, the exchange header and VDMA component libraries.
+#include "FuzzHost.h"
+#include "FuzzReader.h"
+
+#include "GraphicModelTestSupport.h"
+#include "../layout/ValidationTestSupport.h"
+#include "../riskdata/HRNTestSupport.h"
+#include "../riskdata/ZoneTestSupport.h"
+
+#include "complib/CVDMALibManager.h"
+#include "layout/CXMLValidationManager.h"
+
+#include <QStringEncoder>
+
+namespace {
+
+using namespace RisksAssessmentSpace;
+using PerformanceLevelCalculation::CPLDiagramData;
+
+// Element types of the sample validation library.
+constexpr elementDbTypes LibraryInputType = 1;
+constexpr elementDbTypes LibraryOutputType = 2;
+
+FuzzReader xmlReader(const QString& name, std::function<std::vector<QByteArray>()> seeds,
+                     std::function<bool(const QString& path)> read)
+{
+    return {name, true, std::move(seeds), std::move(read)};
+}
+
+std::vector<QByteArray> accessPointFiles()
+{
+    const auto zone = ZoneTest::makeZone();
+    return {FixtureBytes(QStringLiteral("xml/accesspoint.xml")),
+            BytesWrittenBy([&](const QString& path) { return zone->WriteXML(path); })};
+}
+
+QByteArray graphicModelFile()
+{
+    CPLDiagramData model;
+    CAccessPoints accessPoints;
+    GraphicModelTestSupport::buildExportModel(model, accessPoints);
+    model.RegisterObjectClass(model);
+    return BytesWrittenBy([&](const QString& path) { return model.WriteXML(path); });
+}
+
+std::vector<QByteArray> scoringFiles()
+{
+    userDefHRN product;
+    const auto matrix = matrixTemplate();
+    return {BytesWrittenBy([&](const QString& path) { return product.WriteXML(path); }),
+            BytesWrittenBy([&](const QString& path) { return matrix->WriteXML(path); })};
+}
+
+QByteArray validationLibraryFile()
+{
+    LayoutMatrixSpace::CXMLValidations library;
+    library.SetManufacturer(QStringLiteral("Maker"));
+    library.SetLibraryName(QStringLiteral("Presses"));
+    library.SetLanguage(QStringLiteral("EN"));
+    for (const elementDbTypes type : {LibraryInputType, LibraryOutputType})
+        library.Set(type, ValidationTest::threeTests(), 1);
+    library.SetActive(LibraryOutputType, 1);
+    return BytesWrittenBy([&](const QString& path) { return library.Save(path); });
+}
+
+// The shipped header, and the same in UTF-16 with its byte-order mark.
+std::vector<QByteArray> exchangeHeaders()
+{
+    const QByteArray header = FixtureBytes(QStringLiteral("exchange/header.xml"));
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return {header, utf16(QString::fromUtf8(header))};
+}
+
+bool readExchangeHeader(const QString& path)
+{
+    QString projectFile, projectName, projectDescription;
+    int minimumLevel = 0, minimumCategory = 0;
+    return CMovrekAppServices::ReadExchangeXMLHeader(path, projectFile, projectName, projectDescription,
+                                                     minimumLevel, minimumCategory)
+        == 1;
+}
+
+} // namespace
+
+void AddXmlReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
+{
+    readers.push_back(xmlReader(QStringLiteral("access-point-xml"), accessPointFiles, [](const QString& path) {
+        CRiskZone zone;
+        return zone.ReadXML(path) == 1;
+    }));
+    readers.push_back(xmlReader(QStringLiteral("graphic-model-xml"), [] { return std::vector<QByteArray>{graphicModelFile()}; },
+                                [](const QString& path) {
+                                    CPLDiagramData model;
+                                    model.RegisterObjectClass(model);
+                                    return model.ReadXML(path) == 1;
+                                }));
+    readers.push_back(xmlReader(QStringLiteral("scoring-xml"), scoringFiles, [](const QString& path) {
+        userDefHRN scoring;
+        return scoring.ReadXML(path) == 1;
+    }));
+    readers.push_back(xmlReader(QStringLiteral("validation-library"),
+                                [] { return std::vector<QByteArray>{validationLibraryFile()}; },
+                                [&host](const QString& path) {
+                                    LayoutMatrixSpace::CXMLValidationManager libraries(host);
+                                    return libraries.AddFile(path) != nullptr;
+                                }));
+    readers.push_back(xmlReader(QStringLiteral("exchange-header"), exchangeHeaders, readExchangeHeader));
+    readers.push_back(xmlReader(QStringLiteral("vdma-library"),
+                                [] { return std::vector<QByteArray>{FixtureBytes(QStringLiteral("vdma/library.xml"))}; },
+                                [](const QString& path) {
+                                    vdml::CVDMALibManager libraries;
+                                    return libraries.LoadFile(QSize(32, 32), 0xFFFFFF, path, QStringLiteral("en"));
+                                }));
+}
