@@ -25,7 +25,15 @@ NodeWriter::Serializer ownedObjectMapSerializer(std::map<Key, std::unique_ptr<Ob
             return node;
         }
         std::map<Key, Object*> read;
-        const int complete = writer->LoadNode(node, read);
+        int complete = 0;
+        try {
+            complete = writer->LoadNode(node, read);
+        } catch (...) {
+            // The entries read before the one that failed belong to nobody yet.
+            for (const auto& entry : read)
+                delete entry.second;
+            throw;
+        }
         map.clear();
         for (const auto& [key, object] : read) {
             if (object)
