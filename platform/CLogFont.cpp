@@ -99,12 +99,12 @@ CLogFont CLogFont::fromQFont(const QFont& font, qreal dpi, FaceForm form)
 qreal CLogFont::characterHeight(QFont font) const
 {
     if (lfHeight < 0)
-        return -lfHeight;
+        return -qreal(lfHeight);
     // A positive height asks for the cell (ascent and descent); the character height is
     // the part of it that this face gives to the em, measured at a large size for precision.
     constexpr int probePixels = 1000;
     font.setPixelSize(probePixels);
     const QFontMetricsF metrics(font);
     const qreal cell = metrics.ascent() + metrics.descent();
-    return cell > 0 ? lfHeight * probePixels / cell : lfHeight;
+    return cell > 0 ? qreal(lfHeight) * probePixels / cell : lfHeight;
 }

@@ -2,7 +2,20 @@
 
 #include "platform/LittleEndian.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+// Bounds come from the file: their scaled sizes are worked out wide and held to an int.
+template <class T>
+int clampedToInt(T value)
+{
+    return int(std::clamp<T>(value, T(std::numeric_limits<int>::min()), T(std::numeric_limits<int>::max())));
+}
+
+} // namespace
 
 template <class T>
 MetafileHeader::Corners MetafileHeader::cornersAt(QByteArrayView bytes, int offset)
@@ -33,19 +46,21 @@ QSize MetafileHeader::sizeInTenthsOfMm() const
     if (m_kind == Kind::Enhanced && m_deviceWidth > 0 && m_millimetresWidth > 0) {
         // Both directions use the horizontal resolution of the reference device.
         const double dpi = m_deviceWidth * 25.4 / m_millimetresWidth;
-        return QSize(int(std::trunc(float(m_bounds.width() * 254) / dpi)),
-                     int(std::trunc(float(m_bounds.height() * 254) / dpi)));
+        return QSize(clampedToInt(double(std::trunc(float(qint64(m_bounds.width()) * 254) / dpi))),
+                     clampedToInt(double(std::trunc(float(qint64(m_bounds.height()) * 254) / dpi))));
     }
     if (m_kind == Kind::Placeable && m_unitsPerInch > 0)
-        return QSize(m_bounds.width() * 254 / m_unitsPerInch, m_bounds.height() * 254 / m_unitsPerInch);
+        return QSize(clampedToInt(qint64(m_bounds.width()) * 254 / m_unitsPerInch),
+                     clampedToInt(qint64(m_bounds.height()) * 254 / m_unitsPerInch));
     return QSize();
 }
 
 QSize MetafileHeader::himetricExtent() const
 {
     if (m_kind == Kind::Enhanced)
-        return QSize(m_frame.width(), m_frame.height());
+        return QSize(clampedToInt(m_frame.width()), clampedToInt(m_frame.height()));
     if (m_kind == Kind::Placeable && m_unitsPerInch > 0)
-        return QSize(m_bounds.width() * 2540 / m_unitsPerInch, m_bounds.height() * 2540 / m_unitsPerInch);
+        return QSize(clampedToInt(qint64(m_bounds.width()) * 2540 / m_unitsPerInch),
+                     clampedToInt(qint64(m_bounds.height()) * 2540 / m_unitsPerInch));
     return QSize();
 }

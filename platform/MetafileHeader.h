@@ -28,8 +28,8 @@ private:
     struct Corners
     {
         int left = 0, top = 0, right = 0, bottom = 0;
-        int width() const { return right - left; }
-        int height() const { return bottom - top; }
+        qint64 width() const { return qint64(right) - left; }
+        qint64 height() const { return qint64(bottom) - top; }
     };
 
     // Left, top, right and bottom as four numbers of type T from offset on.
