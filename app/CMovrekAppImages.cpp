@@ -5,7 +5,7 @@
 
 #include "app/CProgramResources.h"
 #include "app/LanguageSections.h"
-#include "layout/CElementImage.h"
+#include "layout/drawing/CElementImage.h"
 #include "riskdata/HRNGapData.h"
 #include "serialization/CPicture.h"
 #include "serialization/SafeFormat.h"

@@ -11,7 +11,7 @@
 #include "app/dbUserData.h"
 #include "platform/CImageList.h"
 #include "complib/CVDMALibManager.h"
-#include "layout/CXMLValidationManager.h"
+#include "layout/libraries/CXMLValidationManager.h"
 #include "media/CDownLoadImageCache.h"
 #include "productdb/CValidationsDb.h"
 #include "productdb/IBPPDb.h"

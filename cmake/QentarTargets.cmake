@@ -28,12 +28,16 @@ function(qentar_add_test name)
 endfunction()
 
 # The data layers may include only their own folder, a lower layer or the application
-# interface; a breach fails the build of the target. Layers are listed lowest first.
+# interface; a breach fails the build of the target. Layers are listed lowest first; a layer of
+# several folders names them separated by commas.
 function(qentar_check_layers target layers)
   set(sources)
   foreach(layer IN LISTS layers)
-    file(GLOB layer_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.h ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
-    list(APPEND sources ${layer_files})
+    string(REPLACE "," ";" folders "${layer}")
+    foreach(folder IN LISTS folders)
+      file(GLOB layer_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+      list(APPEND sources ${layer_files})
+    endforeach()
   endforeach()
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_layers.stamp)
   add_custom_command(

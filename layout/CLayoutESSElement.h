@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/CElementImage.h"
+#include "layout/drawing/CElementImage.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CValidableElement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/CElementImage.h"
+#include "layout/drawing/CElementImage.h"
 #include "layout/CLayoutElement.h"
 
 namespace LayoutMatrixSpace {

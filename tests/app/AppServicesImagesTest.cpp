@@ -2,7 +2,7 @@
 #include "AppServicesFixture.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "layout/CElementImage.h"
+#include "layout/drawing/CElementImage.h"
 #include "riskdata/HRNGapData.h"
 #include "serialization/CPicture.h"
 

@@ -9,7 +9,7 @@
 #include "../riskdata/ZoneTestSupport.h"
 
 #include "complib/CVDMALibManager.h"
-#include "layout/CXMLValidationManager.h"
+#include "layout/libraries/CXMLValidationManager.h"
 
 #include <QStringEncoder>
 

@@ -1,6 +1,6 @@
 #include "NestedXML.h"
 #include "ValidationLibraryTestSupport.h"
-#include "layout/CXMLValidationManager.h"
+#include "layout/libraries/CXMLValidationManager.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordingApp.h"
-#include "layout/CXMLValidations.h"
+#include "layout/libraries/CXMLValidations.h"
 #include "productdb/ValData.h"
 
 #include <QByteArray>

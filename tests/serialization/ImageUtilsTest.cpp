@@ -47,7 +47,9 @@ QByteArray icoOf(const QList<QImage>& images)
         QByteArray single;
         QBuffer buffer(&single);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "ico").write(image);
+        // A picture the writer refuses makes no icon at all: the test then fails on it.
+        if (!QImageWriter(&buffer, "ico").write(image) || single.size() < 22)
+            return {};
         QByteArray entry = single.mid(6, 16);
         const quint32 size = qFromLittleEndian<quint32>(entry.constData() + 8);
         const quint32 offset = qFromLittleEndian<quint32>(entry.constData() + 12);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/IAppInterface.h"
-#include "layout/CXMLValidations.h"
+#include "layout/libraries/CXMLValidations.h"
 
 #include <QString>
 

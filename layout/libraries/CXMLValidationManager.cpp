@@ -1,4 +1,4 @@
-#include "layout/CXMLValidationManager.h"
+#include "layout/libraries/CXMLValidationManager.h"
 
 #include "platform/MessageBoxStyles.h"
 #include "serialization/PathUtils.h"

@@ -1,4 +1,4 @@
-#include "layout/CXMLValidations.h"
+#include "layout/libraries/CXMLValidations.h"
 
 #include "platform/MessageBoxStyles.h"
 #include "productdb/ValData.h"

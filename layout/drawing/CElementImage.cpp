@@ -1,4 +1,4 @@
-#include "layout/CElementImage.h"
+#include "layout/drawing/CElementImage.h"
 
 #include "platform/ColorRef.h"
 #include "serialization/CEnBitmap.h"
