@@ -21,10 +21,10 @@ public:
     // Drives a modal dialog of the services and gives its result; unset is a cancel.
     std::function<int(QDialog&)> modal;
 
-    int DoMessageBox(const QString& prompt, unsigned style) override { return recordBox(prompt, style); }
+    int DoMessageBox(const QString& prompt, unsigned style) override { return showBox(prompt, style); }
     int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
     {
-        return recordQuestion(selectedOption, request);
+        return askQuestion(selectedOption, request);
     }
 
 protected:

@@ -11,6 +11,7 @@ namespace {
 const char* const Schema = R"(
 CREATE TABLE [MOVREK_UI_EN] (CtrlID TEXT, Descripcion TEXT);
 CREATE TABLE [PL_UI_EN] (CtrlID TEXT, Descripcion TEXT);
+CREATE TABLE [TEST_UI_EN] (CtrlID TEXT, Descripcion TEXT);
 CREATE TABLE [MOVREK_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);
 CREATE TABLE [HRNI_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);
 CREATE TABLE [MOVREK_STRTABLE_EN] (Id INTEGER, Descripcion TEXT);

@@ -45,6 +45,9 @@ void MainFrameFixture::SetUp()
             << "build the test modules first: " << module;
     ASSERT_EQ(host->GetModuleManager().LoadModulesFromFolder(modulesDir.path()), 1);
     ASSERT_EQ(host->GetModuleManager().GetModuleCount(), 3);
+    // Boxes asked for by the loading threads arrive through the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(host->boxes.empty()) << host->boxes.front().prompt.toStdString();
     setUserCanEdit(true);
     host->SetStartupFinished(true);
 }

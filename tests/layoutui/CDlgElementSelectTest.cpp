@@ -360,10 +360,10 @@ class ServicesHost : public CMovrekAppServices, public DialogRecorder
 {
 public:
     using CMovrekAppServices::CMovrekAppServices;
-    int DoMessageBox(const QString& prompt, unsigned style) override { return recordBox(prompt, style); }
+    int DoMessageBox(const QString& prompt, unsigned style) override { return showBox(prompt, style); }
     int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
     {
-        return recordQuestion(selectedOption, request);
+        return askQuestion(selectedOption, request);
     }
 };
 

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "platform/GuiThreadDialog.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/TaskDialogRequest.h"
 
+#include <QCoreApplication>
+#include <QObject>
 #include <QString>
+#include <QThread>
 #include <deque>
 #include <vector>
 
 // The dialogs of a test host: records every message box and option question and answers
-// them from a script.
+// them from a script. Hosts show them through showBox and askQuestion, which take them to the
+// GUI thread as the program does; one recorded on another thread fails the test (and so the
+// recorder needs no lock).
 struct DialogRecorder
 {
     struct ShownBox
@@ -27,8 +33,20 @@ struct DialogRecorder
     std::deque<int> boxAnswers;         // answers of the next message boxes; IDOK when empty
     std::deque<TaskAnswer> taskAnswers; // answers of the next questions; Cancel when empty
 
+    int showBox(const QString& prompt, unsigned style)
+    {
+        return GuiThreadDialog::ShowBox(m_guiThread, style, [this, prompt, style] { return recordBox(prompt, style); });
+    }
+
+    int askQuestion(int& selectedOption, const TaskDialogRequest& request)
+    {
+        return GuiThreadDialog::Ask(m_guiThread, [&] { return recordQuestion(selectedOption, request); });
+    }
+
+private:
     int recordBox(const QString& prompt, unsigned style)
     {
+        expectGuiThread(prompt);
         boxes.push_back({prompt, style});
         if (boxAnswers.empty())
             return MsgBox::IDOK;
@@ -39,6 +57,7 @@ struct DialogRecorder
 
     int recordQuestion(int& selectedOption, const TaskDialogRequest& request)
     {
+        expectGuiThread(request.mainInstruction);
         if (request.options.isEmpty())
             return -1;
         questions.push_back(request);
@@ -49,4 +68,13 @@ struct DialogRecorder
         selectedOption = answer.option;
         return answer.button;
     }
+
+    static void expectGuiThread(const QString& what)
+    {
+        const QCoreApplication* app = QCoreApplication::instance();
+        EXPECT_TRUE(app && QThread::currentThread() == app->thread())
+            << "dialog asked for off the GUI thread: " << what.toStdString();
+    }
+
+    QObject m_guiThread;
 };

@@ -1,6 +1,5 @@
 #include "RecordingApp.h"
 
-#include "platform/GuiThreadDialog.h"
 
 namespace {
 QImage pictureOf(const std::map<uint16_t, QImage>& pictures, uint16_t type)
@@ -51,12 +50,12 @@ QString RecordingApp::GetUserImageFolder() const
 
 int RecordingApp::DoMessageBox(const QString& prompt, unsigned style)
 {
-    return GuiThreadDialog::ShowBox(m_guiThread, style, [this, prompt, style] { return recordBox(prompt, style); });
+    return showBox(prompt, style);
 }
 
 int RecordingApp::ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request)
 {
-    return GuiThreadDialog::Ask(m_guiThread, [&] { return recordQuestion(selectedOption, request); });
+    return askQuestion(selectedOption, request);
 }
 
 QString RecordingApp::GetProgramFolder() const

@@ -38,9 +38,4 @@ public:
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
     QString GetProgramFolder() const override;
     QString GetUserDataFolder() const override;
-
-private:
-    // Boxes are recorded on the GUI thread, as the program shows them there: the recorder
-    // is never touched by two threads at once.
-    QObject m_guiThread;
 };
