@@ -125,6 +125,7 @@ void CLayoutContainer::DeepCopy(const CLayoutContainer& source, copyFlags flags)
         return;
     Free();
     CLayoutElement::DeepCopy(source, flags);
+    CAccesoryList::DeepCopy(source);
     m_userCode = source.m_userCode;
     m_labelColor = source.m_labelColor;
     m_bkColor = source.m_bkColor;

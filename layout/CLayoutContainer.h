@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/CAccesoryList.h"
 #include "layout/CLayoutElement.h"
 
 #include <list>
@@ -10,7 +11,7 @@ namespace LayoutMatrixSpace {
 
 // An element that holds other elements: a cabinet or enclosure. It owns its contents; an
 // element it holds has it as container.
-class CLayoutContainer : public CLayoutElement
+class CLayoutContainer : public CLayoutElement, public CAccesoryList
 {
     QENTAR_DECLARE_SERIAL(CLayoutContainer)
     QENTAR_DECLARE_LAYOUT_COPIES(CLayoutContainer)

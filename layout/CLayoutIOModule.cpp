@@ -24,6 +24,15 @@ void CLayoutIOModule::DeepCopy(const CLayoutIOModule& source, copyFlags flags)
     }
     m_maxInputs = source.m_maxInputs;
     m_maxOutputs = source.m_maxOutputs;
+    if (flags & CopyAccessories)
+        CAccesoryList::DeepCopy(source);
+}
+
+void CLayoutIOModule::CopyInfo(const CLayoutElement* source, copyFlags flags)
+{
+    CLayoutElementWithLabel::CopyInfo(source, flags);
+    if (flags & CopyAccessories)
+        CopyAccessoriesOf<CLayoutIOModule>(source);
 }
 
 } // namespace LayoutMatrixSpace

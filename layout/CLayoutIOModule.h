@@ -1,12 +1,13 @@
 #pragma once
 
+#include "layout/CAccesoryList.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutElementWithLabel.h"
 
 namespace LayoutMatrixSpace {
 
 // An IO module of a PLC: it offers a number of input and output signals to the links.
-class CLayoutIOModule : public CLayoutElementWithLabel, public CIdRefList
+class CLayoutIOModule : public CLayoutElementWithLabel, public CIdRefList, public CAccesoryList
 {
     QENTAR_DECLARE_SERIAL(CLayoutIOModule)
     QENTAR_DECLARE_LAYOUT_COPIES(CLayoutIOModule)
@@ -16,6 +17,7 @@ public:
     CLayoutIOModule& operator=(const CLayoutIOModule&) = delete;
 
     using CLayoutElementWithLabel::DeepCopy;
+    void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     int CanBeLinked() const override { return 1; }
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }

@@ -11,4 +11,20 @@ CLayoutInputElement::CLayoutInputElement()
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutInputElement)
 
+void CLayoutInputElement::DeepCopy(const CLayoutInputElement& source, copyFlags flags)
+{
+    if (&source == this)
+        return;
+    CLayoutTypedElement::DeepCopy(source, flags);
+    if (flags & CopyAccessories)
+        CAccesoryList::DeepCopy(source);
+}
+
+void CLayoutInputElement::CopyInfo(const CLayoutElement* source, copyFlags flags)
+{
+    CLayoutTypedElement::CopyInfo(source, flags);
+    if (flags & CopyAccessories)
+        CopyAccessoriesOf<CLayoutInputElement>(source);
+}
+
 } // namespace LayoutMatrixSpace

@@ -19,8 +19,17 @@ void CLayoutPLC::DeepCopy(const CLayoutPLC& source, copyFlags flags)
     CLayoutElementWithLabel::DeepCopy(source, flags);
     if (flags & CopyValidationConfig)
         CValidableElement::operator=(source);
+    if (flags & CopyAccessories)
+        CAccesoryList::DeepCopy(source);
     m_callTime = source.m_callTime;
     m_maxScanCycleTime = source.m_maxScanCycleTime;
+}
+
+void CLayoutPLC::CopyInfo(const CLayoutElement* source, copyFlags flags)
+{
+    CLayoutElementWithLabel::CopyInfo(source, flags);
+    if (flags & CopyAccessories)
+        CopyAccessoriesOf<CLayoutPLC>(source);
 }
 
 } // namespace LayoutMatrixSpace

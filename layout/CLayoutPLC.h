@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/CAccesoryList.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutElementWithLabel.h"
 #include "layout/CValidableElement.h"
@@ -7,7 +8,7 @@
 namespace LayoutMatrixSpace {
 
 // A PLC: the logic of safety functions, to which elements and IO modules are assigned by id.
-class CLayoutPLC : public CLayoutElementWithLabel, public CValidableElement, public CIdRefList
+class CLayoutPLC : public CLayoutElementWithLabel, public CValidableElement, public CIdRefList, public CAccesoryList
 {
     QENTAR_DECLARE_SERIAL(CLayoutPLC)
     QENTAR_DECLARE_LAYOUT_COPIES(CLayoutPLC)
@@ -17,6 +18,7 @@ public:
     CLayoutPLC& operator=(const CLayoutPLC&) = delete;
 
     using CLayoutElementWithLabel::DeepCopy;
+    void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     // The PLC holds nothing to release before it is destroyed.
     void Free() override {}
     CIdRefList* GetSBRefs() override { return this; }

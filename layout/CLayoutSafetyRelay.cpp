@@ -17,8 +17,18 @@ void CLayoutSafetyRelay::DeepCopy(const CLayoutSafetyRelay& source, copyFlags fl
     if (&source == this)
         return;
     CLayoutElementWithLabel::DeepCopy(source, flags);
+    if (flags & CopyAccessories)
+        CAccesoryList::DeepCopy(source);
     if (flags & CopyValidationConfig)
         CValidableElement::operator=(source);
+}
+
+// Accessories come from any element that has them.
+void CLayoutSafetyRelay::CopyInfo(const CLayoutElement* source, copyFlags flags)
+{
+    CLayoutElementWithLabel::CopyInfo(source, flags);
+    if (flags & CopyAccessories)
+        CopyAccessoriesOf<CAccesoryList>(source);
 }
 
 } // namespace LayoutMatrixSpace

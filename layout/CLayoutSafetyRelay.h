@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/CAccesoryList.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutElementWithLabel.h"
 #include "layout/CValidableElement.h"
@@ -7,7 +8,7 @@
 namespace LayoutMatrixSpace {
 
 // A safety relay: a device that acts as the logic of the safety functions wired to it.
-class CLayoutSafetyRelay : public CLayoutElementWithLabel, public CValidableElement, public CIdRefList
+class CLayoutSafetyRelay : public CLayoutElementWithLabel, public CValidableElement, public CIdRefList, public CAccesoryList
 {
     QENTAR_DECLARE_SERIAL(CLayoutSafetyRelay)
     QENTAR_DECLARE_LAYOUT_COPIES(CLayoutSafetyRelay)
@@ -17,6 +18,7 @@ public:
     CLayoutSafetyRelay& operator=(const CLayoutSafetyRelay&) = delete;
 
     using CLayoutElementWithLabel::DeepCopy;
+    void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     // The relay holds nothing to release before it is destroyed.
     void Free() override {}
     CIdRefList* GetSBRefs() override { return this; }

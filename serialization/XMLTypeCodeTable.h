@@ -89,6 +89,10 @@ struct DerivedCode<std::vector<std::unique_ptr<D>>> : std::integral_constant<int
 template <class D>
     requires isSerializable<D>
 struct DerivedCode<std::list<D*>> : std::integral_constant<int, 26> {};
+// Lists that own their objects take the form of lists of object pointers.
+template <class D>
+    requires isSerializable<D>
+struct DerivedCode<std::list<std::unique_ptr<D>>> : std::integral_constant<int, 26> {};
 template <class D>
     requires isSerializable<D>
 struct DerivedCode<std::set<D*>> : std::integral_constant<int, 30> {};
