@@ -1,8 +1,13 @@
 #include "layout/drawing/CElementImage.h"
 
+#include "media/UrlDownload.h"
+#include "platform/CArchive.h"
+#include "platform/CWaitCursor.h"
 #include "platform/ColorRef.h"
 #include "serialization/CEnBitmap.h"
 #include "serialization/CPicture.h"
+#include "serialization/ImageUtils.h"
+#include "serialization/PathUtils.h"
 
 #include <QColor>
 
@@ -73,10 +78,68 @@ int CElementImage::LoadPicture(const QString& path)
     if (path.isEmpty())
         return 0;
     QImage picture;
-    if (!picture.load(path))
+    if (IsURL(path)) {
+        const CWaitCursor wait;
+        if (!LoadImageFromURL(path, &picture))
+            return 0;
+    } else if (!picture.load(path)) {
         return 0;
+    }
     takeOwnPicture(picture);
     return 1;
+}
+
+int CElementImage::LoadImageFromURL(const QString& url, QImage* image)
+{
+    if (url.isEmpty() || !image)
+        return 0;
+    *image = QImage();
+    // One byte over the limit, so that a picture of exactly the limit still comes in.
+    UrlDownload download(UrlPictureLimit + 1);
+    QByteArray bytes;
+    if (download.Fetch(url, bytes) != UrlDownload::Result::Complete)
+        return 0;
+    // Whatever the server says the content is, only a picture is taken from it.
+    return LoadImageFromBytes(bytes, *image) ? 1 : 0;
+}
+
+void CElementImage::Serialize(CArchive& ar, unsigned version)
+{
+    if (ar.IsStoring())
+        storePicture(ar, version);
+    else
+        loadPicture(ar, version);
+}
+
+void CElementImage::storePicture(CArchive& ar, unsigned version) const
+{
+    if (version)
+        ar << quint32(version);
+    QByteArray png;
+    const bool hasPicture = m_ownPicture && !m_image.isNull() && SaveImageToBytes(m_image, png, "PNG");
+    ar << quint32(hasPicture ? 1 : 0);
+    if (!hasPicture)
+        return;
+    ar << quint32(png.size());
+    ar.Write(png.constData(), png.size());
+}
+
+void CElementImage::loadPicture(CArchive& ar, unsigned version)
+{
+    Destroy();
+    quint32 word = 0;
+    if (version)
+        ar >> word; // the picture's own version, which no form has changed yet
+    ar >> word;
+    if (!word)
+        return;
+    quint32 size = 0;
+    ar >> size;
+    const QByteArray png = ar.ReadBytes(size);
+    // Bytes that are no picture leave the element without one; the record itself is whole.
+    QImage picture;
+    if (LoadImageFromBytes(png, picture))
+        takeOwnPicture(picture);
 }
 
 int CElementImage::ResizePicture(const QSize& maximum)

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+class CArchive;
 class CPicture;
 
 namespace LayoutMatrixSpace {
@@ -34,11 +35,17 @@ public:
     int SetImage(const CPicture* picture);
     // A copy of the other element's picture; 0 for null.
     int SetImage(const CElementImage* source);
-    // A picture file of any format the image readers know; 0 and no picture on failure.
+    // A picture file of any format the image readers know, or a picture named by a URL;
+    // 0 and no picture on failure.
     int LoadPicture(const QString& path);
     // Scales an own picture larger than the limits down into them, keeping its proportions;
     // 0 for a generic picture, no picture or one that already fits.
     int ResizePicture(const QSize& maximum);
+
+    // The archive record: a version word first when version is not 0 (the element's level
+    // chooses it), then whether an own picture follows and its PNG bytes. Generic pictures
+    // are the application's and are not stored.
+    void Serialize(CArchive& ar, unsigned version);
 
     // Equal pictures: same size, format and pixels (two empty pictures are equal).
     bool operator==(const CElementImage& other) const;
@@ -57,6 +64,11 @@ public:
     static QImage CreateIconFromBitmap(const QImage& bitmap, int width, int height, quint32 transparentColor);
     // 0 for equal pictures, else -1 or 1 by the first difference in size, format or pixels.
     static int CompareBitmaps(const QImage& a, const QImage& b);
+    // Downloads the URL (at most UrlPictureLimit bytes) and decodes it as a picture into the
+    // image, which is emptied first; 0 when either fails.
+    static int LoadImageFromURL(const QString& url, QImage* image);
+
+    static constexpr qsizetype UrlPictureLimit = 20 * 1024 * 1024;
 
 protected:
     void DeepCopy(const CElementImage& source);
@@ -66,6 +78,8 @@ protected:
 private:
     // An own picture: the icon and the grey version made from it.
     int takeOwnPicture(const QImage& bitmap);
+    void storePicture(CArchive& ar, unsigned version) const;
+    void loadPicture(CArchive& ar, unsigned version);
 
     int m_ownPicture = 0;
     QImage m_image;
