@@ -1,6 +1,7 @@
 #include "layout/drawing/CElementImage.h"
 
 #include "ArchiveLimitCases.h"
+#include "ElementImageSamples.h"
 #include "PictureSamples.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@
 using namespace LayoutMatrixSpace;
 
 namespace {
-
-// A 2 x 2 RGB PNG made by hand (zlib, no filter): red, blue / green, white.
-const QByteArray TinyPng = hexBytes("89504e470d0a1a0a0000000d4948445200000002000000020802000000fdd49a73"
-                                    "000000124944415478da63f8cf0004ff41e8ffffff001fee05fb97ae1c51000000"
-                                    "0049454e44ae426082");
 
 // The record of an own picture with a version word: version 1, has picture 1, 75 PNG bytes.
 const QByteArray VersionedRecord = hexBytes("01000000 01000000 4b000000") + TinyPng;
@@ -56,13 +52,8 @@ TEST(ElementImageArchive, FixtureReadsBackAsAnOwnPicture)
         SCOPED_TRACE(c.label);
         CElementImage image;
         load(image, c.bytes, c.version);
-        ASSERT_NE(image.GetImage(), nullptr);
+        expectTinyPngPixels(image.GetImage());
         EXPECT_EQ(image.IsBitmapGeneric(), 0);
-        EXPECT_EQ(image.GetImage()->size(), QSize(2, 2));
-        EXPECT_EQ(image.GetImage()->pixel(0, 0), qRgb(255, 0, 0));
-        EXPECT_EQ(image.GetImage()->pixel(1, 0), qRgb(0, 0, 255));
-        EXPECT_EQ(image.GetImage()->pixel(0, 1), qRgb(0, 255, 0));
-        EXPECT_EQ(image.GetImage()->pixel(1, 1), qRgb(255, 255, 255));
         ASSERT_NE(image.GetGrayScaleImage(), nullptr);
         EXPECT_EQ(qRed(image.GetGrayScaleImage()->pixel(0, 0)), 3 * 255 / 10);
         ASSERT_NE(image.GetIcon(), nullptr);

@@ -59,6 +59,13 @@ void LoopbackHttpServer::Serve(const QString& path, Reply reply)
     m_replies[path.toUtf8()] = std::move(reply);
 }
 
+void LoopbackHttpServer::Redirect(const QString& path, int status, const QByteArray& location)
+{
+    const std::lock_guard lock(m_mutex);
+    m_replies[path.toUtf8()] = Reply{status, {}, {}};
+    m_locations[path.toUtf8()] = location;
+}
+
 QString LoopbackHttpServer::Url(const QString& path) const
 {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
@@ -106,23 +113,28 @@ void LoopbackHttpServer::Answer(int client)
     }
     const QByteArray path = request.split(' ').value(1);
     Reply reply{404, "not found", {}};
+    QByteArray location;
     {
         const std::lock_guard lock(m_mutex);
         ++m_hits[path];
         if (const auto found = m_replies.find(path); found != m_replies.end())
             reply = found->second;
+        if (const auto found = m_locations.find(path); found != m_locations.end())
+            location = found->second;
     }
-    if (!SendReply(client, reply))
+    if (!SendReply(client, reply, location))
         return;
     const std::lock_guard lock(m_mutex);
     ++m_whole[path];
 }
 
-bool LoopbackHttpServer::SendReply(int client, const Reply& reply)
+bool LoopbackHttpServer::SendReply(int client, const Reply& reply, const QByteArray& location)
 {
+    const QByteArray locationHeader = location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n";
     const QByteArray head = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(reply.status)
-                            + " X\r\nContent-Type: application/octet-stream\r\nConnection: close\r\nContent-Length: "
-                            + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+                            + " X\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n"
+                            + locationHeader + "Content-Length: " + QByteArray::number(reply.body.size())
+                            + "\r\n\r\n";
     if (!SendAll(client, head.constData(), head.size()))
         return false;
     if (reply.trickle.count() == 0)

@@ -25,6 +25,8 @@ public:
     ~LoopbackHttpServer();
 
     void Serve(const QString& path, Reply reply);
+    // Answers the path with the status and a Location header, and no body.
+    void Redirect(const QString& path, int status, const QByteArray& location);
     QString Url(const QString& path) const;
     int Hits(const QString& path) const;
     // Replies to the path whose last byte was sent before the client hung up.
@@ -34,7 +36,7 @@ private:
     void Run();
     void Answer(int client);
     // False when the client hung up (or the server stopped) before the last byte.
-    bool SendReply(int client, const Reply& reply);
+    bool SendReply(int client, const Reply& reply, const QByteArray& location);
     int Count(const std::map<QByteArray, int>& counts, const QString& path) const;
 
     int m_listener = -1;
@@ -42,6 +44,7 @@ private:
     std::atomic<bool> m_stop = false;
     mutable std::mutex m_mutex;
     std::map<QByteArray, Reply> m_replies;
+    std::map<QByteArray, QByteArray> m_locations;
     std::map<QByteArray, int> m_hits;
     std::map<QByteArray, int> m_whole;
     std::thread m_thread;
