@@ -64,3 +64,19 @@ QSize MetafileHeader::himetricExtent() const
                      clampedToInt(qint64(m_bounds.height()) * 2540 / m_unitsPerInch));
     return QSize();
 }
+
+bool MetafileHeader::HasWindowsHeaderAt(QByteArrayView bytes, qsizetype offset)
+{
+    if (offset < 0 || bytes.size() - offset < WindowsHeaderSize)
+        return false;
+    const quint16 type = readLittleEndian<quint16>(bytes, offset);
+    return (type == 1 || type == 2) && readLittleEndian<quint16>(bytes, offset + 2) == WindowsHeaderWords;
+}
+
+bool MetafileHeader::IsWholePlaceableMetafile(QByteArrayView bytes)
+{
+    if (MetafileHeader(bytes).kind() != Kind::Placeable || !HasWindowsHeaderAt(bytes, PlaceableHeaderSize))
+        return false;
+    const quint64 words = readLittleEndian<quint32>(bytes, PlaceableHeaderSize + 6);
+    return 2 * words >= quint64(WindowsHeaderSize) && 2 * words <= quint64(bytes.size() - PlaceableHeaderSize);
+}

@@ -14,6 +14,8 @@ public:
     static constexpr quint32 PlaceableKey = 0x9AC6CDD7;
     static constexpr int EnhancedHeaderSize = 88;
     static constexpr int PlaceableHeaderSize = 22;
+    static constexpr int WindowsHeaderWords = 9;
+    static constexpr int WindowsHeaderSize = 2 * WindowsHeaderWords;
 
     explicit MetafileHeader(QByteArrayView bytes);
 
@@ -23,6 +25,11 @@ public:
     QSize sizeInTenthsOfMm() const;
     // The picture's extent in 0.01 mm; invalid when unknown.
     QSize himetricExtent() const;
+
+    // A Windows metafile header (memory or disk type, nine words) at offset.
+    static bool HasWindowsHeaderAt(QByteArrayView bytes, qsizetype offset);
+    // The placeable header, then a Windows metafile whose size in words fits in the bytes.
+    static bool IsWholePlaceableMetafile(QByteArrayView bytes);
 
 private:
     struct Corners

@@ -14,8 +14,7 @@
 namespace {
 
 constexpr qint64 Parameters = 6;
-constexpr int HeaderWords = 9;
-constexpr qsizetype HeaderSize = 2 * HeaderWords;
+constexpr qsizetype HeaderSize = MetafileHeader::WindowsHeaderSize;
 constexpr quint32 NoStockObjects = 0x10000;
 
 enum Record : quint16 {
@@ -112,10 +111,7 @@ std::optional<WmfPlayer::Layout> WmfPlayer::layout() const
                          .normalized();
     }
     const qsizetype header = layout.firstRecord;
-    if (m_bytes.size() - header < HeaderSize)
-        return std::nullopt;
-    const quint16 type = readLittleEndian<quint16>(m_bytes, header);
-    if ((type != 1 && type != 2) || readLittleEndian<quint16>(m_bytes, header + 2) != HeaderWords)
+    if (!MetafileHeader::HasWindowsHeaderAt(m_bytes, header))
         return std::nullopt;
     layout.objectCount = readLittleEndian<quint16>(m_bytes, header + 10);
     layout.firstRecord += HeaderSize;

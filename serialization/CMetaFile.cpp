@@ -47,9 +47,10 @@ int CMetaFile::SetBits(const QByteArray& bits)
     Clear();
     if (bits.size() < SmallestMetafile)
         return 0;
-    const MetafileHeader::Kind kind = MetafileHeader(bits).kind();
-    if ((kind == MetafileHeader::Kind::Enhanced && bits.size() >= EnhancedHeaderRead)
-        || kind == MetafileHeader::Kind::Placeable) {
+    // A placeable metafile whose Windows metafile is cut short or missing could not be played:
+    // it is refused here as the conversion of the bytes would refuse it.
+    if ((MetafileHeader(bits).kind() == MetafileHeader::Kind::Enhanced && bits.size() >= EnhancedHeaderRead)
+        || MetafileHeader::IsWholePlaceableMetafile(bits)) {
         m_bits = bits;
         ComputeSize();
     }
@@ -81,14 +82,10 @@ void CMetaFile::Serialize(CArchive& ar)
         ar.Write(m_bits.constData(), m_bits.size());
         return;
     }
+    Clear();
     quint32 version = 0;
     ar >> version;
-    const QByteArray bits = readBits(ar);
-    Clear();
-    if (MetafileHeader(bits).kind() != MetafileHeader::Kind::None) {
-        m_bits = bits;
-        ComputeSize();
-    }
+    SetBits(readBits(ar));
 }
 
 void CMetaFile::SerializeBits(CArchive& ar)

@@ -20,7 +20,9 @@ public:
     bool IsEmpty() const { return m_bits.isEmpty(); }
     // Reads the size from the header; 0 without a metafile or with a header it does not know.
     int ComputeSize();
-    // Takes an enhanced metafile of at least 108 bytes, or a placeable Windows metafile.
+    // Takes an enhanced metafile of at least 108 bytes, or a placeable Windows metafile whose
+    // Windows metafile is whole; a placeable one keeps its own bytes (not converted), its size
+    // taken from the box and units per inch of its header.
     int SetBits(const QByteArray& bits);
     int Load(const QString& path);
     // Writes the bytes held; 0 when empty or the file cannot be written.

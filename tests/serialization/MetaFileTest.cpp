@@ -41,6 +41,12 @@ TEST(CMetaFile, SetBitsTakesKnownMetafilesAndComputesTheSize)
     const Case cases[] = {
         {"enhanced", Emf, 1, {254, 127}},
         {"placeable, 1440 units per inch", placeableMetafile(corners(0, 0, 1440, 720), 1440), 1, {254, 127}},
+        {"placeable, 576 units per inch", placeableMetafile(corners(-100, 50, 476, 338), 576), 1, {254, 127}},
+        {"placeable, Windows metafile cut short", placeableMetafile(corners(0, 0, 1440, 720), 1440).chopped(2), 0,
+         {0, 0}},
+        {"placeable header alone", placeableHeader(corners(0, 0, 1440, 720), 1440), 0, {0, 0}},
+        {"placeable header over no Windows metafile",
+         placeableHeader(corners(0, 0, 1440, 720), 1440) + QByteArray(40, 'x'), 0, {0, 0}},
         {"too short", Emf.left(17), 0, {0, 0}},
         {"enhanced header cut at 100 bytes", Emf.left(100), 0, {0, 0}},
         {"not a metafile", QByteArray(200, 'x'), 0, {0, 0}},
@@ -72,10 +78,33 @@ TEST(CMetaFile, ArchiveFormHoldsVersionCountAndBits)
     load(hexBytes("01000000 00000000"), [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_TRUE(read.IsEmpty());
 
+    const QByteArray placeable = placeableMetafile(corners(0, 0, 2880, 1440), 1440);
+    ASSERT_EQ(metafile.SetBits(placeable), 1);
+    const QByteArray placeableRecord = storedForm(metafile);
+    EXPECT_EQ(placeableRecord, hexBytes("01000000") + metafileWords({qint32(placeable.size())}) + placeable);
+    load(placeableRecord, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.GetBits(), placeable) << "kept as its bytes";
+    EXPECT_EQ(QSize(read.GetWidth(), read.GetHeight()), QSize(508, 254));
+
     read.SetBits(Emf);
     load(hexBytes("01000000 03000000 616263"), [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_TRUE(read.IsEmpty());
     EXPECT_EQ(read.GetWidth(), 0);
+}
+
+TEST(CMetaFile, TruncatedRecordFailsWithTheArchiveErrorAndLeavesNoPicture)
+{
+    CMetaFile metafile;
+    metafile.SetBits(Emf);
+    const QByteArray record = storedForm(metafile);
+    for (const qsizetype length : {qsizetype(0), qsizetype(3), qsizetype(7), qsizetype(8), record.size() - 1}) {
+        SCOPED_TRACE(length);
+        CMetaFile read;
+        read.SetBits(Emf);
+        EXPECT_EQ(readFailure(record.left(length), [&](CArchive& ar) { read.Serialize(ar); }).cause,
+                  CArchiveException::endOfFile);
+        EXPECT_TRUE(read.IsEmpty());
+    }
 }
 
 TEST(CMetaFile, OlderFormTakesTheSizeFromThePlaceableHeader)
