@@ -19,6 +19,7 @@ void CLayoutPLC::DeepCopy(const CLayoutPLC& source, copyFlags flags)
     CLayoutElementWithLabel::DeepCopy(source, flags);
     if (flags & CopyValidationConfig)
         CValidableElement::operator=(source);
+    CParamData::DeepCopy(source);
     if (flags & CopyAccessories)
         CAccesoryList::DeepCopy(source);
     m_callTime = source.m_callTime;
@@ -30,6 +31,8 @@ void CLayoutPLC::CopyInfo(const CLayoutElement* source, copyFlags flags)
     CLayoutElementWithLabel::CopyInfo(source, flags);
     if (flags & CopyAccessories)
         CopyAccessoriesOf<CLayoutPLC>(source);
+    if (const auto* plc = dynamic_cast<const CLayoutPLC*>(source))
+        CParamData::DeepCopy(*plc);
 }
 
 } // namespace LayoutMatrixSpace

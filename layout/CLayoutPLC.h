@@ -3,12 +3,17 @@
 #include "layout/CAccesoryList.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutElementWithLabel.h"
+#include "layout/CParamData.h"
 #include "layout/CValidableElement.h"
 
 namespace LayoutMatrixSpace {
 
 // A PLC: the logic of safety functions, to which elements and IO modules are assigned by id.
-class CLayoutPLC : public CLayoutElementWithLabel, public CValidableElement, public CIdRefList, public CAccesoryList
+class CLayoutPLC : public CLayoutElementWithLabel,
+                   public CParamData,
+                   public CValidableElement,
+                   public CIdRefList,
+                   public CAccesoryList
 {
     QENTAR_DECLARE_SERIAL(CLayoutPLC)
     QENTAR_DECLARE_LAYOUT_COPIES(CLayoutPLC)

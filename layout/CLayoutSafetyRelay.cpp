@@ -17,6 +17,7 @@ void CLayoutSafetyRelay::DeepCopy(const CLayoutSafetyRelay& source, copyFlags fl
     if (&source == this)
         return;
     CLayoutElementWithLabel::DeepCopy(source, flags);
+    CParamData::DeepCopy(source);
     if (flags & CopyAccessories)
         CAccesoryList::DeepCopy(source);
     if (flags & CopyValidationConfig)
@@ -29,6 +30,8 @@ void CLayoutSafetyRelay::CopyInfo(const CLayoutElement* source, copyFlags flags)
     CLayoutElementWithLabel::CopyInfo(source, flags);
     if (flags & CopyAccessories)
         CopyAccessoriesOf<CAccesoryList>(source);
+    if (const auto* relay = dynamic_cast<const CLayoutSafetyRelay*>(source))
+        CParamData::DeepCopy(*relay);
 }
 
 } // namespace LayoutMatrixSpace

@@ -3,12 +3,17 @@
 #include "layout/CAccesoryList.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutElementWithLabel.h"
+#include "layout/CParamData.h"
 #include "layout/CValidableElement.h"
 
 namespace LayoutMatrixSpace {
 
 // A safety relay: a device that acts as the logic of the safety functions wired to it.
-class CLayoutSafetyRelay : public CLayoutElementWithLabel, public CValidableElement, public CIdRefList, public CAccesoryList
+class CLayoutSafetyRelay : public CLayoutElementWithLabel,
+                           public CParamData,
+                           public CValidableElement,
+                           public CIdRefList,
+                           public CAccesoryList
 {
     QENTAR_DECLARE_SERIAL(CLayoutSafetyRelay)
     QENTAR_DECLARE_LAYOUT_COPIES(CLayoutSafetyRelay)

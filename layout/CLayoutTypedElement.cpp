@@ -63,12 +63,12 @@ void CLayoutTypedElement::SetPLC(long plcId, int reset)
 {
     if (plcId < 0) {
         m_plcConfig = 0;
-        m_plcParams.RemoveAll();
+        m_plcParams.Clear();
     } else {
         m_plcConfig = 1;
     }
     if (plcId != m_plcId && reset)
-        m_plcParams.RemoveAll();
+        m_plcParams.Clear();
     m_plcId = plcId;
 }
 

@@ -5,6 +5,8 @@
 
 #include <map>
 
+class CArchive;
+
 namespace LayoutMatrixSpace {
 
 // The values an element has for the numbered parameters of its PLC, in ascending id order.
@@ -30,10 +32,18 @@ public:
     // 1 for no entries or only empty values.
     int ParamsAreEmpty() const;
     int GetCount() const { return int(m_params.size()); }
-    void RemoveAll() { m_params.clear(); }
+    void Clear() { m_params.clear(); }
     const Map& GetMap() const { return m_params; }
+    Map& GetMap() { return m_params; }
 
+    // Same ids with the same values.
     bool operator==(const PLCCfgParams& other) const { return m_params == other.m_params; }
+
+    // The entry count, then each id with its value.
+    void Serialize(CArchive& ar) { SerializeMap(ar, m_params); }
+    // The stored form of any map of numbered texts. Reading adds the entries whose id the map
+    // does not hold yet; an id present keeps its text.
+    static void SerializeMap(CArchive& ar, Map& map);
 
 private:
     Map m_params;

@@ -1,5 +1,5 @@
 #include "ArchiveLimitCases.h"
-#include "TestData.h"
+#include "LayoutFixtures.h"
 #include "layout/CAccesoryList.h"
 #include "layout/CGenericElementData.h"
 #include "layout/ValidationParam.h"
@@ -7,19 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace LayoutMatrixSpace;
 
 namespace {
-
-QByteArray fixture(const char* name)
-{
-    const QByteArray bytes = fileBytes(testDataPath(QStringLiteral("layout/") + QLatin1String(name)));
-    EXPECT_FALSE(bytes.isEmpty()) << name;
-    return bytes;
-}
 
 CProductGenericData readRecord(const QByteArray& bytes)
 {
@@ -72,12 +64,13 @@ TEST(CProductGenericData, StoredRecordsOfEverySchemaRead)
     const StoredRecord rows[] = {
         {"product-record-1.bin", 2, u"Türschalter", "DS-100", "http://example.com/ds100.pdf", "", "", 0},
         {"product-record-2.bin", 3, u"Light curtain", "LC-30", "http://example.com/lc30.pdf", "ACME", "", 0},
-        {"product-record-3.bin", 4, u"Safety relay", "SR-2", "http://example.com/sr2.pdf", "ACME", "images/sr2.png", 17},
+        {"product-record-3.bin", 4, u"Safety relay", "SR-2", "http://example.com/sr2.pdf", "ACME", "images/sr2.png",
+         17},
         {"product-record-xmlgenericdata.bin", 5, u"Cable", "CB-5", "", "", "", 0},
     };
     for (const StoredRecord& row : rows) {
         SCOPED_TRACE(row.file);
-        const CProductGenericData record = readRecord(fixture(row.file));
+        const CProductGenericData record = readRecord(layoutFixture(row.file));
         EXPECT_EQ(record.GetQuantity(), row.quantity);
         EXPECT_EQ(record.GetDescription(), QString::fromUtf16(row.description));
         EXPECT_EQ(record.GetReference(), QLatin1String(row.reference));
@@ -90,8 +83,8 @@ TEST(CProductGenericData, StoredRecordsOfEverySchemaRead)
 
 TEST(CProductGenericData, OlderRecordReplacesEveryField)
 {
-    CProductGenericData record = readRecord(fixture("product-record-3.bin"));
-    loadBytes(fixture("product-record-1.bin"), [&](CArchive& ar) {
+    CProductGenericData record = readRecord(layoutFixture("product-record-3.bin"));
+    loadBytes(layoutFixture("product-record-1.bin"), [&](CArchive& ar) {
         record.Serialize(ar);
         return 0;
     });
@@ -105,7 +98,7 @@ TEST(CProductGenericData, CurrentRecordsWriteBackByteForByte)
 {
     for (const char* name : {"product-record-3.bin", "accessory-list.bin"}) {
         SCOPED_TRACE(name);
-        const QByteArray bytes = fixture(name);
+        const QByteArray bytes = layoutFixture(name);
         if (QByteArray(name).startsWith("product")) {
             CProductGenericData record = readRecord(bytes);
             EXPECT_EQ(storedBytes([&](CArchive& ar) { record.Serialize(ar); }), bytes);
@@ -138,7 +131,7 @@ TEST(CProductGenericData, ShortRecordsFailWithTheArchiveError)
 {
     for (const char* name : {"product-record-1.bin", "product-record-2.bin", "product-record-3.bin",
                              "product-record-xmlgenericdata.bin", "accessory-list.bin"}) {
-        const QByteArray bytes = fixture(name);
+        const QByteArray bytes = layoutFixture(name);
         for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
             SCOPED_TRACE(testing::Message() << name << " cut to " << cut);
             const auto read = [&](CArchive& ar) {
@@ -156,7 +149,7 @@ TEST(CProductGenericData, ShortRecordsFailWithTheArchiveError)
 
 TEST(CProductGenericData, CountsAndLengthsBeyondTheEndAllocateNothing)
 {
-    const QByteArray record = fixture("product-record-3.bin");
+    const QByteArray record = layoutFixture("product-record-3.bin");
     const qsizetype quantityEnd = 6 + 19 + 4;
     QByteArray longDescription = record.left(quantityEnd) + hexBytes("ff feff ff ffff ffffff7f");
     expectEndOfFileBeforeAllocating({
@@ -280,53 +273,33 @@ TEST(CGenericElementData, AccessoriesAreCopiedInAndOut)
     EXPECT_EQ(copy.GetAccessoriesCount(), 2);
 }
 
-// The holder of a generic data record in a file of its own.
-class GenericDataFile : public ISerializableObject
-{
-public:
-    CGenericElementData data;
-    int MapMembersOfClassToXML() override
-    {
-        MapMemberToXMLNode(&data, "Data");
-        return 1;
-    }
-};
-
 TEST(CGenericElementData, XmlFormLeavesOutPictureAndFamily)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.xml"));
-    GenericDataFile written;
-    written.RegisterISerializableObject(&written, "GenericData");
-    written.data.GetElementData() = readRecord(fixture("product-record-3.bin"));
-    written.data.SetAccesoryList(readList(fixture("accessory-list.bin")));
+    RecordFile<CGenericElementData> written;
+    written.record.GetElementData() = readRecord(layoutFixture("product-record-3.bin"));
+    written.record.SetAccesoryList(readList(layoutFixture("accessory-list.bin")));
     ASSERT_EQ(written.WriteXML(path), 1);
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
-    qsizetype position = 0;
-    for (const char* part : {"<Data Class=\"CGenericElementData\">", "<ElementData Class=\"CProductGenericData\">",
-                             "<ProductRef>SR-2<", "<Manufacturer>ACME<", "<Description>Safety relay<",
-                             "<Quantity>4<", "<Documentation>http://example.com/sr2.pdf<", "<AccesoryList>",
-                             "<itemValue Class=\"CProductGenericData\">", "<ProductRef>BR-1<",
-                             "<itemValue Class=\"CProductGenericData\">", "<ProductRef>M12-4<"}) {
-        position = text.indexOf(QLatin1String(part), position);
-        EXPECT_GE(position, 0) << part << " in order in\n" << qPrintable(text);
-    }
+    const QString text = fileText(path);
+    expectInOrder(text, {"<Item Class=\"CGenericElementData\">", "<ElementData Class=\"CProductGenericData\">",
+                  "<ProductRef>SR-2<", "<Manufacturer>ACME<", "<Description>Safety relay<",
+                  "<Quantity>4<", "<Documentation>http://example.com/sr2.pdf<", "<AccesoryList>",
+                  "<itemValue Class=\"CProductGenericData\">", "<ProductRef>BR-1<",
+                  "<itemValue Class=\"CProductGenericData\">", "<ProductRef>M12-4<"});
     EXPECT_FALSE(text.contains(QLatin1String("sr2.png")));
 
-    GenericDataFile read;
-    read.RegisterISerializableObject(&read, "GenericData");
+    RecordFile<CGenericElementData> read;
     ASSERT_EQ(read.ReadXML(path), 1);
-    const CProductGenericData& element = read.data.GetElementData();
+    const CProductGenericData& element = read.record.GetElementData();
     EXPECT_EQ(element.GetReference(), QStringLiteral("SR-2"));
     EXPECT_EQ(element.GetQuantity(), 4u);
     EXPECT_TRUE(element.GetImageURLOrPath().isEmpty());
     EXPECT_EQ(element.GetFamilyId(), 0);
-    ASSERT_EQ(read.data.GetAccessoriesCount(), 2);
-    EXPECT_EQ(references(*read.data.GetPointerToList()), (std::vector<QString>{"BR-1", "M12-4"}));
-    EXPECT_EQ(read.data.GetPointerToList()->back()->GetQuantity(), 3u);
+    ASSERT_EQ(read.record.GetAccessoriesCount(), 2);
+    EXPECT_EQ(references(*read.record.GetPointerToList()), (std::vector<QString>{"BR-1", "M12-4"}));
+    EXPECT_EQ(read.record.GetPointerToList()->back()->GetQuantity(), 3u);
 }
 
 TEST(CProductGenericData, ClassesAreKnownByName)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the archive fixtures of product records and accessory lists into this folder.
+"""Writes the archive fixtures of product records, accessory lists, additional I/O information
+and PLC parameters into this folder.
 
 Every value is little-endian. A text is the archive's Unicode string: FF FE FF, the length
 in characters as one byte, then the UTF-16LE characters. A class record is the word FFFF,
@@ -46,6 +47,29 @@ def product_fields(schema, quantity, description, reference, documentation, manu
     return fields
 
 
+# The additional I/O information of current files: its class record, both channel numbers,
+# the PLC addresses, module, slot and fault reference, the controlled stop time, the
+# automatism and electrical pages, the feedback references and the discrepancy time.
+def add_info_current():
+    return (new_class('elementAddInfo', 1) + i32(1) + i32(2)
+            + text('I0.1') + text('I0.2') + text('DI16') + text('3') + text('K1 fault')
+            + u32(250) + text('A-12') + text('E-7') + text('Q0.4,Q0.5') + u32(40))
+
+
+# Older element schemas stored channel 1, then with two channels channel 2 and both
+# addresses, without only the first address; then module, slot and the automatism and
+# electrical page numbers.
+def add_info_older(two_channels):
+    fields = i32(1)
+    fields += i32(2) + text('I0.1') + text('I0.2') if two_channels else text('I0.1')
+    return fields + text('DI16') + text('3') + i32(0) + i32(12)
+
+
+# PLC parameters: the entry count, then each id with its text.
+def param_map(entries):
+    return u32(len(entries)) + b''.join(u32(key) + text(value) for key, value in entries)
+
+
 FIXTURES = {
     'product-record-1.bin': new_class('CProductGenericData', 1)
     + product_fields(1, 2, 'Türschalter', 'DS-100', 'http://example.com/ds100.pdf'),
@@ -62,6 +86,11 @@ FIXTURES = {
     + product_fields(3, 2, 'Bracket', 'BR-1', '', 'ACME', 'http://example.com/br1.png', 4)
     + class_ref(1)
     + product_fields(3, 3, 'Connector', 'M12-4', 'http://example.com/m12.pdf', 'Conn', '', 9),
+    'add-info-current.bin': add_info_current(),
+    'add-info-older-two-channels.bin': add_info_older(True),
+    'add-info-older-one-channel.bin': add_info_older(False),
+    # The input parameter map, then the output parameter map of a PLC or safety relay.
+    'param-data.bin': param_map([(1, 'Start'), (2, 'Stop'), (5, 'Reset')]) + param_map([(3, 'Motor')]),
 }
 
 
