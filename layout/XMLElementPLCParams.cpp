@@ -1,5 +1,7 @@
 #include "layout/XMLElementPLCParams.h"
 
+#include <cstring>
+
 namespace LayoutMatrixSpace {
 
 QENTAR_IMPLEMENT_SERIAL(XMLElementPLCParams, CObject, 1)
@@ -33,6 +35,14 @@ int XMLElementPLCParams::MapMembersOfClassToXML()
     MapMemberToXMLNode(&m_inParams, "InParams");
     MapMemberToXMLNode(&m_outParams, "OutParams");
     return 1;
+}
+
+int XMLElementPLCParams::ReadMembersFromXML(XMLNode* element)
+{
+    const char* className = element ? NodeWriter::GetClassNameFromNode(element) : nullptr;
+    if (className && std::strcmp(className, staticClass()->ClassName()) != 0)
+        return 0;
+    return ISerializableObject::ReadMembersFromXML(element);
 }
 
 } // namespace LayoutMatrixSpace

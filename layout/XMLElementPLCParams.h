@@ -41,6 +41,8 @@ public:
 
     // The overwrite flag is not part of the file.
     int MapMembersOfClassToXML() override;
+    // An element that names another class than this one holds no parameter set.
+    int ReadMembersFromXML(XMLNode* element = nullptr) override;
 
 private:
     int m_overwrite = 0;

@@ -11,6 +11,7 @@ std::vector<FuzzReader> FuzzReaders(FuzzHost& host)
     AddTemplateReaders(readers, host);
     AddXmlReaders(readers, host);
     AddMetafileReaders(readers);
+    AddLayoutRecordReaders(readers);
     return readers;
 }
 

@@ -52,6 +52,11 @@ struct ClassRow
     bool infoFromAnyHolder;
 };
 
+void PrintTo(const ClassRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class ElementAccessories : public testing::TestWithParam<ClassRow>
 {
 };

@@ -302,7 +302,8 @@ TEST(CGenericElementData, XmlFormLeavesOutPictureAndFamily)
     EXPECT_EQ(read.record.GetPointerToList()->back()->GetQuantity(), 3u);
 }
 
-TEST(CProductGenericData, ClassesAreKnownByName)
+// The records and libraries are created by class name when archives and XML files are read.
+TEST(LayoutRecordClasses, KnownByName)
 {
     struct Row
     {
@@ -310,14 +311,20 @@ TEST(CProductGenericData, ClassesAreKnownByName)
         quint16 schema;
         bool creatable;
     };
-    for (const Row& row : {Row{"CProductGenericData", 3, true}, Row{"CGenericElementData", 1, true},
-                           Row{"CXMLGenericData", 1, false}}) {
+    const Row rows[] = {{"CProductGenericData", 3, true},      {"CGenericElementData", 1, true},
+                        {"XMLElementPLCParams", 1, true},      {"elementAddInfo", 1, true},
+                        {"CXMLElementsDataTemplate", 1, true}, {"CXMLPLCParamManager", 1, true},
+                        {"CXMLGenericData", 1, false}};
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(row.name);
         ASSERT_NE(runtimeClass, nullptr);
         EXPECT_EQ(runtimeClass->StoredSchema(), row.schema);
         std::unique_ptr<CObject> object(runtimeClass->CreateObject());
-        EXPECT_EQ(object != nullptr, row.creatable);
+        ASSERT_EQ(object != nullptr, row.creatable);
+        if (object) {
+            EXPECT_STREQ(object->GetRuntimeClass()->ClassName(), row.name);
+        }
     }
 }
 

@@ -1,0 +1,59 @@
+// The layout's value records in their archive forms (product records, accessory lists,
+// additional I/O information, PLC parameter descriptions) and the PLC parameter and element
+// data libraries.
+#include "ArchiveReading.h"
+#include "FuzzReader.h"
+
+#include "layout/CAccesoryList.h"
+#include "layout/CParamData.h"
+#include "layout/elementAddInfo.h"
+#include "layout/libraries/CXMLElementsDataTemplate.h"
+#include "layout/libraries/CXMLPLCParamManager.h"
+
+namespace {
+
+using namespace LayoutMatrixSpace;
+
+std::function<std::vector<QByteArray>()> layoutFixtures(std::vector<const char*> names)
+{
+    return [names] {
+        std::vector<QByteArray> seeds;
+        for (const char* name : names)
+            seeds.push_back(FixtureBytes(QStringLiteral("layout/") + QLatin1String(name)));
+        return seeds;
+    };
+}
+
+FuzzReader archiveReader(const QString& name, std::vector<const char*> fixtures, std::function<void(CArchive&)> read)
+{
+    return {name, false, layoutFixtures(std::move(fixtures)),
+            [read](const QString& path) { return ReadArchiveFile(path, read); }};
+}
+
+template <class Library>
+FuzzReader libraryReader(const QString& name, const char* fixture)
+{
+    return {name, true, layoutFixtures({fixture}), [](const QString& path) { return Library().Open(path) == 1; }};
+}
+
+} // namespace
+
+void AddLayoutRecordReaders(std::vector<FuzzReader>& readers)
+{
+    readers.push_back(archiveReader(QStringLiteral("accessory-list"), {"accessory-list.bin"},
+                                    [](CArchive& ar) { CAccesoryList().Serialize(ar); }));
+    readers.push_back(archiveReader(QStringLiteral("product-record"),
+                                    {"product-record-1.bin", "product-record-2.bin", "product-record-3.bin",
+                                     "product-record-xmlgenericdata.bin"},
+                                    [](CArchive& ar) { CProductGenericData().Serialize(ar); }));
+    readers.push_back(archiveReader(QStringLiteral("additional-io-info"), {"add-info-current.bin"},
+                                    [](CArchive& ar) { elementAddInfo().Serialize(ar); }));
+    readers.push_back(archiveReader(QStringLiteral("additional-io-info-older"), {"add-info-older-two-channels.bin"},
+                                    [](CArchive& ar) { elementAddInfo().Serialize(ar, 4, 1); }));
+    readers.push_back(archiveReader(QStringLiteral("plc-parameter-descriptions"), {"param-data.bin"},
+                                    [](CArchive& ar) { CParamData().Serialize(ar); }));
+    readers.push_back(libraryReader<CXMLPLCParamManager>(QStringLiteral("plc-parameter-library"),
+                                                         "plc-param-library.xml"));
+    readers.push_back(libraryReader<CXMLElementsDataTemplate>(QStringLiteral("element-data-library"),
+                                                              "element-data-library.xml"));
+}
