@@ -160,7 +160,8 @@ QRect CLayoutContainer::GetRectForElement(long id) const
 {
     const auto found = std::find_if(m_elements.begin(), m_elements.end(),
                                     [id](const auto& element) { return element->GetId() == id; });
-    return slotRect(int(std::distance(m_elements.begin(), found)));
+    // An id not held gets the slot after the last one (of one slot when there are none).
+    return slotRect(found == m_elements.end() ? slotCount() : int(std::distance(m_elements.begin(), found)));
 }
 
 void CLayoutContainer::UpdateContainerElementRects()
@@ -181,16 +182,20 @@ int CLayoutContainer::relaidOut(int result)
     return result;
 }
 
+int CLayoutContainer::slotCount() const
+{
+    return std::max(GetCount(), 1);
+}
+
 QRect CLayoutContainer::slotRect(int index) const
 {
-    const int slotCount = std::max(GetCount(), 1);
     if (m_rect.width() <= m_rect.height()) {
         // A column, the first element at the top on screen.
-        const int size = m_rect.height() / slotCount;
+        const int size = m_rect.height() / slotCount();
         const int bottom = m_rect.y() + m_rect.height();
         return QRect(m_rect.x(), bottom - (index + 1) * size, m_rect.width(), size);
     }
-    const int size = m_rect.width() / slotCount;
+    const int size = m_rect.width() / slotCount();
     return QRect(m_rect.x() + index * size, m_rect.y(), size, m_rect.height());
 }
 

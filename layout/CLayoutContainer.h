@@ -78,6 +78,7 @@ public:
     void SetTopLabelHeight(int height) { m_topLabelHeight = height; }
 
 private:
+    int slotCount() const;
     QRect slotRect(int index) const;
     int relaidOut(int result);
     void appendSubsystemElements(long sbId, CLayoutObjectList& list) const;

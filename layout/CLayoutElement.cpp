@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <numbers>
 
 namespace LayoutMatrixSpace {
 
@@ -113,15 +114,21 @@ void CLayoutElement::Free()
     m_linkPositions.clear();
 }
 
-int CLayoutElement::SetAngle(double angle)
+// The angle is kept in radians, converted with pi taken in single precision and held within
+// one full turn either way, as stored projects hold it.
+int CLayoutElement::SetAngle(double degrees)
 {
-    m_angle = angle;
+    const double radians = degrees * double(float(std::numbers::pi / 180));
+    if (radians == m_angle)
+        return 0;
+    const double fullTurn = double(float(2 * std::numbers::pi));
+    m_angle = std::clamp(radians, -fullTurn, fullTurn);
     return 1;
 }
 
 double CLayoutElement::GetAngle() const
 {
-    return m_angle;
+    return m_angle * (180 / double(float(std::numbers::pi)));
 }
 
 int CLayoutElement::MoveTo(const QPoint& offset)

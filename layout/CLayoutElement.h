@@ -63,7 +63,8 @@ public:
     int ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
                          CIdGenerator* idGenerator) override;
     void Free() override;
-    int SetAngle(double angle) override;
+    // In degrees; 0 when the angle stays as it was.
+    int SetAngle(double degrees) override;
     double GetAngle() const override;
     int MoveTo(const QPoint& offset) override;
     int MoveCenterTo(const QPoint& center) override;

@@ -1,5 +1,7 @@
 #include "layout/CLayoutElementWithLabel.h"
 
+#include "layout/drawing/LabelStrip.h"
+
 namespace LayoutMatrixSpace {
 
 CLayoutElementWithLabel::CLayoutElementWithLabel()
@@ -43,6 +45,25 @@ int CLayoutElementWithLabel::ChangePropertyID(int propertyId, QVariant* value, i
     SetUserCode(value->toString());
     changeMask |= 0x11;
     return 1;
+}
+
+void CLayoutElementWithLabel::SetLabelFont(const QFont* font)
+{
+    m_labelFont = font;
+    SetRect(m_rect);
+}
+
+void CLayoutElementWithLabel::SetRect(const QRect& rect)
+{
+    CLayoutElement::SetRect(rect);
+    m_pictureRect = rect.adjusted(0, LabelStripHeight(m_labelFont), 0, 0);
+}
+
+void CLayoutElementWithLabel::SetPictureRect(const QRect& rect)
+{
+    m_pictureRect = rect;
+    if (m_labelFont)
+        CLayoutElement::SetRect(rect.adjusted(0, -LabelStripHeight(m_labelFont), 0, 0));
 }
 
 void CLayoutElementWithLabel::DeepCopy(const CLayoutElementWithLabel& source, copyFlags flags)

@@ -19,7 +19,8 @@ public:
     using CLayoutElement::DeepCopy;
     void SetLabelBkColor(quint32 color) override { m_labelColor = color; }
     quint32 GetLabelColor() const override { return m_labelColor; }
-    void SetLabelFont(const QFont* font) override { m_labelFont = font; }
+    // The picture and the label strip are split again for the new font.
+    void SetLabelFont(const QFont* font) override;
     const QFont* GetLabelFont() const override { return m_labelFont; }
     void SetLabelOpt(int option) override { m_labelOption = option; }
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
@@ -28,10 +29,13 @@ public:
     int ValidatePropertyID(int propertyId, const QVariant* value, int type, CIdGenerator* idGenerator) const override;
     int ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
                          CIdGenerator* idGenerator) override;
+    // The box, and the picture in it above the label strip.
+    void SetRect(const QRect& rect) override;
 
     virtual void DeepCopy(const CLayoutElementWithLabel& source, copyFlags flags);
     virtual int GetLabelOpt() const { return m_labelOption; }
-    virtual void SetPictureRect(const QRect& rect) { m_pictureRect = rect; }
+    // The picture; with a label font the box grows below it by the label strip.
+    virtual void SetPictureRect(const QRect& rect);
 
     const QRect& GetPictureRect() const { return m_pictureRect; }
     bool IsEmptyUserCode() const { return m_userCode.isEmpty(); }

@@ -12,6 +12,7 @@
 #include "layout/CLayoutResetElement.h"
 #include "layout/CLayoutResetLogicBlock.h"
 #include "layout/CLayoutSafetyRelay.h"
+#include "layout/drawing/LayoutTracker.h"
 
 namespace LayoutMatrixSpace {
 
@@ -69,15 +70,17 @@ void CLayoutObject::DeepCopy(const CLayoutObject& source)
     m_visible = source.m_visible;
 }
 
+// Through SetRect, so that a class that derives more from its box (a picture and its label)
+// follows.
 int CLayoutObject::SetXPos(int x)
 {
-    m_rect.moveLeft(x);
+    SetRect(m_rect.translated(x - m_rect.x(), 0));
     return 1;
 }
 
 int CLayoutObject::SetYPos(int y)
 {
-    m_rect.moveTop(y);
+    SetRect(m_rect.translated(0, y - m_rect.y()));
     return 1;
 }
 
@@ -85,7 +88,7 @@ int CLayoutObject::SetWidth(int width)
 {
     if (width <= 0)
         return 0;
-    m_rect.setWidth(width);
+    SetRect(QRect(m_rect.topLeft(), QSize(width, m_rect.height())));
     return 1;
 }
 
@@ -93,7 +96,7 @@ int CLayoutObject::SetHeight(int height)
 {
     if (height <= 0)
         return 0;
-    m_rect.setHeight(height);
+    SetRect(QRect(m_rect.topLeft(), QSize(m_rect.width(), height)));
     return 1;
 }
 
@@ -168,6 +171,29 @@ int CLayoutObject::SetAngle(double)
 double CLayoutObject::GetAngle() const
 {
     return 0.0;
+}
+
+void CLayoutObject::DrawTracker(QPainter* painter, quint32 color, int handleSize)
+{
+    if (painter)
+        LayoutTracker(m_rect, handleSize, AllowTrackerRotation()).Draw(*painter, color);
+}
+
+void CLayoutObject::DrawDragObject(QPainter* painter, const QRect* newRect, double, QSize newFrameSize,
+                                   const QRect* oldRect, QSize oldFrameSize, QObject*)
+{
+    if (painter)
+        LayoutTracker::DrawDragFrame(*painter, newRect, newFrameSize, oldRect, oldFrameSize);
+}
+
+int CLayoutObject::HitTestHandles(const QPoint& point, int handleSize) const
+{
+    return LayoutTracker(m_rect, handleSize, AllowTrackerRotation()).HitTest(point);
+}
+
+int CLayoutObject::TrackerHitTest(const QPoint& point, int handleSize) const
+{
+    return HitTest(point, 0.0f) ? LayoutTracker::hitInside : HitTestHandles(point, handleSize);
 }
 
 int CLayoutObject::MoveTo(const QPoint&)

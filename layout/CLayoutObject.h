@@ -10,6 +10,7 @@
 
 class CIdGenerator;
 class QPainter;
+class QSize;
 
 namespace LayoutMatrixSpace {
 
@@ -55,6 +56,16 @@ public:
     virtual void Draw(QPainter* painter);
     virtual int SetAngle(double angle);
     virtual double GetAngle() const;
+    // The selection tracker in the colour (0x00BBGGRR), handles of handleSize units.
+    virtual void DrawTracker(QPainter* painter, quint32 color, int handleSize);
+    // While dragging: the frame of newRect drawn and the one of oldRect erased in one XOR
+    // pass; the scale and the view are not used.
+    virtual void DrawDragObject(QPainter* painter, const QRect* newRect, double scale, QSize newFrameSize,
+                                const QRect* oldRect, QSize oldFrameSize, QObject* view);
+    // Tracker hit codes (LayoutTracker::TrackerHit): the handles first, then the box.
+    virtual int HitTestHandles(const QPoint& point, int handleSize) const;
+    // The box first, then the handles.
+    virtual int TrackerHitTest(const QPoint& point, int handleSize) const;
     virtual int MoveTo(const QPoint& offset);
     virtual int MoveCenterTo(const QPoint& center);
     // 1 for objects whose element can stand for a subsystem of the PL model.

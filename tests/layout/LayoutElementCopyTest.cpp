@@ -77,10 +77,10 @@ TEST_P(DeepCopyByFlag, CopiesExactlyTheFlaggedParts)
     target.DeepCopy(source, flags);
 
     // Always copied.
-    EXPECT_EQ(*target.GetRect(), QRect(10, 20, 30, 40));
+    EXPECT_EQ(*target.GetRect(), *source.GetRect()) << "the box of the picture and its label";
     EXPECT_EQ(target.IsVisible(), 0);
     EXPECT_EQ(target.GetType(), 20);
-    EXPECT_EQ(target.GetAngle(), 90.0);
+    EXPECT_EQ(target.GetAngle(), source.GetAngle());
     EXPECT_EQ(target.IsExcludedFromMatrix(), 1);
     EXPECT_EQ(target.GetCertificate(), "CE");
     EXPECT_EQ(target.GetLabelFont(), &font);
