@@ -1,10 +1,14 @@
-// Metafile pictures: enhanced metafiles and placeable Windows metafiles, read as picture files
-// and as the metafiles of layout objects, and drawn.
+// Pictures: enhanced metafiles and placeable Windows metafiles, read as picture files and as
+// the metafiles of layout objects, and drawn; and the PNG records of layout elements' pictures.
+#include "ArchiveReading.h"
 #include "FuzzReader.h"
 
 #include "MetafileBytes.h"
 #include "PictureSamples.h"
 
+#include "ArchiveBytes.h"
+
+#include "layout/drawing/CElementImage.h"
 #include "serialization/CMetaFile.h"
 #include "serialization/CPicture.h"
 
@@ -79,6 +83,22 @@ bool readMetafile(const QString& path)
     return pictureDrawn && metafileDrawn;
 }
 
+// An element's own picture behind the version word that embedded solutions ask for.
+QByteArray elementPictureSeed()
+{
+    LayoutMatrixSpace::CElementImage image;
+    image.SetImage(testBitmap(16, 8));
+    return storedBytes([&](CArchive& ar) { image.Serialize(ar, 1); });
+}
+
+bool readElementPicture(const QString& path)
+{
+    return ReadArchiveFile(path, [](CArchive& ar) {
+        LayoutMatrixSpace::CElementImage image;
+        image.Serialize(ar, 1);
+    });
+}
+
 } // namespace
 
 void AddMetafileReaders(std::vector<FuzzReader>& readers)
@@ -86,4 +106,6 @@ void AddMetafileReaders(std::vector<FuzzReader>& readers)
     readers.push_back({QStringLiteral("metafile"), false,
                        [] { return std::vector<QByteArray>{enhancedMetafileSeed(), windowsMetafileSeed()}; },
                        readMetafile});
+    readers.push_back({QStringLiteral("element-picture"), false,
+                       [] { return std::vector<QByteArray>{elementPictureSeed()}; }, readElementPicture});
 }
