@@ -10,7 +10,7 @@
 
 class CIdGenerator;
 class QPainter;
-class QSize;
+class QObject;
 
 namespace LayoutMatrixSpace {
 
