@@ -22,6 +22,8 @@ public:
     void Reset(quint32 firstId);
     // Chooses a new next id within [first id, limit]; false when none is left.
     bool FindNextFree(quint32 limit);
+    // The next request starts again from the first id, as after the last id of a range.
+    void RewindNextId() { m_next = m_first; }
 
     quint32 GetFirstId() const { return m_first; }
     quint32 GetNextId() const { return m_next; }

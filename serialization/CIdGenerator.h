@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/CObject.h"
+#include "platform/CRuntimeClass.h"
+#include "serialization/CSeqIdGen.h"
+
+#include <QtGlobal>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// The project's element ids: one sequence per element type, each type owning the ids from
+// its first id up to just below the next type's first id. The project file calls Serialize
+// directly, without a class record.
+class CIdGenerator : public CObject
+{
+    QENTAR_DECLARE_SERIAL(CIdGenerator)
+
+public:
+    CIdGenerator() = default;
+    // The sequences have one owner.
+    CIdGenerator(const CIdGenerator&) = delete;
+    CIdGenerator& operator=(const CIdGenerator&) = delete;
+    ~CIdGenerator() override = default;
+
+    // A new id for an element of the type; -1 when the type has no sequence, its range is
+    // full or the id drawn lies in another type's range.
+    long GetId(qint16 type);
+    // 0 when the type has no sequence.
+    int FreeId(qint16 type, long id);
+    // Nothing when the type has no sequence or the id is negative (no element carries one).
+    void MarkID(qint16 type, long id);
+    // 1 when any sequence has the id in use.
+    int FindId(long id) const;
+    // The type's ids, both ends included; the type with the largest first id owns 200.
+    // 0, and the outputs untouched, when the type has no sequence.
+    int GetRangeForId(qint16 type, long& first, long& last) const;
+    // As GetRangeForId, but the type with the largest first id owns 201 ids.
+    int IsInRangeForType(qint16 type, long id) const;
+
+    // Null when the type has none.
+    CSeqIdGen* GetGenForType(qint16 type) const;
+    // A new sequence started at firstId for a type that has none; 0 when it has one.
+    int AddGenForType(qint16 type, quint32 firstId);
+    void Free() { m_sequences.clear(); }
+
+    // The number of sequences, then each as its type (a word) and its own form, in
+    // ascending type order. Reading replaces every sequence; of a type stored twice the
+    // first stays.
+    void Serialize(CArchive& ar) override;
+
+private:
+    struct Range
+    {
+        qint16 type;
+        long first;
+        long last;
+    };
+
+    // Every type's range, by first id; the last one spans lastSpan ids past its first.
+    std::vector<Range> ranges(long lastSpan) const;
+    bool rangeOf(qint16 type, long lastSpan, long& first, long& last) const;
+    // Gives the id back without queueing it for reuse.
+    static void release(CSeqIdGen& sequence, long id);
+
+    std::map<qint16, std::unique_ptr<CSeqIdGen>> m_sequences;
+};
