@@ -2,6 +2,8 @@
 
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutContainer.h"
+#include "platform/CArchive.h"
+#include "serialization/CIdGenerator.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -9,9 +11,17 @@
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutElement, CLayoutObject, 5)
+QENTAR_IMPLEMENT_SERIAL(CLayoutElement, CLayoutObject, VERSIONABLE_SCHEMA | 5)
 
 namespace {
+
+// What each schema of the element's level added.
+constexpr quint32 ElementSchemaWithAngle = 3;
+constexpr quint32 ElementSchemaWithLinkage = 4;
+constexpr quint32 ElementSchemaWithCertificate = 5;
+constexpr quint32 ElementSchema = ElementSchemaWithCertificate;
+// The XML form of the state flags is a signed int.
+constexpr int XMLIntCode = 8;
 
 bool isOneOf(elementDbTypes type, std::initializer_list<elementDbTypes> types)
 {
@@ -24,6 +34,8 @@ int elementPropertyType(int propertyId)
     switch (propertyId) {
     case 6:
         return QMetaType::UInt;
+    case 7:
+        return QMetaType::Int;
     case 9:
     case 10:
     case 11:
@@ -64,6 +76,61 @@ CLayoutElement& CLayoutElement::operator=(const CLayoutElement& source)
 
 CLayoutElement::~CLayoutElement() = default;
 
+void CLayoutElement::Serialize(CArchive& ar)
+{
+    CLayoutObject::Serialize(ar);
+    ar.SerializeClass(CLayoutElement::staticClass());
+    const quint32 schema = ar.IsStoring() ? ElementSchema : ar.GetObjectSchema();
+    exchangeId(ar, m_id);
+    ar.Exchange(m_accessPointId);
+    ar.Exchange(m_description);
+    if (schema >= ElementSchemaWithLinkage) {
+        ar.Exchange(m_manufacturerDescription);
+        ar.Exchange(m_documentation);
+    } else {
+        m_manufacturerDescription.clear();
+        m_documentation.clear();
+    }
+    ar.Exchange(m_location);
+    ar.Exchange(m_productRef);
+    ar.Exchange(m_manufacturer);
+    ar.Exchange(m_type);
+    ar.Exchange(m_stateFlags);
+    if (schema < ElementSchemaWithLinkage)
+        SetLinkageStateForVersionsBelow4();
+    if (schema >= ElementSchemaWithAngle)
+        ar.Exchange(m_angle);
+    if (schema >= ElementSchemaWithCertificate)
+        ar.Exchange(m_certificate);
+}
+
+void CLayoutElement::exchangeId(CArchive& ar, long& id)
+{
+    qint32 stored = qint32(id);
+    ar.Exchange(stored);
+    id = stored;
+}
+
+int CLayoutElement::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_rect, "BoundingBox");
+    MapMemberToXMLNode(&m_visible, "Visible");
+    MapMemberToXMLNode(&m_type, "Type");
+    MapMemberToXMLNode(&m_id, "MatrixCode");
+    MapMemberToXMLNode(&m_accessPointId, "ZoneId");
+    MapMemberToXMLNodeByType(&m_stateFlags, XMLIntCode, "StateFlags");
+    MapMemberToXMLNode(&m_description, "Description");
+    MapMemberToXMLNode(&m_location, "Location");
+    MapMemberToXMLNode(&m_productRef, "ProductReference");
+    MapMemberToXMLNode(&m_manufacturer, "Manufacturer");
+    return 1;
+}
+
+void CLayoutElement::SetLinkageStateForVersionsBelow4()
+{
+    SetAllowLinkage(IsTypedElement() || IsIOModule() || IsSafetyRelay() ? 1 : 0);
+}
+
 int CLayoutElement::ValidatePropertyID(int propertyId, const QVariant* value, int type,
                                        CIdGenerator* idGenerator) const
 {
@@ -71,7 +138,34 @@ int CLayoutElement::ValidatePropertyID(int propertyId, const QVariant* value, in
         return 1;
     if (propertyId == 8 || propertyId == 13)
         return IsPropertyTypeValid(value, type);
-    return IsPropertyOfType(elementPropertyType(propertyId), value, type);
+    if (!IsPropertyOfType(elementPropertyType(propertyId), value, type))
+        return 0;
+    return propertyId != 7 || (value->toInt() != m_id && isFreeIdOfType(value->toInt(), idGenerator)) ? 1 : 0;
+}
+
+bool CLayoutElement::isFreeIdOfType(long id, const CIdGenerator* idGenerator) const
+{
+    long first = 0;
+    long last = 0;
+    return idGenerator && idGenerator->GetRangeForId(m_type, first, last) && id >= first && id <= last
+        && !idGenerator->FindId(id);
+}
+
+int CLayoutElement::changeId(QVariant& value, quint32& changeMask, CIdGenerator* idGenerator)
+{
+    const long id = value.toInt();
+    if (!idGenerator || id == m_id)
+        return 0;
+    if (!isFreeIdOfType(id, idGenerator)) {
+        // The pane shows the id the element keeps.
+        value = QVariant(int(m_id));
+        return 0;
+    }
+    idGenerator->FreeId(m_type, m_id);
+    idGenerator->MarkID(m_type, id);
+    m_id = id;
+    changeMask |= 0x11;
+    return 1;
 }
 
 int CLayoutElement::ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
@@ -82,6 +176,8 @@ int CLayoutElement::ChangePropertyID(int propertyId, QVariant* value, int type, 
     if (!IsPropertyOfType(elementPropertyType(propertyId), value, type))
         return 0;
     switch (propertyId) {
+    case 7:
+        return changeId(*value, changeMask, idGenerator);
     case 6:
         SetLabelBkColor(value->toUInt());
         changeMask |= 0x11;

@@ -59,6 +59,10 @@ public:
     ~CLayoutElement() override;
 
     using CLayoutObject::DeepCopy;
+    // After the object's level: id, access point, texts, type, state flags and angle; older
+    // schemas leave out what came later.
+    void Serialize(CArchive& ar) override;
+    int MapMembersOfClassToXML() override;
     int ValidatePropertyID(int propertyId, const QVariant* value, int type, CIdGenerator* idGenerator) const override;
     int ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
                          CIdGenerator* idGenerator) override;
@@ -131,6 +135,9 @@ public:
     void SetExcludeFromMatrix(int excluded) { setStateFlag(ExcludedFromMatrixFlag, excluded); }
     int IsLinkageAllowed() const { return (m_stateFlags & LinkageNotAllowedFlag) ? 0 : 1; }
     void SetAllowLinkage(int allowed) { setStateFlag(LinkageNotAllowedFlag, !allowed); }
+    // Elements of files that did not store the linkage flag: typed elements, IO modules and
+    // safety relays may be linked, every other element may not.
+    void SetLinkageStateForVersionsBelow4();
     // A null class never matches; type <= -1 and access point < -1 match any.
     bool FilterMatch(const CRuntimeClass* runtimeClass, elementDbTypes type, long accessPointId) const;
 
@@ -147,10 +154,16 @@ public:
     static int CouldBeValidated(elementDbTypes type);
 
 protected:
+    // Ids are 32-bit in the archive.
+    static void exchangeId(CArchive& ar, long& id);
     // The element-level texts and flags that CopyInfo takes from any element.
     void copyElementInfo(const CLayoutElement& source, copyFlags flags);
 
 private:
+    // An id of the element's type that no element uses: one the element may take.
+    bool isFreeIdOfType(long id, const CIdGenerator* idGenerator) const;
+    // Property 7: a rejected id is written back as the current one.
+    int changeId(QVariant& value, quint32& changeMask, CIdGenerator* idGenerator);
     void setStateFlag(quint32 flag, bool set) { m_stateFlags = set ? (m_stateFlags | flag) : (m_stateFlags & ~flag); }
 
     double m_angle = 0.0;

@@ -17,6 +17,9 @@ public:
     ~CLayoutElementWithLabel() override;
 
     using CLayoutElement::DeepCopy;
+    // No level of its own: the element's, and the picture's that derived levels call.
+    using CLayoutElement::Serialize;
+    using CElementImage::Serialize;
     void SetLabelBkColor(quint32 color) override { m_labelColor = color; }
     quint32 GetLabelColor() const override { return m_labelColor; }
     // The picture and the label strip are split again for the new font.
@@ -44,7 +47,7 @@ protected:
     // With CopyImage, the picture of a source that has one.
     void copyPictureInfo(const CLayoutElement* source, copyFlags flags);
 
-private:
+    // Stored by the levels of the derived classes: this class has no level of its own.
     int m_labelOption = 0;
     const QFont* m_labelFont = nullptr;
     // The classes derived from this one set white; 0 until then.

@@ -1,5 +1,6 @@
 #include "layout/CLayoutObject.h"
 
+#include "layout/CIdRefList.h"
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutBridgeParalel.h"
 #include "layout/CLayoutEMSElement.h"
@@ -13,12 +14,16 @@
 #include "layout/CLayoutResetLogicBlock.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "layout/drawing/LayoutTracker.h"
+#include "platform/CArchive.h"
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutObject, CObject, 3)
+QENTAR_IMPLEMENT_SERIAL(CLayoutObject, CObject, VERSIONABLE_SCHEMA | 3)
 
 namespace {
+
+// Objects of schema 2 and before end after the visible flag.
+constexpr quint32 ObjectSchemaWithSubsystems = 3;
 
 // The variant type each property of this level takes: 1 the visible flag, 2 to 5 the box.
 int objectPropertyType(int propertyId)
@@ -51,10 +56,24 @@ CLayoutObject& CLayoutObject::operator=(const CLayoutObject& source)
 
 CLayoutObject::~CLayoutObject() = default;
 
+void CLayoutObject::Serialize(CArchive& ar)
+{
+    CObject::Serialize(ar);
+    ar.SerializeClass(CLayoutObject::staticClass());
+    const quint32 schema = ar.IsStoring() ? ObjectSchemaWithSubsystems : ar.GetObjectSchema();
+    ar.Exchange(m_rect);
+    ar.Exchange(m_visible);
+    if (schema < ObjectSchemaWithSubsystems || !CouldBeSubsystem())
+        return;
+    if (auto* subsystems = dynamic_cast<CIdRefList*>(this))
+        subsystems->IdRefSerialize(ar);
+}
+
 int CLayoutObject::MapMembersOfClassToXML()
 {
-    // The XML form of the layout objects is declared by their persistence layer.
-    return 0;
+    MapMemberToXMLNode(&m_rect, "BoundingBox");
+    MapMemberToXMLNode(&m_visible, "Visible");
+    return 1;
 }
 
 int CLayoutObject::IsPropertyTypeValid(const QVariant* value, int type) const

@@ -30,6 +30,9 @@ public:
     CLayoutObject& operator=(const CLayoutObject& source);
     ~CLayoutObject() override;
 
+    // The bounding box, the visible flag and, for an object that can be a subsystem, its
+    // subsystem id list.
+    void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
 
     // 1 when the variant is given and holds a value of the given QMetaType id.

@@ -1,10 +1,24 @@
 #include "layout/CLayoutTypedElement.h"
 
+#include "platform/CArchive.h"
+
 #include <limits>
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutTypedElement, CLayoutElement, 5)
+QENTAR_IMPLEMENT_SERIAL(CLayoutTypedElement, CLayoutElement, VERSIONABLE_SCHEMA | 5)
+
+namespace {
+
+// What each schema of the typed element's level added; older levels end after the PLC id.
+constexpr quint32 TypedSchemaWithValidation = 3;
+constexpr quint32 TypedSchemaWithUserCode = 4;
+constexpr quint32 TypedSchemaWithPicture = 5;
+constexpr quint32 TypedSchema = TypedSchemaWithPicture;
+// The version the picture stores before itself.
+constexpr unsigned PictureVersion = 1;
+
+} // namespace
 
 CLayoutTypedElement::CLayoutTypedElement()
 {
@@ -16,6 +30,45 @@ CLayoutTypedElement::CLayoutTypedElement()
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutTypedElement)
 
 CLayoutTypedElement::~CLayoutTypedElement() = default;
+
+void CLayoutTypedElement::Serialize(CArchive& ar)
+{
+    CLayoutElementWithLabel::Serialize(ar);
+    ar.SerializeClass(CLayoutTypedElement::staticClass());
+    const quint32 schema = ar.IsStoring() ? TypedSchema : ar.GetObjectSchema();
+    ar.Exchange(m_labelColor);
+    ar.Exchange(m_pictureRect);
+    ar.Exchange(m_plcConfig);
+    exchangeId(ar, m_plcId);
+    if (schema < TypedSchemaWithValidation)
+        return;
+    SerializeValidationMembers(ar);
+    if (schema >= TypedSchemaWithUserCode)
+        ar.Exchange(m_userCode);
+    SerializeValidationParams(ar);
+    SerializePLCParams(ar);
+    if (schema >= TypedSchemaWithPicture)
+        CElementImage::Serialize(ar, ar.IsStoring() ? PictureVersion : schema);
+}
+
+int CLayoutTypedElement::MapMembersOfClassToXML()
+{
+    if (!CLayoutElement::MapMembersOfClassToXML())
+        return 0;
+    MapMemberToXMLNode(&m_userCode, "UserCode");
+    MapMemberToXMLNode(&m_plcId, "PLCId");
+    MapMemberToXMLNode(&m_labelColor, "LabelColor");
+    MapMemberToXMLNode(&m_plcConfig, "PLCConfig");
+    MapMemberToXMLNode(&m_plcParams.GetMap(), "PLCParameters");
+    MapValidationFlagsToXML(*this);
+    MapTestValidationsToXML(*this);
+    return 1;
+}
+
+void CLayoutTypedElement::SerializePLCParams(CArchive& ar)
+{
+    m_plcParams.Serialize(ar);
+}
 
 void CLayoutTypedElement::CopyInfo(const CLayoutElement* source, copyFlags flags)
 {

@@ -19,6 +19,10 @@ public:
 
     using CLayoutElementWithLabel::DeepCopy;
     using CLayoutElement::GetTagId;
+    // After the element's level: label colour, picture rectangle, PLC assignment, then by
+    // schema the validation record, user code, PLC parameters and picture.
+    void Serialize(CArchive& ar) override;
+    int MapMembersOfClassToXML() override;
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     int CanBeLinked() const override { return 1; }
 
@@ -26,6 +30,7 @@ public:
     // No limit at this level.
     virtual quint32 GetMaxInputs() const;
     virtual quint32 GetmaxOutputs() const;
+    virtual void SerializePLCParams(CArchive& ar);
     virtual int IsPLCConfig() const { return m_plcConfig; }
     // A negative id unassigns the PLC and drops the parameters; another PLC with reset drops
     // them too.

@@ -2,6 +2,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutPLC.h"
+#include "serialization/CIdGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,53 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"PictureOfInput", input, 18, QVariant(QString("x.png")), 0, 0, 0, unchanged},
         PropertyCase{"Unknown", input, 99, QVariant(1), 0, 0, 0, unchanged}),
     [](const testing::TestParamInfo<PropertyCase>& info) { return std::string(info.param.name); });
+
+TEST(ElementProperty, IdChangesOnlyToAFreeIdOfTheElementsType)
+{
+    struct Case
+    {
+        const char* name;
+        QVariant value;
+        bool withGenerator;
+        int valid;
+        int changed;
+        long idAfter;
+        QVariant valueAfter;
+    };
+    const Case cases[] = {
+        {"free id of the range", QVariant(1005), true, 1, 1, 1005, QVariant(1005)},
+        {"last id of the range", QVariant(1199), true, 1, 1, 1199, QVariant(1199)},
+        {"current id", QVariant(1000), true, 0, 0, 1000, QVariant(1000)},
+        {"id in use", QVariant(1001), true, 0, 0, 1000, QVariant(1000)},
+        {"id of another type", QVariant(1200), true, 0, 0, 1000, QVariant(1000)},
+        {"id below the range", QVariant(999), true, 0, 0, 1000, QVariant(1000)},
+        {"no generator", QVariant(1005), false, 0, 0, 1000, QVariant(1005)},
+        {"wrong variant type", QVariant(QStringLiteral("1005")), true, 0, 0, 1000, QVariant(QStringLiteral("1005"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CIdGenerator generator;
+        generator.AddGenForType(12, 1000);
+        generator.AddGenForType(13, 1200);
+        CLayoutInputElement element;
+        element.SetType(12, nullptr);
+        element.SetId(generator.GetId(12));
+        generator.MarkID(12, 1001);
+        CIdGenerator* given = c.withGenerator ? &generator : nullptr;
+
+        QVariant value = c.value;
+        const int type = value.typeId();
+        EXPECT_EQ(element.ValidatePropertyID(7, &value, type, given), c.valid);
+        quint32 mask = 0;
+        EXPECT_EQ(element.ChangePropertyID(7, &value, type, mask, given), c.changed);
+        EXPECT_EQ(mask, c.changed ? 0x11u : 0u);
+        EXPECT_EQ(element.GetId(), c.idAfter);
+        EXPECT_EQ(value, c.valueAfter);
+        // The generator follows the element: its old id is free again, its new one in use.
+        EXPECT_EQ(generator.FindId(1000), c.changed ? 0 : 1);
+        EXPECT_EQ(generator.FindId(c.idAfter), 1);
+    }
+}
 
 TEST(ElementProperty, ExcludeFlagLeavesOtherStateFlags)
 {
