@@ -11,4 +11,22 @@ CLayoutResetLogicBlock::CLayoutResetLogicBlock()
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutResetLogicBlock)
 
+CLayoutResetLogicBlock& CLayoutResetLogicBlock::operator=(const CLayoutResetLogicBlock& source)
+{
+    DeepCopy(source, CopyAll);
+    return *this;
+}
+
+CLayoutResetLogicBlock::~CLayoutResetLogicBlock() = default;
+
+void CLayoutResetLogicBlock::GetTagId(QString& tag) const
+{
+    tag = QString::asprintf("RL%ld", GetId());
+}
+
+int CLayoutResetLogicBlock::CanBeLinkedTo(const CLayoutElement* target) const
+{
+    return target && IsLinkageAllowed() && target->IsInput() ? 1 : 0;
+}
+
 } // namespace LayoutMatrixSpace

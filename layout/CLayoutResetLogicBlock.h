@@ -4,7 +4,7 @@
 
 namespace LayoutMatrixSpace {
 
-// A logic block that combines reset devices.
+// A logic block that combines reset devices; it is linked to inputs instead of outputs.
 class CLayoutResetLogicBlock : public CLayoutLogicBlock
 {
     QENTAR_DECLARE_SERIAL(CLayoutResetLogicBlock)
@@ -12,8 +12,14 @@ class CLayoutResetLogicBlock : public CLayoutLogicBlock
 
 public:
     CLayoutResetLogicBlock();
-    CLayoutResetLogicBlock& operator=(const CLayoutResetLogicBlock&) = delete;
+    CLayoutResetLogicBlock& operator=(const CLayoutResetLogicBlock& source);
+    ~CLayoutResetLogicBlock() override;
 
+    using CLayoutLogicBlock::GetTagId;
+    // "RL" and the id.
+    void GetTagId(QString& tag) const override;
+    // Inputs, while linkage is allowed.
+    int CanBeLinkedTo(const CLayoutElement* target) const override;
 };
 
 } // namespace LayoutMatrixSpace
