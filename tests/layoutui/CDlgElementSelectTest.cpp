@@ -170,7 +170,7 @@ TEST_F(ElementSelectTest, ListsContainedElementsWithContainerTagsButNeverContain
 {
     dlg.SetDocument(&doc);
     run([&] {
-        EXPECT_EQ(rows(), (QStringList{"1-Door switch", "2-Main contactor", "0003.4-Guard input\nSecond channel", "5-AND"}));
+        EXPECT_EQ(rows(), (QStringList{"1-Door switch", "2-Main contactor", "0003.4-Guard input\nSecond channel", "L5-AND"}));
         EXPECT_EQ(zones()->count(), 3);
         EXPECT_EQ(zones()->itemText(0), QStringLiteral("<Show All>"));
         EXPECT_EQ(zones()->itemText(2), QStringLiteral("A02 - Zone 2"));
@@ -189,7 +189,7 @@ TEST_F(ElementSelectTest, ClassFilterAdmitsExactClassesOnly)
         QStringList tags;
     };
     const std::vector<Case> cases{
-        {"no filter", {}, {"1", "2", "0003.4", "5"}},
+        {"no filter", {}, {"1", "2", "0003.4", "L5"}},
         {"one class, contained elements too", {CLayoutInputElement::staticClass()}, {"1", "0003.4"}},
         {"several classes", {CLayoutInputElement::staticClass(), CLayoutOutputElement::staticClass()},
          {"1", "2", "0003.4"}},
@@ -197,7 +197,7 @@ TEST_F(ElementSelectTest, ClassFilterAdmitsExactClassesOnly)
         {"the container class lists no container", {CLayoutContainer::staticClass()}, {}},
         {"a class that is no element empties the filter",
          {CLayoutOutputElement::staticClass(), CLayoutObject::staticClass()},
-         {"1", "2", "0003.4", "5"}},
+         {"1", "2", "0003.4", "L5"}},
     };
     for (const Case& c : cases) {
         CDlgElementSelect select;
@@ -222,12 +222,12 @@ TEST_F(ElementSelectTest, ExcludedIdsAndSubsystemReferenceRule)
     std::set<long> excluded{1};
     dlg.SetDocument(&doc);
     dlg.SetFilterOfIds(&excluded);
-    run([&] { EXPECT_EQ(tags(), (QStringList{"2", "0003.4", "5"})); });
+    run([&] { EXPECT_EQ(tags(), (QStringList{"2", "0003.4", "L5"})); });
 
     dlg.AllowOnlyElementsWithSBRefs(1);
     excluded.clear();
     run([&] {
-        EXPECT_EQ(tags(), (QStringList{"0003.4", "5"}))
+        EXPECT_EQ(tags(), (QStringList{"0003.4", "L5"}))
             << "subsystem elements need references; a logic block never can be one";
     });
 }
@@ -399,7 +399,7 @@ TEST_F(ElementTypeFilterTest, DefaultTypeIsPreselectedAndAnyTypeListsAll)
         EXPECT_EQ(tags(), QStringList{"2"});
 
         types()->setCurrentIndex(0);
-        EXPECT_EQ(tags(), (QStringList{"1", "2", "0003.4", "5"}));
+        EXPECT_EQ(tags(), (QStringList{"1", "2", "0003.4", "L5"}));
         check(0);
         types()->setCurrentIndex(types()->findData(InputType));
         EXPECT_EQ(tags(), (QStringList{"1", "0003.4"}));
