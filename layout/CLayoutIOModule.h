@@ -14,16 +14,22 @@ class CLayoutIOModule : public CLayoutElementWithLabel, public CIdRefList, publi
 
 public:
     CLayoutIOModule();
-    CLayoutIOModule& operator=(const CLayoutIOModule&) = delete;
+    // A module of that type with the capacities of its kind.
+    explicit CLayoutIOModule(elementDbTypes type);
+    CLayoutIOModule& operator=(const CLayoutIOModule& source);
 
     using CLayoutElementWithLabel::DeepCopy;
-    void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     int CanBeLinked() const override { return 1; }
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }
+    void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
+    // Without links any module type is taken with the capacities of its kind; once links
+    // occupy signals, only the types that keep them, and the capacities stay.
+    int SetType(elementDbTypes type, CLayoutObjectList* links) override;
+    int IsFullyConnected(const CLayoutObjectList* links) const override;
 
-    // The capacities always; PLC id, module and slot with CopyPLCConfig. The subsystem id
-    // list is not copied.
+    // The capacities always; PLC id, module and slot with CopyPLCConfig; the accessories
+    // with CopyAccessories. The subsystem id list is not copied.
     virtual void DeepCopy(const CLayoutIOModule& source, copyFlags flags);
 
     // -1 when the module belongs to no PLC.
@@ -37,6 +43,13 @@ public:
     void SetModule(const QString& module) { m_module = module; }
     const QString& GetSlot() const { return m_slot; }
     void SetSlot(const QString& slot) { m_slot = slot; }
+
+    // The signals occupied by the module's links: inputs by the links entering it, outputs
+    // by the links leaving it. The list only has to be given; 0 without it.
+    quint32 GetUsedInputs(const CLayoutObjectList* links) const;
+    quint32 GetUsedOutputs(const CLayoutObjectList* links) const;
+    int AllInputsInUse(const CLayoutObjectList* links) const;
+    int AllOutputsInUse(const CLayoutObjectList* links) const;
 
 private:
     long m_plcId = -1;

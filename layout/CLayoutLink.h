@@ -22,8 +22,15 @@ public:
     void SetInputElement(CLayoutElement* element) { m_inputElement = element; }
     CLayoutElement* GetOutputElement() const { return m_outputElement; }
     void SetOutputElement(CLayoutElement* element) { m_outputElement = element; }
+    // The IO-module signals the link occupies.
+    quint32 GetIOOutConsume() const { return m_outputConsume; }
+    void SetIOOutConsume(quint32 count) { m_outputConsume = count; }
+    quint32 GetIOInConsume() const { return m_inputConsume; }
+    void SetIOInConsume(quint32 count) { m_inputConsume = count; }
 
 private:
+    quint32 m_outputConsume = 0;
+    quint32 m_inputConsume = 0;
     CLayoutElement* m_inputElement = nullptr;
     CLayoutElement* m_outputElement = nullptr;
 };
