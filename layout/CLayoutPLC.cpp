@@ -12,6 +12,12 @@ CLayoutPLC::CLayoutPLC()
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutPLC)
 
+CLayoutPLC& CLayoutPLC::operator=(const CLayoutPLC& source)
+{
+    DeepCopy(source, CopyAll);
+    return *this;
+}
+
 void CLayoutPLC::DeepCopy(const CLayoutPLC& source, copyFlags flags)
 {
     if (&source == this)
@@ -29,10 +35,17 @@ void CLayoutPLC::DeepCopy(const CLayoutPLC& source, copyFlags flags)
 void CLayoutPLC::CopyInfo(const CLayoutElement* source, copyFlags flags)
 {
     CLayoutElementWithLabel::CopyInfo(source, flags);
+    const auto* plc = dynamic_cast<const CLayoutPLC*>(source);
+    if (!plc)
+        return;
+    SetLabelOpt(plc->GetLabelOpt());
     if (flags & CopyAccessories)
-        CopyAccessoriesOf<CLayoutPLC>(source);
-    if (const auto* plc = dynamic_cast<const CLayoutPLC*>(source))
-        CParamData::DeepCopy(*plc);
+        CAccesoryList::DeepCopy(*plc);
+    if (flags & CopyLabelColor)
+        SetLabelBkColor(plc->GetLabelColor());
+    m_callTime = plc->m_callTime;
+    m_maxScanCycleTime = plc->m_maxScanCycleTime;
+    CParamData::DeepCopy(*plc);
 }
 
 } // namespace LayoutMatrixSpace

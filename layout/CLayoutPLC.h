@@ -20,9 +20,10 @@ class CLayoutPLC : public CLayoutElementWithLabel,
 
 public:
     CLayoutPLC();
-    CLayoutPLC& operator=(const CLayoutPLC&) = delete;
+    CLayoutPLC& operator=(const CLayoutPLC& source);
 
     using CLayoutElementWithLabel::DeepCopy;
+    // Neither the user code nor the validation data.
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     // The PLC holds nothing to release before it is destroyed.
     void Free() override {}
