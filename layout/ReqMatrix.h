@@ -1,11 +1,17 @@
 #pragma once
 
 #include "layout/CLayoutObjectList.h"
+#include "layout/CParamData.h"
 #include "platform/MfcCollections.h"
 
 #include <QtGlobal>
 
+struct lxw_format;
+struct lxw_worksheet;
+
 namespace LayoutMatrixSpace {
+
+class PLCCfgParams;
 
 // The safety requirements matrix workbook writer.
 class ReqMatrix
@@ -29,6 +35,16 @@ public:
     };
     // Holds its own copy of every group appended.
     using ElementsInGroupList = CList<ElementsInGroup, ElementsInGroup>;
+
+    // Writes the element's values of the controller's parameters of one map as a row of
+    // text cells, one per parameter in ascending id order from firstColumn, so that they
+    // stay under the controller's parameter columns: a parameter without a value gets an
+    // empty cell, a value of no parameter is left out. Every cell takes cellFormat, or the
+    // sheet's default without one. Returns the number of the map's parameters, the columns
+    // the row takes; 0 without controller parameters. No values count as all empty.
+    static qint32 EmitPLCAddressCells(quint32 row, quint32 firstColumn, lxw_worksheet* worksheet,
+                                      const CParamData* controllerParams, const PLCCfgParams* elementValues,
+                                      CParamData::enumParamMap map, lxw_format* cellFormat);
 };
 
 } // namespace LayoutMatrixSpace

@@ -1,8 +1,17 @@
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
+#include "layout/PLCCfgParams.h"
 #include "layout/ReqMatrix.h"
 
+#include "XlsxSheetReader.h"
+
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <utility>
 
 using namespace LayoutMatrixSpace;
 
@@ -42,6 +51,115 @@ TEST(ReqMatrixGroups, CopiesShareTheElementsButNotTheList)
     EXPECT_EQ(appended.elements, (CLayoutObjectList{&first, &second}));
     EXPECT_EQ(copy.elements, CLayoutObjectList{&first});
     EXPECT_EQ(copy.groupingObject, &module);
+}
+
+// A workbook with one sheet, written to a temporary folder and read back from its file.
+class Workbook
+{
+public:
+    Workbook() : path(folder.filePath("matrix.xlsx")), book(workbook_new(QFile::encodeName(path).constData()))
+    {
+        sheet = workbook_add_worksheet(book, nullptr);
+        format = workbook_add_format(book);
+        format_set_bold(format);
+    }
+    ~Workbook() { close(); }
+
+    XlsxCells cells()
+    {
+        close();
+        return readXlsxSheet(path);
+    }
+
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* format = nullptr;
+
+private:
+    void close()
+    {
+        if (book) {
+            EXPECT_EQ(workbook_close(std::exchange(book, nullptr)), LXW_NO_ERROR);
+        }
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    lxw_workbook* book;
+};
+
+struct AddressCells
+{
+    const char* name;
+    bool controller;
+    CParamData::enumParamMap map;
+    quint32 firstColumn;
+    bool formatted;
+    qint32 written;
+    // Text of each cell at row 4 by column; a formatted blank cell has empty text.
+    std::map<quint32, QString> cells;
+};
+
+class EmitPLCAddressCells : public testing::TestWithParam<AddressCells>
+{
+};
+
+TEST_P(EmitPLCAddressCells, WritesOneCellPerParameterOfTheMap)
+{
+    const AddressCells& c = GetParam();
+    // Inputs 1 and 3, output 2; the element has values for 1 and 2, and for 7, no parameter.
+    CParamData controller;
+    const CParamData::ParamMap inputs{{1, "Address"}, {3, "Channel"}};
+    const CParamData::ParamMap outputs{{2, "Output"}};
+    controller.SetParamMap(CParamData::InputParams, &inputs);
+    controller.SetParamMap(CParamData::OutputParams, &outputs);
+    PLCCfgParams values;
+    values.Add(1, "I0.1");
+    values.Add(2, "Q0.2");
+    values.Add(7, "M7");
+
+    Workbook workbook;
+    EXPECT_EQ(ReqMatrix::EmitPLCAddressCells(4, c.firstColumn, workbook.sheet, c.controller ? &controller : nullptr,
+                                             &values, c.map, c.formatted ? workbook.format : nullptr),
+              c.written);
+    const XlsxCells cells = workbook.cells();
+    std::map<quint32, QString> row;
+    for (const auto& [position, cell] : cells) {
+        EXPECT_EQ(position.first, 4u) << "only the element's row";
+        EXPECT_EQ(cell.style != 0, c.formatted) << "column " << position.second;
+        row[position.second] = cell.text;
+    }
+    EXPECT_EQ(row, c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmitPLCAddressCells,
+    testing::Values(
+        // Excel keeps no empty cell of the default format: the second column stays empty.
+        AddressCells{"Inputs", true, CParamData::InputParams, 2, false, 2, {{2, "I0.1"}}},
+        AddressCells{"FormattedInputs", true, CParamData::InputParams, 2, true, 2, {{2, "I0.1"}, {3, ""}}},
+        AddressCells{"Outputs", true, CParamData::OutputParams, 0, false, 1, {{0, "Q0.2"}}},
+        AddressCells{"NoController", false, CParamData::InputParams, 2, true, 0, {}},
+        // The sheet's last column is 16383; the next are left out, never wrapped onto the first.
+        AddressCells{"AtTheLastColumn", true, CParamData::InputParams, 16383, true, 2, {{16383, "I0.1"}}},
+        AddressCells{"BeyondTheLastColumn", true, CParamData::InputParams, 65535, true, 2, {}}),
+    [](const testing::TestParamInfo<AddressCells>& info) { return std::string(info.param.name); });
+
+TEST(ReqMatrixCells, AnEmptyMapOrNoValuesWriteNoText)
+{
+    CParamData controller;
+    const CParamData::ParamMap inputs{{1, "Address"}};
+    controller.SetParamMap(CParamData::InputParams, &inputs);
+    Workbook workbook;
+    EXPECT_EQ(ReqMatrix::EmitPLCAddressCells(0, 0, workbook.sheet, &controller, nullptr, CParamData::InputParams,
+                                             workbook.format),
+              1);
+    EXPECT_EQ(ReqMatrix::EmitPLCAddressCells(1, 0, workbook.sheet, &controller, nullptr, CParamData::OutputParams,
+                                             workbook.format),
+              0);
+    const XlsxCells cells = workbook.cells();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells.begin()->first, std::make_pair(0u, 0u));
+    EXPECT_EQ(cells.begin()->second.text, QString());
 }
 
 } // namespace
