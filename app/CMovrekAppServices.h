@@ -271,7 +271,7 @@ public:
     int SaveElementValidation(LayoutMatrixSpace::CValidableElement& element, const QString& path);
     // Lets the user pick a template and replaces the list's tests by its tests; 1 when read,
     // else 0 with the list unchanged.
-    int LoadValidationParamListFromFile(std::vector<std::unique_ptr<LayoutMatrixSpace::ValidationParam>>& list);
+    int LoadValidationParamListFromFile(LayoutMatrixSpace::ValidationParamList& list);
 
     // ---- outside programs
     static bool GetWordPath(QString& path);

@@ -67,8 +67,14 @@ private:
     QString Note;
 };
 
-// A test list in list order; it owns its tests and holds no null entries.
-using ValidationParamList = std::vector<std::unique_ptr<ValidationParam>>;
+// A test list in list order; it owns its tests and holds no null entries. Its XML form is
+// that of a typed object list.
+class ValidationParamList : public std::vector<std::unique_ptr<ValidationParam>>
+{
+public:
+    using XMLTypedObjectList = void;
+    using vector::vector;
+};
 
 // 1 when both lists hold equal tests in the same order, else 0.
 int CompareValidationLists(const ValidationParamList& first, const ValidationParamList& second);

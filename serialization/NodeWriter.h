@@ -79,6 +79,11 @@ concept ObjectSequence = std::ranges::range<C> && ObjectClass<typename Pointee<t
 template <class M>
 concept ObjectPointer = std::is_pointer_v<M> && ObjectClass<std::remove_pointer_t<M>>;
 
+// The framework's typed object lists, and the lists of one class of object that declare
+// themselves written in their form (XMLTypedObjectList).
+template <class C>
+concept TypedObjectList = std::is_base_of_v<CObList, C> || requires { typename C::XMLTypedObjectList; };
+
 } // namespace NodeWriterTraits
 
 // Builds and reads the XML element tree of one serializable object: a stack of open

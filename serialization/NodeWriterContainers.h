@@ -113,7 +113,8 @@ int NodeWriter::LoadNode(XMLNode* node, C& items)
 template <NodeWriterTraits::ObjectSequence C>
 XMLNode* NodeWriter::AddNode(int attach, const char* name, const C& objects)
 {
-    const char* itemName = std::is_base_of_v<CObList, C> || std::is_same_v<C, CObArray> ? ObjectItemName : ItemName;
+    const char* itemName =
+        NodeWriterTraits::TypedObjectList<C> || std::is_same_v<C, CObArray> ? ObjectItemName : ItemName;
     return addParentNode(attach, name, [&] {
         for (const auto& object : objects)
             writeObject(1, itemName, NodeWriterDetail::rawPointer(object));

@@ -117,7 +117,7 @@ struct DerivedCode<std::map<unsigned long, D*>> : std::integral_constant<int, 41
 template <class T>
 constexpr int XMLDerivedTypeCode()
 {
-    if constexpr (std::is_base_of_v<CObList, T>)
+    if constexpr (NodeWriterTraits::TypedObjectList<T>)
         return 71;
     else
         return XMLTypeCodeDetail::DerivedCode<T>::value;

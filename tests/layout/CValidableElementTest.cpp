@@ -300,7 +300,7 @@ TEST(CValidableElement, XmlMembersRoundTrip)
     const QString text = QString::fromUtf8(file.readAll());
     qsizetype position = 0;
     for (const char* part : {"<Validated>", "<DrawValidation>", "<SoftValidation>", "<ValComment>", "<TestValComment",
-                             "<TestOtherComments>", "<TestValidations>", "Class=\"ValidationParam\"", "<TestNum>",
+                             "<TestOtherComments>", "<TestValidations>", "<CObject Class=\"ValidationParam\"", "<TestNum>",
                              "<Passed>", "<Description>", "<Method>", "<Type>", "<Note>"}) {
         position = text.indexOf(QLatin1String(part), position);
         EXPECT_GE(position, 0) << part << " in order in\n" << qPrintable(text);
