@@ -138,8 +138,12 @@ TEST(LayoutObjectKinds, ConstructionDefaults)
     EXPECT_EQ(element.GetContainer(), nullptr);
     EXPECT_EQ(element.GetLabelColor(), 0x00FFFFFFu);
     EXPECT_EQ(element.GetUserCode(), QString());
+    // Set by the factory, the archive and the XML reader; defined until then.
+    EXPECT_EQ(element.GetType(), 0);
+    EXPECT_EQ(element.GetAngle(), 0.0);
 
     CLayoutTypedElement typedElement;
+    EXPECT_EQ(typedElement.GetLabelOpt(), 0);
     EXPECT_EQ(typedElement.GetLabelColor(), 0x00FFFFFFu);
     EXPECT_EQ(typedElement.GetLabelFont(), nullptr);
     EXPECT_EQ(typedElement.GetPLC(), -1);
@@ -154,6 +158,7 @@ TEST(LayoutObjectKinds, ConstructionDefaults)
     EXPECT_EQ(container.IsLinkageAllowed(), 0);
     EXPECT_EQ(container.AllowExtractAndInsert(), 1);
     EXPECT_EQ(CLayoutESSElement().AllowExtractAndInsert(), 0);
+    EXPECT_TRUE(CLayoutESSElement().GetCatalogGUID().isNull());
 
     CLayoutIOModule module;
     EXPECT_EQ(module.GetMaxInputs(), 1);
