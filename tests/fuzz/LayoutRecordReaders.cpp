@@ -1,10 +1,12 @@
 // The layout's value records in their archive forms (product records, accessory lists,
-// additional I/O information, PLC parameter descriptions) and the PLC parameter and element
-// data libraries.
+// additional I/O information, PLC parameter descriptions), layout elements read by their
+// class records, and the PLC parameter and element data libraries.
 #include "ArchiveReading.h"
 #include "FuzzReader.h"
+#include "HexFixture.h"
 
 #include "layout/CAccesoryList.h"
+#include "layout/CLayoutTypedElement.h"
 #include "layout/CParamData.h"
 #include "layout/elementAddInfo.h"
 #include "layout/libraries/CXMLElementsDataTemplate.h"
@@ -30,6 +32,23 @@ FuzzReader archiveReader(const QString& name, std::vector<const char*> fixtures,
             [read](const QString& path) { return ReadArchiveFile(path, read); }};
 }
 
+// Elements of every stored schema, as the document reads them: created by their class record.
+FuzzReader elementReader()
+{
+    return {QStringLiteral("layout-element"), false,
+            [] {
+                std::vector<QByteArray> seeds;
+                for (const char* name : {"element-schema3.hex", "element-schema4.hex", "element-schema5.hex",
+                                         "typed-schema2.hex", "typed-schema3.hex", "typed-schema4.hex",
+                                         "typed-schema5.hex", "typed-schema5-picture.hex"})
+                    seeds.push_back(hexFixture(QStringLiteral("layout/") + QLatin1String(name)));
+                return seeds;
+            },
+            [](const QString& path) {
+                return ReadArchiveFile(path, [](CArchive& ar) { ar.ReadOwnedObject<CLayoutElement>(); });
+            }};
+}
+
 template <class Library>
 FuzzReader libraryReader(const QString& name, const char* fixture)
 {
@@ -52,6 +71,7 @@ void AddLayoutRecordReaders(std::vector<FuzzReader>& readers)
                                     [](CArchive& ar) { elementAddInfo().Serialize(ar, 4, 1); }));
     readers.push_back(archiveReader(QStringLiteral("plc-parameter-descriptions"), {"param-data.bin"},
                                     [](CArchive& ar) { CParamData().Serialize(ar); }));
+    readers.push_back(elementReader());
     readers.push_back(libraryReader<CXMLPLCParamManager>(QStringLiteral("plc-parameter-library"),
                                                          "plc-param-library.xml"));
     readers.push_back(libraryReader<CXMLElementsDataTemplate>(QStringLiteral("element-data-library"),
