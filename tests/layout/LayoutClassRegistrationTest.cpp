@@ -12,7 +12,14 @@
 #include "layout/CLayoutResetLogicBlock.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "layout/CLayoutShape.h"
+#include "layout/CGenericElementData.h"
+#include "layout/CLogicBlockExpression.h"
+#include "layout/CProductGenericData.h"
 #include "layout/ValidationParam.h"
+#include "layout/XMLElementPLCParams.h"
+#include "layout/elementAddInfo.h"
+#include "layout/libraries/CXMLElementsDataTemplate.h"
+#include "layout/libraries/CXMLPLCParamManager.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +60,13 @@ TEST(LayoutClassRegistration, PersistentClassesAreFoundByNameAndCreated)
         {"CLayoutShape", CLayoutShape::staticClass(), 1, "CLayoutObject"},
         {"CLayoutLegend", CLayoutLegend::staticClass(), 2, "CLayoutObject"},
         {"ValidationParam", ValidationParam::staticClass(), 2, "CObject"},
+        {"CLogicBlockExpression", CLogicBlockExpression::staticClass(), 2, "CObject"},
+        {"XMLElementPLCParams", XMLElementPLCParams::staticClass(), 1, "CObject"},
+        {"CProductGenericData", CProductGenericData::staticClass(), 3, "CObject"},
+        {"CGenericElementData", CGenericElementData::staticClass(), 1, "CObject"},
+        {"elementAddInfo", elementAddInfo::staticClass(), 1, "CObject"},
+        {"CXMLElementsDataTemplate", CXMLElementsDataTemplate::staticClass(), 1, "CObject"},
+        {"CXMLPLCParamManager", CXMLPLCParamManager::staticClass(), 1, "CObject"},
     };
     for (const auto& c : classes) {
         SCOPED_TRACE(c.name);
