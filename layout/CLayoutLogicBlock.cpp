@@ -27,10 +27,8 @@ void CLayoutLogicBlock::Serialize(CArchive& ar)
     CLayoutTypedElement::Serialize(ar);
     // The logic block's own class: a reset logic block adds no level of its own.
     ar.SerializeClass(CLayoutLogicBlock::staticClass());
-    if (ar.IsStoring())
-        ar << qint32(m_validStatus) << m_condition;
-    else
-        ar >> m_validStatus >> m_condition;
+    ar.Exchange(m_validStatus);
+    ar.Exchange(m_condition);
     m_logicExp.Serialize(ar);
 }
 

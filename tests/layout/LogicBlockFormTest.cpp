@@ -1,88 +1,145 @@
-// The archive record of logic blocks: the logic-block level after the typed element's, shared
-// by reset logic blocks.
-#include "ArchiveBytes.h"
+// The archive record and the XML members of logic blocks: the logic-block level after the
+// typed element's, shared by reset logic blocks.
+#include "LayoutArchiveTestSupport.h"
+#include "LayoutFixtures.h"
 #include "LogicExpressionTestSupport.h"
 
 #include "layout/CLayoutResetLogicBlock.h"
 
-#include <memory>
+#include <QTemporaryDir>
 
 using namespace LogicTest;
-using namespace LayoutMatrixSpace;
+using namespace LayoutArchiveTest;
 
 namespace {
 
-// The logic-block level: class record, valid status 1, condition "on", then the expression
-// "12" with its own class record.
-const QByteArray LogicBlockClass = hexBytes("ffff 0200 1100") + QByteArray("CLayoutLogicBlock");
-const QByteArray ExpressionTokens = hexBytes("01000000 01 fffeff02 31003200");
-const QByteArray LogicBlockLevel = LogicBlockClass + hexBytes("01000000 fffeff02 6f006e00")
-                                 + hexBytes("ffff 0200 1500") + QByteArray("CLogicBlockExpression") + ExpressionTokens;
+// What tests/data/layout/make-record-fixtures.py writes into both logic-block fixtures.
+const std::string FixtureTypedFields = "box 100,200,160,130\n"
+                                       "visible 1\n"
+                                       "id 12\n"
+                                       "access point 3\n"
+                                       "description Door logic\n"
+                                       "manufacturer description \n"
+                                       "documentation \n"
+                                       "location Cell 2\n"
+                                       "reference \n"
+                                       "manufacturer \n"
+                                       "type 9\n"
+                                       "state flags 1\n"
+                                       "angle 0\n"
+                                       "certificate \n"
+                                       "label colour ffffff\n"
+                                       "picture box 100,230,160,100\n"
+                                       "PLC 2001 configured 1\n"
+                                       "validated 1 drawing 0 software 1\n"
+                                       "comments checked||\n"
+                                       "user code LB1\n"
+                                       "test 5 passed 1 type 1 Open door|by hand|\n"
+                                       "PLC parameter 1 I0.1\n"
+                                       "picture none generic 1";
+const Tokens FixtureTokens{{2, "("}, {1, "12"}, {0, "AND"}, {1, "14.DF01"}, {2, ")"}, {0, "OR"}, {1, "15"}};
 
-void fillLevel(CLayoutLogicBlock& block)
+void expectFixtureValues(const CLayoutLogicBlock& block)
 {
-    block.SetValidStatus(1);
-    block.SetCondition(QStringLiteral("on"));
-    block.GetLogicExp().AddParam(LogicParam{1, QStringLiteral("12")});
+    EXPECT_EQ(typedElementFields(block), FixtureTypedFields);
+    EXPECT_EQ(block.IsValid(), 1);
+    EXPECT_EQ(block.GetCondition(), QStringLiteral("Doors closed"));
+    EXPECT_EQ(tokensOf(block.GetLogicExp()), FixtureTokens);
 }
 
-QByteArray blockBytes(CLayoutLogicBlock& block)
+struct FixtureCase
 {
-    return storedBytes([&](CArchive& ar) { block.Serialize(ar); });
+    const char* file;
+    bool reset;
+};
+
+class LogicBlockFixture : public testing::TestWithParam<FixtureCase>
+{
+protected:
+    QByteArray bytes() const { return layoutFixture(GetParam().file); }
+};
+
+TEST_P(LogicBlockFixture, ReadsBackAndIsStoredAgainByteForByte)
+{
+    const QByteArray fixture = bytes();
+    const std::unique_ptr<CLayoutLogicBlock> block = readElement<CLayoutLogicBlock>(fixture);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->IsResetLogicBlock(), GetParam().reset ? 1 : 0);
+    expectFixtureValues(*block);
+    EXPECT_EQ(block->GetLogicExp().GetExpression(), QStringLiteral("(12 AND 14.DF01 )OR 15"));
+    EXPECT_EQ(storedElement(*block), fixture);
 }
 
-TEST(LogicBlockArchive, EndsWithTheLogicBlockLevelForBothClasses)
+TEST_P(LogicBlockFixture, CutCopiesFailWithTheArchiveError)
 {
-    CLayoutLogicBlock block;
-    fillLevel(block);
-    const QByteArray bytes = blockBytes(block);
-    EXPECT_TRUE(bytes.endsWith(LogicBlockLevel)) << bytes.toHex().toStdString();
-
-    CLayoutResetLogicBlock reset;
-    fillLevel(reset);
-    EXPECT_EQ(blockBytes(reset), bytes) << "a reset logic block adds no level of its own";
-}
-
-TEST(LogicBlockArchive, ReadsBackIntoTheClassTheOwnerRecorded)
-{
-    CLayoutResetLogicBlock written;
-    fillLevel(written);
-    written.SetId(12);
-    written.GetLogicExp().AddParam(LogicParam{0, QStringLiteral("OR")});
-    const QByteArray bytes = storedBytes([&](CArchive& ar) { ar.WriteObject(&written); });
-    EXPECT_EQ(bytes.count("CLayoutResetLogicBlock"), 1) << "named once, by the owner's object record";
-
-    const auto read = loadBytes(bytes, [](CArchive& ar) { return ar.ReadOwnedObject<CLayoutLogicBlock>(); });
-    ASSERT_TRUE(read);
-    EXPECT_TRUE(read->IsResetLogicBlock());
-    EXPECT_EQ(read->IsValid(), 1);
-    EXPECT_EQ(read->GetCondition(), QStringLiteral("on"));
-    EXPECT_EQ(tokensOf(read->GetLogicExp()), (Tokens{{1, "12"}, {0, "OR"}}));
-    EXPECT_EQ(read->GetLogicExp().GetExpression(), QStringLiteral("12 OR"));
-    EXPECT_EQ(storedBytes([&](CArchive& ar) { ar.WriteObject(read.get()); }), bytes);
-}
-
-TEST(LogicBlockArchive, CutRecordsFailWithTheArchiveError)
-{
-    CLayoutLogicBlock written;
-    fillLevel(written);
-    const QByteArray whole = blockBytes(written);
-    const qsizetype tokensStart = whole.size() - ExpressionTokens.size();
-    for (qsizetype size = 0; size < whole.size(); ++size) {
+    const QByteArray fixture = bytes();
+    // The expression's tokens close the record: a cut among them is a plain early end.
+    const qsizetype tokensStart = fixture.indexOf("CLogicBlockExpression") + qsizetype(strlen("CLogicBlockExpression"));
+    for (qsizetype size = 0; size < fixture.size(); ++size) {
         SCOPED_TRACE(size);
-        CLayoutLogicBlock read;
-        const CArchiveException::Cause cause = loadFailure(whole.left(size), [&](CArchive& ar) { read.Serialize(ar); });
-        // Cut inside a class name the record names no class; after the last one it ends early.
+        const CArchiveException::Cause cause =
+            loadFailure(fixture.left(size), [](CArchive& ar) { ar.ReadOwnedObject<CLayoutLogicBlock>(); });
         if (size >= tokensStart)
             EXPECT_EQ(cause, CArchiveException::endOfFile);
         else
             EXPECT_NE(cause, CArchiveException::none);
     }
-    // The owner's object is destroyed with what it read.
-    const QByteArray object = storedBytes([&](CArchive& ar) { ar.WriteObject(&written); });
-    EXPECT_EQ(loadFailure(object.left(object.size() - 1),
-                          [](CArchive& ar) { ar.ReadOwnedObject<CLayoutLogicBlock>(); }),
-              CArchiveException::endOfFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, LogicBlockFixture,
+                         testing::Values(FixtureCase{"logic-block.bin", false}, FixtureCase{"reset-logic-block.bin", true}));
+
+TEST(LogicBlockArchive, ResetLogicBlockRecordsNoLevelOfItsOwn)
+{
+    CLayoutLogicBlock block;
+    CLayoutResetLogicBlock reset;
+    for (CLayoutLogicBlock* written : {&block, static_cast<CLayoutLogicBlock*>(&reset)}) {
+        written->SetCondition(QStringLiteral("on"));
+        written->GetLogicExp().AddParam(LogicParam{1, QStringLiteral("12")});
+    }
+    const QByteArray bytes = storedBytes([&](CArchive& ar) { block.Serialize(ar); });
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { reset.Serialize(ar); }), bytes);
+    EXPECT_FALSE(bytes.contains("CLayoutResetLogicBlock"));
+}
+
+// A logic block read from the logic-block fixture and a reset logic block copied from it, held by an
+// owner: the reset logic block writes the logic block's members under its own class name.
+TEST(LogicBlockXml, WritesTheGoldenFileAndReadsBackByClassName)
+{
+    const QByteArray fixture = layoutFixture("logic-block.bin");
+    RecordFile<CObList> written;
+    std::unique_ptr<CLayoutLogicBlock> block = readElement<CLayoutLogicBlock>(fixture);
+    ASSERT_TRUE(block);
+    // The validation tests have their own golden form.
+    block->GetValidationParams().clear();
+    written.record.AddTail(block.release());
+    auto reset = std::make_unique<CLayoutResetLogicBlock>();
+    reset->DeepCopy(static_cast<const CLayoutLogicBlock&>(*written.record.front()), CLayoutElement::CopyAll);
+    reset->SetId(13);
+    written.record.AddTail(reset.release());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.xml"));
+    ASSERT_EQ(written.WriteXML(path), 1);
+    const QString golden = testDataPath(QStringLiteral("layout/logic-block.xml"));
+    EXPECT_EQ(fileBytes(path), fileBytes(golden));
+
+    RecordFile<CObList> read;
+    ASSERT_EQ(read.ReadXML(golden), 1);
+    ASSERT_EQ(read.record.size(), 2u);
+    const auto* blockRead = dynamic_cast<const CLayoutLogicBlock*>(read.record.front().get());
+    const auto* resetRead = dynamic_cast<const CLayoutResetLogicBlock*>(read.record.back().get());
+    ASSERT_TRUE(blockRead && resetRead);
+    EXPECT_FALSE(blockRead->IsResetLogicBlock());
+    for (const CLayoutLogicBlock* each : {blockRead, static_cast<const CLayoutLogicBlock*>(resetRead)}) {
+        EXPECT_EQ(each->IsValid(), 1);
+        EXPECT_EQ(each->GetCondition(), QStringLiteral("Doors closed"));
+        EXPECT_EQ(tokensOf(each->GetLogicExp()), FixtureTokens);
+        EXPECT_EQ(each->GetLogicExp().GetExpression(), QStringLiteral("(12 AND 14.DF01 )OR 15"));
+        EXPECT_EQ(each->GetUserCode(), QStringLiteral("LB1"));
+        EXPECT_EQ(each->GetPLC(), 2001);
+    }
+    EXPECT_EQ(resetRead->GetId(), 13);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the archive fixtures of product records, accessory lists, additional I/O information
-and PLC parameters into this folder.
+"""Writes the archive fixtures of product records, accessory lists, additional I/O information,
+PLC parameters and logic blocks into this folder.
 
 Every value is little-endian. A text is the archive's Unicode string: FF FE FF, the length
 in characters as one byte, then the UTF-16LE characters. A class record is the word FFFF,
@@ -21,6 +21,14 @@ def u32(value):
 
 def i32(value):
     return struct.pack('<i', value)
+
+
+def u16(value):
+    return struct.pack('<H', value)
+
+
+def f64(value):
+    return struct.pack('<d', value)
 
 
 def text(value):
@@ -70,6 +78,33 @@ def param_map(entries):
     return u32(len(entries)) + b''.join(u32(key) + text(value) for key, value in entries)
 
 
+# The typed element's levels of a logic block as the document writes it, after the object's
+# class record (class 1, the object 2): CLayoutObject (class 3), CLayoutElement (4) and
+# CLayoutTypedElement (5) with one validation test (ValidationParam, class 6), one PLC
+# parameter and no own picture.
+def logic_block_typed_levels():
+    return (new_class('CLayoutObject', 3) + i32(100) + i32(200) + i32(260) + i32(330) + i32(1)
+            + new_class('CLayoutElement', 5) + i32(12) + i32(3) + text('Door logic') + text('') + text('')
+            + text('Cell 2') + text('') + text('') + u16(9) + u32(1) + f64(0.0) + text('')
+            + new_class('CLayoutTypedElement', 5) + u32(0xFFFFFF) + i32(100) + i32(230) + i32(260) + i32(330)
+            + i32(1) + i32(2001) + i32(1) + i32(0) + i32(1) + text('checked') + text('') + text('')
+            + text('LB1')
+            + bytes([2]) + i32(1) + new_class('ValidationParam', 2) + i32(5) + i32(1) + text('Open door')
+            + text('by hand') + bytes([1]) + text('')
+            + u32(1) + u32(1) + text('I0.1')
+            + u32(1) + u32(0))
+
+
+# The logic-block level: its class, valid status 1, the condition, then the expression
+# "(12 AND 14.DF01 )OR 15" with its own class record. A logic block names its class by
+# reference to the object's record; a reset logic block's object names its own class, so the
+# level brings a new record of the logic block's.
+def logic_block_level(logic_class):
+    tokens = [(2, '('), (1, '12'), (0, 'AND'), (1, '14.DF01'), (2, ')'), (0, 'OR'), (1, '15')]
+    return (logic_class + i32(1) + text('Doors closed') + new_class('CLogicBlockExpression', 2)
+            + u32(len(tokens)) + b''.join(bytes([kind]) + text(value) for kind, value in tokens))
+
+
 FIXTURES = {
     'product-record-1.bin': new_class('CProductGenericData', 1)
     + product_fields(1, 2, 'Türschalter', 'DS-100', 'http://example.com/ds100.pdf'),
@@ -91,6 +126,10 @@ FIXTURES = {
     'add-info-older-one-channel.bin': add_info_older(False),
     # The input parameter map, then the output parameter map of a PLC or safety relay.
     'param-data.bin': param_map([(1, 'Start'), (2, 'Stop'), (5, 'Reset')]) + param_map([(3, 'Motor')]),
+    'logic-block.bin': new_class('CLayoutLogicBlock', 2) + logic_block_typed_levels()
+    + logic_block_level(class_ref(1)),
+    'reset-logic-block.bin': new_class('CLayoutResetLogicBlock', 2) + logic_block_typed_levels()
+    + logic_block_level(new_class('CLayoutLogicBlock', 2)),
 }
 
 
