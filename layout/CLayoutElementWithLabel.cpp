@@ -1,6 +1,7 @@
 #include "layout/CLayoutElementWithLabel.h"
 
 #include "layout/drawing/LabelStrip.h"
+#include "platform/CArchive.h"
 
 namespace LayoutMatrixSpace {
 
@@ -17,6 +18,12 @@ void CLayoutElementWithLabel::CopyInfo(const CLayoutElement* source, copyFlags f
 {
     CLayoutElement::CopyInfo(source, flags);
     copyPictureInfo(source, flags);
+}
+
+void CLayoutElementWithLabel::SerializePicture(CArchive& ar, quint32 levelSchema)
+{
+    constexpr unsigned StoredPictureVersion = 1;
+    CElementImage::Serialize(ar, ar.IsStoring() ? StoredPictureVersion : levelSchema);
 }
 
 void CLayoutElementWithLabel::copyPictureInfo(const CLayoutElement* source, copyFlags flags)

@@ -46,6 +46,9 @@ public:
 protected:
     // With CopyImage, the picture of a source that has one.
     void copyPictureInfo(const CLayoutElement* source, copyFlags flags);
+    // The picture part of a derived level: stored with its own version 1, read with the
+    // level's schema as its version.
+    void SerializePicture(CArchive& ar, quint32 levelSchema);
 
     // Stored by the levels of the derived classes: this class has no level of its own.
     int m_labelOption = 0;

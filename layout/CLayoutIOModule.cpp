@@ -1,6 +1,7 @@
 #include "layout/CLayoutIOModule.h"
 
 #include "layout/CLayoutLink.h"
+#include "platform/CArchive.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,9 +9,16 @@
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutIOModule, CLayoutElement, 6)
+QENTAR_IMPLEMENT_SERIAL(CLayoutIOModule, CLayoutElement, VERSIONABLE_SCHEMA | 6)
 
 namespace {
+
+// What each schema of the IO module's level added.
+constexpr quint32 ModuleSchemaWithSlot = 3;
+constexpr quint32 ModuleSchemaWithUserCode = 4;
+constexpr quint32 ModuleSchemaWithAccessories = 5;
+constexpr quint32 ModuleSchemaWithPicture = 6;
+constexpr quint32 ModuleSchema = ModuleSchemaWithPicture;
 
 // The module types and the capacities a module of no links takes with them.
 struct ModuleKind
@@ -80,6 +88,47 @@ CLayoutIOModule::CLayoutIOModule(elementDbTypes type) : CLayoutIOModule()
 }
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutIOModule)
+
+void CLayoutIOModule::Serialize(CArchive& ar)
+{
+    CLayoutElementWithLabel::Serialize(ar);
+    ar.SerializeClass(CLayoutIOModule::staticClass());
+    const quint32 schema = ar.IsStoring() ? ModuleSchema : ar.GetObjectSchema();
+    ar.Exchange(m_labelColor);
+    ar.Exchange(m_pictureRect);
+    ar.Exchange(m_maxInputs);
+    ar.Exchange(m_maxOutputs);
+    exchangeId(ar, m_plcId);
+    if (schema >= ModuleSchemaWithSlot) {
+        ar.Exchange(m_module);
+        ar.Exchange(m_slot);
+    }
+    if (schema >= ModuleSchemaWithUserCode)
+        ar.Exchange(m_userCode);
+    if (schema >= ModuleSchemaWithAccessories)
+        CAccesoryList::Serialize(ar);
+    if (schema >= ModuleSchemaWithPicture)
+        SerializePicture(ar, schema);
+    // The document places the module again.
+    if (ar.IsLoading())
+        SetContainer(nullptr);
+}
+
+int CLayoutIOModule::MapMembersOfClassToXML()
+{
+    if (!CLayoutElement::MapMembersOfClassToXML())
+        return 0;
+    MapMemberToXMLNode(&m_userCode, "UserCode");
+    MapMemberToXMLNode(&m_plcId, "PLCId");
+    MapMemberToXMLNode(&m_labelColor, "LabelColor");
+    MapMemberToXMLNode(&m_maxInputs, "MaxInputs");
+    MapMemberToXMLNode(&m_maxOutputs, "MaxOutputs");
+    MapMemberToXMLNode(&m_module, "Module");
+    MapMemberToXMLNode(&m_slot, "Slot");
+    MapAccesoryListToXML(*this);
+    MapMemberToXMLNode(&IdRefGetSetNonConst(), "SubsystemsRefIds");
+    return 1;
+}
 
 CLayoutIOModule& CLayoutIOModule::operator=(const CLayoutIOModule& source)
 {

@@ -19,6 +19,11 @@ public:
     CLayoutIOModule& operator=(const CLayoutIOModule& source);
 
     using CLayoutElementWithLabel::DeepCopy;
+    // After the element's levels: label, capacities, PLC, module and slot, user code,
+    // accessories and picture, each from the schema that added it. A module read belongs
+    // to no container.
+    void Serialize(CArchive& ar) override;
+    int MapMembersOfClassToXML() override;
     int CanBeLinked() const override { return 1; }
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }

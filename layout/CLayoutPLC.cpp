@@ -1,8 +1,21 @@
 #include "layout/CLayoutPLC.h"
 
+#include "platform/CArchive.h"
+
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutPLC, CLayoutElement, 6)
+QENTAR_IMPLEMENT_SERIAL(CLayoutPLC, CLayoutElement, VERSIONABLE_SCHEMA | 6)
+
+namespace {
+
+// What each schema of the PLC's level added.
+constexpr quint32 PLCSchemaWithUserCode = 3;
+constexpr quint32 PLCSchemaWithValidation = 4;
+constexpr quint32 PLCSchemaWithAccessories = 5;
+constexpr quint32 PLCSchemaWithPicture = 6;
+constexpr quint32 PLCSchema = PLCSchemaWithPicture;
+
+} // namespace
 
 CLayoutPLC::CLayoutPLC()
 {
@@ -11,6 +24,46 @@ CLayoutPLC::CLayoutPLC()
 }
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutPLC)
+
+void CLayoutPLC::Serialize(CArchive& ar)
+{
+    CLayoutElementWithLabel::Serialize(ar);
+    ar.SerializeClass(CLayoutPLC::staticClass());
+    const quint32 schema = ar.IsStoring() ? PLCSchema : ar.GetObjectSchema();
+    ar.Exchange(m_labelColor);
+    ar.Exchange(m_pictureRect);
+    ar.Exchange(m_callTime);
+    ar.Exchange(m_maxScanCycleTime);
+    if (schema >= PLCSchemaWithUserCode)
+        ar.Exchange(m_userCode);
+    // The stored maps replace the PLC's, not merge into them.
+    if (ar.IsLoading())
+        CParamData::Clear();
+    CParamData::Serialize(ar);
+    if (schema >= PLCSchemaWithValidation) {
+        SerializeValidationMembers(ar);
+        SerializeValidationParams(ar);
+    }
+    if (schema >= PLCSchemaWithAccessories)
+        CAccesoryList::Serialize(ar);
+    if (schema >= PLCSchemaWithPicture)
+        SerializePicture(ar, schema);
+}
+
+int CLayoutPLC::MapMembersOfClassToXML()
+{
+    if (!CLayoutElement::MapMembersOfClassToXML())
+        return 0;
+    MapMemberToXMLNode(&m_userCode, "UserCode");
+    MapMemberToXMLNode(&m_labelColor, "LabelColor");
+    MapMemberToXMLNode(&m_callTime, "CallTime");
+    MapMemberToXMLNode(&m_maxScanCycleTime, "MaxCycleScan");
+    MapParamMapsToXML(*this);
+    MapTestValidationsToXML(*this);
+    MapAccesoryListToXML(*this);
+    MapMemberToXMLNode(&IdRefGetSetNonConst(), "SubsystemsRefIds");
+    return 1;
+}
 
 CLayoutPLC& CLayoutPLC::operator=(const CLayoutPLC& source)
 {

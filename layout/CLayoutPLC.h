@@ -23,6 +23,10 @@ public:
     CLayoutPLC& operator=(const CLayoutPLC& source);
 
     using CLayoutElementWithLabel::DeepCopy;
+    // After the element's levels: label, times, user code, parameters, validation,
+    // accessories and picture, each from the schema that added it.
+    void Serialize(CArchive& ar) override;
+    int MapMembersOfClassToXML() override;
     // Neither the user code nor the validation data.
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     // The PLC holds nothing to release before it is destroyed.

@@ -15,8 +15,6 @@ constexpr quint32 TypedSchemaWithValidation = 3;
 constexpr quint32 TypedSchemaWithUserCode = 4;
 constexpr quint32 TypedSchemaWithPicture = 5;
 constexpr quint32 TypedSchema = TypedSchemaWithPicture;
-// The version the picture stores before itself.
-constexpr unsigned PictureVersion = 1;
 
 } // namespace
 
@@ -48,7 +46,7 @@ void CLayoutTypedElement::Serialize(CArchive& ar)
     SerializeValidationParams(ar);
     SerializePLCParams(ar);
     if (schema >= TypedSchemaWithPicture)
-        CElementImage::Serialize(ar, ar.IsStoring() ? PictureVersion : schema);
+        SerializePicture(ar, schema);
 }
 
 int CLayoutTypedElement::MapMembersOfClassToXML()

@@ -40,7 +40,9 @@ FuzzReader elementReader()
                 std::vector<QByteArray> seeds;
                 for (const char* name : {"element-schema3.hex", "element-schema4.hex", "element-schema5.hex",
                                          "typed-schema2.hex", "typed-schema3.hex", "typed-schema4.hex",
-                                         "typed-schema5.hex", "typed-schema5-picture.hex"})
+                                         "typed-schema5.hex", "typed-schema5-picture.hex", "plc-schema2.hex",
+                                         "plc-schema4.hex", "plc-schema6.hex", "plc-schema6-picture.hex",
+                                         "iomodule-schema2.hex", "iomodule-schema3.hex", "iomodule-schema6.hex"})
                     seeds.push_back(hexFixture(QStringLiteral("layout/") + QLatin1String(name)));
                 return seeds;
             },

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "layout/CLayoutTypedElement.h"
+#include "platform/MfcCollections.h"
+#include "serialization/ISerializableObject.h"
 
 #include "ArchiveBytes.h"
+#include "HexFixture.h"
+#include "TestData.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -43,33 +48,47 @@ inline std::string elementFields(const CLayoutElement& element)
     return elementFieldList(element).join(QLatin1Char('\n')).toStdString();
 }
 
-// The element's fields and those of the typed element's level.
-inline std::string typedElementFields(const CLayoutTypedElement& element)
+// The label colour and the picture box, which the levels below a labelled element store.
+inline QStringList labelFieldList(const CLayoutElementWithLabel& element)
 {
-    QStringList fields = elementFieldList(element);
-    fields << QStringLiteral("label colour %1").arg(element.GetLabelColor(), 6, 16, QLatin1Char('0'))
-           << QStringLiteral("picture box %1").arg(rectText(element.GetPictureRect()))
-           << QStringLiteral("PLC %1 configured %2").arg(element.GetPLC()).arg(element.IsPLCConfig())
-           << QStringLiteral("validated %1 drawing %2 software %3")
-                  .arg(element.GetFuncvalidation())
-                  .arg(element.GetDrawingValidation())
-                  .arg(element.GetSoftValidation())
-           << QStringLiteral("comments %1|%2|%3")
-                  .arg(element.GetFuncValComment(), element.GetTestValComment(), element.GetTestOtherComment())
-           << QStringLiteral("user code %1").arg(element.GetUserCode());
+    return {QStringLiteral("label colour %1").arg(element.GetLabelColor(), 6, 16, QLatin1Char('0')),
+            QStringLiteral("picture box %1").arg(rectText(element.GetPictureRect()))};
+}
+
+inline QStringList validationFieldList(const CValidableElement& element)
+{
+    QStringList fields{QStringLiteral("validated %1 drawing %2 software %3")
+                           .arg(element.GetFuncvalidation())
+                           .arg(element.GetDrawingValidation())
+                           .arg(element.GetSoftValidation()),
+                       QStringLiteral("comments %1|%2|%3")
+                           .arg(element.GetFuncValComment(), element.GetTestValComment(), element.GetTestOtherComment())};
     for (const auto& test : element.GetValidationParams())
         fields << QStringLiteral("test %1 passed %2 type %3 %4|%5|%6")
                       .arg(test->GetTestNum())
                       .arg(test->GetPassed())
                       .arg(int(test->GetType()))
                       .arg(test->GetDescription(), test->GetMethod(), test->GetNote());
+    return fields;
+}
+
+inline QString pictureField(const CElementImage& element)
+{
+    const QImage* picture = element.GetImage();
+    return QStringLiteral("picture %1 generic %2")
+        .arg(picture ? QStringLiteral("%1x%2").arg(picture->width()).arg(picture->height()) : QStringLiteral("none"))
+        .arg(element.IsBitmapGeneric());
+}
+
+// The element's fields and those of the typed element's level.
+inline std::string typedElementFields(const CLayoutTypedElement& element)
+{
+    QStringList fields = elementFieldList(element) + labelFieldList(element);
+    fields << QStringLiteral("PLC %1 configured %2").arg(element.GetPLC()).arg(element.IsPLCConfig())
+           << QStringLiteral("user code %1").arg(element.GetUserCode()) << validationFieldList(element);
     for (const auto& [id, value] : element.GetPLCParams()->GetMap())
         fields << QStringLiteral("PLC parameter %1 %2").arg(id).arg(value);
-    const QImage* picture = element.GetImage();
-    fields << QStringLiteral("picture %1 generic %2")
-                  .arg(picture ? QStringLiteral("%1x%2").arg(picture->width()).arg(picture->height())
-                               : QStringLiteral("none"))
-                  .arg(element.IsBitmapGeneric());
+    fields << pictureField(element);
     return fields.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -83,6 +102,63 @@ std::unique_ptr<T> readElement(const QByteArray& bytes)
 inline QByteArray storedElement(const CObject& element)
 {
     return storedBytes([&](CArchive& ar) { ar.WriteObject(&element); });
+}
+
+// A commented hex fixture of tests/data/layout.
+inline QByteArray layoutFixture(const QString& name)
+{
+    return hexFixture(QStringLiteral("layout/") + name);
+}
+
+// The object the bytes hold is of class T and has the expected fields; a current record is
+// stored again as read.
+template <class T, class Fields>
+void expectFixture(const QByteArray& bytes, const T& expected, Fields fields, bool current)
+{
+    const auto read = readElement<T>(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(fields(*read), fields(expected));
+    if (current) {
+        EXPECT_EQ(storedElement(*read), bytes);
+    }
+}
+
+// Every copy of the fixtures cut short fails with the archive's error. The object being read
+// is destroyed by the archive; a leak shows in the sanitizer run.
+inline void expectEveryTruncatedCopyFails(const QStringList& files)
+{
+    for (const QString& file : files) {
+        const QByteArray bytes = layoutFixture(file);
+        ASSERT_FALSE(bytes.isEmpty()) << file.toStdString();
+        for (qsizetype size = 0; size < bytes.size(); ++size) {
+            const auto cause = failureCause([&] { readElement<CLayoutElement>(bytes.left(size)); });
+            EXPECT_NE(cause, CArchiveException::none) << file.toStdString() << " cut to " << size << " bytes";
+        }
+    }
+}
+
+// An owner that holds layout objects as the project's XML does: each object is written with
+// its class name and created by that name when read.
+class LayoutOwner : public ISerializableObject
+{
+public:
+    LayoutOwner() { RegisterISerializableObject(this, "Layout"); }
+    int MapMembersOfClassToXML() override
+    {
+        MapMemberToXMLNode(&objects, "Objects");
+        return 1;
+    }
+
+    CObList objects;
+};
+
+// The owner written as XML makes the golden file of that name in tests/data/layout.
+inline void expectGoldenXml(LayoutOwner& owner, const QString& name)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.xml"));
+    ASSERT_EQ(owner.WriteXML(path), 1);
+    EXPECT_EQ(fileBytes(path), fileBytes(testDataPath(QStringLiteral("layout/") + name)));
 }
 
 } // namespace LayoutArchiveTest

@@ -1,4 +1,3 @@
-#include "HexFixture.h"
 #include "LayoutArchiveTestSupport.h"
 #include "ValidationTestSupport.h"
 
@@ -86,18 +85,6 @@ void fillTypedElement(CLayoutTypedElement& element)
     element.SetImage(samplePicture());
 }
 
-// The object the bytes hold has the expected fields; a current record is stored again as read.
-template <class T, class Fields>
-void expectFixture(const QByteArray& bytes, const T& expected, Fields fields, bool current)
-{
-    const auto read = readElement<T>(bytes);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(fields(*read), fields(expected));
-    if (current) {
-        EXPECT_EQ(storedElement(*read), bytes);
-    }
-}
-
 } // namespace
 
 TEST(LayoutElementArchive, CurrentRecordsRoundTripEveryStoredField)
@@ -137,7 +124,7 @@ const FixtureCase FixtureCases[] = {
 
 QByteArray fixtureBytes(const char* file)
 {
-    return hexFixture(QStringLiteral("layout/") + QLatin1String(file));
+    return layoutFixture(QLatin1String(file));
 }
 
 } // namespace
@@ -176,18 +163,10 @@ TEST(LayoutElementArchive, AnOwnPictureIsReadFromItsPNGBytes)
 
 TEST(LayoutElementArchive, EveryTruncatedCopyFailsWithTheArchivesError)
 {
-    std::vector<const char*> files{"typed-schema5-picture.hex"};
+    QStringList files{QStringLiteral("typed-schema5-picture.hex")};
     for (const FixtureCase& c : FixtureCases)
-        files.push_back(c.file);
-    for (const char* file : files) {
-        const QByteArray bytes = fixtureBytes(file);
-        ASSERT_FALSE(bytes.isEmpty()) << file;
-        // The object being read is destroyed by the archive; a leak shows in the sanitizer run.
-        for (qsizetype size = 0; size < bytes.size(); ++size) {
-            const auto cause = failureCause([&] { readElement<CLayoutElement>(bytes.left(size)); });
-            EXPECT_NE(cause, CArchiveException::none) << file << " cut to " << size << " bytes";
-        }
-    }
+        files << QLatin1String(c.file);
+    expectEveryTruncatedCopyFails(files);
 }
 
 TEST(LayoutElementArchive, ALevelWithTheClassReferenceOfAnotherClassFails)

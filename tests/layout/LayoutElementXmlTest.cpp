@@ -1,33 +1,12 @@
 #include "LayoutArchiveTestSupport.h"
-#include "TestData.h"
 #include "ValidationTestSupport.h"
 
-#include "platform/MfcCollections.h"
-#include "serialization/ISerializableObject.h"
-
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 using namespace LayoutArchiveTest;
 using namespace ValidationTest;
 
 namespace {
-
-// An owner that holds layout objects as the project's XML does: each object is written with
-// its class name and created by that name when read.
-class LayoutOwner : public ISerializableObject
-{
-public:
-    LayoutOwner() { RegisterISerializableObject(this, "Layout"); }
-    int MapMembersOfClassToXML() override
-    {
-        MapMemberToXMLNode(&objects, "Objects");
-        return 1;
-    }
-
-    CObList objects;
-};
 
 // The members of the XML form of an element.
 void fillElementMembers(CLayoutElement& element)
@@ -79,17 +58,13 @@ TEST(LayoutElementXml, TypedAndPlainElementsWriteTheGoldenFileAndReadBackByClass
     fillElementMembers(*plain);
     fillUnmappedFields(*plain);
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("layout.xml"));
     LayoutOwner written;
     written.objects.AddTail(typed.release());
     written.objects.AddTail(plain.release());
-    ASSERT_EQ(written.WriteXML(path), 1);
-    const QString golden = testDataPath(QStringLiteral("layout/typed-element.xml"));
-    EXPECT_EQ(fileBytes(path), fileBytes(golden));
+    expectGoldenXml(written, QStringLiteral("typed-element.xml"));
 
     LayoutOwner read;
-    ASSERT_EQ(read.ReadXML(golden), 1);
+    ASSERT_EQ(read.ReadXML(testDataPath(QStringLiteral("layout/typed-element.xml"))), 1);
     ASSERT_EQ(read.objects.size(), 2u);
     const auto* readTyped = dynamic_cast<const CLayoutTypedElement*>(read.objects.front().get());
     ASSERT_NE(readTyped, nullptr);
