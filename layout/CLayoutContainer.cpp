@@ -5,13 +5,17 @@
 #include "layout/CLayoutEMSElement.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLink.h"
 #include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "platform/ColorRef.h"
 
+#include <QDebug>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace LayoutMatrixSpace {
 
@@ -87,11 +91,13 @@ void CLayoutContainer::Free()
 void CLayoutContainer::SetLabelFont(const QFont* font)
 {
     m_labelFont = font;
+    relaidOut(0);
 }
 
 void CLayoutContainer::SetVertLabelFont(const QFont* font)
 {
     m_vertLabelFont = font;
+    relaidOut(0);
 }
 
 void CLayoutContainer::SetLabelOpt(int option)
@@ -156,6 +162,36 @@ int CLayoutContainer::CanContainElementsOfClass(const CRuntimeClass* runtimeClas
     return 0;
 }
 
+int CLayoutContainer::CopyElements(CLayoutContainer* destination, copyFlags flags, ElementCopies& copies,
+                                   const ElementCreator& creator)
+{
+    if (!destination || !creator)
+        return 0;
+    int count = 0;
+    for (const auto& element : m_elements) {
+        CLayoutElement* copy = creator(element.get(), flags);
+        if (!copy) {
+            qDebug().noquote() << QStringLiteral("CreateFunc: ERROR failed to create element type %1.")
+                                      .arg(element->GetType());
+            break;
+        }
+        copy->SetContainer(destination);
+        destination->m_elements.emplace_back(copy);
+        copies.emplace_back(element.get(), copy);
+        ++count;
+        if (element->IsContainer()) {
+            // The creator's copy of a nested container may hold copies of its contents
+            // already; they give way to the copies made here, so each element is there once.
+            auto* nestedCopy = static_cast<CLayoutContainer*>(copy);
+            nestedCopy->RemoveAll();
+            count += static_cast<CLayoutContainer*>(element.get())->CopyElements(nestedCopy, flags, copies, creator);
+        }
+    }
+    if (count)
+        destination->UpdateContainerElementRects();
+    return count;
+}
+
 QRect CLayoutContainer::GetRectForElement(long id) const
 {
     const auto found = std::find_if(m_elements.begin(), m_elements.end(),
@@ -201,13 +237,46 @@ QRect CLayoutContainer::slotRect(int index) const
 
 CLayoutContainer::Position CLayoutContainer::Add(CLayoutElement* element)
 {
+    if (!element)
+        return m_elements.end();
     return m_elements.emplace(m_elements.end(), element);
+}
+
+CLayoutElement* CLayoutContainer::GetNext(Position& position)
+{
+    CLayoutElement* element = GetAt(position);
+    ++position;
+    return element;
+}
+
+CLayoutElement* CLayoutContainer::GetAt(Position position) const
+{
+    if (position == m_elements.end())
+        throw std::invalid_argument("CLayoutContainer: no position");
+    return position->get();
+}
+
+CLayoutContainer::Position CLayoutContainer::Find(const CLayoutElement* element, Position start)
+{
+    return std::find_if(start, m_elements.end(), [element](const auto& held) { return held.get() == element; });
+}
+
+int CLayoutContainer::Delete(Position position)
+{
+    GetAt(position)->Free();
+    m_elements.erase(position);
+    return 1;
+}
+
+int CLayoutContainer::Delete(CLayoutElement* element)
+{
+    const Position found = Find(element);
+    return found == m_elements.end() ? 0 : Delete(found);
 }
 
 int CLayoutContainer::RemoveElementPos(CLayoutElement* element)
 {
-    const auto found = std::find_if(m_elements.begin(), m_elements.end(),
-                                    [element](const auto& held) { return held.get() == element; });
+    const Position found = Find(element);
     if (found == m_elements.end())
         return 0;
     found->release();
@@ -224,38 +293,179 @@ std::vector<CLayoutElement*> CLayoutContainer::GetContainedElements() const
     return elements;
 }
 
+bool CLayoutContainer::visitAll(const std::function<bool(CLayoutElement*)>& visit) const
+{
+    for (const auto& element : m_elements) {
+        if (visit(element.get()))
+            return true;
+        if (element->IsContainer() && static_cast<const CLayoutContainer*>(element.get())->visitAll(visit))
+            return true;
+    }
+    return false;
+}
+
 CLayoutElement* CLayoutContainer::FindById(long id) const
 {
-    if (id < 0)
-        return nullptr;
-    for (const auto& element : m_elements) {
-        if (element->GetId() == id)
-            return element.get();
-        if (element->IsContainer()) {
-            if (CLayoutElement* found = static_cast<const CLayoutContainer*>(element.get())->FindById(id))
-                return found;
-        }
+    CLayoutElement* found = nullptr;
+    if (id >= 0) {
+        visitAll([&](CLayoutElement* element) {
+            if (element->GetId() == id)
+                found = element;
+            return found != nullptr;
+        });
     }
-    return nullptr;
+    return found;
+}
+
+bool CLayoutContainer::holds(const CLayoutElement* element) const
+{
+    return element && visitAll([element](const CLayoutElement* held) { return held == element; });
+}
+
+int CLayoutContainer::GetCountOfClass(const CRuntimeClass* runtimeClass) const
+{
+    int count = 0;
+    visitAll([&](const CLayoutElement* element) {
+        count += element->IsKindOf(runtimeClass) ? 1 : 0;
+        return false;
+    });
+    return count;
+}
+
+int CLayoutContainer::GetCountOfType(elementDbTypes type) const
+{
+    int count = 0;
+    visitAll([&](const CLayoutElement* element) {
+        count += element->IsType(type) ? 1 : 0;
+        return false;
+    });
+    return count;
+}
+
+int CLayoutContainer::GetOfType(elementDbTypes type, CLayoutObjectList& list) const
+{
+    int count = 0;
+    visitAll([&](CLayoutElement* element) {
+        if (element->IsType(type)) {
+            list.push_back(element);
+            ++count;
+        }
+        return false;
+    });
+    return count;
+}
+
+int CLayoutContainer::appendOfClass(CLayoutObjectList& list, const CRuntimeClass* runtimeClass,
+                                    const std::function<bool(const CLayoutElement*)>& matches) const
+{
+    if (runtimeClass != CLayoutElement::staticClass() && !CanContainElementsOfClass(runtimeClass))
+        return 0;
+    int count = 0;
+    for (const auto& element : m_elements) {
+        if (matches(element.get())) {
+            list.push_back(element.get());
+            ++count;
+        }
+        if (element->IsContainer())
+            count += static_cast<const CLayoutContainer*>(element.get())->appendOfClass(list, runtimeClass, matches);
+    }
+    return count;
+}
+
+int CLayoutContainer::AddElementsOfClassToList(CLayoutObjectList& list, const CRuntimeClass* runtimeClass,
+                                               int includeExcluded) const
+{
+    return appendOfClass(list, runtimeClass, [&](const CLayoutElement* element) {
+        return element->IsKindOf(runtimeClass) && (includeExcluded || !element->IsExcludedFromMatrix());
+    });
+}
+
+int CLayoutContainer::AddElementsFiltered(CLayoutObjectList& list, const CRuntimeClass* runtimeClass,
+                                          elementDbTypes type, long accessPointId) const
+{
+    return appendOfClass(list, runtimeClass, [&](const CLayoutElement* element) {
+        return element->FilterMatch(runtimeClass, type, accessPointId);
+    });
+}
+
+int CLayoutContainer::GetIdsOfType(std::set<long>& ids, const std::set<const CRuntimeClass*>& classes,
+                                   int append) const
+{
+    if (!append)
+        ids.clear();
+    int count = 0;
+    visitAll([&](const CLayoutElement* element) {
+        if (!element->IsContainer() && classes.count(element->GetRuntimeClass())) {
+            ids.insert(element->GetId());
+            ++count;
+        }
+        return false;
+    });
+    return count;
+}
+
+std::vector<CLayoutContainer::Position> CLayoutContainer::GetElementsWithSbIdRef(long sbId)
+{
+    std::vector<Position> positions;
+    for (Position position = m_elements.begin(); position != m_elements.end(); ++position) {
+        const CLayoutElement* element = position->get();
+        const CIdRefList* refs = element->GetSBRefs();
+        if (sbId == -1 || (element->CouldBeSubsystem() && refs && refs->IdRefExists(sbId)))
+            positions.push_back(position);
+    }
+    return positions;
 }
 
 int CLayoutContainer::GetLayoutElementsWithSubsystemRef(long sbId, CLayoutObjectList& list, int append) const
 {
     if (!append)
         list.clear();
-    appendSubsystemElements(sbId, list);
+    visitAll([&](CLayoutElement* element) {
+        const CIdRefList* refs = element->GetSBRefs();
+        if (refs && refs->IdRefExists(sbId))
+            list.push_back(element);
+        return false;
+    });
     return int(list.size());
 }
 
-void CLayoutContainer::appendSubsystemElements(long sbId, CLayoutObjectList& list) const
+bool CLayoutContainer::ContainsIOModules() const
 {
-    for (const auto& element : m_elements) {
+    return visitAll([](const CLayoutElement* element) { return element->IsIOModule() != 0; });
+}
+
+bool CLayoutContainer::ContainsSBRefs() const
+{
+    return std::any_of(m_elements.begin(), m_elements.end(), [](const auto& element) {
         const CIdRefList* refs = element->GetSBRefs();
-        if (refs && refs->IdRefExists(sbId))
-            list.push_back(element.get());
-        if (element->IsContainer())
-            static_cast<const CLayoutContainer*>(element.get())->appendSubsystemElements(sbId, list);
-    }
+        return refs && refs->IdRefGetcount() > 0;
+    });
+}
+
+bool CLayoutContainer::ContainsTheSameTypesAndNum(const CLayoutContainer* other) const
+{
+    return other
+        && std::equal(m_elements.begin(), m_elements.end(), other->m_elements.begin(), other->m_elements.end(),
+                      [](const auto& mine, const auto& theirs) { return mine->GetType() == theirs->GetType(); });
+}
+
+bool CLayoutContainer::LinkHasReferencesOn(const CLayoutLink* link) const
+{
+    // By the elements themselves: ids are unique per element type only, so an element of
+    // another type outside could share the id of one held here.
+    return link && (holds(link->GetInputElement()) || holds(link->GetOutputElement()));
+}
+
+bool CLayoutContainer::LinkListHasReferencesOn(const CLayoutObjectList& links) const
+{
+    return std::any_of(links.begin(), links.end(), [this](const CLayoutObject* object) {
+        return LinkHasReferencesOn(dynamic_cast<const CLayoutLink*>(object));
+    });
+}
+
+void CLayoutContainer::GetSubTagId(long elementId, QString& tag) const
+{
+    tag = QString::asprintf("%04ld.%ld", GetId(), elementId);
 }
 
 } // namespace LayoutMatrixSpace

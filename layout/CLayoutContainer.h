@@ -3,11 +3,16 @@
 #include "layout/CAccesoryList.h"
 #include "layout/CLayoutElement.h"
 
+#include <functional>
 #include <list>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace LayoutMatrixSpace {
+
+class CLayoutLink;
 
 // An element that holds other elements: a cabinet or enclosure. It owns its contents; an
 // element it holds has it as container.
@@ -18,13 +23,19 @@ class CLayoutContainer : public CLayoutElement, public CAccesoryList
 
 public:
     using ElementList = std::list<std::unique_ptr<CLayoutElement>>;
+    // The end of the contents stands for no position.
     using Position = ElementList::iterator;
+    // (source, copy) pairs of a copy of elements.
+    using ElementCopies = std::vector<std::pair<CLayoutElement*, CLayoutElement*>>;
+    // Makes the copy of one element; null when it cannot.
+    using ElementCreator = std::function<CLayoutElement*(const CLayoutElement* source, copyFlags flags)>;
 
     CLayoutContainer();
     CLayoutContainer& operator=(const CLayoutContainer& source);
     ~CLayoutContainer() override;
 
     using CLayoutElement::DeepCopy;
+    using CLayoutElement::GetTagId;
     int SetXPos(int x) override;
     int SetYPos(int y) override;
     int SetWidth(int width) override;
@@ -48,25 +59,76 @@ public:
     // Replaces the contents by copies of the source's, which keep id -1.
     virtual void DeepCopy(const CLayoutContainer& source, copyFlags flags);
     virtual int CanContainElementsOfClass(const CRuntimeClass* runtimeClass) const;
+    // Appends to the destination a copy of every element held, made by the creator, and
+    // fills the copies of nested containers alike; gives the number of copies. The first
+    // copy the creator cannot make ends the copying.
+    virtual int CopyElements(CLayoutContainer* destination, copyFlags flags, ElementCopies& copies,
+                             const ElementCreator& creator);
     virtual int AllowExtractAndInsert() const { return 1; }
     // The slot of the element of that id: the box divided evenly along its longer side.
     virtual QRect GetRectForElement(long id) const;
     virtual void UpdateContainerElementRects();
 
-    // Takes ownership of the element and appends it; the caller sets its container.
+    // Takes ownership of the element and appends it; the caller sets its container. A null
+    // element is not taken (no position).
     Position Add(CLayoutElement* element);
+    Position GetHeadPosition() { return m_elements.begin(); }
+    // The element at the position, which moves on to the next.
+    CLayoutElement* GetNext(Position& position);
+    // No position is std::invalid_argument.
+    CLayoutElement* GetAt(Position position) const;
+    // From the start position on; no position when the element is not held there.
+    Position Find(const CLayoutElement* element, Position start);
+    Position Find(const CLayoutElement* element) { return Find(element, GetHeadPosition()); }
+    // Removes and destroys the element at the position; no position is std::invalid_argument.
+    int Delete(Position position);
+    // 0 when the element is not held.
+    int Delete(CLayoutElement* element);
     // Hands the element back to the caller without destroying it; 0 when it is not held.
     int RemoveElementPos(CLayoutElement* element);
+    void RemoveAll() { Free(); }
     int GetCount() const { return int(m_elements.size()); }
     bool IsEmpty() const { return m_elements.empty(); }
     std::vector<CLayoutElement*> GetContainedElements() const;
 
-    // The first element of that id, depth first through nested containers; null for a
-    // negative id or none.
+    // The queries look into nested containers unless they say otherwise.
+    // The first element of that id, depth first; null for a negative id or none.
     CLayoutElement* FindById(long id) const;
-    // Empties the list unless append, then adds every element, nested ones included, whose
-    // subsystem ids hold sbId; returns the list's count.
+    // Elements of the class or of classes derived from it.
+    int GetCountOfClass(const CRuntimeClass* runtimeClass) const;
+    int GetCountOfType(elementDbTypes type) const;
+    // Appends the elements of the type; gives how many.
+    int GetOfType(elementDbTypes type, CLayoutObjectList& list) const;
+    // Appends the elements of the class that are not excluded from the matrix, or all of
+    // them with includeExcluded; gives how many. A container that cannot hold the class is
+    // not looked into (CLayoutElement itself is looked for everywhere).
+    int AddElementsOfClassToList(CLayoutObjectList& list, const CRuntimeClass* runtimeClass,
+                                 int includeExcluded) const;
+    // As above, for the elements that pass FilterMatch with these arguments.
+    int AddElementsFiltered(CLayoutObjectList& list, const CRuntimeClass* runtimeClass, elementDbTypes type,
+                            long accessPointId) const;
+    // Inserts the ids of the elements whose exact class is one of the classes (never of a
+    // nested container), the set emptied first unless append; gives the number of such
+    // elements, ids already in the set included.
+    int GetIdsOfType(std::set<long>& ids, const std::set<const CRuntimeClass*>& classes, int append) const;
+    // Direct elements only: those that can be subsystems and refer to sbId; all of them for -1.
+    std::vector<Position> GetElementsWithSbIdRef(long sbId);
+    // Empties the list unless append, then adds every element whose subsystem ids hold sbId;
+    // returns the list's count.
     int GetLayoutElementsWithSubsystemRef(long sbId, CLayoutObjectList& list, int append) const;
+    bool ContainsIOModules() const;
+    // Direct elements only.
+    bool ContainsSBRefs() const;
+    // As many direct elements, of the same types position by position.
+    bool ContainsTheSameTypesAndNum(const CLayoutContainer* other) const;
+    // True when one end of the link is held here.
+    bool LinkHasReferencesOn(const CLayoutLink* link) const;
+    // The objects of the list that are no links are passed over.
+    bool LinkListHasReferencesOn(const CLayoutObjectList& links) const;
+
+    void GetTagId(QString& tag, int withUserCode) const { tag = numberedTag(withUserCode); }
+    // "container.element".
+    void GetSubTagId(long elementId, QString& tag) const;
 
     int GetLabelOpt() const { return m_labelOption; }
     bool IsEmptyUserCode() const { return m_userCode.isEmpty(); }
@@ -81,7 +143,13 @@ private:
     int slotCount() const;
     QRect slotRect(int index) const;
     int relaidOut(int result);
-    void appendSubsystemElements(long sbId, CLayoutObjectList& list) const;
+    // Calls visit with every element held, nested ones right after their container, until
+    // visit answers true; answers whether it did.
+    bool visitAll(const std::function<bool(CLayoutElement*)>& visit) const;
+    bool holds(const CLayoutElement* element) const;
+    // Appends what matches, looking only into the containers that can hold the class.
+    int appendOfClass(CLayoutObjectList& list, const CRuntimeClass* runtimeClass,
+                      const std::function<bool(const CLayoutElement*)>& matches) const;
 
     QString m_userCode;
     ElementList m_elements;

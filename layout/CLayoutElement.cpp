@@ -315,6 +315,13 @@ void CLayoutElement::GetTagId(QString& tag) const
     tag = QString::number(m_id);
 }
 
+QString CLayoutElement::numberedTag(int withUserCode) const
+{
+    const QString userCode = withUserCode ? GetUserCode() : QString();
+    const QString id = QString::asprintf("%04ld", GetId());
+    return userCode.isEmpty() ? id : id + QLatin1Char(',') + userCode;
+}
+
 const QString& CLayoutElement::GetLocationName() const { return m_location; }
 const QString& CLayoutElement::GetProductRef() const { return m_productRef; }
 const QString& CLayoutElement::GetDescription() const { return m_description; }

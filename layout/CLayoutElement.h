@@ -158,6 +158,9 @@ protected:
     static void exchangeId(CArchive& ar, long& id);
     // The element-level texts and flags that CopyInfo takes from any element.
     void copyElementInfo(const CLayoutElement& source, copyFlags flags);
+    // The tag of the classes that keep a user code: the id with at least four digits, then
+    // "," and the user code when asked and present.
+    QString numberedTag(int withUserCode) const;
 
 private:
     // An id of the element's type that no element uses: one the element may take.

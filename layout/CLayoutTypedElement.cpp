@@ -125,9 +125,7 @@ void CLayoutTypedElement::SetPLC(long plcId, int reset)
 
 void CLayoutTypedElement::GetTagId(QString& tag, int withUserCode) const
 {
-    tag = QString::asprintf("%04ld", GetId());
-    if (withUserCode && !IsEmptyUserCode())
-        tag += QLatin1Char(',') + GetUserCode();
+    tag = numberedTag(withUserCode);
 }
 
 } // namespace LayoutMatrixSpace

@@ -45,9 +45,17 @@ TEST(ComposeTag, PlainElementHasNoUserCode)
     EXPECT_EQ(element.ComposeTag(1, nullptr), "7");
 }
 
-TEST(TypedTagId, FourDigitsAndUserCode)
+// The classes that keep a user code tag alike.
+template <class Element>
+class NumberedTag : public testing::Test
 {
-    CLayoutInputElement element;
+};
+using ClassesWithUserCode = testing::Types<CLayoutInputElement, CLayoutContainer>;
+TYPED_TEST_SUITE(NumberedTag, ClassesWithUserCode);
+
+TYPED_TEST(NumberedTag, FourDigitsAndUserCode)
+{
+    TypeParam element;
     QString tag;
     element.GetTagId(tag, 1);
     EXPECT_EQ(tag, "-001");
@@ -61,6 +69,15 @@ TEST(TypedTagId, FourDigitsAndUserCode)
     EXPECT_EQ(tag, "0012");
     element.GetTagId(tag);
     EXPECT_EQ(tag, "12") << "the virtual tag is the plain id";
+}
+
+TEST(ContainerTag, SubTagOfAnElement)
+{
+    CLayoutContainer container;
+    container.SetId(12);
+    QString tag;
+    container.GetSubTagId(5, tag);
+    EXPECT_EQ(tag, "0012.5");
 }
 
 } // namespace
