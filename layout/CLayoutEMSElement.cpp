@@ -15,6 +15,12 @@ CLayoutEMSElement::CLayoutEMSElement()
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutEMSElement)
 
+CLayoutEMSElement& CLayoutEMSElement::operator=(const CLayoutEMSElement& source)
+{
+    DeepCopy(source, CopyAll);
+    return *this;
+}
+
 int CLayoutEMSElement::CanContainElementsOfClass(const CRuntimeClass* runtimeClass) const
 {
     return runtimeClass == CLayoutInputElement::staticClass() || runtimeClass == CLayoutOutputElement::staticClass()

@@ -12,7 +12,8 @@ class CLayoutEMSElement : public CLayoutESSElement
 
 public:
     CLayoutEMSElement();
-    CLayoutEMSElement& operator=(const CLayoutEMSElement&) = delete;
+    // DeepCopy with CopyAll.
+    CLayoutEMSElement& operator=(const CLayoutEMSElement& source);
 
     using CLayoutESSElement::DeepCopy;
     int CanContainElementsOfClass(const CRuntimeClass* runtimeClass) const override;

@@ -433,6 +433,26 @@ TEST(LayoutContainer, WhatEachContainerMayHold)
     }
 }
 
+TEST(LayoutContainer, AssignmentCopiesAll)
+{
+    CLayoutEMSElement source;
+    source.SetId(4);
+    source.SetSourceCatalogName("EM catalog");
+    source.SetFuncValComment("checked");
+    source.IdRefAdd(12);
+    addTo<CLayoutInputElement>(source, 5);
+    CLayoutEMSElement target;
+    addTo<CLayoutOutputElement>(target, 6);
+    target = source;
+    EXPECT_EQ(target.GetId(), -1);
+    EXPECT_EQ(target.GetSourceCatalogName(), "EM catalog");
+    EXPECT_EQ(target.GetFuncValComment(), "checked");
+    EXPECT_EQ(target.IdRefGetcount(), 0u) << "the subsystem ids are not copied";
+    ASSERT_EQ(target.GetCount(), 1);
+    EXPECT_TRUE(target.GetContainedElements().front()->IsInput());
+    EXPECT_EQ(target.GetContainedElements().front()->GetContainer(), &target);
+}
+
 TEST(LayoutContainer, CopyInfoTakesBackgroundAndUserCodeWithLabelColor)
 {
     CLayoutContainer source;
