@@ -43,6 +43,12 @@ QImage RecordingApp::LookupSecondIdMap(uint16_t type)
     return pictureOf(greyElementPictures, type);
 }
 
+functionType RecordingApp::GetLayoutElementFuncByTypeId(elementDbTypes type) const
+{
+    const auto it = elementKinds.find(type);
+    return it == elementKinds.end() ? IAppInterface::GetLayoutElementFuncByTypeId(type) : it->second;
+}
+
 QString RecordingApp::GetUserImageFolder() const
 {
     return userImageFolder.isEmpty() ? IAppInterface::GetUserImageFolder() : userImageFolder;

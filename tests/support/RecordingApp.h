@@ -26,6 +26,8 @@ public:
     bool canEdit = true;
     std::map<uint16_t, QImage> elementPictures;
     std::map<uint16_t, QImage> greyElementPictures;
+    // The function kind of each element type; a type not here has none.
+    std::map<elementDbTypes, functionType> elementKinds;
 
     int UserCanEdit() const override;
     int GetUICtrlTxt(const QString& section, const QString& key, QString& text) override;
@@ -33,6 +35,7 @@ public:
     QString GetLanguageCode() const override;
     QImage LookupFirstIdMap(uint16_t type) override;
     QImage LookupSecondIdMap(uint16_t type) override;
+    functionType GetLayoutElementFuncByTypeId(elementDbTypes type) const override;
     QString GetUserImageFolder() const override;
     int DoMessageBox(const QString& prompt, unsigned style) override;
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
