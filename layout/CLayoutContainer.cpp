@@ -10,7 +10,9 @@
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutSafetyRelay.h"
+#include "platform/CArchive.h"
 #include "platform/ColorRef.h"
+#include "platform/ObjectList.h"
 
 #include <QDebug>
 
@@ -19,7 +21,37 @@
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutContainer, CLayoutElement, 4)
+QENTAR_IMPLEMENT_SERIAL(CLayoutContainer, CLayoutElement, VERSIONABLE_SCHEMA | 4)
+
+namespace {
+
+// What each schema of the container's level added.
+constexpr quint32 ContainerSchemaWithUserCode = 3;
+constexpr quint32 ContainerSchemaWithAccessories = 4;
+constexpr quint32 ContainerSchema = ContainerSchemaWithAccessories;
+
+// Cabinets hold embedded solutions, which hold elements: an archive nesting containers
+// far deeper is damaged, and reading it on would run out of stack.
+constexpr int MaxLoadedNesting = 8;
+thread_local int t_loadedNesting = 0;
+
+class LoadedNesting
+{
+public:
+    LoadedNesting()
+    {
+        if (t_loadedNesting >= MaxLoadedNesting) {
+            throw CArchiveException(CArchiveException::badClass, {},
+                                    QStringLiteral("containers nested more than %1 deep").arg(MaxLoadedNesting));
+        }
+        ++t_loadedNesting;
+    }
+    ~LoadedNesting() { --t_loadedNesting; }
+    LoadedNesting(const LoadedNesting&) = delete;
+    LoadedNesting& operator=(const LoadedNesting&) = delete;
+};
+
+} // namespace
 
 CLayoutContainer::CLayoutContainer() : m_labelColor(RGBValue(255, 255, 255)), m_bkColor(RGBValue(164, 164, 164))
 {
@@ -38,6 +70,71 @@ CLayoutContainer& CLayoutContainer::operator=(const CLayoutContainer& source)
 CLayoutContainer::~CLayoutContainer()
 {
     CLayoutContainer::Free();
+}
+
+void CLayoutContainer::Serialize(CArchive& ar)
+{
+    CLayoutElement::Serialize(ar);
+    ar.SerializeClass(CLayoutContainer::staticClass());
+    const quint32 schema = ar.IsStoring() ? ContainerSchema : ar.GetObjectSchema();
+    ar.Exchange(m_labelColor);
+    ar.Exchange(m_bkColor);
+    if (schema >= ContainerSchemaWithUserCode)
+        ar.Exchange(m_userCode);
+    else
+        m_userCode.clear();
+    if (schema >= ContainerSchemaWithAccessories)
+        CAccesoryList::Serialize(ar);
+    else
+        CAccesoryList::Clear();
+    serializeContents(ar);
+}
+
+int CLayoutContainer::MapMembersOfClassToXML()
+{
+    if (!CLayoutElement::MapMembersOfClassToXML())
+        return 0;
+    MapMemberToXMLNode(&m_labelColor, "LabelColor");
+    MapMemberToXMLNode(&m_bkColor, "BkgColor");
+    MapAccesoryListToXML(*this);
+    MapMemberToXMLNode(&m_elements, "ContainedElements");
+    return 1;
+}
+
+int CLayoutContainer::ReadMembersFromXML(XMLNode* element)
+{
+    int read = 0;
+    try {
+        read = CLayoutElement::ReadMembersFromXML(element);
+    } catch (...) {
+        destroyContents();
+        throw;
+    }
+    if (!read) {
+        destroyContents();
+        return 0;
+    }
+    for (const auto& held : m_elements)
+        held->SetContainer(this);
+    return read;
+}
+
+void CLayoutContainer::serializeContents(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        WriteObjectList(ar, m_elements);
+        return;
+    }
+    destroyContents();
+    const LoadedNesting nesting;
+    // Read aside: what a list that fails held is destroyed with it.
+    ElementList loaded;
+    ReadObjectList(ar, loaded);
+    // The list form has room for null entries, which contents never hold.
+    loaded.remove_if([](const auto& element) { return !element; });
+    m_elements = std::move(loaded);
+    for (const auto& element : m_elements)
+        element->SetContainer(this);
 }
 
 int CLayoutContainer::SetXPos(int x)
@@ -83,6 +180,11 @@ int CLayoutContainer::ChangePropertyID(int propertyId, QVariant* value, int type
 void CLayoutContainer::Free()
 {
     CLayoutElement::Free();
+    destroyContents();
+}
+
+void CLayoutContainer::destroyContents()
+{
     for (const auto& element : m_elements)
         element->Free();
     m_elements.clear();

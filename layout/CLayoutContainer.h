@@ -22,7 +22,12 @@ class CLayoutContainer : public CLayoutElement, public CAccesoryList
     QENTAR_DECLARE_LAYOUT_COPIES(CLayoutContainer)
 
 public:
-    using ElementList = std::list<std::unique_ptr<CLayoutElement>>;
+    // The contents in placement order; their XML form is that of a typed object list.
+    class ElementList : public std::list<std::unique_ptr<CLayoutElement>>
+    {
+    public:
+        using XMLTypedObjectList = void;
+    };
     // The end of the contents stands for no position.
     using Position = ElementList::iterator;
     // (source, copy) pairs of a copy of elements.
@@ -36,6 +41,13 @@ public:
 
     using CLayoutElement::DeepCopy;
     using CLayoutElement::GetTagId;
+    // After the element's level: colours, user code, accessories and the contents, each
+    // element with its class. Contents that fail to load are destroyed, none kept.
+    void Serialize(CArchive& ar) override;
+    // The element's members, the colours, the accessories and the contents.
+    int MapMembersOfClassToXML() override;
+    // The elements read belong to this container; when the read fails, none is kept.
+    int ReadMembersFromXML(XMLNode* element = nullptr) override;
     int SetXPos(int x) override;
     int SetYPos(int y) override;
     int SetWidth(int width) override;
@@ -141,6 +153,8 @@ public:
 
 private:
     int slotCount() const;
+    void destroyContents();
+    void serializeContents(CArchive& ar);
     QRect slotRect(int index) const;
     int relaidOut(int result);
     // Calls visit with every element held, nested ones right after their container, until

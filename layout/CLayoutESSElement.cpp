@@ -3,10 +3,20 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutResetElement.h"
+#include "platform/CArchive.h"
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutESSElement, CLayoutContainer, 2)
+QENTAR_IMPLEMENT_SERIAL(CLayoutESSElement, CLayoutContainer, VERSIONABLE_SCHEMA | 2)
+
+namespace {
+
+// Schema 1 stored the picture without its version word.
+constexpr quint32 SolutionSchemaWithPictureVersion = 2;
+constexpr quint32 SolutionSchema = SolutionSchemaWithPictureVersion;
+constexpr unsigned PictureVersion = 1;
+
+} // namespace
 
 CLayoutESSElement::CLayoutESSElement()
 {
@@ -14,6 +24,41 @@ CLayoutESSElement::CLayoutESSElement()
 }
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutESSElement)
+
+void CLayoutESSElement::Serialize(CArchive& ar)
+{
+    CLayoutContainer::Serialize(ar);
+    ar.SerializeClass(CLayoutESSElement::staticClass());
+    const quint32 schema = ar.IsStoring() ? SolutionSchema : ar.GetObjectSchema();
+    ar.Exchange(m_catalogGuid);
+    ar.Exchange(m_sourceCatalogName);
+    SerializeValidationMembers(ar);
+    SerializeValidationParams(ar);
+    CElementImage::Serialize(ar, schema >= SolutionSchemaWithPictureVersion ? PictureVersion : 0);
+}
+
+int CLayoutESSElement::MapMembersOfClassToXML()
+{
+    if (!CLayoutContainer::MapMembersOfClassToXML())
+        return 0;
+    MapTestValidationsToXML(*this);
+    MapMemberToXMLNode(&m_catalogGuid, "CatalogGUID");
+    MapMemberToXMLNode(&m_sourceCatalogName, "CatalogName");
+    // Generic pictures are the application's: only an own one is written.
+    m_xmlPicture = IsStoring() && !IsBitmapGeneric() && GetImage() ? *GetImage() : QImage();
+    MapMemberToXMLNode(&m_xmlPicture, "ImagePath");
+    MapMemberToXMLNode(&IdRefGetSetNonConst(), "SubsystemsRefIds");
+    return 1;
+}
+
+int CLayoutESSElement::ReadMembersFromXML(XMLNode* element)
+{
+    const int read = CLayoutContainer::ReadMembersFromXML(element);
+    if (read && !m_xmlPicture.isNull())
+        SetImage(m_xmlPicture);
+    m_xmlPicture = QImage();
+    return read;
+}
 
 int CLayoutESSElement::ValidatePropertyID(int propertyId, const QVariant* value, int type,
                                           CIdGenerator* idGenerator) const

@@ -22,6 +22,12 @@ public:
     CLayoutESSElement& operator=(const CLayoutESSElement&) = delete;
 
     using CLayoutContainer::DeepCopy;
+    // After the container's level: catalog GUID and name, validation record and picture.
+    void Serialize(CArchive& ar) override;
+    // The container's members, then the tests, the catalog, an own picture and the
+    // subsystem ids.
+    int MapMembersOfClassToXML() override;
+    int ReadMembersFromXML(XMLNode* element = nullptr) override;
     int ValidatePropertyID(int propertyId, const QVariant* value, int type, CIdGenerator* idGenerator) const override;
     int ChangePropertyID(int propertyId, QVariant* value, int type, quint32& changeMask,
                          CIdGenerator* idGenerator) override;
@@ -44,6 +50,9 @@ private:
     QUuid m_catalogGuid;
     QString m_sourceCatalogName;
     QRect m_pictureRect;
+    // The own picture while the XML form is written or read: the picture part takes it
+    // whole, with its icon and grey version.
+    QImage m_xmlPicture;
 };
 
 } // namespace LayoutMatrixSpace

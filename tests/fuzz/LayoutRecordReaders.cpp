@@ -1,11 +1,15 @@
 // The layout's value records in their archive forms (product records, accessory lists,
 // additional I/O information, PLC parameter descriptions), layout elements read by their
-// class records, and the PLC parameter and element data libraries.
+// class records, containers with their contents in both forms, and the PLC parameter and
+// element data libraries.
 #include "ArchiveReading.h"
 #include "FuzzReader.h"
 #include "HexFixture.h"
 
+#include "../layout/LayoutArchiveTestSupport.h"
+
 #include "layout/CAccesoryList.h"
+#include "layout/CLayoutContainer.h"
 #include "layout/CLayoutTypedElement.h"
 #include "layout/CParamData.h"
 #include "layout/elementAddInfo.h"
@@ -74,6 +78,12 @@ void AddLayoutRecordReaders(std::vector<FuzzReader>& readers)
     readers.push_back(archiveReader(QStringLiteral("plc-parameter-descriptions"), {"param-data.bin"},
                                     [](CArchive& ar) { CParamData().Serialize(ar); }));
     readers.push_back(elementReader());
+    readers.push_back(archiveReader(QStringLiteral("layout-container"),
+                                    {"container-2.bin", "container-3.bin", "container-4.bin", "solution-1.bin",
+                                     "solution-2.bin", "electromechanical-solution.bin"},
+                                    [](CArchive& ar) { delete ar.ReadObject(CLayoutContainer::staticClass()); }));
+    readers.push_back({QStringLiteral("layout-container-xml"), true, layoutFixtures({"container.xml"}),
+                       [](const QString& path) { return LayoutArchiveTest::LayoutOwner().ReadXML(path) == 1; }});
     readers.push_back(libraryReader<CXMLPLCParamManager>(QStringLiteral("plc-parameter-library"),
                                                          "plc-param-library.xml"));
     readers.push_back(libraryReader<CXMLElementsDataTemplate>(QStringLiteral("element-data-library"),

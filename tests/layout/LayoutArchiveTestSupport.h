@@ -125,16 +125,19 @@ void expectFixture(const QByteArray& bytes, const T& expected, Fields fields, bo
 
 // Every copy of the fixtures cut short fails with the archive's error. The object being read
 // is destroyed by the archive; a leak shows in the sanitizer run.
+inline void expectEveryTruncatedCopyFails(const QByteArray& bytes, const std::string& name)
+{
+    ASSERT_FALSE(bytes.isEmpty()) << name;
+    for (qsizetype size = 0; size < bytes.size(); ++size) {
+        const auto cause = failureCause([&] { readElement<CLayoutElement>(bytes.left(size)); });
+        EXPECT_NE(cause, CArchiveException::none) << name << " cut to " << size << " bytes";
+    }
+}
+
 inline void expectEveryTruncatedCopyFails(const QStringList& files)
 {
-    for (const QString& file : files) {
-        const QByteArray bytes = layoutFixture(file);
-        ASSERT_FALSE(bytes.isEmpty()) << file.toStdString();
-        for (qsizetype size = 0; size < bytes.size(); ++size) {
-            const auto cause = failureCause([&] { readElement<CLayoutElement>(bytes.left(size)); });
-            EXPECT_NE(cause, CArchiveException::none) << file.toStdString() << " cut to " << size << " bytes";
-        }
-    }
+    for (const QString& file : files)
+        expectEveryTruncatedCopyFails(layoutFixture(file), file.toStdString());
 }
 
 // An owner that holds layout objects as the project's XML does: each object is written with
