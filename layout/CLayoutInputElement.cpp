@@ -20,6 +20,11 @@ void CLayoutInputElement::DeepCopy(const CLayoutInputElement& source, copyFlags 
         CAccesoryList::DeepCopy(source);
 }
 
+int CLayoutInputElement::IsOSSDDevice() const
+{
+    return IsType(2) || IsType(5) || IsType(36) ? 1 : 0;
+}
+
 void CLayoutInputElement::CopyInfo(const CLayoutElement* source, copyFlags flags)
 {
     CLayoutTypedElement::CopyInfo(source, flags);

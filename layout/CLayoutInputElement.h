@@ -3,6 +3,7 @@
 #include "layout/CAccesoryList.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutTypedElement.h"
+#include "layout/CollectionOfOSSDs.h"
 
 namespace LayoutMatrixSpace {
 
@@ -22,6 +23,17 @@ public:
     const CIdRefList* GetSBRefs() const override { return this; }
 
     virtual void DeepCopy(const CLayoutInputElement& source, copyFlags flags);
+
+    // The OSSDs are the element's own: copies of the element start without any.
+    CollectionOfOSSDs& GetOSSDs() { return m_ossds; }
+    const CollectionOfOSSDs& GetOSSDs() const { return m_ossds; }
+    // A deep copy of the given OSSDs replaces the element's.
+    void SetOSSDs(const CollectionOfOSSDs& ossds) { m_ossds = ossds; }
+    // 1 for the element types of devices with several OSSDs.
+    int IsOSSDDevice() const;
+
+private:
+    CollectionOfOSSDs m_ossds;
 };
 
 } // namespace LayoutMatrixSpace

@@ -1,7 +1,7 @@
 // The layout's value records in their archive forms (product records, accessory lists,
-// additional I/O information, PLC parameter descriptions), layout elements read by their
-// class records, containers with their contents in both forms, and the PLC parameter and
-// element data libraries.
+// additional I/O information, PLC parameter descriptions, OSSDs of inputs and links), layout
+// elements read by their class records, containers with their contents in both forms, and the
+// PLC parameter and element data libraries.
 #include "ArchiveReading.h"
 #include "FuzzReader.h"
 #include "HexFixture.h"
@@ -11,7 +11,9 @@
 #include "layout/CAccesoryList.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutTypedElement.h"
+#include "layout/CLinkOSSDMap.h"
 #include "layout/CParamData.h"
+#include "layout/CollectionOfOSSDs.h"
 #include "layout/elementAddInfo.h"
 #include "layout/libraries/CXMLElementsDataTemplate.h"
 #include "layout/libraries/CXMLPLCParamManager.h"
@@ -84,6 +86,10 @@ void AddLayoutRecordReaders(std::vector<FuzzReader>& readers)
                                     [](CArchive& ar) { delete ar.ReadObject(CLayoutContainer::staticClass()); }));
     readers.push_back({QStringLiteral("layout-container-xml"), true, layoutFixtures({"container.xml"}),
                        [](const QString& path) { return LayoutArchiveTest::LayoutOwner().ReadXML(path) == 1; }});
+    readers.push_back(archiveReader(QStringLiteral("input-ossds"), {"ossd-collection.bin", "ossd-collection-older.bin"},
+                                    [](CArchive& ar) { CollectionOfOSSDs().Serialize(ar); }));
+    readers.push_back(archiveReader(QStringLiteral("link-ossds"), {"link-ossd-map.bin"},
+                                    [](CArchive& ar) { CLinkOSSDMap().Serialize(ar); }));
     readers.push_back(libraryReader<CXMLPLCParamManager>(QStringLiteral("plc-parameter-library"),
                                                          "plc-param-library.xml"));
     readers.push_back(libraryReader<CXMLElementsDataTemplate>(QStringLiteral("element-data-library"),

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the archive fixtures of product records, accessory lists, additional I/O information,
-PLC parameters and logic blocks into this folder.
+PLC parameters, logic blocks and OSSDs into this folder.
 
 Every value is little-endian. A text is the archive's Unicode string: FF FE FF, the length
 in characters as one byte, then the UTF-16LE characters. A class record is the word FFFF,
@@ -34,6 +34,12 @@ def f64(value):
 def text(value):
     assert len(value) < 0xFF
     return b'\xff\xfe\xff' + bytes([len(value)]) + value.encode('utf-16-le')
+
+
+def narrow_text(value):
+    """The older 8-bit form of a text: the length as one byte, then the Windows-1252 bytes."""
+    assert len(value) < 0xFF
+    return bytes([len(value)]) + value.encode('cp1252')
 
 
 def new_class(name, schema):
@@ -105,6 +111,21 @@ def logic_block_level(logic_class):
             + u32(len(tokens)) + b''.join(bytes([kind]) + text(value) for kind, value in tokens))
 
 
+# OSSDs of an input: the count, then each id with its OSSD record, the class record of
+# IOSSDBase (number 1) the first time and a reference to it afterwards, then the name.
+def ossd_collection(entries):
+    data = u32(len(entries))
+    for index, (ossd_id, name) in enumerate(entries):
+        data += u32(ossd_id) + (new_class('IOSSDBase', 1) if index == 0 else class_ref(1)) + name
+    return data
+
+
+# The OSSDs a link carries: the input count, then each input id, its OSSD count and ids.
+def link_ossd_map(entries):
+    return u32(len(entries)) + b''.join(
+        i32(input_id) + u32(len(ossds)) + b''.join(i32(ossd) for ossd in ossds) for input_id, ossds in entries)
+
+
 FIXTURES = {
     'product-record-1.bin': new_class('CProductGenericData', 1)
     + product_fields(1, 2, 'Türschalter', 'DS-100', 'http://example.com/ds100.pdf'),
@@ -130,6 +151,10 @@ FIXTURES = {
     + logic_block_level(class_ref(1)),
     'reset-logic-block.bin': new_class('CLayoutResetLogicBlock', 2) + logic_block_typed_levels()
     + logic_block_level(new_class('CLayoutLogicBlock', 2)),
+    'ossd-collection.bin': ossd_collection([(1, text('Schutzfeld')), (2, text('Warnfeld')), (12, text('Feld ä'))]),
+    # A name in the 8-bit form, and an id stored twice: the first OSSD of id 4 is kept.
+    'ossd-collection-older.bin': ossd_collection([(4, narrow_text('Zone ä')), (4, text('again')), (9, text('DF09'))]),
+    'link-ossd-map.bin': link_ossd_map([(7, [1, 12]), (40, [3])]),
 }
 
 
