@@ -1,7 +1,4 @@
-// The layout's value records in their archive forms (product records, accessory lists,
-// additional I/O information, PLC parameter descriptions, OSSDs of inputs and links), layout
-// elements read by their class records, containers with their contents in both forms, and the
-// PLC parameter and element data libraries.
+// The layout's records, elements, links and libraries, each read as the program reads it.
 #include "ArchiveReading.h"
 #include "FuzzReader.h"
 #include "HexFixture.h"
@@ -13,6 +10,7 @@
 #include "layout/CLayoutTypedElement.h"
 #include "layout/CLinkOSSDMap.h"
 #include "layout/CParamData.h"
+#include "layout/CSafeFunctionTable.h"
 #include "layout/CollectionOfOSSDs.h"
 #include "layout/elementAddInfo.h"
 #include "layout/libraries/CXMLElementsDataTemplate.h"
@@ -90,6 +88,8 @@ void AddLayoutRecordReaders(std::vector<FuzzReader>& readers)
                                     [](CArchive& ar) { CollectionOfOSSDs().Serialize(ar); }));
     readers.push_back(archiveReader(QStringLiteral("link-ossds"), {"link-ossd-map.bin"},
                                     [](CArchive& ar) { CLinkOSSDMap().Serialize(ar); }));
+    readers.push_back(archiveReader(QStringLiteral("safe-function-table"), {"sf-table.bin", "sf-table-refused.bin"},
+                                    [](CArchive& ar) { CSafeFunctionTable().Serialize(ar); }));
     readers.push_back(libraryReader<CXMLPLCParamManager>(QStringLiteral("plc-parameter-library"),
                                                          "plc-param-library.xml"));
     readers.push_back(libraryReader<CXMLElementsDataTemplate>(QStringLiteral("element-data-library"),

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the archive fixtures of product records, accessory lists, additional I/O information,
-PLC parameters, logic blocks and OSSDs into this folder.
+PLC parameters, logic blocks, OSSDs and safe function tables into this folder.
 
 Every value is little-endian. A text is the archive's Unicode string: FF FE FF, the length
 in characters as one byte, then the UTF-16LE characters. A class record is the word FFFF,
@@ -126,6 +126,13 @@ def link_ossd_map(entries):
         i32(input_id) + u32(len(ossds)) + b''.join(i32(ossd) for ossd in ossds) for input_id, ossds in entries)
 
 
+# A safe function table: its class record, the function count, then each function id,
+# its pair count and the (input id, output id) pairs.
+def sf_table(entries):
+    return new_class('CSafeFunctionTable', 1) + u32(len(entries)) + b''.join(
+        i32(sf_id) + u32(len(pairs)) + b''.join(i32(i) + i32(o) for i, o in pairs) for sf_id, pairs in entries)
+
+
 FIXTURES = {
     'product-record-1.bin': new_class('CProductGenericData', 1)
     + product_fields(1, 2, 'Türschalter', 'DS-100', 'http://example.com/ds100.pdf'),
@@ -155,6 +162,10 @@ FIXTURES = {
     # A name in the 8-bit form, and an id stored twice: the first OSSD of id 4 is kept.
     'ossd-collection-older.bin': ossd_collection([(4, narrow_text('Zone ä')), (4, text('again')), (9, text('DF09'))]),
     'link-ossd-map.bin': link_ossd_map([(7, [1, 12]), (40, [3])]),
+    'sf-table.bin': sf_table([(2, [(10, 20), (11, 20)]), (5, [(10, 21)])]),
+    # Pairs that Add refuses are dropped: function 0, equal ids, a pair twice; function 3
+    # keeps none and is not made.
+    'sf-table-refused.bin': sf_table([(0, [(1, 2)]), (3, [(4, 4)]), (6, [(1, 2), (1, 2), (2, 1)])]),
 }
 
 
