@@ -2,6 +2,7 @@
 
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutContainer.h"
+#include "layout/CLayoutLink.h"
 #include "platform/CArchive.h"
 #include "serialization/CIdGenerator.h"
 
@@ -432,6 +433,22 @@ void CLayoutElement::SetUserCode(const QString&) {}
 int CLayoutElement::IsSourceForSafetyFunctionLink(const CLayoutObjectList*) const
 {
     return 0;
+}
+
+// The positions are those of links in the document's link list.
+int CLayoutElement::GetLinkedInputElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
+                                                  CLayoutObjectList& elements, int clear) const
+{
+    if (m_linkPositions.empty() || !links)
+        return 0;
+    if (clear)
+        elements.clear();
+    for (const CLayoutObjectList::iterator position : m_linkPositions) {
+        CLayoutElement* source = static_cast<const CLayoutLink*>(*position)->GetInputElement();
+        if (source && source != this && source->IsKindOf(runtimeClass))
+            elements.push_back(source);
+    }
+    return int(elements.size());
 }
 
 CIdRefList* CLayoutElement::GetSBRefs()

@@ -120,6 +120,11 @@ public:
     // The subsystem id list of the elements that carry one, else null.
     virtual CIdRefList* GetSBRefs();
     virtual const CIdRefList* GetSBRefs() const;
+    // The sources of the element's incoming links that are of the class, appended in link
+    // order (the list emptied first when clear is non-zero); the list's count. 0, with the
+    // list untouched, for an element without links or without the link list.
+    virtual int GetLinkedInputElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
+                                              CLayoutObjectList& elements, int clear) const;
 
     elementDbTypes GetType() const { return m_type; }
     bool IsType(elementDbTypes type) const { return m_type == type; }

@@ -1,8 +1,34 @@
 #include "layout/CLayoutSafetyRelay.h"
 
+#include "layout/CLayoutAuxRelay.h"
+#include "layout/CLayoutBridge.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutResetElement.h"
+
+#include <algorithm>
+#include <initializer_list>
+
 namespace LayoutMatrixSpace {
 
 QENTAR_IMPLEMENT_SERIAL(CLayoutSafetyRelay, CLayoutElement, 8)
+
+namespace {
+
+// Appends to the list the elements of the given classes that feed the element directly,
+// class by class, unless the list holds them already.
+void appendFeeders(const CLayoutElement& element, const CLayoutObjectList* links,
+                   std::initializer_list<const CRuntimeClass*> classes, CLayoutObjectList& list)
+{
+    CLayoutObjectList feeders;
+    for (const CRuntimeClass* runtimeClass : classes)
+        element.GetLinkedInputElementsOfClass(links, runtimeClass, feeders, 0);
+    for (CLayoutObject* feeder : feeders) {
+        if (std::find(list.begin(), list.end(), feeder) == list.end())
+            list.push_back(feeder);
+    }
+}
+
+} // namespace
 
 CLayoutSafetyRelay::CLayoutSafetyRelay()
 {
@@ -12,26 +38,84 @@ CLayoutSafetyRelay::CLayoutSafetyRelay()
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutSafetyRelay)
 
+CLayoutSafetyRelay& CLayoutSafetyRelay::operator=(const CLayoutSafetyRelay& source)
+{
+    DeepCopy(source, CopyAll);
+    return *this;
+}
+
+CLayoutSafetyRelay& CLayoutSafetyRelay::operator=(const CSafeFunctionTable& table)
+{
+    m_sfTable = table;
+    return *this;
+}
+
 void CLayoutSafetyRelay::DeepCopy(const CLayoutSafetyRelay& source, copyFlags flags)
 {
     if (&source == this)
         return;
     CLayoutElementWithLabel::DeepCopy(source, flags);
-    CParamData::DeepCopy(source);
     if (flags & CopyAccessories)
         CAccesoryList::DeepCopy(source);
     if (flags & CopyValidationConfig)
         CValidableElement::operator=(source);
+    CParamData::DeepCopy(source);
+    m_plcInParams = source.m_plcInParams;
+    m_plcOutParams = source.m_plcOutParams;
+    if (flags & CopyTriggeredFunctions)
+        m_sfTable = source.m_sfTable;
 }
 
-// Accessories come from any element that has them.
+// Accessories and validation records come from any element that has them; the PLC values
+// are not taken.
 void CLayoutSafetyRelay::CopyInfo(const CLayoutElement* source, copyFlags flags)
 {
     CLayoutElementWithLabel::CopyInfo(source, flags);
+    const auto* relay = dynamic_cast<const CLayoutSafetyRelay*>(source);
+    if (relay) {
+        SetLabelOpt(relay->GetLabelOpt());
+        if (flags & CopyLabelColor)
+            SetLabelBkColor(relay->GetLabelColor());
+    }
+    if (flags & CopyValidationConfig) {
+        if (const auto* validable = dynamic_cast<const CValidableElement*>(source))
+            CValidableElement::operator=(*validable);
+    }
     if (flags & CopyAccessories)
         CopyAccessoriesOf<CAccesoryList>(source);
-    if (const auto* relay = dynamic_cast<const CLayoutSafetyRelay*>(source))
-        CParamData::DeepCopy(*relay);
+    if (!relay)
+        return;
+    CParamData::DeepCopy(*relay);
+    if (flags & CopyTriggeredFunctions)
+        m_sfTable = relay->m_sfTable;
+}
+
+int CLayoutSafetyRelay::GetConnectedInputsList(const CLayoutObjectList* links, CLayoutObjectList& inputs) const
+{
+    CLayoutObjectList reached;
+    appendFeeders(*this, links,
+                  {CLayoutInputElement::staticClass(), CLayoutResetElement::staticClass(),
+                   CLayoutBridge::staticClass(), CLayoutSafetyRelay::staticClass(), CLayoutAuxRelay::staticClass()},
+                  reached);
+    GetConnectedInputs(links, reached.begin(), reached);
+    inputs.clear();
+    std::copy_if(reached.begin(), reached.end(), std::back_inserter(inputs),
+                 [](const CLayoutObject* element) { return element->IsInput(); });
+    return int(inputs.size());
+}
+
+// Elements appended go to the end of the list, so walking on to the end expands them in
+// turn, each once.
+void CLayoutSafetyRelay::GetConnectedInputs(const CLayoutObjectList* links, CLayoutObjectList::iterator start,
+                                            CLayoutObjectList& list) const
+{
+    for (auto entry = start; entry != list.end(); ++entry) {
+        appendFeeders(static_cast<const CLayoutElement&>(**entry), links,
+                      {CLayoutResetElement::staticClass(), CLayoutInputElement::staticClass(),
+                       CLayoutBridge::staticClass(), CLayoutSafetyRelay::staticClass(),
+                       CLayoutAuxRelay::staticClass()},
+                      list);
+    }
 }
 
 } // namespace LayoutMatrixSpace
