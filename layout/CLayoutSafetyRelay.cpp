@@ -4,15 +4,25 @@
 #include "layout/CLayoutBridge.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutResetElement.h"
+#include "platform/CArchive.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutSafetyRelay, CLayoutElement, 8)
+QENTAR_IMPLEMENT_SERIAL(CLayoutSafetyRelay, CLayoutElement, VERSIONABLE_SCHEMA | 8)
 
 namespace {
+
+// What each schema of the relay's level added after the parameters.
+constexpr quint32 RelaySchemaWithUserCode = 3;
+constexpr quint32 RelaySchemaWithPLCValues = 4;
+constexpr quint32 RelaySchemaWithValidation = 5;
+constexpr quint32 RelaySchemaWithAccessories = 6;
+constexpr quint32 RelaySchemaWithPicture = 7;
+constexpr quint32 RelaySchemaWithTable = 8;
+constexpr quint32 RelaySchema = RelaySchemaWithTable;
 
 // Appends to the list the elements of the given classes that feed the element directly,
 // class by class, unless the list holds them already.
@@ -48,6 +58,51 @@ CLayoutSafetyRelay& CLayoutSafetyRelay::operator=(const CSafeFunctionTable& tabl
 {
     m_sfTable = table;
     return *this;
+}
+
+void CLayoutSafetyRelay::Serialize(CArchive& ar)
+{
+    CLayoutElement::Serialize(ar);
+    ar.SerializeClass(CLayoutSafetyRelay::staticClass());
+    const quint32 schema = ar.IsStoring() ? RelaySchema : ar.GetObjectSchema();
+    ar.Exchange(m_labelColor);
+    ar.Exchange(m_pictureRect);
+    CParamData::Serialize(ar);
+    if (schema < RelaySchemaWithUserCode)
+        return;
+    ar.Exchange(m_userCode);
+    if (schema < RelaySchemaWithPLCValues)
+        return;
+    m_plcInParams.Serialize(ar);
+    m_plcOutParams.Serialize(ar);
+    if (schema < RelaySchemaWithValidation)
+        return;
+    SerializeValidationMembers(ar);
+    SerializeValidationParams(ar);
+    if (schema < RelaySchemaWithAccessories)
+        return;
+    CAccesoryList::Serialize(ar);
+    if (schema < RelaySchemaWithPicture)
+        return;
+    SerializePicture(ar, schema);
+    if (schema >= RelaySchemaWithTable)
+        m_sfTable.Serialize(ar);
+}
+
+int CLayoutSafetyRelay::MapMembersOfClassToXML()
+{
+    if (!CLayoutElement::MapMembersOfClassToXML())
+        return 0;
+    MapMemberToXMLNode(&m_userCode, "UserCode");
+    MapMemberToXMLNode(&m_labelColor, "LabelColor");
+    MapParamMapsToXML(*this);
+    MapMemberToXMLNode(&m_plcInParams.GetMap(), "PLCInParameters");
+    MapMemberToXMLNode(&m_plcOutParams.GetMap(), "PLCOutParameters");
+    MapTestValidationsToXML(*this);
+    MapAccesoryListToXML(*this);
+    MapMemberToXMLNode(&IdRefGetSetNonConst(), "SubsystemsRefIds");
+    MapMemberToXMLNode(&m_sfTable, "CSafeFunctionTable");
+    return 1;
 }
 
 void CLayoutSafetyRelay::DeepCopy(const CLayoutSafetyRelay& source, copyFlags flags)

@@ -29,6 +29,10 @@ public:
     CLayoutSafetyRelay& operator=(const CSafeFunctionTable& table);
 
     using CLayoutElementWithLabel::DeepCopy;
+    // After the element's level: label colour, picture rectangle and parameters, then by
+    // schema the user code, PLC values, validation record, accessories, picture and table.
+    void Serialize(CArchive& ar) override;
+    int MapMembersOfClassToXML() override;
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     int CanBeLinked() const override { return 1; }
     // The relay holds nothing to release before it is destroyed.

@@ -46,7 +46,8 @@ FuzzReader elementReader()
                                          "typed-schema2.hex", "typed-schema3.hex", "typed-schema4.hex",
                                          "typed-schema5.hex", "typed-schema5-picture.hex", "plc-schema2.hex",
                                          "plc-schema4.hex", "plc-schema6.hex", "plc-schema6-picture.hex",
-                                         "iomodule-schema2.hex", "iomodule-schema3.hex", "iomodule-schema6.hex"})
+                                         "iomodule-schema2.hex", "iomodule-schema3.hex", "iomodule-schema6.hex",
+                                         "relay-schema7.hex", "relay-schema8.hex"})
                     seeds.push_back(hexFixture(QStringLiteral("layout/") + QLatin1String(name)));
                 return seeds;
             },

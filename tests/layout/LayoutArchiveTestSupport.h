@@ -1,6 +1,9 @@
 #pragma once
 
+#include "layout/CAccesoryList.h"
+#include "layout/CIdRefList.h"
 #include "layout/CLayoutTypedElement.h"
+#include "layout/CParamData.h"
 #include "platform/MfcCollections.h"
 #include "serialization/ISerializableObject.h"
 
@@ -69,6 +72,40 @@ inline QStringList validationFieldList(const CValidableElement& element)
                       .arg(test->GetPassed())
                       .arg(int(test->GetType()))
                       .arg(test->GetDescription(), test->GetMethod(), test->GetNote());
+    return fields;
+}
+
+inline QStringList accessoryFieldList(const CAccesoryList& list)
+{
+    QStringList fields;
+    for (const auto& record : list)
+        fields << QStringLiteral("accessory %1 x%2 %3|%4|%5|%6|%7")
+                      .arg(record->GetReference())
+                      .arg(record->GetQuantity())
+                      .arg(record->GetDescription(), record->GetManufacturer(), record->GetDocumentationURL(),
+                           record->GetImageURLOrPath())
+                      .arg(record->GetFamilyId());
+    return fields;
+}
+
+inline QString subsystemsField(const CIdRefList& list)
+{
+    QStringList ids;
+    for (long id : list.IdRefGetSet())
+        ids << QString::number(id);
+    return QStringLiteral("subsystems %1").arg(ids.join(QLatin1Char(',')));
+}
+
+// The input and output parameter descriptions of a PLC or a safety relay.
+inline QStringList paramFieldList(const CParamData& data)
+{
+    QStringList fields;
+    for (const auto selector : {CParamData::InputParams, CParamData::OutputParams}) {
+        CParamData::ParamMap params;
+        data.GetParamMap(selector, params);
+        for (const auto& [id, description] : params)
+            fields << QStringLiteral("parameter %1.%2 %3").arg(int(selector)).arg(id).arg(description);
+    }
     return fields;
 }
 

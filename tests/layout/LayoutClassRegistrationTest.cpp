@@ -15,6 +15,8 @@
 #include "layout/CGenericElementData.h"
 #include "layout/CLogicBlockExpression.h"
 #include "layout/CProductGenericData.h"
+#include "layout/CSafeFunctionTable.h"
+#include "layout/IOSSDBase.h"
 #include "layout/ValidationParam.h"
 #include "layout/XMLElementPLCParams.h"
 #include "layout/elementAddInfo.h"
@@ -67,6 +69,8 @@ TEST(LayoutClassRegistration, PersistentClassesAreFoundByNameAndCreated)
         {"elementAddInfo", elementAddInfo::staticClass(), 1, "CObject"},
         {"CXMLElementsDataTemplate", CXMLElementsDataTemplate::staticClass(), 1, "CObject"},
         {"CXMLPLCParamManager", CXMLPLCParamManager::staticClass(), 1, "CObject"},
+        {"CSafeFunctionTable", CSafeFunctionTable::staticClass(), 1, "CObject"},
+        {"IOSSDBase", IOSSDBase::staticClass(), 1, "CObject"},
     };
     for (const auto& c : classes) {
         SCOPED_TRACE(c.name);

@@ -12,40 +12,13 @@ using namespace ValidationTest;
 
 namespace {
 
-QStringList accessoryFieldList(const CAccesoryList& list)
-{
-    QStringList fields;
-    for (const auto& record : list)
-        fields << QStringLiteral("accessory %1 x%2 %3|%4|%5|%6|%7")
-                      .arg(record->GetReference())
-                      .arg(record->GetQuantity())
-                      .arg(record->GetDescription(), record->GetManufacturer(), record->GetDocumentationURL(),
-                           record->GetImageURLOrPath())
-                      .arg(record->GetFamilyId());
-    return fields;
-}
-
-QString subsystemsField(const CIdRefList& list)
-{
-    QStringList ids;
-    for (long id : list.IdRefGetSet())
-        ids << QString::number(id);
-    return QStringLiteral("subsystems %1").arg(ids.join(QLatin1Char(',')));
-}
-
 std::string plcFields(const CLayoutPLC& plc)
 {
     QStringList fields = elementFieldList(plc) + labelFieldList(plc);
     fields << subsystemsField(plc)
            << QStringLiteral("call time %1 scan cycle %2").arg(plc.GetCallTime()).arg(plc.GetMSCT())
            << QStringLiteral("user code %1").arg(plc.GetUserCode());
-    for (const auto selector : {CParamData::InputParams, CParamData::OutputParams}) {
-        CParamData::ParamMap params;
-        plc.GetParamMap(selector, params);
-        for (const auto& [id, description] : params)
-            fields << QStringLiteral("parameter %1.%2 %3").arg(int(selector)).arg(id).arg(description);
-    }
-    fields << validationFieldList(plc) << accessoryFieldList(plc) << pictureField(plc);
+    fields << paramFieldList(plc) << validationFieldList(plc) << accessoryFieldList(plc) << pictureField(plc);
     return fields.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "layout/CLayoutSafetyRelay.h"
 
+#include "LayoutArchiveTestSupport.h"
 #include "ValidationTestSupport.h"
 
 #include <QStringList>
@@ -35,10 +36,10 @@ inline void fillRelay(CLayoutSafetyRelay& relay)
     relay.GetSFTable().Add(5, 10, 21);
 }
 
-inline QString paramsText(const std::map<quint32, QString>& params)
+inline QString valuesText(const PLCCfgParams& values)
 {
     QStringList entries;
-    for (const auto& [id, text] : params)
+    for (const auto& [id, text] : values.GetMap())
         entries << QStringLiteral("%1=%2").arg(id).arg(text);
     return entries.join(u',');
 }
@@ -47,37 +48,12 @@ inline QString paramsText(const std::map<quint32, QString>& params)
 // two relays compare with a readable difference.
 inline QStringList relayFields(const CLayoutSafetyRelay& relay)
 {
-    const QRect& picture = relay.GetPictureRect();
-    CParamData::ParamMap inputs;
-    CParamData::ParamMap outputs;
-    relay.GetParamMap(CParamData::InputParams, inputs);
-    relay.GetParamMap(CParamData::OutputParams, outputs);
-    QStringList fields{
-        QStringLiteral("label colour %1 option %2")
-            .arg(relay.GetLabelColor(), 6, 16, QLatin1Char('0'))
-            .arg(relay.GetLabelOpt()),
-        QStringLiteral("picture box %1,%2,%3,%4")
-            .arg(picture.left())
-            .arg(picture.top())
-            .arg(picture.width())
-            .arg(picture.height()),
-        QStringLiteral("user code %1").arg(relay.GetUserCode()),
-        QStringLiteral("parameters %1 | %2").arg(paramsText(inputs), paramsText(outputs)),
-        QStringLiteral("PLC values %1 | %2")
-            .arg(paramsText(relay.GetRelayParamValuesInput().GetMap()),
-                 paramsText(relay.GetRelayParamValuesOutput().GetMap())),
-        QStringLiteral("validated %1 drawing %2 software %3 comments %4|%5|%6")
-            .arg(relay.GetFuncvalidation())
-            .arg(relay.GetDrawingValidation())
-            .arg(relay.GetSoftValidation())
-            .arg(relay.GetFuncValComment(), relay.GetTestValComment(), relay.GetTestOtherComment())};
-    for (const auto& test : relay.GetValidationParams())
-        fields << QStringLiteral("test %1 passed %2 %3")
-                      .arg(test->GetTestNum())
-                      .arg(test->GetPassed())
-                      .arg(test->GetDescription());
-    for (const auto& accessory : relay)
-        fields << QStringLiteral("accessory %1 x%2").arg(accessory->GetReference()).arg(accessory->GetQuantity());
+    QStringList fields = LayoutArchiveTest::labelFieldList(relay);
+    fields << QStringLiteral("label option %1").arg(relay.GetLabelOpt())
+           << QStringLiteral("user code %1").arg(relay.GetUserCode()) << LayoutArchiveTest::paramFieldList(relay)
+           << QStringLiteral("PLC values %1 | %2")
+                  .arg(valuesText(relay.GetRelayParamValuesInput()), valuesText(relay.GetRelayParamValuesOutput()))
+           << LayoutArchiveTest::validationFieldList(relay) << LayoutArchiveTest::accessoryFieldList(relay);
     for (const auto& [sfId, pairs] : relay.GetSFTable().GetTable()) {
         QStringList ios;
         for (const auto& [input, output] : pairs)
