@@ -5,6 +5,8 @@
 #include "ArchiveLimitCases.h"
 #include "LayoutFixtures.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace LayoutMatrixSpace;
@@ -246,6 +248,35 @@ TEST(LinkOSSDs, ArchiveForm)
         {"input count", hexBytes("ffffff7f") + bytes.mid(4), readMap, 4},
         {"OSSD count", hexBytes("01000000 07000000 ffffff7f") + bytes, readMap, 12},
     });
+}
+
+// An owner whose one member is a link's OSSDs, as the link declares them.
+class LinkOSSDsFile : public ISerializableObject
+{
+public:
+    LinkOSSDsFile() { RegisterISerializableObject(this, "Link"); }
+    int MapMembersOfClassToXML() override
+    {
+        ossds.MapToXML(*this);
+        return 1;
+    }
+
+    CLinkOSSDMap ossds;
+};
+
+TEST(LinkOSSDs, XmlMember)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("link.xml"));
+    LinkOSSDsFile written;
+    written.ossds.Replace({{7, {1, 12}}, {40, {3}}});
+    ASSERT_EQ(written.WriteXML(path), 1);
+    expectInOrder(fileText(path), {"<OSSDMap>", "<mapValue>", "<KeyItem>7<", "<itemValue>1<", "<itemValue>12<",
+                                   "</mapValue>", "<mapValue>", "<KeyItem>40<", "<itemValue>3<", "</OSSDMap>"});
+    LinkOSSDsFile read;
+    read.ossds.Connect(99, 1);
+    ASSERT_EQ(read.ReadXML(path), 1);
+    EXPECT_EQ(read.ossds.GetMap(), written.ossds.GetMap());
 }
 
 } // namespace
