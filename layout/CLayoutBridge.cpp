@@ -1,5 +1,10 @@
 #include "layout/CLayoutBridge.h"
 
+#include "layout/LinksOfElement.h"
+#include "platform/CArchive.h"
+
+#include <algorithm>
+
 namespace LayoutMatrixSpace {
 
 QENTAR_IMPLEMENT_SERIAL(CLayoutBridge, CLayoutTypedElement, 2)
@@ -10,5 +15,32 @@ CLayoutBridge::CLayoutBridge()
 }
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutBridge)
+
+void CLayoutBridge::Serialize(CArchive& ar)
+{
+    CLayoutTypedElement::Serialize(ar);
+    ar.SerializeClass(CLayoutBridge::staticClass());
+}
+
+void CLayoutBridge::CopyInfo(const CLayoutElement* source, copyFlags flags)
+{
+    CLayoutElementWithLabel::CopyInfo(source, flags);
+}
+
+quint32 CLayoutBridge::GetUsedInputs(const CLayoutObjectList* links) const
+{
+    return quint32(std::ranges::count_if(linksOf(*this, links), [](const CLayoutLink* link) {
+        const CLayoutElement* source = link->GetInputElement();
+        return source && (source->IsInput() || source->IsReset());
+    }));
+}
+
+quint32 CLayoutBridge::GetUsedOutputs(const CLayoutObjectList* links) const
+{
+    return quint32(std::ranges::count_if(linksOf(*this, links), [](const CLayoutLink* link) {
+        const CLayoutElement* target = link->GetOutputElement();
+        return link->GetInputElement() && target && (target->IsInput() || target->IsOutput());
+    }));
+}
 
 } // namespace LayoutMatrixSpace

@@ -14,8 +14,17 @@ public:
     CLayoutBridge();
     CLayoutBridge& operator=(const CLayoutBridge&) = delete;
 
+    // Only the tag of the bridge's level follows the typed element's, for either kind of bridge.
+    void Serialize(CArchive& ar) override;
+    // The element's descriptive data and, with CopyImage, the picture; nothing of the typed level.
+    void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     quint32 GetMaxInputs() const override { return 1; }
     quint32 GetmaxOutputs() const override { return 1; }
+
+    // The bridge's links coming from an input or a reset element; 0 without the link list.
+    virtual quint32 GetUsedInputs(const CLayoutObjectList* links) const;
+    // Its links, from an attached source, to an input or an output; 0 without the link list.
+    virtual quint32 GetUsedOutputs(const CLayoutObjectList* links) const;
 };
 
 } // namespace LayoutMatrixSpace

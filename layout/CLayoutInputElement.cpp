@@ -1,15 +1,65 @@
 #include "layout/CLayoutInputElement.h"
 
+#include "platform/CArchive.h"
+
 namespace LayoutMatrixSpace {
 
 QENTAR_IMPLEMENT_SERIAL(CLayoutInputElement, CLayoutTypedElement, 7)
+
+namespace {
+
+// What each schema of the input's level added; older levels end after the reset type.
+constexpr quint32 InputSchemaWithOlderAddInfo = 3;
+constexpr quint32 InputSchemaWithTwoChannels = 4;
+constexpr quint32 InputSchemaWithAddInfo = 5;
+constexpr quint32 InputSchemaWithAccessories = 7;
+constexpr quint32 InputSchema = InputSchemaWithAccessories;
+
+} // namespace
 
 CLayoutInputElement::CLayoutInputElement()
 {
     ClearMemberList();
 }
 
+CLayoutInputElement::CLayoutInputElement(elementDbTypes type, long outputId) : CLayoutInputElement()
+{
+    SetType(type, nullptr);
+    m_outputId = outputId;
+}
+
+CLayoutInputElement::CLayoutInputElement(const CLayoutTypedElement& source, copyFlags flags) : CLayoutInputElement()
+{
+    CLayoutTypedElement::DeepCopy(source, flags);
+}
+
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutInputElement)
+
+void CLayoutInputElement::Serialize(CArchive& ar)
+{
+    CLayoutTypedElement::Serialize(ar);
+    ar.SerializeClass(CLayoutInputElement::staticClass());
+    const quint32 schema = ar.IsStoring() ? InputSchema : ar.GetObjectSchema();
+    exchangeId(ar, m_outputId);
+    ar.Exchange(m_resetType);
+    if (schema >= InputSchemaWithAddInfo)
+        m_addInfo.Serialize(ar);
+    else if (schema >= InputSchemaWithOlderAddInfo)
+        m_addInfo.Serialize(ar, schema, schema >= InputSchemaWithTwoChannels ? 1 : 0);
+    if (schema >= InputSchemaWithAccessories)
+        CAccesoryList::Serialize(ar);
+}
+
+int CLayoutInputElement::MapMembersOfClassToXML()
+{
+    if (!CLayoutTypedElement::MapMembersOfClassToXML())
+        return 0;
+    MapMemberToXMLNode(&m_resetType, "ResetType");
+    MapMemberToXMLNode(&m_addInfo, "AdditionalInputInfo");
+    MapAccesoryListToXML(*this);
+    MapMemberToXMLNode(&IdRefGetSetNonConst(), "SubsystemsRefIds");
+    return 1;
+}
 
 void CLayoutInputElement::DeepCopy(const CLayoutInputElement& source, copyFlags flags)
 {
@@ -18,6 +68,8 @@ void CLayoutInputElement::DeepCopy(const CLayoutInputElement& source, copyFlags 
     CLayoutTypedElement::DeepCopy(source, flags);
     if (flags & CopyAccessories)
         CAccesoryList::DeepCopy(source);
+    m_outputId = source.m_outputId;
+    m_resetType = source.m_resetType;
 }
 
 int CLayoutInputElement::IsOSSDDevice() const
@@ -28,8 +80,13 @@ int CLayoutInputElement::IsOSSDDevice() const
 void CLayoutInputElement::CopyInfo(const CLayoutElement* source, copyFlags flags)
 {
     CLayoutTypedElement::CopyInfo(source, flags);
+    const auto* input = dynamic_cast<const CLayoutInputElement*>(source);
+    if (!input)
+        return;
     if (flags & CopyAccessories)
-        CopyAccessoriesOf<CLayoutInputElement>(source);
+        CAccesoryList::DeepCopy(*input);
+    m_resetType = input->m_resetType;
+    m_addInfo.DeepCopy(input->m_addInfo);
 }
 
 } // namespace LayoutMatrixSpace

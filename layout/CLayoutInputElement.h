@@ -4,6 +4,7 @@
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutTypedElement.h"
 #include "layout/CollectionOfOSSDs.h"
+#include "layout/elementAddInfo.h"
 
 namespace LayoutMatrixSpace {
 
@@ -15,13 +16,23 @@ class CLayoutInputElement : public CLayoutTypedElement, public CIdRefList, publi
 
 public:
     CLayoutInputElement();
+    CLayoutInputElement(elementDbTypes type, long outputId);
+    // The typed levels copied with the flags; the input's own data at its defaults.
+    CLayoutInputElement(const CLayoutTypedElement& source, copyFlags flags);
     CLayoutInputElement& operator=(const CLayoutInputElement&) = delete;
 
     using CLayoutTypedElement::DeepCopy;
+    // After the typed element's level: output id, reset type, then by schema the additional
+    // input info and the accessories.
+    void Serialize(CArchive& ar) override;
+    int MapMembersOfClassToXML() override;
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
+    int IsSourceForSafetyFunctionLink(const CLayoutObjectList*) const override { return 1; }
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }
 
+    // The accessories with CopyAccessories, the output id and the reset type; the additional
+    // input info stays the element's own.
     virtual void DeepCopy(const CLayoutInputElement& source, copyFlags flags);
 
     // The OSSDs are the element's own: copies of the element start without any.
@@ -32,7 +43,18 @@ public:
     // 1 for the element types of devices with several OSSDs.
     int IsOSSDDevice() const;
 
+    long GetOutputId() const { return m_outputId; }
+    void SetOutputId(long id) { m_outputId = id; }
+    int IsAutoReset() const { return m_resetType; }
+    void SetReset(int resetType) { m_resetType = resetType; }
+    const elementAddInfo* GetAddInfo() const { return &m_addInfo; }
+    // The fields of the given information replace the element's own; a null one changes nothing.
+    void SetAddInfo(const elementAddInfo* info) { m_addInfo.Replace(info); }
+
 private:
+    long m_outputId = -1;
+    int m_resetType = 0;
+    elementAddInfo m_addInfo;
     CollectionOfOSSDs m_ossds;
 };
 

@@ -3,25 +3,48 @@
 #include "layout/CAccesoryList.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutTypedElement.h"
+#include "layout/COutputFeedbackInfo.h"
 
 namespace LayoutMatrixSpace {
 
 // An output device: an actuator that a safety function drives. It can stand for a subsystem of the PL model.
-class CLayoutOutputElement : public CLayoutTypedElement, public CIdRefList, public CAccesoryList
+class CLayoutOutputElement : public CLayoutTypedElement,
+                             public CIdRefList,
+                             public CAccesoryList,
+                             public COutputFeedbackInfo
 {
     QENTAR_DECLARE_SERIAL(CLayoutOutputElement)
     QENTAR_DECLARE_LAYOUT_COPIES(CLayoutOutputElement)
 
 public:
     CLayoutOutputElement();
+    CLayoutOutputElement(elementDbTypes type, long inputId);
+    // The typed levels copied with the flags; the output's own data at its defaults.
+    CLayoutOutputElement(const CLayoutTypedElement& source, copyFlags flags);
     CLayoutOutputElement& operator=(const CLayoutOutputElement&) = delete;
 
     using CLayoutTypedElement::DeepCopy;
+    using CLayoutTypedElement::SetPLC;
+    // After the typed element's level: input id, feedback value, then by schema the PLC
+    // feedback parameters, the additional infos and the accessories. A read output belongs
+    // to no container.
+    void Serialize(CArchive& ar) override;
+    int MapMembersOfClassToXML() override;
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
+    // The PLC feedback parameters go whenever the PLC parameters go.
+    void SetPLC(long plcId, int reset) override;
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }
 
     virtual void DeepCopy(const CLayoutOutputElement& source, copyFlags flags);
+
+    // Another PLC, or none, drops the PLC parameters and the feedback parameters.
+    void SetPLC(long plcId) { SetPLC(plcId, 1); }
+    long GetInputId() const { return m_inputId; }
+    void SetInputId(long id) { m_inputId = id; }
+
+private:
+    long m_inputId = -1;
 };
 
 } // namespace LayoutMatrixSpace
