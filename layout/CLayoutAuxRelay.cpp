@@ -7,7 +7,7 @@
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutAuxRelay, CLayoutTypedElement, 4)
+QENTAR_IMPLEMENT_SERIAL(CLayoutAuxRelay, CLayoutTypedElement, VERSIONABLE_SCHEMA | 4)
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutOutputElement, CLayoutTypedElement, 7)
+QENTAR_IMPLEMENT_SERIAL(CLayoutOutputElement, CLayoutTypedElement, VERSIONABLE_SCHEMA | 7)
 
 namespace {
 

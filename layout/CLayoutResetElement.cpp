@@ -4,7 +4,7 @@
 
 namespace LayoutMatrixSpace {
 
-QENTAR_IMPLEMENT_SERIAL(CLayoutResetElement, CLayoutTypedElement, 4)
+QENTAR_IMPLEMENT_SERIAL(CLayoutResetElement, CLayoutTypedElement, VERSIONABLE_SCHEMA | 4)
 
 namespace {
 

@@ -129,6 +129,56 @@ inline std::string typedElementFields(const CLayoutTypedElement& element)
     return fields.join(QLatin1Char('\n')).toStdString();
 }
 
+inline QStringList accessoryFieldList(const CAccesoryList& list)
+{
+    QStringList fields;
+    for (const auto& record : list)
+        fields << QStringLiteral("accessory %1 x%2 %3|%4|%5|%6|%7")
+                      .arg(record->GetReference())
+                      .arg(record->GetQuantity())
+                      .arg(record->GetDescription(), record->GetManufacturer(), record->GetDocumentationURL(),
+                           record->GetImageURLOrPath())
+                      .arg(record->GetFamilyId());
+    return fields;
+}
+
+inline QString subsystemsField(const CIdRefList& list)
+{
+    QStringList ids;
+    for (long id : list.IdRefGetSet())
+        ids << QString::number(id);
+    return QStringLiteral("subsystems %1").arg(ids.join(QLatin1Char(',')));
+}
+
+// The values the fixtures of make-plc-fixtures.py and make-element-fixtures.py hold for the
+// levels every labelled element stores.
+inline void fixtureLabelledElement(CLayoutElementWithLabel& element, long id, elementDbTypes type, const char* description)
+{
+    element.SetType(type, nullptr);
+    element.SetRect(QRect(100, 200, 60, 60));
+    element.SetId(id);
+    element.SetAccessPointId(2, 0);
+    element.SetDescription(QString::fromUtf8(description));
+    element.SetManufacturerDescription(QStringLiteral("Compact controller"));
+    element.SetDocumentation(QStringLiteral("manual.pdf"));
+    element.SetLocation(QStringLiteral("Cabinet 1"));
+    element.SetReference(QStringLiteral("CPU-1"));
+    element.SetManufacturer(QStringLiteral("ACME"));
+    element.SetCertificate(QStringLiteral("TÜV"));
+    element.SetLabelBkColor(0x0080FF00);
+    element.SetPictureRect(QRect(105, 205, 50, 40));
+}
+
+inline void fixtureAccessory(CAccesoryList& list)
+{
+    auto record = std::make_unique<CProductGenericData>();
+    record->SetQuantity(2);
+    record->SetDescription(QStringLiteral("Power supply"));
+    record->SetReference(QStringLiteral("PS-24"));
+    record->SetManufacturer(QStringLiteral("ACME"));
+    list.Add(std::move(record));
+}
+
 // The object an archive holds, read as the document reads it: created by its class record.
 template <class T>
 std::unique_ptr<T> readElement(const QByteArray& bytes)

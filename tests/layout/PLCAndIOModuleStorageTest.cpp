@@ -36,39 +36,11 @@ std::string moduleFields(const CLayoutIOModule& module)
     return fields.join(QLatin1Char('\n')).toStdString();
 }
 
-// The values the fixtures of make-plc-fixtures.py hold for the levels every element stores.
-void fixtureElement(CLayoutElementWithLabel& element, long id, elementDbTypes type, const char* description)
-{
-    element.SetType(type, nullptr);
-    element.SetRect(QRect(100, 200, 60, 60));
-    element.SetId(id);
-    element.SetAccessPointId(2, 0);
-    element.SetDescription(QString::fromUtf8(description));
-    element.SetManufacturerDescription(QStringLiteral("Compact controller"));
-    element.SetDocumentation(QStringLiteral("manual.pdf"));
-    element.SetLocation(QStringLiteral("Cabinet 1"));
-    element.SetReference(QStringLiteral("CPU-1"));
-    element.SetManufacturer(QStringLiteral("ACME"));
-    element.SetCertificate(QStringLiteral("TÜV"));
-    element.SetLabelBkColor(0x0080FF00);
-    element.SetPictureRect(QRect(105, 205, 50, 40));
-}
-
-void fixtureAccessory(CAccesoryList& list)
-{
-    auto record = std::make_unique<CProductGenericData>();
-    record->SetQuantity(2);
-    record->SetDescription(QStringLiteral("Power supply"));
-    record->SetReference(QStringLiteral("PS-24"));
-    record->SetManufacturer(QStringLiteral("ACME"));
-    list.Add(std::move(record));
-}
-
 // What a PLC read from the fixture of that schema holds; the fields the schema does not
 // store keep a new PLC's values.
 void fixturePLC(CLayoutPLC& plc, int schema)
 {
-    fixtureElement(plc, 3, 30, "Safety PLC");
+    fixtureLabelledElement(plc, 3, 30, "Safety PLC");
     plc.IdRefAdd(4);
     plc.IdRefAdd(9);
     plc.SetCallTime(10);
@@ -92,7 +64,7 @@ void fixturePLC(CLayoutPLC& plc, int schema)
 
 void fixtureModule(CLayoutIOModule& module, int schema)
 {
-    fixtureElement(module, 5, 54, "IO module");
+    fixtureLabelledElement(module, 5, 54, "IO module");
     module.IdRefAdd(7);
     module.SetMaxInputs(16);
     module.SetMaxOutputs(4);
