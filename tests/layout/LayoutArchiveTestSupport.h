@@ -129,27 +129,6 @@ inline std::string typedElementFields(const CLayoutTypedElement& element)
     return fields.join(QLatin1Char('\n')).toStdString();
 }
 
-inline QStringList accessoryFieldList(const CAccesoryList& list)
-{
-    QStringList fields;
-    for (const auto& record : list)
-        fields << QStringLiteral("accessory %1 x%2 %3|%4|%5|%6|%7")
-                      .arg(record->GetReference())
-                      .arg(record->GetQuantity())
-                      .arg(record->GetDescription(), record->GetManufacturer(), record->GetDocumentationURL(),
-                           record->GetImageURLOrPath())
-                      .arg(record->GetFamilyId());
-    return fields;
-}
-
-inline QString subsystemsField(const CIdRefList& list)
-{
-    QStringList ids;
-    for (long id : list.IdRefGetSet())
-        ids << QString::number(id);
-    return QStringLiteral("subsystems %1").arg(ids.join(QLatin1Char(',')));
-}
-
 // The values the fixtures of make-plc-fixtures.py and make-element-fixtures.py hold for the
 // levels every labelled element stores.
 inline void fixtureLabelledElement(CLayoutElementWithLabel& element, long id, elementDbTypes type, const char* description)
