@@ -12,6 +12,7 @@ namespace {
 constexpr quint32 InputSchemaWithOlderAddInfo = 3;
 constexpr quint32 InputSchemaWithTwoChannels = 4;
 constexpr quint32 InputSchemaWithAddInfo = 5;
+constexpr quint32 InputSchemaWithOSSDs = 6;
 constexpr quint32 InputSchemaWithAccessories = 7;
 constexpr quint32 InputSchema = InputSchemaWithAccessories;
 
@@ -46,6 +47,8 @@ void CLayoutInputElement::Serialize(CArchive& ar)
         m_addInfo.Serialize(ar);
     else if (schema >= InputSchemaWithOlderAddInfo)
         m_addInfo.Serialize(ar, schema, schema >= InputSchemaWithTwoChannels ? 1 : 0);
+    if (schema >= InputSchemaWithOSSDs)
+        m_ossds.Serialize(ar);
     if (schema >= InputSchemaWithAccessories)
         CAccesoryList::Serialize(ar);
 }

@@ -48,7 +48,7 @@ FuzzReader elementReader()
                                          "plc-schema4.hex", "plc-schema6.hex", "plc-schema6-picture.hex",
                                          "iomodule-schema2.hex", "iomodule-schema3.hex", "iomodule-schema6.hex",
                                          "relay-schema7.hex", "relay-schema8.hex",
-                                         "input-schema3.hex", "input-schema5.hex", "output-schema4.hex",
+                                         "input-schema3.hex", "input-schema7.hex", "output-schema4.hex",
                                          "output-schema7.hex", "auxrelay-schema4.hex", "reset-schema3.hex"})
                     seeds.push_back(hexFixture(QStringLiteral("layout/") + QLatin1String(name)));
                 return seeds;

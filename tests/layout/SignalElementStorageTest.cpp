@@ -52,11 +52,19 @@ std::string join(const QStringList& fields)
     return fields.join(QLatin1Char('\n')).toStdString();
 }
 
+QStringList ossdFieldList(const CollectionOfOSSDs& ossds)
+{
+    QStringList fields;
+    for (const auto& [id, ossd] : ossds)
+        fields << QStringLiteral("OSSD %1 %2").arg(id).arg(ossd->GetName());
+    return fields;
+}
+
 std::string inputFields(const CLayoutInputElement& input)
 {
     return join(typedFields(input) << subsystemsField(input) << accessoryFieldList(input)
                                    << QStringLiteral("output id %1 reset %2").arg(input.GetOutputId()).arg(input.IsAutoReset())
-                                   << addInfoField("input info", input.GetAddInfo()));
+                                   << addInfoField("input info", input.GetAddInfo()) << ossdFieldList(input.GetOSSDs()));
 }
 
 std::string outputFields(const CLayoutOutputElement& output)
@@ -135,6 +143,17 @@ void fixtureInput(CLayoutInputElement& input, int schema)
     input.SetReset(1);
     const elementAddInfo info = fixtureAddInfo(formOf(schema, 3, 4, 5), 1, "I0.1");
     input.SetAddInfo(&info);
+    if (schema >= 6) {
+        // Ids 1 and 3: the stored ids are kept, not renumbered.
+        CollectionOfOSSDs& ossds = input.GetOSSDs();
+        for (const char* name : {"one", "two", "three"})
+            ossds.Add(name);
+        ossds.Delete(2);
+        ossds.Rename(1, QStringLiteral("Protective field"));
+        ossds.Rename(3, QStringLiteral("Warning field"));
+    }
+    if (schema >= 7)
+        fixtureAccessory(input);
 }
 
 void fixtureFeedback(COutputFeedbackInfo& element, AddInfoForm form)
@@ -195,7 +214,7 @@ void expectSchema(const char* prefix, int schema, int currentSchema, Fixture fix
 
 TEST(SignalElementArchive, InputsOfEverySchemaReadBack)
 {
-    for (int schema = 3; schema <= 5; ++schema)
+    for (int schema = 3; schema <= 7; ++schema)
         expectSchema<CLayoutInputElement>("input", schema, 7, fixtureInput, inputFields);
 }
 
@@ -260,7 +279,7 @@ TEST(SignalElementArchive, EveryTruncatedCopyFailsWithTheArchivesError)
 {
     QStringList files{QStringLiteral("output-schema7-feedback7.hex")};
     for (int schema = 2; schema <= 7; ++schema) {
-        if (schema >= 3 && schema <= 5)
+        if (schema >= 3)
             files << QStringLiteral("input-schema%1.hex").arg(schema);
         if (schema >= 3)
             files << QStringLiteral("output-schema%1.hex").arg(schema);

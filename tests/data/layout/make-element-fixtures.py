@@ -11,7 +11,7 @@ schema the file names. Fields that schema does not have are left out. The additi
 of the current form bring elementAddInfo as the next class, the accessories
 CProductGenericData after it.
 
-input-schemaN.hex (N = 3 to 5), output-schemaN.hex (3 to 7), auxrelay-schemaN.hex (3, 4) and
+input-schemaN.hex (N = 3 to 7), output-schemaN.hex (3 to 7), auxrelay-schemaN.hex (3, 4) and
 reset-schemaN.hex (2 to 4); output-schema7-feedback7.hex stores the feedback value 7.
 """
 
@@ -97,10 +97,21 @@ def accessories(schema):
     return records.accessories(ADD_INFO_CLASS + 1 if schema >= 4 else ADD_INFO_CLASS)
 
 
+# Two OSSDs, the first bringing the IOSSDBase class record, the second referring to it.
+def ossds(class_number):
+    return (heading('OSSDs') + u32(2, 'two OSSDs')
+            + u32(1, 'OSSD id') + records.new_class('IOSSDBase', 1, class_number) + text('Protective field', 'name')
+            + u32(3, 'OSSD id') + records.class_ref('IOSSDBase', class_number) + text('Warning field', 'name'))
+
+
 def input_element(schema):
     rows = (element('CLayoutInputElement', schema, 2, 'Light curtain', [4, 9])
             + i32(40, 'output id') + i32(1, 'reset type'))
     rows += add_infos(schema, [('additional input info', 1, 'I0.1')], 3, 4, 5, ADD_INFO_CLASS)
+    if schema >= 6:
+        rows += ossds(ADD_INFO_CLASS + 1)
+    if schema >= 7:
+        rows += records.accessories(ADD_INFO_CLASS + 2)
     return rows
 
 
@@ -132,7 +143,7 @@ def reset_element(schema):
 
 
 FIXTURES = {}
-for s in range(3, 6):
+for s in range(3, 8):
     FIXTURES[f'input-schema{s}.hex'] = (f'A CLayoutInputElement stored at schema {s} of its level.', input_element(s))
 for s in range(3, 8):
     FIXTURES[f'output-schema{s}.hex'] = (f'A CLayoutOutputElement stored at schema {s} of its level.',
