@@ -119,4 +119,9 @@ int CLayoutAuxRelay::WorksAsOutput(const CLayoutObjectList* links) const
     return HasNoOutputConnected(links) && HasNoAuxRelayConnected(links) ? 1 : 0;
 }
 
+int CLayoutAuxRelay::CanBeLinkedTo(const CLayoutElement* target) const
+{
+    return target && IsLinkageAllowed() && (target->IsOutput() || target->IsAuxRelay() || target->IsIOModule()) ? 1 : 0;
+}
+
 } // namespace LayoutMatrixSpace

@@ -30,6 +30,8 @@ public:
     int MapMembersOfClassToXML() override;
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     int IsSourceForSafetyFunctionLink(const CLayoutObjectList*) const override { return 1; }
+    // Outputs, auxiliary relays and IO modules, while the relay's linkage is allowed.
+    int CanBeLinkedTo(const CLayoutElement* target) const override;
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }
 

@@ -43,4 +43,15 @@ quint32 CLayoutBridge::GetUsedOutputs(const CLayoutObjectList* links) const
     }));
 }
 
+int CLayoutBridge::CanBeLinkedTo(const CLayoutElement* target) const
+{
+    return target && (target->IsInput() || target->IsReset() || target->IsOutput() || target->IsSafetyRelay()) ? 1 : 0;
+}
+
+int CLayoutBridge::IsFullyConnected() const
+{
+    const quint32 links = quint32(GetLinkCount());
+    return links > 0 && links == GetMaxInputs() + GetmaxOutputs() ? 1 : 0;
+}
+
 } // namespace LayoutMatrixSpace

@@ -18,6 +18,8 @@ public:
     void Serialize(CArchive& ar) override;
     // The element's descriptive data and, with CopyImage, the picture; nothing of the typed level.
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
+    // Inputs, resets, outputs and safety relays, whatever the bridge's linkage flag says.
+    int CanBeLinkedTo(const CLayoutElement* target) const override;
     quint32 GetMaxInputs() const override { return 1; }
     quint32 GetmaxOutputs() const override { return 1; }
 
@@ -25,6 +27,10 @@ public:
     virtual quint32 GetUsedInputs(const CLayoutObjectList* links) const;
     // Its links, from an attached source, to an input or an output; 0 without the link list.
     virtual quint32 GetUsedOutputs(const CLayoutObjectList* links) const;
+
+    using CLayoutTypedElement::IsFullyConnected;
+    // 1 when the bridge has as many links as inputs and outputs, whatever their directions.
+    int IsFullyConnected() const;
 };
 
 } // namespace LayoutMatrixSpace

@@ -478,6 +478,35 @@ void CLayoutElement::DeleteLink(CLayoutObjectList::iterator linkPosition)
     std::erase(m_linkPositions, linkPosition);
 }
 
+void CLayoutElement::DeleteLinkByLinkPos(int entry)
+{
+    if (entry >= 0 && entry < GetLinkCount())
+        m_linkPositions.erase(m_linkPositions.begin() + entry);
+}
+
+int CLayoutElement::LinkPosExists(CLayoutObjectList::iterator linkPosition) const
+{
+    return std::ranges::find(m_linkPositions, linkPosition) != m_linkPositions.end() ? 1 : 0;
+}
+
+int CLayoutElement::GetLinks(const CLayoutObjectList* links, std::vector<CLayoutLink*>& out, int withContents) const
+{
+    if (!links)
+        return int(out.size());
+    for (const CLayoutObjectList::iterator& position : m_linkPositions) {
+        // An entry of no position names no link.
+        if (position == CLayoutObjectList::iterator())
+            continue;
+        if (auto* link = dynamic_cast<CLayoutLink*>(*position))
+            out.push_back(link);
+    }
+    if (const auto* container = dynamic_cast<const CLayoutContainer*>(this); container && withContents) {
+        for (const CLayoutElement* element : container->GetContainedElements())
+            element->GetLinks(links, out, withContents);
+    }
+    return int(out.size());
+}
+
 int CLayoutElement::CouldBeSubsystem(elementDbTypes type)
 {
     return isOneOf(type, {7, 15, 16, 21, 24, 26, 27, 28, 29, 34}) ? 0 : 1;

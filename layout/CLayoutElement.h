@@ -15,6 +15,7 @@ namespace LayoutMatrixSpace {
 
 class CIdRefList;
 class CLayoutContainer;
+class CLayoutLink;
 
 // A placed element of the layout: id, element type, descriptive texts, access point and
 // the container that holds it (null on the layout itself; the container owns it).
@@ -151,6 +152,13 @@ public:
     int AddLink(CLayoutObjectList::iterator linkPosition);
     // Nothing when the position is not recorded.
     void DeleteLink(CLayoutObjectList::iterator linkPosition);
+    // Removes the entry of that index of the element's own list; nothing when out of range.
+    void DeleteLinkByLinkPos(int entry);
+    int LinkPosExists(CLayoutObjectList::iterator linkPosition) const;
+    // Appends the link of every entry to out, and with withContents those of the elements a
+    // container holds, at any depth; a link between two of them comes once per end. Gives
+    // the number of links in out.
+    int GetLinks(const CLayoutObjectList* links, std::vector<CLayoutLink*>& out, int withContents) const;
     const std::vector<CLayoutObjectList::iterator>& GetLinkPositions() const { return m_linkPositions; }
     int GetLinkCount() const { return int(m_linkPositions.size()); }
 

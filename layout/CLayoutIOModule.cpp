@@ -211,4 +211,9 @@ int CLayoutIOModule::IsFullyConnected(const CLayoutObjectList* links) const
     return used >= quint64(m_maxInputs) + m_maxOutputs ? 1 : 0;
 }
 
+int CLayoutIOModule::CanBeLinkedTo(const CLayoutElement* target) const
+{
+    return target && IsLinkageAllowed() && (target->IsOutput() || target->IsAuxRelay()) ? 1 : 0;
+}
+
 } // namespace LayoutMatrixSpace

@@ -24,6 +24,8 @@ public:
     // to no container.
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
+    // Outputs and auxiliary relays, while the module's linkage is allowed.
+    int CanBeLinkedTo(const CLayoutElement* target) const override;
     int CanBeLinked() const override { return 1; }
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }

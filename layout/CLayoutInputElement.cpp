@@ -1,6 +1,9 @@
 #include "layout/CLayoutInputElement.h"
 
+#include "layout/CLayoutLink.h"
 #include "platform/CArchive.h"
+
+#include <algorithm>
 
 namespace LayoutMatrixSpace {
 
@@ -90,6 +93,41 @@ void CLayoutInputElement::CopyInfo(const CLayoutElement* source, copyFlags flags
         CAccesoryList::DeepCopy(*input);
     m_resetType = input->m_resetType;
     m_addInfo.DeepCopy(input->m_addInfo);
+}
+
+int CLayoutInputElement::CanBeLinkedTo(const CLayoutElement* target) const
+{
+    return target && IsLinkageAllowed()
+        && (target->IsOutput() || (target->IsLogicBlock() && !target->IsResetLogicBlock()) || target->IsBridge()
+            || target->IsIOModule() || target->IsSafetyRelay() || target->IsAuxRelay()) ? 1 : 0;
+}
+
+int CLayoutInputElement::DeleteLinkValidationsForOutputById(const CLayoutObjectList* links, long outputId)
+{
+    std::vector<CLayoutLink*> inputLinks;
+    GetLinks(links, inputLinks, 0);
+    int deleted = 0;
+    for (CLayoutLink* link : inputLinks) {
+        if (outputId != -1) {
+            deleted += link->DeleteValidationForOutput(outputId);
+            continue;
+        }
+        link->ClearAllStepByStepValParams();
+        link->SetValidation(0);
+        ++deleted;
+    }
+    return deleted;
+}
+
+CLayoutLink* CLayoutInputElement::GetValidationLinkToOutId(const CLayoutObjectList* links, long outputId,
+                                                           int byRecords) const
+{
+    std::vector<CLayoutLink*> inputLinks;
+    GetLinks(links, inputLinks, 0);
+    const auto found = std::ranges::find_if(inputLinks, [&](CLayoutLink* link) {
+        return byRecords ? link->GetStepbyStepValParams(outputId, 0) != nullptr : link->GetOutputId() == outputId;
+    });
+    return found == inputLinks.end() ? nullptr : *found;
 }
 
 } // namespace LayoutMatrixSpace

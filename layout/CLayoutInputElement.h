@@ -28,6 +28,10 @@ public:
     int MapMembersOfClassToXML() override;
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     int IsSourceForSafetyFunctionLink(const CLayoutObjectList*) const override { return 1; }
+
+    // Outputs, logic blocks other than reset logic, bridges, IO modules, safety relays and
+    // auxiliary relays, while the input's linkage is allowed.
+    int CanBeLinkedTo(const CLayoutElement* target) const override;
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }
 
@@ -50,6 +54,14 @@ public:
     const elementAddInfo* GetAddInfo() const { return &m_addInfo; }
     // The fields of the given information replace the element's own; a null one changes nothing.
     void SetAddInfo(const elementAddInfo* info) { m_addInfo.Replace(info); }
+
+    // Drops the step-by-step tests of the input's links: with outputId -1 all of them and the
+    // links' validated flags, giving the number of links; else the output's, giving the
+    // number of links that held them.
+    int DeleteLinkValidationsForOutputById(const CLayoutObjectList* links, long outputId);
+    // The first of the input's links that holds tests of the output (byRecords), or that
+    // leads to it; null when none does.
+    CLayoutLink* GetValidationLinkToOutId(const CLayoutObjectList* links, long outputId, int byRecords) const;
 
 private:
     long m_outputId = -1;

@@ -2,32 +2,123 @@
 
 #include "layout/CLayoutObject.h"
 #include "layout/CLinkOSSDMap.h"
+#include "layout/ValidationParam.h"
+
+#include <map>
+#include <memory>
 
 namespace LayoutMatrixSpace {
 
 class CLayoutElement;
 
-// A link from an input element (its source) to an output element (its destination).
-// The elements belong to the layout; the link only points at them.
+// A wire of the layout from an input element (its source) to an output element (its
+// target). The elements belong to the layout; the link only points at them, and while an
+// end is not attached (a link just read) the link answers with the end's stored id.
 class CLayoutLink : public CLayoutObject
 {
     QENTAR_DECLARE_SERIAL(CLayoutLink)
 
 public:
-    CLayoutLink();
+    // Stored as a 32-bit integer; values below IOLink are ordinary links.
+    enum eSWType : qint32 {
+        SwitchedOffLink = 0,
+        SwitchedOnLink = 2,
+        // Occupies IO-module signals, counted by the consumptions.
+        IOLink = 3,
+        // From an output or auxiliary relay back into an input of an IO module.
+        FeedbackLink = 4
+    };
+    // Per output element id, the step-by-step tests of that output reached through the link.
+    using StepByStepValidations = std::map<long, std::unique_ptr<ValidationParamList>>;
 
+    CLayoutLink();
+    // Every field, the ends included; the tests are copied, never shared.
+    CLayoutLink(const CLayoutLink& source);
+    CLayoutLink& operator=(const CLayoutLink&) = delete;
+    ~CLayoutLink() override;
+
+    // The object's level, then colours, end ids, switch type, flags, consumptions, safety
+    // function, tests and OSSDs; older schemas leave out what came later.
+    void Serialize(CArchive& ar) override;
+    int MapMembersOfClassToXML() override;
+    void Free() override;
     // A link follows its elements: it is not moved by its tracker.
     int AllowTrackerMove() const override { return 0; }
 
+    // A null element is refused (0) and the previous end kept.
+    int SetInputElement(CLayoutElement* element);
+    int SetOutputElement(CLayoutElement* element);
     CLayoutElement* GetInputElement() const { return m_inputElement; }
-    void SetInputElement(CLayoutElement* element) { m_inputElement = element; }
     CLayoutElement* GetOutputElement() const { return m_outputElement; }
-    void SetOutputElement(CLayoutElement* element) { m_outputElement = element; }
-    // The IO-module signals the link occupies.
+    // The attached element's id, else the stored one.
+    long GetInputId() const;
+    long GetOutputId() const;
+    void SetInputId(long id) { m_inputId = id; }
+    void SetOutputId(long id) { m_outputId = id; }
+    int IsIdInLink(long id) const;
+    // 1 when both ends are attached and visible.
+    int AllElementsAreVisible() const;
+    int HasIOModule() const;
+
+    // Where the ends are looked up while the link is bound to its elements by id; -1 once bound.
+    long GetFirstContainerId() const { return m_firstContainerId; }
+    void SetFirstContainerId(long id) { m_firstContainerId = id; }
+    long GetSubOutputId() const { return m_subOutputId; }
+    void SetSubElementId(long id) { m_subOutputId = id; }
+
+    eSWType GetSWType() const { return m_swType; }
+    void SetSWType(eSWType type) { m_swType = type; }
+    quint32 GetColor() const { return m_color; }
+    void SetColor(quint32 color) { m_color = color; }
+    quint32 GetColorSWOff() const { return m_colorSWOff; }
+    void SetColorSWOff(quint32 color) { m_colorSWOff = color; }
+    // The IO-module outputs and inputs whose signals the link occupies.
     quint32 GetIOOutConsume() const { return m_outputConsume; }
     void SetIOOutConsume(quint32 count) { m_outputConsume = count; }
     quint32 GetIOInConsume() const { return m_inputConsume; }
     void SetIOInConsume(quint32 count) { m_inputConsume = count; }
+    quint32 GetTotalSignals() const { return m_inputConsume + m_outputConsume; }
+    // The safety function of the graphic PL model the link belongs to; 0 for none.
+    long GetSFRef() const { return m_sfRef; }
+    // A negative reference is stored as none.
+    void SetSFRef(long sfRef) { m_sfRef = sfRef < 0 ? 0 : sfRef; }
+    int GetValidation() const { return m_validated; }
+    void SetValidation(int validated) { m_validated = validated; }
+    int GetVerified() const { return m_verified; }
+    void SetVerified(int verified) { m_verified = verified; }
+    int GetValidationWidgetRadius() const { return m_validationWidgetRadius; }
+    int GetOSSDWidgetRadius() const { return m_ossdWidgetRadius; }
+
+    // Step-by-step validation: per output, its tests as run through this link.
+    int IsEmptyValidation() const { return m_stepByStep.empty() ? 1 : 0; }
+    int GetCountOfValidationsEntries() const { return int(m_stepByStep.size()); }
+    // The output's list; without one a new empty list when create, else null.
+    ValidationParamList* GetStepbyStepValParams(long outputId, int create);
+    // -1 when the output has no list.
+    int GetStepByStepValParamCount(long outputId) const;
+    // The output's tests become copies of the given ones; replacing an existing list clears
+    // the validated and verified flags. Gives the number of tests now held.
+    int ReplaceStepByStepValParams(long outputId, const ValidationParamList& tests);
+    // Empties the output's list and clears the flags; 0 when the output has no list.
+    int ClearStepByStepValParams(long outputId);
+    // Removes the output's entry with its tests; the flags stay.
+    int DeleteValidationForOutput(long outputId);
+    void ClearAllStepByStepValParams();
+    // Marks the output's tests not passed and clears the flags; 0 without a list.
+    int ResetStepByStepValidation(long outputId);
+    // The whole step from the element to the output at once: the output's tests become the
+    // element's, all passed, and the link validated and verified. 0 without an output or
+    // when the element has no tests of its own.
+    int ValidateAllStepByStepValParams(const CLayoutElement* output, const CLayoutElement* element);
+    // 1 when the output has a list and every test in it passed (an empty list included).
+    int HasValStepByStepCompleted(long outputId) const;
+    int IsTestPass(long outputId, long testNum) const;
+    // Passed and total tests of the type through the non-null pointers, untouched when the
+    // output has no list (0); 1 when all of them passed.
+    int GetTestsPassedOfType(long outputId, ValidationParam::testType type, int* passed, int* total) const;
+    unsigned long GetCountOfTotalTests() const;
+    unsigned long GetCountOfFailedTest() const;
+    const StepByStepValidations& GetStepByStepValidations() const { return m_stepByStep; }
 
     // The OSSDs of its inputs that the link carries.
     int ConnectOSDD(long inputId, long ossdId) { return m_ossds.Connect(inputId, ossdId); }
@@ -43,14 +134,45 @@ public:
     {
         return m_ossds.GetList(inputId, format, list);
     }
+
+    // The class-wide switches of the widgets drawn on links.
+    static void EnableDrawOSSDsWidget(int enable) { m_bEnableDrawOSSDsWidget = enable; }
+    static void EnableDrawValidationWidget(int enable) { m_bEnableDrawValWidget = enable; }
+    static void EnableDrawSFReference(int enable) { m_bEnableSFReference = enable; }
+    static int IsDrawOSSDsWidgetEnabled() { return m_bEnableDrawOSSDsWidget; }
+    static int IsDrawValidationWidgetEnabled() { return m_bEnableDrawValWidget; }
+    static int IsDrawSFReferenceEnabled() { return m_bEnableSFReference; }
     static QString GetOSSDsFormat() { return CLinkOSSDMap::GetOSSDsFormat(); }
 
 private:
+    // The per-output tests of the link's archive form.
+    void SerializeStepByStepValParams(CArchive& ar);
+    const ValidationParamList* findStepByStepList(long outputId) const;
+    ValidationParamList* findStepByStepList(long outputId);
+    void clearValidationFlags();
+
+    static inline int m_bEnableDrawOSSDsWidget = 1;
+    static inline int m_bEnableDrawValWidget = 1;
+    static inline int m_bEnableSFReference = 1;
+
+    StepByStepValidations m_stepByStep;
+    CLinkOSSDMap m_ossds;
+    int m_validated = 0;
+    int m_verified = 0;
     quint32 m_outputConsume = 0;
     quint32 m_inputConsume = 0;
-    CLinkOSSDMap m_ossds;
+    long m_firstContainerId = 0;
+    long m_subOutputId = 0;
+    long m_inputId = 0;
+    long m_outputId = 0;
+    long m_sfRef = 0;
+    int m_validationWidgetRadius = 6;
+    int m_ossdWidgetRadius = 4;
+    quint32 m_color = 0x000000FF;      // red, as 0x00BBGGRR
+    quint32 m_colorSWOff = 0x00FF0000; // blue
     CLayoutElement* m_inputElement = nullptr;
     CLayoutElement* m_outputElement = nullptr;
+    eSWType m_swType = SwitchedOnLink;
 };
 
 } // namespace LayoutMatrixSpace

@@ -100,4 +100,9 @@ void CLayoutOutputElement::SetPLC(long plcId, int reset)
     CLayoutTypedElement::SetPLC(plcId, reset);
 }
 
+int CLayoutOutputElement::CanBeLinkedTo(const CLayoutElement* target) const
+{
+    return target && IsLinkageAllowed() && target->IsIOModule() ? 1 : 0;
+}
+
 } // namespace LayoutMatrixSpace

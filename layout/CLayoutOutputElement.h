@@ -33,6 +33,8 @@ public:
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     // The PLC feedback parameters go whenever the PLC parameters go.
     void SetPLC(long plcId, int reset) override;
+    // Only IO modules, while the output's linkage is allowed.
+    int CanBeLinkedTo(const CLayoutElement* target) const override;
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }
 

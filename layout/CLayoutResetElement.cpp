@@ -67,4 +67,10 @@ void CLayoutResetElement::GetTagId(QString& tag) const
     tag = QString::asprintf("R%ld", GetId());
 }
 
+int CLayoutResetElement::CanBeLinkedTo(const CLayoutElement* target) const
+{
+    return target && IsLinkageAllowed()
+        && (target->IsInput() || target->IsResetLogicBlock() || target->IsBridge() || target->IsIOModule()) ? 1 : 0;
+}
+
 } // namespace LayoutMatrixSpace

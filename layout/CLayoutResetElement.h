@@ -25,6 +25,8 @@ public:
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
+    // Inputs, reset logic blocks, bridges and IO modules, while the reset's linkage is allowed.
+    int CanBeLinkedTo(const CLayoutElement* target) const override;
     // "R" and the id.
     void GetTagId(QString& tag) const override;
 

@@ -173,4 +173,10 @@ void CLayoutSafetyRelay::GetConnectedInputs(const CLayoutObjectList* links, CLay
     }
 }
 
+int CLayoutSafetyRelay::CanBeLinkedTo(const CLayoutElement* target) const
+{
+    return target && IsLinkageAllowed()
+        && (target->IsSafetyRelay() || target->IsBridge() || target->IsOutput() || target->IsAuxRelay()) ? 1 : 0;
+}
+
 } // namespace LayoutMatrixSpace

@@ -35,6 +35,8 @@ public:
     int MapMembersOfClassToXML() override;
     void CopyInfo(const CLayoutElement* source, copyFlags flags) override;
     int CanBeLinked() const override { return 1; }
+    // Safety relays, bridges, outputs and auxiliary relays, while the relay's linkage is allowed.
+    int CanBeLinkedTo(const CLayoutElement* target) const override;
     // The relay holds nothing to release before it is destroyed.
     void Free() override {}
     CIdRefList* GetSBRefs() override { return this; }

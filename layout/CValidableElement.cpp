@@ -15,11 +15,6 @@ constexpr quint8 TaggedListVersion = 2;
 // The smallest test form: its number, its result and two empty texts.
 constexpr quint64 SmallestTestForm = 4 + 4 + 1 + 1;
 
-bool hasPassed(const std::unique_ptr<ValidationParam>& test)
-{
-    return test->GetPassed() != 0;
-}
-
 } // namespace
 
 CValidableElement::CValidableElement(const CValidableElement& other)
@@ -44,8 +39,7 @@ CValidableElement& CValidableElement::operator=(const CValidableElement& other)
 unsigned CValidableElement::ValidateAll()
 {
     FuncValidation = DrawingValidation = SoftValidation = 1;
-    for (auto& test : ValidationParams)
-        test->SetPassed(1);
+    MarkTestsPassed(ValidationParams, 1);
     return unsigned(ValidationParams.size());
 }
 
@@ -55,8 +49,7 @@ void CValidableElement::ResetValidation()
     FuncValComment.clear();
     TestValComment.clear();
     TestOtherComment.clear();
-    for (auto& test : ValidationParams)
-        test->SetPassed(0);
+    MarkTestsPassed(ValidationParams, 0);
 }
 
 void CValidableElement::ClearValidationParams()
@@ -114,7 +107,7 @@ long CValidableElement::GetMaxValidationParamTestNum() const
 
 unsigned long CValidableElement::GetCountOfPassedTest() const
 {
-    return std::ranges::count_if(ValidationParams, hasPassed);
+    return CountPassedTests(ValidationParams);
 }
 
 unsigned long CValidableElement::GetCountOfFailedTest() const
@@ -129,25 +122,12 @@ int CValidableElement::GetCountOfType(ValidationParam::testType type) const
 
 int CValidableElement::GetPassedOfType(ValidationParam::testType type, int* passed, int* total) const
 {
-    int passedCount = 0;
-    int totalCount = 0;
-    for (const auto& test : ValidationParams) {
-        if (test->GetType() != type)
-            continue;
-        ++totalCount;
-        if (hasPassed(test))
-            ++passedCount;
-    }
-    if (passed)
-        *passed = passedCount;
-    if (total)
-        *total = totalCount;
-    return passedCount == totalCount ? 1 : 0;
+    return CountPassedOfType(ValidationParams, type, passed, total);
 }
 
 int CValidableElement::HasValTestCompleted() const
 {
-    return std::ranges::all_of(ValidationParams, hasPassed) ? 1 : 0;
+    return CountPassedTests(ValidationParams) == ValidationParams.size() ? 1 : 0;
 }
 
 int CValidableElement::AllTestAndValidationsCompleted(validationMode mode) const

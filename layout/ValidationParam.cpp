@@ -4,6 +4,8 @@
 #include "productdb/ESSDValParam.h"
 #include "productdb/ValData.h"
 
+#include <algorithm>
+
 namespace LayoutMatrixSpace {
 
 QENTAR_IMPLEMENT_SERIAL(ValidationParam, CObject, VERSIONABLE_SCHEMA | 2)
@@ -94,6 +96,35 @@ void CopyValidationList(ValidationParamList& target, const ValidationParamList& 
 void FreeValidationParamList(ValidationParamList& list)
 {
     list.clear();
+}
+
+unsigned long CountPassedTests(const ValidationParamList& tests)
+{
+    return std::ranges::count_if(tests, [](const auto& test) { return test->GetPassed() != 0; });
+}
+
+int CountPassedOfType(const ValidationParamList& tests, ValidationParam::testType type, int* passed, int* total)
+{
+    int passedCount = 0;
+    int totalCount = 0;
+    for (const auto& test : tests) {
+        if (test->GetType() != type)
+            continue;
+        ++totalCount;
+        if (test->GetPassed())
+            ++passedCount;
+    }
+    if (passed)
+        *passed = passedCount;
+    if (total)
+        *total = totalCount;
+    return passedCount == totalCount ? 1 : 0;
+}
+
+void MarkTestsPassed(ValidationParamList& tests, int passed)
+{
+    for (const auto& test : tests)
+        test->SetPassed(passed);
 }
 
 } // namespace LayoutMatrixSpace

@@ -81,5 +81,9 @@ int CompareValidationLists(const ValidationParamList& first, const ValidationPar
 // Replaces the target's tests by copies of the source's, results and notes included.
 void CopyValidationList(ValidationParamList& target, const ValidationParamList& source);
 void FreeValidationParamList(ValidationParamList& list);
+unsigned long CountPassedTests(const ValidationParamList& tests);
+// Passed and total tests of the type through the non-null pointers; 1 when all of them passed.
+int CountPassedOfType(const ValidationParamList& tests, ValidationParam::testType type, int* passed, int* total);
+void MarkTestsPassed(ValidationParamList& tests, int passed);
 
 } // namespace LayoutMatrixSpace

@@ -84,6 +84,10 @@ concept ObjectPointer = std::is_pointer_v<M> && ObjectClass<std::remove_pointer_
 template <class C>
 concept TypedObjectList = std::is_base_of_v<CObList, C> || requires { typename C::XMLTypedObjectList; };
 
+// Sequences of objects held by an owning pointer, as the values of maps.
+template <class P>
+concept OwnedObjectSequence = !std::is_pointer_v<P> && ObjectSequence<typename Pointee<P>::type>;
+
 } // namespace NodeWriterTraits
 
 // Builds and reads the XML element tree of one serializable object: a stack of open

@@ -28,8 +28,9 @@ void appendItem(C& container, V&& item)
 template <class M, class V>
 bool insertEntry(M& map, const typename M::key_type& key, V value)
 {
-    if constexpr (requires { map.try_emplace(key, value); }) {
-        if (map.try_emplace(key, value).second)
+    // try_emplace leaves the value alone when the key is taken.
+    if constexpr (requires { map.try_emplace(key, std::move(value)); }) {
+        if (map.try_emplace(key, std::move(value)).second)
             return true;
         if constexpr (std::is_pointer_v<V>)
             delete value;
@@ -156,6 +157,8 @@ XMLNode* NodeWriter::addMapEntry(const Key& key, const Value& value)
         AddNode(1, KeyName, key);
         if constexpr (NodeWriterTraits::ObjectPointer<Value>)
             writeObject(1, ItemName, value);
+        else if constexpr (NodeWriterTraits::OwnedObjectSequence<Value>)
+            value ? AddNode(1, ItemName, *value) : AddNode(1, ItemName);
         else
             AddNode(1, ItemName, value);
     });
@@ -181,7 +184,8 @@ bool NodeWriter::loadMapEntry(XMLNode* entry, M& map)
 {
     using Value = typename M::mapped_type;
     // Lists of objects are found by name; every other entry is its key and the element after it.
-    constexpr bool listValues = std::is_convertible_v<Value, const CObList*>;
+    constexpr bool listValues =
+        std::is_convertible_v<Value, const CObList*> || NodeWriterTraits::OwnedObjectSequence<Value>;
     XMLNode* keyNode = listValues ? firstElement(entry, KeyName) : firstElement(entry);
     typename M::key_type key{};
     if (!NodeWriterDetail::hasName(keyNode, KeyName) || !LoadNode(keyNode, key))
@@ -193,10 +197,13 @@ bool NodeWriter::loadMapEntry(XMLNode* entry, M& map)
             return false;
         return NodeWriterDetail::insertEntry(map, key, object);
     } else if constexpr (listValues) {
-        auto list = std::make_unique<std::remove_pointer_t<Value>>();
+        auto list = std::make_unique<typename NodeWriterTraits::Pointee<Value>::type>();
         if (!valueNode || !LoadNode(valueNode, *list))
             return false;
-        return NodeWriterDetail::insertEntry(map, key, list.release());
+        if constexpr (std::is_pointer_v<Value>)
+            return NodeWriterDetail::insertEntry(map, key, list.release());
+        else
+            return NodeWriterDetail::insertEntry(map, key, std::move(list));
     } else {
         Value value{};
         if (!valueNode || !LoadNode(valueNode, value))

@@ -105,6 +105,10 @@ struct DerivedCode<std::map<QUuid, D*, GUIDComparer>> : std::integral_constant<i
 template <class D>
     requires isSerializable<D>
 struct DerivedCode<std::map<long, D*>> : std::integral_constant<int, 39> {};
+// Maps to owned lists of objects take the form of maps to typed object lists.
+template <class L>
+    requires NodeWriterTraits::ObjectSequence<L>
+struct DerivedCode<std::map<long, std::unique_ptr<L>>> : std::integral_constant<int, 46> {};
 template <class D>
     requires isSerializable<D>
 struct DerivedCode<std::map<unsigned long, D*>> : std::integral_constant<int, 41> {};
