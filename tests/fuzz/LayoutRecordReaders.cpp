@@ -7,6 +7,7 @@
 
 #include "layout/CAccesoryList.h"
 #include "layout/CLayoutContainer.h"
+#include "layout/CLayoutLink.h"
 #include "layout/CLayoutTypedElement.h"
 #include "layout/CLinkOSSDMap.h"
 #include "layout/CParamData.h"
@@ -36,26 +37,19 @@ FuzzReader archiveReader(const QString& name, std::vector<const char*> fixtures,
             [read](const QString& path) { return ReadArchiveFile(path, read); }};
 }
 
-// Elements of every stored schema, as the document reads them: created by their class record.
-FuzzReader elementReader()
+// Layout objects of every stored schema, as the document reads them: created by their class
+// record.
+template <class T>
+FuzzReader layoutObjectReader(const QString& name, std::vector<const char*> fixtures)
 {
-    return {QStringLiteral("layout-element"), false,
-            [] {
+    return {name, false,
+            [fixtures] {
                 std::vector<QByteArray> seeds;
-                for (const char* name : {"element-schema3.hex", "element-schema4.hex", "element-schema5.hex",
-                                         "typed-schema2.hex", "typed-schema3.hex", "typed-schema4.hex",
-                                         "typed-schema5.hex", "typed-schema5-picture.hex", "plc-schema2.hex",
-                                         "plc-schema4.hex", "plc-schema6.hex", "plc-schema6-picture.hex",
-                                         "iomodule-schema2.hex", "iomodule-schema3.hex", "iomodule-schema6.hex",
-                                         "relay-schema7.hex", "relay-schema8.hex",
-                                         "input-schema3.hex", "input-schema7.hex", "output-schema4.hex",
-                                         "output-schema7.hex", "auxrelay-schema4.hex", "reset-schema3.hex"})
-                    seeds.push_back(hexFixture(QStringLiteral("layout/") + QLatin1String(name)));
+                for (const char* fixture : fixtures)
+                    seeds.push_back(hexFixture(QStringLiteral("layout/") + QLatin1String(fixture)));
                 return seeds;
             },
-            [](const QString& path) {
-                return ReadArchiveFile(path, [](CArchive& ar) { ar.ReadOwnedObject<CLayoutElement>(); });
-            }};
+            [](const QString& path) { return ReadArchiveFile(path, [](CArchive& ar) { ar.ReadOwnedObject<T>(); }); }};
 }
 
 template <class Library>
@@ -80,7 +74,16 @@ void AddLayoutRecordReaders(std::vector<FuzzReader>& readers)
                                     [](CArchive& ar) { elementAddInfo().Serialize(ar, 4, 1); }));
     readers.push_back(archiveReader(QStringLiteral("plc-parameter-descriptions"), {"param-data.bin"},
                                     [](CArchive& ar) { CParamData().Serialize(ar); }));
-    readers.push_back(elementReader());
+    readers.push_back(layoutObjectReader<CLayoutElement>(
+        QStringLiteral("layout-element"),
+        {"element-schema3.hex", "element-schema4.hex", "element-schema5.hex", "typed-schema2.hex", "typed-schema3.hex",
+         "typed-schema4.hex", "typed-schema5.hex", "typed-schema5-picture.hex", "plc-schema2.hex", "plc-schema4.hex",
+         "plc-schema6.hex", "plc-schema6-picture.hex", "iomodule-schema2.hex", "iomodule-schema3.hex",
+         "iomodule-schema6.hex", "relay-schema7.hex", "relay-schema8.hex", "input-schema3.hex", "input-schema7.hex",
+         "output-schema4.hex", "output-schema7.hex", "auxrelay-schema4.hex", "reset-schema3.hex"}));
+    readers.push_back(layoutObjectReader<CLayoutLink>(
+        QStringLiteral("layout-link"), {"link-schema2.hex", "link-schema4.hex", "link-schema5.hex", "link-schema6.hex",
+                                        "link-schema7.hex", "link-schema7-repeated-output.hex"}));
     readers.push_back(archiveReader(QStringLiteral("layout-container"),
                                     {"container-2.bin", "container-3.bin", "container-4.bin", "solution-1.bin",
                                      "solution-2.bin", "electromechanical-solution.bin"},

@@ -189,13 +189,13 @@ void expectFixture(const QByteArray& bytes, const T& expected, Fields fields, bo
     }
 }
 
-// Every copy of the fixtures cut short fails with the archive's error. The object being read
-// is destroyed by the archive; a leak shows in the sanitizer run.
+// Every copy of the fixtures (of elements or links) cut short fails with the archive's error.
+// The object being read is destroyed by the archive; a leak shows in the sanitizer run.
 inline void expectEveryTruncatedCopyFails(const QByteArray& bytes, const std::string& name)
 {
     ASSERT_FALSE(bytes.isEmpty()) << name;
     for (qsizetype size = 0; size < bytes.size(); ++size) {
-        const auto cause = failureCause([&] { readElement<CLayoutElement>(bytes.left(size)); });
+        const auto cause = failureCause([&] { readElement<CLayoutObject>(bytes.left(size)); });
         EXPECT_NE(cause, CArchiveException::none) << name << " cut to " << size << " bytes";
     }
 }

@@ -12,16 +12,16 @@ using namespace ValidationTest;
 
 namespace {
 
-constexpr long OutputId = 3001;
+constexpr long StepOutputId = 3001;
 
-void setFlags(CLayoutLink& link, int value)
+void setLinkFlags(CLayoutLink& link, int value)
 {
     link.SetValidation(value);
     link.SetVerified(value);
 }
 
 // "validated verified" of the link.
-std::string flags(const CLayoutLink& link)
+std::string linkFlags(const CLayoutLink& link)
 {
     return std::to_string(link.GetValidation()) + ' ' + std::to_string(link.GetVerified());
 }
@@ -31,62 +31,62 @@ std::string flags(const CLayoutLink& link)
 TEST(LinkStepByStep, CountsOfOutputsWithoutEntryWithEmptyListAndWithTests)
 {
     CLayoutLink link;
-    EXPECT_EQ(link.GetStepbyStepValParams(OutputId, 0), nullptr);
-    EXPECT_EQ(link.GetStepByStepValParamCount(OutputId), -1);
-    EXPECT_EQ(link.HasValStepByStepCompleted(OutputId), 0);
-    EXPECT_EQ(link.ClearStepByStepValParams(OutputId), 0);
-    EXPECT_EQ(link.ResetStepByStepValidation(OutputId), 0);
-    EXPECT_EQ(link.DeleteValidationForOutput(OutputId), 0);
+    EXPECT_EQ(link.GetStepbyStepValParams(StepOutputId, 0), nullptr);
+    EXPECT_EQ(link.GetStepByStepValParamCount(StepOutputId), -1);
+    EXPECT_EQ(link.HasValStepByStepCompleted(StepOutputId), 0);
+    EXPECT_EQ(link.ClearStepByStepValParams(StepOutputId), 0);
+    EXPECT_EQ(link.ResetStepByStepValidation(StepOutputId), 0);
+    EXPECT_EQ(link.DeleteValidationForOutput(StepOutputId), 0);
     EXPECT_EQ(link.IsEmptyValidation(), 1);
 
-    ValidationParamList* created = link.GetStepbyStepValParams(OutputId, 1);
+    ValidationParamList* created = link.GetStepbyStepValParams(StepOutputId, 1);
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(link.GetStepbyStepValParams(OutputId, 1), created) << "the same list again";
-    EXPECT_EQ(link.GetStepByStepValParamCount(OutputId), 0);
-    EXPECT_EQ(link.HasValStepByStepCompleted(OutputId), 1) << "an empty list is completed";
+    EXPECT_EQ(link.GetStepbyStepValParams(StepOutputId, 1), created) << "the same list again";
+    EXPECT_EQ(link.GetStepByStepValParamCount(StepOutputId), 0);
+    EXPECT_EQ(link.HasValStepByStepCompleted(StepOutputId), 1) << "an empty list is completed";
     EXPECT_EQ(link.IsEmptyValidation(), 0);
 
-    EXPECT_EQ(link.ReplaceStepByStepValParams(OutputId, threeTests()), 3);
+    EXPECT_EQ(link.ReplaceStepByStepValParams(StepOutputId, threeTests()), 3);
     EXPECT_EQ(link.ReplaceStepByStepValParams(4001, threeTests()), 3);
     EXPECT_EQ(link.GetCountOfValidationsEntries(), 2);
     EXPECT_EQ(link.GetCountOfTotalTests(), 6u);
     EXPECT_EQ(link.GetCountOfFailedTest(), 4u);
-    EXPECT_EQ(link.HasValStepByStepCompleted(OutputId), 0);
-    EXPECT_EQ(link.IsTestPass(OutputId, 2), 1);
-    EXPECT_EQ(link.IsTestPass(OutputId, 5), 0) << "held but not passed";
-    EXPECT_EQ(link.IsTestPass(OutputId, 77), 0);
+    EXPECT_EQ(link.HasValStepByStepCompleted(StepOutputId), 0);
+    EXPECT_EQ(link.IsTestPass(StepOutputId, 2), 1);
+    EXPECT_EQ(link.IsTestPass(StepOutputId, 5), 0) << "held but not passed";
+    EXPECT_EQ(link.IsTestPass(StepOutputId, 77), 0);
     EXPECT_EQ(link.IsTestPass(77, 2), 0);
 
-    setFlags(link, 1);
-    EXPECT_EQ(link.ClearStepByStepValParams(OutputId), 1);
-    EXPECT_EQ(flags(link), "0 0");
-    EXPECT_EQ(link.GetStepByStepValParamCount(OutputId), 0) << "cleared, the list stays";
+    setLinkFlags(link, 1);
+    EXPECT_EQ(link.ClearStepByStepValParams(StepOutputId), 1);
+    EXPECT_EQ(linkFlags(link), "0 0");
+    EXPECT_EQ(link.GetStepByStepValParamCount(StepOutputId), 0) << "cleared, the list stays";
     EXPECT_EQ(link.GetCountOfTotalTests(), 3u);
 
-    setFlags(link, 1);
-    EXPECT_EQ(link.DeleteValidationForOutput(OutputId), 1);
-    EXPECT_EQ(flags(link), "1 1") << "deleting an entry leaves the flags";
-    EXPECT_EQ(link.GetStepByStepValParamCount(OutputId), -1);
+    setLinkFlags(link, 1);
+    EXPECT_EQ(link.DeleteValidationForOutput(StepOutputId), 1);
+    EXPECT_EQ(linkFlags(link), "1 1") << "deleting an entry leaves the flags";
+    EXPECT_EQ(link.GetStepByStepValParamCount(StepOutputId), -1);
 
     link.ClearAllStepByStepValParams();
-    EXPECT_EQ(flags(link), "0 0");
+    EXPECT_EQ(linkFlags(link), "0 0");
     EXPECT_EQ(link.IsEmptyValidation(), 1);
 }
 
 TEST(LinkStepByStep, ReplacingClearsTheFlagsOnlyWhenTheOutputHadAList)
 {
     CLayoutLink link;
-    setFlags(link, 1);
-    EXPECT_EQ(link.ReplaceStepByStepValParams(OutputId, threeTests()), 3);
-    EXPECT_EQ(flags(link), "1 1") << "a new entry";
-    EXPECT_EQ(link.ReplaceStepByStepValParams(OutputId, ValidationParamList()), 0);
-    EXPECT_EQ(flags(link), "0 0");
+    setLinkFlags(link, 1);
+    EXPECT_EQ(link.ReplaceStepByStepValParams(StepOutputId, threeTests()), 3);
+    EXPECT_EQ(linkFlags(link), "1 1") << "a new entry";
+    EXPECT_EQ(link.ReplaceStepByStepValParams(StepOutputId, ValidationParamList()), 0);
+    EXPECT_EQ(linkFlags(link), "0 0");
 
     // The output's own tests given back are copied before the list is emptied.
-    link.ReplaceStepByStepValParams(OutputId, threeTests());
-    ValidationParamList* own = link.GetStepbyStepValParams(OutputId, 0);
-    EXPECT_EQ(link.ReplaceStepByStepValParams(OutputId, *own), 3);
-    EXPECT_TRUE(sameLists(*link.GetStepbyStepValParams(OutputId, 0), threeTests()));
+    link.ReplaceStepByStepValParams(StepOutputId, threeTests());
+    ValidationParamList* own = link.GetStepbyStepValParams(StepOutputId, 0);
+    EXPECT_EQ(link.ReplaceStepByStepValParams(StepOutputId, *own), 3);
+    EXPECT_TRUE(sameLists(*link.GetStepbyStepValParams(StepOutputId, 0), threeTests()));
 }
 
 TEST(LinkStepByStep, PassedTestsOfAType)
@@ -94,7 +94,7 @@ TEST(LinkStepByStep, PassedTestsOfAType)
     CLayoutLink link;
     int passed = -5;
     int total = -5;
-    EXPECT_EQ(link.GetTestsPassedOfType(OutputId, ValidationParam::Normal, &passed, &total), 0);
+    EXPECT_EQ(link.GetTestsPassedOfType(StepOutputId, ValidationParam::Normal, &passed, &total), 0);
     EXPECT_EQ(passed, -5) << "untouched without a list";
     EXPECT_EQ(total, -5);
 
@@ -103,23 +103,23 @@ TEST(LinkStepByStep, PassedTestsOfAType)
     tests.push_back(makeTest(2, ValidationParam::Abnormal, "b", 0));
     tests.push_back(makeTest(3, ValidationParam::Normal, "c", 0));
     tests.push_back(makeTest(4, ValidationParam::Normal, "d", 1));
-    link.ReplaceStepByStepValParams(OutputId, tests);
-    EXPECT_EQ(link.GetTestsPassedOfType(OutputId, ValidationParam::Normal, &passed, &total), 0);
+    link.ReplaceStepByStepValParams(StepOutputId, tests);
+    EXPECT_EQ(link.GetTestsPassedOfType(StepOutputId, ValidationParam::Normal, &passed, &total), 0);
     EXPECT_EQ(passed, 2);
     EXPECT_EQ(total, 3);
-    EXPECT_EQ(link.GetTestsPassedOfType(OutputId, ValidationParam::IOCheck, &passed, nullptr), 1) << "none of the type";
+    EXPECT_EQ(link.GetTestsPassedOfType(StepOutputId, ValidationParam::IOCheck, &passed, nullptr), 1) << "none of the type";
     EXPECT_EQ(passed, 0);
 
-    setFlags(link, 1);
-    EXPECT_EQ(link.ResetStepByStepValidation(OutputId), 1);
-    EXPECT_EQ(flags(link), "0 0");
+    setLinkFlags(link, 1);
+    EXPECT_EQ(link.ResetStepByStepValidation(StepOutputId), 1);
+    EXPECT_EQ(linkFlags(link), "0 0");
     EXPECT_EQ(link.GetCountOfFailedTest(), 4u);
 }
 
 TEST(LinkStepByStep, ValidatingAWholeStepTakesTheElementsTestsAllPassed)
 {
     CLayoutOutputElement output;
-    output.SetId(OutputId);
+    output.SetId(StepOutputId);
     output.GetValidationParams() = threeTests();
 
     struct Case
@@ -133,14 +133,14 @@ TEST(LinkStepByStep, ValidatingAWholeStepTakesTheElementsTestsAllPassed)
         ValidationParamList before = threeTests();
         if (!c.sameTestsBefore)
             before.back()->SetTestNum(40);
-        link.ReplaceStepByStepValParams(OutputId, before);
+        link.ReplaceStepByStepValParams(StepOutputId, before);
         link.ReplaceStepByStepValParams(4001, threeTests());
         EXPECT_EQ(link.ValidateAllStepByStepValParams(&output, &output), 1);
-        const ValidationParamList& tests = *link.GetStepbyStepValParams(OutputId, 0);
+        const ValidationParamList& tests = *link.GetStepbyStepValParams(StepOutputId, 0);
         EXPECT_EQ(CompareValidationLists(tests, output.GetValidationParams()), 1);
-        EXPECT_EQ(link.HasValStepByStepCompleted(OutputId), 1);
+        EXPECT_EQ(link.HasValStepByStepCompleted(StepOutputId), 1);
         EXPECT_EQ(link.GetCountOfFailedTest(), 2u) << "only the other output's";
-        EXPECT_EQ(flags(link), "1 1");
+        EXPECT_EQ(linkFlags(link), "1 1");
         EXPECT_EQ(output.GetCountOfPassedTest(), 1u) << "the element's own tests stay";
     }
 
@@ -156,7 +156,7 @@ TEST(LinkStepByStep, InputDropsAndFindsTheTestsOfItsLinks)
 {
     CLayoutInputElement input;
     CLayoutOutputElement first;
-    first.SetId(OutputId);
+    first.SetId(StepOutputId);
     CLayoutOutputElement second;
     second.SetId(3002);
     CLayoutIOModule module;
@@ -166,20 +166,20 @@ TEST(LinkStepByStep, InputDropsAndFindsTheTestsOfItsLinks)
     CLayoutLink* toSecond = layout.AddLink(&input, &second);
     CLayoutLink* toModule = layout.AddLink(&input, &module);
     ASSERT_TRUE(toFirst && toSecond && toModule);
-    toFirst->ReplaceStepByStepValParams(OutputId, threeTests());
-    toSecond->ReplaceStepByStepValParams(OutputId, threeTests());
+    toFirst->ReplaceStepByStepValParams(StepOutputId, threeTests());
+    toSecond->ReplaceStepByStepValParams(StepOutputId, threeTests());
     toSecond->ReplaceStepByStepValParams(3002, threeTests());
 
-    EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, OutputId, 1), toFirst);
+    EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, StepOutputId, 1), toFirst);
     EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, 3002, 1), toSecond);
     EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, 3002, 0), toSecond);
     EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, 5001, 1), nullptr);
     EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, 5001, 0), toModule);
-    EXPECT_EQ(input.GetValidationLinkToOutId(nullptr, OutputId, 1), nullptr);
+    EXPECT_EQ(input.GetValidationLinkToOutId(nullptr, StepOutputId, 1), nullptr);
 
-    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(&layout.links, OutputId), 2);
+    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(&layout.links, StepOutputId), 2);
     EXPECT_EQ(toSecond->GetCountOfValidationsEntries(), 1);
-    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(&layout.links, OutputId), 0);
+    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(&layout.links, StepOutputId), 0);
     EXPECT_EQ(input.DeleteLinkValidationsForOutputById(nullptr, -1), 0);
 
     toModule->SetValidation(1);

@@ -24,7 +24,7 @@ using namespace LinkFixture;
 namespace {
 
 // Every class of element, in the column order of the rule table below.
-const std::vector<const CRuntimeClass*>& elementClasses()
+const std::vector<const CRuntimeClass*>& linkRuleClasses()
 {
     static const std::vector<const CRuntimeClass*> classes{
         CLayoutElement::staticClass(),       CLayoutTypedElement::staticClass(), CLayoutInputElement::staticClass(),
@@ -36,7 +36,7 @@ const std::vector<const CRuntimeClass*>& elementClasses()
     return classes;
 }
 
-std::unique_ptr<CLayoutElement> newElement(const CRuntimeClass* runtimeClass)
+std::unique_ptr<CLayoutElement> newElementOfClass(const CRuntimeClass* runtimeClass)
 {
     return std::unique_ptr<CLayoutElement>(dynamic_cast<CLayoutElement*>(runtimeClass->CreateObject()));
 }
@@ -44,7 +44,7 @@ std::unique_ptr<CLayoutElement> newElement(const CRuntimeClass* runtimeClass)
 struct RuleRow
 {
     const char* source;
-    // One digit per target class, in the order of elementClasses(): whether the source may
+    // One digit per target class, in the order of linkRuleClasses(): whether the source may
     // link to it while its linkage is allowed, and while it is not.
     const char* allowed;
     const char* notAllowed;
@@ -75,18 +75,18 @@ const RuleRow ruleRows[] = {
 
 TEST(LinkingRules, EverySourceClassAgainstEveryTargetClass)
 {
-    ASSERT_EQ(std::size(ruleRows), elementClasses().size());
+    ASSERT_EQ(std::size(ruleRows), linkRuleClasses().size());
     for (const RuleRow& row : ruleRows) {
         const CRuntimeClass* sourceClass = CRuntimeClass::FromName(row.source);
         ASSERT_NE(sourceClass, nullptr) << row.source;
         for (int allowed : {1, 0}) {
-            const auto source = newElement(sourceClass);
+            const auto source = newElementOfClass(sourceClass);
             ASSERT_NE(source, nullptr) << row.source;
             source->SetAllowLinkage(allowed);
             std::string answers;
-            for (const CRuntimeClass* targetClass : elementClasses()) {
+            for (const CRuntimeClass* targetClass : linkRuleClasses()) {
                 // The target's own flag is never asked.
-                const auto target = newElement(targetClass);
+                const auto target = newElementOfClass(targetClass);
                 target->SetAllowLinkage(0);
                 answers += char('0' + source->CanBeLinkedTo(target.get()));
             }
@@ -99,8 +99,8 @@ TEST(LinkingRules, EverySourceClassAgainstEveryTargetClass)
 TEST(LinkingRules, OnlyTypedElementsIOModulesAndSafetyRelaysTakePartInLinks)
 {
     std::string answers;
-    for (const CRuntimeClass* runtimeClass : elementClasses())
-        answers += char('0' + newElement(runtimeClass)->CanBeLinked());
+    for (const CRuntimeClass* runtimeClass : linkRuleClasses())
+        answers += char('0' + newElementOfClass(runtimeClass)->CanBeLinked());
     // El Ty In Ou Ax Rs Lo RL Br BP SR PL IO Co ES EM Pi
     EXPECT_EQ(answers, "01111111111010000");
 }
