@@ -11,14 +11,9 @@ namespace LayoutMatrixSpace {
 // the project's link list, which the positions point into.
 inline std::vector<const CLayoutLink*> linksOf(const CLayoutElement& element, const CLayoutObjectList* links)
 {
-    std::vector<const CLayoutLink*> result;
-    if (!links)
-        return result;
-    for (const CLayoutObjectList::iterator& position : element.GetLinkPositions()) {
-        if (const auto* link = dynamic_cast<const CLayoutLink*>(*position))
-            result.push_back(link);
-    }
-    return result;
+    std::vector<CLayoutLink*> found;
+    element.GetLinks(links, found, 0);
+    return {found.begin(), found.end()};
 }
 
 } // namespace LayoutMatrixSpace

@@ -1,4 +1,4 @@
-#include "LinkFixture.h"
+#include "LinkedLayout.h"
 #include "ValidationTestSupport.h"
 
 #include "layout/CLayoutIOModule.h"
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace LinkFixture;
+using namespace LayoutMatrixSpace;
 using namespace ValidationTest;
 
 namespace {
@@ -170,24 +170,24 @@ TEST(LinkStepByStep, InputDropsAndFindsTheTestsOfItsLinks)
     toSecond->ReplaceStepByStepValParams(StepOutputId, threeTests());
     toSecond->ReplaceStepByStepValParams(3002, threeTests());
 
-    EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, StepOutputId, 1), toFirst);
-    EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, 3002, 1), toSecond);
-    EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, 3002, 0), toSecond);
-    EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, 5001, 1), nullptr);
-    EXPECT_EQ(input.GetValidationLinkToOutId(&layout.links, 5001, 0), toModule);
+    EXPECT_EQ(input.GetValidationLinkToOutId(layout.links(), StepOutputId, 1), toFirst);
+    EXPECT_EQ(input.GetValidationLinkToOutId(layout.links(), 3002, 1), toSecond);
+    EXPECT_EQ(input.GetValidationLinkToOutId(layout.links(), 3002, 0), toSecond);
+    EXPECT_EQ(input.GetValidationLinkToOutId(layout.links(), 5001, 1), nullptr);
+    EXPECT_EQ(input.GetValidationLinkToOutId(layout.links(), 5001, 0), toModule);
     EXPECT_EQ(input.GetValidationLinkToOutId(nullptr, StepOutputId, 1), nullptr);
 
-    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(&layout.links, StepOutputId), 2);
+    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(layout.links(), StepOutputId), 2);
     EXPECT_EQ(toSecond->GetCountOfValidationsEntries(), 1);
-    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(&layout.links, StepOutputId), 0);
+    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(layout.links(), StepOutputId), 0);
     EXPECT_EQ(input.DeleteLinkValidationsForOutputById(nullptr, -1), 0);
 
     toModule->SetValidation(1);
-    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(&layout.links, -1), 3) << "every link, with tests or not";
+    EXPECT_EQ(input.DeleteLinkValidationsForOutputById(layout.links(), -1), 3) << "every link, with tests or not";
     for (CLayoutLink* link : {toFirst, toSecond, toModule}) {
         EXPECT_EQ(link->IsEmptyValidation(), 1);
         EXPECT_EQ(link->GetValidation(), 0);
     }
     CLayoutInputElement unlinked;
-    EXPECT_EQ(unlinked.DeleteLinkValidationsForOutputById(&layout.links, -1), 0);
+    EXPECT_EQ(unlinked.DeleteLinkValidationsForOutputById(layout.links(), -1), 0);
 }

@@ -1,4 +1,4 @@
-#include "LinkFixture.h"
+#include "LinkedLayout.h"
 
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutBridgeParalel.h"
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-using namespace LinkFixture;
+using namespace LayoutMatrixSpace;
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST(BridgeConnection, FullyConnectedWithOneLinkPerInputAndOutput)
         }
         EXPECT_EQ(bridge->IsFullyConnected(), c.fully);
         // The form that takes the link list answers for IO modules only.
-        EXPECT_EQ(bridge->IsFullyConnected(&layout.links), 0);
+        EXPECT_EQ(bridge->IsFullyConnected(layout.links()), 0);
     }
 }
 
@@ -184,20 +184,20 @@ TEST(ElementLinkList, GetLinksCollectsTheContentsLinksOncePerEnd)
     CLayoutLink* leaving = layout.AddLink(input, &outside);
     ASSERT_TRUE(within && leaving);
     // A position the container holds itself, and an entry of no position.
-    container->AddLink(std::ranges::find(layout.links, leaving));
+    container->AddLink(std::ranges::find(*layout.links(), leaving));
     container->AddLink(CLayoutObjectList::iterator());
 
     std::vector<CLayoutLink*> found{within};
-    EXPECT_EQ(container->GetLinks(&layout.links, found, 0), 2) << "appended to what the list held";
+    EXPECT_EQ(container->GetLinks(layout.links(), found, 0), 2) << "appended to what the list held";
     EXPECT_EQ(found, (std::vector<CLayoutLink*>{within, leaving}));
 
     found.clear();
-    EXPECT_EQ(container->GetLinks(&layout.links, found, 1), 4);
+    EXPECT_EQ(container->GetLinks(layout.links(), found, 1), 4);
     EXPECT_EQ(found, (std::vector<CLayoutLink*>{leaving, within, within, leaving}));
 
     found.clear();
     EXPECT_EQ(input->GetLinks(nullptr, found, 1), 0);
-    EXPECT_EQ(outside.GetLinks(&layout.links, found, 1), 1);
+    EXPECT_EQ(outside.GetLinks(layout.links(), found, 1), 1);
 }
 
 TEST(ElementLinkList, DeletedLinksLeaveNoPositionAtEitherEnd)
@@ -218,7 +218,7 @@ TEST(ElementLinkList, DeletedLinksLeaveNoPositionAtEitherEnd)
     // Each element keeps exactly the positions of the links it still ends.
     for (const CLayoutElement* element : std::initializer_list<const CLayoutElement*>{&input, &bridge, &output, &relay}) {
         int ends = 0;
-        for (auto position = layout.links.begin(); position != layout.links.end(); ++position) {
+        for (auto position = layout.links()->begin(); position != layout.links()->end(); ++position) {
             const auto* link = static_cast<const CLayoutLink*>(*position);
             const bool end = link->GetInputElement() == element || link->GetOutputElement() == element;
             ends += end ? 1 : 0;
