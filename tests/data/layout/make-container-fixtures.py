@@ -14,40 +14,9 @@ import pathlib
 import struct
 import zlib
 
+from fixturebytes import u8, i16, u16, i32, u32, f64, text, rect
+
 HERE = pathlib.Path(__file__).resolve().parent
-
-
-def u8(value):
-    return struct.pack('<B', value)
-
-
-def i16(value):
-    return struct.pack('<h', value)
-
-
-def u16(value):
-    return struct.pack('<H', value)
-
-
-def i32(value):
-    return struct.pack('<i', value)
-
-
-def u32(value):
-    return struct.pack('<I', value)
-
-
-def f64(value):
-    return struct.pack('<d', value)
-
-
-def text(value):
-    assert len(value) < 0xFF
-    return b'\xff\xfe\xff' + bytes([len(value)]) + value.encode('utf-16-le')
-
-
-def rect(left, top, right, bottom):
-    return i32(left) + i32(top) + i32(right) + i32(bottom)
 
 
 def guid(data1, data2, data3, data4):

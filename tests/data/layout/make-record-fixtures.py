@@ -12,28 +12,9 @@ their records).
 import pathlib
 import struct
 
+from fixturebytes import u32, i32, u16, f64, text
+
 HERE = pathlib.Path(__file__).resolve().parent
-
-
-def u32(value):
-    return struct.pack('<I', value)
-
-
-def i32(value):
-    return struct.pack('<i', value)
-
-
-def u16(value):
-    return struct.pack('<H', value)
-
-
-def f64(value):
-    return struct.pack('<d', value)
-
-
-def text(value):
-    assert len(value) < 0xFF
-    return b'\xff\xfe\xff' + bytes([len(value)]) + value.encode('utf-16-le')
 
 
 def narrow_text(value):
