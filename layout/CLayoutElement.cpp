@@ -436,21 +436,6 @@ int CLayoutElement::IsSourceForSafetyFunctionLink(const CLayoutObjectList*) cons
 }
 
 // The positions are those of links in the document's link list.
-int CLayoutElement::GetLinkedInputElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
-                                                  CLayoutObjectList& elements, int clear) const
-{
-    if (m_linkPositions.empty() || !links)
-        return 0;
-    if (clear)
-        elements.clear();
-    for (const CLayoutObjectList::iterator position : m_linkPositions) {
-        CLayoutElement* source = static_cast<const CLayoutLink*>(*position)->GetInputElement();
-        if (source && source != this && source->IsKindOf(runtimeClass))
-            elements.push_back(source);
-    }
-    return int(elements.size());
-}
-
 CIdRefList* CLayoutElement::GetSBRefs()
 {
     return nullptr;

@@ -3,10 +3,12 @@
 #include "app/IAppInterface.h"
 #include "layout/CLayoutObject.h"
 #include "layout/CLayoutObjectList.h"
+#include "layout/CRouteSearch.h"
 
 #include <QString>
 
 #include <new>
+#include <set>
 #include <vector>
 
 class QFont;
@@ -16,6 +18,9 @@ namespace LayoutMatrixSpace {
 class CIdRefList;
 class CLayoutContainer;
 class CLayoutLink;
+
+// Neighbours of an element, in the order of its links.
+using LayoutElementArray = std::vector<CLayoutElement*>;
 
 // A placed element of the layout: id, element type, descriptive texts, access point and
 // the container that holds it (null on the layout itself; the container owns it).
@@ -121,11 +126,57 @@ public:
     // The subsystem id list of the elements that carry one, else null.
     virtual CIdRefList* GetSBRefs();
     virtual const CIdRefList* GetSBRefs() const;
-    // The sources of the element's incoming links that are of the class, appended in link
-    // order (the list emptied first when clear is non-zero); the list's count. 0, with the
-    // list untouched, for an element without links or without the link list.
+
+    // The link graph, read through the element's own link list; links is the layout's list.
+    // Directions are bit flags: 1 from a link's source to its target, 2 back, 3 both.
+    // The ends of the element's links other than itself; 0 with the array untouched, even
+    // when clear is asked, for an element without links or without the link list.
+    int GetListOfLinkedElements(const CLayoutObjectList* links, LayoutElementArray& elements, int direction,
+                                int clear) const;
+    // As above, following only links that leave (1) or enter (2) the element, never a
+    // feedback link, and IO links only when skipIOLinks is 0.
+    int GetListOfLinkedElementsFollowId(const CLayoutObjectList* links, LayoutElementArray& elements,
+                                        int direction, int clear, int skipIOLinks) const;
+    virtual int GetAllLinkedElements(const CLayoutObjectList* links, LayoutElementArray& elements) const;
+    // The sources of incoming links (targets of outgoing links) of the class, appended in
+    // link order; the list's count, or 0 with the list untouched without links.
     virtual int GetLinkedInputElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
                                               CLayoutObjectList& elements, int clear) const;
+    virtual int GetLinkedOutputElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
+                                               CLayoutObjectList& elements, int clear) const;
+    // The end of one of the element's links that has the id; null when none has.
+    virtual CLayoutElement* GetLinkElementById(const CLayoutObjectList* links, long id) const;
+    CLayoutLink* GetLinkToAdjacentElementById(const CLayoutObjectList* links, long id, int direction) const;
+    CLayoutLink* GetAdjacentIOModuleLink(const CLayoutObjectList* links) const;
+    CLayoutLink* GetAdjacentLogicBlockLink(const CLayoutObjectList* links, long id) const;
+    // Links entering (leaving) the element from (to) another attached element.
+    int GetNumOfConnectedAdjacentInputs(const CLayoutObjectList* links) const;
+    int GetNumOfConnectedAdjacentOutputs(const CLayoutObjectList* links) const;
+    int IsBridgeConnected(const CLayoutObjectList* links) const;
+
+    // Every output reached in the direction, appended; the list's count.
+    int GetTerminalElements(const CLayoutObjectList* links, int direction, CLayoutObjectList& elements) const;
+    // The first elements of the class met on every path, each appended once; relays of the
+    // class count only while they drive nothing when auxRelayRule is set.
+    int GetTerminalElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass, int direction,
+                                   CLayoutObjectList& elements, int skipIOLinks, int auxRelayRule) const;
+    // The routes from this element to the element of the id, which replace those of the
+    // list; their number.
+    int GetRoutesToElementIdByDirection(const CLayoutObjectList* links, long targetId, int direction,
+                                        LayoutRouteList& routes, int skipIOLinks) const;
+
+    // Safety-function references of the element's links (above 0 is a reference).
+    int HasSFRef(const CLayoutObjectList* links) const;
+    int HasLinksWithoutSFRef(const CLayoutObjectList* links) const;
+    // The number of links whose reference was set to none.
+    int ClearAllSFRefsFromLinks(const CLayoutObjectList* links);
+    int GetLinkedSafetyFunctionRefs(std::set<long>& references, const CLayoutObjectList* links) const;
+    // Sorted by reference.
+    int GetLinksWithSFRefs(std::vector<CLayoutLink*>& found, const CLayoutObjectList* links) const;
+    int GetLinksSuitabletoHoldSFRefs(std::vector<CLayoutLink*>& found, const CLayoutObjectList* links) const;
+    // The reference of the link from that input into the element, following inputs fed by
+    // bridges; -1 when there is none.
+    long GetLinkedSafetyFunctionByInput(long inputId, const CLayoutObjectList* links) const;
 
     elementDbTypes GetType() const { return m_type; }
     bool IsType(elementDbTypes type) const { return m_type == type; }
@@ -180,6 +231,10 @@ private:
     bool isFreeIdOfType(long id, const CIdGenerator* idGenerator) const;
     // Property 7: a rejected id is written back as the current one.
     int changeId(QVariant& value, quint32& changeMask, CIdGenerator* idGenerator);
+    // The links whose positions the element holds, in its list's order.
+    std::vector<CLayoutLink*> ownLinks() const;
+    int collectEndsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
+                          CLayoutObjectList& elements, int clear, bool sources) const;
     void setStateFlag(quint32 flag, bool set) { m_stateFlags = set ? (m_stateFlags | flag) : (m_stateFlags & ~flag); }
 
     double m_angle = 0.0;

@@ -6,7 +6,11 @@
 #include "layout/CollectionOfOSSDs.h"
 #include "layout/elementAddInfo.h"
 
+#include <vector>
+
 namespace LayoutMatrixSpace {
+
+class CLayoutLogicBlock;
 
 // An input device: a sensor or command device that starts a safety function. It can stand for a subsystem of the PL model.
 class CLayoutInputElement : public CLayoutTypedElement, public CIdRefList, public CAccesoryList
@@ -54,6 +58,18 @@ public:
     const elementAddInfo* GetAddInfo() const { return &m_addInfo; }
     // The fields of the given information replace the element's own; a null one changes nothing.
     void SetAddInfo(const elementAddInfo* info) { m_addInfo.Replace(info); }
+
+    // 1 when the input reaches the target and every route downstream passes a logic block;
+    // the element form leaves IO links out of the routes.
+    int IsLinkedTroughtLogic(const CLayoutObjectList* links, long targetId) const;
+    int IsLinkedTroughtLogic(const CLayoutObjectList* links, const CLayoutTypedElement* target) const;
+    // Per route to the target, the logic block nearest the target; a block may come again.
+    std::vector<const CLayoutLogicBlock*> GetLinkedLogicBlocks(const CLayoutObjectList* links,
+                                                               const CLayoutTypedElement* target, int) const;
+    // 1 when the input drives an output, or an auxiliary relay that drives nothing, of the
+    // access point.
+    int TriggersOutputOrAuxRelayInAccessPoint(const CLayoutObjectList* links, long accessPointId) const;
+    int HasIOModuleLink(const CLayoutObjectList* links) const;
 
     // Drops the step-by-step tests of the input's links: with outputId -1 all of them and the
     // links' validated flags, giving the number of links; else the output's, giving the

@@ -179,4 +179,12 @@ int CLayoutSafetyRelay::CanBeLinkedTo(const CLayoutElement* target) const
         && (target->IsSafetyRelay() || target->IsBridge() || target->IsOutput() || target->IsAuxRelay()) ? 1 : 0;
 }
 
+int CLayoutSafetyRelay::IsSourceForSafetyFunctionLink(const CLayoutObjectList* links) const
+{
+    if (!links)
+        return 1;
+    CLayoutObjectList inputs;
+    return GetTerminalElementsOfClass(links, CLayoutInputElement::staticClass(), 2, inputs, 1, 1) > 0 ? 1 : 0;
+}
+
 } // namespace LayoutMatrixSpace

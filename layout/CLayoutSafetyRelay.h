@@ -37,6 +37,8 @@ public:
     int CanBeLinked() const override { return 1; }
     // Safety relays, bridges, outputs and auxiliary relays, while the relay's linkage is allowed.
     int CanBeLinkedTo(const CLayoutElement* target) const override;
+    // Without the link list any relay may be; with it, one that some input feeds.
+    int IsSourceForSafetyFunctionLink(const CLayoutObjectList* links) const override;
     // The relay holds nothing to release before it is destroyed.
     void Free() override {}
     CIdRefList* GetSBRefs() override { return this; }

@@ -1,0 +1,327 @@
+// The link-graph queries of layout elements.
+#include "layout/CLayoutElement.h"
+
+#include "layout/CLayoutAuxRelay.h"
+#include "layout/CLayoutLink.h"
+
+#include <algorithm>
+
+namespace LayoutMatrixSpace {
+
+namespace {
+
+bool hasSFRef(const CLayoutLink* link)
+{
+    return link->GetSFRef() > 0;
+}
+
+void sortByReference(std::vector<CLayoutLink*>& found)
+{
+    std::ranges::stable_sort(found, {}, &CLayoutLink::GetSFRef);
+}
+
+bool listHolds(const CLayoutObjectList& elements, const CLayoutObject* element)
+{
+    return std::ranges::find(elements, element) != elements.end();
+}
+
+} // namespace
+
+std::vector<CLayoutLink*> CLayoutElement::ownLinks() const
+{
+    std::vector<CLayoutLink*> own;
+    own.reserve(m_linkPositions.size());
+    for (const CLayoutObjectList::iterator& position : m_linkPositions)
+        own.push_back(static_cast<CLayoutLink*>(*position));
+    return own;
+}
+
+int CLayoutElement::GetListOfLinkedElements(const CLayoutObjectList* links, LayoutElementArray& elements,
+                                            int direction, int clear) const
+{
+    if (m_linkPositions.empty() || !links)
+        return 0;
+    if (clear)
+        elements.clear();
+    for (const CLayoutLink* link : ownLinks()) {
+        if ((direction & 1) && link->GetOutputElement() != this)
+            elements.push_back(link->GetOutputElement());
+        if ((direction & 2) && link->GetInputElement() != this)
+            elements.push_back(link->GetInputElement());
+    }
+    return int(elements.size());
+}
+
+int CLayoutElement::GetListOfLinkedElementsFollowId(const CLayoutObjectList* links, LayoutElementArray& elements,
+                                                    int direction, int clear, int skipIOLinks) const
+{
+    if (m_linkPositions.empty() || !links)
+        return 0;
+    if (clear)
+        elements.clear();
+    const long id = GetId();
+    for (const CLayoutLink* link : ownLinks()) {
+        const CLayoutLink::eSWType type = link->GetSWType();
+        if (type == CLayoutLink::FeedbackLink || (skipIOLinks && type == CLayoutLink::IOLink))
+            continue;
+        if ((direction & 1) && link->GetInputId() == id && link->GetOutputElement() != this)
+            elements.push_back(link->GetOutputElement());
+        if ((direction & 2) && link->GetOutputId() == id && link->GetInputElement() != this)
+            elements.push_back(link->GetInputElement());
+    }
+    return int(elements.size());
+}
+
+int CLayoutElement::GetAllLinkedElements(const CLayoutObjectList* links, LayoutElementArray& elements) const
+{
+    GetListOfLinkedElementsFollowId(links, elements, 3, 1, 0);
+    return int(elements.size());
+}
+
+int CLayoutElement::collectEndsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
+                                       CLayoutObjectList& elements, int clear, bool sources) const
+{
+    if (m_linkPositions.empty() || !links)
+        return 0;
+    if (clear)
+        elements.clear();
+    for (const CLayoutLink* link : ownLinks()) {
+        CLayoutElement* end = sources ? link->GetInputElement() : link->GetOutputElement();
+        if (end && end != this && end->IsKindOf(runtimeClass))
+            elements.push_back(end);
+    }
+    return int(elements.size());
+}
+
+int CLayoutElement::GetLinkedInputElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
+                                                  CLayoutObjectList& elements, int clear) const
+{
+    return collectEndsOfClass(links, runtimeClass, elements, clear, true);
+}
+
+int CLayoutElement::GetLinkedOutputElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
+                                                   CLayoutObjectList& elements, int clear) const
+{
+    return collectEndsOfClass(links, runtimeClass, elements, clear, false);
+}
+
+CLayoutElement* CLayoutElement::GetLinkElementById(const CLayoutObjectList* links, long id) const
+{
+    if (m_linkPositions.empty() || !links)
+        return nullptr;
+    for (const CLayoutLink* link : ownLinks()) {
+        if (link->GetInputId() == id)
+            return link->GetInputElement();
+        if (link->GetOutputId() == id)
+            return link->GetOutputElement();
+    }
+    return nullptr;
+}
+
+CLayoutLink* CLayoutElement::GetLinkToAdjacentElementById(const CLayoutObjectList*, long id, int direction) const
+{
+    const long ownId = GetId();
+    for (CLayoutLink* link : ownLinks()) {
+        if ((direction & 1) && link->GetInputId() == ownId && link->GetOutputId() == id)
+            return link;
+        if ((direction & 2) && link->GetInputId() == id && link->GetOutputId() == ownId)
+            return link;
+    }
+    return nullptr;
+}
+
+CLayoutLink* CLayoutElement::GetAdjacentIOModuleLink(const CLayoutObjectList* links) const
+{
+    if (!links)
+        return nullptr;
+    const std::vector<CLayoutLink*> own = ownLinks();
+    const auto found = std::ranges::find_if(own, [](const CLayoutLink* link) {
+        return link->GetInputElement()->IsIOModule() || link->GetOutputElement()->IsIOModule();
+    });
+    return found == own.end() ? nullptr : *found;
+}
+
+CLayoutLink* CLayoutElement::GetAdjacentLogicBlockLink(const CLayoutObjectList* links, long id) const
+{
+    if (!links)
+        return nullptr;
+    const std::vector<CLayoutLink*> own = ownLinks();
+    const auto found = std::ranges::find_if(own, [id](const CLayoutLink* link) {
+        const CLayoutElement* target = link->GetOutputElement();
+        return target->IsLogicBlock() && target->GetId() == id;
+    });
+    return found == own.end() ? nullptr : *found;
+}
+
+int CLayoutElement::GetNumOfConnectedAdjacentInputs(const CLayoutObjectList*) const
+{
+    const long id = GetId();
+    return int(std::ranges::count_if(ownLinks(), [id](const CLayoutLink* link) {
+        return link->GetInputElement() && link->GetInputElement()->GetId() != id;
+    }));
+}
+
+int CLayoutElement::GetNumOfConnectedAdjacentOutputs(const CLayoutObjectList*) const
+{
+    const long id = GetId();
+    return int(std::ranges::count_if(ownLinks(), [id](const CLayoutLink* link) {
+        return link->GetOutputElement() && link->GetOutputElement()->GetId() != id;
+    }));
+}
+
+int CLayoutElement::IsBridgeConnected(const CLayoutObjectList*) const
+{
+    return std::ranges::any_of(ownLinks(), [](const CLayoutLink* link) { return link->GetInputElement()->IsBridge(); })
+        ? 1
+        : 0;
+}
+
+// A depth-first walk that goes on through outputs. The origin is not marked visited: a
+// loop may come back to it.
+int CLayoutElement::GetTerminalElements(const CLayoutObjectList* links, int direction,
+                                        CLayoutObjectList& elements) const
+{
+    std::vector<const CLayoutElement*> stack{this};
+    std::set<const CLayoutElement*> visited;
+    while (!stack.empty()) {
+        LayoutElementArray neighbours;
+        stack.back()->GetListOfLinkedElements(links, neighbours, direction, 1);
+        const auto next = std::ranges::find_if(neighbours, [&](const CLayoutElement* e) { return !visited.contains(e); });
+        if (next == neighbours.end()) {
+            stack.pop_back();
+            continue;
+        }
+        visited.insert(*next);
+        stack.push_back(*next);
+        if ((*next)->IsOutput())
+            elements.push_back(*next);
+    }
+    return int(elements.size());
+}
+
+// A depth-first walk that stops at the members of the class: they are listed once and
+// never walked through; the origin is never one of them.
+int CLayoutElement::GetTerminalElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
+                                               int direction, CLayoutObjectList& elements, int skipIOLinks,
+                                               int auxRelayRule) const
+{
+    const bool relayRule = auxRelayRule && runtimeClass == CLayoutAuxRelay::staticClass();
+    const auto isTerminal = [&](const CLayoutElement* element) {
+        if (!element->IsKindOf(runtimeClass))
+            return false;
+        return !relayRule || static_cast<const CLayoutAuxRelay*>(element)->WorksAsOutput(links) == 1;
+    };
+    std::vector<const CLayoutElement*> stack{this};
+    std::set<const CLayoutElement*> visited;
+    while (!stack.empty()) {
+        const CLayoutElement* current = stack.back();
+        stack.pop_back();
+        if (!visited.insert(current).second)
+            continue;
+        LayoutElementArray neighbours;
+        current->GetListOfLinkedElementsFollowId(links, neighbours, direction, 1, skipIOLinks);
+        for (CLayoutElement* neighbour : neighbours) {
+            if (visited.contains(neighbour))
+                continue;
+            if (!isTerminal(neighbour))
+                stack.push_back(neighbour);
+            else if (!listHolds(elements, neighbour))
+                elements.push_back(neighbour);
+        }
+    }
+    return int(elements.size());
+}
+
+int CLayoutElement::GetRoutesToElementIdByDirection(const CLayoutObjectList* links, long targetId, int direction,
+                                                    LayoutRouteList& routes, int skipIOLinks) const
+{
+    routes.clear();
+    return CRouteSearch(links, targetId, direction, skipIOLinks, routes).Run(*this);
+}
+
+int CLayoutElement::HasSFRef(const CLayoutObjectList*) const
+{
+    return std::ranges::any_of(ownLinks(), hasSFRef) ? 1 : 0;
+}
+
+int CLayoutElement::HasLinksWithoutSFRef(const CLayoutObjectList* links) const
+{
+    if (!links)
+        return 0;
+    return std::ranges::any_of(ownLinks(), [](const CLayoutLink* link) {
+        return !hasSFRef(link) && link->GetSWType() < CLayoutLink::IOLink;
+    }) ? 1 : 0;
+}
+
+int CLayoutElement::ClearAllSFRefsFromLinks(const CLayoutObjectList* links)
+{
+    if (!links)
+        return 0;
+    const std::vector<CLayoutLink*> own = ownLinks();
+    for (CLayoutLink* link : own)
+        link->SetSFRef(0);
+    return int(own.size());
+}
+
+int CLayoutElement::GetLinkedSafetyFunctionRefs(std::set<long>& references, const CLayoutObjectList* links) const
+{
+    references.clear();
+    if (links) {
+        for (const CLayoutLink* link : ownLinks()) {
+            if (hasSFRef(link))
+                references.insert(link->GetSFRef());
+        }
+    }
+    return int(references.size());
+}
+
+int CLayoutElement::GetLinksWithSFRefs(std::vector<CLayoutLink*>& found, const CLayoutObjectList* links) const
+{
+    found.clear();
+    if (links)
+        std::ranges::copy_if(ownLinks(), std::back_inserter(found), hasSFRef);
+    sortByReference(found);
+    return int(found.size());
+}
+
+// A safety relay's reference is held by the links it takes from its inputs, not by the
+// links to the auxiliary relays it drives.
+int CLayoutElement::GetLinksSuitabletoHoldSFRefs(std::vector<CLayoutLink*>& found,
+                                                 const CLayoutObjectList* links) const
+{
+    found.clear();
+    if (links) {
+        std::ranges::copy_if(ownLinks(), std::back_inserter(found), [links](const CLayoutLink* link) {
+            const CLayoutElement* source = link->GetInputElement();
+            return source->IsSourceForSafetyFunctionLink(links) == 1
+                && !(source->IsSafetyRelay() && link->GetOutputElement()->IsAuxRelay());
+        });
+    }
+    sortByReference(found);
+    return int(found.size());
+}
+
+long CLayoutElement::GetLinkedSafetyFunctionByInput(long inputId, const CLayoutObjectList* links) const
+{
+    if (!links)
+        return -1;
+    const CLayoutElement* current = this;
+    long id = inputId;
+    for (;;) {
+        const std::vector<CLayoutLink*> own = current->ownLinks();
+        const auto referenced = std::ranges::find_if(
+            own, [id](const CLayoutLink* link) { return link->GetInputId() == id && hasSFRef(link); });
+        if (referenced != own.end())
+            return (*referenced)->GetSFRef();
+        const auto bridged = std::ranges::find_if(own, [id, links](const CLayoutLink* link) {
+            const CLayoutElement* source = link->GetInputElement();
+            return source->IsInput() && source->IsBridgeConnected(links) && source->GetId() != id;
+        });
+        if (bridged == own.end())
+            return -1;
+        current = (*bridged)->GetInputElement();
+        id = current->GetId();
+    }
+}
+
+} // namespace LayoutMatrixSpace

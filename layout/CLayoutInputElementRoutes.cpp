@@ -1,0 +1,82 @@
+// What an input element reaches along the links.
+#include "layout/CLayoutInputElement.h"
+
+#include "layout/CLayoutAuxRelay.h"
+#include "layout/CLayoutLogicBlock.h"
+#include "layout/CLayoutOutputElement.h"
+
+#include <algorithm>
+
+namespace LayoutMatrixSpace {
+
+namespace {
+
+int everyRoutePassesLogic(const LayoutRouteList& routes)
+{
+    const auto passesLogic = [](const LayoutRoute& route) {
+        return std::ranges::any_of(route, [](const CLayoutElement* element) { return element->IsLogicBlock(); });
+    };
+    return !routes.empty() && std::ranges::all_of(routes, passesLogic) ? 1 : 0;
+}
+
+} // namespace
+
+int CLayoutInputElement::IsLinkedTroughtLogic(const CLayoutObjectList* links, long targetId) const
+{
+    LayoutRouteList routes;
+    GetRoutesToElementIdByDirection(links, targetId, 1, routes, 0);
+    return everyRoutePassesLogic(routes);
+}
+
+int CLayoutInputElement::IsLinkedTroughtLogic(const CLayoutObjectList* links, const CLayoutTypedElement* target) const
+{
+    if (!links || !target)
+        return 0;
+    LayoutRouteList routes;
+    GetRoutesToElementIdByDirection(links, target->GetId(), 1, routes, 1);
+    return everyRoutePassesLogic(routes);
+}
+
+std::vector<const CLayoutLogicBlock*> CLayoutInputElement::GetLinkedLogicBlocks(const CLayoutObjectList* links,
+                                                                                const CLayoutTypedElement* target,
+                                                                                int) const
+{
+    std::vector<const CLayoutLogicBlock*> blocks;
+    if (!links || !target)
+        return blocks;
+    LayoutRouteList routes;
+    GetRoutesToElementIdByDirection(links, target->GetId(), 1, routes, 1);
+    for (const LayoutRoute& route : routes) {
+        const auto nearest = std::ranges::find_if(route.rbegin(), route.rend(),
+                                                  [](const CLayoutElement* element) { return element->IsLogicBlock(); });
+        if (nearest != route.rend())
+            blocks.push_back(static_cast<const CLayoutLogicBlock*>(*nearest));
+    }
+    return blocks;
+}
+
+int CLayoutInputElement::TriggersOutputOrAuxRelayInAccessPoint(const CLayoutObjectList* links,
+                                                                long accessPointId) const
+{
+    CLayoutObjectList reached;
+    GetTerminalElementsOfClass(links, CLayoutAuxRelay::staticClass(), 1, reached, 0, 1);
+    GetTerminalElementsOfClass(links, CLayoutOutputElement::staticClass(), 1, reached, 0, 1);
+    return std::ranges::any_of(reached, [&](const CLayoutObject* object) {
+        const auto* element = static_cast<const CLayoutElement*>(object);
+        if (element->GetAccessPointId() != accessPointId)
+            return false;
+        if (element->IsOutput())
+            return true;
+        if (!element->IsAuxRelay())
+            return false;
+        const auto* relay = static_cast<const CLayoutAuxRelay*>(element);
+        return relay->HasNoOutputConnected(links) && relay->HasNoAuxRelayConnected(links);
+    }) ? 1 : 0;
+}
+
+int CLayoutInputElement::HasIOModuleLink(const CLayoutObjectList* links) const
+{
+    return GetAdjacentIOModuleLink(links) ? 1 : 0;
+}
+
+} // namespace LayoutMatrixSpace
