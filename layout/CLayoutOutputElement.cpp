@@ -1,5 +1,6 @@
 #include "layout/CLayoutOutputElement.h"
 
+#include "layout/CLayoutInputElement.h"
 #include "platform/CArchive.h"
 
 namespace LayoutMatrixSpace {
@@ -103,6 +104,29 @@ void CLayoutOutputElement::SetPLC(long plcId, int reset)
 int CLayoutOutputElement::CanBeLinkedTo(const CLayoutElement* target) const
 {
     return target && IsLinkageAllowed() && target->IsIOModule() ? 1 : 0;
+}
+
+unsigned long CLayoutOutputElement::GetOSSDsLinks(const CLayoutObjectList* links, const CLayoutInputElement* input,
+                                                 int direction, std::vector<CLayoutLink*>& found) const
+{
+    found.clear();
+    if (!input || !input->IsInput())
+        return 0;
+    return GetOSSDsLinks(links, input->GetId(), direction, found);
+}
+
+unsigned long CLayoutOutputElement::GetOSSDsLinks(const CLayoutObjectList* links, long inputId, int direction,
+                                                 std::vector<CLayoutLink*>& found) const
+{
+    LayoutRouteList routes;
+    GetRoutesToElementIdByDirection(links, inputId, direction, routes, 0);
+    for (const LayoutRoute& route : routes) {
+        if (route.size() < 2 || route.front() != this)
+            continue;
+        if (CLayoutLink* link = GetLinkToAdjacentElementById(links, route[1]->GetId(), direction))
+            found.push_back(link);
+    }
+    return found.size();
 }
 
 } // namespace LayoutMatrixSpace

@@ -5,7 +5,12 @@
 #include "layout/CLayoutTypedElement.h"
 #include "layout/COutputFeedbackInfo.h"
 
+#include <vector>
+
 namespace LayoutMatrixSpace {
+
+class CLayoutInputElement;
+class CLayoutLink;
 
 // An output device: an actuator that a safety function drives. It can stand for a subsystem of the PL model.
 class CLayoutOutputElement : public CLayoutTypedElement,
@@ -44,6 +49,16 @@ public:
     void SetPLC(long plcId) { SetPLC(plcId, 1); }
     long GetInputId() const { return m_inputId; }
     void SetInputId(long id) { m_inputId = id; }
+
+    // The output's own links on the routes between it and the input, in the direction (2
+    // towards the input): the links that carry the input's OSSDs to it, one entry per route.
+    // The list is emptied first; 0 without an input.
+    unsigned long GetOSSDsLinks(const CLayoutObjectList* links, const CLayoutInputElement* input, int direction,
+                                std::vector<CLayoutLink*>& found) const;
+
+protected:
+    unsigned long GetOSSDsLinks(const CLayoutObjectList* links, long inputId, int direction,
+                                std::vector<CLayoutLink*>& found) const;
 
 private:
     long m_inputId = -1;

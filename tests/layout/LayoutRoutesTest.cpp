@@ -332,6 +332,23 @@ TEST_F(RoutesLayout, SourcesOfSafetyFunctionLinks)
     EXPECT_EQ(M->IsSourceForSafetyFunctionLink(links()), 0);
 }
 
+TEST_F(RoutesLayout, LinksOfAnOutputThatCarryAnInputsOSSDs)
+{
+    std::vector<CLayoutLink*> found{k1};
+    // One link per route: straight from I3, and through the logic block.
+    EXPECT_EQ(O2->GetOSSDsLinks(links(), I3, 2, found), 2u);
+    EXPECT_EQ(found, (std::vector<CLayoutLink*>{k7, k9}));
+    EXPECT_EQ(O1->GetOSSDsLinks(links(), I2, 2, found), 1u);
+    EXPECT_EQ(found, (std::vector<CLayoutLink*>{k4}));
+    // Upstream routes end at the first input, so I1 behind the bridge carries nothing to O2;
+    // nor does an output lead anywhere downstream.
+    EXPECT_EQ(O2->GetOSSDsLinks(links(), I1, 2, found), 0u);
+    EXPECT_EQ(O1->GetOSSDsLinks(links(), I2, 1, found), 0u);
+    found.push_back(k1);
+    EXPECT_EQ(O2->GetOSSDsLinks(links(), nullptr, 2, found), 0u);
+    EXPECT_TRUE(found.empty());
+}
+
 QStringList routeSearchMessages;
 
 void keepRouteSearchMessage(QtMsgType, const QMessageLogContext&, const QString& message)
