@@ -3,6 +3,7 @@
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutBridge.h"
 #include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutResetElement.h"
 #include "platform/CArchive.h"
 
@@ -157,6 +158,16 @@ int CLayoutSafetyRelay::GetConnectedInputsList(const CLayoutObjectList* links, C
     std::copy_if(reached.begin(), reached.end(), std::back_inserter(inputs),
                  [](const CLayoutObject* element) { return element->IsInput(); });
     return int(inputs.size());
+}
+
+int CLayoutSafetyRelay::GetConnectedOutputList(const CLayoutObjectList* links, CLayoutObjectList& outputs) const
+{
+    return GetTerminalElementsOfClass(links, CLayoutOutputElement::staticClass(), 1, outputs, 0, 1);
+}
+
+int CLayoutSafetyRelay::GetConnectedAuxRelayList(const CLayoutObjectList* links, CLayoutObjectList& relays) const
+{
+    return GetTerminalElementsOfClass(links, CLayoutAuxRelay::staticClass(), 1, relays, 0, 0);
 }
 
 // Elements appended go to the end of the list, so walking on to the end expands them in

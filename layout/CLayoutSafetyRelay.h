@@ -47,6 +47,12 @@ public:
     // The input elements that feed the relay, directly or through resets, bridges, other
     // safety relays and auxiliary relays; the list is emptied first. Its count.
     virtual int GetConnectedInputsList(const CLayoutObjectList* links, CLayoutObjectList& inputs) const;
+    // The outputs met first on every path from the relay, appended once each to the list;
+    // its count.
+    virtual int GetConnectedOutputList(const CLayoutObjectList* links, CLayoutObjectList& outputs) const;
+    // The auxiliary relays met first on every path from the relay, appended once each; the
+    // list's count.
+    virtual int GetConnectedAuxRelayList(const CLayoutObjectList* links, CLayoutObjectList& relays) const;
     // The table operations; each gives the table's count.
     virtual int RemoveSFById(long sfId) { return m_sfTable.Delete(sfId); }
     virtual int RemoveIOFromSFTable(long ioId) { return m_sfTable.DeleteByIO(ioId); }

@@ -349,6 +349,27 @@ TEST_F(RoutesLayout, LinksOfAnOutputThatCarryAnInputsOSSDs)
     EXPECT_TRUE(found.empty());
 }
 
+TEST_F(RoutesLayout, WhatASafetyRelayDrives)
+{
+    // Through the loop of relays and the chain of auxiliary relays; a listed entry stays.
+    CLayoutObjectList found{O1};
+    EXPECT_EQ(SR1->GetConnectedOutputList(links(), found), 2);
+    EXPECT_EQ(ids(found), (Ids{70, 72}));
+    EXPECT_EQ(SR2->GetConnectedOutputList(links(), found), 2);
+    found.clear();
+    EXPECT_EQ(SR1->GetConnectedAuxRelayList(links(), found), 1);
+    EXPECT_EQ(ids(found), (Ids{50}));
+    found.clear();
+    EXPECT_EQ(SR1->GetConnectedOutputList(nullptr, found), 0);
+    EXPECT_EQ(SR1->GetConnectedAuxRelayList(nullptr, found), 0);
+    // A relay linked to the relay that drives nothing is listed as the first on its path.
+    link(SR2, A3);
+    EXPECT_EQ(SR1->GetConnectedAuxRelayList(links(), found), 2);
+    EXPECT_EQ(ids(found), (Ids{50, 52}));
+    EXPECT_EQ(SR1->GetConnectedOutputList(links(), found), 3);
+    EXPECT_EQ(ids(found), (Ids{50, 52, 72}));
+}
+
 QStringList routeSearchMessages;
 
 void keepRouteSearchMessage(QtMsgType, const QMessageLogContext&, const QString& message)
