@@ -1,5 +1,6 @@
 #include "layout/CLayoutAuxRelay.h"
 
+#include "layout/CLayoutSafetyRelay.h"
 #include "layout/LinksOfElement.h"
 #include "platform/CArchive.h"
 
@@ -122,6 +123,14 @@ int CLayoutAuxRelay::WorksAsOutput(const CLayoutObjectList* links) const
 int CLayoutAuxRelay::CanBeLinkedTo(const CLayoutElement* target) const
 {
     return target && IsLinkageAllowed() && (target->IsOutput() || target->IsAuxRelay() || target->IsIOModule()) ? 1 : 0;
+}
+
+CLayoutSafetyRelay* CLayoutAuxRelay::GetFirstAdjacentSafetyRelayLink(const CLayoutObjectList* links) const
+{
+    CLayoutObjectList relays;
+    if (!links || GetTerminalElementsOfClass(links, CLayoutSafetyRelay::staticClass(), 2, relays, 0, 1) == 0)
+        return nullptr;
+    return static_cast<CLayoutSafetyRelay*>(relays.front());
 }
 
 } // namespace LayoutMatrixSpace

@@ -7,6 +7,8 @@
 
 namespace LayoutMatrixSpace {
 
+class CLayoutSafetyRelay;
+
 // An auxiliary relay between the logic and the outputs. It can stand for a subsystem of the PL model.
 class CLayoutAuxRelay : public CLayoutTypedElement,
                         public CIdRefList,
@@ -45,6 +47,8 @@ public:
     virtual int HasSafetyRelayConnected(const CLayoutObjectList* links) const;
     // A relay that drives neither an output nor another relay ends a chain as an output does.
     virtual int WorksAsOutput(const CLayoutObjectList* links) const;
+    // The first safety relay met upstream of the relay; null when none feeds it.
+    CLayoutSafetyRelay* GetFirstAdjacentSafetyRelayLink(const CLayoutObjectList* links) const;
 };
 
 } // namespace LayoutMatrixSpace

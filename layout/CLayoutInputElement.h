@@ -70,6 +70,9 @@ public:
     // access point.
     int TriggersOutputOrAuxRelayInAccessPoint(const CLayoutObjectList* links, long accessPointId) const;
     int HasIOModuleLink(const CLayoutObjectList* links) const;
+    // The reset elements met first upstream on every path into the input, IO links left out,
+    // appended once each; the list's count.
+    int GetResetList(const CLayoutObjectList* links, CLayoutObjectList& resets) const;
 
     // Drops the step-by-step tests of the input's links: with outputId -1 all of them and the
     // links' validated flags, giving the number of links; else the output's, giving the

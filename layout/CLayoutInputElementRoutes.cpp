@@ -4,6 +4,7 @@
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutOutputElement.h"
+#include "layout/CLayoutResetElement.h"
 
 #include <algorithm>
 
@@ -77,6 +78,11 @@ int CLayoutInputElement::TriggersOutputOrAuxRelayInAccessPoint(const CLayoutObje
 int CLayoutInputElement::HasIOModuleLink(const CLayoutObjectList* links) const
 {
     return GetAdjacentIOModuleLink(links) ? 1 : 0;
+}
+
+int CLayoutInputElement::GetResetList(const CLayoutObjectList* links, CLayoutObjectList& resets) const
+{
+    return GetTerminalElementsOfClass(links, CLayoutResetElement::staticClass(), 2, resets, 1, 1);
 }
 
 } // namespace LayoutMatrixSpace

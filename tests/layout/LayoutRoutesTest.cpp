@@ -370,6 +370,23 @@ TEST_F(RoutesLayout, WhatASafetyRelayDrives)
     EXPECT_EQ(ids(found), (Ids{50, 52, 72}));
 }
 
+TEST_F(RoutesLayout, ResetsOfAnInputAndTheRelayAheadOfAnAuxiliaryRelay)
+{
+    // Upstream through the bridge and the input it leaves from, to the reset.
+    CLayoutObjectList found;
+    EXPECT_EQ(I3->GetResetList(links(), found), 1);
+    EXPECT_EQ(ids(found), (Ids{10}));
+    EXPECT_EQ(I1->GetResetList(links(), found), 1);
+    EXPECT_EQ(I2->GetResetList(links(), found), 1);
+    found.clear();
+    EXPECT_EQ(I2->GetResetList(links(), found), 0);
+
+    EXPECT_EQ(A2->GetFirstAdjacentSafetyRelayLink(links()), SR2);
+    EXPECT_EQ(A1->GetFirstAdjacentSafetyRelayLink(links()), SR2);
+    EXPECT_EQ(A3->GetFirstAdjacentSafetyRelayLink(links()), nullptr);
+    EXPECT_EQ(A2->GetFirstAdjacentSafetyRelayLink(nullptr), nullptr);
+}
+
 QStringList routeSearchMessages;
 
 void keepRouteSearchMessage(QtMsgType, const QMessageLogContext&, const QString& message)
