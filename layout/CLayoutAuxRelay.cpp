@@ -133,4 +133,9 @@ CLayoutSafetyRelay* CLayoutAuxRelay::GetFirstAdjacentSafetyRelayLink(const CLayo
     return static_cast<CLayoutSafetyRelay*>(relays.front());
 }
 
+int CLayoutAuxRelay::IsOutputConnected(const CLayoutObjectList* links) const
+{
+    return hasLinkOfType(*this, links, CLayoutLink::IOLink);
+}
+
 } // namespace LayoutMatrixSpace

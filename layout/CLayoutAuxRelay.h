@@ -49,6 +49,8 @@ public:
     virtual int WorksAsOutput(const CLayoutObjectList* links) const;
     // The first safety relay met upstream of the relay; null when none feeds it.
     CLayoutSafetyRelay* GetFirstAdjacentSafetyRelayLink(const CLayoutObjectList* links) const;
+    // 1 when an IO link is one of the relay's links, as for an output.
+    int IsOutputConnected(const CLayoutObjectList* links) const;
 };
 
 } // namespace LayoutMatrixSpace

@@ -1,6 +1,7 @@
 #include "layout/CLayoutOutputElement.h"
 
 #include "layout/CLayoutInputElement.h"
+#include "layout/LinksOfElement.h"
 #include "platform/CArchive.h"
 
 namespace LayoutMatrixSpace {
@@ -104,6 +105,16 @@ void CLayoutOutputElement::SetPLC(long plcId, int reset)
 int CLayoutOutputElement::CanBeLinkedTo(const CLayoutElement* target) const
 {
     return target && IsLinkageAllowed() && target->IsIOModule() ? 1 : 0;
+}
+
+int CLayoutOutputElement::IsFeedbackConnected(const CLayoutObjectList* links) const
+{
+    return hasLinkOfType(*this, links, CLayoutLink::FeedbackLink);
+}
+
+int CLayoutOutputElement::IsOutputConnected(const CLayoutObjectList* links) const
+{
+    return hasLinkOfType(*this, links, CLayoutLink::IOLink);
 }
 
 unsigned long CLayoutOutputElement::GetOSSDsLinks(const CLayoutObjectList* links, const CLayoutInputElement* input,

@@ -49,6 +49,9 @@ public:
     void SetPLC(long plcId) { SetPLC(plcId, 1); }
     long GetInputId() const { return m_inputId; }
     void SetInputId(long id) { m_inputId = id; }
+    // 1 when a feedback link, respectively an IO link, is one of the output's links.
+    int IsFeedbackConnected(const CLayoutObjectList* links) const;
+    int IsOutputConnected(const CLayoutObjectList* links) const;
 
     // The output's own links on the routes between it and the input, in the direction (2
     // towards the input): the links that carry the input's OSSDs to it, one entry per route.

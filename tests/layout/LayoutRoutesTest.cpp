@@ -387,6 +387,23 @@ TEST_F(RoutesLayout, ResetsOfAnInputAndTheRelayAheadOfAnAuxiliaryRelay)
     EXPECT_EQ(A2->GetFirstAdjacentSafetyRelayLink(nullptr), nullptr);
 }
 
+TEST_F(RoutesLayout, FeedbackAndIOLinksOfOutputsAndAuxiliaryRelays)
+{
+    EXPECT_EQ(O1->IsFeedbackConnected(links()), 1);
+    EXPECT_EQ(O1->IsOutputConnected(links()), 0);
+    EXPECT_EQ(O3->IsFeedbackConnected(links()), 0);
+    EXPECT_EQ(O3->IsOutputConnected(links()), 1);
+    EXPECT_EQ(O2->IsOutputConnected(links()), 0);
+    EXPECT_EQ(O1->IsFeedbackConnected(nullptr), 0);
+
+    EXPECT_EQ(A3->IsOutputConnected(links()), 0);
+    const CLayoutLink* ioLink = layout.AddLink(A3, M);
+    ASSERT_NE(ioLink, nullptr);
+    EXPECT_EQ(ioLink->GetSWType(), CLayoutLink::IOLink);
+    EXPECT_EQ(A3->IsOutputConnected(links()), 1);
+    EXPECT_EQ(A3->IsOutputConnected(nullptr), 0);
+}
+
 QStringList routeSearchMessages;
 
 void keepRouteSearchMessage(QtMsgType, const QMessageLogContext&, const QString& message)
