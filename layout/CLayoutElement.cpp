@@ -478,13 +478,8 @@ int CLayoutElement::GetLinks(const CLayoutObjectList* links, std::vector<CLayout
 {
     if (!links)
         return int(out.size());
-    for (const CLayoutObjectList::iterator& position : m_linkPositions) {
-        // An entry of no position names no link.
-        if (position == CLayoutObjectList::iterator())
-            continue;
-        if (auto* link = dynamic_cast<CLayoutLink*>(*position))
-            out.push_back(link);
-    }
+    const std::vector<CLayoutLink*> own = ownLinks();
+    out.insert(out.end(), own.begin(), own.end());
     if (const auto* container = dynamic_cast<const CLayoutContainer*>(this); container && withContents) {
         for (const CLayoutElement* element : container->GetContainedElements())
             element->GetLinks(links, out, withContents);

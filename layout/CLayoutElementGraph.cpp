@@ -5,6 +5,7 @@
 #include "layout/CLayoutLink.h"
 
 #include <algorithm>
+#include <set>
 
 namespace LayoutMatrixSpace {
 
@@ -20,6 +21,19 @@ void sortByReference(std::vector<CLayoutLink*>& found)
     std::ranges::stable_sort(found, {}, &CLayoutLink::GetSFRef);
 }
 
+// Whether the end of a link is attached and passes the test: a link being drawn, or one read
+// from a damaged file, may lack an end.
+bool endIs(const CLayoutElement* end, int (CLayoutObject::*test)() const)
+{
+    return end && (end->*test)();
+}
+
+// The other end of a link when it is attached, else null.
+CLayoutElement* otherEnd(CLayoutElement* end, const CLayoutElement* element)
+{
+    return end != element ? end : nullptr;
+}
+
 bool listHolds(const CLayoutObjectList& elements, const CLayoutObject* element)
 {
     return std::ranges::find(elements, element) != elements.end();
@@ -31,8 +45,13 @@ std::vector<CLayoutLink*> CLayoutElement::ownLinks() const
 {
     std::vector<CLayoutLink*> own;
     own.reserve(m_linkPositions.size());
-    for (const CLayoutObjectList::iterator& position : m_linkPositions)
-        own.push_back(static_cast<CLayoutLink*>(*position));
+    for (const CLayoutObjectList::iterator& position : m_linkPositions) {
+        // An entry of no position names no link.
+        if (position == CLayoutObjectList::iterator())
+            continue;
+        if (auto* link = dynamic_cast<CLayoutLink*>(*position))
+            own.push_back(link);
+    }
     return own;
 }
 
@@ -44,10 +63,10 @@ int CLayoutElement::GetListOfLinkedElements(const CLayoutObjectList* links, Layo
     if (clear)
         elements.clear();
     for (const CLayoutLink* link : ownLinks()) {
-        if ((direction & 1) && link->GetOutputElement() != this)
-            elements.push_back(link->GetOutputElement());
-        if ((direction & 2) && link->GetInputElement() != this)
-            elements.push_back(link->GetInputElement());
+        if (CLayoutElement* target = otherEnd(link->GetOutputElement(), this); (direction & 1) && target)
+            elements.push_back(target);
+        if (CLayoutElement* source = otherEnd(link->GetInputElement(), this); (direction & 2) && source)
+            elements.push_back(source);
     }
     return int(elements.size());
 }
@@ -64,10 +83,12 @@ int CLayoutElement::GetListOfLinkedElementsFollowId(const CLayoutObjectList* lin
         const CLayoutLink::eSWType type = link->GetSWType();
         if (type == CLayoutLink::FeedbackLink || (skipIOLinks && type == CLayoutLink::IOLink))
             continue;
-        if ((direction & 1) && link->GetInputId() == id && link->GetOutputElement() != this)
-            elements.push_back(link->GetOutputElement());
-        if ((direction & 2) && link->GetOutputId() == id && link->GetInputElement() != this)
-            elements.push_back(link->GetInputElement());
+        if (CLayoutElement* target = otherEnd(link->GetOutputElement(), this);
+            (direction & 1) && link->GetInputId() == id && target)
+            elements.push_back(target);
+        if (CLayoutElement* source = otherEnd(link->GetInputElement(), this);
+            (direction & 2) && link->GetOutputId() == id && source)
+            elements.push_back(source);
     }
     return int(elements.size());
 }
@@ -136,7 +157,8 @@ CLayoutLink* CLayoutElement::GetAdjacentIOModuleLink(const CLayoutObjectList* li
         return nullptr;
     const std::vector<CLayoutLink*> own = ownLinks();
     const auto found = std::ranges::find_if(own, [](const CLayoutLink* link) {
-        return link->GetInputElement()->IsIOModule() || link->GetOutputElement()->IsIOModule();
+        return endIs(link->GetInputElement(), &CLayoutObject::IsIOModule)
+            || endIs(link->GetOutputElement(), &CLayoutObject::IsIOModule);
     });
     return found == own.end() ? nullptr : *found;
 }
@@ -171,7 +193,9 @@ int CLayoutElement::GetNumOfConnectedAdjacentOutputs(const CLayoutObjectList*) c
 
 int CLayoutElement::IsBridgeConnected(const CLayoutObjectList*) const
 {
-    return std::ranges::any_of(ownLinks(), [](const CLayoutLink* link) { return link->GetInputElement()->IsBridge(); })
+    return std::ranges::any_of(ownLinks(), [](const CLayoutLink* link) {
+        return endIs(link->GetInputElement(), &CLayoutObject::IsBridge);
+    })
         ? 1
         : 0;
 }
@@ -293,8 +317,8 @@ int CLayoutElement::GetLinksSuitabletoHoldSFRefs(std::vector<CLayoutLink*>& foun
     if (links) {
         std::ranges::copy_if(ownLinks(), std::back_inserter(found), [links](const CLayoutLink* link) {
             const CLayoutElement* source = link->GetInputElement();
-            return source->IsSourceForSafetyFunctionLink(links) == 1
-                && !(source->IsSafetyRelay() && link->GetOutputElement()->IsAuxRelay());
+            return source && source->IsSourceForSafetyFunctionLink(links) == 1
+                && !(source->IsSafetyRelay() && endIs(link->GetOutputElement(), &CLayoutObject::IsAuxRelay));
         });
     }
     sortByReference(found);
@@ -307,6 +331,9 @@ long CLayoutElement::GetLinkedSafetyFunctionByInput(long inputId, const CLayoutO
         return -1;
     const CLayoutElement* current = this;
     long id = inputId;
+    // Inputs chained into each other in a ring (only a damaged file holds such links) end
+    // the search when it comes back to one.
+    std::set<const CLayoutElement*> passed{this};
     for (;;) {
         const std::vector<CLayoutLink*> own = current->ownLinks();
         const auto referenced = std::ranges::find_if(
@@ -315,9 +342,9 @@ long CLayoutElement::GetLinkedSafetyFunctionByInput(long inputId, const CLayoutO
             return (*referenced)->GetSFRef();
         const auto bridged = std::ranges::find_if(own, [id, links](const CLayoutLink* link) {
             const CLayoutElement* source = link->GetInputElement();
-            return source->IsInput() && source->IsBridgeConnected(links) && source->GetId() != id;
+            return endIs(source, &CLayoutObject::IsInput) && source->IsBridgeConnected(links) && source->GetId() != id;
         });
-        if (bridged == own.end())
+        if (bridged == own.end() || !passed.insert((*bridged)->GetInputElement()).second)
             return -1;
         current = (*bridged)->GetInputElement();
         id = current->GetId();

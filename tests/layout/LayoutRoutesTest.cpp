@@ -404,6 +404,39 @@ TEST_F(RoutesLayout, FeedbackAndIOLinksOfOutputsAndAuxiliaryRelays)
     EXPECT_EQ(A3->IsOutputConnected(nullptr), 0);
 }
 
+// A link being drawn, or read from a damaged file, may lack an end; links between inputs
+// break the linking rules but a damaged file may hold them.
+TEST_F(RoutesLayout, LinksWithoutASourceAndInputsInARing)
+{
+    auto* loose = new CLayoutLink;
+    loose->SetOutputElement(O2);
+    loose->SetSFRef(3);
+    layout.links()->push_back(loose);
+    O2->AddLink(std::prev(layout.links()->end()));
+
+    LayoutElementArray found;
+    EXPECT_EQ(O2->GetListOfLinkedElements(links(), found, 3, 1), 2);
+    EXPECT_EQ(ids(found), (Ids{3, 31}));
+    EXPECT_EQ(O2->GetAllLinkedElements(links(), found), 2);
+    EXPECT_EQ(O2->IsBridgeConnected(links()), 0);
+    EXPECT_EQ(O2->GetAdjacentIOModuleLink(links()), nullptr);
+    std::vector<CLayoutLink*> held;
+    EXPECT_EQ(O2->GetLinksSuitabletoHoldSFRefs(held, links()), 2);
+    EXPECT_EQ(O2->GetLinkedSafetyFunctionByInput(1, links()), -1);
+    EXPECT_EQ(routes(O2, 3, 2), (std::vector<Ids>{{71, 3}, {71, 31, 3}}));
+
+    CLayoutInputElement* X1 = add<CLayoutInputElement>(80);
+    CLayoutInputElement* X2 = add<CLayoutInputElement>(81);
+    CLayoutBridge* BX = add<CLayoutBridge>(82);
+    CLayoutOutputElement* OX = add<CLayoutOutputElement>(83);
+    layout.link(*BX, *X1);
+    layout.link(*BX, *X2);
+    layout.link(*X1, *X2);
+    layout.link(*X2, *X1);
+    layout.link(*X1, *OX);
+    EXPECT_EQ(OX->GetLinkedSafetyFunctionByInput(99, links()), -1);
+}
+
 QStringList routeSearchMessages;
 
 void keepRouteSearchMessage(QtMsgType, const QMessageLogContext&, const QString& message)
