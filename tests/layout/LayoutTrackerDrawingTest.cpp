@@ -1,10 +1,9 @@
 #include "layout/CLayoutObject.h"
 
+#include "LayoutCanvas.h"
 #include "LayoutGeometrySupport.h"
 
 #include <gtest/gtest.h>
-
-#include <QPainter>
 
 using namespace LayoutMatrixSpace;
 
@@ -13,38 +12,6 @@ namespace {
 constexpr int Width = 300;
 constexpr int Height = 200;
 constexpr quint32 Red = 0x000000FF; // 0x00BBGGRR
-
-// A white picture on which one layout unit is one pixel, y up, as the layout view maps its
-// units: the unit square at (x, y) is the pixel (x, Height - 1 - y).
-class LayoutCanvas
-{
-public:
-    LayoutCanvas() : m_image(Width, Height, QImage::Format_RGB32) { m_image.fill(Qt::white); }
-
-    template <class Draw>
-    void paint(Draw draw)
-    {
-        QPainter painter(&m_image);
-        painter.setTransform(QTransform(1, 0, 0, -1, 0, Height));
-        draw(painter);
-    }
-
-    QRgb at(int x, int y) const { return m_image.pixel(x, Height - 1 - y); }
-    bool inverted(int x, int y) const { return at(x, y) == qRgb(0, 0, 0); }
-    // The number of unit squares of the rectangle in that colour.
-    int count(const QRect& rect, QRgb colour) const
-    {
-        int n = 0;
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            for (int x = rect.left(); x <= rect.right(); ++x)
-                n += at(x, y) == colour;
-        return n;
-    }
-    const QImage& image() const { return m_image; }
-
-private:
-    QImage m_image;
-};
 
 TEST(LayoutTrackerDrawing, HandlesFilledBoxDashedInsideUntouched)
 {
