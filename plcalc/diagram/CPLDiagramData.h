@@ -3,12 +3,14 @@
 #include "app/IAppInterface.h"
 #include "layout/CLayoutObjectList.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/diagram/PLComponent.h"
 #include "riskdata/CRiskZone.h"
 #include "serialization/CPicture.h"
 #include "serialization/CSeqIdGen.h"
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <list>
 #include <map>
@@ -242,6 +244,31 @@ private:
     SafetyFunctionMap SafetyFunctionsMap;
     RisksAssessmentSpace::CAccessPoints* AccessPoints = nullptr;
     LayoutMatrixSpace::CLayoutObjectList* LayoutObjects = nullptr;
+
+public:
+    // --- Consistency checks
+    // 1 when the safety-function ids run 1, 2, 3, ... without a gap.
+    int AreSFIdsCorrelative() const;
+
+    // --- Labels, pictures and the bill of materials. Outputs are appended to unless said.
+    // One row per direct subsystem and per element, counted over every use by the safety
+    // functions; rows already in the list are left alone. The list's size.
+    int BuildListOfComponents(std::list<PLComponent>& components);
+    // A label per subsystem of the kind; labels already in the map stay. The map's size.
+    int GetMapOfSubsystems(std::map<long, QString>& labels, typeOfSB type) const;
+    // Subsystems standing on one element are labelled by its layout place; the others get
+    // their name and their id appended to unlabelled. The list's size.
+    int GetListOfSubsystems(std::list<std::pair<long, QString>>& entries, typeOfSB type, std::vector<long>& unlabelled,
+                            bool withId) const;
+    // Empties the list; the non-empty names, by id, at most maximum of them when above 0.
+    int GetListOfSBNames(const LayoutMatrixSpace::CIdRefList* subsystemIds, QStringList& names, int maximum) const;
+    // Empties the text; a line per layout element of the subsystem. The number of its layout ids.
+    int GetAllLayoutNamesForSB(long subsystemId, QString& names, int maximumLength) const;
+    // The safety functions' pictures, then the elements', each by id. How many were appended.
+    unsigned GetAllPictures(std::vector<CPicture*>& pictures) const;
+
+protected:
+    void FreeImageResources();
 };
 
 } // namespace PerformanceLevelCalculation

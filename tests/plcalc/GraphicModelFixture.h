@@ -120,7 +120,6 @@ protected:
     LayoutMatrixSpace::CLayoutObjectList layout;
     CPLDiagramData model;
 
-private:
     static void setUp(CLayoutElement* element, long id, int type)
     {
         element->SetId(id);
@@ -135,6 +134,7 @@ private:
         layout.push_back(element);
     }
 
+private:
     static void fill(SCanalPLGfx& channel, std::initializer_list<long> elements)
     {
         if (elements.size() == 0)
