@@ -9,7 +9,8 @@ CDevice::CDevice(const QString& identifier, const QString& groupKey, const QStri
                  const QString& partNumber, const QString& revision, const QString& descriptionKey,
                  const QString& iconFilename, bool archive, const QString& docKey)
     : m_identifier(identifier), m_groupKey(groupKey), m_nameKey(nameKey), m_partNumber(partNumber),
-      m_revision(revision), m_descriptionKey(descriptionKey), m_iconFilename(iconFilename), m_archive(archive),
+      m_revision(revision), m_descriptionKey(descriptionKey), m_iconFilename(iconFilename), m_libraryIconName(iconFilename),
+      m_archive(archive),
       m_docKey(docKey)
 {
 }

@@ -26,6 +26,8 @@ public:
     QString GetDescriptionKey() const { return m_descriptionKey; }
     QString GetDescription() const { return m_description; }
     QString GetIconFilename() const { return m_iconFilename; }
+    // The icon as the library names it, before it is placed in the library's folder.
+    QString GetLibraryIconName() const { return m_libraryIconName; }
     bool IsArchive() const { return m_archive; }
     QString GetDocFilenameKey() const { return m_docKey; }
     QString GetDocFilename() const { return m_docFilename; }
@@ -62,6 +64,7 @@ private:
     QString m_descriptionKey;
     QString m_description;
     QString m_iconFilename;
+    QString m_libraryIconName;
     bool m_archive = false;
     QString m_docKey;
     QString m_docFilename;

@@ -55,6 +55,7 @@ void CVDMALib::CleanUp()
 {
     m_languageCode.clear();
     m_languageKey.clear();
+    m_folder.clear();
     m_data.CleanUp();
 }
 

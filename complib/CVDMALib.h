@@ -30,6 +30,8 @@ public:
     static bool GetSupportedLanguages(const QString& path, std::vector<QString>& out);
     // Makes the devices' relative icon and document paths absolute and marks them as ours.
     void BuildDevicesDocsPaths(const QString& libraryPath);
+    // The folder of the library file, with its trailing separator; empty until the paths are built.
+    QString GetFolder() const { return m_folder; }
     QString GetNodesStatsForThisXMLFile() const;
 
     // Device queries: append the matching devices in library order, emptying out first when clear is set.
@@ -63,6 +65,7 @@ private:
 
     QString m_languageCode;
     QString m_languageKey;
+    QString m_folder;
     CLanguage m_language;
     CVDMAData m_data;
 };

@@ -119,6 +119,7 @@ void CVDMALib::BuildDevicesDocsPaths(const QString& libraryPath)
         return;
     const qsizetype cut = std::max(libraryPath.lastIndexOf(u'\\'), libraryPath.lastIndexOf(u'/'));
     const QString folder = cut > 0 ? libraryPath.left(cut + 1) : QString();
+    m_folder = folder;
     for (CDevice& device : root->GetDevices()) {
         const QString icon = device.GetIconFilename();
         if (!icon.isEmpty() && !IsAbsolutePath(icon))

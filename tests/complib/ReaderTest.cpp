@@ -220,21 +220,24 @@ TEST(VdmaDocPathsTest, RelativePathsGoBesideTheLibrary)
 {
     const struct {
         QString libraryPath;
+        QString folder;
         QString switchIcon;
         QString switchDoc;
         QString relayDoc;
     } cases[] = {
-        {QStringLiteral("C:\\Libs\\x.xml"), QStringLiteral("C:\\Libs\\img\\switch a.png"), QStringLiteral("doc\\a.pdf"),
-         QStringLiteral("C:\\Libs\\doc\\relay.pdf")},
-        {QStringLiteral("/srv/libs/x.xml"), QStringLiteral("/srv/libs/img/switch a.png"), QStringLiteral("doc\\a.pdf"),
-         QStringLiteral("/srv/libs/doc/relay.pdf")},
+        {QStringLiteral("C:\\Libs\\x.xml"), QStringLiteral("C:\\Libs\\"), QStringLiteral("C:\\Libs\\img\\switch a.png"),
+         QStringLiteral("doc\\a.pdf"), QStringLiteral("C:\\Libs\\doc\\relay.pdf")},
+        {QStringLiteral("/srv/libs/x.xml"), QStringLiteral("/srv/libs/"), QStringLiteral("/srv/libs/img/switch a.png"),
+         QStringLiteral("doc\\a.pdf"), QStringLiteral("/srv/libs/doc/relay.pdf")},
     };
     for (const auto& c : cases) {
         CVDMALib library;
         ASSERT_TRUE(library.ParseVDMAFile(Fixture("library.xml"), "en", "en"));
         library.BuildDevicesDocsPaths(c.libraryPath);
         const auto& devices = library.GetVDMAData()->GetRootNode()->GetDevices();
+        EXPECT_EQ(library.GetFolder(), c.folder);
         EXPECT_EQ(devices[0].GetIconFilename(), c.switchIcon);
+        EXPECT_EQ(devices[0].GetLibraryIconName(), QStringLiteral("..\\img\\switch a.png"));
         EXPECT_EQ(devices[0].GetDocFilename(), c.switchDoc);
         EXPECT_EQ(devices[1].GetIconFilename(), QStringLiteral("C:\\Shared\\relay.png"));
         EXPECT_EQ(devices[1].GetDocFilename(), c.relayDoc);
