@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-// Library files for the component-library tests: the shipped fixtures, or variants of them
+// Component-library files for the tests: the shipped fixtures, or variants of them
 // written into a temporary folder.
 namespace VdmaTestFiles {
 
