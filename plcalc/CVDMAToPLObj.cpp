@@ -25,13 +25,18 @@ bool ratesElement(const VDMAUsecaseRecord& usecase)
     return usecase.DeviceType == VDMAUsecaseRecord::DeviceType2 || usecase.DeviceType == VDMAUsecaseRecord::DeviceType3;
 }
 
-// A missing or refused icon leaves the picture held.
-template <class PictureHolder>
-void loadIcon(const VDMADeviceRecord& device, PictureHolder& holder)
+// The device's texts, and its icon when the device is rated as this kind of object; a
+// missing or refused icon leaves the picture held.
+template <class Target>
+void describe(Target& target, const VDMADeviceRecord& device, const QString& manufacturer, bool withIcon)
 {
-    const QString path = device.IconPath();
-    if (!path.isEmpty())
-        holder.SetPicture(path);
+    target.SetName(device.Name);
+    target.SetDocumentation(device.Description);
+    target.SetReference(device.PartNumber);
+    target.SetManufacturer(manufacturer);
+    const QString icon = withIcon ? device.IconPath() : QString();
+    if (!icon.isEmpty())
+        target.SetPicture(icon);
 }
 
 // The letter of the library's PL, entered directly and kept as the entered text too.
@@ -98,12 +103,7 @@ CVDMAToPLObj::CVDMAToPLObj(const QString& manufacturer, const VDMADeviceRecord& 
         ++FailCount;
         return;
     }
-    element.SetName(device.Name);
-    element.SetDocumentation(device.Description);
-    element.SetReference(device.PartNumber);
-    element.SetManufacturer(manufacturer);
-    if (ratesElement(usecase))
-        loadIcon(device, element);
+    describe(element, device, manufacturer, ratesElement(usecase));
     ConvertCase(usecase, element);
 }
 
@@ -120,12 +120,7 @@ char CVDMAToPLObj::vdmaPLtoSbPL(const QString& pl)
 bool CVDMAToPLObj::ConvertGenericData(const QString& manufacturer, const VDMADeviceRecord& device,
                                       const VDMAUsecaseRecord& usecase, Subsistema& subsystem)
 {
-    subsystem.SetName(device.Name);
-    subsystem.SetDocumentation(device.Description);
-    subsystem.SetReference(device.PartNumber);
-    subsystem.SetManufacturer(manufacturer);
-    if (ratesSubsystem(usecase))
-        loadIcon(device, subsystem);
+    describe(subsystem, device, manufacturer, ratesSubsystem(usecase));
     switch (usecase.Category) {
     case Category1:
     case Category2:
@@ -216,6 +211,7 @@ bool CVDMAToPLObj::CreateFromSbAndElement(long layoutId, Subsistema& subsystem, 
 
     const sbCategories category = subsystem.GetCategory();
     const bool twoChannels = category == Category3 || category == Category4;
+    // Stored subsystems may hold the library's "not given" and "not applicable" categories.
     const bool oneChannel = (category >= CategoryB && category <= Category2)
             || category == VDMAUsecaseRecord::CategoryNotGiven || category == VDMAUsecaseRecord::CategoryNotApplicable;
     if (twoChannels || oneChannel) {
