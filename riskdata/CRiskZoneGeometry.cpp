@@ -1,7 +1,8 @@
 #include "riskdata/CRiskZone.h"
 
+#include "serialization/PolygonGeometry.h"
+
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -15,19 +16,9 @@ bool isValidOutline(int which)
     return which == CRiskZone::DesignOutline || which == CRiskZone::LayoutOutline;
 }
 
-// The box with no points is inverted on purpose, so that any point widens it.
 QRect boundingBoxOf(const std::vector<QPoint>& points)
 {
-    int left = INT_MAX, top = INT_MAX, right = -INT_MAX, bottom = -INT_MAX;
-    for (const QPoint& point : points) {
-        left = std::min(left, point.x());
-        top = std::min(top, point.y());
-        right = std::max(right, point.x());
-        bottom = std::max(bottom, point.y());
-    }
-    QRect box;
-    box.setCoords(left, top, right, bottom);
-    return box;
+    return ComputePolygonBounds(points.data(), points.size()).ToCoords();
 }
 
 // QRect::normalized() works on widths and would move right and bottom by one.
@@ -65,31 +56,6 @@ constexpr std::pair<Along, Along> LabelAnchors[] = {
 int along(int low, int high, Along where)
 {
     return where == Along::Low ? low : where == Along::High ? high : low + (high - low) / 2;
-}
-
-// The hit test is defined on wrapping 32-bit arithmetic; going through unsigned keeps it
-// free of signed overflow.
-qint32 sub32(qint32 a, qint32 b)
-{
-    return qint32(quint32(a) - quint32(b));
-}
-
-qint32 mul32(qint32 a, qint32 b)
-{
-    return qint32(quint32(a) * quint32(b));
-}
-
-int side(const QPoint& q, const QPoint& a, const QPoint& b)
-{
-    return mul32(sub32(q.y(), a.y()), sub32(b.x(), a.x())) > mul32(sub32(q.x(), a.x()), sub32(b.y(), a.y())) ? 1
-                                                                                                               : -1;
-}
-
-bool segmentsCross(const QPoint& p1, const QPoint& p2, const QPoint& p3, const QPoint& p4)
-{
-    if (side(p4, p1, p2) * side(p3, p1, p2) > 0)
-        return false;
-    return side(p1, p3, p4) * side(p2, p3, p4) < 1;
 }
 
 bool inGripSquare(const QPoint& point, int x, int y, int tolerance)
@@ -197,25 +163,7 @@ int CRiskZone::CalculateCentroid(float& x, float& y, int which) const
         y = (float(first.y()) + float(last.y())) / 2.0f;
         return 1;
     }
-    float sumC = 0, sumX = 0, sumY = 0, meanX = 0, meanY = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const QPoint& pi = (*points)[i];
-        const QPoint& pj = (*points)[(i + 1) % count];
-        const float c = float(pi.x()) * float(pj.y()) - float(pj.x()) * float(pi.y());
-        sumC += c;
-        sumX += (float(pi.x()) + float(pj.x())) * c;
-        sumY += (float(pi.y()) + float(pj.y())) * c;
-        meanX += float(pi.x());
-        meanY += float(pi.y());
-    }
-    if (sumC == 0.0f) {
-        // A flat polygon has no area centroid; the mean of its vertices still lies on it.
-        x = meanX / float(count);
-        y = meanY / float(count);
-    } else {
-        x = sumX / (3.0f * sumC);
-        y = sumY / (3.0f * sumC);
-    }
+    PolygonCentroid(points->data(), count, x, y);
     return 1;
 }
 
@@ -286,7 +234,7 @@ double CRiskZone::GetArea(int which) const
     for (size_t i = 0; i < points.size(); ++i) {
         const QPoint& current = points[i];
         const QPoint& previous = points[i == 0 ? points.size() - 1 : i - 1];
-        sum += mul32(sub32(previous.y(), current.y()), qint32(quint32(current.x()) + quint32(previous.x())));
+        sum += WrappingMul32(WrappingSub32(previous.y(), current.y()), WrappingAdd32(current.x(), previous.x()));
     }
     return std::abs(sum) / 2;
 }
@@ -331,15 +279,7 @@ int CRiskZone::HitTest(const QPoint* point, int which) const
         return dx * dx + dy * dy < 1.0f ? 1 : 0;
     }
     const QRect& box = which == DesignOutline ? DesignBoundBox : LayoutBoundBox;
-    if (x < box.left() || x >= box.right() || y < box.top() || y >= box.bottom())
-        return 0;
-    const QPoint farEnd(qint32(quint32(box.right()) + 50u), y);
-    size_t crossings = 0;
-    for (size_t i = 0; i < points->size(); ++i) {
-        if (segmentsCross(*point, farEnd, (*points)[i], (*points)[(i + 1) % points->size()]))
-            ++crossings;
-    }
-    return crossings % 2 == 1 ? 1 : 0;
+    return PolygonHitTest(points->data(), points->size(), *point, PolygonBounds::FromCoords(box)) ? 1 : 0;
 }
 
 int CRiskZone::GripHitTest(const QPoint* point, QPoint** vertex, int tolerance, int which)

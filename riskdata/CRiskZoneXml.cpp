@@ -1,47 +1,17 @@
 #include "riskdata/CRiskZone.h"
 
+#include "serialization/PolygonGeometry.h"
+
 namespace RisksAssessmentSpace {
-
-namespace {
-
-XMLNode* serializePoints(std::vector<QPoint>& points, XMLNode* node, int storing, NodeWriter* writer)
-{
-    if (!writer)
-        return nullptr;
-    if (storing) {
-        for (const QPoint& point : points) {
-            writer->AddNode(1, "Point");
-            writer->AddNode(1, "X", long(point.x()));
-            writer->AddNode(1, "Y", long(point.y()));
-            writer->PopNode();
-        }
-        return nullptr;
-    }
-    std::vector<QPoint> read;
-    // From the first "Point" on every element counts, whatever its name, as the
-    // framework reads its sequences.
-    for (XMLNode* item = firstElement(node, "Point"); item; item = nextElement(item)) {
-        XMLNode* x = firstElement(item);
-        if (!x || std::string_view(x->name(), x->name_size()) != "X")
-            continue;
-        long xValue = 0, yValue = 0;
-        if (writer->LoadNode(x, xValue) && writer->LoadNode(nextElement(x), yValue))
-            read.emplace_back(int(xValue), int(yValue));
-    }
-    points = std::move(read);
-    return node;
-}
-
-} // namespace
 
 XMLNode* CRiskZone::SerializerDesignGeometry(const char*, XMLNode* node, int storing, NodeWriter* writer)
 {
-    return serializePoints(DesignPointList, node, storing, writer);
+    return SerializePointList(DesignPointList, node, storing, writer);
 }
 
 XMLNode* CRiskZone::SerializerLayoutGeometry(const char*, XMLNode* node, int storing, NodeWriter* writer)
 {
-    return serializePoints(LayoutPointList, node, storing, writer);
+    return SerializePointList(LayoutPointList, node, storing, writer);
 }
 
 int CRiskZone::MapMembersOfClassToXML()
