@@ -8,6 +8,7 @@
 #include "layout/CAccesoryList.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"
+#include "layout/CLayoutShape.h"
 #include "layout/CLayoutTypedElement.h"
 #include "layout/CLinkOSSDMap.h"
 #include "layout/CParamData.h"
@@ -80,7 +81,9 @@ void AddLayoutRecordReaders(std::vector<FuzzReader>& readers)
          "typed-schema4.hex", "typed-schema5.hex", "typed-schema5-picture.hex", "plc-schema2.hex", "plc-schema4.hex",
          "plc-schema6.hex", "plc-schema6-picture.hex", "iomodule-schema2.hex", "iomodule-schema3.hex",
          "iomodule-schema6.hex", "relay-schema7.hex", "relay-schema8.hex", "input-schema3.hex", "input-schema7.hex",
-         "output-schema4.hex", "output-schema7.hex", "auxrelay-schema4.hex", "reset-schema3.hex"}));
+         "output-schema4.hex", "output-schema7.hex", "auxrelay-schema4.hex", "reset-schema3.hex", "pictogram.hex",
+         "pictogram-picture.hex", "pictogram-unreadable-picture.hex"}));
+    readers.push_back(layoutObjectReader<CLayoutShape>(QStringLiteral("layout-shape"), {"shape.hex"}));
     readers.push_back(layoutObjectReader<CLayoutLink>(
         QStringLiteral("layout-link"), {"link-schema2.hex", "link-schema4.hex", "link-schema5.hex", "link-schema6.hex",
                                         "link-schema7.hex", "link-schema7-repeated-output.hex"}));

@@ -129,9 +129,9 @@ inline std::string typedElementFields(const CLayoutTypedElement& element)
     return fields.join(QLatin1Char('\n')).toStdString();
 }
 
-// The values the fixtures of make-plc-fixtures.py and make-element-fixtures.py hold for the
-// levels every labelled element stores.
-inline void fixtureLabelledElement(CLayoutElementWithLabel& element, long id, elementDbTypes type, const char* description)
+// The values the fixture generators of tests/data/layout hold for the levels every element
+// stores (make-plc-fixtures.py, element_level).
+inline void fixtureElement(CLayoutElement& element, long id, elementDbTypes type, const char* description)
 {
     element.SetType(type, nullptr);
     element.SetRect(QRect(100, 200, 60, 60));
@@ -144,6 +144,13 @@ inline void fixtureLabelledElement(CLayoutElementWithLabel& element, long id, el
     element.SetReference(QStringLiteral("CPU-1"));
     element.SetManufacturer(QStringLiteral("ACME"));
     element.SetCertificate(QStringLiteral("TÜV"));
+}
+
+// The values the fixtures of make-plc-fixtures.py and make-element-fixtures.py hold for the
+// levels every labelled element stores.
+inline void fixtureLabelledElement(CLayoutElementWithLabel& element, long id, elementDbTypes type, const char* description)
+{
+    fixtureElement(element, id, type, description);
     element.SetLabelBkColor(0x0080FF00);
     element.SetPictureRect(QRect(105, 205, 50, 40));
 }

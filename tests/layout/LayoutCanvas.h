@@ -4,6 +4,15 @@
 #include <QPainter>
 #include <QRect>
 
+// Pure colours as the canvas reads them back.
+namespace CanvasColour {
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Green = qRgb(0, 255, 0);
+constexpr QRgb Blue = qRgb(0, 0, 255);
+} // namespace CanvasColour
+
 // A white picture on which one layout unit is one pixel, y up, as the layout view maps its
 // units: the unit square at (x, y) is the pixel (x, height - 1 - y).
 class LayoutCanvas

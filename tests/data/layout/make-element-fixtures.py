@@ -157,9 +157,7 @@ for s in range(2, 5):
 
 
 def main():
-    header = '# Written by make-element-fixtures.py.\n'
-    for name, (summary, rows) in FIXTURES.items():
-        (HERE / name).write_text(header + records.hex_file(summary, rows), encoding='utf-8')
+    records.write_fixtures('make-element-fixtures.py', FIXTURES)
 
 
 if __name__ == '__main__':

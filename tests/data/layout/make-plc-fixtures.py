@@ -70,12 +70,12 @@ def object_level(subsystems):
             + [row for s in subsystems for row in i32(s, 'subsystem id')])
 
 
-def element_level(element_id, element_type, description):
+def element_level(element_id, element_type, description, state_flags=0):
     return (heading('CLayoutElement level') + new_class('CLayoutElement', 5, 4)
             + i32(element_id, 'id') + i32(2, 'access point id') + text(description, 'description')
             + text('Compact controller', 'manufacturer description') + text('manual.pdf', 'documentation')
             + text('Cabinet 1', 'location') + text('CPU-1', 'product reference') + text('ACME', 'manufacturer')
-            + field(struct.pack('<h', element_type), f'element type {element_type}') + u32(0, 'state flags')
+            + field(struct.pack('<h', element_type), f'element type {element_type}') + u32(state_flags, 'state flags')
             + field(struct.pack('<d', 0.0), 'angle') + text('TÜV', 'certificate'))
 
 
@@ -169,6 +169,13 @@ def hex_file(summary, rows):
     for data, comment in rows:
         lines.append(f'# {comment}\n' if data is None else hex_line(data, comment))
     return ''.join(lines)
+
+
+def write_fixtures(generator, fixtures):
+    """Writes each fixture of {name: (summary, rows)} under a header that names its generator."""
+    header = f'# Written by {generator}.\n'
+    for name, (summary, rows) in fixtures.items():
+        (HERE / name).write_text(header + hex_file(summary, rows), encoding='utf-8')
 
 
 FIXTURES = {}
