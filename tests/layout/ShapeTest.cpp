@@ -124,6 +124,19 @@ TEST(LayoutShape, HitTestFollowsTheOutlineNotTheBox)
     EXPECT_EQ(CLayoutShape().HitTest(QPoint(0, 0), 0.0f), 0);
 }
 
+TEST(LayoutShape, EveryPointCountsBeyondSixteenBitCounts)
+{
+    // 70,000 points: a 16-bit count would see 4,464 of them, all on the lower edge.
+    std::vector<QPoint> points;
+    for (int x = 0; x < 69999; ++x)
+        points.emplace_back(x, 0);
+    points.emplace_back(0, 500);
+    const CLayoutShape shape(points.data(), int(points.size()));
+    EXPECT_EQ(*shape.GetRect(), edges(0, 0, 69998, 500));
+    EXPECT_EQ(shape.HitTest(QPoint(100, 100), 0.0f), 1);
+    EXPECT_EQ(shape.HitTest(QPoint(60000, 100), 0.0f), 0);
+}
+
 TEST(LayoutShape, PointInCentroidIsASquareAroundTheTruncatedCentroid)
 {
     const CLayoutShape shape = shapeOf(Square); // centroid (50, 40)
