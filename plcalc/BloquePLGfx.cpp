@@ -116,6 +116,19 @@ void BloquePLGfx::Serialize(CArchive& ar)
     }
 }
 
+int BloquePLGfx::ToOldBlock(const ElementMap& elements, Bloque& target) const
+{
+    target = static_cast<const PLCommonBlockInterface&>(*this);
+    target.DeleteElements();
+    for (long id : SetOfElements) {
+        const auto entry = elements.find(id);
+        if (entry == elements.end())
+            return 0;
+        target.AddElement(entry->second);
+    }
+    return 1;
+}
+
 int BloquePLGfx::MapMembersOfClassToXML()
 {
     MapMembersToXMLObject(*this);

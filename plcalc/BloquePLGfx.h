@@ -55,6 +55,10 @@ public:
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
 
+    // The standard block of the same data owning copies of the elements, in ascending id
+    // order; 0 when an id is missing from the map.
+    int ToOldBlock(const ElementMap& elements, Bloque& target) const;
+
 private:
     std::set<long> SetOfElements;
 };

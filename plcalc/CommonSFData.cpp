@@ -1,6 +1,8 @@
 #include "plcalc/CommonSFData.h"
 
+#include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
+#include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
 #include "serialization/CPicture.h"
 #include "serialization/ISerializableObject.h"
@@ -8,6 +10,8 @@
 namespace PerformanceLevelCalculation {
 
 namespace {
+
+constexpr quint32 FirstVersionWithPLr = 0x1001F;
 
 char validPL(char pl)
 {
@@ -201,6 +205,60 @@ void CommonSFData::SerializeCorvaneXMLComponentsLists(CArchive& ar)
     SerializeXMLComponentList(ar, InputDevices);
     SerializeXMLComponentList(ar, OutputDevices);
     SerializeXMLComponentList(ar, LogicDevices);
+}
+
+// ---- archive forms
+
+void CommonSFData::SerializeDefinitionFields(CArchive& ar, quint32 version)
+{
+    const auto inFile = [&ar, version](quint16 minor) { return ar.IsStoring() || IsVersionFrom(version, minor); };
+    ExchangeField(ar, PLrOption);
+    quint8 pl = quint8(validPL(DirectPLr));
+    ExchangeField(ar, pl);
+    DirectPLr = char(pl);
+    if (inFile(63)) {
+        pl = quint8(validPL(AnalisysPLr));
+        ExchangeField(ar, pl);
+        AnalisysPLr = char(pl);
+    }
+    ExchangeField(ar, CatFrequency);
+    ExchangeField(ar, CatLesion);
+    ExchangeField(ar, CatProbability);
+    if (inFile(70))
+        ExchangeField(ar, Category);
+    ExchangeField(ar, PFh);
+    ExchangeField(ar, PLrReasoning);
+    for (QString* text : {&Name, &Type, &Event, &Reaction, &SafeState, &Documentation})
+        ExchangeField(ar, *text);
+    if (inFile(63)) {
+        for (QString* text : {&ProcessRequeriments, &FuncRequisites, &SuccessConditions})
+            ExchangeField(ar, *text);
+    }
+    if (inFile(72)) {
+        ExchangeField(ar, Nop);
+        ExchangeField(ar, CorvaneId);
+    }
+}
+
+void CommonSFData::SerializeStandardRecord(CArchive& ar, quint32& code, quint32 version)
+{
+    if (ar.IsStoring()) {
+        ar << code << AdditionalReco << qint32(0);
+    } else {
+        ar >> code >> AdditionalReco;
+        // Read one by one, so that a wrong count meets the end.
+        qint32 dropped = 0;
+        ar >> dropped;
+        ar.RequireRoomFor(dropped, sizeof(qint32));
+        for (qint32 id = 0; dropped > 0; --dropped)
+            ar >> id;
+        if (version < FirstVersionWithPLr)
+            return;
+    }
+    SerializeDefinitionFields(ar, version);
+    SerializePicture(ar);
+    if (ar.IsStoring() || IsVersionFrom(version, 72))
+        SerializeCorvaneXMLComponentsLists(ar);
 }
 
 // ---- XML

@@ -127,6 +127,16 @@ protected:
     unsigned AddXMLComponentToList(qint32 id, const QString& text, ComponentList& list);
     int EraseXMLComponentFromList(ComponentList::iterator position, ComponentList& list);
     void SerializeXMLComponentList(CArchive& ar, ComponentList& list);
+    // The fields of the standard model's safety-function record from the PLr option to the
+    // exchange identifier: every field when storing, those of the file's version (major
+    // in the high, minor in the low 16 bits) when reading.
+    void SerializeDefinitionFields(CArchive& ar, quint32 version);
+    // The version (1.65535) that reads every field of the standard record.
+    static constexpr quint32 EveryStandardField = 0x0001FFFFu;
+    // The standard model's safety-function record without its subsystems: the code, the
+    // additional recommendation, an empty id list, the definition fields, the picture and
+    // the device lists. Reading skips the ids of the list, which is no longer kept.
+    void SerializeStandardRecord(CArchive& ar, quint32& code, quint32 version);
 
     qint32 Warnings = 0;
     qint32 Correct = 0;

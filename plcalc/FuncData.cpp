@@ -1,25 +1,12 @@
 #include "plcalc/FuncData.h"
 
-#include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
-#include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
 #include "serialization/CPicture.h"
 
 #include <algorithm>
 
 namespace PerformanceLevelCalculation {
-
-namespace {
-
-constexpr quint32 FirstVersionWithPLr = 0x1001F;
-
-char storedPL(char pl)
-{
-    return pl >= 'a' && pl <= 'e' ? pl : NoPL;
-}
-
-} // namespace
 
 FuncData::FuncData(int allocate)
 {
@@ -187,55 +174,10 @@ int FuncData::AreComponentsCorrect()
 
 void FuncData::Serialize(CArchive& ar, quint32 version, int noCode)
 {
-    if (ar.IsStoring()) {
-        ar << (noCode ? quint32(0) : Code) << AdditionalReco << qint32(0);
-        serializeCommonData(ar, 0);
-        return;
-    }
-    ar >> Code >> AdditionalReco;
-    // Ids of a list no longer kept, read one by one so that a wrong count meets the end.
-    qint32 dropped = 0;
-    ar >> dropped;
-    ar.RequireRoomFor(dropped, sizeof(qint32));
-    for (qint32 id = 0; dropped > 0; --dropped)
-        ar >> id;
-    if (version >= FirstVersionWithPLr)
-        serializeCommonData(ar, version);
-}
-
-// Writing gives every field; reading those of the file's version.
-void FuncData::serializeCommonData(CArchive& ar, quint32 version)
-{
-    const auto inFile = [&ar, version](quint16 minor) { return ar.IsStoring() || IsVersionFrom(version, minor); };
-    ExchangeField(ar, PLrOption);
-    quint8 pl = quint8(storedPL(DirectPLr));
-    ExchangeField(ar, pl);
-    DirectPLr = char(pl);
-    if (inFile(63)) {
-        pl = quint8(storedPL(AnalisysPLr));
-        ExchangeField(ar, pl);
-        AnalisysPLr = char(pl);
-    }
-    ExchangeField(ar, CatFrequency);
-    ExchangeField(ar, CatLesion);
-    ExchangeField(ar, CatProbability);
-    if (inFile(70))
-        ExchangeField(ar, Category);
-    ExchangeField(ar, PFh);
-    ExchangeField(ar, PLrReasoning);
-    for (QString* text : {&Name, &Type, &Event, &Reaction, &SafeState, &Documentation})
-        ExchangeField(ar, *text);
-    if (inFile(63)) {
-        for (QString* text : {&ProcessRequeriments, &FuncRequisites, &SuccessConditions})
-            ExchangeField(ar, *text);
-    }
-    if (inFile(72)) {
-        ExchangeField(ar, Nop);
-        ExchangeField(ar, CorvaneId);
-    }
-    SerializePicture(ar);
-    if (inFile(72))
-        SerializeCorvaneXMLComponentsLists(ar);
+    quint32 code = noCode ? 0 : Code;
+    SerializeStandardRecord(ar, code, version);
+    if (ar.IsLoading())
+        Code = code;
 }
 
 void FuncData::SerializeSubsistemas(CArchive& ar)

@@ -66,7 +66,6 @@ public:
 
 private:
     bool hasSubsystems() const { return Subsistemas && !Subsistemas->empty(); }
-    void serializeCommonData(CArchive& ar, quint32 version);
 
     LayoutMatrixSpace::CIdRefList PLGfxSubsystems;
     quint32 Code = 0;

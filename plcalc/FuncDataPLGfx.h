@@ -71,6 +71,24 @@ public:
 
     int MapMembersOfClassToXML() override;
 
+    // The archive record: the class reference, whose schema decides what is read, the
+    // definition, the subsystem ids, the picture, the device lists and, from schema 2
+    // on, the limits. Storing always writes the newest schema.
+    void Serialize(CArchive& ar) override;
+    // The class reference alone; returns the schema stored with it (the class's own when
+    // storing).
+    quint32 SerializeClass(CArchive& ar);
+    // Reading empties the fields the schema does not have.
+    void SerializeDefinition(CArchive& ar, quint32 schema);
+    void SerializeLimits(CArchive& ar) { LimitingParameters.Serialize(ar); }
+    // The function in the form of the standard model's safety-function templates, each
+    // subsystem converted to a standard one on the first of its layout elements. Storing
+    // checks every subsystem first: one missing from the map, on no layout element or
+    // naming an element the map lacks writes nothing and gives 0. Reading takes the
+    // function alone (its subsystems follow for the caller) with the PLr option direct.
+    int SerializeAsOldTemplate(const CPLDiagramData* model, CArchive& ar, SubsystemMap& subsystems,
+                               ElementMap& elements);
+
     static SubsystemMap* SubsystemsOf(long context) { return reinterpret_cast<SubsystemMap*>(context); }
     static long ContextOf(const SubsystemMap& subsystems) { return reinterpret_cast<long>(&subsystems); }
 

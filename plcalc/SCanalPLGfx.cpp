@@ -1,5 +1,8 @@
 #include "plcalc/SCanalPLGfx.h"
 
+#include "plcalc/SCanal.h"
+#include "platform/CArchive.h"
+
 #include <algorithm>
 
 namespace PerformanceLevelCalculation {
@@ -58,6 +61,26 @@ int SCanalPLGfx::GetElementsLst(ElementMap& elements, std::list<BElement*>& foun
         }
     }
     return added;
+}
+
+void SCanalPLGfx::Serialize(CArchive& ar)
+{
+    ar.SerializeClass(staticClass());
+    SerializeWithSize(ar);
+}
+
+int SCanalPLGfx::ToOldChannel(const ElementMap& elements, SCanal& target) const
+{
+    target.DeleteBlocks();
+    target.SetMTTFd(MTTFd);
+    target.SetTest(Test);
+    for (const BloquePLGfx& block : Blocks) {
+        Bloque converted;
+        if (!block.ToOldBlock(elements, converted))
+            return 0;
+        target.AddBlock(converted);
+    }
+    return 1;
 }
 
 } // namespace PerformanceLevelCalculation

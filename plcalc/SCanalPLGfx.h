@@ -31,7 +31,10 @@ public:
     // Appends the elements found in the map; 0 for an empty channel.
     int GetElementsLst(ElementMap& elements, std::list<BElement*>& found) const;
 
-    void Serialize(CArchive& ar) override { SerializeWithSize(ar); }
+    // The class reference, then the channel's blocks.
+    void Serialize(CArchive& ar) override;
+    // The standard channel of the same blocks, see BloquePLGfx::ToOldBlock.
+    int ToOldChannel(const ElementMap& elements, SCanal& target) const;
 };
 
 } // namespace PerformanceLevelCalculation

@@ -1,6 +1,5 @@
 #include "plcalc/Subsistema.h"
 
-#include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
 #include "serialization/CPicture.h"
 
@@ -166,51 +165,10 @@ unsigned Subsistema::GetAllPictures(std::vector<CPicture*>& pictures)
 
 // ---- archive form
 
-void Subsistema::serializeData(CArchive& ar)
-{
-    ExchangeField<QString>(ar, *this, &Subsistema::GetName, &Subsistema::SetName);
-    ExchangeField<QString>(ar, *this, &Subsistema::GetReference, &Subsistema::SetReference);
-    ExchangeField<QString>(ar, *this, &Subsistema::GetManufacturer, &Subsistema::SetManufacturer);
-    ExchangeField<QString>(ar, *this, &Subsistema::GetDocumentation, &Subsistema::SetDocumentation);
-    ExchangeField<QString>(ar, *this, &Subsistema::GetPLrReaso, &Subsistema::SetPLrReaso);
-    ExchangeField<QString>(ar, *this, &Subsistema::GetCatReasoning, &Subsistema::SetCatReasoning);
-    ExchangeField<QString>(ar, *this, &Subsistema::GetPLDirectNoBind, &Subsistema::SetPLDirectNoBind);
-    ExchangeField<QString>(ar, *this, &Subsistema::GetDCAvgReason, &Subsistema::SetDCAvgReason);
-    ExchangeField<qint32>(ar, *this, &Subsistema::GetPLFrom, &Subsistema::SetPLFrom);
-    ExchangeField<qint32>(ar, *this, &Subsistema::GetMTTFdFrom, &Subsistema::SetMTTFdFrom);
-    ExchangeField<qint32>(ar, *this, &Subsistema::GetDCFrom, &Subsistema::SetDCFrom);
-    ExchangeField<qint32>(ar, *this, &Subsistema::GetCCFFrom, &Subsistema::SetCCFFrom);
-    ExchangeField<double>(ar, *this, &Subsistema::GetDirectMTTFd, &Subsistema::SetDirectMTTFd);
-    ExchangeField<double>(ar, *this, &Subsistema::GetChannelsMTTFd, &Subsistema::SetChannelsMTTFd);
-    ExchangeField<double>(ar, *this, &Subsistema::GetDirectDCAvg, &Subsistema::SetDirectDCAvg);
-    ExchangeField<double>(ar, *this, &Subsistema::GetChDCAvg, &Subsistema::SetChannelsDCAvg);
-    ExchangeField<qint32>(ar, *this, &Subsistema::GetFaultExclusion, &Subsistema::SetFaultExclusion);
-    ExchangeField<double>(ar, *this, &Subsistema::GetMT, &Subsistema::SetMT);
-    ExchangeField<double>(ar, *this, &Subsistema::GetShortestMT, &Subsistema::SetShortestMT);
-    ExchangeField<qint32>(ar, *this, &Subsistema::GetCategory, &Subsistema::SetCategory);
-    ExchangeField<double>(ar, *this, &Subsistema::GetMeasuresCCF, &Subsistema::SetMeasuresCCF);
-    ExchangeField<double>(ar, *this, &Subsistema::GetDirectCCF, &Subsistema::SetDirectCCF);
-    ExchangeField<double>(ar, *this, &Subsistema::GetChannelsPFh, &Subsistema::SetChannelsPFh);
-    ExchangeField<double>(ar, *this, &Subsistema::GetDirectPFh, &Subsistema::SetDirectPFh);
-    ExchangeField<qint32>(ar, *this, &Subsistema::IsPLPFhBinded, &Subsistema::EnablePLPFhBind);
-    ExchangeField<qint32>(ar, *this, &Subsistema::AreCatCondRelevant, &Subsistema::EnableCatCondRelevant);
-    quint8 pl = quint8(std::as_const(*this).GetPL());
-    ExchangeField(ar, pl);
-    if (ar.IsLoading())
-        SetPL(char(pl));
-    quint8 requeriments[RequerimentCount];
-    std::copy(GetRequeriments(), GetRequeriments() + RequerimentCount, requeriments);
-    if (ar.IsStoring())
-        ar.Write(requeriments, RequerimentCount);
-    else
-        ar.Read(requeriments, RequerimentCount);
-    CopyRequeriments(requeriments);
-}
-
 quint64 Subsistema::Serialize(CArchive& ar)
 {
     const qint64 start = ar.GetFile() ? ar.GetFile()->pos() : 0;
-    serializeData(ar);
+    SerializeDataFields(ar, true, nullptr);
     if (ar.IsStoring()) {
         StorePictureRecord(ar, Picture.get());
     } else {

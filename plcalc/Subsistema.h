@@ -45,6 +45,7 @@ public:
     SCanal& GetFirstCanal() { return FirstChannel; }
     SCanal& GetSecondCanal() { return secondRole(); }
     SCanal& GetTestCanal() { return TestChannel; }
+    SCanal& GetRealSecondCanal() { return SecondChannel; }
 
     int IsElementOnSB(long layoutElementId) const;
     int AreAllElementsOnChannelsLinkedToLayout() const;
@@ -70,7 +71,6 @@ public:
 
 private:
     SCanal& secondRole() { return GetCategory() == Category2 ? TestChannel : SecondChannel; }
-    void serializeData(CArchive& ar);
 
     long LayoutId = -1;
     std::unique_ptr<CPicture> Picture;

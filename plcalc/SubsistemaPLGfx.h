@@ -7,9 +7,17 @@
 #include <list>
 #include <set>
 
+class CArchive;
+class CPicture;
+
+namespace LayoutMatrixSpace {
+class CLayoutElement;
+}
+
 namespace PerformanceLevelCalculation {
 
 class CPLDiagramData;
+class Subsistema;
 
 // The subsystem of the graphic PL model: its data, a first, a second and a test channel
 // whose blocks name elements by id, and the element that stands for the whole subsystem
@@ -66,8 +74,19 @@ public:
 
     int MapMembersOfClassToXML() override;
 
+    // The archive record. Storing writes the newest schema, with the picture after its
+    // flag when the picture given holds an image. Reading takes the picture into the one
+    // given (a flag of 0 empties it); schema 3 has no product texts, schemas before 2 no
+    // validation data.
+    void Serialize(CArchive& ar, CPicture* picture);
+    void Serialize(CArchive& ar) override { Serialize(ar, nullptr); }
+
 protected:
     friend class FuncDataPLGfx;
+    // The standard subsystem: the data, the element's product reference, manufacturer and
+    // documentation (empty without one), its own picture when it shows one, and the
+    // channels with the elements resolved in the map; 0 when one is missing from it.
+    int ToOldSB(const LayoutMatrixSpace::CLayoutElement* element, const ElementMap& elements, Subsistema& target) const;
     // The Performance Level XML export; the model is handed on, not used.
     int SaveAsXML(XMLDocument& doc, XMLNode& parent, CPLDiagramData* model, long id, const ElementMap* elements);
 

@@ -1,6 +1,10 @@
 #include "plcalc/SubsystemBase.h"
 
+#include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLChannelInterface.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace PerformanceLevelCalculation {
 
@@ -29,6 +33,53 @@ std::vector<BElement*> SubsystemBase::GetElements(long context)
         elements.insert(elements.end(), own.begin(), own.end());
     }
     return elements;
+}
+
+// ---- archive form
+
+void SubsystemBase::SerializeDataFields(CArchive& ar, bool productTexts, qint32* directElement)
+{
+    ExchangeField<QString>(ar, *this, &SubsystemBase::GetName, &SubsystemBase::SetName);
+    if (productTexts) {
+        ExchangeField<QString>(ar, *this, &SubsystemBase::GetReference, &SubsystemBase::SetReference);
+        ExchangeField<QString>(ar, *this, &SubsystemBase::GetManufacturer, &SubsystemBase::SetManufacturer);
+        ExchangeField<QString>(ar, *this, &SubsystemBase::GetDocumentation, &SubsystemBase::SetDocumentation);
+    }
+    ExchangeField<QString>(ar, *this, &SubsystemBase::GetPLrReaso, &SubsystemBase::SetPLrReaso);
+    ExchangeField<QString>(ar, *this, &SubsystemBase::GetCatReasoning, &SubsystemBase::SetCatReasoning);
+    ExchangeField<QString>(ar, *this, &SubsystemBase::GetPLDirectNoBind, &SubsystemBase::SetPLDirectNoBind);
+    ExchangeField<QString>(ar, *this, &SubsystemBase::GetDCAvgReason, &SubsystemBase::SetDCAvgReason);
+    ExchangeField<qint32>(ar, *this, &SubsystemBase::GetPLFrom, &SubsystemBase::SetPLFrom);
+    ExchangeField<qint32>(ar, *this, &SubsystemBase::GetMTTFdFrom, &SubsystemBase::SetMTTFdFrom);
+    ExchangeField<qint32>(ar, *this, &SubsystemBase::GetDCFrom, &SubsystemBase::SetDCFrom);
+    ExchangeField<qint32>(ar, *this, &SubsystemBase::GetCCFFrom, &SubsystemBase::SetCCFFrom);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetDirectMTTFd, &SubsystemBase::SetDirectMTTFd);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetChannelsMTTFd, &SubsystemBase::SetChannelsMTTFd);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetDirectDCAvg, &SubsystemBase::SetDirectDCAvg);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetChDCAvg, &SubsystemBase::SetChannelsDCAvg);
+    ExchangeField<qint32>(ar, *this, &SubsystemBase::GetFaultExclusion, &SubsystemBase::SetFaultExclusion);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetMT, &SubsystemBase::SetMT);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetShortestMT, &SubsystemBase::SetShortestMT);
+    ExchangeField<qint32>(ar, *this, &SubsystemBase::GetCategory, &SubsystemBase::SetCategory);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetMeasuresCCF, &SubsystemBase::SetMeasuresCCF);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetDirectCCF, &SubsystemBase::SetDirectCCF);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetChannelsPFh, &SubsystemBase::SetChannelsPFh);
+    ExchangeField<double>(ar, *this, &SubsystemBase::GetDirectPFh, &SubsystemBase::SetDirectPFh);
+    ExchangeField<qint32>(ar, *this, &SubsystemBase::IsPLPFhBinded, &SubsystemBase::EnablePLPFhBind);
+    ExchangeField<qint32>(ar, *this, &SubsystemBase::AreCatCondRelevant, &SubsystemBase::EnableCatCondRelevant);
+    quint8 pl = quint8(std::as_const(*this).GetPL());
+    ExchangeField(ar, pl);
+    if (ar.IsLoading())
+        SetPL(char(pl));
+    if (directElement)
+        ExchangeField(ar, *directElement);
+    quint8 requeriments[RequerimentCount];
+    std::copy(GetRequeriments(), GetRequeriments() + RequerimentCount, requeriments);
+    if (ar.IsStoring())
+        ar.Write(requeriments, RequerimentCount);
+    else
+        ar.Read(requeriments, RequerimentCount);
+    CopyRequeriments(requeriments);
 }
 
 } // namespace PerformanceLevelCalculation

@@ -3,6 +3,7 @@
 #include "plcalc/PLCommonSubsystemData.h"
 #include "plcalc/PLSubsystemInterface.h"
 
+class CArchive;
 class CPicture;
 
 namespace PerformanceLevelCalculation {
@@ -44,6 +45,12 @@ public:
     std::vector<BElement*> GetElements(long context) override;
 
     virtual const CPicture* GetPicture() const { return nullptr; }
+
+protected:
+    // The data fields that the subsystem records of both models share, in their order.
+    // Records of the graphic model's schema 3 leave out the product texts; its direct
+    // element, when given, comes before the requirement bytes.
+    void SerializeDataFields(CArchive& ar, bool productTexts, qint32* directElement);
 };
 
 } // namespace PerformanceLevelCalculation

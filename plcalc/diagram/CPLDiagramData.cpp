@@ -52,7 +52,7 @@ QImage toolsIcon()
 }
 
 // The XML form of one model map: an entry element per id holding the key and the object.
-// Reading empties what clear empties, then inserts entry by entry until insert refuses.
+// Reading empties what clear empties, then hands each entry read to insert.
 template <class Map, class Clear, class Insert>
 NodeWriter::Serializer mapSerializer(Map& map, const char* entryName, Clear clear, Insert insert)
 {
@@ -76,10 +76,8 @@ NodeWriter::Serializer mapSerializer(Map& map, const char* entryName, Clear clea
             XMLNode* item = key ? nextElement(key) : nullptr;
             long id = 0;
             typename Map::mapped_type value;
-            if (!item || !writer->LoadNode(key, id) || !writer->LoadNode(item, &value))
-                continue;
-            if (!insert(id, value))
-                break;
+            if (item && writer->LoadNode(key, id) && writer->LoadNode(item, &value))
+                insert(id, value);
         }
         return node;
     };
@@ -183,11 +181,9 @@ int CPLDiagramData::MapMembersOfClassToXML()
     MapMemberToXMLNodeByFunction(&SafetyFunctionsMap,
                                  mapSerializer(SafetyFunctionsMap, "SafetyFunc", [this] { DeleteSFMap(); },
                                                [this](long id, const FuncDataPLGfx& safetyFunction) {
-                                                   // The first repeated id ends the map.
-                                                   if (!InsertSFPair(id, safetyFunction))
-                                                       return false;
-                                                   SafetyFunctionIds.MarkID(quint32(id));
-                                                   return true;
+                                                   // A repeated id keeps the first function.
+                                                   if (InsertSFPair(id, safetyFunction))
+                                                       SafetyFunctionIds.MarkID(quint32(id));
                                                }),
                                  "SafetyFunctionsMap");
     MapMemberToXMLNodeByFunction(&SubsystemsMap,
@@ -199,7 +195,6 @@ int CPLDiagramData::MapMembersOfClassToXML()
                                                [this](long id, const SubsistemaPLGfx& subsystem) {
                                                    if (InsertSBPair(id, subsystem))
                                                        SubsystemIds.MarkID(quint32(id));
-                                                   return true;
                                                }),
                                  "SubsystemsMap");
     MapMemberToXMLNodeByFunction(&ElementsMap,
@@ -207,7 +202,6 @@ int CPLDiagramData::MapMembersOfClassToXML()
                                                [this](long id, const BElement& element) {
                                                    if (ElementsMap.emplace(id, element).second)
                                                        ElementIds.MarkID(quint32(id));
-                                                   return true;
                                                }),
                                  "ElementsMap");
     return 1;

@@ -14,6 +14,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -225,12 +226,34 @@ public:
 
     int MapMembersOfClassToXML() override;
 
+    // The archive record: the id sequences, then the safety-function, subsystem and
+    // element maps. A record is read into a model of its own that replaces this one only
+    // when the whole record was read, so a failed read leaves the model as it was. A
+    // repeated id drops the later object with a message. The sequences then hold the ids
+    // present, and the subsystems without product texts or pictures of older records are
+    // completed from their layout element.
+    void Serialize(CArchive& ar) override;
+
 protected:
     void DeleteSFMap();
     int AssignNoptoSBRefSetOfType(const std::set<long>* subsystemIds, typeOfSB type, double nop);
 
 private:
+    // The pictures that older subsystem records carried, by subsystem id.
+    using PictureMap = std::map<long, std::unique_ptr<CPicture>>;
+
     void DeepCopy(const CPLDiagramData& source);
+    void SerializeSFMap(CArchive& ar);
+    void SerializeSBMap(CArchive& ar, PictureMap* pictures);
+    void SerializeElMap(CArchive& ar);
+    // Each sequence starts again at 1 with the ids of its map in use.
+    void RestartIdSequences();
+    // A subsystem on exactly one layout element without reference, manufacturer and
+    // documentation takes them from that element.
+    void CompleteProductTexts();
+    // A collected picture goes to the one layout element of its subsystem when that shows
+    // the generic picture of its type.
+    void GivePicturesToLayoutElements(const PictureMap& pictures);
     long elementsContext() const { return BloquePLGfx::ContextOf(ElementsMap); }
     long subsystemsContext() const { return FuncDataPLGfx::ContextOf(SubsystemsMap); }
 
