@@ -21,6 +21,8 @@ class CommonSFData
 {
 public:
     using ComponentList = std::list<RisksAssessmentSpace::XMLComponent>;
+    // The version (1.65535) that reads every field of the standard safety-function record.
+    static constexpr quint32 EveryStandardField = 0x0001FFFFu;
 
     CommonSFData();
     CommonSFData(const CommonSFData& source);
@@ -131,8 +133,6 @@ protected:
     // exchange identifier: every field when storing, those of the file's version (major
     // in the high, minor in the low 16 bits) when reading.
     void SerializeDefinitionFields(CArchive& ar, quint32 version);
-    // The version (1.65535) that reads every field of the standard record.
-    static constexpr quint32 EveryStandardField = 0x0001FFFFu;
     // The standard model's safety-function record without its subsystems: the code, the
     // additional recommendation, an empty id list, the definition fields, the picture and
     // the device lists. Reading skips the ids of the list, which is no longer kept.
