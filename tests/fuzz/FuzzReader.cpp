@@ -12,6 +12,7 @@ std::vector<FuzzReader> FuzzReaders(FuzzHost& host)
     AddXmlReaders(readers, host);
     AddMetafileReaders(readers);
     AddLayoutRecordReaders(readers);
+    AddGraphicModelReaders(readers);
     return readers;
 }
 

@@ -1,0 +1,69 @@
+// The graphic PL model's records: safety functions and subsystems of every schema, whole
+// models, and a graphic safety function read from the standard template form.
+#include "ArchiveReading.h"
+#include "FuzzReader.h"
+#include "HexFixture.h"
+#include "SampleRecords.h"
+
+#include "plcalc/FuncData.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+#include "serialization/CPicture.h"
+
+#include <QBuffer>
+
+namespace {
+
+using namespace PerformanceLevelCalculation;
+
+FuzzReader graphicReader(const QString& name, std::vector<const char*> fixtures, std::function<void(CArchive&)> read)
+{
+    return {name, false,
+            [fixtures] {
+                std::vector<QByteArray> seeds;
+                for (const char* fixture : fixtures)
+                    seeds.push_back(hexFixture(QStringLiteral("plcalc/") + QLatin1String(fixture)));
+                return seeds;
+            },
+            [read](const QString& path) { return ReadArchiveFile(path, read); }};
+}
+
+// The standard safety function with its subsystems is the form the old template holds.
+QByteArray oldTemplateSeed()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    const std::unique_ptr<FuncData> sample = SampleRecords::Function();
+    sample->Serialize(ar, CommonSFData::EveryStandardField, 1);
+    sample->SerializeSubsistemas(ar);
+    return bytes;
+}
+
+} // namespace
+
+void AddGraphicModelReaders(std::vector<FuzzReader>& readers)
+{
+    readers.push_back(graphicReader(QStringLiteral("graphic-safety-function"),
+                                    {"sf-schema1.hex", "sf-schema2.hex", "sf-schema3.hex", "sf-schema4.hex"},
+                                    [](CArchive& ar) { FuncDataPLGfx().Serialize(ar); }));
+    readers.push_back(graphicReader(QStringLiteral("graphic-subsystem"),
+                                    {"sb-schema1.hex", "sb-schema2.hex", "sb-schema3.hex", "sb-schema4.hex"},
+                                    [](CArchive& ar) {
+                                        CPicture picture;
+                                        SubsistemaPLGfx().Serialize(ar, &picture);
+                                    }));
+    readers.push_back(graphicReader(
+        QStringLiteral("graphic-model"),
+        {"model-ids-1-2-7.hex", "model-duplicates.hex", "model-product-texts.hex", "model-pictures.hex"},
+        [](CArchive& ar) { CPLDiagramData().Serialize(ar); }));
+    readers.push_back({QStringLiteral("graphic-old-template"), false, [] { return std::vector<QByteArray>{oldTemplateSeed()}; },
+                       [](const QString& path) {
+                           return ReadArchiveFile(path, [](CArchive& ar) {
+                               SubsystemMap subsystems;
+                               ElementMap elements;
+                               FuncDataPLGfx().SerializeAsOldTemplate(nullptr, ar, subsystems, elements);
+                               FuncData().SerializeSubsistemas(ar);
+                           });
+                       }});
+}
