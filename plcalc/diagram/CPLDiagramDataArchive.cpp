@@ -24,13 +24,30 @@ void reportDuplicatedId(const char* reader, const char* kind, long id, const QSt
     }
 }
 
-// Loading: the entry count, which the bytes left must be able to hold.
-qint32 readEntryCount(CArchive& ar)
+// A map record: the entry count, then each id with its object. Loading reads each object
+// into a new one and hands it to insert; the bytes left must be able to hold the count.
+template <class Map, class Exchange, class Insert>
+void serializeEntries(CArchive& ar, Map& map, Exchange exchange, Insert insert)
 {
+    if (ar.IsStoring()) {
+        ar << qint32(map.size());
+        for (auto& [id, value] : map) {
+            ar << qint32(id);
+            exchange(value);
+        }
+        return;
+    }
+    map.clear();
     qint32 count = 0;
     ar >> count;
     ar.RequireRoomFor(count, SmallestMapEntry);
-    return count;
+    for (; count > 0; --count) {
+        qint32 id = 0;
+        ar >> id;
+        typename Map::mapped_type value;
+        exchange(value);
+        insert(id, value);
+    }
 }
 
 template <class Map>
@@ -79,68 +96,38 @@ void CPLDiagramData::Serialize(CArchive& ar)
 
 void CPLDiagramData::SerializeSFMap(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << qint32(SafetyFunctionsMap.size());
-        for (auto& [id, safetyFunction] : SafetyFunctionsMap) {
-            ar << qint32(id);
-            safetyFunction.Serialize(ar);
-        }
-        return;
-    }
-    DeleteSFMap();
-    for (qint32 count = readEntryCount(ar); count > 0; --count) {
-        qint32 id = 0;
-        ar >> id;
-        FuncDataPLGfx safetyFunction;
-        safetyFunction.Serialize(ar);
-        if (!InsertSFPair(id, safetyFunction))
-            reportDuplicatedId("SerializeSFMap", "safety function", id, safetyFunction.GetName());
-    }
+    serializeEntries(ar, SafetyFunctionsMap, [&ar](FuncDataPLGfx& safetyFunction) { safetyFunction.Serialize(ar); },
+                     [this](qint32 id, const FuncDataPLGfx& safetyFunction) {
+                         if (!InsertSFPair(id, safetyFunction))
+                             reportDuplicatedId("SerializeSFMap", "safety function", id, safetyFunction.GetName());
+                     });
 }
 
 void CPLDiagramData::SerializeSBMap(CArchive& ar, PictureMap* pictures)
 {
-    if (ar.IsStoring()) {
-        ar << qint32(SubsystemsMap.size());
-        for (auto& [id, subsystem] : SubsystemsMap) {
-            ar << qint32(id);
-            subsystem.Serialize(ar, nullptr);
-        }
-        return;
-    }
-    SubsystemsMap.clear();
-    for (qint32 count = readEntryCount(ar); count > 0; --count) {
-        qint32 id = 0;
-        ar >> id;
-        SubsistemaPLGfx subsystem;
-        auto picture = std::make_unique<CPicture>();
-        subsystem.Serialize(ar, picture.get());
-        if (!InsertSBPair(id, subsystem))
-            reportDuplicatedId("SerializeSBMap", "subsystem", id, subsystem.GetName());
-        else if (pictures && HoldsImage(picture.get()))
-            (*pictures)[id] = std::move(picture);
-    }
+    // Each subsystem read brings its picture; the insertion takes it over when kept.
+    std::unique_ptr<CPicture> picture;
+    serializeEntries(
+        ar, SubsystemsMap,
+        [&ar, &picture](SubsistemaPLGfx& subsystem) {
+            picture = ar.IsLoading() ? std::make_unique<CPicture>() : nullptr;
+            subsystem.Serialize(ar, picture.get());
+        },
+        [this, pictures, &picture](qint32 id, const SubsistemaPLGfx& subsystem) {
+            if (!InsertSBPair(id, subsystem))
+                reportDuplicatedId("SerializeSBMap", "subsystem", id, subsystem.GetName());
+            else if (pictures && HoldsImage(picture.get()))
+                (*pictures)[id] = std::move(picture);
+        });
 }
 
 void CPLDiagramData::SerializeElMap(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << qint32(ElementsMap.size());
-        for (auto& [id, element] : ElementsMap) {
-            ar << qint32(id);
-            element.SerializeForPLGfx(ar);
-        }
-        return;
-    }
-    ElementsMap.clear();
-    for (qint32 count = readEntryCount(ar); count > 0; --count) {
-        qint32 id = 0;
-        ar >> id;
-        BElement element;
-        element.SerializeForPLGfx(ar);
-        if (!ElementsMap.emplace(id, element).second)
-            reportDuplicatedId("SerializeElMap", "element", id, element.GetName());
-    }
+    serializeEntries(ar, ElementsMap, [&ar](BElement& element) { element.SerializeForPLGfx(ar); },
+                     [this](qint32 id, const BElement& element) {
+                         if (!ElementsMap.emplace(id, element).second)
+                             reportDuplicatedId("SerializeElMap", "element", id, element.GetName());
+                     });
 }
 
 void CPLDiagramData::RestartIdSequences()

@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace PerformanceLevelCalculation;
+using GraphicModelTestSupport::mapKeys;
 
 namespace {
 
@@ -23,14 +24,6 @@ QByteArray graphicFixture(const char* name)
     const QByteArray bytes = hexFixture(QStringLiteral("plcalc/") + QLatin1String(name));
     EXPECT_FALSE(bytes.isEmpty()) << name;
     return bytes;
-}
-
-std::vector<long> mapKeys(const auto& map)
-{
-    std::vector<long> ids;
-    for (const auto& entry : map)
-        ids.push_back(entry.first);
-    return ids;
 }
 
 // Storing restarts the model's sequences, so two models are compared by what they store.
@@ -106,20 +99,19 @@ TEST(GraphicSafetyFunctionArchive, ReadsWhatEachSchemaHolds)
 
 TEST(GraphicSafetyFunctionArchive, StoresTheNewestSchema)
 {
+    const auto readFunction = [](const char* fixture) {
+        return loadBytes(graphicFixture(fixture), [](CArchive& ar) {
+            FuncDataPLGfx read;
+            read.Serialize(ar);
+            return read;
+        });
+    };
     const QByteArray fixture = graphicFixture("sf-schema4.hex");
-    FuncDataPLGfx function = loadBytes(fixture, [](CArchive& ar) {
-        FuncDataPLGfx read;
-        read.Serialize(ar);
-        return read;
-    });
+    FuncDataPLGfx function = readFunction("sf-schema4.hex");
     EXPECT_EQ(storedBytes([&](CArchive& ar) { function.Serialize(ar); }), fixture);
 
     // An older function gains every field when stored again.
-    FuncDataPLGfx older = loadBytes(graphicFixture("sf-schema1.hex"), [](CArchive& ar) {
-        FuncDataPLGfx read;
-        read.Serialize(ar);
-        return read;
-    });
+    FuncDataPLGfx older = readFunction("sf-schema1.hex");
     older.SetPriority(QStringLiteral("High"));
     older.SetRunningOnTime(QStringLiteral("8 h"));
     older.SetApOrder(5);

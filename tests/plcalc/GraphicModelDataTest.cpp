@@ -15,6 +15,7 @@
 using namespace PerformanceLevelCalculation;
 using GraphicModelTestSupport::directSubsystem;
 using GraphicModelTestSupport::gfxBlock;
+using GraphicModelTestSupport::mapKeys;
 using GraphicModelTestSupport::safetyFunction;
 
 namespace {
@@ -33,14 +34,6 @@ SubsistemaPLGfx subsystemWith(sbCategories category, std::initializer_list<long>
     fill(*s.GetRealSecondChannel(), second);
     fill(*s.GetTestChannelGfx(), test);
     return s;
-}
-
-std::vector<long> keys(const auto& map)
-{
-    std::vector<long> ids;
-    for (const auto& entry : map)
-        ids.push_back(entry.first);
-    return ids;
 }
 
 ElementMap elementMap(std::initializer_list<long> ids)
@@ -141,7 +134,7 @@ TEST(GraphicDiagram, CopyTakesMapsSequencesAndPointersButNotThePrefix)
         EXPECT_TRUE(copy.GetPrefixLabelForReplication().isEmpty());
         EXPECT_EQ(copy.GetAccessPointsArray(), accessPoints);
         EXPECT_EQ(copy.GetLayoutElementList(), &objects);
-        EXPECT_EQ(keys(copy.GetMapOfElements()), std::vector<long>{1});
+        EXPECT_EQ(mapKeys(copy.GetMapOfElements()), std::vector<long>{1});
         EXPECT_EQ(copy.GetMapOfSubsystems().at(1).GetName(), QStringLiteral("S"));
         EXPECT_EQ(copy.GetSafetyFunctionMap().at(1).GetApOrder(), 4u);
         EXPECT_EQ(copy.GetElementIdGen().GetId(), 2u);
@@ -564,9 +557,9 @@ TEST(GraphicDiagramXML, RoundTripThroughTheMemberMap)
     read.RegisterObjectClass(read);
     ASSERT_EQ(read.ReadXML(path), 1);
 
-    EXPECT_EQ(keys(read.GetMapOfElements()), (std::vector<long>{2, 7}));
-    EXPECT_EQ(keys(read.GetMapOfSubsystems()), (std::vector<long>{1, 4}));
-    EXPECT_EQ(keys(read.GetSafetyFunctionMap()), (std::vector<long>{3, 5}));
+    EXPECT_EQ(mapKeys(read.GetMapOfElements()), (std::vector<long>{2, 7}));
+    EXPECT_EQ(mapKeys(read.GetMapOfSubsystems()), (std::vector<long>{1, 4}));
+    EXPECT_EQ(mapKeys(read.GetSafetyFunctionMap()), (std::vector<long>{3, 5}));
     EXPECT_EQ(read.GetMapOfElements().at(7).GetName(), QStringLiteral("Relay"));
     const SubsistemaPLGfx& readInput = read.GetMapOfSubsystems().at(4);
     EXPECT_EQ(readInput.GetName(), QStringLiteral("Input"));

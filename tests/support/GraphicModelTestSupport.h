@@ -7,11 +7,21 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 // Subsystems and safety functions of the graphic PL model built from their numbers.
 namespace GraphicModelTestSupport {
 
 using namespace PerformanceLevelCalculation;
+
+// The ids of a model map in their order.
+inline std::vector<long> mapKeys(const auto& map)
+{
+    std::vector<long> ids;
+    for (const auto& entry : map)
+        ids.push_back(entry.first);
+    return ids;
+}
 
 // A subsystem whose PL and PFH were entered directly.
 inline SubsistemaPLGfx directSubsystem(const QString& name, char pl, double pfh)
