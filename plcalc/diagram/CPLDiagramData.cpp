@@ -108,7 +108,7 @@ CPLDiagramData::~CPLDiagramData()
 {
     AccessPoints = nullptr;
     LayoutObjects = nullptr;
-    DefaultPicture.Free();
+    FreeImageResources();
     DeleteAll();
 }
 
