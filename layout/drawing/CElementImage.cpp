@@ -9,7 +9,9 @@
 #include "serialization/ImageUtils.h"
 #include "serialization/PathUtils.h"
 
+#include <QCache>
 #include <QColor>
+#include <QMutex>
 
 #include <algorithm>
 #include <cstring>
@@ -25,6 +27,38 @@ int sign(int value)
     return value < 0 ? -1 : value > 0 ? 1 : 0;
 }
 
+QImage maskedOut(const QImage& bitmap, quint32 transparentColor)
+{
+    QImage copy = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = qRgb(GetRValue(transparentColor), GetGValue(transparentColor),
+                                  GetBValue(transparentColor));
+    for (int y = 0; y < copy.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x) {
+            if ((line[x] | 0xFF000000u) == transparent)
+                line[x] = 0;
+        }
+    }
+    return copy;
+}
+
+// The application's generic pictures are shared by every element of their type: one
+// see-through copy of each serves them all instead of one per element.
+QImage sharedTransparentCopy(const QImage& generic)
+{
+    constexpr qsizetype CacheKilobytes = 64 * 1024;
+    static QMutex mutex;
+    static QCache<qint64, QImage> copies(CacheKilobytes);
+    if (generic.isNull())
+        return QImage();
+    const QMutexLocker lock(&mutex);
+    if (const QImage* found = copies.object(generic.cacheKey()))
+        return *found;
+    QImage copy = CElementImage::CreateTransparentCopy(generic, CElementImage::TransparentColor);
+    copies.insert(generic.cacheKey(), new QImage(copy), std::max<qsizetype>(1, copy.sizeInBytes() / 1024));
+    return copy;
+}
+
 } // namespace
 
 void CElementImage::Destroy()
@@ -32,6 +66,8 @@ void CElementImage::Destroy()
     m_icon = QImage();
     m_image = QImage();
     m_grayImage = QImage();
+    m_transparentImage = QImage();
+    m_transparentGrayImage = QImage();
     m_ownPicture = 0;
 }
 
@@ -44,6 +80,7 @@ int CElementImage::SetGenericBitmap(const QImage& color, const QImage& gray)
     m_image = color;
     m_icon = CreateIconFromBitmap(m_image, m_elIconSize.width(), m_elIconSize.height(), TransparentColor);
     m_grayImage = gray;
+    makeTransparentCopies();
     return 1;
 }
 
@@ -157,7 +194,9 @@ int CElementImage::ResizePicture(const QSize& maximum)
     if (scaled.isNull())
         return 0;
     m_image = scaled;
-    return CreateGrayScaleImgVersion();
+    const int made = CreateGrayScaleImgVersion();
+    makeTransparentCopies();
+    return made;
 }
 
 bool CElementImage::operator==(const CElementImage& other) const
@@ -172,17 +211,14 @@ QImage CElementImage::CreateIconFromBitmap(const QImage& bitmap, int width, int 
     const QImage sized = bitmap.size() == QSize(width, height)
         ? bitmap
         : bitmap.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage icon = sized.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = qRgb(GetRValue(transparentColor), GetGValue(transparentColor),
-                                  GetBValue(transparentColor));
-    for (int y = 0; y < icon.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
-        for (int x = 0; x < icon.width(); ++x) {
-            if ((line[x] | 0xFF000000u) == transparent)
-                line[x] = 0;
-        }
-    }
-    return icon;
+    return maskedOut(sized, transparentColor);
+}
+
+QImage CElementImage::CreateTransparentCopy(const QImage& bitmap, quint32 transparentColor)
+{
+    // The form the painter blends fastest.
+    return bitmap.isNull() ? QImage()
+                           : maskedOut(bitmap, transparentColor).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 int CElementImage::CompareBitmaps(const QImage& a, const QImage& b)
@@ -217,6 +253,8 @@ void CElementImage::DeepCopy(const CElementImage& source)
         m_image = source.m_image;
         m_grayImage = source.m_grayImage;
         m_icon = CreateIconFromBitmap(m_image, m_elIconSize.width(), m_elIconSize.height(), TransparentColor);
+        m_transparentImage = source.m_transparentImage;
+        m_transparentGrayImage = source.m_transparentGrayImage;
     }
 }
 
@@ -237,6 +275,7 @@ int CElementImage::CreateGrayScaleImgVersion()
         }
     }
     m_grayImage = gray;
+    makeTransparentCopies();
     return 1;
 }
 
@@ -245,7 +284,20 @@ int CElementImage::takeOwnPicture(const QImage& bitmap)
     m_image = bitmap;
     m_ownPicture = 1;
     m_icon = CreateIconFromBitmap(m_image, m_elIconSize.width(), m_elIconSize.height(), TransparentColor);
-    return CreateGrayScaleImgVersion();
+    const int made = CreateGrayScaleImgVersion();
+    makeTransparentCopies();
+    return made;
+}
+
+void CElementImage::makeTransparentCopies()
+{
+    if (m_ownPicture) {
+        m_transparentImage = CreateTransparentCopy(m_image, TransparentColor);
+        m_transparentGrayImage = CreateTransparentCopy(m_grayImage, TransparentColor);
+    } else {
+        m_transparentImage = sharedTransparentCopy(m_image);
+        m_transparentGrayImage = sharedTransparentCopy(m_grayImage);
+    }
 }
 
 } // namespace LayoutMatrixSpace

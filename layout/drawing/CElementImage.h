@@ -55,10 +55,19 @@ public:
     const QImage* GetImage() const { return m_image.isNull() ? nullptr : &m_image; }
     const QImage* GetGrayScaleImage() const { return m_grayImage.isNull() ? nullptr : &m_grayImage; }
     const QImage* GetIcon() const { return m_icon.isNull() ? nullptr : &m_icon; }
+    // The pictures with their white see-through, as they are drawn; made once per picture.
+    const QImage* GetTransparentImage() const { return m_transparentImage.isNull() ? nullptr : &m_transparentImage; }
+    const QImage* GetTransparentGrayImage() const
+    {
+        return m_transparentGrayImage.isNull() ? nullptr : &m_transparentGrayImage;
+    }
 
     static const QSize m_elIconSize;
     static constexpr quint32 TransparentColor = 0x00FFFFFF;
 
+    // A copy of the bitmap whose pixels of the transparent colour are see-through; null for a
+    // null bitmap.
+    static QImage CreateTransparentCopy(const QImage& bitmap, quint32 transparentColor);
     // An icon of the given size from the bitmap, the transparent colour masked out; a null
     // image for a null bitmap or a size below 16.
     static QImage CreateIconFromBitmap(const QImage& bitmap, int width, int height, quint32 transparentColor);
@@ -78,6 +87,7 @@ protected:
 private:
     // An own picture: the icon and the grey version made from it.
     int takeOwnPicture(const QImage& bitmap);
+    void makeTransparentCopies();
     void storePicture(CArchive& ar, unsigned version) const;
     void loadPicture(CArchive& ar, unsigned version);
 
@@ -85,6 +95,8 @@ private:
     QImage m_image;
     QImage m_grayImage;
     QImage m_icon;
+    QImage m_transparentImage;
+    QImage m_transparentGrayImage;
 };
 
 } // namespace LayoutMatrixSpace

@@ -6,9 +6,14 @@
 
 namespace LayoutMatrixSpace {
 
+int LayoutFontHeight(const QFont& font)
+{
+    return std::abs(CLogFont::fromQFont(font).lfHeight);
+}
+
 int LabelStripHeight(const QFont* font)
 {
-    return font ? std::abs(CLogFont::fromQFont(*font).lfHeight) + 1 : 0;
+    return font ? LayoutFontHeight(*font) + 1 : 0;
 }
 
 } // namespace LayoutMatrixSpace

@@ -1,5 +1,6 @@
 #include "layout/drawing/LayoutTracker.h"
 
+#include "layout/drawing/LayoutDrawing.h"
 #include "platform/ColorRef.h"
 
 #include <QPainter>
@@ -8,22 +9,6 @@
 namespace LayoutMatrixSpace {
 
 namespace {
-
-// The rectangle of these edges, right and bottom exclusive.
-QRect edges(int left, int top, int right, int bottom)
-{
-    return QRect(left, top, right - left, bottom - top);
-}
-
-int rightOf(const QRect& box)
-{
-    return box.x() + box.width();
-}
-
-int bottomOf(const QRect& box)
-{
-    return box.y() + box.height();
-}
 
 QRegion frame(const QRect* rect, const QSize& size)
 {
@@ -54,20 +39,20 @@ int LayoutTracker::HitTest(const QPoint& point) const
 
 QRect LayoutTracker::HandleRect(int hit) const
 {
-    const int left = m_box.x(), top = m_box.y(), right = rightOf(m_box), bottom = bottomOf(m_box), s = m_size;
+    const int left = m_box.x(), top = m_box.y(), right = BoxRight(m_box), bottom = BoxBottom(m_box), s = m_size;
     switch (hit) {
     case hitBottomLeft:
-        return edges(left - s, top - s, left, top);
+        return BoxEdges(left - s, top - s, left, top);
     case hitTopLeft:
-        return edges(left - s, bottom, left, bottom + s);
+        return BoxEdges(left - s, bottom, left, bottom + s);
     case hitBottomRight:
-        return edges(right, top - s, right + s, top);
+        return BoxEdges(right, top - s, right + s, top);
     case hitTopRight:
-        return edges(right, bottom, right + s, bottom + s);
+        return BoxEdges(right, bottom, right + s, bottom + s);
     case hitRotation:
         if (m_rotation) {
             const int x = knobX() - s / 2, y = boxTopFromCentre() + 2 * s + 1 - s / 2;
-            return edges(x, y, x + s, y + s);
+            return BoxEdges(x, y, x + s, y + s);
         }
         return QRect();
     default:
@@ -109,12 +94,12 @@ void LayoutTracker::DrawDragFrame(QPainter& painter, const QRect* newRect, const
 
 int LayoutTracker::knobX() const
 {
-    return (m_box.x() + rightOf(m_box)) / 2;
+    return (m_box.x() + BoxRight(m_box)) / 2;
 }
 
 int LayoutTracker::boxTopFromCentre() const
 {
-    return (m_box.y() + bottomOf(m_box)) / 2 + m_box.height() / 2;
+    return (m_box.y() + BoxBottom(m_box)) / 2 + m_box.height() / 2;
 }
 
 } // namespace LayoutMatrixSpace
