@@ -31,6 +31,9 @@ public:
     using CLayoutTypedElement::IsFullyConnected;
     // 1 when the bridge has as many links as inputs and outputs, whatever their directions.
     int IsFullyConnected() const;
+    using CLayoutTypedElement::DrawLabel;
+    // The label strip with the id of four digits at least, whatever the label option.
+    void DrawLabel(QPainter* painter, quint32 textColor);
 };
 
 } // namespace LayoutMatrixSpace

@@ -49,6 +49,9 @@ public:
         CopyAll = 0x3FFF
     };
 
+    // How DrawTableEntry places the value in its row.
+    enum TableTextFormat : unsigned { TableTextLeft = 0x0, TableTextCentre = 0x1, TableTextRight = 0x2 };
+
     // State flag bits.
     static constexpr quint32 ExcludedFromMatrixFlag = 0x1;
     static constexpr quint32 LinkageNotAllowedFlag = 0x2;
@@ -80,6 +83,8 @@ public:
     int MoveCenterTo(const QPoint& center) override;
     // 1 for the elements that carry a subsystem id list.
     int CouldBeSubsystem() const override;
+    // A black box: the drawing of an element that has no picture.
+    void Draw(QPainter* painter) override;
 
     // Id and container always become -1 and null; the links are never copied.
     virtual void DeepCopy(const CLayoutElement& source, copyFlags flags);
@@ -126,6 +131,20 @@ public:
     // The subsystem id list of the elements that carry one, else null.
     virtual CIdRefList* GetSBRefs();
     virtual const CIdRefList* GetSBRefs() const;
+    // The greyed drawing; the plain drawing at this level.
+    virtual void DrawGrayscale(QPainter* painter);
+    // The element's data as a column of rows from the point down: tag, description,
+    // manufacturer, location and product reference, each row that has a value. The rectangle
+    // is neither read nor written. The column's width starts at 100 units for each table.
+    virtual void DrawTableData(QPainter* painter, const QPoint& point, QRect& rect);
+    // One row of the table at the row rectangle's left and upper edge (its y and y + height are
+    // the GDI top and bottom: the upper edge is y): the label in the label font, the value in
+    // the painter's font aligned by the format, on a box of the background colour, as wide as
+    // the column with keepWidth. The rectangle moves below the row; an empty value draws
+    // nothing and leaves it. A row drawn alone takes the rectangle's width, at least 100, as
+    // the column's.
+    virtual void DrawTableEntry(QPainter* painter, const QFont* labelFont, unsigned format, quint32 background,
+                                const QString& label, const QString& value, QRect& row, int keepWidth);
 
     // The link graph, read through the element's own link list; links is the layout's list.
     // Directions are bit flags: 1 from a link's source to its target, 2 back, 3 both.
@@ -235,6 +254,8 @@ private:
     std::vector<CLayoutLink*> ownLinks() const;
     int collectEndsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass,
                           CLayoutObjectList& elements, int clear, bool sources) const;
+    void drawTableRow(QPainter* painter, const QFont* labelFont, unsigned format, quint32 background,
+                      const QString& label, const QString& value, QRect& row, int keepWidth, int& columnWidth);
     void setStateFlag(quint32 flag, bool set) { m_stateFlags = set ? (m_stateFlags | flag) : (m_stateFlags & ~flag); }
 
     double m_angle = 0.0;

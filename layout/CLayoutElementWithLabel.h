@@ -34,16 +34,40 @@ public:
                          CIdGenerator* idGenerator) override;
     // The box, and the picture in it above the label strip.
     void SetRect(const QRect& rect) override;
+    // The picture upright, or turned by the element's angle about its centre (cut at the picture
+    // rectangle), the beam-barrier symbol for upright light curtains, a black box without
+    // picture; then the label, never turned, its text black or white for the label colour.
+    void Draw(QPainter* painter) override;
+    // The grey picture upright whatever the angle, the grey symbol for light curtains, a black
+    // box without grey picture; the label's text black.
+    void DrawGrayscale(QPainter* painter) override;
 
     virtual void DeepCopy(const CLayoutElementWithLabel& source, copyFlags flags);
     virtual int GetLabelOpt() const { return m_labelOption; }
     // The picture; with a label font the box grows below it by the label strip.
     virtual void SetPictureRect(const QRect& rect);
 
+    // The label strip under the picture with the text chosen by the label option; centred, the
+    // strip under a picture whose centre is the painter's origin. Nothing without a label font.
+    virtual void DrawLabel(QPainter* painter, quint32 textColor, int centred);
+    // The element shown in another rectangle (lists, reports): the label strip at the foot, one
+    // unit higher than the element's, and the picture opaque above it, as large as fits keeping
+    // its proportions, when the strip leaves room for it. The element keeps its geometry.
+    virtual void DrawOnRect(QPainter* painter, const QRect& target) const;
+
+    // The box's width and the label strip's height; none without a label font.
+    QSize GetLabelSize() const;
     const QRect& GetPictureRect() const { return m_pictureRect; }
     bool IsEmptyUserCode() const { return m_userCode.isEmpty(); }
 
+    // Light curtains: drawn as the beam-barrier symbol unless their picture is turned.
+    static constexpr elementDbTypes BeamBarrierType = 2;
+
 protected:
+    // The label's text by the label option: the user code for option 1, else the tag.
+    QString LabelText() const;
+    // The label strip (centred as DrawLabel says) with that text on the label colour.
+    void drawLabelStrip(QPainter* painter, const QString& text, quint32 textColor, int centred) const;
     // With CopyImage, the picture of a source that has one.
     void copyPictureInfo(const CLayoutElement* source, copyFlags flags);
     // The picture part of a derived level: stored with its own version 1, read with the
@@ -57,6 +81,9 @@ protected:
     quint32 m_labelColor = 0;
     QRect m_pictureRect;
     QString m_userCode;
+
+private:
+    void drawTurnedPicture(QPainter* painter, const QImage& picture) const;
 };
 
 } // namespace LayoutMatrixSpace

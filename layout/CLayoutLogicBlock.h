@@ -35,6 +35,10 @@ public:
     // Outputs and auxiliary relays, while linkage is allowed.
     int CanBeLinkedTo(const CLayoutElement* target) const override;
     int IsSourceForSafetyFunctionLink(const CLayoutObjectList*) const override { return 1; }
+    // Grey while the block is not valid.
+    void Draw(QPainter* painter) override;
+    // Option 1 shows the description, option 0 the id, any other an empty strip.
+    void DrawLabel(QPainter* painter, quint32 textColor, int centred) override;
 
     // The typed-element part by the flags; the valid status, expression and condition always.
     virtual void DeepCopy(const CLayoutLogicBlock& source, copyFlags flags);
@@ -46,6 +50,10 @@ public:
     // 1 once the logic-block dialog accepted the block; cleared when its inputs change.
     int IsValid() const { return m_validStatus; }
     void SetValidStatus(int status) { m_validStatus = status; }
+
+protected:
+    // The label's text by the label option: the description for 1, the id for 0, else none.
+    QString LogicLabelText() const;
 
 private:
     void copyLogic(const CLayoutLogicBlock& source);

@@ -26,25 +26,13 @@ void flipWithin(QPainter* painter, const QRect& box)
     painter->scale(1, -1);
 }
 
-void drawUprightText(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 color)
-{
-    painter->save();
-    painter->setRenderHint(QPainter::TextAntialiasing);
-    painter->setClipRect(box, Qt::IntersectClip);
-    flipWithin(painter, box);
-    painter->setFont(font);
-    painter->setPen(toQColor(color));
-    painter->drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
-    painter->restore();
-}
-
 // The box (normalized) filled, with the text in it; the box for its frame.
 QRect fillWithText(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 textColor,
                    quint32 background)
 {
     const QRect area = BoxEdges(box.x(), box.y(), BoxRight(box), BoxBottom(box));
     painter->fillRect(area, toQColor(background));
-    drawUprightText(painter, area, text, LayoutFont(font), textColor);
+    DrawUprightText(painter, area, text, LayoutFont(font), textColor, Qt::AlignCenter | Qt::TextSingleLine);
     return area;
 }
 
@@ -75,6 +63,21 @@ void DrawBeamBarrierSymbol(QPainter* painter, const QRect& box, int divisor, int
             painter->drawLine(QLineF(x, top + post + 1, x, bottom - post));
         }
     }
+    painter->restore();
+}
+
+void DrawUprightText(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 color,
+                     int flags)
+{
+    if (!painter)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->setClipRect(box, Qt::IntersectClip);
+    flipWithin(painter, box);
+    painter->setFont(font);
+    painter->setPen(toQColor(color));
+    painter->drawText(box, flags, text);
     painter->restore();
 }
 

@@ -38,6 +38,11 @@ inline int BoxBottom(const QRect& box)
 // other side is 2 units or less.
 void DrawBeamBarrierSymbol(QPainter* painter, const QRect& box, int divisor, int beamPenWidth, bool grey);
 
+// Text upright in the box, placed by the Qt alignment and text flags and cut at the box; the
+// font's size is in layout units (LayoutFont).
+void DrawUprightText(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 color,
+                     int flags);
+
 // A picture stretched upright into the box, smoothly; where it is transparent (an element
 // picture's see-through copy) what lies beneath stays.
 void DrawTransparentBitmap(QPainter* painter, const QRect& box, const QImage& picture);

@@ -3,6 +3,7 @@
 #include "platform/ColorRef.h"
 
 #include "LayoutCanvas.h"
+#include "LayoutDrawingSupport.h"
 #include "LayoutGeometrySupport.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@ using namespace LayoutMatrixSpace;
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
 const QRgb Yellow = qRgb(254, 218, 0);
-const QRgb Red = qRgb(255, 0, 0);
 
 struct FitCase {
     QRect target;
@@ -44,7 +43,7 @@ QRgb grey(int level)
 TEST(LayoutDrawing, BeamBarrierAlongTheLongerSide)
 {
     for (const bool greyed : {false, true}) {
-        const QRgb post = greyed ? grey(181) : Yellow, beam = greyed ? grey(129) : Red;
+        const QRgb post = greyed ? grey(181) : Yellow, beam = greyed ? grey(129) : DrawnRed;
         LayoutCanvas canvas;
         canvas.paint([&](QPainter& painter) {
             // 10 x 4: posts of 3 (10 / 15 is below 3), beams at y 20 to 23 from x 23 to 25.
@@ -62,7 +61,7 @@ TEST(LayoutDrawing, BeamBarrierAlongTheLongerSide)
             EXPECT_EQ(canvas.at(p.x(), p.y()), qRgb(0, 0, 0)) << "post outline at " << p.x() << ", " << p.y();
         for (const QPoint p : {QPoint(24, 21), QPoint(25, 22), QPoint(23, 20), QPoint(101, 25), QPoint(102, 26)})
             EXPECT_EQ(canvas.at(p.x(), p.y()), beam) << "beam at " << p.x() << ", " << p.y();
-        EXPECT_EQ(canvas.at(26, 21), White) << "the beam ends a unit before the post";
+        EXPECT_EQ(canvas.at(26, 21), DrawnWhite) << "the beam ends a unit before the post";
         EXPECT_EQ(canvas.at(101, 26), beam) << "the upright beams reach the upper post";
     }
 }
@@ -74,10 +73,10 @@ TEST(LayoutDrawing, BeamBarrierNeedsAThickBox)
         DrawBeamBarrierSymbol(&painter, edges(20, 20, 30, 22), 15, 2, false);
         DrawBeamBarrierSymbol(&painter, edges(100, 20, 102, 30), 15, 2, false);
     });
-    EXPECT_EQ(canvas.count(QRect(0, 0, canvas.width(), canvas.height()), White), canvas.width() * canvas.height());
+    EXPECT_EQ(canvas.count(QRect(0, 0, canvas.width(), canvas.height()), DrawnWhite), canvas.width() * canvas.height());
 }
 
-// Red above, blue below a white middle row, as the picture is seen.
+// DrawnRed above, blue below a white middle row, as the picture is seen.
 QImage stripedPicture()
 {
     QImage image(10, 10, QImage::Format_RGB32);
@@ -100,39 +99,24 @@ TEST(LayoutDrawing, TransparentBitmapUprightAndSeeThrough)
         // Stretched to twice its size.
         DrawTransparentBitmap(&painter, edges(100, 100, 120, 120), see);
     });
-    EXPECT_EQ(canvas.at(55, 58), Red) << "the picture's first rows on top";
+    EXPECT_EQ(canvas.at(55, 58), DrawnRed) << "the picture's first rows on top";
     EXPECT_EQ(canvas.at(55, 51), qRgb(0, 0, 255));
     EXPECT_EQ(canvas.at(55, 54), qRgb(0, 255, 0)) << "white lets the background through";
-    EXPECT_EQ(canvas.at(110, 117), Red);
+    EXPECT_EQ(canvas.at(110, 117), DrawnRed);
     EXPECT_EQ(canvas.at(110, 102), qRgb(0, 0, 255));
     EXPECT_EQ(canvas.at(49, 55), qRgb(0, 255, 0)) << "nothing outside the box";
-}
-
-bool dark(QRgb pixel)
-{
-    return qGray(pixel) < 100;
 }
 
 // Dark unit squares inside and outside the box.
 std::pair<int, int> darkInAndOut(const LayoutCanvas& canvas, const QRect& box)
 {
-    int in = 0, out = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            (box.contains(x, y) ? in : out) += dark(canvas.at(x, y));
-    return {in, out};
-}
-
-QFont labelFont()
-{
-    QFont font("DejaVu Sans");
-    font.setPixelSize(12);
-    return font;
+    const int in = countDark(canvas, box);
+    return {in, countDark(canvas, wholeCanvas(canvas)) - in};
 }
 
 TEST(LayoutDrawing, LabelTextOnItsBackgroundWithTheRaisedFrame)
 {
-    const QFont font = labelFont();
+    const QFont font = testLabelFont();
     const QRect box = edges(40, 40, 120, 53);
     LayoutCanvas canvas;
     canvas.paint([&](QPainter& painter) {
@@ -149,14 +133,14 @@ TEST(LayoutDrawing, LabelTextOnItsBackgroundWithTheRaisedFrame)
     EXPECT_EQ(canvas.at(40, 46), grey(225)) << "light left edge";
     EXPECT_EQ(canvas.at(119, 46), grey(128)) << "dark right edge";
     EXPECT_EQ(canvas.at(80, 52), grey(128)) << "dark upper edge";
-    EXPECT_EQ(canvas.at(80, 106), White) << "no font, no label";
+    EXPECT_EQ(canvas.at(80, 106), DrawnWhite) << "no font, no label";
 }
 
 TEST(LayoutDrawing, LabelTextIsUpright)
 {
     // The lower half block lies at the foot of the text: in the lower half of the box on
     // screen.
-    QFont font = labelFont();
+    QFont font = testLabelFont();
     font.setPixelSize(30);
     const QRect box = edges(20, 20, 120, 51);
     LayoutCanvas canvas;
@@ -172,7 +156,7 @@ TEST(LayoutDrawing, TextBoxFramedInOneColour)
     const QRect box = edges(40, 40, 120, 53);
     LayoutCanvas canvas;
     canvas.paint([&](QPainter& painter) {
-        DrawTextBox(&painter, box, "SF 3", labelFont(), RGBValue(0, 0, 0), RGBValue(255, 255, 225),
+        DrawTextBox(&painter, box, "SF 3", testLabelFont(), RGBValue(0, 0, 0), RGBValue(255, 255, 225),
                     RGBValue(0, 0, 255));
     });
     for (const QPoint p : {QPoint(80, 40), QPoint(40, 46), QPoint(119, 46), QPoint(80, 52)})
@@ -188,7 +172,7 @@ TEST(LayoutDrawing, FontsInLayoutUnits)
     QFont points("DejaVu Sans");
     points.setPointSize(9); // 12 pixels at 96 dpi
     EXPECT_EQ(LayoutFont(points).pixelSize(), 12);
-    EXPECT_EQ(LayoutFont(labelFont()).pixelSize(), 12);
+    EXPECT_EQ(LayoutFont(testLabelFont()).pixelSize(), 12);
     EXPECT_EQ(PointsInLayoutUnits(8), 28);
     EXPECT_EQ(PointsInLayoutUnits(72), 254);
 }
