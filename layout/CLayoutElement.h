@@ -4,6 +4,7 @@
 #include "layout/CLayoutObject.h"
 #include "layout/CLayoutObjectList.h"
 #include "layout/CRouteSearch.h"
+#include "platform/LifetimeToken.h"
 
 #include <QString>
 
@@ -231,6 +232,9 @@ public:
     int GetLinks(const CLayoutObjectList* links, std::vector<CLayoutLink*>& out, int withContents) const;
     const std::vector<CLayoutObjectList::iterator>& GetLinkPositions() const { return m_linkPositions; }
     int GetLinkCount() const { return int(m_linkPositions.size()); }
+    // Expires when the element is destroyed, for those that point to it without owning it
+    // (alerts); a copy of the element has a token of its own.
+    std::weak_ptr<const void> GetLifetimeToken() const { return m_lifetime.Watch(); }
 
     static int CouldBeSubsystem(elementDbTypes type);
     static int CouldHaveAccesoryList(elementDbTypes type);
@@ -273,6 +277,7 @@ private:
     qint16 m_type = 0;
     std::vector<CLayoutObjectList::iterator> m_linkPositions;
     CLayoutContainer* m_container = nullptr;
+    LifetimeToken m_lifetime;
 };
 
 constexpr CLayoutElement::copyFlags operator|(CLayoutElement::copyFlags a, CLayoutElement::copyFlags b)
