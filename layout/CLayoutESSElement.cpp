@@ -3,6 +3,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutResetElement.h"
+#include "layout/drawing/LabelStrip.h"
 #include "platform/CArchive.h"
 
 namespace LayoutMatrixSpace {
@@ -24,6 +25,12 @@ CLayoutESSElement::CLayoutESSElement()
 }
 
 QENTAR_IMPLEMENT_LAYOUT_COPIES(CLayoutESSElement)
+
+void CLayoutESSElement::SetRect(const QRect& rect)
+{
+    CLayoutContainer::SetRect(rect);
+    m_pictureRect = rect.adjusted(0, LabelStripHeight(GetLabelFont()), 0, 0);
+}
 
 void CLayoutESSElement::Serialize(CArchive& ar)
 {

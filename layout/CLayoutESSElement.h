@@ -44,6 +44,8 @@ public:
     void SetCatalogGUID(const QUuid& guid) { m_catalogGuid = guid; }
     const QString& GetSourceCatalogName() const { return m_sourceCatalogName; }
     void SetSourceCatalogName(const QString& name) { m_sourceCatalogName = name; }
+    // The box, and the picture in it above the label strip.
+    void SetRect(const QRect& rect) override;
     const QRect& GetPictureRect() const { return m_pictureRect; }
 
 private:
