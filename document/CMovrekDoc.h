@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/CLayoutObjectList.h"
+#include "layout/drawing/CAlertManager.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/MachineData.h"
@@ -8,7 +9,8 @@
 #include <QString>
 
 // The project: its identification, its access points, its layout and the graphic PL
-// model that works on both. The document owns the layout's objects.
+// model that works on both. The document owns the layout's objects and the PL diagram's
+// alerts.
 class CMovrekDoc
 {
 public:
@@ -32,6 +34,8 @@ public:
     RisksAssessmentSpace::CAccessPoints& GetAccessPoints() { return AccessPoints; }
     PerformanceLevelCalculation::CPLDiagramData& GetPLDiagramData() { return PLDiagram; }
     LayoutMatrixSpace::CLayoutObjectList& GetLayoutObjects() { return LayoutObjects; }
+    // The state discs of the PL diagram's view.
+    LayoutMatrixSpace::CAlertManager& GetAlertManagerPL() { return AlertManagerPL; }
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -46,4 +50,5 @@ private:
     RisksAssessmentSpace::CAccessPoints AccessPoints;
     LayoutMatrixSpace::CLayoutObjectList LayoutObjects;
     PerformanceLevelCalculation::CPLDiagramData PLDiagram;
+    LayoutMatrixSpace::CAlertManager AlertManagerPL;
 };
