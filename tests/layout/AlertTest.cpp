@@ -25,11 +25,11 @@ namespace {
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
-const QRgb Grey = qRgb(60, 60, 60);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Yellow = qRgb(255, 210, 0);
-const QRgb Green = qRgb(0, 255, 0);
-const QRgb Sky = qRgb(0, 168, 255);
+const QRgb StatusGrey = qRgb(60, 60, 60);
+const QRgb StatusRed = qRgb(255, 0, 0);
+const QRgb StatusYellow = qRgb(255, 210, 0);
+const QRgb StatusGreen = qRgb(0, 255, 0);
+const QRgb StatusSky = qRgb(0, 168, 255);
 const QRgb IconBlue = qRgb(0, 0, 255);
 
 // The drawn input: box (40, 20)-(140, 140), picture (40, 40)-(140, 140), so its alert is
@@ -130,7 +130,7 @@ TEST_F(AlertTest, AddingAgainChangesTheStatusAndKeepsTheIconWhenNoneIsGiven)
 
     showPhase(0);
     const LayoutCanvas canvas = drawn();
-    EXPECT_EQ(canvas.at(DiscCentre.x(), DiscCentre.y()), Green);
+    EXPECT_EQ(canvas.at(DiscCentre.x(), DiscCentre.y()), StatusGreen);
     EXPECT_EQ(canvas.at(IconLowerLeft.x(), IconLowerLeft.y()), IconBlue) << "the first icon stays";
 }
 
@@ -191,7 +191,7 @@ TEST_F(AlertTest, EachTickTurnsThePhaseThroughTheWindowAndRepaintsIt)
     manager.Add(input.get(), 0, cornerClearIcon());
     ASSERT_EQ(manager.Start(&window), 1);
 
-    const QRgb expected[] = {Grey, Red, Grey};
+    const QRgb expected[] = {StatusGrey, StatusRed, StatusGrey};
     for (int tick = 0; tick < 3; ++tick) {
         ASSERT_TRUE(timer->Elapse());
         EXPECT_EQ(window.ticks, tick + 1);
@@ -206,7 +206,7 @@ TEST_F(AlertTest, EachTickTurnsThePhaseThroughTheWindowAndRepaintsIt)
     EXPECT_EQ(window.updates, 3);
     EXPECT_EQ(drawn().count(QRect(0, 0, 300, 200), White), 300 * 200);
     manager.Continue();
-    EXPECT_EQ(drawn().at(DiscCentre.x(), DiscCentre.y()), Grey) << "the phase of the last blink";
+    EXPECT_EQ(drawn().at(DiscCentre.x(), DiscCentre.y()), StatusGrey) << "the phase of the last blink";
 }
 
 TEST_F(AlertTest, TicksAfterTheWindowIsGoneReachNothing)
@@ -231,9 +231,9 @@ TEST_F(AlertTest, ColoursAndIconFollowStatusAndPhase)
         bool icon;
     };
     const Case cases[] = {
-        {0, 0, Grey, false},  {0, 1, Red, true},     {1, 0, Grey, false},  {1, 1, Yellow, true},
-        {2, 0, Green, true},  {2, 1, Green, true},   {3, 0, Grey, false},  {3, 1, Grey, false},
-        {4, 0, Sky, true},    {4, 1, Sky, true},     {5, 1, Grey, false},  {200, 0, Grey, false},
+        {0, 0, StatusGrey, false},  {0, 1, StatusRed, true},     {1, 0, StatusGrey, false},  {1, 1, StatusYellow, true},
+        {2, 0, StatusGreen, true},  {2, 1, StatusGreen, true},   {3, 0, StatusGrey, false},  {3, 1, StatusGrey, false},
+        {4, 0, StatusSky, true},    {4, 1, StatusSky, true},     {5, 1, StatusGrey, false},  {200, 0, StatusGrey, false},
     };
     const auto input = drawnInput();
     manager.Add(input.get(), 0, cornerClearIcon());
@@ -272,7 +272,7 @@ TEST_F(AlertTest, TheDiscHasABlackRingOfATenthOfItsWidth)
         ASSERT_EQ(found.size(), 5u) << "through " << from.x() << ", " << from.y();
         EXPECT_EQ(found[0].first, White);
         EXPECT_EQ(found[1], std::pair(Black, 2));
-        EXPECT_EQ(found[2].first, Green);
+        EXPECT_EQ(found[2].first, StatusGreen);
         EXPECT_GE(found[2].second, 15);
         EXPECT_LE(found[2].second, 16);
         EXPECT_EQ(found[3], std::pair(Black, 2));
@@ -356,7 +356,7 @@ TEST_F(AlertTest, AnAlertOfADestroyedElementIsDroppedUnread)
     first.reset();
     const auto second = drawnInput();
     EXPECT_EQ(manager.Add(second.get(), 2, QImage()), 1);
-    EXPECT_EQ(drawn().at(DiscCentre.x(), DiscCentre.y()), Green);
+    EXPECT_EQ(drawn().at(DiscCentre.x(), DiscCentre.y()), StatusGreen);
 }
 
 TEST_F(AlertTest, ACopyOfAnElementLivesApart)
@@ -372,7 +372,7 @@ TEST_F(AlertTest, ACopyOfAnElementLivesApart)
     showPhase(0);
 
     original.reset();
-    EXPECT_EQ(drawn().at(DiscCentre.x(), DiscCentre.y()), Green) << "the copy's alert";
+    EXPECT_EQ(drawn().at(DiscCentre.x(), DiscCentre.y()), StatusGreen) << "the copy's alert";
     EXPECT_EQ(manager.GetAlertCount(), 2);
     EXPECT_EQ(manager.GetStatus(1), 255);
     EXPECT_EQ(manager.GetStatus(3), 2);
