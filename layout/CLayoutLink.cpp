@@ -3,6 +3,10 @@
 #include "layout/CLayoutElement.h"
 #include "platform/CArchive.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 namespace LayoutMatrixSpace {
 
 QENTAR_IMPLEMENT_SERIAL(CLayoutLink, CLayoutObject, VERSIONABLE_SCHEMA | 7)
@@ -54,7 +58,8 @@ CLayoutLink::CLayoutLink(const CLayoutLink& source)
       m_verified(source.m_verified), m_outputConsume(source.m_outputConsume), m_inputConsume(source.m_inputConsume),
       m_firstContainerId(source.m_firstContainerId), m_subOutputId(source.m_subOutputId), m_inputId(source.m_inputId),
       m_outputId(source.m_outputId), m_sfRef(source.m_sfRef), m_validationWidgetRadius(source.m_validationWidgetRadius),
-      m_ossdWidgetRadius(source.m_ossdWidgetRadius), m_color(source.m_color), m_colorSWOff(source.m_colorSWOff),
+      m_ossdWidgetRadius(source.m_ossdWidgetRadius), m_valWidgetPoint(source.m_valWidgetPoint),
+      m_points(source.m_points), m_color(source.m_color), m_colorSWOff(source.m_colorSWOff),
       m_inputElement(source.m_inputElement), m_outputElement(source.m_outputElement), m_swType(source.m_swType)
 {
     ClearMemberList();
@@ -152,6 +157,71 @@ int CLayoutLink::MapMembersOfClassToXML()
 void CLayoutLink::Free()
 {
     ClearAllStepByStepValParams();
+    FreePoints();
+}
+
+void CLayoutLink::FreePoints()
+{
+    m_points.clear();
+    m_points.shrink_to_fit();
+}
+
+void CLayoutLink::GetRect(QRect& rect) const
+{
+    const int x1 = m_rect.x(), y1 = m_rect.y(), x2 = x1 + m_rect.width(), y2 = y1 + m_rect.height();
+    rect = QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+namespace {
+
+QRect boxOf(const CLayoutElement* element)
+{
+    QRect box(0, 0, 0, 0);
+    if (element)
+        element->GetRect(box);
+    return box;
+}
+
+// The centre as the framework rounds it: half the extent, truncated, from the left or top.
+int centreX(const QRect& box)
+{
+    return box.x() + box.width() / 2;
+}
+
+int centreY(const QRect& box)
+{
+    return box.y() + box.height() / 2;
+}
+
+// Whether the rectangles of these edges share area; the bands reach the ends of the int range.
+bool meets(const QRect& box, qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
+    return std::max<qint64>(box.x(), left) < std::min<qint64>(qint64(box.x()) + box.width(), right)
+        && std::max<qint64>(box.y(), top) < std::min<qint64>(qint64(box.y()) + box.height(), bottom);
+}
+
+} // namespace
+
+void CLayoutLink::CalcRect()
+{
+    const QRect a = boxOf(m_inputElement), b = boxOf(m_outputElement);
+    const int aRight = a.x() + a.width(), aBottom = a.y() + a.height();
+    QPoint start, end;
+    // A target beside the source, overlapping its height range, is joined side to side.
+    if (meets(b, a.x(), a.y(), INT_MAX, aBottom)) {
+        start = QPoint(aRight, centreY(a));
+        end = QPoint(b.x(), centreY(b));
+    } else if (meets(b, INT_MIN, a.y(), aRight, aBottom)) {
+        start = QPoint(a.x(), centreY(a));
+        end = QPoint(b.x() + b.width(), centreY(b));
+    } else if (a.y() < b.y()) {
+        start = QPoint(centreX(a), aBottom);
+        end = QPoint(centreX(b), b.y());
+    } else {
+        start = QPoint(centreX(a), a.y());
+        end = QPoint(centreX(b), b.y() + b.height());
+    }
+    m_rect = QRect(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
 }
 
 int CLayoutLink::SetInputElement(CLayoutElement* element)
@@ -160,6 +230,7 @@ int CLayoutLink::SetInputElement(CLayoutElement* element)
         return 0;
     m_inputElement = element;
     m_inputId = element->GetId();
+    CalcRect();
     return 1;
 }
 
@@ -169,6 +240,7 @@ int CLayoutLink::SetOutputElement(CLayoutElement* element)
         return 0;
     m_outputElement = element;
     m_outputId = element->GetId();
+    CalcRect();
     return 1;
 }
 

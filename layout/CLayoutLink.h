@@ -4,8 +4,11 @@
 #include "layout/CLinkOSSDMap.h"
 #include "layout/ValidationParam.h"
 
+#include <QPoint>
+
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace LayoutMatrixSpace {
 
@@ -41,11 +44,44 @@ public:
     // function, tests and OSSDs; older schemas leave out what came later.
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
+    // The start and end points of the curve as a normalized box.
+    void GetRect(QRect& rect) const override;
+    using CLayoutObject::GetRect;
+    // Measured against the curve of the last drawing, never hit before it. The tolerance is
+    // compared with the squared distance (GetDistFromPoint): views and modules pass the square
+    // of the distance they mean.
+    int HitTest(const QPoint& point, float tolerance) const override;
+    // The tests and the curve's points.
     void Free() override;
+    // The curve, its arrow and the widgets, in the colour of the switch type; the curve's
+    // points are kept for the hit tests. Nothing without a painter or an end.
+    void Draw(QPainter* painter) override;
+    // A selected link is the link drawn in the selection colour; it has no handles.
+    void DrawTracker(QPainter* painter, quint32 color, int handleSize) override;
+    int HitTestHandles(const QPoint&, int) const override { return -1; }
     // A link follows its elements: it is not moved by its tracker.
     int AllowTrackerMove() const override { return 0; }
 
-    // A null element is refused (0) and the previous end kept.
+    // The link drawn in one of two colours as its validated flag says.
+    virtual void DrawValidation(QPainter* painter, quint32 validatedColor, quint32 notValidatedColor);
+    // Draw with the given colour; the switch type still decides dashes and the widened ends.
+    void DrawUsingColor(QPainter* painter, quint32 color);
+    // The validation module's table at p, growing downwards: per output a row of its id and
+    // one cell per test, green passed, red failed. out gets (p.x, p.y) as left and top and the
+    // far corner, one row below the last, as right and bottom. Only for links from inputs.
+    void DrawValidationTable(QPainter* painter, const QPoint& p, QRect& out);
+    // Non-zero when the point lies in the widget's circle around the widget point.
+    int HitTestValidationWidget(const QPoint& point) const;
+    int HitTestOSSDsWidget(const QPoint& point) const;
+    // The squared distance to the curve of the last drawing; the largest double before it.
+    double GetDistFromPoint(const QPoint& point) const;
+    // Where the widgets were last drawn: the middle point of the curve.
+    QPoint GetValWidgetPoint() const { return m_valWidgetPoint; }
+    // The curve of the last drawing, flattened.
+    const std::vector<QPoint>& GetPathPoints() const { return m_points; }
+    void FreePoints();
+
+    // A null element is refused (0) and the previous end kept; else the end points follow it.
     int SetInputElement(CLayoutElement* element);
     int SetOutputElement(CLayoutElement* element);
     CLayoutElement* GetInputElement() const { return m_inputElement; }
@@ -144,7 +180,23 @@ public:
     static int IsDrawSFReferenceEnabled() { return m_bEnableSFReference; }
     static QString GetOSSDsFormat() { return CLinkOSSDMap::GetOSSDsFormat(); }
 
+protected:
+    // The start point of the curve as (left, top), its end point as (right, bottom), in that
+    // order and not normalized.
+    void CalcRect();
+    // The filled arrowhead with its tip on to, coming from from.
+    virtual void DrawLinkArrow(QPainter* painter, const QPoint& from, const QPoint& to, quint32 color);
+    // At the point: the pie of failed tests, the dot of a link that carries OSSDs, the box of
+    // the safety function; the painter's pen outlines the discs.
+    void DrawValidationWidget(QPainter* painter, const QPoint* point);
+    void DrawOSSDSWidget(QPainter* painter, const QPoint* point);
+    void DrawSafetyFunctionWidget(QPainter* painter, const QPoint* point, quint32 color);
+
 private:
+    quint32 switchTypeColor() const;
+    // Steps of the drawing: the curve in the colour, then its arrow and widgets.
+    void drawCurve(QPainter* painter, quint32 color);
+    void drawAtCurveEnd(QPainter* painter, quint32 color);
     // The per-output tests of the link's archive form.
     void SerializeStepByStepValParams(CArchive& ar);
     const ValidationParamList* findStepByStepList(long outputId) const;
@@ -168,11 +220,17 @@ private:
     long m_sfRef = 0;
     int m_validationWidgetRadius = 6;
     int m_ossdWidgetRadius = 4;
+    QPoint m_valWidgetPoint;
+    std::vector<QPoint> m_points;
     quint32 m_color = 0x000000FF;      // red, as 0x00BBGGRR
     quint32 m_colorSWOff = 0x00FF0000; // blue
     CLayoutElement* m_inputElement = nullptr;
     CLayoutElement* m_outputElement = nullptr;
     eSWType m_swType = SwitchedOnLink;
 };
+
+// The smallest squared distance from q to the polyline through the points; the largest
+// double without points.
+double PolylineSqDistance(const QPoint* points, int count, const QPoint& q);
 
 } // namespace LayoutMatrixSpace

@@ -128,9 +128,12 @@ TEST(LayoutLinkArchive, CurrentFormStoresTheEndsIdsAndNoSubOutput)
     EXPECT_EQ(storedElement(*read), current);
 
     // Attached ends whose ids changed since, a sub output and a first container: the file
-    // holds the ends' ids and zeros.
+    // holds the ends' ids and zeros, and the box the curve's end points between the ends:
+    // from the input's upper edge (10, 20) to the output's lower edge (100, 200).
     CLayoutInputElement input;
     CLayoutOutputElement output;
+    input.SetRect(QRect(0, 0, 20, 20));
+    output.SetRect(QRect(90, 200, 20, 20));
     CLayoutLink link(*read);
     ASSERT_TRUE(link.SetInputElement(&input) && link.SetOutputElement(&output));
     input.SetId(1001);

@@ -1,0 +1,217 @@
+#include "layout/CLayoutLink.h"
+
+#include "layout/CLayoutElement.h"
+#include "platform/ColorRef.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace LayoutMatrixSpace {
+
+namespace {
+
+// 0x00BBGGRR
+constexpr quint32 SwitchedLinkColor = 0x0000A8FF;  // RGB(255, 168, 0)
+constexpr quint32 IOLinkColor = 0x00FFD60F;        // RGB(15, 214, 255)
+constexpr quint32 FeedbackLinkColor = 0x00808080;  // RGB(128, 128, 128)
+const QColor PassedColor(102, 255, 102);
+const QColor FailedColor(255, 102, 102);
+// How far a feedback link's ends reach past its end points.
+constexpr int FeedbackWidening = 4;
+
+using Cubic = std::array<QPointF, 4>;
+
+// The two halves of the curve (de Casteljau at t = 1/2).
+std::array<Cubic, 2> halves(const Cubic& c)
+{
+    const QPointF a = (c[0] + c[1]) / 2, b = (c[1] + c[2]) / 2, d = (c[2] + c[3]) / 2;
+    const QPointF ab = (a + b) / 2, bd = (b + d) / 2, middle = (ab + bd) / 2;
+    return {Cubic{c[0], a, ab, middle}, Cubic{middle, bd, d, c[3]}};
+}
+
+// The curve as four quarters: Qt flattens a straight curve to its two ends, and the arrow
+// needs a direction and the widgets a middle even then.
+QPainterPath curvePath(const Cubic& curve)
+{
+    QPainterPath path(curve[0]);
+    for (const Cubic& half : halves(curve)) {
+        for (const Cubic& quarter : halves(half))
+            path.cubicTo(quarter[1], quarter[2], quarter[3]);
+    }
+    return path;
+}
+
+// Leaves the source element out of what may be painted, within the caller's clip.
+void clipOut(QPainter& painter, const QRect& box)
+{
+    const QPaintDevice* device = painter.device();
+    const QRect visible = painter.combinedTransform()
+                              .inverted()
+                              .mapRect(QRectF(0, 0, device->width(), device->height()))
+                              .toAlignedRect()
+                              .adjusted(-1, -1, 1, 1);
+    painter.setClipRegion(QRegion(visible).subtracted(QRegion(box)), Qt::IntersectClip);
+}
+
+void drawDisc(QPainter& painter, const QPoint& centre, int radius, const QColor& fill)
+{
+    painter.setBrush(fill);
+    painter.drawEllipse(QPointF(centre), radius, radius);
+}
+
+QRect boxOf(const CLayoutElement& element)
+{
+    QRect box;
+    element.GetRect(box);
+    return box;
+}
+
+} // namespace
+
+quint32 CLayoutLink::switchTypeColor() const
+{
+    switch (int(m_swType)) {
+    case SwitchedOffLink:
+        return m_colorSWOff;
+    case 1:
+        return SwitchedLinkColor;
+    case IOLink:
+        return IOLinkColor;
+    case FeedbackLink:
+        return FeedbackLinkColor;
+    default:
+        return m_color;
+    }
+}
+
+void CLayoutLink::Draw(QPainter* painter)
+{
+    DrawUsingColor(painter, switchTypeColor());
+}
+
+void CLayoutLink::DrawTracker(QPainter* painter, quint32 color, int)
+{
+    DrawUsingColor(painter, color);
+}
+
+void CLayoutLink::DrawValidation(QPainter* painter, quint32 validatedColor, quint32 notValidatedColor)
+{
+    DrawUsingColor(painter, m_validated ? validatedColor : notValidatedColor);
+}
+
+void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
+{
+    if (!painter || !m_inputElement || !m_outputElement)
+        return;
+    CalcRect();
+    painter->save();
+    // The curve leaves from inside the source's box and must not cover the source.
+    clipOut(*painter, boxOf(*m_inputElement));
+    const bool dashed = m_swType == FeedbackLink || (m_swType == IOLink && m_inputConsume == 1);
+    painter->setPen(QPen(QBrush(toQColor(color)), 1, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+    painter->setBrush(Qt::NoBrush);
+    painter->setBackgroundMode(Qt::TransparentMode);
+    drawCurve(painter, color);
+    painter->restore();
+}
+
+void CLayoutLink::drawCurve(QPainter* painter, quint32 color)
+{
+    const int l = m_rect.x(), t = m_rect.y(), r = l + m_rect.width(), b = t + m_rect.height();
+    const int qx = (r - l) / 4, qy = (b - t) / 4;
+    Cubic curve{QPointF(l, t), QPointF(l + qx, t - qy), QPointF(r - qx, b - qy), QPointF(r, b)};
+    if (m_swType == FeedbackLink) {
+        const int w = FeedbackWidening;
+        curve = {QPointF(l - w, t), QPointF(l - w - qx, t + qy), QPointF(r + w - qx, b - qy), QPointF(r + w, b)};
+    }
+    const QPainterPath path = curvePath(curve);
+    painter->drawPath(path);
+
+    const QList<QPolygonF> flattened = path.toSubpathPolygons();
+    if (flattened.isEmpty() || flattened.front().isEmpty()) {
+        FreePoints();
+        return;
+    }
+    m_points.resize(flattened.front().size());
+    std::transform(flattened.front().cbegin(), flattened.front().cend(), m_points.begin(),
+                   [](const QPointF& point) { return point.toPoint(); });
+    if (m_points.size() >= 4)
+        drawAtCurveEnd(painter, color);
+}
+
+void CLayoutLink::drawAtCurveEnd(QPainter* painter, quint32 color)
+{
+    const std::size_t n = m_points.size();
+    DrawLinkArrow(painter, m_points[n - 3], m_points[n - 1], color);
+    const QPoint middle = m_points[n / 2];
+    if (m_bEnableDrawValWidget)
+        DrawValidationWidget(painter, &middle);
+    if (m_bEnableDrawOSSDsWidget)
+        DrawOSSDSWidget(painter, &middle);
+}
+
+void CLayoutLink::DrawLinkArrow(QPainter* painter, const QPoint& from, const QPoint& to, quint32 color)
+{
+    if (!painter)
+        return;
+    // Single precision and truncation, so that the head keeps its shape unit for unit.
+    const float a = std::atan2(float(from.y() - to.y()), float(from.x() - to.x()));
+    const float c = std::cos(a), s = std::sin(a);
+    const QPoint first(to.x() + int(5 * c - 2.5f * s), to.y() + int(5 * s + 2.5f * c));
+    const QPoint second(to.x() + int(2.5f * s + 5 * c), to.y() - int(2.5f * c - 5 * s));
+    painter->save();
+    painter->setPen(QPen(toQColor(color), 1));
+    painter->setBrush(toQColor(color));
+    painter->drawPolygon(QPolygon{to, first, second});
+    painter->restore();
+}
+
+void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
+{
+    if (!point)
+        return;
+    const unsigned long total = GetCountOfTotalTests();
+    m_valWidgetPoint = *point;
+    if (m_inputElement) {
+        const QRect box = boxOf(*m_inputElement);
+        m_validationWidgetRadius = std::max(m_validationWidgetRadius, (box.width() + box.height()) / 10);
+    }
+    if (!painter || total == 0)
+        return;
+    const int r = m_validationWidgetRadius;
+    painter->save();
+    drawDisc(*painter, *point, r, PassedColor);
+    const float sweep = float(GetCountOfFailedTest()) * 360.0f / float(total);
+    if (sweep > 0) {
+        QPainterPath slice(*point);
+        // Qt turns positive angles counter-clockwise for y down: under the layout's y up the
+        // failed share starts at 3 o'clock and turns counter-clockwise with a negative sweep.
+        slice.arcTo(QRectF(point->x() - r, point->y() - r, 2 * r, 2 * r), 0, -sweep);
+        slice.closeSubpath();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(FailedColor);
+        painter->drawPath(slice);
+    }
+    painter->restore();
+}
+
+void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
+{
+    if (!point)
+        return;
+    m_valWidgetPoint = *point;
+    if (!painter || m_ossds.GetCount() == 0)
+        return;
+    painter->save();
+    drawDisc(*painter, *point, m_ossdWidgetRadius, Qt::white);
+    painter->setPen(Qt::NoPen);
+    drawDisc(*painter, *point, std::max(m_ossdWidgetRadius / 2, 1), Qt::black);
+    painter->restore();
+}
+
+} // namespace LayoutMatrixSpace

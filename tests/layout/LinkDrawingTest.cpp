@@ -1,0 +1,275 @@
+#include "LayoutCanvas.h"
+#include "LinkDrawingSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace LayoutMatrixSpace;
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+
+struct EndPointCase
+{
+    QRect source, target;
+    QPoint start, end;
+};
+
+// Beside each other: side to side; above or below: edge to edge.
+const EndPointCase EndPointCases[] = {
+    {edges(0, 0, 100, 100), edges(200, 0, 300, 100), {100, 50}, {200, 50}},
+    {edges(0, 0, 100, 100), edges(20, 300, 80, 400), {50, 100}, {50, 300}},
+    {edges(0, 300, 100, 400), edges(0, 0, 100, 100), {50, 300}, {50, 100}},
+    {edges(200, 0, 300, 100), edges(0, 50, 100, 150), {200, 50}, {100, 100}},
+};
+
+TEST(LinkDrawing, EndPointsJoinTheBoxesSideToSideOrEdgeToEdge)
+{
+    for (const EndPointCase& c : EndPointCases) {
+        LinkScene scene(c.source, c.target);
+        const QRect& stored = *scene.link.GetRect();
+        EXPECT_EQ(stored.topLeft(), c.start) << "start, unnormalized";
+        EXPECT_EQ(QPoint(stored.x() + stored.width(), stored.y() + stored.height()), c.end) << "end";
+        QRect box;
+        scene.link.GetRect(box);
+        EXPECT_EQ(box, edges(std::min(c.start.x(), c.end.x()), std::min(c.start.y(), c.end.y()),
+                             std::max(c.start.x(), c.end.x()), std::max(c.start.y(), c.end.y())));
+
+        // The curve runs from the start to the end point.
+        LayoutCanvas canvas(320, 420);
+        canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+        const std::vector<QPoint>& points = scene.link.GetPathPoints();
+        ASSERT_GE(points.size(), 5u);
+        EXPECT_EQ(points.front(), c.start);
+        EXPECT_EQ(points.back(), c.end);
+    }
+}
+
+TEST(LinkDrawing, EndPointsFollowTheElementsWhenDrawn)
+{
+    StraightLinkScene scene;
+    scene.target.SetRect(edges(200, 20, 300, 80));
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    EXPECT_EQ(scene.link.GetPathPoints().back(), QPoint(200, 50));
+    scene.source.SetRect(edges(0, 40, 100, 100));
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    EXPECT_EQ(scene.link.GetPathPoints().front(), QPoint(100, 70));
+}
+
+struct ColourCase
+{
+    int type;
+    quint32 inputConsumption;
+    QRgb colour;
+    bool dashed;
+};
+
+// The link's colours are made distinct from the fixed ones.
+constexpr quint32 LinkColour = 0x00402010;   // RGB(16, 32, 64)
+constexpr quint32 SwitchedOff = 0x00104020;  // RGB(32, 64, 16)
+
+const ColourCase ColourCases[] = {
+    {0, 0, qRgb(32, 64, 16), false},   {1, 0, qRgb(255, 168, 0), false}, {2, 0, qRgb(16, 32, 64), false},
+    {7, 0, qRgb(16, 32, 64), false},   {3, 1, qRgb(15, 214, 255), true}, {3, 2, qRgb(15, 214, 255), false},
+    {4, 1, qRgb(128, 128, 128), true},
+};
+
+TEST(LinkDrawing, SwitchTypeGivesColourAndDash)
+{
+    for (const ColourCase& c : ColourCases) {
+        StraightLinkScene scene;
+        scene.link.SetColor(LinkColour);
+        scene.link.SetColorSWOff(SwitchedOff);
+        scene.link.SetSWType(CLayoutLink::eSWType(c.type));
+        scene.link.SetIOInConsume(c.inputConsumption);
+        LayoutCanvas canvas;
+        canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+        // Seventy unit columns of the curve, clear of the arrow and of the source.
+        const int along = canvas.count(edges(110, 47, 180, 54), c.colour);
+        if (c.dashed) {
+            EXPECT_GT(along, 20) << "type " << c.type;
+            EXPECT_LT(along, 62) << "type " << c.type;
+        } else {
+            EXPECT_GE(along, 70) << "type " << c.type;
+        }
+        EXPECT_EQ(canvas.count(edges(110, 47, 180, 54), White) + along, 70 * 7) << "one colour, type " << c.type;
+        // A feedback link reaches four units further into the target, and as far into the
+        // source, which is kept clear.
+        const bool widened = c.type == CLayoutLink::FeedbackLink;
+        EXPECT_EQ(canvas.count(edges(201, 45, 204, 56), c.colour) > 0, widened) << "type " << c.type;
+        EXPECT_EQ(canvas.count(edges(90, 40, 100, 60), White), 200) << "type " << c.type;
+    }
+}
+
+TEST(LinkDrawing, ArrowTipStandsOnTheTarget)
+{
+    const QRgb red = rgbOf(StraightLinkScene().link.GetColor());
+    StraightLinkScene scene;
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    // 5 long and 5 wide: three rows or more where the line alone has one.
+    EXPECT_GE(canvas.count(edges(197, 44, 198, 57), red), 3);
+    EXPECT_LE(canvas.count(edges(160, 44, 161, 57), red), 1);
+    EXPECT_GT(canvas.count(edges(199, 48, 200, 52), red), 0) << "the tip";
+    EXPECT_EQ(canvas.count(edges(201, 40, 220, 60), red), 0) << "nothing past the tip";
+    EXPECT_EQ(canvas.count(edges(190, 40, 195, 47), red), 0) << "no wider than 5";
+
+    // Upwards: from the source's upper edge to the target's lower edge.
+    LinkScene up(edges(0, 0, 100, 100), edges(20, 300, 80, 400));
+    LayoutCanvas tall(320, 420);
+    tall.paint([&](QPainter& painter) { up.link.Draw(&painter); });
+    EXPECT_GE(tall.count(edges(44, 296, 57, 297), red), 3);
+    EXPECT_EQ(tall.count(edges(40, 301, 60, 320), red), 0);
+}
+
+TEST(LinkDrawing, OneFailedTestOfFourIsAQuarterSliceOnTheGreenDisc)
+{
+    StraightLinkScene scene;
+    scene.addTests(4, 1);
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    EXPECT_EQ(scene.link.GetValWidgetPoint(), QPoint(150, 50));
+    // The source's width and height over ten.
+    EXPECT_EQ(scene.link.GetValidationWidgetRadius(), 20);
+    const QRgb green = qRgb(102, 255, 102), red = qRgb(255, 102, 102);
+    // Between angle 0 and 90, counted counter-clockwise with y up: the upper right quarter.
+    for (const QPoint& offset : {QPoint(7, 7), QPoint(15, 3), QPoint(3, 15)})
+        EXPECT_EQ(canvas.at(150 + offset.x(), 50 + offset.y()), red) << offset.x() << ", " << offset.y();
+    for (const QPoint& offset : {QPoint(-8, 7), QPoint(-8, -8), QPoint(7, -8), QPoint(-15, 3), QPoint(3, -15)})
+        EXPECT_EQ(canvas.at(150 + offset.x(), 50 + offset.y()), green) << offset.x() << ", " << offset.y();
+    EXPECT_EQ(canvas.at(150 + 17, 50 + 17), White) << "outside the disc";
+    EXPECT_EQ(canvas.count(edges(130, 30, 170, 70), red), canvas.count(edges(150, 50, 170, 70), red))
+        << "red only in the quarter";
+
+    EXPECT_TRUE(scene.link.HitTestValidationWidget({170, 50}));
+    EXPECT_FALSE(scene.link.HitTestValidationWidget({165, 64})) << "15² + 14² > 20²";
+}
+
+TEST(LinkDrawing, WidgetRadiusOnlyGrowsAndNoPieWithoutTests)
+{
+    StraightLinkScene scene;
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    EXPECT_EQ(scene.link.GetValidationWidgetRadius(), 20);
+    EXPECT_EQ(canvas.count(edges(130, 30, 170, 70), qRgb(102, 255, 102)), 0) << "no tests, no pie";
+
+    scene.source.SetRect(edges(0, 30, 40, 70));
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    EXPECT_EQ(scene.link.GetValidationWidgetRadius(), 20);
+}
+
+TEST(LinkDrawing, ALinkCarryingOSSDsShowsTheDot)
+{
+    StraightLinkScene scene;
+    LayoutCanvas before;
+    before.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    EXPECT_EQ(before.count(edges(140, 40, 160, 60), qRgb(0, 0, 0)), 0);
+
+    scene.link.ConnectOSDD(scene.source.GetId(), 1);
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    // A black dot of radius 2 on a white disc of radius 4 at (150, 50).
+    EXPECT_EQ(canvas.count(edges(149, 49, 151, 51), qRgb(0, 0, 0)), 4);
+    for (const QPoint& ring : {QPoint(151, 52), QPoint(148, 47), QPoint(152, 49), QPoint(147, 50)})
+        EXPECT_EQ(canvas.at(ring.x(), ring.y()), White) << ring.x() << ", " << ring.y();
+    EXPECT_EQ(canvas.count(edges(140, 40, 160, 60), qRgb(0, 0, 0)), canvas.count(edges(148, 48, 152, 52), qRgb(0, 0, 0)));
+    EXPECT_TRUE(scene.link.HitTestOSSDsWidget({154, 50}));
+    EXPECT_FALSE(scene.link.HitTestOSSDsWidget({154, 51}));
+}
+
+TEST(LinkDrawing, DrawValidationAndTrackerChooseTheColour)
+{
+    constexpr quint32 Yes = 0x0000FF00, No = 0x00FF00FF, Selected = 0x00FFFF00;
+    for (const int validated : {0, 1}) {
+        StraightLinkScene scene;
+        scene.link.SetValidation(validated);
+        LayoutCanvas canvas;
+        canvas.paint([&](QPainter& painter) { scene.link.DrawValidation(&painter, Yes, No); });
+        EXPECT_GE(canvas.count(edges(110, 47, 180, 54), rgbOf(validated ? Yes : No)), 70);
+    }
+    StraightLinkScene scene;
+    scene.link.SetSWType(CLayoutLink::FeedbackLink);
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.DrawTracker(&painter, Selected, 10); });
+    const int along = canvas.count(edges(110, 47, 180, 54), rgbOf(Selected));
+    EXPECT_GT(along, 20);
+    EXPECT_LT(along, 62) << "still dashed";
+    EXPECT_EQ(scene.link.HitTestHandles({100, 50}, 10), -1);
+    EXPECT_EQ(scene.link.AllowTrackerMove(), 0);
+}
+
+TEST(LinkDrawing, TheCallersClipSurvivesAndTheSourceStaysClear)
+{
+    LinkScene scene(edges(0, 0, 100, 100), edges(20, 300, 80, 400));
+    const QRgb red = rgbOf(scene.link.GetColor());
+    LayoutCanvas canvas(320, 420);
+    canvas.paint([&](QPainter& painter) {
+        painter.setClipRect(edges(0, 0, 320, 250));
+        const QRegion clip = painter.clipRegion();
+        scene.link.Draw(&painter);
+        EXPECT_TRUE(painter.hasClipping());
+        EXPECT_EQ(painter.clipRegion(), clip);
+        painter.fillRect(edges(0, 0, 320, 420), Qt::blue);
+    });
+    EXPECT_EQ(canvas.at(300, 300), White) << "the caller's clip holds after the drawing";
+    EXPECT_EQ(canvas.at(10, 10), qRgb(0, 0, 255));
+
+    LayoutCanvas open(320, 420);
+    open.paint([&](QPainter& painter) {
+        painter.setClipRect(edges(0, 0, 320, 250));
+        scene.link.Draw(&painter);
+    });
+    EXPECT_GT(open.count(edges(40, 120, 60, 250), red), 100);
+    EXPECT_EQ(open.count(edges(0, 250, 320, 420), red), 0) << "the caller's clip holds during the drawing";
+    // The curve leaves downwards, into the source, before it turns up.
+    EXPECT_EQ(open.count(edges(0, 0, 100, 100), red), 0);
+
+    LayoutCanvas whole(320, 420);
+    whole.paint([&](QPainter& painter) {
+        scene.link.Draw(&painter);
+        EXPECT_FALSE(painter.hasClipping()) << "no clip left behind";
+    });
+    EXPECT_EQ(whole.count(edges(0, 0, 100, 100), red), 0);
+    EXPECT_GT(whole.count(edges(40, 250, 60, 300), red), 40);
+}
+
+TEST(LinkDrawing, NothingIsDrawnWithoutAPainterOrAnEnd)
+{
+    CLayoutInputElement source;
+    source.SetRect(edges(0, 0, 100, 100));
+    CLayoutLink loose;
+    loose.SetInputElement(&source);
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { loose.Draw(&painter); });
+    EXPECT_EQ(canvas.count(edges(0, 0, canvas.width(), canvas.height()), White), canvas.width() * canvas.height());
+    EXPECT_TRUE(loose.GetPathPoints().empty());
+
+    StraightLinkScene scene;
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    const std::vector<QPoint> drawn = scene.link.GetPathPoints();
+    scene.target.SetRect(edges(200, 200, 300, 300));
+    scene.link.Draw(nullptr);
+    EXPECT_EQ(scene.link.GetPathPoints(), drawn);
+    EXPECT_EQ(scene.link.GetValWidgetPoint(), QPoint(150, 50));
+}
+
+TEST(LinkDrawing, CopiesKeepTheirOwnPoints)
+{
+    StraightLinkScene scene;
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    const std::vector<QPoint> drawn = scene.link.GetPathPoints();
+    CLayoutLink copy(scene.link);
+    scene.link.FreePoints();
+    EXPECT_TRUE(scene.link.GetPathPoints().empty());
+    EXPECT_EQ(scene.link.HitTest({150, 50}, 25.0f), 0);
+    EXPECT_EQ(copy.GetPathPoints(), drawn);
+    EXPECT_EQ(copy.HitTest({150, 50}, 25.0f), 1);
+    copy.Free();
+    EXPECT_TRUE(copy.GetPathPoints().empty());
+}
+
+} // namespace
