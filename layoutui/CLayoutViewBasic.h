@@ -1,8 +1,11 @@
 #pragma once
 
+#include "layout/CLayoutObjectList.h"
 #include "platform/CRuntimeClass.h"
 
 #include <QWidget>
+
+class QPainter;
 
 namespace RiskAssessmentUI {
 class CTabbedViewView;
@@ -20,6 +23,17 @@ public:
 
     // The view's tabbed bottom view; only the requirements matrix module's view has one.
     virtual RiskAssessmentUI::CTabbedViewView* GetTabsView() { return nullptr; }
+
+    // The links of the list, with the widgets this kind of view shows; the switches are the
+    // links' class-wide ones, so they are set anew before every drawing.
+    void DrawLinks(QPainter* painter, const LayoutMatrixSpace::CLayoutObjectList& objects);
+
+protected:
+    // Which widgets the view's links show: the failed share of the tests, the dot of links
+    // that carry OSSDs, the safety function's number.
+    virtual int ShowsValidationWidget() const { return 1; }
+    virtual int ShowsOSSDsWidget() const { return 1; }
+    virtual int ShowsSFReference() const { return 1; }
 };
 
 } // namespace LayoutMatrixUI
