@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace LayoutMatrixSpace {
@@ -70,13 +71,14 @@ public:
     // one cell per test, green passed, red failed. out gets (p.x, p.y) as left and top and the
     // far corner, one row below the last, as right and bottom. Only for links from inputs.
     void DrawValidationTable(QPainter* painter, const QPoint& p, QRect& out);
-    // Non-zero when the point lies in the widget's circle around the widget point.
+    // Non-zero when the point lies in the widget's circle around the widget point; never
+    // before a widget was drawn.
     int HitTestValidationWidget(const QPoint& point) const;
     int HitTestOSSDsWidget(const QPoint& point) const;
     // The squared distance to the curve of the last drawing; the largest double before it.
     double GetDistFromPoint(const QPoint& point) const;
-    // Where the widgets were last drawn: the middle point of the curve.
-    QPoint GetValWidgetPoint() const { return m_valWidgetPoint; }
+    // Where the widgets were last drawn: the middle point of the curve; (0, 0) before.
+    QPoint GetValWidgetPoint() const { return m_valWidgetPoint.value_or(QPoint()); }
     // The curve of the last drawing, flattened.
     const std::vector<QPoint>& GetPathPoints() const { return m_points; }
     void FreePoints();
@@ -220,7 +222,7 @@ private:
     long m_sfRef = 0;
     int m_validationWidgetRadius = 6;
     int m_ossdWidgetRadius = 4;
-    QPoint m_valWidgetPoint;
+    std::optional<QPoint> m_valWidgetPoint;
     std::vector<QPoint> m_points;
     quint32 m_color = 0x000000FF;      // red, as 0x00BBGGRR
     quint32 m_colorSWOff = 0x00FF0000; // blue

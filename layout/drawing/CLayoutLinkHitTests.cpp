@@ -13,9 +13,11 @@ double squaredDistance(const QPoint& a, const QPoint& b)
     return dx * dx + dy * dy;
 }
 
-int inCircle(const QPoint& point, const QPoint& centre, int radius)
+int inCircle(const QPoint& point, const std::optional<QPoint>& centre, int radius)
 {
-    const qint64 dx = point.x() - centre.x(), dy = point.y() - centre.y();
+    if (!centre)
+        return 0;
+    const qint64 dx = point.x() - centre->x(), dy = point.y() - centre->y();
     return dx * dx + dy * dy <= qint64(radius) * radius ? 1 : 0;
 }
 

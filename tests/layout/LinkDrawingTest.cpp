@@ -129,6 +129,8 @@ TEST(LinkDrawing, OneFailedTestOfFourIsAQuarterSliceOnTheGreenDisc)
 {
     StraightLinkScene scene;
     scene.addTests(4, 1);
+    EXPECT_FALSE(scene.link.HitTestValidationWidget({0, 0})) << "no widget before the first drawing";
+    EXPECT_FALSE(scene.link.HitTestOSSDsWidget({0, 0}));
     LayoutCanvas canvas;
     canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
     EXPECT_EQ(scene.link.GetValWidgetPoint(), QPoint(150, 50));
