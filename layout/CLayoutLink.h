@@ -63,6 +63,12 @@ public:
     // A link follows its elements: it is not moved by its tracker.
     int AllowTrackerMove() const override { return 0; }
 
+    // The link's own virtual operations, in this order for the plug-ins that derive from it.
+protected:
+    // The filled arrowhead with its tip on to, coming from from.
+    virtual void DrawLinkArrow(QPainter* painter, const QPoint& from, const QPoint& to, quint32 color);
+
+public:
     // The link drawn in one of two colours as its validated flag says.
     virtual void DrawValidation(QPainter* painter, quint32 validatedColor, quint32 notValidatedColor);
     // Draw with the given colour; the switch type still decides dashes and the widened ends.
@@ -186,8 +192,6 @@ protected:
     // The start point of the curve as (left, top), its end point as (right, bottom), in that
     // order and not normalized.
     void CalcRect();
-    // The filled arrowhead with its tip on to, coming from from.
-    virtual void DrawLinkArrow(QPainter* painter, const QPoint& from, const QPoint& to, quint32 color);
     // At the point: the pie of failed tests, the dot of a link that carries OSSDs, the box of
     // the safety function; the painter's pen outlines the discs.
     void DrawValidationWidget(QPainter* painter, const QPoint* point);
@@ -198,7 +202,7 @@ private:
     quint32 switchTypeColor() const;
     // Steps of the drawing: the curve in the colour, then its arrow and widgets.
     void drawCurve(QPainter* painter, quint32 color);
-    void drawAtCurveEnd(QPainter* painter, quint32 color);
+    void drawArrowAndWidgets(QPainter* painter, quint32 color);
     // The per-output tests of the link's archive form.
     void SerializeStepByStepValParams(CArchive& ar);
     const ValidationParamList* findStepByStepList(long outputId) const;

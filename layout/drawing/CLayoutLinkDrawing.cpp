@@ -1,11 +1,18 @@
 #include "layout/CLayoutLink.h"
 
 #include "layout/CLayoutElement.h"
+#include "layout/drawing/LayoutDrawing.h"
 #include "platform/ColorRef.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QRegion>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +30,15 @@ const QColor PassedColor(102, 255, 102);
 const QColor FailedColor(255, 102, 102);
 // How far a feedback link's ends reach past its end points.
 constexpr int FeedbackWidening = 4;
+constexpr quint32 Black = 0x00000000;
+constexpr quint32 White = 0x00FFFFFF;
+// A test's cell of the validation table: passed and failed shade from the first colour at
+// its left to the second at its right.
+constexpr int TestCellWidth = 5;
+const QColor PassedCell[] = {QColor(0, 255, 0), QColor(48, 121, 48)};
+const QColor FailedCell[] = {QColor(255, 0, 0), QColor(121, 48, 48)};
+// The dialogs' stock font: its character height in layout units, as its record gives it.
+constexpr int DialogFontHeight = 11;
 
 using Cubic = std::array<QPointF, 4>;
 
@@ -62,6 +78,30 @@ void drawDisc(QPainter& painter, const QPoint& centre, int radius, const QColor&
 {
     painter.setBrush(fill);
     painter.drawEllipse(QPointF(centre), radius, radius);
+}
+
+// How much room the text takes in layout units, in the font as the layout draws it.
+QSize textExtent(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(LayoutFont(font));
+    return QSize(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.height()));
+}
+
+QFont dialogFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(DialogFontHeight);
+    return font;
+}
+
+void drawTestCell(QPainter& painter, const QRect& cell, bool passed)
+{
+    const QColor* colours = passed ? PassedCell : FailedCell;
+    QLinearGradient gradient(cell.x(), 0, cell.x() + cell.width(), 0);
+    gradient.setColorAt(0, colours[0]);
+    gradient.setColorAt(1, colours[1]);
+    painter.fillRect(cell, gradient);
+    DrawOutlinedBox(&painter, cell, Black, std::nullopt);
 }
 
 QRect boxOf(const CLayoutElement& element)
@@ -141,10 +181,10 @@ void CLayoutLink::drawCurve(QPainter* painter, quint32 color)
     std::transform(flattened.front().cbegin(), flattened.front().cend(), m_points.begin(),
                    [](const QPointF& point) { return point.toPoint(); });
     if (m_points.size() >= 4)
-        drawAtCurveEnd(painter, color);
+        drawArrowAndWidgets(painter, color);
 }
 
-void CLayoutLink::drawAtCurveEnd(QPainter* painter, quint32 color)
+void CLayoutLink::drawArrowAndWidgets(QPainter* painter, quint32 color)
 {
     const std::size_t n = m_points.size();
     DrawLinkArrow(painter, m_points[n - 3], m_points[n - 1], color);
@@ -153,6 +193,8 @@ void CLayoutLink::drawAtCurveEnd(QPainter* painter, quint32 color)
         DrawValidationWidget(painter, &middle);
     if (m_bEnableDrawOSSDsWidget)
         DrawOSSDSWidget(painter, &middle);
+    if (m_bEnableSFReference)
+        DrawSafetyFunctionWidget(painter, &middle, color);
 }
 
 void CLayoutLink::DrawLinkArrow(QPainter* painter, const QPoint& from, const QPoint& to, quint32 color)
@@ -212,6 +254,48 @@ void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
     painter->setPen(Qt::NoPen);
     drawDisc(*painter, *point, std::max(m_ossdWidgetRadius / 2, 1), Qt::black);
     painter->restore();
+}
+
+void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* point, quint32 color)
+{
+    if (!painter || !point || m_sfRef <= 0 || !m_outputElement || !m_outputElement->IsTypedElement())
+        return;
+    // The number is written as the target's label is: without a label font there is none.
+    const QFont* font = m_outputElement->GetLabelFont();
+    if (!font)
+        return;
+    const QString text = QStringLiteral("SF:%1").arg(m_sfRef);
+    const QSize extent = textExtent(*font, text);
+    const int halfWidth = (extent.width() + 2) / 2, halfHeight = (extent.height() + 2) / 2;
+    const QPalette palette = QGuiApplication::palette();
+    DrawTextBox(painter, QRect(point->x() - halfWidth, point->y() - halfHeight, 2 * halfWidth, 2 * halfHeight),
+                text, *font, fromQColor(palette.color(QPalette::ToolTipText)),
+                fromQColor(palette.color(QPalette::ToolTipBase)), color);
+}
+
+void CLayoutLink::DrawValidationTable(QPainter* painter, const QPoint& p, QRect& out)
+{
+    if (!painter || m_stepByStep.empty() || !m_inputElement || !m_inputElement->IsInput())
+        return;
+    const QFont font = dialogFont();
+    const QSize label = textExtent(font, QStringLiteral("00000"));
+    const int rowHeight = label.height() + 2;
+    int widest = 0;
+    // Rows go down from p: a row's upper edge on screen is the lower edge of the row before.
+    int rowTop = p.y();
+    for (const auto& [outputId, tests] : m_stepByStep) {
+        const int rowY = rowTop - rowHeight;
+        DrawTextBox(painter, QRect(p.x(), rowY, label.width(), rowHeight),
+                    QString::asprintf("%04ld", outputId), font, Black, White, Black);
+        int x = p.x() + label.width();
+        for (const auto& test : *tests) {
+            drawTestCell(*painter, QRect(x, rowY, TestCellWidth, rowHeight), test->GetPassed());
+            x += TestCellWidth;
+        }
+        widest = std::max(widest, TestCellWidth * int(tests->size()));
+        rowTop = rowY;
+    }
+    out = QRect(p.x(), p.y(), label.width() + widest, rowTop - rowHeight - p.y());
 }
 
 } // namespace LayoutMatrixSpace

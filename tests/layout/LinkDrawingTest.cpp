@@ -1,6 +1,15 @@
 #include "LayoutCanvas.h"
 #include "LinkDrawingSupport.h"
 
+#include "layout/CLayoutAuxRelay.h"
+#include "layout/drawing/LayoutDrawing.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QtMath>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -180,6 +189,134 @@ TEST(LinkDrawing, ALinkCarryingOSSDsShowsTheDot)
     EXPECT_EQ(canvas.count(edges(140, 40, 160, 60), qRgb(0, 0, 0)), canvas.count(edges(148, 48, 152, 52), qRgb(0, 0, 0)));
     EXPECT_TRUE(scene.link.HitTestOSSDsWidget({154, 50}));
     EXPECT_FALSE(scene.link.HitTestOSSDsWidget({154, 51}));
+}
+
+TEST(LinkDrawing, TheSafetyFunctionBoxIsFramedInTheLinkColour)
+{
+    QFont labelFont(QStringLiteral("DejaVu Sans"));
+    labelFont.setPixelSize(20);
+    const QRgb frame = rgbOf(LinkColour);
+    const QRgb background = QGuiApplication::palette().color(QPalette::ToolTipBase).rgb();
+    ASSERT_NE(background, White);
+    for (const long reference : {0L, 5L}) {
+        StraightLinkScene scene;
+        scene.link.SetColor(LinkColour);
+        scene.target.SetLabelFont(&labelFont);
+        scene.target.SetRect(edges(200, 0, 300, 100));
+        scene.link.SetSFRef(reference);
+        LayoutCanvas canvas;
+        canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+        if (reference == 0) {
+            EXPECT_EQ(canvas.count(edges(120, 20, 180, 80), background), 0) << "no box";
+            EXPECT_EQ(canvas.count(edges(120, 51, 180, 80), frame), 0) << "no frame";
+            continue;
+        }
+        // The text's extent and a unit around it, centred on the curve's middle (150, 50).
+        const QFontMetricsF metrics(LayoutFont(labelFont));
+        const int halfWidth = (qCeil(metrics.horizontalAdvance(QStringLiteral("SF:5"))) + 2) / 2;
+        const int halfHeight = (qCeil(metrics.height()) + 2) / 2;
+            const QRect box = edges(150 - halfWidth, 50 - halfHeight, 150 + halfWidth, 50 + halfHeight);
+        const int right = box.x() + box.width() - 1, top = box.y() + box.height() - 1;
+        EXPECT_EQ(canvas.count(edges(box.x(), top, right + 1, top + 1), frame), box.width()) << "upper edge";
+        EXPECT_EQ(canvas.count(edges(box.x(), box.y(), right + 1, box.y() + 1), frame), box.width()) << "lower edge";
+        EXPECT_EQ(canvas.count(edges(box.x(), box.y(), box.x() + 1, top + 1), frame), box.height()) << "left edge";
+        EXPECT_EQ(canvas.count(edges(right, box.y(), right + 1, top + 1), frame), box.height()) << "right edge";
+        EXPECT_EQ(canvas.at(box.x() + 1, top - 1), background);
+        EXPECT_EQ(canvas.at(right - 1, box.y() + 1), background);
+        EXPECT_GT(canvas.count(box.adjusted(1, 1, -1, -1), background), box.width() * box.height() / 3);
+        EXPECT_LT(canvas.count(box.adjusted(1, 1, -1, -1), background), (box.width() - 2) * (box.height() - 2))
+            << "the text";
+        EXPECT_EQ(canvas.count(edges(box.x() - 5, top + 1, right + 6, top + 6), White), (box.width() + 10) * 5)
+            << "nothing above the box";
+    }
+}
+
+TEST(LinkDrawing, NoSafetyFunctionBoxWithoutTheTargetsLabelFont)
+{
+    StraightLinkScene scene;
+    scene.link.SetSFRef(5);
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+    EXPECT_EQ(canvas.count(edges(120, 20, 180, 80), QGuiApplication::palette().color(QPalette::ToolTipBase).rgb()), 0);
+}
+
+// Closer to the first colour than to the second, within what a gradient of five units allows.
+bool nearer(QRgb colour, QRgb first, QRgb second)
+{
+    auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    return distance(colour, first) < distance(colour, second);
+}
+
+TEST(LinkDrawing, ValidationTableRowsPerOutputCellsPerTest)
+{
+    StraightLinkScene scene;
+    scene.addTests(4, 1);
+    ValidationTest::ValidationParamList two;
+    two.push_back(ValidationTest::makeTest(1, ValidationParam::Normal, "a", 1));
+    two.push_back(ValidationTest::makeTest(2, ValidationParam::Normal, "b", 1));
+    scene.link.ReplaceStepByStepValParams(3002, two);
+
+    const QPoint p(20, 180);
+    QRect out;
+    LayoutCanvas canvas;
+    canvas.paint([&](QPainter& painter) { scene.link.DrawValidationTable(&painter, p, out); });
+    // "00000" in the dialogs' font, 11 units high, and two units more per row.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(11);
+    const QFontMetricsF metrics(font);
+    const int labelWidth = qCeil(metrics.horizontalAdvance(QStringLiteral("00000")));
+    const int rowHeight = qCeil(metrics.height()) + 2;
+    EXPECT_EQ(out.topLeft(), p);
+    EXPECT_EQ(out.width(), labelWidth + 4 * 5);
+    EXPECT_EQ(out.height(), -3 * rowHeight) << "down to a row below the last";
+
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb passed[] = {qRgb(0, 255, 0), qRgb(48, 121, 48)}, failed[] = {qRgb(255, 0, 0), qRgb(121, 48, 48)};
+    for (int row = 0; row < 2; ++row) {
+        const int rowY = p.y() - (row + 1) * rowHeight, middle = rowY + rowHeight / 2;
+        const QRect label = edges(p.x(), rowY, p.x() + labelWidth, rowY + rowHeight);
+        EXPECT_EQ(canvas.count(edges(label.x(), rowY, label.x() + labelWidth, rowY + 1), black), labelWidth)
+            << "the label's frame, row " << row;
+        int dark = 0;
+        for (int y = label.y() + 1; y < label.y() + label.height() - 1; ++y)
+            for (int x = label.x() + 1; x < label.x() + label.width() - 1; ++x)
+                dark += qGray(canvas.at(x, y)) < 128;
+        EXPECT_GT(dark, 10) << "the output's number, antialiased, row " << row;
+        EXPECT_GT(canvas.count(label.adjusted(1, 1, -1, -1), White), labelWidth) << "on white, row " << row;
+        const int tests = row == 0 ? 4 : 2;
+        for (int i = 0; i < tests; ++i) {
+            const int x = p.x() + labelWidth + 5 * i;
+            const QRgb* colours = row == 0 && i == 0 ? failed : passed;
+            EXPECT_TRUE(nearer(canvas.at(x + 1, middle), colours[0], colours[1])) << row << ", " << i;
+            EXPECT_TRUE(nearer(canvas.at(x + 3, middle), colours[1], colours[0])) << row << ", " << i;
+            EXPECT_TRUE(nearer(canvas.at(x + 2, middle), colours[0], qRgb(255, 255, 255))) << row << ", " << i;
+            EXPECT_EQ(canvas.at(x, middle), black) << "cell frame " << row << ", " << i;
+        }
+        EXPECT_EQ(canvas.count(edges(p.x() + labelWidth + 5 * tests + 1, rowY, 300, rowY + rowHeight), White),
+                  (300 - p.x() - labelWidth - 5 * tests - 1) * rowHeight)
+            << "nothing after the last test, row " << row;
+    }
+    EXPECT_EQ(canvas.count(edges(0, 0, 300, p.y() - 2 * rowHeight), White), 300 * (p.y() - 2 * rowHeight));
+}
+
+TEST(LinkDrawing, ValidationTableOnlyForLinksFromInputsWithTests)
+{
+    const QRect untouched = edges(1, 2, 3, 4);
+    StraightLinkScene noTests;
+    CLayoutAuxRelay relay;
+    relay.SetRect(edges(0, 0, 100, 100));
+    LinkScene fromRelay(edges(0, 0, 100, 100), edges(200, 0, 300, 100));
+    fromRelay.link.SetInputElement(&relay);
+    fromRelay.addTests(2, 0);
+    for (CLayoutLink* link : {&noTests.link, &fromRelay.link}) {
+        QRect out = untouched;
+        LayoutCanvas canvas;
+        canvas.paint([&](QPainter& painter) { link->DrawValidationTable(&painter, {20, 180}, out); });
+        EXPECT_EQ(out, untouched);
+        EXPECT_EQ(canvas.count(edges(0, 0, canvas.width(), canvas.height()), White), canvas.width() * canvas.height());
+    }
 }
 
 TEST(LinkDrawing, DrawValidationAndTrackerChooseTheColour)
