@@ -1,11 +1,11 @@
 #include "layout/CLayoutLink.h"
 
 #include "layout/CLayoutElement.h"
+#include "layout/drawing/LayoutDrawing.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 namespace LayoutMatrixSpace {
 
@@ -168,8 +168,7 @@ void CLayoutLink::FreePoints()
 
 void CLayoutLink::GetRect(QRect& rect) const
 {
-    const int x1 = m_rect.x(), y1 = m_rect.y(), x2 = x1 + m_rect.width(), y2 = y1 + m_rect.height();
-    rect = QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+    rect = BoxEdges(m_rect.x(), m_rect.y(), BoxRight(m_rect), BoxBottom(m_rect));
 }
 
 namespace {
@@ -196,8 +195,8 @@ int centreY(const QRect& box)
 // Whether the rectangles of these edges share area; the bands reach the ends of the int range.
 bool meets(const QRect& box, qint64 left, qint64 top, qint64 right, qint64 bottom)
 {
-    return std::max<qint64>(box.x(), left) < std::min<qint64>(qint64(box.x()) + box.width(), right)
-        && std::max<qint64>(box.y(), top) < std::min<qint64>(qint64(box.y()) + box.height(), bottom);
+    return std::max<qint64>(box.x(), left) < std::min<qint64>(BoxRight(box), right)
+        && std::max<qint64>(box.y(), top) < std::min<qint64>(BoxBottom(box), bottom);
 }
 
 } // namespace
@@ -205,7 +204,7 @@ bool meets(const QRect& box, qint64 left, qint64 top, qint64 right, qint64 botto
 void CLayoutLink::CalcRect()
 {
     const QRect a = boxOf(m_inputElement), b = boxOf(m_outputElement);
-    const int aRight = a.x() + a.width(), aBottom = a.y() + a.height();
+    const int aRight = BoxRight(a), aBottom = BoxBottom(a);
     QPoint start, end;
     // A target beside the source, overlapping its height range, is joined side to side.
     if (meets(b, a.x(), a.y(), INT_MAX, aBottom)) {
@@ -213,13 +212,13 @@ void CLayoutLink::CalcRect()
         end = QPoint(b.x(), centreY(b));
     } else if (meets(b, INT_MIN, a.y(), aRight, aBottom)) {
         start = QPoint(a.x(), centreY(a));
-        end = QPoint(b.x() + b.width(), centreY(b));
+        end = QPoint(BoxRight(b), centreY(b));
     } else if (a.y() < b.y()) {
         start = QPoint(centreX(a), aBottom);
         end = QPoint(centreX(b), b.y());
     } else {
         start = QPoint(centreX(a), a.y());
-        end = QPoint(centreX(b), b.y() + b.height());
+        end = QPoint(centreX(b), BoxBottom(b));
     }
     m_rect = QRect(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
 }

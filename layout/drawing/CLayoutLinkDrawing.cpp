@@ -22,16 +22,15 @@ namespace LayoutMatrixSpace {
 
 namespace {
 
-// 0x00BBGGRR
-constexpr quint32 SwitchedLinkColor = 0x0000A8FF;  // RGB(255, 168, 0)
-constexpr quint32 IOLinkColor = 0x00FFD60F;        // RGB(15, 214, 255)
-constexpr quint32 FeedbackLinkColor = 0x00808080;  // RGB(128, 128, 128)
+const quint32 SwitchedLinkColor = RGBValue(255, 168, 0);
+const quint32 IOLinkColor = RGBValue(15, 214, 255);
+const quint32 FeedbackLinkColor = RGBValue(128, 128, 128);
 const QColor PassedColor(102, 255, 102);
 const QColor FailedColor(255, 102, 102);
 // How far a feedback link's ends reach past its end points.
 constexpr int FeedbackWidening = 4;
-constexpr quint32 Black = 0x00000000;
-constexpr quint32 White = 0x00FFFFFF;
+const quint32 Black = RGBValue(0, 0, 0);
+const quint32 White = RGBValue(255, 255, 255);
 // A test's cell of the validation table: passed and failed shade from the first colour at
 // its left to the second at its right.
 constexpr int TestCellWidth = 5;
@@ -97,7 +96,7 @@ QFont dialogFont()
 void drawTestCell(QPainter& painter, const QRect& cell, bool passed)
 {
     const QColor* colours = passed ? PassedCell : FailedCell;
-    QLinearGradient gradient(cell.x(), 0, cell.x() + cell.width(), 0);
+    QLinearGradient gradient(cell.x(), 0, BoxRight(cell), 0);
     gradient.setColorAt(0, colours[0]);
     gradient.setColorAt(1, colours[1]);
     painter.fillRect(cell, gradient);
@@ -162,7 +161,7 @@ void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
 
 void CLayoutLink::drawCurve(QPainter* painter, quint32 color)
 {
-    const int l = m_rect.x(), t = m_rect.y(), r = l + m_rect.width(), b = t + m_rect.height();
+    const int l = m_rect.x(), t = m_rect.y(), r = BoxRight(m_rect), b = BoxBottom(m_rect);
     const int qx = (r - l) / 4, qy = (b - t) / 4;
     Cubic curve{QPointF(l, t), QPointF(l + qx, t - qy), QPointF(r - qx, b - qy), QPointF(r, b)};
     if (m_swType == FeedbackLink) {
