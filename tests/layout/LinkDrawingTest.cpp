@@ -18,7 +18,8 @@ using namespace LayoutMatrixSpace;
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
+using CanvasColour::Black;
+using CanvasColour::White;
 
 struct EndPointCase
 {
@@ -177,16 +178,16 @@ TEST(LinkDrawing, ALinkCarryingOSSDsShowsTheDot)
     StraightLinkScene scene;
     LayoutCanvas before;
     before.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
-    EXPECT_EQ(before.count(edges(140, 40, 160, 60), qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(before.count(edges(140, 40, 160, 60), Black), 0);
 
     scene.link.ConnectOSDD(scene.source.GetId(), 1);
     LayoutCanvas canvas;
     canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
-    // A black dot of radius 2 on a white disc of radius 4 at (150, 50).
-    EXPECT_EQ(canvas.count(edges(149, 49, 151, 51), qRgb(0, 0, 0)), 4);
+    // A Black dot of radius 2 on a white disc of radius 4 at (150, 50).
+    EXPECT_EQ(canvas.count(edges(149, 49, 151, 51), Black), 4);
     for (const QPoint& ring : {QPoint(151, 52), QPoint(148, 47), QPoint(152, 49), QPoint(147, 50)})
         EXPECT_EQ(canvas.at(ring.x(), ring.y()), White) << ring.x() << ", " << ring.y();
-    EXPECT_EQ(canvas.count(edges(140, 40, 160, 60), qRgb(0, 0, 0)), canvas.count(edges(148, 48, 152, 52), qRgb(0, 0, 0)));
+    EXPECT_EQ(canvas.count(edges(140, 40, 160, 60), Black), canvas.count(edges(148, 48, 152, 52), Black));
     EXPECT_TRUE(scene.link.HitTestOSSDsWidget({154, 50}));
     EXPECT_FALSE(scene.link.HitTestOSSDsWidget({154, 51}));
 }
@@ -272,12 +273,11 @@ TEST(LinkDrawing, ValidationTableRowsPerOutputCellsPerTest)
     EXPECT_EQ(out.width(), labelWidth + 4 * 5);
     EXPECT_EQ(out.height(), -3 * rowHeight) << "down to a row below the last";
 
-    const QRgb black = qRgb(0, 0, 0);
     const QRgb passed[] = {qRgb(0, 255, 0), qRgb(48, 121, 48)}, failed[] = {qRgb(255, 0, 0), qRgb(121, 48, 48)};
     for (int row = 0; row < 2; ++row) {
         const int rowY = p.y() - (row + 1) * rowHeight, middle = rowY + rowHeight / 2;
         const QRect label = edges(p.x(), rowY, p.x() + labelWidth, rowY + rowHeight);
-        EXPECT_EQ(canvas.count(edges(label.x(), rowY, label.x() + labelWidth, rowY + 1), black), labelWidth)
+        EXPECT_EQ(canvas.count(edges(label.x(), rowY, label.x() + labelWidth, rowY + 1), Black), labelWidth)
             << "the label's frame, row " << row;
         int dark = 0;
         for (int y = label.y() + 1; y < label.y() + label.height() - 1; ++y)
@@ -292,7 +292,7 @@ TEST(LinkDrawing, ValidationTableRowsPerOutputCellsPerTest)
             EXPECT_TRUE(nearer(canvas.at(x + 1, middle), colours[0], colours[1])) << row << ", " << i;
             EXPECT_TRUE(nearer(canvas.at(x + 3, middle), colours[1], colours[0])) << row << ", " << i;
             EXPECT_TRUE(nearer(canvas.at(x + 2, middle), colours[0], qRgb(255, 255, 255))) << row << ", " << i;
-            EXPECT_EQ(canvas.at(x, middle), black) << "cell frame " << row << ", " << i;
+            EXPECT_EQ(canvas.at(x, middle), Black) << "cell frame " << row << ", " << i;
         }
         EXPECT_EQ(canvas.count(edges(p.x() + labelWidth + 5 * tests + 1, rowY, 300, rowY + rowHeight), White),
                   (300 - p.x() - labelWidth - 5 * tests - 1) * rowHeight)
@@ -354,7 +354,7 @@ TEST(LinkDrawing, TheCallersClipSurvivesAndTheSourceStaysClear)
         painter.fillRect(edges(0, 0, 320, 420), Qt::blue);
     });
     EXPECT_EQ(canvas.at(300, 300), White) << "the caller's clip holds after the drawing";
-    EXPECT_EQ(canvas.at(10, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(canvas.at(10, 10), CanvasColour::Blue);
 
     LayoutCanvas open(320, 420);
     open.paint([&](QPainter& painter) {

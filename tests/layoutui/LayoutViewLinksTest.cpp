@@ -54,7 +54,7 @@ struct WidgetCase
 
 TEST_F(LayoutViewLinks, TheViewChoosesTheWidgetsAndDrawsOnlyLinks)
 {
-    const QRgb green = qRgb(102, 255, 102), black = qRgb(0, 0, 0);
+    const QRgb green = qRgb(102, 255, 102);
     for (const WidgetCase c : {WidgetCase{1, 1}, WidgetCase{0, 1}, WidgetCase{1, 0}, WidgetCase{0, 0}}) {
         StraightLinkScene scene;
         scene.addTests(4, 1);
@@ -70,9 +70,9 @@ TEST_F(LayoutViewLinks, TheViewChoosesTheWidgetsAndDrawsOnlyLinks)
         EXPECT_EQ(CLayoutLink::IsDrawOSSDsWidgetEnabled(), c.ossds);
         EXPECT_EQ(CLayoutLink::IsDrawSFReferenceEnabled(), 0);
         EXPECT_EQ(canvas.count(edges(130, 30, 170, 70), green) > 0, c.validation == 1);
-        EXPECT_EQ(canvas.count(edges(149, 49, 151, 51), black) == 4, c.ossds == 1);
+        EXPECT_EQ(canvas.count(edges(149, 49, 151, 51), CanvasColour::Black) == 4, c.ossds == 1);
         EXPECT_GT(canvas.count(edges(110, 47, 130, 54), rgbOf(scene.link.GetColor())), 0) << "the link";
-        EXPECT_EQ(canvas.count(edges(0, 150, 300, 200), black), 0) << "no other object";
+        EXPECT_EQ(canvas.count(edges(0, 150, 300, 200), CanvasColour::Black), 0) << "no other object";
     }
 }
 
