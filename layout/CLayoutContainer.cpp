@@ -193,12 +193,14 @@ void CLayoutContainer::destroyContents()
 void CLayoutContainer::SetLabelFont(const QFont* font)
 {
     m_labelFont = font;
+    SetRect(m_rect);
     relaidOut(0);
 }
 
 void CLayoutContainer::SetVertLabelFont(const QFont* font)
 {
     m_vertLabelFont = font;
+    SetRect(m_rect);
     relaidOut(0);
 }
 

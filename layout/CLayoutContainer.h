@@ -57,8 +57,13 @@ public:
                          CIdGenerator* idGenerator) override;
     // Destroys the contents.
     void Free() override;
+    // A filled box crossed by grey diagonals over its label strip, with a strip of its location
+    // along its upper edge when it has one and there is room, and its description written
+    // large across it.
+    void Draw(QPainter* painter) override;
     void SetLabelBkColor(quint32 color) override { m_labelColor = color; }
     quint32 GetLabelColor() const override { return m_labelColor; }
+    // The box set again for the new font: the contents are laid out anew.
     void SetLabelFont(const QFont* font) override;
     const QFont* GetLabelFont() const override { return m_labelFont; }
     // Passed on to every element held.
@@ -147,9 +152,31 @@ public:
     quint32 GetBkColor() const { return m_bkColor; }
     void SetBkColor(quint32 color) { m_bkColor = color; }
     const QFont* GetVertLabelFont() const { return m_vertLabelFont; }
+    // Kept for the views; the drawing does not use it. Like SetLabelFont.
     void SetVertLabelFont(const QFont* font);
+    // Set by each drawing: display state, not project data.
     int GetTopLabelHeight() const { return m_topLabelHeight; }
     void SetTopLabelHeight(int height) { m_topLabelHeight = height; }
+
+protected:
+    // The label strip along the lower edge, with the label text.
+    void DrawLabel(QPainter* painter, quint32 textColor);
+    // The location's strip of that height along the upper edge, while the stored top label
+    // height is above 0.
+    void DrawTopLabel(QPainter* painter, int height);
+    // The description centred in bold over the box above the label strip, with a grey shadow,
+    // darkening what it covers.
+    void DrawLabelDesc(QPainter* painter);
+    // The label strip's height when a location is to be shown, else 0; the rectangle is not used.
+    int GetTopLabelHeight(QPainter* painter, const QRect& rect) const;
+    // The box's width and the label strip's height; none without a label font.
+    QSize GetLabelSize(QPainter* painter) const;
+    // The user code for label option 1, else the id of four digits; with the number of
+    // elements held in brackets when there are any.
+    QString LabelText() const;
+    // The top strip's height for this drawing, 0 when the box body is lower than the strip;
+    // stored.
+    int updateTopLabelHeight(QPainter* painter);
 
 private:
     int slotCount() const;

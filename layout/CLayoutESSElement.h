@@ -37,6 +37,11 @@ public:
     CIdRefList* GetSBRefs() override { return this; }
     const CIdRefList* GetSBRefs() const override { return this; }
 
+    // The solution's picture, or an outline with curved corners without one; its label strip.
+    void Draw(QPainter* painter) override;
+    // As Draw with the grey picture.
+    void DrawGrayscale(QPainter* painter) override;
+
     // The subsystem id list is not copied.
     virtual void DeepCopy(const CLayoutESSElement& source, copyFlags flags);
 
@@ -47,6 +52,11 @@ public:
     // The box, and the picture in it above the label strip.
     void SetRect(const QRect& rect) override;
     const QRect& GetPictureRect() const { return m_pictureRect; }
+
+protected:
+    // The picture upright in the picture rectangle, or the outline without picture; then the
+    // label strip in black.
+    void DrawUsingImage(QPainter* painter, const QImage* picture);
 
 private:
     QUuid m_catalogGuid;

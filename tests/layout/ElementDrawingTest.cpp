@@ -16,7 +16,6 @@ namespace {
 
 const QRgb Green = qRgb(0, 200, 0);
 const QRgb Cyan = qRgb(0, 255, 255);
-const quint32 YellowLabel = RGBValue(255, 255, 0);
 const quint32 NavyLabel = RGBValue(0, 0, 128);
 
 // DrawnRed in its upper half, cyan in its lower half and a white block in the middle, as seen.

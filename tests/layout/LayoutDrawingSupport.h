@@ -11,6 +11,7 @@
 
 inline const QRgb DrawnRed = qRgb(255, 0, 0);
 inline const QRgb DrawnWhite = qRgb(255, 255, 255);
+inline const quint32 YellowLabel = 0x0000FFFF; // 0x00BBGGRR
 
 // A label font of 12 units: a label strip of 13.
 inline QFont testLabelFont()
