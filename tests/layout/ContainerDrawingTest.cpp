@@ -10,7 +10,8 @@
 
 using namespace LayoutMatrixSpace;
 
-namespace {
+// Named, so that its names do not meet those of the other tests built in the same unit.
+namespace container_drawing_test {
 
 const QRgb Canvas = qRgb(0, 200, 0);
 const QRgb Fill = qRgb(164, 164, 164);
@@ -192,4 +193,4 @@ TEST(ContainerDrawing, SolutionPictureInItsPictureRectangle)
     EXPECT_EQ(drawn(solution, true).at(150, 106), qRgb(level, level, level));
 }
 
-} // namespace
+} // namespace container_drawing_test

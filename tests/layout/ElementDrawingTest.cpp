@@ -12,7 +12,8 @@
 
 using namespace LayoutMatrixSpace;
 
-namespace {
+// Named, so that its names do not meet those of the other tests built in the same unit.
+namespace element_drawing_test {
 
 const QRgb Green = qRgb(0, 200, 0);
 const QRgb Cyan = qRgb(0, 255, 255);
@@ -406,4 +407,4 @@ TEST(ElementDrawing, DataTableEntryAlone)
     EXPECT_EQ(canvas.at(50, row.y()), Green) << "a gap between the rows";
 }
 
-} // namespace
+} // namespace element_drawing_test

@@ -10,7 +10,8 @@
 
 using namespace LayoutMatrixSpace;
 
-namespace {
+// Named, so that its names do not meet those of the other tests built in the same unit.
+namespace layout_drawing_test {
 
 const QRgb Yellow = qRgb(254, 218, 0);
 
@@ -209,4 +210,4 @@ TEST(ElementImage, TransparentCopiesOfBothPictures)
     EXPECT_EQ(image.GetTransparentImage(), nullptr);
 }
 
-} // namespace
+} // namespace layout_drawing_test
