@@ -105,9 +105,11 @@ void CLayoutContainer::DrawLabelDesc(QPainter* painter)
     painter->restore();
 }
 
+// White is the transparent colour of element pictures: both are drawn from their see-through
+// copies.
 void CLayoutESSElement::Draw(QPainter* painter)
 {
-    DrawUsingImage(painter, GetImage());
+    DrawUsingImage(painter, GetTransparentImage());
 }
 
 void CLayoutESSElement::DrawGrayscale(QPainter* painter)

@@ -177,10 +177,14 @@ TEST(ContainerDrawing, SolutionPictureInItsPictureRectangle)
     EXPECT_EQ(solution.GetPictureRect(), edges(50, 50, 250, 150));
     place(solution, font);
     EXPECT_EQ(solution.GetPictureRect(), edges(50, 63, 250, 150)) << "above the label strip";
-    solution.SetGenericBitmap(filledPicture(20, 10, DrawnRed), QImage());
+    QImage picture = filledPicture(20, 10, DrawnRed);
+    for (const QPoint white : {QPoint(0, 8), QPoint(1, 8), QPoint(0, 9), QPoint(1, 9)})
+        picture.setPixel(white, DrawnWhite);
+    solution.SetGenericBitmap(picture, QImage());
     const LayoutCanvas canvas = drawn(solution);
-    for (const QPoint p : {QPoint(51, 64), QPoint(248, 148), QPoint(150, 106)})
+    for (const QPoint p : {QPoint(90, 64), QPoint(248, 148), QPoint(150, 106)})
         EXPECT_EQ(canvas.at(p.x(), p.y()), DrawnRed) << p.x() << ", " << p.y();
+    EXPECT_EQ(canvas.at(60, 71), Canvas) << "white is see-through";
     EXPECT_EQ(canvas.at(150, 150), Canvas);
     EXPECT_EQ(canvas.at(52, 52), qRgb(255, 255, 0)) << "the label strip under it";
 
