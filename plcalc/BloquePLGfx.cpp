@@ -62,6 +62,18 @@ int BloquePLGfx::IsElementRefOnBl(long id) const
     return SetOfElements.count(id) ? 1 : 0;
 }
 
+int BloquePLGfx::RemoveElRefFromBl(long id)
+{
+    return SetOfElements.erase(id) ? 1 : 0;
+}
+
+int BloquePLGfx::ReplaceElementRef(long oldId, long newId)
+{
+    if (!SetOfElements.erase(oldId))
+        return 0;
+    return SetOfElements.insert(newId).second ? 1 : 0;
+}
+
 BElement* BloquePLGfx::GetFirstElement(long context)
 {
     // The lowest id only: when it is missing, later ids do not stand in for it.

@@ -36,6 +36,10 @@ public:
     // 1 when the id was not there.
     int AddElementRefToBl(long id);
     int IsElementRefOnBl(long id) const;
+    // 1 when the id was there.
+    int RemoveElRefFromBl(long id);
+    // 1 when old was there and new was not.
+    int ReplaceElementRef(long oldId, long newId);
     const std::set<long>& GetSetOfElementRefs() const { return SetOfElements; }
     std::set<long>& GetSetOfElementRefs() { return SetOfElements; }
 

@@ -95,6 +95,14 @@ public:
 private:
     friend class CPLDiagramData;
 
+    // Ties to subsystems, and nothing else: the diagram keeps nops and references in step.
+    int AttachSBRef(long id) { return SetOfSubsystems.IdRefAdd(id); }
+    // The number added; 0 for null.
+    int AttachSBRefList(const LayoutMatrixSpace::CIdRefList* ids) { return ids ? int(SetOfSubsystems.IdRefInsert(*ids)) : 0; }
+    int DetachSBRef(long id) { return SetOfSubsystems.IdRefRemove(id); }
+    // The number removed; 0 for null.
+    int DetachSBRefList(const LayoutMatrixSpace::CIdRefList* ids) { return ids ? int(SetOfSubsystems.IdRefErase(*ids)) : 0; }
+
     int ReCalculate(const std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements, int recalcBlocks);
     // Recalculates each subsystem with data and stores the outcome as its correct flag;
     // stops at the first that fails. 0 without subsystems.

@@ -38,6 +38,28 @@ int SCanalPLGfx::IsElementRefOnCh(long id) const
         : 0;
 }
 
+int SCanalPLGfx::DeleteElementRef(long id)
+{
+    int removed = 0;
+    for (BloquePLGfx& block : Blocks)
+        removed += block.RemoveElRefFromBl(id);
+    return removed;
+}
+
+void SCanalPLGfx::DeleteElementRefs()
+{
+    for (BloquePLGfx& block : Blocks)
+        block.DeleteElements();
+}
+
+int SCanalPLGfx::ReplaceElementRef(long oldId, long newId)
+{
+    int replaced = 0;
+    for (BloquePLGfx& block : Blocks)
+        replaced += block.ReplaceElementRef(oldId, newId);
+    return replaced;
+}
+
 int SCanalPLGfx::GetElementsRefs(std::list<long>& ids, int append) const
 {
     return collectRefs(Blocks, ids, append);

@@ -25,6 +25,12 @@ public:
     void Copy(const SCanalPLGfx& source, int keepBlocks) { CopyList(source, keepBlocks); }
 
     int IsElementRefOnCh(long id) const;
+    // The number of blocks that held the id.
+    int DeleteElementRef(long id);
+    // Every block stays, without elements.
+    void DeleteElementRefs();
+    // The number of blocks where new came in for old.
+    int ReplaceElementRef(long oldId, long newId);
     // The element ids block by block; the output is emptied first unless append.
     int GetElementsRefs(std::list<long>& ids, int append) const;
     int GetElementsRefs(std::set<long>& ids, int append) const;

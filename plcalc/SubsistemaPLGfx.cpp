@@ -79,6 +79,39 @@ void SubsistemaPLGfx::DeleteChannels()
     Channel1.DeleteBlocks();
     Channel2.DeleteBlocks();
     TestChannel.DeleteBlocks();
+    DirectElementRef = NoDirectElement;
+}
+
+void SubsistemaPLGfx::DeleteChannelsElementRefs()
+{
+    Channel1.DeleteElementRefs();
+    Channel2.DeleteElementRefs();
+    TestChannel.DeleteElementRefs();
+}
+
+int SubsistemaPLGfx::DeleteElementRef(long id)
+{
+    int removed = Channel1.DeleteElementRef(id) + Channel2.DeleteElementRef(id) + TestChannel.DeleteElementRef(id);
+    if (DirectElementRef != NoDirectElement && DirectElementRef == id) {
+        DirectElementRef = NoDirectElement;
+        ++removed;
+    }
+    if (removed && GetCategory() >= Category2 && Channel1.GetElementCount() == 0) {
+        SCanalPLGfx& second = secondRole();
+        std::swap(Channel1, second);
+    }
+    return removed;
+}
+
+int SubsistemaPLGfx::ReplaceElementRef(long oldId, long newId)
+{
+    int replaced = Channel1.ReplaceElementRef(oldId, newId) + Channel2.ReplaceElementRef(oldId, newId)
+        + TestChannel.ReplaceElementRef(oldId, newId);
+    if (DirectElementRef != NoDirectElement && DirectElementRef == oldId) {
+        DirectElementRef = newId;
+        ++replaced;
+    }
+    return replaced;
 }
 
 int SubsistemaPLGfx::GetElementsRefs(std::list<long>& ids, int append) const

@@ -52,7 +52,15 @@ public:
     const PLChannelInterface* GetSecondChannel() const override;
     PLChannelInterface* GetTestChannel() override { return &TestChannel; }
     const PLChannelInterface* GetTestChannel() const override { return &TestChannel; }
+    // Every block goes, and the direct element with them.
     void DeleteChannels() override;
+    // Every block stays, without elements.
+    void DeleteChannelsElementRefs();
+    // The number of removals; a first channel left empty takes over the second channel of
+    // a category 2 or higher subsystem, so that the first channel is the one in use.
+    int DeleteElementRef(long id);
+    // The number of places where new came in for old.
+    int ReplaceElementRef(long oldId, long newId);
 
     SCanalPLGfx* GetSecondChannelGfx() { return &secondRole(); }
     const SCanalPLGfx* GetSecondChannelGfx() const;

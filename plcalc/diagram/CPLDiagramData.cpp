@@ -165,17 +165,6 @@ int CPLDiagramData::InsertSBPair(long id, const SubsistemaPLGfx& subsystem)
     return SubsystemsMap.emplace(id, subsystem).second ? 1 : 0;
 }
 
-long CPLDiagramData::AddSubsystem(const SubsistemaPLGfx& subsystem)
-{
-    const quint32 id = SubsystemIds.GetId();
-    if (InsertSBPair(id, subsystem))
-        return id;
-    // Given back without queueing it for reuse.
-    SubsystemIds.FreeId(id);
-    SubsystemIds.UnfreeId(id);
-    return 0;
-}
-
 int CPLDiagramData::MapMembersOfClassToXML()
 {
     MapMemberToXMLNodeByFunction(&SafetyFunctionsMap,

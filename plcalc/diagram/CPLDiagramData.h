@@ -292,6 +292,103 @@ public:
 
 protected:
     void FreeImageResources();
+
+public:
+    // --- Adding. Adds return the new id, 0 (or -1 for safety functions) on failure; an id
+    // drawn for a failed insertion goes back to its sequence without being queued.
+    // Refused when an element already stands on its layout element.
+    long AddElement(const BElement& element);
+    // 1 when the id was free; the id is then marked in use.
+    int AddElement(long id, const BElement& element);
+    int InsertElPair(long id, const BElement& element);
+    // Refused unless every element the subsystem names is in the model; the id is then
+    // marked in use.
+    int AddSubsystem(long id, const SubsistemaPLGfx& subsystem);
+    long AddSafetyFunction(const FuncDataPLGfx& safetyFunction);
+    int AddSafetyFunction(long id, const FuncDataPLGfx& safetyFunction);
+    // With a source id, the copy keeps its subsystems and takes the rest from the source.
+    long AddSafetyFunctionFrom(const FuncDataPLGfx& safetyFunction, long sourceId, long accessPointId);
+    // A new function without subsystems on another access point; 0 when there is none to copy.
+    long CreateDuplicateOnAP(long safetyFunctionId, long accessPointId);
+    // The number of subsystem ids added to the target.
+    int CopyArchitecture(long sourceId, long targetId);
+    // Each element of the function's subsystems gets the nops of the functions using its subsystem.
+    int UpdateSFNop(FuncDataPLGfx* safetyFunction);
+
+    // --- Tying subsystems to safety functions; each shares out the nops of the functions.
+    int AttachSBRefToSF(long subsystemId, long safetyFunctionId);
+    int AttachSBRefToSF(long subsystemId, FuncDataPLGfx* safetyFunction);
+    // The number attached.
+    int AttachSBRefListToSF(const LayoutMatrixSpace::CIdRefList* subsystemIds, long safetyFunctionId);
+
+    // The id in the target of the element standing on the layout element, a copy of the
+    // source's element made when the target has none; 0 on failure.
+    static long NegotiateNewBElementRef(const CPLDiagramData& source, CPLDiagramData& target, long elementId,
+                                        const LayoutMatrixSpace::CLayoutElement* layoutElement);
+
+    // --- Replacing
+    int ReplaceBElement(long id, const BElement& element);
+    // Gives the subsystem the content of any subsystem while it stays on the layout element;
+    // a direct PL needs the layout element free of other elements, else nothing changes.
+    int ReplaceSubsystem(long subsystemId, SubsystemBase* source, long layoutId, int copyFlag);
+    // 1 when the layout element exists and has a picture part.
+    int ReplaceLayoutElementImageWithSBImage(long layoutId, const SubsystemBase* subsystem, int keep);
+    // Channel 1 first, 2 second, 3 test; the source's elements are copied into the model,
+    // an element on a layout element that already has one taking that one's place.
+    int TransformSBChToSBPLGfxCh(SubsystemBase* source, SubsistemaPLGfx* target, int channel);
+
+    // --- Ids and access points
+    int ChangeSafetyFunctionId(long oldId, long newId);
+    int ChangeSFRefsOnRiskAssesment(long oldId, long newId);
+    // The number of functions of the old access point.
+    int ChangeAllSafetyFunctionsAccessPointId(long oldAccessPointId, long newAccessPointId);
+    // Orders 1, 2, 3, ... by the present order, ties by id; the number of functions.
+    int ResortSafetyFunctionsOnAP(long accessPointId);
+    // Ids 1 to n in the order of the old ids, measures following; the number renumbered.
+    int RenumerateSafetyFunctions();
+    // This model with copies of the other's objects under new ids.
+    CPLDiagramData operator+(const CPLDiagramData& other) const;
+
+    // --- Deleting. Every delete keeps references in step and gives freed ids back.
+    // The record only; references stay.
+    int DeleteElementRef(long elementId);
+    // The number of removals; subsystems left without elements are deleted.
+    int DeleteElementFromAllSubsystems(long elementId, const BElement* element);
+    int DeleteElement(long elementId);
+    // Deletes the elements no other subsystem uses and takes the subsystem from every
+    // safety function and layout element.
+    int DeleteSubsystem(long subsystemId);
+    // 1 when a safety function held it; those are recalculated.
+    int RemoveSubsystemRefFromAllSF(long subsystemId);
+    int RemoveElementRefFromSB(long subsystemId, long elementId);
+    int DeleteSBRefFromLayoutElement(long subsystemId, long layoutId);
+    // The layout element is going: the subsystem leaves it, or is deleted when it sits
+    // nowhere else (deleted 1).
+    int DetachSubsystem(long subsystemId, LayoutMatrixSpace::CLayoutElement* layoutElement, int& deleted);
+    // The number detached.
+    int DetachSubsystems(LayoutMatrixSpace::CLayoutElement* layoutElement);
+    // The number of elements whose nop went to 0.
+    int ClearNopForSBComponents(long subsystemId);
+    int DeleteSBFromSafetyFunction(FuncDataPLGfx* safetyFunction, long subsystemId, int deleteIfUnshared);
+    // The subsystem ids the function held.
+    std::set<long> DeleteAllSubsystemsFromSafetyFunction(long safetyFunctionId);
+    // The number removed.
+    int DeleteSafetyFunctionSBsofType(long safetyFunctionId, typeOfSB type);
+    int DeleteSafetyFunctionSBsofType(FuncDataPLGfx* safetyFunction, typeOfSB type);
+    int DeleteSFRefsOnRiskAssesment(long safetyFunctionId);
+    int DeleteSafetyFunction(long safetyFunctionId);
+    int DeleteSafetyFunctionsByAccessPoint(long accessPointId, std::set<long>& deleted);
+    // The number deleted, listed in order.
+    int DeleteEmptySubsystems(const std::list<long>& candidates, std::list<long>& deleted);
+    // The number of distinct layout ids found missing; 0 without a layout.
+    int RemoveNonExistingLayoutReferences();
+    void ResetSFArchitecturesToInitialState();
+
+private:
+    // Reset to the first id with every id present marked, as after reading a project.
+    void ResyncIdSequences();
+    // Erases a subsystem known to be present, frees its id and takes it off the layout.
+    void EraseSubsystem(long subsystemId);
 };
 
 } // namespace PerformanceLevelCalculation

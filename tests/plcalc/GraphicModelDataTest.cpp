@@ -52,6 +52,14 @@ std::vector<QString> names(const std::vector<BElement*>& elements)
     return found;
 }
 
+// A direct subsystem standing on element 1, which a subsystem added to a model must name.
+SubsistemaPLGfx directOnFirstElement(const QString& name, char pl, double pfh)
+{
+    SubsistemaPLGfx s = directSubsystem(name, pl, pfh);
+    s.SetDirectElementRef(1);
+    return s;
+}
+
 } // namespace
 
 // ---- the diagram: ids, copies, insertion
@@ -61,11 +69,11 @@ TEST(GraphicDiagram, IdSequencesArePerMapAndRestartAfterDeleteAll)
     CPLDiagramData diagram;
     EXPECT_EQ(diagram.GetElementIdGen().GetId(), 1u);
     EXPECT_EQ(diagram.GetElementIdGen().GetId(), 2u);
-    EXPECT_EQ(diagram.AddSubsystem(SubsistemaPLGfx()), 1);
-    EXPECT_EQ(diagram.AddSubsystem(SubsistemaPLGfx()), 2);
+    diagram.GetMapOfElements().emplace(1, BElement());
+    EXPECT_EQ(diagram.AddSubsystem(directOnFirstElement(QStringLiteral("A"), 'd', 1e-7)), 1);
+    EXPECT_EQ(diagram.AddSubsystem(directOnFirstElement(QStringLiteral("B"), 'd', 1e-7)), 2);
     EXPECT_EQ(diagram.GetSafetyFunctionIdGen().GetId(), 1u);
     ASSERT_EQ(diagram.InsertSFPair(1, safetyFunction(QStringLiteral("SF"), 'd', 10, {1, 2})), 1);
-    diagram.GetMapOfElements().emplace(1, BElement());
 
     diagram.DeleteAll();
     EXPECT_EQ(diagram.GetElCount() + diagram.GetSBCount() + diagram.GetSFCount(), 0);
@@ -77,16 +85,17 @@ TEST(GraphicDiagram, IdSequencesArePerMapAndRestartAfterDeleteAll)
 TEST(GraphicDiagram, AddSubsystemGivesBackTheIdOfAFailedInsertion)
 {
     CPLDiagramData diagram;
+    diagram.GetMapOfElements().emplace(1, BElement());
     ASSERT_EQ(diagram.InsertSBPair(1, directSubsystem(QStringLiteral("Held"), 'c', 1e-6)), 1);
     EXPECT_EQ(diagram.InsertSBPair(1, directSubsystem(QStringLiteral("Other"), 'e', 1e-8)), 0);
 
-    EXPECT_EQ(diagram.AddSubsystem(directSubsystem(QStringLiteral("New"), 'd', 1e-7)), 0);
+    EXPECT_EQ(diagram.AddSubsystem(directOnFirstElement(QStringLiteral("New"), 'd', 1e-7)), 0);
     EXPECT_FALSE(diagram.GetSubsystemIdGen().FindId(1));
     EXPECT_EQ(diagram.GetMapOfSubsystems().at(1).GetName(), QStringLiteral("Held"));
     EXPECT_EQ(diagram.GetSBCount(), 1);
     // An id inserted by hand is the inserter's to mark.
     diagram.GetSubsystemIdGen().MarkID(1);
-    EXPECT_EQ(diagram.AddSubsystem(directSubsystem(QStringLiteral("New"), 'd', 1e-7)), 2);
+    EXPECT_EQ(diagram.AddSubsystem(directOnFirstElement(QStringLiteral("New"), 'd', 1e-7)), 2);
     EXPECT_EQ(diagram.GetMapOfSubsystems().at(2).GetName(), QStringLiteral("New"));
 }
 
@@ -120,7 +129,7 @@ TEST(GraphicDiagram, CopyTakesMapsSequencesAndPointersButNotThePrefix)
     const QString prefix = QStringLiteral("R1_");
     source.SetPrefixLabelForReplication(&prefix);
     source.GetMapOfElements().emplace(source.GetElementIdGen().GetId(), BElement());
-    source.AddSubsystem(directSubsystem(QStringLiteral("S"), 'd', 1e-7));
+    source.AddSubsystem(directOnFirstElement(QStringLiteral("S"), 'd', 1e-7));
     FuncDataPLGfx function = safetyFunction(QStringLiteral("F"), 'd', 1, {1}, 3);
     function.SetApOrder(4);
     source.InsertSFPair(source.GetSafetyFunctionIdGen().GetId(), function);
