@@ -108,6 +108,26 @@ protected:
 
     CLayoutElement* layoutElement(long layoutId) const { return model.FindLayoutElementByLayoutId(layoutId); }
 
+    // Every id of the three maps in use in its sequence, as after reading a project.
+    void markIdsInUse()
+    {
+        for (const auto& entry : model.GetMapOfElements())
+            model.GetElementIdGen().MarkID(quint32(entry.first));
+        for (const auto& entry : model.GetMapOfSubsystems())
+            model.GetSubsystemIdGen().MarkID(quint32(entry.first));
+        for (const auto& entry : model.GetSafetyFunctionMap())
+            model.GetSafetyFunctionIdGen().MarkID(quint32(entry.first));
+    }
+
+    // The next ids a sequence hands out: the freed ones first, in the order they were freed.
+    static std::vector<quint32> draw(CSeqIdGen& ids, int count)
+    {
+        std::vector<quint32> drawn;
+        for (int i = 0; i < count; ++i)
+            drawn.push_back(ids.GetId());
+        return drawn;
+    }
+
     // The layout element records that it carries the subsystem.
     void referTo(long subsystemId, long layoutId)
     {
