@@ -1,4 +1,6 @@
 #include "GraphicModelFixture.h"
+#include "PLTestObjects.h"
+#include "plcalc/Subsistema.h"
 
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
@@ -379,4 +381,61 @@ TEST_F(GraphicModelEditingTest, AReplacedSubsystemMovesToTheLayoutElementsOfItsN
     EXPECT_EQ(idsOf(layoutElement(31)->GetSBRefs()), (std::set<long>{5, 6}));
     EXPECT_EQ(model.ReplaceSubsystem(77, &source, 30, 1), 0);
     EXPECT_EQ(model.ReplaceSubsystem(5, nullptr, 30, 1), 0);
+}
+
+// A standard subsystem's elements come into the model; one on a layout element that already
+// has an element takes that element's place.
+TEST_F(GraphicModelEditingTest, AStandardSubsystemGivesItsChannelsAndElements)
+{
+    Subsistema source;
+    source.SetName(QStringLiteral("Standard"));
+    source.SetCategory(Category3);
+    BElement onTheLayout = PLTestObjects::element(QStringLiteral("a"), 30.0);
+    onTheLayout.SetLayoutElementId(30);
+    source.GetFirstCanal().AddBlock(PLTestObjects::block(QStringLiteral("A"), {onTheLayout}));
+    source.GetFirstCanal().SetMTTFd(30.0);
+    source.GetSecondCanal().AddBlock(PLTestObjects::block(QStringLiteral("B"), {PLTestObjects::element(QStringLiteral("b"), 40.0)}));
+    source.GetTestCanal().AddBlock(PLTestObjects::block(QStringLiteral("unused"), {PLTestObjects::element(QStringLiteral("c"), 1.0)}));
+
+    EXPECT_EQ(model.ReplaceSubsystem(5, &source, 30, 1), 1);
+    SubsistemaPLGfx& replaced = *model.GetSBById(5);
+    EXPECT_EQ(replaced.GetCategory(), Category3);
+    std::set<long> first, second;
+    replaced.GetFirstChannelGfx()->GetElementsRefs(first, 0);
+    replaced.GetRealSecondChannel()->GetElementsRefs(second, 0);
+    EXPECT_EQ(first, (std::set<long>{6}));
+    EXPECT_EQ(second, (std::set<long>{11}));
+    EXPECT_EQ(replaced.GetTestChannelGfx()->GetBlockCount(), 0);
+    EXPECT_DOUBLE_EQ(replaced.GetFirstChannelGfx()->GetMTTFd(), 30.0);
+    EXPECT_EQ(replaced.GetRealSecondChannel()->GetBlockLst().front().GetName(), QStringLiteral("B"));
+    EXPECT_EQ(model.GetElById(11)->GetName(), QStringLiteral("b"));
+    EXPECT_EQ(model.GetElCount(), 11);
+    EXPECT_EQ(idsOf(layoutElement(30)->GetSBRefs()), (std::set<long>{5}));
+}
+
+TEST_F(GraphicModelEditingTest, TheLayoutElementShowsTheSubsystemPictureOrItsGenericOne)
+{
+    QImage generic(8, 8, QImage::Format_RGB32);
+    generic.fill(Qt::blue);
+    app.elementPictures[1] = generic;
+    auto* image = dynamic_cast<LayoutMatrixSpace::CElementImage*>(layoutElement(10));
+    ASSERT_NE(image, nullptr);
+    QImage own(8, 8, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_EQ(image->SetImage(own), 1);
+
+    Subsistema without;
+    EXPECT_EQ(model.ReplaceLayoutElementImageWithSBImage(10, &without, 1), 1);
+    EXPECT_EQ(image->IsBitmapGeneric(), 0);
+    EXPECT_EQ(model.ReplaceLayoutElementImageWithSBImage(10, &without, 0), 1);
+    EXPECT_EQ(image->IsBitmapGeneric(), 1);
+    ASSERT_NE(image->GetImage(), nullptr);
+    EXPECT_EQ(image->GetImage()->pixelColor(4, 4), QColor(Qt::blue));
+
+    Subsistema with;
+    ASSERT_EQ(with.SetPictureFromHBitmap(&own), 1);
+    EXPECT_EQ(model.ReplaceLayoutElementImageWithSBImage(10, &with, 1), 1);
+    EXPECT_EQ(image->IsBitmapGeneric(), 0);
+    EXPECT_EQ(image->GetImage()->pixelColor(4, 4), QColor(Qt::red));
+    EXPECT_EQ(model.ReplaceLayoutElementImageWithSBImage(77, &with, 1), 0);
 }
