@@ -1,6 +1,7 @@
 #include "GraphicModelFixture.h"
 #include "PLTestObjects.h"
 #include "plcalc/Subsistema.h"
+#include "plcalc/diagram/SFCopyOptionRowFiller.h"
 
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <set>
 
 using namespace PerformanceLevelCalculation;
@@ -438,4 +440,33 @@ TEST_F(GraphicModelEditingTest, TheLayoutElementShowsTheSubsystemPictureOrItsGen
     EXPECT_EQ(image->IsBitmapGeneric(), 0);
     EXPECT_EQ(image->GetImage()->pixelColor(4, 4), QColor(Qt::red));
     EXPECT_EQ(model.ReplaceLayoutElementImageWithSBImage(77, &with, 1), 0);
+}
+
+TEST_F(GraphicModelEditingTest, CopyOptionRowsShowTypeNameAndChoice)
+{
+    model.GetSafetyFunctionById(2)->SetIEC61800Type(3);
+    const std::map<int, QString> types{{3, QStringLiteral("SLS")}};
+    const SFCopyOptionRowFiller fill(QStringLiteral("-"), QStringLiteral("Shared"), QStringLiteral("Duplicated"), types,
+                                     model);
+    const struct
+    {
+        long id;
+        int flag;
+        std::vector<QString> texts;
+    } cases[] = {
+        {1, 0, {QStringLiteral("-"), QStringLiteral("SF1"), QStringLiteral("Shared")}},
+        {2, 4, {QStringLiteral("SLS"), QStringLiteral("SF2"), QStringLiteral("Duplicated")}},
+    };
+    for (const auto& c : cases) {
+        SFCopyOptionRow row{std::vector<QString>(3), 5, 0};
+        fill(row, {c.id, c.flag});
+        EXPECT_EQ(row.texts, c.texts) << c.id;
+        EXPECT_EQ(row.image, -1);
+        EXPECT_EQ(row.itemData, c.id);
+    }
+    SFCopyOptionRow untouched{{QStringLiteral("x")}, 5, 9};
+    fill(untouched, {77, 1});
+    EXPECT_EQ(untouched.texts, std::vector<QString>{QStringLiteral("x")});
+    EXPECT_EQ(untouched.itemData, 9);
+    EXPECT_THROW(fill(untouched, {1, 1}), std::invalid_argument);
 }
