@@ -12,41 +12,16 @@
 
 using namespace PerformanceLevelCalculation;
 
-namespace {
-
-std::set<long> idSet(const LayoutMatrixSpace::CIdRefList* list)
-{
-    return list ? list->IdRefGetSet() : std::set<long>{};
-}
-
-std::set<long> elementIdsOf(const SubsistemaPLGfx& subsystem)
-{
-    std::set<long> ids;
-    subsystem.GetElementsRefs(ids, 0);
-    return ids;
-}
-
-template <class Map>
-std::set<long> keySet(const Map& map)
-{
-    std::set<long> keys;
-    for (const auto& entry : map)
-        keys.insert(entry.first);
-    return keys;
-}
-
-} // namespace
-
 // Every id is marked in its sequence, so that the free queues show what was given back.
 class GraphicModelDeletionTest : public GraphicModelTest
 {
 protected:
     GraphicModelDeletionTest() { markIdsInUse(); }
 
-    std::set<long> subsystemsOn(long layoutId) const { return idSet(layoutElement(layoutId)->GetSBRefs()); }
+    std::set<long> subsystemsOn(long layoutId) const { return idsIn(layoutElement(layoutId)->GetSBRefs()); }
     std::set<long> functionSubsystems(long id) const
     {
-        return idSet(model.GetSafetyFunctionById(id)->GetPLGfxSubsystems());
+        return idsIn(model.GetSafetyFunctionById(id)->GetPLGfxSubsystems());
     }
 };
 
@@ -232,9 +207,9 @@ TEST_F(GraphicModelDeletionTest, EmptySubsystemsGoOnce)
 
 TEST_F(GraphicModelDeletionTest, MissingLayoutElementsAreForgotten)
 {
-    const auto before = keySet(model.GetMapOfSubsystems());
+    const auto before = keysOf(model.GetMapOfSubsystems());
     EXPECT_EQ(model.RemoveNonExistingLayoutReferences(), 0);
-    EXPECT_EQ(keySet(model.GetMapOfSubsystems()), before);
+    EXPECT_EQ(keysOf(model.GetMapOfSubsystems()), before);
 
     // Layout elements 30 and 11 go: subsystem 5 loses its only element, subsystem 1 one of two.
     for (long id : {30L, 11L})

@@ -51,26 +51,6 @@ SubsistemaPLGfx subsystemNaming(std::initializer_list<long> elements, long direc
     return subsystem;
 }
 
-std::vector<long> functionIds(const SafetyFunctionMap& map)
-{
-    std::vector<long> ids;
-    for (const auto& entry : map)
-        ids.push_back(entry.first);
-    return ids;
-}
-
-std::set<long> idsOf(const LayoutMatrixSpace::CIdRefList* list)
-{
-    return list ? list->IdRefGetSet() : std::set<long>{};
-}
-
-std::set<long> elementsOf(const SubsistemaPLGfx& subsystem)
-{
-    std::set<long> ids;
-    subsystem.GetElementsRefs(ids, 0);
-    return ids;
-}
-
 // Everything an edit could change, to tell a refused one from one that changed something.
 struct Snapshot
 {
@@ -95,11 +75,11 @@ protected:
         for (const auto& [id, element] : model.GetMapOfElements())
             s.elements[id] = element.GetName() + QString::number(element.GetLayoutElementId());
         for (const auto& [id, subsystem] : model.GetMapOfSubsystems())
-            s.subsystems[id] = elementsOf(subsystem);
+            s.subsystems[id] = elementIdsOf(subsystem);
         for (const auto& [id, function] : model.GetSafetyFunctionMap())
-            s.functions[id] = {function.GetName(), idsOf(function.GetPLGfxSubsystems())};
+            s.functions[id] = {function.GetName(), idsIn(function.GetPLGfxSubsystems())};
         for (long layoutId : {10, 11, 20, 21, 22, 30, 31, 32})
-            s.layoutReferences[layoutId] = idsOf(layoutElement(layoutId)->GetSBRefs());
+            s.layoutReferences[layoutId] = idsIn(layoutElement(layoutId)->GetSBRefs());
         return s;
     }
 };
@@ -172,7 +152,7 @@ TEST_F(GraphicModelEditingTest, NewFunctionsGoAfterTheLastPlaceOfTheirAccessPoin
         EXPECT_EQ(model.GetSafetyFunctionById(id)->GetApOrder(), c.expected) << c.what;
     }
     // Id 7 was added by hand and so is marked: the sequence drew 3 and then went on above it.
-    EXPECT_EQ(functionIds(model.GetSafetyFunctionMap()), (std::vector<long>{1, 2, 3, 7, 8, 9}));
+    EXPECT_EQ(keysOf(model.GetSafetyFunctionMap()), (std::vector<long>{1, 2, 3, 7, 8, 9}));
 }
 
 TEST_F(GraphicModelEditingTest, CopiesTakeTheSourceDataAndTheirAccessPoint)
@@ -190,7 +170,7 @@ TEST_F(GraphicModelEditingTest, CopiesTakeTheSourceDataAndTheirAccessPoint)
     EXPECT_EQ(copy.GetName(), QStringLiteral("SF2"));
     EXPECT_EQ(copy.GetProbSILW(), 3);
     EXPECT_EQ(copy.GetIEC61800Type(), 4);
-    EXPECT_EQ(idsOf(copy.GetPLGfxSubsystems()), (std::set<long>{5}));
+    EXPECT_EQ(idsIn(copy.GetPLGfxSubsystems()), (std::set<long>{5}));
     EXPECT_EQ(copy.GetApOrder(), 2u);
 
     const long moved = model.AddSafetyFunctionFrom(mine, 0, 4);
@@ -306,9 +286,9 @@ TEST_F(GraphicModelEditingTest, AMergeTakesTheOtherModelUnderNewIdsAndAddsGoOn)
     EXPECT_EQ(sum.GetElById(11)->GetName(), QStringLiteral("O1"));
     EXPECT_EQ(sum.GetElById(12)->GetName(), QStringLiteral("O2"));
     ASSERT_NE(sum.GetSBById(9), nullptr);
-    EXPECT_EQ(elementsOf(*sum.GetSBById(9)), (std::set<long>{11, 12}));
+    EXPECT_EQ(elementIdsOf(*sum.GetSBById(9)), (std::set<long>{11, 12}));
     ASSERT_NE(sum.GetSafetyFunctionById(3), nullptr);
-    EXPECT_EQ(idsOf(sum.GetSafetyFunctionById(3)->GetPLGfxSubsystems()), (std::set<long>{9}));
+    EXPECT_EQ(idsIn(sum.GetSafetyFunctionById(3)->GetPLGfxSubsystems()), (std::set<long>{9}));
     EXPECT_EQ(sum.GetSafetyFunctionById(3)->GetApOrder(), 1u);
     EXPECT_EQ(model.GetElCount(), 10);
 
@@ -336,7 +316,7 @@ TEST_F(GraphicModelEditingTest, ElementReferencesAreReplacedEverywhere)
     SubsistemaPLGfx& subsystem = addSubsystem(9, Category3, {1, 4}, {4}, {4});
     subsystem.SetDirectElementRef(4);
     EXPECT_EQ(subsystem.ReplaceElementRef(4, 1), 3); // the first channel had 1 already
-    EXPECT_EQ(elementsOf(subsystem), (std::set<long>{1}));
+    EXPECT_EQ(elementIdsOf(subsystem), (std::set<long>{1}));
     EXPECT_EQ(subsystem.GetDirectElementRef(), 1);
     EXPECT_EQ(subsystem.ReplaceElementRef(4, 2), 0);
 
@@ -366,7 +346,7 @@ TEST_F(GraphicModelEditingTest, ADirectReplacementNeedsAFreeLayoutElement)
     EXPECT_EQ(replaced.GetDirectElementRef(), 4);
     EXPECT_EQ(model.GetElById(4)->GetName(), QStringLiteral("Empty_0004"));
     EXPECT_EQ(model.GetElById(4)->GetLayoutElementId(), 21);
-    EXPECT_EQ(idsOf(layoutElement(21)->GetSBRefs()), (std::set<long>{3}));
+    EXPECT_EQ(idsIn(layoutElement(21)->GetSBRefs()), (std::set<long>{3}));
     EXPECT_EQ(model.GetElCount(), 10);
 }
 
@@ -376,11 +356,11 @@ TEST_F(GraphicModelEditingTest, AReplacedSubsystemMovesToTheLayoutElementsOfItsN
     SubsistemaPLGfx source = *model.GetSBById(6);
     source.SetName(QStringLiteral("Relay"));
     EXPECT_EQ(model.ReplaceSubsystem(5, &source, 30, 1), 1);
-    EXPECT_EQ(elementsOf(*model.GetSBById(5)), (std::set<long>{7}));
+    EXPECT_EQ(elementIdsOf(*model.GetSBById(5)), (std::set<long>{7}));
     EXPECT_EQ(model.GetSBById(5)->GetName(), QStringLiteral("Relay"));
     EXPECT_EQ(model.GetElById(6), nullptr);
-    EXPECT_TRUE(idsOf(layoutElement(30)->GetSBRefs()).empty());
-    EXPECT_EQ(idsOf(layoutElement(31)->GetSBRefs()), (std::set<long>{5, 6}));
+    EXPECT_TRUE(idsIn(layoutElement(30)->GetSBRefs()).empty());
+    EXPECT_EQ(idsIn(layoutElement(31)->GetSBRefs()), (std::set<long>{5, 6}));
     EXPECT_EQ(model.ReplaceSubsystem(77, &source, 30, 1), 0);
     EXPECT_EQ(model.ReplaceSubsystem(5, nullptr, 30, 1), 0);
 }
@@ -412,7 +392,7 @@ TEST_F(GraphicModelEditingTest, AStandardSubsystemGivesItsChannelsAndElements)
     EXPECT_EQ(replaced.GetRealSecondChannel()->GetBlockLst().front().GetName(), QStringLiteral("B"));
     EXPECT_EQ(model.GetElById(11)->GetName(), QStringLiteral("b"));
     EXPECT_EQ(model.GetElCount(), 11);
-    EXPECT_EQ(idsOf(layoutElement(30)->GetSBRefs()), (std::set<long>{5}));
+    EXPECT_EQ(idsIn(layoutElement(30)->GetSBRefs()), (std::set<long>{5}));
 }
 
 TEST_F(GraphicModelEditingTest, TheLayoutElementShowsTheSubsystemPictureOrItsGenericOne)

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <vector>
 
 // A small graphic PL model on a small layout. Layout ids: inputs 10 and 11, a PLC (type 25)
@@ -117,6 +118,27 @@ protected:
             model.GetSubsystemIdGen().MarkID(quint32(entry.first));
         for (const auto& entry : model.GetSafetyFunctionMap())
             model.GetSafetyFunctionIdGen().MarkID(quint32(entry.first));
+    }
+
+    template <class Map>
+    static std::vector<long> keysOf(const Map& map)
+    {
+        std::vector<long> keys;
+        for (const auto& entry : map)
+            keys.push_back(entry.first);
+        return keys;
+    }
+
+    static std::set<long> idsIn(const LayoutMatrixSpace::CIdRefList* list)
+    {
+        return list ? list->IdRefGetSet() : std::set<long>{};
+    }
+
+    static std::set<long> elementIdsOf(const SubsistemaPLGfx& subsystem)
+    {
+        std::set<long> ids;
+        subsystem.GetElementsRefs(ids, 0);
+        return ids;
     }
 
     // The next ids a sequence hands out: the freed ones first, in the order they were freed.
