@@ -363,7 +363,7 @@ public:
     int RemoveElementRefFromSB(long subsystemId, long elementId);
     int DeleteSBRefFromLayoutElement(long subsystemId, long layoutId);
     // The layout element is going: the subsystem leaves it, or is deleted when it sits
-    // nowhere else (deleted 1).
+    // nowhere else (deleted 1). 0 for a null layout element.
     int DetachSubsystem(long subsystemId, LayoutMatrixSpace::CLayoutElement* layoutElement, int& deleted);
     // The number detached.
     int DetachSubsystems(LayoutMatrixSpace::CLayoutElement* layoutElement);

@@ -126,8 +126,11 @@ int CPLDiagramData::DeleteSBRefFromLayoutElement(long subsystemId, long layoutId
 
 int CPLDiagramData::DetachSubsystem(long subsystemId, CLayoutElement* layoutElement, int& deleted)
 {
+    // Without the layout element going there is nothing to detach from.
+    if (!layoutElement)
+        return 0;
     CLayoutObjectList carriers;
-    if (LayoutObjects && layoutElement && GetLayoutElementWithSubsystemRef(subsystemId, carriers) > 1) {
+    if (LayoutObjects && GetLayoutElementWithSubsystemRef(subsystemId, carriers) > 1) {
         deleted = 0;
         int result = 1;
         CIdRefList* references = layoutElement->GetSBRefs();

@@ -97,6 +97,8 @@ TEST_F(GraphicModelDeletionTest, AFirstChannelLeftEmptyTakesTheSecond)
 TEST_F(GraphicModelDeletionTest, DetachingFromOneOfTwoLayoutElements)
 {
     int deleted = -1;
+    EXPECT_EQ(model.DetachSubsystem(1, nullptr, deleted), 0);
+    EXPECT_EQ(deleted, -1);
     EXPECT_EQ(model.DetachSubsystem(1, layoutElement(10), deleted), 1);
     EXPECT_EQ(deleted, 0);
     ASSERT_NE(model.GetSBById(1), nullptr);
