@@ -56,6 +56,17 @@ TEST_F(GraphicModelDeletionTest, ASharedElementOutlivesTheSubsystemDeleted)
     EXPECT_EQ(draw(model.GetSubsystemIdGen(), 2), (std::vector<quint32>{5, 9}));
 }
 
+TEST_F(GraphicModelDeletionTest, AnElementOfTwoSubsystemsWithOthersLeavesBoth)
+{
+    model.GetSBById(1)->GetFirstChannelGfx()->GetBlockLst().front().AddElementRefToBl(6);
+    model.GetSBById(5)->GetFirstChannelGfx()->GetBlockLst().front().AddElementRefToBl(10);
+    EXPECT_EQ(model.DeleteElement(6), 1);
+    EXPECT_EQ(elementIdsOf(*model.GetSBById(1)), (std::set<long>{1, 2}));
+    EXPECT_EQ(elementIdsOf(*model.GetSBById(5)), (std::set<long>{10}));
+    EXPECT_EQ(model.GetSBCount(), 8);
+    EXPECT_EQ(subsystemsOn(30), (std::set<long>{5}));
+}
+
 // Its last element going deletes the subsystem inside its own deletion: its id goes back once.
 TEST_F(GraphicModelDeletionTest, ASubsystemEmptiedByItsOwnCascadeGivesItsIdBackOnce)
 {
@@ -127,14 +138,14 @@ TEST_F(GraphicModelDeletionTest, DeletingTheSecondOfThreeRenumbersTheAccessPoint
         function.SetApOrder(unsigned(id - 9));
         model.GetSafetyFunctionIdGen().MarkID(quint32(id));
     }
-    model.GetSafetyFunctionById(12)->SetApOrder(7);
+    model.GetSafetyFunctionById(12)->SetApOrder(1);
     model.GetSafetyFunctionById(10)->SetApOrder(3);
     model.GetElById(4)->SetNop(5);
 
-    // Orders 3, 2, 7: the one at place 2 goes, 3 and 7 become 1 and 2.
+    // Orders 3, 2, 1 by id: the one at place 2 goes, the others close up in their order.
     EXPECT_EQ(model.DeleteSafetyFunction(11), 1);
-    EXPECT_EQ(model.GetSafetyFunctionById(10)->GetApOrder(), 1u);
-    EXPECT_EQ(model.GetSafetyFunctionById(12)->GetApOrder(), 2u);
+    EXPECT_EQ(model.GetSafetyFunctionById(12)->GetApOrder(), 1u);
+    EXPECT_EQ(model.GetSafetyFunctionById(10)->GetApOrder(), 2u);
     EXPECT_NE(model.GetSBById(3), nullptr);
     EXPECT_DOUBLE_EQ(model.GetElById(4)->GetNop(), 0.0);
     EXPECT_EQ(model.DeleteSafetyFunction(11), 0);
