@@ -79,6 +79,8 @@ QFont CLogFont::toQFont(qreal dpi) const
     font.setItalic(lfItalic != 0);
     font.setUnderline(lfUnderline != 0);
     font.setStrikeOut(lfStrikeOut != 0);
+    if (lfQuality == AntialiasedQuality)
+        font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
@@ -92,6 +94,8 @@ CLogFont CLogFont::fromQFont(const QFont& font, qreal dpi, FaceForm form)
     record.lfUnderline = font.underline();
     record.lfStrikeOut = font.strikeOut();
     record.lfCharSet = DefaultCharSet;
+    if (font.styleStrategy() & QFont::PreferAntialias)
+        record.lfQuality = AntialiasedQuality;
     record.setFaceName(font.family());
     return record;
 }

@@ -17,6 +17,8 @@ public:
     static constexpr int RecordSize = 60;
     static constexpr int FaceSize = 32;
     static constexpr quint8 DefaultCharSet = 1;
+    // The quality that asks for smoothed glyphs; the font then prefers antialiasing.
+    static constexpr quint8 AntialiasedQuality = 4;
     // Heights are pixels; without a device they are taken at the usual screen resolution.
     static constexpr qreal DefaultDpi = 96.0;
 

@@ -100,6 +100,26 @@ TEST(FontRecord, ConvertsToAndFromQFont)
     EXPECT_EQ(CLogFont::fromQFont(pixels).lfHeight, -20);
 }
 
+// A font asked for smoothed glyphs keeps that request in its record, so that it is stored
+// again as it was made.
+TEST(FontRecord, AntialiasedQualityGoesToTheQFontAndBack)
+{
+    CLogFont record(CLogFont::FaceForm::WidePrefix);
+    record.lfHeight = -40;
+    record.lfWeight = 700;
+    record.lfCharSet = CLogFont::DefaultCharSet;
+    record.lfQuality = CLogFont::AntialiasedQuality;
+    record.setFaceName(QStringLiteral("Arial"));
+    const QFont font = record.toQFont();
+    EXPECT_TRUE(font.styleStrategy() & QFont::PreferAntialias);
+    EXPECT_EQ(CLogFont::fromQFont(font, CLogFont::DefaultDpi, CLogFont::FaceForm::WidePrefix).toBytes(),
+              record.toBytes());
+
+    record.lfQuality = 0;
+    EXPECT_FALSE(record.toQFont().styleStrategy() & QFont::PreferAntialias);
+    EXPECT_EQ(CLogFont::fromQFont(record.toQFont()).lfQuality, 0);
+}
+
 TEST(FontRecord, PositiveHeightIsTheCellAndGivesASmallerCharacter)
 {
     CLogFont cell;
