@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -196,15 +197,21 @@ void expectFixture(const QByteArray& bytes, const T& expected, Fields fields, bo
     }
 }
 
+// Every copy of a record cut short fails with the archive's error when read.
+inline void expectEveryTruncatedCopyFails(const QByteArray& bytes, const std::string& name,
+                                          const std::function<void(CArchive&)>& read)
+{
+    ASSERT_FALSE(bytes.isEmpty()) << name;
+    for (qsizetype size = 0; size < bytes.size(); ++size)
+        EXPECT_NE(readFailure(bytes.left(size), read).cause, CArchiveException::none)
+            << name << " cut to " << size << " bytes";
+}
+
 // Every copy of the fixtures (of elements or links) cut short fails with the archive's error.
 // The object being read is destroyed by the archive; a leak shows in the sanitizer run.
 inline void expectEveryTruncatedCopyFails(const QByteArray& bytes, const std::string& name)
 {
-    ASSERT_FALSE(bytes.isEmpty()) << name;
-    for (qsizetype size = 0; size < bytes.size(); ++size) {
-        const auto cause = failureCause([&] { readElement<CLayoutObject>(bytes.left(size)); });
-        EXPECT_NE(cause, CArchiveException::none) << name << " cut to " << size << " bytes";
-    }
+    expectEveryTruncatedCopyFails(bytes, name, [](CArchive& ar) { ar.ReadOwnedObject<CLayoutObject>(); });
 }
 
 inline void expectEveryTruncatedCopyFails(const QStringList& files)
