@@ -2,6 +2,7 @@
 
 #include "layout/CLayoutObjectList.h"
 #include "layout/drawing/CAlertManager.h"
+#include "layout/drawing/CVisFilter.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/MachineData.h"
@@ -9,8 +10,8 @@
 #include <QString>
 
 // The project: its identification, its access points, its layout and the graphic PL
-// model that works on both. The document owns the layout's objects and the PL diagram's
-// alerts.
+// model that works on both. The document owns the layout's objects, which of them are shown
+// and the PL diagram's alerts.
 class CMovrekDoc
 {
 public:
@@ -36,6 +37,8 @@ public:
     LayoutMatrixSpace::CLayoutObjectList& GetLayoutObjects() { return LayoutObjects; }
     // The state discs of the PL diagram's view.
     LayoutMatrixSpace::CAlertManager& GetAlertManagerPL() { return AlertManagerPL; }
+    // Which element types the layout shows.
+    CVisFilter& GetLayoutVisFilter() { return LayoutVisFilter; }
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -49,6 +52,7 @@ private:
     RisksAssessmentSpace::MachineData Machine;
     RisksAssessmentSpace::CAccessPoints AccessPoints;
     LayoutMatrixSpace::CLayoutObjectList LayoutObjects;
+    CVisFilter LayoutVisFilter;
     PerformanceLevelCalculation::CPLDiagramData PLDiagram;
     LayoutMatrixSpace::CAlertManager AlertManagerPL;
 };

@@ -19,6 +19,7 @@
 #include "layout/IOSSDBase.h"
 #include "layout/ValidationParam.h"
 #include "layout/XMLElementPLCParams.h"
+#include "layout/drawing/CVisFilter.h"
 #include "layout/elementAddInfo.h"
 #include "layout/libraries/CXMLElementsDataTemplate.h"
 #include "layout/libraries/CXMLPLCParamManager.h"
@@ -71,6 +72,7 @@ TEST(LayoutClassRegistration, PersistentClassesAreFoundByNameAndCreated)
         {"CXMLPLCParamManager", CXMLPLCParamManager::staticClass(), 1, "CObject"},
         {"CSafeFunctionTable", CSafeFunctionTable::staticClass(), 1, "CObject"},
         {"IOSSDBase", IOSSDBase::staticClass(), 1, "CObject"},
+        {"CVisFilter", CVisFilter::staticClass(), 2, "CObject"},
     };
     for (const auto& c : classes) {
         SCOPED_TRACE(c.name);
