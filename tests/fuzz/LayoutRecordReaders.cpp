@@ -7,6 +7,7 @@
 
 #include "layout/CAccesoryList.h"
 #include "layout/CLayoutContainer.h"
+#include "layout/CLayoutLegend.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutShape.h"
 #include "layout/CLayoutTypedElement.h"
@@ -14,6 +15,7 @@
 #include "layout/CParamData.h"
 #include "layout/CSafeFunctionTable.h"
 #include "layout/CollectionOfOSSDs.h"
+#include "layout/drawing/CVisFilter.h"
 #include "layout/elementAddInfo.h"
 #include "layout/libraries/CXMLElementsDataTemplate.h"
 #include "layout/libraries/CXMLPLCParamManager.h"
@@ -22,12 +24,15 @@ namespace {
 
 using namespace LayoutMatrixSpace;
 
+// Commented hex fixtures are seeded with the bytes they describe.
 std::function<std::vector<QByteArray>()> layoutFixtures(std::vector<const char*> names)
 {
     return [names] {
         std::vector<QByteArray> seeds;
-        for (const char* name : names)
-            seeds.push_back(FixtureBytes(QStringLiteral("layout/") + QLatin1String(name)));
+        for (const char* name : names) {
+            const QString path = QStringLiteral("layout/") + QLatin1String(name);
+            seeds.push_back(path.endsWith(QLatin1String(".hex")) ? hexFixture(path) : FixtureBytes(path));
+        }
         return seeds;
     };
 }
@@ -43,14 +48,7 @@ FuzzReader archiveReader(const QString& name, std::vector<const char*> fixtures,
 template <class T>
 FuzzReader layoutObjectReader(const QString& name, std::vector<const char*> fixtures)
 {
-    return {name, false,
-            [fixtures] {
-                std::vector<QByteArray> seeds;
-                for (const char* fixture : fixtures)
-                    seeds.push_back(hexFixture(QStringLiteral("layout/") + QLatin1String(fixture)));
-                return seeds;
-            },
-            [](const QString& path) { return ReadArchiveFile(path, [](CArchive& ar) { ar.ReadOwnedObject<T>(); }); }};
+    return archiveReader(name, std::move(fixtures), [](CArchive& ar) { ar.ReadOwnedObject<T>(); });
 }
 
 template <class Library>
@@ -87,6 +85,10 @@ void AddLayoutRecordReaders(std::vector<FuzzReader>& readers)
     readers.push_back(layoutObjectReader<CLayoutLink>(
         QStringLiteral("layout-link"), {"link-schema2.hex", "link-schema4.hex", "link-schema5.hex", "link-schema6.hex",
                                         "link-schema7.hex", "link-schema7-repeated-output.hex"}));
+    readers.push_back(layoutObjectReader<CLayoutLegend>(QStringLiteral("layout-legend"),
+                                                        {"legend-font.hex", "legend-no-font.hex"}));
+    readers.push_back(archiveReader(QStringLiteral("visibility-filter"), {"visfilter.hex"},
+                                    [](CArchive& ar) { CVisFilter().Serialize(ar); }));
     readers.push_back(archiveReader(QStringLiteral("layout-container"),
                                     {"container-2.bin", "container-3.bin", "container-4.bin", "solution-1.bin",
                                      "solution-2.bin", "electromechanical-solution.bin"},
