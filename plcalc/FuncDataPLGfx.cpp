@@ -49,6 +49,22 @@ void FuncDataPLGfx::Copy(const FuncDataPLGfx& source, int copySubsystems, int co
         SetOfSubsystems = source.SetOfSubsystems;
 }
 
+void FuncDataPLGfx::SetAccessPointId(qint32 id)
+{
+    if (id == ZoneId)
+        return;
+    ZoneId = id;
+    ApOrder = 0;
+}
+
+bool FuncDataPLGfx::SetApOrder(unsigned order)
+{
+    if (order == ApOrder)
+        return false;
+    ApOrder = order;
+    return true;
+}
+
 int FuncDataPLGfx::IsEmpty() const
 {
     return SetOfSubsystems.IdRefGetcount() == 0 ? 1 : 0;

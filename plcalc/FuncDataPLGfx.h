@@ -5,6 +5,7 @@
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/safeLimitCollection.h"
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -24,6 +25,8 @@ class FuncDataPLGfx : public CObject, public CommonSFData, public ISerializableO
 
 public:
     static constexpr int NoIEC61800Type = -1;
+    // The place of a function that corrective measures of several access points share.
+    static constexpr unsigned SharedApOrder = std::numeric_limits<unsigned>::max();
 
     FuncDataPLGfx() = default;
     FuncDataPLGfx(long accessPointId, const FuncDataPLGfx& source, int copySubsystems, int copyCorvaneId);
@@ -42,9 +45,11 @@ public:
     int GetIEC61800Type() const { return IEC61800_Type; }
     void SetIEC61800Type(int type) { IEC61800_Type = type; }
     qint32 GetAccessPointId() const { return ZoneId; }
-    void SetAccessPointId(qint32 id) { ZoneId = id; }
+    // A function moved to another access point is not placed there yet.
+    void SetAccessPointId(qint32 id);
     unsigned GetApOrder() const { return ApOrder; }
-    void SetApOrder(unsigned order) { ApOrder = order; }
+    // True when the order changed.
+    bool SetApOrder(unsigned order);
     bool HasApSortOrder() const { return ApOrder != 0; }
     LayoutMatrixSpace::CIdRefList* GetPLGfxSubsystems() { return &SetOfSubsystems; }
     const LayoutMatrixSpace::CIdRefList* GetPLGfxSubsystems() const { return &SetOfSubsystems; }

@@ -312,8 +312,6 @@ public:
     long CreateDuplicateOnAP(long safetyFunctionId, long accessPointId);
     // The number of subsystem ids added to the target.
     int CopyArchitecture(long sourceId, long targetId);
-    // Each element of the function's subsystems gets the nops of the functions using its subsystem.
-    int UpdateSFNop(FuncDataPLGfx* safetyFunction);
 
     // --- Tying subsystems to safety functions; each shares out the nops of the functions.
     int AttachSBRefToSF(long subsystemId, long safetyFunctionId);
@@ -389,6 +387,49 @@ private:
     void ResyncIdSequences();
     // Erases a subsystem known to be present, frees its id and takes it off the layout.
     void EraseSubsystem(long subsystemId);
+
+public:
+    // --- Places of the safety functions of an access point. Each key order gives them the
+    // places 1, 2, 3, ..., equal keys in id order; true when a place changed.
+    bool SortSafetyFunctionsOnAPByIECType(long accessPointId);
+    bool SortSafetyFunctionsOnAPById(long accessPointId);
+    // Case-sensitive, character by character.
+    bool SortSafetyFunctionsOnAPByName(long accessPointId);
+    // The highest PFH first.
+    bool SortSafetyFunctionsOnAPByPFh(long accessPointId);
+    // PLr e first, functions without a PLr last.
+    bool SortSafetyFunctionsOnAPByPLr(long accessPointId);
+    // The functions in id order take the map's values in key order; a function that
+    // measures of several access points share takes the shared place. Refused, nothing
+    // changed, when the map's size is not the number of functions or there are none.
+    bool SortSafetyFunctionsOnAPUsingNewIndexes(long accessPointId, const std::map<unsigned, unsigned>& orders);
+
+    // 1 when a safety function uses the subsystem; 0 while the model has no access points.
+    int SubsystemHasSF(long subsystemId) const;
+
+    // --- Operations per year. The elements of a function's output subsystems take the sum
+    // of the nops of the functions using them, those of its input subsystems the largest;
+    // the functions using a changed element are recalculated.
+    int UpdateSFNop(long safetyFunctionId);
+    int UpdateSFNop(FuncDataPLGfx* safetyFunction);
+    // 0 when no function uses the subsystem.
+    int UpdateSFNopsBySBRef(long subsystemId);
+    void UpdateSetSFNop(const std::set<long>& safetyFunctionIds);
+    // The element standing for the whole subsystem takes the source's basic data; 1 when
+    // updated. A layout id that another element carries is not taken: nothing changes.
+    int UpdateRedundantSubsystemElements(long subsystemId, const BElement& source, int copyLayoutId, int copyPicture);
+
+    // --- Conversions between the two PL models
+    // A new graphic subsystem made from any subsystem on the layout element; its id, or 0
+    // with a message. Every block and element is checked before the element map changes,
+    // so a refused conversion leaves it as it was.
+    long TransformSBToPLGfxData(long layoutId, SubsystemBase* source, int reuseElement, int replaceImage);
+    // Channel 1 first, 2 second (by the source's category), 3 test. The source's elements
+    // join the element map, or update the element on their layout element; all or nothing.
+    int TransformSBChToSBPLGfxCh(SubsystemBase* source, SubsistemaPLGfx* target, int channel);
+    // The standard subsystem of a graphic one, with the channels its category uses; 0, the
+    // target unchanged, when the id is unknown or a channel names an element the map lacks.
+    int TransformToOldSubsystem(long subsystemId, Subsistema& target) const;
 };
 
 } // namespace PerformanceLevelCalculation

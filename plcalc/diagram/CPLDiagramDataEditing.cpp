@@ -196,19 +196,6 @@ int CPLDiagramData::CopyArchitecture(long sourceId, long targetId)
     return added;
 }
 
-int CPLDiagramData::UpdateSFNop(FuncDataPLGfx* safetyFunction)
-{
-    if (!safetyFunction)
-        return 0;
-    for (long subsystemId : safetyFunction->GetPLGfxSubsystems()->IdRefGetSet()) {
-        std::set<long> users;
-        GetSFRefsForSB(subsystemId, users, 0);
-        const std::set<long> one{subsystemId};
-        AssignNoptoSBRefSetOfType(&one, GetSBType(subsystemId), GetNopForSFSet(users));
-    }
-    return 1;
-}
-
 // ---- Tying subsystems to safety functions
 
 int CPLDiagramData::AttachSBRefToSF(long subsystemId, long safetyFunctionId)
