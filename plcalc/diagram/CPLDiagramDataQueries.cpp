@@ -393,12 +393,14 @@ int CPLDiagramData::GetSFCountForAP(long accessPointId) const
     return int(GetSafetyFunctionsbyAPId(accessPointId).size());
 }
 
+// The shared place is no place in the row: one after it would wrap round to "not placed".
 unsigned CPLDiagramData::GetLastSafetyFunctionOrderForAP(long accessPointId) const
 {
     unsigned last = 0;
     for (const auto& entry : SafetyFunctionsMap) {
-        if (entry.second.GetAccessPointId() == accessPointId)
-            last = std::max(last, entry.second.GetApOrder());
+        const unsigned order = entry.second.GetApOrder();
+        if (entry.second.GetAccessPointId() == accessPointId && order != FuncDataPLGfx::SharedApOrder)
+            last = std::max(last, order);
     }
     return last;
 }

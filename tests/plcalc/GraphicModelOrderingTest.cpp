@@ -167,6 +167,13 @@ TEST_F(GraphicModelOrderingTest, APreparedPlaceOfASharedFunctionIsTheSharedPlace
     EXPECT_EQ(placeOf(12), 2u);
     EXPECT_EQ(placeOf(13), 1u);
     model.SetAccessPointArray(nullptr);
+
+    // A function added to the access point comes after the last place, not after the shared one.
+    EXPECT_EQ(model.GetLastSafetyFunctionOrderForAP(OrderedPoint), 4u);
+    FuncDataPLGfx added;
+    added.SetAccessPointId(OrderedPoint);
+    ASSERT_EQ(model.InsertSFPair(20, added), 1);
+    EXPECT_EQ(placeOf(20), 5u);
 }
 
 TEST_F(GraphicModelOrderingTest, MovingAFunctionUnplacesIt)
