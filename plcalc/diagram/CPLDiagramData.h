@@ -331,9 +331,6 @@ public:
     int ReplaceSubsystem(long subsystemId, SubsystemBase* source, long layoutId, int copyFlag);
     // 1 when the layout element exists and has a picture part.
     int ReplaceLayoutElementImageWithSBImage(long layoutId, const SubsystemBase* subsystem, int keep);
-    // Channel 1 first, 2 second, 3 test; the source's elements are copied into the model,
-    // an element on a layout element that already has one taking that one's place.
-    int TransformSBChToSBPLGfxCh(SubsystemBase* source, SubsistemaPLGfx* target, int channel);
 
     // --- Ids and access points
     int ChangeSafetyFunctionId(long oldId, long newId);
@@ -430,6 +427,10 @@ public:
     // The standard subsystem of a graphic one, with the channels its category uses; 0, the
     // target unchanged, when the id is unknown or a channel names an element the map lacks.
     int TransformToOldSubsystem(long subsystemId, Subsistema& target) const;
+
+private:
+    // The numbers of the channels a category uses (1 first, 2 second, 3 test).
+    static std::vector<int> ChannelsOfCategory(int category);
 };
 
 } // namespace PerformanceLevelCalculation

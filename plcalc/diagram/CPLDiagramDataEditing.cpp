@@ -39,54 +39,6 @@ void resyncSequence(CSeqIdGen& ids, const Map& map)
         ids.MarkID(quint32(entry.first));
 }
 
-// The function takes the access point; a function moved there is not placed yet.
-void moveToAccessPoint(FuncDataPLGfx& safetyFunction, long accessPointId)
-{
-    if (accessPointId == safetyFunction.GetAccessPointId())
-        return;
-    safetyFunction.SetAccessPointId(qint32(accessPointId));
-    safetyFunction.SetApOrder(0);
-}
-
-// The channel of a subsystem by number: 1 first, 2 second, 3 test.
-PLChannelInterface* sourceChannel(SubsystemBase& subsystem, int channel)
-{
-    switch (channel) {
-    case 1:
-        return subsystem.GetFirstChannel();
-    case 2:
-        return subsystem.GetSecondChannel();
-    case 3:
-        return subsystem.GetTestChannel();
-    default:
-        return nullptr;
-    }
-}
-
-SCanalPLGfx* targetChannel(SubsistemaPLGfx& subsystem, int channel)
-{
-    switch (channel) {
-    case 1:
-        return subsystem.GetFirstChannelGfx();
-    case 2:
-        return subsystem.GetRealSecondChannel();
-    case 3:
-        return subsystem.GetTestChannelGfx();
-    default:
-        return nullptr;
-    }
-}
-
-// The channels that a category uses, by number.
-std::vector<int> channelsOfCategory(int category)
-{
-    if (category == Category2)
-        return {1, 3};
-    if (category == Category3 || category == Category4)
-        return {1, 2};
-    return {1};
-}
-
 } // namespace
 
 // ---- Adding
@@ -167,7 +119,7 @@ long CPLDiagramData::AddSafetyFunctionFrom(const FuncDataPLGfx& safetyFunction, 
             return -1;
         copy.Copy(*source, 0, 0, 0);
     }
-    moveToAccessPoint(copy, accessPointId);
+    copy.SetAccessPointId(qint32(accessPointId));
     return AddSafetyFunction(copy);
 }
 
@@ -291,7 +243,7 @@ int CPLDiagramData::ReplaceSubsystem(long subsystemId, SubsystemBase* source, lo
 
     int result = 1;
     if (!direct) {
-        for (int channel : channelsOfCategory(source->GetCategory())) {
+        for (int channel : ChannelsOfCategory(source->GetCategory())) {
             if (!TransformSBChToSBPLGfxCh(source, subsystem, channel))
                 result = 0;
         }
@@ -346,37 +298,6 @@ int CPLDiagramData::ReplaceLayoutElementImageWithSBImage(long layoutId, const Su
     return 1;
 }
 
-int CPLDiagramData::TransformSBChToSBPLGfxCh(SubsystemBase* source, SubsistemaPLGfx* target, int channel)
-{
-    PLChannelInterface* from = source ? sourceChannel(*source, channel) : nullptr;
-    SCanalPLGfx* to = target ? targetChannel(*target, channel) : nullptr;
-    if (!from || !to)
-        return 0;
-    // A graphic subsystem names elements of this model; a standard one owns its elements.
-    const long context = dynamic_cast<SubsistemaPLGfx*>(source) ? elementsContext() : 0;
-    to->SetMTTFd(from->GetMTTFd());
-    to->SetTest(from->IsTestCh());
-    to->SetTrimmed(from->IsTrimmed());
-    int result = 1;
-    for (PLBlockInterface* block : from->ToVectorOfBlockInterfaces()) {
-        if (!block)
-            continue;
-        const auto* data = dynamic_cast<const PLCommonBlockInterface*>(block);
-        BloquePLGfx copy = data ? BloquePLGfx(*data) : BloquePLGfx();
-        for (const BElement* element : std::as_const(*block).GetBlockElements(context)) {
-            long id = element->IsLinkedToLayout() ? GetElRefByLayoutId(element->GetLayoutElementId()) : -1;
-            if (id == -1)
-                id = AddElement(*element);
-            if (id > 0)
-                copy.AddElementRefToBl(id);
-            else
-                result = 0;
-        }
-        to->AddBlock(copy);
-    }
-    return result;
-}
-
 // ---- Ids and access points
 
 int CPLDiagramData::ChangeSafetyFunctionId(long oldId, long newId)
@@ -411,7 +332,7 @@ int CPLDiagramData::ChangeAllSafetyFunctionsAccessPointId(long oldAccessPointId,
         if (entry.second.GetAccessPointId() != oldAccessPointId)
             continue;
         ++count;
-        moveToAccessPoint(entry.second, newAccessPointId);
+        entry.second.SetAccessPointId(qint32(newAccessPointId));
     }
     return count;
 }

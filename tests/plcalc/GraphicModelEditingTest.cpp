@@ -376,7 +376,10 @@ TEST_F(GraphicModelEditingTest, AStandardSubsystemGivesItsChannelsAndElements)
     onTheLayout.SetLayoutElementId(30);
     source.GetFirstCanal().AddBlock(PLTestObjects::block(QStringLiteral("A"), {onTheLayout}));
     source.GetFirstCanal().SetMTTFd(30.0);
-    source.GetSecondCanal().AddBlock(PLTestObjects::block(QStringLiteral("B"), {PLTestObjects::element(QStringLiteral("b"), 40.0)}));
+    // Every element converted stands on a layout element; 99 has none in the model yet.
+    BElement onAnotherPlace = PLTestObjects::element(QStringLiteral("b"), 40.0);
+    onAnotherPlace.SetLayoutElementId(99);
+    source.GetSecondCanal().AddBlock(PLTestObjects::block(QStringLiteral("B"), {onAnotherPlace}));
     source.GetTestCanal().AddBlock(PLTestObjects::block(QStringLiteral("unused"), {PLTestObjects::element(QStringLiteral("c"), 1.0)}));
 
     EXPECT_EQ(model.ReplaceSubsystem(5, &source, 30, 1), 1);
