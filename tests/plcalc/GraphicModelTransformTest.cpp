@@ -51,10 +51,7 @@ protected:
     GraphicModelTransformTest()
     {
         place(new LayoutMatrixSpace::CLayoutOutputElement, 33, 60);
-        for (const auto& entry : model.GetMapOfElements())
-            model.GetElementIdGen().MarkID(quint32(entry.first));
-        for (const auto& entry : model.GetMapOfSubsystems())
-            model.GetSubsystemIdGen().MarkID(quint32(entry.first));
+        markIdsInUse();
 
         standard.SetName(QStringLiteral("Guard door"));
         standard.SetCategory(Category2);
@@ -72,10 +69,7 @@ protected:
         return names;
     }
 
-    std::set<long> subsystemsOn(long layoutId) const
-    {
-        return layoutElement(layoutId)->GetSBRefs()->IdRefGetSet();
-    }
+    std::set<long> subsystemsOn(long layoutId) const { return idsIn(layoutElement(layoutId)->GetSBRefs()); }
 
     Subsistema standard;
 };
