@@ -203,6 +203,11 @@ bool meets(const QRect& box, qint64 left, qint64 top, qint64 right, qint64 botto
 
 void CLayoutLink::CalcRect()
 {
+    m_rect = curveEnds();
+}
+
+QRect CLayoutLink::curveEnds() const
+{
     const QRect a = boxOf(m_inputElement), b = boxOf(m_outputElement);
     const int aRight = BoxRight(a), aBottom = BoxBottom(a);
     QPoint start, end;
@@ -220,7 +225,7 @@ void CLayoutLink::CalcRect()
         start = QPoint(centreX(a), a.y());
         end = QPoint(centreX(b), BoxBottom(b));
     }
-    m_rect = QRect(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
+    return QRect(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
 }
 
 int CLayoutLink::SetInputElement(CLayoutElement* element)

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QFont;
+
 namespace LayoutMatrixSpace {
 
 class CLayoutElement;
@@ -62,6 +64,9 @@ public:
     int HitTestHandles(const QPoint&, int) const override { return -1; }
     // A link follows its elements: it is not moved by its tracker.
     int AllowTrackerMove() const override { return 0; }
+    // Holds the curve, its arrow and its widgets as a drawing now would place them, from the
+    // present ends, whatever the stored points say; empty while an end is missing.
+    QRect GetPaintBounds() const override;
 
     // The link's own virtual operations, in this order for the plug-ins that derive from it.
 protected:
@@ -192,6 +197,8 @@ protected:
     // The start point of the curve as (left, top), its end point as (right, bottom), in that
     // order and not normalized.
     void CalcRect();
+    // The start and end points as CalcRect stores them, from the present ends.
+    QRect curveEnds() const;
     // At the point: the pie of failed tests, the dot of a link that carries OSSDs, the box of
     // the safety function; the painter's pen outlines the discs.
     void DrawValidationWidget(QPainter* painter, const QPoint* point);
@@ -200,6 +207,10 @@ protected:
 
 private:
     quint32 switchTypeColor() const;
+    // The validation widget's radius for the present source: never below the radius drawn last.
+    int validationWidgetRadius() const;
+    // The font of the safety function's box; null when no box is drawn.
+    const QFont* safetyFunctionFont() const;
     // Steps of the drawing: the curve in the colour, then its arrow and widgets.
     void drawCurve(QPainter* painter, quint32 color);
     void drawArrowAndWidgets(QPainter* painter, quint32 color);

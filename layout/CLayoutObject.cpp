@@ -13,6 +13,7 @@
 #include "layout/CLayoutResetElement.h"
 #include "layout/CLayoutResetLogicBlock.h"
 #include "layout/CLayoutSafetyRelay.h"
+#include "layout/drawing/LayoutDrawing.h"
 #include "layout/drawing/LayoutTracker.h"
 #include "platform/CArchive.h"
 
@@ -238,6 +239,11 @@ int CLayoutObject::AllowTrackerMove() const
 int CLayoutObject::AllowTrackerRotation() const
 {
     return 0;
+}
+
+QRect CLayoutObject::GetPaintBounds() const
+{
+    return BoxEdges(m_rect.x(), m_rect.y(), BoxRight(m_rect), BoxBottom(m_rect)).adjusted(-1, -1, 1, 1);
 }
 
 float CLayoutObject::GetAspectRatio() const

@@ -75,6 +75,10 @@ public:
     virtual int CouldBeSubsystem() const;
     virtual int AllowTrackerMove() const;
     virtual int AllowTrackerRotation() const;
+    // A box certain to hold all that Draw paints, so that drawing may pass over objects
+    // outside the painted area: the normalized box grown by one unit, for the edges that
+    // antialiasing and half-unit pens touch.
+    virtual QRect GetPaintBounds() const;
 
     const QRect* GetRect() const { return &m_rect; }
     // 0 for a box of no height.

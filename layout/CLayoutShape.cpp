@@ -144,15 +144,26 @@ void CLayoutShape::Draw(QPainter* painter)
     if (!painter || m_points.empty())
         return;
     QPen pen = MetafileObject::penObject(quint32(m_borderStyle), 1, toQColor(m_borderColor)).pen;
-    // The pen is one unit wider than the border, in layout units at any scale; a damaged
-    // file's width is held to what Qt draws.
-    pen.setWidthF(qreal(std::clamp(m_borderWidth, 0, MaxPenWidth - 1)) + 1.0);
+    pen.setWidth(penWidth());
     painter->save();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     painter->setBackgroundMode(Qt::TransparentMode);
     painter->drawPolygon(m_points.data(), GetPointCount());
     painter->restore();
+}
+
+// The pen is one unit wider than the border, in layout units at any scale; a damaged file's
+// width is held to what Qt draws.
+int CLayoutShape::penWidth() const
+{
+    return std::clamp(m_borderWidth, 0, MaxPenWidth - 1) + 1;
+}
+
+QRect CLayoutShape::GetPaintBounds() const
+{
+    const int reach = penWidth();
+    return CLayoutObject::GetPaintBounds().adjusted(-reach, -reach, reach, reach);
 }
 
 int CLayoutShape::MoveTo(const QPoint& point)

@@ -37,6 +37,9 @@ public:
     int HitTest(const QPoint& point, float tolerance) const override;
     // The outline only, with the pen one unit wider than the border width.
     void Draw(QPainter* painter) override;
+    // The box grown by the border pen's width: half of it lies outside the outline, and a mitred
+    // corner reaches no further than the whole width.
+    QRect GetPaintBounds() const override;
     // Moves the shape so that its centroid (truncated) lands on the point; 0 for an empty shape.
     int MoveTo(const QPoint& point) override;
 
@@ -77,6 +80,7 @@ protected:
     void DeleteGeometry();
 
 private:
+    int penWidth() const;
     int CalculateCentroid(float& x, float& y) const;
     // The centroid truncated as the grips and moves use it.
     QPoint centroidPoint() const;

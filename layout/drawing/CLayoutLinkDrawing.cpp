@@ -39,7 +39,53 @@ const QColor FailedCell[] = {QColor(255, 0, 0), QColor(121, 48, 48)};
 // The dialogs' stock font: its character height in layout units, as its record gives it.
 constexpr int DialogFontHeight = 11;
 
+// How much room the text takes in layout units, in the font as the layout draws it.
+QSize textExtent(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(LayoutFont(font));
+    return QSize(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.height()));
+}
+
+// How far the arrowhead reaches from its tip: its corners lie 5.6 units away, its outline half
+// a unit further.
+constexpr int ArrowReach = 7;
+
 using Cubic = std::array<QPointF, 4>;
+
+// The curve between the ends (start as left and top, end as right and bottom): its inner
+// control points a quarter of the way in and a quarter lower; a feedback link's ends reach out
+// sideways and its first control point rises.
+Cubic curveBetween(const QRect& ends, bool feedback)
+{
+    const int l = ends.x(), t = ends.y(), r = BoxRight(ends), b = BoxBottom(ends);
+    const int qx = (r - l) / 4, qy = (b - t) / 4;
+    if (feedback) {
+        const int w = FeedbackWidening;
+        return {QPointF(l - w, t), QPointF(l - w - qx, t + qy), QPointF(r + w - qx, b - qy), QPointF(r + w, b)};
+    }
+    return {QPointF(l, t), QPointF(l + qx, t - qy), QPointF(r - qx, b - qy), QPointF(r, b)};
+}
+
+// The box of the control points, which holds the whole curve (its convex hull does).
+QRect hullBox(const Cubic& curve)
+{
+    const auto [minX, maxX] = std::minmax({curve[0].x(), curve[1].x(), curve[2].x(), curve[3].x()});
+    const auto [minY, maxY] = std::minmax({curve[0].y(), curve[1].y(), curve[2].y(), curve[3].y()});
+    return BoxEdges(qFloor(minX), qFloor(minY), qCeil(maxX), qCeil(maxY));
+}
+
+QString safetyFunctionText(long sfRef)
+{
+    return QStringLiteral("SF:%1").arg(sfRef);
+}
+
+// The safety function's box, centred on the point, two units larger than its text.
+QRect safetyFunctionBox(const QPoint& centre, const QFont& font, const QString& text)
+{
+    const QSize extent = textExtent(font, text);
+    const int halfWidth = (extent.width() + 2) / 2, halfHeight = (extent.height() + 2) / 2;
+    return QRect(centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight);
+}
 
 // The two halves of the curve (de Casteljau at t = 1/2).
 std::array<Cubic, 2> halves(const Cubic& c)
@@ -77,13 +123,6 @@ void drawDisc(QPainter& painter, const QPoint& centre, int radius, const QColor&
 {
     painter.setBrush(fill);
     painter.drawEllipse(QPointF(centre), radius, radius);
-}
-
-// How much room the text takes in layout units, in the font as the layout draws it.
-QSize textExtent(const QFont& font, const QString& text)
-{
-    const QFontMetricsF metrics(LayoutFont(font));
-    return QSize(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.height()));
 }
 
 QFont dialogFont()
@@ -161,14 +200,7 @@ void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
 
 void CLayoutLink::drawCurve(QPainter* painter, quint32 color)
 {
-    const int l = m_rect.x(), t = m_rect.y(), r = BoxRight(m_rect), b = BoxBottom(m_rect);
-    const int qx = (r - l) / 4, qy = (b - t) / 4;
-    Cubic curve{QPointF(l, t), QPointF(l + qx, t - qy), QPointF(r - qx, b - qy), QPointF(r, b)};
-    if (m_swType == FeedbackLink) {
-        const int w = FeedbackWidening;
-        curve = {QPointF(l - w, t), QPointF(l - w - qx, t + qy), QPointF(r + w - qx, b - qy), QPointF(r + w, b)};
-    }
-    const QPainterPath path = curvePath(curve);
+    const QPainterPath path = curvePath(curveBetween(m_rect, m_swType == FeedbackLink));
     painter->drawPath(path);
 
     const QList<QPolygonF> flattened = path.toSubpathPolygons();
@@ -218,10 +250,7 @@ void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
         return;
     const unsigned long total = GetCountOfTotalTests();
     m_valWidgetPoint = *point;
-    if (m_inputElement) {
-        const QRect box = boxOf(*m_inputElement);
-        m_validationWidgetRadius = std::max(m_validationWidgetRadius, (box.width() + box.height()) / 10);
-    }
+    m_validationWidgetRadius = validationWidgetRadius();
     if (!painter || total == 0)
         return;
     const int r = m_validationWidgetRadius;
@@ -257,19 +286,47 @@ void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
 
 void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* point, quint32 color)
 {
-    if (!painter || !point || m_sfRef <= 0 || !m_outputElement || !m_outputElement->IsTypedElement())
+    const QFont* font = safetyFunctionFont();
+    if (!painter || !point || !font)
         return;
-    // The number is written as the target's label is: without a label font there is none.
-    const QFont* font = m_outputElement->GetLabelFont();
-    if (!font)
-        return;
-    const QString text = QStringLiteral("SF:%1").arg(m_sfRef);
-    const QSize extent = textExtent(*font, text);
-    const int halfWidth = (extent.width() + 2) / 2, halfHeight = (extent.height() + 2) / 2;
+    const QString text = safetyFunctionText(m_sfRef);
     const QPalette palette = QGuiApplication::palette();
-    DrawTextBox(painter, QRect(point->x() - halfWidth, point->y() - halfHeight, 2 * halfWidth, 2 * halfHeight),
-                text, *font, fromQColor(palette.color(QPalette::ToolTipText)),
-                fromQColor(palette.color(QPalette::ToolTipBase)), color);
+    DrawTextBox(painter, safetyFunctionBox(*point, *font, text), text, *font,
+                fromQColor(palette.color(QPalette::ToolTipText)), fromQColor(palette.color(QPalette::ToolTipBase)),
+                color);
+}
+
+const QFont* CLayoutLink::safetyFunctionFont() const
+{
+    // The number is written as the target's label is: without a label font there is none.
+    if (m_sfRef <= 0 || !m_outputElement || !m_outputElement->IsTypedElement())
+        return nullptr;
+    return m_outputElement->GetLabelFont();
+}
+
+int CLayoutLink::validationWidgetRadius() const
+{
+    if (!m_inputElement)
+        return m_validationWidgetRadius;
+    const QRect box = boxOf(*m_inputElement);
+    return std::max(m_validationWidgetRadius, (box.width() + box.height()) / 10);
+}
+
+QRect CLayoutLink::GetPaintBounds() const
+{
+    if (!m_inputElement || !m_outputElement)
+        return QRect();
+    const QRect hull = hullBox(curveBetween(curveEnds(), m_swType == FeedbackLink));
+    // The arrow's tip and the widgets' centre are points of the curve, so within the hull; the
+    // discs' outlines take half a unit more.
+    const int reach = std::max({ArrowReach, validationWidgetRadius() + 1, m_ossdWidgetRadius + 1});
+    QRect bounds = hull.adjusted(-reach, -reach, reach, reach);
+    if (const QFont* font = safetyFunctionFont()) {
+        // The box's size as the drawing measures it, its frame inside, around any point of the hull.
+        const QRect box = safetyFunctionBox(QPoint(0, 0), *font, safetyFunctionText(m_sfRef));
+        bounds |= hull.adjusted(box.x() - 1, box.y() - 1, BoxRight(box) + 1, BoxBottom(box) + 1);
+    }
+    return bounds;
 }
 
 void CLayoutLink::DrawValidationTable(QPainter* painter, const QPoint& p, QRect& out)

@@ -1,0 +1,51 @@
+#include "layout/drawing/LayoutPainter.h"
+
+#include "layout/CLayoutContainer.h"
+#include "layout/CLayoutLink.h"
+
+namespace LayoutMatrixSpace {
+
+int LayoutPainter::Draw(const CLayoutObjectList& objects) const
+{
+    if (!m_painter)
+        return 0;
+    int drawn = 0;
+    for (CLayoutObject* object : objects) {
+        if (object && !object->IsLayoutLink() && object->IsVisible())
+            drawn += drawElement(*object);
+    }
+    for (CLayoutObject* object : objects) {
+        if (!object || !object->IsLayoutLink() || !object->IsVisible())
+            continue;
+        auto& link = static_cast<CLayoutLink&>(*object);
+        if (link.AllElementsAreVisible() && shows(link)) {
+            link.Draw(m_painter);
+            ++drawn;
+        }
+    }
+    return drawn;
+}
+
+bool LayoutPainter::shows(const CLayoutObject& object) const
+{
+    return m_area.intersects(object.GetPaintBounds());
+}
+
+int LayoutPainter::drawElement(CLayoutObject& object) const
+{
+    int drawn = 0;
+    if (shows(object)) {
+        object.Draw(m_painter);
+        drawn = 1;
+    }
+    // Held elements lie in their container's slots, yet each is tested on its own.
+    if (object.IsContainer()) {
+        for (CLayoutElement* element : static_cast<CLayoutContainer&>(object).GetContainedElements()) {
+            if (element && element->IsVisible())
+                drawn += drawElement(*element);
+        }
+    }
+    return drawn;
+}
+
+} // namespace LayoutMatrixSpace
