@@ -107,16 +107,18 @@ QPainterPath curvePath(const Cubic& curve)
     return path;
 }
 
-// Leaves the source element out of what may be painted, within the caller's clip.
-void clipOut(QPainter& painter, const QRect& box)
+// Leaves the source element out of what may be painted, within the caller's clip. The clip
+// is held to what the link paints and 32 device pixels more all round: a clip spanning the
+// whole device costs the raster engine a run of spans for each of its lines at every link,
+// and nearer than that to a clip's edge it blends thin strokes a shade differently.
+void clipOut(QPainter& painter, const QRect& box, const QRect& paintBounds)
 {
-    const QPaintDevice* device = painter.device();
-    const QRect visible = painter.combinedTransform()
-                              .inverted()
-                              .mapRect(QRectF(0, 0, device->width(), device->height()))
-                              .toAlignedRect()
-                              .adjusted(-1, -1, 1, 1);
-    painter.setClipRegion(QRegion(visible).subtracted(QRegion(box)), Qt::IntersectClip);
+    constexpr int Margin = 32;
+    const QTransform toDevice = painter.combinedTransform();
+    const QRectF pixels(
+        toDevice.mapRect(QRectF(paintBounds)).toAlignedRect().adjusted(-Margin, -Margin, Margin, Margin));
+    const QRect area = toDevice.inverted().mapRect(pixels).toAlignedRect();
+    painter.setClipRegion(QRegion(area).subtracted(QRegion(box)), Qt::IntersectClip);
 }
 
 void drawDisc(QPainter& painter, const QPoint& centre, int radius, const QColor& fill)
@@ -189,7 +191,7 @@ void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
     CalcRect();
     painter->save();
     // The curve leaves from inside the source's box and must not cover the source.
-    clipOut(*painter, boxOf(*m_inputElement));
+    clipOut(*painter, boxOf(*m_inputElement), GetPaintBounds());
     const bool dashed = m_swType == FeedbackLink || (m_swType == IOLink && m_inputConsume == 1);
     painter->setPen(QPen(QBrush(toQColor(color)), 1, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
     painter->setBrush(Qt::NoBrush);
