@@ -6,6 +6,7 @@
 #include "serialization/PolygonGeometry.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
@@ -143,8 +144,7 @@ void CLayoutShape::Draw(QPainter* painter)
 {
     if (!painter || m_points.empty())
         return;
-    QPen pen = MetafileObject::penObject(quint32(m_borderStyle), 1, toQColor(m_borderColor)).pen;
-    pen.setWidth(penWidth());
+    const QPen pen = borderPen();
     painter->save();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
@@ -153,17 +153,23 @@ void CLayoutShape::Draw(QPainter* painter)
     painter->restore();
 }
 
-// The pen is one unit wider than the border, in layout units at any scale; a damaged file's
-// width is held to what Qt draws.
-int CLayoutShape::penWidth() const
+QPen CLayoutShape::borderPen() const
 {
-    return std::clamp(m_borderWidth, 0, MaxPenWidth - 1) + 1;
+    QPen pen = MetafileObject::penObject(quint32(m_borderStyle), 1, toQColor(m_borderColor)).pen;
+    // The pen is one unit wider than the border, in layout units at any scale; a damaged file's
+    // width is held to what Qt draws.
+    pen.setWidth(std::clamp(m_borderWidth, 0, MaxPenWidth - 1) + 1);
+    return pen;
 }
 
 QRect CLayoutShape::GetPaintBounds() const
 {
-    const int reach = penWidth();
-    return CLayoutObject::GetPaintBounds().adjusted(-reach, -reach, reach, reach);
+    const QPen pen = borderPen();
+    // Half the pen lies outside the outline; a mitred corner reaches up to the miter limit
+    // times the pen's width beyond its point.
+    const qreal reach = pen.joinStyle() == Qt::MiterJoin ? pen.miterLimit() * pen.widthF() : pen.widthF() / 2;
+    const int units = qCeil(reach);
+    return CLayoutObject::GetPaintBounds().adjusted(-units, -units, units, units);
 }
 
 int CLayoutShape::MoveTo(const QPoint& point)

@@ -6,6 +6,8 @@
 
 class CArchive;
 
+class QPen;
+
 namespace LayoutMatrixSpace {
 
 // A free closed polygon drawn on the layout with a pen of the user's style, width and colour;
@@ -37,8 +39,7 @@ public:
     int HitTest(const QPoint& point, float tolerance) const override;
     // The outline only, with the pen one unit wider than the border width.
     void Draw(QPainter* painter) override;
-    // The box grown by the border pen's width: half of it lies outside the outline, and a mitred
-    // corner reaches no further than the whole width.
+    // The box grown by what the border pen paints outside the outline.
     QRect GetPaintBounds() const override;
     // Moves the shape so that its centroid (truncated) lands on the point; 0 for an empty shape.
     int MoveTo(const QPoint& point) override;
@@ -80,7 +81,7 @@ protected:
     void DeleteGeometry();
 
 private:
-    int penWidth() const;
+    QPen borderPen() const;
     int CalculateCentroid(float& x, float& y) const;
     // The centroid truncated as the grips and moves use it.
     QPoint centroidPoint() const;

@@ -141,9 +141,9 @@ void addLinks(Scene& scene)
     std::vector<CLayoutElementWithLabel*> inputs, outputs;
     for (CLayoutElementWithLabel* element : scene.labelled)
         (element->IsInput() ? inputs : outputs).push_back(element);
-    const auto byPlace = [](const CLayoutElement* a, const CLayoutElement* b) {
-        return std::make_pair(a->GetRect()->y() / Cell, a->GetRect()->x()) < std::make_pair(b->GetRect()->y() / Cell, b->GetRect()->x());
-    };
+    // Row by row, left to right.
+    const auto place = [](const CLayoutElement* e) { return std::make_pair(e->GetRect()->y() / Cell, e->GetRect()->x()); };
+    const auto byPlace = [&](const CLayoutElement* a, const CLayoutElement* b) { return place(a) < place(b); };
     std::sort(outputs.begin(), outputs.end(), byPlace);
     std::mt19937 random(25);
     for (int i = 0; i < LinkCount; ++i) {
