@@ -65,7 +65,8 @@ public:
     // A link follows its elements: it is not moved by its tracker.
     int AllowTrackerMove() const override { return 0; }
     // Holds the curve, its arrow and its widgets as a drawing now would place them, from the
-    // present ends, whatever the stored points say; empty while an end is missing.
+    // present ends, whatever the stored points say; empty while an end is missing. The drawing
+    // is clipped to it: a class whose arrow or widgets reach further widens it.
     QRect GetPaintBounds() const override;
 
     // The link's own virtual operations, in this order for the plug-ins that derive from it.
