@@ -38,8 +38,9 @@ int LayoutPainter::drawElement(CLayoutObject& object) const
         object.Draw(m_painter);
         drawn = 1;
     }
-    // Held elements lie in their container's slots, yet each is tested on its own.
-    if (object.IsContainer()) {
+    // Held elements lie in their container's slots, yet each is tested on its own. An
+    // embedded solution's picture stands for what it holds, which has no slots to be drawn in.
+    if (object.IsContainer() && !object.IsESSElement()) {
         for (CLayoutElement* element : static_cast<CLayoutContainer&>(object).GetContainedElements()) {
             if (element && element->IsVisible())
                 drawn += drawElement(*element);

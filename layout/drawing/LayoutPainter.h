@@ -19,9 +19,10 @@ public:
     // The area is in layout units, right and upper edge exclusive.
     LayoutPainter(QPainter* painter, const QRect& area) : m_painter(painter), m_area(area) {}
 
-    // The visible objects of the list, in list order, each container followed by the elements
-    // it holds (its own drawing leaves them out; an invisible container hides them), then the
-    // visible links of the list whose two ends are visible. Gives how many objects were drawn.
+    // The visible objects of the list, in list order, each container but an embedded solution
+    // followed by the elements it holds (its own drawing leaves them out; an invisible container
+    // hides them), then the visible links of the list whose two ends are visible. Gives how
+    // many objects were drawn.
     int Draw(const CLayoutObjectList& objects) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "LinkDrawingSupport.h"
 
 #include "layout/CLayoutContainer.h"
+#include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutShape.h"
 #include "layout/drawing/LayoutPainter.h"
 
@@ -132,6 +133,18 @@ TEST(LayoutPainter, AContainerIsFollowedByTheHeldElementsThatMeetTheArea)
     scene.container.SetVisible(0);
     canvas.paint([&](QPainter& painter) { LayoutPainter(&painter, wholeCanvas(canvas)).Draw({&scene.container}); });
     EXPECT_TRUE(scene.log.empty()) << "an invisible container hides what it holds";
+}
+
+TEST(LayoutPainter, AnEmbeddedSolutionsPictureStandsForWhatItHolds)
+{
+    DrawLog log;
+    Logged<CLayoutESSElement> solution("solution", log, edges(0, 100, 400, 200));
+    auto* held = new Logged<CLayoutInputElement>("held", log, edges(10, 110, 100, 190));
+    solution.Add(held);
+    held->SetContainer(&solution);
+    LayoutCanvas canvas(400, 300);
+    canvas.paint([&](QPainter& painter) { LayoutPainter(&painter, wholeCanvas(canvas)).Draw({&solution}); });
+    EXPECT_EQ(log, DrawLog{"solution"});
 }
 
 TEST(LayoutPainter, HeldElementsAreDrawnOverTheirContainer)
