@@ -11,12 +11,22 @@ namespace {
 // The ids past the first that the type with the largest first id owns.
 constexpr long LastRangeSpan = 199;
 constexpr long LastRangeSpanForTest = 200;
+// How far apart CountDuplicatedGens puts the first ids it gives, and where it starts
+// when no sequence has a first id.
+constexpr long RepairedBaseSpacing = 150;
+constexpr long FirstRepairedBase = 1000;
 // A type word and a sequence's four counts.
 constexpr quint64 SmallestStoredSequence = 2 + 4 * 4;
 
 bool contains(long first, long last, long id)
 {
     return id >= first && id <= last;
+}
+
+// First ids compare signed, as the ranges are built.
+long baseOf(const CSeqIdGen& sequence)
+{
+    return long(qint32(sequence.GetFirstId()));
 }
 
 } // namespace
@@ -26,7 +36,7 @@ std::vector<CIdGenerator::Range> CIdGenerator::ranges(long lastSpan) const
     std::vector<Range> sorted;
     sorted.reserve(m_sequences.size());
     for (const auto& [type, sequence] : m_sequences)
-        sorted.push_back({type, long(qint32(sequence->GetFirstId())), 0});
+        sorted.push_back({type, baseOf(*sequence), 0});
     // Of two types with one first id, the one sorted first gets an empty range.
     std::ranges::stable_sort(sorted, {}, &Range::first);
     for (size_t i = 0; i < sorted.size(); ++i)
@@ -123,6 +133,85 @@ CSeqIdGen* CIdGenerator::GetGenForType(qint16 type) const
 {
     const auto found = m_sequences.find(type);
     return found == m_sequences.end() ? nullptr : found->second.get();
+}
+
+int CIdGenerator::Reset(qint16 type)
+{
+    CSeqIdGen* sequence = GetGenForType(type);
+    if (!sequence)
+        return 0;
+    sequence->Reset(sequence->GetFirstId());
+    return 1;
+}
+
+long CIdGenerator::GetBaseId(qint16 type) const
+{
+    const CSeqIdGen* sequence = GetGenForType(type);
+    return sequence ? baseOf(*sequence) : -1;
+}
+
+CSeqIdGen* CIdGenerator::GetMaxBaseGen() const
+{
+    CSeqIdGen* found = nullptr;
+    long largest = 0;
+    for (const auto& [type, sequence] : m_sequences) {
+        if (baseOf(*sequence) > largest) {
+            largest = baseOf(*sequence);
+            found = sequence.get();
+        }
+    }
+    return found;
+}
+
+CSeqIdGen* CIdGenerator::GetDuplicatedBaseGen(qint16 type, quint32 firstId, qint16& duplicatedType) const
+{
+    CSeqIdGen* found = nullptr;
+    for (const auto& [otherType, sequence] : m_sequences) {
+        if (otherType != type && sequence->GetFirstId() == firstId) {
+            found = sequence.get();
+            duplicatedType = otherType;
+        }
+    }
+    return found;
+}
+
+int CIdGenerator::CountDuplicatedGens(int repair)
+{
+    const CSeqIdGen* largest = GetMaxBaseGen();
+    long nextBase = largest ? baseOf(*largest) + RepairedBaseSpacing : FirstRepairedBase;
+    int collisions = 0;
+    for (const auto& [type, sequence] : m_sequences) {
+        qint16 duplicatedType = 0;
+        while (CSeqIdGen* duplicate = GetDuplicatedBaseGen(type, sequence->GetFirstId(), duplicatedType)) {
+            ++collisions;
+            if (!repair || !duplicate->GetUsedIds().empty())
+                break;
+            duplicate->Reset(quint32(nextBase));
+            nextBase += RepairedBaseSpacing;
+        }
+    }
+    return collisions;
+}
+
+int CIdGenerator::CanRenumerate(qint16 /*type*/, long newFirstId, long count, qint16& conflictingType) const
+{
+    conflictingType = -1;
+    for (const Range& range : ranges(LastRangeSpan)) {
+        if (contains(range.first, range.last, newFirstId) && contains(range.first, range.last, newFirstId + count)) {
+            conflictingType = range.type;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+std::vector<qint16> CIdGenerator::GetTypes() const
+{
+    std::vector<qint16> types;
+    types.reserve(m_sequences.size());
+    for (const auto& entry : m_sequences)
+        types.push_back(entry.first);
+    return types;
 }
 
 int CIdGenerator::AddGenForType(qint16 type, quint32 firstId)

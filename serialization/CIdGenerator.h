@@ -39,10 +39,29 @@ public:
     // As GetRangeForId, but the type with the largest first id owns 201 ids.
     int IsInRangeForType(qint16 type, long id) const;
 
+    // Restarts the type's sequence at its own first id; 0 when the type has none.
+    int Reset(qint16 type);
+    // The type's first id; -1 when the type has none.
+    long GetBaseId(qint16 type) const;
     // Null when the type has none.
     CSeqIdGen* GetGenForType(qint16 type) const;
+    // The types that have a sequence, ascending.
+    std::vector<qint16> GetTypes() const;
     // A new sequence started at firstId for a type that has none; 0 when it has one.
     int AddGenForType(qint16 type, quint32 firstId);
+    // The sequence with the largest first id, the first in type order among equals; null
+    // when there is none above 0.
+    CSeqIdGen* GetMaxBaseGen() const;
+    // Of the other types' sequences that start at firstId, the last in type order, with its
+    // type in duplicatedType; null, and the output untouched, when there is none.
+    CSeqIdGen* GetDuplicatedBaseGen(qint16 type, quint32 firstId, qint16& duplicatedType) const;
+    // The sequences that share their first id with another type's. With repair, a partner
+    // that holds no id in use moves to a first id 150 past the largest, the next one 150
+    // further, and the sequence is looked at again.
+    int CountDuplicatedGens(int repair);
+    // 0 when the ids from newFirstId to newFirstId + count lie wholly inside one type's
+    // range (the type's own too), that type in conflictingType; else 1 and -1 there.
+    int CanRenumerate(qint16 type, long newFirstId, long count, qint16& conflictingType) const;
     void Free() { m_sequences.clear(); }
 
     // The number of sequences, then each as its type (a word) and its own form, in

@@ -205,3 +205,131 @@ TEST(CIdGenerator, ATruncatedArchiveFailsAndLeavesTheSequences)
     EXPECT_EQ(loadFailure(hexBytes("ffffffff 0200"), [&](CArchive& ar) { generator.Serialize(ar); }),
               CArchiveException::endOfFile);
 }
+
+TEST(CIdGenerator, ResetRestartsATypeAtItsOwnFirstIdAndGetBaseIdGivesIt)
+{
+    CIdGenerator generator;
+    addTypes(generator, {{TypeA, 1000}, {TypeB, 1200}});
+    draw(generator, TypeA, 3);
+    generator.FreeId(TypeA, 1001);
+    EXPECT_EQ(generator.Reset(TypeA), 1);
+    const CSeqIdGen* sequence = generator.GetGenForType(TypeA);
+    EXPECT_TRUE(sequence->GetUsedIds().empty());
+    EXPECT_EQ(sequence->GetNextId(), 1000u);
+    // The freed queue went with the rest: 1001 is not given before 1000.
+    EXPECT_EQ(generator.GetId(TypeA), 1000);
+
+    EXPECT_EQ(generator.Reset(7), 0);
+    EXPECT_EQ(generator.GetBaseId(TypeA), 1000);
+    EXPECT_EQ(generator.GetBaseId(TypeB), 1200);
+    EXPECT_EQ(generator.GetBaseId(7), -1);
+    EXPECT_EQ(generator.GetGenForType(7), nullptr);
+    EXPECT_EQ(generator.GetTypes(), (std::vector<qint16>{TypeA, TypeB}));
+}
+
+TEST(CIdGenerator, TheLargestAndTheDuplicatedFirstIdsAreFoundInTypeOrder)
+{
+    CIdGenerator empty;
+    EXPECT_EQ(empty.GetMaxBaseGen(), nullptr);
+    CIdGenerator zeros;
+    addTypes(zeros, {{1, 0}, {2, 0}});
+    EXPECT_EQ(zeros.GetMaxBaseGen(), nullptr);
+
+    CIdGenerator generator;
+    addTypes(generator, {{1, 1000}, {2, 1400}, {3, 1000}, {4, 1400}, {5, 1000}});
+    EXPECT_EQ(generator.GetMaxBaseGen(), generator.GetGenForType(2));
+
+    qint16 duplicated = -7;
+    EXPECT_EQ(generator.GetDuplicatedBaseGen(1, 1000, duplicated), generator.GetGenForType(5));
+    EXPECT_EQ(duplicated, 5);
+    // The type asked about is never its own duplicate.
+    EXPECT_EQ(generator.GetDuplicatedBaseGen(5, 1000, duplicated), generator.GetGenForType(3));
+    EXPECT_EQ(duplicated, 3);
+    EXPECT_EQ(generator.GetDuplicatedBaseGen(2, 1400, duplicated), generator.GetGenForType(4));
+    EXPECT_EQ(duplicated, 4);
+    duplicated = -7;
+    EXPECT_EQ(generator.GetDuplicatedBaseGen(1, 1200, duplicated), nullptr);
+    EXPECT_EQ(duplicated, -7);
+}
+
+TEST(CIdGenerator, SharedFirstIdsAreCountedAndThoseWithoutIdsInUseMovedPastTheLargest)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<qint16, quint32>> types;
+        std::vector<std::pair<qint16, long>> usedIds;
+        int repair;
+        int collisions;
+        std::vector<std::pair<qint16, long>> basesAfter;
+        // Counted by a second look, which only counts.
+        int left;
+    };
+    const Case cases[] = {
+        {"one pair, the second type unused", {{1, 1000}, {2, 1000}, {3, 1200}}, {{1, 1000}}, 1, 1,
+         {{1, 1000}, {2, 1350}, {3, 1200}}, 0},
+        // Type 1 has no id in use but its partner has: type 1 is counted and left, then
+        // type 2 finds type 1 and moves it.
+        {"the first type unused", {{1, 1000}, {2, 1000}}, {{2, 1000}}, 1, 2, {{1, 1150}, {2, 1000}}, 0},
+        {"both in use stay", {{1, 1000}, {2, 1000}}, {{1, 1000}, {2, 1001}}, 1, 2, {{1, 1000}, {2, 1000}}, 2},
+        {"only counted", {{1, 1000}, {2, 1000}}, {{1, 1000}}, 0, 2, {{1, 1000}, {2, 1000}}, 2},
+        // Three on one first id: the last partner moves first, then the next, 150 apart;
+        // each look after a repair that finds another partner counts again.
+        {"three on one first id", {{1, 1000}, {2, 1000}, {3, 1000}}, {{1, 1000}}, 1, 2,
+         {{1, 1000}, {2, 1300}, {3, 1150}}, 0},
+        {"all at 0 start at 1000", {{1, 0}, {2, 0}}, {{1, 0}}, 1, 1, {{1, 0}, {2, 1000}}, 0},
+        {"nothing shared", {{1, 1000}, {2, 1200}}, {}, 1, 0, {{1, 1000}, {2, 1200}}, 0},
+    };
+    for (const Case& c : cases) {
+        CIdGenerator generator;
+        for (const auto& [type, first] : c.types)
+            generator.AddGenForType(type, first);
+        for (const auto& [type, id] : c.usedIds)
+            generator.MarkID(type, id);
+        EXPECT_EQ(generator.CountDuplicatedGens(c.repair), c.collisions) << c.name;
+        for (const auto& [type, base] : c.basesAfter)
+            EXPECT_EQ(generator.GetBaseId(type), base) << c.name << " type " << type;
+        EXPECT_EQ(generator.CountDuplicatedGens(0), c.left) << c.name;
+    }
+}
+
+TEST(CIdGenerator, ARepairedSequenceIsStoredAtItsNewFirstId)
+{
+    CIdGenerator generator;
+    addTypes(generator, {{TypeA, 1000}, {TypeB, 1000}});
+    generator.MarkID(TypeA, 1000);
+    ASSERT_EQ(generator.CountDuplicatedGens(1), 1);
+    // Type 2 keeps 1000 in use; type 5 starts at 1150 (0x47e) with nothing in use.
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { generator.Serialize(ar); }),
+              hexBytes("02000000"
+                       " 0200 e8030000 e9030000 00000000 01000000 e8030000"
+                       " 0500 7e040000 7e040000 00000000 00000000"));
+}
+
+TEST(CIdGenerator, RenumberingIsRefusedOnlyForABlockWhollyInsideOneRange)
+{
+    CIdGenerator generator;
+    addTypes(generator, {{TypeA, 1000}, {TypeB, 1200}});
+    const struct
+    {
+        long first;
+        long count;
+        int allowed;
+        qint16 conflicting;
+    } cases[] = {
+        {1000, 10, 0, TypeA},  // inside the type's own range
+        {1100, 99, 0, TypeA},  // ends on the range's last id
+        {1100, 100, 1, -1},    // straddles into B's range
+        {1190, 20, 1, -1},     // straddles the end of A's range
+        {1250, 10, 0, TypeB},  // inside B's range
+        {1390, 9, 0, TypeB},   // B, the last type, owns 200 ids here
+        {1390, 10, 1, -1},     // past 1399
+        {2000, 50, 1, -1},     // beyond every range
+        {900, 50, 1, -1},      // below the first range
+    };
+    for (const auto& c : cases) {
+        qint16 conflicting = -7;
+        EXPECT_EQ(generator.CanRenumerate(TypeA, c.first, c.count, conflicting), c.allowed) << c.first;
+        EXPECT_EQ(conflicting, c.conflicting) << c.first;
+    }
+}
