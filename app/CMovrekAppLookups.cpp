@@ -445,6 +445,15 @@ int CMovrekAppServices::GetLayoutElementNameByType(elementDbTypes type, QString&
     return textIfFound(m_elementTypes, uint16_t(type), text, [](const MatrixTableItem& item) { return item.Descripcion; });
 }
 
+int CMovrekAppServices::UpdateMatrixElementData(const MatrixElementRow& row)
+{
+    if (!GetLanguageDb().UpdateMatrixElementData(row))
+        return 0;
+    // The first ids handed to new projects come from the table just changed.
+    m_elementTypes = GetLanguageDb().GetElementFunctionTypeMap();
+    return 1;
+}
+
 functionType CMovrekAppServices::GetLayoutElementFuncByTypeId(elementDbTypes type) const
 {
     const auto it = m_elementTypes.find(uint16_t(type));

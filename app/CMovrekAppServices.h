@@ -186,7 +186,8 @@ public:
     const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const { return m_iec61800; }
 
     // ---- layout element types
-    const ElementTypeMap& GetLayoutElementsMap() const { return m_elementTypes; }
+    const ElementTypeMap& GetLayoutElementsMap() const override { return m_elementTypes; }
+    int UpdateMatrixElementData(const MatrixElementRow& row) override;
     int GetLayoutElementNameByType(elementDbTypes type, QString& text) const override;
     functionType GetLayoutElementFuncByTypeId(elementDbTypes type) const override;
     int ElementTypeCouldHavePLSource(elementDbTypes type) const override;

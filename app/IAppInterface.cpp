@@ -293,6 +293,22 @@ QString IAppInterface::GetAppVersionText() const
     return QStringLiteral(QENTAR_VERSION);
 }
 
+const std::map<uint16_t, MatrixTableItem>& IAppInterface::GetLayoutElementsMap() const
+{
+    static const std::map<uint16_t, MatrixTableItem> none;
+    return none;
+}
+
+int IAppInterface::UpdateMatrixElementData(const MatrixElementRow&)
+{
+    return 0;
+}
+
+int IAppInterface::DoElementEditorDlg()
+{
+    return MsgBox::IDCANCEL;
+}
+
 uint32_t IAppInterface::DocVersionInUse()
 {
     const IAppInterface* app = instance();

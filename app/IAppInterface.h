@@ -316,6 +316,14 @@ public:
     CUserDataStores GetUserDataStores() const;
     // The running program's version text, as the session key and the exports name it.
     virtual QString GetAppVersionText() const;
+    // The layout element types by type, each with the first id of its id range (Codigo);
+    // empty without a language database.
+    virtual const std::map<uint16_t, MatrixTableItem>& GetLayoutElementsMap() const;
+    // Stores an element type's row in the language database; 1 when it was changed.
+    virtual int UpdateMatrixElementData(const MatrixElementRow& row);
+    // The element-type editor over the main window: MsgBox::IDOK when the user accepted
+    // it, MsgBox::IDCANCEL when closed or when the host has no such editor.
+    virtual int DoElementEditorDlg();
 
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }

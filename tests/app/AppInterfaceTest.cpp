@@ -53,3 +53,12 @@ TEST(AppInterface, ProgramFoldersLieBelowTheProgramFolder)
     EXPECT_EQ(app.GetESSCatalogPath(), QStringLiteral("/opt/qentar/essd_catalogs/"));
     EXPECT_EQ(app.GetUserImageFolder(), app.GetImagePath());
 }
+
+TEST(AppInterface, AHostWithoutElementTypesHasNoneStoresNoneAndCancelsTheirEditor)
+{
+    RecordingApp app;
+    EXPECT_TRUE(app.GetLayoutElementsMap().empty());
+    EXPECT_EQ(app.UpdateMatrixElementData({1, 1500, 0, 0, QStringLiteral("Switch")}), 0);
+    EXPECT_EQ(app.DoElementEditorDlg(), MsgBox::IDCANCEL);
+    EXPECT_TRUE(app.boxes.empty());
+}

@@ -177,6 +177,16 @@ TEST_F(AppServicesFixture, ElementTypesTellTheirKindAndWhetherAComponentLibraryC
     }
 }
 
+TEST_F(AppServicesFixture, AStoredElementTypeRowIsWhatTheElementTypesTellNext)
+{
+    const IAppInterface& application = *host;
+    ASSERT_NE(application.GetLayoutElementsMap().at(1).Codigo, 1500);
+    EXPECT_EQ(host->UpdateMatrixElementData({1, 1500, 99, 0, QStringLiteral("Switch")}), 1);
+    EXPECT_EQ(application.GetLayoutElementsMap().at(1).Codigo, 1500);
+    EXPECT_EQ(host->UpdateMatrixElementData({42, 1600, 99, 0, QStringLiteral("nobody")}), 0);
+    EXPECT_EQ(host->GetLayoutElementsMap().at(1).Codigo, 1500);
+}
+
 TEST_F(AppServicesFixture, ColoursOfElementTypesKeepTheFirstRowAndNeedAnOpenDatabase)
 {
     insert("MATRIX_ELEMENTS", {{1, 100, 99, 0, 501, 0, "Switch again", "S"}});
