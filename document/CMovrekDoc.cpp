@@ -20,6 +20,8 @@ CMovrekDoc::CMovrekDoc()
 
 CMovrekDoc::~CMovrekDoc()
 {
+    for (LayoutMatrixSpace::CLayoutObject* link : LayoutLinks)
+        delete link;
     for (LayoutMatrixSpace::CLayoutObject* object : LayoutObjects)
         delete object;
 }
