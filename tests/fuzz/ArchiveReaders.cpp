@@ -1,6 +1,8 @@
 // The archive forms of the project's records: access points, hazards, measures, safety
-// functions and scoring templates, each behind the version word of the file it is part of.
+// functions, scoring templates and the audit data, each behind the version word of the file
+// it is part of.
 #include "ArchiveReading.h"
+#include "AuditSamples.h"
 #include "FuzzHost.h"
 #include "FuzzReader.h"
 #include "SampleRecords.h"
@@ -65,4 +67,12 @@ void AddArchiveReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
         host, QStringLiteral("scoring"),
         [] { return recordSamples<userDefHRN>(std::make_unique<userDefHRN>(), matrixTemplate()); },
         [](userDefHRN& scoring, CArchive& ar, quint32 version) { scoring.Serialize(ar, version); }));
+    readers.push_back(projectRecordReader<Audit::CAuditDoc>(
+        host, QStringLiteral("audit"),
+        [] {
+            auto audit = std::make_unique<Audit::CAuditDoc>();
+            AuditSamples::Fill(*audit);
+            return recordSamples<Audit::CAuditDoc>(std::move(audit), std::make_unique<Audit::CAuditDoc>());
+        },
+        [](Audit::CAuditDoc& audit, CArchive& ar, quint32) { audit.Serialize(ar); }));
 }

@@ -1,0 +1,62 @@
+#include "document/audit/AuditTemplate.h"
+
+#include "riskdata/ArchiveForms.h"
+
+namespace Audit {
+
+QENTAR_IMPLEMENT_SERIAL(AuditTemplate, CObject, 1)
+
+AuditTemplate::AuditTemplate(const AuditTemplate& other) : CObject()
+{
+    deepCopy(other);
+}
+
+AuditTemplate& AuditTemplate::operator=(const AuditTemplate& other)
+{
+    deepCopy(other);
+    return *this;
+}
+
+void AuditTemplate::deepCopy(const AuditTemplate& other)
+{
+    if (&other == this)
+        return;
+    m_priorities = other.m_priorities;
+    m_scores = other.m_scores;
+    m_criteria = other.m_criteria;
+}
+
+bool AuditTemplate::operator==(const AuditTemplate& other) const
+{
+    return m_priorities == other.m_priorities && m_scores == other.m_scores && m_criteria == other.m_criteria;
+}
+
+int AuditTemplate::setCriteriosDeAnalisis(const std::list<CriteriosDeAnalisis*>& criteria)
+{
+    m_criteria.replaceByCopies(criteria);
+    return getCountCriterios();
+}
+
+void AuditTemplate::DeleteContents()
+{
+    emptyScores();
+    emptyPriorities();
+    emptyCriterios();
+}
+
+void AuditTemplate::swapLists(AuditTemplate& other)
+{
+    std::swap(m_scores, other.m_scores);
+    std::swap(m_priorities, other.m_priorities);
+    std::swap(m_criteria, other.m_criteria);
+}
+
+void AuditTemplate::Serialize(CArchive& ar)
+{
+    RisksAssessmentSpace::SerializeExactClass(ar, staticClass());
+    m_scores.Serialize(ar);
+    m_priorities.Serialize(ar);
+    m_criteria.Serialize(ar);
+}
+
+} // namespace Audit

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "document/audit/CriteriosDeAnalisis.h"
+#include "document/audit/Priorities.h"
+
+namespace Audit {
+
+// The audit template: the scores an answer can earn, the priority ranges a machine's total
+// falls into and the criteria with their questions. Copies and comparisons take the three
+// lists only: the version is the template's own.
+class AuditTemplate : public CObject
+{
+    QENTAR_DECLARE_SERIAL(AuditTemplate)
+
+public:
+    static constexpr quint32 DefaultVersion = 0x00010000u;
+
+    AuditTemplate() = default;
+    // The lists of the other template with the version of a new one.
+    AuditTemplate(const AuditTemplate& other);
+    AuditTemplate& operator=(const AuditTemplate& other);
+    // Priorities, then scores, then criteria become copies of the other's; nothing happens
+    // when given itself.
+    void deepCopy(const AuditTemplate& other);
+    ~AuditTemplate() override = default;
+
+    bool operator==(const AuditTemplate& other) const;
+    bool operator!=(const AuditTemplate& other) const { return !(*this == other); }
+
+    // Major number in the high 16 bits, minor in the low 16 bits.
+    quint32 getVersion() const { return m_version; }
+    void setVersion(quint32 version) { m_version = version; }
+
+    int getCountScores() const { return int(m_scores.size()); }
+    int getCountCriterios() const { return int(m_criteria.size()); }
+    std::list<Score*> getScores() const { return m_scores.pointers(); }
+    std::list<Priorities*> getPriorities() const { return m_priorities.pointers(); }
+    std::list<CriteriosDeAnalisis*> getCriteriosDeAnalisis() const { return m_criteria.pointers(); }
+    // Each list becomes copies of the objects given, null entries skipped.
+    void setScores(const std::list<Score*>& scores) { m_scores.replaceByCopies(scores); }
+    void setPriorities(const std::list<Priorities*>& priorities) { m_priorities.replaceByCopies(priorities); }
+    int setCriteriosDeAnalisis(const std::list<CriteriosDeAnalisis*>& criteria);
+
+    void emptyScores() { m_scores.clear(); }
+    void emptyPriorities() { m_priorities.clear(); }
+    void emptyCriterios() { m_criteria.clear(); }
+    // Empties the three lists; the version stays.
+    void DeleteContents();
+    // Exchanges the three lists with those of the other template; each keeps its version.
+    void swapLists(AuditTemplate& other);
+
+    // The version is not stored.
+    void Serialize(CArchive& ar) override;
+
+private:
+    OwnedList<Score> m_scores;
+    OwnedList<Priorities> m_priorities;
+    OwnedList<CriteriosDeAnalisis> m_criteria;
+    quint32 m_version = DefaultVersion;
+};
+
+} // namespace Audit

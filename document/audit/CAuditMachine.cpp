@@ -1,0 +1,85 @@
+#include "document/audit/CAuditMachine.h"
+
+#include "riskdata/ArchiveForms.h"
+#include "riskdata/ImageRecordField.h"
+
+namespace Audit {
+
+QENTAR_IMPLEMENT_SERIAL(CAuditMachine, CObject, 3 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+// The target is emptied first and then holds its own copy of the source's bitmap, if any.
+void copyMachinePicture(CPicture& target, const CPicture& source)
+{
+    target.Free();
+    if (source.IsBitmap())
+        target.CreateFromTrueColorBitmap(source.GetBitmap().copy());
+}
+
+// A flag 1, the byte count and a PNG file; a flag 0 alone when there is no bitmap or it
+// cannot be encoded.
+void serializeMachinePicture(CArchive& ar, CPicture& picture)
+{
+    if (ar.IsStoring()) {
+        RisksAssessmentSpace::ImageRecordField::Store(ar, picture.IsBitmap() ? picture.GetBitmap() : QImage());
+        return;
+    }
+    QImage bitmap;
+    RisksAssessmentSpace::ImageRecordField::Load(ar, bitmap);
+    picture.CreateFromTrueColorBitmap(bitmap);
+}
+
+} // namespace
+
+CAuditMachine::CAuditMachine(QString name, QString model, QString serial)
+    : m_name(std::move(name)), m_model(std::move(model)), m_serial(std::move(serial))
+{
+}
+
+CAuditMachine::CAuditMachine(const std::list<Criterio*>* answers)
+{
+    if (answers)
+        AddCriterios(*answers);
+}
+
+CAuditMachine::CAuditMachine(const CAuditMachine& other) : CObject()
+{
+    *this = other;
+}
+
+CAuditMachine& CAuditMachine::operator=(const CAuditMachine& other)
+{
+    if (&other == this)
+        return *this;
+    m_name = other.m_name;
+    m_model = other.m_model;
+    m_serial = other.m_serial;
+    m_comment = other.m_comment;
+    copyMachinePicture(m_picture1, other.m_picture1);
+    copyMachinePicture(m_picture2, other.m_picture2);
+    m_answers = other.m_answers;
+    return *this;
+}
+
+void CAuditMachine::Serialize(CArchive& ar)
+{
+    const quint32 schema = RisksAssessmentSpace::SerializeExactClass(ar, staticClass());
+    ar.Exchange(m_name);
+    ar.Exchange(m_model);
+    ar.Exchange(m_serial);
+    if (schema >= CommentSchema)
+        ar.Exchange(m_comment);
+    else
+        m_comment.clear();
+    if (schema >= PicturesSchema) {
+        serializeMachinePicture(ar, m_picture1);
+        serializeMachinePicture(ar, m_picture2);
+    } else {
+        m_picture1.Free();
+        m_picture2.Free();
+    }
+    m_answers.Serialize(ar);
+}
+
+} // namespace Audit

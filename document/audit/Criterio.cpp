@@ -1,0 +1,52 @@
+#include "document/audit/Criterio.h"
+
+#include "platform/CArchive.h"
+#include "riskdata/ArchiveForms.h"
+
+namespace Audit {
+
+QENTAR_IMPLEMENT_SERIAL(Criterio, CObject, 2 | VERSIONABLE_SCHEMA)
+
+namespace {
+
+QDateTime toWholeSeconds(const QDateTime& time)
+{
+    return QDateTime::fromSecsSinceEpoch(time.toSecsSinceEpoch());
+}
+
+} // namespace
+
+Criterio::Criterio() : m_start(toWholeSeconds(QDateTime::currentDateTime())), m_final(m_start)
+{
+}
+
+void Criterio::setFechaI(const QDateTime& date)
+{
+    m_start = toWholeSeconds(date);
+}
+
+void Criterio::setFechaF(const QDateTime& date)
+{
+    m_final = toWholeSeconds(date);
+}
+
+void Criterio::Serialize(CArchive& ar)
+{
+    const quint32 schema = RisksAssessmentSpace::SerializeExactClass(ar, staticClass());
+    ar.Exchange(m_criterion);
+    ar.Exchange(m_color);
+    ar.Exchange(m_question);
+    ar.Exchange(m_answer);
+    ar.Exchange(m_start);
+    ar.Exchange(m_final);
+    ar.Exchange(m_responsible);
+    if (schema >= CommentSchema)
+        ar.Exchange(m_comment);
+    else
+        m_comment.clear();
+    ar.Exchange(m_cost);
+    ar.Exchange(m_completed);
+    ar.Exchange(m_personnelAccess);
+}
+
+} // namespace Audit

@@ -1,0 +1,26 @@
+#include "document/audit/CriteriosDeAnalisis.h"
+
+#include "riskdata/ArchiveForms.h"
+
+namespace Audit {
+
+QENTAR_IMPLEMENT_SERIAL(CriteriosDeAnalisis, CObject, 1)
+
+CriteriosDeAnalisis::CriteriosDeAnalisis(const QString& name, quint32 color) : m_name(name), m_color(color)
+{
+}
+
+bool CriteriosDeAnalisis::operator==(const CriteriosDeAnalisis& other) const
+{
+    return m_name == other.m_name && m_color == other.m_color && m_questions == other.m_questions;
+}
+
+void CriteriosDeAnalisis::Serialize(CArchive& ar)
+{
+    RisksAssessmentSpace::SerializeExactClass(ar, staticClass());
+    ar.Exchange(m_name);
+    ar.Exchange(m_color);
+    m_questions.Serialize(ar);
+}
+
+} // namespace Audit

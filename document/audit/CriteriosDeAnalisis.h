@@ -1,0 +1,40 @@
+#pragma once
+
+#include "document/audit/CScoreQuestions.h"
+
+namespace Audit {
+
+// One criterion of the audit template with its questions.
+class CriteriosDeAnalisis : public CObject
+{
+    QENTAR_DECLARE_SERIAL(CriteriosDeAnalisis)
+
+public:
+    CriteriosDeAnalisis() = default;
+    CriteriosDeAnalisis(const QString& name, quint32 color);
+    CriteriosDeAnalisis(const CriteriosDeAnalisis& other) = default;
+    CriteriosDeAnalisis& operator=(const CriteriosDeAnalisis& other) = default;
+    CriteriosDeAnalisis& deepCopy(const CriteriosDeAnalisis& other) { return *this = other; }
+    ~CriteriosDeAnalisis() override = default;
+
+    // Name, colour and the questions pairwise.
+    bool operator==(const CriteriosDeAnalisis& other) const;
+    bool operator!=(const CriteriosDeAnalisis& other) const { return !(*this == other); }
+
+    const QString& getCriterio() const { return m_name; }
+    void setCriterio(const QString& name) { m_name = name; }
+    quint32 getColor() const { return m_color; }
+    void setColor(quint32 color) { m_color = color; }
+    std::list<CScoreQuestions*> getQuestions() const { return m_questions.pointers(); }
+    // The questions become copies of those given, null entries skipped.
+    void setQuestions(const std::list<CScoreQuestions*>& questions) { m_questions.replaceByCopies(questions); }
+
+    void Serialize(CArchive& ar) override;
+
+private:
+    QString m_name;
+    quint32 m_color = 0;
+    OwnedList<CScoreQuestions> m_questions;
+};
+
+} // namespace Audit
