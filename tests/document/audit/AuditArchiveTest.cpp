@@ -1,6 +1,7 @@
 #include "ArchiveBytes.h"
 #include "ArchiveLimitCases.h"
 #include "AuditSamples.h"
+#include "MetafileBytes.h"
 
 #include "serialization/ImageUtils.h"
 
@@ -134,10 +135,12 @@ TEST(AuditArchiveTest, MachineAnswersFollowTheirCount)
     EXPECT_EQ(storedForm(**read.GetListOfCriterios().begin()), criterioBytes(2));
 }
 
+// A picture that is no bitmap is stored as none.
 TEST(AuditArchiveTest, MachinePicturesArePngFilesBehindAFlag)
 {
     CAuditMachine machine(QStringLiteral("M"), QStringLiteral("X"), QStringLiteral("7"));
     machine.SetComment(QStringLiteral("N"));
+    ASSERT_TRUE(machine.getMachinePic1()->CreateFromEnhMetafile(enhancedMetafile(corners(0, 0, 99, 99), corners(0, 0, 2000, 2000))));
     machine.getMachinePic2()->CreateFromTrueColorBitmap(testBitmap());
     QByteArray png;
     ASSERT_TRUE(SaveImageToBytes(testBitmap(), png, "PNG"));

@@ -1,4 +1,5 @@
 #include "AuditSamples.h"
+#include "MetafileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,7 @@ TEST(AuditModelTest, CopiesAreDeep)
 TEST(AuditModelTest, MachineCopyTakesTextsPicturesAndAnswers)
 {
     const std::unique_ptr<CAuditMachine> source = AuditSamples::Machine(QStringLiteral("Press"));
+    ASSERT_TRUE(source->getMachinePic2()->CreateFromEnhMetafile(enhancedMetafile(corners(0, 0, 99, 99), corners(0, 0, 2000, 2000))));
     CAuditMachine copy;
     copy.getMachinePic2()->CreateFromTrueColorBitmap(testBitmap(2, 2));
     copy.deepCopy(*source);
@@ -168,7 +170,7 @@ TEST(AuditModelTest, MachineCopyTakesTextsPicturesAndAnswers)
     ASSERT_TRUE(copy.getMachinePic1()->IsBitmap());
     EXPECT_TRUE(samePixels(copy.getMachinePic1()->GetBitmap(), testBitmap()));
     EXPECT_NE(copy.getMachinePic1()->GetBitmap().constBits(), source->getMachinePic1()->GetBitmap().constBits());
-    // The source has no second picture: the copy's goes.
+    // The source's second picture is no bitmap: the copy's goes.
     EXPECT_EQ(copy.getMachinePic2Handle(), nullptr);
     ASSERT_EQ(copy.GetListOfCriterios().size(), 2u);
     EXPECT_NE(copy.GetListOfCriterios().begin()->get(), source->GetListOfCriterios().begin()->get());
