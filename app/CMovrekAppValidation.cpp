@@ -2,11 +2,11 @@
 
 #include "layout/CValidableElement.h"
 #include "platform/CArchive.h"
+#include "platform/SaveArchiveFile.h"
 #include "serialization/SafeFormat.h"
 
 #include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
 
 namespace {
 
@@ -18,20 +18,11 @@ constexpr quint32 ValidationTemplateMagic = 0x00505443; // "CTP"
 
 int CMovrekAppServices::SaveElementValidation(LayoutMatrixSpace::CValidableElement& element, const QString& path)
 {
-    if (path.isEmpty())
-        return 0;
-    // Written aside and renamed at the end, so a failed write never leaves half a template.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    try {
-        CArchive ar(&file, CArchive::store);
+    return SaveArchiveFile(path, [&element](CArchive& ar) {
         ar << ValidationTemplateMagic;
         element.SerializeValidationParams(ar);
-    } catch (const CArchiveException&) {
-        return 0;
-    }
-    return file.commit() ? 1 : 0;
+        return 1;
+    });
 }
 
 int CMovrekAppServices::LoadValidationParamListFromFile(LayoutMatrixSpace::ValidationParamList& list)

@@ -28,4 +28,19 @@ void ExchangeField(CArchive& ar, Object& object, Getter get, Setter set)
     }
 }
 
+// A 32-bit count of entries, each an id and its object, which the bytes left must be able to
+// hold at smallestEntry bytes an entry; readEntry(id) reads the object after its id.
+template <class ReadEntry>
+void ReadIdEntries(CArchive& ar, quint64 smallestEntry, ReadEntry readEntry)
+{
+    qint32 count = 0;
+    ar >> count;
+    ar.RequireRoomFor(count, smallestEntry);
+    for (; count > 0; --count) {
+        qint32 id = 0;
+        ar >> id;
+        readEntry(id);
+    }
+}
+
 } // namespace PerformanceLevelCalculation

@@ -3,6 +3,7 @@
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/CElementImage.h"
 #include "platform/MessageBoxStyles.h"
+#include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
 
 #include <utility>
@@ -38,16 +39,11 @@ void serializeEntries(CArchive& ar, Map& map, Exchange exchange, Insert insert)
         return;
     }
     map.clear();
-    qint32 count = 0;
-    ar >> count;
-    ar.RequireRoomFor(count, SmallestMapEntry);
-    for (; count > 0; --count) {
-        qint32 id = 0;
-        ar >> id;
+    ReadIdEntries(ar, SmallestMapEntry, [&](qint32 id) {
         typename Map::mapped_type value;
         exchange(value);
         insert(id, value);
-    }
+    });
 }
 
 template <class Map>
