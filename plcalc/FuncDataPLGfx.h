@@ -6,6 +6,7 @@
 #include "plcalc/safeLimitCollection.h"
 
 #include <limits>
+#include <list>
 #include <map>
 #include <vector>
 
@@ -93,6 +94,13 @@ public:
     // function alone (its subsystems follow for the caller) with the PLr option direct.
     int SerializeAsOldTemplate(const CPLDiagramData* model, CArchive& ar, SubsystemMap& subsystems,
                                ElementMap& elements);
+    // Reads the graphic safety-function template: the function, its subsystems and their
+    // elements, all under the template's ids. Everything is read before anything changes:
+    // then the function takes what was read, the maps gain the ids they lack (an id already
+    // there keeps its object) and, with a model, the image elements under each subsystem of
+    // that id in the model show its picture. 0 for a storing archive; a damaged template
+    // throws the archive's error and changes nothing.
+    int LoadFromTemplate(const CPLDiagramData* model, CArchive& ar, SubsystemMap& subsystems, ElementMap& elements);
 
     static SubsystemMap* SubsystemsOf(long context) { return reinterpret_cast<SubsystemMap*>(context); }
     static long ContextOf(const SubsystemMap& subsystems) { return reinterpret_cast<long>(&subsystems); }
@@ -117,6 +125,13 @@ private:
     char ComputePLfromPFh(double pfh, const std::vector<PLSubsystemInterface*>& subsystems, long context) const;
     int SaveAsXML(XMLDocument& doc, XMLNode& parent, CPLDiagramData* model, long id, const ElementMap& elements,
                   SubsystemMap& subsystems);
+    // The graphic safety-function template: the record, the subsystem ids again, each
+    // subsystem (with the picture of the one image element it stands on in the model) and
+    // then the elements they name; the elements' layout ids replace the list. 0 for a
+    // loading archive, when a subsystem is missing from the map (nothing after the
+    // subsystems is written then) or when an element is.
+    int SaveAsTemplate(const CPLDiagramData* model, CArchive& ar, SubsystemMap& subsystems, ElementMap& elements,
+                       std::list<long>& layoutIds);
 
     int ProbSILW = 0;
     int IEC61800_Type = NoIEC61800Type;

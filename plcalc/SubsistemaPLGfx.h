@@ -89,6 +89,22 @@ public:
     void Serialize(CArchive& ar, CPicture* picture);
     void Serialize(CArchive& ar) override { Serialize(ar, nullptr); }
 
+    // The standard subsystem's record of ToOldSB, its test channel marked as such; the
+    // size written, or 0 with nothing written when an element is missing from the map.
+    // Throws the read-only archive error for a loading archive.
+    quint64 SaveAsOldSB(const LayoutMatrixSpace::CLayoutElement* element, CArchive& ar, const ElementMap& elements);
+    // The graphic subsystem template: the record with the picture, the number of element
+    // ids the subsystem names, then each id found in the map with its element; their layout
+    // ids replace the list. 1 when every named element was written; 0 for a loading archive.
+    int SaveAsTemplate(CArchive& ar, ElementMap& elements, CPicture* picture, std::list<long>& layoutIds);
+    // The elements of the graphic templates: the number of ids, then each id found in the
+    // map with its element's graphic record; their layout ids are appended to the list.
+    // The number written.
+    static int SaveTemplateElements(CArchive& ar, const std::set<long>& ids, ElementMap& elements,
+                                    std::list<long>& layoutIds);
+    // Reads them into the map, where an id already there keeps its element.
+    static void LoadTemplateElements(CArchive& ar, ElementMap& elements);
+
 protected:
     friend class FuncDataPLGfx;
     // The standard subsystem: the data, the element's product reference, manufacturer and

@@ -2,6 +2,7 @@
 
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/CElementImage.h"
+#include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
 #include "plcalc/SCanal.h"
 #include "plcalc/Subsistema.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr quint32 SchemaWithoutProductTexts = 3;
 constexpr quint32 FirstSchemaWithValidation = 2;
+// An element id and its record's version.
+constexpr quint64 SmallestTemplateElement = 2 * sizeof(qint32);
 
 void loadPicture(CArchive& ar, CPicture* picture)
 {
@@ -74,6 +77,57 @@ int SubsistemaPLGfx::ToOldSB(const LayoutMatrixSpace::CLayoutElement* element, c
             && TestChannel.ToOldChannel(elements, target.GetTestCanal())
         ? 1
         : 0;
+}
+
+quint64 SubsistemaPLGfx::SaveAsOldSB(const LayoutMatrixSpace::CLayoutElement* element, CArchive& ar,
+                                     const ElementMap& elements)
+{
+    if (!ar.IsStoring())
+        throw CArchiveException(CArchiveException::readOnly);
+    TestChannel.SetTest(1);
+    // Converted whole before anything is written, so a missing element leaves no half record.
+    Subsistema converted;
+    if (!ToOldSB(element, elements, converted))
+        return 0;
+    return converted.Serialize(ar);
+}
+
+int SubsistemaPLGfx::SaveAsTemplate(CArchive& ar, ElementMap& elements, CPicture* picture, std::list<long>& layoutIds)
+{
+    if (!ar.IsStoring())
+        return 0;
+    layoutIds.clear();
+    Serialize(ar, picture);
+    std::set<long> ids;
+    GetElementsRefs(ids, 0);
+    return SaveTemplateElements(ar, ids, elements, layoutIds) == int(ids.size()) ? 1 : 0;
+}
+
+int SubsistemaPLGfx::SaveTemplateElements(CArchive& ar, const std::set<long>& ids, ElementMap& elements,
+                                          std::list<long>& layoutIds)
+{
+    ar << qint32(ids.size());
+    int written = 0;
+    for (long id : ids) {
+        const auto entry = elements.find(id);
+        if (entry == elements.end())
+            continue;
+        ar << qint32(id);
+        if (entry->second.SerializeForPLGfx(ar)) {
+            ++written;
+            layoutIds.push_back(entry->second.GetLayoutElementId());
+        }
+    }
+    return written;
+}
+
+void SubsistemaPLGfx::LoadTemplateElements(CArchive& ar, ElementMap& elements)
+{
+    ReadIdEntries(ar, SmallestTemplateElement, [&](qint32 id) {
+        BElement element;
+        element.SerializeForPLGfx(ar);
+        elements.emplace(id, element);
+    });
 }
 
 } // namespace PerformanceLevelCalculation

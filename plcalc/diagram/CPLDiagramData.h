@@ -116,6 +116,8 @@ public:
     int GetAllLayoutIdRefs(std::set<long>& layoutIds) const;
     int GeLayoutIdsOfDirectElements(std::set<long>& layoutIds) const;
     std::set<LayoutMatrixSpace::CLayoutElement*> GetLayoutElementsBySB(long subsystemId) const;
+    // The one of the lowest id, so that the choice is the same at every run; null for none.
+    LayoutMatrixSpace::CLayoutElement* GetFirstLayoutElementBySB(long subsystemId) const;
     int GetLayoutElementWithSubsystemRef(long subsystemId, LayoutMatrixSpace::CLayoutObjectList& found) const;
     long GetElementSelfRedundantOrDirectId(long subsystemId) const;
     int IsLayoutElementOnSFArchitecture(const FuncDataPLGfx* safetyFunction, long layoutId) const;
@@ -427,6 +429,41 @@ public:
     // The standard subsystem of a graphic one, with the channels its category uses; 0, the
     // target unchanged, when the id is unknown or a channel names an element the map lacks.
     int TransformToOldSubsystem(long subsystemId, Subsistema& target) const;
+
+    // --- Template files: the magic "TPX" for safety functions, "TPL" for subsystems, then a
+    // kind byte. The old kinds hold the standard model's records; the graphic kinds hold the
+    // PL content written here, then the layout elements the document adds.
+    static constexpr quint8 OldSBTemplateKind = 8;
+    static constexpr quint8 GraphicSBTemplateKind = 88;
+    static constexpr quint8 OldSFTemplateKind = 3;
+    static constexpr quint8 GraphicSFTemplateKind = 33;
+    static constexpr quint8 NoTemplateKind = 0xFF;
+    // The kind of a safety-function template file, 3 or 33; NoTemplateKind for any other
+    // file or one that cannot be read. A file too short to tell is also reported in a box.
+    static quint8 GetSafetyFunctionTemplateType(const QString& path);
+    // The old safety-function template. Written aside and renamed at the end: a function
+    // that cannot be converted (see FuncDataPLGfx::SerializeAsOldTemplate) leaves no file,
+    // and one that was there as it was.
+    int SaveSFToOldTemplate(FuncDataPLGfx* safetyFunction, const QString& path);
+    // The old subsystem template of the subsystem of that id.
+    int SaveSBDataToOldTemplateFile(long subsystemId, const QString& path);
+    // The subsystem given, with the product texts and picture of the one layout element the
+    // subsystem of that id stands on: refused, no file, unless it stands on exactly one or
+    // when an element is missing from the map.
+    int SaveSBDataToOldTemplateFile(long subsystemId, SubsistemaPLGfx& subsystem, const QString& path);
+    // Reads an old subsystem template into the subsystem; 0 for any other file. A damaged
+    // template throws the archive's error and leaves the subsystem as it was.
+    static int LoadOldSBFromTemplateFile(Subsistema& subsystem, const QString& path);
+    // The PL content of a graphic subsystem template: the id, then SubsistemaPLGfx::SaveAsTemplate
+    // with the picture of the first layout element the subsystem stands on. 0 for an unknown
+    // id or when an element is missing; a loading archive throws the read-only error.
+    int SaveSBAsTemplate(CArchive& ar, long subsystemId, std::list<long>& layoutIds);
+    // The PL content of a graphic safety-function template (FuncDataPLGfx::SaveAsTemplate
+    // with this model's maps); 0 for null or a loading archive.
+    int SaveSFAsTemplate(FuncDataPLGfx* safetyFunction, CArchive& ar, std::list<long>& layoutIds);
+    // A picture of the layout element's own image; null for no image element or one that
+    // shows the generic picture of its type.
+    static std::unique_ptr<CPicture> PictureOfLayoutElement(const LayoutMatrixSpace::CLayoutElement* element);
 
 private:
     // The numbers of the channels a category uses (1 first, 2 second, 3 test).

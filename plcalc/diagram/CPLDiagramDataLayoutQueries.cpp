@@ -233,6 +233,17 @@ std::set<CLayoutElement*> CPLDiagramData::GetLayoutElementsBySB(long subsystemId
     return layoutElements;
 }
 
+CLayoutElement* CPLDiagramData::GetFirstLayoutElementBySB(long subsystemId) const
+{
+    // The set is ordered by address.
+    CLayoutElement* lowest = nullptr;
+    for (CLayoutElement* element : GetLayoutElementsBySB(subsystemId)) {
+        if (!lowest || element->GetId() < lowest->GetId())
+            lowest = element;
+    }
+    return lowest;
+}
+
 int CPLDiagramData::GetLayoutElementWithSubsystemRef(long subsystemId, CLayoutObjectList& found) const
 {
     found.clear();

@@ -1,11 +1,13 @@
 // The graphic PL model's records: safety functions and subsystems of every schema, whole
-// models, and a graphic safety function read from the standard template form.
+// models, a graphic safety function read from the standard template form, and the template
+// files of the graphic model.
 #include "ArchiveReading.h"
 #include "FuzzReader.h"
 #include "HexFixture.h"
 #include "SampleRecords.h"
 
 #include "plcalc/FuncData.h"
+#include "plcalc/Subsistema.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "serialization/CPicture.h"
 
@@ -15,16 +17,50 @@ namespace {
 
 using namespace PerformanceLevelCalculation;
 
+std::function<std::vector<QByteArray>()> fixtureSeeds(std::vector<const char*> fixtures)
+{
+    return [fixtures] {
+        std::vector<QByteArray> seeds;
+        for (const char* fixture : fixtures)
+            seeds.push_back(hexFixture(QStringLiteral("plcalc/") + QLatin1String(fixture)));
+        return seeds;
+    };
+}
+
 FuzzReader graphicReader(const QString& name, std::vector<const char*> fixtures, std::function<void(CArchive&)> read)
 {
-    return {name, false,
-            [fixtures] {
-                std::vector<QByteArray> seeds;
-                for (const char* fixture : fixtures)
-                    seeds.push_back(hexFixture(QStringLiteral("plcalc/") + QLatin1String(fixture)));
-                return seeds;
-            },
+    return {name, false, fixtureSeeds(std::move(fixtures)),
             [read](const QString& path) { return ReadArchiveFile(path, read); }};
+}
+
+// The graphic safety-function template as the document reads its PL content: the file's
+// kind, then the function with its subsystems and elements.
+bool readGraphicFunctionTemplate(const QString& path)
+{
+    if (CPLDiagramData::GetSafetyFunctionTemplateType(path) != CPLDiagramData::GraphicSFTemplateKind)
+        return false;
+    int loaded = 0;
+    return ReadArchiveFile(path, [&loaded](CArchive& ar) {
+               quint32 magic = 0;
+               quint8 kind = 0;
+               ar >> magic >> kind;
+               SubsystemMap subsystems;
+               ElementMap elements;
+               loaded = FuncDataPLGfx().LoadFromTemplate(nullptr, ar, subsystems, elements);
+           })
+        && loaded == 1;
+}
+
+// The old subsystem template, whose reader opens the file itself and passes the archive's
+// errors on.
+bool readOldSubsystemTemplate(const QString& path)
+{
+    try {
+        Subsistema subsystem;
+        return CPLDiagramData::LoadOldSBFromTemplateFile(subsystem, path) == 1;
+    } catch (const CArchiveException&) {
+        return false;
+    }
 }
 
 // The standard safety function with its subsystems is the form the old template holds.
@@ -66,4 +102,8 @@ void AddGraphicModelReaders(std::vector<FuzzReader>& readers)
                                FuncData().SerializeSubsistemas(ar);
                            });
                        }});
+    readers.push_back({QStringLiteral("graphic-function-template"), false, fixtureSeeds({"template-sf-graphic.hex"}),
+                       readGraphicFunctionTemplate});
+    readers.push_back({QStringLiteral("old-subsystem-template"), false, fixtureSeeds({"template-sb-old.hex"}),
+                       readOldSubsystemTemplate});
 }

@@ -3,6 +3,7 @@
 #include "ArchiveReading.h"
 #include "FuzzHost.h"
 #include "FuzzReader.h"
+#include "HexFixture.h"
 #include "SampleRecords.h"
 
 #include "../layout/ValidationTestSupport.h"
@@ -62,6 +63,7 @@ bool readHazardTemplate(const QString& path)
     }) && loaded == 1;
 }
 
+// The graphic model's old safety-function template is one of them.
 std::vector<QByteArray> functionTemplates()
 {
     const auto function = SampleRecords::Function();
@@ -70,7 +72,8 @@ std::vector<QByteArray> functionTemplates()
                 function->SerializeSubsistemas(ar);
             }),
             fields(RiskData::FlagsTPL, SafetyFunctionTemplateKind)
-                + ZoneFormsTest::function131(17, QStringLiteral("Guard door")) + fields(qint32(0))};
+                + ZoneFormsTest::function131(17, QStringLiteral("Guard door")) + fields(qint32(0)),
+            hexFixture(QStringLiteral("plcalc/template-sf-old.hex"))};
 }
 
 QByteArray validationTemplate(FuzzHost& host)
