@@ -42,6 +42,13 @@ bool CSeqIdGen::UnfreeId(quint32 id)
     return found;
 }
 
+void CSeqIdGen::GiveBack(quint32 id)
+{
+    FreeId(id);
+    UnfreeId(id);
+    m_next = std::min(m_next, id);
+}
+
 void CSeqIdGen::MarkID(quint32 id)
 {
     UnfreeId(id);

@@ -17,6 +17,10 @@ public:
     void FreeId(quint32 id);
     // true when the id was queued as freed; every occurrence leaves the queue.
     bool UnfreeId(quint32 id);
+    // An id drawn for something that was not made after all: no longer in use and not
+    // queued, it comes again at the next request that finds no freed id. Ids drawn in a
+    // row and given back in reverse order come again in the order they were drawn.
+    void GiveBack(quint32 id);
     void MarkID(quint32 id);
     bool FindId(quint32 id) const { return m_used.count(id) != 0; }
     void Reset(quint32 firstId);

@@ -24,13 +24,6 @@ using RisksAssessmentSpace::MCData;
 
 namespace {
 
-// An id drawn for an insertion that failed: back to the sequence, not queued for reuse.
-void giveBackUnused(CSeqIdGen& ids, quint32 id)
-{
-    ids.FreeId(id);
-    ids.UnfreeId(id);
-}
-
 template <class Map>
 void resyncSequence(CSeqIdGen& ids, const Map& map)
 {
@@ -50,7 +43,7 @@ long CPLDiagramData::AddElement(const BElement& element)
     const quint32 id = ElementIds.GetId();
     if (InsertElPair(id, element))
         return id;
-    giveBackUnused(ElementIds, id);
+    ElementIds.GiveBack(id);
     return 0;
 }
 
@@ -88,7 +81,7 @@ long CPLDiagramData::AddSubsystem(const SubsistemaPLGfx& subsystem)
     const quint32 id = SubsystemIds.GetId();
     if (AddSubsystem(long(id), subsystem))
         return id;
-    giveBackUnused(SubsystemIds, id);
+    SubsystemIds.GiveBack(id);
     return 0;
 }
 
@@ -97,7 +90,7 @@ long CPLDiagramData::AddSafetyFunction(const FuncDataPLGfx& safetyFunction)
     const quint32 id = SafetyFunctionIds.GetId();
     if (InsertSFPair(id, safetyFunction))
         return id;
-    giveBackUnused(SafetyFunctionIds, id);
+    SafetyFunctionIds.GiveBack(id);
     return -1;
 }
 

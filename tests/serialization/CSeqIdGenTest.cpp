@@ -59,6 +59,26 @@ TEST(CSeqIdGen, MarkedIdsAreSkippedAndLeaveTheFreedQueue)
     EXPECT_EQ(sequence.GetId(), 13u);
 }
 
+// An id drawn for what was not made comes again next, and the freed queue keeps its order.
+TEST(CSeqIdGen, AnIdGivenBackIsDrawnAgainWithoutJoiningTheFreedQueue)
+{
+    CSeqIdGen sequence;
+    sequence.Reset(1);
+    draw(sequence, 3);
+    sequence.FreeId(2);
+    const quint32 drawn = sequence.GetId();
+    EXPECT_EQ(drawn, 2u);
+    sequence.GiveBack(drawn);
+    EXPECT_FALSE(sequence.FindId(2));
+    EXPECT_FALSE(sequence.UnfreeId(2));
+    EXPECT_EQ(draw(sequence, 2), (std::vector<quint32>{2, 4}));
+
+    const std::vector<quint32> fresh = draw(sequence, 2);
+    sequence.GiveBack(fresh[1]);
+    sequence.GiveBack(fresh[0]);
+    EXPECT_EQ(draw(sequence, 3), (std::vector<quint32>{5, 6, 7}));
+}
+
 TEST(CSeqIdGen, FindNextFreeTakesTheFirstGapWithinTheLimit)
 {
     struct Case
