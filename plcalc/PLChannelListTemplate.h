@@ -49,6 +49,7 @@ public:
     void SetMTTFd(double years) override { MTTFd = years; }
 
     BlockList& GetBlockLst() { return Blocks; }
+    const BlockList& GetBlockLst() const { return Blocks; }
     Position GetBlockHeadPos() { return Blocks.begin(); }
     Position NullPosition() { return Blocks.end(); }
     T* GetNextBlock(Position& position) { return &*position++; }

@@ -4,11 +4,13 @@
 #include "layout/CLayoutObjectList.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/PLComponent.h"
+#include "plcalc/diagram/ReplicationParameters.h"
 #include "riskdata/CRiskZone.h"
 #include "serialization/CPicture.h"
 #include "serialization/CSeqIdGen.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -468,6 +470,64 @@ public:
 private:
     // The numbers of the channels a category uses (1 first, 2 second, 3 test).
     static std::vector<int> ChannelsOfCategory(int category);
+
+public:
+    // --- Replicating the PL architecture of a layout element onto another. Each subsystem
+    // of this diagram that the source carries is copied into the target diagram (null: this
+    // one) onto the destination, with copies of its elements and of the layout elements they
+    // stand on (made by the duplicate function and placed side by side on the target list,
+    // null: the target's), unless the mapping or the destination stands for them already.
+    // Everything a subsystem needs is checked before anything is made for it, and a
+    // subsystem that still cannot be finished leaves nothing behind. The pairs made for the
+    // subsystems replicated are appended, then the whole list is sorted without repeats;
+    // the number of pairs made.
+    unsigned ReplicatePLArchitecture(const LayoutMatrixSpace::CLayoutElement* source,
+                                     LayoutMatrixSpace::CLayoutElement* destination,
+                                     const DuplicateLayoutElementFunction& duplicate, ReplicationPairs& pairs,
+                                     LayoutMatrixSpace::CLayoutElement::copyFlags flags,
+                                     const ReplicationPairs* mapping, CPLDiagramData* target,
+                                     LayoutMatrixSpace::CLayoutObjectList* targetList);
+    // 0, the count untouched, without a duplicate function or pairs; else the count of
+    // ReplicatePLArchitecture, and 1 when it is not 0.
+    int ReplicatePLArchitectureEx(const LayoutMatrixSpace::CLayoutElement* source,
+                                  LayoutMatrixSpace::CLayoutElement* destination,
+                                  const REPLICATION_PARAMETERS& parameters, unsigned& count);
+    // Each layout id of the input subsystems of a safety function, mapped to the layout ids
+    // of the output subsystems of the safety functions it serves; the map is emptied first.
+    // The map's size.
+    unsigned GenerateConnectionMapFromSFs(std::map<long, std::set<long>>& connections) const;
+
+protected:
+    // Appends a new layout element to the list where no visible object of the diagram's
+    // layout lies on its centre. With a working rectangle and a source, the rectangle takes
+    // the source's proportions and moves on, right when no wider than high, else towards
+    // its bottom edge, by its own size and at least one unit; without them the element
+    // moves right by its width. At most one move per object of the layout and one more.
+    // 0 for a null element, diagram or list.
+    static int PlaceElementOnLayout(QRect* working, const LayoutMatrixSpace::CLayoutElement* source,
+                                    LayoutMatrixSpace::CLayoutElement* element, CPLDiagramData* diagram,
+                                    LayoutMatrixSpace::CLayoutObjectList* list);
+
+private:
+    // What the replication of one subsystem is to do and what it has made.
+    struct ReplicationWork;
+
+    // The new subsystem's id in the target, 0 when the subsystem was dropped.
+    long ReplicateSubsystem(const SubsistemaPLGfx& subsystem, const LayoutMatrixSpace::CLayoutElement& source,
+                            LayoutMatrixSpace::CLayoutElement& destination, const REPLICATION_PARAMETERS& run,
+                            QRect& working, ReplicationPairs& made);
+    // The elements of a source channel with the layout elements to use for them, added to
+    // the work; 1 when the channel can be replicated, else 0 and nothing added.
+    int PlanChannelReplication(const LayoutMatrixSpace::CLayoutElement& sourceLayout,
+                               LayoutMatrixSpace::CLayoutElement& destinationLayout, const SCanalPLGfx& source,
+                               SCanalPLGfx& destination, const ReplicationPairs* mapping, ReplicationWork& work) const;
+    // Makes the planned layout elements and elements and fills the copy's blocks; false at
+    // the first that cannot be made.
+    bool MakeReplicaElements(ReplicationWork& work, const REPLICATION_PARAMETERS& run,
+                             LayoutMatrixSpace::CLayoutElement& destination, ReplicationPairs& made);
+    // The copy's direct element: the target's on the destination, or a copy of the source's.
+    bool ReplicateDirectElement(const SubsistemaPLGfx& subsystem, SubsistemaPLGfx& copy,
+                                const LayoutMatrixSpace::CLayoutElement& destination, ReplicationWork& work);
 };
 
 } // namespace PerformanceLevelCalculation
