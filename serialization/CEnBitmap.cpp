@@ -34,6 +34,20 @@ int CEnBitmap::RotateCCW90()
     return rotate(-90);
 }
 
+int CEnBitmap::ResizeImage(double factor)
+{
+    if (m_bitmap.isNull())
+        return 0;
+    const QSize size(qRound(m_bitmap.width() * factor), qRound(m_bitmap.height() * factor));
+    if (size.isEmpty())
+        return 0;
+    QImage resized = m_bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (resized.isNull())
+        return 0;
+    m_bitmap = std::move(resized);
+    return 1;
+}
+
 int CEnBitmap::rotate(qreal degrees)
 {
     if (m_bitmap.isNull())

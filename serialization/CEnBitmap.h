@@ -15,6 +15,8 @@ public:
     // Turn the bitmap by 90 degrees; 0 when it is empty.
     int RotateCW90();
     int RotateCCW90();
+    // Scales the bitmap by the factor in both directions; 0 when it is empty or would be.
+    int ResizeImage(double factor);
 
     const QImage& GetBitmap() const { return m_bitmap; }
     // Hands the bitmap over and leaves this one empty.

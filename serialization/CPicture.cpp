@@ -1,8 +1,10 @@
 #include "serialization/CPicture.h"
 
 #include "platform/CArchive.h"
+#include "platform/ColorRef.h"
 #include "platform/MetafileHeader.h"
 #include "platform/MetafileRenderer.h"
+#include "serialization/CEnBitmap.h"
 #include "serialization/ImageUtils.h"
 
 #include <QBuffer>
@@ -13,12 +15,15 @@
 #include <QScreen>
 #include <QtEndian>
 
+#include <utility>
+
 QENTAR_IMPLEMENT_SERIAL(CPicture, CObject, 1)
 
 namespace {
 
 constexpr quint16 StreamFormTag = 3;
 constexpr int StreamHeaderSize = 6;
+constexpr int StreamWriteFailed = -1;
 constexpr int HimetricPerInch = 2540;
 
 // Pixels per inch of the painter's device, or of the screen.
@@ -39,6 +44,12 @@ int mulDiv(int value, int numerator, int denominator)
 bool isIconFile(const QByteArray& bytes)
 {
     return bytes.startsWith(QByteArrayView("\0\0\1\0", 4));
+}
+
+void writeCounted(CArchive& ar, const QByteArray& file)
+{
+    ar << quint32(file.size());
+    ar.Write(file.constData(), file.size());
 }
 
 } // namespace
@@ -91,6 +102,19 @@ int CPicture::Load(QIODevice& device, qint64 size)
     return loadPictureFile(size > 0 ? device.read(size) : device.readAll());
 }
 
+int CPicture::Load(CArchive& ar)
+{
+    return loadPictureFile(ar.ReadBytes(quint64(ar.BytesLeft())));
+}
+
+int CPicture::Load(unsigned int id, const QString& module)
+{
+    QFile resource(QStringLiteral(":/%1/%2").arg(module.isEmpty() ? QStringLiteral("BITMAP") : module).arg(id));
+    if (!resource.open(QIODevice::ReadOnly))
+        return 0;
+    return Load(resource);
+}
+
 int CPicture::Load(const CByteArray& streamForm)
 {
     if (streamForm.size() < size_t(StreamHeaderSize))
@@ -104,15 +128,30 @@ int CPicture::Load(const CByteArray& streamForm)
 
 int CPicture::SaveToCByteArray(CByteArray& streamForm) const
 {
-    const QByteArray file = ownFileForm();
-    if (file.isEmpty())
+    QByteArray written;
+    QBuffer stream(&written);
+    qint32 size = 0;
+    if (!stream.open(QIODevice::WriteOnly) || WriteToStream(stream, size) != 0)
         return 0;
-    CByteArray bytes(StreamHeaderSize + size_t(file.size()));
-    qToLittleEndian<quint16>(StreamFormTag, bytes.data());
-    qToLittleEndian<qint32>(qint32(file.size()), bytes.data() + 2);
-    std::copy(file.begin(), file.end(), bytes.begin() + StreamHeaderSize);
+    CByteArray bytes(size_t(written.size()));
+    std::copy(written.begin(), written.end(), bytes.begin());
     streamForm = std::move(bytes);
     return 1;
+}
+
+int CPicture::WriteToStream(QIODevice& stream, qint32& size) const
+{
+    size = 0;
+    const QByteArray file = ownFileForm();
+    if (file.isEmpty())
+        return StreamWriteFailed;
+    QByteArray header(StreamHeaderSize, '\0');
+    qToLittleEndian<quint16>(StreamFormTag, header.data());
+    qToLittleEndian<qint32>(qint32(file.size()), header.data() + 2);
+    if (stream.write(header) != header.size() || stream.write(file) != file.size())
+        return StreamWriteFailed;
+    size = qint32(file.size());
+    return 0;
 }
 
 int CPicture::Save(CArchive& ar, qint32* size) const
@@ -237,19 +276,19 @@ int CPicture::ResizePicture(CPicture** picture, int maxCx, int maxCy, float tole
     const qint64 area = qint64(size.width()) * size.height();
     const qint64 maxArea = qint64(maxCx) * maxCy;
     if (area <= maxArea || maxArea <= 0 || size.width() <= maxCx * tolerance + maxCx
-        || size.height() <= maxCy * tolerance + maxCy || !(*picture)->IsBitmap())
+        || size.height() <= maxCy * tolerance + maxCy)
+        return 1;
+    CEnBitmap copy(RGBValue(255, 255, 255));
+    if (!(*picture)->IsBitmap() || !copy.CopyImage((*picture)->m_bitmap))
         return 1;
 
     const float scale = size.width() > size.height() ? float(maxCx) / float(size.width())
                                                      : float(maxCy) / float(size.height());
-    QImage flattened(size, QImage::Format_RGB32);
-    flattened.fill(Qt::white);
-    QPainter(&flattened).drawImage(flattened.rect(), (*picture)->m_bitmap);
-    const QImage scaled = flattened.scaled(int(size.width() * scale), int(size.height() * scale),
-                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!copy.ResizeImage(scale))
+        return 1;
     delete *picture;
     *picture = new CPicture;
-    if (!(*picture)->CreateFromTrueColorBitmap(scaled)) {
+    if (!(*picture)->CreateFromTrueColorBitmap(copy.Detach())) {
         delete *picture;
         *picture = nullptr;
         return 0;
@@ -267,13 +306,18 @@ void CPicture::Serialize(CArchive& ar)
 
 void CPicture::storeArchiveForm(CArchive& ar) const
 {
-    QByteArray file;
     if (m_kind == Bitmap)
-        SaveImageToBytes(m_bitmap, file, "PNG");
+        SerializeAsBitmapFormat(ar, "PNG");
     else
-        file = m_fileForm;
-    ar << quint32(file.size());
-    ar.Write(file.constData(), file.size());
+        writeCounted(ar, m_fileForm);
+}
+
+void CPicture::SerializeAsBitmapFormat(CArchive& ar, const char* format) const
+{
+    // A bitmap that cannot be encoded is stored as no picture.
+    QByteArray file;
+    SaveImageToBytes(m_bitmap, file, format);
+    writeCounted(ar, file);
 }
 
 void CPicture::loadArchiveForm(CArchive& ar)
@@ -283,16 +327,26 @@ void CPicture::loadArchiveForm(CArchive& ar)
     if (size == 0)
         return;
     const QByteArray file = ar.ReadBytes(size);
+    // Read apart and taken over only when it is a picture, so damaged bytes keep the one held.
     // Metafiles go to the picture loader; a placeable Windows metafile, which the raster
     // reader cannot read, is kept as one too rather than lost.
-    if (MetafileHeader(file).kind() != MetafileHeader::Kind::None
-        || (file.size() >= 2 && qFromLittleEndian<quint16>(file.constData()) == 1)) {
-        loadPictureFile(file);
-        return;
+    CPicture read;
+    if (MetafileHeader(file).kind() != MetafileHeader::Kind::None) {
+        read.loadPictureFile(file);
+    } else {
+        QImage bitmap;
+        if (LoadImageFromBytes(file, bitmap))
+            read.CreateFromTrueColorBitmap(bitmap);
     }
-    QImage bitmap;
-    if (LoadImageFromBytes(file, bitmap))
-        CreateFromTrueColorBitmap(bitmap);
+    if (read.m_kind != None)
+        takeOver(read);
+}
+
+void CPicture::takeOver(CPicture& read)
+{
+    m_kind = std::exchange(read.m_kind, None);
+    m_bitmap = std::exchange(read.m_bitmap, QImage());
+    m_fileForm = std::exchange(read.m_fileForm, QByteArray());
 }
 
 int CPicture::loadPictureFile(const QByteArray& bytes)

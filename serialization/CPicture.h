@@ -38,6 +38,11 @@ public:
     int Load(const std::vector<unsigned char>& data);
     // size bytes of the device as a picture file (0: the rest of it).
     int Load(QIODevice& device, qint64 size = 0);
+    // The rest of the archive as a picture file.
+    int Load(CArchive& ar);
+    // The bitmap resource id of the program, or of the plug-in module whose resources lie
+    // under the root named module (its GUID); 0 when there is no such resource.
+    int Load(unsigned int id, const QString& module = QString());
 
     // The stream form: a 16-bit tag 3, a 32-bit length and the picture in its own file form.
     int Load(const CByteArray& streamForm);
@@ -84,11 +89,19 @@ public:
     // A 32-bit byte count, then the bytes: PNG for a bitmap, the own file form otherwise.
     void Serialize(CArchive& ar) override;
 
+protected:
+    // The stream form into the stream, left after the picture; size gets the picture's byte
+    // count. 0 on success, else an error code.
+    int WriteToStream(QIODevice& stream, qint32& size) const;
+    // The archive form of a bitmap, encoded in the format.
+    void SerializeAsBitmapFormat(CArchive& ar, const char* format) const;
+
 private:
     // Reads what the platform's picture loader reads: raster files, icons and metafiles.
     int loadPictureFile(const QByteArray& bytes);
     void storeArchiveForm(CArchive& ar) const;
     void loadArchiveForm(CArchive& ar);
+    void takeOver(CPicture& read);
     QByteArray ownFileForm() const;
     // The metafile drawn on white at GetImageSize; null when it cannot be drawn whole.
     QImage metafileImage() const;

@@ -1,5 +1,6 @@
 // Pictures: enhanced metafiles and placeable Windows metafiles, read as picture files and as
-// the metafiles of layout objects, and drawn; and the PNG records of layout elements' pictures.
+// the metafiles of layout objects, and drawn; the archive form of pictures, read and drawn; and
+// the PNG records of layout elements' pictures.
 #include "ArchiveReading.h"
 #include "FuzzReader.h"
 
@@ -11,6 +12,7 @@
 #include "layout/drawing/CElementImage.h"
 #include "serialization/CMetaFile.h"
 #include "serialization/CPicture.h"
+#include "serialization/ImageUtils.h"
 
 #include <QPainter>
 
@@ -83,6 +85,32 @@ bool readMetafile(const QString& path)
     return pictureDrawn && metafileDrawn;
 }
 
+// The archive form of a bitmap, of both metafiles and of an icon.
+std::vector<QByteArray> pictureSeeds()
+{
+    QByteArray ico;
+    SaveImageToBytes(testBitmap(16, 16), ico, "ICO");
+    std::vector<QByteArray> seeds;
+    for (const QByteArray& file : {enhancedMetafileSeed(), windowsMetafileSeed(), ico}) {
+        CPicture picture(reinterpret_cast<const unsigned char*>(file.constData()), unsigned(file.size()));
+        seeds.push_back(storedBytes([&](CArchive& ar) { picture.Serialize(ar); }));
+    }
+    CPicture bitmap(testBitmap());
+    seeds.push_back(storedBytes([&](CArchive& ar) { bitmap.Serialize(ar); }));
+    return seeds;
+}
+
+bool readPicture(const QString& path)
+{
+    return ReadArchiveFile(path, [](CArchive& ar) {
+        CPicture picture;
+        picture.Serialize(ar);
+        QImage canvas(MetafileCanvasSize, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        picture.Render(&painter, canvas.rect());
+    });
+}
+
 // An element's own picture behind the version word that embedded solutions ask for.
 QByteArray elementPictureSeed()
 {
@@ -106,6 +134,7 @@ void AddMetafileReaders(std::vector<FuzzReader>& readers)
     readers.push_back({QStringLiteral("metafile"), false,
                        [] { return std::vector<QByteArray>{enhancedMetafileSeed(), windowsMetafileSeed()}; },
                        readMetafile});
+    readers.push_back({QStringLiteral("picture"), false, pictureSeeds, readPicture});
     readers.push_back({QStringLiteral("element-picture"), false,
                        [] { return std::vector<QByteArray>{elementPictureSeed()}; }, readElementPicture});
 }

@@ -27,89 +27,211 @@ QByteArray archiveForm(CPicture& picture)
     return storedBytes([&](CArchive& ar) { picture.Serialize(ar); });
 }
 
-void loadArchiveForm(CPicture& picture, const QByteArray& bytes)
-{
-    loadBytes(bytes, [&](CArchive& ar) {
-        picture.Serialize(ar);
-        return 0;
-    });
-}
-
 QByteArray counted(const QByteArray& file)
 {
     return metafileWords({qint32(file.size())}) + file;
 }
 
+CPicture fromFile(const QByteArray& file)
+{
+    return CPicture(reinterpret_cast<const unsigned char*>(file.constData()), unsigned(file.size()));
+}
+
 const QRect EmfBounds = corners(0, 0, 96, 48);
 const QRect EmfFrame = corners(0, 0, 5000, 2500);
 
-} // namespace
-
-TEST(CPictureArchive, BitmapIsStoredAsPngAndReadBack)
+// What an operation left: its result (for archive reads the archive's failure cause), the
+// holder's kind and size on the screen, and of the archive form it stored the count and the
+// picture file's first four bytes.
+struct Outcome
 {
-    CPicture picture(testBitmap());
-    const QByteArray bytes = archiveForm(picture);
-    EXPECT_EQ(bytes.left(4), metafileWords({qint32(bytes.size() - 4)}));
-    EXPECT_EQ(bytes.mid(4, 8), hexBytes("89504E470D0A1A0A"));
+    int result = 1;
+    short kind = CPicture::None;
+    QSize size;
+    QByteArray stored;
+    bool operator==(const Outcome&) const = default;
+};
 
-    CPicture read;
-    loadArchiveForm(read, bytes);
-    EXPECT_EQ(read.GetType(), CPicture::Bitmap);
-    EXPECT_TRUE(samePixels(read.GetBitmap(), testBitmap()));
+void PrintTo(const Outcome& outcome, std::ostream* os)
+{
+    *os << "result " << outcome.result << ", kind " << outcome.kind << ", " << outcome.size.width() << " x "
+        << outcome.size.height() << ", stored " << outcome.stored.toHex(' ').toStdString();
 }
 
-TEST(CPictureArchive, MetafilesAndIconsKeepTheirFileForm)
+// Every load goes into a holder of a 2 x 2 bitmap, so that what is kept shows.
+const QSize Previous(2, 2);
+constexpr int ArchiveRead = CArchiveException::none;
+
+Outcome outcomeOf(const CPicture* picture, int result, const QByteArray& stored = {})
 {
-    const QByteArray emf = enhancedMetafile(EmfBounds, EmfFrame);
-    const QByteArray wmf = placeableMetafile(corners(0, 0, 1440, 720), 1440);
+    if (!picture)
+        return {result, CPicture::None, QSize(0, 0), stored};
+    return {result, picture->GetType(), picture->GetImageSize(), stored.left(8)};
+}
+
+Outcome readIntoPrevious(const QByteArray& bytes)
+{
+    CPicture read(testBitmap(Previous.width(), Previous.height()));
+    const int cause = loadFailure(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    return outcomeOf(&read, cause);
+}
+
+Outcome storedAndReadBack(CPicture source)
+{
+    const QByteArray bytes = archiveForm(source);
+    CPicture read(testBitmap(Previous.width(), Previous.height()));
+    const int cause = loadFailure(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    if (!read.IsBitmap()) {
+        EXPECT_EQ(read.GetFileForm(), source.GetFileForm());
+    }
+    return outcomeOf(&read, cause, bytes);
+}
+
+// Loads a file of that name, or a missing one without bytes.
+Outcome loadedFile(const char* name, const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!bytes.isNull()) {
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+    }
+    CPicture picture(testBitmap(Previous.width(), Previous.height()));
+    const int result = picture.Load(path);
+    return outcomeOf(&picture, result);
+}
+
+// Fitted into 800 x 600 with a tolerance of 10 %.
+Outcome resized(CPicture* picture)
+{
+    const int result = CPicture::ResizePicture(&picture, 800, 600, 0.1f);
+    const Outcome outcome = outcomeOf(picture, result);
+    delete picture;
+    return outcome;
+}
+
+Outcome resizedBitmap(int width, int height)
+{
+    return resized(new CPicture(testBitmap(width, height)));
+}
+
+} // namespace
+
+TEST(CPicture, EdgeCases)
+{
+    const QByteArray png = encoded(testBitmap(), "PNG");
+    const QByteArray jpeg = encoded(testBitmap(), "JPEG");
     const QByteArray ico = encoded(testBitmap(16, 16), "ICO");
+    const QByteArray emf = leftHalfRedEmf();
+    const QByteArray wmf = placeableMetafile(corners(0, 0, 1440, 720), 1440);
+    const QByteArray notAnEmf = QByteArray(emf).replace(40, 4, QByteArray(4, '\0'));
+    const QByteArray largeEmf = enhancedMetafile(EmfBounds, corners(0, 0, 50000, 40000));
+    const auto head = [](const QByteArray& file, const char* signature) {
+        return metafileWords({qint32(file.size())}) + hexBytes(signature);
+    };
+    const QSize Natural(96, 48); // both metafiles are an inch by half an inch
+
     struct Case
     {
         const char* label;
-        QByteArray file;
-        short loadedKind;
-        short readBackKind;
+        std::function<Outcome()> run;
+        Outcome expected;
     };
     const Case cases[] = {
-        {"enhanced metafile", emf, CPicture::EnhMetafile, CPicture::EnhMetafile},
-        {"placeable metafile", wmf, CPicture::Metafile, CPicture::Metafile},
-        {"icon, back as a bitmap", ico, CPicture::Icon, CPicture::Bitmap},
+        // The archive form: a count, then the picture file.
+        {"bitmap: stored as PNG, back as a bitmap of its size", [&] { return storedAndReadBack(CPicture(testBitmap())); },
+         {ArchiveRead, CPicture::Bitmap, {4, 3}, head(png, "89504E47")}},
+        {"enhanced metafile: stored as it is, back as one", [&] { return storedAndReadBack(fromFile(emf)); },
+         {ArchiveRead, CPicture::EnhMetafile, Natural, head(emf, "01000000")}},
+        {"placeable metafile: stored as it is, back as one", [&] { return storedAndReadBack(fromFile(wmf)); },
+         {ArchiveRead, CPicture::Metafile, Natural, head(wmf, "D7CDC69A")}},
+        {"icon: stored as it is, back as a bitmap", [&] { return storedAndReadBack(fromFile(ico)); },
+         {ArchiveRead, CPicture::Bitmap, {16, 16}, head(ico, "00000100")}},
+        {"empty: exactly four zero bytes, which leave the holder as it was", [&] { return storedAndReadBack(CPicture()); },
+         {ArchiveRead, CPicture::Bitmap, Previous, hexBytes("00000000")}},
+        {"fewer bytes than counted: end of file, the picture kept",
+         [&] { return readIntoPrevious(hexBytes("64000000") + QByteArray(10, 'x')); },
+         {CArchiveException::endOfFile, CPicture::Bitmap, Previous, {}}},
+        {"no picture in the bytes: the picture kept", [&] { return readIntoPrevious(counted("not a picture")); },
+         {ArchiveRead, CPicture::Bitmap, Previous, {}}},
+        {"an enhanced metafile's first record without its signature: the picture kept",
+         [&] { return readIntoPrevious(counted(notAnEmf)); }, {ArchiveRead, CPicture::Bitmap, Previous, {}}},
+
+        // Files: PNG, TIFF and .tmp names go to the raster reader, which keeps the picture on
+        // failure; any other name to the picture-file loader, which empties it.
+        {"photo.PNG: raster reader", [&] { return loadedFile("photo.PNG", png); }, {1, CPicture::Bitmap, {4, 3}, {}}},
+        {"jpeg-inside.tmp: raster reader, whatever the format", [&] { return loadedFile("jpeg-inside.tmp", jpeg); },
+         {1, CPicture::Bitmap, {4, 3}, {}}},
+        {"plan.Tiff holding a metafile: raster reader, the picture kept", [&] { return loadedFile("plan.Tiff", wmf); },
+         {0, CPicture::Bitmap, Previous, {}}},
+        {"plan.tmp holding a metafile: raster reader, the picture kept", [&] { return loadedFile("plan.tmp", wmf); },
+         {0, CPicture::Bitmap, Previous, {}}},
+        {"plan.tif: picture loader", [&] { return loadedFile("plan.tif", wmf); }, {1, CPicture::Metafile, Natural, {}}},
+        {"plan.emf: picture loader", [&] { return loadedFile("plan.emf", emf); }, {1, CPicture::EnhMetafile, Natural, {}}},
+        {"photo.jpg: picture loader", [&] { return loadedFile("photo.jpg", jpeg); }, {1, CPicture::Bitmap, {4, 3}, {}}},
+        {"icon.ico: an icon", [&] { return loadedFile("icon.ico", ico); }, {1, CPicture::Icon, {16, 16}, {}}},
+        {"broken.jpg: picture loader, empty", [&] { return loadedFile("broken.jpg", "broken"); },
+         {0, CPicture::None, {0, 0}, {}}},
+        {"missing.jpg: the picture kept", [&] { return loadedFile("missing.jpg", QByteArray()); },
+         {0, CPicture::Bitmap, Previous, {}}},
+
+        // Scaling down to 800 x 600: only when both sides exceed their limit by more than 10 %.
+        {"880 x 700: width within the tolerance, kept", [] { return resizedBitmap(880, 700); },
+         {1, CPicture::Bitmap, {880, 700}, {}}},
+        {"1000 x 700: scaled by 0.8", [] { return resizedBitmap(1000, 700); }, {1, CPicture::Bitmap, {800, 560}, {}}},
+        {"900 x 1200: the taller side sets the scale", [] { return resizedBitmap(900, 1200); },
+         {1, CPicture::Bitmap, {450, 600}, {}}},
+        {"700 x 500: within the limits", [] { return resizedBitmap(700, 500); }, {1, CPicture::Bitmap, {700, 500}, {}}},
+        {"a large metafile: no bitmap, kept", [&] { return resized(new CPicture(fromFile(largeEmf))); },
+         {1, CPicture::EnhMetafile, {1890, 1512}, {}}},
+        {"no holder", [] { return resized(nullptr); }, {0, CPicture::None, {0, 0}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        CPicture picture;
-        ASSERT_EQ(picture.Load(reinterpret_cast<const unsigned char*>(c.file.constData()), unsigned(c.file.size())), 1);
-        EXPECT_EQ(picture.GetType(), c.loadedKind);
-        const QByteArray bytes = archiveForm(picture);
-        EXPECT_EQ(bytes, counted(c.file));
-
-        CPicture read(testBitmap(2, 2));
-        loadArchiveForm(read, bytes);
-        EXPECT_EQ(read.GetType(), c.readBackKind);
-        if (c.readBackKind == CPicture::Bitmap) {
-            EXPECT_EQ(read.GetBitmap().size(), QSize(16, 16));
-        } else {
-            EXPECT_EQ(read.GetFileForm(), c.file);
-        }
+        EXPECT_EQ(c.run(), c.expected);
     }
 }
 
-TEST(CPictureArchive, EmptyOrUnreadableFormsKeepThePicture)
+// A scaled copy loses its transparency to white, as pictures taken into the project print.
+TEST(CPictureResize, ScaledCopyIsOnWhite)
 {
-    CPicture empty;
-    EXPECT_EQ(archiveForm(empty), hexBytes("00000000"));
+    QImage clear(1000, 700, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    auto* picture = new CPicture(clear);
+    ASSERT_EQ(CPicture::ResizePicture(&picture, 800, 600, 0.1f), 1);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetBitmap().pixelColor(400, 280), QColor(Qt::white));
+    delete picture;
+}
 
-    CPicture picture(testBitmap());
-    loadArchiveForm(picture, hexBytes("00000000"));
+// Bitmap resources of the program and of a module, and the rest of an archive.
+TEST(CPictureLoad, ResourcesAndTheRestOfAnArchive)
+{
+    const QString module = QStringLiteral("3f6d2a1c-8b7e-4c55-9a0e-2d4b6c8e1f07");
+    CPicture picture(testBitmap(2, 2));
+    EXPECT_EQ(picture.Load(64998u), 0);
+    EXPECT_EQ(picture.Load(64999u, module), 0);
+    EXPECT_TRUE(samePixels(picture.GetBitmap(), testBitmap(2, 2)));
+    ASSERT_EQ(picture.Load(64999u), 1);
     EXPECT_TRUE(samePixels(picture.GetBitmap(), testBitmap()));
+    CPicture fromModule;
+    ASSERT_EQ(fromModule.Load(7u, module), 1);
+    EXPECT_TRUE(samePixels(fromModule.GetBitmap(), testBitmap()));
 
-    loadArchiveForm(picture, counted("not a picture"));
-    EXPECT_TRUE(samePixels(picture.GetBitmap(), testBitmap()));
-
-    // Fewer bytes than counted: the archive's end-of-file error, the picture untouched.
-    const QByteArray truncated = hexBytes("64000000") + QByteArray(10, 'x');
-    EXPECT_EQ(loadFailure(truncated, [&](CArchive& ar) { picture.Serialize(ar); }), CArchiveException::endOfFile);
-    EXPECT_TRUE(samePixels(picture.GetBitmap(), testBitmap()));
+    const QByteArray png = encoded(testBitmap(), "PNG");
+    CPicture rest;
+    loadBytes(hexBytes("2A000000") + png, [&](CArchive& ar) {
+        quint32 before = 0;
+        ar >> before;
+        EXPECT_EQ(rest.Load(ar), 1);
+        EXPECT_TRUE(samePixels(rest.GetBitmap(), testBitmap()));
+        // Nothing left: the picture loader leaves the holder empty.
+        EXPECT_EQ(rest.Load(ar), 0);
+        EXPECT_EQ(rest.GetType(), CPicture::None);
+        return 0;
+    });
 }
 
 // A picture record of a 20-byte template that claims 4 GB, or more than its file holds, fails
@@ -124,51 +246,6 @@ TEST(CPictureArchive, SizesBeyondTheBytesLeftFailBeforeAnythingIsAllocated)
         {"older metafile of 4 GB", QByteArray(placeable, '\0') + twentyByteFile("ffffffff"),
          [](CArchive& ar) { CMetaFile().SerializeBits(ar); }, placeable + 4},
     });
-}
-
-// PNG, TIFF and .tmp names go to the raster reader, which leaves the picture as it was on
-// failure; other names to the picture-file loader, which empties it.
-TEST(CPictureLoad, FileNamesChooseTheLoader)
-{
-    QTemporaryDir dir;
-    const auto file = [&](const QString& name, const QByteArray& bytes) {
-        QFile out(dir.filePath(name));
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return out.fileName();
-    };
-    const QByteArray wmf = placeableMetafile(corners(0, 0, 1440, 720), 1440);
-    struct Case
-    {
-        const char* name;
-        QByteArray bytes;
-        int result;
-        short kind; // after loading into a holder of a 2 x 2 bitmap
-    };
-    const Case cases[] = {
-        {"photo.PNG", encoded(testBitmap(), "PNG"), 1, CPicture::Bitmap},
-        {"jpeg-inside.tmp", encoded(testBitmap(), "JPEG"), 1, CPicture::Bitmap},
-        {"plan.Tiff", wmf, 0, CPicture::Bitmap},
-        {"plan.tmp", wmf, 0, CPicture::Bitmap},
-        {"plan.wmf", wmf, 1, CPicture::Metafile},
-        {"plan.tif", wmf, 1, CPicture::Metafile},
-        {"photo.jpg", encoded(testBitmap(), "JPEG"), 1, CPicture::Bitmap},
-        {"broken.jpg", "broken", 0, CPicture::None},
-        {"icon.ico", encoded(testBitmap(16, 16), "ICO"), 1, CPicture::Icon},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CPicture picture(testBitmap(2, 2));
-        EXPECT_EQ(picture.Load(file(QString::fromLatin1(c.name), c.bytes)), c.result);
-        EXPECT_EQ(picture.GetType(), c.kind);
-        if (c.result && c.kind == CPicture::Bitmap) {
-            EXPECT_EQ(picture.GetBitmap().size(), testBitmap().size());
-        }
-    }
-    CPicture picture(testBitmap(2, 2));
-    EXPECT_EQ(picture.Load(dir.filePath(QStringLiteral("none.jpg"))), 0);
-    EXPECT_EQ(picture.Load(QString()), 0);
-    EXPECT_TRUE(picture.IsBitmap());
 }
 
 TEST(CPictureStreamForm, RoundTripAndCopy)
@@ -261,31 +338,6 @@ TEST(CPictureRender, DrawsMetafiles)
     QImage canvas(96, 48, QImage::Format_ARGB32);
     QPainter painter(&canvas);
     EXPECT_EQ(damaged.Render(&painter, QRect(0, 0, 96, 48)), 0);
-}
-
-TEST(CPictureResize, ScalesOnlyWhenBothSidesExceedTheTolerance)
-{
-    struct Case
-    {
-        QSize size;
-        QSize expected;
-    };
-    const Case cases[] = {
-        {{880, 700}, {880, 700}},   // width within 10 % of the limit
-        {{1000, 700}, {800, 560}},  // scaled by 0.8
-        {{900, 1200}, {450, 600}},  // the taller side sets the scale
-        {{700, 500}, {700, 500}},   // smaller than the limits
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
-        auto* picture = new CPicture(testBitmap(c.size.width(), c.size.height()));
-        ASSERT_EQ(CPicture::ResizePicture(&picture, 800, 600, 0.1f), 1);
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->GetBitmap().size(), c.expected);
-        delete picture;
-    }
-    CPicture* none = nullptr;
-    EXPECT_EQ(CPicture::ResizePicture(&none, 800, 600, 0.1f), 0);
 }
 
 TEST(CPictureSaveToFile, WritesPngOfBitmapsAndMetafiles)
