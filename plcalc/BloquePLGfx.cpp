@@ -4,6 +4,8 @@
 #include "plcalc/PLBlockDataRecord.h"
 #include "platform/CArchive.h"
 
+#include <algorithm>
+
 namespace PerformanceLevelCalculation {
 
 QENTAR_IMPLEMENT_SERIAL(BloquePLGfx, CObject, VERSIONABLE_SCHEMA | 1)
@@ -128,17 +130,23 @@ void BloquePLGfx::Serialize(CArchive& ar)
     }
 }
 
-int BloquePLGfx::ToOldBlock(const ElementMap& elements, Bloque& target) const
+int BloquePLGfx::CopyToOldBL(Bloque* target, const ElementMap& elements) const
 {
-    target = static_cast<const PLCommonBlockInterface&>(*this);
-    target.DeleteElements();
+    if (!target)
+        return 0;
+    *target = static_cast<const PLCommonBlockInterface&>(*this);
     for (long id : SetOfElements) {
-        const auto entry = elements.find(id);
-        if (entry == elements.end())
-            return 0;
-        target.AddElement(entry->second);
+        if (const auto entry = elements.find(id); entry != elements.end())
+            target->AddElement(entry->second);
     }
     return 1;
+}
+
+int BloquePLGfx::HasElementsIn(const ElementMap& elements) const
+{
+    return std::all_of(SetOfElements.begin(), SetOfElements.end(), [&](long id) { return elements.count(id) != 0; })
+        ? 1
+        : 0;
 }
 
 int BloquePLGfx::MapMembersOfClassToXML()

@@ -59,9 +59,11 @@ public:
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
 
-    // The standard block of the same data owning copies of the elements, in ascending id
-    // order; 0 when an id is missing from the map.
-    int ToOldBlock(const ElementMap& elements, Bloque& target) const;
+    // The block data to the standard block, then copies of the elements the map holds, in
+    // ascending id order, after its own; 0 for null.
+    int CopyToOldBL(Bloque* target, const ElementMap& elements) const;
+    // 1 when the map holds every element of the block.
+    int HasElementsIn(const ElementMap& elements) const;
 
 private:
     std::set<long> SetOfElements;

@@ -1,5 +1,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 
+#include "plcalc/FuncData.h"
+
 #include <algorithm>
 
 namespace PerformanceLevelCalculation {
@@ -10,6 +12,11 @@ FuncDataPLGfx::FuncDataPLGfx(long accessPointId, const FuncDataPLGfx& source, in
 {
     Copy(source, copySubsystems, 0, copyCorvaneId);
     ZoneId = qint32(accessPointId);
+}
+
+FuncDataPLGfx::FuncDataPLGfx(long accessPointId, const FuncData& source) : ZoneId(qint32(accessPointId))
+{
+    Copy(source);
 }
 
 FuncDataPLGfx::FuncDataPLGfx(const FuncDataPLGfx& source) : CObject(), CommonSFData(), ISerializableObject()
@@ -47,6 +54,14 @@ void FuncDataPLGfx::Copy(const FuncDataPLGfx& source, int copySubsystems, int co
         LimitingParameters.RemoveAll();
     if (copySubsystems)
         SetOfSubsystems = source.SetOfSubsystems;
+}
+
+void FuncDataPLGfx::Copy(const FuncData& source)
+{
+    CommonSFData::Copy(source, 1);
+    IEC61800_Type = NoIEC61800Type;
+    ProbSILW = 0;
+    LimitingParameters.RemoveAll();
 }
 
 void FuncDataPLGfx::SetAccessPointId(qint32 id)

@@ -13,6 +13,7 @@
 namespace PerformanceLevelCalculation {
 
 class CPLDiagramData;
+class FuncData;
 
 // The subsystems of the graphic model, by id.
 using SubsystemMap = std::map<long, SubsistemaPLGfx>;
@@ -31,6 +32,8 @@ public:
 
     FuncDataPLGfx() = default;
     FuncDataPLGfx(long accessPointId, const FuncDataPLGfx& source, int copySubsystems, int copyCorvaneId);
+    // A standard function's data on the access point, without subsystems or place.
+    FuncDataPLGfx(long accessPointId, const FuncData& source);
     // The copy is not placed on its access point yet.
     FuncDataPLGfx(const FuncDataPLGfx& source);
     // The target keeps its place on its access point.
@@ -40,6 +43,9 @@ public:
     ~FuncDataPLGfx() override = default;
 
     void Copy(const FuncDataPLGfx& source, int copySubsystems, int copyCommonLists, int copyCorvaneId);
+    // The common data of a standard function; the access point, place and subsystems stay.
+    // A standard function is no drive function: no type, no limits.
+    void Copy(const FuncData& source);
 
     int GetProbSILW() const { return ProbSILW; }
     void SetProbSILW(int value) { ProbSILW = value; }

@@ -91,18 +91,34 @@ void SCanalPLGfx::Serialize(CArchive& ar)
     SerializeWithSize(ar);
 }
 
-int SCanalPLGfx::ToOldChannel(const ElementMap& elements, SCanal& target) const
+int SCanalPLGfx::CopyToOldCh(SCanal* target, const ElementMap& elements) const
 {
-    target.DeleteBlocks();
-    target.SetMTTFd(MTTFd);
-    target.SetTest(Test);
+    if (!target)
+        return 0;
+    target->SetTest(Test);
+    target->SetMTTFd(MTTFd);
     for (const BloquePLGfx& block : Blocks) {
         Bloque converted;
-        if (!block.ToOldBlock(elements, converted))
-            return 0;
-        target.AddBlock(converted);
+        if (block.CopyToOldBL(&converted, elements))
+            target->AddBlock(converted);
     }
     return 1;
+}
+
+int SCanalPLGfx::HasElementsIn(const ElementMap& elements) const
+{
+    return std::all_of(Blocks.begin(), Blocks.end(),
+                       [&](const BloquePLGfx& block) { return block.HasElementsIn(elements) != 0; })
+        ? 1
+        : 0;
+}
+
+int SCanalPLGfx::ToOldChannel(const ElementMap& elements, SCanal& target) const
+{
+    if (!HasElementsIn(elements))
+        return 0;
+    target.DeleteBlocks();
+    return CopyToOldCh(&target, elements);
 }
 
 } // namespace PerformanceLevelCalculation

@@ -39,7 +39,13 @@ public:
 
     // The class reference, then the channel's blocks.
     void Serialize(CArchive& ar) override;
-    // The standard channel of the same blocks, see BloquePLGfx::ToOldBlock.
+    // Test flag and MTTFd to the standard channel, then a standard block per block after
+    // its own (see BloquePLGfx::CopyToOldBL); 0 for null.
+    int CopyToOldCh(SCanal* target, const ElementMap& elements) const;
+    // 1 when the map holds every element of every block.
+    int HasElementsIn(const ElementMap& elements) const;
+    // The standard channel of the same blocks alone; 0, the target unchanged, when an
+    // element is missing from the map.
     int ToOldChannel(const ElementMap& elements, SCanal& target) const;
 };
 

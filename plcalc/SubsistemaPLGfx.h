@@ -104,6 +104,10 @@ public:
                                     std::list<long>& layoutIds);
     // Reads them into the map, where an id already there keeps its element.
     static void LoadTemplateElements(CArchive& ar, ElementMap& elements);
+    // The common data and the channels its category uses to the standard subsystem:
+    // the first, then the test channel for category 2, else the second; elements the map
+    // lacks are left out. 0 for null.
+    int CopyToOldSubsystem(Subsistema* target, const ElementMap& elements) const;
 
 protected:
     friend class FuncDataPLGfx;

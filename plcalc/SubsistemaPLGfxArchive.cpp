@@ -60,6 +60,20 @@ void SubsistemaPLGfx::Serialize(CArchive& ar, CPicture* picture)
     }
 }
 
+int SubsistemaPLGfx::CopyToOldSubsystem(Subsistema* target, const ElementMap& elements) const
+{
+    if (!target)
+        return 0;
+    target->CustomCopy(*this, 1);
+    target->DeleteChannels();
+    Channel1.CopyToOldCh(&target->GetFirstCanal(), elements);
+    if (GetCategory() == Category2)
+        TestChannel.CopyToOldCh(&target->GetTestCanal(), elements);
+    else
+        Channel2.CopyToOldCh(&target->GetRealSecondCanal(), elements);
+    return 1;
+}
+
 int SubsistemaPLGfx::ToOldSB(const LayoutMatrixSpace::CLayoutElement* element, const ElementMap& elements,
                              Subsistema& target) const
 {

@@ -21,6 +21,9 @@
 #include <utility>
 #include <vector>
 
+namespace ESDCatalogData {
+class ESafetySolution;
+}
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 }
@@ -528,6 +531,51 @@ private:
     // The copy's direct element: the target's on the destination, or a copy of the source's.
     bool ReplicateDirectElement(const SubsistemaPLGfx& subsystem, SubsistemaPLGfx& copy,
                                 const LayoutMatrixSpace::CLayoutElement& destination, ReplicationWork& work);
+
+public:
+    // --- Taking in safety functions and subsystems from elsewhere. An id map goes from an
+    // old id (a standard code, a template id) to the new id in this model.
+    using IdMap = std::map<long, long>;
+
+    // The standard functions of the listed access point with the given one's id, each
+    // added on it; the map is emptied and takes each non-zero code to its new id (the first
+    // for a code). The number added; 0 without that access point.
+    int ImportSafetyFunctionsFromOldPL(const RisksAssessmentSpace::CRiskZone* accessPoint, IdMap& codes);
+    // The measures of the listed access point naming an old id of the map take its new
+    // id; each measure changes once, so 1 to 3 and 3 to 5 do not chain. The number changed.
+    int ReplaceSFIdsOnAPForCorrectiveMeasures(const RisksAssessmentSpace::CRiskZone* accessPoint, const IdMap& ids);
+    // Every access point's standard functions become graphic ones and its measures follow
+    // them; with deleteStandard the standard functions of those access points go. The
+    // number created; linked is the number of measures changed.
+    int MigrateStandardPLToGraphicPL(int deleteStandard, int& created, int& linked);
+    // A safety function of an exchange file: added on the access point (an existing id
+    // below 1) or taken into the existing one, with its subsystems converted onto their
+    // layout elements; with replace the measures naming its code name the graphic id.
+    // The graphic id; 0 for a missing existing id or a function without subsystem list,
+    // -1 for null arguments or a failed addition.
+    long MigrateCorvaneSafetyFunction(RisksAssessmentSpace::CRiskZone* accessPoint, FuncData* safetyFunction,
+                                      long existingId, int replace);
+    // A template's elements and subsystems after its layout elements were placed: elements
+    // on a placed layout element are added on the new one; a subsystem naming an element
+    // that was not added is left out; the others are added with their element references
+    // renumbered, and the safety function given and the layout objects given refer to
+    // their new ids. The number of subsystems added.
+    int InsertMapsIntoPL(const ElementMap& elements, const SubsystemMap& subsystems, const IdMap& layoutIds,
+                         const LayoutMatrixSpace::CLayoutObjectList& objects, FuncDataPLGfx* safetyFunction);
+    // A catalog solution as a subsystem on the layout element: its id, 0 for a null layout
+    // element or a failed conversion, -1 when the layout element cannot carry subsystems or
+    // the solution has no PL data.
+    long AddESSolutionAsSB(LayoutMatrixSpace::CLayoutElement* element, ESDCatalogData::ESafetySolution* solution,
+                           const QString* manufacturer, int replaceImage);
+    // A catalog safety solution as a safety function on the access point, its PLr given
+    // directly; the new id, -1 for another kind of solution or a failed insertion.
+    long AddESSolutionAsSF(const QString& prefix, long accessPointId, const ESDCatalogData::ESafetySolution& solution);
+
+private:
+    // The access point of the model's list with the id of the one given; null without.
+    RisksAssessmentSpace::CRiskZone* FindListedAccessPoint(const RisksAssessmentSpace::CRiskZone* accessPoint) const;
+    // A standard subsystem of an exchange file on its layout element; its id or 0.
+    long MigrateCorvaneSubsystem(Subsistema& subsystem, FuncDataPLGfx& target);
 };
 
 } // namespace PerformanceLevelCalculation

@@ -151,19 +151,13 @@ int CPLDiagramData::TransformToOldSubsystem(long subsystemId, Subsistema& target
     const SubsistemaPLGfx* subsystem = GetSBById(subsystemId);
     if (!subsystem)
         return 0;
-    // Converted aside first: a channel naming an element the map lacks leaves the target as it was.
-    Subsistema converted;
-    const bool testRole = subsystem->GetCategory() == Category2;
-    SCanal& second = testRole ? converted.GetTestCanal() : converted.GetRealSecondCanal();
-    const SCanalPLGfx* secondSource = testRole ? subsystem->GetTestChannelGfx() : subsystem->GetRealSecondChannel();
-    if (!subsystem->GetFirstChannelGfx()->ToOldChannel(ElementsMap, converted.GetFirstCanal())
-        || !secondSource->ToOldChannel(ElementsMap, second))
+    // A channel naming an element the map lacks leaves the target as it was.
+    const SCanalPLGfx* secondSource =
+        subsystem->GetCategory() == Category2 ? subsystem->GetTestChannelGfx() : subsystem->GetRealSecondChannel();
+    if (!subsystem->GetFirstChannelGfx()->HasElementsIn(ElementsMap) || !secondSource->HasElementsIn(ElementsMap))
         return 0;
 
-    target.CustomCopy(*subsystem, 1);
-    target.DeleteChannels();
-    target.GetFirstCanal() = converted.GetFirstCanal();
-    (testRole ? target.GetTestCanal() : target.GetRealSecondCanal()) = second;
+    subsystem->CopyToOldSubsystem(&target, ElementsMap);
     target.SetLayoutId(-1);
     const std::set<LayoutMatrixSpace::CLayoutElement*> layoutElements = GetLayoutElementsBySB(subsystemId);
     if (layoutElements.size() == 1) {

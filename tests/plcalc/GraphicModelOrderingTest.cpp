@@ -1,4 +1,5 @@
 #include "GraphicModelFixture.h"
+#include "GraphicModelTestSupport.h"
 
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
@@ -7,6 +8,7 @@
 #include <map>
 
 using namespace PerformanceLevelCalculation;
+using GraphicModelTestSupport::pointWithMeasures;
 
 namespace {
 
@@ -21,24 +23,6 @@ std::vector<long> idsByPlace(CPLDiagramData& model, long accessPointId)
     for (const SFPair& entry : placed)
         ids.push_back(entry.first);
     return ids;
-}
-
-// An access point whose one hazard has a measure for each safety function given.
-std::unique_ptr<RisksAssessmentSpace::CRiskZone> pointWithMeasures(int id, std::initializer_list<quint32> functions)
-{
-    auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
-    point->SetID(id);
-    point->AddRiskCode(1, 1);
-    point->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
-    RisksAssessmentSpace::RiskData& hazard = *point->GetModesLst().front()->GetAt(0);
-    hazard.SetApplied(1);
-    hazard.AllocateMCArray(0);
-    for (quint32 function : functions) {
-        auto measure = std::make_unique<RisksAssessmentSpace::MCData>();
-        measure->SetSFId(function);
-        hazard.GetMCData()->push_back(std::move(measure));
-    }
-    return point;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
+#include "riskdata/MCData.h"
+#include "riskdata/RiskData.h"
 
 #include <QString>
 
@@ -72,6 +74,33 @@ inline BloquePLGfx gfxBlock(const QString& name, std::initializer_list<long> ele
     for (long id : elements)
         b.AddElementRefToBl(id);
     return b;
+}
+
+// An access point whose one hazard has a measure for each safety function given.
+inline std::unique_ptr<RisksAssessmentSpace::CRiskZone> pointWithMeasures(int id, std::initializer_list<quint32> functions)
+{
+    auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
+    point->SetID(id);
+    point->AddRiskCode(1, 1);
+    point->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
+    RisksAssessmentSpace::RiskData& hazard = *point->GetModesLst().front()->GetAt(0);
+    hazard.SetApplied(1);
+    hazard.AllocateMCArray(0);
+    for (quint32 function : functions) {
+        auto measure = std::make_unique<RisksAssessmentSpace::MCData>();
+        measure->SetSFId(function);
+        hazard.GetMCData()->push_back(std::move(measure));
+    }
+    return point;
+}
+
+// The safety-function ids of the measures of the first hazard of pointWithMeasures.
+inline std::vector<quint32> measureSFIds(RisksAssessmentSpace::CRiskZone& point)
+{
+    std::vector<quint32> ids;
+    for (const auto& measure : *point.GetModesLst().front()->GetAt(0)->GetMCData())
+        ids.push_back(measure->GetSFId());
+    return ids;
 }
 
 // A model of the export's cases, lent the access points given: access point 1 holds a
