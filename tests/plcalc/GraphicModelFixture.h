@@ -109,6 +109,16 @@ protected:
 
     CLayoutElement* layoutElement(long layoutId) const { return model.FindLayoutElementByLayoutId(layoutId); }
 
+    // An element worn by its operations, standing on the layout element.
+    static BElement onLayout(const char* name, long layoutId)
+    {
+        BElement element;
+        element.SetName(QString::fromLatin1(name));
+        element.SetLayoutElementId(layoutId);
+        element.SetB10d(1e6);
+        return element;
+    }
+
     // Every id of the three maps in use in its sequence, as after reading a project.
     void markIdsInUse()
     {

@@ -26,15 +26,6 @@ FuncData standardFunction(quint32 code, const char* name)
     return function;
 }
 
-BElement linkedElement(const char* name, long layoutId)
-{
-    BElement element;
-    element.SetName(QString::fromLatin1(name));
-    element.SetLayoutElementId(layoutId);
-    element.SetB10d(2e6);
-    return element;
-}
-
 std::set<long> setOf(const LayoutMatrixSpace::CIdRefList* list)
 {
     return list ? list->IdRefGetSet() : std::set<long>{};
@@ -172,7 +163,7 @@ protected:
         switches->SetName(QStringLiteral("Switches"));
         switches->SetCategory(Category1);
         switches->GetFirstCanal().AddBlock(
-            PLTestObjects::block(QStringLiteral("S"), {linkedElement("S2", 35), linkedElement("S1", 34)}));
+            PLTestObjects::block(QStringLiteral("S"), {onLayout("S2", 35), onLayout("S1", 34)}));
         exchanged.AddSubsistema(switches.release());
 
         auto empty = std::make_unique<Subsistema>();
@@ -265,14 +256,14 @@ protected:
     GraphicModelTemplateInsertTest()
     {
         target.SetLayoutElementList(&layout);
-        const long element = target.AddElement(linkedElement("Present", 30));
+        const long element = target.AddElement(onLayout("Present", 30));
         SubsistemaPLGfx present;
         fill(present.GetFirstChannelGfx(), {element});
         target.AddSubsystem(present);
 
-        templateElements[1] = linkedElement("T1", 100);
-        templateElements[2] = linkedElement("T2", 101);
-        templateElements[3] = linkedElement("Not placed", 102);
+        templateElements[1] = onLayout("T1", 100);
+        templateElements[2] = onLayout("T2", 101);
+        templateElements[3] = onLayout("Not placed", 102);
         fill(templateSubsystems[1].GetFirstChannelGfx(), {1});
         templateSubsystems[2].SetCategory(Category3);
         fill(templateSubsystems[2].GetFirstChannelGfx(), {1});

@@ -12,15 +12,6 @@ using PLTestObjects::block;
 
 namespace {
 
-BElement onLayout(const char* name, long layoutId)
-{
-    BElement element;
-    element.SetName(QString::fromLatin1(name));
-    element.SetLayoutElementId(layoutId);
-    element.SetB10d(1e6);
-    return element;
-}
-
 std::vector<QString> blockNames(SCanal& channel)
 {
     std::vector<QString> names;
