@@ -249,6 +249,7 @@ private:
     void OnMonitoringTool();
     void OnPreferences();
     void OnPLDataMapping();
+    void OnMigrateToPLDiagram();
     void OnShowProductDatabaseManager();
     void OnVDMALibBrowser();
     // Tells in the status bar that the command's window comes with a later version.

@@ -9,11 +9,13 @@
 #include "app/IFrameDocument.h"
 #include "app/LanguageSections.h"
 #include "controls/CMultiTabDlg.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "platform/CSecretStore.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CGeneralAppSettings.h"
 #include "riskui/CHazardGridCfgDlg.h"
 #include "riskui/CWebcamPreferencesDlg.h"
+#include "serialization/SafeFormat.h"
 #include "serialization/ShellUtils.h"
 #include "serialization/WinUtils.h"
 
@@ -37,10 +39,9 @@ const QString MonitoringTool = QStringLiteral("QentarRobotMonitor");
 const std::map<int, const char*>& laterCommands()
 {
     static const std::map<int, const char*> commands = {
-        {32938, "CSV export"},           {32945, "migration to the PL diagram model"},
-        {32946, "video capture"},        {32954, "validation data mapping"},
-        {32961, "element data mapping"}, {33008, "corrective measures review"},
-        {33067, "speed calculator"},
+        {32938, "CSV export"},           {32946, "video capture"},
+        {32954, "validation data mapping"}, {32961, "element data mapping"},
+        {33008, "corrective measures review"}, {33067, "speed calculator"},
     };
     return commands;
 }
@@ -73,6 +74,7 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {32932, &CMainFrame::OnVDMALibBrowser},
         {32934, &CMainFrame::OnMonitoringTool},
         {32944, &CMainFrame::OnPreferences},
+        {32945, &CMainFrame::OnMigrateToPLDiagram},
         {32971, &CMainFrame::OnTogglePLDiagramToolBar},
         {32972, &CMainFrame::OnToggleReqMatrixToolBar},
         {32973, &CMainFrame::OnToggleValidationToolBar},
@@ -250,6 +252,23 @@ void CMainFrame::OnPLTreeCommand()
 void CMainFrame::OnPLDataMapping()
 {
     CViewMessage::SendCommand(GetPLDiagramLayoutView(), 32914);
+}
+
+void CMainFrame::OnMigrateToPLDiagram()
+{
+    if (!m_document)
+        return;
+    int created = 0;
+    int linked = 0;
+    if (!m_document->GetPLDiagramData().MigrateStandardPLToGraphicPL(1, created, linked))
+        return;
+    const QString format = m_app.Text(
+        MovrekUi, QStringLiteral("MSG_PLSTDTOPLGFXSF"),
+        QStringLiteral("Successfully migrated all PL standard safety functions to the PL Diagram Module.\n"
+                       "N\u00ba of Created SFs: %d\nN\u00ba of SF Linked to Risk Assessment: %d"));
+    m_app.DoMessageBox(SafeFormat(format, {created, linked}), MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    m_document->SetPLCalculationModule(1);
+    m_document->UpdateAllViews(nullptr, 1);
 }
 
 void CMainFrame::OnPresetModulesOnly()

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace PerformanceLevelCalculation {
+class CPLDiagramData;
+}
+
 // What the main frame asks of the active project document. The frame holds none while no
 // project is open.
 class IFrameDocument
@@ -25,4 +29,6 @@ public:
     // Asks to save a modified project before the frame closes; false keeps the frame open.
     virtual bool SaveModified() = 0;
     virtual void UpdateAllViews(QWidget* sender, qintptr hint) = 0;
+    // The project's graphic PL model, lent its access points and layout.
+    virtual PerformanceLevelCalculation::CPLDiagramData& GetPLDiagramData() = 0;
 };

@@ -11,6 +11,7 @@
 #include "app/IModuleMessageFilter.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CppSQLite3DB.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,10 @@ public:
     }
     bool SaveModified() override { return true; }
     void UpdateAllViews(QWidget*, qintptr) override {}
+    PerformanceLevelCalculation::CPLDiagramData& GetPLDiagramData() override { return model; }
+
+private:
+    PerformanceLevelCalculation::CPLDiagramData model;
 };
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "GraphicModelTestSupport.h"
 #include "MainFrameFixture.h"
 #include "app/CMenuResources.h"
 #include "app/COutlookBar.h"
@@ -145,6 +146,63 @@ TEST_F(MainFrameCommandsTest, LibraryWindowsStillToComeAreAnnouncedInTheStatusBa
     }
     EXPECT_TRUE(host->boxes.empty());
     EXPECT_TRUE(routed.empty()) << "the frame answers the library commands itself";
+}
+
+TEST_F(MainFrameCommandsTest, MigrationToThePLDiagramShowsTheCountsAndSwitchesTheModule)
+{
+    const QString english = QStringLiteral(
+        "Successfully migrated all PL standard safety functions to the PL Diagram Module.\n"
+        "N\u00ba of Created SFs: 3\nN\u00ba of SF Linked to Risk Assessment: 2");
+    const struct
+    {
+        const char* translation;
+        QString shown;
+    } cases[] = {{nullptr, english}, {"Migriert: %d, verkn\u00fcpft: %d", QStringLiteral("Migriert: 3, verkn\u00fcpft: 2")}};
+    for (const auto& c : cases) {
+        if (c.translation)
+            insert("MOVREK_UI", {{"MSG_PLSTDTOPLGFXSF", QString::fromUtf8(c.translation)}});
+        FakeDocument project;
+        frame->SetActiveDocument(&project);
+        // Measures of codes 4, 5 and 9: the first two have functions to follow.
+        RisksAssessmentSpace::CRiskZone& point =
+            *project.data->points.GetAt(project.data->points.Add(GraphicModelTestSupport::pointWithMeasures(1, {4, 5, 9})));
+        for (quint32 code : {4u, 5u, 6u}) {
+            PerformanceLevelCalculation::FuncData function;
+            function.SetName(QStringLiteral("SF %1").arg(code));
+            point.AddSF(code, function);
+        }
+        host->boxes.clear();
+        frame->OnCommand(32945);
+
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_EQ(host->boxes[0].prompt, c.shown);
+        EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONINFORMATION));
+        EXPECT_EQ(project.plModule, 1);
+        EXPECT_EQ(project.viewUpdates, (std::vector<std::pair<QWidget*, qintptr>>{{nullptr, 1}}));
+        EXPECT_EQ(project.data->diagram.GetSFCount(), 3);
+        EXPECT_EQ(point.GetSFCount(), 0);
+        EXPECT_EQ(GraphicModelTestSupport::measureSFIds(point), (std::vector<quint32>{1, 2, 9}));
+        EXPECT_FALSE(frame->GetCommandState(32945).enabled);
+        frame->SetActiveDocument(nullptr);
+    }
+}
+
+TEST_F(MainFrameCommandsTest, MigrationWithoutStandardSafetyFunctionsLeavesTheProjectAsItWas)
+{
+    frame->SetActiveDocument(&document);
+    document.data->points.Add(GraphicModelTestSupport::pointWithMeasures(1, {4}));
+    host->boxes.clear();
+    frame->OnCommand(32945);
+    EXPECT_TRUE(host->boxes.empty());
+    EXPECT_EQ(document.plModule, 0);
+    EXPECT_TRUE(document.viewUpdates.empty());
+    EXPECT_EQ(document.data->diagram.GetSFCount(), 0);
+    EXPECT_TRUE(frame->GetCommandState(32945).enabled);
+
+    // Without a project the command does nothing.
+    frame->SetActiveDocument(nullptr);
+    frame->OnCommand(32945);
+    EXPECT_TRUE(host->boxes.empty());
 }
 
 TEST_F(MainFrameCommandsTest, SpellCheckerLanguagesPointToTheDistributionsDictionaries)

@@ -5,12 +5,23 @@
 #include "app/IFrameDocument.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+#include "riskdata/CAccessPoints.h"
 
 #include <QEvent>
 #include <QObject>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
+
+// The access points of a project and its graphic PL model over them.
+struct FakeProjectData
+{
+    FakeProjectData() { diagram.SetAccessPointArray(&points); }
+
+    RisksAssessmentSpace::CAccessPoints points;
+    PerformanceLevelCalculation::CPLDiagramData diagram;
+};
 
 // A project document whose answers the test sets.
 struct FakeDocument : IFrameDocument
@@ -32,7 +43,11 @@ struct FakeDocument : IFrameDocument
     void SetModifiedFlag(bool on) override { modified = on; }
     bool DoFileSave() override { ++saves; modified = false; return true; }
     bool SaveModified() override { return !keepOpen; }
-    void UpdateAllViews(QWidget*, qintptr) override {}
+    void UpdateAllViews(QWidget* sender, qintptr hint) override { viewUpdates.push_back({sender, hint}); }
+    PerformanceLevelCalculation::CPLDiagramData& GetPLDiagramData() override { return data->diagram; }
+
+    std::vector<std::pair<QWidget*, qintptr>> viewUpdates;
+    std::unique_ptr<FakeProjectData> data = std::make_unique<FakeProjectData>();
 };
 
 // Notes every view message that any widget receives.
