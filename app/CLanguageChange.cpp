@@ -2,7 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CQentarLanguageDb.h"
-#include "app/IFrameDocument.h"
+#include "document/IFrameDocument.h"
 #include "app/LanguageSections.h"
 #include "platform/CSettingsStore.h"
 

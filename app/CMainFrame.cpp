@@ -9,7 +9,7 @@
 #include "app/CToolBarsCustomizeDialog.h"
 #include "app/CUserToolBars.h"
 #include "app/CWindowPlacement.h"
-#include "app/IFrameDocument.h"
+#include "document/IFrameDocument.h"
 #include "app/LanguageSections.h"
 #include "app/MenuTranslator.h"
 #include "app/TVisualFramework.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/IDocumentFrame.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -42,7 +44,7 @@ class CAnalisysView;
 // the outlook bar around one main view at a time (project information, access points, risk
 // analysis, one per plug-in module). It routes the program's commands: those it does not
 // handle itself go out through commandTriggered for the application and the document.
-class CMainFrame : public QMainWindow
+class CMainFrame : public QMainWindow, public IDocumentFrame
 {
     Q_OBJECT
 public:
@@ -85,6 +87,20 @@ public:
     void SetActiveDocument(IFrameDocument* document) { m_document = document; }
     IFrameDocument* GetActiveDocument() const { return m_document; }
 
+    // ---- what the document asks of the frame (CMainFrameDocument.cpp); the other steps it
+    // takes are the frame's own operations of the same names
+    void RefreshElementPropertyPane() override;
+    void ClearMCTree() override;
+    void UpdateDocumentViews(QWidget* sender, qintptr hint) override;
+    void UpdateElementPropPane() override;
+    void UpdateZoneViewReport() override;
+    void RedrawLayoutViews() override;
+    void RepaintAllViews() override { RedrawAllViews(); }
+    void DestroyZoneDrawPropertyDlg() override;
+    QWidget* GetInfoFrm() const override;
+    void FocusInfoFormControl(int controlId) override;
+    int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point) override;
+
     // ---- bars and panes
     void SetProgressBar(int position);
     void SetStatusBarText(const QString& text);
@@ -98,7 +114,7 @@ public:
     COutlookBar* GetOutlookBar() const { return m_outlookBar; }
     CQentarModulesPane* GetModulesPane() const { return m_modulesPane; }
     QToolBar* GetMainToolBar() const { return m_toolBar; }
-    void ShowProjectNotes(const QString& text, bool show);
+    void ShowProjectNotes(const QString& text, bool show) override;
     // Shows and raises the frame, maximised when asked; nothing before start-up has
     // finished, so no document opened during start-up shows a half-built window.
     void ActivateFrame(bool maximized);
@@ -124,13 +140,13 @@ public:
     QWidget* GetActiveView() const { return m_activeView; }
     void SetActiveView(QWidget* view);
     QWidget* GetActiveViewOfClass(const QMetaObject& viewClass) const;
-    QWidget* GetZoneDrawView() const;
+    QWidget* GetZoneDrawView() const override;
     QWidget* GetZoneViewFrm() const;
     RiskAssessmentUI::CAnalisysView* GetAnalisysView() const;
     // The hazards or the tasks tab of the analysis view; false without one.
     bool ShowAssessmentFirstSubView();
     bool ShowAssessmentSecondSubView();
-    void UpdateAssessmentTypeView();
+    void UpdateAssessmentTypeView() override;
     QWidget* FindModuleView(const QMetaObject& viewClass, const QString& guid) const;
     QWidget* GetPLDiagramLayoutView() const;
     QWidget* GetPLDiagramFormView() const;
@@ -142,12 +158,12 @@ public:
     std::vector<QWidget*> GetModuleLayoutViews() const;
     void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo);
     void SendMessageToModuleViews(qintptr lParam);
-    void SendMessageToAllViews(int message, qintptr lParam);
-    void NotifyViewsOfReset(qintptr lParam);
-    void NotifyMainViews(qintptr lParam);
+    void SendMessageToAllViews(int message, qintptr lParam) override;
+    void NotifyViewsOfReset(qintptr lParam) override;
+    void NotifyMainViews(qintptr lParam) override;
     void RefreshPLModuleView(qintptr lParam);
     void RedrawAllViews();
-    void ActivateStartView();
+    void ActivateStartView() override;
     void OnSelectView(int command);
     // The display's size or resolution changed: the grids refit their columns.
     void OnDisplayChange();

@@ -6,7 +6,7 @@
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
-#include "app/IFrameDocument.h"
+#include "document/IFrameDocument.h"
 #include "app/LanguageSections.h"
 #include "controls/CMultiTabDlg.h"
 #include "plcalc/diagram/CPLDiagramData.h"
@@ -97,7 +97,7 @@ void CMainFrame::OnCommand(int command)
         (this->*handler->second)();
     else if (const auto later = laterCommands().find(command); later != laterCommands().end())
         laterSubsystem(later->second);
-    else
+    else if (!m_document || !m_document->OnCommand(command))
         emit commandTriggered(command);
     UpdateCommandUI();
 }
@@ -168,7 +168,10 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case 32961: return enabledWhen(moduleLayoutViewReady(GetReqMatrixView()));
     case 32979: return enabledWhen(moduleLayoutViewReady(GetPLDiagramLayoutView()));
     case 33008: return enabledWhen(accessPoints > 0 && editable);
-    default: return {};
+    default: {
+        const int enabled = m_document ? m_document->GetCommandEnabled(command) : -1;
+        return enabled < 0 ? CommandState{} : enabledWhen(enabled != 0);
+    }
     }
 }
 

@@ -7,7 +7,7 @@
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
-#include "app/IFrameDocument.h"
+#include "document/IFrameDocument.h"
 #include "app/TVisualFramework.h"
 #include "app/Trace.h"
 #include "layoutui/CLayoutViewBasic.h"

@@ -1,10 +1,12 @@
 #include "app/CMovrekApp.h"
 
+#include "app/CDocumentDialogs.h"
 #include "app/CMainFrame.h"
 #include "app/CModuleMessageFilter.h"
 #include "app/CQentarMessageBox.h"
 #include "app/CRecentFileList.h"
 #include "app/CTaskDialog.h"
+#include "document/CMovrekDoc.h"
 #include "platform/CSecretStore.h"
 #include "platform/GuiThreadDialog.h"
 
@@ -12,12 +14,7 @@
 
 CMovrekApp::CMovrekApp(int& argc, char** argv)
     : QApplication(argc, argv)
-    , m_startup(*this, m_settings, CSecretStore::instance(), [this] {
-        m_frame = std::make_unique<CMainFrame>(*this, m_settings, CSecretStore::instance());
-        connect(m_frame.get(), &CMainFrame::commandTriggered, this, &CMovrekApp::OnCommand);
-        m_frame->SetRecentFileList(m_recentFiles.get());
-        return m_frame.get();
-    })
+    , m_startup(*this, m_settings, CSecretStore::instance(), [this] { return CreateMainFrame(); })
 {
     setApplicationName(appName());
     setOrganizationName(appName());
@@ -27,6 +24,21 @@ CMovrekApp::CMovrekApp(int& argc, char** argv)
 
 CMovrekApp::~CMovrekApp() = default;
 
+CMainFrame* CMovrekApp::CreateMainFrame()
+{
+    m_frame = std::make_unique<CMainFrame>(*this, m_settings, CSecretStore::instance());
+    connect(m_frame.get(), &CMainFrame::commandTriggered, this, &CMovrekApp::OnCommand);
+    m_frame->SetRecentFileList(m_recentFiles.get());
+    // Made now, when the language database gives the document its texts.
+    m_document = std::make_unique<CMovrekDoc>();
+    m_documentDialogs = std::make_unique<CDocumentDialogs>([this] { return mainWindow(); });
+    m_document->SetDialogs(m_documentDialogs.get());
+    m_document->SetFrame(m_frame.get());
+    m_frame->SetActiveDocument(m_document.get());
+    m_document->OnNewDocument();
+    return m_frame.get();
+}
+
 bool CMovrekApp::InitInstance()
 {
     return m_startup.InitInstance(arguments());
@@ -34,6 +46,8 @@ bool CMovrekApp::InitInstance()
 
 void CMovrekApp::ExitInstance()
 {
+    if (m_document)
+        m_document->SetFrame(nullptr);
     m_frame.reset();
     m_startup.ExitInstance();
 }

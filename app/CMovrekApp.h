@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <memory>
 
+class CDocumentDialogs;
 class CMainFrame;
+class CMovrekDoc;
 class CModuleMessageFilter;
 class CRecentFileList;
 class QRect;
@@ -39,6 +41,8 @@ public:
     // The stored placement of the main window; the show command is always hidden, so the
     // frame stays invisible until start-up shows it.
     bool LoadWindowPlacement(QRect& normalRect, int& flags, int& showCmd);
+    // The one project document, made with the main frame; null before.
+    CMovrekDoc* GetDocument() const { return m_document.get(); }
     // Hands the file to the project document; false when it was not opened.
     bool OpenDocumentFile(const QString& path, bool addToRecentFiles);
     // The work done whenever the event loop is about to wait for events.
@@ -48,6 +52,7 @@ public slots:
     // The application's share of the main frame's commands; others are ignored here.
     void OnCommand(int command);
     void OnAppAbout();
+    void OnFileNew();
     void OnFileOpen();
     void OnLoadedModules();
     void OnChangeLanguage();
@@ -61,9 +66,13 @@ protected:
 
 private:
     void InstallMessageHooks();
+    // The main frame with the project document it shows, a new project in it.
+    CMainFrame* CreateMainFrame();
 
     CSettingsStore m_settings;
     std::unique_ptr<CRecentFileList> m_recentFiles;
+    std::unique_ptr<CMovrekDoc> m_document;
+    std::unique_ptr<CDocumentDialogs> m_documentDialogs;
     std::unique_ptr<CMainFrame> m_frame;
     CStartup m_startup;
     std::unique_ptr<CModuleMessageFilter> m_moduleMessages;

@@ -10,6 +10,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CWindowPlacement.h"
 #include "app/ModuleVersionInfo.h"
+#include "document/CMovrekDoc.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CLanguagePickerDlg.h"
 #include "riskui/CLogView.h"
@@ -34,6 +35,8 @@ void CMovrekApp::OnCommand(int command)
     switch (command) {
     case 57664:
         return OnAppAbout();
+    case 57600:
+        return OnFileNew();
     case 57601:
         return OnFileOpen();
     case 32867:
@@ -84,6 +87,12 @@ void CMovrekApp::OnAppAbout()
     ModuleVersionInfo version;
     GetModuleVersionInfo(applicationFilePath(), version);
     CAboutDlg(*this, version.fileVersion, GetLoggedUserName(), mainWindow()).exec();
+}
+
+void CMovrekApp::OnFileNew()
+{
+    if (m_document && m_document->SaveModified())
+        m_document->OnNewDocument();
 }
 
 void CMovrekApp::OnFileOpen()

@@ -287,6 +287,17 @@ CMovrekAppServices::IdTextList CMovrekAppServices::GetMCEntriesByOccurrence(cons
     return entries;
 }
 
+int CMovrekAppServices::GetLanguageLCIDs(std::vector<uint32_t>& lcids)
+{
+    lcids.clear();
+    std::vector<ZubLanguage> languages;
+    if (!GetLanguageSet(languages))
+        return 0;
+    for (const ZubLanguage& language : languages)
+        lcids.push_back(language.rtfLanguageId);
+    return 1;
+}
+
 int CMovrekAppServices::LookupTextById(int id, QString& text) const
 {
     return textIfFound(m_norms, id, text, [](const NormativeEntry& norm) { return norm.Norma; });

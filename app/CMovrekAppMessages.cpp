@@ -5,6 +5,7 @@
 #include "app/LanguageSections.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -116,9 +117,29 @@ const CRuntimeClass* CMovrekAppServices::GetModuleClassByGUID(const QString* gui
 
 bool CMovrekAppServices::IsLayoutMatrixModuleAvailable() const
 {
+    return IsModuleLoaded(QString::fromLatin1(LayoutMatrixModuleGUID), false);
+}
+
+bool CMovrekAppServices::IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const
+{
     for (int i = 0; i < m_moduleManager.GetModuleCount(); ++i)
-        if (m_moduleManager.GetModuleGUID(i) == QLatin1String(LayoutMatrixModuleGUID))
+        if (m_moduleManager.GetModuleGUID(i).compare(guid, Qt::CaseInsensitive) == 0)
+            return !withPrintSetOfAP || m_moduleManager.HasPrintSetOfAP(i);
+    return false;
+}
+
+bool CMovrekAppServices::HasInternetConnection() const
+{
+    QFile routes(QStringLiteral("/proc/net/route"));
+    if (!routes.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    // Columns: interface, destination, gateway, ...; a destination of 0 is the default route.
+    routes.readLine();
+    while (!routes.atEnd()) {
+        const QList<QByteArray> columns = routes.readLine().simplified().split(' ');
+        if (columns.size() > 1 && columns.at(1) == "00000000")
             return true;
+    }
     return false;
 }
 

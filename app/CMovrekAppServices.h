@@ -135,13 +135,14 @@ public:
     // ---- language and locale
     CQentarLanguageDb& GetLanguageDb() const { return *m_languageDb; }
     QString GetLanguageCode() const override { return m_language.code; }
-    uint32_t GetUserLCID() const { return m_language.rtfLanguageId; }
+    uint32_t GetUserLCID() const override { return m_language.rtfLanguageId; }
     uint16_t GetUserLanguageId();
     uint16_t GetLanguageRTFCodePage();
     // Such as "en-US"; empty for a language id without a known name.
     QString GetUserLocaleName();
     int GetLanguageSet(std::vector<ZubLanguage>& languages) { return m_usersDb.GetLanguageSet(languages); }
-    bool CanChangeLanguage() const { return !m_usersDb.AllowChanges(); }
+    bool CanChangeLanguage() const override { return !m_usersDb.AllowChanges(); }
+    int GetLanguageLCIDs(std::vector<uint32_t>& lcids) override;
     int LoadRptFormatOpt(ZubFormatRpt& format) { return m_usersDb.LoadRptFormatOpt(format); }
     int SaveRptFormatOpt(const ZubFormatRpt& format) { return m_usersDb.SaveRptFormatOpt(format); }
 
@@ -154,8 +155,8 @@ public:
     HazardMap GetRisksByType(int type) const;
     int GetMCDescriptionByID(int id, QString& text) const;
     IdTextList GetMCEntriesByOccurrence(const QString& text, bool operationsOnly) const;
-    int LookupTextById(int id, QString& text) const;
-    int GetNormById(int id, QString& norm, QString& description) const;
+    int LookupTextById(int id, QString& text) const override;
+    int GetNormById(int id, QString& norm, QString& description) const override;
     int GetMCRootId(int id) const;
     int GetModeDesc(int id, QString& text) const;
 
@@ -222,7 +223,7 @@ public:
     // ---- the user's working folders
     QString GetProjectsPath() const { return m_user.PathZub; }
     void SetProjectsPath(const QString& path) { m_user.PathZub = path; }
-    QString GetReportsPath() const { return m_user.PathDocuments; }
+    QString GetReportsPath() const override { return m_user.PathDocuments; }
     void SetReportsPath(const QString& path) { m_user.PathDocuments = path; }
     QString GetTPLPath() const { return m_user.PathTemplates; }
     void SetTPLPath(const QString& path) { m_user.PathTemplates = path; }
@@ -366,11 +367,14 @@ public:
     int UserCanEdit() const override;
     bool IsUserAdmin() const;
     QString GetLoggedUserName() const { return m_user.Usuario; }
-    void SetToolTipsEnabled(int32_t enabled) { m_language.toolTips = enabled; }
+    void SetToolTipsEnabled(int32_t enabled) override { m_language.toolTips = enabled; }
     CExModuleManager& GetModuleManager() { return m_moduleManager; }
     // The main class of the loaded module whose GUID text is the given one; null for none.
     const CRuntimeClass* GetModuleClassByGUID(const QString* guid) const;
     bool IsLayoutMatrixModuleAvailable() const;
+    bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const override;
+    // A default route of the machine counts as a connection.
+    bool HasInternetConnection() const override;
     static bool IsHRNGapModuleAvailable() { return true; }
     static bool IsUDMProductOnClipBoard();
     QFont GetFont() const override { return m_font; }

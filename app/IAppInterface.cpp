@@ -268,6 +268,59 @@ QString IAppInterface::Text(const QString& section, const QString& key, const QS
     return text;
 }
 
+uint32_t IAppInterface::GetUserLCID() const
+{
+    return 0;
+}
+
+int IAppInterface::GetLanguageLCIDs(std::vector<uint32_t>& lcids)
+{
+    lcids.clear();
+    return 0;
+}
+
+int IAppInterface::LookupTextById(int, QString&) const
+{
+    return 0;
+}
+
+int IAppInterface::GetNormById(int, QString&, QString&) const
+{
+    return 0;
+}
+
+bool IAppInterface::CanChangeLanguage() const
+{
+    return false;
+}
+
+bool IAppInterface::IsCorvaneInstalled() const
+{
+    return false;
+}
+
+void IAppInterface::SetToolTipsEnabled(int32_t) {}
+
+bool IAppInterface::IsModuleLoaded(const QString&, bool) const
+{
+    return false;
+}
+
+bool IAppInterface::HasInternetConnection() const
+{
+    return false;
+}
+
+void IAppInterface::RunDocumentCommand(int command)
+{
+    qDebug().noquote() << QStringLiteral("\nCommand %1 skipped: its subsystem is not available yet.").arg(command);
+}
+
+QString IAppInterface::GetReportsPath() const
+{
+    return {};
+}
+
 QString IAppInterface::GetProgramFolder() const
 {
     return QCoreApplication::applicationDirPath();

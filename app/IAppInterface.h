@@ -325,6 +325,27 @@ public:
     // it, MsgBox::IDCANCEL when closed or when the host has no such editor.
     virtual int DoElementEditorDlg();
 
+    // ---- what the project document asks of the application
+    // The user's locale id.
+    virtual uint32_t GetUserLCID() const;
+    // The locale ids of the languages of the users database; 0 when they cannot be read.
+    virtual int GetLanguageLCIDs(std::vector<uint32_t>& lcids);
+    // The reference text of an id; 0 when there is none.
+    virtual int LookupTextById(int id, QString& text) const;
+    virtual int GetNormById(int id, QString& norm, QString& description) const;
+    virtual bool CanChangeLanguage() const;
+    virtual bool IsCorvaneInstalled() const;
+    // The switch of every tooltip of the program.
+    virtual void SetToolTipsEnabled(int32_t enabled);
+    // Whether a plug-in module with the GUID is loaded (and exports DoPrintSetOfAP when asked).
+    virtual bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const;
+    virtual bool HasInternetConnection() const;
+    // A document command whose work belongs to a later subsystem (the Word report, the
+    // SISTEMA, Corvane and JEX exports, the catalog editor, the web image search).
+    virtual void RunDocumentCommand(int command);
+    // The user's folder of reports, where works whose file is missing are looked for.
+    virtual QString GetReportsPath() const;
+
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }
     void SetFileVersionBeingRead(uint32_t version) { m_docVersion = version; }

@@ -1,30 +1,236 @@
 #include "document/CMovrekDoc.h"
 
 #include "app/IAppInterface.h"
+#include "document/IDocumentFrame.h"
 #include "layout/CLayoutObject.h"
+#include "platform/IClock.h"
 #include "plcalc/PLXMLExport.h"
 #include "serialization/XMLFileText.h"
 
 #include <rapidxml/rapidxml_print.hpp>
 
 #include <QFile>
+#include <QtDebug>
 
 #include <iterator>
 #include <string>
 
-CMovrekDoc::CMovrekDoc()
+int CMovrekDoc::m_nLabelDisplayOpt = 0;
+
+namespace {
+
+// A text of the language database, or the English default when the key is missing.
+QString documentText(const char* section, const char* key, const QString& englishDefault)
 {
+    IAppInterface* app = IAppInterface::instance();
+    return app ? app->Text(QLatin1String(section), QLatin1String(key), englishDefault) : englishDefault;
+}
+
+// The application's reference text of the id, or the default without one.
+QString referenceText(int id, const QString& fallback)
+{
+    QString text;
+    const IAppInterface* app = IAppInterface::instance();
+    return app && app->LookupTextById(id, text) ? text : fallback;
+}
+
+} // namespace
+
+CMovrekDoc::CMovrekDoc(const IClock* clock)
+    : m_clock(clock ? clock : &IClock::System())
+{
+    m_notAssignedLabel = documentText("RODEDEZAV_UI", "ZONE_NONE", QStringLiteral("<Not Asssigned>"));
+    m_printingStatusText = documentText("REPORT_MSG", "LABEL_PRINTING", QStringLiteral("Printing %s..."));
+    InitDocumentLanguage();
+    m_prjTime = now();
+    m_validationTime = QDateTime::fromSecsSinceEpoch(0);
+    m_implementationTime = QDateTime::fromSecsSinceEpoch(0);
+    m_labelsLogFont.lfHeight = LabelsFontHeight;
+    m_labelsLogFont.setFaceName(QStringLiteral("Arial"));
+    BuildLabelsFont();
+    m_riskStandardName = referenceText(-1, QStringLiteral("ISO 12100:2012"));
+    m_safetyStandardName = referenceText(-2, QStringLiteral("ISO 13849 1/2:2016"));
     PLDiagram.SetAccessPointArray(&AccessPoints);
     PLDiagram.SetLayoutElementList(&LayoutObjects);
+    const QString copyOf = documentText("PL_UI", "LABEL_COPYOF", QString());
+    PLDiagram.SetPrefixLabelForReplication(&copyOf);
 }
 
 CMovrekDoc::~CMovrekDoc()
 {
-    for (LayoutMatrixSpace::CLayoutObject* link : LayoutLinks)
-        delete link;
-    for (LayoutMatrixSpace::CLayoutObject* object : LayoutObjects)
-        delete object;
+    deleteLayout();
 }
+
+QDateTime CMovrekDoc::now() const
+{
+    return m_clock->Now();
+}
+
+// ---------------------------------------------------------------- reset
+
+void CMovrekDoc::DeleteContents()
+{
+    m_assessmentType = 0;
+    resetWorkingSelection();
+    notifyFrameOfReset();
+    resetProjectData();
+    resetPictures();
+    resetLayout();
+    resetReportOptions();
+    if (m_frame)
+        m_frame->NotifyMainViews(0);
+    m_hyperLinksOnTOC = 1;
+    m_currentTOCLevel = 5;
+    m_tocFootNote = nullptr;
+    m_clipboardAccessPoint = nullptr;
+    m_defaultRespImpl.Clear();
+    m_defaultRespVal.Clear();
+}
+
+void CMovrekDoc::resetWorkingSelection()
+{
+    m_workAccessPoint = nullptr;
+    m_workMode = m_workTask = m_workStep = -1;
+    m_workHazard = nullptr;
+}
+
+void CMovrekDoc::resetProjectData()
+{
+    PLDiagram.DeleteAll();
+    m_minimumPLorSIL = 3;
+    m_minimumCat = 3;
+    m_projectNotes.clear();
+    AccessPoints.RemoveAll();
+    m_normativeGraph = 0;
+    PrjName.clear();
+    PrjCompany.clear();
+    PrjResponsible.clear();
+    m_prjType = 1;
+    m_projectDescription.clear();
+    m_prjTime = m_validationTime = m_implementationTime = now();
+    Machine.Clear();
+    m_projectUUID.clear();
+    m_certificate = CertificateBlock();
+}
+
+void CMovrekDoc::resetPictures()
+{
+    m_logo.reset();
+    m_hasLogo = 0;
+    m_bkgImage.reset();
+    m_layoutImage.reset();
+    m_layoutImageGrey.reset();
+    m_layoutUsesExImg = 0;
+    m_layoutBkgWMF.Clear();
+    m_bkgWMF.Clear();
+    m_bkgImageType = 0;
+}
+
+void CMovrekDoc::resetLayout()
+{
+    m_drawLinkOpt = 1;
+    LayoutSetLabelDisplayOpt(0);
+    deleteLayout();
+    if (const IAppInterface* app = IAppInterface::instance())
+        InitializeIdGenerator(LayoutIdGenerator, app->GetLayoutElementsMap(), 0);
+    m_drawBkgndImg = 1;
+}
+
+void CMovrekDoc::resetReportOptions()
+{
+    m_printWork.RemoveAll();
+    m_apsToPrintWord.clear();
+    m_apsToPrintExcel.clear();
+    m_corvanePrjName.clear();
+    m_validationMethod = 1;
+    m_plModule = PLDiagramModel;
+    m_hrnFactors.SetAllToDefaults(1);
+}
+
+void CMovrekDoc::notifyFrameOfReset()
+{
+    if (!m_frame)
+        return;
+    m_frame->RefreshElementPropertyPane();
+    m_frame->SendMessageToAllViews(DocumentClosingMessage, 0);
+    m_frame->NotifyViewsOfReset(0);
+    m_frame->ClearMCTree();
+    m_frame->UpdateAssessmentTypeView();
+}
+
+// Links go first: each is registered with the elements it joins.
+void CMovrekDoc::deleteLayout()
+{
+    for (auto* list : {&LayoutLinks, &LayoutObjects}) {
+        for (LayoutMatrixSpace::CLayoutObject* object : *list)
+            delete object;
+        list->clear();
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+bool CMovrekDoc::OnNewDocument()
+{
+    MeasureGroupIdGen.Reset(FirstMeasureGroupId);
+    DeleteContents();
+    SetModifiedFlag(false);
+    if (m_frame) {
+        UpdateAllViews(nullptr, 0);
+        m_frame->ActivateStartView();
+    }
+    return true;
+}
+
+void CMovrekDoc::OnCloseDocument()
+{
+    if (m_frame)
+        m_frame->DestroyZoneDrawPropertyDlg();
+    DeleteContents();
+}
+
+bool CMovrekDoc::DoFileSave()
+{
+    // The project file's writer comes with the project file; until then nothing is saved.
+    qDebug().noquote() << QStringLiteral("\nDoFileSave: the project file cannot be written yet.");
+    return false;
+}
+
+bool CMovrekDoc::SaveModified()
+{
+    if (!m_modified)
+        return true;
+    IAppInterface* app = IAppInterface::instance();
+    if (!app)
+        return false;
+    QString prompt = app->Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ASKSAVEMODIFIED"), QString());
+    if (prompt.isEmpty())
+        prompt = QStringLiteral("Save changes to %1?").arg(PrjName);
+    switch (app->DoMessageBox(prompt, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)) {
+    case MsgBox::IDYES:
+        return DoFileSave();
+    case MsgBox::IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMovrekDoc::IsCertified() const
+{
+    for (const quint8 byte : m_certificate.fingerprint)
+        if (byte)
+            return true;
+    return false;
+}
+
+bool CMovrekDoc::IsEditAllowed() const
+{
+    const IAppInterface* app = IAppInterface::instance();
+    return app && app->UserCanEdit() && !IsCertified();
+}
+
+// ---------------------------------------------------------------- PL export
 
 int CMovrekDoc::SavePLAsXML(const QString& path, int graphicModel)
 {

@@ -1,68 +1,371 @@
 #pragma once
 
+#include "document/CPrintWorkList.h"
+#include "document/IFrameDocument.h"
+#include "layout/CLayoutContainer.h"
 #include "layout/CLayoutObjectList.h"
 #include "layout/drawing/CAlertManager.h"
 #include "layout/drawing/CVisFilter.h"
+#include "platform/CLogFont.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
+#include "riskdata/CResponsibleData.h"
 #include "riskdata/MachineData.h"
+#include "riskdata/userDefHRN.h"
 #include "serialization/CIdGenerator.h"
+#include "serialization/CMetaFile.h"
+#include "serialization/CPicture.h"
 #include "serialization/CSeqIdGen.h"
 
+#include <QDateTime>
+#include <QFont>
 #include <QString>
 
+#include <array>
 #include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
 struct MatrixElementRow;
 struct MatrixTableItem;
 class CRuntimeClass;
+class IClock;
+class IDocumentDialogs;
+class IDocumentFrame;
+class QPoint;
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 class CLayoutLogicBlock;
 class CLayoutSafetyRelay;
 } // namespace LayoutMatrixSpace
+namespace RisksAssessmentSpace {
+class CRiskZone;
+class RiskData;
+} // namespace RisksAssessmentSpace
 
-// The project: its identification, its access points, its layout and the graphic PL
-// model that works on both. The document owns the layout's objects, which of them are shown
-// and the PL diagram's alerts.
-class CMovrekDoc
+// The one project document: it owns every datum of the open project (access points, the
+// layout, the graphic PL model, report options, pictures, the certificate block) and is
+// reused for every project, emptied by DeleteContents and filled again. It reaches the
+// frame and its dialogs only through the interfaces installed on it.
+class CMovrekDoc : public IFrameDocument
 {
 public:
-    // Lends the diagram the document's access points and layout objects.
-    CMovrekDoc();
+    // Which PL model the safety functions live in.
+    enum activePLModule : quint8 { StandardPLModel = 0, PLDiagramModel = 1 };
+
+    // The document's command ids of the main menu.
+    enum Command : int {
+        GenerateReportCommand = 32855,
+        ChangeLanguageCommand = 32870,
+        ViewNotesCommand = 32895,
+        ExportToSISTEMACommand = 32897,
+        CorvaneExportCommand = 32898,
+        ESSEditorCommand = 32916,
+        GlobalHRNChangeCommand = 32921,
+        ExportToJEXCommand = 32922,
+        ExportToXMLCommand = 32936,
+        ImageSearchCommand = 33062,
+    };
+    // What the enable rules of the document's commands look at.
+    struct CommandContext
+    {
+        int accessPointCount = 0;
+        bool canChangeLanguage = false;
+        bool corvaneInstalled = false;
+        // The user may edit and the project is not certified.
+        bool mayEdit = false;
+        int plModule = PLDiagramModel;
+        bool imageSearchConfigured = false;
+        bool internetConnection = false;
+    };
+    // What the enable rules of the hazard table's menu look at.
+    struct GridMenuContext
+    {
+        bool row = false;
+        bool hazard = false;
+        bool mayEdit = false;
+        bool hazardOnClipboard = false;
+        bool workingAccessPoint = false;
+        int accessPointCount = 0;
+        // Items of the working access point's list that the sort commands order.
+        int sortableCount = 0;
+    };
+    // The certificate of a certified project; a zero fingerprint means none.
+    struct CertificateBlock
+    {
+        std::array<quint8, 16> fingerprint{};
+        std::array<char, 128> text{};
+        std::array<char, 256> signature{};
+        quint32 time = 0;
+    };
+
+    // The clipboard format of one hazard with its measures and pictures.
+    static constexpr const char* HazardMimeType = "application/x-QentarHazard";
+    static constexpr quint32 NoLanguage = 0xFFFFFFFFu;
+    static constexpr int LabelsFontHeight = 48;
+    static constexpr int MaxTOCEntries = 5;
+    // Where a new project numbers its groups of corrective measures from.
+    static constexpr quint32 FirstMeasureGroupId = 100;
+    // Sent to every view when the document closes, and to the main views after a reset.
+    static constexpr int DocumentClosingMessage = 0x8002;
+    static constexpr int MainViewsResetMessage = 0x8006;
+    // The project information form's responsible field.
+    static constexpr int ResponsibleControlId = 1003;
+
+    // Times come from the clock given (the system's by default).
+    explicit CMovrekDoc(const IClock* clock = nullptr);
     CMovrekDoc(const CMovrekDoc&) = delete;
     CMovrekDoc& operator=(const CMovrekDoc&) = delete;
-    ~CMovrekDoc();
+    ~CMovrekDoc() override;
 
+    // ---- what the document reaches; none installed skips every refresh and cancels dialogs
+    void SetFrame(IDocumentFrame* frame) { m_frame = frame; }
+    IDocumentFrame* GetFrame() const { return m_frame; }
+    void SetDialogs(IDocumentDialogs* dialogs) { m_dialogs = dialogs; }
+
+    // ---- lifecycle
+    // Empties the project: the eleven reset steps.
+    void DeleteContents();
+    // A new project: DeleteContents, the views updated with hint 0, the start view shown.
+    bool OnNewDocument();
+    void OnCloseDocument();
+    bool IsModified() const override { return m_modified; }
+    void SetModifiedFlag(bool modified = true) override { m_modified = modified; }
+    bool DoFileSave() override;
+    bool SaveModified() override;
+    // One guard for every edit that plug-ins can ask for: the user may edit and the project is
+    // not certified.
+    bool IsEditAllowed() const;
+    bool IsCertified() const;
+    const CertificateBlock& GetCertificate() const { return m_certificate; }
+    CertificateBlock& GetCertificate() { return m_certificate; }
+
+    // ---- commands of the main menu
+    // Whether each document command is enabled; -1 for a command that is not the document's.
+    static int CommandEnabled(int command, const CommandContext& context);
+    CommandContext GetCommandContext() const;
+    int GetCommandEnabled(int command) const override;
+    bool OnCommand(int command) override;
+    void OnViewNotes();
+    // The hazard table's menu: each command and whether it is enabled.
+    static std::map<int, bool> GridMenuEnabled(const GridMenuContext& context);
+    // Shows the hazard table's menu at the point; the chosen command, 0 for none.
+    int CreateMenuLeftButtonForGrid(QWidget* window, const QPoint& point, bool row, bool hazard);
+    static bool IsHazardDataOnClipBoard();
+
+    // ---- views
+    void UpdateAllViews(QWidget* sender, qintptr hint) override;
+    void RedrawLayoutViews();
+    void OnRepaintAllViews();
+    QWidget* GetDrawView() const;
+    QWidget* GetInfoFrm() const;
+
+    // ---- user messages
+    void ShowCertifiedMsg() const;
+    void ShowEmptyResponsibleMsg() const;
+    void ShowSymbolIdLimitError() const;
+    // TRUE only for Yes.
+    int AskUserConfirmDelete() const;
+
+    // ---- labels font
+    const CLogFont& GetLabelsLogFont() const { return m_labelsLogFont; }
+    void SetLabelsLogFont(const CLogFont& font) { m_labelsLogFont = font; }
+    // Rebuilds the labels font from its description; 1 when a font was made.
+    int BuildLabelsFont();
+    void ChooseLabelsFontDlg();
+
+    // ---- derived queries and small operations
+    void InitDocumentLanguage();
+    char GetMinimumPLorSILAsChar() const;
+    void SetAssessmentType(int type);
+    void SetProjectNotes(const QString& notes);
+    const QString& GetProjectNotes() const { return m_projectNotes; }
+    void EnableToolTips(int enable);
+    // Norm id -> name of the norms cited by the first measure of the applied hazards of the
+    // access points at 1-based positions first to last; the number of entries.
+    int GetListOfNorms(int first, int last, std::map<int, QString>& norms) const;
+    // The subsystem reference that every pair of elements shares; -1 when there is none.
+    static long GetUniqueSBReferenceFromSources(const LayoutMatrixSpace::CLayoutContainer::ElementCopies& pairs);
+    static bool Is13894Available();
+    static bool IsPLDiagramAvailable();
+    static int GetMaxTOCEntries() { return MaxTOCEntries; }
+    // Splits a text at line breaks, one part per call; null goes on with the previous text.
+    // Null when no text is left.
+    const QString* SplitAtLineBreak(const QString* text);
+    // Whether the print option of the main report is chosen, and the fallback without one.
+    int GetPrintHRNGap() const;
+    void SetPrintHRNGap(int flag);
+    // The report works and the two access-point sets; false when the old flags do not fit.
+    bool SerializeReportPrintFlags(CArchive& ar, quint32 version);
+
+    // ---- access points (1) and the working selection (2, 4, 10)
+    RisksAssessmentSpace::CAccessPoints& GetAccessPointsArray() { return AccessPoints; }
+    const RisksAssessmentSpace::CAccessPoints& GetAccessPointsArray() const { return AccessPoints; }
+    int GetAccessPointCount() const override { return AccessPoints.GetCount(); }
+    RisksAssessmentSpace::CRiskZone* GetAccesPointById(int id) const { return AccessPoints.GetById(id); }
+    int GetTaskCount() const { return AccessPoints.GetTaskCount(); }
+    void SortAccessPoints() { AccessPoints.Sort(); }
+    RisksAssessmentSpace::CRiskZone* GetWorkAccessPoint() const { return m_workAccessPoint; }
+    void SetWorkingAccessPoint(RisksAssessmentSpace::CRiskZone* point) { m_workAccessPoint = point; }
+    RisksAssessmentSpace::CRiskZone* GetClipboardAccessPoint() const { return m_clipboardAccessPoint; }
+    void SetClipboardAccessPoint(RisksAssessmentSpace::CRiskZone* point) { m_clipboardAccessPoint = point; }
+    RisksAssessmentSpace::RiskData* GetWorkHazard() const { return m_workHazard; }
+    void SetWorkHazard(RisksAssessmentSpace::RiskData* hazard) { m_workHazard = hazard; }
+    int GetWorkMode() const { return m_workMode; }
+    void SetWorkingMode(int mode) { m_workMode = mode; }
+    int GetWorkTask() const { return m_workTask; }
+    void SetWorkingTask(int task) { m_workTask = task; }
+    int GetWorkStep() const { return m_workStep; }
+    void SetWorkStep(int step) { m_workStep = step; }
+
+    // ---- report options (5 to 7, 11, 12, 47, 48, 50, 55, 56)
+    CPrintWorkList& GetPrintWork() { return m_printWork; }
+    void SetPrintWork(const CPrintWorkList& works) { m_printWork.Copy(works); }
+    std::set<quint32>& GetListAPsToPrintWord() { return m_apsToPrintWord; }
+    std::set<quint32>& GetListAPsToPrintExcel() { return m_apsToPrintExcel; }
+    const QString* GetTOCFootNotes() const { return m_tocFootNote; }
+    void SetTOCFootNotes(const QString* note) { m_tocFootNote = note; }
+    int GetReportInfoPrinted() const { return m_reportInfoPrinted; }
+    void SetReportInfoPrinted(int printed) { m_reportInfoPrinted = printed; }
+    qint16 GetCurrentTOCLevel() const { return m_currentTOCLevel; }
+    void SetCurrentTOCLevel(qint16 level) { m_currentTOCLevel = level; }
+    int GetPrintTaskTableOpt() const { return m_printTaskTableOpt; }
+    void SetPrintTaskTableOpt(int option) { m_printTaskTableOpt = option; }
+    int GetGlobalImgScaleFactor() const { return m_globalImgScale; }
+    int GetReportGlobalFontsize() const { return m_reportFontSize; }
+    int GetPrintHeadingStartingLevel() const { return m_headingStartLevel; }
+    int GetRptStyle() const { return m_rptStyle; }
+    void SetRptStyle(int style) { m_rptStyle = style; }
+    int GetCreateTOC() const { return m_createTOC; }
+    void SetCreateTOC(int create) { m_createTOC = create; }
+    int GetPrintAdditionalHeadings() const { return m_additionalHeadings; }
+    void EnablePrintAdditionalHeadings(int enable) { m_additionalHeadings = enable; }
+    int GetAddTabulationOnHeadings() const { return m_tabulationOnHeadings; }
+    void EnablePrintTabulationHeadings(int enable) { m_tabulationOnHeadings = enable; }
+    int GetAddNumberingOnHeadings() const { return m_numberingOnHeadings; }
+    void EnablePrintNumberingHeadings(int enable) { m_numberingOnHeadings = enable; }
+    int GetHeadingIsInTemplate() const { return m_headingIsInTemplate; }
+    int GetUseHyperLinksOnTOC() const { return m_hyperLinksOnTOC; }
+    void EnableUseHyperLinksOnTOC(int enable) { m_hyperLinksOnTOC = enable; }
+    QString GetRptFont() const { return m_rptFont; }
+    void SetRptFont(const QString& font) { m_rptFont = font; }
+    int GetPrintPageBreakBefore() const { return m_pageBreakBefore; }
+    void SetPrintPageBreakBefore(int pageBreak) { m_pageBreakBefore = pageBreak; }
+
+    // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
+    const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
+    const QString& GetPrintingStatusText() const { return m_printingStatusText; }
+    quint32 GetDocumentLCID() const { return m_documentLCID; }
+    void SetDocumentLCID(quint32 lcid) { m_documentLCID = lcid; }
+    quint8 GetPrjType() const { return m_prjType; }
     QString GetPrjName() const { return PrjName; }
+    QString GetProjectName() const { return PrjName; }
     void SetPrjName(const QString& name) { PrjName = name; }
     QString GetPrjCompany() const { return PrjCompany; }
     void SetPrjCompany(const QString& company) { PrjCompany = company; }
     QString GetPrjResponsible() const { return PrjResponsible; }
     void SetPrjResponsible(const QString& responsible) { PrjResponsible = responsible; }
-    // The manufacturer is part of the machine's data.
+    int GetValidationSigned() const { return m_validationSigned; }
+    RisksAssessmentSpace::MachineData& GetMachineData() { return Machine; }
+    QString GetPrjMachineDesc() const { return Machine.GetDescription(); }
+    QString GetPrjMachineSerial() const { return Machine.GetSerialNum(); }
     QString GetPrjManufacturer() const { return Machine.GetManufacturer(); }
     void SetPrjManufacturer(const QString& manufacturer) { Machine.SetManufacturer(manufacturer); }
-    RisksAssessmentSpace::MachineData& GetMachineData() { return Machine; }
+    QDateTime GetPrjMachineBuildTime() const { return Machine.GetManufactureDate(); }
+    QDateTime GetPrjTime() const { return m_prjTime; }
+    void SetPrjTime(const QDateTime& time) { m_prjTime = time; }
+    QDateTime GetValidationTime() const { return m_validationTime; }
+    void SetValidationTime(const QDateTime& time) { m_validationTime = time; }
+    QDateTime GetImplementationTime() const { return m_implementationTime; }
+    void SetImplementationTime(const QDateTime& time) { m_implementationTime = time; }
+    QString GetProjectUUID() const { return m_projectUUID; }
+    void SetProjectUUID(const QString& uuid) { m_projectUUID = uuid; }
+    QString GetCorvanePrjName() const { return m_corvanePrjName; }
+    QString GetProjectDescription() const { return m_projectDescription; }
+    void SetProjectDescription(const QString& text) { m_projectDescription = text; }
+    const QString& GetRiskStandardName() const { return m_riskStandardName; }
+    const QString& GetSafetyStandardName() const { return m_safetyStandardName; }
 
-    RisksAssessmentSpace::CAccessPoints& GetAccessPoints() { return AccessPoints; }
-    PerformanceLevelCalculation::CPLDiagramData& GetPLDiagramData() { return PLDiagram; }
-    LayoutMatrixSpace::CLayoutObjectList& GetLayoutObjects() { return LayoutObjects; }
+    // ---- assessment settings (13 to 16, 34, 35, 46, 51, 65, 66)
+    int IsToolTipsEnabled() const { return m_toolTipsEnabled; }
+    int GetNormativeGraph() const { return m_normativeGraph; }
+    void SetNormativeGraph(int graph) { m_normativeGraph = graph; }
+    int GetMinimumPLorSIL() const { return m_minimumPLorSIL; }
+    void SetMinimumPLorSIL(int level) { m_minimumPLorSIL = level; }
+    int GetMinimumCat() const { return m_minimumCat; }
+    void SetMinimumCat(int category) { m_minimumCat = category; }
+    quint8 GetValidationMethod() const { return m_validationMethod; }
+    // The previous method.
+    quint8 SetValidationMethod(quint8 method);
+    int GetPLCalculationModule() const override { return m_plModule; }
+    // Takes only 0 and 1.
+    void SetPLCalculationModule(int module) override;
+    int GetGridStatus() const { return m_gridStatus; }
+    void SetGridStatus(int status) { m_gridStatus = status; }
+    int GetAssessmentType() const override { return m_assessmentType; }
+    int IsUserDefinedHRNScoring() const { return m_userDefinedHRN; }
+    RisksAssessmentSpace::userDefHRN& GetHRNFactorsObj() { return m_hrnFactors; }
+
+    // ---- pictures and layout drawing switches (27 to 33, 36 to 45, 49, 52 to 54)
+    // Null unless the background type is 1.
+    CPicture* GetBkgImage() const { return m_bkgImageType == 1 ? m_bkgImage.get() : nullptr; }
+    // Null unless the project has a logo.
+    CPicture* GetLogoPicture() const { return m_hasLogo ? m_logo.get() : nullptr; }
+    // Null unless the layout background type is 1.
+    CPicture* GetLayoutBkgImage(bool grey) const;
+    quint32 GetLabelsColor() const { return m_labelsColor; }
+    void SetLabelsColor(quint32 colour) { m_labelsColor = colour; }
+    quint8 GetBkgImageType() const { return m_bkgImageType; }
+    quint8 GetLayoutBkgImageType() const { return m_layoutBkgImageType; }
+    CMetaFile& GetLayoutBkgWMF() { return m_layoutBkgWMF; }
+    CMetaFile& GetBkgWMF() { return m_bkgWMF; }
+    int LayoutUsesExImg() const { return m_layoutUsesExImg; }
+    int GetDrawAccessPointsOnLayoutView() const { return m_drawAPsOnLayout; }
+    int LayoutUpdateAccessPointElementOnMove() const { return m_layoutUpdateAPOnMove; }
+    void EnableLayoutAutoUpdateAccessPoints(int enable) { m_layoutUpdateAPOnMove = enable; }
+    int LayoutGetDrawBkgndImg() const { return m_drawBkgndImg; }
+    void LayoutEnableDrawBkgndImg(int enable) { m_drawBkgndImg = enable; }
+    int LayoutGetDrawBkgndImgGrayScale() const { return m_drawBkgndImgGray; }
+    void LayoutEnableDrawBkgndImgGrayScale(int enable) { m_drawBkgndImgGray = enable; }
+    int LayoutGetDrawAPGrayScale() const { return m_drawAPGray; }
+    void LayoutEnableDrawAPGrayScale(int enable) { m_drawAPGray = enable; }
+    int LayoutDrawLinks() const { return m_drawLinks; }
+    void LayoutEnableDrawLinks(int enable) { m_drawLinks = enable; }
+    int LayoutGetDrawLinkOpt() const { return m_drawLinkOpt; }
+    void LayoutSetDrawLinkOpt(int option) { m_drawLinkOpt = option; }
+    double LayoutGetDefElementScaleSize() const { return m_defElementScale; }
+    void LayoutSetDefElementScaleSize(double scale) { m_defElementScale = scale; }
+    static int LayoutGetLabelDisplayOpt() { return m_nLabelDisplayOpt; }
+    static void LayoutSetLabelDisplayOpt(int option) { m_nLabelDisplayOpt = option; }
+    const QFont& GetLabelsFont() const { return m_labelsFont; }
+    const QFont& GetLayoutElementsFont() const { return m_layoutElementsFont; }
+    const QFont& GetLayoutElementsVertFont() const { return m_layoutElementsVertFont; }
+
+    // ---- layout and PL model (57 to 60, 67)
+    PerformanceLevelCalculation::CPLDiagramData& GetPLGfxData() { return PLDiagram; }
+    const PerformanceLevelCalculation::CPLDiagramData& GetPLGfxData() const { return PLDiagram; }
+    LayoutMatrixSpace::CLayoutObjectList& GetLayoutElementLst() { return LayoutObjects; }
+    const LayoutMatrixSpace::CLayoutObjectList& GetLayoutElementLst() const { return LayoutObjects; }
+    // The layout's links; each names its two elements, which keep the links' positions.
+    LayoutMatrixSpace::CLayoutObjectList& GetLayoutLinkLst() { return LayoutLinks; }
+    int GetLayoutElementCount() const override { return int(LayoutObjects.size()); }
+    CVisFilter& GetLayoutVisFilter() { return LayoutVisFilter; }
     // The state discs of the PL diagram's view.
     LayoutMatrixSpace::CAlertManager& GetAlertManagerPL() { return AlertManagerPL; }
-    // Which element types the layout shows.
-    CVisFilter& GetLayoutVisFilter() { return LayoutVisFilter; }
 
-    // The Performance Level XML export: graphicModel 0 the standard model of the access
-    // points, any other value the graphic model. 0 for an empty path, a file that cannot
-    // be created or written whole.
-    int SavePLAsXML(const QString& path, int graphicModel);
+    // ---- responsibles (70 to 72)
+    RisksAssessmentSpace::CResponsibleData& GetDefaultRespImpl() { return m_defaultRespImpl; }
+    RisksAssessmentSpace::CResponsibleData& GetDefaultRespVal() { return m_defaultRespVal; }
+    QString GetResponsibleVal() const { return m_defaultRespVal.getName(); }
+    QString GetCompanyVal() const { return m_defaultRespVal.getCompany(); }
+    const QImage* GetValidationSignature() const { return m_defaultRespVal.getSignature(); }
+    int HasValidationSignature() const { return m_defaultRespVal.HasSignature(); }
+    int isImplSameVal() const { return m_implSameVal; }
+    void setImplSameVal(int same) { m_implSameVal = same; }
 
     // ---- element ids (CMovrekDocIds.cpp), the layout queries and the logic and relay upkeep
     // they need (CMovrekDocLayoutQueries.cpp, CMovrekDocPLC.cpp)
-    // The layout's links; each names its two elements, which keep the links' positions.
-    LayoutMatrixSpace::CLayoutObjectList& GetLayoutLinkLst() { return LayoutLinks; }
     CIdGenerator& GetLayoutIdGenerator() { return LayoutIdGenerator; }
     // Numbers the link groups of corrective measures.
     CSeqIdGen& GetMeasureGroupIdGen() { return MeasureGroupIdGen; }
@@ -92,7 +395,6 @@ public:
     // removedLinks. 0 when refused or when the type has no id left.
     int ChangeElementId(LayoutMatrixSpace::CLayoutElement* element, qint16 previousType,
                         LayoutMatrixSpace::CLayoutObjectList& removedLinks);
-    void ShowSymbolIdLimitError() const;
     // The first element of the id in layout order, a container before its contents, at any
     // depth; null when none.
     LayoutMatrixSpace::CLayoutElement* LayoutFindElementById(long id) const;
@@ -118,24 +420,128 @@ public:
     int RemoveReferencesForInput(LayoutMatrixSpace::CLayoutElement& input, LayoutMatrixSpace::CLayoutObjectList& links,
                                  int logic, int relays);
 
-private:
-    QString PrjName;
-    QString PrjCompany;
-    QString PrjResponsible;
-    RisksAssessmentSpace::MachineData Machine;
-    RisksAssessmentSpace::CAccessPoints AccessPoints;
-    LayoutMatrixSpace::CLayoutObjectList LayoutObjects;
-    CVisFilter LayoutVisFilter;
-    PerformanceLevelCalculation::CPLDiagramData PLDiagram;
-    LayoutMatrixSpace::CAlertManager AlertManagerPL;
+    // The Performance Level XML export: graphicModel 0 the standard model of the access
+    // points, any other value the graphic model. 0 for an empty path, a file that cannot
+    // be created or written whole.
+    int SavePLAsXML(const QString& path, int graphicModel);
 
-    // ---- element ids and links
+private:
+    QDateTime now() const;
+    // The steps of DeleteContents.
+    void resetWorkingSelection();
+    void notifyFrameOfReset();
+    void resetProjectData();
+    void resetPictures();
+    void resetLayout();
+    void resetReportOptions();
+    void deleteLayout();
+    bool mayEdit() const;
+    // Hands a command whose subsystem comes later to the application.
+    void runLaterCommand(int command);
     // What names an element by its id follows it from oldId to newId: logic blocks (an
     // input with OSSDs leaves them), safety relays, the records of links and, for a PLC, the
     // elements wired to it.
     void followRenumberedElement(LayoutMatrixSpace::CLayoutElement& element, long oldId, long newId);
 
-    LayoutMatrixSpace::CLayoutObjectList LayoutLinks;
-    CSeqIdGen MeasureGroupIdGen;
-    CIdGenerator LayoutIdGenerator;
+    const IClock* m_clock;
+    IDocumentFrame* m_frame = nullptr;
+    IDocumentDialogs* m_dialogs = nullptr;
+    bool m_modified = false;
+    // SplitAtLineBreak's text between calls, and the part it hands out.
+    QString m_splitRest;
+    bool m_splitActive = false;
+    QString m_splitPart;
+
+    RisksAssessmentSpace::CAccessPoints AccessPoints;                  // 1
+    RisksAssessmentSpace::CRiskZone* m_workAccessPoint = nullptr;      // 2
+    RisksAssessmentSpace::CRiskZone* m_clipboardAccessPoint = nullptr; // 3
+    RisksAssessmentSpace::RiskData* m_workHazard = nullptr;            // 4
+    CPrintWorkList m_printWork;                                        // 5
+    std::set<quint32> m_apsToPrintWord;                                // 6
+    std::set<quint32> m_apsToPrintExcel;                               // 7
+    QString m_notAssignedLabel;                                        // 8
+    quint32 m_documentLCID = NoLanguage;                               // 9
+    int m_workMode = -1;                                               // 10
+    int m_workTask = -1;
+    int m_workStep = -1;
+    int m_printHRNGap = 0;                                             // 11
+    const QString* m_tocFootNote = nullptr;                            // 12
+    int m_toolTipsEnabled = 0;                                         // 13
+    int m_normativeGraph = 0;                                          // 14
+    int m_minimumPLorSIL = 3;                                          // 15
+    int m_minimumCat = 3;                                              // 16
+    quint8 m_prjType = 0;                                              // 17
+    QString m_printingStatusText;                                      // 18
+    QString PrjName;                                                   // 19
+    QString PrjCompany;                                                // 20
+    QString PrjResponsible;                                            // 21
+    int m_validationSigned = 0;                                        // 22
+    RisksAssessmentSpace::MachineData Machine;                         // 23
+    QDateTime m_prjTime;                                               // 24
+    QDateTime m_validationTime;                                        // 25
+    QDateTime m_implementationTime;                                    // 26
+    std::unique_ptr<CPicture> m_bkgImage;                              // 27
+    std::unique_ptr<CPicture> m_logo;                                  // 28
+    std::unique_ptr<CPicture> m_layoutImage;                           // 29
+    std::unique_ptr<CPicture> m_layoutImageGrey;
+    CLogFont m_labelsLogFont;                                          // 30
+    quint32 m_labelsColor = 0;                                         // 31
+    quint8 m_bkgImageType = 0;                                         // 32
+    quint8 m_layoutBkgImageType = 0;                                   // 33
+    quint8 m_validationMethod = 1;                                     // 34
+    activePLModule m_plModule = PLDiagramModel;                        // 35
+    CMetaFile m_layoutBkgWMF;                                          // 36
+    CMetaFile m_bkgWMF;                                                // 37
+    int m_layoutUsesExImg = 0;                                         // 38
+    int m_hasLogo = 0;                                                 // 39
+    int m_drawAPsOnLayout = 1;                                         // 40
+    int m_layoutUpdateAPOnMove = 1;                                    // 41
+    int m_drawBkgndImg = 1;                                            // 42
+    int m_drawBkgndImgGray = 0;                                        // 43
+    int m_drawAPGray = 1;                                              // 44
+    int m_drawLinks = 1;                                               // 45
+    int m_gridStatus = 0;                                              // 46
+    int m_reportInfoPrinted = 0;                                       // 47
+    qint16 m_currentTOCLevel = 0;                                      // 48
+    int m_drawLinkOpt = 1;                                             // 49
+    int m_printTaskTableOpt = 0;                                       // 50
+    int m_assessmentType = 0;                                          // 51
+    double m_defElementScale = 1.0;                                    // 52
+    QFont m_labelsFont;                                                // 53
+    QFont m_layoutElementsFont;                                        // 54
+    QFont m_layoutElementsVertFont;
+    int m_globalImgScale = 100;                                        // 56
+    int m_reportFontSize = 9;
+    int m_headingStartLevel = 1;
+    int m_rptStyle = 1;
+    int m_createTOC = 0;
+    int m_additionalHeadings = 1;
+    int m_tabulationOnHeadings = 0;
+    int m_numberingOnHeadings = 1;
+    int m_headingIsInTemplate = 0;
+    int m_hyperLinksOnTOC = 1;
+    QString m_rptFont = QStringLiteral("Arial");
+    int m_pageBreakBefore = 0;
+    PerformanceLevelCalculation::CPLDiagramData PLDiagram;             // 57
+    LayoutMatrixSpace::CLayoutObjectList LayoutObjects;                // 58
+    LayoutMatrixSpace::CLayoutObjectList LayoutLinks;                  // 59
+    CVisFilter LayoutVisFilter;                                        // 60
+    QString m_projectNotes;                                            // 61
+    QString m_projectUUID;                                             // 62
+    QString m_corvanePrjName;                                          // 63
+    QString m_projectDescription;                                      // 64
+    int m_userDefinedHRN = 0;                                          // 65
+    RisksAssessmentSpace::userDefHRN m_hrnFactors;                     // 66
+    LayoutMatrixSpace::CAlertManager AlertManagerPL;                   // 67
+    QString m_hazardClipboardFormat = QString::fromLatin1(HazardMimeType); // 69
+    RisksAssessmentSpace::CResponsibleData m_defaultRespImpl;          // 70
+    RisksAssessmentSpace::CResponsibleData m_defaultRespVal;           // 71
+    int m_implSameVal = 1;                                             // 72
+    CSeqIdGen MeasureGroupIdGen;                                       // 73
+    QString m_riskStandardName;                                        // 74
+    QString m_safetyStandardName;                                      // 75
+    CIdGenerator LayoutIdGenerator;                                    // 76
+    CertificateBlock m_certificate;                                    // 77
+
+    static int m_nLabelDisplayOpt;
 };

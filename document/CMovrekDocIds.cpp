@@ -237,13 +237,3 @@ int CMovrekDoc::ChangeElementId(CLayoutElement* element, qint16 previousType, CL
     element->SetId(newId);
     return 1;
 }
-
-void CMovrekDoc::ShowSymbolIdLimitError() const
-{
-    if (IAppInterface* app = IAppInterface::instance())
-        app->DoMessageBox(app->Text(DocIdsSection, QStringLiteral("MSG_MAXELREACHED"),
-                                    QStringLiteral("Could not create new element, the limit of elements for this type "
-                                                   "of symbol was reached.\nYou may have defined a short range for "
-                                                   "element codes.")),
-                          MsgBox::MB_OK | MsgBox::MB_ICONERROR);
-}

@@ -208,7 +208,7 @@ void CDlgElementSelect::PopulateAPCombo()
     m_zoneCombo->addItem(text(UiSection, QStringLiteral("ZONE_SWALL"), QStringLiteral("<Show All>")), -1);
     const QFontMetrics metrics = m_zoneCombo->fontMetrics();
     int widest = 0;
-    const RisksAssessmentSpace::CAccessPoints& points = m_document->GetAccessPoints();
+    const RisksAssessmentSpace::CAccessPoints& points = m_document->GetAccessPointsArray();
     for (int i = 0; i < points.GetSize(); ++i) {
         const RisksAssessmentSpace::CRiskZone* point = points.GetAt(i);
         if (!point)
@@ -230,7 +230,7 @@ void CDlgElementSelect::PopulateElements()
     m_list->clear();
     if (m_document) {
         const LayoutMatrixSpace::CLayoutObjectList& objects =
-            m_selectionList ? *m_selectionList : m_document->GetLayoutObjects();
+            m_selectionList ? *m_selectionList : m_document->GetLayoutElementLst();
         for (CLayoutObject* object : objects) {
             if (!object || !object->IsLayoutElement())
                 continue;
@@ -287,7 +287,7 @@ QString CDlgElementSelect::RowText(const CLayoutElement* element, const CLayoutC
     const LayoutMatrixSpace::CIdRefList* refs = element->CouldBeSubsystem() ? element->GetSBRefs() : nullptr;
     if (description.isEmpty() && refs) {
         QStringList names;
-        const PerformanceLevelCalculation::CPLDiagramData& diagram = m_document->GetPLDiagramData();
+        const PerformanceLevelCalculation::CPLDiagramData& diagram = m_document->GetPLGfxData();
         for (long id : refs->IdRefGetSet())
             if (const PerformanceLevelCalculation::SubsistemaPLGfx* subsystem = diagram.GetSBById(id))
                 names.append(subsystem->GetName());

@@ -7,7 +7,7 @@
 #include "app/CModuleMessageFilter.h"
 #include "app/CQentarMessageBox.h"
 #include "app/CWindowPlacement.h"
-#include "app/IFrameDocument.h"
+#include "document/IFrameDocument.h"
 #include "app/IModuleMessageFilter.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CppSQLite3DB.h"

@@ -2,7 +2,7 @@
 
 #include "AppServicesFixture.h"
 #include "app/CMainFrame.h"
-#include "app/IFrameDocument.h"
+#include "document/IFrameDocument.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "plcalc/diagram/CPLDiagramData.h"

@@ -47,13 +47,13 @@ QByteArray golden(const char* name)
 
 TEST_F(DocumentExport, GraphicModelForAnyNonZeroArgument)
 {
-    buildExportModel(document.GetPLDiagramData(), document.GetAccessPoints());
+    buildExportModel(document.GetPLGfxData(), document.GetAccessPointsArray());
     EXPECT_EQ(written(2), golden("pl-document-graphic.xml"));
 }
 
 TEST_F(DocumentExport, StandardModelWritesEachAccessPoint)
 {
-    buildExportModel(document.GetPLDiagramData(), document.GetAccessPoints());
+    buildExportModel(document.GetPLGfxData(), document.GetAccessPointsArray());
     const QByteArray text = written(0);
     EXPECT_TRUE(text.contains("<AccessPoint Name=\"Hopper\" Id=\"2\"/>\r\n")) << text.constData();
     EXPECT_FALSE(text.contains("<SF ")) << text.constData();
@@ -91,8 +91,8 @@ TEST_F(DocumentExport, NoPathNoFileOrAFailedWriteGivesZero)
 TEST(CMovrekDoc, LendsTheDiagramItsLists)
 {
     CMovrekDoc document;
-    EXPECT_EQ(document.GetPLDiagramData().GetAccessPointsArray(), &document.GetAccessPoints());
-    EXPECT_EQ(document.GetPLDiagramData().GetLayoutElementList(), &document.GetLayoutObjects());
+    EXPECT_EQ(document.GetPLGfxData().GetAccessPointsArray(), &document.GetAccessPointsArray());
+    EXPECT_EQ(document.GetPLGfxData().GetLayoutElementList(), &document.GetLayoutElementLst());
 }
 
 } // namespace

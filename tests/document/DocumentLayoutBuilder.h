@@ -25,7 +25,7 @@ public:
             container->Add(element);
             element->SetContainer(container);
         } else {
-            m_document.GetLayoutObjects().push_back(element);
+            m_document.GetLayoutElementLst().push_back(element);
         }
         m_document.GetLayoutIdGenerator().MarkID(type, id);
         return *element;

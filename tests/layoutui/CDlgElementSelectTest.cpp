@@ -52,7 +52,7 @@ protected:
             zone->SetID(id);
             zone->SetAccessPointType(2);
             zone->SetDescription(QStringLiteral("Zone %1").arg(id));
-            doc.GetAccessPoints().Add(std::move(zone));
+            doc.GetAccessPointsArray().Add(std::move(zone));
         }
         input = add(new CLayoutInputElement, 1, InputType, 1, QStringLiteral("Door switch"));
         output = add(new CLayoutOutputElement, 2, ContactorType, 2, QStringLiteral("Main contactor"));
@@ -65,7 +65,7 @@ protected:
         for (auto [id, name] : {std::pair{100L, "Guard input"}, std::pair{101L, "Second channel"}}) {
             PerformanceLevelCalculation::SubsistemaPLGfx subsystem;
             subsystem.SetName(QString::fromLatin1(name));
-            doc.GetPLDiagramData().InsertSBPair(id, subsystem);
+            doc.GetPLGfxData().InsertSBPair(id, subsystem);
             contained->GetSBRefs()->IdRefAdd(id);
         }
         QObject::connect(&dlg, &CDlgElementSelect::SelectElementInView,
@@ -77,7 +77,7 @@ protected:
     Element* add(Element* element, long id, int type, int zone, const QString& description)
     {
         set(element, id, type, zone, description);
-        doc.GetLayoutObjects().push_back(element);
+        doc.GetLayoutElementLst().push_back(element);
         return element;
     }
 

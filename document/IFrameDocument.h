@@ -30,5 +30,11 @@ public:
     virtual bool SaveModified() = 0;
     virtual void UpdateAllViews(QWidget* sender, qintptr hint) = 0;
     // The project's graphic PL model, lent its access points and layout.
-    virtual PerformanceLevelCalculation::CPLDiagramData& GetPLDiagramData() = 0;
+    virtual PerformanceLevelCalculation::CPLDiagramData& GetPLGfxData() = 0;
+
+    // ---- the document's own commands of the main menu
+    // Whether the command is enabled; -1 for a command that is not the document's.
+    virtual int GetCommandEnabled(int) const { return -1; }
+    // False when the command is not the document's to run.
+    virtual bool OnCommand(int) { return false; }
 };

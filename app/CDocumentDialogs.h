@@ -1,0 +1,21 @@
+#pragma once
+
+#include "document/IDocumentDialogs.h"
+
+#include <functional>
+
+class QWidget;
+
+// The dialogs the project document runs, over the main window.
+class CDocumentDialogs : public IDocumentDialogs
+{
+public:
+    using MainWindow = std::function<QWidget*()>;
+    explicit CDocumentDialogs(MainWindow mainWindow) : m_mainWindow(std::move(mainWindow)) {}
+
+    // The font, then its colour; Cancel on either keeps both.
+    bool ChooseFont(CLogFont& font, quint32& colour) override;
+
+private:
+    MainWindow m_mainWindow;
+};

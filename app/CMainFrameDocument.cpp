@@ -1,0 +1,67 @@
+// The frame's share of the document's refresh steps.
+#include "app/CMainFrame.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/MenuTranslator.h"
+#include "layoutui/CElementPropPane.h"
+#include "riskui/CZubProjectInfoFrm.h"
+
+#include <QMenu>
+
+void CMainFrame::RefreshElementPropertyPane()
+{
+    UpdateElementPropPane();
+}
+
+void CMainFrame::UpdateElementPropPane()
+{
+    if (PropertyPanels::CElementPropPane* pane = GetElementPropPane())
+        pane->UpdatePropierties();
+}
+
+// The measure tree pane, the access-point report and the drawing view's property dialog
+// come with the risk-assessment views; until then there is nothing of theirs to refresh.
+void CMainFrame::ClearMCTree() {}
+
+void CMainFrame::UpdateZoneViewReport() {}
+
+void CMainFrame::DestroyZoneDrawPropertyDlg() {}
+
+void CMainFrame::UpdateDocumentViews(QWidget* sender, qintptr hint)
+{
+    UpdateModuleViews(sender, hint, true);
+}
+
+void CMainFrame::RedrawLayoutViews()
+{
+    for (QWidget* view : GetModuleLayoutViews())
+        if (view && view->isVisible())
+            view->repaint();
+}
+
+QWidget* CMainFrame::GetInfoFrm() const
+{
+    for (const MainView& entry : m_mainViews)
+        if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(entry.window.data()))
+            return form;
+    return nullptr;
+}
+
+void CMainFrame::FocusInfoFormControl(int controlId)
+{
+    QWidget* form = GetInfoFrm();
+    if (QWidget* control = form ? form->findChild<QWidget*>(QString::number(controlId)) : nullptr)
+        control->setFocus();
+}
+
+int CMainFrame::ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point)
+{
+    QMenu* menu = m_app.GetHazardMenu();
+    if (!menu)
+        return 0;
+    for (QAction* action : menu->actions())
+        if (const auto rule = enabled.find(MenuTranslator::CommandId(action)); rule != enabled.end())
+            action->setEnabled(rule->second);
+    const QAction* chosen = menu->exec(window ? window->mapToGlobal(point) : point);
+    return chosen ? MenuTranslator::CommandId(chosen) : 0;
+}

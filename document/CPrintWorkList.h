@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/CObject.h"
+#include "platform/CRuntimeClass.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// One output the report writer can produce, named by its kind (0 the main Word report).
+class CPrintWorkBase : public CObject
+{
+public:
+    virtual void SetParam(int param) = 0;
+    virtual int GetParam() const = 0;
+    virtual void SetKind(int kind) = 0;
+    virtual int GetKind() const = 0;
+    virtual void SetFile(const QString& file) = 0;
+    virtual QString GetFile() const = 0;
+    virtual std::unique_ptr<CPrintWorkBase> Duplicate() const = 0;
+    virtual int ExistOption(int code) const = 0;
+    virtual void RemoveOption(int code) = 0;
+};
+
+// A work with a kind and a parameter and nothing more.
+class CPrintWorkCoded : public CPrintWorkBase
+{
+    QENTAR_DECLARE_SERIAL(CPrintWorkCoded)
+
+public:
+    void SetParam(int param) override { m_param = param; }
+    int GetParam() const override { return m_param; }
+    void SetKind(int kind) override { m_kind = kind; }
+    int GetKind() const override { return m_kind; }
+    void SetFile(const QString&) override {}
+    QString GetFile() const override { return {}; }
+    std::unique_ptr<CPrintWorkBase> Duplicate() const override;
+    int ExistOption(int) const override { return 0; }
+    void RemoveOption(int) override {}
+
+    // The class tag, the parameter and the kind.
+    void Serialize(CArchive& ar) override;
+
+private:
+    int m_param = 0;
+    int m_kind = 0;
+};
+
+// A Word report: its option codes (each with a text), the file and the paper size in twips.
+class CPrintWorkWord : public CPrintWorkCoded
+{
+    QENTAR_DECLARE_SERIAL(CPrintWorkWord)
+
+public:
+    static constexpr int DefaultPaperHeight = 16839;
+    static constexpr int DefaultPaperWidth = 11907;
+
+    void SetFile(const QString& file) override { m_file = file; }
+    QString GetFile() const override { return m_file; }
+    std::unique_ptr<CPrintWorkBase> Duplicate() const override;
+    int ExistOption(int code) const override { return m_options.count(code) ? 1 : 0; }
+    void RemoveOption(int code) override { m_options.erase(code); }
+
+    // A code already present keeps its first text.
+    void AddOption(int code, const QString& text) { m_options.emplace(code, text); }
+    void ClearOptions() { m_options.clear(); }
+    int OptionsCount() const { return int(m_options.size()); }
+    std::map<int, QString> GetMapOptions() const { return m_options; }
+    // Empty for an absent code.
+    QString GetBookmark(int code) const;
+    int GetPaperHeight() const { return m_paperHeight; }
+    void SetPaperHeight(int twips) { m_paperHeight = twips; }
+    int GetPaperWidth() const { return m_paperWidth; }
+    void SetPaperWidth(int twips) { m_paperWidth = twips; }
+
+    // The coded part, the class tag, the file, the width, the height, then the options in
+    // ascending code order.
+    void Serialize(CArchive& ar) override;
+
+private:
+    std::map<int, QString> m_options;
+    QString m_file;
+    int m_paperHeight = DefaultPaperHeight;
+    int m_paperWidth = DefaultPaperWidth;
+};
+
+// The report works of a project. Works are found by kind; of two works of one kind the
+// first answers.
+class CPrintWorkList : public CObject
+{
+    QENTAR_DECLARE_SERIAL(CPrintWorkList)
+
+public:
+    // The main Word report.
+    static constexpr int MainReportKind = 0;
+
+    CPrintWorkList() = default;
+    CPrintWorkList(const CPrintWorkList&) = delete;
+    CPrintWorkList& operator=(const CPrintWorkList&) = delete;
+
+    void Add(std::unique_ptr<CPrintWorkBase> work) { m_works.push_back(std::move(work)); }
+    int GetCount() const { return int(m_works.size()); }
+    // Null when no work has the kind.
+    CPrintWorkBase* GetWork(int kind) const;
+    int ExistWork(int kind) const { return GetWork(kind) ? 1 : 0; }
+    // 1 when a Word work of the kind exists (a code already there keeps its text).
+    int AddOption(int kind, int code, const QString& text);
+    int ExistOption(int kind, int code) const;
+    // 1 with the work's answer in value when the kind has a work; else 0, value untouched.
+    int GetOption(int kind, int code, int* value) const;
+    int RemoveOption(int kind, int code);
+    void RemoveAll() { m_works.clear(); }
+    void Copy(const CPrintWorkList& other);
+    // Points every work whose file is missing at a file of that name in the folder, or at no
+    // file when the name or the folder is unusable; the number of missing files.
+    int RelocateMissingFiles(const QString& folder);
+
+    // The class tag, the count, then each work as an object. A list read whole replaces
+    // this one; a damaged one leaves it as it was.
+    void Serialize(CArchive& ar) override;
+
+private:
+    std::vector<std::unique_ptr<CPrintWorkBase>> m_works;
+};

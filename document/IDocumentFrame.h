@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <map>
+
+class QPoint;
+class QString;
+class QWidget;
+
+// What the project document asks of the main frame, its views and panes. The frame installs
+// itself while it exists; without it the document changes its data and skips every refresh.
+class IDocumentFrame
+{
+public:
+    virtual ~IDocumentFrame() = default;
+
+    // ---- the contents are deleted
+    virtual void RefreshElementPropertyPane() = 0;
+    virtual void SendMessageToAllViews(int message, qintptr lParam) = 0;
+    virtual void NotifyViewsOfReset(qintptr lParam) = 0;
+    virtual void ClearMCTree() = 0;
+    virtual void UpdateAssessmentTypeView() = 0;
+    virtual void NotifyMainViews(qintptr lParam) = 0;
+
+    // ---- views
+    virtual void ActivateStartView() = 0;
+    // The views of the document interpret the hint: 0 all, 1 structure, 2 hazards.
+    virtual void UpdateDocumentViews(QWidget* sender, qintptr hint) = 0;
+    // The element property pane rebuilds its properties, when it is a window.
+    virtual void UpdateElementPropPane() = 0;
+    virtual void UpdateZoneViewReport() = 0;
+    virtual void RedrawLayoutViews() = 0;
+    virtual void RepaintAllViews() = 0;
+    virtual void ShowProjectNotes(const QString& text, bool show) = 0;
+    // The access-point drawing view closes its property dialog.
+    virtual void DestroyZoneDrawPropertyDlg() = 0;
+    virtual QWidget* GetZoneDrawView() const = 0;
+    // The project information form; null while it is not open.
+    virtual QWidget* GetInfoFrm() const = 0;
+    // Gives the focus to a control of the project information form.
+    virtual void FocusInfoFormControl(int controlId) = 0;
+    // Shows the hazard table's menu with each command enabled as given; the command chosen,
+    // 0 for none or while the menu is not prepared.
+    virtual int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point) = 0;
+};

@@ -1,0 +1,213 @@
+#include "ArchiveBytes.h"
+#include "DocumentTestHost.h"
+
+#include "document/CPrintWorkList.h"
+#include "platform/ArchiveVersion.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace DocumentTestHost;
+
+namespace {
+
+std::unique_ptr<CPrintWorkWord> wordWork(int kind, std::initializer_list<int> options, const QString& file = {})
+{
+    auto work = std::make_unique<CPrintWorkWord>();
+    work->SetKind(kind);
+    work->SetFile(file);
+    for (const int option : options)
+        work->AddOption(option, QString());
+    return work;
+}
+
+std::unique_ptr<CPrintWorkCoded> codedWork(int kind)
+{
+    auto work = std::make_unique<CPrintWorkCoded>();
+    work->SetKind(kind);
+    return work;
+}
+
+} // namespace
+
+TEST(CPrintWorkList, StartsEmptyAndAnswersFromTheFirstWorkOfAKind)
+{
+    CPrintWorkList works;
+    int value = 42;
+    EXPECT_EQ(works.GetCount(), 0);
+    EXPECT_EQ(works.ExistOption(0, 108), 0);
+    EXPECT_EQ(works.GetOption(0, 108, &value), 0);
+    EXPECT_EQ(value, 42);
+    EXPECT_EQ(works.RemoveOption(0, 108), 0);
+    EXPECT_EQ(works.AddOption(0, 108, QString()), 0);
+
+    works.Add(wordWork(0, {100, 200}));
+    works.Add(wordWork(0, {108}));
+    works.Add(codedWork(401));
+    EXPECT_EQ(works.ExistOption(0, 100), 1);
+    EXPECT_EQ(works.ExistOption(0, 108), 0);
+    EXPECT_EQ(works.GetOption(0, 108, &value), 1);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(works.ExistOption(401, 100), 0);
+    // Only a Word work takes option texts.
+    EXPECT_EQ(works.AddOption(401, 5, QString()), 0);
+
+    EXPECT_EQ(works.AddOption(0, 300, QStringLiteral("first")), 1);
+    EXPECT_EQ(works.AddOption(0, 300, QStringLiteral("second")), 1);
+    EXPECT_EQ(static_cast<CPrintWorkWord*>(works.GetWork(0))->GetBookmark(300), QStringLiteral("first"));
+
+    works.RemoveAll();
+    EXPECT_EQ(works.GetCount(), 0);
+    EXPECT_EQ(works.ExistWork(0), 0);
+}
+
+TEST(CPrintWorkList, ArchiveFormKeepsKindsOptionsAndPaper)
+{
+    CPrintWorkList works;
+    auto word = wordWork(0, {108, 100}, QStringLiteral("r.doc"));
+    word->SetPaperWidth(16839);
+    word->SetPaperHeight(11907);
+    works.Add(std::move(word));
+    works.Add(codedWork(409));
+    const QByteArray bytes = storedBytes([&](CArchive& ar) { works.Serialize(ar); });
+
+    CPrintWorkList read;
+    loadBytes(bytes, [&](CArchive& ar) {
+        read.Serialize(ar);
+        return 0;
+    });
+    ASSERT_EQ(read.GetCount(), 2);
+    const auto* readWord = dynamic_cast<CPrintWorkWord*>(read.GetWork(0));
+    ASSERT_NE(readWord, nullptr);
+    EXPECT_EQ(readWord->GetFile(), QStringLiteral("r.doc"));
+    EXPECT_EQ(readWord->GetPaperWidth(), 16839);
+    EXPECT_EQ(readWord->GetPaperHeight(), 11907);
+    EXPECT_EQ(readWord->GetMapOptions(), (std::map<int, QString>{{100, {}}, {108, {}}}));
+    EXPECT_EQ(read.ExistWork(409), 1);
+    EXPECT_EQ(dynamic_cast<CPrintWorkWord*>(read.GetWork(409)), nullptr);
+}
+
+TEST(CPrintWorkList, ADamagedListLeavesTheOldOne)
+{
+    CPrintWorkList works;
+    works.Add(wordWork(0, {100}));
+    QByteArray bytes = storedBytes([&](CArchive& ar) { works.Serialize(ar); });
+    bytes.chop(3);
+
+    CPrintWorkList read;
+    read.Add(codedWork(401));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    EXPECT_EQ(failureCause([&] { read.Serialize(ar); }), CArchiveException::endOfFile);
+    EXPECT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(read.ExistWork(401), 1);
+}
+
+TEST(CPrintWorkList, MissingFilesAreLookedForInTheReportsFolder)
+{
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("kept.doc"));
+    QFile(existing).open(QIODevice::WriteOnly);
+    CPrintWorkList works;
+    works.Add(wordWork(0, {}, existing));
+    works.Add(wordWork(1, {}, QStringLiteral("C:\\Reports\\old.doc")));
+    works.Add(wordWork(2, {}));
+
+    EXPECT_EQ(works.RelocateMissingFiles(folder.path()), 2);
+    EXPECT_EQ(works.GetWork(0)->GetFile(), existing);
+    EXPECT_EQ(works.GetWork(1)->GetFile(), folder.filePath(QStringLiteral("old.doc")));
+    EXPECT_EQ(works.GetWork(2)->GetFile(), QString());
+
+    // Without a usable folder a missing file is dropped, and still counted.
+    works.GetWork(1)->SetFile(QStringLiteral("/nowhere/lost.doc"));
+    EXPECT_EQ(works.RelocateMissingFiles(folder.filePath(QStringLiteral("none"))), 2);
+    EXPECT_EQ(works.GetWork(1)->GetFile(), QString());
+}
+
+struct ReportFlags : ::testing::Test
+{
+    DocumentApp app;
+    FixedClock clock;
+    CMovrekDoc document{&clock};
+};
+
+TEST_F(ReportFlags, ThePrintHRNGapLivesInTheMainReportWhenThereIsOne)
+{
+    document.SetPrintHRNGap(1);
+    EXPECT_EQ(document.GetPrintHRNGap(), 1);
+    document.GetPrintWork().Add(wordWork(0, {}));
+    EXPECT_EQ(document.GetPrintHRNGap(), 0);
+    document.SetPrintHRNGap(1);
+    EXPECT_EQ(document.GetPrintWork().ExistOption(0, 108), 1);
+    document.SetPrintHRNGap(0);
+    EXPECT_EQ(document.GetPrintWork().ExistOption(0, 108), 0);
+    EXPECT_EQ(document.GetPrintHRNGap(), 0);
+}
+
+TEST_F(ReportFlags, WorksAndAccessPointSetsGoThroughTheArchive)
+{
+    document.GetPrintWork().Add(wordWork(0, {107}));
+    document.GetListAPsToPrintWord() = {1, 5};
+    document.GetListAPsToPrintExcel() = {2};
+    const QByteArray bytes =
+        storedBytes([&](CArchive& ar) { EXPECT_TRUE(document.SerializeReportPrintFlags(ar, VersionWord(1, 101))); });
+
+    struct Case
+    {
+        quint32 version;
+        int works;
+    };
+    // Files before 1.101 lose their works; their access-point sets stay.
+    for (const Case c : {Case{VersionWord(1, 101), 1}, Case{VersionWord(1, 99), 0}}) {
+        CMovrekDoc read(&clock);
+        read.GetListAPsToPrintWord() = {9};
+        loadBytes(bytes, [&](CArchive& ar) { return read.SerializeReportPrintFlags(ar, c.version); });
+        EXPECT_EQ(read.GetPrintWork().GetCount(), c.works);
+        EXPECT_EQ(read.GetListAPsToPrintWord(), (std::set<quint32>{1, 5, 9}));
+        EXPECT_EQ(read.GetListAPsToPrintExcel(), (std::set<quint32>{2}));
+    }
+}
+
+TEST_F(ReportFlags, OldFlagsArePassedOverAndTooManyRefused)
+{
+    struct Case
+    {
+        quint32 size;
+        bool fits;
+    };
+    for (const Case c : {Case{0, true}, Case{14, true}, Case{15, false}, Case{40, false}}) {
+        const QByteArray bytes = storedBytes([&](CArchive& ar) {
+            ar << quint32(0) << c.size;
+            ar.Write(QByteArray(int(c.size), 'x').constData(), c.size);
+        });
+        const bool fits =
+            loadBytes(bytes, [&](CArchive& ar) { return document.SerializeReportPrintFlags(ar, VersionWord(1, 80)); });
+        EXPECT_EQ(fits, c.fits) << c.size;
+    }
+    // Files older than the flags hold none.
+    EXPECT_TRUE(loadBytes(QByteArray(), [&](CArchive& ar) {
+        return document.SerializeReportPrintFlags(ar, VersionWord(1, 60));
+    }));
+}
+
+TEST_F(ReportFlags, ATruncatedSectionKeepsTheDocumentsWorks)
+{
+    document.GetPrintWork().Add(wordWork(0, {107}));
+    document.GetListAPsToPrintWord() = {1, 5};
+    QByteArray bytes = storedBytes([&](CArchive& ar) { document.SerializeReportPrintFlags(ar, VersionWord(1, 101)); });
+    bytes.chop(2);
+
+    CMovrekDoc read(&clock);
+    read.GetPrintWork().Add(codedWork(401));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    EXPECT_EQ(failureCause([&] { read.SerializeReportPrintFlags(ar, VersionWord(1, 101)); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(read.GetPrintWork().ExistWork(401), 1);
+    EXPECT_EQ(read.GetPrintWork().ExistWork(0), 0);
+    EXPECT_TRUE(read.GetListAPsToPrintWord().empty());
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "RecordingApp.h"
+#include "document/CMovrekDoc.h"
+#include "document/IDocumentDialogs.h"
+#include "document/IDocumentFrame.h"
+#include "platform/CLogFont.h"
+#include "platform/IClock.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace DocumentTestHost {
+
+// A clock that stands still until the test moves it.
+struct FixedClock : IClock
+{
+    QDateTime now = QDateTime::fromSecsSinceEpoch(1700000000);
+    QDateTime Now() const override { return now; }
+};
+
+// The application as the document sees it, each service answering what the test sets.
+struct DocumentApp : RecordingApp
+{
+    uint32_t userLCID = 1031;
+    std::vector<uint32_t> languages{1033, 1031};
+    std::map<int, QString> referenceTexts;
+    std::map<int, QString> norms;
+    bool canChangeLanguage = true;
+    bool corvaneInstalled = false;
+    std::set<QString> modules;
+    std::set<QString> modulesWithPrintSetOfAP;
+    bool internet = true;
+    QString googleKey;
+    QString searchEngine;
+    QString reportsPath;
+    std::vector<int> documentCommands;
+    std::vector<int32_t> toolTipSwitches;
+
+    uint32_t GetUserLCID() const override { return userLCID; }
+    int GetLanguageLCIDs(std::vector<uint32_t>& lcids) override
+    {
+        lcids = languages;
+        return 1;
+    }
+    int LookupTextById(int id, QString& text) const override
+    {
+        const auto found = referenceTexts.find(id);
+        if (found == referenceTexts.end())
+            return 0;
+        text = found->second;
+        return 1;
+    }
+    int GetNormById(int id, QString& norm, QString& description) const override
+    {
+        const auto found = norms.find(id);
+        if (found == norms.end())
+            return 0;
+        norm = found->second;
+        description = found->second + QStringLiteral(" title");
+        return 1;
+    }
+    bool CanChangeLanguage() const override { return canChangeLanguage; }
+    bool IsCorvaneInstalled() const override { return corvaneInstalled; }
+    void SetToolTipsEnabled(int32_t enabled) override { toolTipSwitches.push_back(enabled); }
+    bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const override
+    {
+        return (withPrintSetOfAP ? modulesWithPrintSetOfAP : modules).count(guid) != 0;
+    }
+    bool HasInternetConnection() const override { return internet; }
+    void RunDocumentCommand(int command) override { documentCommands.push_back(command); }
+    QString GetGoogleAPIKey() const override { return googleKey; }
+    QString GetSearchEngineId() const override { return searchEngine; }
+    QString GetReportsPath() const override { return reportsPath; }
+};
+
+// A main frame that writes down every step the document takes through it.
+struct RecordingFrame : IDocumentFrame
+{
+    QStringList steps;
+    QWidget infoForm;
+    bool infoFormOpen = false;
+    int menuAnswer = 0;
+    std::map<int, bool> shownMenu;
+
+    void RefreshElementPropertyPane() override { steps << QStringLiteral("RefreshElementPropertyPane"); }
+    void SendMessageToAllViews(int message, qintptr lParam) override
+    {
+        steps << QStringLiteral("SendMessageToAllViews %1 %2").arg(message, 0, 16).arg(lParam);
+    }
+    void NotifyViewsOfReset(qintptr lParam) override { steps << QStringLiteral("NotifyViewsOfReset %1").arg(lParam); }
+    void ClearMCTree() override { steps << QStringLiteral("ClearMCTree"); }
+    void UpdateAssessmentTypeView() override { steps << QStringLiteral("UpdateAssessmentTypeView"); }
+    void NotifyMainViews(qintptr lParam) override { steps << QStringLiteral("NotifyMainViews %1").arg(lParam); }
+    void ActivateStartView() override { steps << QStringLiteral("ActivateStartView"); }
+    void UpdateDocumentViews(QWidget* sender, qintptr hint) override
+    {
+        steps << QStringLiteral("UpdateDocumentViews %1 %2").arg(sender ? 1 : 0).arg(hint);
+    }
+    void UpdateElementPropPane() override { steps << QStringLiteral("UpdateElementPropPane"); }
+    void UpdateZoneViewReport() override { steps << QStringLiteral("UpdateZoneViewReport"); }
+    void RedrawLayoutViews() override { steps << QStringLiteral("RedrawLayoutViews"); }
+    void RepaintAllViews() override { steps << QStringLiteral("RepaintAllViews"); }
+    void ShowProjectNotes(const QString& text, bool show) override
+    {
+        steps << QStringLiteral("ShowProjectNotes %1 %2").arg(text).arg(show ? 1 : 0);
+    }
+    void DestroyZoneDrawPropertyDlg() override { steps << QStringLiteral("DestroyZoneDrawPropertyDlg"); }
+    QWidget* GetZoneDrawView() const override { return nullptr; }
+    QWidget* GetInfoFrm() const override { return infoFormOpen ? const_cast<QWidget*>(&infoForm) : nullptr; }
+    void FocusInfoFormControl(int controlId) override
+    {
+        steps << QStringLiteral("FocusInfoFormControl %1").arg(controlId);
+    }
+    int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget*, const QPoint&) override
+    {
+        shownMenu = enabled;
+        return menuAnswer;
+    }
+};
+
+// A font dialog that answers with the choice set, or Cancel without one.
+struct ScriptedDialogs : IDocumentDialogs
+{
+    std::optional<std::pair<CLogFont, quint32>> choice;
+    int shown = 0;
+
+    bool ChooseFont(CLogFont& font, quint32& colour) override
+    {
+        ++shown;
+        if (!choice)
+            return false;
+        font = choice->first;
+        colour = choice->second;
+        return true;
+    }
+};
+
+} // namespace DocumentTestHost
