@@ -19,6 +19,8 @@ int CMovrekDoc::m_nLabelDisplayOpt = 0;
 
 namespace {
 
+CMovrekDoc* g_activeDocument = nullptr;
+
 // A text of the language database, or the English default when the key is missing.
 QString documentText(const char* section, const char* key, const QString& englishDefault)
 {
@@ -58,7 +60,23 @@ CMovrekDoc::CMovrekDoc(const IClock* clock)
 
 CMovrekDoc::~CMovrekDoc()
 {
+    if (g_activeDocument == this)
+        g_activeDocument = nullptr;
     deleteLayout();
+}
+
+void CMovrekDoc::SetFrame(IDocumentFrame* frame)
+{
+    m_frame = frame;
+    if (frame)
+        g_activeDocument = this;
+    else if (g_activeDocument == this)
+        g_activeDocument = nullptr;
+}
+
+CMovrekDoc* CMovrekDoc::GetActiveMovrekDoc()
+{
+    return g_activeDocument;
 }
 
 QDateTime CMovrekDoc::now() const

@@ -120,9 +120,13 @@ public:
     ~CMovrekDoc() override;
 
     // ---- what the document reaches; none installed skips every refresh and cancels dialogs
-    void SetFrame(IDocumentFrame* frame) { m_frame = frame; }
+    // The document the main frame shows becomes the active one.
+    void SetFrame(IDocumentFrame* frame);
     IDocumentFrame* GetFrame() const { return m_frame; }
     void SetDialogs(IDocumentDialogs* dialogs) { m_dialogs = dialogs; }
+
+    // The document of the main frame, for the plug-in modules; null while the frame has none.
+    static CMovrekDoc* GetActiveMovrekDoc();
 
     // ---- lifecycle
     // Empties the project: the eleven reset steps.
@@ -131,7 +135,7 @@ public:
     bool OnNewDocument();
     void OnCloseDocument();
     bool IsModified() const override { return m_modified; }
-    void SetModifiedFlag(bool modified = true) override { m_modified = modified; }
+    void SetModifiedFlag(bool modified) override { m_modified = modified; }
     bool DoFileSave() override;
     bool SaveModified() override;
     // One guard for every edit that plug-ins can ask for: the user may edit and the project is
@@ -221,6 +225,14 @@ public:
 
     // ---- report options (5 to 7, 11, 12, 47, 48, 50, 55, 56)
     CPrintWorkList& GetPrintWork() { return m_printWork; }
+    // Whether the main report has the option.
+    int GetPrintProjectInfo() const { return mainReportOption(100); }
+    int GetPrintResidualHazardsOnly() const { return mainReportOption(111); }
+    int GetPrintTableEN13894() const { return mainReportOption(115); }
+    int GetPrintPLSummary() const { return mainReportOption(116); }
+    int GetPrintPLSBMTT10d() const { return mainReportOption(117); }
+    int GetPrintSFSummary() const { return mainReportOption(118); }
+    int GetPrintEN13894() const { return mainReportOption(119); }
     void SetPrintWork(const CPrintWorkList& works) { m_printWork.Copy(works); }
     std::set<quint32>& GetListAPsToPrintWord() { return m_apsToPrintWord; }
     std::set<quint32>& GetListAPsToPrintExcel() { return m_apsToPrintExcel; }
@@ -427,6 +439,7 @@ public:
 
 private:
     QDateTime now() const;
+    int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
     // The steps of DeleteContents.
     void resetWorkingSelection();
     void notifyFrameOfReset();

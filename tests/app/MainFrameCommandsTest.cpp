@@ -375,3 +375,21 @@ TEST_F(MainFrameCommandsTest, PreferencesAskForARestartOnlyWhenNeeded)
         settings->DeleteKey(QStringLiteral("HazardsGridCfg"));
     }
 }
+
+TEST_F(MainFrameCommandsTest, TheDocumentRulesAndRunsItsOwnCommands)
+{
+    frame->SetActiveDocument(&document);
+    document.ownCommands = {{32898, false}, {32922, true}};
+    std::vector<int> routed;
+    QObject::connect(frame.get(), &CMainFrame::commandTriggered, [&routed](int command) { routed.push_back(command); });
+
+    EXPECT_TRUE(frame->GetCommandState(32898).ruled);
+    EXPECT_FALSE(frame->GetCommandState(32898).enabled);
+    EXPECT_TRUE(frame->GetCommandState(32922).enabled);
+    EXPECT_FALSE(frame->GetCommandState(57600).ruled);
+
+    frame->OnCommand(32922);
+    frame->OnCommand(57600);
+    EXPECT_EQ(document.ranCommands, std::vector<int>{32922});
+    EXPECT_EQ(routed, std::vector<int>{57600});
+}

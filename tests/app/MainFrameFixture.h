@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,10 +45,25 @@ struct FakeDocument : IFrameDocument
     bool DoFileSave() override { ++saves; modified = false; return true; }
     bool SaveModified() override { return !keepOpen; }
     void UpdateAllViews(QWidget* sender, qintptr hint) override { viewUpdates.push_back({sender, hint}); }
-    PerformanceLevelCalculation::CPLDiagramData& GetPLDiagramData() override { return data->diagram; }
+    PerformanceLevelCalculation::CPLDiagramData& GetPLGfxData() override { return data->diagram; }
 
     std::vector<std::pair<QWidget*, qintptr>> viewUpdates;
     std::unique_ptr<FakeProjectData> data = std::make_unique<FakeProjectData>();
+    // The document's own commands: each with whether it is enabled; those run are noted.
+    std::map<int, bool> ownCommands;
+    std::vector<int> ranCommands;
+    int GetCommandEnabled(int command) const override
+    {
+        const auto found = ownCommands.find(command);
+        return found == ownCommands.end() ? -1 : found->second;
+    }
+    bool OnCommand(int command) override
+    {
+        if (!ownCommands.count(command))
+            return false;
+        ranCommands.push_back(command);
+        return true;
+    }
 };
 
 // Notes every view message that any widget receives.

@@ -487,3 +487,35 @@ TEST_F(DocumentFixture, NormsOfTheFirstMeasuresOfAppliedHazards)
     EXPECT_EQ(document.GetListOfNorms(2, 1, norms), 0);
     EXPECT_TRUE(norms.empty());
 }
+
+TEST_F(DocumentFixture, TheActiveDocumentIsTheOneTheFrameShows)
+{
+    RecordingFrame frame;
+    {
+        CMovrekDoc document(&clock);
+        EXPECT_EQ(CMovrekDoc::GetActiveMovrekDoc(), nullptr);
+        document.SetFrame(&frame);
+        EXPECT_EQ(CMovrekDoc::GetActiveMovrekDoc(), &document);
+        document.SetFrame(nullptr);
+        EXPECT_EQ(CMovrekDoc::GetActiveMovrekDoc(), nullptr);
+        document.SetFrame(&frame);
+    }
+    EXPECT_EQ(CMovrekDoc::GetActiveMovrekDoc(), nullptr);
+}
+
+TEST_F(DocumentFixture, ReportPartsAreOptionsOfTheMainReport)
+{
+    CMovrekDoc document(&clock);
+    EXPECT_EQ(document.GetPrintPLSummary(), 0);
+    auto work = std::make_unique<CPrintWorkWord>();
+    for (const int option : {100, 111, 115, 116, 117, 118, 119})
+        work->AddOption(option, QString());
+    document.GetPrintWork().Add(std::move(work));
+    const int shown[] = {document.GetPrintProjectInfo(), document.GetPrintResidualHazardsOnly(),
+                         document.GetPrintTableEN13894(), document.GetPrintPLSummary(), document.GetPrintPLSBMTT10d(),
+                         document.GetPrintSFSummary(), document.GetPrintEN13894()};
+    for (const int option : shown)
+        EXPECT_EQ(option, 1);
+    document.GetPrintWork().RemoveOption(0, 117);
+    EXPECT_EQ(document.GetPrintPLSBMTT10d(), 0);
+}
