@@ -519,3 +519,27 @@ TEST_F(DocumentFixture, ReportPartsAreOptionsOfTheMainReport)
     document.GetPrintWork().RemoveOption(0, 117);
     EXPECT_EQ(document.GetPrintPLSBMTT10d(), 0);
 }
+
+TEST_F(DocumentFixture, TheResetRebuildsTheIdGeneratorAndANewProjectRestartsMeasureGroups)
+{
+    MatrixTableItem input;
+    input.Codigo = 1000;
+    MatrixTableItem output;
+    output.Codigo = 1200;
+    app.elementTypes = {{1, input}, {2, output}};
+    CMovrekDoc document(&clock);
+    EXPECT_EQ(document.GetLayoutIdGenerator().GetGenForType(1), nullptr);
+    document.GetMeasureGroupIdGen().Reset(7);
+    document.GetMeasureGroupIdGen().GetId();
+
+    document.DeleteContents();
+    ASSERT_NE(document.GetLayoutIdGenerator().GetGenForType(1), nullptr);
+    EXPECT_EQ(document.GetLayoutIdGenerator().GetId(1), 1000);
+    EXPECT_EQ(document.GetLayoutIdGenerator().GetId(2), 1200);
+    // The reset alone keeps the sequence of measure groups.
+    EXPECT_EQ(document.GetMeasureGroupIdGen().GetFirstId(), 7u);
+
+    document.OnNewDocument();
+    EXPECT_EQ(document.GetLayoutIdGenerator().GetId(1), 1000);
+    EXPECT_EQ(document.GetMeasureGroupIdGen().GetId(), CMovrekDoc::FirstMeasureGroupId);
+}

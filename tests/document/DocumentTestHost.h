@@ -42,6 +42,7 @@ struct DocumentApp : RecordingApp
     QString reportsPath;
     std::vector<int> documentCommands;
     std::vector<int32_t> toolTipSwitches;
+    std::map<uint16_t, MatrixTableItem> elementTypes;
 
     uint32_t GetUserLCID() const override { return userLCID; }
     int GetLanguageLCIDs(std::vector<uint32_t>& lcids) override
@@ -78,6 +79,7 @@ struct DocumentApp : RecordingApp
     QString GetGoogleAPIKey() const override { return googleKey; }
     QString GetSearchEngineId() const override { return searchEngine; }
     QString GetReportsPath() const override { return reportsPath; }
+    const std::map<uint16_t, MatrixTableItem>& GetLayoutElementsMap() const override { return elementTypes; }
 };
 
 // A main frame that writes down every step the document takes through it.
