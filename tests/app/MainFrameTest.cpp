@@ -3,6 +3,7 @@
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
+#include "document/CMovrekDoc.h"
 #include "layoutui/CElementPropPane.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CAnalisysView.h"
@@ -22,6 +23,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 class MainFrameTest : public MainFrameFixture
 {
@@ -253,4 +256,26 @@ TEST_F(MainFrameTest, ClosingAsksTheDocumentAndKeepsTheWorkspace)
     makeFrame();
     EXPECT_EQ(frame->geometry(), QRect(40, 50, 900, 600));
     EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(MainFrameTest, AProjectDocumentReachesTheViewsThroughTheFrame)
+{
+    CMovrekDoc project;
+    project.SetFrame(frame.get());
+    frame->SetActiveDocument(&project);
+    frame->SetActiveView(frame->GetMainView(2));
+    const std::vector<QObject*> plainViews = {frame->GetMainView(0), frame->GetMainView(2), frame->GetMainView(3),
+                                              frame->GetMainView(5)};
+    ViewMessageRecorder recorder;
+
+    EXPECT_TRUE(project.OnNewDocument());
+    EXPECT_EQ(recorder.receiversOf(CViewMessage::DocumentNotification), plainViews);
+    const std::vector<QObject*> updated = recorder.receiversOf(CViewMessage::UpdateView);
+    EXPECT_NE(std::find(updated.begin(), updated.end(), frame->GetZoneDrawView()), updated.end());
+    EXPECT_EQ(frame->GetActiveView(), frame->GetMainView(0));
+    EXPECT_EQ(project.GetInfoFrm(), frame->GetMainView(0));
+    EXPECT_EQ(project.GetDrawView(), frame->GetZoneDrawView());
+
+    project.SetFrame(nullptr);
+    frame->SetActiveDocument(nullptr);
 }
