@@ -263,7 +263,7 @@ void CMainFrame::OnMigrateToPLDiagram()
         return;
     int created = 0;
     int linked = 0;
-    if (!m_document->GetPLDiagramData().MigrateStandardPLToGraphicPL(1, created, linked))
+    if (!m_document->GetPLGfxData().MigrateStandardPLToGraphicPL(1, created, linked))
         return;
     const QString format = m_app.Text(
         MovrekUi, QStringLiteral("MSG_PLSTDTOPLGFXSF"),

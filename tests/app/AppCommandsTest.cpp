@@ -245,7 +245,7 @@ public:
     }
     bool SaveModified() override { return true; }
     void UpdateAllViews(QWidget*, qintptr) override {}
-    PerformanceLevelCalculation::CPLDiagramData& GetPLDiagramData() override { return model; }
+    PerformanceLevelCalculation::CPLDiagramData& GetPLGfxData() override { return model; }
 
 private:
     PerformanceLevelCalculation::CPLDiagramData model;
