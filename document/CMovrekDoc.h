@@ -2,12 +2,14 @@
 
 #include "document/CPrintWorkList.h"
 #include "document/IFrameDocument.h"
+#include "document/audit/CAuditDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutObjectList.h"
 #include "layout/drawing/CAlertManager.h"
 #include "layout/drawing/CVisFilter.h"
 #include "platform/CLogFont.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "reports/CRTFHeaders.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CResponsibleData.h"
 #include "riskdata/MachineData.h"
@@ -264,6 +266,8 @@ public:
     void SetRptFont(const QString& font) { m_rptFont = font; }
     int GetPrintPageBreakBefore() const { return m_pageBreakBefore; }
     void SetPrintPageBreakBefore(int pageBreak) { m_pageBreakBefore = pageBreak; }
+    // The heading counters of the report being written; kept between runs until reset.
+    CRTFHeaders& GetRTFHeadersObj() { return m_rtfHeaders; }
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
@@ -365,6 +369,9 @@ public:
     CVisFilter& GetLayoutVisFilter() { return LayoutVisFilter; }
     // The state discs of the PL diagram's view.
     LayoutMatrixSpace::CAlertManager& GetAlertManagerPL() { return AlertManagerPL; }
+    // The audit template and audited machines; a reset leaves them until a project file
+    // sets them.
+    Audit::CAuditDoc& GetAuditDocument() { return m_auditDocument; }
 
     // ---- responsibles (70 to 72)
     RisksAssessmentSpace::CResponsibleData& GetDefaultRespImpl() { return m_defaultRespImpl; }
@@ -523,6 +530,7 @@ private:
     QFont m_labelsFont;                                                // 53
     QFont m_layoutElementsFont;                                        // 54
     QFont m_layoutElementsVertFont;
+    CRTFHeaders m_rtfHeaders;                                          // 55
     int m_globalImgScale = 100;                                        // 56
     int m_reportFontSize = 9;
     int m_headingStartLevel = 1;
@@ -546,6 +554,7 @@ private:
     int m_userDefinedHRN = 0;                                          // 65
     RisksAssessmentSpace::userDefHRN m_hrnFactors;                     // 66
     LayoutMatrixSpace::CAlertManager AlertManagerPL;                   // 67
+    Audit::CAuditDoc m_auditDocument;                                  // 68
     QString m_hazardClipboardFormat = QString::fromLatin1(HazardMimeType); // 69
     RisksAssessmentSpace::CResponsibleData m_defaultRespImpl;          // 70
     RisksAssessmentSpace::CResponsibleData m_defaultRespVal;           // 71

@@ -64,6 +64,8 @@ void fillProject(CMovrekDoc& document)
     document.LayoutEnableDrawLinks(0);
     document.SetGridStatus(1);
     document.SetRptStyle(3);
+    document.GetAuditDocument().addMachine(new Audit::CAuditMachine);
+    document.GetRTFHeadersObj().incCapitulo();
 }
 
 } // namespace
@@ -115,6 +117,8 @@ TEST_F(DocumentFixture, ANewDocumentHoldsTheConstructorValues)
     EXPECT_EQ(document.GetUseHyperLinksOnTOC(), 1);
     EXPECT_EQ(document.GetRptFont(), QStringLiteral("Arial"));
     EXPECT_EQ(document.GetPrintWork().GetCount(), 0);
+    EXPECT_TRUE(document.GetAuditDocument().getMachines().empty());
+    EXPECT_EQ(document.GetRTFHeadersObj().getCapitulo(), 0);
     EXPECT_FALSE(document.IsModified());
     EXPECT_FALSE(document.IsCertified());
     EXPECT_EQ(document.GetPLGfxData().GetAccessPointsArray(), &document.GetAccessPointsArray());
@@ -188,6 +192,8 @@ TEST_F(DocumentFixture, DeleteContentsResetsWhatItsStepsName)
     EXPECT_EQ(document.LayoutDrawLinks(), 0);
     EXPECT_EQ(document.GetGridStatus(), 1);
     EXPECT_EQ(document.GetRptStyle(), 3);
+    EXPECT_EQ(document.GetAuditDocument().getMachines().size(), 1u);
+    EXPECT_EQ(document.GetRTFHeadersObj().getCapitulo(), 1);
 }
 
 TEST_F(DocumentFixture, DeleteContentsDeletesTheLayoutItOwns)
