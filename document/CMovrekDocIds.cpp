@@ -119,7 +119,7 @@ int CMovrekDoc::CleanUnusedIds()
 int CMovrekDoc::ChangeIdsForProject(int ask)
 {
     IAppInterface* app = IAppInterface::instance();
-    if (!app || ask != 1 || layoutHasElements(LayoutObjects))
+    if (!app || ask != 1 || layoutHasElements(LayoutObjects) || !IsEditAllowed())
         return 0;
     const QString question = app->Text(DocIdsSection, QStringLiteral("MSG_ASK_CHGIDS"),
                                        QStringLiteral("There are no elements on the layout. \u00bfDo you want to change "
@@ -127,7 +127,10 @@ int CMovrekDoc::ChangeIdsForProject(int ask)
     if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES
         || app->DoElementEditorDlg() != MsgBox::IDOK)
         return 0;
-    return InitializeIdGenerator(LayoutIdGenerator, app->GetLayoutElementsMap(), 0);
+    const int initialized = InitializeIdGenerator(LayoutIdGenerator, app->GetLayoutElementsMap(), 0);
+    if (initialized)
+        SetModifiedFlag(true);
+    return initialized;
 }
 
 void CMovrekDoc::followRenumberedElement(CLayoutElement& element, long oldId, long newId)
@@ -159,6 +162,8 @@ void CMovrekDoc::followRenumberedElement(CLayoutElement& element, long oldId, lo
 
 int CMovrekDoc::Renumerate(qint16 type, long newFirstId, long count, const MatrixElementRow& row)
 {
+    if (!IsEditAllowed())
+        return 0;
     if (!layoutHasElements(LayoutObjects)) {
         IAppInterface* app = IAppInterface::instance();
         return app ? app->UpdateMatrixElementData(row) : 0;
@@ -191,12 +196,14 @@ int CMovrekDoc::Renumerate(qint16 type, long newFirstId, long count, const Matri
     sequence->Reset(quint32(newFirstId));
     for (CLayoutObject* object : listed)
         LayoutIdGenerator.MarkID(type, static_cast<CLayoutElement*>(object)->GetId());
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr, 0);
     return 1;
 }
 
 int CMovrekDoc::ChangeElementId(CLayoutElement* element, qint16 previousType, CLayoutObjectList& removedLinks)
 {
-    if (!element || !element->IsElementWithLabel())
+    if (!element || !element->IsElementWithLabel() || !IsEditAllowed())
         return 0;
     if (const LayoutMatrixSpace::CIdRefList* references = element->GetSBRefs();
         references && references->IdRefGetcount() > 0)
@@ -235,5 +242,6 @@ int CMovrekDoc::ChangeElementId(CLayoutElement* element, qint16 previousType, CL
     AlertManagerPL.Delete(oldId);
     followRenumberedElement(*element, oldId, newId);
     element->SetId(newId);
+    SetModifiedFlag(true);
     return 1;
 }

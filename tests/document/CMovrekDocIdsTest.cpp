@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "DocumentLayoutBuilder.h"
+#include "DocumentTestHost.h"
 #include "RecordingApp.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
@@ -497,4 +498,52 @@ TEST_F(DocumentIds, LayoutQueriesLookIntoNestedContainers)
     EXPECT_EQ(document.LayoutGetAllElementsOfClass(found, CLayoutInputElement::staticClass(), 0, 0), 3);
     EXPECT_EQ(found, (CLayoutObjectList{&deep, &excludedInside, &top}));
     EXPECT_EQ(document.LayoutGetAllElementsOfClass(found, CLayoutInputElement::staticClass(), 1, 1), 7);
+}
+
+TEST_F(RenumberedLayout, IdChangesNeedEditRightsAndAnUncertifiedProject)
+{
+    const struct
+    {
+        const char* name;
+        bool canEdit;
+        quint8 fingerprint;
+    } refusals[] = {{"no edit rights", false, 0}, {"certified project", true, 1}};
+    for (const auto& c : refusals) {
+        app.canEdit = c.canEdit;
+        document.GetCertificate().fingerprint[0] = c.fingerprint;
+        EXPECT_EQ(document.Renumerate(InputType, 500, 10, MatrixElementRow{}), 0) << c.name;
+        in0->SetType(OtherInputType, nullptr);
+        CLayoutObjectList removed;
+        EXPECT_EQ(document.ChangeElementId(in0, InputType, removed), 0) << c.name;
+        in0->SetType(InputType, nullptr);
+        EXPECT_EQ(in0->GetId(), 1000) << c.name;
+        EXPECT_EQ(operandIds(*block), (std::set<long>{1000, 1001})) << c.name;
+        EXPECT_EQ(usedIds(document, InputType), (std::set<quint32>{1000, 1001, 1002})) << c.name;
+        EXPECT_FALSE(document.IsModified()) << c.name;
+    }
+    app.canEdit = true;
+    document.GetCertificate().fingerprint[0] = 0;
+
+    DocumentTestHost::RecordingFrame frame;
+    document.SetFrame(&frame);
+    EXPECT_EQ(document.Renumerate(InputType, 500, 10, MatrixElementRow{}), 1);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(frame.steps.contains(QStringLiteral("UpdateDocumentViews 0 0")));
+    document.SetModifiedFlag(false);
+    in0->SetType(OtherInputType, nullptr);
+    CLayoutObjectList removed;
+    EXPECT_EQ(document.ChangeElementId(in0, InputType, removed), 1);
+    EXPECT_TRUE(document.IsModified());
+    document.SetFrame(nullptr);
+}
+
+TEST_F(DocumentIds, IdsForAnEmptyLayoutChangeOnlyWithEditRights)
+{
+    app.canEdit = false;
+    app.boxAnswers = {MsgBox::IDYES};
+    app.editorAnswer = MsgBox::IDOK;
+    EXPECT_EQ(document.ChangeIdsForProject(1), 0);
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(app.editorRuns, 0);
+    EXPECT_FALSE(document.IsModified());
 }
