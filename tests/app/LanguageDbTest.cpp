@@ -594,6 +594,17 @@ TEST(ShippedLanguageDb, HoldsATextOfEveryTableFamily)
     QString text;
     EXPECT_EQ(english.GetUICtrlTxt("MOVREK_UI", "LABEL_APGLOBAL", text), 1);
     EXPECT_FALSE(text.isEmpty());
+    // The project document's own texts.
+    const std::pair<const char*, const char*> documentKeys[] = {
+        {"MOVREK_UI", "MSG_ASKSAVEMODIFIED"}, {"MOVREK_UI", "MSG_CERTIFIED"},     {"MOVREK_UI", "MSG_NORESPONSABLE"},
+        {"RODEDEZAV_UI", "ZONE_NONE"},        {"RODEDEZAV_UI", "MSG_MAXELREACHED"}, {"RODEDEZAV_UI", "MSG_ASKDELELEMENTS"},
+        {"RODEDEZAV_UI", "MSG_ASK_CHGIDS"},   {"PL_UI", "LABEL_COPYOF"},          {"REPORT_MSG", "LABEL_PRINTING"}};
+    for (const auto& [section, key] : documentKeys) {
+        text.clear();
+        EXPECT_EQ(english.GetUICtrlTxt(section, key, text), 1) << section << " " << key;
+        EXPECT_FALSE(text.isEmpty()) << key;
+    }
+    EXPECT_EQ((english.GetUICtrlTxt("PL_UI", "LABEL_COPYOF", text), text), QStringLiteral("Copy of "));
     EXPECT_FALSE(english.GetUIStringMap().isEmpty());
     EXPECT_FALSE(english.GetRiskCodeMap().empty());
     EXPECT_FALSE(english.GetMCDescriptionMap(1).empty());

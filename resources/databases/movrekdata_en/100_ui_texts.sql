@@ -148,7 +148,10 @@ Please select what to do:'),
   ('FILE_FILTER_WORD', 'Word Document (*.docx;*.doc)|*.docx;*.doc||'),
   ('FILE_FILTER_XLS', 'Excel Files (*.xls)|*.xls||'),
   ('FILE_FILTER_XLSX', 'Excel Files (*.xlsx)|*.xlsx||'),
-  ('FILE_FILTER_XML', 'XML Files (*.xml)|*.xml||');
+  ('FILE_FILTER_XML', 'XML Files (*.xml)|*.xml||'),
+  ('MSG_ASKSAVEMODIFIED', 'The project has been modified. Do you want to save the changes?'),
+  ('MSG_CERTIFIED', 'This project is certified and any modification is not allowed'),
+  ('MSG_NORESPONSABLE', 'You must enter a person name in the Responsable field data in the ''General Information'' form.');
 
 CREATE TABLE [PL_UI_EN] (
   CtrlID TEXT NOT NULL PRIMARY KEY,
@@ -309,7 +312,8 @@ Only safety functions could be loaded on zones.'),
   ('COL_SFID', 'SF Id'),
   ('COL_SFNAME', 'SF Name'),
   ('COL_SFNOP', 'SF Nop'),
-  ('LABEL_TSFNOP', 'Total SFs Nop:');
+  ('LABEL_TSFNOP', 'Total SFs Nop:'),
+  ('LABEL_COPYOF', 'Copy of ');
 
 CREATE TABLE [RODEDEZAV_UI_EN] (
   CtrlID TEXT NOT NULL PRIMARY KEY,
@@ -338,7 +342,10 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 You may have defined a short range for element codes.'),
   ('MSG_ERFMTXML1', 'The template does not match the current PLC parameters, the selected file is for another PLC.'),
   ('MSG_ERR_LOADVALXML', 'ERROR: Could not load the library file.'),
-  ('MSG_ERR_SAVEXML', 'ERROR: Could not save the library file.');
+  ('MSG_ERR_SAVEXML', 'ERROR: Could not save the library file.'),
+  ('ZONE_NONE', '<Not Asssigned>'),
+  ('MSG_ASKDELELEMENTS', '¿Are you sure you want to delete the selected elements?'),
+  ('MSG_ASK_CHGIDS', 'There are no elements on the layout. ¿Do you want to change element''s identifiers before creating new elements?');
 
 CREATE TABLE [CHECKMATRIX_UI_EN] (
   CtrlID TEXT NOT NULL PRIMARY KEY,
@@ -377,4 +384,5 @@ CREATE TABLE [REPORT_MSG_EN] (
   Descripcion TEXT
 );
 INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
-  ('AINFO_LABEL', 'Additional information:');
+  ('AINFO_LABEL', 'Additional information:'),
+  ('LABEL_PRINTING', 'Printing %s...');
