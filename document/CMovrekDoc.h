@@ -5,6 +5,7 @@
 #include "document/audit/CAuditDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutObjectList.h"
+#include "layout/LayoutElementAndContainer.h"
 #include "layout/drawing/CAlertManager.h"
 #include "layout/drawing/CVisFilter.h"
 #include "platform/CLogFont.h"
@@ -438,6 +439,25 @@ public:
     // a link lost an OSSD.
     int RemoveReferencesForInput(LayoutMatrixSpace::CLayoutElement& input, LayoutMatrixSpace::CLayoutObjectList& links,
                                  int logic, int relays);
+
+    // ---- ordering of layout elements (CMovrekDocOrdering.cpp)
+    // The orders the layout lists are handed out in, each ascending by its key; entries of
+    // equal keys keep their relative order.
+    enum class ElementOrder {
+        ById,
+        // The access point, elements on none (-1) last, then the id.
+        ByAccessPointAndId,
+        // The id plus that of the containing element, so contents follow their container.
+        ByContainerAdjustedId,
+        // IO modules by container-adjusted id, PLCs and safety relays by id, others first.
+        ByLogicElementKey,
+    };
+    // The list put in the order; its count. Objects that are no elements come first.
+    static int SortElementList(LayoutMatrixSpace::CLayoutObjectList& list, ElementOrder order = ElementOrder::ById);
+    // The outputs moved to the front, each part in the order it had; the count.
+    static int SortElementListByOutputFirst(LayoutMatrixSpace::CLayoutObjectList& list);
+    // By the id of each record's element, records without one first; the count.
+    static int SortLogicListByOutput(LayoutMatrixSpace::LayoutElementAndContainerList& list);
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot

@@ -23,13 +23,9 @@ using namespace LayoutMatrixSpace;
 
 namespace {
 
-// Element types of the tests and the first ids the element-type table gives them.
-constexpr qint16 InputType = 3;
-constexpr qint16 OutputType = 4;
-constexpr qint16 LogicType = 5;
-constexpr qint16 RelayType = 6;
-constexpr qint16 ContainerType = 7;
-constexpr qint16 PLCType = 8;
+using namespace LayoutFixtureTypes;
+
+// The element types of the tests and the first ids the element-type table gives them.
 constexpr qint16 OtherInputType = 9;
 
 MatrixTableItem typeRow(int firstId)

@@ -6,6 +6,14 @@
 
 #include <iterator>
 
+// The element types the layout fixtures place.
+namespace LayoutFixtureTypes {
+enum : qint16 {
+    InputType = 3, OutputType, LogicType, RelayType, ContainerType, PLCType,
+    IOModuleType = 10, ESSType,
+};
+} // namespace LayoutFixtureTypes
+
 // Places elements and links on a document's layout as the document keeps them: the document
 // owns the top-level elements and every link, a container owns what it holds, and both ends
 // of a link record its position in the document's link list.
