@@ -1,13 +1,32 @@
 #include "document/CPrintWorkList.h"
 
+#include "app/IAppInterface.h"
 #include "platform/CArchive.h"
+#include "serialization/ShellUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 QENTAR_IMPLEMENT_SERIAL(CPrintWorkCoded, CObject, VERSIONABLE_SCHEMA | 1)
 QENTAR_IMPLEMENT_SERIAL(CPrintWorkWord, CPrintWorkCoded, VERSIONABLE_SCHEMA | 1)
+QENTAR_IMPLEMENT_SERIAL(CPrintWorkExcel, CPrintWorkCoded, VERSIONABLE_SCHEMA | 1)
 QENTAR_IMPLEMENT_SERIAL(CPrintWorkList, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+QString workText(const char* key, const char* englishDefault)
+{
+    IAppInterface* app = IAppInterface::instance();
+    const QString fallback = QString::fromUtf8(englishDefault);
+    return app ? app->Text(QStringLiteral("MOVREK_UI"), QString::fromLatin1(key), fallback) : fallback;
+}
+
+bool isExistingFile(const QString& file)
+{
+    return !file.isEmpty() && QFileInfo(file).isFile();
+}
+
+} // namespace
 
 std::unique_ptr<CPrintWorkBase> CPrintWorkCoded::Duplicate() const
 {
@@ -31,6 +50,16 @@ void CPrintWorkCoded::Serialize(CArchive& ar)
 std::unique_ptr<CPrintWorkBase> CPrintWorkWord::Duplicate() const
 {
     return std::make_unique<CPrintWorkWord>(*this);
+}
+
+bool CPrintWorkWord::Open() const
+{
+    return isExistingFile(m_file) && ShellOpenWithWord(m_file, QString());
+}
+
+QString CPrintWorkWord::GetFileFilter() const
+{
+    return workText("FILE_FILTER_WORD", "Word document |*.doc||");
 }
 
 QString CPrintWorkWord::GetBookmark(int code) const
@@ -66,6 +95,51 @@ void CPrintWorkWord::Serialize(CArchive& ar)
     }
 }
 
+std::unique_ptr<CPrintWorkBase> CPrintWorkExcel::Duplicate() const
+{
+    return std::make_unique<CPrintWorkExcel>(*this);
+}
+
+// Whatever the format flag, the program of ".xls" files opens it.
+bool CPrintWorkExcel::Open() const
+{
+    return isExistingFile(m_strFile) && ShellOpenWithExcel(m_strFile, QString());
+}
+
+QString CPrintWorkExcel::GetFileFilter() const
+{
+    return m_bMSFormat ? workText("FILE_FILTER_XLSX", "Excel Files (*.xlsx)|*.xlsx||")
+                       : workText("FILE_FILTER_XLS", "Excel Files (*.xls)|*.xls||");
+}
+
+QString CPrintWorkExcel::GetFileWildCardExtension() const
+{
+    return m_bMSFormat ? QStringLiteral("*.xlsx") : QStringLiteral("*.xls");
+}
+
+void CPrintWorkExcel::Serialize(CArchive& ar)
+{
+    CPrintWorkCoded::Serialize(ar);
+    ar.SerializeClass(CPrintWorkExcel::staticClass());
+    if (ar.IsStoring()) {
+        ar << m_strFile << quint32(m_bMSFormat) << quint32(m_setOptions.size());
+        for (int code : m_setOptions)
+            ar << quint32(code);
+        return;
+    }
+    m_setOptions.clear();
+    quint32 msFormat = 0;
+    quint32 count = 0;
+    ar >> m_strFile >> msFormat >> count;
+    m_bMSFormat = int(msFormat);
+    ar.RequireRoomFor(count, 4);
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 code = 0;
+        ar >> code;
+        AddOption(int(code));
+    }
+}
+
 CPrintWorkBase* CPrintWorkList::GetWork(int kind) const
 {
     for (const auto& work : m_works)
@@ -76,11 +150,16 @@ CPrintWorkBase* CPrintWorkList::GetWork(int kind) const
 
 int CPrintWorkList::AddOption(int kind, int code, const QString& text)
 {
-    auto* word = dynamic_cast<CPrintWorkWord*>(GetWork(kind));
-    if (!word)
-        return 0;
-    word->AddOption(code, text);
-    return 1;
+    CPrintWorkBase* work = GetWork(kind);
+    if (auto* word = dynamic_cast<CPrintWorkWord*>(work)) {
+        word->AddOption(code, text);
+        return 1;
+    }
+    if (auto* workbook = dynamic_cast<CPrintWorkExcel*>(work)) {
+        workbook->AddOption(code);
+        return 1;
+    }
+    return 0;
 }
 
 int CPrintWorkList::ExistOption(int kind, int code) const
@@ -123,7 +202,7 @@ int CPrintWorkList::RelocateMissingFiles(const QString& folder)
     int missing = 0;
     for (const auto& work : m_works) {
         const QString file = work->GetFile();
-        if (!file.isEmpty() && QFileInfo(file).isFile())
+        if (isExistingFile(file))
             continue;
         ++missing;
         // Files written on Windows keep backslashes.

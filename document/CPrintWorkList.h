@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 // One output the report writer can produce, named by its kind (0 the main Word report).
@@ -20,8 +21,14 @@ public:
     virtual void SetFile(const QString& file) = 0;
     virtual QString GetFile() const = 0;
     virtual std::unique_ptr<CPrintWorkBase> Duplicate() const = 0;
+    // Opens the work's file with the program for its kind of document; false when there is
+    // no file.
+    virtual bool Open() const = 0;
     virtual int ExistOption(int code) const = 0;
     virtual void RemoveOption(int code) = 0;
+    // The file dialog filter and the wildcard of the work's files; empty for none.
+    virtual QString GetFileFilter() const = 0;
+    virtual QString GetFileWildCardExtension() const = 0;
 };
 
 // A work with a kind and a parameter and nothing more.
@@ -37,8 +44,11 @@ public:
     void SetFile(const QString&) override {}
     QString GetFile() const override { return {}; }
     std::unique_ptr<CPrintWorkBase> Duplicate() const override;
+    bool Open() const override { return false; }
     int ExistOption(int) const override { return 0; }
     void RemoveOption(int) override {}
+    QString GetFileFilter() const override { return {}; }
+    QString GetFileWildCardExtension() const override { return {}; }
 
     // The class tag, the parameter and the kind.
     void Serialize(CArchive& ar) override;
@@ -60,8 +70,11 @@ public:
     void SetFile(const QString& file) override { m_file = file; }
     QString GetFile() const override { return m_file; }
     std::unique_ptr<CPrintWorkBase> Duplicate() const override;
+    bool Open() const override;
     int ExistOption(int code) const override { return m_options.count(code) ? 1 : 0; }
     void RemoveOption(int code) override { m_options.erase(code); }
+    QString GetFileFilter() const override;
+    QString GetFileWildCardExtension() const override { return QStringLiteral("*.doc"); }
 
     // A code already present keeps its first text.
     void AddOption(int code, const QString& text) { m_options.emplace(code, text); }
@@ -86,6 +99,41 @@ private:
     int m_paperWidth = DefaultPaperWidth;
 };
 
+// A workbook output: its kind names the workbook (401 the risk workbooks, 409 the
+// requirements matrix, 422 the validation), with option codes, the file and whether the
+// newer spreadsheet format is chosen.
+class CPrintWorkExcel : public CPrintWorkCoded
+{
+    QENTAR_DECLARE_SERIAL(CPrintWorkExcel)
+
+public:
+    void SetFile(const QString& file) override { m_strFile = file; }
+    QString GetFile() const override { return m_strFile; }
+    std::unique_ptr<CPrintWorkBase> Duplicate() const override;
+    // Opens the file with the spreadsheet program, without asking.
+    bool Open() const override;
+    int ExistOption(int code) const override { return m_setOptions.count(code) ? 1 : 0; }
+    void RemoveOption(int code) override { m_setOptions.erase(code); }
+    QString GetFileFilter() const override;
+    QString GetFileWildCardExtension() const override;
+
+    void AddOption(int code) { m_setOptions.insert(code); }
+    void ClearOptions() { m_setOptions.clear(); }
+    std::set<int> GetSetOptions() const { return m_setOptions; }
+    int OptionsCount() const { return int(m_setOptions.size()); }
+    int IsMSFormat() const { return m_bMSFormat; }
+    void SetMSFormat(int msFormat) { m_bMSFormat = msFormat; }
+
+    // The coded part, the class tag, the file, the format flag, then the codes ascending; a
+    // code stored twice is read once.
+    void Serialize(CArchive& ar) override;
+
+private:
+    std::set<int> m_setOptions;
+    QString m_strFile;
+    int m_bMSFormat = 0;
+};
+
 // The report works of a project. Works are found by kind; of two works of one kind the
 // first answers.
 class CPrintWorkList : public CObject
@@ -105,7 +153,8 @@ public:
     // Null when no work has the kind.
     CPrintWorkBase* GetWork(int kind) const;
     int ExistWork(int kind) const { return GetWork(kind) ? 1 : 0; }
-    // 1 when a Word work of the kind exists (a code already there keeps its text).
+    // 1 when a Word or workbook work of the kind exists; a workbook takes the code only, and
+    // a code already there keeps its text.
     int AddOption(int kind, int code, const QString& text);
     int ExistOption(int kind, int code) const;
     // 1 with the work's answer in value when the kind has a work; else 0, value untouched.

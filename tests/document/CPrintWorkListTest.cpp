@@ -106,6 +106,79 @@ TEST(CPrintWorkList, ADamagedListLeavesTheOldOne)
     EXPECT_EQ(read.ExistWork(401), 1);
 }
 
+// A workbook work as stored: the coded part (new class "CPrintWorkCoded", param, kind),
+// new class "CPrintWorkExcel", the file "a.xls", the format flag, the count and the codes.
+constexpr const char* WorkbookHex = "ffff 0100 0f00 435072696e74576f726b436f646564"
+                                    "07000000 99010000"
+                                    "ffff 0100 0f00 435072696e74576f726b457863656c"
+                                    "fffeff 05 61002e0078006c007300"
+                                    "01000000 02000000 9a010000 a4010000";
+
+TEST(CPrintWorkExcel, ArchiveFormCollapsesRepeatedCodes)
+{
+    CPrintWorkExcel work;
+    work.SetParam(7);
+    work.SetKind(409);
+    work.SetFile(QStringLiteral("a.xls"));
+    work.SetMSFormat(1);
+    work.AddOption(420);
+    work.AddOption(410);
+    work.AddOption(410);
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { work.Serialize(ar); }), hexBytes(WorkbookHex));
+
+    // The same code stored twice is read once and stored back once.
+    QByteArray twice = hexBytes(WorkbookHex);
+    twice.replace(hexBytes("02000000 9a010000 a4010000"), hexBytes("03000000 9a010000 9a010000 a4010000"));
+    CPrintWorkExcel read;
+    read.AddOption(999);
+    loadBytes(twice, [&](CArchive& ar) {
+        read.Serialize(ar);
+        return 0;
+    });
+    EXPECT_EQ(read.GetSetOptions(), (std::set<int>{410, 420}));
+    EXPECT_EQ(read.GetKind(), 409);
+    EXPECT_EQ(read.GetParam(), 7);
+    EXPECT_EQ(read.GetFile(), QStringLiteral("a.xls"));
+    EXPECT_EQ(read.IsMSFormat(), 1);
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { read.Serialize(ar); }), hexBytes(WorkbookHex));
+
+    // A list holds workbook works next to Word works, and copies them whole.
+    CPrintWorkList works;
+    works.Add(wordWork(0, {100}));
+    works.Add(std::make_unique<CPrintWorkExcel>(read));
+    CPrintWorkList reread;
+    loadBytes(storedBytes([&](CArchive& ar) { works.Serialize(ar); }), [&](CArchive& ar) {
+        reread.Serialize(ar);
+        return 0;
+    });
+    CPrintWorkList copy;
+    copy.Copy(reread);
+    const auto* workbook = dynamic_cast<const CPrintWorkExcel*>(copy.GetWork(409));
+    ASSERT_NE(workbook, nullptr);
+    EXPECT_EQ(workbook->GetSetOptions(), (std::set<int>{410, 420}));
+    EXPECT_EQ(copy.AddOption(409, 415, QStringLiteral("ignored")), 1);
+    EXPECT_EQ(copy.ExistOption(409, 415), 1);
+    EXPECT_EQ(copy.ExistOption(0, 100), 1);
+}
+
+TEST(CPrintWorkExcel, FormatFlagChoosesFilterAndWildcardAndAMissingFileDoesNotOpen)
+{
+    RecordingApp app;
+    CPrintWorkExcel work;
+    EXPECT_EQ(work.GetFileWildCardExtension(), QStringLiteral("*.xls"));
+    EXPECT_EQ(work.GetFileFilter(), QStringLiteral("Excel Files (*.xls)|*.xls||"));
+    work.SetMSFormat(1);
+    EXPECT_EQ(work.GetFileWildCardExtension(), QStringLiteral("*.xlsx"));
+    EXPECT_EQ(work.GetFileFilter(), QStringLiteral("Excel Files (*.xlsx)|*.xlsx||"));
+    EXPECT_FALSE(work.Open());
+    QTemporaryDir folder;
+    work.SetFile(folder.filePath(QStringLiteral("deleted.xlsx")));
+    EXPECT_FALSE(work.Open());
+    EXPECT_FALSE(wordWork(0, {}, folder.filePath(QStringLiteral("deleted.doc")))->Open());
+    EXPECT_FALSE(codedWork(401)->Open());
+    EXPECT_TRUE(app.boxes.empty());
+}
+
 TEST(CPrintWorkList, MissingFilesAreLookedForInTheReportsFolder)
 {
     QTemporaryDir folder;

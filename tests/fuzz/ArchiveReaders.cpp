@@ -1,11 +1,13 @@
 // The archive forms of the project's records: access points, hazards, measures, safety
-// functions, scoring templates and the audit data, each behind the version word of the file
+// functions, scoring templates, the audit data and the report works, each behind the version word of the file
 // it is part of.
 #include "ArchiveReading.h"
 #include "AuditSamples.h"
 #include "FuzzHost.h"
 #include "FuzzReader.h"
 #include "SampleRecords.h"
+
+#include "document/CPrintWorkList.h"
 
 #include "../riskdata/HRNTestSupport.h"
 
@@ -75,4 +77,21 @@ void AddArchiveReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
             return recordSamples<Audit::CAuditDoc>(std::move(audit), std::make_unique<Audit::CAuditDoc>());
         },
         [](Audit::CAuditDoc& audit, CArchive& ar, quint32) { audit.Serialize(ar); }));
+    readers.push_back(projectRecordReader<CPrintWorkList>(
+        host, QStringLiteral("report-works"),
+        [] {
+            auto works = std::make_unique<CPrintWorkList>();
+            auto word = std::make_unique<CPrintWorkWord>();
+            word->AddOption(108, QStringLiteral("bookmark"));
+            word->SetFile(QStringLiteral("report.doc"));
+            works->Add(std::move(word));
+            auto workbook = std::make_unique<CPrintWorkExcel>();
+            workbook->SetKind(409);
+            workbook->AddOption(410);
+            workbook->SetFile(QStringLiteral("matrix.xlsx"));
+            works->Add(std::move(workbook));
+            works->Add(std::make_unique<CPrintWorkCoded>());
+            return recordSamples<CPrintWorkList>(std::move(works));
+        },
+        [](CPrintWorkList& works, CArchive& ar, quint32) { works.Serialize(ar); }));
 }
