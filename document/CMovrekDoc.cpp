@@ -50,6 +50,7 @@ CMovrekDoc::CMovrekDoc(const IClock* clock)
     m_labelsLogFont.lfHeight = LabelsFontHeight;
     m_labelsLogFont.setFaceName(QStringLiteral("Arial"));
     BuildLabelsFont();
+    CreateLayoutFonts(nullptr);
     m_riskStandardName = referenceText(-1, QStringLiteral("ISO 12100:2012"));
     m_safetyStandardName = referenceText(-2, QStringLiteral("ISO 13849 1/2:2016"));
     PLDiagram.SetAccessPointArray(&AccessPoints);
@@ -147,10 +148,11 @@ void CMovrekDoc::resetPictures()
 void CMovrekDoc::resetLayout()
 {
     m_drawLinkOpt = 1;
-    LayoutSetLabelDisplayOpt(0);
+    applyLabelDisplayOpt(0);
     deleteLayout();
     if (const IAppInterface* app = IAppInterface::instance())
         InitializeIdGenerator(LayoutIdGenerator, app->GetLayoutElementsMap(), 0);
+    EnableAllVisFilters();
     m_drawBkgndImg = 1;
 }
 

@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,6 +40,7 @@ class IDocumentFrame;
 class QPoint;
 namespace LayoutMatrixSpace {
 class CLayoutElement;
+class CLayoutLegend;
 class CLayoutLogicBlock;
 class CLayoutSafetyRelay;
 } // namespace LayoutMatrixSpace
@@ -354,7 +356,6 @@ public:
     double LayoutGetDefElementScaleSize() const { return m_defElementScale; }
     void LayoutSetDefElementScaleSize(double scale) { m_defElementScale = scale; }
     static int LayoutGetLabelDisplayOpt() { return m_nLabelDisplayOpt; }
-    static void LayoutSetLabelDisplayOpt(int option) { m_nLabelDisplayOpt = option; }
     const QFont& GetLabelsFont() const { return m_labelsFont; }
     const QFont& GetLayoutElementsFont() const { return m_layoutElementsFont; }
     const QFont& GetLayoutElementsVertFont() const { return m_layoutElementsVertFont; }
@@ -458,6 +459,33 @@ public:
     static int SortElementListByOutputFirst(LayoutMatrixSpace::CLayoutObjectList& list);
     // By the id of each record's element, records without one first; the count.
     static int SortLogicListByOutput(LayoutMatrixSpace::LayoutElementAndContainerList& list);
+
+    // ---- layout display settings and legend (CMovrekDocDisplay.cpp)
+    // Both layout fonts made again: the elements font from the record, whose quality then
+    // becomes the default one, and the vertical font from a copy of it turned by -90 degrees;
+    // without a record, Arial of -9 pixels, weight 600.
+    void CreateLayoutFonts(CLogFont* font);
+    // The records of the two layout fonts, as the project file stores them; the vertical one
+    // keeps its escapement for the painter to turn the text by.
+    const CLogFont& GetLayoutElementsLogFont() const { return m_layoutElementsLogFont; }
+    const CLogFont& GetLayoutElementsVertLogFont() const { return m_layoutElementsVertLogFont; }
+    // Labels of that many pixels: both fonts remade and every layout object laid out again.
+    // 0 when the project may not be edited.
+    int LayoutChangeFontSize(int size);
+    int LayoutGetFontSize() const { return std::abs(m_layoutElementsLogFont.lfHeight); }
+    // For the whole program and every element of the layout, contents of containers too;
+    // nothing when the project may not be edited.
+    void LayoutSetLabelDisplayOpt(int option);
+    // Every element type of the language database shown.
+    void EnableAllVisFilters();
+    // Every layout view draws the access points by this switch and is redrawn.
+    void EnableDrawAccessPointsOnLayoutView(int enable);
+    // The layout's access points drawn as designed again; nothing when the project may not
+    // be edited.
+    void RestoreLayoutAPGeometryFromDesign();
+    // One item per element type that is no container, by ascending type, and the title; with
+    // no element types the items stay.
+    void LayoutInitializeLegend(LayoutMatrixSpace::CLayoutLegend& legend) const;
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -584,6 +612,12 @@ private:
     QString m_safetyStandardName;                                      // 75
     CIdGenerator LayoutIdGenerator;                                    // 76
     CertificateBlock m_certificate;                                    // 77
+
+    // ---- layout display settings
+    CLogFont m_layoutElementsLogFont;
+    CLogFont m_layoutElementsVertLogFont;
+    // The option for the program and the layout's elements, with no edit check.
+    void applyLabelDisplayOpt(int option);
 
     static int m_nLabelDisplayOpt;
 };

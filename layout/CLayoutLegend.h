@@ -40,6 +40,8 @@ public:
     void SetHeaderTxt(const QString& text) { m_headerTxt = text; }
     void SetRect(const QRect& rect) override;
     int GetItemCount() const { return int(m_items.size()); }
+    // The item at the index, which must be below GetItemCount.
+    const legendItem& GetItem(int index) const { return m_items.at(size_t(index)); }
 
     // Frame, header and rows; the painter is given back as it came.
     void Draw(QPainter* painter) override;

@@ -2,6 +2,7 @@
 #include "document/cmpIOModules.h"
 
 #include "DocumentLayoutBuilder.h"
+#include "RecordingApp.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutIOModule.h"
@@ -36,8 +37,9 @@ std::vector<long> idsOf(const CLayoutObjectList& list)
 class OrderingTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { CMovrekDoc::LayoutSetLabelDisplayOpt(0); }
+    void TearDown() override { document.LayoutSetLabelDisplayOpt(0); }
 
+    RecordingApp app;
     CMovrekDoc document;
     DocumentLayoutBuilder layout{document};
 };
@@ -188,7 +190,7 @@ class ModuleOrderTest : public OrderingTest, public ::testing::WithParamInterfac
 
 TEST_P(ModuleOrderTest, OrdersModulesAndPutsTheNullKeyLast)
 {
-    CMovrekDoc::LayoutSetLabelDisplayOpt(GetParam().labelOption);
+    document.LayoutSetLabelDisplayOpt(GetParam().labelOption);
     IOModuleElementMap groups;
     groups[nullptr];
     for (const auto& [id, code] : std::vector<std::pair<long, const char*>>{

@@ -43,9 +43,10 @@ void fillProject(CMovrekDoc& document)
     document.SetProjectDescription(QStringLiteral("A press"));
     document.SetProjectUUID(QStringLiteral("{1}"));
     document.SetPrjManufacturer(QStringLiteral("Acme"));
+    // Before the certificate, which makes the project read-only.
+    document.LayoutSetLabelDisplayOpt(1);
     document.GetCertificate().fingerprint[3] = 7;
     document.LayoutSetDrawLinkOpt(0);
-    CMovrekDoc::LayoutSetLabelDisplayOpt(1);
     document.GetLayoutElementLst().push_back(new LayoutMatrixSpace::CLayoutInputElement(1, 100));
     document.LayoutEnableDrawBkgndImg(0);
     auto work = std::make_unique<CPrintWorkWord>();
