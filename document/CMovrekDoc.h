@@ -41,6 +41,7 @@ class QPoint;
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 class CLayoutLegend;
+class CLayoutLink;
 class CLayoutLogicBlock;
 class CLayoutSafetyRelay;
 } // namespace LayoutMatrixSpace
@@ -486,6 +487,15 @@ public:
     // One item per element type that is no container, by ascending type, and the title; with
     // no element types the items stay.
     void LayoutInitializeLegend(LayoutMatrixSpace::CLayoutLegend& legend) const;
+
+    // ---- layout queries (CMovrekDocLayoutQueries.cpp, CMovrekDocLayoutRoutes.cpp,
+    // CMovrekDocLayoutGroups.cpp) and PLCs, relays and logic blocks on the layout
+    // (CMovrekDocPLC.cpp). Lists are emptied first unless an argument says otherwise, and
+    // "one level" means the layout and the elements directly inside its containers.
+    // The links along a route (origin first), gathered from its far end back to the origin;
+    // their number.
+    unsigned long RouteOfElementsToLinkList(LayoutMatrixSpace::LayoutRoute route,
+                                            std::vector<LayoutMatrixSpace::CLayoutLink*>& links) const;
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
