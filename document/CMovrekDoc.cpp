@@ -148,7 +148,7 @@ void CMovrekDoc::resetPictures()
 void CMovrekDoc::resetLayout()
 {
     m_drawLinkOpt = 1;
-    applyLabelDisplayOpt(0);
+    LayoutSetLabelDisplayOpt(0);
     deleteLayout();
     if (const IAppInterface* app = IAppInterface::instance())
         InitializeIdGenerator(LayoutIdGenerator, app->GetLayoutElementsMap(), 0);

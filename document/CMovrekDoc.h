@@ -474,8 +474,7 @@ public:
     // 0 when the project may not be edited.
     int LayoutChangeFontSize(int size);
     int LayoutGetFontSize() const { return std::abs(m_layoutElementsLogFont.lfHeight); }
-    // For the whole program and every element of the layout, contents of containers too;
-    // nothing when the project may not be edited.
+    // For the whole program and every element of the layout, contents of containers too.
     void LayoutSetLabelDisplayOpt(int option);
     // Every element type of the language database shown.
     void EnableAllVisFilters();
@@ -626,8 +625,6 @@ private:
     // ---- layout display settings
     CLogFont m_layoutElementsLogFont;
     CLogFont m_layoutElementsVertLogFont;
-    // The option for the program and the layout's elements, with no edit check.
-    void applyLabelDisplayOpt(int option);
 
     static int m_nLabelDisplayOpt;
 };

@@ -67,16 +67,9 @@ int CMovrekDoc::LayoutChangeFontSize(int size)
     return 1;
 }
 
+// A way of showing labels for the whole program rather than a change of the project, so it
+// needs no edit rights. Elements without a label ignore it; a container passes it on.
 void CMovrekDoc::LayoutSetLabelDisplayOpt(int option)
-{
-    if (!IsEditAllowed())
-        return;
-    applyLabelDisplayOpt(option);
-    SetModifiedFlag(true);
-}
-
-// Elements without a label ignore the option; a container passes it on to its contents.
-void CMovrekDoc::applyLabelDisplayOpt(int option)
 {
     m_nLabelDisplayOpt = option;
     for (CLayoutObject* object : LayoutObjects)

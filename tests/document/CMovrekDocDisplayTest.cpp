@@ -142,11 +142,13 @@ TEST_F(DisplayTest, TheLabelOptionReachesContainedElements)
     EXPECT_EQ(labelOptions(labelled), std::vector<int>(labelled.size(), 1));
     EXPECT_EQ(cabinet.GetLabelOpt(), 1);
     EXPECT_EQ(inner.GetLabelOpt(), 1);
-    EXPECT_TRUE(document.IsModified());
+    // A way of showing labels, not a change of the project.
+    EXPECT_FALSE(document.IsModified());
 }
 
-// What the project's read-only state refuses, and what it leaves alone.
-TEST_F(DisplayTest, AProjectThatMayNotBeEditedKeepsItsLabelsAndAccessPoints)
+// What the project's read-only state refuses, and what it leaves alone: the label option is
+// a way of showing the layout.
+TEST_F(DisplayTest, AProjectThatMayNotBeEditedKeepsItsFontsAndAccessPointsButShowsCodes)
 {
     auto& input = layout.place<CLayoutInputElement>(1, InputType);
     document.GetAccessPointsArray().Add(std::make_unique<RisksAssessmentSpace::CRiskZone>(0, 10, 10, 50, 60));
@@ -154,12 +156,13 @@ TEST_F(DisplayTest, AProjectThatMayNotBeEditedKeepsItsLabelsAndAccessPoints)
         app.canEdit = certified;
         document.GetCertificate().fingerprint[0] = certified ? 1 : 0;
 
+        document.LayoutSetLabelDisplayOpt(0);
         document.LayoutSetLabelDisplayOpt(1);
         EXPECT_EQ(document.LayoutChangeFontSize(12), 0);
         document.RestoreLayoutAPGeometryFromDesign();
 
-        EXPECT_EQ(CMovrekDoc::LayoutGetLabelDisplayOpt(), 0);
-        EXPECT_EQ(input.GetLabelOpt(), 0);
+        EXPECT_EQ(CMovrekDoc::LayoutGetLabelDisplayOpt(), 1);
+        EXPECT_EQ(input.GetLabelOpt(), 1);
         EXPECT_EQ(document.LayoutGetFontSize(), 9);
         EXPECT_TRUE(document.GetAccessPointsArray().GetAt(0)->GetLayoutPoints().empty());
         EXPECT_FALSE(document.IsModified());

@@ -43,7 +43,6 @@ void fillProject(CMovrekDoc& document)
     document.SetProjectDescription(QStringLiteral("A press"));
     document.SetProjectUUID(QStringLiteral("{1}"));
     document.SetPrjManufacturer(QStringLiteral("Acme"));
-    // Before the certificate, which makes the project read-only.
     document.LayoutSetLabelDisplayOpt(1);
     document.GetCertificate().fingerprint[3] = 7;
     document.LayoutSetDrawLinkOpt(0);
