@@ -102,7 +102,7 @@ public:
     int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point) override;
 
     // ---- bars and panes
-    void SetProgressBar(int position);
+    void SetProgressBar(int position) override;
     void SetStatusBarText(const QString& text);
     void ShowImagePanes(bool show);
     // A docking pane by its control id; null for none.

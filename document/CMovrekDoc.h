@@ -3,8 +3,10 @@
 #include "document/CPrintWorkList.h"
 #include "document/IFrameDocument.h"
 #include "document/audit/CAuditDoc.h"
+#include "document/cmpIOModules.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutObjectList.h"
+#include "layout/CParamData.h"
 #include "layout/LayoutElementAndContainer.h"
 #include "layout/drawing/CAlertManager.h"
 #include "layout/drawing/CVisFilter.h"
@@ -26,6 +28,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,9 +44,14 @@ class QPoint;
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 class CLayoutLegend;
+class CLayoutInputElement;
+class CLayoutIOModule;
 class CLayoutLink;
 class CLayoutLogicBlock;
+class CLayoutPLC;
 class CLayoutSafetyRelay;
+class CLayoutTypedElement;
+class CXMLPLCParamManager;
 } // namespace LayoutMatrixSpace
 namespace RisksAssessmentSpace {
 class CRiskZone;
@@ -491,10 +499,133 @@ public:
     // CMovrekDocLayoutGroups.cpp) and PLCs, relays and logic blocks on the layout
     // (CMovrekDocPLC.cpp). Lists are emptied first unless an argument says otherwise, and
     // "one level" means the layout and the elements directly inside its containers.
+    // Elements per IO module, the null module (elements no module reaches) last.
+    using IOModuleGroups = LayoutMatrixSpace::IOModuleElementMap;
+    // Per input and output or auxiliary relay it drives, the logic blocks between them.
+    using InputsAndLogicBlocks = std::vector<
+        std::pair<LayoutMatrixSpace::CLayoutInputElement*, std::vector<const LayoutMatrixSpace::CLayoutLogicBlock*>>>;
+    // One level; null when none.
+    LayoutMatrixSpace::CLayoutPLC* LayoutGetPLCById(long id) const;
+    int LayoutHasAtLeastOnePLC() const;
+    // Top-level elements only.
+    int IsElemenOfTypeOnLayout(qint16 type) const;
+    // Containers' contents at any depth included.
+    int GetLayoutElementCountOfType(qint16 type) const;
+    // The end of the link list for a null or unknown link.
+    LayoutMatrixSpace::CLayoutObjectList::iterator LayoutGetLinkPos(const LayoutMatrixSpace::CLayoutLink* link);
+    // The objects of the class: a top-level object of the class as it is, other containers
+    // with their contents of the class at any depth; ordered by id.
+    int LayoutGetRuntimeElements(LayoutMatrixSpace::CLayoutObjectList& list, const CRuntimeClass* runtimeClass,
+                                 int includeExcluded) const;
+    // Excluded ones included, ordered by id.
+    int LayoutGetIOModules(LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // The elements that pass CLayoutElement::FilterMatch, containers' contents at any depth.
+    int LayoutGetElementsFiltered(LayoutMatrixSpace::CLayoutObjectList& list, const CRuntimeClass* runtimeClass,
+                                  qint16 type, long filter) const;
+    // One level, in layout order.
+    int LayoutGetPLCLst(LayoutMatrixSpace::CLayoutObjectList& list) const;
+    int LayoutGetSafetyRelayLst(LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // Top-level inputs not excluded, containers' inputs at any depth (excluded ones as asked);
+    // ordered by access point and id, or by id.
+    int LayoutGetInputElements(LayoutMatrixSpace::CLayoutObjectList& list, int orderByAccessPoint,
+                               int includeExcludedInContainers) const;
+    // As LayoutGetAllElementsOfClass; with sort ordered by id within the container.
+    int LayoutGetOutputElements(LayoutMatrixSpace::CLayoutObjectList& list, int sort, int includeExcluded) const;
+    // One level, not excluded; the whole list then ordered by id within the container.
+    int LayoutGetAuxRelaysElements(LayoutMatrixSpace::CLayoutObjectList& list, int append) const;
+    int LayoutGetAuxRelaysWorkingAsOutputs(LayoutMatrixSpace::CLayoutObjectList& list, int append) const;
+    // PLCs, safety relays, IO modules and embedded safety solutions, one level, in the logic
+    // elements' order.
+    int LayoutGetLogicElements(LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // Top-level logic blocks without a PLC.
+    int GetNonLinkedLogicBlocksWithPLC(LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // One level, the elements of the kind assigned to the PLC.
+    int LayoutGetLinkElementsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list) const;
+    int LayoutGetInputsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list) const;
+    int LayoutGetIOModulesForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list) const;
+    int LayoutGetIOsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list, int withAuxRelays) const;
+    int LayoutGetOutputsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list, int withAuxRelays) const;
+    // Adds the PLCs of the elements and of what their containers hold directly; the set's size.
+    int GetPLCsForElementList(const LayoutMatrixSpace::CLayoutObjectList& elements,
+                              std::set<LayoutMatrixSpace::CLayoutPLC*>& plcs) const;
+    // A null element leaves the list as it is.
+    int LayoutGetLinksForElement(const LayoutMatrixSpace::CLayoutElement* element,
+                                 std::vector<LayoutMatrixSpace::CLayoutLink*>& links, int clear,
+                                 int withContents) const;
+    // The far ends of the element's links that are of the class and not excluded.
+    int LayoutGetLinkedElementsOfType(const LayoutMatrixSpace::CLayoutElement* element,
+                                      const CRuntimeClass* runtimeClass, LayoutMatrixSpace::CLayoutObjectList& list,
+                                      int clear) const;
+    int LayoutGetInputsForRelay(const LayoutMatrixSpace::CLayoutSafetyRelay* relay,
+                                LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // The reset elements and reset logic blocks linked into the input, not excluded.
+    int LayoutGetResetsAndLogicForInput(const LayoutMatrixSpace::CLayoutElement* input,
+                                        LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // The outputs, logic blocks and safety relays the input's links lead to, and with a
+    // bridge and no PLC every output downstream; once each.
+    int LayoutGetOutputsForInput(const LayoutMatrixSpace::CLayoutElement* input,
+                                 LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // One level, containers not excluded: the access point's outputs and its auxiliary relays
+    // that drive nothing, not excluded.
+    int LayoutGetOutputsAndAuxRelayForAP(long accessPointId, LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // Appends where the block's safety functions end; the number appended.
+    int LayoutGetOutputsAndAuxRelaysForLogicBlock(const LayoutMatrixSpace::CLayoutLogicBlock* block,
+                                                  LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // Per link into the block, its source, once per OSSD of an input with OSSDs.
+    int LayoutGetInputsForLogicBlock(const LayoutMatrixSpace::CLayoutLogicBlock* block,
+                                     LayoutMatrixSpace::LayoutElementAndContainerList& records) const;
+    // Per link out of the block, its target and the link.
+    int LayoutGetOutputsForLogicBlock(const LayoutMatrixSpace::CLayoutLogicBlock* block,
+                                      LayoutMatrixSpace::LayoutElementAndContainerList& records) const;
+    InputsAndLogicBlocks LayoutGetInputsAndLogicBlocks() const;
+    IOModuleGroups GetInputsGroupedByModuleIO() const;
+    IOModuleGroups GetOutputsGroupedByModuleIO(int auxRelayRule) const;
+    // "(DF01, DF02)", or through via "(K1.Q1.DF01)": the input's OSSDs that reach the output;
+    // 0 with the text unchanged when none does.
+    int GetOSSDNamesFromOutToInput(const LayoutMatrixSpace::CLayoutElement* output,
+                                   const LayoutMatrixSpace::CLayoutElement* input, QString& text,
+                                   const LayoutMatrixSpace::CLayoutElement* via) const;
+    // The safety functions of the links that the PL diagram holds without components.
+    std::set<long> GetSafetyFunctionsWithMatrixLink() const;
     // The links along a route (origin first), gathered from its far end back to the origin;
     // their number.
     unsigned long RouteOfElementsToLinkList(LayoutMatrixSpace::LayoutRoute route,
                                             std::vector<LayoutMatrixSpace::CLayoutLink*>& links) const;
+
+    // Typed elements and IO modules of the list take the PLC; a typed element that changes PLC
+    // drops its parameters. The number assigned.
+    int AssignPLCToLstOfElements(const LayoutMatrixSpace::CLayoutObjectList* elements, long plcId);
+    // Every element of the PLC, contained ones too, is left without a PLC.
+    void DisconnectPLCFromElements(const LayoutMatrixSpace::CLayoutPLC* plc);
+    // TRUE for an input or output that has all or none of the PLC's parameters of its kind.
+    int VerifyPLCForElement(long plcId, const LayoutMatrixSpace::CLayoutTypedElement* element) const;
+    // The element's parameters from the library's set for its type; 1 when a map was replaced.
+    int AssignPLCParametersToElement(LayoutMatrixSpace::CLayoutTypedElement* element,
+                                     const LayoutMatrixSpace::CXMLPLCParamManager& library);
+    // The same for the PLC's inputs, outputs and auxiliary relays; the number changed.
+    int AssignPLCParametersToPLCElements(const LayoutMatrixSpace::CLayoutPLC* plc,
+                                         const LayoutMatrixSpace::CXMLPLCParamManager& library);
+    // The element's parameters whose key is not kept, or all of them with clearAll.
+    void ChangePLCParamsForElement(LayoutMatrixSpace::CLayoutTypedElement* element,
+                                   const LayoutMatrixSpace::CParamData::ParamMap* kept, int clearAll);
+    // As ChangePLCParamsForElement for the PLC's elements of the class.
+    void DeleteElementParametersForPLC(const CRuntimeClass* runtimeClass, long plcId,
+                                       LayoutMatrixSpace::CParamData::ParamMap kept, int clearAll);
+    // As ChangePLCParamsForElement for the feedback parameters of the PLC's outputs and
+    // auxiliary relays.
+    void DeleteElementFeedbackParametersForPLC(long plcId, LayoutMatrixSpace::CParamData::ParamMap kept,
+                                               int clearAll);
+    // An output's feedback parameters get every input parameter of the PLC they lack, empty.
+    void MatchParametersToPLC(const LayoutMatrixSpace::CLayoutPLC& plc, LayoutMatrixSpace::CLayoutElement* element);
+    // The relays of the list whose tables lost the element.
+    std::vector<LayoutMatrixSpace::CLayoutSafetyRelay*> RemoveIOFromSafetyRelays(
+        LayoutMatrixSpace::CLayoutObjectList& relays, long id);
+    // The safety relays that lose the element from their tables because they lie on a route
+    // with it: mode 1 for an output or auxiliary relay downstream of the relay, any other
+    // mode for an input upstream of it. Called before a link goes, so routes through it count.
+    std::vector<LayoutMatrixSpace::CLayoutSafetyRelay*> RemoveIOFromSafetyRelaysOnRoute(long id, int mode);
+    // TRUE while no logic block, contained ones included, is marked not valid.
+    int CheckAllLogicExpressions() const;
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -625,6 +756,33 @@ private:
     // ---- layout display settings
     CLogFont m_layoutElementsLogFont;
     CLogFont m_layoutElementsVertLogFont;
+
+    // ---- layout queries and PLCs on the layout
+    using IOModuleMembersFinder =
+        std::function<void(const LayoutMatrixSpace::CLayoutIOModule&, LayoutMatrixSpace::CLayoutObjectList&)>;
+    // Every top-level layout element, each container followed by what it holds directly.
+    void forEachElementOneLevel(const std::function<void(LayoutMatrixSpace::CLayoutElement&)>& visit) const;
+    // Appends what forEachElementOneLevel visits and take accepts; the number appended.
+    int collectOneLevel(LayoutMatrixSpace::CLayoutObjectList& list,
+                        const std::function<bool(const LayoutMatrixSpace::CLayoutElement&)>& take) const;
+    // Appends the top-level elements take accepts, each container followed by what
+    // addContents appends of it; the number appended.
+    int collectWithContents(LayoutMatrixSpace::CLayoutObjectList& list,
+                            const std::function<bool(const LayoutMatrixSpace::CLayoutElement&)>& take,
+                            const std::function<void(const LayoutMatrixSpace::CLayoutContainer&)>& addContents) const;
+    int collectForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list,
+                      const std::function<bool(const LayoutMatrixSpace::CLayoutElement&)>& kind) const;
+    // The modules' groups of the element, or of the containers' contents at any depth; a
+    // module already grouped keeps its group.
+    void groupUnderIOModules(LayoutMatrixSpace::CLayoutElement& element, const IOModuleMembersFinder& members,
+                             IOModuleGroups& groups) const;
+    // The groups of the modules, and the candidates no module reaches under the null module.
+    IOModuleGroups groupByIOModule(const IOModuleMembersFinder& members,
+                                   const LayoutMatrixSpace::CLayoutObjectList& candidates) const;
+    // Runs change on every input, output and auxiliary relay of the PLC, one level; the
+    // project is modified when the PLC has any.
+    void forPLCElements(long plcId, const std::function<void(LayoutMatrixSpace::CLayoutTypedElement&)>& change);
+    void showProgress(int percent) const;
 
     static int m_nLabelDisplayOpt;
 };

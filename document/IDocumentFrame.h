@@ -43,4 +43,8 @@ public:
     // Shows the hazard table's menu with each command enabled as given; the command chosen,
     // 0 for none or while the menu is not prepared.
     virtual int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point) = 0;
+
+    // ---- long operations
+    // The status bar's progress, 0 to 100.
+    virtual void SetProgressBar(int percent) = 0;
 };

@@ -180,6 +180,10 @@ public:
     // class count only while they drive nothing when auxRelayRule is set.
     int GetTerminalElementsOfClass(const CLayoutObjectList* links, const CRuntimeClass* runtimeClass, int direction,
                                    CLayoutObjectList& elements, int skipIOLinks, int auxRelayRule) const;
+    // The auxiliary relays, then the outputs, met first in the direction, as above: where a
+    // safety function ends.
+    int GetTerminalAuxRelaysAndOutputs(const CLayoutObjectList* links, int direction, CLayoutObjectList& elements,
+                                       int auxRelayRule) const;
     // The routes from this element to the element of the id, which replace those of the
     // list; their number.
     int GetRoutesToElementIdByDirection(const CLayoutObjectList* links, long targetId, int direction,

@@ -3,6 +3,7 @@
 
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutLink.h"
+#include "layout/CLayoutOutputElement.h"
 
 #include <algorithm>
 #include <set>
@@ -254,6 +255,13 @@ int CLayoutElement::GetTerminalElementsOfClass(const CLayoutObjectList* links, c
         }
     }
     return int(elements.size());
+}
+
+int CLayoutElement::GetTerminalAuxRelaysAndOutputs(const CLayoutObjectList* links, int direction,
+                                                   CLayoutObjectList& elements, int auxRelayRule) const
+{
+    GetTerminalElementsOfClass(links, CLayoutAuxRelay::staticClass(), direction, elements, 0, auxRelayRule);
+    return GetTerminalElementsOfClass(links, CLayoutOutputElement::staticClass(), direction, elements, 0, auxRelayRule);
 }
 
 int CLayoutElement::GetRoutesToElementIdByDirection(const CLayoutObjectList* links, long targetId, int direction,

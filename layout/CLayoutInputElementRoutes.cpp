@@ -60,8 +60,7 @@ int CLayoutInputElement::TriggersOutputOrAuxRelayInAccessPoint(const CLayoutObje
                                                                 long accessPointId) const
 {
     CLayoutObjectList reached;
-    GetTerminalElementsOfClass(links, CLayoutAuxRelay::staticClass(), 1, reached, 0, 1);
-    GetTerminalElementsOfClass(links, CLayoutOutputElement::staticClass(), 1, reached, 0, 1);
+    GetTerminalAuxRelaysAndOutputs(links, 1, reached, 1);
     return std::ranges::any_of(reached, [&](const CLayoutObject* object) {
         const auto* element = static_cast<const CLayoutElement*>(object);
         if (element->GetAccessPointId() != accessPointId)

@@ -22,6 +22,8 @@ public:
     void SetAddInfo(const elementAddInfo* info) { m_addInfo.Replace(info); }
     const elementAddInfo* GetAddFbInfo() const { return &m_addFbInfo; }
     void SetAddFbInfo(const elementAddInfo* info) { m_addFbInfo.Replace(info); }
+    // With the PLC's feedback parameters gone, what was noted about them goes too.
+    void ClearAddFbInfo() { m_addFbInfo.Clear(); }
     // 1 when some PLC feedback parameter has a value.
     int HasFeedBackInfoFilled() const { return m_plcFeedbackParams.ParamsAreEmpty() ? 0 : 1; }
 

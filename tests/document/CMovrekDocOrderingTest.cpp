@@ -25,14 +25,6 @@ namespace {
 
 using namespace LayoutFixtureTypes;
 
-std::vector<long> idsOf(const CLayoutObjectList& list)
-{
-    std::vector<long> ids;
-    for (const CLayoutObject* object : list)
-        ids.push_back(object->IsLayoutElement() ? static_cast<const CLayoutElement*>(object)->GetId() : 0);
-    return ids;
-}
-
 // The label option is one for the whole program: every test leaves it as it found it.
 class OrderingTest : public ::testing::Test
 {

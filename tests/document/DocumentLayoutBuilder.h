@@ -5,14 +5,25 @@
 #include "layout/CLayoutLink.h"
 
 #include <iterator>
+#include <vector>
 
 // The element types the layout fixtures place.
 namespace LayoutFixtureTypes {
 enum : qint16 {
     InputType = 3, OutputType, LogicType, RelayType, ContainerType, PLCType,
-    IOModuleType = 10, ESSType,
+    IOModuleType = 10, ESSType, AuxRelayType, BridgeType,
 };
 } // namespace LayoutFixtureTypes
+
+// The ids of the list in its order, 0 for an object that is no element.
+inline std::vector<long> idsOf(const LayoutMatrixSpace::CLayoutObjectList& list)
+{
+    std::vector<long> ids;
+    for (const LayoutMatrixSpace::CLayoutObject* object : list)
+        ids.push_back(object->IsLayoutElement() ? static_cast<const LayoutMatrixSpace::CLayoutElement*>(object)->GetId()
+                                                : 0);
+    return ids;
+}
 
 // Places elements and links on a document's layout as the document keeps them: the document
 // owns the top-level elements and every link, a container owns what it holds, and both ends

@@ -125,6 +125,7 @@ struct RecordingFrame : IDocumentFrame
         shownMenu = enabled;
         return menuAnswer;
     }
+    void SetProgressBar(int percent) override { steps << QStringLiteral("SetProgressBar %1").arg(percent); }
 };
 
 // A font dialog that answers with the choice set, or Cancel without one.
