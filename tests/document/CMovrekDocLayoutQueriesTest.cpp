@@ -9,6 +9,8 @@
 #include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
+#include "layout/CLayoutResetElement.h"
+#include "layout/CLayoutResetLogicBlock.h"
 #include "layout/CLayoutSafetyRelay.h"
 
 #include <gtest/gtest.h>
@@ -251,4 +253,132 @@ TEST_F(LayoutQueries, OutputsGroupedByIOModuleKeepTheElementsOfNoModuleLast)
     EXPECT_EQ(found, (std::vector<std::pair<long, std::vector<long>>>{
                          {10, {2002}}, {20, {2000, 2001}}, {-1, {3100}}}));
     EXPECT_EQ(groups.rbegin()->second.front(), &loose);
+}
+
+TEST_F(LayoutQueries, AnInputsNeighboursLeaveOutExcludedElements)
+{
+    auto& input = layout.place<CLayoutInputElement>(1000, InputType);
+    auto& reset = layout.place<CLayoutResetElement>(8000, ResetType);
+    auto& resetLogic = layout.place<CLayoutResetLogicBlock>(3500, LogicType);
+    auto& excludedReset = layout.place<CLayoutResetElement>(8001, ResetType);
+    excludedReset.SetExcludeFromMatrix(1);
+    auto& block = layout.place<CLayoutLogicBlock>(3000, LogicType);
+    auto& output = layout.place<CLayoutOutputElement>(2000, OutputType);
+    auto& excluded = layout.place<CLayoutOutputElement>(2003, OutputType);
+    excluded.SetExcludeFromMatrix(1);
+    auto& relay = layout.place<CLayoutSafetyRelay>(4000, RelayType);
+    for (CLayoutElement* source : std::initializer_list<CLayoutElement*>{&reset, &resetLogic, &excludedReset})
+        layout.link(*source, input);
+    for (CLayoutElement* target : std::initializer_list<CLayoutElement*>{&block, &output, &excluded, &relay})
+        layout.link(input, *target);
+
+    CLayoutObjectList list;
+    EXPECT_EQ(document.LayoutGetResetsAndLogicForInput(&input, list), 2);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{8000, 3500}));
+    EXPECT_EQ(document.LayoutGetOutputsForInput(&input, list), 3);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{3000, 2000, 4000}));
+    EXPECT_EQ(document.LayoutGetLinkedElementsOfType(&input, CLayoutOutputElement::staticClass(), list, 1), 1);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{2000}));
+    // Appended; the safety relay is no typed element.
+    EXPECT_EQ(document.LayoutGetLinkedElementsOfType(&input, CLayoutTypedElement::staticClass(), list, 0), 5);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{2000, 8000, 3500, 3000, 2000}));
+    std::vector<CLayoutLink*> links;
+    EXPECT_EQ(document.LayoutGetLinksForElement(&input, links, 1, 0), 7);
+    EXPECT_EQ(document.LayoutGetLinksForElement(nullptr, links, 1, 0), 7);
+}
+
+TEST_F(LayoutQueries, AnInputThroughABridgeWithoutAPLCDrivesTheOutputsBeyondItOnce)
+{
+    auto& input = layout.place<CLayoutInputElement>(1000, InputType);
+    auto& bridge = layout.place<CLayoutBridge>(7000, BridgeType);
+    auto& near = layout.place<CLayoutOutputElement>(2001, OutputType);
+    auto& far = layout.place<CLayoutOutputElement>(2002, OutputType);
+    layout.link(input, near);
+    layout.link(input, bridge);
+    layout.link(bridge, near);
+    layout.link(bridge, far);
+
+    CLayoutObjectList list;
+    EXPECT_EQ(document.LayoutGetOutputsForInput(&input, list), 2);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{2001, 2002}));
+    input.SetPLC(6000, 0);
+    EXPECT_EQ(document.LayoutGetOutputsForInput(&input, list), 1);
+    EXPECT_EQ(document.LayoutGetOutputsForInput(nullptr, list), 0);
+}
+
+TEST_F(LayoutQueries, AnAccessPointsEndsAreItsOutputsAndTheRelaysThatDriveNothing)
+{
+    const auto onPoint = [](CLayoutElement& element, int accessPoint) -> CLayoutElement& {
+        element.SetAccessPointId(accessPoint, 0);
+        return element;
+    };
+    auto& output = onPoint(layout.place<CLayoutOutputElement>(2000, OutputType), 1);
+    onPoint(layout.place<CLayoutOutputElement>(2001, OutputType), 2);
+    auto& ending = onPoint(layout.place<CLayoutAuxRelay>(3100, AuxRelayType), 1);
+    auto& driving = onPoint(layout.place<CLayoutAuxRelay>(3101, AuxRelayType), 1);
+    layout.link(driving, output);
+    auto& box = layout.place<CLayoutContainer>(5000, ContainerType);
+    onPoint(layout.place<CLayoutOutputElement>(2004, OutputType, &box), 1);
+    auto& excludedBox = layout.place<CLayoutContainer>(5001, ContainerType);
+    excludedBox.SetExcludeFromMatrix(1);
+    onPoint(layout.place<CLayoutOutputElement>(2005, OutputType, &excludedBox), 1);
+
+    CLayoutObjectList list;
+    EXPECT_EQ(document.LayoutGetOutputsAndAuxRelayForAP(1, list), 3);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{2000, 3100, 2004}));
+    EXPECT_EQ(list.front(), &output);
+    EXPECT_EQ(*std::next(list.begin()), &ending);
+}
+
+TEST_F(LayoutQueries, InputsAreOrderedByAccessPointWithTheirsLast)
+{
+    const struct
+    {
+        long id;
+        int accessPoint;
+        bool boxed;
+    } inputs[] = {{1000, 10, false}, {1001, 2, false}, {1002, -1, false}, {1003, 2, true}};
+    auto& box = layout.place<CLayoutContainer>(5000, ContainerType);
+    for (const auto& i : inputs) {
+        auto& input = layout.place<CLayoutInputElement>(i.id, InputType, i.boxed ? &box : nullptr);
+        input.SetAccessPointId(i.accessPoint, 0);
+        input.SetExcludeFromMatrix(i.boxed);
+    }
+    CLayoutObjectList list;
+    EXPECT_EQ(document.LayoutGetInputElements(list, 1, 1), 4);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{1001, 1003, 1000, 1002}));
+    EXPECT_EQ(document.LayoutGetInputElements(list, 0, 0), 3);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{1000, 1001, 1002}));
+}
+
+TEST_F(LayoutQueries, InputsGroupUnderTheModulesTheyFeedAndLogicBlocksUnderTheirEnds)
+{
+    auto& fed = layout.place<CLayoutInputElement>(1001, InputType);
+    auto& first = layout.place<CLayoutInputElement>(1000, InputType);
+    auto& loose = layout.place<CLayoutInputElement>(1002, InputType);
+    auto& box = layout.place<CLayoutContainer>(5000, ContainerType);
+    auto& module = layout.place<CLayoutIOModule>(10, IOModuleType, &box);
+    auto& block = layout.place<CLayoutLogicBlock>(3000, LogicType);
+    auto& viaBlock = layout.place<CLayoutOutputElement>(2000, OutputType);
+    auto& direct = layout.place<CLayoutOutputElement>(2001, OutputType);
+    layout.link(fed, module);
+    layout.link(first, module);
+    layout.link(first, block);
+    layout.link(block, viaBlock);
+    layout.link(first, direct);
+
+    const CMovrekDoc::IOModuleGroups groups = document.GetInputsGroupedByModuleIO();
+    std::vector<std::pair<long, std::vector<long>>> found;
+    for (const auto& [key, members] : groups)
+        found.emplace_back(key ? key->GetId() : -1, memberIds(members));
+    EXPECT_EQ(found, (std::vector<std::pair<long, std::vector<long>>>{{10, {1000, 1001}}, {-1, {1002}}}));
+    EXPECT_EQ(groups.rbegin()->second.front(), &loose);
+
+    // One entry per output the input drives, with the blocks on the way; the order of the
+    // outputs is the walk's.
+    std::multiset<std::pair<long, std::vector<const CLayoutLogicBlock*>>> entries;
+    for (const auto& [input, blocks] : document.LayoutGetInputsAndLogicBlocks())
+        entries.emplace(input->GetId(), blocks);
+    using Entry = std::pair<long, std::vector<const CLayoutLogicBlock*>>;
+    EXPECT_EQ(entries, (std::multiset<Entry>{{1000, {}}, {1000, {&block}}}));
 }

@@ -11,7 +11,7 @@
 namespace LayoutFixtureTypes {
 enum : qint16 {
     InputType = 3, OutputType, LogicType, RelayType, ContainerType, PLCType,
-    IOModuleType = 10, ESSType, AuxRelayType, BridgeType,
+    IOModuleType = 10, ESSType, AuxRelayType, BridgeType, ResetType,
 };
 } // namespace LayoutFixtureTypes
 
