@@ -1,9 +1,12 @@
 #include "app/CDocumentDialogs.h"
 
+#include "app/CMovrekAppServices.h"
+#include "layoutui/CLayChgBkImgDlg.h"
 #include "platform/CLogFont.h"
 #include "platform/ColorRef.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QFontDialog>
 
 bool CDocumentDialogs::ChooseFont(CLogFont& font, quint32& colour)
@@ -19,4 +22,21 @@ bool CDocumentDialogs::ChooseFont(CLogFont& font, quint32& colour)
     font = CLogFont::fromQFont(chosen, CLogFont::DefaultDpi, font.faceForm());
     colour = fromQColor(chosenColour);
     return true;
+}
+
+bool CDocumentDialogs::ChooseLayoutBackgroundSource(QWidget* parent, int& source)
+{
+    LayoutMatrixUI::CLayChgBkImgDlg dialog(parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    source = dialog.GetBkgSource();
+    return true;
+}
+
+QString CDocumentDialogs::AskOpenFile(const QString& filter, const QString& folder)
+{
+    QFileDialog dialog(m_mainWindow ? m_mainWindow() : nullptr, QString(), folder,
+                       CMovrekAppServices::QtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QString;
 class QWidget;
 
 // The dialogs the project document runs, over the main window.
@@ -15,6 +16,8 @@ public:
 
     // The font, then its colour; Cancel on either keeps both.
     bool ChooseFont(CLogFont& font, quint32& colour) override;
+    bool ChooseLayoutBackgroundSource(QWidget* parent, int& source) override;
+    QString AskOpenFile(const QString& filter, const QString& folder) override;
 
 private:
     MainWindow m_mainWindow;

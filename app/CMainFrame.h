@@ -100,6 +100,9 @@ public:
     QWidget* GetInfoFrm() const override;
     void FocusInfoFormControl(int controlId) override;
     int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point) override;
+    void UpdateVisualizationPaneChecks() override;
+    QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override;
+    void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;
@@ -156,7 +159,7 @@ public:
     QWidget* GetAuditFormView() const;
     // The layout views of the validation, requirements matrix and PL diagram modules.
     std::vector<QWidget*> GetModuleLayoutViews() const;
-    void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo);
+    void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo) override;
     void SendMessageToModuleViews(qintptr lParam);
     void SendMessageToAllViews(int message, qintptr lParam) override;
     void NotifyViewsOfReset(qintptr lParam) override;

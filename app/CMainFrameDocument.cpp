@@ -6,6 +6,7 @@
 #include "layoutui/CElementPropPane.h"
 #include "riskui/CZubProjectInfoFrm.h"
 
+#include <QByteArray>
 #include <QMenu>
 
 void CMainFrame::RefreshElementPropertyPane()
@@ -26,6 +27,18 @@ void CMainFrame::ClearMCTree() {}
 void CMainFrame::UpdateZoneViewReport() {}
 
 void CMainFrame::DestroyZoneDrawPropertyDlg() {}
+
+// The drawing view cuts access points out of the drawing and the access-point picture pane
+// shows them once they come with the risk-assessment views; the visualization pane's check
+// buttons come with the layout panes. Until then there is no metafile and nothing to show.
+QByteArray CMainFrame::CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone&)
+{
+    return {};
+}
+
+void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone*) {}
+
+void CMainFrame::UpdateVisualizationPaneChecks() {}
 
 void CMainFrame::UpdateDocumentViews(QWidget* sender, qintptr hint)
 {

@@ -8,6 +8,7 @@
 #include "layout/drawing/CElementImage.h"
 #include "riskdata/HRNGapData.h"
 #include "serialization/CPicture.h"
+#include "serialization/ImageUtils.h"
 #include "serialization/SafeFormat.h"
 #include "serialization/WinUtils.h"
 
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
-#include <cmath>
 #include <new>
 
 namespace {
@@ -44,18 +44,6 @@ QImage greyed(const QImage& picture)
     return grey;
 }
 
-// The empty cell: a frame with both diagonals on the workspace colour.
-QImage placeholderCell(int size, const QColor& lines)
-{
-    QImage cell(size, size, QImage::Format_ARGB32);
-    cell.fill(QGuiApplication::palette().color(QPalette::Dark));
-    QPainter painter(&cell);
-    painter.setPen(lines);
-    painter.drawRect(0, 0, size - 1, size - 1);
-    painter.drawLine(0, 0, size - 1, size - 1);
-    painter.drawLine(0, size - 1, size - 1, 0);
-    return cell;
-}
 } // namespace
 
 // ---------------------------------------------------------------- bundles and element pictures
@@ -188,7 +176,7 @@ int CMovrekAppServices::BuildImageListForFiles(int cellSize, bool keepAspect, CI
                                                const QStringList& files) const
 {
     list.Create(QSize(cellSize, cellSize));
-    const QImage placeholder = placeholderCell(cellSize, Qt::black);
+    const QImage placeholder = PlaceholderCell(cellSize, Qt::black);
     const QRect cellRect(0, 0, cellSize, cellSize);
     for (const QString& file : files) {
         QImageReader reader(file);
@@ -214,22 +202,12 @@ int CMovrekAppServices::BuildImageListForGapStatus(const RisksAssessmentSpace::H
     if (cellSize < 1)
         return list.GetImageCount();
     list.Create(QSize(cellSize, cellSize));
-    const QImage placeholder = placeholderCell(cellSize, QGuiApplication::palette().color(QPalette::WindowText));
-    const QRect cellRect(0, 0, cellSize, cellSize);
+    const QImage placeholder = PlaceholderCell(cellSize, QGuiApplication::palette().color(QPalette::WindowText));
     for (auto pos = gapData.GetHeadPosition(); pos != RisksAssessmentSpace::HRNGapData::NullPosition;) {
         const CPicture* picture = gapData.GetNext(pos)->GetStatusPic();
         // Left transparent, so the cell outside a fitted picture holds no stray pixels.
-        QImage cell(cellSize, cellSize, QImage::Format_ARGB32);
-        cell.fill(Qt::transparent);
-        QRect target = cellRect;
-        if (picture && keepAspect) {
-            const QSize size = picture->GetImageSize();
-            GetAspectFitRect(target, cellRect, size.width(), size.height());
-        }
-        QPainter painter(&cell);
-        const bool drawn = picture && picture->Render(&painter, target);
-        painter.end();
-        if (drawn)
+        const QImage cell = picture ? PictureCell(*picture, cellSize, keepAspect, Qt::transparent) : QImage();
+        if (!cell.isNull())
             list.Add(cell, maskColour);
         else
             list.Add(placeholder);
@@ -239,21 +217,7 @@ int CMovrekAppServices::BuildImageListForGapStatus(const RisksAssessmentSpace::H
 
 void CMovrekAppServices::GetAspectFitRect(QRect& result, const QRect& frame, int pictureWidth, int pictureHeight)
 {
-    const double w = frame.width();
-    const double h = frame.height();
-    const double pictureRatio = double(pictureWidth) / double(pictureHeight);
-    const double frameRatio = w / h;
-    if (pictureRatio > frameRatio) {
-        const int height = int(std::trunc(w / pictureWidth * pictureHeight));
-        const int top = int((h - height) / 2);
-        result = QRect(QPoint(0, top), QPoint(int(std::trunc(w)) - 1, top + height - 1));
-    } else if (frameRatio > pictureRatio) {
-        const int width = int(std::trunc(h / pictureHeight * pictureWidth));
-        const int left = int((w - width) / 2);
-        result = QRect(QPoint(left, 0), QPoint(left + width - 1, int(std::trunc(h)) - 1));
-    } else {
-        result = frame;
-    }
+    result = AspectFitRect(frame, pictureWidth, pictureHeight);
 }
 
 QString CMovrekAppServices::resizeQuestion(const QSize& size, int maxWidth, int maxHeight)

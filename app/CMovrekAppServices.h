@@ -323,7 +323,7 @@ public:
     QImage ResizeImage(const QImage& image, int maxWidth, int maxHeight, bool ask);
     // Shrinks the picture when it is clearly larger than W x H (5 % tolerance), which may
     // replace the holder; gives the picture, or null when it could not be shrunk.
-    CPicture* ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask);
+    CPicture* ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask) override;
     // Takes an element's own picture away (back to its type's) or gives it one from a file;
     // 1 when its picture changed. The button shows whether it has one.
     int ReplaceElementImage(quint16 type, LayoutMatrixSpace::CElementImage& element, QAbstractButton* button);

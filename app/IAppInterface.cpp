@@ -321,6 +321,11 @@ QString IAppInterface::GetReportsPath() const
     return {};
 }
 
+CPicture* IAppInterface::ResizePicture(CPicture* picture, int, int, bool)
+{
+    return picture;
+}
+
 QString IAppInterface::GetProgramFolder() const
 {
     return QCoreApplication::applicationDirPath();

@@ -17,6 +17,7 @@ class QListWidget;
 class QComboBox;
 class QMenu;
 class CImageList;
+class CPicture;
 class IBPPDb;
 struct AliasDataTab;
 
@@ -345,6 +346,10 @@ public:
     virtual void RunDocumentCommand(int command);
     // The user's folder of reports, where works whose file is missing are looked for.
     virtual QString GetReportsPath() const;
+    // Reduces a picture larger than the maximum by more than 5 % on both sides, after a Yes
+    // when asked; the picture (the same holder), or null when it could not be reduced (the
+    // user has been told). A host without the service leaves every picture as it is.
+    virtual CPicture* ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask);
 
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }

@@ -143,6 +143,8 @@ void CMovrekDoc::resetPictures()
     m_layoutBkgWMF.Clear();
     m_bkgWMF.Clear();
     m_bkgImageType = 0;
+    // Access point ids start again in the next project.
+    ClearAPThumbnails();
 }
 
 void CMovrekDoc::resetLayout()

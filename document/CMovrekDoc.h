@@ -24,6 +24,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -36,6 +37,7 @@
 
 struct MatrixElementRow;
 struct MatrixTableItem;
+class CImageList;
 class CRuntimeClass;
 class IClock;
 class IDocumentDialogs;
@@ -627,6 +629,58 @@ public:
     // TRUE while no logic block, contained ones included, is marked not valid.
     int CheckAllLogicExpressions() const;
 
+    // ---- project pictures (CMovrekDocPictures.cpp)
+    // Asks for a picture or metafile file and makes it the layout background; 1 when one was
+    // loaded. A failed load keeps the background there was.
+    virtual int OnFileLoadLayoutImage();
+    // The picture of the file becomes the layout background with its edge companion (a
+    // metafile picture the layout metafile); 1 when it is in place. A failed load keeps the
+    // background there was.
+    int LoadLayoutPicture(const QString& path);
+    // The edge companion of a bitmap layout picture; 1 when it was made.
+    int MakeGrayScaleVerOfLayoutPicture();
+    void RemoveLayoutPicture();
+    // 0 none, 1 picture, 2 metafile; other values are ignored.
+    void SetLayoutBkgImageType(int type);
+    // Clearing it also drops the layout's own pictures and metafile.
+    void SetLayoutUsesExImg(int uses);
+    // The access-point drawing's new picture, from a file or a bitmap; 1 when it replaced
+    // the old one, which a failed load keeps.
+    int LoadMainAccessPointPicture(const QString& path);
+    int LoadMainAccessPointPicture(const QImage& bitmap);
+    void RemoveMainAPPicture();
+    // A copy of the picture becomes the drawing's background; 0 for null.
+    int SetBkImage(const CPicture* picture);
+    // 0 none, 1 picture, 2 metafile; other values are ignored.
+    void SetBkgImageType(int type);
+    // The logo from the file; 1 when it loaded. A failed load keeps the logo there was.
+    int SetLogoPicture(const QString& path);
+    // The size of the background shown, the layout's own or the drawing's: a picture in
+    // screen pixels, a metafile in its units. 0 without one.
+    int GetImageSize(QSize& size) const;
+    // The layout page in twips, by the layout print size of the main report.
+    int GetLayoutHeight() const;
+    int GetLayoutWidth() const;
+    // The application's reduction to the maximum, asking first when ask is set. The holder
+    // gets what it gave: 1 when that is a picture; a picture that could not be reduced is
+    // discarded. The pointer form gives 0 only for a null pointer.
+    static int AskForResizePicture(std::unique_ptr<CPicture>& picture, int maxWidth, int maxHeight, int ask);
+    static int AskForResizePicture(CPicture** picture, int maxWidth, int maxHeight, int ask);
+    // One size x size cell per access point, from the thumbnails kept at that size; the
+    // number of cells, 0 without the drawing view.
+    int BuildImageListForAccesspoints(int size, int keepAspect, CImageList& list, QRgb maskColour);
+    // One cell per safety function of the graphic PL model among the ids, in ascending id
+    // order; the number of cells.
+    int BuildImageListForSafetyFunctionSet(int size, int keepAspect, CImageList& list, QRgb maskColour,
+                                           const std::set<long>& safetyFunctionIds);
+    void ClearAPThumbnails() { m_apThumbnails.clear(); }
+    // Whether no top-level layout element shows a picture of its own.
+    int AllElementsUseGenericPicture() const;
+    // The pictures of the access points, then those of the graphic PL model.
+    std::vector<CPicture*> GetAllDocumentPictures() const;
+    // The access-point picture pane shows the working access point.
+    void UpdatePreviewPicture();
+
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
     // be created or written whole.
@@ -783,6 +837,15 @@ private:
     // project is modified when the PLC has any.
     void forPLCElements(long plcId, const std::function<void(LayoutMatrixSpace::CLayoutTypedElement&)>& change);
     void showProgress(int percent) const;
+
+    // ---- project pictures
+    // The metafile becomes the layout background; 0 and nothing changed when it is none.
+    int takeLayoutMetafile(const QByteArray& bits);
+    // The picture replaces the drawing's background; 0 and nothing changed for null.
+    int takeDrawingPicture(std::unique_ptr<CPicture> picture);
+    // Access point id -> its thumbnail at s_lastThumbnailSize.
+    std::map<int, QImage> m_apThumbnails;
+    static int s_lastThumbnailSize;
 
     static int m_nLabelDisplayOpt;
 };

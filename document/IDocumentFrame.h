@@ -4,9 +4,13 @@
 
 #include <map>
 
+class QByteArray;
 class QPoint;
 class QString;
 class QWidget;
+namespace RisksAssessmentSpace {
+class CRiskZone;
+}
 
 // What the project document asks of the main frame, its views and panes. The frame installs
 // itself while it exists; without it the document changes its data and skips every refresh.
@@ -47,4 +51,14 @@ public:
     // ---- long operations
     // The status bar's progress, 0 to 100.
     virtual void SetProgressBar(int percent) = 0;
+    // ---- project pictures
+    // The module views get the update hint; the main views too when asked.
+    virtual void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo) = 0;
+    // The visualization pane shows the layout's drawing switches again.
+    virtual void UpdateVisualizationPaneChecks() = 0;
+    // An enhanced metafile of the drawing within the access point's rectangle; empty without
+    // the drawing view or when it cannot be made.
+    virtual QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) = 0;
+    // The access-point picture pane shows the access point's picture, or none for null.
+    virtual void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) = 0;
 };

@@ -17,6 +17,10 @@ public:
     int RotateCCW90();
     // Scales the bitmap by the factor in both directions; 0 when it is empty or would be.
     int ResizeImage(double factor);
+    // Replaces the bitmap by the magnitude of its Sobel gradients, channel by channel: each
+    // kernel's response is divided by the sum of its weights that lie in the picture when
+    // that sum is positive, so uniform areas give black. 0 when it is empty.
+    int EdgeDetectionSobel();
 
     const QImage& GetBitmap() const { return m_bitmap; }
     // Hands the bitmap over and leaves this one empty.

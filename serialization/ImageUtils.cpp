@@ -2,16 +2,20 @@
 
 #include "app/IAppInterface.h"
 #include "platform/DibReader.h"
+#include "serialization/CPicture.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
+#include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 
@@ -176,4 +180,57 @@ quint32 GetContrastingTextColor(quint32 background)
     const double green = (background >> 8) & 0xFF;
     const double blue = (background >> 16) & 0xFF;
     return (0.299 * red + 0.587 * green + 0.114 * blue) / 255.0 > 0.5 ? 0x000000 : 0xFFFFFF;
+}
+
+// ---------------------------------------------------------------- cells of picture lists
+
+QRect AspectFitRect(const QRect& frame, int pictureWidth, int pictureHeight)
+{
+    const double w = frame.width();
+    const double h = frame.height();
+    const double pictureRatio = double(pictureWidth) / double(pictureHeight);
+    const double frameRatio = w / h;
+    if (pictureRatio > frameRatio) {
+        const int height = int(std::trunc(w / pictureWidth * pictureHeight));
+        const int top = int((h - height) / 2);
+        return QRect(QPoint(0, top), QPoint(int(std::trunc(w)) - 1, top + height - 1));
+    }
+    if (frameRatio > pictureRatio) {
+        const int width = int(std::trunc(h / pictureHeight * pictureWidth));
+        const int left = int((w - width) / 2);
+        return QRect(QPoint(left, 0), QPoint(left + width - 1, int(std::trunc(h)) - 1));
+    }
+    return frame;
+}
+
+QImage PlaceholderCell(int size, const QColor& lines)
+{
+    QImage cell(size, size, QImage::Format_ARGB32);
+    if (cell.isNull())
+        return cell;
+    cell.fill(QGuiApplication::palette().color(QPalette::Dark));
+    QPainter painter(&cell);
+    painter.setPen(lines);
+    painter.drawRect(0, 0, size - 1, size - 1);
+    painter.drawLine(0, 0, size - 1, size - 1);
+    painter.drawLine(0, size - 1, size - 1, 0);
+    return cell;
+}
+
+QImage PictureCell(const CPicture& picture, int size, bool keepAspect, const QColor& fill)
+{
+    QImage cell(size, size, QImage::Format_ARGB32);
+    if (cell.isNull())
+        return cell;
+    cell.fill(fill);
+    const QRect cellRect(0, 0, size, size);
+    QRect target = cellRect;
+    if (keepAspect) {
+        const QSize pictureSize = picture.GetImageSize();
+        target = AspectFitRect(cellRect, pictureSize.width(), pictureSize.height());
+    }
+    QPainter painter(&cell);
+    const bool drawn = picture.Render(&painter, target);
+    painter.end();
+    return drawn ? cell : QImage();
 }

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QImage>
 
+class CPicture;
+class QColor;
+class QRect;
 class QWidget;
 
 // Pictures, icons, the clipboard and colours. Colours are 0x00BBGGRR values.
@@ -30,3 +33,14 @@ bool SaveImageToBytes(const QImage& image, QByteArray& bytes, const char* format
 // Moves red, green and blue towards white by `factor` (0 none, 1 white), kept within 0-255.
 quint32 LightenColor(quint32 colour, double factor);
 quint32 GetContrastingTextColor(quint32 background);
+
+// Cells of picture lists.
+// The largest rectangle of the picture's proportions in the frame's size, centred; the
+// frame's origin is not added.
+QRect AspectFitRect(const QRect& frame, int pictureWidth, int pictureHeight);
+// The cell of an item without a picture: the workspace colour with a frame and both
+// diagonals in the colour of the lines.
+QImage PlaceholderCell(int size, const QColor& lines);
+// The picture drawn in a size x size cell on the fill, fitted and centred when keepAspect,
+// else stretched over the cell; null when it cannot be drawn.
+QImage PictureCell(const CPicture& picture, int size, bool keepAspect, const QColor& fill);

@@ -1,5 +1,6 @@
 #include "AppServicesFixture.h"
 #include "ScopedHome.h"
+#include "TestData.h"
 #include "TraceRecorder.h"
 #include "app/CMainFrame.h"
 #include "app/CQentarLanguageDb.h"
@@ -164,10 +165,8 @@ protected:
 
     QString writeFile(const QString& name, const QByteArray& bytes) const
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        const QString path = writeFileBytes(dir.path(), name, bytes);
+        EXPECT_FALSE(path.isEmpty()) << qPrintable(name);
         return path;
     }
 

@@ -6,7 +6,9 @@
 #include "document/IDocumentFrame.h"
 #include "platform/CLogFont.h"
 #include "platform/IClock.h"
+#include "riskdata/CRiskZone.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
@@ -80,6 +82,15 @@ struct DocumentApp : RecordingApp
     QString GetSearchEngineId() const override { return searchEngine; }
     QString GetReportsPath() const override { return reportsPath; }
     const std::map<uint16_t, MatrixTableItem>& GetLayoutElementsMap() const override { return elementTypes; }
+
+    // The picture reduction: each call as "WxH" and " ask" when asking; null when refused.
+    bool refuseReduction = false;
+    std::vector<QString> reductions;
+    CPicture* ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask) override
+    {
+        reductions.push_back(QStringLiteral("%1x%2%3").arg(maxWidth).arg(maxHeight).arg(ask ? " ask" : ""));
+        return refuseReduction ? nullptr : picture;
+    }
 };
 
 // A main frame that writes down every step the document takes through it.
@@ -114,7 +125,6 @@ struct RecordingFrame : IDocumentFrame
         steps << QStringLiteral("ShowProjectNotes %1 %2").arg(text).arg(show ? 1 : 0);
     }
     void DestroyZoneDrawPropertyDlg() override { steps << QStringLiteral("DestroyZoneDrawPropertyDlg"); }
-    QWidget* GetZoneDrawView() const override { return nullptr; }
     QWidget* GetInfoFrm() const override { return infoFormOpen ? const_cast<QWidget*>(&infoForm) : nullptr; }
     void FocusInfoFormControl(int controlId) override
     {
@@ -126,6 +136,33 @@ struct RecordingFrame : IDocumentFrame
         return menuAnswer;
     }
     void SetProgressBar(int percent) override { steps << QStringLiteral("SetProgressBar %1").arg(percent); }
+
+    // ---- project pictures
+    QWidget zoneDrawView;
+    bool hasZoneDrawView = false;
+    // The drawing's cut of each access point by id; none for an id not here.
+    std::map<int, QByteArray> zoneMetafiles;
+    std::vector<int> cutAccessPoints;
+
+    QWidget* GetZoneDrawView() const override
+    {
+        return hasZoneDrawView ? const_cast<QWidget*>(&zoneDrawView) : nullptr;
+    }
+    void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo) override
+    {
+        steps << QStringLiteral("UpdateModuleViews %1 %2 %3").arg(sender ? 1 : 0).arg(hint).arg(mainViewsToo ? 1 : 0);
+    }
+    void UpdateVisualizationPaneChecks() override { steps << QStringLiteral("UpdateVisualizationPaneChecks"); }
+    QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override
+    {
+        cutAccessPoints.push_back(point.GetID());
+        const auto found = zoneMetafiles.find(point.GetID());
+        return found == zoneMetafiles.end() ? QByteArray() : found->second;
+    }
+    void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override
+    {
+        steps << QStringLiteral("ShowAccessPointPreview %1").arg(point ? point->GetID() : -1);
+    }
 };
 
 // A font dialog that answers with the choice set, or Cancel without one.
@@ -142,6 +179,26 @@ struct ScriptedDialogs : IDocumentDialogs
         font = choice->first;
         colour = choice->second;
         return true;
+    }
+
+    // ---- project pictures: the background source chosen (Cancel without one) and the file
+    // picked (Cancel when empty), with what each was asked
+    std::optional<int> backgroundSource;
+    QString openFile;
+    QStringList openFileRequests;
+
+    bool ChooseLayoutBackgroundSource(QWidget*, int& source) override
+    {
+        ++shown;
+        if (!backgroundSource)
+            return false;
+        source = *backgroundSource;
+        return true;
+    }
+    QString AskOpenFile(const QString& filter, const QString& folder) override
+    {
+        openFileRequests << filter + QLatin1Char('@') + folder;
+        return openFile;
     }
 };
 

@@ -8,3 +8,7 @@ QString testDataPath(const QString& name = {});
 
 // The bytes of a file, or none when it cannot be read.
 QByteArray fileBytes(const QString& path);
+
+// Writes the bytes to a file of the name in the folder; its path, or none when it could not be
+// written whole.
+QString writeFileBytes(const QString& folder, const QString& name, const QByteArray& bytes);
