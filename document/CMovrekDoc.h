@@ -630,6 +630,9 @@ public:
     int CheckAllLogicExpressions() const;
 
     // ---- project pictures (CMovrekDocPictures.cpp)
+    // The layout background chosen in the dialog over the view: the access-point drawing's
+    // picture or a file. 1 when the dialog was confirmed and carried out.
+    int ChangeLayoutImage(QWidget* parentView);
     // Asks for a picture or metafile file and makes it the layout background; 1 when one was
     // loaded. A failed load keeps the background there was.
     virtual int OnFileLoadLayoutImage();

@@ -119,6 +119,30 @@ QImage drawnPictureCell(const CPicture* picture, int size, int keepAspect, QRgb 
 
 // ---------------------------------------------------------------- layout background
 
+int CMovrekDoc::ChangeLayoutImage(QWidget* parentView)
+{
+    int source = 0;
+    if (!m_dialogs || !IsEditAllowed() || !m_dialogs->ChooseLayoutBackgroundSource(parentView, source))
+        return 0;
+    if (source == 0) {
+        if (m_layoutUsesExImg)
+            SetLayoutUsesExImg(0);
+        RestoreLayoutAPGeometryFromDesign();
+        SetModifiedFlag(true);
+        return 1;
+    }
+    if (source == 1) {
+        if (!OnFileLoadLayoutImage())
+            return 0;
+        SetModifiedFlag(true);
+    }
+    if (m_frame) {
+        m_frame->UpdateModuleViews(parentView, 0, true);
+        m_frame->UpdateVisualizationPaneChecks();
+    }
+    return 1;
+}
+
 int CMovrekDoc::OnFileLoadLayoutImage()
 {
     IAppInterface* app = IAppInterface::instance();

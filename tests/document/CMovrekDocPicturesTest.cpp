@@ -415,6 +415,48 @@ TEST_F(LayoutFileTest, RefusedWithoutRightsOrDialogs)
     EXPECT_TRUE(dialogs.openFileRequests.isEmpty());
 }
 
+TEST_F(LayoutFileTest, ChangeLayoutImageBySource)
+{
+    document.SetFrame(&frame);
+    const std::vector<QPoint> triangle{{0, 0}, {6, 0}, {0, 6}};
+    auto point = std::make_unique<CRiskZone>(triangle.data(), int(triangle.size()));
+    const CRiskZone& zone = *point;
+    document.GetAccessPointsArray().Add(std::move(point));
+
+    // Cancel, and no rights (the dialog is not even shown), change nothing.
+    EXPECT_EQ(document.ChangeLayoutImage(nullptr), 0);
+    EXPECT_EQ(dialogs.shown, 1);
+    app.canEdit = false;
+    dialogs.backgroundSource = 1;
+    EXPECT_EQ(document.ChangeLayoutImage(nullptr), 0);
+    EXPECT_EQ(dialogs.shown, 1);
+    app.canEdit = true;
+
+    // A new file; Cancel in the file dialog gives nothing.
+    EXPECT_EQ(document.ChangeLayoutImage(nullptr), 0);
+    EXPECT_FALSE(document.IsModified());
+    dialogs.openFile = png(QStringLiteral("layout.png"), halfBlack());
+    QWidget view;
+    ASSERT_EQ(document.ChangeLayoutImage(&view), 1);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.LayoutUsesExImg(), 1);
+    EXPECT_NE(document.GetLayoutBkgImage(false), nullptr);
+    EXPECT_EQ(frame.steps, (QStringList{QStringLiteral("UpdateModuleViews 1 0 1"),
+                                        QStringLiteral("UpdateVisualizationPaneChecks")}));
+
+    // Back to the drawing's picture: the layout's own goes and the access points take their
+    // design outline on the layout again.
+    frame.steps.clear();
+    document.SetModifiedFlag(false);
+    dialogs.backgroundSource = 0;
+    ASSERT_EQ(document.ChangeLayoutImage(&view), 1);
+    EXPECT_EQ(document.LayoutUsesExImg(), 0);
+    EXPECT_EQ(document.GetLayoutBkgImage(false), nullptr);
+    EXPECT_EQ(zone.GetLayoutPoints(), triangle);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(frame.steps.isEmpty());
+}
+
 // ---------------------------------------------------------------- sizes and reduction
 
 TEST_F(PicturesTest, ImageSizeOfTheBackgroundShown)
