@@ -45,9 +45,9 @@ class IDocumentFrame;
 class QPoint;
 namespace LayoutMatrixSpace {
 class CLayoutElement;
-class CLayoutLegend;
 class CLayoutInputElement;
 class CLayoutIOModule;
+class CLayoutLegend;
 class CLayoutLink;
 class CLayoutLogicBlock;
 class CLayoutPLC;

@@ -382,3 +382,26 @@ TEST_F(LayoutQueries, InputsGroupUnderTheModulesTheyFeedAndLogicBlocksUnderTheir
     using Entry = std::pair<long, std::vector<const CLayoutLogicBlock*>>;
     EXPECT_EQ(entries, (std::multiset<Entry>{{1000, {}}, {1000, {&block}}}));
 }
+
+TEST_F(LayoutQueries, SafetyFunctionsOfTheLinksThatTheDiagramHoldsWithoutComponents)
+{
+    auto& input = layout.place<CLayoutInputElement>(1000, InputType);
+    auto& output = layout.place<CLayoutOutputElement>(2000, OutputType);
+    for (long reference : {5L, 6L, 7L, 0L, 5L})
+        layout.link(input, output).SetSFRef(reference);
+    auto& functions = document.GetPLGfxData().GetSafetyFunctionMap();
+    functions[5];
+    functions[6].AttachSBRef(1);
+    EXPECT_EQ(document.GetSafetyFunctionsWithMatrixLink(), (std::set<long>{5}));
+}
+
+TEST_F(PLCLayout, FilteredElementsComeFromEveryDepth)
+{
+    CLayoutObjectList list{input};
+    EXPECT_EQ(document.LayoutGetElementsFiltered(list, CLayoutOutputElement::staticClass(), OutputType, -2), 3);
+    EXPECT_EQ(idsOf(list), (std::vector<long>{2000, 2001, 2002}));
+    EXPECT_EQ(document.LayoutHasAtLeastOnePLC(), 1);
+    EXPECT_EQ(document.GetNonLinkedLogicBlocksWithPLC(list), 0);
+    block->SetPLC(-1, 1);
+    EXPECT_EQ(document.GetNonLinkedLogicBlocksWithPLC(list), 1);
+}
