@@ -534,6 +534,23 @@ TEST_F(PicturesTest, ThumbnailsAreReusedAtOneSizeAndRedrawnAtAnother)
     EXPECT_EQ(list.Image(0).pixel(12, 12), Blue);
 }
 
+TEST_F(PicturesTest, ThumbnailsFitOrStretchTheirPicture)
+{
+    withDrawView();
+    CRiskZone& wide = ownPicturePoint(1, Red);
+    ASSERT_EQ(wide.SetPictureAsBmp(solid(Red, {16, 8}), 1), 1);
+    wide.SetUsesImg(1);
+    for (const int keepAspect : {1, 0}) {
+        CImageList list;
+        // Another size each time, so the thumbnail is drawn again.
+        const int size = 16 + keepAspect;
+        ASSERT_EQ(document.BuildImageListForAccesspoints(size, keepAspect, list, Mask), 1);
+        const QImage cell = list.Image(0);
+        EXPECT_EQ(cell.pixel(size / 2, size / 2), Red) << keepAspect;
+        EXPECT_EQ(qAlpha(cell.pixel(size / 2, 1)), keepAspect ? 0 : 255) << "above a fitted picture the mask shows";
+    }
+}
+
 TEST_F(PicturesTest, PicturesCutFromTheDrawingAreCutAgain)
 {
     withDrawView();
