@@ -4,6 +4,8 @@
 
 #include "app/CQentarLanguageDb.h"
 #include "app/WindowUtils.h"
+#include "controls/CComboBoxImg.h"
+#include "controls/CListBoxST.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 
@@ -135,17 +137,8 @@ int CMovrekAppServices::PopulateListBoxWithFunctionTypes(QListWidget* listBox)
     return listBox->count();
 }
 
-void CMovrekAppServices::addElementItem(QListWidget* listBox, uint16_t type, const QString& text, int image,
-                                        int imageSet)
-{
-    const CImageList& pictures = imageSet == EditionImageSet ? m_editionElementImages : m_layoutElementImages;
-    QListWidgetItem* item = addListItem(listBox, text, type);
-    item->setData(ImageIndexRole, image);
-    item->setIcon(pictures.Icon(image));
-}
-
-int CMovrekAppServices::populateElements(QListWidget* listBox, const std::function<bool(int)>& take, int imageSet,
-                                         const QString& context)
+int CMovrekAppServices::populateElements(CustomUICtrls::CListBoxST* listBox, const std::function<bool(int)>& take,
+                                         int imageSet, const QString& context)
 {
     if (!listBox)
         return 0;
@@ -154,46 +147,51 @@ int CMovrekAppServices::populateElements(QListWidget* listBox, const std::functi
                      MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return 0;
     }
-    listBox->clear();
+    listBox->ResetContent();
+    listBox->SetImageList(imageSet == EditionImageSet ? &m_editionElementImages : &m_layoutElementImages);
     int position = 0;
     for (const auto& [type, item] : m_elementTypes) {
         // The layout pictures skip types without a picture, so their index map, not the
         // position, names a type's picture there; the edition's pictures follow the types.
         const int image = imageSet == EditionImageSet ? position : LayoutElementIdToImgIndex(type);
         if (take(item.Tipo))
-            addElementItem(listBox, type, item.Descripcion, image, imageSet);
+            listBox->SetItemData(listBox->AddString(item.Descripcion, image), type);
         ++position;
     }
     return listBox->count();
 }
 
-int CMovrekAppServices::PopulateListBoxWithElements(QListWidget* listBox, const std::set<int>& excludedFunctionTypes,
-                                                    int imageSet)
+int CMovrekAppServices::PopulateListBoxWithElements(CustomUICtrls::CListBoxST* listBox,
+                                                    const std::set<int>& excludedFunctionTypes, int imageSet)
 {
     return populateElements(listBox, [&](int kind) { return !excludedFunctionTypes.contains(kind); }, imageSet,
                             QStringLiteral("PopulateListBoxWithElements"));
 }
 
-int CMovrekAppServices::PopulateListBoxWithElementsOfType(QListWidget* listBox, int functionType, int imageSet)
+int CMovrekAppServices::PopulateListBoxWithElementsOfType(CustomUICtrls::CListBoxST* listBox, int functionType,
+                                                          int imageSet)
 {
     return populateElements(listBox, [&](int kind) { return kind == functionType; }, imageSet,
                             QStringLiteral("PopulateListBoxWithElementsOfType"));
 }
 
-int CMovrekAppServices::FillComboBoxImgWithElements(QComboBox* combo, const ElementFilter& filter)
+int CMovrekAppServices::FillComboBoxImgWithElements(CustomUICtrls::CComboBoxImg* combo, const ElementFilter& filter)
 {
+    if (!combo)
+        return 0;
+    combo->SetImageList(&m_layoutElementImages);
     CQentarLanguageDb::ElementTypeNames names;
-    if (!combo || !m_languageDb->GetLayoutElementTypeNamesMap(names))
+    if (!m_languageDb->GetLayoutElementTypeNamesMap(names))
         return 0;
     std::vector<std::pair<uint16_t, QString>> sorted(names.begin(), names.end());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return QString::compare(a.second, b.second) < 0; });
+    int position = 0;
     for (const auto& [type, name] : sorted) {
         if (filter && !filter(type))
             continue;
-        const int image = LayoutElementIdToImgIndex(type);
-        combo->addItem(m_layoutElementImages.Icon(image), name, type);
-        combo->setItemData(combo->count() - 1, image, ImageIndexRole);
+        combo->InsertItem(position, name, LayoutElementIdToImgIndex(type));
+        combo->SetItemData(position++, type);
     }
     return 1;
 }

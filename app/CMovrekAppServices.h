@@ -49,6 +49,10 @@ class ValidationParam;
 namespace WordAutomation {
 class CWordApplication;
 }
+namespace CustomUICtrls {
+class CComboBoxImg;
+class CListBoxST;
+}
 namespace RisksAssessmentSpace {
 class CAccessPoints;
 class HRNGapData;
@@ -64,10 +68,8 @@ class CMovrekAppServices : public IAppInterface
     friend class CAppRiskDataServices;  // opens its dialogs over mainWindow()
 
 public:
-    // Item data of list and combo items: the id; and the index of the item's picture in the
-    // image list the filler used (-1 for none).
+    // Item data of list and combo items: the id.
     static constexpr int ItemDataRole = Qt::UserRole;
-    static constexpr int ImageIndexRole = Qt::UserRole + 1;
     // The clipboard format of a product of the product databases.
     static constexpr const char* UDMProductMimeType = "application/x-QentarUDMProductFmt";
     // The layout and requirements matrix module.
@@ -204,9 +206,12 @@ public:
     int FillListBoxWith1394_C1(QListWidget* listBox) override;
     int PopulateComboWithSFTypes(QComboBox* combo, bool iecOnly, int selectCode);
     int PopulateListBoxWithFunctionTypes(QListWidget* listBox);
-    int PopulateListBoxWithElements(QListWidget* listBox, const std::set<int>& excludedFunctionTypes, int imageSet);
-    int PopulateListBoxWithElementsOfType(QListWidget* listBox, int functionType, int imageSet);
-    int FillComboBoxImgWithElements(QComboBox* combo, const ElementFilter& filter);
+    int PopulateListBoxWithElements(CustomUICtrls::CListBoxST* listBox, const std::set<int>& excludedFunctionTypes,
+                                    int imageSet);
+    int PopulateListBoxWithElementsOfType(CustomUICtrls::CListBoxST* listBox, int functionType, int imageSet);
+    // Appends the element types that pass the filter after the items inserted before them, with
+    // the layout element pictures; the type is an item's data.
+    int FillComboBoxImgWithElements(CustomUICtrls::CComboBoxImg* combo, const ElementFilter& filter);
     // "tag - name" of every access point, its id as item data.
     int PopulateListBoxWithAccessPoints(QListWidget* listBox, const RisksAssessmentSpace::CAccessPoints& accessPoints);
 
@@ -454,9 +459,8 @@ private:
     // Adds the Descripcion of every row of the table with its ID as item data.
     void addIdRows(const QString& context, const QString& table, const std::function<void(const QString&, int)>& add);
     int loadElementImages(const QString& libraryFile, CImageList& list, bool keepIndexMap, const QString& context);
-    int populateElements(QListWidget* listBox, const std::function<bool(int functionType)>& take, int imageSet,
-                         const QString& context);
-    void addElementItem(QListWidget* listBox, uint16_t type, const QString& text, int image, int imageSet);
+    int populateElements(CustomUICtrls::CListBoxST* listBox, const std::function<bool(int functionType)>& take,
+                         int imageSet, const QString& context);
     QString resizeQuestion(const QSize& size, int maxWidth, int maxHeight);
     bool userSaysYes(const QString& question, unsigned buttons);
 

@@ -3,6 +3,7 @@
 #include "app/ButtonImage.h"
 #include "app/CMovrekAppServices.h"
 #include "app/LanguageSections.h"
+#include "controls/CComboBoxImg.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CIdRefList.h"
@@ -81,7 +82,7 @@ CDlgElementSelect::CDlgElementSelect(QWidget* parent)
     , m_zoneCombo(ctrl<QComboBox>(IDC_ZONE_COMBO, this))
     , m_searchEdit(ctrl<QLineEdit>(IDC_SEARCH_EDIT, this))
     , m_searchLabel(ctrl<QLabel>(IDC_SEARCH_LABEL, this))
-    , m_typeCombo(ctrl<QComboBox>(IDC_TYPE_COMBO, this))
+    , m_typeCombo(ctrl<CustomUICtrls::CComboBoxImg>(IDC_TYPE_COMBO, this))
     , m_typeLabel(ctrl<QLabel>(IDC_TYPE_LABEL, this))
     , m_list(ctrl<CustomUICtrls::CMultiLineCheckListBox>(IDC_ELEMENT_LIST, this))
     , m_okButton(ctrl<QPushButton>(IDC_OK, this))
@@ -190,12 +191,13 @@ void CDlgElementSelect::TranslateStaticCtrls()
 void CDlgElementSelect::PopulateComboOfElements()
 {
     const QSignalBlocker blocker(m_typeCombo);
-    m_typeCombo->clear();
+    m_typeCombo->ResetContent();
     CMovrekAppServices* services = appServices();
     if (!services || !services->FillComboBoxImgWithElements(m_typeCombo, {}))
         return;
-    m_typeCombo->insertItem(0, QStringLiteral("<%1>").arg(text(UiSection, QStringLiteral("ELEMENT_ANY"), QStringLiteral("Any"))),
+    m_typeCombo->InsertItem(0, QStringLiteral("<%1>").arg(text(UiSection, QStringLiteral("ELEMENT_ANY"), QStringLiteral("Any"))),
                             -1);
+    m_typeCombo->SetItemData(0, -1);
     m_typeCombo->setCurrentIndex(m_typeCombo->findData(m_typeFilter));
 }
 

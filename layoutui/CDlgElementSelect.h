@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace CustomUICtrls {
+class CComboBoxImg;
 class CMultiLineCheckListBox;
 }
 namespace LayoutMatrixSpace {
@@ -126,7 +127,7 @@ private:
     QComboBox* m_zoneCombo;
     QLineEdit* m_searchEdit;
     QLabel* m_searchLabel;
-    QComboBox* m_typeCombo;
+    CustomUICtrls::CComboBoxImg* m_typeCombo;
     QLabel* m_typeLabel;
     CustomUICtrls::CMultiLineCheckListBox* m_list;
     QPushButton* m_okButton;

@@ -1,6 +1,8 @@
 #include "platform/CImageList.h"
 
+#include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 void CImageList::Create(const QSize& cellSize)
 {
@@ -40,6 +42,18 @@ QIcon CImageList::Icon(int index) const
 {
     const QImage picture = Image(index);
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+}
+
+QImage CImageList::BlendedImage(int index, const QColor& colour, int percent) const
+{
+    QImage blended = Image(index);
+    if (blended.isNull() || percent <= 0)
+        return blended;
+    QPainter painter(&blended);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.setOpacity(std::min(percent, 100) / 100.0);
+    painter.fillRect(blended.rect(), colour);
+    return blended;
 }
 
 QImage CImageList::ApplyMask(const QImage& picture, QRgb maskColour)

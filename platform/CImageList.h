@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QSize>
@@ -24,6 +25,9 @@ public:
     // A null picture (icon) for an index outside the list.
     QImage Image(int index) const;
     QIcon Icon(int index) const;
+    // The picture tinted by the colour where it is not transparent, as a disabled or selected
+    // item shows it; percent 0 leaves it as it is.
+    QImage BlendedImage(int index, const QColor& colour, int percent) const;
 
     // The picture with every pixel of the colour made transparent.
     static QImage ApplyMask(const QImage& picture, QRgb maskColour);

@@ -1,12 +1,15 @@
 // List boxes and combo boxes filled from the reference data: order, filters and item data.
 #include "AppServicesFixture.h"
 
+#include "controls/CComboBoxImg.h"
+#include "controls/CListBoxST.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <tuple>
 
 namespace {
 using Items = std::vector<std::pair<QString, int>>;
@@ -17,6 +20,20 @@ Items itemsOf(const QListWidget& list, int role = CMovrekAppServices::ItemDataRo
     for (int i = 0; i < list.count(); ++i)
         items.emplace_back(list.item(i)->text(), list.item(i)->data(role).toInt());
     return items;
+}
+
+// Text, item data and picture of each item.
+using Elements = std::vector<std::tuple<QString, qintptr, int>>;
+
+Elements elementsOf(const CustomUICtrls::CListBoxST& list)
+{
+    Elements elements;
+    for (int i = 0; i < list.count(); ++i) {
+        int image = -1;
+        list.GetImage(i, image);
+        elements.emplace_back(list.item(i)->text(), list.GetItemData(i), image);
+    }
+    return elements;
 }
 
 Items itemsOf(const QComboBox& combo)
@@ -95,28 +112,28 @@ TEST_F(AppServicesFixture, ElementListsFilterByFunctionKindAndKeepThePictureOfTh
     host->LoadReferenceCaches();
     ASSERT_EQ(host->LoadLayoutElImages(QStringLiteral("SharedRes.dll"), host->GetLayoutElementsImageList(), 0), 1);
 
-    QListWidget list;
+    CustomUICtrls::CListBoxST list;
     EXPECT_EQ(host->PopulateListBoxWithElementsOfType(&list, 1, 0), 1);
-    EXPECT_EQ(itemsOf(list), (Items{{"Contactor", 2}}));
-    EXPECT_EQ(itemsOf(list, CMovrekAppServices::ImageIndexRole), (Items{{"Contactor", 1}}));
-    EXPECT_FALSE(list.item(0)->icon().isNull());
+    EXPECT_EQ(elementsOf(list), (Elements{{"Contactor", 2, 1}}));
+    EXPECT_EQ(list.GetImageList(), &host->GetLayoutElementsImageList());
 
     EXPECT_EQ(host->PopulateListBoxWithElements(&list, {0}, 0), 2);
-    EXPECT_EQ(itemsOf(list), (Items{{"Contactor", 2}, {"No kind", 6}}));
-    EXPECT_EQ(itemsOf(list, CMovrekAppServices::ImageIndexRole), (Items{{"Contactor", 1}, {"No kind", 2}}));
+    EXPECT_EQ(elementsOf(list), (Elements{{"Contactor", 2, 1}, {"No kind", 6, 2}}));
 
-    QComboBox combo;
+    CustomUICtrls::CComboBoxImg combo;
+    combo.addItem("kept first");
     EXPECT_EQ(host->FillComboBoxImgWithElements(&combo, [](uint16_t type) { return type != 2; }), 1);
-    EXPECT_EQ(itemsOf(combo), (Items{{"Switch", 1}, {"Zero id", 0}}));
-    EXPECT_EQ(combo.itemData(0, CMovrekAppServices::ImageIndexRole).toInt(), 0);
-    EXPECT_EQ(combo.itemData(1, CMovrekAppServices::ImageIndexRole).toInt(), -1);
+    EXPECT_EQ(itemsOf(combo), (Items{{"Switch", 1}, {"Zero id", 0}, {"kept first", 0}}));
+    EXPECT_EQ(combo.GetImageList(), &host->GetLayoutElementsImageList());
+    EXPECT_EQ(combo.GetItemImage(0), 0);
+    EXPECT_EQ(combo.GetItemImage(1), -1);
 }
 
 TEST_F(AppServicesFixture, ElementListsWithoutElementTypesSayTheTableIsMissing)
 {
     exec(QStringLiteral("DELETE FROM [MATRIX_ELEMENTS_EN]"));
     host->LoadReferenceCaches();
-    QListWidget list;
+    CustomUICtrls::CListBoxST list;
     list.addItem(QStringLiteral("kept"));
     EXPECT_EQ(host->PopulateListBoxWithElementsOfType(&list, 0, 0), 0);
     EXPECT_EQ(list.count(), 1);
