@@ -158,6 +158,7 @@ TEST_F(ComboBoxImgTest, FillsThroughTheItemInterface)
 
     EXPECT_EQ(items.GetCurSel(), 2);
     EXPECT_TRUE(box.updatesEnabled());
+    EXPECT_EQ(box.findData(101), 2);
     EXPECT_EQ(itemsOf(box), (std::vector<ItemState>{{"<none>", -1, window, "", -1},
                                                     {"P0", 0, window, "model 0", 100},
                                                     {"P1", 1, window, "model 1", 101},
@@ -225,6 +226,14 @@ TEST_F(ComboBoxImgTest, DrawsPictureColoursAndDisabledLook)
     EXPECT_EQ(canvas.pixelColor(190, 4), QColor(Qt::green));
     draw(1, true);
     EXPECT_EQ(canvas.pixelColor(4, 4), QColor(Qt::green));
+
+    // An icon sits at the right end, and the text area stops before it.
+    QPixmap magenta(12, 12);
+    magenta.fill(Qt::magenta);
+    box.InsertItem(2, "Icon", 2, QString(), QIcon(magenta));
+    draw(2, false);
+    EXPECT_EQ(canvas.pixelColor(194, 4), QColor(Qt::magenta));
+    EXPECT_EQ(canvas.pixelColor(184, 4), QColor(box.palette().color(QPalette::Base)));
 }
 
 TEST_F(ComboBoxImgTest, SelectionFieldShowsThePictureWhenAsked)

@@ -297,3 +297,15 @@ TEST_F(ListBoxSTTest, HighlightCoversTheChosenPartOfTheRow)
     list.SetRowSelect(7);
     EXPECT_EQ(list.GetRowSelect(), 2);
 }
+
+TEST_F(ListBoxSTTest, ItemsGrowWithWrappedTextAndPictures)
+{
+    list.AddString("short");
+    list.AddString(QStringLiteral("word ").repeated(40));
+    EXPECT_GT(list.MeasureItem(1).height(), 2 * list.MeasureItem(0).height());
+
+    CImageList tall;
+    tall.Create({16, 40});
+    list.SetImageList(&tall);
+    EXPECT_EQ(list.MeasureItem(0).height(), 44);
+}
