@@ -98,11 +98,15 @@ int CComboBoxImg::InsertItem(int index, const QString& text, int image, const QS
     item.textColour = windowTextColour();
     item.addText = addText;
     item.icon = icon;
+    const int before = count();
+    insertItem(index, text);
+    // A box at its maximum count takes no more items.
+    if (count() == before)
+        return -1;
+    m_items[index] = std::move(item);
     QSize iconSize;
     if (GetIconDimensions(icon, iconSize))
         m_widestIcon = std::max(m_widestIcon, iconSize.width());
-    insertItem(index, text);
-    m_items[index] = std::move(item);
     return index;
 }
 

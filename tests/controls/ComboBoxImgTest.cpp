@@ -100,6 +100,9 @@ TEST_F(ComboBoxImgTest, InfosFollowTheirItemsOnInsertAndDelete)
     EXPECT_EQ(box.InsertItem(-1, "E", 1), 4);
     EXPECT_EQ(box.InsertItem(6, "X", 0), -1);
     EXPECT_EQ(box.InsertItem(-2, "X", 0), -1);
+    box.setMaxCount(5);
+    EXPECT_EQ(box.InsertItem(0, "X", 0), -1);
+    box.setMaxCount(100);
     box.removeItem(4);
 
     box.removeItem(0);
