@@ -89,8 +89,9 @@ int CComboBoxImg::InsertItem(int index, const QString& text, int image, const QS
 {
     if (index == -1)
         index = count();
-    // A refused position must not shift the infos of the items already there.
-    if (index < 0 || index > count())
+    // A refused position must not shift the infos of the items already there; a full box would
+    // drop its last item to take the new one.
+    if (index < 0 || index > count() || count() >= maxCount())
         return -1;
     ItemInfo item;
     item.image = image;
@@ -98,11 +99,7 @@ int CComboBoxImg::InsertItem(int index, const QString& text, int image, const QS
     item.textColour = windowTextColour();
     item.addText = addText;
     item.icon = icon;
-    const int before = count();
     insertItem(index, text);
-    // A box at its maximum count takes no more items.
-    if (count() == before)
-        return -1;
     m_items[index] = std::move(item);
     QSize iconSize;
     if (GetIconDimensions(icon, iconSize))

@@ -102,6 +102,8 @@ TEST_F(ComboBoxImgTest, InfosFollowTheirItemsOnInsertAndDelete)
     EXPECT_EQ(box.InsertItem(-2, "X", 0), -1);
     box.setMaxCount(5);
     EXPECT_EQ(box.InsertItem(0, "X", 0), -1);
+    EXPECT_EQ(box.count(), 5);
+    EXPECT_EQ(box.itemText(4), "E");
     box.setMaxCount(100);
     box.removeItem(4);
 
