@@ -389,9 +389,11 @@ TEST_F(LayoutQueries, SafetyFunctionsOfTheLinksThatTheDiagramHoldsWithoutCompone
     auto& output = layout.place<CLayoutOutputElement>(2000, OutputType);
     for (long reference : {5L, 6L, 7L, 0L, 5L})
         layout.link(input, output).SetSFRef(reference);
-    auto& functions = document.GetPLGfxData().GetSafetyFunctionMap();
-    functions[5];
-    functions[6].AttachSBRef(1);
+    PerformanceLevelCalculation::CPLDiagramData& diagram = document.GetPLGfxData();
+    diagram.GetSafetyFunctionMap()[5];
+    diagram.GetSafetyFunctionMap()[6];
+    diagram.GetMapOfSubsystems()[1];
+    ASSERT_EQ(diagram.AttachSBRefToSF(1, 6L), 1);
     EXPECT_EQ(document.GetSafetyFunctionsWithMatrixLink(), (std::set<long>{5}));
 }
 
