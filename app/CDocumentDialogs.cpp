@@ -1,9 +1,12 @@
 #include "app/CDocumentDialogs.h"
 
 #include "app/CMovrekAppServices.h"
+#include "document/CMovrekDoc.h"
+#include "layoutui/CDlgElementSelect.h"
 #include "layoutui/CLayChgBkImgDlg.h"
 #include "platform/CLogFont.h"
 #include "platform/ColorRef.h"
+#include "platform/MessageBoxStyles.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -39,4 +42,20 @@ QString CDocumentDialogs::AskOpenFile(const QString& filter, const QString& fold
                        CMovrekAppServices::QtFileFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+bool CDocumentDialogs::SelectLayoutElements(QWidget* parent, CMovrekDoc& document, const CRuntimeClass* runtimeClass,
+                                            const std::set<long>& leftOut,
+                                            std::vector<LayoutMatrixSpace::CLayoutElement*>& selected)
+{
+    LayoutMatrixUI::CDlgElementSelect dialog(parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr));
+    std::set<long> excluded = leftOut;
+    dialog.SetDocument(&document);
+    dialog.SetLabelDisplayOpt(CMovrekDoc::LayoutGetLabelDisplayOpt());
+    dialog.SetFilterClass(runtimeClass);
+    dialog.SetFilterOfIds(&excluded);
+    dialog.AllowOneCheckOnly(1);
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    selected = dialog.GetSelectedElements();
+    return true;
 }

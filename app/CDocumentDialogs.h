@@ -18,6 +18,10 @@ public:
     bool ChooseFont(CLogFont& font, quint32& colour) override;
     bool ChooseLayoutBackgroundSource(QWidget* parent, int& source) override;
     QString AskOpenFile(const QString& filter, const QString& folder) override;
+    // One element at most may be checked: links are copied from a single element.
+    bool SelectLayoutElements(QWidget* parent, CMovrekDoc& document, const CRuntimeClass* runtimeClass,
+                              const std::set<long>& leftOut,
+                              std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) override;
 
 private:
     MainWindow m_mainWindow;

@@ -103,6 +103,10 @@ public:
     void UpdateVisualizationPaneChecks() override;
     QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override;
     void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override;
+    void MarkSRSLogOutOfDate(QWidget* view) override;
+    void UpdateLayoutViewTabs(QWidget* view) override;
+    void InvalidateLayoutRect(QWidget* view, const QRect& rect) override;
+    void InvalidateView(QWidget* view) override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;

@@ -4,6 +4,9 @@
 #include "app/CMovrekAppServices.h"
 #include "app/MenuTranslator.h"
 #include "layoutui/CElementPropPane.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "riskui/CLogView.h"
+#include "riskui/CTabbedViewView.h"
 #include "riskui/CZubProjectInfoFrm.h"
 
 #include <QByteArray>
@@ -77,4 +80,41 @@ int CMainFrame::ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* 
             action->setEnabled(rule->second);
     const QAction* chosen = menu->exec(window ? window->mapToGlobal(point) : point);
     return chosen ? MenuTranslator::CommandId(chosen) : 0;
+}
+
+namespace {
+
+RiskAssessmentUI::CTabbedViewView* tabsOfLayoutView(QWidget* view)
+{
+    auto* layoutView = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(view);
+    return layoutView ? layoutView->GetTabsView() : nullptr;
+}
+
+} // namespace
+
+void CMainFrame::MarkSRSLogOutOfDate(QWidget* view)
+{
+    RiskAssessmentUI::CTabbedViewView* tabs = tabsOfLayoutView(view);
+    if (RiskAssessmentUI::CLogView* log = tabs ? tabs->GetSRSLogView() : nullptr)
+        log->SetRefreshPending();
+}
+
+void CMainFrame::UpdateLayoutViewTabs(QWidget* view)
+{
+    if (RiskAssessmentUI::CTabbedViewView* tabs = tabsOfLayoutView(view))
+        tabs->UpdateTabs();
+}
+
+void CMainFrame::InvalidateLayoutRect(QWidget* view, const QRect& rect)
+{
+    if (auto* layoutView = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(view))
+        layoutView->InvalidateElementRect(rect);
+    else if (view)
+        view->update();
+}
+
+void CMainFrame::InvalidateView(QWidget* view)
+{
+    if (view)
+        view->update();
 }

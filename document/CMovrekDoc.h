@@ -5,6 +5,7 @@
 #include "document/audit/CAuditDoc.h"
 #include "document/cmpIOModules.h"
 #include "layout/CLayoutContainer.h"
+#include "layout/CLayoutLink.h"
 #include "layout/CLayoutObjectList.h"
 #include "layout/CParamData.h"
 #include "layout/LayoutElementAndContainer.h"
@@ -44,6 +45,8 @@ class IDocumentDialogs;
 class IDocumentFrame;
 class QPoint;
 namespace LayoutMatrixSpace {
+class CIdRefList;
+class CLayoutBridge;
 class CLayoutElement;
 class CLayoutInputElement;
 class CLayoutIOModule;
@@ -54,6 +57,7 @@ class CLayoutPLC;
 class CLayoutSafetyRelay;
 class CLayoutTypedElement;
 class CXMLPLCParamManager;
+class CXMLValidations;
 } // namespace LayoutMatrixSpace
 namespace RisksAssessmentSpace {
 class CRiskZone;
@@ -684,6 +688,99 @@ public:
     // The access-point picture pane shows the working access point.
     void UpdatePreviewPicture();
 
+    // ---- alerts, validations and safety-function references on the layout
+    // (CMovrekDocValidations.cpp)
+    // The element's alert from the subsystems it stands for, a container's elements first:
+    // the alert manager's answer, 0 when the element can stand for none.
+    int SetAlertstatusforElement(LayoutMatrixSpace::CLayoutElement* element);
+    // The element's alert from one subsystem: complete when the subsystem is correct and the
+    // element serves a safety function.
+    void SetAlertstatusforElement(long subsystemId, LayoutMatrixSpace::CLayoutElement* element);
+    // Every layout element of the subsystems gets its alert anew.
+    void UpdateAlertStatusForSubsystems(const LayoutMatrixSpace::CIdRefList& subsystems);
+    // The library's tests replace those of the elements of the types it takes; elements of
+    // other types keep theirs. The number of elements that then hold tests.
+    int AssignValidationsToElementList(const LayoutMatrixSpace::CLayoutObjectList& list,
+                                       const LayoutMatrixSpace::CXMLValidations& library);
+    // The same for a container's own elements, an embedded solution itself included.
+    int AssignValidationsToContainer(LayoutMatrixSpace::CLayoutObject* container,
+                                     const LayoutMatrixSpace::CXMLValidations& library);
+    // The output's results on every route through the link, held by the route's first link,
+    // are dropped. Always 0.
+    int DeleteOutputValidationsOnLinkRouteToOut(const LayoutMatrixSpace::CLayoutLink* link,
+                                                const LayoutMatrixSpace::CLayoutElement* output);
+    // Every link drops its results for the output; the number of links changed.
+    int DeleteTestValidationsForOutPut(const LayoutMatrixSpace::CLayoutElement* output);
+    // The validation's responsible has a name and a company.
+    int LayoutIsValidationDataCompleted() const;
+    // Results and flags cleared on the top-level elements and every link; the tests stay.
+    void ReStartValidationProcedure(quint8 method);
+    // Every safety function's architecture back to its initial state.
+    void ReStartPLCalculation(QWidget* view);
+    // The numbers of references changed, in links and in safety relays' tables.
+    int ChangeSFRefFromLinksAndSafetyRelays(long oldId, long newId);
+    int DeleteSFRefFromLinks(long id);
+    int DeleteSFRefFromSafetyRelays(long id);
+    int DeleteSFRefSetFromLinksAndSafetyRelays(const std::set<long>& ids);
+    // Appends the links of the safety function; the list's count.
+    int GetLayoutLinksForSFRef(long id, LayoutMatrixSpace::CLayoutObjectList& links) const;
+
+    // ---- layout links (CMovrekDocLinks.cpp). A link runs from the source element that accepts
+    // its target; view is the layout view that asked, null for none. 0 when nothing was done.
+    // One new link between the elements in the direction one accepts; 1 when made.
+    int AddLink(LayoutMatrixSpace::CLayoutElement* a, LayoutMatrixSpace::CLayoutElement* b,
+                LayoutMatrixSpace::CLayoutLink::eSWType kind, quint32 ioInputs, quint32 ioOutputs, long sfRef);
+    // The IO signals and kind of a link touching an IO module; ioOutputs selects an IO output
+    // (0), a feedback (1) or two IO outputs (2). 1 when the combination is valid.
+    int PrepareLinkIOForElement(quint32 ioInputs, quint32 ioOutputs, const LayoutMatrixSpace::CLayoutElement* source,
+                                const LayoutMatrixSpace::CLayoutElement* target,
+                                LayoutMatrixSpace::CLayoutLink& link) const;
+    // Fills the link between the elements without listing it.
+    int SetupLink(quint32 ioInputs, quint32 ioOutputs, LayoutMatrixSpace::CLayoutLink* link,
+                  LayoutMatrixSpace::CLayoutElement* source, LayoutMatrixSpace::CLayoutElement* target) const;
+    // The links of a paste or template between the elements of their ids; the document owns
+    // those left in the list and deletes the others. The number added.
+    int AddLinksToLayout(quint32 ioInputs, quint32 ioOutputs, LayoutMatrixSpace::CLayoutObjectList* links);
+    // The plain kind matches a link of any kind.
+    int LayoutLinkExists(const LayoutMatrixSpace::CLayoutElement* source,
+                         const LayoutMatrixSpace::CLayoutElement* target,
+                         LayoutMatrixSpace::CLayoutLink::eSWType kind) const;
+    int LayoutLinkExists(const LayoutMatrixSpace::CLayoutLink* link) const;
+    // A link of the element already has the other at one end.
+    int AlreadyLinked(const LayoutMatrixSpace::CLayoutElement& element,
+                      const LayoutMatrixSpace::CLayoutElement* other) const;
+    // The checks of the link dialogs: the pair may be linked and the element has room.
+    int CanLinkRelayToElement(const LayoutMatrixSpace::CLayoutSafetyRelay* relay,
+                              const LayoutMatrixSpace::CLayoutElement* other) const;
+    int CanLinkBridgeToElement(const LayoutMatrixSpace::CLayoutBridge* bridge,
+                               const LayoutMatrixSpace::CLayoutElement* other, int outputSide) const;
+    // Mode 0 or 2 uses the module's outputs, any other a feedback into its inputs.
+    int CanLinkIOModuleToElement(quint32 signalCount, int mode, const LayoutMatrixSpace::CLayoutIOModule* module,
+                                 const LayoutMatrixSpace::CLayoutElement* other) const;
+    // The inputs into the relay and the relay into the outputs; the number of links made.
+    int LinkElementsToSRelay(LayoutMatrixSpace::CLayoutSafetyRelay* relay, const LayoutMatrixSpace::CLayoutObjectList* inputs,
+                             const LayoutMatrixSpace::CLayoutObjectList* outputs);
+    // The links of from (but IO-module links) made again on to, a container's elements pair by
+    // pair; the number made.
+    int CopyElementLinks(LayoutMatrixSpace::CLayoutElement* from, LayoutMatrixSpace::CLayoutElement* to,
+                         LayoutMatrixSpace::CLayoutElement::copyFlags flags);
+    // From an element the user picks.
+    int DoCopyElementLinks(QWidget* parent, LayoutMatrixSpace::CLayoutElement* to);
+    // Each target loses its links and takes those of an element of the class the user picks.
+    int CopyLinkFromElement(QWidget* view, const CRuntimeClass* runtimeClass,
+                            const std::vector<LayoutMatrixSpace::CLayoutObject*>& targets);
+    // The element's links, a container's elements' too; safety relays and validations are
+    // left as they are. The number deleted.
+    int DeleteElementLinks(QWidget* view, LayoutMatrixSpace::CLayoutElement* element);
+    // The number of top-level elements visited plus one.
+    unsigned DeleteAllLayoutLinks(QWidget* view);
+    // Deletes the links of the list whose ends are not among the elements.
+    static void DeleteMissingLinks(LayoutMatrixSpace::CLayoutObjectList& elements,
+                                   LayoutMatrixSpace::CLayoutObjectList& links);
+    // Binds the links read to their elements; those of files up to 1.98 hand a safety relay's
+    // functions to the relay.
+    void LayoutLinksUpdate();
+
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
     // be created or written whole.
@@ -849,6 +946,22 @@ private:
     // Access point id -> its thumbnail at s_lastThumbnailSize.
     std::map<int, QImage> m_apThumbnails;
     static int s_lastThumbnailSize;
+
+    // ---- alerts, validations, safety-function references and links
+    // Every safety relay of the layout, those in containers and excluded ones included.
+    std::vector<LayoutMatrixSpace::CLayoutSafetyRelay*> safetyRelays() const;
+    // The links of the one reference get the other; their number.
+    int replaceLinksSFRef(long oldId, long newId);
+    void setProgress(int position) const;
+    // Frees and deletes every link, leaving the elements' positions stale: only before the
+    // links are read again or once every element dropped its own. The number deleted.
+    unsigned DeleteLayoutLinks();
+    void moveSFRefsOfRelayLinksToRelays();
+    // The listed link at the position is recorded by both its ends.
+    void registerLink(LayoutMatrixSpace::CLayoutObjectList::iterator position);
+    // Takes the link out of the list and off its ends; the caller deletes it.
+    LayoutMatrixSpace::CLayoutLink* unlistLink(LayoutMatrixSpace::CLayoutObjectList::iterator position);
+    int deleteLinksOf(LayoutMatrixSpace::CLayoutElement& element);
 
     static int m_nLabelDisplayOpt;
 };

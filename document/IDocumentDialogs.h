@@ -2,9 +2,17 @@
 
 #include <QtGlobal>
 
+#include <set>
+#include <vector>
+
 class CLogFont;
+class CMovrekDoc;
+class CRuntimeClass;
 class QString;
 class QWidget;
+namespace LayoutMatrixSpace {
+class CLayoutElement;
+}
 
 // The dialogs the project document runs. Without a factory installed every dialog answers
 // Cancel.
@@ -23,4 +31,10 @@ public:
     // An existing file chosen over the main window with the "description|pattern|...||"
     // filter, starting in the folder; empty on Cancel.
     virtual QString AskOpenFile(const QString& filter, const QString& folder) = 0;
+    // The layout's element picker over the parent (the main window for null), offering the
+    // document's elements of the class but those of the ids left out; true on OK with the
+    // elements checked.
+    virtual bool SelectLayoutElements(QWidget* parent, CMovrekDoc& document, const CRuntimeClass* runtimeClass,
+                                      const std::set<long>& leftOut,
+                                      std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) = 0;
 };

@@ -6,6 +6,7 @@
 
 class QByteArray;
 class QPoint;
+class QRect;
 class QString;
 class QWidget;
 namespace RisksAssessmentSpace {
@@ -61,4 +62,13 @@ public:
     virtual QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) = 0;
     // The access-point picture pane shows the access point's picture, or none for null.
     virtual void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) = 0;
+    // ---- the layout's links and validations; view is the layout view that asked, or null
+    // The requirements log of the view's tabbed view is rebuilt when the program is idle.
+    virtual void MarkSRSLogOutOfDate(QWidget* view) = 0;
+    // The tabs of the view's tabbed view show the project anew.
+    virtual void UpdateLayoutViewTabs(QWidget* view) = 0;
+    // Redraws what the view shows of a rectangle of the layout.
+    virtual void InvalidateLayoutRect(QWidget* view, const QRect& rect) = 0;
+    // Redraws the whole view.
+    virtual void InvalidateView(QWidget* view) = 0;
 };

@@ -23,6 +23,9 @@ public:
 
     // The view's tabbed bottom view; only the requirements matrix module's view has one.
     virtual RiskAssessmentUI::CTabbedViewView* GetTabsView() { return nullptr; }
+    // Redraws what the view shows of the layout rectangle; a view that does not map layout
+    // units to its own redraws itself whole.
+    virtual void InvalidateElementRect(const QRect&) { update(); }
 
     // The links of the list, with the widgets this kind of view shows; the switches are the
     // links' class-wide ones, so they are set anew before every drawing.

@@ -11,6 +11,14 @@ CLogView* CTabbedViewView::GetSRSLogView() const
     return findChild<CLogView*>();
 }
 
+void CTabbedViewView::UpdateTabs()
+{
+    if (CLogView* log = GetSRSLogView())
+        log->SetRefreshPending();
+    for (QWidget* tab : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        tab->update();
+}
+
 void CTabbedViewView::AutoFitComponentsGrid()
 {
     if (auto* grid = findChild<QTableView*>())

@@ -15,6 +15,9 @@ public:
 
     // The requirements log among the tabs, or null.
     CLogView* GetSRSLogView() const;
+    // The project changed under the tabs: the log is rebuilt when the program is idle and
+    // every tab is redrawn.
+    void UpdateTabs();
     // Fits the components grid's columns to their contents.
     void AutoFitComponentsGrid();
 };

@@ -1,11 +1,30 @@
 #pragma once
 
 #include "document/CMovrekDoc.h"
+#include "layout/CIdRefList.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"
+#include "riskdata/CRiskZone.h"
 
+#include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <vector>
+
+// Element types the layout fixtures give their elements.
+namespace FixtureTypes {
+constexpr qint16 Input = 3;
+constexpr qint16 Output = 4;
+constexpr qint16 Logic = 5;
+constexpr qint16 SafetyRelay = 6;
+constexpr qint16 Container = 7;
+constexpr qint16 PLC = 8;
+constexpr qint16 Reset = 10;
+constexpr qint16 Bridge = 11;
+constexpr qint16 Embedded = 26;
+constexpr qint16 AuxRelay = 31;
+constexpr qint16 IOModule = 32;
+} // namespace FixtureTypes
 
 // The element types the layout fixtures place.
 namespace LayoutFixtureTypes {
@@ -63,6 +82,36 @@ public:
         source.AddLink(std::prev(links.end()));
         target.AddLink(std::prev(links.end()));
         return *link;
+    }
+
+    // A subsystem of the graphic PL model standing on the elements: each gets a model element of
+    // its own in the subsystem's first channel and names the subsystem.
+    void subsystem(long id, bool correct, std::initializer_list<LayoutMatrixSpace::CLayoutElement*> elements)
+    {
+        PerformanceLevelCalculation::CPLDiagramData& model = m_document.GetPLGfxData();
+        PerformanceLevelCalculation::SubsistemaPLGfx& added = model.GetMapOfSubsystems()[id];
+        added.SetCorrect(correct ? 1 : 0);
+        PerformanceLevelCalculation::BloquePLGfx block;
+        for (LayoutMatrixSpace::CLayoutElement* element : elements) {
+            const long modelId = long(model.GetMapOfElements().size()) + 1;
+            model.GetMapOfElements()[modelId].SetLayoutElementId(element->GetId());
+            block.AddElementRefToBl(modelId);
+            element->GetSBRefs()->IdRefAdd(id);
+        }
+        added.GetFirstChannelGfx()->AddBlock(block);
+    }
+
+    // A safety function of the graphic PL model over the subsystems, on an access point of the
+    // project made for it.
+    void safetyFunction(long id, std::initializer_list<long> subsystems)
+    {
+        auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
+        point->SetID(int(id));
+        m_document.GetAccessPointsArray().Add(std::move(point));
+        PerformanceLevelCalculation::FuncDataPLGfx& function = m_document.GetPLGfxData().GetSafetyFunctionMap()[id];
+        function.SetAccessPointId(qint32(id));
+        for (long subsystemId : subsystems)
+            function.GetPLGfxSubsystems()->IdRefAdd(subsystemId);
     }
 
 private:

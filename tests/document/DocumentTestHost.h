@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -163,13 +164,51 @@ struct RecordingFrame : IDocumentFrame
     {
         steps << QStringLiteral("ShowAccessPointPreview %1").arg(point ? point->GetID() : -1);
     }
+    void MarkSRSLogOutOfDate(QWidget* view) override
+    {
+        steps << QStringLiteral("MarkSRSLogOutOfDate %1").arg(view ? 1 : 0);
+    }
+    void UpdateLayoutViewTabs(QWidget* view) override
+    {
+        steps << QStringLiteral("UpdateLayoutViewTabs %1").arg(view ? 1 : 0);
+    }
+    void InvalidateLayoutRect(QWidget* view, const QRect& rect) override
+    {
+        steps << QStringLiteral("InvalidateLayoutRect %1 %2,%3 %4x%5")
+                     .arg(view ? 1 : 0)
+                     .arg(rect.x())
+                     .arg(rect.y())
+                     .arg(rect.width())
+                     .arg(rect.height());
+    }
+    void InvalidateView(QWidget* view) override { steps << QStringLiteral("InvalidateView %1").arg(view ? 1 : 0); }
 };
 
-// A font dialog that answers with the choice set, or Cancel without one.
+// Dialogs that answer with the choices set, or Cancel without one.
 struct ScriptedDialogs : IDocumentDialogs
 {
     std::optional<std::pair<CLogFont, quint32>> choice;
     int shown = 0;
+    // The element picker: what it was asked, and the elements checked on OK.
+    std::optional<std::vector<LayoutMatrixSpace::CLayoutElement*>> pickedElements;
+    const CRuntimeClass* offeredClass = nullptr;
+    std::set<long> leftOut;
+    QWidget* pickerParent = nullptr;
+    int pickerShown = 0;
+
+    bool SelectLayoutElements(QWidget* parent, CMovrekDoc&, const CRuntimeClass* runtimeClass,
+                              const std::set<long>& ids,
+                              std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) override
+    {
+        ++pickerShown;
+        pickerParent = parent;
+        offeredClass = runtimeClass;
+        leftOut = ids;
+        if (!pickedElements)
+            return false;
+        selected = *pickedElements;
+        return true;
+    }
 
     bool ChooseFont(CLogFont& font, quint32& colour) override
     {
