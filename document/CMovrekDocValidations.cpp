@@ -11,6 +11,9 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <vector>
+
 using LayoutMatrixSpace::CIdRefList;
 using LayoutMatrixSpace::CLayoutContainer;
 using LayoutMatrixSpace::CLayoutElement;
@@ -130,6 +133,27 @@ int CMovrekDoc::AssignValidationsToContainer(CLayoutObject* object, const CXMLVa
 }
 
 // ---------------------------------------------------------------- validation results
+
+int CMovrekDoc::DeleteOutputValidationsOnLinkRouteToOut(const CLayoutLink* link, const CLayoutElement* output)
+{
+    if (!link || !output || !output->IsOutput() || !IsEditAllowed())
+        return 0;
+    CLayoutObjectList inputs;
+    output->GetTerminalElementsOfClass(&LayoutLinks, CLayoutInputElement::staticClass(), 2, inputs, 0, 0);
+    for (CLayoutObject* input : inputs) {
+        LayoutRouteList routes;
+        static_cast<CLayoutElement*>(input)->GetRoutesToElementIdByDirection(&LayoutLinks, output->GetId(), 1, routes,
+                                                                            0);
+        for (const LayoutRoute& route : routes) {
+            std::vector<CLayoutLink*> onRoute;
+            RouteOfElementsToLinkList(route, onRoute);
+            // The results are kept on the route's link that leaves the input, gathered last.
+            if (std::find(onRoute.begin(), onRoute.end(), link) != onRoute.end())
+                onRoute.back()->DeleteValidationForOutput(output->GetId());
+        }
+    }
+    return 0;
+}
 
 int CMovrekDoc::DeleteTestValidationsForOutPut(const CLayoutElement* output)
 {

@@ -5,6 +5,7 @@
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutSafetyRelay.h"
@@ -201,6 +202,32 @@ TEST_F(LayoutValidations, ResultsForAnOutputAreDroppedFromEveryLink)
     EXPECT_EQ(toOutput.GetStepByStepValParamCount(2), 1);
     EXPECT_EQ(document.DeleteTestValidationsForOutPut(&input), 0);
     EXPECT_EQ(document.DeleteTestValidationsForOutPut(nullptr), 0);
+}
+
+TEST_F(LayoutValidations, ResultsOnTheRoutesThroughALinkAreDroppedAtTheInput)
+{
+    auto& first = layout.place<CLayoutInputElement>(1, FixtureTypes::Input);
+    auto& second = layout.place<CLayoutInputElement>(2, FixtureTypes::Input);
+    auto& block = layout.place<CLayoutLogicBlock>(3, FixtureTypes::Logic);
+    auto& output = layout.place<CLayoutOutputElement>(4, FixtureTypes::Output);
+    CLayoutLink& firstIn = layout.link(first, block);
+    CLayoutLink& secondIn = layout.link(second, block);
+    CLayoutLink& out = layout.link(block, output);
+    CLayoutLink& direct = layout.link(second, output);
+    const ValidationParamList tests = testsNamed({"t"});
+    for (CLayoutLink* link : {&firstIn, &secondIn, &direct})
+        link->ReplaceStepByStepValParams(4, tests);
+
+    EXPECT_EQ(document.DeleteOutputValidationsOnLinkRouteToOut(&direct, &output), 0);
+    const auto held = [&] {
+        return std::vector<int>{firstIn.GetStepByStepValParamCount(4), secondIn.GetStepByStepValParamCount(4),
+                                direct.GetStepByStepValParamCount(4)};
+    };
+    EXPECT_EQ(held(), (std::vector<int>{1, 1, -1}));
+    EXPECT_EQ(document.DeleteOutputValidationsOnLinkRouteToOut(&out, &block), 0);
+    EXPECT_EQ(held(), (std::vector<int>{1, 1, -1}));
+    EXPECT_EQ(document.DeleteOutputValidationsOnLinkRouteToOut(&out, &output), 0);
+    EXPECT_EQ(held(), (std::vector<int>{-1, -1, -1}));
 }
 
 TEST_F(LayoutValidations, RestartingTheValidationClearsResultsAndKeepsTests)
