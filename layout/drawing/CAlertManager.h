@@ -23,6 +23,30 @@ class CLayoutElement;
 class CAlertManager
 {
 public:
+    // Pauses the manager for its lifetime, on every way out of a scope that removes elements.
+    // A manager paused already stays so, so nested removals leave it paused until the
+    // outermost ends.
+    class ScopedPause
+    {
+    public:
+        explicit ScopedPause(CAlertManager& manager) : m_manager(manager), m_pausedHere(!manager.IsPaused())
+        {
+            if (m_pausedHere)
+                m_manager.Pause();
+        }
+        ~ScopedPause()
+        {
+            if (m_pausedHere)
+                m_manager.Continue();
+        }
+        ScopedPause(const ScopedPause&) = delete;
+        ScopedPause& operator=(const ScopedPause&) = delete;
+
+    private:
+        CAlertManager& m_manager;
+        const bool m_pausedHere;
+    };
+
     // Milliseconds from one blink phase to the next.
     static constexpr unsigned DefaultBlinkTime = 1000;
 

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace LayoutMatrixSpace;
 
@@ -183,6 +184,29 @@ TEST_F(AlertTest, StartsOnlyOnceWithALiveWindowAndAPeriod)
     CAlertManager noTimer(nullptr);
     EXPECT_EQ(noTimer.Start(&window), 0);
     EXPECT_TRUE(noPeriod.IsPaused() && noTimer.IsPaused());
+}
+
+TEST_F(AlertTest, AScopedPauseContinuesOnlyWhatItPaused)
+{
+    ASSERT_EQ(manager.Start(&window), 1);
+    const auto pausedIn = [&](const std::function<void()>& body) {
+        try {
+            const CAlertManager::ScopedPause outer(manager);
+            {
+                const CAlertManager::ScopedPause inner(manager);
+            }
+            EXPECT_TRUE(manager.IsPaused()) << "an inner pause ends inside the outer one";
+            body();
+        } catch (const std::runtime_error&) {
+        }
+    };
+    pausedIn([] {});
+    EXPECT_FALSE(manager.IsPaused());
+    pausedIn([] { throw std::runtime_error("removal failed"); });
+    EXPECT_FALSE(manager.IsPaused());
+    manager.Pause();
+    pausedIn([] {});
+    EXPECT_TRUE(manager.IsPaused()) << "a manager paused before stays paused";
 }
 
 TEST_F(AlertTest, EachTickTurnsThePhaseThroughTheWindowAndRepaintsIt)
