@@ -769,6 +769,10 @@ public:
     // Each target loses its links and takes those of an element of the class the user picks.
     int CopyLinkFromElement(QWidget* view, const CRuntimeClass* runtimeClass,
                             const std::vector<LayoutMatrixSpace::CLayoutObject*>& targets);
+    // The link goes with what depends on it: the output's results on the routes through it,
+    // a logic block's valid expression, and the output or input in the functions of a safety
+    // relay that no other route joins to it. 1 when it was the document's.
+    int DeleteLink(QWidget* view, LayoutMatrixSpace::CLayoutLink* link);
     // The element's links, a container's elements' too; safety relays and validations are
     // left as they are. The number deleted.
     int DeleteElementLinks(QWidget* view, LayoutMatrixSpace::CLayoutElement* element);
@@ -962,6 +966,9 @@ private:
     // Takes the link out of the list and off its ends; the caller deletes it.
     LayoutMatrixSpace::CLayoutLink* unlistLink(LayoutMatrixSpace::CLayoutObjectList::iterator position);
     int deleteLinksOf(LayoutMatrixSpace::CLayoutElement& element);
+    // A route runs downstream from the one element to the other.
+    bool routeExists(const LayoutMatrixSpace::CLayoutElement& from, const LayoutMatrixSpace::CLayoutElement& to) const;
+    void invalidateLayoutRect(QWidget* view, const QRect& rect) const;
 
     static int m_nLabelDisplayOpt;
 };

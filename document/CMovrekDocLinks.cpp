@@ -362,6 +362,46 @@ int CMovrekDoc::CopyLinkFromElement(QWidget* view, const CRuntimeClass* runtimeC
 
 // ---------------------------------------------------------------- deleting links
 
+int CMovrekDoc::DeleteLink(QWidget* view, CLayoutLink* link)
+{
+    if (!link || !IsEditAllowed())
+        return 0;
+    // A link the document does not hold changes nothing.
+    const auto position = std::find(LayoutLinks.begin(), LayoutLinks.end(), link);
+    if (position == LayoutLinks.end())
+        return 0;
+    if (m_frame && view)
+        m_frame->MarkSRSLogOutOfDate(view);
+    CLayoutElement* output = link->GetOutputElement();
+    CLayoutElement* input = link->GetInputElement();
+    // Routes are followed while the link still leads along them.
+    std::vector<CLayoutSafetyRelay*> feedingOutput;
+    std::vector<CLayoutSafetyRelay*> fedByInput;
+    for (CLayoutSafetyRelay* relay : safetyRelays()) {
+        if (output && (output->IsOutput() || output->IsAuxRelay()) && routeExists(*relay, *output))
+            feedingOutput.push_back(relay);
+        if (input && input->IsInput() && routeExists(*input, *relay))
+            fedByInput.push_back(relay);
+    }
+    DeleteOutputValidationsOnLinkRouteToOut(link, output);
+    QRect area;
+    link->GetRect(area);
+    unlistLink(position);
+    // A relay keeps the element in its functions while another route still joins them.
+    for (CLayoutSafetyRelay* relay : feedingOutput)
+        if (!routeExists(*relay, *output))
+            relay->RemoveIOFromSFTable(output->GetId());
+    for (CLayoutSafetyRelay* relay : fedByInput)
+        if (!routeExists(*input, *relay))
+            relay->RemoveIOFromSFTable(input->GetId());
+    invalidateLayoutRect(view, area);
+    delete link;
+    for (const CLayoutElement* end : {output, input})
+        if (end)
+            invalidateLayoutRect(view, *end->GetRect());
+    return 1;
+}
+
 int CMovrekDoc::DeleteElementLinks(QWidget* view, CLayoutElement* element)
 {
     if (!element || !IsEditAllowed())
@@ -498,6 +538,18 @@ CLayoutLink* CMovrekDoc::unlistLink(CLayoutObjectList::iterator position)
     if (output && output->IsLogicBlock())
         static_cast<CLayoutLogicBlock*>(output)->SetValidStatus(0);
     return link;
+}
+
+bool CMovrekDoc::routeExists(const CLayoutElement& from, const CLayoutElement& to) const
+{
+    LayoutMatrixSpace::LayoutRouteList routes;
+    return from.GetRoutesToElementIdByDirection(&LayoutLinks, to.GetId(), 1, routes, 0) > 0;
+}
+
+void CMovrekDoc::invalidateLayoutRect(QWidget* view, const QRect& rect) const
+{
+    if (m_frame && view)
+        m_frame->InvalidateLayoutRect(view, rect);
 }
 
 int CMovrekDoc::deleteLinksOf(CLayoutElement& element)

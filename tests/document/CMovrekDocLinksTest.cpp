@@ -514,3 +514,71 @@ TEST_F(LayoutLinks, FilesUpTo198MoveRelayFunctionsIntoTheRelay)
     }
     app.SetFileVersionBeingRead(IAppInterface::CurrentDocVersion);
 }
+
+TEST_F(LayoutLinks, DeletingALinkCascadesAlongItsRoutes)
+{
+    QWidget view;
+    CLayoutInputElement& other = s.layout.place<CLayoutInputElement>(10, FixtureTypes::Input);
+    s.input.SetRect(QRect(0, 0, 10, 10));
+    s.relay.SetRect(QRect(100, 0, 10, 10));
+    s.output.SetRect(QRect(200, 0, 10, 10));
+    // 1 -> relay 5 -> output 2, 10 -> relay 5, 1 -> block 6 -> output 9, module 3 -> output 2.
+    ASSERT_EQ(document.AddLink(&s.input, &s.relay, Plain, 0, 0, -1), 1);
+    ASSERT_EQ(document.AddLink(&s.relay, &s.output, Plain, 0, 0, -1), 1);
+    ASSERT_EQ(document.AddLink(&other, &s.relay, Plain, 0, 0, -1), 1);
+    ASSERT_EQ(document.AddLink(&s.input, &s.block, Plain, 0, 0, -1), 1);
+    ASSERT_EQ(document.AddLink(&s.block, &s.output2, Plain, 0, 0, -1), 1);
+    ASSERT_EQ(document.AddLink(&s.module, &s.output, IO, 0, 0, -1), 1);
+    const auto linkAt = [&](int index) {
+        return static_cast<CLayoutLink*>(*std::next(document.GetLayoutLinkLst().begin(), index));
+    };
+    CLayoutLink* inputToRelay = linkAt(0);
+    CLayoutLink* relayToOutput = linkAt(1);
+    CLayoutLink* inputToBlock = linkAt(3);
+    CLayoutLink* moduleToOutput = linkAt(5);
+    s.relay.GetSFTable().Add(7, 1, 2);
+    s.relay.GetSFTable().Add(8, 10, 2);
+    const ValidationParamList tests(0);
+    inputToRelay->ReplaceStepByStepValParams(2, tests);
+    inputToBlock->ReplaceStepByStepValParams(9, tests);
+    s.block.SetValidStatus(1);
+    document.SetFrame(&frame);
+
+    // Another route joins input 1 to the relay, and the relay to output 2.
+    EXPECT_EQ(document.DeleteLink(&view, inputToBlock), 1);
+    EXPECT_EQ(s.block.IsValid(), 0);
+    EXPECT_EQ(document.DeleteLink(&view, moduleToOutput), 1);
+    EXPECT_EQ(s.relay.GetSFTable().GetCount(), 2);
+    EXPECT_EQ(inputToRelay->GetStepByStepValParamCount(2), 0);
+
+    frame.steps.clear();
+    QRect linkArea;
+    relayToOutput->GetRect(linkArea);
+    EXPECT_EQ(document.DeleteLink(&view, relayToOutput), 1);
+    EXPECT_EQ(s.relay.GetSFTable().GetCount(), 0);
+    EXPECT_EQ(inputToRelay->GetStepByStepValParamCount(2), -1);
+    EXPECT_EQ(frame.steps, (QStringList{QStringLiteral("MarkSRSLogOutOfDate 1"),
+                                        QStringLiteral("InvalidateLayoutRect 1 %1,%2 %3x%4")
+                                            .arg(linkArea.x())
+                                            .arg(linkArea.y())
+                                            .arg(linkArea.width())
+                                            .arg(linkArea.height()),
+                                        QStringLiteral("InvalidateLayoutRect 1 200,0 10x10"),
+                                        QStringLiteral("InvalidateLayoutRect 1 100,0 10x10")}));
+    EXPECT_EQ(s.rows(),
+              (std::vector<LinkRow>{{1, 5, Plain, 0, 0, 0}, {10, 5, Plain, 0, 0, 0}, {6, 9, Plain, 0, 0, 0}}));
+    EXPECT_TRUE(s.consistent());
+
+    // The input leaves the relay's functions once no route joins them.
+    s.relay.GetSFTable().Add(9, 1, 10);
+    EXPECT_EQ(document.DeleteLink(nullptr, inputToRelay), 1);
+    EXPECT_EQ(s.relay.GetSFTable().GetCount(), 0);
+
+    CLayoutLink stranger;
+    EXPECT_EQ(document.DeleteLink(&view, &stranger), 0);
+    EXPECT_EQ(document.DeleteLink(&view, nullptr), 0);
+    app.canEdit = false;
+    EXPECT_EQ(document.DeleteLink(&view, linkAt(0)), 0);
+    EXPECT_EQ(document.GetLayoutLinkLst().size(), 2u);
+    document.SetFrame(nullptr);
+}
