@@ -956,7 +956,6 @@ private:
     std::vector<LayoutMatrixSpace::CLayoutSafetyRelay*> safetyRelays() const;
     // The links of the one reference get the other; their number.
     int replaceLinksSFRef(long oldId, long newId);
-    void setProgress(int position) const;
     // Frees and deletes every link, leaving the elements' positions stale: only before the
     // links are read again or once every element dropped its own. The number deleted.
     unsigned DeleteLayoutLinks();

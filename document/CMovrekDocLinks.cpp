@@ -417,7 +417,7 @@ unsigned CMovrekDoc::DeleteAllLayoutLinks(QWidget* view)
     if (!IsEditAllowed())
         return 0;
     const CWaitCursor wait;
-    setProgress(0);
+    showProgress(0);
     std::vector<CLayoutElement*> elements;
     for (CLayoutObject* object : LayoutObjects)
         if (object->IsLayoutElement())
@@ -425,10 +425,10 @@ unsigned CMovrekDoc::DeleteAllLayoutLinks(QWidget* view)
     unsigned counter = 1;
     for (CLayoutElement* element : elements) {
         DeleteElementLinks(nullptr, element);
-        setProgress(int(counter * 100 / elements.size()));
+        showProgress(int(counter * 100 / elements.size()));
         ++counter;
     }
-    setProgress(0);
+    showProgress(0);
     DeleteLayoutLinks();
     if (view) {
         if (m_frame)

@@ -103,7 +103,7 @@ int CMovrekDoc::AssignValidationsToElementList(const CLayoutObjectList& list, co
 {
     if (!IsEditAllowed())
         return 0;
-    setProgress(0);
+    showProgress(0);
     int assigned = 0;
     int step = 0;
     for (CLayoutObject* object : list) {
@@ -114,9 +114,9 @@ int CMovrekDoc::AssignValidationsToElementList(const CLayoutObjectList& list, co
             assigned += AssignValidationsToContainer(object, library);
         else
             assigned += takeLibraryTests(object, library);
-        setProgress(int(float(step) * 100.0f / float(list.size())));
+        showProgress(int(float(step) * 100.0f / float(list.size())));
     }
-    setProgress(0);
+    showProgress(0);
     return assigned;
 }
 
@@ -194,7 +194,7 @@ void CMovrekDoc::ReStartPLCalculation(QWidget* view)
     PLDiagram.ResetSFArchitecturesToInitialState();
     SetModifiedFlag(true);
     if (m_frame)
-        m_frame->UpdateDocumentViews(view, 2);
+        m_frame->UpdateModuleViews(view, 2, true);
 }
 
 // ---------------------------------------------------------------- safety-function references
@@ -261,10 +261,4 @@ std::vector<CLayoutSafetyRelay*> CMovrekDoc::safetyRelays() const
     for (CLayoutObject* relay : found)
         relays.push_back(static_cast<CLayoutSafetyRelay*>(relay));
     return relays;
-}
-
-void CMovrekDoc::setProgress(int position) const
-{
-    if (m_frame)
-        m_frame->SetProgressBar(position);
 }

@@ -263,7 +263,7 @@ TEST_F(LayoutValidations, RestartingThePLCalculationRefreshesTheModuleViews)
     QWidget view;
     document.SetFrame(&frame);
     document.ReStartPLCalculation(&view);
-    EXPECT_EQ(frame.steps, QStringList{QStringLiteral("UpdateDocumentViews 1 2")});
+    EXPECT_EQ(frame.steps, QStringList{QStringLiteral("UpdateModuleViews 1 2 1")});
     EXPECT_TRUE(document.IsModified());
     document.SetFrame(nullptr);
 }
