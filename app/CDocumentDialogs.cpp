@@ -1,6 +1,7 @@
 #include "app/CDocumentDialogs.h"
 
 #include "app/CMovrekAppServices.h"
+#include "app/WindowUtils.h"
 #include "document/CMovrekDoc.h"
 #include "layoutui/CDlgElementSelect.h"
 #include "layoutui/CLayChgBkImgDlg.h"
@@ -43,6 +44,7 @@ QString CDocumentDialogs::AskOpenFile(const QString& filter, const QString& fold
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
+
 bool CDocumentDialogs::SelectLayoutElements(QWidget* parent, CMovrekDoc& document, const CRuntimeClass* runtimeClass,
                                             const std::set<long>& leftOut,
                                             std::vector<LayoutMatrixSpace::CLayoutElement*>& selected)
@@ -58,4 +60,13 @@ bool CDocumentDialogs::SelectLayoutElements(QWidget* parent, CMovrekDoc& documen
         return false;
     selected = dialog.GetSelectedElements();
     return true;
+}
+
+QString CDocumentDialogs::AskSaveFileName(const QString& proposedName, const QString& defaultExtension,
+                                          const QString& filter)
+{
+    // The extension comes as a pattern ("*.xml").
+    const QString suffix = QString(defaultExtension).remove(QLatin1Char('*')).remove(QLatin1Char('.'));
+    return ::AskSaveFileName(m_mainWindow ? m_mainWindow() : nullptr, proposedName,
+                             CMovrekAppServices::QtFileFilter(filter), suffix);
 }

@@ -23,6 +23,9 @@ public:
                               const std::set<long>& leftOut,
                               std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) override;
 
+    QString AskSaveFileName(const QString& proposedName, const QString& defaultExtension,
+                            const QString& filter) override;
+
 private:
     MainWindow m_mainWindow;
 };

@@ -5,6 +5,7 @@
 
 #include "app/CProgramResources.h"
 #include "app/LanguageSections.h"
+#include "app/WindowUtils.h"
 #include "layout/drawing/CElementImage.h"
 #include "riskdata/HRNGapData.h"
 #include "serialization/CPicture.h"
@@ -13,7 +14,6 @@
 #include "serialization/WinUtils.h"
 
 #include <QAbstractButton>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -333,10 +333,7 @@ void CMovrekAppServices::CreateDownloadImageCache()
 
 QString CMovrekAppServices::askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix)
 {
-    QFileDialog dialog(mainWindow(), QString(), startFolder, QtFileFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return AskSaveFileName(mainWindow(), startFolder, QtFileFilter(filter), suffix);
 }
 
 int CMovrekAppServices::SaveBitmapToPNG(const QImage& bitmap)

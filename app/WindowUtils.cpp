@@ -71,13 +71,17 @@ bool SaveListBoxToTextFile(QWidget* window, const QString& defaultFileName)
     const auto* list = qobject_cast<QListWidget*>(window);
     if (!list)
         return false;
-    QFileDialog dialog(window, QString(), defaultFileName, QStringLiteral("Text files (*.txt)"));
+    const QString path = AskSaveFileName(window, defaultFileName, QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"));
+    return !path.isEmpty() && WriteListBoxToTextFile(*list, path);
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& start, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(parent, QString(), start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    return WriteListBoxToTextFile(*list, dialog.selectedFiles().constFirst());
+    dialog.setDefaultSuffix(suffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 bool WriteListBoxToTextFile(const QListWidget& list, const QString& path)

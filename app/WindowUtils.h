@@ -23,6 +23,10 @@ void RemoveWindowFrame(QWidget* window);
 // Widens the drop-down list to its widest item text.
 void AdjustComboDropWidth(QComboBox* combo);
 
+// A save-file dialog over parent starting at start (a folder or a proposed file), with a Qt
+// name filter and a suffix added to names without one; the chosen path, empty on Cancel.
+QString AskSaveFileName(QWidget* parent, const QString& start, const QString& filter, const QString& suffix);
+
 // Asks for a text file and writes the list box's lines to it; false when the window is not a
 // list box, the user cancels or the file cannot be written.
 bool SaveListBoxToTextFile(QWidget* window, const QString& defaultFileName);

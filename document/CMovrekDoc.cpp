@@ -57,6 +57,7 @@ CMovrekDoc::CMovrekDoc(const IClock* clock)
     PLDiagram.SetLayoutElementList(&LayoutObjects);
     const QString copyOf = documentText("PL_UI", "LABEL_COPYOF", QString());
     PLDiagram.SetPrefixLabelForReplication(&copyOf);
+    RegisterISerializableObject(this, "CMovrekDoc");
 }
 
 CMovrekDoc::~CMovrekDoc()

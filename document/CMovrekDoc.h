@@ -22,6 +22,7 @@
 #include "serialization/CMetaFile.h"
 #include "serialization/CPicture.h"
 #include "serialization/CSeqIdGen.h"
+#include "serialization/ISerializableObject.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -68,7 +69,7 @@ class RiskData;
 // layout, the graphic PL model, report options, pictures, the certificate block) and is
 // reused for every project, emptied by DeleteContents and filled again. It reaches the
 // frame and its dialogs only through the interfaces installed on it.
-class CMovrekDoc : public IFrameDocument
+class CMovrekDoc : public IFrameDocument, public ISerializableObject
 {
 public:
     // Which PL model the safety functions live in.
@@ -785,6 +786,25 @@ public:
     // functions to the relay.
     void LayoutLinksUpdate();
 
+    // ---- the XML twin of the project and its export (CMovrekDocXML.cpp)
+    // The project's entries of the XML form; the certificate, the audit data, the ids, the
+    // validation data, the report options and the layout display switches are not among them.
+    int MapMembersOfClassToXML() override;
+    // Writing appends "Major" and "Minor" with the halves of the version in use and gives null;
+    // reading hands the version of a node named "Version" to the application and gives the
+    // node, or null when a part is missing or not a number.
+    XMLNode* SerializeVersionNumber(const char* name, XMLNode* node, int storing, NodeWriter* writer);
+    // The twin written to path, its pictures into the folder "images" beside it; an existing
+    // folder is asked about first (Yes deletes the pictures of earlier exports). FALSE after
+    // Cancel or any failure, the previous file then left as it was.
+    int SerializeToXML(const QString& path);
+    // Asks for the file, proposing the project name (else the title without its extension),
+    // and exports; the outcome is shown, Cancel shows nothing.
+    void OnFileExportoXML();
+    // The name of the project's file as the frame shows it.
+    const QString& GetTitle() const { return m_title; }
+    void SetTitle(const QString& title) { m_title = title; }
+
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
     // be created or written whole.
@@ -968,6 +988,12 @@ private:
     // A route runs downstream from the one element to the other.
     bool routeExists(const LayoutMatrixSpace::CLayoutElement& from, const LayoutMatrixSpace::CLayoutElement& to) const;
     void invalidateLayoutRect(QWidget* view, const QRect& rect) const;
+
+    // ---- the XML twin of the project and its export
+    enum class XMLExportOutcome { Written, Cancelled, Failed };
+    XMLExportOutcome exportToXML(const QString& path);
+    XMLExportOutcome prepareXMLImageFolder(const QString& folder);
+    QString m_title;
 
     static int m_nLabelDisplayOpt;
 };

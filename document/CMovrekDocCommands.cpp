@@ -69,6 +69,8 @@ bool CMovrekDoc::OnCommand(int command)
         return true;
     if (command == ViewNotesCommand)
         OnViewNotes();
+    else if (command == ExportToXMLCommand)
+        OnFileExportoXML();
     else
         runLaterCommand(command);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <set>
@@ -37,4 +38,9 @@ public:
     virtual bool SelectLayoutElements(QWidget* parent, CMovrekDoc& document, const CRuntimeClass* runtimeClass,
                                       const std::set<long>& leftOut,
                                       std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) = 0;
+
+    // The save-file dialog over the main window proposing the file name, with the default
+    // extension ("*.xml") and the filter ("description|pattern|...||"); the chosen path, or
+    // empty after Cancel.
+    virtual QString AskSaveFileName(const QString&, const QString&, const QString&) { return {}; }
 };

@@ -26,6 +26,11 @@ public:
     CAccessPoints& operator=(const CAccessPoints&) = delete;
     ~CAccessPoints() override;
 
+    // In display order, null elements included.
+    using value_type = std::unique_ptr<CRiskZone>;
+    auto begin() const { return m_points.begin(); }
+    auto end() const { return m_points.end(); }
+
     int GetSize() const { return int(m_points.size()); }
     int GetCount() const { return GetSize(); }
     // Takes ownership; the index of the new element.

@@ -4,24 +4,9 @@
 #include "platform/Windows1252.h"
 #include "riskdata/CountedRecords.h"
 #include "serialization/XMLOwnedObjectMap.h"
-
-#include <cstring>
+#include "serialization/XMLVersionNode.h"
 
 namespace RisksAssessmentSpace {
-
-namespace {
-
-// The text of a child element as an unsigned 16-bit number; the whole text must be one.
-bool readVersionPart(const XMLNode* parent, const char* name, quint16& value)
-{
-    const XMLNode* node = firstElement(parent, name);
-    bool ok = false;
-    if (node)
-        value = QByteArray(node->value(), qsizetype(node->value_size())).trimmed().toUShort(&ok);
-    return ok;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- archive form
 
@@ -189,18 +174,10 @@ XMLNode* userDefHRN::SerializeVersionNumber(const char*, XMLNode* node, int stor
     if (!writer || !node)
         return nullptr;
     if (storing) {
-        writer->AddNode(1, "Major", quint16(m_dwXmlVersion >> 16));
-        writer->AddNode(1, "Minor", quint16(m_dwXmlVersion & 0xFFFF));
+        XMLVersionNode::Write(*writer, m_dwXmlVersion);
         return nullptr;
     }
-    quint16 major = 0;
-    quint16 minor = 0;
-    const bool named = node->name_size() == std::strlen("Version")
-        && QByteArrayView(node->name(), qsizetype(node->name_size())).compare("Version", Qt::CaseInsensitive) == 0;
-    const bool read = named && readVersionPart(node, "Major", major) && readVersionPart(node, "Minor", minor);
-    return read && quint32(major) << 16 == (m_dwXmlVersion & 0xFFFF0000u) && minor == (m_dwXmlVersion & 0xFFFF)
-        ? node
-        : nullptr;
+    return XMLVersionNode::Read(node) == m_dwXmlVersion ? node : nullptr;
 }
 
 int userDefHRN::ReadXML(const QString& path)

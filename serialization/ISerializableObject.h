@@ -12,6 +12,24 @@
 
 class CObject;
 
+// A sequence of objects in the form of the framework's object collections; an object array
+// is not read back.
+template <int Code, class C>
+const XMLValueHandler* objectCollectionHandlerFor()
+{
+    static const XMLValueHandler handler{
+        [](NodeWriter& writer, int attach, const char* name, void* member) {
+            return writer.AddObjectCollectionNode(attach, name, *static_cast<const C*>(member));
+        },
+        [](NodeWriter& writer, XMLNode* node, void* member) {
+            if constexpr (Code == XMLObjectArrayCode)
+                return 0;
+            else
+                return writer.LoadNode(node, *static_cast<C*>(member));
+        }};
+    return &handler;
+}
+
 // Base of every data class stored as XML, nearly always the second base after CObject.
 // A class declares its persistent members once, in MapMembersOfClassToXML, as an ordered
 // member map (element name, type code, member); WriteXML and ReadXML walk that map.
@@ -74,6 +92,13 @@ public:
     void MapMemberToXMLNodeAsSerializable(const ISerializableObject* object, const char* name);
     void MapMemberToXMLNodeByType(void* member, int code, const char* name);
     void MapMemberToXMLNodeByFunction(void* member, NodeWriter::Serializer serializer, const char* name);
+    // Any sequence of objects as an object array (XMLObjectArrayCode) or list (XMLObjectListCode).
+    template <int Code, NodeWriterTraits::ObjectSequence C>
+        requires(Code == XMLObjectArrayCode || Code == XMLObjectListCode)
+    void MapMemberToXMLNodeAsObjectCollection(C* member, const char* name)
+    {
+        appendMember(member, name, Code, objectCollectionHandlerFor<Code, C>());
+    }
 
 protected:
     // Forgets the registration with the map.

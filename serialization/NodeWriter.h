@@ -249,6 +249,10 @@ public:
     XMLNode* AddNode(int attach, const char* name, const C& objects);
     template <NodeWriterTraits::ObjectSequence C>
     int LoadNode(XMLNode* node, C& objects);
+    // The form of the framework's object arrays and lists for any sequence of objects: one
+    // "CObject" child per object.
+    template <NodeWriterTraits::ObjectSequence C>
+    XMLNode* AddObjectCollectionNode(int attach, const char* name, const C& objects);
     // A null list gives the bare element.
     XMLNode* AddNode(int attach, const char* name, const CObList* list);
 
@@ -306,6 +310,8 @@ private:
 
     template <class D>
     XMLNode* writeObject(int attach, const char* name, D* object);
+    template <class C>
+    XMLNode* addObjectItems(int attach, const char* name, const C& objects, const char* itemName);
     // A new object read from the element, or null (the object made is destroyed).
     template <class D>
     D* readNewObject(XMLNode* node);

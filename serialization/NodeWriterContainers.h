@@ -111,15 +111,28 @@ int NodeWriter::LoadNode(XMLNode* node, C& items)
     return loadItems(node, items, [this](XMLNode* child, auto& item) { return LoadNode(child, item); });
 }
 
-template <NodeWriterTraits::ObjectSequence C>
-XMLNode* NodeWriter::AddNode(int attach, const char* name, const C& objects)
+template <class C>
+XMLNode* NodeWriter::addObjectItems(int attach, const char* name, const C& objects, const char* itemName)
 {
-    const char* itemName =
-        NodeWriterTraits::TypedObjectList<C> || std::is_same_v<C, CObArray> ? ObjectItemName : ItemName;
     return addParentNode(attach, name, [&] {
         for (const auto& object : objects)
             writeObject(1, itemName, NodeWriterDetail::rawPointer(object));
     });
+}
+
+template <NodeWriterTraits::ObjectSequence C>
+XMLNode* NodeWriter::AddNode(int attach, const char* name, const C& objects)
+{
+    if constexpr (NodeWriterTraits::TypedObjectList<C> || std::is_same_v<C, CObArray>)
+        return AddObjectCollectionNode(attach, name, objects);
+    else
+        return addObjectItems(attach, name, objects, ItemName);
+}
+
+template <NodeWriterTraits::ObjectSequence C>
+XMLNode* NodeWriter::AddObjectCollectionNode(int attach, const char* name, const C& objects)
+{
+    return addObjectItems(attach, name, objects, ObjectItemName);
 }
 
 template <NodeWriterTraits::ObjectSequence C>

@@ -124,6 +124,29 @@ int ListFilesRecursive(QStringList& files, const QString& folder, const QString&
     return error ? error : static_cast<int>(files.size());
 }
 
+bool DeleteFilesInFolder(const QString& folder, bool removeFolder, bool descend, const QSet<QString>* keep)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isReadable())
+        return false;
+    QDir dir(folder);
+    // Unlinking needs no write permission on the file itself, so read-only files go too.
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const bool folderEntry = entry.isDir() && !entry.isSymLink();
+        if (folderEntry && descend) {
+            if (!DeleteFilesInFolder(entry.filePath(), true, true, nullptr))
+                return false;
+            continue;
+        }
+        if (keep && keep->contains(entry.fileName()))
+            continue;
+        if (folderEntry || !dir.remove(entry.fileName()))
+            return false;
+    }
+    return !removeFolder || QDir().rmdir(folder);
+}
+
 bool GetKnownFolder(QStandardPaths::StandardLocation folder, QString& path)
 {
     path = QStandardPaths::writableLocation(folder);

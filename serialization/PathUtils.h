@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,13 @@ QString MakeAbsolutePathOrURL(const QString& path, const QString& baseFolder);
 // stopped the listing.
 int ListFilesRecursive(QStringList& files, const QString& folder, const QString& extension, bool recurse,
                        bool namesOnly, bool includeHidden);
+
+// Deletes every entry directly in the folder but those named in keep. With descend a
+// sub-folder is emptied the same way (keeping nothing) and removed; without it a sub-folder
+// is an entry that cannot be deleted. A link is removed itself, never followed. With
+// removeFolder the folder goes last and its removal is the result. False when the folder
+// cannot be listed or at the first entry that cannot be deleted.
+bool DeleteFilesInFolder(const QString& folder, bool removeFolder, bool descend, const QSet<QString>* keep = nullptr);
 
 bool GetKnownFolder(QStandardPaths::StandardLocation folder, QString& path);
 // The folder of add-on application packages (/opt); false when the system has none.

@@ -28,6 +28,9 @@ enum XMLTypeCode : int {
     XMLPictureCode = 53,
     XMLImageCode = 72,
     XMLMetaFileCode = 73,
+    // The object collections: an array is written only, a list is written and read.
+    XMLObjectArrayCode = 64,
+    XMLObjectListCode = 71,
     XMLLastCode = 73,
 };
 

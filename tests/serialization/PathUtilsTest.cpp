@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -252,4 +253,56 @@ TEST(PathUtilsFiles, AccessRights)
         cases.push_back({locked, WriteAccess, false});
     for (const Case& c : cases)
         EXPECT_EQ(HasAccessRights(c.path, c.access), c.granted) << c.path.toStdString() << " " << c.access;
+}
+
+TEST(PathUtilsFiles, DeleteFilesInFolder)
+{
+    struct Case
+    {
+        const char* what;
+        bool removeFolder;
+        bool descend;
+        QSet<QString> keep;
+        bool result;
+        // What the folder holds afterwards; null when it is gone.
+        std::optional<QStringList> left;
+    };
+    const QSet<QString> keepNotes{QStringLiteral("notes.txt"), QStringLiteral("sub")};
+    const Case cases[] = {
+        {"a sub-folder without descending cannot be deleted", false, false, {}, false, std::nullopt},
+        {"kept names stay, the sub-folder among them", false, false, keepNotes, true,
+         QStringList{"notes.txt", "sub", "sub/deep.png"}},
+        {"descending empties and removes sub-folders", false, true, keepNotes, true, QStringList{"notes.txt"}},
+        {"the folder goes last when asked", true, true, {}, true, std::nullopt},
+        {"a kept entry keeps the folder", true, true, keepNotes, false, QStringList{"notes.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        QTemporaryDir outside;
+        const QString folder = root.filePath(QStringLiteral("images"));
+        touch(folder + QStringLiteral("/1.png"));
+        touch(folder + QStringLiteral("/.hidden"));
+        touch(folder + QStringLiteral("/read-only.png"), QFileDevice::ReadOwner);
+        touch(folder + QStringLiteral("/notes.txt"));
+        touch(folder + QStringLiteral("/sub/deep.png"));
+        // A link into another folder is removed itself; what it points to stays.
+        touch(outside.filePath(QStringLiteral("precious.txt")));
+        ASSERT_TRUE(QFile::link(outside.path(), folder + QStringLiteral("/link")));
+
+        EXPECT_EQ(DeleteFilesInFolder(folder, c.removeFolder, c.descend, &c.keep), c.result);
+        EXPECT_TRUE(QFile::exists(outside.filePath(QStringLiteral("precious.txt"))));
+        if (!c.left) {
+            if (c.removeFolder) {
+                EXPECT_FALSE(QFileInfo::exists(folder));
+            }
+            continue;
+        }
+        QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (QFileInfo(folder + QStringLiteral("/sub")).isDir())
+            entries << QStringLiteral("sub/deep.png");
+        entries.sort();
+        EXPECT_EQ(entries, *c.left);
+    }
+    EXPECT_FALSE(DeleteFilesInFolder(QStringLiteral("/nonexistent-folder-of-the-test"), false, false));
 }

@@ -86,6 +86,8 @@ Number of safety functions linked to the risk assessment: %d'),
   ('MSG_NOCAMW80ORGR', 'Video capture needs a camera supported by the operating system. No usable camera was found.'),
   ('MSG_ERR_FILESAVE', 'ERROR: Could not open file for writing. Verify you''ve permissions to open the file.'),
   ('MSG_RPTEXPORTOK', 'The file was exported successfully.'),
+  ('MSG_ASKIMGFOLDEREXISTS', 'The folder ''images'' beside the file already exists.
+Do you want to delete the pictures that earlier exports wrote into it?'),
   ('MSG_INFO_CHANGESPCLANG', 'Spell checking uses the Hunspell dictionaries installed on the system; there is no settings page to open.
 To add a language, install its dictionary package of the distribution (the hunspell-* packages, for example hunspell-de-de) and restart Qentar.'),
   ('MSG_CDELSF', 'The safety function you want to delete is linked to a corrective measure. Do you want to delete it anyway?'),

@@ -1,0 +1,199 @@
+// The project's XML twin: its entries, the version entry, and the export with its picture folder.
+#include "document/CMovrekDoc.h"
+
+#include "app/IAppInterface.h"
+#include "layout/CLayoutObject.h"
+#include "platform/CWaitCursor.h"
+#include "platform/MessageBoxStyles.h"
+#include "riskdata/CRiskZone.h"
+#include "serialization/ISerializableXMLConfig.h"
+#include "serialization/PathUtils.h"
+#include "serialization/XMLVersionNode.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QLatin1String XMLUiSection("MOVREK_UI");
+
+// The export's pictures go to this folder beside the XML file, which names them under the
+// replacement folder.
+const QLatin1String XMLImageFolderName("images");
+const QLatin1String XMLImageFolderReplacement("../images");
+
+// The names an export gives its pictures: digits and ".png".
+bool isExportPictureName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]+\\.png$"));
+    return pattern.match(name).hasMatch();
+}
+
+// Every entry of the folder but the export's pictures.
+QSet<QString> entriesOtherThanExportPictures(const QString& folder)
+{
+    QSet<QString> others;
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (!isExportPictureName(name))
+            others.insert(name);
+    return others;
+}
+
+// The picture settings of the framework for one export, given back as they were after it.
+class XMLImageFolderScope
+{
+public:
+    XMLImageFolderScope(const QString& folder, const QString& replacement)
+        : m_folder(ISerializableXMLConfig::GetDefPathForImages()),
+          m_replacement(ISerializableXMLConfig::GetReplacePathForImages())
+    {
+        ISerializableXMLConfig::SetDefaultPathForImages(folder);
+        ISerializableXMLConfig::SetReplaceImagePathsWith(replacement);
+    }
+    ~XMLImageFolderScope()
+    {
+        ISerializableXMLConfig::SetDefaultPathForImages(m_folder);
+        ISerializableXMLConfig::SetReplaceImagePathsWith(m_replacement);
+    }
+    XMLImageFolderScope(const XMLImageFolderScope&) = delete;
+    XMLImageFolderScope& operator=(const XMLImageFolderScope&) = delete;
+
+private:
+    const QString m_folder;
+    const QString m_replacement;
+};
+
+} // namespace
+
+int CMovrekDoc::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNodeByFunction(
+        this,
+        [this](const char* name, XMLNode* node, int storing, NodeWriter* writer) {
+            return SerializeVersionNumber(name, node, storing, writer);
+        },
+        "Version");
+    MapMemberToXMLNode(&PrjName, "ProjectName");
+    MapMemberToXMLNode(&m_projectDescription, "ProjectDescription");
+    MapMemberToXMLNode(&m_prjType, "ProjectType");
+    MapMemberToXMLNode(&m_projectNotes, "ProjectNotes");
+    MapMemberToXMLNode(&m_projectUUID, "ProjectCorvaneGUID");
+    MapMemberToXMLNode(&m_corvanePrjName, "ProjectCorvaneFileName");
+    MapMemberToXMLNode(&PrjCompany, "CompanyName");
+    MapMemberToXMLNode(&m_hasLogo, "CompanyLogoImage");
+    MapMemberToXMLNode(&PrjResponsible, "Responsible");
+    MapMemberToXMLNode(&m_minimumPLorSIL, "MinimumPL");
+    MapMemberToXMLNode(&m_minimumCat, "MinimumCategory");
+    static_assert(sizeof(m_plModule) == sizeof(unsigned char));
+    MapMemberToXMLNodeByType(&m_plModule, XMLTypeCodeTable::codeOf<unsigned char>(), "PLCalculationModule");
+    MapMemberToXMLNode(&m_prjTime, "Time");
+    MapMemberToXMLNode(&m_validationTime, "TimeOfValidation");
+    MapMemberToXMLNode(&m_validationSigned, "ValidationSigned");
+    MapMemberToXMLNode(&m_labelsColor, "ZoneFontColor");
+    MapMemberToXMLNode(&m_labelsLogFont, "ZoneFont");
+    MapMemberToXMLNode(&m_layoutElementsLogFont, "ElementsFont");
+    MapMemberToXMLNode(&m_bkgImageType, "ImageTypeBkgndForMainAnalisys");
+    MapMemberToXMLNode(&m_layoutBkgImageType, "ImageTypeBkgndForLayout");
+    MapMemberToXMLNode(&m_layoutUsesExImg, "LayoutUsesDifferentImage");
+    MapMemberToXMLNode(&m_validationMethod, "ValidationMethod");
+    MapMemberToXMLNode(&m_normativeGraph, "NormativeID");
+    MapMemberToXMLNode(&Machine, "MachineInformation");
+    MapMemberToXMLNode(&m_logo, "PathToLogo");
+    MapMemberToXMLNode(&m_layoutImage, "PathToLayoutPic");
+    // The background picture and metafile share the element name, the picture first.
+    MapMemberToXMLNode(&m_bkgImage, "PathToBkgndPic");
+    MapMemberToXMLNode(&m_bkgWMF, "PathToBkgndPic");
+    MapMemberToXMLNode(&m_hrnFactors, "HRNUserFactors");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectArrayCode>(&AccessPoints, "AccessPointsList");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&LayoutObjects, "LayoutElements");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&LayoutLinks, "LayoutLinks");
+    MapMemberToXMLNode(&PLDiagram, "PLDiagramData");
+    return 1;
+}
+
+XMLNode* CMovrekDoc::SerializeVersionNumber(const char*, XMLNode* node, int storing, NodeWriter* writer)
+{
+    if (storing) {
+        if (writer)
+            XMLVersionNode::Write(*writer, IAppInterface::DocVersionInUse());
+        return nullptr;
+    }
+    const std::optional<quint32> version = writer ? XMLVersionNode::Read(node) : std::nullopt;
+    if (!version)
+        return nullptr;
+    if (IAppInterface* app = IAppInterface::instance())
+        app->SetFileVersionBeingRead(*version);
+    return node;
+}
+
+int CMovrekDoc::SerializeToXML(const QString& path)
+{
+    return exportToXML(path) == XMLExportOutcome::Written;
+}
+
+CMovrekDoc::XMLExportOutcome CMovrekDoc::exportToXML(const QString& path)
+{
+    if (path.isEmpty())
+        return XMLExportOutcome::Failed;
+    const QString imageFolder = QDir(QFileInfo(path).path()).filePath(XMLImageFolderName);
+    if (const XMLExportOutcome prepared = prepareXMLImageFolder(imageFolder); prepared != XMLExportOutcome::Written)
+        return prepared;
+    const XMLImageFolderScope pictures(imageFolder, XMLImageFolderReplacement);
+    if (WriteXML(path))
+        return XMLExportOutcome::Written;
+    // The pictures of an export that was not written belong to nothing.
+    ISerializableXMLConfig::DeleteFilesOnArray();
+    return XMLExportOutcome::Failed;
+}
+
+// Written when the folder is there to take the pictures.
+CMovrekDoc::XMLExportOutcome CMovrekDoc::prepareXMLImageFolder(const QString& folder)
+{
+    if (QDir().mkdir(folder))
+        return XMLExportOutcome::Written;
+    if (!QFileInfo(folder).isDir())
+        return XMLExportOutcome::Failed;
+    IAppInterface* app = IAppInterface::instance();
+    const int answer = app ? app->DoMessageBox(app->Text(XMLUiSection, QStringLiteral("MSG_ASKIMGFOLDEREXISTS"), QString()),
+                                               MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
+                           : int(MsgBox::IDCANCEL);
+    if (answer == MsgBox::IDYES) {
+        // Only what earlier exports wrote goes; the export goes on whatever stays.
+        const QSet<QString> others = entriesOtherThanExportPictures(folder);
+        DeleteFilesInFolder(folder, false, false, &others);
+    } else if (answer != MsgBox::IDNO) {
+        return XMLExportOutcome::Cancelled;
+    }
+    return XMLExportOutcome::Written;
+}
+
+void CMovrekDoc::OnFileExportoXML()
+{
+    IAppInterface* app = IAppInterface::instance();
+    if (!app || !m_dialogs)
+        return;
+    QString filter;
+    app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_XML"));
+    QString name = PrjName;
+    if (name.isEmpty()) {
+        const qsizetype dot = m_title.lastIndexOf(QLatin1Char('.'));
+        name = dot < 0 ? m_title : m_title.left(dot);
+    }
+    SanitizeFileName(name, false);
+    const QString path = m_dialogs->AskSaveFileName(name, QStringLiteral("*.xml"), filter);
+    if (path.isEmpty())
+        return;
+    XMLExportOutcome outcome;
+    {
+        const CWaitCursor wait;
+        outcome = exportToXML(path);
+    }
+    if (outcome == XMLExportOutcome::Written)
+        app->DoMessageBox(app->Text(XMLUiSection, QStringLiteral("MSG_RPTEXPORTOK"), QString()),
+                          MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    else if (outcome == XMLExportOutcome::Failed)
+        app->ShowErrorMsgBox(QStringLiteral("MSG_ERR_FILESAVE"), XMLUiSection, MsgBox::MB_OK | MsgBox::MB_ICONERROR,
+                             QStringLiteral("ERROR: Could not open file for writing. Verify you've permissions to open the file."));
+}
