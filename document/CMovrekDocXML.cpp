@@ -2,6 +2,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "app/IAppInterface.h"
+#include "document/IDocumentDialogs.h"
 #include "layout/CLayoutObject.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"

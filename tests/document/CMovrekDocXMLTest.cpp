@@ -413,3 +413,29 @@ TEST_F(XMLTwinTest, ReadingTheVersionNodeHandsTheVersionToTheApplication)
 }
 
 } // namespace
+
+namespace {
+
+// A metafile background drops the picture: its entry writes nothing before the metafile's.
+TEST_F(XMLTwinTest, AMetafileBackgroundIsWrittenUnderThePictureName)
+{
+    const QString logo = folder.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(testBitmap().save(logo));
+    ASSERT_EQ(document.SetLogoPicture(logo), 1);
+    const CPicture background(testBitmap(5, 5));
+    ASSERT_EQ(document.SetBkImage(&background), 1);
+    document.SetBkgImageType(2);
+    document.GetBkgWMF().SetBits(enhancedMetafile(QRect(0, 0, 99, 49), QRect(0, 0, 2000, 1000)));
+    ASSERT_EQ(document.SerializeToXML(xmlPath()), 1);
+    const ParsedXML xml(xmlPath());
+    QStringList pictures;
+    for (const XMLNode* child = xml.root()->first_node(); child; child = child->next_sibling()) {
+        const QString name = QString::fromUtf8(child->name(), qsizetype(child->name_size()));
+        if (name.startsWith(QLatin1String("PathTo")))
+            pictures << name + QLatin1Char(' ') + QString::fromUtf8(child->value(), qsizetype(child->value_size())).right(4);
+    }
+    EXPECT_EQ(pictures, QStringList({"PathToLogo .png", "PathToBkgndPic .wmf"}));
+    EXPECT_EQ(xml.text_of("ImageTypeBkgndForMainAnalisys"), QStringLiteral("2"));
+}
+
+} // namespace
