@@ -141,6 +141,7 @@ void MCValidationData::Serialize(CArchive& ar, quint32 version)
         ImageRecordField::Store(ar, m_pic1);
         ImageRecordField::Store(ar, m_pic2);
         ar << qint32(m_status) << m_descGap << qint32(m_dateDefault);
+        m_responsible.Serialize(ar);
         return;
     }
     const quint32 schema = IsVersionFrom(version, FirstClassRecordMinor) ? SerializeExactClass(ar, staticClass()) : 1;
@@ -153,6 +154,9 @@ void MCValidationData::Serialize(CArchive& ar, quint32 version)
         ar >> m_descGap;
     if (schema >= 4)
         ar >> m_dateDefault;
+    // Files before this field kept no own person: loading them leaves it as it is.
+    if (IsVersionFrom(version, OwnResponsibleMinor))
+        m_responsible.Serialize(ar);
 }
 
 int MCValidationData::MapMembersOfClassToXML()

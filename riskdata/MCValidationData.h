@@ -18,6 +18,8 @@ public:
     enum StatusKind : int { ValidationStatus = 0, ImplementationStatus = 1 };
     // The class reference and the schema of the stored record came with 1.96.
     static constexpr quint16 FirstClassRecordMinor = 96;
+    // The record's own responsible person is stored from 1.102 on, its schema unchanged.
+    static constexpr quint16 OwnResponsibleMinor = 102;
 
     MCValidationData();
     // The copy takes every field, the own responsible person too.
@@ -65,7 +67,6 @@ public:
     QString getStatusString(int kind) const;
 
     // Storing writes the newest form; loading reads the form of the version word given.
-    // The own responsible person is not part of it: loading leaves it as it is.
     void Serialize(CArchive& ar, quint32 version);
     int MapMembersOfClassToXML() override;
 

@@ -1,5 +1,7 @@
 #include "serialization/ISerializableObject.h"
 
+#include "serialization/ISerializableXMLConfig.h"
+
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
 #include "serialization/XMLFileText.h"
@@ -242,6 +244,7 @@ int ISerializableObject::WriteXML(const QString& path)
         return 0;
     const auto document = std::make_unique<XMLDocument>();
     std::string printed;
+    const int unwrittenBefore = ISerializableXMLConfig::GetUnwrittenPictureCount();
     try {
         XMLNode* declaration = document->allocate_node(rapidxml::node_declaration);
         declaration->append_attribute(document->allocate_attribute("version", "1.0"));
@@ -253,6 +256,8 @@ int ISerializableObject::WriteXML(const QString& path)
     } catch (...) {
         return 0;
     }
+    if (ISerializableXMLConfig::GetUnwrittenPictureCount() != unwrittenBefore)
+        return 0;
     const QByteArray bytes = toXMLFileBytes(printed);
     return file.write(bytes) == bytes.size() && file.commit() ? 1 : 0;
 }

@@ -8,12 +8,14 @@
 QString ISerializableXMLConfig::m_defPathForXMLImages;
 QString ISerializableXMLConfig::m_newPath;
 CStringArray ISerializableXMLConfig::m_vImagePaths;
+int ISerializableXMLConfig::m_unwrittenPictures = 0;
 
 bool ISerializableXMLConfig::SetDefaultPathForImages(const QString& folder)
 {
     m_defPathForXMLImages = folder;
     m_newPath = QString();
     m_vImagePaths.clear();
+    m_unwrittenPictures = 0;
     return !folder.isEmpty() && QFileInfo(folder).isDir();
 }
 
@@ -51,4 +53,14 @@ int ISerializableXMLConfig::DeleteFilesOnArray()
 const CStringArray& ISerializableXMLConfig::GetArrayOfFiles()
 {
     return m_vImagePaths;
+}
+
+void ISerializableXMLConfig::CountUnwrittenPicture()
+{
+    ++m_unwrittenPictures;
+}
+
+int ISerializableXMLConfig::GetUnwrittenPictureCount()
+{
+    return m_unwrittenPictures;
 }

@@ -11,8 +11,8 @@
 class ISerializableXMLConfig
 {
 public:
-    // Sets the folder (a null text unsets it), clears the replacement folder and the
-    // list of files; returns whether the folder exists. The folder is kept either way.
+    // Sets the folder (a null text unsets it), clears the replacement folder, the list of
+    // files and the count of unwritten pictures; returns whether the folder exists. The folder is kept either way.
     static bool SetDefaultPathForImages(const QString& folder);
     // Kept only while a default folder is set; otherwise the replacement is cleared.
     static void SetReplaceImagePathsWith(const QString& folder);
@@ -25,9 +25,14 @@ public:
     // Deletes every listed file that can be deleted, empties the list and returns how many went.
     static int DeleteFilesOnArray();
     static const CStringArray& GetArrayOfFiles();
+    // Pictures that were due as files but could not be written since the folder was last
+    // set: a document missing them must not pass for complete.
+    static void CountUnwrittenPicture();
+    static int GetUnwrittenPictureCount();
 
 private:
     static QString m_defPathForXMLImages;
     static QString m_newPath;
     static CStringArray m_vImagePaths;
+    static int m_unwrittenPictures;
 };

@@ -10,15 +10,19 @@
 
 namespace {
 
-// Writes the picture file with save and an element naming it; null when either fails.
+// Writes the picture file with save and an element naming it; null when either fails. Without
+// a picture folder pictures are not part of the document; with one, a picture left out is
+// counted so that the document is not taken for whole.
 XMLNode* addPictureFile(NodeWriter& writer, int attach, const char* name, const char* extension,
                         const std::function<bool(const QString& path)>& save)
 {
-    const std::optional<XMLPicturePaths::NewFile> file = name ? XMLPicturePaths::newFile(extension) : std::nullopt;
-    if (!file)
+    if (!name || ISerializableXMLConfig::GetDefPathForImages().isEmpty())
         return nullptr;
-    if (!save(file->path)) {
-        QFile::remove(file->path);
+    const std::optional<XMLPicturePaths::NewFile> file = XMLPicturePaths::newFile(extension);
+    if (!file || !save(file->path)) {
+        if (file)
+            QFile::remove(file->path);
+        ISerializableXMLConfig::CountUnwrittenPicture();
         return nullptr;
     }
     ISerializableXMLConfig::AddPathToArray(file->path);

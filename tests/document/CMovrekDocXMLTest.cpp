@@ -153,10 +153,10 @@ TEST_F(XMLTwinTest, TheVersionEntryHoldsTheVersionInUse)
         const char* major;
         const char* minor;
     };
-    // The program's own version outside a file read, and the one this twin says from 1.102 on.
+    // The program's own version outside a file read, and that of an older file being read.
     const Case cases[] = {
-        {IAppInterface::CurrentDocVersion, "1", "101"},
-        {0x00010066, "1", "102"},
+        {IAppInterface::CurrentDocVersion, "1", "102"},
+        {0x00010065, "1", "101"},
     };
     for (const Case& c : cases) {
         app.SetFileVersionBeingRead(c.version);

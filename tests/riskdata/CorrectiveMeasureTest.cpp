@@ -128,15 +128,13 @@ QByteArray olderMeasure(quint16 minor, const std::vector<int>& path)
             values.Serialize(ar);
         }
         // The records: before 1.96 without class record and status (description, date,
-        // own-person flag and two picture flags).
+        // own-person flag and two picture flags); before 1.102 without their own person.
         for (int i = 0; minor >= 95 && i < 2; ++i) {
-            MCValidationData record;
-            record.setDesc(QStringLiteral("done"));
-            record.setStatus(1);
             if (minor >= 96)
-                record.Serialize(ar, Version(minor));
-            else
-                ar << QStringLiteral("done") << QDateTime::fromSecsSinceEpoch(0) << qint32(1) << qint32(0) << qint32(0);
+                ar.WriteClass(MCValidationData::staticClass());
+            ar << QStringLiteral("done") << QDateTime::fromSecsSinceEpoch(0) << qint32(1) << qint32(0) << qint32(0);
+            if (minor >= 96)
+                ar << qint32(1) << QString() << qint32(1);
         }
     });
 }
@@ -290,8 +288,8 @@ TEST(CorrectiveMeasure, ArchiveRoundTrip)
     EXPECT_EQ(read.GetInfoStr(), written.GetInfoStr());
     EXPECT_EQ(read.GetCalculatorValues().GetDialogId(), 3u);
     EXPECT_EQ(read.GetSecondCalculatorValues().GetItemCount(), 1);
-    // The records' own persons are not in the project file's form yet.
-    EXPECT_TRUE(read.GetMCValData()->getResponsible()->getName().isEmpty());
+    EXPECT_EQ(read.GetMCValData()->getResponsible()->getName(), written.GetMCValData()->getResponsible()->getName());
+    EXPECT_EQ(read.GetMCImplData()->getResponsible()->getName(), written.GetMCImplData()->getResponsible()->getName());
 }
 
 TEST(CorrectiveMeasure, EmptyPathKeepsTheTexts)

@@ -221,10 +221,16 @@ TEST(HazardForms, DamagedHazardLeavesTheHazardAsItWas)
     giveMeasures(target, {measure({500, 1})});
     const QByteArray before = formOf(target);
 
-    const QByteArray cases[] = {bytes.left(bytes.size() / 2), bytes.left(bytes.size() - 3)};
-    for (const QByteArray& damaged : cases) {
-        EXPECT_EQ(loadFailure(damaged, [&](CArchive& ar) { target.Serialize(ar, CurrentVersion, 0); }),
-                  CArchiveException::endOfFile);
+    // A cut inside a class record is a bad class (its name is longer than what is left).
+    const struct
+    {
+        QByteArray bytes;
+        CArchiveException::Cause cause;
+    } cases[] = {{bytes.left(bytes.size() / 2), CArchiveException::badClass},
+                 {bytes.left(bytes.size() - 3), CArchiveException::endOfFile}};
+    for (const auto& damaged : cases) {
+        EXPECT_EQ(loadFailure(damaged.bytes, [&](CArchive& ar) { target.Serialize(ar, CurrentVersion, 0); }),
+                  damaged.cause);
         EXPECT_EQ(formOf(target), before);
     }
 }

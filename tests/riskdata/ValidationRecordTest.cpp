@@ -220,14 +220,24 @@ TEST(ValidationRecord, PersonArchiveForm)
     EXPECT_EQ(read.HasSignature(), 0);
 }
 
-TEST(ValidationRecord, ArchiveRoundTripLeavesTheOwnPerson)
+// From 1.102 the record carries its own person after the date-default flag; older files
+// have none, and reading them leaves the person as it is.
+TEST(ValidationRecord, ArchiveRoundTripCarriesTheOwnPersonFrom1_102)
 {
     MCValidationData written = fullRecord();
+    const QByteArray bytes = store(written, CurrentVersion);
     MCValidationData read;
-    read.setResponsible(person(QStringLiteral("Reader"), false));
-    load(store(written, CurrentVersion), read, CurrentVersion);
+    load(bytes, read, CurrentVersion);
     expectSameRecord(read, written);
-    EXPECT_EQ(read.getResponsible()->getName(), QStringLiteral("Reader"));
+    expectSamePerson(*read.getResponsible(), *written.getResponsible());
+
+    const QByteArray personBytes = store(*written.getResponsible());
+    ASSERT_TRUE(bytes.endsWith(personBytes));
+    MCValidationData older;
+    older.setResponsible(person(QStringLiteral("Reader"), false));
+    load(bytes.left(bytes.size() - personBytes.size()), older, Version(101));
+    expectSameRecord(older, written);
+    EXPECT_EQ(older.getResponsible()->getName(), QStringLiteral("Reader"));
 }
 
 namespace {

@@ -309,3 +309,23 @@ TEST_F(XmlPictures, WrittenFilesAreListedUntilDeletedOrTheFolderIsSetAgain)
     EXPECT_TRUE(ISerializableXMLConfig::GetArrayOfFiles().empty());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), qsizetype(written.size()) + 1);
 }
+
+// A picture due as a file that cannot be written leaves the document unwritten, so that a
+// caller never takes a document missing its pictures for complete.
+TEST_F(XmlPictures, APictureThatCannotBeWrittenFailsTheDocument)
+{
+    writeFile(QStringLiteral("album.xml"), "previous");
+    XmlAlbum album;
+    album.fill(testBitmap());
+    ISerializableXMLConfig::SetDefaultPathForImages(path(QStringLiteral("gone")));
+    EXPECT_EQ(album.WriteXML(xmlPath()), 0);
+    EXPECT_EQ(ISerializableXMLConfig::GetUnwrittenPictureCount(), int(std::size(MemberNames)));
+    QFile file(xmlPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("previous"));
+
+    // The count belongs to the folder setting: a working folder writes the document again.
+    ASSERT_TRUE(ISerializableXMLConfig::SetDefaultPathForImages(m_dir.path()));
+    EXPECT_EQ(ISerializableXMLConfig::GetUnwrittenPictureCount(), 0);
+    EXPECT_EQ(album.WriteXML(xmlPath()), 1);
+}
