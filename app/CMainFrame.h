@@ -107,6 +107,9 @@ public:
     void UpdateLayoutViewTabs(QWidget* view) override;
     void InvalidateLayoutRect(QWidget* view, const QRect& rect) override;
     void InvalidateView(QWidget* view) override;
+    void PopulateMCTree() override;
+    bool IsMCTreeEmpty() const override;
+    void DeleteSFFromMCTree(long id) override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;
@@ -168,7 +171,7 @@ public:
     void SendMessageToAllViews(int message, qintptr lParam) override;
     void NotifyViewsOfReset(qintptr lParam) override;
     void NotifyMainViews(qintptr lParam) override;
-    void RefreshPLModuleView(qintptr lParam);
+    void RefreshPLModuleView(qintptr lParam) override;
     void RedrawAllViews();
     void ActivateStartView() override;
     void OnSelectView(int command);

@@ -27,6 +27,15 @@ void CMainFrame::UpdateElementPropPane()
 // come with the risk-assessment views; until then there is nothing of theirs to refresh.
 void CMainFrame::ClearMCTree() {}
 
+void CMainFrame::PopulateMCTree() {}
+
+bool CMainFrame::IsMCTreeEmpty() const
+{
+    return true;
+}
+
+void CMainFrame::DeleteSFFromMCTree(long) {}
+
 void CMainFrame::UpdateZoneViewReport() {}
 
 void CMainFrame::DestroyZoneDrawPropertyDlg() {}

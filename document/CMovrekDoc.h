@@ -44,6 +44,7 @@ class CRuntimeClass;
 class IClock;
 class IDocumentDialogs;
 class IDocumentFrame;
+class IImageComboItems;
 class QPoint;
 namespace LayoutMatrixSpace {
 class CIdRefList;
@@ -60,8 +61,13 @@ class CLayoutTypedElement;
 class CXMLPLCParamManager;
 class CXMLValidations;
 } // namespace LayoutMatrixSpace
+namespace NormativeDialogs {
+struct TableOpResult;
+}
 namespace RisksAssessmentSpace {
 class CRiskZone;
+class MCData;
+class ModeData;
 class RiskData;
 } // namespace RisksAssessmentSpace
 
@@ -805,6 +811,72 @@ public:
     const QString& GetTitle() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }
 
+    // ---- safety functions (CMovrekDocSafetyFunctions.cpp). Each dispatches on the active PL
+    // module: the standard model keeps them in the access points (by code), the PL diagram in
+    // its model (by id); under neither each does nothing and gives 0.
+    int AccessPointHasSafetyFunctions(int accessPointId) const;
+    // The access point is the standard model's; null gives 0 there.
+    int CheckSafetyFunctionExists(long id, const RisksAssessmentSpace::CRiskZone* point) const;
+    int GetSFCount() const;
+    // PL diagram only: the new id, -1 when refused.
+    long AddSafetyFunction(const PerformanceLevelCalculation::FuncDataPLGfx& safetyFunction);
+    // The editor of the module chooses the measure's safety function, which the measure's
+    // values always follow; 1 when one was created or assigned.
+    int DoAssignSFFunction(QWidget* parent, RisksAssessmentSpace::CRiskZone* point,
+                           RisksAssessmentSpace::RiskData* hazard, RisksAssessmentSpace::MCData* measure, int);
+    int DoAssignSFFunctionPLDiagram(QWidget* parent, RisksAssessmentSpace::CRiskZone* point,
+                                    RisksAssessmentSpace::RiskData* hazard, RisksAssessmentSpace::MCData* measure,
+                                    int setMeasureValues);
+    int DoAssignSFFunctionPLStandard(QWidget* parent, RisksAssessmentSpace::CRiskZone* point,
+                                     RisksAssessmentSpace::RiskData* hazard, RisksAssessmentSpace::MCData* measure,
+                                     int setMeasureValues);
+    // The measure gets the safety function the result names, new, copied or existing, with
+    // the hazard's required level and the result's texts; 1 done.
+    int CreateOrAssignSFForPLDiagramFromTableResult(RisksAssessmentSpace::RiskData* hazard,
+                                                    RisksAssessmentSpace::MCData* measure,
+                                                    NormativeDialogs::TableOpResult* result);
+    int CreateOrAssignSFForStandardPLFromTableResult(RisksAssessmentSpace::CRiskZone* point,
+                                                     RisksAssessmentSpace::RiskData* hazard,
+                                                     RisksAssessmentSpace::MCData* measure,
+                                                     NormativeDialogs::TableOpResult* result);
+    // 1 when the user confirmed the editor.
+    int DoEditSafetyFunction(QWidget* parent, long id, RisksAssessmentSpace::CRiskZone* point);
+    int DoEditSafetyFunctionPLDiagram(QWidget* parent, PerformanceLevelCalculation::FuncDataPLGfx* safetyFunction);
+    int DoEditSafetyFunctionPLStandard(QWidget* parent, PerformanceLevelCalculation::FuncData* safetyFunction);
+    // The measures using it lose it; the project is modified. 1 deleted.
+    int DeleteSafetyFunction(long id, RisksAssessmentSpace::CRiskZone* point);
+    // PL diagram only: 1 when safety functions of the access point were deleted.
+    int DeleteSafetyFunctionsByAccessPoint(int accessPointId, int refresh);
+    // The safety function's required level follows the highest PLr among the access point's
+    // measures using it, '-' when none rates it; 1 when it exists.
+    int AssignAnalisysPLrToSF(long id, RisksAssessmentSpace::CRiskZone* point);
+    // The same for each safety function of the hazard's measures; 1 when one was found.
+    int RecalculatePLrForAssocSF(RisksAssessmentSpace::CRiskZone* point, RisksAssessmentSpace::RiskData* hazard);
+    // The dialog's levels raise the measures' levels, never lower them; the number of
+    // records, 0 on Cancel.
+    int ChangePLrForCorrectiveMeasures(QWidget* parent, RisksAssessmentSpace::CRiskZone* point,
+                                       RisksAssessmentSpace::RiskData* hazard);
+    int ReCalculateAllSafetyFunctions(int module);
+    // "mode A01.2 Plr = c Cat. 3, ..." for every measure using the safety function; 1 when
+    // one does.
+    int GetAssocPLrs(const RisksAssessmentSpace::CRiskZone* point, long id, QString& text) const;
+    // Every measure of the project using the safety function, with its access point, mode and
+    // hazard index; the number found, 0 with all four emptied when they disagree.
+    int GetMCListForSFId(long id, std::vector<RisksAssessmentSpace::CRiskZone*>& points,
+                         std::vector<RisksAssessmentSpace::ModeData*>& modes,
+                         std::vector<RisksAssessmentSpace::MCData*>& measures, std::vector<int>& indexes) const;
+    // Appends the reference texts of every access point; the total number of references.
+    int GetMCRefStrings(long id, QString& text) const;
+    // The PL diagram's safety functions by ascending id, item data the id; "<Create New>"
+    // (-1) first with addNew; onlyEmpty leaves out those with subsystems. The item count.
+    int FillCbWithSafetyList(IImageComboItems& combo, int addNew, int onlyEmpty) const;
+    // With the PL-data bit, the source's PL architecture copied onto the target with the
+    // layout elements it needs; the (source, new) pairs, empty without it.
+    PerformanceLevelCalculation::ReplicationPairs ReplicatePLData(const LayoutMatrixSpace::CLayoutElement* source,
+                                                                  LayoutMatrixSpace::CLayoutElement* target,
+                                                                  LayoutMatrixSpace::CLayoutElement::copyFlags flags,
+                                                                  int);
+
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
     // be created or written whole.
@@ -994,6 +1066,10 @@ private:
     XMLExportOutcome exportToXML(const QString& path);
     XMLExportOutcome prepareXMLImageFolder(const QString& folder);
     QString m_title;
+
+    // ---- safety functions
+    // After an edit: the module views, the measure tree and the access-point report.
+    void refreshAfterSafetyFunctionChange();
 
     static int m_nLabelDisplayOpt;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/SafetyFunctionEditing.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -43,4 +45,36 @@ public:
     // extension ("*.xml") and the filter ("description|pattern|...||"); the chosen path, or
     // empty after Cancel.
     virtual QString AskSaveFileName(const QString&, const QString&, const QString&) { return {}; }
+
+    // ---- the safety-function editors and the level-raising dialog, over the parent (the main
+    // window for null); each answers Cancel (false) until its dialog is installed.
+    // The editor of the PL model in use for a corrective measure of the request's hazard;
+    // true on OK with the choice filled.
+    virtual bool ChooseGraphicSafetyFunction(QWidget*, const SafetyFunctionEditorRequest&, GraphicSafetyFunctionChoice&)
+    {
+        return false;
+    }
+    virtual bool ChooseStandardSafetyFunction(QWidget*, const SafetyFunctionEditorRequest&,
+                                              StandardSafetyFunctionChoice&)
+    {
+        return false;
+    }
+    // The editor shows the safety function without a hazard; true on OK with edited holding
+    // the definition the user left.
+    virtual bool EditGraphicSafetyFunction(QWidget*, const PerformanceLevelCalculation::FuncDataPLGfx&,
+                                           PerformanceLevelCalculation::FuncDataPLGfx&)
+    {
+        return false;
+    }
+    virtual bool EditStandardSafetyFunction(QWidget*, const PerformanceLevelCalculation::FuncData&,
+                                            PerformanceLevelCalculation::FuncData&)
+    {
+        return false;
+    }
+    // The new required levels of the hazard's measures; true on OK with the records.
+    virtual bool ChangeMeasurePLrs(QWidget*, CMovrekDoc&, RisksAssessmentSpace::CRiskZone&,
+                                   RisksAssessmentSpace::RiskData&, std::vector<MeasurePLrRecord>&)
+    {
+        return false;
+    }
 };

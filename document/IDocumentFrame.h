@@ -71,4 +71,12 @@ public:
     virtual void InvalidateLayoutRect(QWidget* view, const QRect& rect) = 0;
     // Redraws the whole view.
     virtual void InvalidateView(QWidget* view) = 0;
+    // ---- safety functions
+    // The corrective-measure tree pane shows the project anew.
+    virtual void PopulateMCTree() = 0;
+    virtual bool IsMCTreeEmpty() const = 0;
+    // The tree pane drops the node of the graphic safety function.
+    virtual void DeleteSFFromMCTree(long id) = 0;
+    // The form view of the project's PL module refreshes: hint 1 structure, 2 hazards.
+    virtual void RefreshPLModuleView(qintptr hint) = 0;
 };

@@ -182,6 +182,13 @@ struct RecordingFrame : IDocumentFrame
                      .arg(rect.height());
     }
     void InvalidateView(QWidget* view) override { steps << QStringLiteral("InvalidateView %1").arg(view ? 1 : 0); }
+
+    // ---- safety functions
+    bool mcTreeEmpty = false;
+    void PopulateMCTree() override { steps << QStringLiteral("PopulateMCTree"); }
+    bool IsMCTreeEmpty() const override { return mcTreeEmpty; }
+    void DeleteSFFromMCTree(long id) override { steps << QStringLiteral("DeleteSFFromMCTree %1").arg(id); }
+    void RefreshPLModuleView(qintptr hint) override { steps << QStringLiteral("RefreshPLModuleView %1").arg(hint); }
 };
 
 // Dialogs that answer with the choices set, or Cancel without one.

@@ -151,6 +151,7 @@ Please select what to do:'),
   ('FILE_FILTER_XLS', 'Excel Files (*.xls)|*.xls||'),
   ('FILE_FILTER_XLSX', 'Excel Files (*.xlsx)|*.xlsx||'),
   ('FILE_FILTER_XML', 'XML Files (*.xml)|*.xml||'),
+  ('MSG_ASKDELETESFREFS', 'The access point has safety functions. Deleting it also deletes them and every reference to them. Do you want to continue?'),
   ('MSG_ASKSAVEMODIFIED', 'The project has been modified. Do you want to save the changes?'),
   ('MSG_CERTIFIED', 'This project is certified and any modification is not allowed'),
   ('MSG_NORESPONSABLE', 'You must enter a person name in the Responsable field data in the ''General Information'' form.');

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "norms/TableOpResult.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/FuncDataPLGfx.h"
+
+#include <memory>
+
+namespace RisksAssessmentSpace {
+class CRiskZone;
+class RiskData;
+} // namespace RisksAssessmentSpace
+
+// What the safety-function editor is shown when a corrective measure of the hazard is to get
+// its safety function.
+struct SafetyFunctionEditorRequest
+{
+    RisksAssessmentSpace::CRiskZone* AccessPoint = nullptr;
+    RisksAssessmentSpace::RiskData* Hazard = nullptr;
+    // The measure's safety function so far; 0 for none.
+    long Current = 0;
+    // The editor proposes the required level from the hazard's risk graph.
+    bool AutoPopulatePLr = true;
+};
+
+// What the safety-function editor gives on OK for a corrective measure, Definition being the
+// safety function of the PL model in use.
+template <class Definition>
+struct SafetyFunctionEditorChoice
+{
+    enum Option { NewFunction = 0, ExistingFunction = 1, CopyOfExisting = 2, FromTemplate = 3 };
+
+    int CreationOption = NewFunction;
+    // The safety function chosen for options 1 and 2: its id under the PL diagram, its
+    // position in the access point's list under the standard model.
+    long Chosen = 0;
+    // The required level the measure is to take, entered directly or not.
+    NormativeDialogs::RequiredLevel Level;
+    int DirectPLr = 0;
+    // The definition as the user left it in the editor.
+    Definition Edited;
+    // The data of the safety function chosen for a copy; null when the editor has none.
+    std::unique_ptr<Definition> Copied;
+    // The template loaded for option 3; null when none was.
+    std::unique_ptr<Definition> Loaded;
+};
+
+using GraphicSafetyFunctionChoice = SafetyFunctionEditorChoice<PerformanceLevelCalculation::FuncDataPLGfx>;
+using StandardSafetyFunctionChoice = SafetyFunctionEditorChoice<PerformanceLevelCalculation::FuncData>;
+
+// A corrective measure's new required level, as the level-raising dialog gives it.
+struct MeasurePLrRecord
+{
+    NormativeDialogs::RequiredLevel Level;
+    int SILKind = 0;
+    // The measure's index in the hazard's list.
+    int Position = 0;
+};
