@@ -97,8 +97,9 @@ void takeHighestMeasureLevel(CommonSFData& target, int PLr, const MCData* measur
     target.SetCategory(measure->GetCategory());
 }
 
-// The calculator result from what the user chose in the editor (the copy's or template's data
-// first, then the editor's required level); false without the data of a chosen copy.
+// The calculator result of what the user chose in the editor: the required level, what is to be
+// made or assigned and, in the definition, the data of a chosen copy or template; false when a
+// chosen copy came without its data.
 template <class Definition>
 bool resultFromChoice(const SafetyFunctionEditorChoice<Definition>& choice, TableOpResult& result,
                       Definition& definition)
