@@ -110,6 +110,17 @@ public:
     void PopulateMCTree() override;
     bool IsMCTreeEmpty() const override;
     void DeleteSFFromMCTree(long id) override;
+    bool IsLayoutView(QWidget* view) const override;
+    void ActivateView(QWidget* view) override { SetActiveView(view); }
+    QPoint LayoutClientToDoc(QWidget* view, const QPoint& point) const override;
+    QPoint ScreenToClient(QWidget* view, const QPoint& point) const override;
+    void SelectLayoutObject(QWidget* view, LayoutMatrixSpace::CLayoutObject* object, int add, int notify) override;
+    void ReturnToSelectTool(QWidget* view) override;
+    void EditLayoutElement(QWidget* view, LayoutMatrixSpace::CLayoutElement* element) override;
+    void AnnounceLayoutObjectDeletion(QWidget* view, const LayoutMatrixSpace::CLayoutObject* object) override;
+    void UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSpace::CLayoutObject*>& links) override;
+    void ClearElementPropertyPane() override { UnSelectLayoutElement(); }
+    void RefreshPLDiagramView(qintptr hint) override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;

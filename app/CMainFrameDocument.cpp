@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CMovrekAppServices.h"
+#include "app/CViewMessage.h"
 #include "app/MenuTranslator.h"
 #include "layoutui/CElementPropPane.h"
 #include "layoutui/CLayoutViewBasic.h"
@@ -93,9 +94,14 @@ int CMainFrame::ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* 
 
 namespace {
 
+LayoutMatrixUI::CLayoutViewBasic* asLayoutView(QWidget* view)
+{
+    return qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(view);
+}
+
 RiskAssessmentUI::CTabbedViewView* tabsOfLayoutView(QWidget* view)
 {
-    auto* layoutView = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(view);
+    LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view);
     return layoutView ? layoutView->GetTabsView() : nullptr;
 }
 
@@ -116,7 +122,7 @@ void CMainFrame::UpdateLayoutViewTabs(QWidget* view)
 
 void CMainFrame::InvalidateLayoutRect(QWidget* view, const QRect& rect)
 {
-    if (auto* layoutView = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(view))
+    if (LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view))
         layoutView->InvalidateElementRect(rect);
     else if (view)
         view->update();
@@ -126,4 +132,60 @@ void CMainFrame::InvalidateView(QWidget* view)
 {
     if (view)
         view->update();
+}
+
+// ---- layout elements placed and removed
+
+bool CMainFrame::IsLayoutView(QWidget* view) const
+{
+    return asLayoutView(view) != nullptr;
+}
+
+QPoint CMainFrame::LayoutClientToDoc(QWidget* view, const QPoint& point) const
+{
+    const LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view);
+    return layoutView ? layoutView->ClientToDoc(point) : point;
+}
+
+QPoint CMainFrame::ScreenToClient(QWidget* view, const QPoint& point) const
+{
+    return view ? view->mapFromGlobal(point) : point;
+}
+
+void CMainFrame::SelectLayoutObject(QWidget* view, LayoutMatrixSpace::CLayoutObject* object, int add, int notify)
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view))
+        layoutView->SelectElement(object, add, notify);
+}
+
+void CMainFrame::ReturnToSelectTool(QWidget* view)
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view))
+        layoutView->OnViewSelect();
+}
+
+void CMainFrame::EditLayoutElement(QWidget* view, LayoutMatrixSpace::CLayoutElement* element)
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view))
+        layoutView->EditElement(element, nullptr, 1, nullptr);
+}
+
+void CMainFrame::AnnounceLayoutObjectDeletion(QWidget* view, const LayoutMatrixSpace::CLayoutObject* object)
+{
+    NotifyElementDeleted(object);
+    for (QWidget* other : GetModuleLayoutViews())
+        if (LayoutMatrixUI::CLayoutViewBasic* layoutView = other != view ? asLayoutView(other) : nullptr)
+            layoutView->UnSelectObject(object);
+}
+
+void CMainFrame::UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSpace::CLayoutObject*>& links)
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view))
+        layoutView->UpdateLinkList(links);
+}
+
+void CMainFrame::RefreshPLDiagramView(qintptr hint)
+{
+    if (m_document && m_document->GetPLCalculationModule() == 1)
+        CViewMessage::Post(GetPLDiagramFormView(), CViewMessage::UpdateView, nullptr, hint);
 }

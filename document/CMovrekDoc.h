@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 struct MatrixElementRow;
@@ -46,15 +47,20 @@ class IDocumentDialogs;
 class IDocumentFrame;
 class IImageComboItems;
 class QPoint;
+class QSize;
 namespace LayoutMatrixSpace {
 class CIdRefList;
 class CLayoutBridge;
 class CLayoutElement;
+class CLayoutElementFactory;
+class CLayoutElementWithLabel;
+class CLayoutESSElement;
 class CLayoutInputElement;
 class CLayoutIOModule;
 class CLayoutLegend;
 class CLayoutLink;
 class CLayoutLogicBlock;
+class CLayoutPictogram;
 class CLayoutPLC;
 class CLayoutSafetyRelay;
 class CLayoutTypedElement;
@@ -876,6 +882,85 @@ public:
                                                                   LayoutMatrixSpace::CLayoutElement* target,
                                                                   LayoutMatrixSpace::CLayoutElement::copyFlags flags,
                                                                   int);
+    // ---- layout elements brought in and taken out (CMovrekDocElements.cpp,
+    // CMovrekDocElementCopies.cpp, CMovrekDocElementDeletion.cpp). view is the layout view
+    // that asked, null for none; points are in layout coordinates unless said otherwise.
+    // Where a placed element went: its position in the layout list or, when container is
+    // set, in that container.
+    struct ElementPosition
+    {
+        bool placed = false;
+        LayoutMatrixSpace::CLayoutContainer* container = nullptr;
+        LayoutMatrixSpace::CLayoutObjectList::iterator inList{};
+        LayoutMatrixSpace::CLayoutContainer::Position inContainer{};
+        explicit operator bool() const { return placed; }
+    };
+    using ElementDrop = std::pair<LayoutMatrixSpace::CLayoutElement*, ElementPosition>;
+    // A new element of the type from the palette at the view's client point; offerIdChange
+    // lets an empty layout change its id ranges first. {null, no position} when nothing was
+    // placed, its id then given back; a pictogram has no position.
+    ElementDrop DropElement(QWidget* view, const QPoint& clientPoint, elementDbTypes type, int openEditor,
+                            int offerIdChange);
+    // The placement of each kind: into the accepting container under the point, else onto the
+    // layout. No position when nothing was placed.
+    ElementPosition DropTypedElement(LayoutMatrixSpace::CLayoutTypedElement* element, const QPoint& point,
+                                     int type, int openEditor, QWidget* view);
+    ElementPosition DropElementWithLabel(LayoutMatrixSpace::CLayoutElementWithLabel* element, const QPoint& point,
+                                         int openEditor, QWidget* view);
+    ElementPosition DropContainerElement(LayoutMatrixSpace::CLayoutContainer* container, const QPoint& point,
+                                         int type, QWidget* view);
+    ElementPosition DropESSElement(LayoutMatrixSpace::CLayoutESSElement* element, const QPoint& point, int type,
+                                   int openEditor, QWidget* view);
+    int DropPictogram(LayoutMatrixSpace::CLayoutPictogram* pictogram, const QPoint& point, int type, int openEditor,
+                      QWidget* view);
+    // An element of the type with an id of its own, not put into the layout; null when none
+    // can be made.
+    LayoutMatrixSpace::CLayoutElement* CreateElementFromType(elementDbTypes type);
+    // The half size a new element of the function kind gets, never below 1 x 1.
+    QSize CalculateLayoutElementSize(functionType kind) const;
+    // Copies the source's data onto the target as the flags ask, links included with
+    // CopyLinks; FALSE when either is null.
+    int DuplicateElementData(LayoutMatrixSpace::CLayoutElement* source, LayoutMatrixSpace::CLayoutElement* target,
+                             LayoutMatrixSpace::CLayoutElement::copyFlags flags);
+    // A copy with an id of its own; with insert it goes where the source is, else the caller
+    // owns it. Null when it cannot be made.
+    LayoutMatrixSpace::CLayoutElement* DuplicateLayoutElement(const LayoutMatrixSpace::CLayoutElement* source,
+                                                              LayoutMatrixSpace::CLayoutElement::copyFlags flags,
+                                                              int offset, int insert);
+    // The target takes the source's data and copies of its elements; a copy whose PLC is
+    // mapped takes the mapped one, one whose PLC assignment the caller must settle goes to
+    // unsettled. The number of elements copied.
+    int CopyContainerAndElements(LayoutMatrixSpace::CLayoutContainer* source, LayoutMatrixSpace::CLayoutContainer* target,
+                                 LayoutMatrixSpace::CLayoutElement::copyFlags flags,
+                                 const std::map<long, long>* plcMap, LayoutMatrixSpace::CLayoutObjectList& unsettled);
+    // Copies of the elements with new ids and of the links between them, placed at the
+    // screen point (which becomes a layout point): one element centred on it, more moved by
+    // it. The copies whose PLC assignment the caller must settle go to unsettled. TRUE when
+    // the elements were inserted.
+    int InsertElementsIntoLayout(QWidget* view, LayoutMatrixSpace::CLayoutObjectList& elements,
+                                 LayoutMatrixSpace::CLayoutObjectList& links, QPoint& point,
+                                 LayoutMatrixSpace::CLayoutElement::copyFlags flags,
+                                 LayoutMatrixSpace::CLayoutObjectList& unsettled);
+    // Elements read from a template get the layout's fonts and pictures and no access point.
+    void InitializeElements(LayoutMatrixSpace::CLayoutObjectList& elements);
+    // The object with everything that hangs on it: a container's contents, the element's id,
+    // alert, subsystems, validations, relay and logic references, PLC users and links. TRUE
+    // when it was removed.
+    int DeleteLayoutElement(QWidget* view, LayoutMatrixSpace::CLayoutObject* object);
+    // Every top-level object freed and destroyed; ids, links and views are left alone.
+    void DeleteLayoutElements();
+    int DeleteContainerElement(QWidget* view, LayoutMatrixSpace::CLayoutObject* container, long id, int refresh);
+    // what: bit 1 the contained elements, bit 2 the container's subsystem references and alert.
+    int DeleteContainerElements(QWidget* view, LayoutMatrixSpace::CLayoutObject* container, unsigned what);
+    // TRUE when at least one element of the ids was deleted.
+    int DeleteSetOfElementsFromContainer(QWidget* view, LayoutMatrixSpace::CLayoutObject* container,
+                                         const std::set<long>& ids);
+    // The first container at the point that is no safety-solution device; with mustAccept
+    // null unless it accepts elements.
+    LayoutMatrixSpace::CLayoutContainer* GetContainerInPt(const QPoint& point, int mustAccept) const;
+    // The ids of the elements of exactly those classes, containers' contents included; the
+    // set's size.
+    int GetAllLayoutsIdsOfClass(std::set<long>& ids, const std::set<const CRuntimeClass*>& classes) const;
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -1070,6 +1155,31 @@ private:
     // ---- safety functions
     // After an edit: the module views, the measure tree and the access-point report.
     void refreshAfterSafetyFunctionChange();
+    // ---- layout elements brought in and taken out
+    // The factory over the document's id generator and layout fonts.
+    LayoutMatrixSpace::CLayoutElementFactory elementFactory();
+    // The element goes into the accepting container under the point when there is one.
+    ElementPosition placeInContainerAt(LayoutMatrixSpace::CLayoutElement& element, const QPoint& point, QWidget* view);
+    ElementPosition appendToLayout(LayoutMatrixSpace::CLayoutElement& element);
+    // With a view: the element's editor when asked, then the select tool.
+    void finishDrop(LayoutMatrixSpace::CLayoutElement& element, int openEditor, QWidget* view);
+    // A pasted copy with a new id keeps only its existing subsystem references with
+    // CopyPLDiagramData, none otherwise.
+    void settleCopySBRefs(LayoutMatrixSpace::CLayoutElement& copy, LayoutMatrixSpace::CLayoutElement::copyFlags flags);
+    // The pasted container's contents take new ids, nested ones too.
+    void renumberContents(const LayoutMatrixSpace::CLayoutContainer& source, LayoutMatrixSpace::CLayoutContainer& copy,
+                          LayoutMatrixSpace::CLayoutElement::copyFlags flags, std::map<long, long>& newIds);
+    // The copy's PLC after a paste: mapped, kept, or left to the caller in unsettled.
+    void settlePastedPLC(LayoutMatrixSpace::CLayoutElement& copy, const std::map<long, long>& plcMap,
+                         LayoutMatrixSpace::CLayoutObjectList& unsettled);
+    // One pasted object copied with a new id, its contents too; null when no id was left.
+    LayoutMatrixSpace::CLayoutElement* pasteCopy(const LayoutMatrixSpace::CLayoutElement& source,
+                                                 LayoutMatrixSpace::CLayoutElement::copyFlags flags,
+                                                 std::map<long, long>& newIds);
+    // The steps of DeleteLayoutElement for an element; false when it was not the layout's.
+    bool removeElement(QWidget* view, LayoutMatrixSpace::CLayoutElement& element, bool& refreshDiagram);
+    void dropElementReferences(QWidget* view, LayoutMatrixSpace::CLayoutElement& element, bool& refreshDiagram);
+    void refreshPLDiagramView(qintptr hint) const;
 
     static int m_nLabelDisplayOpt;
 };

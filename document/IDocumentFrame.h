@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <list>
 #include <map>
 
 class QByteArray;
@@ -12,6 +13,10 @@ class QWidget;
 namespace RisksAssessmentSpace {
 class CRiskZone;
 }
+namespace LayoutMatrixSpace {
+class CLayoutElement;
+class CLayoutObject;
+} // namespace LayoutMatrixSpace
 
 // What the project document asks of the main frame, its views and panes. The frame installs
 // itself while it exists; without it the document changes its data and skips every refresh.
@@ -79,4 +84,26 @@ public:
     virtual void DeleteSFFromMCTree(long id) = 0;
     // The form view of the project's PL module refreshes: hint 1 structure, 2 hazards.
     virtual void RefreshPLModuleView(qintptr hint) = 0;
+    // ---- layout elements placed and removed; view is the layout view that asked, or null
+    virtual bool IsLayoutView(QWidget* view) const = 0;
+    // The view becomes the active view of the frame.
+    virtual void ActivateView(QWidget* view) = 0;
+    // A point of the view's client area in layout coordinates, and a screen point in the
+    // view's client coordinates.
+    virtual QPoint LayoutClientToDoc(QWidget* view, const QPoint& point) const = 0;
+    virtual QPoint ScreenToClient(QWidget* view, const QPoint& point) const = 0;
+    virtual void SelectLayoutObject(QWidget* view, LayoutMatrixSpace::CLayoutObject* object, int add,
+                                    int notify) = 0;
+    // The view goes back to its select tool.
+    virtual void ReturnToSelectTool(QWidget* view) = 0;
+    // The view's editor of the element.
+    virtual void EditLayoutElement(QWidget* view, LayoutMatrixSpace::CLayoutElement* element) = 0;
+    // Before the object is destroyed: the module view is told and the module layout views but
+    // the given one unselect it.
+    virtual void AnnounceLayoutObjectDeletion(QWidget* view, const LayoutMatrixSpace::CLayoutObject* object) = 0;
+    // The view shows the links that changed anew.
+    virtual void UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSpace::CLayoutObject*>& links) = 0;
+    virtual void ClearElementPropertyPane() = 0;
+    // The PL diagram module's view refreshes with the hint (0 all, 1 structure, 2 hazards).
+    virtual void RefreshPLDiagramView(qintptr hint) = 0;
 };

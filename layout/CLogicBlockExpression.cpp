@@ -368,15 +368,21 @@ int CLogicBlockExpression::RemoveParamInput(long id)
 
 int CLogicBlockExpression::ReplaceInputId(long oldId, long newId)
 {
+    return ReplaceInputIds({{oldId, newId}});
+}
+
+int CLogicBlockExpression::ReplaceInputIds(const std::map<long, long>& newIds)
+{
     int changed = 0;
     for (LogicParam& token : m_params) {
         if (token.OpType != LogicParam::Operand)
             continue;
         const auto id = logicOperandId(token);
-        if (!id || *id != oldId)
+        const auto renumbered = id ? newIds.find(*id) : newIds.end();
+        if (renumbered == newIds.end())
             continue;
         const qsizetype dot = token.Val.indexOf(u'.');
-        token.Val = QString::number(newId) + (dot < 0 ? QString() : token.Val.mid(dot));
+        token.Val = QString::number(renumbered->second) + (dot < 0 ? QString() : token.Val.mid(dot));
         ++changed;
     }
     return changed;

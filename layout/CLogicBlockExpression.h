@@ -86,6 +86,9 @@ public:
     int RemoveParamInput(long id);
     // Gives the operands of oldId the new id, keeping their detection fields; the number changed.
     int ReplaceInputId(long oldId, long newId);
+    // Each operand whose id the map holds takes the mapped id, once: an id that is both an old
+    // and a new one is not renumbered twice. The number changed.
+    int ReplaceInputIds(const std::map<long, long>& newIds);
     // Operators as "&", "|", "^" and "!", operands by their Tryvo input numbers (their own ids
     // when no pair is given). Detection fields, unknown operators and ids without a pair fail (0).
     int ConvertExpToTryvo(QString& text, const TryvoPairs& pairs) const;

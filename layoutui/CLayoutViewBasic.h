@@ -7,6 +7,10 @@
 
 class QPainter;
 
+namespace LayoutMatrixSpace {
+class CLayoutElement;
+class CLayoutObject;
+} // namespace LayoutMatrixSpace
 namespace RiskAssessmentUI {
 class CTabbedViewView;
 }
@@ -26,6 +30,17 @@ public:
     // Redraws what the view shows of the layout rectangle; a view that does not map layout
     // units to its own redraws itself whole.
     virtual void InvalidateElementRect(const QRect&) { update(); }
+
+    // What the document asks of a layout view. The basic view draws in layout units and has
+    // no tools, selection or element editor of its own; the module views have them.
+    virtual QPoint ClientToDoc(const QPoint& point) const { return point; }
+    virtual void SelectElement(LayoutMatrixSpace::CLayoutObject*, int, int) {}
+    virtual void UnSelectObject(const LayoutMatrixSpace::CLayoutObject*) {}
+    // Back to the select tool.
+    virtual void OnViewSelect() {}
+    virtual void EditElement(LayoutMatrixSpace::CLayoutElement*, QWidget*, int, QWidget*) {}
+    // The links of the list changed.
+    virtual void UpdateLinkList(const LayoutMatrixSpace::CLayoutObjectList&) {}
 
     // The links of the list, with the widgets this kind of view shows; the switches are the
     // links' class-wide ones, so they are set anew before every drawing.

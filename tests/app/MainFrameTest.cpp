@@ -279,3 +279,56 @@ TEST_F(MainFrameTest, AProjectDocumentReachesTheViewsThroughTheFrame)
     project.SetFrame(nullptr);
     frame->SetActiveDocument(nullptr);
 }
+
+namespace {
+
+// A module's layout view that notes what the document asks of it through the frame.
+class RecordingLayoutView : public LayoutMatrixUI::CLayoutViewBasic
+{
+public:
+    using CLayoutViewBasic::CLayoutViewBasic;
+    QPoint ClientToDoc(const QPoint& point) const override { return point * 10; }
+    void SelectElement(LayoutMatrixSpace::CLayoutObject*, int add, int notify) override
+    {
+        calls << QStringLiteral("SelectElement %1 %2").arg(add).arg(notify);
+    }
+    void UnSelectObject(const LayoutMatrixSpace::CLayoutObject*) override { calls << QStringLiteral("UnSelectObject"); }
+    void OnViewSelect() override { calls << QStringLiteral("OnViewSelect"); }
+    void EditElement(LayoutMatrixSpace::CLayoutElement*, QWidget* parent, int open, QWidget* view) override
+    {
+        calls << QStringLiteral("EditElement %1 %2 %3").arg(parent ? 1 : 0).arg(open).arg(view ? 1 : 0);
+    }
+    void UpdateLinkList(const LayoutMatrixSpace::CLayoutObjectList& links) override
+    {
+        calls << QStringLiteral("UpdateLinkList %1").arg(links.size());
+    }
+
+    QStringList calls;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, TheDocumentPlacesAndRemovesLayoutElementsThroughTheLayoutViews)
+{
+    auto* layoutView = new RecordingLayoutView(pluginFramework());
+    QWidget plain;
+    IDocumentFrame& documentFrame = *frame;
+    EXPECT_TRUE(documentFrame.IsLayoutView(layoutView));
+    EXPECT_FALSE(documentFrame.IsLayoutView(&plain));
+    EXPECT_FALSE(documentFrame.IsLayoutView(nullptr));
+    EXPECT_EQ(documentFrame.LayoutClientToDoc(layoutView, QPoint(3, 4)), QPoint(30, 40));
+    EXPECT_EQ(documentFrame.LayoutClientToDoc(&plain, QPoint(3, 4)), QPoint(3, 4));
+    documentFrame.ActivateView(layoutView);
+    EXPECT_EQ(frame->GetActiveView(), layoutView);
+
+    LayoutMatrixSpace::CLayoutElement element;
+    documentFrame.SelectLayoutObject(layoutView, &element, 1, 0);
+    documentFrame.ReturnToSelectTool(layoutView);
+    documentFrame.EditLayoutElement(layoutView, &element);
+    documentFrame.UpdateLayoutLinks(layoutView, LayoutMatrixSpace::CLayoutObjectList(2));
+    // The view that deletes has unselected the object itself; the other module views do it now.
+    documentFrame.AnnounceLayoutObjectDeletion(layoutView, &element);
+    documentFrame.AnnounceLayoutObjectDeletion(nullptr, &element);
+    EXPECT_EQ(layoutView->calls, (QStringList{"SelectElement 1 0", "OnViewSelect", "EditElement 0 1 0",
+                                              "UpdateLinkList 2", "UnSelectObject"}));
+}

@@ -4,6 +4,7 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
+#include "layout/CLayoutElement.h"
 #include "platform/CLogFont.h"
 #include "platform/IClock.h"
 #include "riskdata/CRiskZone.h"
@@ -14,6 +15,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <deque>
+#include <functional>
+#include <list>
 #include <map>
 #include <optional>
 #include <set>
@@ -189,6 +193,55 @@ struct RecordingFrame : IDocumentFrame
     bool IsMCTreeEmpty() const override { return mcTreeEmpty; }
     void DeleteSFFromMCTree(long id) override { steps << QStringLiteral("DeleteSFFromMCTree %1").arg(id); }
     void RefreshPLModuleView(qintptr hint) override { steps << QStringLiteral("RefreshPLModuleView %1").arg(hint); }
+    // ---- layout elements placed and removed: the layout views are those listed; a view's
+    // client point is its layout point moved by clientOrigin, a screen point its client point
+    // moved by screenOrigin. An answer queued in layoutViewAnswers overrides the next check.
+    std::set<const QWidget*> layoutViews;
+    std::deque<bool> layoutViewAnswers;
+    QPoint clientOrigin;
+    QPoint screenOrigin;
+    // Run when the view's editor opens, as the user's editing.
+    std::function<void(LayoutMatrixSpace::CLayoutElement*)> editElement;
+
+    bool IsLayoutView(QWidget* view) const override
+    {
+        if (layoutViewAnswers.empty())
+            return layoutViews.count(view) != 0;
+        const bool answer = layoutViewAnswers.front();
+        const_cast<std::deque<bool>&>(layoutViewAnswers).pop_front();
+        return answer;
+    }
+    void ActivateView(QWidget* view) override { steps << QStringLiteral("ActivateView %1").arg(view ? 1 : 0); }
+    QPoint LayoutClientToDoc(QWidget*, const QPoint& point) const override { return point - clientOrigin; }
+    QPoint ScreenToClient(QWidget*, const QPoint& point) const override { return point - screenOrigin; }
+    void SelectLayoutObject(QWidget*, LayoutMatrixSpace::CLayoutObject* object, int add, int notify) override
+    {
+        steps << QStringLiteral("SelectLayoutObject %1 %2 %3").arg(layoutObjectId(object)).arg(add).arg(notify);
+    }
+    void ReturnToSelectTool(QWidget*) override { steps << QStringLiteral("ReturnToSelectTool"); }
+    void EditLayoutElement(QWidget*, LayoutMatrixSpace::CLayoutElement* element) override
+    {
+        steps << QStringLiteral("EditLayoutElement %1").arg(layoutObjectId(element));
+        if (editElement)
+            editElement(element);
+    }
+    void AnnounceLayoutObjectDeletion(QWidget*, const LayoutMatrixSpace::CLayoutObject* object) override
+    {
+        steps << QStringLiteral("AnnounceLayoutObjectDeletion %1").arg(layoutObjectId(object));
+    }
+    void UpdateLayoutLinks(QWidget*, const std::list<LayoutMatrixSpace::CLayoutObject*>& links) override
+    {
+        steps << QStringLiteral("UpdateLayoutLinks %1").arg(links.size());
+    }
+    void ClearElementPropertyPane() override { steps << QStringLiteral("ClearElementPropertyPane"); }
+    void RefreshPLDiagramView(qintptr hint) override { steps << QStringLiteral("RefreshPLDiagramView %1").arg(hint); }
+
+    // The id of an element, -1 for any other object.
+    static long layoutObjectId(const LayoutMatrixSpace::CLayoutObject* object)
+    {
+        const auto* element = dynamic_cast<const LayoutMatrixSpace::CLayoutElement*>(object);
+        return element ? element->GetId() : -1;
+    }
 };
 
 // Dialogs that answer with the choices set, or Cancel without one.
