@@ -961,6 +961,9 @@ public:
     // The ids of the elements of exactly those classes, containers' contents included; the
     // set's size.
     int GetAllLayoutsIdsOfClass(std::set<long>& ids, const std::set<const CRuntimeClass*>& classes) const;
+    // ---- access points, tasks and modes (CMovrekDocAccessPoints.cpp)
+    // Whether the first access point has steps of tasks; 0 for no access point.
+    int HasTasksDefined() const;
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
