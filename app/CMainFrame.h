@@ -121,6 +121,16 @@ public:
     void UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSpace::CLayoutObject*>& links) override;
     void ClearElementPropertyPane() override { UnSelectLayoutElement(); }
     void RefreshPLDiagramView(qintptr hint) override;
+    void AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone& point) override;
+    void AddModeToMCTree(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
+    void DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode) override;
+    void UpdateMCTreeModeList() override;
+    void PopulateMCTree() override;
+    void ClearHazardDetailPanes() override;
+    // Posted to the PL diagram module's form view while the project uses that module.
+    void RefreshPLDiagramView(qintptr hint) override;
+    void UpdateGenericZoneImg() override;
+    void UpdateZoneReportViewSize() override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;

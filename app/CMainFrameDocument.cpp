@@ -4,6 +4,7 @@
 #include "app/CMovrekAppServices.h"
 #include "app/CViewMessage.h"
 #include "app/MenuTranslator.h"
+#include "document/CMovrekDoc.h"
 #include "layoutui/CElementPropPane.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CLogView.h"
@@ -38,6 +39,32 @@ bool CMainFrame::IsMCTreeEmpty() const
 void CMainFrame::DeleteSFFromMCTree(long) {}
 
 void CMainFrame::UpdateZoneViewReport() {}
+
+void CMainFrame::AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone&) {}
+
+void CMainFrame::AddModeToMCTree(RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&) {}
+
+void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData&) {}
+
+void CMainFrame::UpdateMCTreeModeList() {}
+
+void CMainFrame::PopulateMCTree() {}
+
+// The hazard detail picture panes, the general view pane's drawing and the drawing view's
+// report come with the risk-assessment views as well.
+void CMainFrame::ClearHazardDetailPanes() {}
+
+void CMainFrame::UpdateGenericZoneImg() {}
+
+void CMainFrame::UpdateZoneReportViewSize() {}
+
+void CMainFrame::RefreshPLDiagramView(qintptr hint)
+{
+    if (!m_document || m_document->GetPLCalculationModule() != CMovrekDoc::PLDiagramModel)
+        return;
+    if (QWidget* view = GetPLDiagramFormView())
+        CViewMessage::Post(view, CViewMessage::UpdateView, nullptr, hint);
+}
 
 void CMainFrame::DestroyZoneDrawPropertyDlg() {}
 

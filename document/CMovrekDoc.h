@@ -962,8 +962,64 @@ public:
     // set's size.
     int GetAllLayoutsIdsOfClass(std::set<long>& ids, const std::set<const CRuntimeClass*>& classes) const;
     // ---- access points, tasks and modes (CMovrekDocAccessPoints.cpp)
+    // ---- access points, tasks and modes (CMovrekDocAccessPoints.cpp). A null access point
+    // gives the neutral result and changes nothing.
+    // Which safety functions a copied access point takes as copies of its own (1) or shares
+    // with its source (another value); a function not named is copied.
+    using SFCopyChoices = std::map<long, int>;
+    // The position the access point was appended at; -1 for null.
+    int AddAccessPoint(std::unique_ptr<RisksAssessmentSpace::CRiskZone> point);
+    // A deep copy with the next id and groups of linked hazards of its own, its reference
+    // point on the point; null after Cancel of the copy options.
+    RisksAssessmentSpace::CRiskZone* CopyAccessPointToPoint(const RisksAssessmentSpace::CRiskZone& source,
+                                                            const QPoint& point);
+    // The number of safety functions of the graphic model copied from the one access point
+    // to the other.
+    int DuplicateAllPLGfxSafetyFunctionsFromAPToAP(int sourceId, int targetId, const SFCopyChoices& choices);
+    int MoveAccessPointToPoint(RisksAssessmentSpace::CRiskZone& point, const QPoint& target);
+    // which is a CRiskZone::Outline; the number of access points turned.
+    int RotateAccessPoints(double degrees, int which, const QPoint& centre);
+    int DeleteAccessPointContents(RisksAssessmentSpace::CRiskZone* point);
+    // The modes dialog; the number of modes the access point then has, 0 after Cancel.
+    int AddModeToAccessPoint(RisksAssessmentSpace::CRiskZone* point, int taskStep, int taskId);
+    int EditAccessPointMode(RisksAssessmentSpace::CRiskZone* point, RisksAssessmentSpace::ModeData* mode);
+    // None when a mode holds linked hazards; the number deleted.
+    int DeleteAccessPointModes(RisksAssessmentSpace::CRiskZone* point, std::vector<RisksAssessmentSpace::ModeData*> modes);
+    // A copy of the task under the next id, with copies of the source task's steps when a
+    // source is given (0 none) taking what the flags select.
+    int AddTaskToAccessPoint(RisksAssessmentSpace::CRiskZone* point, const RisksAssessmentSpace::CAnalisysTask& task,
+                             int sourceTaskId, int copyFinalHRN, int copyFinalHRNAndMeasures,
+                             int copyFinalHRNMeasuresAndGap);
+    // The task's steps but those holding key hazards of linked groups, and the task once none
+    // is left; 0 for an unknown task.
+    int DeleteAccessPointModesByTask(RisksAssessmentSpace::CRiskZone* point, int taskId, int& deleted);
+    void SetAllAccessPointsRequireBackgroundUpdate() { AccessPoints.SetAllAccessPointsRequireBackgroundUpdate(1); }
+    RisksAssessmentSpace::CRiskZone* GetAccessPointByUUID(const QString& uuid) const;
+    // which is a CRiskZone::Outline; the first hit in list order, -1 for none.
+    int GetAccessPointIdByPoint(const QPoint& point, int which) const;
+    // 0 with the no-access-point label for an unknown id.
+    int GetAccessPointName(int id, QString& name) const;
+    QString GetAccessPointTagById(int id) const;
+    int GetAllAccessPoints(std::vector<RisksAssessmentSpace::CRiskZone*>& points) const;
+    // -1 without access points.
+    int GetLastAccessPointID() const;
+    // Id 0 is never free; the owner's own id is free for it.
+    int IsAccessPointIDFree(int id, const RisksAssessmentSpace::CRiskZone* owner) const;
+    int IsAccessPointPresent(const RisksAssessmentSpace::CRiskZone* point) const;
+    // One item per access point, "tag - name" with its machine model, item data its id; the
+    // number of items.
+    int FillCbWithAccessPoints(int imageSize, CImageList& images, IImageComboItems& combo, int drawImagesClosed,
+                               int keepSelection, int addNone);
     // Whether the first access point has steps of tasks; 0 for no access point.
     int HasTasksDefined() const;
+    int HasRisksDefined() const;
+    int HasGapData() const;
+    // Some applied hazard has a measure with an option chosen.
+    int GotAtLeastOneMC() const;
+    int IsMeasureApplied(long measureId) const;
+    QString GetPrjMachineModel() const { return Machine.GetModel(); }
+    // The project keeps a copy of the scoring as its own; null changes nothing.
+    void SetUserModifiedHRNScoring(const RisksAssessmentSpace::userDefHRN* scoring);
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -1183,6 +1239,11 @@ private:
     bool removeElement(QWidget* view, LayoutMatrixSpace::CLayoutElement& element, bool& refreshDiagram);
     void dropElementReferences(QWidget* view, LayoutMatrixSpace::CLayoutElement& element, bool& refreshDiagram);
     void refreshPLDiagramView(qintptr hint) const;
+    // ---- access points, tasks and modes (CMovrekDocAccessPoints.cpp)
+    // The working hazard is forgotten when the mode holds it, before the mode goes.
+    void forgetWorkHazardIn(const RisksAssessmentSpace::ModeData& mode);
+    // The refresh after the modes of an access point changed, or some were removed.
+    void modesChanged(bool removed);
 
     static int m_nLabelDisplayOpt;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -16,6 +17,11 @@ class QWidget;
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 }
+namespace RisksAssessmentSpace {
+class CRiskZone;
+class ModeData;
+class userDefHRN;
+} // namespace RisksAssessmentSpace
 
 // The dialogs the project document runs. Without a factory installed every dialog answers
 // Cancel.
@@ -74,6 +80,22 @@ public:
     // The new required levels of the hazard's measures; true on OK with the records.
     virtual bool ChangeMeasurePLrs(QWidget*, CMovrekDoc&, RisksAssessmentSpace::CRiskZone&,
                                    RisksAssessmentSpace::RiskData&, std::vector<MeasurePLrRecord>&)
+    // ---- access points, tasks and modes; each true on OK
+    // How a copy of the access point takes its graphic safety functions: the choices map
+    // safety-function ids to 1 (a copy of its own) or another value (shared with the source).
+    virtual bool ChooseAccessPointCopyOptions(CMovrekDoc& /*document*/, int /*accessPointId*/,
+                                              std::map<long, int>& /*choices*/)
+    {
+        return false;
+    }
+    // The modes dialog over the scoring, adding the modes chosen to the access point; with the
+    // task-step flag they are steps of the task of that id.
+    virtual bool AddAccessPointModes(RisksAssessmentSpace::userDefHRN& /*scoring*/, int /*taskStep*/, int /*taskId*/,
+                                     RisksAssessmentSpace::CRiskZone& /*point*/)
+    {
+        return false;
+    }
+    virtual bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& /*point*/, RisksAssessmentSpace::ModeData& /*mode*/)
     {
         return false;
     }

@@ -17,6 +17,8 @@ namespace LayoutMatrixSpace {
 class CLayoutElement;
 class CLayoutObject;
 } // namespace LayoutMatrixSpace
+class ModeData;
+} // namespace RisksAssessmentSpace
 
 // What the project document asks of the main frame, its views and panes. The frame installs
 // itself while it exists; without it the document changes its data and skips every refresh.
@@ -67,6 +69,24 @@ public:
     virtual QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) = 0;
     // The access-point picture pane shows the access point's picture, or none for null.
     virtual void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) = 0;
+    // ---- access points, tasks and modes
+    // The corrective-measure tree pane shows the new access point, or the new mode under its
+    // access point.
+    virtual void AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone& point) = 0;
+    virtual void AddModeToMCTree(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) = 0;
+    // Called while the mode still exists, just before its access point deletes it.
+    virtual void DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode) = 0;
+    // The corrective-measure tree pane: its lists of modes made anew, its tree filled anew.
+    virtual void UpdateMCTreeModeList() = 0;
+    virtual void PopulateMCTree() = 0;
+    // The two hazard detail picture panes show no hazard.
+    virtual void ClearHazardDetailPanes() = 0;
+    // The PL diagram module's view refreshes with the hint (1 structure, 2 hazards).
+    virtual void RefreshPLDiagramView(qintptr hint) = 0;
+    // The general view pane shows the access-point drawing anew.
+    virtual void UpdateGenericZoneImg() = 0;
+    // The access-point drawing view fits its report to the access points.
+    virtual void UpdateZoneReportViewSize() = 0;
     // ---- the layout's links and validations; view is the layout view that asked, or null
     // The requirements log of the view's tabbed view is rebuilt when the program is idle.
     virtual void MarkSRSLogOutOfDate(QWidget* view) = 0;

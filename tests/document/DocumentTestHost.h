@@ -242,6 +242,25 @@ struct RecordingFrame : IDocumentFrame
         const auto* element = dynamic_cast<const LayoutMatrixSpace::CLayoutElement*>(object);
         return element ? element->GetId() : -1;
     }
+    // ---- access points, tasks and modes
+    void AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone& point) override
+    {
+        steps << QStringLiteral("AddAccessPointToMCTree %1").arg(point.GetID());
+    }
+    void AddModeToMCTree(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override
+    {
+        steps << QStringLiteral("AddModeToMCTree %1 %2").arg(point.GetID()).arg(mode.GetDescription());
+    }
+    void DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode) override
+    {
+        steps << QStringLiteral("DeleteModeFromMCTree %1").arg(mode.GetDescription());
+    }
+    void UpdateMCTreeModeList() override { steps << QStringLiteral("UpdateMCTreeModeList"); }
+    void PopulateMCTree() override { steps << QStringLiteral("PopulateMCTree"); }
+    void ClearHazardDetailPanes() override { steps << QStringLiteral("ClearHazardDetailPanes"); }
+    void RefreshPLDiagramView(qintptr hint) override { steps << QStringLiteral("RefreshPLDiagramView %1").arg(hint); }
+    void UpdateGenericZoneImg() override { steps << QStringLiteral("UpdateGenericZoneImg"); }
+    void UpdateZoneReportViewSize() override { steps << QStringLiteral("UpdateZoneReportViewSize"); }
 };
 
 // Dialogs that answer with the choices set, or Cancel without one.
