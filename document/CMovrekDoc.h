@@ -1020,6 +1020,13 @@ public:
     QString GetPrjMachineModel() const { return Machine.GetModel(); }
     // The project keeps a copy of the scoring as its own; null changes nothing.
     void SetUserModifiedHRNScoring(const RisksAssessmentSpace::userDefHRN* scoring);
+    // ---- hazard operations (CMovrekDocHazards.cpp)
+    // After a project is read: every linked hazard shares its key's measures and the group
+    // numbers go on after the largest one (from FirstMeasureGroupId without groups). A copy
+    // whose key is missing gets a list of its own and is reported once; 0 then, else 1.
+    int ReferenceMCClones();
+    // The access point's link groups numbered afresh from the project's sequence; 0 for null.
+    int ReMapAccessPointMCGroups(RisksAssessmentSpace::CRiskZone* point);
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
