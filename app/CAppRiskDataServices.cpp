@@ -15,6 +15,11 @@ int CAppRiskDataServices::GetRiskTypeByCode(int code, int& type) const
     return m_app.GetRiskTypeByCode(code, type);
 }
 
+int CAppRiskDataServices::GetRiskDescByCode(int code, QString& text) const
+{
+    return m_app.GetRiskDescByCode(code, text);
+}
+
 int CAppRiskDataServices::GetNormById(int id, QString& code, QString& title) const
 {
     return m_app.GetNormById(id, code, title);

@@ -13,6 +13,7 @@ public:
     explicit CAppRiskDataServices(CMovrekAppServices& app);
 
     int GetRiskTypeByCode(int code, int& type) const override;
+    int GetRiskDescByCode(int code, QString& text) const override;
     int GetNormById(int id, QString& code, QString& title) const override;
     // No project document exists in the program yet: no scoring template.
     const RisksAssessmentSpace::userDefHRN* GetActiveScoringTemplate() const override;

@@ -131,6 +131,14 @@ public:
     void RefreshPLDiagramView(qintptr hint) override;
     void UpdateGenericZoneImg() override;
     void UpdateZoneReportViewSize() override;
+    void UpdateMCTreeModeList() override;
+    void PopulateMCTree() override;
+    bool IsMCTreeVisible() const override;
+    void SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                            const RisksAssessmentSpace::RiskData* hazard) override;
+    void ClearHazardDetailPanes() override;
+    // Posted to the PL diagram module's form view while the project uses that module.
+    void RefreshPLDiagramView(qintptr hint) override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;

@@ -58,6 +58,16 @@ void CMainFrame::UpdateGenericZoneImg() {}
 
 void CMainFrame::UpdateZoneReportViewSize() {}
 
+bool CMainFrame::IsMCTreeVisible() const
+{
+    return false;
+}
+
+void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData*, const RisksAssessmentSpace::RiskData*) {}
+
+// The hazard detail picture panes come with the risk-assessment views as well.
+void CMainFrame::ClearHazardDetailPanes() {}
+
 void CMainFrame::RefreshPLDiagramView(qintptr hint)
 {
     if (!m_document || m_document->GetPLCalculationModule() != CMovrekDoc::PLDiagramModel)

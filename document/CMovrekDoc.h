@@ -1027,6 +1027,80 @@ public:
     int ReferenceMCClones();
     // The access point's link groups numbered afresh from the project's sequence; 0 for null.
     int ReMapAccessPointMCGroups(RisksAssessmentSpace::CRiskZone* point);
+    // The first hazard chosen in the selection dialog joins the access point, applying in the
+    // mode; its index, -1 after Cancel or for a null argument.
+    int AddNewHazardToAccessPoint(RisksAssessmentSpace::CRiskZone* point, RisksAssessmentSpace::ModeData* mode);
+    // The hazard leaves its link group and the access point; 1 when deleted.
+    int DeleteAccessPointHazard(RisksAssessmentSpace::CRiskZone* point, unsigned index);
+    // Whether the hazard applies (its gap applicability follows), or only its gap
+    // applicability; modePosition is the step flag of the working selection. 0 for null.
+    int ChangeHazardApplyStatus(RisksAssessmentSpace::CRiskZone* point, RisksAssessmentSpace::RiskData* hazard,
+                                int applied, quint8 modePosition);
+    int ChangeHazardGapApplyStatus(RisksAssessmentSpace::CRiskZone* point, RisksAssessmentSpace::RiskData* hazard,
+                                   int applied, quint8 modePosition);
+    // The measures of source go to destination: as a link to source's list when destination
+    // has none applied and takes all of them within one access point (measure 236 aside),
+    // else as copies whose safety functions the user settles. 1 done, 0 refused or cancelled;
+    // an unlock of destination the user confirmed stays.
+    int CopyHazardMC(QWidget* parent, RisksAssessmentSpace::RiskData* destination,
+                     RisksAssessmentSpace::RiskData* source, RisksAssessmentSpace::CRiskZone* sourcePoint,
+                     RisksAssessmentSpace::CRiskZone* destinationPoint,
+                     const std::vector<RisksAssessmentSpace::MCData*>* measures);
+    // The hazard with its measures and pictures goes to the clipboard as a hazard record and
+    // its access point becomes the copy source; 1 when written.
+    int OnCopyHazardToClipBoard(RisksAssessmentSpace::CRiskZone* point, const RisksAssessmentSpace::ModeData* mode,
+                                unsigned index);
+    // The clipboard's hazard record joins the access point as the paste dialog says; 0 after
+    // Cancel, without a record, or for a record that is damaged or newer than this program.
+    int OnPasteHazardFromClipBoard(RisksAssessmentSpace::CRiskZone* point, RisksAssessmentSpace::ModeData* mode);
+    // 1 when the access point's order changed.
+    int SortHazardsByCode(RisksAssessmentSpace::CRiskZone* point);
+    int SortHazardsByType(RisksAssessmentSpace::CRiskZone* point);
+    int SortHazardsManually(QWidget* parent, RisksAssessmentSpace::CRiskZone* point);
+    // qsort comparators of records that start with an int index; 0 for equal indexes.
+    static int SortRiskDataByIndex(const void* first, const void* second);
+    static int SortRiskDataByIndexDesc(const void* first, const void* second);
+    // The norm calculator of a pre-calculated hazard code edits the hazard; 1 when edited.
+    int DoEditPrecalculatedHazard(RisksAssessmentSpace::RiskGenData* entry, RisksAssessmentSpace::RiskData* hazard);
+    int OnModifyAcousticHazard(RisksAssessmentSpace::RiskData* hazard);
+    int OnModifyThermalHazard(RisksAssessmentSpace::RiskData* hazard);
+    int OnModifyVibrationHazard(RisksAssessmentSpace::RiskData* hazard);
+    int OnModifyRadiationsHazard(RisksAssessmentSpace::RiskData* hazard);
+    int OnModifyChemicalHazard(RisksAssessmentSpace::RiskData* hazard);
+    // code is 118 or 119 in and, on OK, the contact type chosen out.
+    int OnModifyCollaborativeHazard(RisksAssessmentSpace::RiskData* hazard, int& code);
+    // A change of HRN factors over hazards of one access point.
+    struct HRNGlobalChange
+    {
+        // 0: the listed hazards of one mode; else every hazard of every mode of one task.
+        int scope = 0;
+        int unused = 0;
+        int initial = 0;
+        int final = 0;
+        int gap = 0;
+        RisksAssessmentSpace::CRiskZone* point = nullptr;
+        RisksAssessmentSpace::ModeData* mode = nullptr;
+        int taskId = -1;
+        std::vector<int> indexes;
+        // Factor id -> value; UnchangedFactor leaves the factor as it is.
+        std::map<int, int> values;
+    };
+    static constexpr int UnchangedFactor = -1;
+    // The number of hazards changed.
+    int ApplyGlobalHRNChange(const HRNGlobalChange& change);
+    int ApplyGlobalHRNChangeToHazardInMode(const HRNGlobalChange& change, int index,
+                                           RisksAssessmentSpace::ModeData* mode);
+    // 1 when some hazard exists and every applied one has an initial score.
+    int IsInitialHRNComplete() const;
+    // The applied hazards of the pairs from last down to first, as the report lists them.
+    QString GetHazardsNames(const RisksAssessmentSpace::CRiskZone* point,
+                            const std::vector<std::pair<int, RisksAssessmentSpace::RiskData*>>& hazards, int first,
+                            int last, int withDescription) const;
+    // The report's colour table: four fixed colours, the HRN colours, then further ones.
+    int GetHRNColorIndex(quint32 colour) const;
+    int GetColorAfterHRNIndex(int n) const;
+    // The hazards of every access point that use the safety function; the number added.
+    int GetRisksForSF(long id, std::vector<RisksAssessmentSpace::CRiskZone::RiskAndPLrData>& rows, int) const;
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -1251,6 +1325,16 @@ private:
     void forgetWorkHazardIn(const RisksAssessmentSpace::ModeData& mode);
     // The refresh after the modes of an access point changed, or some were removed.
     void modesChanged(bool removed);
+    // ---- hazard operations
+    // The measure tree (filled again when the applicability changed) and the access-point
+    // picture show the hazard.
+    void showHazardInTree(RisksAssessmentSpace::CRiskZone* point, RisksAssessmentSpace::RiskData* hazard, bool changed,
+                          quint8 modePosition);
+    int hazardsSorted(RisksAssessmentSpace::CRiskZone* point);
+    // The measure tree's lists of modes and its tree made anew.
+    void refreshMCTree();
+    // Modified after a calculator's OK; its result.
+    int hazardCalculated(bool calculated);
 
     static int m_nLabelDisplayOpt;
 };

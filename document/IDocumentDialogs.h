@@ -1,6 +1,9 @@
 #pragma once
 
 #include "document/SafetyFunctionEditing.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "riskdata/RiskData.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -22,6 +25,67 @@ class CRiskZone;
 class ModeData;
 class userDefHRN;
 } // namespace RisksAssessmentSpace
+
+// ---- what the hazard dialogs and the norm calculators exchange with the document
+// How a hazard record on the clipboard joins an access point.
+struct HazardPasteChoice
+{
+    enum Option : int { CopyAllHazard = 0, CopySourceModeToDestinationMode = 1 };
+    int option = CopyAllHazard;
+    // Only the modes both access points have take the hazard.
+    bool existingOnly = false;
+    // The mode the source's mode goes into, for CopySourceModeToDestinationMode.
+    RisksAssessmentSpace::ModeData* destination = nullptr;
+};
+// The norm calculators of the pre-calculated hazards that keep their values as saved
+// control values.
+enum class HazardCalculator { Acoustic, Thermal, Vibration, Radiation };
+// What such a calculator starts from (values) and gives on OK.
+struct HazardCalculation
+{
+    RisksAssessmentSpace::collectionOfValueItemForDialog values;
+    QString result;
+    int applies = 0;
+};
+// The chemical calculator's substances, exposures and units, in and out.
+struct ChemicalCalculation
+{
+    std::vector<std::unique_ptr<RisksAssessmentSpace::SustanciaData>> substances;
+    std::vector<std::unique_ptr<RisksAssessmentSpace::ExpData>> exposures;
+    int timeUnits = 0;
+    int ciUnits = 0;
+    float EDi = 0.0f;
+    float ECi = 0.0f;
+    int applies = 0;
+};
+// The robot contact calculator: contact type 0 (hazard code 118) or 1 (code 119) and the
+// contact parameters, in and out.
+struct CollaborativeCalculation
+{
+    int contactType = 0;
+    RisksAssessmentSpace::collabHazardParams params;
+    QString result;
+    int applies = 0;
+};
+// The required level a copied corrective measure takes.
+struct CopiedMeasureLevel
+{
+    int PLr = 0;
+    int SILKind = 0;
+    int Frequency = 0;
+    int Severity = 0;
+    int Probability = 0;
+    int Category = 0;
+};
+// What the safety-function and PLr dialog gives for copied measures: one definition per
+// measure whose safety function is duplicated (of the PL model in use) and one level per
+// measure that takes new PLr values.
+struct CopiedMeasureEdits
+{
+    std::vector<PerformanceLevelCalculation::FuncData> standard;
+    std::vector<PerformanceLevelCalculation::FuncDataPLGfx> graphic;
+    std::vector<CopiedMeasureLevel> levels;
+};
 
 // The dialogs the project document runs. Without a factory installed every dialog answers
 // Cancel.
@@ -99,4 +163,39 @@ public:
     {
         return false;
     }
+    // ---- hazards; each answers Cancel (false) until its dialog is installed
+    // The hazard selection dialog over the main window, started from the hazard; true on OK
+    // with the codes chosen.
+    virtual bool SelectHazards(const RisksAssessmentSpace::RiskData&, std::vector<int>&) { return false; }
+    // The paste options for the access point and its mode over the main window.
+    virtual bool ChooseHazardPaste(RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData*,
+                                   HazardPasteChoice&)
+    {
+        return false;
+    }
+    // The manual order of the access point's hazards over the parent: old index -> new index.
+    virtual bool SortHazards(QWidget*, RisksAssessmentSpace::CRiskZone&, std::map<unsigned, unsigned>&)
+    {
+        return false;
+    }
+    // Over the parent, for the measures just copied into the hazard at the positions: those
+    // whose safety function is duplicated and those that take new PLr values.
+    virtual bool FilterCopiedMeasures(QWidget*, RisksAssessmentSpace::CRiskZone*, RisksAssessmentSpace::RiskData&,
+                                      const std::vector<int>&, bool /*otherAccessPoint*/, std::vector<int>&,
+                                      std::vector<int>&)
+    {
+        return false;
+    }
+    // The safety-function and PLr dialog over the parent for those two lists.
+    virtual bool ModifyCopiedMeasures(QWidget*, const RisksAssessmentSpace::userDefHRN&,
+                                      RisksAssessmentSpace::CRiskZone*, CMovrekDoc&, RisksAssessmentSpace::RiskData&,
+                                      const std::vector<int>& /*duplicated*/, const std::vector<int>& /*newPLr*/,
+                                      CopiedMeasureEdits&)
+    {
+        return false;
+    }
+    // The norm calculators over the main window; true on OK with the record filled.
+    virtual bool RunHazardCalculator(HazardCalculator, HazardCalculation&) { return false; }
+    virtual bool RunChemicalCalculator(ChemicalCalculation&) { return false; }
+    virtual bool RunCollaborativeCalculator(CollaborativeCalculation&) { return false; }
 };

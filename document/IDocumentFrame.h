@@ -18,6 +18,8 @@ class CLayoutElement;
 class CLayoutObject;
 } // namespace LayoutMatrixSpace
 class ModeData;
+class ModeData;
+class RiskData;
 } // namespace RisksAssessmentSpace
 
 // What the project document asks of the main frame, its views and panes. The frame installs
@@ -125,5 +127,16 @@ public:
     virtual void UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSpace::CLayoutObject*>& links) = 0;
     virtual void ClearElementPropertyPane() = 0;
     // The PL diagram module's view refreshes with the hint (0 all, 1 structure, 2 hazards).
+    // ---- hazards
+    // The corrective-measure tree pane: its lists of modes made anew, its tree filled anew.
+    virtual void UpdateMCTreeModeList() = 0;
+    virtual void PopulateMCTree() = 0;
+    virtual bool IsMCTreeVisible() const = 0;
+    // The tree pane selects the node of the hazard in the mode.
+    virtual void SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                                    const RisksAssessmentSpace::RiskData* hazard) = 0;
+    // The two hazard detail picture panes show no hazard.
+    virtual void ClearHazardDetailPanes() = 0;
+    // The PL diagram module's view refreshes with the hint (1 structure, 2 hazards).
     virtual void RefreshPLDiagramView(qintptr hint) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/ArchiveForms.h"
 #include "riskdata/RiskDataServices.h"
@@ -180,6 +181,14 @@ int CRiskZone::LoadRiskAsTemplate(CArchive& ar, int normative, int createMissing
         return 0;
     quint32 version = 0;
     ar >> version;
+    // A later program may have changed any field of the record, so none of it can be trusted.
+    if (version > IAppInterface::CurrentDocVersion)
+        throw CArchiveException(CArchiveException::genericException, {},
+                                QStringLiteral("a hazard of version %1.%2, this program reads up to %3.%4")
+                                    .arg(version >> 16)
+                                    .arg(version & 0xFFFF)
+                                    .arg(IAppInterface::CurrentDocVersion >> 16)
+                                    .arg(IAppInterface::CurrentDocVersion & 0xFFFF));
     SavedMode saved;
     if ((version >> 16) != 0) {
         if (IsVersionFrom(version, 90)) {

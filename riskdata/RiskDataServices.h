@@ -33,6 +33,8 @@ public:
 
     // 1 and the hazard type of the code when the code is known, else 0 (type untouched).
     virtual int GetRiskTypeByCode(int code, int& type) const = 0;
+    // 1 and the hazard's description when the code is known, else 0 (text untouched).
+    virtual int GetRiskDescByCode(int code, QString& text) const = 0;
     // 1 and the norm's code and title when the norm map holds the id, else 0.
     virtual int GetNormById(int id, QString& code, QString& title) const = 0;
     // The scoring template of the active project; null without an open project.

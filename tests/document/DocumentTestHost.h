@@ -261,6 +261,22 @@ struct RecordingFrame : IDocumentFrame
     void RefreshPLDiagramView(qintptr hint) override { steps << QStringLiteral("RefreshPLDiagramView %1").arg(hint); }
     void UpdateGenericZoneImg() override { steps << QStringLiteral("UpdateGenericZoneImg"); }
     void UpdateZoneReportViewSize() override { steps << QStringLiteral("UpdateZoneReportViewSize"); }
+    // ---- hazards: the tree pane is visible when set; the hazard selected in it
+    bool mcTreeVisible = false;
+    const RisksAssessmentSpace::ModeData* treeMode = nullptr;
+    const RisksAssessmentSpace::RiskData* treeHazard = nullptr;
+    void UpdateMCTreeModeList() override { steps << QStringLiteral("UpdateMCTreeModeList"); }
+    void PopulateMCTree() override { steps << QStringLiteral("PopulateMCTree"); }
+    bool IsMCTreeVisible() const override { return mcTreeVisible; }
+    void SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                            const RisksAssessmentSpace::RiskData* hazard) override
+    {
+        steps << QStringLiteral("SelectMCTreeHazard");
+        treeMode = mode;
+        treeHazard = hazard;
+    }
+    void ClearHazardDetailPanes() override { steps << QStringLiteral("ClearHazardDetailPanes"); }
+    void RefreshPLDiagramView(qintptr hint) override { steps << QStringLiteral("RefreshPLDiagramView %1").arg(hint); }
 };
 
 // Dialogs that answer with the choices set, or Cancel without one.
@@ -317,6 +333,84 @@ struct ScriptedDialogs : IDocumentDialogs
     {
         openFileRequests << filter + QLatin1Char('@') + folder;
         return openFile;
+    }
+
+    // ---- hazards: each dialog answers OK with the choice set, Cancel without one
+    std::optional<std::vector<int>> hazardCodes;
+    bool SelectHazards(const RisksAssessmentSpace::RiskData&, std::vector<int>& codes) override
+    {
+        ++shown;
+        if (!hazardCodes)
+            return false;
+        codes = *hazardCodes;
+        return true;
+    }
+    std::optional<HazardPasteChoice> pasteChoice;
+    bool ChooseHazardPaste(RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData*,
+                           HazardPasteChoice& choice) override
+    {
+        ++shown;
+        if (!pasteChoice)
+            return false;
+        choice = *pasteChoice;
+        return true;
+    }
+    std::optional<std::map<unsigned, unsigned>> hazardOrder;
+    bool SortHazards(QWidget*, RisksAssessmentSpace::CRiskZone&, std::map<unsigned, unsigned>& positions) override
+    {
+        ++shown;
+        if (!hazardOrder)
+            return false;
+        positions = *hazardOrder;
+        return true;
+    }
+    // The calculators: what each was started from, and its answer on OK.
+    std::vector<HazardCalculator> calculatorsRun;
+    std::optional<HazardCalculation> calculation;
+    HazardCalculation calculatorInput;
+    bool RunHazardCalculator(HazardCalculator kind, HazardCalculation& run) override
+    {
+        calculatorsRun.push_back(kind);
+        calculatorInput.values = run.values;
+        if (!calculation)
+            return false;
+        run.values = calculation->values;
+        run.result = calculation->result;
+        run.applies = calculation->applies;
+        return true;
+    }
+    std::optional<ChemicalCalculation> chemical;
+    int chemicalSubstancesIn = -1;
+    bool RunChemicalCalculator(ChemicalCalculation& run) override
+    {
+        ++shown;
+        chemicalSubstancesIn = int(run.substances.size());
+        if (!chemical)
+            return false;
+        run.substances.clear();
+        for (const auto& substance : chemical->substances)
+            run.substances.push_back(std::make_unique<RisksAssessmentSpace::SustanciaData>(*substance));
+        run.exposures.clear();
+        for (const auto& exposure : chemical->exposures)
+            run.exposures.push_back(std::make_unique<RisksAssessmentSpace::ExpData>(*exposure));
+        run.timeUnits = chemical->timeUnits;
+        run.ciUnits = chemical->ciUnits;
+        run.applies = chemical->applies;
+        return true;
+    }
+    std::optional<CollaborativeCalculation> contact;
+    int contactTypeIn = -1;
+    bool RunCollaborativeCalculator(CollaborativeCalculation& run) override
+    {
+        ++shown;
+        contactTypeIn = run.contactType;
+        if (!contact)
+            return false;
+        run.contactType = contact->contactType;
+        run.params = contact->params;
+        run.result = contact->result;
+        run.applies = contact->applies;
+        return true;
     }
 };
 

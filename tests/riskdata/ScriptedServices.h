@@ -16,6 +16,7 @@ class ScriptedServices : public RiskDataServices
 {
 public:
     std::map<int, int> riskTypes;
+    std::map<int, QString> riskDescriptions;
     std::map<int, std::pair<QString, QString>> norms;
     const userDefHRN* scoring = nullptr;
     std::deque<QString> openAnswers; // empty answers cancel
@@ -32,6 +33,14 @@ public:
         if (it == riskTypes.end())
             return 0;
         type = it->second;
+        return 1;
+    }
+    int GetRiskDescByCode(int code, QString& text) const override
+    {
+        const auto it = riskDescriptions.find(code);
+        if (it == riskDescriptions.end())
+            return 0;
+        text = it->second;
         return 1;
     }
     int GetNormById(int id, QString& code, QString& title) const override
