@@ -1,0 +1,94 @@
+#include "productdb/catalog/ESafetySolutionDevice.h"
+
+#include "productdb/catalog/EMechSafetySolution.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace ESDCatalogData {
+
+QENTAR_IMPLEMENT_SERIAL(ESafetySolutionDevice, CObject, VERSIONABLE_SCHEMA | 1)
+
+ESafetySolutionDevice& ESafetySolutionDevice::operator=(const ESafetySolutionDevice& source)
+{
+    if (&source == this)
+        return *this;
+    Manufacturer = source.Manufacturer;
+    DeviceName = source.DeviceName;
+    Model = source.Model;
+    PicturePath = source.PicturePath;
+    Solutions.clear();
+    for (const std::unique_ptr<ESafetySolution>& solution : source.Solutions)
+        Add(*solution);
+    return *this;
+}
+
+bool ESafetySolutionDevice::IsPathRelative() const
+{
+    return PicturePath.isEmpty() || (QDir::isRelativePath(PicturePath) && !IsPathURL());
+}
+
+bool ESafetySolutionDevice::IsPathURL() const
+{
+    const QUrl url(PicturePath, QUrl::StrictMode);
+    // A drive letter reads as a one-letter scheme.
+    return url.isValid() && url.scheme().size() > 1 && !url.host().isEmpty();
+}
+
+void ESafetySolutionDevice::Add(const ESafetySolution& solution)
+{
+    Solutions.push_back(solution.Duplicate());
+}
+
+int ESafetySolutionDevice::GetSolutionsbyType(SolutionList& found, ESafetySolution::essType type) const
+{
+    found.clear();
+    for (const std::unique_ptr<ESafetySolution>& solution : Solutions)
+        if (solution->GetType() == type)
+            found.push_back(solution->Duplicate());
+    return int(found.size());
+}
+
+int ESafetySolutionDevice::HasAnyElectronicSolution() const
+{
+    return std::any_of(Solutions.begin(), Solutions.end(),
+                       [](const std::unique_ptr<ESafetySolution>& solution) {
+                           return solution->GetType() != ESafetySolution::Mechanical
+                                  && !dynamic_cast<const EMechSafetySolution*>(solution.get());
+                       })
+               ? 1
+               : 0;
+}
+
+int ESafetySolutionDevice::HasAnyMechanicalSolution() const
+{
+    return std::any_of(Solutions.begin(), Solutions.end(),
+                       [](const std::unique_ptr<ESafetySolution>& solution) {
+                           return solution->GetType() == ESafetySolution::Mechanical
+                                  && dynamic_cast<const EMechSafetySolution*>(solution.get());
+                       })
+               ? 1
+               : 0;
+}
+
+int ESafetySolutionDevice::HaseSF() const
+{
+    return std::any_of(Solutions.begin(), Solutions.end(),
+                       [](const std::unique_ptr<ESafetySolution>& solution) { return solution->IsSafety(); })
+               ? 1
+               : 0;
+}
+
+int ESafetySolutionDevice::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&Manufacturer, "Manufacturer");
+    MapMemberToXMLNode(&DeviceName, "DeviceName");
+    MapMemberToXMLNode(&Model, "Model");
+    MapMemberToXMLNode(&PicturePath, "PicturePath");
+    MapMemberToXMLNode(&Solutions, "ESSSolutions");
+    return 1;
+}
+
+} // namespace ESDCatalogData
