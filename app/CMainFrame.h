@@ -139,6 +139,12 @@ public:
     void ClearHazardDetailPanes() override;
     // Posted to the PL diagram module's form view while the project uses that module.
     void RefreshPLDiagramView(qintptr hint) override;
+    void RebuildMCTree() override;
+    void SelectNoHazardDetail() override;
+    void UpdateGenericZoneImg() override;
+    void ShowAnalysisTabs(int assessmentType) override;
+    void FocusFrame() override { setFocus(); }
+    void FocusProjectNotesPane() override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;

@@ -7,6 +7,8 @@
 #include "document/CMovrekDoc.h"
 #include "layoutui/CElementPropPane.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "riskui/CAnalisysView.h"
+#include "riskui/CProjectNotesDlg.h"
 #include "riskui/CLogView.h"
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZubProjectInfoFrm.h"
@@ -76,6 +78,14 @@ void CMainFrame::RefreshPLDiagramView(qintptr hint)
         CViewMessage::Post(view, CViewMessage::UpdateView, nullptr, hint);
 }
 
+void CMainFrame::RebuildMCTree() {}
+
+// The hazard picture panes and the general view pane show pictures once the risk-assessment
+// views give them; until then they have nothing to select or redraw.
+void CMainFrame::SelectNoHazardDetail() {}
+
+void CMainFrame::UpdateGenericZoneImg() {}
+
 void CMainFrame::DestroyZoneDrawPropertyDlg() {}
 
 // The drawing view cuts access points out of the drawing and the access-point picture pane
@@ -89,6 +99,23 @@ QByteArray CMainFrame::CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZo
 void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone*) {}
 
 void CMainFrame::UpdateVisualizationPaneChecks() {}
+
+void CMainFrame::ShowAnalysisTabs(int assessmentType)
+{
+    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView()) {
+        view->ShowTabsForAssessmentType(assessmentType);
+        if (assessmentType == 1)
+            view->ActivateTasksTab();
+        else
+            view->ActivateHazardsTab();
+    }
+}
+
+void CMainFrame::FocusProjectNotesPane()
+{
+    if (m_notes->isVisible())
+        m_notes->setFocus();
+}
 
 void CMainFrame::UpdateDocumentViews(QWidget* sender, qintptr hint)
 {

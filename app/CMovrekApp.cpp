@@ -36,6 +36,8 @@ CMainFrame* CMovrekApp::CreateMainFrame()
     m_document->SetFrame(m_frame.get());
     m_frame->SetActiveDocument(m_document.get());
     m_document->OnNewDocument();
+    if (const QString file = GetCommandLineFile(); !file.isEmpty())
+        OpenDocumentFile(file, true);
     return m_frame.get();
 }
 

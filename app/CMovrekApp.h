@@ -54,6 +54,8 @@ public slots:
     void OnAppAbout();
     void OnFileNew();
     void OnFileOpen();
+    // Save, or Save As when askName; a saved file joins the recent files.
+    void OnFileSave(bool askName);
     void OnLoadedModules();
     void OnChangeLanguage();
     void OnManageFolders();

@@ -19,7 +19,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QFileDialog>
-#include <QtDebug>
 
 void CMovrekApp::InstallMessageHooks()
 {
@@ -39,6 +38,10 @@ void CMovrekApp::OnCommand(int command)
         return OnFileNew();
     case 57601:
         return OnFileOpen();
+    case 57603:
+        return OnFileSave(false);
+    case 57604:
+        return OnFileSave(true);
     case 32867:
         return OnLoadedModules();
     case 32870:
@@ -70,11 +73,12 @@ bool CMovrekApp::LoadWindowPlacement(QRect& normalRect, int& flags, int& showCmd
 
 bool CMovrekApp::OpenDocumentFile(const QString& path, bool addToRecentFiles)
 {
-    // Only a file that opened joins the recent files; no project document opens one yet.
-    qDebug().noquote() << QStringLiteral("\nOpenDocumentFile: no project document to open %1 in (recent files: %2).")
-                              .arg(path)
-                              .arg(addToRecentFiles ? 1 : 0);
-    return false;
+    // A file that did not open leaves the project there was, and stays out of the list.
+    if (!m_document || !m_document->SaveModified() || !m_document->OnOpenDocument(path))
+        return false;
+    if (addToRecentFiles)
+        m_recentFiles->Add(path);
+    return true;
 }
 
 void CMovrekApp::OnOpenRecentFile(int index)
@@ -93,6 +97,18 @@ void CMovrekApp::OnFileNew()
 {
     if (m_document && m_document->SaveModified())
         m_document->OnNewDocument();
+}
+
+void CMovrekApp::OnFileSave(bool askName)
+{
+    if (!m_document)
+        return;
+    if (m_document->IsCertified()) {
+        m_document->ShowCertifiedMsg();
+        return;
+    }
+    if (askName ? m_document->DoSave(QString()) : m_document->DoFileSave())
+        m_recentFiles->Add(m_document->GetPathName());
 }
 
 void CMovrekApp::OnFileOpen()

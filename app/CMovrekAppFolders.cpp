@@ -4,7 +4,7 @@
 #include "app/CMovrekAppServices.h"
 
 #include "app/LanguageSections.h"
-#include "platform/CArchive.h"
+#include "platform/ProjectFileHeader.h"
 #include "platform/Windows1252.h"
 #include "serialization/PathUtils.h"
 #include "serialization/ShellUtils.h"
@@ -218,19 +218,11 @@ int CMovrekAppServices::ReadProjectFileVersion(const QString& path, uint32_t& ve
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    try {
-        CArchive archive(&file, CArchive::load);
-        char magic[4] = {};
-        archive.Read(magic, sizeof magic);
-        if (QByteArray(magic, sizeof magic) != QByteArray("ZUB\0", 4))
-            return 0;
-        quint32 read = 0;
-        archive >> read;
-        version = read;
-        return 1;
-    } catch (const CArchiveException&) {
+    quint32 read = 0;
+    if (!::ReadProjectFileVersion(file, read))
         return 0;
-    }
+    version = read;
+    return 1;
 }
 
 QString CMovrekAppServices::GetESDDeviceImagePath(const QString& catalogDescription,

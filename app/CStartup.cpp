@@ -245,9 +245,8 @@ bool CStartup::parseCommandLine(const QStringList& arguments)
                 return false;
             skipped("new empty project for the exchange file");
         } else {
-            // No project document exists yet to open it in; the document keeps it for later.
+            // The project document opens it once the main frame has made the document.
             m_commandLineFile = QFileInfo(file).absoluteFilePath();
-            skipped("opening the file named on the command line");
         }
     }
     trace(QStringLiteral("\nFinished processing command line..."));

@@ -197,6 +197,8 @@ bool CMovrekDoc::OnNewDocument()
 {
     MeasureGroupIdGen.Reset(FirstMeasureGroupId);
     DeleteContents();
+    m_pathName.clear();
+    m_title = QStringLiteral("Untitled");
     SetModifiedFlag(false);
     if (m_frame) {
         UpdateAllViews(nullptr, 0);
@@ -210,33 +212,6 @@ void CMovrekDoc::OnCloseDocument()
     if (m_frame)
         m_frame->DestroyZoneDrawPropertyDlg();
     DeleteContents();
-}
-
-bool CMovrekDoc::DoFileSave()
-{
-    // The project file's writer comes with the project file; until then nothing is saved.
-    qDebug().noquote() << QStringLiteral("\nDoFileSave: the project file cannot be written yet.");
-    return false;
-}
-
-bool CMovrekDoc::SaveModified()
-{
-    if (!m_modified)
-        return true;
-    IAppInterface* app = IAppInterface::instance();
-    if (!app)
-        return false;
-    QString prompt = app->Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ASKSAVEMODIFIED"), QString());
-    if (prompt.isEmpty())
-        prompt = QStringLiteral("Save changes to %1?").arg(PrjName);
-    switch (app->DoMessageBox(prompt, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)) {
-    case MsgBox::IDYES:
-        return DoFileSave();
-    case MsgBox::IDNO:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool CMovrekDoc::IsCertified() const

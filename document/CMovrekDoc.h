@@ -30,6 +30,7 @@
 #include <QString>
 
 #include <array>
+#include <exception>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -46,6 +47,7 @@ class IClock;
 class IDocumentDialogs;
 class IDocumentFrame;
 class IImageComboItems;
+class QIODevice;
 class QPoint;
 class QSize;
 namespace LayoutMatrixSpace {
@@ -1101,6 +1103,51 @@ public:
     int GetColorAfterHRNIndex(int n) const;
     // The hazards of every access point that use the safety function; the number added.
     int GetRisksForSF(long id, std::vector<RisksAssessmentSpace::CRiskZone::RiskAndPLrData>& rows, int) const;
+    // ---- the project file (CMovrekDocFile.cpp, CMovrekDocFileSections.cpp)
+    // Bytes before the data the certificate's fingerprint covers: magic, version, block.
+    static constexpr qint64 FingerprintStart = 412;
+    // The one-byte mask the fingerprint is combined with in the file: the setting
+    // Certificate/FingerprintMask, 0 without it.
+    static quint8 FingerprintMask();
+    // Writes or reads the whole project file; reading ends with the post-load steps. A file
+    // refused after its message throws CUserException; a damaged one CArchiveException.
+    void Serialize(CArchive& ar);
+    void SerializeCertificateData(CArchive& ar);
+    void SerializeProjectManagementData(CArchive& ar);
+    void SerializeLayoutMatrix(CArchive& ar);
+    void SerializeValidationData(CArchive& ar);
+    void SerializeLayoutFont(CArchive& ar);
+    void SerializeLayoutImage(CArchive& ar);
+    void SerializeLayoutElements(CArchive& ar);
+    void SerializeVisFilter(CArchive& ar) { LayoutVisFilter.Serialize(ar); }
+    void SerializePLGfxData(CArchive& ar) { PLDiagram.Serialize(ar); }
+    // The link list alone; reading drops the current links first when asked and binds the
+    // links read to their elements.
+    void SerializeLayoutLinks(CArchive& ar, int deleteCurrent);
+    bool IsPrjCertified() const { return IsCertified(); }
+    // TRUE for a project that is not certified, else whether the digest of the file from
+    // FingerprintStart on is the fingerprint held; FALSE for a file that cannot be read.
+    bool IsCertificateHashValid(const QString& path) const;
+    bool IsCertificateHashValid(QIODevice& device) const;
+    // False after an open whose file did not match its fingerprint.
+    bool IsCertificateVerified() const { return m_certificateVerified; }
+    void ClearCertificateData() { m_certificate = CertificateBlock(); }
+    // Reads the file into a fresh project that replaces this one only when it was read whole;
+    // any refusal or failure leaves the open project as it was and says why.
+    bool OnOpenDocument(const QString& path);
+    // Writes through a file committed only when every write succeeded; never for a certified
+    // project. A failure is reported and leaves the previous file as it was.
+    bool OnSaveDocument(const QString& path);
+    // To path, or after the save dialog for an empty path; the path and title follow a save.
+    bool DoSave(const QString& path);
+    // The one report of a failed open or save, none for a failure already reported.
+    void ReportSaveLoadException(const QString& path, const std::exception* error, bool saving) const;
+    void DoPostLoadUpdate(bool activate, QWidget* sender, qintptr hint);
+    // A copy of the project at path; failures are dropped, the previous copy then kept.
+    void AutoSaveBackup(const QString& path);
+    // The file the project was opened from or saved to; empty for a new project.
+    const QString& GetPathName() const { return m_pathName; }
+    void SetPathName(const QString& path);
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -1335,6 +1382,21 @@ private:
     void refreshMCTree();
     // Modified after a calculator's OK; its result.
     int hazardCalculated(bool calculated);
+    // ---- the project file
+    // The fields of the file in order, without the post-load steps.
+    void serializeFields(CArchive& ar);
+    void readHeader(CArchive& ar);
+    void serializeSettingsFields(CArchive& ar, quint32 version);
+    void serializePictureFields(CArchive& ar, quint32 version);
+    void postLoad();
+    void repairLoadedIds();
+    // A message of the reader; none while a checked file is read the second time.
+    int loadMessage(const QString& text, unsigned style) const;
+    void showLoadProgress(const CArchive& ar) const;
+    bool writeProjectFile(const QString& path, bool report);
+    QString m_pathName;
+    bool m_certificateVerified = true;
+    bool m_quietLoad = false;
 
     static int m_nLabelDisplayOpt;
 };

@@ -139,4 +139,15 @@ public:
     virtual void ClearHazardDetailPanes() = 0;
     // The PL diagram module's view refreshes with the hint (1 structure, 2 hazards).
     virtual void RefreshPLDiagramView(qintptr hint) = 0;
+    // ---- a project was read
+    // The corrective-measure tree shows the project's modes, access points and measures anew.
+    virtual void RebuildMCTree() = 0;
+    // The two hazard picture panes show no hazard.
+    virtual void SelectNoHazardDetail() = 0;
+    // The general view pane shows the access-point drawing anew.
+    virtual void UpdateGenericZoneImg() = 0;
+    // The analysis view shows the tabs of the assessment type and activates them.
+    virtual void ShowAnalysisTabs(int assessmentType) = 0;
+    virtual void FocusFrame() = 0;
+    virtual void FocusProjectNotesPane() = 0;
 };

@@ -32,21 +32,28 @@ cMD5::~cMD5() = default;
 
 const char* cMD5::DigestFile(const QString& path, quint64 offset)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_digestText[0] = '\0';
+        return m_digestText;
+    }
+    return DigestDevice(file, offset);
+}
+
+const char* cMD5::DigestDevice(QIODevice& device, quint64 offset)
+{
     if (!m_readBuffer)
         m_readBuffer = std::make_unique<unsigned char[]>(ReadBlockSize);
     Init();
     m_digestText[0] = '\0';
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return m_digestText;
-    const quint64 size = quint64(file.size());
+    const quint64 size = quint64(device.size());
     quint64 remaining = offset < size ? size - offset : 0;
-    if (remaining > 0 && !file.seek(qint64(offset)))
+    if (remaining > 0 && !device.seek(qint64(offset)))
         return m_digestText;
     while (remaining > 0) {
-        const qint64 got = file.read(reinterpret_cast<char*>(m_readBuffer.get()),
-                                     qint64(std::min<quint64>(remaining, ReadBlockSize)));
+        const qint64 got = device.read(reinterpret_cast<char*>(m_readBuffer.get()),
+                                       qint64(std::min<quint64>(remaining, ReadBlockSize)));
         if (got < 0)
             return m_digestText;
         if (got == 0)

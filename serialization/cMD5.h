@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <memory>
 
+class QIODevice;
+
 // MD5 message digest (RFC 1321) of a file's bytes from a start position to its end,
 // given as 32 upper-case hexadecimal characters and as 16 raw bytes.
 // One object may digest any number of files; each digest starts afresh.
@@ -20,6 +22,8 @@ public:
     // The digest text, owned by this object and valid until the next digest; empty text
     // when the file cannot be opened or read (the raw digest then keeps the previous one).
     const char* DigestFile(const QString& path, quint64 offset = 0);
+    // The same for the bytes of an open random-access device, whose position it moves.
+    const char* DigestDevice(QIODevice& device, quint64 offset = 0);
     // The 16 bytes of the last completed digest.
     const unsigned char* GetDigest() const { return m_digest; }
 

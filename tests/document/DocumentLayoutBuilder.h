@@ -3,6 +3,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutContainer.h"
+#include "layout/CLayoutElementFactory.h"
 #include "layout/CLayoutLink.h"
 #include "riskdata/CRiskZone.h"
 
@@ -67,6 +68,17 @@ public:
         }
         m_document.GetLayoutIdGenerator().MarkID(type, id);
         return *element;
+    }
+
+    // Every top-level element laid out with the document's layout fonts, as the program's
+    // element factory lays out each element it makes.
+    void layOutWithDocumentFonts()
+    {
+        const LayoutMatrixSpace::CLayoutElementFactory factory(&m_document.GetLayoutIdGenerator(),
+                                                               &m_document.GetLayoutElementsFont(),
+                                                               &m_document.GetLayoutElementsVertFont());
+        for (LayoutMatrixSpace::CLayoutObject* element : m_document.GetLayoutElementLst())
+            factory.InitializeCommonElementPicturesAndFonts(element);
     }
 
     LayoutMatrixSpace::CLayoutLink& link(LayoutMatrixSpace::CLayoutElement& source,

@@ -141,6 +141,12 @@ struct RecordingFrame : IDocumentFrame
         return menuAnswer;
     }
     void SetProgressBar(int percent) override { steps << QStringLiteral("SetProgressBar %1").arg(percent); }
+    void RebuildMCTree() override { steps << QStringLiteral("RebuildMCTree"); }
+    void SelectNoHazardDetail() override { steps << QStringLiteral("SelectNoHazardDetail"); }
+    void UpdateGenericZoneImg() override { steps << QStringLiteral("UpdateGenericZoneImg"); }
+    void ShowAnalysisTabs(int type) override { steps << QStringLiteral("ShowAnalysisTabs %1").arg(type); }
+    void FocusFrame() override { steps << QStringLiteral("FocusFrame"); }
+    void FocusProjectNotesPane() override { steps << QStringLiteral("FocusProjectNotesPane"); }
 
     // ---- project pictures
     QWidget zoneDrawView;

@@ -1,15 +1,18 @@
 // The archive forms of the project's records: access points, hazards, measures, safety
 // functions, scoring templates, the audit data and the report works, each behind the version word of the file
-// it is part of.
+// it is part of; and the project file itself.
 #include "ArchiveReading.h"
 #include "AuditSamples.h"
 #include "FuzzHost.h"
 #include "FuzzReader.h"
 #include "SampleRecords.h"
 
+#include "document/CMovrekDoc.h"
 #include "document/CPrintWorkList.h"
+#include "riskdata/CRiskZone.h"
 
 #include "../riskdata/HRNTestSupport.h"
+#include "../riskdata/ZoneFormsTestSupport.h"
 
 namespace {
 
@@ -44,6 +47,18 @@ std::vector<std::unique_ptr<Record>> recordSamples(Samples&&... samples)
     std::vector<std::unique_ptr<Record>> list;
     (list.push_back(std::forward<Samples>(samples)), ...);
     return list;
+}
+
+// A project with access points, a scoring template and audit data, as the program saves it.
+QByteArray sampleProjectFile()
+{
+    return BytesWrittenBy([](const QString& path) {
+        CMovrekDoc project;
+        project.SetPrjName(QStringLiteral("Sample"));
+        project.GetAccessPointsArray().Add(ZoneFormsTest::zoneWithEveryBlock());
+        AuditSamples::Fill(project.GetAuditDocument());
+        return project.OnSaveDocument(path) ? 1 : 0;
+    });
 }
 
 } // namespace
@@ -94,4 +109,10 @@ void AddArchiveReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
             return recordSamples<CPrintWorkList>(std::move(works));
         },
         [](CPrintWorkList& works, CArchive& ar, quint32) { works.Serialize(ar); }));
+    readers.push_back({QStringLiteral("project-file"), false,
+                       [] { return std::vector<QByteArray>{FixtureBytes(QStringLiteral("zub/golden.zub")), sampleProjectFile()}; },
+                       [](const QString& path) {
+                           CMovrekDoc project;
+                           return project.OnOpenDocument(path);
+                       }});
 }

@@ -1,0 +1,571 @@
+// The project file: its fields in order, the certificate, and the paths that open, save and
+// report. The nested sections of the layout are in CMovrekDocFileSections.cpp.
+
+#include "document/CMovrekDoc.h"
+
+#include "app/IAppInterface.h"
+#include "document/IDocumentDialogs.h"
+#include "document/IDocumentFrame.h"
+#include "platform/ArchiveVersion.h"
+#include "platform/CFileException.h"
+#include "platform/CSettingsStore.h"
+#include "platform/CUserException.h"
+#include "platform/CWaitCursor.h"
+#include "platform/MessageBoxStyles.h"
+#include "platform/ProjectFileHeader.h"
+#include "serialization/PathUtils.h"
+#include "serialization/cMD5.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+const QString MovrekUi = QStringLiteral("MOVREK_UI");
+
+quint16 majorOf(quint32 version)
+{
+    return quint16(version >> 16);
+}
+
+quint16 minorOf(quint32 version)
+{
+    return quint16(version & 0xFFFFu);
+}
+
+QString fileText(const char* key, const QString& englishDefault)
+{
+    IAppInterface* app = IAppInterface::instance();
+    return app ? app->Text(MovrekUi, QLatin1String(key), englishDefault) : englishDefault;
+}
+
+int showBox(const QString& text, unsigned style)
+{
+    IAppInterface* app = IAppInterface::instance();
+    return app ? app->DoMessageBox(text, style) : MsgBox::IDCANCEL;
+}
+
+// The application's version word while a file is read, given back unless the read completed.
+class FileVersionInUse
+{
+public:
+    FileVersionInUse()
+        : m_app(IAppInterface::instance())
+        , m_previous(m_app ? m_app->GetDocVersion() : IAppInterface::CurrentDocVersion)
+    {
+    }
+    ~FileVersionInUse()
+    {
+        if (m_app && !m_kept)
+            m_app->SetFileVersionBeingRead(m_previous);
+    }
+    FileVersionInUse(const FileVersionInUse&) = delete;
+    FileVersionInUse& operator=(const FileVersionInUse&) = delete;
+
+    void Set(quint32 version)
+    {
+        if (m_app)
+            m_app->SetFileVersionBeingRead(version);
+    }
+    void Keep() { m_kept = true; }
+
+private:
+    IAppInterface* m_app;
+    quint32 m_previous;
+    bool m_kept = false;
+};
+
+template <std::size_t N>
+void exchangeRaw(CArchive& ar, std::array<char, N>& bytes)
+{
+    if (ar.IsStoring())
+        ar.Write(bytes.data(), qint64(N));
+    else
+        ar.Read(bytes.data(), qint64(N));
+}
+
+} // namespace
+
+quint8 CMovrekDoc::FingerprintMask()
+{
+    return quint8(CSettingsStore().GetInt(QStringLiteral("Certificate"), QStringLiteral("FingerprintMask"), 0) & 0xFFu);
+}
+
+// ---------------------------------------------------------------- the fields
+
+void CMovrekDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        serializeFields(ar);
+        return;
+    }
+    FileVersionInUse version;
+    serializeFields(ar);
+    postLoad();
+    version.Keep();
+}
+
+int CMovrekDoc::loadMessage(const QString& text, unsigned style) const
+{
+    return m_quietLoad ? MsgBox::IDOK : showBox(text, style);
+}
+
+void CMovrekDoc::showLoadProgress(const CArchive& ar) const
+{
+    const QIODevice* device = ar.GetFile();
+    if (!m_frame || !device || device->size() <= 0)
+        return;
+    m_frame->SetProgressBar(int(float(device->pos()) * 100.0f / float(device->size())));
+}
+
+void CMovrekDoc::readHeader(CArchive& ar)
+{
+    m_hrnFactors.SetAllToDefaults(1);
+    showLoadProgress(ar);
+    if (!ReadProjectFileMagic(ar)) {
+        loadMessage(fileText("MSG_INVALIDPRJFORMAT",
+                             QStringLiteral("Invalid project file format or unkown project file version.")),
+                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        throw CUserException();
+    }
+    quint32 version = 0;
+    ar >> version;
+    if (majorOf(version) != 1 && minorOf(version) <= 50) {
+        loadMessage(fileText("MSG_ERR_INV_VER", QStringLiteral("This project was saved with a non supported "
+                                                               "version.\nCould not load the project.")),
+                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        throw CUserException();
+    }
+    if (version < VersionWord(1, 3))
+        loadMessage(fileText("MSG_ADV_OLDNORM",
+                             QStringLiteral("This project was done with and old version of the standard UNE EN 954, "
+                                            "data relative to security category will be lost.")),
+                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    if (IAppInterface* app = IAppInterface::instance())
+        app->SetFileVersionBeingRead(version);
+}
+
+void CMovrekDoc::serializeFields(CArchive& ar)
+{
+    quint32 version = IAppInterface::CurrentDocVersion;
+    if (ar.IsStoring()) {
+        ar.Write(ProjectFileMagic, sizeof ProjectFileMagic);
+        ar << version;
+        if (IAppInterface* app = IAppInterface::instance())
+            app->SetFileVersionBeingRead(version);
+    } else {
+        readHeader(ar);
+        version = IAppInterface::DocVersionInUse();
+    }
+    SerializeCertificateData(ar);
+    showLoadProgress(ar);
+    serializeSettingsFields(ar, version);
+    // Files before the assessment type was stored assessed by tasks when they have any.
+    const bool typeFromTasks = ar.IsLoading() && !IsVersionFrom(version, 97);
+    if (typeFromTasks)
+        m_assessmentType = -1;
+    AccessPoints.Serialize(ar);
+    if (typeFromTasks)
+        m_assessmentType = AccessPoints.GetTaskCount() > 0 ? 1 : 0;
+    showLoadProgress(ar);
+    if (ar.IsStoring() || IsVersionFrom(version, 52))
+        SerializeProjectManagementData(ar);
+    SerializeLayoutMatrix(ar);
+    showLoadProgress(ar);
+    if (ar.IsStoring() || IsVersionFrom(version, 87))
+        m_auditDocument.Serialize(ar);
+    serializePictureFields(ar, version);
+    showLoadProgress(ar);
+}
+
+// Fields 4 to 25: the project's identification, its assessment settings and report options.
+void CMovrekDoc::serializeSettingsFields(CArchive& ar, quint32 version)
+{
+    const bool storing = ar.IsStoring();
+    const auto from = [&](quint16 minor) { return storing || IsVersionFrom(version, minor); };
+    const auto exchangeInt = [&](int& value) {
+        qint32 field = value;
+        ar.Exchange(field);
+        value = field;
+    };
+    if (from(90))
+        ar.Exchange(m_documentLCID);
+    ar.Exchange(PrjName);
+    ar.Exchange(m_prjType);
+    ar.Exchange(PrjCompany);
+    ar.Exchange(PrjResponsible);
+    if (from(70))
+        exchangeInt(m_normativeGraph);
+    if (from(97))
+        exchangeInt(m_assessmentType);
+    ar.Exchange(m_prjTime);
+    if (from(73)) {
+        exchangeInt(m_minimumCat);
+        exchangeInt(m_minimumPLorSIL);
+    }
+    showLoadProgress(ar);
+    if (!storing && IsVersionUpTo(version, 84))
+        Machine.SerializePre184(ar);
+    else
+        Machine.Serialize(ar);
+    if (from(69))
+        ar.Exchange(m_projectNotes);
+    if (from(72))
+        ar.Exchange(m_projectUUID);
+    if (from(74))
+        ar.Exchange(m_corvanePrjName);
+    if (from(75))
+        ar.Exchange(m_validationMethod);
+    if (from(76))
+        ar.Exchange(m_projectDescription);
+    if (from(79)) {
+        exchangeInt(m_userDefinedHRN);
+        if (m_userDefinedHRN)
+            m_hrnFactors.Serialize(ar, version);
+    }
+    showLoadProgress(ar);
+    if (storing) {
+        const QByteArray font = m_labelsLogFont.toBytes();
+        ar.Write(font.constData(), font.size());
+    } else {
+        m_labelsLogFont = *CLogFont::fromBytes(ar.ReadBytes(CLogFont::RecordSize));
+    }
+    ar.Exchange(m_labelsColor);
+    exchangeInt(m_gridStatus);
+    if (from(68) && !SerializeReportPrintFlags(ar, version))
+        loadMessage(QStringLiteral("ERROR: Project file version v%1.%2.\nReport flags size does not match project "
+                                   "file, file may be corrupted.")
+                        .arg(majorOf(version))
+                        .arg(minorOf(version)),
+                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    showLoadProgress(ar);
+}
+
+void CMovrekDoc::SerializeCertificateData(CArchive& ar)
+{
+    const quint8 mask = FingerprintMask();
+    std::array<quint8, 16> fingerprint{};
+    if (ar.IsStoring()) {
+        if (IsCertified())
+            for (std::size_t i = 0; i < fingerprint.size(); ++i)
+                fingerprint[i] = m_certificate.fingerprint[i] ^ mask;
+        ar.Write(fingerprint.data(), qint64(fingerprint.size()));
+    } else {
+        ar.Read(fingerprint.data(), qint64(fingerprint.size()));
+        const bool certified = std::any_of(fingerprint.begin(), fingerprint.end(), [](quint8 b) { return b != 0; });
+        for (std::size_t i = 0; i < fingerprint.size(); ++i)
+            m_certificate.fingerprint[i] = certified ? quint8(fingerprint[i] ^ mask) : 0;
+    }
+    exchangeRaw(ar, m_certificate.text);
+    exchangeRaw(ar, m_certificate.signature);
+    ar.Exchange(m_certificate.time);
+    if (ar.IsStoring() || m_quietLoad)
+        return;
+    m_certificateVerified = IsCertificateHashValid(*ar.GetFile());
+    if (!m_certificateVerified)
+        loadMessage(fileText("MSG_FILE_CORRUPTED", QStringLiteral("The project was modified outside the program and "
+                                                                  "its digital fingerprint is invalid.\nFile maybe "
+                                                                  "unsafe.")),
+                    MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+}
+
+void CMovrekDoc::SerializeProjectManagementData(CArchive& ar)
+{
+    quint32 unused[2] = {0, 0};
+    ar.Exchange(unused[0]);
+    ar.Exchange(unused[1]);
+}
+
+bool CMovrekDoc::IsCertificateHashValid(const QString& path) const
+{
+    if (!IsCertified())
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && IsCertificateHashValid(file);
+}
+
+bool CMovrekDoc::IsCertificateHashValid(QIODevice& device) const
+{
+    if (!IsCertified())
+        return true;
+    const qint64 position = device.pos();
+    cMD5 md5;
+    const bool digested = *md5.DigestDevice(device, FingerprintStart) != '\0';
+    const bool restored = device.seek(position);
+    return digested && restored
+           && std::memcmp(md5.GetDigest(), m_certificate.fingerprint.data(), m_certificate.fingerprint.size()) == 0;
+}
+
+// ---------------------------------------------------------------- after a read
+
+void CMovrekDoc::postLoad()
+{
+    BuildLabelsFont();
+    CleanUnusedIds();
+    if (PLDiagram.RemoveNonExistingLayoutReferences())
+        qDebug().noquote()
+            << QStringLiteral("\nWARNING Erased unreferenced pl diagram data referenced to non existing layout elements.");
+    if (IAppInterface* app = IAppInterface::instance())
+        app->SetFileVersionBeingRead(IAppInterface::CurrentDocVersion);
+    AccessPoints.Sort();
+    if (m_plModule == PLDiagramModel)
+        PLDiagram.ReCalculateAllSafetyFunctions();
+    else
+        AccessPoints.RecalculateAllSafetyFunctions();
+}
+
+void CMovrekDoc::DoPostLoadUpdate(bool activate, QWidget* sender, qintptr hint)
+{
+    if (!m_frame)
+        return;
+    UpdateAllViews(sender, hint);
+    m_frame->RebuildMCTree();
+    m_frame->SelectNoHazardDetail();
+    m_frame->UpdateGenericZoneImg();
+    m_frame->ShowAccessPointPreview(nullptr);
+    m_frame->UpdateElementPropPane();
+    m_frame->UpdateAssessmentTypeView();
+    if (activate)
+        m_frame->ShowAnalysisTabs(m_assessmentType);
+    LayoutSetLabelDisplayOpt(m_nLabelDisplayOpt);
+    m_frame->UpdateVisualizationPaneChecks();
+    m_frame->FocusFrame();
+    if (activate)
+        m_frame->ActivateStartView();
+    m_frame->FocusProjectNotesPane();
+    if (!m_projectNotes.isEmpty())
+        m_frame->ShowProjectNotes(m_projectNotes, activate);
+    m_frame->SetProgressBar(0);
+}
+
+// ---------------------------------------------------------------- open
+
+bool CMovrekDoc::OnOpenDocument(const QString& path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    quint32 version = 0;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        QBuffer header(&bytes);
+        header.open(QIODevice::ReadOnly);
+        if (!ReadProjectFileVersion(header, version))
+            bytes.clear();
+    }
+    if (bytes.isEmpty()) {
+        showBox(QStringLiteral("ERROR: The selected file is not a valid Qentar project file."),
+                MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return false;
+    }
+    if (version > IAppInterface::CurrentDocVersion) {
+        showBox(QStringLiteral("You need a higher version of Qentar to open the selected file.\nDetected format "
+                               "version: %1.%2\nYour Qentar version could load up to %3.%4")
+                    .arg(majorOf(version))
+                    .arg(minorOf(version))
+                    .arg(majorOf(IAppInterface::CurrentDocVersion))
+                    .arg(minorOf(IAppInterface::CurrentDocVersion)),
+                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (IsModified())
+        qDebug().noquote() << QStringLiteral("Warning: OnOpenDocument replaces an unsaved document.\n");
+
+    const CWaitCursor wait;
+    const auto readInto = [&bytes](CMovrekDoc& document, bool whole) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        if (whole)
+            document.Serialize(ar);
+        else
+            document.serializeFields(ar);
+    };
+    // The file is read whole into a project of its own first, with its messages, so that a
+    // damaged file leaves the open project, the label option and the version in use as they
+    // were. Only then does this project take the same bytes, without a second message.
+    const int labelOption = m_nLabelDisplayOpt;
+    bool verified = true;
+    {
+        const FileVersionInUse versionInUse;
+        try {
+            CMovrekDoc checked(m_clock);
+            readInto(checked, false);
+            verified = checked.m_certificateVerified;
+        } catch (const std::exception& error) {
+            m_nLabelDisplayOpt = labelOption;
+            ReportSaveLoadException(path, &error, false);
+            return false;
+        }
+        m_nLabelDisplayOpt = labelOption;
+    }
+    DeleteContents();
+    SetModifiedFlag(true);
+    try {
+        m_quietLoad = true;
+        readInto(*this, true);
+        m_quietLoad = false;
+    } catch (const std::exception& error) {
+        // The same bytes were read whole already: only running out of memory comes here.
+        m_quietLoad = false;
+        ReportSaveLoadException(path, &error, false);
+        DeleteContents();
+        m_pathName.clear();
+        return false;
+    }
+    m_certificateVerified = verified;
+    SetPathName(path);
+    DoPostLoadUpdate(true, nullptr, 0);
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CMovrekDoc::SetPathName(const QString& path)
+{
+    m_pathName = path;
+    if (!path.isEmpty())
+        m_title = QFileInfo(path).fileName();
+}
+
+// ---------------------------------------------------------------- save
+
+// The file is written whole in one go and committed only then: a section that throws leaves
+// no file behind, and a write refused halfway is seen before the previous file is replaced.
+bool CMovrekDoc::writeProjectFile(const QString& path, bool report)
+{
+    try {
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            CArchive ar(&buffer, CArchive::store);
+            Serialize(ar);
+        }
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+            || !file.commit())
+            throw CFileException(path, file.errorString());
+    } catch (const std::exception& error) {
+        if (report)
+            ReportSaveLoadException(path, &error, true);
+        return false;
+    }
+    return true;
+}
+
+bool CMovrekDoc::OnSaveDocument(const QString& path)
+{
+    if (IsCertified())
+        return false;
+    bool written;
+    {
+        const CWaitCursor wait;
+        written = writeProjectFile(path, true);
+    }
+    if (written)
+        SetModifiedFlag(false);
+    return written;
+}
+
+void CMovrekDoc::AutoSaveBackup(const QString& path)
+{
+    if (IsCertified())
+        return;
+    const CWaitCursor wait;
+    writeProjectFile(path, false);
+}
+
+bool CMovrekDoc::DoSave(const QString& path)
+{
+    QString target = path;
+    if (target.isEmpty()) {
+        IAppInterface* app = IAppInterface::instance();
+        if (!app || !m_dialogs)
+            return false;
+        QString filter;
+        app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_QEN"));
+        target = m_dialogs->AskSaveFileName(m_title, QStringLiteral("*.zub"), filter);
+        if (target.isEmpty())
+            return false;
+    }
+    if (!OnSaveDocument(target))
+        return false;
+    SetPathName(target);
+    return true;
+}
+
+bool CMovrekDoc::DoFileSave()
+{
+    const QFileInfo file(m_pathName);
+    if (!m_pathName.isEmpty() && file.exists() && file.isWritable())
+        return DoSave(m_pathName);
+    const QString title = m_title;
+    QString proposed = PrjName;
+    SanitizeFileName(proposed, false);
+    m_title = proposed;
+    if (DoSave(QString()))
+        return true;
+    m_title = title;
+    return false;
+}
+
+bool CMovrekDoc::SaveModified()
+{
+    if (!m_modified)
+        return true;
+    IAppInterface* app = IAppInterface::instance();
+    if (!app)
+        return false;
+    QString prompt = app->Text(MovrekUi, QStringLiteral("MSG_ASKSAVEMODIFIED"), QString());
+    if (prompt.isEmpty())
+        prompt = QStringLiteral("Save changes to '%1'?").arg(m_title.isEmpty() ? PrjName : m_title);
+    switch (app->DoMessageBox(prompt, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)) {
+    case MsgBox::IDYES:
+        return DoFileSave();
+    case MsgBox::IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- failures
+
+void CMovrekDoc::ReportSaveLoadException(const QString& path, const std::exception* error, bool saving) const
+{
+    if (dynamic_cast<const CUserException*>(error))
+        return;
+    QString prompt;
+    QString detail;
+    QString message;
+    if (const auto* archive = dynamic_cast<const CArchiveException*>(error)) {
+        switch (archive->cause()) {
+        case CArchiveException::endOfFile: detail = QStringLiteral("End of File reached."); break;
+        case CArchiveException::badIndex: detail = QStringLiteral("Invalid file format."); break;
+        case CArchiveException::badClass: detail = QStringLiteral("Bad object class."); break;
+        case CArchiveException::badSchema: detail = QStringLiteral("Bad object schema."); break;
+        default: break;
+        }
+        message = archive->message();
+    } else if (const auto* file = dynamic_cast<const CFileException*>(error)) {
+        CFileException named(*file);
+        if (named.fileName().isEmpty())
+            named.setFileName(path);
+        prompt = named.message().left(259);
+    } else if (dynamic_cast<const std::bad_alloc*>(error)) {
+        message = QStringLiteral("Out of memory.");
+    } else if (error) {
+        message = QString::fromLocal8Bit(error->what());
+    }
+    if (prompt.isEmpty())
+        prompt = (saving ? QStringLiteral("Failed to save project file:\n%1\n\nException message:\n%2\n%3")
+                         : QStringLiteral("Failed to load project file:\n%1\n\nException message:\n%2\n%3"))
+                     .arg(path, message.left(255), detail);
+    showBox(prompt, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}

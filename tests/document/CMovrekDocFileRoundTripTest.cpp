@@ -1,0 +1,108 @@
+#include "document/CMovrekDoc.h"
+
+#include "DocumentLayoutBuilder.h"
+#include "DocumentTestHost.h"
+#include "GraphicModelTestSupport.h"
+#include "MetafileBytes.h"
+#include "PictureSamples.h"
+#include "ProjectTwin.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutOutputElement.h"
+#include "riskdata/CRiskZone.h"
+#include "../riskdata/ZoneFormsTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace DocumentTestHost;
+using namespace LayoutFixtureTypes;
+using namespace LayoutMatrixSpace;
+
+namespace {
+
+QByteArray fileContents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ProjectRoundTripTest : ::testing::Test
+{
+    ProjectRoundTripTest() { services.riskTypes = {{7, 2}, {3, 1}, {1, 3}}; }
+    ~ProjectRoundTripTest() override
+    {
+        app.SetFileVersionBeingRead(IAppInterface::CurrentDocVersion);
+        built.LayoutSetLabelDisplayOpt(0);
+    }
+
+    // Access points with tasks, modes, hazards and measures, both PL models, a layout with a
+    // container and links, the logo and both backgrounds.
+    void buildFullProject()
+    {
+        built.DeleteContents();
+        built.SetPrjName(QStringLiteral("Full press"));
+        built.SetPrjCompany(QStringLiteral("ACME"));
+        built.SetProjectNotes(QStringLiteral("Notes"));
+        built.GetDefaultRespImpl().setName(QStringLiteral("Imp"));
+        built.GetDefaultRespVal().setName(QStringLiteral("Val"));
+        built.GetDefaultRespVal().setSignature(testBitmap(3, 3));
+        for (int id : {1, 2}) {
+            auto zone = ZoneFormsTest::zoneWithEveryBlock();
+            zone->SetID(id);
+            built.GetAccessPointsArray().Add(std::move(zone));
+        }
+        auto& model = built.GetPLGfxData();
+        model.AddSubsystem(1, GraphicModelTestSupport::directSubsystem(QStringLiteral("Interlock"), 'd', 1e-7));
+        model.AddSafetyFunction(1, GraphicModelTestSupport::safetyFunction(QStringLiteral("Guard"), 'd', 1, {1}, 1));
+        DocumentLayoutBuilder layout(built);
+        auto& input = layout.place<CLayoutInputElement>(3000, InputType);
+        auto& second = layout.place<CLayoutInputElement>(3001, InputType);
+        auto& output = layout.place<CLayoutOutputElement>(4000, OutputType);
+        layout.link(input, output);
+        layout.link(second, output);
+        layout.layOutWithDocumentFonts();
+        const QString logo = folder.filePath(QStringLiteral("logo.png"));
+        ASSERT_TRUE(testBitmap(5, 4).save(logo));
+        ASSERT_EQ(built.SetLogoPicture(logo), 1);
+        const CPicture background(testBitmap(7, 5));
+        ASSERT_EQ(built.SetBkImage(&background), 1);
+        built.SetBkgImageType(1);
+        built.SetLayoutUsesExImg(1);
+        built.GetLayoutBkgWMF().SetBits(enhancedMetafile(QRect(0, 0, 99, 49), QRect(0, 0, 2000, 1000)));
+        built.SetLayoutBkgImageType(2);
+    }
+
+    DocumentApp app;
+    // The hazard types a reader takes from the language database, by code.
+    HazardTest::ScriptedServices services;
+    FixedClock clock;
+    CMovrekDoc built{&clock};
+    QTemporaryDir folder;
+};
+
+TEST_F(ProjectRoundTripTest, AFullProjectSavedAndReopenedHasTheSameTwinAndSavesToTheSameBytes)
+{
+    buildFullProject();
+    const QString first = folder.filePath(QStringLiteral("first.zub"));
+    ASSERT_TRUE(built.OnSaveDocument(first));
+    const ProjectTwin expected = ProjectTwin::Of(built, folder.filePath(QStringLiteral("built")));
+
+    CMovrekDoc reopened(&clock);
+    ASSERT_TRUE(reopened.OnOpenDocument(first));
+    EXPECT_TRUE(app.boxes.empty());
+    const ProjectTwin actual = ProjectTwin::Of(reopened, folder.filePath(QStringLiteral("reopened")));
+    EXPECT_EQ(actual.text, expected.text);
+    ASSERT_EQ(actual.pictures.size(), expected.pictures.size());
+    EXPECT_GE(expected.pictures.size(), 3u);
+    EXPECT_TRUE(actual == expected);
+
+    const QString second = folder.filePath(QStringLiteral("second.zub"));
+    ASSERT_TRUE(reopened.OnSaveDocument(second));
+    EXPECT_EQ(fileContents(second), fileContents(first));
+}
+
+} // namespace
