@@ -125,23 +125,13 @@ public:
     void AddModeToMCTree(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
     void DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode) override;
     void UpdateMCTreeModeList() override;
-    void PopulateMCTree() override;
     void ClearHazardDetailPanes() override;
-    // Posted to the PL diagram module's form view while the project uses that module.
-    void RefreshPLDiagramView(qintptr hint) override;
     void UpdateGenericZoneImg() override;
     void UpdateZoneReportViewSize() override;
-    void UpdateMCTreeModeList() override;
-    void PopulateMCTree() override;
     bool IsMCTreeVisible() const override;
     void SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
                             const RisksAssessmentSpace::RiskData* hazard) override;
-    void ClearHazardDetailPanes() override;
-    // Posted to the PL diagram module's form view while the project uses that module.
-    void RefreshPLDiagramView(qintptr hint) override;
     void RebuildMCTree() override;
-    void SelectNoHazardDetail() override;
-    void UpdateGenericZoneImg() override;
     void ShowAnalysisTabs(int assessmentType) override;
     void FocusFrame() override { setFocus(); }
     void FocusProjectNotesPane() override;

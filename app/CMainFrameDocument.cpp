@@ -50,8 +50,6 @@ void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData&) {}
 
 void CMainFrame::UpdateMCTreeModeList() {}
 
-void CMainFrame::PopulateMCTree() {}
-
 // The hazard detail picture panes, the general view pane's drawing and the drawing view's
 // report come with the risk-assessment views as well.
 void CMainFrame::ClearHazardDetailPanes() {}
@@ -67,9 +65,6 @@ bool CMainFrame::IsMCTreeVisible() const
 
 void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData*, const RisksAssessmentSpace::RiskData*) {}
 
-// The hazard detail picture panes come with the risk-assessment views as well.
-void CMainFrame::ClearHazardDetailPanes() {}
-
 void CMainFrame::RefreshPLDiagramView(qintptr hint)
 {
     if (!m_document || m_document->GetPLCalculationModule() != CMovrekDoc::PLDiagramModel)
@@ -79,12 +74,6 @@ void CMainFrame::RefreshPLDiagramView(qintptr hint)
 }
 
 void CMainFrame::RebuildMCTree() {}
-
-// The hazard picture panes and the general view pane show pictures once the risk-assessment
-// views give them; until then they have nothing to select or redraw.
-void CMainFrame::SelectNoHazardDetail() {}
-
-void CMainFrame::UpdateGenericZoneImg() {}
 
 void CMainFrame::DestroyZoneDrawPropertyDlg() {}
 
@@ -246,10 +235,4 @@ void CMainFrame::UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSp
 {
     if (LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view))
         layoutView->UpdateLinkList(links);
-}
-
-void CMainFrame::RefreshPLDiagramView(qintptr hint)
-{
-    if (m_document && m_document->GetPLCalculationModule() == 1)
-        CViewMessage::Post(GetPLDiagramFormView(), CViewMessage::UpdateView, nullptr, hint);
 }

@@ -327,7 +327,7 @@ void CMovrekDoc::DoPostLoadUpdate(bool activate, QWidget* sender, qintptr hint)
         return;
     UpdateAllViews(sender, hint);
     m_frame->RebuildMCTree();
-    m_frame->SelectNoHazardDetail();
+    m_frame->ClearHazardDetailPanes();
     m_frame->UpdateGenericZoneImg();
     m_frame->ShowAccessPointPreview(nullptr);
     m_frame->UpdateElementPropPane();

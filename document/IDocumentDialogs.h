@@ -144,6 +144,9 @@ public:
     // The new required levels of the hazard's measures; true on OK with the records.
     virtual bool ChangeMeasurePLrs(QWidget*, CMovrekDoc&, RisksAssessmentSpace::CRiskZone&,
                                    RisksAssessmentSpace::RiskData&, std::vector<MeasurePLrRecord>&)
+    {
+        return false;
+    }
     // ---- access points, tasks and modes; each true on OK
     // How a copy of the access point takes its graphic safety functions: the choices map
     // safety-function ids to 1 (a copy of its own) or another value (shared with the source).

@@ -12,15 +12,13 @@ class QString;
 class QWidget;
 namespace RisksAssessmentSpace {
 class CRiskZone;
-}
+class ModeData;
+class RiskData;
+} // namespace RisksAssessmentSpace
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 class CLayoutObject;
 } // namespace LayoutMatrixSpace
-class ModeData;
-class ModeData;
-class RiskData;
-} // namespace RisksAssessmentSpace
 
 // What the project document asks of the main frame, its views and panes. The frame installs
 // itself while it exists; without it the document changes its data and skips every refresh.
@@ -99,8 +97,6 @@ public:
     // Redraws the whole view.
     virtual void InvalidateView(QWidget* view) = 0;
     // ---- safety functions
-    // The corrective-measure tree pane shows the project anew.
-    virtual void PopulateMCTree() = 0;
     virtual bool IsMCTreeEmpty() const = 0;
     // The tree pane drops the node of the graphic safety function.
     virtual void DeleteSFFromMCTree(long id) = 0;
@@ -126,26 +122,14 @@ public:
     // The view shows the links that changed anew.
     virtual void UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSpace::CLayoutObject*>& links) = 0;
     virtual void ClearElementPropertyPane() = 0;
-    // The PL diagram module's view refreshes with the hint (0 all, 1 structure, 2 hazards).
     // ---- hazards
-    // The corrective-measure tree pane: its lists of modes made anew, its tree filled anew.
-    virtual void UpdateMCTreeModeList() = 0;
-    virtual void PopulateMCTree() = 0;
     virtual bool IsMCTreeVisible() const = 0;
     // The tree pane selects the node of the hazard in the mode.
     virtual void SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
                                     const RisksAssessmentSpace::RiskData* hazard) = 0;
-    // The two hazard detail picture panes show no hazard.
-    virtual void ClearHazardDetailPanes() = 0;
-    // The PL diagram module's view refreshes with the hint (1 structure, 2 hazards).
-    virtual void RefreshPLDiagramView(qintptr hint) = 0;
     // ---- a project was read
     // The corrective-measure tree shows the project's modes, access points and measures anew.
     virtual void RebuildMCTree() = 0;
-    // The two hazard picture panes show no hazard.
-    virtual void SelectNoHazardDetail() = 0;
-    // The general view pane shows the access-point drawing anew.
-    virtual void UpdateGenericZoneImg() = 0;
     // The analysis view shows the tabs of the assessment type and activates them.
     virtual void ShowAnalysisTabs(int assessmentType) = 0;
     virtual void FocusFrame() = 0;

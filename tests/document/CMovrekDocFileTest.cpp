@@ -578,7 +578,7 @@ TEST_F(ProjectFileTest, AnOpenUpdatesTheFrameInItsOrder)
     const qsizetype start = frame.steps.indexOf(QStringLiteral("UpdateDocumentViews 0 0"));
     ASSERT_GE(start, 0);
     EXPECT_EQ(frame.steps.mid(start),
-              QStringList({"UpdateDocumentViews 0 0", "UpdateElementPropPane", "UpdateZoneViewReport", "RebuildMCTree", "SelectNoHazardDetail", "UpdateGenericZoneImg",
+              QStringList({"UpdateDocumentViews 0 0", "UpdateElementPropPane", "UpdateZoneViewReport", "RebuildMCTree", "ClearHazardDetailPanes", "UpdateGenericZoneImg",
                            "ShowAccessPointPreview -1", "UpdateElementPropPane", "UpdateAssessmentTypeView",
                            "ShowAnalysisTabs 1", "UpdateVisualizationPaneChecks", "FocusFrame", "ActivateStartView",
                            "FocusProjectNotesPane", "ShowProjectNotes Check guards 1", "SetProgressBar 0"}));

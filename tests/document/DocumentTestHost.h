@@ -142,7 +142,6 @@ struct RecordingFrame : IDocumentFrame
     }
     void SetProgressBar(int percent) override { steps << QStringLiteral("SetProgressBar %1").arg(percent); }
     void RebuildMCTree() override { steps << QStringLiteral("RebuildMCTree"); }
-    void SelectNoHazardDetail() override { steps << QStringLiteral("SelectNoHazardDetail"); }
     void UpdateGenericZoneImg() override { steps << QStringLiteral("UpdateGenericZoneImg"); }
     void ShowAnalysisTabs(int type) override { steps << QStringLiteral("ShowAnalysisTabs %1").arg(type); }
     void FocusFrame() override { steps << QStringLiteral("FocusFrame"); }
@@ -262,17 +261,12 @@ struct RecordingFrame : IDocumentFrame
         steps << QStringLiteral("DeleteModeFromMCTree %1").arg(mode.GetDescription());
     }
     void UpdateMCTreeModeList() override { steps << QStringLiteral("UpdateMCTreeModeList"); }
-    void PopulateMCTree() override { steps << QStringLiteral("PopulateMCTree"); }
     void ClearHazardDetailPanes() override { steps << QStringLiteral("ClearHazardDetailPanes"); }
-    void RefreshPLDiagramView(qintptr hint) override { steps << QStringLiteral("RefreshPLDiagramView %1").arg(hint); }
-    void UpdateGenericZoneImg() override { steps << QStringLiteral("UpdateGenericZoneImg"); }
     void UpdateZoneReportViewSize() override { steps << QStringLiteral("UpdateZoneReportViewSize"); }
     // ---- hazards: the tree pane is visible when set; the hazard selected in it
     bool mcTreeVisible = false;
     const RisksAssessmentSpace::ModeData* treeMode = nullptr;
     const RisksAssessmentSpace::RiskData* treeHazard = nullptr;
-    void UpdateMCTreeModeList() override { steps << QStringLiteral("UpdateMCTreeModeList"); }
-    void PopulateMCTree() override { steps << QStringLiteral("PopulateMCTree"); }
     bool IsMCTreeVisible() const override { return mcTreeVisible; }
     void SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
                             const RisksAssessmentSpace::RiskData* hazard) override
@@ -281,8 +275,6 @@ struct RecordingFrame : IDocumentFrame
         treeMode = mode;
         treeHazard = hazard;
     }
-    void ClearHazardDetailPanes() override { steps << QStringLiteral("ClearHazardDetailPanes"); }
-    void RefreshPLDiagramView(qintptr hint) override { steps << QStringLiteral("RefreshPLDiagramView %1").arg(hint); }
 };
 
 // Dialogs that answer with the choices set, or Cancel without one.

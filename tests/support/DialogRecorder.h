@@ -11,6 +11,8 @@
 #include <deque>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 // The dialogs of a test host: records every message box and option question and answers
 // them from a script. Hosts show them through showBox and askQuestion, which take them to the
 // GUI thread as the program does; one recorded on another thread fails the test (and so the
