@@ -272,7 +272,7 @@ public:
                                      QString& projectDescription, int& minimumLevel, int& minimumCategory);
     // The picture of a catalog device whose stored path is relative; empty when the names
     // would lead out of the catalogs folder.
-    QString GetESDDeviceImagePath(const QString& catalogDescription, const QString& devicePicturePath) const;
+    QString GetESDDeviceImagePath(const QString& catalogDescription, const QString& devicePicturePath) const override;
     // Writes the element's tests as a validation-parameter template; 1 when the whole file
     // was written, else 0 and an existing file stays as it was.
     int SaveElementValidation(LayoutMatrixSpace::CValidableElement& element, const QString& path);
@@ -364,7 +364,7 @@ public:
     int DoQentarOptionDialog(QWidget* parent, int& selectedOption, const QString& mainInstruction,
                              const QString& content, const QStringList& options, unsigned iconKind,
                              unsigned commonButtons);
-    int DialogAskSFCreation(QWidget* parent);
+    int DialogAskSFCreation(QWidget* parent) override;
     int DoAskAPDetailImage();
     int DoAskComponentRedundancyType(int omitAllowed, int pickFromLayoutAllowed);
 
@@ -403,6 +403,14 @@ public:
     void DeleteDownloadImageCache() { m_imageCache.reset(); }
 
     // ---- component libraries and product databases
+    // What the project document puts on layout elements (CMovrekAppProducts.cpp).
+    QImage GetProductImage(const QString& path) override;
+    int UDMAccListToElementAccList(qint64 listId, LayoutMatrixSpace::CAccesoryList* accessories, int append) override;
+    unsigned UDMValidationsToLayoutElement(qint64 validationId, const QString& file,
+                                           LayoutMatrixSpace::CLayoutElement* element) override;
+    int GetSBOrElementFromPLSourceLink(PerformanceLevelCalculation::PLSourceLookup& lookup, int acceptedTypes,
+                                       const UniversalDb::CPLSourceLink& link) override;
+    int GetVDMAFuncTypeByLayoutType(elementDbTypes type) const override;
     using MissingPLSources = UniversalDbUI::CUDMDependenciesDlg::MissingSources;
     // Both report their progress to the receiver (the splash window at start-up); 1 when loaded.
     int LoadUDMLibraries(unsigned progressPosition, QObject* receiver, int verbose);

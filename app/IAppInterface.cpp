@@ -326,6 +326,42 @@ CPicture* IAppInterface::ResizePicture(CPicture* picture, int, int, bool)
     return picture;
 }
 
+QImage IAppInterface::GetProductImage(const QString&)
+{
+    return {};
+}
+
+int IAppInterface::UDMAccListToElementAccList(qint64, LayoutMatrixSpace::CAccesoryList*, int)
+{
+    return 0;
+}
+
+unsigned IAppInterface::UDMValidationsToLayoutElement(qint64, const QString&, LayoutMatrixSpace::CLayoutElement*)
+{
+    return 0;
+}
+
+int IAppInterface::GetSBOrElementFromPLSourceLink(PerformanceLevelCalculation::PLSourceLookup&, int,
+                                                  const UniversalDb::CPLSourceLink&)
+{
+    return -1;
+}
+
+int IAppInterface::GetVDMAFuncTypeByLayoutType(elementDbTypes) const
+{
+    return 0;
+}
+
+QString IAppInterface::GetESDDeviceImagePath(const QString&, const QString&) const
+{
+    return {};
+}
+
+int IAppInterface::DialogAskSFCreation(QWidget*)
+{
+    return 0;
+}
+
 QString IAppInterface::GetProgramFolder() const
 {
     return QCoreApplication::applicationDirPath();

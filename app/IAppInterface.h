@@ -27,6 +27,14 @@ class CMultiLineCheckListBox;
 namespace PerformanceLevelCalculation {
 class BElement;
 class Subsistema;
+struct PLSourceLookup;
+}
+namespace LayoutMatrixSpace {
+class CAccesoryList;
+class CLayoutElement;
+}
+namespace UniversalDb {
+class CPLSourceLink;
 }
 
 // Records read from the reference tables of the language database. Fields are named after
@@ -350,6 +358,28 @@ public:
     // when asked; the picture (the same holder), or null when it could not be reduced (the
     // user has been told). A host without the service leaves every picture as it is.
     virtual CPicture* ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask);
+
+    // ---- product data the project document puts on layout elements
+    // The picture of a product's image (an http(s) URL or a local image file) through the
+    // download cache; null when there is none.
+    virtual QImage GetProductImage(const QString& path);
+    // Fills the element's accessories from that list of the active product database (after
+    // the element's own with append); non-zero on success.
+    virtual int UDMAccListToElementAccList(qint64 listId, LayoutMatrixSpace::CAccesoryList* accessories, int append);
+    // The product's validation tests onto the element; the number copied.
+    virtual unsigned UDMValidationsToLayoutElement(qint64 validationId, const QString& file,
+                                                   LayoutMatrixSpace::CLayoutElement* element);
+    // Finds the link's library device and a use case of the accepted device types: -2 the
+    // device is missing, -1 the library, 0 no use case fits, 1 an electronic device, 2 a
+    // component.
+    virtual int GetSBOrElementFromPLSourceLink(PerformanceLevelCalculation::PLSourceLookup& lookup, int acceptedTypes,
+                                               const UniversalDb::CPLSourceLink& link);
+    virtual int GetVDMAFuncTypeByLayoutType(elementDbTypes type) const;
+    // The picture of a catalog device whose stored path is relative; empty when it would
+    // lead out of the catalogs folder.
+    virtual QString GetESDDeviceImagePath(const QString& catalogDescription, const QString& devicePicturePath) const;
+    // Whether safety functions are to be made from a device's safety solutions; non-zero for yes.
+    virtual int DialogAskSFCreation(QWidget* parent);
 
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }

@@ -22,12 +22,15 @@
 #include "serialization/CMetaFile.h"
 #include "serialization/CPicture.h"
 #include "serialization/CSeqIdGen.h"
+#include "serialization/GUIDComparer.h"
 #include "serialization/ISerializableObject.h"
 
 #include <QDateTime>
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <QUuid>
 
 #include <array>
 #include <exception>
@@ -71,6 +74,24 @@ class CXMLValidations;
 } // namespace LayoutMatrixSpace
 namespace NormativeDialogs {
 struct TableOpResult;
+}
+namespace ESDCatalogData {
+class EMechSafetySolution;
+class ESafetySolution;
+class ESafetySolutionCatalog;
+class ESafetySolutionDevice;
+}
+namespace LayoutMatrixSpace {
+class CLayoutEMSElement;
+class CLayoutESSElement;
+class CXMLElementsDataTemplate;
+}
+namespace PerformanceLevelCalculation {
+struct PLSourceLookup;
+}
+namespace UniversalDb {
+class CPLSourceLink;
+class CProductDataReg;
 }
 namespace RisksAssessmentSpace {
 class CRiskZone;
@@ -1148,6 +1169,57 @@ public:
     // The file the project was opened from or saved to; empty for a new project.
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path);
+    // ---- products, libraries and catalog solutions on layout elements (CMovrekDocProducts.cpp)
+    // The product's data chosen by the options (UniversalDb::UDMCopyOptionsFlags) onto the
+    // element; PL data only under the PL diagram model, from the product's library or
+    // catalog, electronic then telling whether a library device is a whole subsystem.
+    // TRUE when the copy is complete; what was copied before a failure stays.
+    int CopyUDMProductDataToLayoutElement(LayoutMatrixSpace::CLayoutElement* element,
+                                          const UniversalDb::CProductDataReg& product, unsigned options, int plModule,
+                                          int& electronic, int afterOptionsDialog);
+    // Options 0x80 alone are composed from the element and the product; the user chooses
+    // from them, told what the element lacks. The options copied, 0 on Cancel.
+    unsigned DoCopyUDMProductDataToExistingLayoutElement(QWidget* parent, LayoutMatrixSpace::CLayoutElement* element,
+                                                         const UniversalDb::CProductDataReg& product, unsigned options);
+    static unsigned ComposeCopyFlagsFromLayoutElementAndProduct(const LayoutMatrixSpace::CLayoutElement* element,
+                                                                const UniversalDb::CProductDataReg& product,
+                                                                int plModule);
+    // The number of accessories on the element, 0 when none was added.
+    int AddUDMAccesoryListToLayoutElement(qint64 listId, LayoutMatrixSpace::CLayoutElement* element);
+    // A library device's use case into the PL diagram for the element; TRUE when PL data
+    // was taken.
+    int AddUDMVDMADataToLayoutElement(const UniversalDb::CPLSourceLink& link, LayoutMatrixSpace::CLayoutElement* element,
+                                      int imageSet, int afterOptionsDialog, int& deviceType);
+    // Options: 1 also a safety function, 2 replace validations, 4 add validations. TRUE
+    // when a subsystem was made; the failed counts grow by what was not made.
+    int AssignESSolutionToESDDevice(LayoutMatrixSpace::CLayoutESSElement* device, ESDCatalogData::ESafetySolution* solution,
+                                    unsigned char options, int& failedSafetyFunctions, int& failedSubsystems,
+                                    int replaceImage);
+    // An output (kind 0), input (1) or reset (3) element inside the device; FALSE for
+    // unusable input.
+    int CreateElementAndAssignESSolutionIO(LayoutMatrixSpace::CLayoutESSElement* device,
+                                           ESDCatalogData::ESafetySolution* solution, const QString* manufacturer);
+    // One output element inside the device per distinct part; TRUE when every part was placed.
+    int CreateElementAndAssignEMSSolutionIO(LayoutMatrixSpace::CLayoutEMSElement* device,
+                                            ESDCatalogData::EMechSafetySolution* solution);
+    int AssignGenericDataToElement(LayoutMatrixSpace::CLayoutElement* element,
+                                   LayoutMatrixSpace::CXMLElementsDataTemplate& dataTemplate);
+    int AssignGenericDataToContainerElements(LayoutMatrixSpace::CLayoutContainer* container,
+                                             LayoutMatrixSpace::CXMLElementsDataTemplate& dataTemplate);
+    int AssignGenericDataToElementList(const LayoutMatrixSpace::CLayoutObjectList& objects,
+                                       LayoutMatrixSpace::CXMLElementsDataTemplate& dataTemplate);
+    // The number of subsystem ids removed that the PL diagram does not hold.
+    int RemoveAllnonExistingSBRefsFromLayoutElement(LayoutMatrixSpace::CLayoutElement* element);
+    // Catalog GUID -> the picture of the first embedded-solution device with it.
+    int GetAllESDDifferentGUIDs(std::map<QUuid, QImage, GUIDComparer>& pictures) const;
+    // Picture -> the catalog GUID of the first device with it, pictures in order of first
+    // appearance; equal pictures are one.
+    int GetAllESDDifferentImages(std::vector<std::pair<QImage, QUuid>>& guids) const;
+    // The embedded-solution devices of the layout and of its containers, in list order.
+    int LayoutGetESDevices(LayoutMatrixSpace::CLayoutObjectList& devices) const;
+    // The distinct product references of the top-level elements of the type.
+    int GetProductRefsForElementType(elementDbTypes type, QStringList& references) const;
+    static bool IsLayoutMatrixAvailable();
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
@@ -1397,6 +1469,16 @@ private:
     QString m_pathName;
     bool m_certificateVerified = true;
     bool m_quietLoad = false;
+    // ---- products, libraries and catalog solutions on layout elements
+    // Steps 5 and on of the library copy; built tells whether the use case's objects were made.
+    int putVDMADataIntoPLDiagram(LayoutMatrixSpace::CLayoutElement& element,
+                                 PerformanceLevelCalculation::PLSourceLookup& lookup, bool electronic, int imageSet,
+                                 bool built);
+    // The new element with the id, inside the device that takes it; null (the element
+    // destroyed, the id of idType given back) when the device refuses it.
+    LayoutMatrixSpace::CLayoutElement* placeInDevice(LayoutMatrixSpace::CLayoutElement* made, long id,
+                                                     elementDbTypes idType,
+                                                     LayoutMatrixSpace::CLayoutESSElement& device);
 
     static int m_nLabelDisplayOpt;
 };

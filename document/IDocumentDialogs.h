@@ -201,4 +201,8 @@ public:
     virtual bool RunHazardCalculator(HazardCalculator, HazardCalculation&) { return false; }
     virtual bool RunChemicalCalculator(ChemicalCalculation&) { return false; }
     virtual bool RunCollaborativeCalculator(CollaborativeCalculation&) { return false; }
+    // The product copy options over the parent, offering the options given, those the
+    // element lacks checked first (UniversalDb::UDMCopyOptionsFlags); the options chosen,
+    // 0 on Cancel.
+    virtual unsigned ChooseProductCopyOptions(QWidget*, unsigned, unsigned) { return 0; }
 };

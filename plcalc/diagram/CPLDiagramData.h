@@ -125,6 +125,9 @@ public:
     LayoutMatrixSpace::CLayoutElement* GetFirstLayoutElementBySB(long subsystemId) const;
     int GetLayoutElementWithSubsystemRef(long subsystemId, LayoutMatrixSpace::CLayoutObjectList& found) const;
     long GetElementSelfRedundantOrDirectId(long subsystemId) const;
+    // Both channels hold the same element ids, repeats counted; 0 for a missing subsystem, a
+    // PL given directly or two empty channels.
+    int IsSelfRedudant(long subsystemId) const;
     int IsLayoutElementOnSFArchitecture(const FuncDataPLGfx* safetyFunction, long layoutId) const;
     int IsLayoutIdElectronic(long layoutId, int& electronic) const;
     bool LayoutElementsOnPoint(const QPoint& point) const;

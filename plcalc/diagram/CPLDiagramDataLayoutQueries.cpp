@@ -263,6 +263,22 @@ long CPLDiagramData::GetElementSelfRedundantOrDirectId(long subsystemId) const
     return subsystem->GetElementsRefs(elementIds, 0) == 1 ? *elementIds.begin() : 0;
 }
 
+int CPLDiagramData::IsSelfRedudant(long subsystemId) const
+{
+    const SubsistemaPLGfx* subsystem = GetSBById(subsystemId);
+    if (!subsystem || subsystem->IsPLDirect())
+        return 0;
+    std::list<long> first;
+    std::list<long> second;
+    GetAllElementsIdRefs(subsystem, first, 1);
+    GetAllElementsIdRefs(subsystem, second, 2);
+    if (first.empty() && second.empty())
+        return 0;
+    first.sort();
+    second.sort();
+    return first == second ? 1 : 0;
+}
+
 int CPLDiagramData::IsLayoutElementOnSFArchitecture(const FuncDataPLGfx* safetyFunction, long layoutId) const
 {
     if (!safetyFunction)
