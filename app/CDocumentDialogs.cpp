@@ -5,6 +5,7 @@
 #include "document/CMovrekDoc.h"
 #include "layoutui/CDlgElementSelect.h"
 #include "layoutui/CLayChgBkImgDlg.h"
+#include "productdb/manager/CUDMDataCopyOptions.h"
 #include "platform/CLogFont.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
@@ -35,6 +36,13 @@ bool CDocumentDialogs::ChooseLayoutBackgroundSource(QWidget* parent, int& source
         return false;
     source = dialog.GetBkgSource();
     return true;
+}
+
+unsigned CDocumentDialogs::ChooseProductCopyOptions(QWidget* parent, unsigned lacking, unsigned offered)
+{
+    UniversalDbUI::CUDMDataCopyOptions::SetCopyOptions(lacking);
+    UniversalDbUI::CUDMDataCopyOptions dialog(offered, parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr));
+    return dialog.exec() == QDialog::Accepted ? UniversalDbUI::CUDMDataCopyOptions::GetCopyOptions() : 0;
 }
 
 QString CDocumentDialogs::AskOpenFile(const QString& filter, const QString& folder)

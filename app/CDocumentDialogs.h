@@ -25,6 +25,7 @@ public:
 
     QString AskSaveFileName(const QString& proposedName, const QString& defaultExtension,
                             const QString& filter) override;
+    unsigned ChooseProductCopyOptions(QWidget* parent, unsigned lacking, unsigned offered) override;
 
 private:
     MainWindow m_mainWindow;
