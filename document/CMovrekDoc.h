@@ -1170,6 +1170,10 @@ public:
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path);
     // ---- products, libraries and catalog solutions on layout elements (CMovrekDocProducts.cpp)
+    // An element of the product's type dropped at the view's client point, with the product's
+    // data chosen by the options; TRUE when an element was dropped.
+    int AddUDMProduct(const QPoint& clientPoint, QWidget* view, const UniversalDb::CProductDataReg& product,
+                      unsigned options);
     // The product's data chosen by the options (UniversalDb::UDMCopyOptionsFlags) onto the
     // element; PL data only under the PL diagram model, from the product's library or
     // catalog, electronic then telling whether a library device is a whole subsystem.

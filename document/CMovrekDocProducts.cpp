@@ -46,10 +46,6 @@ const QString ProductsMovrekUi = QStringLiteral("MOVREK_UI");
 // Elements placed inside a device show their label on light grey.
 constexpr quint32 ContainedLabelBackground = 0x00D7D7D7;
 constexpr elementDbTypes NoPLC = -1;
-// What a catalog device as template brings onto its element.
-constexpr unsigned ESDTemplateCopyDeviceData = 0x2;
-constexpr unsigned ESDTemplateCreateSafetyFunctions = 0x4;
-constexpr unsigned ESDTemplateTakePicture = 0x8;
 // The function kind of the element types that are outputs.
 constexpr functionType OutputFunction = 1;
 
@@ -140,6 +136,21 @@ void appendDevices(const CLayoutObjectList& objects, CLayoutObjectList& devices)
 } // namespace
 
 // ---------------------------------------------------------------- product records
+
+int CMovrekDoc::AddUDMProduct(const QPoint& clientPoint, QWidget* view, const CProductDataReg& product,
+                              unsigned options)
+{
+    CLayoutElement* element = DropElement(view, clientPoint, product.GetElementType(), 0, 1).first;
+    if (!element)
+        return 0;
+    int electronic = 0;
+    CopyUDMProductDataToLayoutElement(element, product, options, m_plModule, electronic, 0);
+    if (!element->GetContainer() && m_frame)
+        m_frame->SelectLayoutObject(view, element, 1, 1);
+    if (m_frame)
+        m_frame->UpdateLayoutViewTabs(view);
+    return 1;
+}
 
 int CMovrekDoc::CopyUDMProductDataToLayoutElement(CLayoutElement* element, const CProductDataReg& product,
                                                   unsigned options, int plModule, int& electronic,
@@ -303,20 +314,29 @@ int CMovrekDoc::AddUDMVDMADataToLayoutElement(const CPLSourceLink& link, CLayout
     bool built = false;
     if (!electronic) {
         long secondId = -1;
+        CLayoutElement* secondCopy = nullptr;
         if (!hasReferences) {
             switch (lookup.arrangement) {
             case 0:
             case 3: break;
+            case 1:
+                secondCopy = DuplicateLayoutElement(element, CLayoutElement::CopyAll, 1, 1);
+                if (!secondCopy)
+                    return 0;
+                secondId = secondCopy->GetId();
+                break;
             case 2: secondId = lookup.secondElementId; break;
-            // A copy of the element as second channel waits for the layout's duplication.
             default: return 0;
             }
         }
         built = PerformanceLevelCalculation::CVDMAToPLObj::CreateFromSbAndElement(
             element->GetId(), lookup.subsystem, lookup.element, lookup.arrangement, secondId, &lookup.secondDC,
             lookup.notEnoughPL, true);
-        if (!built && lookup.arrangement != 2)
+        if (!built && lookup.arrangement != 2) {
+            if (secondCopy)
+                DeleteLayoutElement(nullptr, secondCopy);
             return 0;
+        }
     }
 
     const int taken = putVDMADataIntoPLDiagram(*element, lookup, electronic, imageSet, built);

@@ -2,6 +2,7 @@
 
 #include "DocumentLayoutBuilder.h"
 #include "DocumentTestHost.h"
+#include "ElementScene.h"
 #include "layout/CLayoutEMSElement.h"
 #include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutInputElement.h"
@@ -147,6 +148,15 @@ protected:
         return subsystem;
     }
 };
+
+// A catalog solution's one validation test.
+ESDCatalogData::ESSDValParamList oneCatalogTest()
+{
+    ESDCatalogData::ESSDValParamList tests;
+    tests.push_back(std::make_unique<ESDCatalogData::ESSDValParam>(
+        ESDCatalogData::ESSDValParam{1, 1, QStringLiteral("Stop"), QStringLiteral("Press")}));
+    return tests;
+}
 
 CProductDataReg valveProduct()
 {
@@ -483,6 +493,31 @@ TEST_F(ProductsTest, AComponentOnASelfRedundantSubsystemGivesItItsData)
     EXPECT_TRUE(app.boxes.empty());
 }
 
+TEST_F(ProductsTest, ASecondChannelCopyOfTheElementStaysOnlyWhenTheSubsystemIsBuilt)
+{
+    CLayoutOutputElement& element = layout.place<CLayoutOutputElement>(1301, SolutionActuatorType);
+    element.SetRect(QRect(0, 0, 40, 20));
+    element.SetDescription(QStringLiteral("Valve"));
+    app.lookupResult = 2;
+    app.answer.deviceType = 2;
+    app.answer.arrangement = 1;
+    app.answer.subsystem.SetCategory(7);
+    int deviceType = 0;
+    EXPECT_EQ(document.AddUDMVDMADataToLayoutElement(CPLSourceLink(), &element, 0, 1, deviceType), 0);
+    EXPECT_EQ(idsOf(document.GetLayoutElementLst()), (std::vector<long>{1301}));
+
+    app.answer.subsystem.SetCategory(PerformanceLevelCalculation::Category3);
+    ASSERT_EQ(document.AddUDMVDMADataToLayoutElement(CPLSourceLink(), &element, 0, 1, deviceType), 1);
+    const std::vector<long> ids = idsOf(document.GetLayoutElementLst());
+    ASSERT_EQ(ids.size(), 2u);
+    auto* copy = static_cast<CLayoutElement*>(document.GetLayoutElementLst().back());
+    EXPECT_EQ(copy->GetDescription(), QStringLiteral("Valve"));
+    EXPECT_EQ(copy->GetCenterPoint().x() - element.GetCenterPoint().x(), 40);
+    std::set<long> layoutIds;
+    document.GetPLGfxData().GetAllLayoutIdRefs(element.IdRefGetFirst(), layoutIds, true);
+    EXPECT_EQ(layoutIds, (std::set<long>{1301, copy->GetId()}));
+}
+
 // ---------------------------------------------------------------- catalog solutions
 
 TEST_F(ProductsTest, CatalogSolutionsBecomeElementsInsideTheDevice)
@@ -505,12 +540,7 @@ TEST_F(ProductsTest, CatalogSolutionsBecomeElementsInsideTheDevice)
         SCOPED_TRACE(c.kind);
         ESafetySolution solution(QStringLiteral("Solution %1").arg(c.kind), {}, 'd', c.elementType, c.kind,
                                  PerformanceLevelCalculation::Category3, 1e-8, 0.0);
-        solution.SetValidations([] {
-            ESDCatalogData::ESSDValParamList tests;
-            tests.push_back(std::make_unique<ESDCatalogData::ESSDValParam>(
-                ESDCatalogData::ESSDValParam{1, 1, QStringLiteral("Stop"), QStringLiteral("Press")}));
-            return tests;
-        }());
+        solution.SetValidations(oneCatalogTest());
         const int before = device.GetCount();
         ASSERT_EQ(document.CreateElementAndAssignESSolutionIO(&device, &solution, nullptr), 1);
         ASSERT_EQ(device.GetCount(), before + 1);
@@ -628,12 +658,7 @@ TEST_F(ProductsTest, ASafetySolutionBecomesASubsystemAndOnRequestASafetyFunction
     device.SetAccessPointId(900, 0);
     ESafetySolution safety(QStringLiteral("STO"), {}, 'd', -1, ESafetySolution::Safety,
                            PerformanceLevelCalculation::Category3, 1e-8, 0.0);
-    safety.SetValidations([] {
-        ESDCatalogData::ESSDValParamList tests;
-        tests.push_back(std::make_unique<ESDCatalogData::ESSDValParam>(
-            ESDCatalogData::ESSDValParam{1, 1, QStringLiteral("Stop"), QStringLiteral("Press")}));
-        return tests;
-    }());
+    safety.SetValidations(oneCatalogTest());
     int failedFunctions = 0;
     int failedSubsystems = 0;
     ASSERT_EQ(document.AssignESSolutionToESDDevice(&device, &safety, 1, failedFunctions, failedSubsystems, 0), 1);
@@ -753,4 +778,40 @@ TEST_F(ProductsTest, TheRequirementsMatrixIsThereWhenItsModuleIsLoaded)
     EXPECT_FALSE(CMovrekDoc::IsLayoutMatrixAvailable());
     app.modules.insert(QStringLiteral("d8498ee4-26c5-42f2-92ec-8f477c56cbec"));
     EXPECT_TRUE(CMovrekDoc::IsLayoutMatrixAvailable());
+}
+
+// ---------------------------------------------------------------- products dropped on the layout
+
+namespace {
+
+struct ProductDrops : ::testing::Test
+{
+    ProductDrops()
+    {
+        for (const ElementSceneFixture::PaletteType& entry : ElementSceneFixture::Palette)
+            app.elementKinds[entry.type] = entry.kind;
+    }
+    ProductsApp app;
+    ElementSceneFixture::ElementScene s;
+};
+
+} // namespace
+
+TEST_F(ProductDrops, ADroppedProductIsPlacedWithItsDataAndSelected)
+{
+    CProductDataReg record(ElementSceneFixture::PaletteOutput, QStringLiteral("ACME"));
+    record.SetReference(QStringLiteral("SV-1"));
+    ASSERT_EQ(s.document.AddUDMProduct(QPoint(1010, 2020), &s.view, record, CopyReference | CopyManufacturer), 1);
+    ASSERT_EQ(s.document.GetLayoutElementLst().size(), 1u);
+    auto* element = static_cast<CLayoutElement*>(s.document.GetLayoutElementLst().front());
+    EXPECT_EQ(element->GetProductRef(), QStringLiteral("SV-1"));
+    EXPECT_EQ(element->GetManufacturer(), QStringLiteral("ACME"));
+    EXPECT_TRUE(s.frame.steps.contains(QStringLiteral("SelectLayoutObject %1 1 1").arg(element->GetId())));
+    EXPECT_EQ(s.frame.steps.back(), QStringLiteral("UpdateLayoutViewTabs 1"));
+    EXPECT_TRUE(s.document.IsModified());
+
+    // A type the palette does not know places nothing.
+    CProductDataReg unknown(99, QStringLiteral("ACME"));
+    EXPECT_EQ(s.document.AddUDMProduct(QPoint(1010, 2020), &s.view, unknown, CopyReference), 0);
+    EXPECT_EQ(s.document.GetLayoutElementLst().size(), 1u);
 }
