@@ -1,5 +1,6 @@
 // XML files: the XML forms of access points, of the graphic PL model and of scoring
-// templates, validation libraries, the exchange header and VDMA component libraries.
+// templates, validation libraries, the exchange header, VDMA component libraries and
+// safety-solution catalogs.
 #include "FuzzHost.h"
 #include "FuzzReader.h"
 
@@ -10,6 +11,8 @@
 
 #include "complib/CVDMALibManager.h"
 #include "layout/libraries/CXMLValidationManager.h"
+#include "productdb/catalog/EMechSafetySolution.h"
+#include "productdb/catalog/ESafetySolutionCatalog.h"
 
 #include <QStringEncoder>
 
@@ -64,6 +67,30 @@ QByteArray validationLibraryFile()
     return BytesWrittenBy([&](const QString& path) { return library.Save(path); });
 }
 
+// A catalog with an electronic solution with its tests and an electromechanical one.
+QByteArray safetySolutionCatalogFile()
+{
+    using namespace ESDCatalogData;
+    ESafetySolution curtain(QStringLiteral("Light curtain"), QStringLiteral("Type 4"), 'e', 14, ESafetySolution::Input,
+                            PerformanceLevelCalculation::Category4, 1.5e-8, 0.0);
+    ESSDValParamList tests;
+    tests.push_back(std::make_unique<ESSDValParam>(ESSDValParam{1, 1, QStringLiteral("Interrupt"), QStringLiteral("Walk")}));
+    curtain.SetValidations(tests);
+    EMechSafetySolution door;
+    door.SetCategory(PerformanceLevelCalculation::Category3);
+    ESafetyChannelBlock block;
+    block.AddElement(ESafetyChannelElement(31, true, PerformanceLevelCalculation::BElement()));
+    door.FirstChannel().AddBlock(block);
+    door.SecondChannel().AddBlock(block);
+    ESafetySolutionDevice device;
+    device.SetDeviceName(QStringLiteral("Relay"));
+    device.Add(curtain);
+    device.Add(door);
+    ESafetySolutionCatalog catalog;
+    catalog.Add(device);
+    return BytesWrittenBy([&](const QString& path) { return catalog.WriteXML(path); });
+}
+
 // The shipped header, and the same in UTF-16 with its byte-order mark.
 std::vector<QByteArray> exchangeHeaders()
 {
@@ -106,6 +133,9 @@ void AddXmlReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
                                     return libraries.AddFile(path) != nullptr;
                                 }));
     readers.push_back(xmlReader(QStringLiteral("exchange-header"), exchangeHeaders, readExchangeHeader));
+    readers.push_back(xmlReader(QStringLiteral("safety-solution-catalog"),
+                                [] { return std::vector<QByteArray>{safetySolutionCatalogFile()}; },
+                                [](const QString& path) { return ESDCatalogData::ESafetySolutionCatalog().Load(path) == 1; }));
     readers.push_back(xmlReader(QStringLiteral("vdma-library"),
                                 [] { return std::vector<QByteArray>{FixtureBytes(QStringLiteral("vdma/library.xml"))}; },
                                 [](const QString& path) {
