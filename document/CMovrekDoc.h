@@ -905,6 +905,18 @@ public:
                                                                   LayoutMatrixSpace::CLayoutElement* target,
                                                                   LayoutMatrixSpace::CLayoutElement::copyFlags flags,
                                                                   int);
+    // What a catalog device brings onto an embedded-solution element as its template.
+    enum ESDTemplateFlags : unsigned {
+        // The device's manufacturer, models and name.
+        ESDTemplateCopyDeviceData = 0x2,
+        // The device's safety solutions become safety functions too.
+        ESDTemplateCreateSafetyFunctions = 0x4,
+        ESDTemplateTakePicture = 0x8,
+    };
+    // The device's solutions become what the element holds and, under the PL diagram, its PL
+    // data; an element that holds elements or has links is refused (0) and left as it was.
+    int AssignESSDTemplate(LayoutMatrixSpace::CLayoutESSElement* element, ESDCatalogData::ESafetySolutionDevice* device,
+                           unsigned flags, const QUuid& catalogGUID);
     // ---- layout elements brought in and taken out (CMovrekDocElements.cpp,
     // CMovrekDocElementCopies.cpp, CMovrekDocElementDeletion.cpp). view is the layout view
     // that asked, null for none; points are in layout coordinates unless said otherwise.

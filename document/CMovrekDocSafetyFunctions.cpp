@@ -5,16 +5,24 @@
 #include "document/IDocumentFrame.h"
 #include "document/IImageComboItems.h"
 #include "document/SafetyFunctionEditing.h"
+#include "layout/CLayoutEMSElement.h"
 #include "layout/CLayoutElementFactory.h"
 #include "norms/TableOpResult.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/catalog/EMechSafetySolution.h"
+#include "productdb/catalog/ESafetySolutionDevice.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskDataServices.h"
 
 #include <QIcon>
 #include <QStringList>
 
+using ESDCatalogData::EMechSafetySolution;
+using ESDCatalogData::ESafetySolution;
+using ESDCatalogData::ESafetySolutionDevice;
 using LayoutMatrixSpace::CLayoutElement;
+using LayoutMatrixSpace::CLayoutEMSElement;
+using LayoutMatrixSpace::CLayoutESSElement;
 using LayoutMatrixSpace::CLayoutElementFactory;
 using NormativeDialogs::TableOpResult;
 using PerformanceLevelCalculation::CommonSFData;
@@ -40,6 +48,13 @@ void showMessage(const QString& text, unsigned icon)
 {
     if (IAppInterface* app = IAppInterface::instance())
         app->DoMessageBox(text, MsgBox::MB_OK | icon);
+}
+
+void showPLWarning(const char* key, const char* englishDefault)
+{
+    if (IAppInterface* app = IAppInterface::instance())
+        app->ShowErrorMsgBox(QString::fromLatin1(key), QStringLiteral("PL_UI"), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION,
+                             QString::fromLatin1(englishDefault));
 }
 
 // The nine description texts, the operations per year and the three device lists: what an
@@ -654,4 +669,58 @@ ReplicationPairs CMovrekDoc::ReplicatePLData(const CLayoutElement* source, CLayo
     for (const auto& pair : pairs)
         SetAlertstatusforElement(pair.second);
     return pairs;
+}
+
+// ---------------------------------------------------------------- a catalog device as the template of an ESS element
+
+int CMovrekDoc::AssignESSDTemplate(CLayoutESSElement* element, ESafetySolutionDevice* device, unsigned flags,
+                                   const QUuid& catalogGUID)
+{
+    if (!element || !device || !element->GetContainedElements().empty() || element->GetLinkCount() > 0)
+        return 0;
+    if (flags & ESDTemplateCopyDeviceData) {
+        element->SetManufacturer(device->GetManufacturer());
+        element->SetReference(device->GetModels());
+        element->SetManufacturerDescription(device->GetDeviceName());
+    }
+    element->SetCatalogGUID(catalogGUID);
+    if (flags & ESDTemplateTakePicture)
+        element->LoadPicture(device->GetPicPath());
+
+    int notConverted = 0;
+    int safetyFunctionsNotAdded = 0;
+    ESafetySolutionDevice::SolutionList solutions;
+    for (ESafetySolution::essType type : {ESafetySolution::Input, ESafetySolution::Output, ESafetySolution::Reset}) {
+        device->GetSolutionsbyType(solutions, type);
+        for (const auto& solution : solutions)
+            if (!CreateElementAndAssignESSolutionIO(element, solution.get(), nullptr))
+                ++notConverted;
+    }
+    element->UpdateContainerElementRects();
+
+    if (m_plModule == PLDiagramModel) {
+        const auto options = static_cast<unsigned char>(((flags & ESDTemplateCreateSafetyFunctions) >> 2) | 4);
+        device->GetSolutionsbyType(solutions, ESafetySolution::Safety);
+        for (const auto& solution : solutions)
+            AssignESSolutionToESDDevice(element, solution.get(), options, safetyFunctionsNotAdded, notConverted, 0);
+        if (m_frame)
+            m_frame->RefreshPLModuleView(StructureHint);
+        auto* mechanicalElement = dynamic_cast<CLayoutEMSElement*>(element);
+        if (mechanicalElement && device->HasAnyMechanicalSolution() && !device->HasAnyElectronicSolution()) {
+            device->GetSolutionsbyType(solutions, ESafetySolution::Mechanical);
+            for (const auto& solution : solutions) {
+                auto* mechanical = dynamic_cast<EMechSafetySolution*>(solution.get());
+                if (mechanical && CreateElementAndAssignEMSSolutionIO(mechanicalElement, mechanical))
+                    AssignESSolutionToESDDevice(element, mechanical, 4, safetyFunctionsNotAdded, notConverted, 0);
+            }
+        }
+    }
+    if (notConverted > 0)
+        showPLWarning("MSG_ERRESSTOSB", "WARNING: Not all solutions could be converted to Qentar subsystems.\nVerify "
+                                        "the PLDiagram tree.\nRest of the data was loaded correctly.");
+    if (safetyFunctionsNotAdded > 0)
+        showPLWarning("MSG_ERRESSTOSF", "WARNING: Not all embedded Safety Functions could be added to PL Diagram.\n"
+                                        "Verify the PLDiagram tree.\nRest of the data was loaded correctly.");
+    SetModifiedFlag(true);
+    return 1;
 }

@@ -3,10 +3,12 @@
 #include "DocumentTestHost.h"
 
 #include "document/IImageComboItems.h"
+#include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
 #include "norms/TableOpResult.h"
 #include "plcalc/Subsistema.h"
+#include "productdb/catalog/ESafetySolutionDevice.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
@@ -808,4 +810,133 @@ TEST_F(ReplicatePLDataTest, IdsOfCopiesADroppedSubsystemTookAwayGoBack)
     long next = -1;
     EXPECT_EQ(document.GenerateLayoutIdForElementType(LayoutFixtureTypes::InputType, next), 1);
     EXPECT_EQ(next, 1000);
+}
+
+// An embedded-solution element 2600 on the layout, an input 1400 beside it, and a catalog
+// device with an input, an output, a reset and a safety solution.
+class ESSTemplateTest : public SafetyFunctionTest
+{
+protected:
+    using Solution = ESDCatalogData::ESafetySolution;
+
+    ESSTemplateTest()
+    {
+        for (int type : {13, 14, 21, 26})
+            app.elementTypes[uint16_t(type)] = MatrixTableItem{0, type * 100, 0, 0, {}, {}};
+        CMovrekDoc::InitializeIdGenerator(document.GetLayoutIdGenerator(), app.elementTypes, 0);
+        element = &layout.place<LayoutMatrixSpace::CLayoutESSElement>(2600, 26);
+        other = &layout.place<CLayoutInputElement>(1400, 14);
+        device.SetManufacturer(QStringLiteral("Sick"));
+        device.SetModels(QStringLiteral("C4000"));
+        device.SetDeviceName(QStringLiteral("Light curtain"));
+        addSolution("OSSD", 13, Solution::Input);
+        addSolution("EDM", 14, Solution::Output);
+        addSolution("Restart", 21, Solution::Reset);
+        addSolution("Curtain", 13, Solution::Safety);
+        document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
+        document.SetModifiedFlag(false);
+    }
+
+    void addSolution(const char* name, int elementType, Solution::essType type)
+    {
+        device.Add(Solution(QString::fromLatin1(name), QString(), 'e', elementType, type,
+                            PerformanceLevelCalculation::Category4, 1e-8, 0.0));
+    }
+
+    DocumentLayoutBuilder layout{document};
+    LayoutMatrixSpace::CLayoutESSElement* element = nullptr;
+    CLayoutInputElement* other = nullptr;
+    ESDCatalogData::ESafetySolutionDevice device;
+    const QUuid catalog{QStringLiteral("{6b1c3e52-3d1f-4b7e-9a51-0c2d7f1e8a11}")};
+};
+
+enum class ESSRefusal { NoDevice, NoElement, HoldsAnElement, HasALink };
+
+class ESSTemplateRefusalTest : public ESSTemplateTest, public ::testing::WithParamInterface<ESSRefusal>
+{
+};
+
+TEST_P(ESSTemplateRefusalTest, TheElementIsLeftAsItWas)
+{
+    const ESSRefusal refusal = GetParam();
+    if (refusal == ESSRefusal::HoldsAnElement)
+        layout.place<CLayoutInputElement>(1401, 14, element);
+    if (refusal == ESSRefusal::HasALink)
+        layout.link(*element, *other);
+    const size_t held = element->GetContainedElements().size();
+
+    EXPECT_EQ(document.AssignESSDTemplate(refusal == ESSRefusal::NoElement ? nullptr : element,
+                                          refusal == ESSRefusal::NoDevice ? nullptr : &device,
+                                          CMovrekDoc::ESDTemplateCopyDeviceData, catalog),
+              0);
+
+    EXPECT_EQ(element->GetContainedElements().size(), held);
+    EXPECT_TRUE(element->GetManufacturer().isEmpty());
+    EXPECT_TRUE(element->GetCatalogGUID().isNull());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(app.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, ESSTemplateRefusalTest,
+                         ::testing::Values(ESSRefusal::NoDevice, ESSRefusal::NoElement, ESSRefusal::HoldsAnElement,
+                                           ESSRefusal::HasALink));
+
+TEST_F(ESSTemplateTest, TheDevicesSolutionsBecomeTheElementsContents)
+{
+    EXPECT_EQ(document.AssignESSDTemplate(element, &device, CMovrekDoc::ESDTemplateCopyDeviceData, catalog), 1);
+
+    EXPECT_EQ(element->GetManufacturer(), QStringLiteral("Sick"));
+    EXPECT_EQ(element->GetProductRef(), QStringLiteral("C4000"));
+    EXPECT_EQ(element->GetManufacturerDescription(), QStringLiteral("Light curtain"));
+    EXPECT_EQ(element->GetCatalogGUID(), catalog);
+    // The input, output and reset solutions; the safety solution is PL data only.
+    std::vector<QString> made;
+    for (const CLayoutElement* held : element->GetContainedElements())
+        made.push_back(held->GetManufacturerDescription());
+    EXPECT_EQ(made, (std::vector<QString>{QStringLiteral("OSSD"), QStringLiteral("EDM"), QStringLiteral("Restart")}));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(app.boxes.empty());
+}
+
+TEST_F(ESSTemplateTest, SolutionsThatCannotBeConvertedAreReported)
+{
+    // No ids are left for element type 77.
+    addSolution("Muting", 77, Solution::Input);
+
+    EXPECT_EQ(document.AssignESSDTemplate(element, &device, 0, catalog), 1);
+
+    EXPECT_TRUE(element->GetManufacturer().isEmpty());
+    EXPECT_EQ(element->GetContainedElements().size(), 3u);
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("WARNING: Not all solutions could be converted to Qentar subsystems.\n"
+                                                  "Verify the PLDiagram tree.\nRest of the data was loaded correctly."));
+    EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
+}
+
+TEST_F(ESSTemplateTest, UnderThePLDiagramSafetySolutionsBecomePLDataAndSafetyFunctionsWhenAsked)
+{
+    for (unsigned flags : {0u, unsigned(CMovrekDoc::ESDTemplateCreateSafetyFunctions)}) {
+        SCOPED_TRACE(flags);
+        for (CLayoutElement* held : element->GetContainedElements()) {
+            element->RemoveElementPos(held);
+            held->Free();
+            delete held;
+        }
+        document.GetPLGfxData().DeleteAll();
+        document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+        frame.steps.clear();
+
+        EXPECT_EQ(document.AssignESSDTemplate(element, &device, flags, catalog), 1);
+
+        const auto& functions = document.GetPLGfxData().GetSafetyFunctionMap();
+        ASSERT_EQ(functions.size(), flags ? 1u : 0u);
+        if (flags) {
+            const std::set<long> subsystems = subsystemsOf(functions.begin()->second);
+            ASSERT_EQ(subsystems.size(), 1u);
+            EXPECT_TRUE(element->GetSBRefs()->IdRefExists(*subsystems.begin()));
+        }
+        EXPECT_GE(document.GetPLGfxData().GetSBCount(), 1);
+        EXPECT_TRUE(frame.steps.contains(QStringLiteral("RefreshPLModuleView 1")));
+        EXPECT_TRUE(app.boxes.empty());
+    }
 }
