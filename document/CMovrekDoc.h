@@ -1206,6 +1206,10 @@ public:
     // was taken.
     int AddUDMVDMADataToLayoutElement(const UniversalDb::CPLSourceLink& link, LayoutMatrixSpace::CLayoutElement* element,
                                       int imageSet, int afterOptionsDialog, int& deviceType);
+    // A catalog device as the template of an embedded-solution element without contents
+    // or subsystems; TRUE when assigned.
+    int AddUDMESDDataToLayoutElement(const UniversalDb::CPLSourceLink& link, LayoutMatrixSpace::CLayoutElement* element,
+                                     int copyDeviceData, int takeDevicePicture);
     // Options: 1 also a safety function, 2 replace validations, 4 add validations. TRUE
     // when a subsystem was made; the failed counts grow by what was not made.
     int AssignESSolutionToESDDevice(LayoutMatrixSpace::CLayoutESSElement* device, ESDCatalogData::ESafetySolution* solution,
@@ -1486,6 +1490,10 @@ private:
     bool m_certificateVerified = true;
     bool m_quietLoad = false;
     // ---- products, libraries and catalog solutions on layout elements
+    // The link's device of its catalog, which is loaded into the one given; null after the
+    // message of what failed.
+    const ESDCatalogData::ESafetySolutionDevice* loadCatalogDevice(const UniversalDb::CPLSourceLink& link,
+                                                                   ESDCatalogData::ESafetySolutionCatalog& catalog);
     // Steps 5 and on of the library copy; built tells whether the use case's objects were made.
     int putVDMADataIntoPLDiagram(LayoutMatrixSpace::CLayoutElement& element,
                                  PerformanceLevelCalculation::PLSourceLookup& lookup, bool electronic, int imageSet,

@@ -108,6 +108,13 @@ bool canBeValidated(const CLayoutElement& element)
     return dynamic_cast<const CValidableElement*>(&element) != nullptr;
 }
 
+// A catalog named by a product must be a file of the catalogs folder itself.
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'));
+}
+
 // The safety function name of a device's solutions: the description on one line, at most
 // 16 characters, and the id.
 QString solutionFunctionName(const CLayoutElement& device)
@@ -184,6 +191,8 @@ int CMovrekDoc::CopyUDMProductDataToLayoutElement(CLayoutElement* element, const
                                                    deviceType);
             if (copied)
                 electronic = isElectronicDevice(deviceType) ? 1 : 0;
+        } else if (product.GetPLDataSource() == PLSourceESD) {
+            copied = AddUDMESDDataToLayoutElement(product.PLSourceLink(), element, 0, !imageSet);
         }
         if (!copied)
             return 0;
@@ -390,6 +399,79 @@ int CMovrekDoc::putVDMADataIntoPLDiagram(CLayoutElement& element, PerformanceLev
                                           "use case, PL data could not be changed on this device."),
                            {element.GetDescription()});
     return outcome;
+}
+
+// ---------------------------------------------------------------- safety-solution catalogs
+
+const ESafetySolutionDevice* CMovrekDoc::loadCatalogDevice(const CPLSourceLink& link, ESafetySolutionCatalog& catalog)
+{
+    IAppInterface* app = IAppInterface::instance();
+    const QString& file = link.GetFileName();
+    if (!app || !isPlainFileName(file)
+        || !catalog.Load(QDir(app->GetESSCatalogPath()).filePath(file))) {
+        showProductMessage(PlUiSection, "MSG_UDMLOADESDERR3", QStringLiteral("Failed to load the ESD catalog '%s'"),
+                           {file});
+        return nullptr;
+    }
+    QUuid guid;
+    if (!link.GetDeviceGUID(guid)) {
+        showProductMessage(PlUiSection, "MSG_UDMLOADESDERR2",
+                           QStringLiteral("Failed to load ESD device '%s'.\nDevice GUID is not valid."),
+                           {link.GetDeviceVDMA()});
+        return nullptr;
+    }
+    const ESafetySolutionDevice* device = catalog.FindDeviceById(guid);
+    if (!device)
+        showProductMessage(PlUiSection, "MSG_UDMLOADESDERR1",
+                           QStringLiteral("Failed to load ESD device '%s' on catalog '%s'.\nDevice was not found on "
+                                          "catalog."),
+                           {link.GetDeviceVDMA(), file});
+    return device;
+}
+
+int CMovrekDoc::AddUDMESDDataToLayoutElement(const CPLSourceLink& link, CLayoutElement* element, int copyDeviceData,
+                                             int takeDevicePicture)
+{
+    auto* essElement = dynamic_cast<CLayoutESSElement*>(element);
+    IAppInterface* app = IAppInterface::instance();
+    if (!essElement || !app || link.GetFileName().isEmpty() || !link.HasDevice())
+        return 0;
+    ESafetySolutionCatalog catalog;
+    const ESafetySolutionDevice* found = loadCatalogDevice(link, catalog);
+    if (!found)
+        return 0;
+    ESafetySolutionDevice device(*found);
+    unsigned flags = 0;
+    if (copyDeviceData)
+        flags |= ESDTemplateCopyDeviceData;
+    if (takeDevicePicture) {
+        flags |= ESDTemplateTakePicture;
+        if (device.IsPathRelative() && !device.GetPicPath().isEmpty())
+            device.SetPicPath(app->GetESDDeviceImagePath(catalog.GetDescription(), device.GetPicPath()));
+    }
+    const bool diagram = m_plModule == PLDiagramModel;
+    if (device.HaseSF() && diagram && app->DialogAskSFCreation(nullptr))
+        flags |= ESDTemplateCreateSafetyFunctions;
+    QUuid guid;
+    link.GetDeviceGUID(guid);
+    int assigned = 0;
+    if (essElement->CouldBeSubsystem() && essElement->IsEmpty() && !essElement->HasSBRefs()
+        && AssignESSDTemplate(essElement, &device, flags, guid)) {
+        PLDiagram.ReCalculateElement(essElement);
+        UpdateAlertStatusForSubsystems(*essElement->GetSBRefs());
+        assigned = 1;
+    } else {
+        showProductMessage(PlUiSection, "MSG_UDMLOADESDERR4",
+                           QStringLiteral("The device is already an ESD and has Subsystems on it, could not replace "
+                                          "its PL data with the provided product data."),
+                           {});
+    }
+    if (device.HaseSF() && !diagram)
+        showProductMessage(QStringLiteral("RODEDEZAV_UI"), "MSG_WESFNOPLGFX",
+                           QStringLiteral("ATTENTION: To be able to use the embedded safety solutions you must run "
+                                          "Qentar in PLDiagram Mode, otherwise eSF are not available."),
+                           {}, MsgBox::MB_ICONERROR);
+    return assigned;
 }
 
 // ---------------------------------------------------------------- catalog solutions

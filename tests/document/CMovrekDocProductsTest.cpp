@@ -15,6 +15,7 @@
 #include "productdb/CProductDataReg.h"
 #include "productdb/UDMCopyOptionsFlags.h"
 #include "productdb/catalog/EMechSafetySolution.h"
+#include "productdb/catalog/ESafetySolutionCatalog.h"
 
 #include <QTemporaryDir>
 
@@ -814,4 +815,129 @@ TEST_F(ProductDrops, ADroppedProductIsPlacedWithItsDataAndSelected)
     CProductDataReg unknown(99, QStringLiteral("ACME"));
     EXPECT_EQ(s.document.AddUDMProduct(QPoint(1010, 2020), &s.view, unknown, CopyReference), 0);
     EXPECT_EQ(s.document.GetLayoutElementLst().size(), 1u);
+}
+
+// ---------------------------------------------------------------- safety-solution catalogs
+
+namespace {
+
+// A catalog file in the folder with one device of the solutions under the GUID; its path.
+QString writeCatalog(const QTemporaryDir& dir, const QString& name, const QUuid& guid,
+                     const ESDCatalogData::ESafetySolutionDevice& device)
+{
+    ESDCatalogData::ESafetySolutionCatalog catalog;
+    catalog.Add(device);
+    const QString written = dir.filePath(QStringLiteral("written.esc"));
+    if (!catalog.WriteXML(written))
+        return {};
+    // The catalog keeps the GUID it made: the file is given the test's own.
+    QFile file(written);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = file.readAll();
+    text.replace(catalog.GetCollectionPtr().begin()->first.toString(QUuid::WithoutBraces).toUpper().toLatin1(),
+                 guid.toString(QUuid::WithoutBraces).toUpper().toLatin1());
+    const QString path = dir.filePath(name);
+    QFile target(path);
+    if (!target.open(QIODevice::WriteOnly) || target.write(text) != text.size())
+        return {};
+    return path;
+}
+
+} // namespace
+
+TEST_F(ProductsTest, ACatalogProductThatCannotBeUsedIsToldAndChangesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    app.catalogFolder = dir.path() + QLatin1Char('/');
+    const QUuid guid = QUuid::createUuid();
+    ESDCatalogData::ESafetySolutionDevice device;
+    device.SetDeviceName(QStringLiteral("Relay"));
+    ASSERT_FALSE(writeCatalog(dir, QStringLiteral("relays.esc"), guid, device).isEmpty());
+    const QString guidText = guid.toString();
+    CLayoutESSElement& full = layout.place<CLayoutESSElement>(2601, SolutionDeviceType);
+    layout.place<CLayoutOutputElement>(1301, SolutionActuatorType, &full);
+    CLayoutOutputElement& output = layout.place<CLayoutOutputElement>(1302, SolutionActuatorType);
+    const struct
+    {
+        const char* what;
+        CLayoutElement* element;
+        QString file;
+        QString device;
+        QString message;
+    } cases[] = {
+        {"no device element", &output, QStringLiteral("relays.esc"), guidText, {}},
+        {"no file", &full, QString(), guidText, {}},
+        {"no device", &full, QStringLiteral("relays.esc"), QString(), {}},
+        {"a path, not a name", &full, QStringLiteral("../relays.esc"), guidText,
+         QStringLiteral("Failed to load the ESD catalog '../relays.esc'")},
+        {"a missing file", &full, QStringLiteral("other.esc"), guidText,
+         QStringLiteral("Failed to load the ESD catalog 'other.esc'")},
+        {"no GUID", &full, QStringLiteral("relays.esc"), QStringLiteral("Relay-1"),
+         QStringLiteral("Failed to load ESD device 'Relay-1'.\nDevice GUID is not valid.")},
+        {"a device not in the catalog", &full, QStringLiteral("relays.esc"), QUuid::createUuid().toString(), {}},
+        {"a device holding elements", &full, QStringLiteral("relays.esc"), guidText,
+         QStringLiteral("The device is already an ESD and has Subsystems on it, could not replace its PL data with "
+                        "the provided product data.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.boxes.clear();
+        const CPLSourceLink link(c.file, {}, {}, c.device, 0);
+        EXPECT_EQ(document.AddUDMESDDataToLayoutElement(link, c.element, 1, 1), 0);
+        if (QLatin1String(c.what) == QLatin1String("a device not in the catalog"))
+            EXPECT_EQ(prompts(), QStringList{QStringLiteral("Failed to load ESD device '%1' on catalog 'relays.esc'.\n"
+                                                            "Device was not found on catalog.")
+                                                 .arg(c.device)});
+        else
+            EXPECT_EQ(prompts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(full.GetCount(), 1);
+        EXPECT_EQ(full.IdRefGetcount(), 0u);
+    }
+}
+
+TEST_F(ProductsTest, ACatalogProductMakesAnEmptyDeviceItsTemplate)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    app.catalogFolder = dir.path() + QLatin1Char('/');
+    const QUuid guid = QUuid::createUuid();
+    ESDCatalogData::ESafetySolutionDevice device;
+    device.SetDeviceName(QStringLiteral("Relay"));
+    device.SetManufacturer(QStringLiteral("ACME"));
+    device.Add(ESafetySolution(QStringLiteral("Curtain"), {}, 'e', SolutionActuatorType, ESafetySolution::Input,
+                               PerformanceLevelCalculation::Category4, 1e-8, 0.0));
+    device.Add(ESafetySolution(QStringLiteral("STO"), {}, 'd', -1, ESafetySolution::Safety,
+                               PerformanceLevelCalculation::Category3, 1e-8, 0.0));
+    ASSERT_FALSE(writeCatalog(dir, QStringLiteral("relays.esc"), guid, device).isEmpty());
+    CLayoutESSElement& element = layout.place<CLayoutESSElement>(2601, SolutionDeviceType);
+    CProductDataReg record = valveProduct();
+    record.SetPLSourceData(PLSourceESD, CPLSourceLink(QStringLiteral("relays.esc"), {}, {}, guid.toString(), 0));
+
+    // Under the standard model the device is taken, and the user told its safety functions
+    // need the PL diagram.
+    document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
+    EXPECT_EQ(document.AddUDMESDDataToLayoutElement(record.PLSourceLink(), &element, 1, 0), 1);
+    EXPECT_EQ(element.GetCatalogGUID(), guid);
+    EXPECT_EQ(element.GetManufacturer(), QStringLiteral("ACME"));
+    ASSERT_EQ(element.GetCount(), 1);
+    EXPECT_EQ(element.GetContainedElements()[0]->GetManufacturerDescription(), QStringLiteral("Curtain"));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("ATTENTION: To be able to use the embedded safety solutions you must "
+                                                  "run Qentar in PLDiagram Mode, otherwise eSF are not available."));
+    EXPECT_EQ(app.boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONERROR));
+
+    // Through a product copy under the PL diagram the picture is the device's when the
+    // product brings none.
+    CLayoutESSElement& second = layout.place<CLayoutESSElement>(2602, SolutionDeviceType);
+    document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    app.boxes.clear();
+    int electronic = 0;
+    EXPECT_EQ(document.CopyUDMProductDataToLayoutElement(&second, record, CopyPLData, CMovrekDoc::PLDiagramModel,
+                                                         electronic, 0),
+              1);
+    EXPECT_EQ(second.GetCatalogGUID(), guid);
+    EXPECT_EQ(second.GetCount(), 1);
+    EXPECT_TRUE(app.boxes.empty());
 }
