@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 using LayoutMatrixSpace::CLayoutContainer;
@@ -79,6 +80,7 @@ int CMovrekDoc::DuplicateElementData(CLayoutElement* source, CLayoutElement* tar
     } else {
         const CWaitCursor wait;
         target->CopyInfo(source, flags);
+        ReplicatePLData(source, target, flags, 0);
     }
     if (flags & CLayoutElement::CopyLinks)
         CopyElementLinks(source, target, flags);
@@ -111,6 +113,7 @@ int CMovrekDoc::CopyContainerAndElements(CLayoutContainer* source, CLayoutContai
     if (!source || !target)
         return 0;
     target->CopyInfo(source, flags);
+    ReplicatePLData(source, target, flags, 0);
     LayoutMatrixSpace::CLayoutElementFactory factory = elementFactory();
     CLayoutContainer::ElementCopies pairs;
     const int copied = source->CopyElements(
@@ -140,6 +143,14 @@ int CMovrekDoc::CopyContainerAndElements(CLayoutContainer* source, CLayoutContai
             if (!plcId)
                 unsettled.push_back(copy);
         }
+    }
+    // An element whose PL data came along with another's is not replicated again.
+    std::set<long> handled;
+    for (const auto& [from, copy] : pairs) {
+        if (!handled.insert(from->GetId()).second)
+            continue;
+        for (const auto& replicated : ReplicatePLData(from, copy, flags, 0))
+            handled.insert(replicated.first->GetId());
     }
     return copied;
 }

@@ -362,3 +362,19 @@ TEST_F(LayoutPaste, AContainerNotCopiedWholeIsReported)
     EXPECT_EQ(app.boxes[1].prompt, QStringLiteral("WARNING: Some elements on container '%1' could not be copied").arg(tag));
     EXPECT_EQ(app.boxes[1].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
 }
+
+TEST_F(LayoutPaste, ACopyTakesThePLArchitectureOfItsSourceWhenAsked)
+{
+    auto& source = layout.place<CLayoutInputElement>(100, PaletteInput);
+    auto& plain = layout.place<CLayoutInputElement>(101, PaletteInput);
+    auto& target = layout.place<CLayoutInputElement>(102, PaletteInput);
+    layout.subsystem(7, true, {&source});
+    document.GetPLGfxData().GetSubsystemIdGen().MarkID(7);
+    document.GetPLGfxData().GetElementIdGen().MarkID(1);
+    const auto allButPLData = CLayoutElement::copyFlags(CLayoutElement::CopyAll & ~CLayoutElement::CopyPLDiagramData);
+    ASSERT_EQ(document.DuplicateElementData(&source, &plain, allButPLData), 1);
+    EXPECT_FALSE(plain.HasSBRefs());
+    ASSERT_EQ(document.DuplicateElementData(&source, &target, CLayoutElement::CopyAll), 1);
+    EXPECT_TRUE(target.HasSBRefs());
+    EXPECT_EQ(document.GetPLGfxData().GetMapOfSubsystems().size(), 2u);
+}
