@@ -45,6 +45,20 @@ struct LayoutDeletion : ElementFixture
     CLayoutInputElement& outside = layout.place<CLayoutInputElement>(101, PaletteInput);
 };
 
+// Notes whether the alerts were paused when the property pane was cleared, mid-deletion.
+struct PauseWatchingFrame : DocumentTestHost::RecordingFrame
+{
+    explicit PauseWatchingFrame(CAlertManager& watched) : alerts(watched) {}
+    void ClearElementPropertyPane() override
+    {
+        pausedWhenCleared.push_back(alerts.IsPaused());
+        RecordingFrame::ClearElementPropertyPane();
+    }
+
+    CAlertManager& alerts;
+    std::vector<bool> pausedWhenCleared;
+};
+
 } // namespace
 
 TEST_F(LayoutDeletion, DeletingAContainerDeletesItsElementsWithAllTheirReferences)
@@ -103,10 +117,15 @@ TEST_F(LayoutDeletion, AnElementHeldUnderAnotherIdLeavesItsContainerBeforeItIsDe
 TEST_F(LayoutDeletion, DeletingAPLCFreesItsElementsAndThePropertyPane)
 {
     auto& plc = layout.place<CLayoutPLC>(800, PalettePLC);
+    PauseWatchingFrame watcher(alerts());
+    document.SetFrame(&watcher);
+    alerts().Continue();
     EXPECT_EQ(document.DeleteLayoutElement(nullptr, &plc), 1);
     EXPECT_EQ(input.GetPLC(), -1);
-    EXPECT_TRUE(frame.steps.contains(QStringLiteral("ClearElementPropertyPane")));
+    EXPECT_EQ(watcher.pausedWhenCleared, std::vector<bool>{true});
+    EXPECT_FALSE(alerts().IsPaused());
     EXPECT_FALSE(s.idInUse(800));
+    document.SetFrame(&frame);
 }
 
 TEST_F(LayoutDeletion, DeletingAnInputTakesItOutOfTheLogicBlocks)
