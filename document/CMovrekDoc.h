@@ -996,7 +996,7 @@ public:
     // The ids of the elements of exactly those classes, containers' contents included; the
     // set's size.
     int GetAllLayoutsIdsOfClass(std::set<long>& ids, const std::set<const CRuntimeClass*>& classes) const;
-    // ---- access points, tasks and modes (CMovrekDocAccessPoints.cpp)
+
     // ---- access points, tasks and modes (CMovrekDocAccessPoints.cpp). A null access point
     // gives the neutral result and changes nothing.
     // Which safety functions a copied access point takes as copies of its own (1) or shares
@@ -1014,6 +1014,9 @@ public:
     int MoveAccessPointToPoint(RisksAssessmentSpace::CRiskZone& point, const QPoint& target);
     // which is a CRiskZone::Outline; the number of access points turned.
     int RotateAccessPoints(double degrees, int which, const QPoint& centre);
+    // After a Yes when it has safety functions, with them and their references; 0 when
+    // refused or not in the project.
+    int DeleteAccessPoint(RisksAssessmentSpace::CRiskZone* point);
     int DeleteAccessPointContents(RisksAssessmentSpace::CRiskZone* point);
     // The modes dialog; the number of modes the access point then has, 0 after Cancel.
     int AddModeToAccessPoint(RisksAssessmentSpace::CRiskZone* point, int taskStep, int taskId);

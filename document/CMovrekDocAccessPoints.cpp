@@ -7,6 +7,7 @@
 #include "document/IDocumentFrame.h"
 #include "document/IImageComboItems.h"
 #include "platform/CImageList.h"
+#include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
@@ -147,6 +148,40 @@ int CMovrekDoc::RotateAccessPoints(double degrees, int which, const QPoint& cent
 }
 
 // ---------------------------------------------------------------- deleting
+
+int CMovrekDoc::DeleteAccessPoint(CRiskZone* point)
+{
+    if (!point)
+        return 0;
+    if (AccessPointHasSafetyFunctions(point->GetID())
+        && askAboutAccessPoint("MSG_ASKDELETESFREFS", QString(), MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION)
+               != MsgBox::IDYES)
+        return 0;
+    if (point == m_workAccessPoint) {
+        m_workAccessPoint = nullptr;
+        m_workMode = -1;
+        m_workHazard = nullptr;
+    }
+    if (point == m_clipboardAccessPoint)
+        m_clipboardAccessPoint = nullptr;
+    const auto found = std::find_if(AccessPoints.begin(), AccessPoints.end(),
+                                    [point](const auto& listed) { return listed.get() == point; });
+    if (found == AccessPoints.end())
+        return 0;
+    const int index = int(found - AccessPoints.begin());
+    for (const auto& mode : point->GetModesLst())
+        forgetWorkHazardIn(*mode);
+    DeleteSafetyFunctionsByAccessPoint(point->GetID(), 0);
+    AccessPoints.RemoveAt(index);
+    SetModifiedFlag(true);
+    if (m_frame) {
+        const CWaitCursor wait;
+        m_frame->PopulateMCTree();
+        m_frame->UpdateGenericZoneImg();
+        UpdateAllViews(nullptr, 1);
+    }
+    return 1;
+}
 
 int CMovrekDoc::DeleteAccessPointContents(CRiskZone* point)
 {

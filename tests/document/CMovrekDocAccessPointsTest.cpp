@@ -313,6 +313,71 @@ TEST_F(AccessPointsFixture, RotatingTurnsTheAccessPointsWithAnOutlineOnTheDrawin
 
 // ---- deleting
 
+TEST_F(AccessPointsFixture, DeletingAnAccessPointWithSafetyFunctionsAsksFirst)
+{
+    using namespace GraphicModelTestSupport;
+    document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    PerformanceLevelCalculation::CPLDiagramData& model = document.GetPLGfxData();
+    const long function = model.AddSafetyFunction(safetyFunction(QStringLiteral("Stop"), 'd', 1, {}, 3));
+    CRiskZone* point = add(pointWithMeasures(3, {quint32(function)}));
+    CRiskZone* other = add(pointWithMeasures(4, {}));
+    document.SetWorkingAccessPoint(point);
+    document.SetWorkingMode(2);
+    document.SetWorkHazard(point->GetModesLst().front()->GetAt(0));
+    document.SetClipboardAccessPoint(point);
+    app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ASKDELETESFREFS")}] = QStringLiteral("Delete them?");
+    attach();
+
+    EXPECT_EQ(document.DeleteAccessPoint(nullptr), 0);
+    // Anything but Yes keeps the access point and the selection.
+    for (const int answer : {MsgBox::IDNO, MsgBox::IDCANCEL}) {
+        app.boxAnswers = {answer};
+        EXPECT_EQ(document.DeleteAccessPoint(point), 0);
+    }
+    ASSERT_EQ(app.boxes.size(), 2u);
+    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("Delete them?"));
+    EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION));
+    EXPECT_EQ(idsOf(points), (std::vector<int>{3, 4}));
+    EXPECT_EQ(document.GetWorkAccessPoint(), point);
+    EXPECT_EQ(document.GetWorkMode(), 2);
+    EXPECT_NE(document.GetWorkHazard(), nullptr);
+    EXPECT_EQ(model.GetSFCountForAP(3), 1);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(frame.steps.isEmpty());
+
+    app.boxAnswers = {MsgBox::IDYES};
+    EXPECT_EQ(document.DeleteAccessPoint(point), 1);
+    EXPECT_EQ(idsOf(points), std::vector<int>{4});
+    EXPECT_EQ(model.GetSFCountForAP(3), 0);
+    EXPECT_EQ(document.GetWorkAccessPoint(), nullptr);
+    EXPECT_EQ(document.GetWorkMode(), -1);
+    EXPECT_EQ(document.GetWorkHazard(), nullptr);
+    EXPECT_EQ(document.GetClipboardAccessPoint(), nullptr);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(frame.steps, QStringList({"PopulateMCTree", "UpdateGenericZoneImg", "UpdateDocumentViews 0 1",
+                                        "UpdateElementPropPane", "UpdateZoneViewReport"}));
+
+    // Without safety functions nothing is asked; a hazard being worked on goes with its access
+    // point even when another is the working one.
+    document.SetWorkHazard(other->GetModesLst().front()->GetAt(0));
+    app.boxes.clear();
+    EXPECT_EQ(document.DeleteAccessPoint(other), 1);
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(points.GetCount(), 0);
+    EXPECT_EQ(document.GetWorkHazard(), nullptr);
+}
+
+TEST_F(AccessPointsFixture, DeletingAnAccessPointNotInTheProjectStillDropsItFromTheSelection)
+{
+    CRiskZone stranger;
+    document.SetWorkingAccessPoint(&stranger);
+    document.SetWorkingMode(1);
+    EXPECT_EQ(document.DeleteAccessPoint(&stranger), 0);
+    EXPECT_EQ(document.GetWorkAccessPoint(), nullptr);
+    EXPECT_EQ(document.GetWorkMode(), -1);
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST_F(AccessPointsFixture, EmptyingForgetsTheWorkingHazardItHeld)
 {
     EXPECT_EQ(document.DeleteAccessPointContents(nullptr), 0);
