@@ -25,6 +25,8 @@ namespace {
 
 // The background colour of the access points' thumbnails in a combo box.
 constexpr QRgb ComboThumbnailMask = qRgb(0, 255, 0);
+// The views' and the PL diagram's hint: access points or their structure changed.
+constexpr qintptr StructureChangedHint = 1;
 
 int askAboutAccessPoint(const char* key, const QString& englishDefault, unsigned style)
 {
@@ -60,7 +62,7 @@ void CMovrekDoc::modesChanged(bool removed)
     SetModifiedFlag(true);
     if (!m_frame)
         return;
-    m_frame->RefreshPLDiagramView(1);
+    m_frame->RefreshPLDiagramView(StructureChangedHint);
     if (removed)
         m_frame->UpdateZoneViewReport();
     m_frame->UpdateMCTreeModeList();
@@ -82,8 +84,8 @@ int CMovrekDoc::AddAccessPoint(std::unique_ptr<CRiskZone> point)
 
 CRiskZone* CMovrekDoc::CopyAccessPointToPoint(const CRiskZone& source, const QPoint& point)
 {
-    const bool graphicModel = m_plModule == PLDiagramModel;
-    const bool withSafetyFunctions = graphicModel && !PLDiagram.GetSafetyFunctionsbyAPId(source.GetID()).empty();
+    const bool withSafetyFunctions =
+        m_plModule == PLDiagramModel && !PLDiagram.GetSafetyFunctionsbyAPId(source.GetID()).empty();
     SFCopyChoices choices;
     if (withSafetyFunctions && !(m_dialogs && m_dialogs->ChooseAccessPointCopyOptions(*this, source.GetID(), choices)))
         return nullptr;
@@ -130,7 +132,7 @@ int CMovrekDoc::MoveAccessPointToPoint(CRiskZone& point, const QPoint& target)
     const QByteArray metafile = m_frame->CreateEMFFromZoneRect(point);
     if (!metafile.isEmpty())
         point.SetPicture(metafile);
-    UpdateAllViews(nullptr, 1);
+    UpdateAllViews(nullptr, StructureChangedHint);
     m_frame->UpdateZoneReportViewSize();
     m_frame->UpdateGenericZoneImg();
     return 1;
@@ -178,7 +180,7 @@ int CMovrekDoc::DeleteAccessPoint(CRiskZone* point)
         const CWaitCursor wait;
         m_frame->PopulateMCTree();
         m_frame->UpdateGenericZoneImg();
-        UpdateAllViews(nullptr, 1);
+        UpdateAllViews(nullptr, StructureChangedHint);
     }
     return 1;
 }
