@@ -1475,6 +1475,12 @@ private:
     int hazardsSorted(RisksAssessmentSpace::CRiskZone* point);
     // The measure tree's lists of modes and its tree made anew.
     void refreshMCTree();
+    // The two ways CopyHazardMC gives the measures.
+    int linkHazardMC(QWidget* parent, RisksAssessmentSpace::RiskData& destination,
+                     RisksAssessmentSpace::RiskData& source, RisksAssessmentSpace::CRiskZone* destinationPoint);
+    int copyHazardMC(QWidget* parent, RisksAssessmentSpace::RiskData& destination,
+                     RisksAssessmentSpace::CRiskZone* sourcePoint, RisksAssessmentSpace::CRiskZone* destinationPoint,
+                     const std::vector<RisksAssessmentSpace::MCData*>& measures);
     // Modified after a calculator's OK; its result.
     int hazardCalculated(bool calculated);
     // ---- the project file
