@@ -22,7 +22,8 @@ void askToReviewMeasures(const RiskData& hazard)
                       MsgBox::MB_OK);
 }
 
-template <class Calculation> void takeCalculation(RiskData& hazard, const Calculation& run)
+template <class Calculation>
+void takeCalculation(RiskData& hazard, const Calculation& run)
 {
     hazard.SetPreResultStr(run.result);
     hazard.SetApplied(run.applies);

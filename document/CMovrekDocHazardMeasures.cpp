@@ -64,7 +64,8 @@ bool takesEveryMeasure(const RiskData& source, const std::vector<MCData*>& measu
     return true;
 }
 
-template <class Definition> void takeDefinitionLevel(MCData& measure, const Definition& definition)
+template <class Definition>
+void takeDefinitionLevel(MCData& measure, const Definition& definition)
 {
     measure.SetPlrOrSIL(definition.GetPLrAsNumber(), definition.IsDirectPLr());
     measure.SetFreq(definition.GetCatFreq());
