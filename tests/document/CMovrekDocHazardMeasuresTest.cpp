@@ -220,4 +220,22 @@ TEST_F(HazardMeasuresFixture, LinkingMeasuresWithSafetyFunctionsAsksAboutTheirPL
     EXPECT_TRUE(target.IsClone());
 }
 
+TEST_F(HazardMeasuresFixture, AConfirmedUnlockStaysWhenTheCopyIsCancelled)
+{
+    RiskData& target = destination(*second);
+    ZoneTest::linkGroup(hazard(*second, "Normal", 2), target, 150);
+    source().GetMCAt(0)->SetSFId(7);
+    std::vector<MCData*> measures = measuresOf(source());
+    app.boxAnswers = {MsgBox::IDYES};
+
+    EXPECT_EQ(document.CopyHazardMC(nullptr, &target, &source(), first, second, &measures), 0);
+
+    EXPECT_EQ(dialogs.filterShown, 1);
+    EXPECT_FALSE(target.IsClone());
+    EXPECT_NE(target.GetMCData(), hazard(*second, "Normal", 2).GetMCData());
+    EXPECT_EQ(target.GetMCCount(), 1);
+    EXPECT_FALSE(hazard(*second, "Normal", 2).IsKey());
+    EXPECT_TRUE(document.IsModified());
+}
+
 } // namespace
