@@ -173,7 +173,7 @@ void CMovrekDoc::serializeFields(CArchive& ar)
         m_assessmentType = -1;
     AccessPoints.Serialize(ar);
     if (typeFromTasks)
-        m_assessmentType = AccessPoints.GetTaskCount() > 0 ? 1 : 0;
+        m_assessmentType = HasTasksDefined() ? 1 : 0;
     showLoadProgress(ar);
     if (ar.IsStoring() || IsVersionFrom(version, 52))
         SerializeProjectManagementData(ar);
@@ -307,6 +307,7 @@ bool CMovrekDoc::IsCertificateHashValid(QIODevice& device) const
 
 void CMovrekDoc::postLoad()
 {
+    ReferenceMCClones();
     BuildLabelsFont();
     CleanUnusedIds();
     if (PLDiagram.RemoveNonExistingLayoutReferences())

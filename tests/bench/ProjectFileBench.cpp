@@ -1,12 +1,16 @@
 // Saves and opens a large project: 200 access points of 50 hazards, each with a measure, and
 // a layout of 2,000 elements with 2,000 links. Prints the file's size and the times of open
 // and save beside a plain read of the file and a plain committed write of the same bytes.
+// The fixtures are the tests'; their checks report through GoogleTest.
+#include <gtest/gtest.h>
+
 #include "DocumentLayoutBuilder.h"
 #include "DocumentTestHost.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "../riskdata/ZoneTestSupport.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -109,6 +113,16 @@ int main(int argc, char** argv)
 
     CMovrekDoc opened(&clock);
     const double open = bestOf([&] { return opened.OnOpenDocument(path); });
+    // One read of the bytes into a document, without the check of the file before it.
+    const double readOnce = bestOf([&] {
+        QByteArray data = bytes;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        CMovrekDoc single(&clock);
+        single.Serialize(ar);
+        return single.GetAccessPointCount() == AccessPointCount;
+    });
     const double rawRead = bestOf([&] {
         QFile source(path);
         return source.open(QIODevice::ReadOnly) && source.readAll().size() == bytes.size();
@@ -118,6 +132,7 @@ int main(int argc, char** argv)
                 static_cast<long long>(bytes.size()), AccessPointCount, 2 * EntriesPerAccessPoint,
                 opened.GetLayoutElementCount(), opened.GetLayoutLinkLst().size());
     std::printf("open  %9.2f ms   raw read         %9.2f ms   ratio %6.2f (bound 8)\n", open, rawRead, open / rawRead);
+    std::printf("one read of the bytes into a document %9.2f ms\n", readOnce);
     std::printf("save  %9.2f ms   QSaveFile write  %9.2f ms   ratio %6.2f (bound 4)\n", save, rawWrite, save / rawWrite);
     return 0;
 }
