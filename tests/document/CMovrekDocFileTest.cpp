@@ -491,6 +491,18 @@ TEST_F(ProjectFileTest, AThrowingSectionLeavesThePreviousFileAndNoTemporaryFile)
     EXPECT_TRUE(app.boxes[0].prompt.contains(QStringLiteral("unwritable")));
 }
 
+TEST_F(ProjectFileTest, TheBackupCopyIsTheProjectFileAndItsFailuresAreSilent)
+{
+    openGolden();
+    const QString backup = path(QStringLiteral("backup.zub"));
+    document.AutoSaveBackup(backup);
+    EXPECT_EQ(readAll(backup), serialized(document));
+    EXPECT_TRUE(document.IsModified());
+    document.AutoSaveBackup(path(QStringLiteral("missing/backup.zub")));
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("missing/backup.zub"))));
+}
+
 // ---------------------------------------------------------------- the certificate
 
 struct CertificateTest : ProjectFileTest
