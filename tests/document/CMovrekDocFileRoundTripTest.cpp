@@ -53,6 +53,12 @@ struct ProjectRoundTripTest : ::testing::Test
         for (int id : {1, 2}) {
             auto zone = ZoneFormsTest::zoneWithEveryBlock();
             zone->SetID(id);
+            // A measure with the persons who implemented and validated it.
+            RisksAssessmentSpace::RiskData& hazard = *ZoneTest::modeNamed(*zone, QStringLiteral("Normal"))->GetAt(0);
+            RisksAssessmentSpace::MCData& measure = *hazard.GetMCData()->front();
+            measure.GetMCImplData()->getResponsible()->setName(QStringLiteral("Fitter %1").arg(id));
+            measure.GetMCValData()->getResponsible()->setName(QStringLiteral("Inspector %1").arg(id));
+            measure.GetMCValData()->getResponsible()->setCompany(QStringLiteral("Checks Inc"));
             built.GetAccessPointsArray().Add(std::move(zone));
         }
         auto& model = built.GetPLGfxData();
@@ -94,6 +100,14 @@ TEST_F(ProjectRoundTripTest, AFullProjectSavedAndReopenedHasTheSameTwinAndSavesT
     CMovrekDoc reopened(&clock);
     ASSERT_TRUE(reopened.OnOpenDocument(first));
     EXPECT_TRUE(app.boxes.empty());
+    for (int id : {1, 2}) {
+        RisksAssessmentSpace::CRiskZone* point = reopened.GetAccesPointById(id);
+        ASSERT_NE(point, nullptr);
+        RisksAssessmentSpace::MCData& measure =
+            *ZoneTest::modeNamed(*point, QStringLiteral("Normal"))->GetAt(0)->GetMCData()->front();
+        EXPECT_EQ(measure.GetMCImplData()->getResponsible()->getName(), QStringLiteral("Fitter %1").arg(id));
+        EXPECT_EQ(measure.GetMCValData()->getResponsible()->getName(), QStringLiteral("Inspector %1").arg(id));
+    }
     const ProjectTwin actual = ProjectTwin::Of(reopened, folder.filePath(QStringLiteral("reopened")));
     EXPECT_EQ(actual.text, expected.text);
     ASSERT_EQ(actual.pictures.size(), expected.pictures.size());
