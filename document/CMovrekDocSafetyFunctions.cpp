@@ -221,7 +221,7 @@ long CMovrekDoc::AddSafetyFunction(const FuncDataPLGfx& safetyFunction)
         return -1;
     UpdateAllViews(nullptr, StructureHint);
     if (m_frame)
-        m_frame->RefreshPLModuleView(StructureHint);
+        m_frame->RefreshPLDiagramView(StructureHint);
     SetModifiedFlag(true);
     return id;
 }
@@ -704,7 +704,7 @@ int CMovrekDoc::AssignESSDTemplate(CLayoutESSElement* element, ESafetySolutionDe
         for (const auto& solution : solutions)
             AssignESSolutionToESDDevice(element, solution.get(), options, safetyFunctionsNotAdded, notConverted, 0);
         if (m_frame)
-            m_frame->RefreshPLModuleView(StructureHint);
+            m_frame->RefreshPLDiagramView(StructureHint);
         auto* mechanicalElement = dynamic_cast<CLayoutEMSElement*>(element);
         if (mechanicalElement && device->HasAnyMechanicalSolution() && !device->HasAnyElectronicSolution()) {
             device->GetSolutionsbyType(solutions, ESafetySolution::Mechanical);

@@ -100,8 +100,6 @@ public:
     virtual bool IsMCTreeEmpty() const = 0;
     // The tree pane drops the node of the graphic safety function.
     virtual void DeleteSFFromMCTree(long id) = 0;
-    // The form view of the project's PL module refreshes: hint 1 structure, 2 hazards.
-    virtual void RefreshPLModuleView(qintptr hint) = 0;
     // ---- layout elements placed and removed; view is the layout view that asked, or null
     virtual bool IsLayoutView(QWidget* view) const = 0;
     // The view becomes the active view of the frame.

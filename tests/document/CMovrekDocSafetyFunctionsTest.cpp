@@ -280,7 +280,7 @@ TEST_F(SafetyFunctionTest, ExistenceAndCountsFollowTheActivePLModel)
     EXPECT_EQ(document.GetSFCount(), 2);
     EXPECT_TRUE(document.IsModified());
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("UpdateDocumentViews 0 1")));
-    EXPECT_TRUE(frame.steps.contains(QStringLiteral("RefreshPLModuleView 1")));
+    EXPECT_TRUE(frame.steps.contains(QStringLiteral("RefreshPLDiagramView 1")));
     EXPECT_EQ(document.ReCalculateAllSafetyFunctions(2), 0);
 }
 
@@ -936,7 +936,7 @@ TEST_F(ESSTemplateTest, UnderThePLDiagramSafetySolutionsBecomePLDataAndSafetyFun
             EXPECT_TRUE(element->GetSBRefs()->IdRefExists(*subsystems.begin()));
         }
         EXPECT_GE(document.GetPLGfxData().GetSBCount(), 1);
-        EXPECT_TRUE(frame.steps.contains(QStringLiteral("RefreshPLModuleView 1")));
+        EXPECT_TRUE(frame.steps.contains(QStringLiteral("RefreshPLDiagramView 1")));
         EXPECT_TRUE(app.boxes.empty());
     }
 }

@@ -197,7 +197,6 @@ struct RecordingFrame : IDocumentFrame
     void PopulateMCTree() override { steps << QStringLiteral("PopulateMCTree"); }
     bool IsMCTreeEmpty() const override { return mcTreeEmpty; }
     void DeleteSFFromMCTree(long id) override { steps << QStringLiteral("DeleteSFFromMCTree %1").arg(id); }
-    void RefreshPLModuleView(qintptr hint) override { steps << QStringLiteral("RefreshPLModuleView %1").arg(hint); }
     // ---- layout elements placed and removed: the layout views are those listed; a view's
     // client point is its layout point moved by clientOrigin, a screen point its client point
     // moved by screenOrigin. An answer queued in layoutViewAnswers overrides the next check.
