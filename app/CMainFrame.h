@@ -196,7 +196,6 @@ public:
     void SendMessageToAllViews(int message, qintptr lParam) override;
     void NotifyViewsOfReset(qintptr lParam) override;
     void NotifyMainViews(qintptr lParam) override;
-    void RefreshPLModuleView(qintptr lParam);
     void RedrawAllViews();
     void ActivateStartView() override;
     void OnSelectView(int command);

@@ -444,14 +444,6 @@ void CMainFrame::NotifyMainViews(qintptr lParam)
             CViewMessage::Send(entry.window, CViewMessage::DocumentNotification, nullptr, lParam);
 }
 
-void CMainFrame::RefreshPLModuleView(qintptr lParam)
-{
-    if (!m_document)
-        return;
-    QWidget* view = m_document->GetPLCalculationModule() == 0 ? GetPLTreeFormView() : GetPLDiagramFormView();
-    CViewMessage::Post(view, CViewMessage::UpdateView, nullptr, lParam);
-}
-
 void CMainFrame::RedrawAllViews()
 {
     for (const MainView& entry : m_mainViews) {
