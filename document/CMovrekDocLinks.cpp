@@ -17,6 +17,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 using LayoutMatrixSpace::CLayoutAuxRelay;
@@ -47,6 +48,27 @@ quint32 ioOutputsSelectorOf(const CLayoutLink& link)
     if (link.GetSWType() == CLayoutLink::FeedbackLink)
         return 1;
     return link.GetIOOutConsume() == 2 ? 2 : 0;
+}
+
+// The layout's elements by id, nested ones included, the first in list order winning as in
+// LayoutFindElementById: binding every link of a large layout by a search each was quadratic.
+std::unordered_map<long, CLayoutElement*> elementsById(const CLayoutObjectList& objects)
+{
+    std::unordered_map<long, CLayoutElement*> byId;
+    for (CLayoutObject* object : objects) {
+        if (!object || !object->IsLayoutElement())
+            continue;
+        auto* element = static_cast<CLayoutElement*>(object);
+        byId.try_emplace(element->GetId(), element);
+        if (!element->IsContainer())
+            continue;
+        CLayoutObjectList nested;
+        static_cast<CLayoutContainer*>(element)->AddElementsOfClassToList(nested, CLayoutElement::staticClass(), 1);
+        for (CLayoutObject* held : nested)
+            if (auto* heldElement = static_cast<CLayoutElement*>(held); heldElement->GetId() >= 0)
+                byId.try_emplace(heldElement->GetId(), heldElement);
+    }
+    return byId;
 }
 
 void setLinkIO(CLayoutLink& link, CLayoutLink::eSWType kind, quint32 inputs, quint32 outputs)
@@ -470,18 +492,23 @@ void CMovrekDoc::DeleteMissingLinks(CLayoutObjectList& elements, CLayoutObjectLi
 
 void CMovrekDoc::LayoutLinksUpdate()
 {
+    const auto byId = elementsById(LayoutObjects);
+    const auto find = [&byId](long id) -> CLayoutElement* {
+        const auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
+    };
     for (auto entry = LayoutLinks.begin(); entry != LayoutLinks.end(); ++entry) {
         auto* link = static_cast<CLayoutLink*>(*entry);
         if (link->GetInputElement() && link->GetOutputElement())
             continue;
         CLayoutElement* input = nullptr;
         const long firstContainerId = link->GetFirstContainerId();
-        CLayoutElement* first = firstContainerId >= 0 ? LayoutFindElementById(firstContainerId) : nullptr;
+        CLayoutElement* first = firstContainerId >= 0 ? find(firstContainerId) : nullptr;
         if (first && first->IsContainer())
             input = static_cast<CLayoutContainer*>(first)->FindById(link->GetInputId());
         else
-            input = LayoutFindElementById(link->GetInputId());
-        CLayoutElement* output = LayoutFindElementById(link->GetOutputId());
+            input = find(link->GetInputId());
+        CLayoutElement* output = find(link->GetOutputId());
         if (output && output->IsContainer())
             if (CLayoutElement* held = static_cast<CLayoutContainer*>(output)->FindById(link->GetSubOutputId()))
                 output = held;

@@ -11,9 +11,14 @@ QENTAR_IMPLEMENT_SERIAL(MCValidationData, CObject, 4 | VERSIONABLE_SCHEMA)
 
 namespace {
 
-QDateTime toSeconds(const QDateTime& time)
+QDateTime utcSeconds(qint64 seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(time.toSecsSinceEpoch());
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+QDateTime utcNow()
+{
+    return utcSeconds(QDateTime::currentSecsSinceEpoch());
 }
 
 struct StatusText
@@ -35,7 +40,7 @@ constexpr StatusText StatusTexts[] = {
 
 } // namespace
 
-MCValidationData::MCValidationData() : m_date(toSeconds(QDateTime::currentDateTime()))
+MCValidationData::MCValidationData() : m_date(utcNow())
 {
     RegisterObjectClass(*this);
 }
@@ -70,7 +75,7 @@ void MCValidationData::deepCopy(const MCValidationData& other)
 
 void MCValidationData::setDate(const QDateTime& date)
 {
-    m_date = toSeconds(date);
+    m_date = utcSeconds(date.toSecsSinceEpoch());
 }
 
 int MCValidationData::setMCPic1(const QImage& bitmap)
@@ -112,7 +117,7 @@ void MCValidationData::Clear(int keepContent)
         m_descGap.clear();
         deleteMCPic1();
         deleteMCPic2();
-        m_date = toSeconds(QDateTime::currentDateTime());
+        m_date = utcNow();
         m_status = 0;
     }
     m_valInfoIsOwn = 1;
@@ -145,7 +150,9 @@ void MCValidationData::Serialize(CArchive& ar, quint32 version)
         return;
     }
     const quint32 schema = IsVersionFrom(version, FirstClassRecordMinor) ? SerializeExactClass(ar, staticClass()) : 1;
-    ar >> m_desc >> m_date >> m_valInfoIsOwn;
+    qint64 seconds = 0;
+    ar >> m_desc >> seconds >> m_valInfoIsOwn;
+    m_date = utcSeconds(seconds);
     ImageRecordField::Load(ar, m_pic1);
     ImageRecordField::Load(ar, m_pic2);
     if (schema >= 2)

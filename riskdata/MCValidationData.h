@@ -31,8 +31,9 @@ public:
     void setDesc(const QString& text) { m_desc = text; }
     QString getDescGap() const { return m_descGap; }
     void setDescGap(const QString& text) { m_descGap = text; }
-    QDateTime getDate() const { return m_date; }
-    // Kept to the second, as the file stores it.
+    QDateTime getDate() const { return m_date.toLocalTime(); }
+    // Kept to the second, as the file stores it, and held in UTC: a project holds thousands of
+    // these records and every local-time conversion asks the system for its time zone.
     void setDate(const QDateTime& date);
     int getStatus() const { return m_status; }
     void setStatus(int status) { m_status = status; }
