@@ -3,8 +3,10 @@
 #include "app/CDocumentDialogs.h"
 #include "app/CMainFrame.h"
 #include "app/CModuleMessageFilter.h"
+#include "app/CProjectFileCommands.h"
 #include "app/CQentarMessageBox.h"
 #include "app/CRecentFileList.h"
+#include "app/CSplashWindow.h"
 #include "app/CTaskDialog.h"
 #include "document/CMovrekDoc.h"
 #include "platform/CSecretStore.h"
@@ -35,9 +37,11 @@ CMainFrame* CMovrekApp::CreateMainFrame()
     m_document->SetDialogs(m_documentDialogs.get());
     m_document->SetFrame(m_frame.get());
     m_frame->SetActiveDocument(m_document.get());
+    m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
+                                                            [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();
     if (const QString file = GetCommandLineFile(); !file.isEmpty())
-        OpenDocumentFile(file, true);
+        m_fileCommands->OpenDocumentFile(file, true);
     return m_frame.get();
 }
 
@@ -58,7 +62,9 @@ int CMovrekApp::DoMessageBox(const QString& prompt, unsigned style)
 {
     return GuiThreadDialog::ShowBox(*this, style, [this, prompt, style] {
         QWidget* owner = activeWindow() ? activeWindow() : mainWindow();
-        return CQentarMessageBox::Show(owner, prompt, style, QLocale(GetUserLocaleName()));
+        return CSplashWindow::HiddenWhile(IsSplashActive() ? GetSplashWindow() : nullptr, [&] {
+            return CQentarMessageBox::Show(owner, prompt, style, QLocale(GetUserLocaleName()));
+        });
     });
 }
 

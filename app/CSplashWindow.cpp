@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QtDebug>
@@ -86,6 +87,17 @@ void CSplashWindow::Hide()
     // The bar belongs to the window's showing; the next start makes a new one.
     delete m_progress;
     m_progress = nullptr;
+}
+
+int CSplashWindow::HiddenWhile(QWidget* splash, const std::function<int()>& show)
+{
+    const QPointer<QWidget> window = splash && splash->isVisible() ? splash : nullptr;
+    if (window)
+        window->hide();
+    const int answer = show();
+    if (window)
+        window->show();
+    return answer;
 }
 
 void CSplashWindow::OnStep(int position, const QString& text)

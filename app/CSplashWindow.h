@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QProgressBar;
@@ -35,6 +36,9 @@ public:
     void SetAnimation(int start, int end, int steps);
     void SetBarColor(const QColor& color);
     void Hide();
+    // Runs show with the splash window (which stays on top) hidden while it shows a message,
+    // and shows the window again after it; gives show's answer. A null splash only runs it.
+    static int HiddenWhile(QWidget* splash, const std::function<int()>& show);
 
     QString GetText() const { return m_text; }
 

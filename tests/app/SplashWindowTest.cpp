@@ -161,6 +161,25 @@ TEST_F(SplashWindowTest, ABarColourBeforeAnyStepCreatesTheBarAtZero)
     EXPECT_EQ(bar()->palette().color(QPalette::Highlight), QColor(Qt::darkGreen));
 }
 
+TEST_F(SplashWindowTest, AMessageDuringStartUpIsShownWithTheWindowHidden)
+{
+    ASSERT_TRUE(splash.Start());
+    bool visibleDuringMessage = true;
+    EXPECT_EQ(CSplashWindow::HiddenWhile(&splash, [&] {
+                  visibleDuringMessage = splash.isVisible();
+                  return 7;
+              }),
+              7);
+    EXPECT_FALSE(visibleDuringMessage);
+    EXPECT_TRUE(splash.isVisible());
+
+    // A window already hidden stays hidden, and without one the message is still shown.
+    splash.Hide();
+    CSplashWindow::HiddenWhile(&splash, [] { return 0; });
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(CSplashWindow::HiddenWhile(nullptr, [] { return 3; }), 3);
+}
+
 TEST(SplashPictureTest, KeepsTheTextBandDarkAtAnySize)
 {
     for (const QSize size : {QSize(521, 326), QSize(1042, 652)}) {
