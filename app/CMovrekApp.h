@@ -9,6 +9,7 @@
 
 class CDocumentDialogs;
 class CMainFrame;
+class CProjectFileCommands;
 class CMovrekDoc;
 class CModuleMessageFilter;
 class CRecentFileList;
@@ -43,8 +44,6 @@ public:
     bool LoadWindowPlacement(QRect& normalRect, int& flags, int& showCmd);
     // The one project document, made with the main frame; null before.
     CMovrekDoc* GetDocument() const { return m_document.get(); }
-    // Hands the file to the project document; false when it was not opened.
-    bool OpenDocumentFile(const QString& path, bool addToRecentFiles);
     // The work done whenever the event loop is about to wait for events.
     void OnIdle();
 
@@ -52,16 +51,10 @@ public slots:
     // The application's share of the main frame's commands; others are ignored here.
     void OnCommand(int command);
     void OnAppAbout();
-    void OnFileNew();
-    void OnFileOpen();
-    // Save, or Save As when askName; a saved file joins the recent files.
-    void OnFileSave(bool askName);
     void OnLoadedModules();
     void OnChangeLanguage();
     void OnManageFolders();
     void OnSearchForUpdates();
-    // A File menu entry of the recent files, by its place in the list.
-    void OnOpenRecentFile(int index);
 
 protected:
     QWidget* mainWindow() const override;
@@ -75,6 +68,7 @@ private:
     std::unique_ptr<CRecentFileList> m_recentFiles;
     std::unique_ptr<CMovrekDoc> m_document;
     std::unique_ptr<CDocumentDialogs> m_documentDialogs;
+    std::unique_ptr<CProjectFileCommands> m_fileCommands;
     std::unique_ptr<CMainFrame> m_frame;
     CStartup m_startup;
     std::unique_ptr<CModuleMessageFilter> m_moduleMessages;

@@ -7,6 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/CModuleMessageFilter.h"
 #include "app/CModulesInfoDlg.h"
+#include "app/CProjectFileCommands.h"
 #include "app/CRecentFileList.h"
 #include "app/CWindowPlacement.h"
 #include "app/ModuleVersionInfo.h"
@@ -18,7 +19,6 @@
 #include "riskui/CUserPathManagerDlg.h"
 
 #include <QAbstractEventDispatcher>
-#include <QFileDialog>
 
 void CMovrekApp::InstallMessageHooks()
 {
@@ -29,19 +29,11 @@ void CMovrekApp::InstallMessageHooks()
 
 void CMovrekApp::OnCommand(int command)
 {
-    if (command >= CRecentFileList::FirstCommand && command <= CRecentFileList::LastCommand)
-        return OnOpenRecentFile(command - CRecentFileList::FirstCommand);
+    if (m_fileCommands && m_fileCommands->OnCommand(command))
+        return;
     switch (command) {
     case 57664:
         return OnAppAbout();
-    case 57600:
-        return OnFileNew();
-    case 57601:
-        return OnFileOpen();
-    case 57603:
-        return OnFileSave(false);
-    case 57604:
-        return OnFileSave(true);
     case 32867:
         return OnLoadedModules();
     case 32870:
@@ -71,53 +63,11 @@ bool CMovrekApp::LoadWindowPlacement(QRect& normalRect, int& flags, int& showCmd
     return CWindowPlacement(m_settings).Load(normalRect, flags, showCmd);
 }
 
-bool CMovrekApp::OpenDocumentFile(const QString& path, bool addToRecentFiles)
-{
-    // A file that did not open leaves the project there was, and stays out of the list.
-    if (!m_document || !m_document->SaveModified() || !m_document->OnOpenDocument(path))
-        return false;
-    if (addToRecentFiles)
-        m_recentFiles->Add(path);
-    return true;
-}
-
-void CMovrekApp::OnOpenRecentFile(int index)
-{
-    m_recentFiles->OpenFile(index, [this](const QString& path) { return OpenDocumentFile(path, true); });
-}
-
 void CMovrekApp::OnAppAbout()
 {
     ModuleVersionInfo version;
     GetModuleVersionInfo(applicationFilePath(), version);
     CAboutDlg(*this, version.fileVersion, GetLoggedUserName(), mainWindow()).exec();
-}
-
-void CMovrekApp::OnFileNew()
-{
-    if (m_document && m_document->SaveModified())
-        m_document->OnNewDocument();
-}
-
-void CMovrekApp::OnFileSave(bool askName)
-{
-    if (!m_document)
-        return;
-    if (m_document->IsCertified()) {
-        m_document->ShowCertifiedMsg();
-        return;
-    }
-    if (askName ? m_document->DoSave(QString()) : m_document->DoFileSave())
-        m_recentFiles->Add(m_document->GetPathName());
-}
-
-void CMovrekApp::OnFileOpen()
-{
-    QString filter;
-    GetFileFilter(filter, QStringLiteral("FILE_FILTER_QEN"));
-    const QString path = QFileDialog::getOpenFileName(mainWindow(), {}, GetProjectsPath(), QtFileFilter(filter));
-    if (!path.isEmpty())
-        OpenDocumentFile(path, true);
 }
 
 void CMovrekApp::OnLoadedModules()
