@@ -97,6 +97,8 @@ CMovrekDoc::ElementDrop CMovrekDoc::DropElement(QWidget* view, const QPoint& cli
         return {};
     const long id = element->GetId();
     element->SetLabelOpt(m_nLabelDisplayOpt);
+    if (m_layoutUpdateAPOnMove)
+        element->SetAccessPointId(GetAccessPointIdByPoint(point, RisksAssessmentSpace::CRiskZone::LayoutOutline), 0);
 
     ElementPosition position;
     switch (kind) {

@@ -108,6 +108,28 @@ TEST_F(LayoutElements, EachKindIsDroppedAtThePointWithItsClassSizeAndId)
     EXPECT_TRUE(app.boxes.empty());
 }
 
+TEST_F(LayoutElements, ADroppedElementTakesTheAccessPointUnderItWhenAskedTo)
+{
+    auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>(RisksAssessmentSpace::CRiskZone::Rectangle, 900,
+                                                                    1900, 1100, 2100);
+    point->SetID(7);
+    document.GetAccessPointsArray().Add(std::move(point));
+    document.RestoreLayoutAPGeometryFromDesign();
+
+    const struct
+    {
+        int autoUpdate;
+        QPoint client;
+        int accessPoint;
+    } cases[] = {{1, {1010, 2020}, 7}, {1, {3010, 2020}, -1}, {0, {1010, 2020}, -1}};
+    for (const auto& c : cases) {
+        document.EnableLayoutAutoUpdateAccessPoints(c.autoUpdate);
+        CLayoutElement* element = s.drop(3, c.client).first;
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->GetAccessPointId(), c.accessPoint) << c.autoUpdate << " at " << c.client.x();
+    }
+}
+
 TEST_F(LayoutElements, OnlyTheYellowContainerTypeIsYellow)
 {
     auto* yellow = static_cast<CLayoutContainer*>(s.drop(34).first);
