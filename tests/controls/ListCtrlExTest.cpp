@@ -1,11 +1,17 @@
 #include "ListCtrlExFixture.h"
 
 #include "controls/CListCtrlExModel.h"
+#include "controls/CMsgHook.h"
 #include "platform/ColorRef.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -437,4 +443,110 @@ TEST_F(ListCtrlExFixture, DeletingTheEditedRowLeavesTheEditorSafeToClose)
     EXPECT_EQ(hiddenRow, -1);
     EXPECT_EQ(hiddenUpdate, 0);
     EXPECT_EQ(columnTexts(0), QStringList({"r0c0", "r2c0"}));
+}
+
+TEST_F(ListCtrlExFixture, AnOpenPopupKeepsTheEditorAndFocusLeavingStores)
+{
+    QComboBox choices;
+    choices.addItems({"one", "two"});
+    list.SetColumnEditor(2, &choices);
+    ASSERT_TRUE(list.DisplayEditor(1, 2));
+    choices.setCurrentIndex(1);
+    choices.showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetSubItemRect(0, 0).center());
+    EXPECT_EQ(list.GetEditor(), &choices);
+    choices.hidePopup();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetSubItemRect(0, 0).center());
+    EXPECT_EQ(list.GetEditor(), nullptr);
+    EXPECT_EQ(list.GetItemText(1, 2), "two");
+}
+
+TEST(ListCtrlExFocus, TheFocusLeavingTheEditorStoresItsText)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new CListCtrlEx;
+    auto* other = new QLineEdit;
+    layout->addWidget(list);
+    layout->addWidget(other);
+    list->InsertColumn(0, "Name");
+    list->InsertItem(0, "before");
+    QLineEdit editor;
+    list->SetDefaultEditor(&editor);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(list->DisplayEditor(0, 0));
+    ASSERT_TRUE(editor.hasFocus());
+    editor.setText("after");
+    other->setFocus();
+    EXPECT_EQ(list->GetEditor(), nullptr);
+    EXPECT_EQ(list->GetItemText(0, 0), "after");
+}
+
+TEST_F(ListCtrlExFixture, RightClickAsksTheOwnerForARowMenu)
+{
+    std::vector<QPoint> asked;
+    QObject::connect(&list, &CListCtrlEx::rowContextMenu, [&asked](CListCtrlEx*, const QPoint& at) { asked.push_back(at); });
+    const QPoint inside = list.GetSubItemRect(1, 1).center();
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, inside, list.viewport()->mapToGlobal(inside));
+    QCoreApplication::sendEvent(list.viewport(), &byMouse);
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, inside, list.viewport()->mapToGlobal(inside));
+    QCoreApplication::sendEvent(list.viewport(), &byKey);
+    EXPECT_EQ(asked, std::vector<QPoint>({list.viewport()->mapToGlobal(inside)}));
+}
+
+TEST_F(ListCtrlExFixture, DoubleClickOpensTheEditorOrTellsTheOwner)
+{
+    std::vector<std::pair<int, int>> told;
+    QObject::connect(&list, &CListCtrlEx::itemDoubleClicked, [&told](int row, int column) { told.push_back({row, column}); });
+    list.SetDefaultEditor(&editor);
+    list.SetColumnReadOnly(3);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.GetSubItemRect(2, 1).center());
+    EXPECT_EQ(list.GetEditor(), &editor);
+    EXPECT_EQ(list.GetEditRow(), 2);
+    EXPECT_TRUE(told.empty());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.GetSubItemRect(0, 3).center());
+    EXPECT_EQ(list.GetEditor(), nullptr);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 3}}));
+}
+
+TEST_F(ListCtrlExFixture, DeleteKeyAndCtrlKeypadPlusAct)
+{
+    list.SelectItem(1, true);
+    QTest::keyClick(&list, Qt::Key_Delete);
+    EXPECT_EQ(list.GetItemCount(), 3);
+    list.HandleDeleteKey(true);
+    QTest::keyClick(&list, Qt::Key_Delete);
+    EXPECT_EQ(columnTexts(0), QStringList({"r0c0", "r2c0"}));
+
+    list.SetColumnWidthAuto(0, false);
+    const int fitting = list.GetColumnWidth(0);
+    list.SetColumnWidth(0, 5);
+    QTest::keyClick(&list, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(list.GetColumnWidth(0), fitting);
+    EXPECT_GT(fitting, 5);
+}
+
+TEST_F(ListCtrlExFixture, EnsureSubItemVisibleScrollsTheCellInAndClipsItsRectangle)
+{
+    list.resize(120, 200);
+    QRect rect;
+    ASSERT_TRUE(list.EnsureSubItemVisible(0, 3, &rect));
+    EXPECT_GT(list.horizontalScrollBar()->value(), 0);
+    EXPECT_GE(rect.left(), 0);
+    EXPECT_LE(rect.right(), list.viewport()->width() - 4);
+    EXPECT_FALSE(list.EnsureSubItemVisible(5, 0));
+}
+
+TEST(ListCtrlExHook, OneFilterServesTheListsWhileAnyLives)
+{
+    const int before = CustomUICtrls::CMsgHook::HookCount();
+    {
+        CListCtrlEx first;
+        CListCtrlEx second;
+        EXPECT_EQ(CustomUICtrls::CMsgHook::HookCount(), before + 2);
+    }
+    EXPECT_EQ(CustomUICtrls::CMsgHook::HookCount(), before);
 }
