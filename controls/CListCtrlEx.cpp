@@ -29,6 +29,29 @@ constexpr int ListRectRightInset = 4;
 constexpr int ListCsvHeadingLimit = 255;
 constexpr int ListMenuHeadingLimit = 510;
 
+using TextComparer = int (*)(const QString&, const QString&);
+
+// Comparer kinds outside the table compare as case-sensitive text.
+TextComparer textComparer(int comparer)
+{
+    switch (comparer) {
+    case CListCtrlExTypes::ComparerInt:
+        return &CListCtrlEx::CompareInt;
+    case CListCtrlExTypes::ComparerDouble:
+        return &CListCtrlEx::CompareDouble;
+    case CListCtrlExTypes::ComparerNumberString:
+        return &CListCtrlEx::CompareNumberString;
+    case CListCtrlExTypes::ComparerStringNoCase:
+        return &CListCtrlEx::CompareStringNoCase;
+    case CListCtrlExTypes::ComparerNumberStringNoCase:
+        return &CListCtrlEx::CompareNumberStringNoCase;
+    case CListCtrlExTypes::ComparerDate:
+        return &CListCtrlEx::CompareDate;
+    default:
+        return &CListCtrlEx::CompareStringW;
+    }
+}
+
 int signOf(qint64 value)
 {
     return value < 0 ? -1 : (value > 0 ? 1 : 0);
@@ -527,37 +550,15 @@ int CListCtrlEx::compareRows(int first, int second) const
         const quintptr value = m_sortValue ? m_sortValue : quintptr(m_sortedColumn);
         return signOf(function(GetItemData(first), GetItemData(second), value)) * direction;
     }
-    const QString a = GetItemText(first, m_sortedColumn);
-    const QString b = GetItemText(second, m_sortedColumn);
-    int result = 0;
-    switch (info->comparer) {
-    case ComparerNone:
+    if (info->comparer == ComparerNone)
         return 0;
-    case ComparerInt:
-        result = CompareInt(a, b);
-        break;
-    case ComparerDouble:
-        result = CompareDouble(a, b);
-        break;
-    case ComparerNumberString:
-        result = CompareNumberString(a, b);
-        break;
-    case ComparerStringNoCase:
-        result = CompareStringNoCase(a, b);
-        break;
-    case ComparerNumberStringNoCase:
-        result = CompareNumberStringNoCase(a, b);
-        break;
-    case ComparerDate:
-        result = CompareDate(a, b);
-        break;
-    case ComparerCellData:
-        result = signOf(qint64(GetCellData(first, m_sortedColumn)) - qint64(GetCellData(second, m_sortedColumn)));
-        break;
-    default:
-        result = CompareStringW(a, b);
-        break;
+    if (info->comparer == ComparerCellData) {
+        const qintptr a = GetCellData(first, m_sortedColumn);
+        const qintptr b = GetCellData(second, m_sortedColumn);
+        return (a < b ? -1 : (a > b ? 1 : 0)) * direction;
     }
+    const int result = textComparer(info->comparer)(GetItemText(first, m_sortedColumn),
+                                                    GetItemText(second, m_sortedColumn));
     return result * direction;
 }
 

@@ -109,14 +109,10 @@ bool CListCtrlExGroup::SetRowGroupId(int row, int groupId)
 
 bool CListCtrlExGroup::SetGroupState(int groupId, int state)
 {
-    Group* group = IsGroupStateEnabled() ? Model()->FindGroup(groupId) : nullptr;
-    if (!group)
-        return false;
-    group->state |= state;
-    if (state & CListCtrlExModel::GroupCollapsed)
+    const bool set = editGroup(groupId, [state](Group& group) { group.state |= state; });
+    if (set && (state & CListCtrlExModel::GroupCollapsed))
         setExpanded(Model()->IndexOfGroup(groupId), false);
-    Model()->GroupChanged(groupId);
-    return true;
+    return set;
 }
 
 bool CListCtrlExGroup::HasGroupState(int groupId, int state) const
@@ -125,50 +121,44 @@ bool CListCtrlExGroup::HasGroupState(int groupId, int state) const
     return group && (group->state & state) == state;
 }
 
-bool CListCtrlExGroup::SetGroupFooter(int groupId, const QString& footer, int align)
+bool CListCtrlExGroup::editGroup(int groupId, const std::function<void(Group&)>& change)
 {
     Group* group = IsGroupStateEnabled() ? Model()->FindGroup(groupId) : nullptr;
     if (!group)
         return false;
-    group->footer = footer;
-    group->footerAlign = align;
+    change(*group);
     Model()->GroupChanged(groupId);
     return true;
+}
+
+bool CListCtrlExGroup::SetGroupFooter(int groupId, const QString& footer, int align)
+{
+    return editGroup(groupId, [&](Group& group) {
+        group.footer = footer;
+        group.footerAlign = align;
+    });
 }
 
 bool CListCtrlExGroup::SetGroupSubtitle(int groupId, const QString& subtitle)
 {
-    Group* group = IsGroupStateEnabled() ? Model()->FindGroup(groupId) : nullptr;
-    if (!group)
-        return false;
-    group->subtitle = subtitle;
-    Model()->GroupChanged(groupId);
-    return true;
+    return editGroup(groupId, [&](Group& group) { group.subtitle = subtitle; });
 }
 
 bool CListCtrlExGroup::SetGroupTask(int groupId, const QString& task)
 {
-    Group* group = IsGroupStateEnabled() ? Model()->FindGroup(groupId) : nullptr;
-    if (!group)
-        return false;
-    group->task = task;
-    Model()->GroupChanged(groupId);
-    return true;
+    return editGroup(groupId, [&](Group& group) { group.task = task; });
 }
 
 bool CListCtrlExGroup::SetGroupTitleImage(int groupId, int image, const QString& topDescription,
                                           const QString& bottomDescription)
 {
-    Group* group = IsGroupStateEnabled() ? Model()->FindGroup(groupId) : nullptr;
-    if (!group)
-        return false;
-    group->titleImage = image;
-    if (!topDescription.isEmpty())
-        group->topDescription = topDescription;
-    if (!bottomDescription.isEmpty())
-        group->bottomDescription = bottomDescription;
-    Model()->GroupChanged(groupId);
-    return true;
+    return editGroup(groupId, [&](Group& group) {
+        group.titleImage = image;
+        if (!topDescription.isEmpty())
+            group.topDescription = topDescription;
+        if (!bottomDescription.isEmpty())
+            group.bottomDescription = bottomDescription;
+    });
 }
 
 bool CListCtrlExGroup::CheckEntireGroup(int groupId, bool check)

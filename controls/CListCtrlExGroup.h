@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/CListCtrlExModel.h"
 #include "controls/CListCtrlExMultiLine.h"
 
 namespace CustomUICtrls {
@@ -57,6 +58,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Changes a group while groups carry states; FALSE for an unknown group.
+    bool editGroup(int groupId, const std::function<void(CListCtrlExModel::Group&)>& change);
     void applyCollapsedStates();
     void drawGroupHeader(QPainter& painter, const QRect& rect, int groupId) const;
     QString groupCaption(int groupId) const;

@@ -167,9 +167,14 @@ TEST_F(ListCtrlExGroupTest, GroupingByAColumnMakesOneGroupPerValue)
     EXPECT_EQ(rowsShownUnder(1), 1);
     EXPECT_EQ(list.GetRowGroupId(2), 0);
     EXPECT_EQ(list.Model()->FindGroup(0)->subtitle, "Subtitle: 2 rows");
-    EXPECT_EQ(list.Model()->FindGroup(1)->task, "Task: Check Group");
+    EXPECT_EQ(list.Model()->FindGroup(0)->task, "Task: Check Group");
     EXPECT_EQ(list.Model()->FindGroup(1)->footer, "Group Footer");
     EXPECT_TRUE(list.HasGroupState(0, CListCtrlExModel::GroupCollapsible));
+    EXPECT_TRUE(list.SetGroupTask(1, "Check B"));
+    EXPECT_TRUE(list.SetGroupTitleImage(1, 3, "top", QString()));
+    EXPECT_FALSE(list.SetGroupFooter(7, "none"));
+    EXPECT_EQ(list.Model()->FindGroup(1)->task, "Check B");
+    EXPECT_EQ(list.Model()->FindGroup(1)->topDescription, "top");
     // Rows keep their indexes under their groups.
     EXPECT_EQ(list.Model()->IndexOfRow(2, 1).data().toString(), "note 2");
     EXPECT_EQ(list.GroupHitTest(list.visualRect(list.Model()->IndexOfGroup(1)).center()), 1);
