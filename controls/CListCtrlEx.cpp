@@ -476,21 +476,21 @@ bool CListCtrlEx::IsColumnReadOnly(int column) const
 
 void CListCtrlEx::SetColumnSorting(int column, int sort, int comparer)
 {
-    if (column < 0 || column >= GetColumnCount() || !(sort & ListSortBits))
-        return;
-    ColumnInfo* info = this->column(column, true);
-    info->sort = sort;
-    info->comparer = comparer;
-    info->function = nullptr;
+    setSorting(column, sort, comparer, nullptr);
 }
 
 void CListCtrlEx::SetColumnSorting(int column, int sort, CompareFunction function)
+{
+    setSorting(column, sort, ComparerNone, std::move(function));
+}
+
+void CListCtrlEx::setSorting(int column, int sort, int comparer, CompareFunction function)
 {
     if (column < 0 || column >= GetColumnCount() || !(sort & ListSortBits))
         return;
     ColumnInfo* info = this->column(column, true);
     info->sort = sort;
-    info->comparer = ComparerNone;
+    info->comparer = comparer;
     info->function = std::move(function);
 }
 

@@ -205,6 +205,7 @@ private:
     // Rows by their present index.
     int compareRows(int first, int second) const;
     int sortDirection() const;
+    void setSorting(int column, int sort, int comparer, CompareFunction function);
     void sortRows();
     void showSortArrow();
     bool handleTab(Tab direction);
