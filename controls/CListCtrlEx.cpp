@@ -29,10 +29,10 @@ constexpr int ListRectRightInset = 4;
 constexpr int ListCsvHeadingLimit = 255;
 constexpr int ListMenuHeadingLimit = 510;
 
-using TextComparer = int (*)(const QString&, const QString&);
+using ListTextComparer = int (*)(const QString&, const QString&);
 
 // Comparer kinds outside the table compare as case-sensitive text.
-TextComparer textComparer(int comparer)
+ListTextComparer listTextComparer(int comparer)
 {
     switch (comparer) {
     case CListCtrlExTypes::ComparerInt:
@@ -52,12 +52,12 @@ TextComparer textComparer(int comparer)
     }
 }
 
-int signOf(qint64 value)
+int listSign(qint64 value)
 {
     return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
 
-QString csvField(QString text)
+QString listCsvField(QString text)
 {
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
@@ -548,7 +548,7 @@ int CListCtrlEx::compareRows(int first, int second) const
     const CompareFunction& function = m_sortFunction ? *m_sortFunction : info->function;
     if (function) {
         const quintptr value = m_sortValue ? m_sortValue : quintptr(m_sortedColumn);
-        return signOf(function(GetItemData(first), GetItemData(second), value)) * direction;
+        return listSign(function(GetItemData(first), GetItemData(second), value)) * direction;
     }
     if (info->comparer == ComparerNone)
         return 0;
@@ -557,7 +557,7 @@ int CListCtrlEx::compareRows(int first, int second) const
         const qintptr b = GetCellData(second, m_sortedColumn);
         return (a < b ? -1 : (a > b ? 1 : 0)) * direction;
     }
-    const int result = textComparer(info->comparer)(GetItemText(first, m_sortedColumn),
+    const int result = listTextComparer(info->comparer)(GetItemText(first, m_sortedColumn),
                                                     GetItemText(second, m_sortedColumn));
     return result * direction;
 }
@@ -1107,7 +1107,7 @@ int CListCtrlEx::SaveToCSV(const QString& path, bool selectedOnly, int filterCol
     auto writeLine = [&out, &visible](const std::function<QString(int)>& field) {
         QStringList fields;
         for (const int each : visible)
-            fields.append(csvField(field(each)));
+            fields.append(listCsvField(field(each)));
         out << fields.join(QLatin1Char(';')) << "\r\n";
     };
     if (!append)

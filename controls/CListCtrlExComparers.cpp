@@ -13,7 +13,7 @@ namespace CustomUICtrls {
 
 namespace {
 
-int compareValues(auto a, auto b)
+int orderOfValues(auto a, auto b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
@@ -42,10 +42,10 @@ double leadingDouble(const QString& text)
     return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
 }
 
-int compareText(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity)
+int orderOfTexts(const QString& a, const QString& b, Qt::CaseSensitivity sensitivity)
 {
     const int result = a.compare(b, sensitivity);
-    return compareValues(result, 0);
+    return orderOfValues(result, 0);
 }
 
 // Texts that are exactly an integer compare by value and come after all other texts, which
@@ -58,13 +58,13 @@ int compareNumberStrings(const QString& a, const QString& b, Qt::CaseSensitivity
     const bool firstIsNumber = QString::number(first).size() == a.size();
     const bool secondIsNumber = QString::number(second).size() == b.size();
     if (firstIsNumber && secondIsNumber)
-        return compareValues(first, second);
+        return orderOfValues(first, second);
     if (firstIsNumber != secondIsNumber)
         return firstIsNumber ? 1 : -1;
-    return compareText(a, b, sensitivity);
+    return orderOfTexts(a, b, sensitivity);
 }
 
-QDateTime dateOf(const QString& text)
+QDateTime listDateOf(const QString& text)
 {
     const QLocale locale;
     for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat}) {
@@ -82,22 +82,22 @@ QDateTime dateOf(const QString& text)
 
 int CListCtrlEx::CompareInt(const QString& a, const QString& b)
 {
-    return compareValues(leadingInteger(a), leadingInteger(b));
+    return orderOfValues(leadingInteger(a), leadingInteger(b));
 }
 
 int CListCtrlEx::CompareDouble(const QString& a, const QString& b)
 {
-    return compareValues(leadingDouble(a), leadingDouble(b));
+    return orderOfValues(leadingDouble(a), leadingDouble(b));
 }
 
 int CListCtrlEx::CompareStringW(const QString& a, const QString& b)
 {
-    return compareText(a, b, Qt::CaseSensitive);
+    return orderOfTexts(a, b, Qt::CaseSensitive);
 }
 
 int CListCtrlEx::CompareStringNoCase(const QString& a, const QString& b)
 {
-    return compareText(a, b, Qt::CaseInsensitive);
+    return orderOfTexts(a, b, Qt::CaseInsensitive);
 }
 
 int CListCtrlEx::CompareNumberString(const QString& a, const QString& b)
@@ -114,14 +114,14 @@ int CListCtrlEx::CompareNumberStringNoCase(const QString& a, const QString& b)
 // equal and equality stays transitive; texts that are no date come after every date.
 int CListCtrlEx::CompareDate(const QString& a, const QString& b)
 {
-    const QDateTime first = dateOf(a);
-    const QDateTime second = dateOf(b);
+    const QDateTime first = listDateOf(a);
+    const QDateTime second = listDateOf(b);
     if (!first.isValid() || !second.isValid())
-        return compareValues(!first.isValid(), !second.isValid());
+        return orderOfValues(!first.isValid(), !second.isValid());
     const auto nearestSecond = [](const QDateTime& when) {
         return qint64(std::floor((double(when.toMSecsSinceEpoch()) + 500.0) / 1000.0));
     };
-    return compareValues(nearestSecond(first), nearestSecond(second));
+    return orderOfValues(nearestSecond(first), nearestSecond(second));
 }
 
 } // namespace CustomUICtrls

@@ -12,8 +12,6 @@ namespace CustomUICtrls {
 
 namespace {
 
-using Group = CListCtrlExModel::Group;
-
 constexpr int GroupTextMargin = 4;
 constexpr int GroupMenuHeadingLimit = 510;
 

@@ -58,8 +58,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    using Group = CListCtrlExModel::Group;
+
     // Changes a group while groups carry states; FALSE for an unknown group.
-    bool editGroup(int groupId, const std::function<void(CListCtrlExModel::Group&)>& change);
+    bool editGroup(int groupId, const std::function<void(Group&)>& change);
     void applyCollapsedStates();
     void drawGroupHeader(QPainter& painter, const QRect& rect, int groupId) const;
     QString groupCaption(int groupId) const;

@@ -16,7 +16,7 @@ namespace {
 constexpr int ListTipLimit = 511;
 constexpr int ListFormatAlignMask = 3;
 
-Qt::Alignment alignmentOfFormat(int format)
+Qt::Alignment listAlignmentOfFormat(int format)
 {
     switch (format & ListFormatAlignMask) {
     case 1:
@@ -119,7 +119,7 @@ QVariant CListCtrlExModel::data(const QModelIndex& index, int role) const
         return QBrush(toQColor(role == Qt::BackgroundRole ? background : text));
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alignmentOfFormat(HeaderFormat(column)));
+        return QVariant::fromValue(listAlignmentOfFormat(HeaderFormat(column)));
     case Qt::CheckStateRole:
         if (m_checkBoxes && column == 0)
             return IsChecked(row) ? Qt::Checked : Qt::Unchecked;
@@ -141,7 +141,7 @@ QVariant CListCtrlExModel::headerData(int section, Qt::Orientation orientation, 
     case Qt::DisplayRole:
         return Heading(section);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(alignmentOfFormat(HeaderFormat(section)));
+        return QVariant::fromValue(listAlignmentOfFormat(HeaderFormat(section)));
     case HeaderFormatRole:
         return HeaderFormat(section);
     case HeaderParamRole:

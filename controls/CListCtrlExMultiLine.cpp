@@ -23,7 +23,7 @@ constexpr int MultiLineBlendPercent = 25;
 
 // Word-wrapped lines from the top of the rectangle; the last line that fits ends in an ellipsis
 // when text is left over.
-void drawWrapped(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment)
+void drawMultiLineText(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment)
 {
     if (text.isEmpty() || rect.width() <= 0)
         return;
@@ -49,7 +49,7 @@ void drawWrapped(QPainter& painter, const QRect& rect, const QString& text, Qt::
     }
 }
 
-Qt::Alignment alignmentOf(int format)
+Qt::Alignment multiLineAlignment(int format)
 {
     switch (format & 3) {
     case CListCtrlEx::FormatRight:
@@ -221,7 +221,7 @@ void CListCtrlExMultiLine::DrawItem(QPainter& painter, const QRect& rowRect, int
     }
     drawState(painter, rowRect, row);
     OnDrawIcon(painter, rowRect, icon, Model()->Image(row), !enabled, highlighted);
-    drawWrapped(painter, label.adjusted(margin / 2, 0, -margin, 0), GetItemText(row, 0), Qt::AlignLeft);
+    drawMultiLineText(painter, label.adjusted(margin / 2, 0, -margin, 0), GetItemText(row, 0), Qt::AlignLeft);
     if (highlighted) {
         const CellInfo* first = GetCellInfo(row, 0);
         quint32 text = first ? first->text : CListCtrlExModel::SystemColour(QPalette::Text);
@@ -234,8 +234,8 @@ void CListCtrlExMultiLine::DrawItem(QPainter& painter, const QRect& rowRect, int
                              rowRect.height());
         if (!highlighted)
             fillCell(painter, cellRect, row, column);
-        drawWrapped(painter, cellRect.adjusted(margin, 0, -margin, 0), GetItemText(row, column),
-                    alignmentOf(Model()->HeaderFormat(column)));
+        drawMultiLineText(painter, cellRect.adjusted(margin, 0, -margin, 0), GetItemText(row, column),
+                    multiLineAlignment(Model()->HeaderFormat(column)));
     }
     if (Model()->RowOfIndex(currentIndex()) == row && hasFocus()) {
         QStyleOptionFocusRect focus;

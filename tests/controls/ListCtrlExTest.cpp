@@ -23,12 +23,12 @@ using CustomUICtrls::CListCtrlExModel;
 
 namespace {
 
-using TextComparer = int (*)(const QString&, const QString&);
+using ListTextComparerFn = int (*)(const QString&, const QString&);
 
 struct ComparerCase
 {
     const char* name;
-    TextComparer compare;
+    ListTextComparerFn compare;
     QString first;
     QString second;
     int expected;
@@ -51,12 +51,12 @@ private:
     QLocale m_previous;
 };
 
-int signOf(int value)
+int comparerSign(int value)
 {
     return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
 
-QByteArray fileBytes(const QString& path)
+QByteArray csvFileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -93,7 +93,7 @@ TEST(ListCtrlExComparers, CompareEachKindAsTheTableSays)
         {"texts", CListCtrlEx::CompareDate, "soon", "later", 0},
     };
     for (const ComparerCase& c : cases)
-        EXPECT_EQ(signOf(c.compare(c.first, c.second)), c.expected) << c.name;
+        EXPECT_EQ(comparerSign(c.compare(c.first, c.second)), c.expected) << c.name;
     EXPECT_LT(CListCtrlEx::CompareUserData(1, 2), 0);
     EXPECT_GT(CListCtrlEx::CompareUserData(~quintptr(0), 0), 0);
 }
@@ -104,7 +104,7 @@ TEST(ListCtrlExComparers, EveryComparerIsAStrictWeakOrdering)
     const QStringList texts = {"9",    "10",   "10a",  "-4",   "0",     "abc",  "ABC", "1.2", "1.9",
                                "1e3",  "",     " 7",   "x",    usDate(1, 1, 0), usDate(2, 1, 0), "2147483648",
                                "-2147483649", "00", "b"};
-    const std::vector<std::pair<const char*, TextComparer>> comparers = {
+    const std::vector<std::pair<const char*, ListTextComparerFn>> comparers = {
         {"int", CListCtrlEx::CompareInt},
         {"double", CListCtrlEx::CompareDouble},
         {"string", CListCtrlEx::CompareStringW},
@@ -116,7 +116,7 @@ TEST(ListCtrlExComparers, EveryComparerIsAStrictWeakOrdering)
     for (const auto& [name, compare] : comparers)
         for (const QString& a : texts)
             for (const QString& b : texts) {
-                ASSERT_EQ(signOf(compare(a, b)), -signOf(compare(b, a))) << name << ' ' << a.toStdString() << '/'
+                ASSERT_EQ(comparerSign(compare(a, b)), -comparerSign(compare(b, a))) << name << ' ' << a.toStdString() << '/'
                                                                         << b.toStdString();
                 for (const QString& c : texts) {
                     const bool ordered = compare(a, b) <= 0 && compare(b, c) <= 0;
@@ -293,7 +293,7 @@ TEST_F(ListCtrlExFixture, CsvHoldsTheVisibleColumnsAndTheRowsWritten)
     list.SetItemText(2, 1, "plain");
     list.ShowColumn(3, false);
     EXPECT_EQ(list.SaveToCSV(path), 3);
-    EXPECT_EQ(fileBytes(path), QByteArray("Name;Value;Size\r\n"
+    EXPECT_EQ(csvFileBytes(path), QByteArray("Name;Value;Size\r\n"
                                           "r0c0;\"a;b\";r0c2\r\n"
                                           "r1c0;\"say \"\"hi\"\" now\";r1c2\r\n"
                                           "r2c0;plain;r2c2\r\n"));
@@ -301,7 +301,7 @@ TEST_F(ListCtrlExFixture, CsvHoldsTheVisibleColumnsAndTheRowsWritten)
     list.SelectItem(2, true);
     EXPECT_EQ(list.SaveToCSV(path, false, 1, "plain", true), 1);
     EXPECT_EQ(list.SaveToCSV(path, true, -1, QString(), true), 1);
-    EXPECT_TRUE(fileBytes(path).endsWith("r2c0;plain;r2c2\r\nr2c0;plain;r2c2\r\nr2c0;plain;r2c2\r\n"));
+    EXPECT_TRUE(csvFileBytes(path).endsWith("r2c0;plain;r2c2\r\nr2c0;plain;r2c2\r\nr2c0;plain;r2c2\r\n"));
     EXPECT_EQ(list.SaveToCSV(folder.path()), -1);
     EXPECT_EQ(list.SaveToCSV(QString()), -1);
 }
