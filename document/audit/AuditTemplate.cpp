@@ -37,6 +37,28 @@ int AuditTemplate::setCriteriosDeAnalisis(const std::list<CriteriosDeAnalisis*>&
     return getCountCriterios();
 }
 
+std::list<CScoreAnswers*> AuditTemplate::getAnswersForCriteriaQuestion(const QString& criterion,
+                                                                     const QString& question) const
+{
+    std::list<CScoreAnswers*> answers;
+    for (const auto& candidate : m_criteria) {
+        if (candidate->getCriterio() != criterion)
+            continue;
+        if (const CScoreQuestions* found = candidate->findQuestion(question))
+            answers = found->getScoreAnswers();
+    }
+    return answers;
+}
+
+Priorities* AuditTemplate::getPriorityForNum(float number) const
+{
+    for (const auto& range : m_priorities) {
+        if (range->getMin() <= number && range->getMax() >= number)
+            return range.get();
+    }
+    return nullptr;
+}
+
 void AuditTemplate::DeleteContents()
 {
     emptyScores();

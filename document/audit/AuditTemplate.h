@@ -41,6 +41,14 @@ public:
     void setPriorities(const std::list<Priorities*>& priorities) { m_priorities.replaceByCopies(priorities); }
     int setCriteriosDeAnalisis(const std::list<CriteriosDeAnalisis*>& criteria);
 
+    // The answers offered for the question of that text in the criterion of that name; when
+    // several criteria share the name, the last one holding the question gives them. Empty
+    // when there is no such question. The template keeps the answers.
+    std::list<CScoreAnswers*> getAnswersForCriteriaQuestion(const QString& criterion, const QString& question) const;
+    // The first range, in template order, whose bounds (both inclusive) hold the number;
+    // null when none does.
+    Priorities* getPriorityForNum(float number) const;
+
     void emptyScores() { m_scores.clear(); }
     void emptyPriorities() { m_priorities.clear(); }
     void emptyCriterios() { m_criteria.clear(); }

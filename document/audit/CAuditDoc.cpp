@@ -64,6 +64,22 @@ void CAuditDoc::DeleteContents()
     m_template.DeleteContents();
 }
 
+float CAuditDoc::CalculateTotalScore(const CAuditMachine& machine) const
+{
+    float total = 0.0f;
+    for (const auto& answer : machine.GetListOfCriterios()) {
+        if (!answer)
+            continue;
+        const bool personnel = answer->getPersonnelAccess() != 0;
+        for (const CScoreAnswers* offered : m_template.getAnswersForCriteriaQuestion(answer->getCriterio(), answer->getDesc())) {
+            // Every offered answer of that text counts, not only the first.
+            if (offered->getAnswer() == answer->getPrioridad())
+                total += personnel ? offered->getscore()->getTotalValue() : offered->getscore()->getValue();
+        }
+    }
+    return total;
+}
+
 void CAuditDoc::Serialize(CArchive& ar)
 {
     RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

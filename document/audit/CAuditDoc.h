@@ -44,6 +44,11 @@ public:
     // The machines and the template's lists; the template keeps its version.
     void DeleteContents();
 
+    // For every answer of the machine, the scores of the offered answers of its question whose
+    // text is the chosen one, each with its personnel value when the answer requires access
+    // of personnel; summed in single precision.
+    float CalculateTotalScore(const CAuditMachine& machine) const;
+
     const AuditTemplate* getAuditTemplate() const { return &m_template; }
     // The lists of the given template, copied; the version stays.
     void setAuditTemplate(const AuditTemplate& source) { m_template = source; }

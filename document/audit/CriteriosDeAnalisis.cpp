@@ -15,6 +15,15 @@ bool CriteriosDeAnalisis::operator==(const CriteriosDeAnalisis& other) const
     return m_name == other.m_name && m_color == other.m_color && m_questions == other.m_questions;
 }
 
+CScoreQuestions* CriteriosDeAnalisis::findQuestion(const QString& question) const
+{
+    for (const auto& candidate : m_questions) {
+        if (candidate->getQuestion() == question)
+            return candidate.get();
+    }
+    return nullptr;
+}
+
 void CriteriosDeAnalisis::Serialize(CArchive& ar)
 {
     RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

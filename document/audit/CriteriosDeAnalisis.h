@@ -28,6 +28,8 @@ public:
     std::list<CScoreQuestions*> getQuestions() const { return m_questions.pointers(); }
     // The questions become copies of those given, null entries skipped.
     void setQuestions(const std::list<CScoreQuestions*>& questions) { m_questions.replaceByCopies(questions); }
+    // The first question with that text; null when none has it.
+    CScoreQuestions* findQuestion(const QString& question) const;
 
     void Serialize(CArchive& ar) override;
 
