@@ -50,6 +50,45 @@ std::list<CScoreAnswers*> AuditTemplate::getAnswersForCriteriaQuestion(const QSt
     return answers;
 }
 
+std::list<CScoreAnswers*> AuditTemplate::getAnswersFromScore(const Score& score) const
+{
+    std::list<CScoreAnswers*> answers;
+    for (const CriteriosDeAnalisis* criterion : m_criteria.pointers()) {
+        for (const CScoreQuestions* question : criterion->getQuestions()) {
+            for (CScoreAnswers* answer : question->getScoreAnswers()) {
+                if (*answer->getscore() == score)
+                    answers.push_back(answer);
+            }
+        }
+    }
+    return answers;
+}
+
+void AuditTemplate::removeAnswersFromScore(const Score& given)
+{
+    // The score given may be one of the answers' own, which go.
+    const Score score(given);
+    for (const CriteriosDeAnalisis* criterion : m_criteria.pointers()) {
+        for (CScoreQuestions* question : criterion->getQuestions()) {
+            for (CScoreAnswers* answer : question->getScoreAnswers()) {
+                if (*answer->getscore() == score)
+                    question->removeAnswer(*answer);
+            }
+        }
+    }
+}
+
+int AuditTemplate::getPersonnelAccessForCriterio(const QString& criterion, const QString& question) const
+{
+    for (const auto& candidate : m_criteria) {
+        if (candidate->getCriterio() != criterion)
+            continue;
+        if (const CScoreQuestions* found = candidate->findQuestion(question))
+            return found->isAcessPersonal();
+    }
+    return 0;
+}
+
 Priorities* AuditTemplate::getPriorityForNum(float number) const
 {
     for (const auto& range : m_priorities) {

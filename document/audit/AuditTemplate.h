@@ -49,6 +49,33 @@ public:
     // null when none does.
     Priorities* getPriorityForNum(float number) const;
 
+    // The answers offered anywhere in the template, in template order, whose score equals the one given.
+    std::list<CScoreAnswers*> getAnswersFromScore(const Score& score) const;
+    int isScoreExistsOnAnswers(const Score& score) const { return getAnswersFromScore(score).empty() ? 0 : 1; }
+    // Deletes every offered answer whose score equals the one given. Machines that chose
+    // one keep its text, which then scores nothing.
+    void removeAnswersFromScore(const Score& score);
+    // The flag of the first question of that text in a criterion of that name; 0 when none.
+    int getPersonnelAccessForCriterio(const QString& criterion, const QString& question) const;
+
+    // Each appends a copy and returns it.
+    Score* addScore(const Score& score) { return m_scores.append(std::make_unique<Score>(score)); }
+    Priorities* addPriority(const Priorities& priority) { return m_priorities.append(std::make_unique<Priorities>(priority)); }
+    CriteriosDeAnalisis* addCriterioDeAnalisis(const CriteriosDeAnalisis& criterion)
+    {
+        return m_criteria.append(std::make_unique<CriteriosDeAnalisis>(criterion));
+    }
+    // Each deletes the first element equal to the one given; whether one went.
+    bool removeScore(const Score& score) { return m_scores.removeFirst([&](const Score& s) { return s == score; }); }
+    bool removePriority(const Priorities& priority)
+    {
+        return m_priorities.removeFirst([&](const Priorities& p) { return p == priority; });
+    }
+    bool removeCriterioDeAnalisis(const CriteriosDeAnalisis& criterion)
+    {
+        return m_criteria.removeFirst([&](const CriteriosDeAnalisis& c) { return c == criterion; });
+    }
+
     void emptyScores() { m_scores.clear(); }
     void emptyPriorities() { m_priorities.clear(); }
     void emptyCriterios() { m_criteria.clear(); }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 namespace Audit {
 
@@ -46,10 +48,98 @@ CAuditMachine* CAuditDoc::addMachine(CAuditMachine* machine)
     return machine ? m_machines.append(std::unique_ptr<CAuditMachine>(machine)) : nullptr;
 }
 
+CAuditMachine* CAuditDoc::getMachine(int index) const
+{
+    if (index < 0 || std::size_t(index) >= m_machines.size())
+        return nullptr;
+    return std::next(m_machines.begin(), index)->get();
+}
+
 bool CAuditDoc::SetActiveMachine(CAuditMachine* machine)
 {
     m_activeMachine = machine;
     return true;
+}
+
+bool CAuditDoc::MachineNameExists(const QString& name) const
+{
+    return std::any_of(m_machines.begin(), m_machines.end(),
+                       [&](const auto& machine) { return machine->GetName().compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+bool CAuditDoc::DeleteActiveMachine()
+{
+    CAuditMachine* active = std::exchange(m_activeMachine, nullptr);
+    return m_machines.remove(active);
+}
+
+void CAuditDoc::setMachinesSorted(std::list<CAuditMachine*> sorted)
+{
+    if (m_machines.empty())
+        return;
+    for (const auto& machine : m_machines) {
+        if (std::find(sorted.begin(), sorted.end(), machine.get()) == sorted.end())
+            return;
+    }
+    m_machines.reorder(sorted);
+}
+
+bool CAuditDoc::emptyMachineCriterios()
+{
+    if (!m_machines.contains(m_activeMachine))
+        return false;
+    m_activeMachine->emptyCriterios();
+    return true;
+}
+
+Criterio* CAuditDoc::addEmptyCriterio()
+{
+    return m_activeMachine ? m_activeMachine->GetListOfCriterios().append(std::make_unique<Criterio>()) : nullptr;
+}
+
+Criterio* CAuditDoc::addCriterio(const Criterio& answer)
+{
+    return m_activeMachine ? m_activeMachine->GetListOfCriterios().append(std::make_unique<Criterio>(answer)) : nullptr;
+}
+
+bool CAuditDoc::RemoveCriterio(Criterio* answer)
+{
+    return m_activeMachine && m_activeMachine->GetListOfCriterios().remove(answer);
+}
+
+CAuditMachine::CriterioList* CAuditDoc::getCriterios() const
+{
+    return m_activeMachine ? &m_activeMachine->GetListOfCriterios() : nullptr;
+}
+
+int CAuditDoc::getCriteriosCount() const
+{
+    return m_activeMachine ? int(m_activeMachine->GetListOfCriterios().size()) : 0;
+}
+
+int CAuditDoc::GetLoadedMachines(std::list<CAuditMachine*>& machines)
+{
+    machines.clear();
+    for (CAuditMachine& machine : m_loadedMachines)
+        machines.push_back(&machine);
+    return int(machines.size());
+}
+
+int CAuditDoc::GetCriteriosForLoadedTab(unsigned position, std::list<Criterio*>& answers) const
+{
+    if (position < m_loadedMachines.size())
+        answers = std::next(m_loadedMachines.begin(), position)->GetListOfCriterios().pointers();
+    return int(answers.size());
+}
+
+Criterio* CAuditDoc::GetCriterioForLoadedTab(unsigned position, int index) const
+{
+    if (position >= m_loadedMachines.size())
+        return nullptr;
+    const CAuditMachine::CriterioList& answers = std::next(m_loadedMachines.begin(), position)->GetListOfCriterios();
+    if (index < 0 || std::size_t(index) >= answers.size())
+        return nullptr;
+    return std::next(answers.begin(), index)->get();
 }
 
 void CAuditDoc::emptyMachines()

@@ -33,14 +33,41 @@ public:
     static int ScaledFontHeight(int height, double screenScale);
 
     // The pointers in list order; the machines stay owned here.
-    std::list<CAuditMachine*> getMachines() const { return m_machines.pointers(); }
+    std::list<CAuditMachine*> getMachines() { return m_machines.pointers(); }
+    const OwnedList<CAuditMachine>& getMachines() const { return m_machines; }
+    bool HasMachines() const { return !m_machines.empty(); }
     // Takes ownership; null is refused.
     CAuditMachine* addMachine(CAuditMachine* machine);
+    // Appends an empty machine and returns it; the active machine stays.
+    CAuditMachine* CreateNewMachine() { return m_machines.append(std::make_unique<CAuditMachine>()); }
     // The active machine, not owned by the caller; null when none.
     CAuditMachine* getMachine() const { return m_activeMachine; }
+    // Null for a negative index or one not below the count.
+    CAuditMachine* getMachine(int index) const;
     bool SetActiveMachine(CAuditMachine* machine);
+    // Names compare without regard to case.
+    bool MachineNameExists(const QString& name) const;
+    // Deletes the active machine when the list holds it; no machine is active afterwards
+    // either way. Whether one was deleted.
+    bool DeleteActiveMachine();
+    // The machines take the order of the list given when it holds every one of them;
+    // otherwise nothing changes. The active machine stays.
+    void setMachinesSorted(std::list<CAuditMachine*> sorted);
     // Deletes every machine; no machine is active then.
     void emptyMachines();
+    // Empties the active machine's answers and keeps the machine; false without an active
+    // machine of the list.
+    bool emptyMachineCriterios();
+
+    // The answers of the active machine. Without an active machine these do nothing and
+    // give null, false or 0.
+    Criterio* addEmptyCriterio();
+    // Appends a copy of the answer and returns it.
+    Criterio* addCriterio(const Criterio& answer);
+    // Deletes that very answer of the active machine; false when it holds no such answer.
+    bool RemoveCriterio(Criterio* answer);
+    CAuditMachine::CriterioList* getCriterios() const;
+    int getCriteriosCount() const;
     // The machines and the template's lists; the template keeps its version.
     void DeleteContents();
 
@@ -52,6 +79,22 @@ public:
     const AuditTemplate* getAuditTemplate() const { return &m_template; }
     // The lists of the given template, copied; the version stays.
     void setAuditTemplate(const AuditTemplate& source) { m_template = source; }
+    // The same, list by list: priorities, scores, criteria.
+    void copyAuditTemplate(const AuditTemplate& source) { m_template.deepCopy(source); }
+    // 1 when the document's template equals the one given (its lists; the version takes no part).
+    int CompareTemplate(const AuditTemplate& other) const { return m_template == other ? 1 : 0; }
+    // The audit pages ask before closing a machine's page; nothing keeps one open.
+    bool CloseTab() const { return true; }
+
+    // Machines loaded for viewing beside the project's own; nothing loads any yet.
+    void DeleteTempLoadedData() { m_loadedMachines.clear(); }
+    // Empties the list, then points to each loaded machine; the count.
+    int GetLoadedMachines(std::list<CAuditMachine*>& machines);
+    // The answers of the loaded machine at that position become the list, which is left as
+    // it was without one; the list's size.
+    int GetCriteriosForLoadedTab(unsigned position, std::list<Criterio*>& answers) const;
+    // Null without a loaded machine at that position or an answer at that index.
+    Criterio* GetCriterioForLoadedTab(unsigned position, int index) const;
 
     // The audit section of a project file: the template, then the machines. A section that
     // cannot be read whole leaves the audit data as it was; one that is read replaces the
@@ -64,6 +107,7 @@ private:
     QFont m_normalFont;
     QFont m_mediumFont;
     CAuditMachine* m_activeMachine = nullptr;
+    std::list<CAuditMachine> m_loadedMachines;
     OwnedList<CAuditMachine> m_machines;
     AuditTemplate m_template;
 };

@@ -2,6 +2,7 @@
 
 #include "riskdata/ArchiveForms.h"
 #include "riskdata/ImageRecordField.h"
+#include "serialization/CEnBitmap.h"
 
 namespace Audit {
 
@@ -9,13 +10,7 @@ QENTAR_IMPLEMENT_SERIAL(CAuditMachine, CObject, 3 | VERSIONABLE_SCHEMA)
 
 namespace {
 
-// The target is emptied first and then holds its own copy of the source's bitmap, if any.
-void copyMachinePicture(CPicture& target, const CPicture& source)
-{
-    target.Free();
-    if (source.IsBitmap())
-        target.CreateFromTrueColorBitmap(source.GetBitmap().copy());
-}
+const quint32 PictureBackground = 0x00FFFFFFu;
 
 // A flag 1, the byte count and a PNG file; a flag 0 alone when there is no bitmap or it
 // cannot be encoded.
@@ -56,10 +51,53 @@ CAuditMachine& CAuditMachine::operator=(const CAuditMachine& other)
     m_model = other.m_model;
     m_serial = other.m_serial;
     m_comment = other.m_comment;
-    copyMachinePicture(m_picture1, other.m_picture1);
-    copyMachinePicture(m_picture2, other.m_picture2);
+    copyPicture(m_picture1, &other.m_picture1);
+    copyPicture(m_picture2, &other.m_picture2);
     m_answers = other.m_answers;
     return *this;
+}
+
+int CAuditMachine::setPicture(CPicture& picture, const QImage& bitmap)
+{
+    if (bitmap.isNull())
+        return 0;
+    CEnBitmap copy(PictureBackground);
+    if (!copy.CopyImage(bitmap))
+        return 0;
+    picture.Free();
+    return picture.CreateFromTrueColorBitmap(copy.Detach()) ? 1 : 0;
+}
+
+int CAuditMachine::copyPicture(CPicture& picture, const CPicture* source)
+{
+    // Emptying first would lose a picture given as its own source.
+    if (source == &picture)
+        return picture.IsBitmap() ? 1 : 0;
+    picture.Free();
+    if (!source || !source->IsBitmap())
+        return 0;
+    return setPicture(picture, source->GetBitmap());
+}
+
+int CAuditMachine::deleteMachinePic1()
+{
+    m_picture1.Free();
+    return 1;
+}
+
+int CAuditMachine::deleteMachinePic2()
+{
+    m_picture2.Free();
+    return 1;
+}
+
+Criterio* CAuditMachine::GetCriterioWithCritQuestion(const QString& criterion, const QString& question) const
+{
+    for (const auto& answer : m_answers) {
+        if (answer && answer->getCriterio() == criterion && answer->getDesc() == question)
+            return answer.get();
+    }
+    return nullptr;
 }
 
 void CAuditMachine::Serialize(CArchive& ar)

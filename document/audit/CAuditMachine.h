@@ -44,6 +44,21 @@ public:
     const void* getMachinePic1Handle() const { return m_picture1.GetHandle(); }
     const void* getMachinePic2Handle() const { return m_picture2.GetHandle(); }
 
+    // A copy of the bitmap on white becomes the picture: 1. A null bitmap, or one that cannot
+    // be copied, leaves the picture as it was: 0.
+    int SetMachinePic1(const QImage& bitmap) { return setPicture(m_picture1, bitmap); }
+    int SetMachinePic2(const QImage& bitmap) { return setPicture(m_picture2, bitmap); }
+    // The picture is emptied, then takes a copy of the source's bitmap: 1. A null source,
+    // one without a bitmap, or a bitmap that cannot be copied leave it empty: 0.
+    int SetMachinePic1(const CPicture* source) { return copyPicture(m_picture1, source); }
+    int SetMachinePic2(const CPicture* source) { return copyPicture(m_picture2, source); }
+    // The picture is empty afterwards: TRUE.
+    int deleteMachinePic1();
+    int deleteMachinePic2();
+
+    // The first answer to that question of that criterion; null when none.
+    Criterio* GetCriterioWithCritQuestion(const QString& criterion, const QString& question) const;
+
     CriterioList& GetListOfCriterios() { return m_answers; }
     const CriterioList& GetListOfCriterios() const { return m_answers; }
     // Appends copies of the answers given, null entries skipped; how many were appended.
@@ -54,6 +69,9 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    static int setPicture(CPicture& picture, const QImage& bitmap);
+    static int copyPicture(CPicture& picture, const CPicture* source);
+
     QString m_name;
     QString m_model;
     QString m_serial;

@@ -18,6 +18,20 @@ CScoreQuestions::CScoreQuestions(const QString& question, const std::list<Score*
     }
 }
 
+CScoreAnswers* CScoreQuestions::addAnswer(const CScoreAnswers& answer)
+{
+    return m_answers.append(std::make_unique<CScoreAnswers>(answer));
+}
+
+CScoreAnswers* CScoreQuestions::addAnswer(const Score& score)
+{
+    auto answer = std::make_unique<CScoreAnswers>();
+    answer->setAnswer(score.getName());
+    answer->setComents(score.getDescription());
+    answer->setScore(score);
+    return m_answers.append(std::move(answer));
+}
+
 bool CScoreQuestions::operator==(const CScoreQuestions& other) const
 {
     return m_question == other.m_question && m_accessPersonnel == other.m_accessPersonnel;

@@ -28,6 +28,13 @@ public:
     int isAcessPersonal() const { return m_accessPersonnel; }
     void setAccessPersonal(int flag) { m_accessPersonnel = flag; }
     std::list<CScoreAnswers*> getScoreAnswers() const { return m_answers.pointers(); }
+    // Appends a copy and returns it.
+    CScoreAnswers* addAnswer(const CScoreAnswers& answer);
+    // Appends an answer named and described as the score, earning a copy of it.
+    CScoreAnswers* addAnswer(const Score& score);
+    // Deletes that very answer, not an equal one: 1 when the question held it, else 0.
+    int removeAnswer(const CScoreAnswers& answer) { return m_answers.remove(&answer) ? 1 : 0; }
+    void DeleteAnswers() { m_answers.clear(); }
 
     void Serialize(CArchive& ar) override;
 

@@ -24,6 +24,29 @@ CScoreQuestions* CriteriosDeAnalisis::findQuestion(const QString& question) cons
     return nullptr;
 }
 
+CScoreQuestions* CriteriosDeAnalisis::getQuestion(unsigned index) const
+{
+    if (index >= m_questions.size())
+        return nullptr;
+    return std::next(m_questions.begin(), index)->get();
+}
+
+int CriteriosDeAnalisis::addQuestion(const CScoreQuestions& question)
+{
+    m_questions.append(std::make_unique<CScoreQuestions>(question));
+    return int(m_questions.size()) - 1;
+}
+
+bool CriteriosDeAnalisis::removeQuestion(const QString& question)
+{
+    return m_questions.removeFirst([&](const CScoreQuestions& candidate) { return candidate.getQuestion() == question; });
+}
+
+bool CriteriosDeAnalisis::removeQuestion(const CScoreQuestions& question)
+{
+    return m_questions.removeFirst([&](const CScoreQuestions& candidate) { return candidate == question; });
+}
+
 void CriteriosDeAnalisis::Serialize(CArchive& ar)
 {
     RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

@@ -30,6 +30,16 @@ public:
     void setQuestions(const std::list<CScoreQuestions*>& questions) { m_questions.replaceByCopies(questions); }
     // The first question with that text; null when none has it.
     CScoreQuestions* findQuestion(const QString& question) const;
+    bool QuestionExists(const QString& question) const { return findQuestion(question) != nullptr; }
+    // Null when the index is not below the count.
+    CScoreQuestions* getQuestion(unsigned index) const;
+    // Appends a copy; its index.
+    int addQuestion(const CScoreQuestions& question);
+    // Each deletes the first question with that text, or equal to the one given (text and
+    // flag); whether one went.
+    bool removeQuestion(const QString& question);
+    bool removeQuestion(const CScoreQuestions& question);
+    void removeAllQuestions() { m_questions.clear(); }
 
     void Serialize(CArchive& ar) override;
 

@@ -67,6 +67,38 @@ public:
         m_items.push_back(std::move(item));
         return m_items.back().get();
     }
+    // Deletes the first object the predicate accepts; whether there was one.
+    template <class Pred>
+    bool removeFirst(Pred accepts)
+    {
+        const auto found = std::find_if(m_items.begin(), m_items.end(), [&](const auto& item) { return accepts(*item); });
+        if (found == m_items.end())
+            return false;
+        m_items.erase(found);
+        return true;
+    }
+    // Deletes that very object; false when the list does not hold it.
+    bool remove(const T* item)
+    {
+        return removeFirst([item](const T& candidate) { return &candidate == item; });
+    }
+    // The objects take the order in which the list given names them; each must be named,
+    // and objects named twice keep their first place.
+    void reorder(const Pointers& order)
+    {
+        Items sorted;
+        for (T* wanted : order) {
+            const auto found = std::find_if(m_items.begin(), m_items.end(), [wanted](const auto& item) { return item.get() == wanted; });
+            if (found != m_items.end())
+                sorted.splice(sorted.end(), m_items, found);
+        }
+        sorted.splice(sorted.end(), m_items);
+        m_items = std::move(sorted);
+    }
+    bool contains(const T* item) const
+    {
+        return std::any_of(m_items.begin(), m_items.end(), [item](const auto& candidate) { return candidate.get() == item; });
+    }
     void clear() { m_items.clear(); }
 
     std::size_t size() const { return m_items.size(); }
