@@ -1431,7 +1431,6 @@ private:
     // ---- the XML twin of the project and its export
     enum class XMLExportOutcome { Written, Cancelled, Failed };
     XMLExportOutcome exportToXML(const QString& path);
-    XMLExportOutcome prepareXMLImageFolder(const QString& folder);
     QString m_title;
 
     // ---- safety functions

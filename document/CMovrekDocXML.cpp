@@ -3,6 +3,7 @@
 
 #include "app/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
+#include "document/XMLPictureFolder.h"
 #include "layout/CLayoutObject.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -23,48 +23,6 @@ const QLatin1String XMLUiSection("MOVREK_UI");
 // replacement folder.
 const QLatin1String XMLImageFolderName("images");
 const QLatin1String XMLImageFolderReplacement("../images");
-
-// The names an export gives its pictures: digits and ".png".
-bool isExportPictureName(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]+\\.png$"));
-    return pattern.match(name).hasMatch();
-}
-
-// Every entry of the folder but the export's pictures.
-QSet<QString> entriesOtherThanExportPictures(const QString& folder)
-{
-    QSet<QString> others;
-    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        if (!isExportPictureName(name))
-            others.insert(name);
-    return others;
-}
-
-// The picture settings of the framework for one export, given back as they were after it.
-class XMLImageFolderScope
-{
-public:
-    XMLImageFolderScope(const QString& folder, const QString& replacement)
-        : m_folder(ISerializableXMLConfig::GetDefPathForImages()),
-          m_replacement(ISerializableXMLConfig::GetReplacePathForImages())
-    {
-        ISerializableXMLConfig::SetDefaultPathForImages(folder);
-        ISerializableXMLConfig::SetReplaceImagePathsWith(replacement);
-    }
-    ~XMLImageFolderScope()
-    {
-        ISerializableXMLConfig::SetDefaultPathForImages(m_folder);
-        ISerializableXMLConfig::SetReplaceImagePathsWith(m_replacement);
-    }
-    XMLImageFolderScope(const XMLImageFolderScope&) = delete;
-    XMLImageFolderScope& operator=(const XMLImageFolderScope&) = delete;
-
-private:
-    const QString m_folder;
-    const QString m_replacement;
-};
 
 } // namespace
 
@@ -139,35 +97,15 @@ CMovrekDoc::XMLExportOutcome CMovrekDoc::exportToXML(const QString& path)
     if (path.isEmpty())
         return XMLExportOutcome::Failed;
     const QString imageFolder = QDir(QFileInfo(path).path()).filePath(XMLImageFolderName);
-    if (const XMLExportOutcome prepared = prepareXMLImageFolder(imageFolder); prepared != XMLExportOutcome::Written)
-        return prepared;
-    const XMLImageFolderScope pictures(imageFolder, XMLImageFolderReplacement);
+    if (const auto prepared = XMLPictureFolder::Prepare(imageFolder, XMLUiSection, MsgBox::MB_ICONQUESTION);
+        prepared != XMLPictureFolder::Outcome::Ready)
+        return prepared == XMLPictureFolder::Outcome::Cancelled ? XMLExportOutcome::Cancelled : XMLExportOutcome::Failed;
+    const XMLPictureFolder::Scope pictures(imageFolder, XMLImageFolderReplacement);
     if (WriteXML(path))
         return XMLExportOutcome::Written;
     // The pictures of an export that was not written belong to nothing.
     ISerializableXMLConfig::DeleteFilesOnArray();
     return XMLExportOutcome::Failed;
-}
-
-// Written when the folder is there to take the pictures.
-CMovrekDoc::XMLExportOutcome CMovrekDoc::prepareXMLImageFolder(const QString& folder)
-{
-    if (QDir().mkdir(folder))
-        return XMLExportOutcome::Written;
-    if (!QFileInfo(folder).isDir())
-        return XMLExportOutcome::Failed;
-    IAppInterface* app = IAppInterface::instance();
-    const int answer = app ? app->DoMessageBox(app->Text(XMLUiSection, QStringLiteral("MSG_ASKIMGFOLDEREXISTS"), QString()),
-                                               MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
-                           : int(MsgBox::IDCANCEL);
-    if (answer == MsgBox::IDYES) {
-        // Only what earlier exports wrote goes; the export goes on whatever stays.
-        const QSet<QString> others = entriesOtherThanExportPictures(folder);
-        DeleteFilesInFolder(folder, false, false, &others);
-    } else if (answer != MsgBox::IDNO) {
-        return XMLExportOutcome::Cancelled;
-    }
-    return XMLExportOutcome::Written;
 }
 
 void CMovrekDoc::OnFileExportoXML()

@@ -9,6 +9,7 @@ QString ISerializableXMLConfig::m_defPathForXMLImages;
 QString ISerializableXMLConfig::m_newPath;
 CStringArray ISerializableXMLConfig::m_vImagePaths;
 int ISerializableXMLConfig::m_unwrittenPictures = 0;
+bool ISerializableXMLConfig::m_parentPathsInside = false;
 
 bool ISerializableXMLConfig::SetDefaultPathForImages(const QString& folder)
 {
@@ -16,12 +17,23 @@ bool ISerializableXMLConfig::SetDefaultPathForImages(const QString& folder)
     m_newPath = QString();
     m_vImagePaths.clear();
     m_unwrittenPictures = 0;
+    m_parentPathsInside = false;
     return !folder.isEmpty() && QFileInfo(folder).isDir();
 }
 
 void ISerializableXMLConfig::SetReplaceImagePathsWith(const QString& folder)
 {
     m_newPath = m_defPathForXMLImages.isNull() ? QString() : folder;
+}
+
+void ISerializableXMLConfig::SetReadParentPathsInside(bool inside)
+{
+    m_parentPathsInside = inside;
+}
+
+bool ISerializableXMLConfig::GetReadParentPathsInside()
+{
+    return m_parentPathsInside;
 }
 
 QString ISerializableXMLConfig::GetDefPathForImages()

@@ -17,6 +17,11 @@ public:
     // Kept only while a default folder is set; otherwise the replacement is cleared.
     static void SetReplaceImagePathsWith(const QString& folder);
     // Null when unset.
+    // Element texts read while this is set climb out of the folder ("../x/1.png") only
+    // through leading ".." segments, which are dropped: documents that name their pictures
+    // from a sibling folder are read from their own. Cleared with the folder.
+    static void SetReadParentPathsInside(bool inside);
+    static bool GetReadParentPathsInside();
     static QString GetDefPathForImages();
     static QString GetReplacePathForImages();
 
@@ -35,4 +40,5 @@ private:
     static QString m_newPath;
     static CStringArray m_vImagePaths;
     static int m_unwrittenPictures;
+    static bool m_parentPathsInside;
 };

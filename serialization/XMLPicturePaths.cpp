@@ -47,7 +47,11 @@ std::optional<XMLPicturePaths::NewFile> XMLPicturePaths::newFile(const char* ext
 XMLPicturePaths::Lookup XMLPicturePaths::resolve(const QString& elementText, QString& path)
 {
     // Documents written on Windows separate folders with backslashes.
-    const QString name = QString(elementText).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString name = QString(elementText).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (ISerializableXMLConfig::GetReadParentPathsInside()) {
+        while (name.startsWith(QLatin1String("../")))
+            name.remove(0, 3);
+    }
     if (leavesFolder(name))
         return refuse(elementText);
     const QString folder = ISerializableXMLConfig::GetDefPathForImages();

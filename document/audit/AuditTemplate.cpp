@@ -1,13 +1,20 @@
 #include "document/audit/AuditTemplate.h"
 
 #include "riskdata/ArchiveForms.h"
+#include "serialization/XMLVersionNode.h"
 
 namespace Audit {
 
 QENTAR_IMPLEMENT_SERIAL(AuditTemplate, CObject, 1)
 
-AuditTemplate::AuditTemplate(const AuditTemplate& other) : CObject()
+AuditTemplate::AuditTemplate()
 {
+    RegisterObjectClass(*this);
+}
+
+AuditTemplate::AuditTemplate(const AuditTemplate& other) : CObject(), ISerializableObject()
+{
+    RegisterObjectClass(*this);
     deepCopy(other);
 }
 
@@ -110,6 +117,35 @@ void AuditTemplate::swapLists(AuditTemplate& other)
     std::swap(m_scores, other.m_scores);
     std::swap(m_priorities, other.m_priorities);
     std::swap(m_criteria, other.m_criteria);
+}
+
+XMLNode* AuditTemplate::SerializeVersionNumber(const char*, XMLNode* node, int storing, NodeWriter* writer)
+{
+    if (!writer)
+        return nullptr;
+    if (storing) {
+        XMLVersionNode::Write(*writer, m_version);
+        return nullptr;
+    }
+    const std::optional<quint32> version = XMLVersionNode::Read(node);
+    if (!version)
+        return nullptr;
+    m_version = *version;
+    return node;
+}
+
+int AuditTemplate::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNodeByFunction(
+        this,
+        [this](const char* name, XMLNode* node, int storing, NodeWriter* writer) {
+            return SerializeVersionNumber(name, node, storing, writer);
+        },
+        "Version");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&m_scores, "Score");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&m_priorities, "Priorities");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&m_criteria, "Criteria");
+    return 1;
 }
 
 void AuditTemplate::Serialize(CArchive& ar)

@@ -2,20 +2,22 @@
 
 #include "document/audit/CriteriosDeAnalisis.h"
 #include "document/audit/Priorities.h"
+#include "serialization/ISerializableObject.h"
 
 namespace Audit {
 
 // The audit template: the scores an answer can earn, the priority ranges a machine's total
 // falls into and the criteria with their questions. Copies and comparisons take the three
 // lists only: the version is the template's own.
-class AuditTemplate : public CObject
+class AuditTemplate : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(AuditTemplate)
 
 public:
     static constexpr quint32 DefaultVersion = 0x00010000u;
 
-    AuditTemplate() = default;
+    // Registered with the XML framework under its class name: a template is a file of its own.
+    AuditTemplate();
     // The lists of the other template with the version of a new one.
     AuditTemplate(const AuditTemplate& other);
     AuditTemplate& operator=(const AuditTemplate& other);
@@ -84,8 +86,16 @@ public:
     // Exchanges the three lists with those of the other template; each keeps its version.
     void swapLists(AuditTemplate& other);
 
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
+
     // The version is not stored.
     void Serialize(CArchive& ar) override;
+
+protected:
+    // The "Version" element: "Major" and "Minor" hold the high and low 16 bits. Read, a node
+    // of another name or without two numbers leaves the version and fails the member.
+    XMLNode* SerializeVersionNumber(const char* name, XMLNode* node, int storing, NodeWriter* writer);
 
 private:
     OwnedList<Score> m_scores;

@@ -1,8 +1,14 @@
 #include "document/audit/CAuditDoc.h"
 
+#include "document/XMLPictureFolder.h"
+#include "platform/MessageBoxStyles.h"
 #include "riskdata/ArchiveForms.h"
+#include "serialization/ISerializableXMLConfig.h"
+#include "serialization/PathUtils.h"
 #include "serialization/WinUtils.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 
 #include <algorithm>
@@ -15,6 +21,8 @@ namespace Audit {
 QENTAR_IMPLEMENT_SERIAL(CAuditDoc, CObject, 1)
 
 namespace {
+
+const QLatin1String AuditUiSection("AUDIT_UI");
 
 QFont auditFont(int height, QFont::Weight weight)
 {
@@ -31,6 +39,7 @@ CAuditDoc::CAuditDoc(double screenScale)
     : m_normalFont(auditFont(ScaledFontHeight(NormalFontHeight, screenScale), QFont::Bold)),
       m_mediumFont(auditFont(ScaledFontHeight(MediumFontHeight, screenScale), QFont::Normal))
 {
+    RegisterObjectClass(*this);
 }
 
 double CAuditDoc::defaultScreenScale()
@@ -168,6 +177,48 @@ float CAuditDoc::CalculateTotalScore(const CAuditMachine& machine) const
         }
     }
     return total;
+}
+
+int CAuditDoc::WriteXML(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    const QFileInfo file(path);
+    QString folderName = file.completeBaseName() + QLatin1String("_images");
+    SanitizeFileName(folderName, false);
+    const QString pictureFolder = QDir(file.path()).filePath(folderName);
+    if (XMLPictureFolder::Prepare(pictureFolder, AuditUiSection, MsgBox::MB_ICONEXCLAMATION) != XMLPictureFolder::Outcome::Ready)
+        return 0;
+    const XMLPictureFolder::Scope pictures(pictureFolder, QLatin1String("../") + folderName);
+    if (ISerializableObject::WriteXML(path))
+        return 1;
+    // The pictures of a file that was not written belong to nothing.
+    ISerializableXMLConfig::DeleteFilesOnArray();
+    return 0;
+}
+
+int CAuditDoc::ReadXML(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    CAuditDoc read(1.0);
+    {
+        const XMLPictureFolder::Scope pictures(QFileInfo(path).path(), QString(), true);
+        if (!read.ISerializableObject::ReadXML(path))
+            return 0;
+    }
+    m_template.swapLists(read.m_template);
+    m_template.setVersion(read.m_template.getVersion());
+    m_activeMachine = nullptr;
+    m_machines = std::move(read.m_machines);
+    return 1;
+}
+
+int CAuditDoc::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_template, "Template");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&m_machines, "Machines");
+    return 1;
 }
 
 void CAuditDoc::Serialize(CArchive& ar)

@@ -2,6 +2,7 @@
 
 #include "document/audit/AuditTemplate.h"
 #include "document/audit/CAuditMachine.h"
+#include "serialization/ISerializableObject.h"
 
 #include <QFont>
 
@@ -9,7 +10,7 @@ namespace Audit {
 
 // The audit data of a project: one template and the audited machines, which it owns, and
 // the fonts the audit pages draw with.
-class CAuditDoc : public CObject
+class CAuditDoc : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(CAuditDoc)
 
@@ -95,6 +96,18 @@ public:
     int GetCriteriosForLoadedTab(unsigned position, std::list<Criterio*>& answers) const;
     // Null without a loaded machine at that position or an answer at that index.
     Criterio* GetCriterioForLoadedTab(unsigned position, int index) const;
+
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
+
+    // The audit file: the template and the machines, whose pictures go as files into the
+    // folder "<base name>_images" beside it (after asking when it is there already). 1 when
+    // written; 0, and no file and no new pictures, when cancelled or not written.
+    int WriteXML(const QString& path) override;
+    // Reads an audit file, its pictures from beside it. 1 when read whole, which replaces the
+    // template (lists and version) and the machines, no machine active then; 0, and the
+    // audit data as it was, otherwise.
+    int ReadXML(const QString& path) override;
 
     // The audit section of a project file: the template, then the machines. A section that
     // cannot be read whole leaves the audit data as it was; one that is read replaces the

@@ -38,7 +38,7 @@ CAuditMachine::CAuditMachine(const std::list<Criterio*>* answers)
         AddCriterios(*answers);
 }
 
-CAuditMachine::CAuditMachine(const CAuditMachine& other) : CObject()
+CAuditMachine::CAuditMachine(const CAuditMachine& other) : CObject(), ISerializableObject()
 {
     *this = other;
 }
@@ -98,6 +98,18 @@ Criterio* CAuditMachine::GetCriterioWithCritQuestion(const QString& criterion, c
             return answer.get();
     }
     return nullptr;
+}
+
+int CAuditMachine::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_name, "Name");
+    MapMemberToXMLNode(&m_model, "Model");
+    MapMemberToXMLNode(&m_serial, "Serial");
+    MapMemberToXMLNode(&m_comment, "Comment");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&m_answers, "Criteria");
+    MapMemberToXMLNode(&m_picture1, "MachineImage1");
+    MapMemberToXMLNode(&m_picture2, "MachineImage2");
+    return 1;
 }
 
 void CAuditMachine::Serialize(CArchive& ar)

@@ -3,11 +3,12 @@
 #include "document/audit/Criterio.h"
 #include "document/audit/OwnedList.h"
 #include "serialization/CPicture.h"
+#include "serialization/ISerializableObject.h"
 
 namespace Audit {
 
 // One audited machine: its identification, two pictures and the answers it was given.
-class CAuditMachine : public CObject
+class CAuditMachine : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(CAuditMachine)
 
@@ -64,6 +65,9 @@ public:
     // Appends copies of the answers given, null entries skipped; how many were appended.
     int AddCriterios(const std::list<Criterio*>& answers) { return m_answers.appendCopies(answers); }
     void emptyCriterios() { m_answers.clear(); }
+
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
 
     // Stores the newest schema; reads the one of the class record.
     void Serialize(CArchive& ar) override;

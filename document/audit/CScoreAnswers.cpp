@@ -12,6 +12,14 @@ CScoreAnswers& CScoreAnswers::operator=(const CScoreAnswers* other)
     return other ? *this = *other : *this;
 }
 
+int CScoreAnswers::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_answer, "Answer");
+    MapMemberToXMLNode(&m_comments, "Comment");
+    MapMemberToXMLNode(&m_score, "Score");
+    return 1;
+}
+
 void CScoreAnswers::Serialize(CArchive& ar)
 {
     RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "document/audit/Score.h"
+#include "serialization/ISerializableObject.h"
 
 namespace Audit {
 
 // One answer offered for a question of the template, with the score it earns.
-class CScoreAnswers : public CObject
+class CScoreAnswers : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(CScoreAnswers)
 
@@ -25,6 +26,9 @@ public:
     Score* getscore() { return &m_score; }
     const Score* getscore() const { return &m_score; }
     void setScore(const Score& score) { m_score = score; }
+
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
 
     void Serialize(CArchive& ar) override;
 

@@ -37,6 +37,14 @@ bool CScoreQuestions::operator==(const CScoreQuestions& other) const
     return m_question == other.m_question && m_accessPersonnel == other.m_accessPersonnel;
 }
 
+int CScoreQuestions::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_question, "Question");
+    MapMemberToXMLNode(&m_accessPersonnel, "AccessOfPersonnel");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&m_answers, "AnswerList");
+    return 1;
+}
+
 void CScoreQuestions::Serialize(CArchive& ar)
 {
     RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

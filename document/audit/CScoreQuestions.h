@@ -2,11 +2,12 @@
 
 #include "document/audit/CScoreAnswers.h"
 #include "document/audit/OwnedList.h"
+#include "serialization/ISerializableObject.h"
 
 namespace Audit {
 
 // One question of a criterion with the answers offered for it.
-class CScoreQuestions : public CObject
+class CScoreQuestions : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(CScoreQuestions)
 
@@ -35,6 +36,9 @@ public:
     // Deletes that very answer, not an equal one: 1 when the question held it, else 0.
     int removeAnswer(const CScoreAnswers& answer) { return m_answers.remove(&answer) ? 1 : 0; }
     void DeleteAnswers() { m_answers.clear(); }
+
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
 
     void Serialize(CArchive& ar) override;
 

@@ -30,6 +30,22 @@ void Criterio::setFechaF(const QDateTime& date)
     m_final = toWholeSeconds(date);
 }
 
+int Criterio::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_criterion, "Criteria");
+    MapMemberToXMLNode(&m_color, "Color");
+    MapMemberToXMLNode(&m_question, "Description");
+    MapMemberToXMLNode(&m_answer, "Priority");
+    MapMemberToXMLNode(&m_start, "StartDate");
+    MapMemberToXMLNode(&m_final, "FinalDate");
+    MapMemberToXMLNode(&m_responsible, "Responsable");
+    MapMemberToXMLNode(&m_cost, "Cost");
+    MapMemberToXMLNode(&m_completed, "Completed");
+    MapMemberToXMLNode(&m_comment, "Comment");
+    MapMemberToXMLNode(&m_personnelAccess, "PersonnelAccess");
+    return 1;
+}
+
 void Criterio::Serialize(CArchive& ar)
 {
     const quint32 schema = RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

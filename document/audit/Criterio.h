@@ -2,6 +2,7 @@
 
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
+#include "serialization/ISerializableObject.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,7 +11,7 @@
 namespace Audit {
 
 // The answer one machine gave to one question of the template.
-class Criterio : public CObject
+class Criterio : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(Criterio)
 
@@ -51,6 +52,9 @@ public:
     // The question requires access of personnel: the score's personnel value counts.
     int getPersonnelAccess() const { return m_personnelAccess; }
     void setPersonnelAccess(int flag) { m_personnelAccess = flag; }
+
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
 
     // Stores the newest schema; reads the one of the class record.
     void Serialize(CArchive& ar) override;

@@ -47,6 +47,14 @@ bool CriteriosDeAnalisis::removeQuestion(const CScoreQuestions& question)
     return m_questions.removeFirst([&](const CScoreQuestions& candidate) { return candidate == question; });
 }
 
+int CriteriosDeAnalisis::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_name, "Criterion");
+    MapMemberToXMLNode(&m_color, "Color");
+    MapMemberToXMLNodeAsObjectCollection<XMLObjectListCode>(&m_questions, "Questions");
+    return 1;
+}
+
 void CriteriosDeAnalisis::Serialize(CArchive& ar)
 {
     RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "document/audit/CScoreQuestions.h"
+#include "serialization/ISerializableObject.h"
 
 namespace Audit {
 
 // One criterion of the audit template with its questions.
-class CriteriosDeAnalisis : public CObject
+class CriteriosDeAnalisis : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(CriteriosDeAnalisis)
 
@@ -40,6 +41,9 @@ public:
     bool removeQuestion(const QString& question);
     bool removeQuestion(const CScoreQuestions& question);
     void removeAllQuestions() { m_questions.clear(); }
+
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
 
     void Serialize(CArchive& ar) override;
 

@@ -17,6 +17,8 @@ class OwnedList
 public:
     using Items = std::list<std::unique_ptr<T>>;
     using Pointers = std::list<T*>;
+    // What the XML framework's object lists need.
+    using value_type = std::unique_ptr<T>;
 
     OwnedList() = default;
     OwnedList(const OwnedList& other) { appendCopies(other.pointers()); }
@@ -99,6 +101,7 @@ public:
     {
         return std::any_of(m_items.begin(), m_items.end(), [item](const auto& candidate) { return candidate.get() == item; });
     }
+    void push_back(std::unique_ptr<T> item) { m_items.push_back(std::move(item)); }
     void clear() { m_items.clear(); }
 
     std::size_t size() const { return m_items.size(); }

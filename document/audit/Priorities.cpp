@@ -15,6 +15,15 @@ bool Priorities::operator==(const Priorities& other) const
     return m_name == other.m_name && m_min == other.m_min && m_max == other.m_max && m_color == other.m_color;
 }
 
+int Priorities::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_name, "Name");
+    MapMemberToXMLNode(&m_min, "Min");
+    MapMemberToXMLNode(&m_max, "Max");
+    MapMemberToXMLNode(&m_color, "Color");
+    return 1;
+}
+
 void Priorities::Serialize(CArchive& ar)
 {
     RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

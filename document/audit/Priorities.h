@@ -2,12 +2,13 @@
 
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
+#include "serialization/ISerializableObject.h"
 
 #include <QString>
 #include <QtGlobal>
 
 // One priority range into which a machine's total score can fall.
-class Priorities : public CObject
+class Priorities : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(Priorities)
 
@@ -29,6 +30,9 @@ public:
     void setMax(float maximum) { m_max = maximum; }
     quint32 getColor() const { return m_color; }
     void setColor(quint32 color) { m_color = color; }
+
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
 
     void Serialize(CArchive& ar) override;
 

@@ -20,6 +20,16 @@ bool Score::operator==(const Score& other) const
         && m_color == other.m_color && m_description == other.m_description;
 }
 
+int Score::MapMembersOfClassToXML()
+{
+    MapMemberToXMLNode(&m_name, "Name");
+    MapMemberToXMLNode(&m_value, "Value");
+    MapMemberToXMLNode(&m_personnelValue, "AccessPersonnelValue");
+    MapMemberToXMLNode(&m_color, "Color");
+    MapMemberToXMLNode(&m_description, "Description");
+    return 1;
+}
+
 void Score::Serialize(CArchive& ar)
 {
     RisksAssessmentSpace::SerializeExactClass(ar, staticClass());

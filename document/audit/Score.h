@@ -2,12 +2,13 @@
 
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
+#include "serialization/ISerializableObject.h"
 
 #include <QString>
 #include <QtGlobal>
 
 // One score that an answer of an audit can earn.
-class Score : public CObject
+class Score : public CObject, public ISerializableObject
 {
     QENTAR_DECLARE_SERIAL(Score)
 
@@ -36,6 +37,9 @@ public:
     void setColor(quint32 color) { m_color = color; }
     const QString& getDescription() const { return m_description; }
     void setDescription(const QString& description) { m_description = description; }
+
+    // The element names and their order in XML files.
+    int MapMembersOfClassToXML() override;
 
     void Serialize(CArchive& ar) override;
 

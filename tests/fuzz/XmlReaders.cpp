@@ -1,5 +1,5 @@
 // XML files: the XML forms of access points, of the graphic PL model and of scoring
-// templates, validation libraries, the exchange header, VDMA component libraries and
+// templates, audit files, validation libraries, the exchange header, VDMA component libraries and
 // safety-solution catalogs.
 #include "FuzzHost.h"
 #include "FuzzReader.h"
@@ -10,6 +10,7 @@
 #include "../riskdata/ZoneTestSupport.h"
 
 #include "complib/CVDMALibManager.h"
+#include "document/audit/CAuditDoc.h"
 #include "layout/libraries/CXMLValidationManager.h"
 #include "productdb/catalog/EMechSafetySolution.h"
 #include "productdb/catalog/ESafetySolutionCatalog.h"
@@ -126,6 +127,9 @@ void AddXmlReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
         userDefHRN scoring;
         return scoring.ReadXML(path) == 1;
     }));
+    readers.push_back(xmlReader(QStringLiteral("audit-xml"),
+                                [] { return std::vector<QByteArray>{FixtureBytes(QStringLiteral("audit/audit.xml"))}; },
+                                [](const QString& path) { return Audit::CAuditDoc(1.0).ReadXML(path) == 1; }));
     readers.push_back(xmlReader(QStringLiteral("validation-library"),
                                 [] { return std::vector<QByteArray>{validationLibraryFile()}; },
                                 [&host](const QString& path) {

@@ -380,7 +380,9 @@ INSERT INTO [AUDIT_UI_EN] (CtrlID, Descripcion) VALUES
   ('TAB_NAME', 'Audit'),
   ('COL_QUESTION', 'Question'),
   ('COL_SCORE', 'Score'),
-  ('COL_PRIORITY', 'Priority');
+  ('COL_PRIORITY', 'Priority'),
+  ('MSG_ASKIMGFOLDEREXISTS', 'The pictures folder beside the audit file already exists.
+Do you want to delete the pictures that earlier exports wrote into it?');
 
 CREATE TABLE [REPORT_MSG_EN] (
   CtrlID TEXT NOT NULL PRIMARY KEY,
