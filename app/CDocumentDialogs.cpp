@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "app/WindowUtils.h"
 #include "document/CMovrekDoc.h"
+#include "layoutui/CChangePLCDlg.h"
 #include "layoutui/CDlgElementSelect.h"
 #include "layoutui/CLayChgBkImgDlg.h"
 #include "productdb/manager/CUDMDataCopyOptions.h"
@@ -51,6 +52,13 @@ QString CDocumentDialogs::AskOpenFile(const QString& filter, const QString& fold
                        CMovrekAppServices::QtFileFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void CDocumentDialogs::ChangeElementsPLC(CMovrekDoc& document, LayoutMatrixSpace::CLayoutObjectList& elements)
+{
+    LayoutMatrixUI::CChangePLCDlg dialog(m_mainWindow ? m_mainWindow() : nullptr, &document);
+    dialog.SetElements(&elements);
+    dialog.DoModal();
 }
 
 bool CDocumentDialogs::SelectLayoutElements(QWidget* parent, CMovrekDoc& document, const CRuntimeClass* runtimeClass,

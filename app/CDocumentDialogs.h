@@ -22,6 +22,7 @@ public:
     bool SelectLayoutElements(QWidget* parent, CMovrekDoc& document, const CRuntimeClass* runtimeClass,
                               const std::set<long>& leftOut,
                               std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) override;
+    void ChangeElementsPLC(CMovrekDoc& document, LayoutMatrixSpace::CLayoutObjectList& elements) override;
 
     QString AskSaveFileName(const QString& proposedName, const QString& defaultExtension,
                             const QString& filter) override;

@@ -268,6 +268,12 @@ QString IAppInterface::Text(const QString& section, const QString& key, const QS
     return text;
 }
 
+QString IAppInterface::TextOf(const QString& section, const QString& key, const QString& englishDefault)
+{
+    IAppInterface* app = instance();
+    return app ? app->Text(section, key, englishDefault) : englishDefault;
+}
+
 uint32_t IAppInterface::GetUserLCID() const
 {
     return 0;

@@ -315,6 +315,8 @@ public:
 
     // The text of a key, or the given English text when the key is unknown.
     QString Text(const QString& section, const QString& key, const QString& englishDefault);
+    // As Text, of the running application; the English text when there is none.
+    static QString TextOf(const QString& section, const QString& key, const QString& englishDefault);
 
     // The folder the program runs from; data folders lie below it.
     virtual QString GetProgramFolder() const;

@@ -639,6 +639,9 @@ public:
     int AssignPLCToLstOfElements(const LayoutMatrixSpace::CLayoutObjectList* elements, long plcId);
     // Every element of the PLC, contained ones too, is left without a PLC.
     void DisconnectPLCFromElements(const LayoutMatrixSpace::CLayoutPLC* plc);
+    // Lets the user re-assign the PLCs of elements just taken from templates (none for an
+    // empty list); what names no PLC of the project is disconnected.
+    void ChangeElementsPLC(LayoutMatrixSpace::CLayoutObjectList& elements);
     // TRUE for an input or output that has all or none of the PLC's parameters of its kind.
     int VerifyPLCForElement(long plcId, const LayoutMatrixSpace::CLayoutTypedElement* element) const;
     // The element's parameters from the library's set for its type; 1 when a map was replaced.

@@ -1,7 +1,7 @@
 // PLCs, IO modules, safety relays and logic blocks on the layout: the PLC assignment and
 // parameters of elements, and the relay tables and logic expressions that name elements.
 #include "document/CMovrekDoc.h"
-
+#include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutIOModule.h"
@@ -99,6 +99,12 @@ void CMovrekDoc::DisconnectPLCFromElements(const CLayoutPLC* plc)
         else if (object->IsIOModule() && static_cast<CLayoutIOModule*>(object)->GetPLC() == plc->GetId())
             static_cast<CLayoutIOModule*>(object)->SetPLC(-1);
     }
+}
+
+void CMovrekDoc::ChangeElementsPLC(CLayoutObjectList& elements)
+{
+    if (!elements.empty() && m_dialogs)
+        m_dialogs->ChangeElementsPLC(*this, elements);
 }
 
 int CMovrekDoc::VerifyPLCForElement(long plcId, const CLayoutTypedElement* element) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/SafetyFunctionEditing.h"
+#include "layout/CLayoutObjectList.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/RiskData.h"
@@ -110,6 +111,9 @@ public:
     virtual bool SelectLayoutElements(QWidget* parent, CMovrekDoc& document, const CRuntimeClass* runtimeClass,
                                       const std::set<long>& leftOut,
                                       std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) = 0;
+    // The PLC re-assignment of elements just taken into the document, over the main window;
+    // it changes the elements itself.
+    virtual void ChangeElementsPLC(CMovrekDoc& document, LayoutMatrixSpace::CLayoutObjectList& elements) = 0;
 
     // The save-file dialog over the main window proposing the file name, with the default
     // extension ("*.xml") and the filter ("description|pattern|...||"); the chosen path, or

@@ -40,12 +40,6 @@ constexpr int ElementRole = Qt::UserRole;
 // The template's 157 by 310 dialog units at the usual 2 by 2 pixels per unit.
 constexpr QSize TemplateSize(314, 620);
 
-QString text(const QString& section, const QString& key, const QString& english)
-{
-    IAppInterface* app = IAppInterface::instance();
-    return app ? app->Text(section, key, english) : english;
-}
-
 // The element pictures and the type list are services of the application object.
 CMovrekAppServices* appServices()
 {
@@ -179,11 +173,13 @@ void CDlgElementSelect::reject()
 
 void CDlgElementSelect::TranslateStaticCtrls()
 {
-    setWindowTitle(m_title.isEmpty() ? text(UiSection, QStringLiteral("DLG_ELEMENTSEL"), QStringLiteral("Element selection:"))
-                                     : m_title);
-    m_zoneLabel->setText(text(UiSection, QStringLiteral("ZONE_FILTER"), QStringLiteral("Filter by Access Point:")));
-    m_typeLabel->setText(text(UiSection, QStringLiteral("LABEL_FILTERBYEL"), QStringLiteral("Filter by element of type:")));
-    m_searchLabel->setText(text(UiSection, QStringLiteral("LABEL_SEARCHFOR"), QStringLiteral("Search for:")));
+    const auto text = [](const char* key, const char* english) {
+        return IAppInterface::TextOf(UiSection, QLatin1String(key), QLatin1String(english));
+    };
+    setWindowTitle(m_title.isEmpty() ? text("DLG_ELEMENTSEL", "Element selection:") : m_title);
+    m_zoneLabel->setText(text("ZONE_FILTER", "Filter by Access Point:"));
+    m_typeLabel->setText(text("LABEL_FILTERBYEL", "Filter by element of type:"));
+    m_searchLabel->setText(text("LABEL_SEARCHFOR", "Search for:"));
     translateButton(m_okButton, QStringLiteral("OK_BUTTON"));
     translateButton(m_cancelButton, QStringLiteral("CANCEL_BUTTON"));
 }
@@ -195,8 +191,8 @@ void CDlgElementSelect::PopulateComboOfElements()
     CMovrekAppServices* services = appServices();
     if (!services || !services->FillComboBoxImgWithElements(m_typeCombo, {}))
         return;
-    m_typeCombo->InsertItem(0, QStringLiteral("<%1>").arg(text(UiSection, QStringLiteral("ELEMENT_ANY"), QStringLiteral("Any"))),
-                            -1);
+    const QString any = IAppInterface::TextOf(UiSection, QStringLiteral("ELEMENT_ANY"), QStringLiteral("Any"));
+    m_typeCombo->InsertItem(0, QStringLiteral("<%1>").arg(any), -1);
     m_typeCombo->SetItemData(0, -1);
     m_typeCombo->setCurrentIndex(m_typeCombo->findData(m_typeFilter));
 }
@@ -207,7 +203,8 @@ void CDlgElementSelect::PopulateAPCombo()
     m_zoneCombo->clear();
     if (!m_document)
         return;
-    m_zoneCombo->addItem(text(UiSection, QStringLiteral("ZONE_SWALL"), QStringLiteral("<Show All>")), -1);
+    m_zoneCombo->addItem(IAppInterface::TextOf(UiSection, QStringLiteral("ZONE_SWALL"), QStringLiteral("<Show All>")),
+                         -1);
     const QFontMetrics metrics = m_zoneCombo->fontMetrics();
     int widest = 0;
     const RisksAssessmentSpace::CAccessPoints& points = m_document->GetAccessPointsArray();

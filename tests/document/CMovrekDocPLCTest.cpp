@@ -185,6 +185,19 @@ TEST_F(PLCUpkeep, ThePLCsElementsTakeTheLibraryWithProgressShown)
     document.SetFrame(nullptr);
 }
 
+TEST_F(PLCUpkeep, ElementsFromTemplatesAreOfferedForPLCChangeUnlessThereAreNone)
+{
+    DocumentTestHost::ScriptedDialogs dialogs;
+    document.SetDialogs(&dialogs);
+    CLayoutObjectList none;
+    document.ChangeElementsPLC(none);
+    CLayoutObjectList taken{&layout.place<CLayoutInputElement>(1000, InputType),
+                            &layout.place<CLayoutOutputElement>(2000, OutputType)};
+    document.ChangeElementsPLC(taken);
+    EXPECT_EQ(dialogs.plcChanges, std::vector<size_t>{2});
+    document.SetDialogs(nullptr);
+}
+
 TEST_F(PLCUpkeep, AnElementFitsAPLCWithAllOrNoneOfItsParameters)
 {
     auto& plc = layout.place<CLayoutPLC>(6000, PLCType);

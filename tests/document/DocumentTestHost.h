@@ -288,6 +288,13 @@ struct ScriptedDialogs : IDocumentDialogs
     QWidget* pickerParent = nullptr;
     int pickerShown = 0;
 
+    // The PLC re-assignments asked, by the sizes of their lists.
+    std::vector<size_t> plcChanges;
+    void ChangeElementsPLC(CMovrekDoc&, LayoutMatrixSpace::CLayoutObjectList& elements) override
+    {
+        plcChanges.push_back(elements.size());
+    }
+
     bool SelectLayoutElements(QWidget* parent, CMovrekDoc&, const CRuntimeClass* runtimeClass,
                               const std::set<long>& ids,
                               std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) override
