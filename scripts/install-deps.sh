@@ -12,6 +12,7 @@ packages=(
   libcurl4-openssl-dev mdbtools
   firebird-dev firebird3.0-server-core
   fonts-dejavu-core xdg-utils shared-mime-info
+  qt6-image-formats-plugins
 )
 
 missing=()

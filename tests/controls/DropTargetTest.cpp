@@ -1,0 +1,190 @@
+#include "controls/dragdrop/COleDataSourceEx.h"
+#include "controls/dragdrop/COleDropSourceEx.h"
+#include "controls/dragdrop/COleDropTargetEx.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QWidget>
+
+namespace {
+
+using E = COleDataSourceEx::DropEffect;
+
+TEST(DropTarget, EffectChoiceTable)
+{
+    const struct
+    {
+        unsigned answer;
+        unsigned allowed;
+        unsigned preferred;
+        unsigned chosen;
+    } cases[] = {
+        {E::EffectMove, E::EffectCopy, 0, E::EffectCopy},                                    // copy-only source
+        {E::EffectCopy | E::EffectMove, E::EffectCopy | E::EffectMove, E::EffectCopy, E::EffectCopy}, // preferred wins
+        {E::EffectCopy, E::EffectCopy | E::EffectMove, E::EffectCopy, E::EffectCopy},
+        {E::EffectCopy | E::EffectMove, E::EffectCopy | E::EffectMove, 0, E::EffectMove},   // move before copy
+        {E::EffectCopy | E::EffectLink, 7, 0, E::EffectCopy},                                // copy before link
+        {E::EffectLink, E::EffectCopy | E::EffectMove, E::EffectMove, E::EffectMove},         // preferred of the allowed
+        {E::EffectLink, E::EffectCopy, E::EffectMove, E::EffectCopy},                         // else any allowed
+        {E::EffectNone, 7, E::EffectCopy, E::EffectNone},                                     // no effect stays so
+        {COleDropTargetEx::EffectScroll | E::EffectMove, E::EffectCopy, 0, COleDropTargetEx::EffectScroll | E::EffectCopy},
+        {COleDropTargetEx::EffectScroll, 7, 0, COleDropTargetEx::EffectScroll},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(COleDropTargetEx::ChooseEffect(test.answer, test.allowed, test.preferred), test.chosen)
+            << test.answer << ' ' << test.allowed << ' ' << test.preferred;
+}
+
+TEST(DropTarget, DropImageTypes)
+{
+    EXPECT_EQ(COleDropTargetEx::DropImageType(0), 0);
+    EXPECT_EQ(COleDropTargetEx::DropImageType(E::EffectMove | E::EffectCopy), 2);
+    EXPECT_EQ(COleDropTargetEx::DropImageType(E::EffectCopy | E::EffectLink), 1);
+    EXPECT_EQ(COleDropTargetEx::DropImageType(E::EffectLink), 4);
+    EXPECT_EQ(COleDropTargetEx::DropImageType(0x10), -1);
+}
+
+TEST(DropSource, ResultFlags)
+{
+    COleDropSourceEx released;
+    EXPECT_FALSE(released.OnBeginDrag(Qt::NoButton));
+    EXPECT_EQ(released.GetDragResult(), 4u);
+
+    COleDropSourceEx dropped;
+    EXPECT_TRUE(dropped.OnBeginDrag(Qt::LeftButton));
+    EXPECT_EQ(dropped.QueryContinueDrag(false, Qt::LeftButton), COleDropSourceEx::Continue);
+    EXPECT_EQ(dropped.GetDragResult(), 1u);
+    EXPECT_EQ(dropped.QueryContinueDrag(false, Qt::NoButton), COleDropSourceEx::Drop);
+    EXPECT_EQ(dropped.GetDragResult(), 1u | 4u);
+
+    COleDropSourceEx cancelled;
+    cancelled.OnBeginDrag(Qt::LeftButton);
+    EXPECT_EQ(cancelled.QueryContinueDrag(true, Qt::LeftButton), COleDropSourceEx::Cancel);
+    EXPECT_EQ(cancelled.GetDragResult(), 1u | 2u);
+}
+
+TEST(DropSource, DragReleasedBeforeItStartedEndsWithFlagFour)
+{
+    QWidget widget;
+    COleDataSourceEx source;
+    source.CacheText(QStringLiteral("x"));
+    ASSERT_FALSE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    EXPECT_EQ(source.DoDragDropEx(&widget, E::EffectCopy), 0u);
+    EXPECT_EQ(source.GetDragResult(), 4u);
+    EXPECT_FALSE(source.WasDragStarted());
+}
+
+// A view that answers a fixed effect and records its drops.
+struct RecordingView : IDropTargetView
+{
+    unsigned answer = E::EffectMove;
+    bool accept = true;
+    std::vector<unsigned> drops;
+    int leaves = 0;
+    unsigned OnDragEnter(const QMimeData*, Qt::KeyboardModifiers, QPoint) override { return answer; }
+    unsigned OnDragOver(const QMimeData*, Qt::KeyboardModifiers, QPoint) override { return answer; }
+    bool OnDrop(const QMimeData*, unsigned effect, QPoint) override
+    {
+        drops.push_back(effect);
+        return accept;
+    }
+    void OnDragLeave() override { ++leaves; }
+};
+
+struct DropResult
+{
+    Qt::DropAction moveAction;
+    bool moveAccepted;
+    bool dropAccepted;
+};
+
+DropResult dragOnto(QWidget& view, const QMimeData& data, Qt::DropActions allowed)
+{
+    const QPointF point(5, 5);
+    QDragEnterEvent enter(point.toPoint(), allowed, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &enter);
+    QDragMoveEvent move(point.toPoint(), allowed, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+    QDropEvent drop(point, allowed, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &drop);
+    return {move.dropAction(), move.isAccepted(), drop.isAccepted()};
+}
+
+QByteArray effectBytes(quint32 effect)
+{
+    return QByteArray(reinterpret_cast<const char*>(&effect), 4);
+}
+
+TEST(DropTarget, AnswerIsLimitedToTheSourceAndThePerformedEffectIsReported)
+{
+    QWidget view;
+    RecordingView handlers;
+    handlers.answer = E::EffectCopy | E::EffectMove;
+    COleDropTargetEx target;
+    ASSERT_TRUE(target.Register(&view, &handlers));
+    EXPECT_FALSE(target.Register(&view, &handlers));
+    EXPECT_TRUE(view.acceptDrops());
+
+    COleDataSourceEx source;
+    source.CacheText(QStringLiteral("x"));
+    source.setData(COleDataSourceEx::FormatMime(QStringLiteral("Preferred DropEffect")), effectBytes(E::EffectCopy));
+    const DropResult copied = dragOnto(view, source, Qt::CopyAction | Qt::MoveAction);
+    EXPECT_EQ(copied.moveAction, Qt::CopyAction);
+    EXPECT_TRUE(copied.moveAccepted);
+    EXPECT_TRUE(copied.dropAccepted);
+    EXPECT_EQ(handlers.drops, std::vector<unsigned>{E::EffectCopy});
+    EXPECT_EQ(COleDropTargetEx::ReadFormatValue(&source, QStringLiteral("Performed DropEffect")), E::EffectCopy);
+
+    // A second drop finds the performed effect already there and leaves it.
+    handlers.accept = false;
+    dragOnto(view, source, Qt::CopyAction | Qt::MoveAction);
+    EXPECT_EQ(COleDropTargetEx::ReadFormatValue(&source, QStringLiteral("Performed DropEffect")), E::EffectCopy);
+}
+
+TEST(DropTarget, FailedDropReportsNoEffectAndSourcesWithoutPreferenceGetNothingWritten)
+{
+    QWidget view;
+    RecordingView handlers;
+    handlers.accept = false;
+    COleDropTargetEx target;
+    target.Register(&view, &handlers);
+
+    COleDataSourceEx preferring;
+    preferring.setData(COleDataSourceEx::FormatMime(QStringLiteral("Preferred DropEffect")), effectBytes(E::EffectMove));
+    const DropResult failed = dragOnto(view, preferring, Qt::MoveAction);
+    EXPECT_FALSE(failed.dropAccepted);
+    const QString performed = COleDataSourceEx::FormatMime(QStringLiteral("Performed DropEffect"));
+    EXPECT_EQ(preferring.data(performed), effectBytes(0));
+
+    COleDataSourceEx plain;
+    plain.CacheText(QStringLiteral("y"));
+    handlers.accept = true;
+    const DropResult moved = dragOnto(view, plain, Qt::CopyAction | Qt::MoveAction);
+    EXPECT_EQ(moved.moveAction, Qt::MoveAction);
+    EXPECT_TRUE(moved.dropAccepted);
+    EXPECT_FALSE(plain.hasFormat(performed));
+}
+
+TEST(DropTarget, NoAllowedAnswerRefusesTheMoveAndLeaveIsPassedOn)
+{
+    QWidget view;
+    RecordingView handlers;
+    handlers.answer = E::EffectNone;
+    COleDropTargetEx target;
+    target.Register(&view, &handlers);
+    COleDataSourceEx source;
+    source.CacheText(QStringLiteral("z"));
+    const DropResult refused = dragOnto(view, source, Qt::CopyAction);
+    EXPECT_FALSE(refused.moveAccepted);
+    EXPECT_FALSE(refused.dropAccepted);
+    EXPECT_TRUE(handlers.drops.empty());
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &source, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &enter);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&view, &leave);
+    EXPECT_EQ(handlers.leaves, 1);
+}
+} // namespace
