@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+// A dialog that reopens where the user last left it: its placement is kept per dialog template
+// (and per module holding the dialog) across runs of the program.
+class CDialogExPos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PlacementSize = 44;
+    enum ShowCommand { SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3, SW_SHOW = 5 };
+
+    explicit CDialogExPos(unsigned templateId, QWidget* parent = nullptr);
+    ~CDialogExPos() override;
+
+    unsigned GetTemplateId() const { return m_templateId; }
+    // "DLG_%08d" of the template id: the name the placement is stored under.
+    QString GetDlgResourceIdAsString() const;
+    // The file name, without folder and extension, of the module that holds the address; the
+    // program's own binaries are "Qentar". False when no module holds it.
+    static bool GetModuleBaseName(QString& name, const void* addressInModule = nullptr);
+    // The settings group of the placements of this dialog's module.
+    QString PlacementSection() const;
+    // Stands in for the screen's scale factor; 0 takes the screen's.
+    void SetScreenScaleFactor(double factor) { m_scaleFactor = factor; }
+
+    void setVisible(bool visible) override;
+    void done(int result) override;
+
+protected:
+    void RestorePlacement();
+    void StorePlacement();
+
+private:
+    double scaleFactor() const;
+
+    unsigned m_templateId;
+    double m_scaleFactor = 0;
+    bool m_placed = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace CustomUICtrls {
+
+// The push button of the dialogs: an image from the program's bitmaps and a tooltip only
+// when there is a text for it.
+class CMFCButtonEx : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit CMFCButtonEx(QWidget* parent = nullptr);
+
+    // False when the program has no such bitmap.
+    bool SetImage(int bitmapId);
+    void SetTooltipIfAny(const QString& text);
+};
+
+} // namespace CustomUICtrls

@@ -1,0 +1,113 @@
+#include "controls/CToolTipCtrlEx.h"
+
+#include <QHelpEvent>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+constexpr int TextFlags = Qt::AlignLeft | Qt::TextExpandTabs;
+}
+
+CToolTipCtrlEx::CToolTipCtrlEx(QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    , m_gradientFirst(Qt::white)
+    , m_gradientSecond(palette().color(QPalette::ToolTipBase))
+    , m_textColour(palette().color(QPalette::ToolTipText))
+    , m_borderColour(palette().color(QPalette::Dark))
+{
+    m_autoPop.setSingleShot(true);
+    m_autoPop.setInterval(5000);
+    connect(&m_autoPop, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void CToolTipCtrlEx::AddTool(QWidget* tool, const QString& text)
+{
+    if (!tool)
+        return;
+    if (!m_tools.contains(tool)) {
+        tool->installEventFilter(this);
+        connect(tool, &QObject::destroyed, this, [this, tool] { m_tools.remove(tool); });
+    }
+    m_tools.insert(tool, text);
+}
+
+QString CToolTipCtrlEx::GetToolText(const QWidget* tool) const
+{
+    return m_tools.value(tool);
+}
+
+void CToolTipCtrlEx::ShowFor(const QWidget* tool, const QPoint& globalPoint)
+{
+    setWindowTitle(GetToolText(tool));
+    resize(sizeHint());
+    move(globalPoint + QPoint(0, 20));
+    show();
+    update();
+    m_autoPop.start();
+}
+
+bool CToolTipCtrlEx::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* tool = qobject_cast<const QWidget*>(watched);
+    if (!m_tools.contains(tool))
+        return false;
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        ShowFor(tool, static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    case QEvent::Leave:
+    case QEvent::MouseButtonPress:
+        hide();
+        return false;
+    default:
+        return false;
+    }
+}
+
+QSize CToolTipCtrlEx::OnDrawLabel(QPainter& painter, const QRect& rect, bool measureOnly) const
+{
+    const QString label = windowTitle();
+    const QFontMetrics metrics(painter.font());
+    if (label.contains(u'\n')) {
+        const QRect drawn = metrics.boundingRect(rect, TextFlags, label);
+        if (!measureOnly)
+            painter.drawText(rect, TextFlags, label);
+        return QSize(measureOnly ? drawn.width() : rect.width(), drawn.height());
+    }
+    if (measureOnly)
+        return QSize(metrics.horizontalAdvance(label), metrics.height());
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, label);
+    return QSize(rect.width(), metrics.height());
+}
+
+void CToolTipCtrlEx::OnFillBackground(QPainter& painter, const QRect& rect, QColor& textColour,
+                                      QColor& borderColour) const
+{
+    QLinearGradient gradient(rect.topLeft(), rect.topRight());
+    gradient.setColorAt(0, m_gradientSecond);
+    gradient.setColorAt(1, m_gradientFirst);
+    painter.fillRect(rect, gradient);
+    textColour = m_textColour;
+    borderColour = m_borderColour;
+}
+
+QSize CToolTipCtrlEx::sizeHint() const
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    painter.setFont(font());
+    const QSize label = OnDrawLabel(painter, QRect(0, 0, 32767, 32767), true);
+    return label + QSize(2 * HorizontalMargin, 2 * VerticalMargin);
+}
+
+void CToolTipCtrlEx::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QColor text;
+    QColor border;
+    OnFillBackground(painter, rect(), text, border);
+    painter.setPen(border);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(text);
+    OnDrawLabel(painter, rect().adjusted(HorizontalMargin, VerticalMargin, -HorizontalMargin, -VerticalMargin), false);
+}
