@@ -393,7 +393,8 @@ unsigned COleDataSourceEx::DoDragDropEx(QWidget* dragSource, unsigned allowedEff
             drag->setPixmap(m_dragImage);
             drag->setHotSpot(m_dragHotSpot);
         }
-        effect = unsigned(drag->exec(Qt::DropActions(int(allowedEffects))));
+        const auto allowed = Qt::DropActions(int(allowedEffects));
+        effect = unsigned(m_dragLoop ? m_dragLoop(*drag, allowed) : drag->exec(allowed));
         drag->deleteLater();
         // The drag loop consumes the keys; a drop button still held means Escape ended it.
         const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();

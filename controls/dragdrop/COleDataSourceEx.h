@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QDrag;
 class QTemporaryDir;
 
 // The data the program puts on the clipboard or drags: ready-made renderings of texts, HTML,
@@ -29,6 +30,9 @@ public:
     // Asked for a format the source does not hold; answers true with the bytes rendered.
     using RenderCallback = std::function<bool(QWidget* owner, COleDataSourceEx& source, const QString& format,
                                               QByteArray& medium)>;
+
+    // Runs the platform's drag loop; the answer is the action the drop performed.
+    using DragLoop = std::function<Qt::DropAction(QDrag& drag, Qt::DropActions allowed)>;
 
     // The drag result flags of DoDragDropEx.
     enum DragResult : unsigned { DragStarted = 1, DragCancelled = 2, DragMouseReleased = 4, DragDropped = 8 };
@@ -113,7 +117,8 @@ public:
     static COleDataSourceEx* FromMime(const QMimeData* data);
     bool WasDragStarted() const { return m_dragResult & DragStarted; }
     unsigned GetDragResult() const { return m_dragResult; }
-    void SetDragResult(unsigned result) { m_dragResult = result; }
+    // Stands in for QDrag::exec, for platforms without a drag loop of their own.
+    void SetDragLoop(DragLoop loop) { m_dragLoop = std::move(loop); }
 
 protected:
     friend class DragPayload;
@@ -128,6 +133,7 @@ private:
     unsigned m_dragResult = 0;
     QPointer<QWidget> m_owner;
     RenderCallback m_render;
+    DragLoop m_dragLoop;
     QPixmap m_dragImage;
     QPoint m_dragHotSpot;
     int m_virtualFileCount = 0;

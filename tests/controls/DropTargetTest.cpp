@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -186,5 +190,73 @@ TEST(DropTarget, NoAllowedAnswerRefusesTheMoveAndLeaveIsPassedOn)
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(&view, &leave);
     EXPECT_EQ(handlers.leaves, 1);
+}
+} // namespace
+
+namespace {
+
+// A window with a drag source on the left and a drop target on the right, the drop button
+// held on the source. The offscreen platform has no drag loop, so the test's loop carries the
+// drag to the target as the desktop's would, and then releases or keeps the button.
+class DragRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 200);
+        from = new QWidget(&window);
+        from->setGeometry(0, 0, 100, 200);
+        onto = new QWidget(&window);
+        onto->setGeometry(150, 0, 150, 200);
+        target.Register(onto, &view);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+        source.CacheText(QStringLiteral("x"));
+    }
+    void TearDown() override
+    {
+        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    }
+
+    COleDataSourceEx::DragLoop deliverTo(bool escape)
+    {
+        return [this, escape](QDrag& drag, Qt::DropActions allowed) {
+            if (escape)
+                return Qt::IgnoreAction;
+            const DropResult result = dragOnto(*onto, *drag.mimeData(), allowed);
+            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(200, 20));
+            return result.dropAccepted ? result.moveAction : Qt::IgnoreAction;
+        };
+    }
+
+    QWidget window;
+    QWidget* from = nullptr;
+    QWidget* onto = nullptr;
+    RecordingView view;
+    COleDropTargetEx target;
+    COleDataSourceEx source;
+};
+
+TEST_F(DragRun, StartedAndDroppedWithCopyEndsWithStartedReleasedDropped)
+{
+    view.answer = E::EffectCopy;
+    source.setData(COleDataSourceEx::FormatMime(QStringLiteral("Preferred DropEffect")), effectBytes(E::EffectCopy));
+    source.SetDragLoop(deliverTo(false));
+    EXPECT_EQ(source.DoDragDropEx(from, E::EffectCopy | E::EffectMove), unsigned(E::EffectCopy));
+    EXPECT_EQ(source.GetDragResult(), 1u | 4u | 8u);
+    EXPECT_TRUE(source.WasDragStarted());
+    EXPECT_EQ(view.drops, std::vector<unsigned>{E::EffectCopy});
+    // The target wrote into this source through the drag's stand-in.
+    EXPECT_EQ(COleDropTargetEx::ReadFormatValue(&source, QStringLiteral("Performed DropEffect")), E::EffectCopy);
+}
+
+TEST_F(DragRun, EscapeWithTheButtonHeldIsACancelledDrag)
+{
+    source.SetDragLoop(deliverTo(true));
+    EXPECT_EQ(source.DoDragDropEx(from), 0u);
+    EXPECT_EQ(source.GetDragResult(), 1u | 2u);
+    EXPECT_TRUE(view.drops.empty());
 }
 } // namespace
