@@ -1,7 +1,10 @@
 #include "controls/dragdrop/COleDropTargetEx.h"
 
 #include "controls/dragdrop/COleDataSourceEx.h"
+#include "platform/QtIntervalTimer.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
@@ -31,9 +34,19 @@ bool COleDropTargetEx::Register(QWidget* view, IDropTargetView* handlers)
         return false;
     m_view = view;
     m_handlers = handlers;
+    m_scrollArea = qobject_cast<QAbstractScrollArea*>(view);
+    m_receiver = m_scrollArea ? m_scrollArea->viewport() : view;
     view->setAcceptDrops(true);
-    view->installEventFilter(this);
+    m_receiver->setAcceptDrops(true);
+    m_receiver->installEventFilter(this);
     return true;
+}
+
+void COleDropTargetEx::SetAutoScroll(unsigned mode, std::unique_ptr<IIntervalTimer> timer)
+{
+    stopScrolling();
+    m_autoScroll = mode;
+    m_scrollTimer = timer ? std::move(timer) : std::make_unique<QtIntervalTimer>();
 }
 
 unsigned COleDropTargetEx::ChooseEffect(unsigned answer, unsigned allowed, unsigned preferred)
@@ -104,13 +117,92 @@ void COleDropTargetEx::answerMove(QDragMoveEvent* event, unsigned answer)
 
 void COleDropTargetEx::resetDrag()
 {
+    stopScrolling();
+    m_inScrollZone = false;
     m_preferredEffect = 0;
     m_chosenEffect = 0;
 }
 
+QPoint COleDropTargetEx::scrollDirection(const QPoint& point) const
+{
+    if (!m_scrollArea || !m_receiver)
+        return {};
+    const bool onlyVisible = m_autoScroll & ScrollOnlyVisibleBars;
+    const auto along = [&](const QScrollBar* bar, int at, int length, bool enabled) {
+        if (!enabled || (onlyVisible && (!bar->isVisible() || !bar->isEnabled())))
+            return 0;
+        if (at < ScrollInset && bar->value() > bar->minimum())
+            return -1;
+        if (at >= length - ScrollInset && bar->value() < bar->maximum())
+            return 1;
+        return 0;
+    };
+    return QPoint(along(m_scrollArea->horizontalScrollBar(), point.x(), m_receiver->width(),
+                        m_autoScroll & ScrollHorizontalInset),
+                  along(m_scrollArea->verticalScrollBar(), point.y(), m_receiver->height(),
+                        m_autoScroll & ScrollVerticalInset));
+}
+
+void COleDropTargetEx::scrollStep()
+{
+    QScrollBar* horizontal = m_scrollArea->horizontalScrollBar();
+    QScrollBar* vertical = m_scrollArea->verticalScrollBar();
+    horizontal->setValue(horizontal->value() + m_scrollDirection.x() * horizontal->singleStep());
+    vertical->setValue(vertical->value() + m_scrollDirection.y() * vertical->singleStep());
+    if (!m_scrollRepeating) {
+        m_scrollRepeating = true;
+        m_scrollTimer->Start(ScrollIntervalMs, [this] { scrollStep(); });
+    }
+}
+
+void COleDropTargetEx::stopScrolling()
+{
+    if (m_scrollTimer)
+        m_scrollTimer->Stop();
+    m_scrollDirection = QPoint();
+    m_scrollRepeating = false;
+}
+
+bool COleDropTargetEx::dragScroll(QDragMoveEvent* event)
+{
+    const QPoint direction = m_autoScroll ? scrollDirection(event->position().toPoint()) : QPoint();
+    if (direction.isNull()) {
+        if (m_inScrollZone) {
+            // Leaving the scroll zone is a new entry for the view.
+            m_inScrollZone = false;
+            stopScrolling();
+            answerMove(event, m_handlers->OnDragEnter(event->mimeData(), event->modifiers(), event->position().toPoint()));
+            return true;
+        }
+        return false;
+    }
+    if (!m_inScrollZone) {
+        m_inScrollZone = true;
+        m_handlers->OnDragLeave();
+    }
+    if (direction != m_scrollDirection) {
+        m_scrollDirection = direction;
+        m_scrollRepeating = false;
+        m_scrollTimer->Start(ScrollDelayMs, [this] { scrollStep(); });
+    }
+    // The keys choose the effect of a drop made while scrolling.
+    const unsigned allowed = unsigned(event->possibleActions());
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    unsigned effect = 0;
+    if ((keys & Qt::ControlModifier) && (keys & Qt::ShiftModifier) && (allowed & COleDataSourceEx::EffectLink))
+        effect = COleDataSourceEx::EffectLink;
+    else if ((keys & (Qt::ShiftModifier | Qt::AltModifier)) && (allowed & COleDataSourceEx::EffectMove))
+        effect = COleDataSourceEx::EffectMove;
+    else
+        effect = ChooseEffect(keys & Qt::ControlModifier ? COleDataSourceEx::EffectCopy : COleDataSourceEx::EffectMove,
+                              allowed, m_preferredEffect);
+    answerMove(event, EffectScroll | effect);
+    return true;
+}
+
 bool COleDropTargetEx::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_view || !m_handlers)
+    if (watched != m_receiver || !m_handlers)
         return false;
     switch (event->type()) {
     case QEvent::DragEnter: {
@@ -125,11 +217,13 @@ bool COleDropTargetEx::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::DragMove: {
         auto* move = static_cast<QDragMoveEvent*>(event);
-        answerMove(move, m_handlers->OnDragOver(move->mimeData(), move->modifiers(), move->position().toPoint()));
+        if (!dragScroll(move))
+            answerMove(move, m_handlers->OnDragOver(move->mimeData(), move->modifiers(), move->position().toPoint()));
         return true;
     }
     case QEvent::DragLeave:
-        m_handlers->OnDragLeave();
+        if (!m_inScrollZone)
+            m_handlers->OnDragLeave();
         resetDrag();
         return true;
     case QEvent::Drop: {

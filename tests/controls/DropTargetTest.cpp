@@ -1,3 +1,4 @@
+#include "ManualIntervalTimer.h"
 #include "controls/dragdrop/COleDataSourceEx.h"
 #include "controls/dragdrop/COleDropSourceEx.h"
 #include "controls/dragdrop/COleDropTargetEx.h"
@@ -9,6 +10,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -258,5 +261,90 @@ TEST_F(DragRun, EscapeWithTheButtonHeldIsACancelledDrag)
     EXPECT_EQ(source.DoDragDropEx(from), 0u);
     EXPECT_EQ(source.GetDragResult(), 1u | 2u);
     EXPECT_TRUE(view.drops.empty());
+}
+} // namespace
+
+namespace {
+
+// A list taller than its window, with a target that scrolls within the inset.
+class AutoScroll : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 100; ++i)
+            list.addItem(QStringLiteral("row %1").arg(i));
+        list.resize(200, 120);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        target.Register(&list, &view);
+        auto owned = std::make_unique<ManualIntervalTimer>();
+        timer = owned.get();
+        target.SetAutoScroll(COleDropTargetEx::ScrollVerticalInset | COleDropTargetEx::ScrollOnlyVisibleBars,
+                             std::move(owned));
+        source.CacheText(QStringLiteral("x"));
+        QDragEnterEvent enter(middle(), Qt::CopyAction | Qt::MoveAction, &source, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+    }
+    // The action the target answers to a move there.
+    Qt::DropAction moveTo(QPoint point, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QDragMoveEvent move(point, Qt::CopyAction | Qt::MoveAction, &source, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(list.viewport(), &move);
+        return move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+    }
+    QPoint middle() const { return list.viewport()->rect().center(); }
+    QPoint bottomInset() const { return QPoint(20, list.viewport()->height() - 3); }
+    int value() const { return list.verticalScrollBar()->value(); }
+
+    QListWidget list;
+    RecordingView view;
+    COleDropTargetEx target;
+    ManualIntervalTimer* timer = nullptr;
+    COleDataSourceEx source;
+};
+
+TEST_F(AutoScroll, RestingInTheInsetScrollsAfterTheDelayThenEachInterval)
+{
+    // At the top the bar cannot move up: the view answers as usual.
+    EXPECT_EQ(moveTo(QPoint(20, 2)), Qt::MoveAction);
+    EXPECT_FALSE(timer->IsActive());
+    EXPECT_EQ(view.leaves, 0);
+
+    EXPECT_EQ(moveTo(bottomInset()), Qt::MoveAction);
+    EXPECT_EQ(view.leaves, 1); // the scroll zone is outside the view's handling
+    ASSERT_TRUE(timer->IsActive());
+    EXPECT_EQ(timer->IntervalMs(), COleDropTargetEx::ScrollDelayMs);
+    EXPECT_EQ(value(), 0);
+    timer->Elapse();
+    EXPECT_EQ(value(), 1);
+    EXPECT_EQ(timer->IntervalMs(), COleDropTargetEx::ScrollIntervalMs);
+    timer->Elapse();
+    EXPECT_EQ(value(), 2);
+
+    EXPECT_EQ(moveTo(bottomInset(), Qt::ControlModifier), Qt::CopyAction);
+    EXPECT_EQ(moveTo(bottomInset(), Qt::ShiftModifier), Qt::MoveAction);
+
+    // Back in the middle the view is entered again and the scrolling stops.
+    moveTo(middle());
+    EXPECT_FALSE(timer->IsActive());
+    timer->Elapse();
+    EXPECT_EQ(value(), 2);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(list.viewport(), &leave);
+    EXPECT_EQ(view.leaves, 2);
+}
+
+TEST_F(AutoScroll, TheUpperInsetScrollsBackAndADropEndsTheScrolling)
+{
+    list.verticalScrollBar()->setValue(5);
+    moveTo(QPoint(20, 2));
+    timer->Elapse();
+    timer->Elapse();
+    EXPECT_EQ(value(), 3);
+    QDropEvent drop(QPointF(20, 2), Qt::CopyAction | Qt::MoveAction, &source, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &drop);
+    EXPECT_EQ(view.drops, std::vector<unsigned>{E::EffectMove});
+    EXPECT_FALSE(timer->IsActive());
 }
 } // namespace
