@@ -403,3 +403,67 @@ unsigned COleDataSourceEx::DoDragDropEx(QWidget* dragSource, unsigned allowedEff
     m_dragResult = dropSource.GetDragResult() | (effect != EffectNone ? unsigned(DragDropped) : 0u);
     return effect;
 }
+
+// ---- rendering
+
+bool COleDataSourceEx::IsFileContents(const QString& format)
+{
+    return format.startsWith(FormatMime(QStringLiteral("FileContents")));
+}
+
+bool COleDataSourceEx::RenderUnicode(const QString& format, const QString& text, QByteArray& medium) const
+{
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    medium = IsFileContents(format) ? QByteArray("\xFF\xFE", 2) + utf16 : utf16 + QByteArray(2, '\0');
+    return true;
+}
+
+bool COleDataSourceEx::RenderMultiByte(const QString& format, const QString& text, unsigned codePage,
+                                       QByteArray& medium) const
+{
+    bool known = false;
+    const QByteArray bytes = encodeCodePage(text, codePage, known);
+    if (!known)
+        return false;
+    medium = IsFileContents(format) && codePage == 65001 ? QByteArray("\xEF\xBB\xBF") + bytes : bytes + '\0';
+    return true;
+}
+
+bool COleDataSourceEx::RenderHtml(const QString& format, const QString& html, QByteArray& medium) const
+{
+    if (IsFileContents(format)) {
+        medium = QByteArray("\xEF\xBB\xBF") + html.toUtf8();
+        return true;
+    }
+    QByteArray document;
+    const QByteArray block = MakeCfHtml(html, m_owner, &document);
+    if (block.isEmpty())
+        return false;
+    medium = format == QLatin1String("text/html") ? document : block;
+    return true;
+}
+
+bool COleDataSourceEx::RenderBitmap(const QString& format, const QImage& bitmap, QByteArray& medium) const
+{
+    const bool dib = format == FormatMime(QStringLiteral("DIB"));
+    const bool dibV5 = format == FormatMime(QStringLiteral("DIBV5"));
+    const QString encoder = format.startsWith(QLatin1String("application/x-")) ? format.mid(14) : format;
+    medium = dib || dibV5 ? CreateDib(bitmap, dibV5) : EncodeImage(bitmap, encoder);
+    return !medium.isEmpty();
+}
+
+bool COleDataSourceEx::RenderText(const QString& format, const QString& text, QByteArray& medium) const
+{
+    if (format == FormatMime(QStringLiteral("DIB")) || format == FormatMime(QStringLiteral("DIBV5")) ||
+        format.startsWith(QLatin1String("image/")))
+        return RenderBitmap(format, BitmapFromText(text, m_owner), medium);
+    if (format == FormatMime(QStringLiteral("HTML Format")) || format == QLatin1String("text/html"))
+        return RenderHtml(format, text, medium);
+    if (format == FormatMime(QStringLiteral("UnicodeText")))
+        return RenderUnicode(format, text, medium);
+    if (format.startsWith(QLatin1String("text/"))) {
+        medium = text.toUtf8();
+        return true;
+    }
+    return RenderMultiByte(format, text, 65001, medium);
+}

@@ -97,6 +97,19 @@ public:
     QImage BitmapFromText(const QString& text, const QWidget* window = nullptr) const;
     static QImage BitmapFromWnd(QWidget* window);
 
+    // ---- rendering, for the render callback: each fills the medium for the format
+    // UTF-16 with its zero; into "FileContents" after the byte order mark FF FE.
+    bool RenderUnicode(const QString& format, const QString& text, QByteArray& medium) const;
+    // The code page's bytes with a zero; UTF-8 into "FileContents" after EF BB BF.
+    bool RenderMultiByte(const QString& format, const QString& text, unsigned codePage, QByteArray& medium) const;
+    // CF_HTML; the document alone for text/html, and after EF BB BF into "FileContents".
+    bool RenderHtml(const QString& format, const QString& html, QByteArray& medium) const;
+    // Packed DIBs for the DIB formats, else the picture encoded for the format.
+    bool RenderBitmap(const QString& format, const QImage& bitmap, QByteArray& medium) const;
+    // By format: a picture of the text, HTML, desktop text (UTF-8) or the 8-bit text.
+    bool RenderText(const QString& format, const QString& text, QByteArray& medium) const;
+    static bool IsFileContents(const QString& format);
+
     // ---- drag images
     // colourKey: the colour that stays transparent; invalid for none.
     bool SetDragImage(const QImage& bitmap, QPoint offset = QPoint(-1, -1), const QColor& colourKey = QColor());

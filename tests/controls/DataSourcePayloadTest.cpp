@@ -354,3 +354,51 @@ TEST(DataSourcePayload, ClipboardRoundTrip)
     QGuiApplication::clipboard()->clear();
 }
 } // namespace
+
+namespace {
+
+TEST(DataSourceRendering, TextsGoByFormatAndFileContentsGetAByteOrderMark)
+{
+    const COleDataSourceEx source;
+    const QString file = COleDataSourceEx::FileContentsMime(0);
+    QByteArray medium;
+    ASSERT_TRUE(source.RenderUnicode(file, QStringLiteral("ab"), medium));
+    EXPECT_EQ(medium, QByteArray("\xFF\xFE" "a\0b\0", 6));
+    ASSERT_TRUE(source.RenderUnicode(COleDataSourceEx::FormatMime(QStringLiteral("UnicodeText")), QStringLiteral("ab"), medium));
+    EXPECT_EQ(medium, QByteArray("a\0b\0\0\0", 6));
+    ASSERT_TRUE(source.RenderMultiByte(file, QStringLiteral("\u00e9"), 65001, medium));
+    EXPECT_EQ(medium, QByteArray("\xEF\xBB\xBF\xC3\xA9"));
+    ASSERT_TRUE(source.RenderMultiByte(file, QStringLiteral("\u00e9"), 1252, medium));
+    EXPECT_EQ(medium, QByteArray("\xE9\0", 2));
+    EXPECT_FALSE(source.RenderMultiByte(file, QStringLiteral("x"), 932, medium));
+    ASSERT_TRUE(source.RenderHtml(file, QStringLiteral("<b>x</b>"), medium));
+    EXPECT_EQ(medium, QByteArray("\xEF\xBB\xBF<b>x</b>"));
+
+    ASSERT_TRUE(source.RenderText(COleDataSourceEx::FormatMime(QStringLiteral("HTML Format")), QStringLiteral("<b>x</b>"), medium));
+    EXPECT_TRUE(medium.startsWith("Version:1.0\r\nStartHTML:0000000105"));
+    ASSERT_TRUE(source.RenderText(QStringLiteral("text/html"), QStringLiteral("<b>x</b>"), medium));
+    EXPECT_TRUE(medium.startsWith("<!DOCTYPE"));
+    ASSERT_TRUE(source.RenderText(QStringLiteral("text/plain"), QStringLiteral("\u00e9"), medium));
+    EXPECT_EQ(medium, QByteArray("\xC3\xA9"));
+    ASSERT_TRUE(source.RenderText(COleDataSourceEx::FormatMime(QStringLiteral("Own")), QStringLiteral("x"), medium));
+    EXPECT_EQ(medium, QByteArray("x\0", 2));
+}
+
+TEST(DataSourceRendering, TextAsAPictureAndPicturesByFormat)
+{
+    QWidget owner;
+    const COleDataSourceEx source(&owner);
+    QByteArray medium;
+    ASSERT_TRUE(source.RenderText(QStringLiteral("image/png"), QStringLiteral("Wide text"), medium));
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(medium, "PNG"));
+    EXPECT_EQ(picture.size(), source.BitmapFromText(QStringLiteral("Wide text"), &owner).size());
+    EXPECT_EQ(picture.pixel(0, 0), owner.palette().color(QPalette::Window).rgb());
+
+    ASSERT_TRUE(source.RenderBitmap(COleDataSourceEx::FormatMime(QStringLiteral("DIBV5")), picture, medium));
+    EXPECT_EQ(qFromLittleEndian<quint32>(medium.constData()), 124u);
+    ASSERT_TRUE(source.RenderBitmap(COleDataSourceEx::FormatMime(QStringLiteral("TIFF")), picture, medium));
+    EXPECT_TRUE(QImage::fromData(medium, "TIFF").size() == picture.size());
+    EXPECT_FALSE(source.RenderBitmap(COleDataSourceEx::FormatMime(QStringLiteral("CSV")), picture, medium));
+}
+} // namespace
