@@ -103,7 +103,8 @@ void CDialogExPos::RestorePlacement()
     const double scale = scaleFactor();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect();
-    const QString section = PlacementSection();
+    m_section = PlacementSection();
+    const QString& section = m_section;
     const QByteArray stored = section.isEmpty() ? QByteArray() : CSettingsStore().GetBinary(section, GetDlgResourceIdAsString());
     if (stored.size() == PlacementSize) {
         Placement placement = placementOf(stored);
@@ -126,7 +127,7 @@ void CDialogExPos::RestorePlacement()
 
 void CDialogExPos::StorePlacement()
 {
-    const QString section = PlacementSection();
+    const QString section = m_section.isEmpty() ? PlacementSection() : m_section;
     if (section.isEmpty())
         return;
     const double scale = scaleFactor();

@@ -37,6 +37,8 @@ private:
     double scaleFactor() const;
 
     unsigned m_templateId;
+    // Taken when the dialog opens: a destructor sees only the base class's meta-object.
+    QString m_section;
     double m_scaleFactor = 0;
     bool m_placed = false;
 };

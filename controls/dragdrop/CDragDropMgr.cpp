@@ -65,10 +65,12 @@ bool CDragDropMgr::eventFilter(QObject* watched, QEvent* event)
     if (!source)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    m_receiver = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        return mouse->button() == Qt::LeftButton && HandleButtonDown(source, mouse);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_receiver = static_cast<QWidget*>(watched);
+        return HandleButtonDown(source, mouse);
     case QEvent::MouseMove:
         return HandleMouseMove(source, mouse);
     case QEvent::MouseButtonRelease:
