@@ -15,7 +15,7 @@ namespace {
 // The platform's WINDOWPLACEMENT: length, flags, show command, minimized and maximized
 // positions, normal rectangle (left, top, right, bottom); eleven 32-bit values.
 using Placement = std::array<qint32, 11>;
-enum PlacementField { Length, Flags, ShowCmd, MinX, MinY, MaxX, MaxY, Left, Top, Right, Bottom };
+enum PlacementField { WpLength, WpFlags, WpShowCmd, WpMinX, WpMinY, WpMaxX, WpMaxY, WpLeft, WpTop, WpRight, WpBottom };
 
 QByteArray placementBytes(const Placement& placement)
 {
@@ -108,12 +108,12 @@ void CDialogExPos::RestorePlacement()
     const QByteArray stored = section.isEmpty() ? QByteArray() : CSettingsStore().GetBinary(section, GetDlgResourceIdAsString());
     if (stored.size() == PlacementSize) {
         Placement placement = placementOf(stored);
-        const int right = int(float(placement[Right]) * float(scale));
-        const int bottom = int(float(placement[Bottom]) * float(scale));
-        const QRect normal(QPoint(placement[Left], placement[Top]), QPoint(right - 1, bottom - 1));
+        const int right = int(float(placement[WpRight]) * float(scale));
+        const int bottom = int(float(placement[WpBottom]) * float(scale));
+        const QRect normal(QPoint(placement[WpLeft], placement[WpTop]), QPoint(right - 1, bottom - 1));
         if (normal.isValid() && workArea.contains(normal)) {
             setGeometry(normal);
-            if (placement[ShowCmd] == SW_SHOWMAXIMIZED)
+            if (placement[WpShowCmd] == SW_SHOWMAXIMIZED)
                 setWindowState(windowState() | Qt::WindowMaximized);
             return;
         }
@@ -133,12 +133,12 @@ void CDialogExPos::StorePlacement()
     const double scale = scaleFactor();
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     Placement placement{};
-    placement[Length] = PlacementSize;
-    placement[ShowCmd] = SW_SHOW;
-    placement[MinX] = placement[MinY] = placement[MaxX] = placement[MaxY] = -1;
-    placement[Left] = normal.left();
-    placement[Top] = normal.top();
-    placement[Right] = qint32(float(normal.left() + normal.width()) / float(scale));
-    placement[Bottom] = qint32(float(normal.top() + normal.height()) / float(scale));
+    placement[WpLength] = PlacementSize;
+    placement[WpShowCmd] = SW_SHOW;
+    placement[WpMinX] = placement[WpMinY] = placement[WpMaxX] = placement[WpMaxY] = -1;
+    placement[WpLeft] = normal.left();
+    placement[WpTop] = normal.top();
+    placement[WpRight] = qint32(float(normal.left() + normal.width()) / float(scale));
+    placement[WpBottom] = qint32(float(normal.top() + normal.height()) / float(scale));
     CSettingsStore().WriteBinary(section, GetDlgResourceIdAsString(), placementBytes(placement));
 }

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int TextFlags = Qt::AlignLeft | Qt::TextExpandTabs;
+constexpr int ToolTipTextFlags = Qt::AlignLeft | Qt::TextExpandTabs;
 }
 
 CToolTipCtrlEx::CToolTipCtrlEx(QWidget* parent)
@@ -69,9 +69,9 @@ QSize CToolTipCtrlEx::OnDrawLabel(QPainter& painter, const QRect& rect, bool mea
     const QString label = windowTitle();
     const QFontMetrics metrics(painter.font());
     if (label.contains(u'\n')) {
-        const QRect drawn = metrics.boundingRect(rect, TextFlags, label);
+        const QRect drawn = metrics.boundingRect(rect, ToolTipTextFlags, label);
         if (!measureOnly)
-            painter.drawText(rect, TextFlags, label);
+            painter.drawText(rect, ToolTipTextFlags, label);
         return QSize(measureOnly ? drawn.width() : rect.width(), drawn.height());
     }
     if (measureOnly)
