@@ -1,0 +1,80 @@
+#include "controls/NumericEditRules.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <charconv>
+
+namespace CustomUICtrls {
+
+bool NumericEditRules::ReadNumber(const QString& text, float& value)
+{
+    QByteArray bytes = text.trimmed().toLatin1();
+    if (text.trimmed().size() != bytes.size() || bytes.isEmpty())
+        return false;
+    const char* first = bytes.constData();
+    const char* last = first + bytes.size();
+    // A leading "+" is a sign as in "%f", and from_chars takes only "-".
+    if (*first == '+' && last - first > 1 && first[1] != '-' && first[1] != '+')
+        ++first;
+    float read = 0;
+    const auto [end, error] = std::from_chars(first, last, read);
+    if (error != std::errc() || end != last)
+        return false;
+    value = read;
+    return true;
+}
+
+int NumericEditRules::CharactersAfterPoint(const QString& text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(text.size() - point - 1);
+}
+
+NumericEditRules::Validity NumericEditRules::Classify(const QString& text) const
+{
+    if (text == QLatin1String("+") || text == QLatin1String("-"))
+        return SignAlone;
+    float value = 0;
+    if (!ReadNumber(text, value))
+        return NotANumber;
+    return minimum <= value && value <= maximum ? InRange : OutOfRange;
+}
+
+QString NumericEditRules::GrowDecimals(const QString& formattedValue)
+{
+    decimals = quint8(std::max<int>(decimals, std::min(CharactersAfterPoint(formattedValue), 255)));
+    return QStringLiteral("%.%1f").arg(decimals);
+}
+
+bool TypeIntoNumericEdit(QLineEdit& edit, QKeyEvent* event, INumericTyping& typing)
+{
+    const QString typed = event->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    if (typed == QLatin1String(" "))
+        return true;
+    if (typed == QLatin1String(".")
+        && (!typing.Rules().decimalsAllowed || edit.text().contains(QLatin1Char('.'))))
+        return true;
+    const float before = typing.CurrentValue();
+    typing.InsertTyped(event);
+    switch (typing.ClassifyText()) {
+    case NumericEditRules::SignAlone:
+        break;
+    case NumericEditRules::InRange: {
+        float value = 0;
+        NumericEditRules::ReadNumber(edit.text(), value);
+        typing.TakeDecimalsOf(value);
+        break;
+    }
+    default:
+        typing.PutBack(before);
+        edit.selectAll();
+        QCoreApplication::removePostedEvents(&edit, QEvent::KeyPress);
+        break;
+    }
+    return true;
+}
+
+} // namespace CustomUICtrls

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <cfloat>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace CustomUICtrls {
+
+// What the numeric edits share: the range, the decimals shown (a count that only grows) and
+// the classification of a text.
+class NumericEditRules
+{
+public:
+    enum Validity
+    {
+        InRange = 0,
+        OutOfRange = 1,
+        NotANumber = 2,
+        SignAlone = 3,
+    };
+
+    // The number a text holds when it is one number and nothing else.
+    static bool ReadNumber(const QString& text, float& value);
+    // The number of characters after the decimal point of the text, 0 without one.
+    static int CharactersAfterPoint(const QString& text);
+
+    Validity Classify(const QString& text) const;
+    // Takes the decimals of the formatted value when they are more; gives "%.<count>f".
+    QString GrowDecimals(const QString& formattedValue);
+
+    float minimum = -FLT_MAX;
+    float maximum = FLT_MAX;
+    quint8 decimals = 0;
+    bool showErrors = false;
+    bool hasDecimalPoint = false;
+    bool decimalsAllowed = true;
+};
+
+// The numeric edit a typed character goes to.
+class INumericTyping
+{
+public:
+    virtual ~INumericTyping() = default;
+    virtual const NumericEditRules& Rules() const = 0;
+    virtual NumericEditRules::Validity ClassifyText() = 0;
+    virtual float CurrentValue() = 0;
+    virtual void PutBack(float value) = 0;
+    virtual void TakeDecimalsOf(float value) = 0;
+    virtual void InsertTyped(QKeyEvent* event) = 0;
+};
+
+// A typed character: a space is dropped, a second or unwanted "." too; anything else is
+// inserted and a text that is no number in range (a sign alone passes) puts the value of
+// before back, selected. False for keys that type no character.
+bool TypeIntoNumericEdit(QLineEdit& edit, QKeyEvent* event, INumericTyping& typing);
+
+} // namespace CustomUICtrls
