@@ -198,7 +198,7 @@ void CMovrekAppServices::TranslateCheckListCxtMnu(CustomUICtrls::CMultiLineCheck
     QString uncheckAll;
     m_languageDb->GetUICtrlTxt(MovrekUi, QStringLiteral("SELECT_ALL"), checkAll);
     m_languageDb->GetUICtrlTxt(MovrekUi, QStringLiteral("UNSELECT_ALL"), uncheckAll);
-    checkList->SetContextMenuTexts(checkAll, uncheckAll);
+    checkList->SetMenuTexts(checkAll, uncheckAll);
 }
 
 int CMovrekAppServices::TranslateMnu(const QString& section, QMenu* menu, int menuId)

@@ -14,7 +14,7 @@ TEST_F(AppServicesFixture, CheckListContextMenuTakesTheTranslatedTexts)
 
     host->TranslateCheckListCxtMnu(nullptr); // no list: nothing to do
     host->GetLanguageDb().Close();
-    list.SetContextMenuTexts(QStringLiteral("a"), QStringLiteral("b"));
+    list.SetMenuTexts(QStringLiteral("a"), QStringLiteral("b"));
     host->TranslateCheckListCxtMnu(&list);
     EXPECT_EQ(list.checkAllText(), QStringLiteral("a")) << "a closed database leaves the texts";
 }
