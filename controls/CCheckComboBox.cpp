@@ -1,5 +1,6 @@
 #include "controls/CCheckComboBox.h"
 
+#include "controls/ComboBoxFrame.h"
 #include "controls/COwnerDrawDelegate.h"
 
 #include <QAbstractItemView>
@@ -147,10 +148,7 @@ void CCheckComboBox::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText.clear();
-    option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field = DrawComboBoxFrame(painter, option, this);
     painter.setClipRect(field);
     DrawItem(painter, field, -1, false, false);
 }

@@ -1,5 +1,6 @@
 #include "controls/CComboBoxImg.h"
 
+#include "controls/ComboBoxFrame.h"
 #include "controls/COwnerDrawDelegate.h"
 #include "platform/CImageList.h"
 #include "platform/ColorRef.h"
@@ -321,10 +322,7 @@ void CComboBoxImg::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText.clear();
-    option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field = DrawComboBoxFrame(painter, option, this);
     DrawItem(painter, field, currentIndex(), hasFocus(), hasFocus(), false);
 }
 

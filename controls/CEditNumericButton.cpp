@@ -52,13 +52,8 @@ bool CEditNumericButton::IsDecimalAllowed() const
 
 int CEditNumericButton::classify(const QString& text)
 {
-    const int validity = m_rules.Classify(text);
-    IAppInterface* app = IAppInterface::instance();
-    if (m_showErrors && app && (validity == NumericEditRules::OutOfRange || validity == NumericEditRules::NotANumber))
-        app->DoMessageBox(validity == NumericEditRules::OutOfRange ? QStringLiteral("Given value is out of range.\n")
-                                                                   : QStringLiteral("Characters must be numeric.\n"),
-                          MsgBox::MB_OK | MsgBox::MB_ICONERROR);
-    return validity;
+    return m_rules.ClassifyAndTell(text, QStringLiteral("Given value is out of range.\n"),
+                                   QStringLiteral("Characters must be numeric.\n"));
 }
 
 int CEditNumericButton::IsValid(const QString& text)

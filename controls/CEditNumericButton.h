@@ -43,7 +43,8 @@ public:
     QString GetFormat() const { return m_format; }
     quint8 GetDecimals() const { return m_rules.decimals; }
 
-    bool m_showErrors = false;
+    void ShowErrors(bool show) { m_rules.showErrors = show; }
+    bool IsShowErrors() const { return m_rules.showErrors; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

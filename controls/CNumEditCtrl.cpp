@@ -1,6 +1,5 @@
 #include "controls/CNumEditCtrl.h"
 
-#include "app/IAppInterface.h"
 #include "controls/CBalloonTip.h"
 
 #include <QApplication>
@@ -8,6 +7,10 @@
 #include <algorithm>
 
 namespace CustomUICtrls {
+
+namespace {
+const QString NotANumberMessage = QStringLiteral("Characters must be a number.\n");
+}
 
 CNumEditCtrl::CNumEditCtrl(QWidget* parent)
     : QLineEdit(parent)
@@ -34,25 +37,14 @@ void CNumEditCtrl::SetRange(float minimum, float maximum)
     m_rules.maximum = maximum;
 }
 
-int CNumEditCtrl::classify(const QString& text, const QString& outOfRangeMessage)
-{
-    const int validity = m_rules.Classify(text);
-    IAppInterface* app = IAppInterface::instance();
-    if (m_rules.showErrors && app && (validity == NumericEditRules::OutOfRange || validity == NumericEditRules::NotANumber))
-        app->DoMessageBox(validity == NumericEditRules::OutOfRange ? outOfRangeMessage
-                                                                   : QStringLiteral("Characters must be a number.\n"),
-                          MsgBox::MB_OK | MsgBox::MB_ICONERROR);
-    return validity;
-}
-
 int CNumEditCtrl::IsValid(const QString& text)
 {
-    return classify(text, QStringLiteral("Number is out of range.\n"));
+    return m_rules.ClassifyAndTell(text, QStringLiteral("Number is out of range.\n"), NotANumberMessage);
 }
 
 int CNumEditCtrl::IsValid()
 {
-    return classify(text(), QStringLiteral("Given value is out of range.\n"));
+    return m_rules.ClassifyAndTell(text(), QStringLiteral("Given value is out of range.\n"), NotANumberMessage);
 }
 
 NumericEditRules::Validity CNumEditCtrl::ClassifyText()

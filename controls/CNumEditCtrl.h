@@ -46,7 +46,6 @@ protected:
     NumericEditRules m_rules;
 
 private:
-    int classify(const QString& text, const QString& outOfRangeMessage);
     void showBalloon();
 
     const NumericEditRules& Rules() const override { return m_rules; }

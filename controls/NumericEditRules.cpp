@@ -1,5 +1,7 @@
 #include "controls/NumericEditRules.h"
 
+#include "app/IAppInterface.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,6 +41,17 @@ NumericEditRules::Validity NumericEditRules::Classify(const QString& text) const
     if (!ReadNumber(text, value))
         return NotANumber;
     return minimum <= value && value <= maximum ? InRange : OutOfRange;
+}
+
+NumericEditRules::Validity NumericEditRules::ClassifyAndTell(const QString& text, const QString& outOfRangeMessage,
+                                                            const QString& notANumberMessage) const
+{
+    const Validity validity = Classify(text);
+    IAppInterface* app = IAppInterface::instance();
+    if (showErrors && app && (validity == OutOfRange || validity == NotANumber))
+        app->DoMessageBox(validity == OutOfRange ? outOfRangeMessage : notANumberMessage,
+                          MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+    return validity;
 }
 
 QString NumericEditRules::GrowDecimals(const QString& formattedValue)

@@ -27,6 +27,8 @@ public:
     static int CharactersAfterPoint(const QString& text);
 
     Validity Classify(const QString& text) const;
+    // Classify, with a message box for a text out of range or no number while showErrors is on.
+    Validity ClassifyAndTell(const QString& text, const QString& outOfRangeMessage, const QString& notANumberMessage) const;
     // Takes the decimals of the formatted value when they are more; gives "%.<count>f".
     QString GrowDecimals(const QString& formattedValue);
 

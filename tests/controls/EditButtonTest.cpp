@@ -303,7 +303,7 @@ TEST_F(EditButtonTest, NumericButtonMessagesAndFormats)
 {
     CEditNumericButton edit;
     edit.SetRange(0, 10);
-    edit.m_showErrors = true;
+    edit.ShowErrors(true);
     EXPECT_EQ(edit.IsValid(QStringLiteral("x")), 2);
     EXPECT_EQ(edit.IsValid(QStringLiteral("11")), 1);
     ASSERT_EQ(app.boxes.size(), 2u);
