@@ -1,8 +1,8 @@
 #include "controls/CInputDlg.h"
 
-#include "app/ButtonImage.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
+#include "controls/CMFCButtonEx.h"
 #include "app/WindowUtils.h"
 #include "controls/CSpellCheckEdit.h"
 
@@ -19,7 +19,7 @@
 namespace CustomUICtrls {
 
 namespace {
-constexpr quint32 InputOkButtonImage = 228;
+constexpr int InputOkButtonImage = 228;
 
 QString languageText(const QString& key)
 {
@@ -31,10 +31,10 @@ QString languageText(const QString& key)
 } // namespace
 
 CInputDlg::CInputDlg(QWidget* parent)
-    : QDialog(parent)
+    : CDialogExPos(IDD, parent)
     , m_promptLabel(new QLabel(this))
     , m_edit(new CSpellCheckEdit(this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
+    , m_ok(new CMFCButtonEx(this))
     , m_existingLabel(new QLabel(QStringLiteral("Use existing:"), this))
     , m_existing(new QComboBox(this))
 {
@@ -44,6 +44,7 @@ CInputDlg::CInputDlg(QWidget* parent)
     m_edit->installEventFilter(this);
     m_edit->setTabChangesFocus(true);
     m_ok->setObjectName(QStringLiteral("1"));
+    m_ok->setText(QStringLiteral("OK"));
     m_ok->setDefault(true);
     m_existingLabel->setObjectName(QString::number(IDC_EXISTINGLABEL));
     m_existing->setObjectName(QString::number(IDC_EXISTING));
@@ -87,12 +88,12 @@ void CInputDlg::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         OnInitDialog();
-    QDialog::showEvent(event);
+    CDialogExPos::showEvent(event);
 }
 
 void CInputDlg::OnInitDialog()
 {
-    SetButtonImageFromResource(m_ok, nullptr, InputOkButtonImage);
+    m_ok->SetImage(InputOkButtonImage);
     if (const QString ok = languageText(QStringLiteral("OK_BUTTON")); !ok.isEmpty())
         m_ok->setText(ok);
     if (const QString label = languageText(QStringLiteral("LABEL_USEEXISTING")); !label.isEmpty())
@@ -184,7 +185,7 @@ void CInputDlg::accept()
 {
     m_inputText = m_edit->toPlainText();
     if (acceptInput())
-        QDialog::accept();
+        CDialogExPos::accept();
 }
 
 } // namespace CustomUICtrls

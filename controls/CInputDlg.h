@@ -1,20 +1,21 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/CDialogExPos.h"
+
 #include <QStringList>
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace CustomUICtrls {
 
+class CMFCButtonEx;
 class CSpellCheckEdit;
 
 // The modal dialog that asks for one text: free text, an integer, a C identifier or a URL,
 // optionally picked from a list of existing entries. Bad input is refused silently: the
 // dialog stays open.
-class CInputDlg : public QDialog
+class CInputDlg : public CDialogExPos
 {
     Q_OBJECT
 public:
@@ -84,7 +85,7 @@ private:
 
     QLabel* m_promptLabel;
     CSpellCheckEdit* m_edit;
-    QPushButton* m_ok;
+    CMFCButtonEx* m_ok;
     QLabel* m_existingLabel;
     QComboBox* m_existing;
 };

@@ -1,8 +1,8 @@
 #include "controls/CNumInputDlg.h"
 
-#include "app/ButtonImage.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
+#include "controls/CMFCButtonEx.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -15,18 +15,19 @@
 namespace CustomUICtrls {
 
 namespace {
-constexpr quint32 NumInputOkButtonImage = 228;
+constexpr int NumInputOkButtonImage = 228;
 }
 
 CNumInputDlg::CNumInputDlg(QWidget* parent)
     : QDialog(parent)
     , m_spin(new QSpinBox(this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
+    , m_ok(new CMFCButtonEx(this))
 {
     m_spin->setObjectName(QString::number(IDC_SPIN));
     if (auto* edit = m_spin->findChild<QLineEdit*>())
         edit->setObjectName(QString::number(IDC_EDIT));
     m_ok->setObjectName(QString::number(IDC_OK));
+    m_ok->setText(QStringLiteral("OK"));
     m_ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("2"));
@@ -52,7 +53,7 @@ void CNumInputDlg::OnInitDialog()
     QString text;
     if (IAppInterface* app = IAppInterface::instance(); app && app->GetUICtrlTxt(MovrekUi, QStringLiteral("OK_BUTTON"), text))
         m_ok->setText(text);
-    SetButtonImageFromResource(m_ok, nullptr, NumInputOkButtonImage);
+    m_ok->SetImage(NumInputOkButtonImage);
     m_value = std::clamp(m_value, m_minimum, std::max(m_minimum, m_maximum));
     m_spin->setRange(m_minimum, m_maximum);
     m_spin->setValue(m_value);

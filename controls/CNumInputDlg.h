@@ -2,11 +2,11 @@
 
 #include <QDialog>
 
-class QPushButton;
 class QSpinBox;
 
 namespace CustomUICtrls {
 
+class CMFCButtonEx;
 // A small modal dialog that asks for an integer in a range with a spin control.
 class CNumInputDlg : public QDialog
 {
@@ -36,7 +36,7 @@ private:
     void OnInitDialog();
 
     QSpinBox* m_spin;
-    QPushButton* m_ok;
+    CMFCButtonEx* m_ok;
 };
 
 } // namespace CustomUICtrls

@@ -108,6 +108,7 @@ TEST_F(InputDlgTest, OpensWithTitlePromptAndTexts)
     dialog.SetInputType(CInputDlg::Integer);
     dialog.m_intValue = 12;
     dialog.open();
+    EXPECT_EQ(dialog.GetTemplateId(), unsigned(CInputDlg::IDD));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New tag"));
     EXPECT_EQ(dialogControl<QLabel>(dialog, CInputDlg::IDC_PROMPT)->text(), QStringLiteral("Tag of the element"));
     EXPECT_EQ(dialogControl<QPushButton>(dialog, 1)->text(), QStringLiteral("&Accept"));

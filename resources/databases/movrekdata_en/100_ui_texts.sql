@@ -391,3 +391,7 @@ CREATE TABLE [REPORT_MSG_EN] (
 INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('AINFO_LABEL', 'Additional information:'),
   ('LABEL_PRINTING', 'Printing %s...');
+
+-- The input dialog's label over the list of existing entries.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_USEEXISTING', 'Use existing:');
