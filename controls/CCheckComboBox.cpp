@@ -192,6 +192,7 @@ bool CCheckComboBox::listMouseRelease(QMouseEvent* event)
     if (event->position().x() >= checkAreaWidth()) {
         setCurrentIndex(item.row());
         hidePopup();
+        emit activated(item.row());
     }
     return true;
 }

@@ -63,7 +63,8 @@ private:
     QString m_messageText;
     NumericEditRules m_rules;
     QString m_format = QStringLiteral("%g");
-    int m_statusIcon = spaceEditStyles::CorrectIcon;
+    // The look the button starts with is the error icon's.
+    int m_statusIcon = spaceEditStyles::ErrorIcon;
 };
 
 } // namespace CustomUICtrls

@@ -11,8 +11,13 @@ namespace CustomUICtrls {
 
 bool NumericEditRules::ReadNumber(const QString& text, float& value)
 {
-    QByteArray bytes = text.trimmed().toLatin1();
-    if (text.trimmed().size() != bytes.size() || bytes.isEmpty())
+    // White space may lead, as "%f" skips it; nothing may follow the number.
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    const QString number = text.mid(start);
+    const QByteArray bytes = number.toLatin1();
+    if (bytes.isEmpty() || QString::fromLatin1(bytes) != number)
         return false;
     const char* first = bytes.constData();
     const char* last = first + bytes.size();

@@ -105,8 +105,10 @@ TEST(CheckComboBox, ClickOnTheTextSelectsAndClosesWithoutChangingTheCheck)
 {
     CCheckComboBox box;
     fillCheckCombo(box);
+    QSignalSpy activated(&box, &QComboBox::activated);
     const OpenCheckCombo open(box);
     QTest::mouseClick(box.view()->viewport(), Qt::LeftButton, {}, comboItemPoint(box, 2, 100));
+    EXPECT_EQ(activated.count(), 1);
     EXPECT_EQ(box.GetCheck(2), 0);
     EXPECT_EQ(box.currentIndex(), 2);
     EXPECT_FALSE(box.view()->isVisible());

@@ -281,6 +281,8 @@ TEST_F(EditButtonTest, NumericButtonShowsItselfOnlyOutOfRange)
     edit.resize(200, 26);
     edit.SetRange(0, 10);
     edit.SetHelpText(QStringLiteral("0 to 10"));
+    EXPECT_EQ(edit.GetStatusIcon(), 161); // the look it starts with
+    EXPECT_TRUE(edit.IsButtonEnabled());
     edit.SetValue(4);
     EXPECT_EQ(edit.GetStatusIcon(), 253);
     EXPECT_FALSE(edit.IsButtonEnabled());

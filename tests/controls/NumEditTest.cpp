@@ -27,7 +27,7 @@ void expectClassification(Edit& edit)
     const std::vector<std::pair<QString, int>> cases = {
         {"+", 3},    {"-", 3},   {"5", 0},  {"5.5", 0}, {"+7", 0},  {"1e1", 0},  {"0", 0}, {"10", 0},
         {"11", 1},   {"-1", 1},  {"-0.5", 1}, {"", 2},  {"a", 2},   {"5a", 2},   {"5.5.", 2}, {"+-1", 2},
-        {"--", 2},   {".", 2},
+        {"--", 2},   {".", 2},   {" 5", 0},  {"5 ", 2},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(edit.IsValid(text), expected) << "text '" << text.toStdString() << "'";
