@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libsecret-1-dev libqt6svg6
+  qt6-base-dev qt6-base-dev-tools libgl-dev libsecret-1-dev libqt6svg6 qt6-svg-dev
   librapidxml-dev libsqlite3-dev sqlite3 libxlsxwriter-dev libminizip-dev
   libgtest-dev libgmock-dev
   libldap-dev slapd libhunspell-dev hunspell-en-us qt6-translations-l10n
