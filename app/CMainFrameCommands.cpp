@@ -396,7 +396,7 @@ int CMainFrame::ShowEditPredeferencesDlg(bool hazardTable, bool webcam, bool gen
 {
     using namespace RiskAssessmentUI;
     CustomUICtrls::CMultiTabDlg dialog(this, 32);
-    dialog.m_caption = m_app.Text(MovrekUi, QStringLiteral("DLG_PREFERENCES"), QStringLiteral("Preferences"));
+    dialog.SetTitle(m_app.Text(MovrekUi, QStringLiteral("DLG_PREFERENCES"), QStringLiteral("Preferences")));
     const RisksAssessmentSpace::CPreferencesConfiguration reference = m_app.GetPreferences();
     RisksAssessmentSpace::CPreferencesConfiguration working = reference;
     const auto addPage = [&](QWidget* page, int templateId, const Page& row) {
