@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QTest>
+
 using CustomUICtrls::BodyPartCrop;
 using CustomUICtrls::BodyParts;
 using CustomUICtrls::CBodyPartSelector;
@@ -69,6 +72,15 @@ TEST_F(BodyPartSelectorTest, HitTestFindsRegionsOfTheShownViewAndTheFlipButton)
     selector.ToggleView();
     EXPECT_EQ(selector.HitTest(300, 40), -3) << "fading";
     EXPECT_EQ(selector.HitTest(150, 76), -3);
+}
+
+TEST_F(BodyPartSelectorTest, AClickReachesTheOwnerInClientCoordinates)
+{
+    QSignalSpy clicks(&selector, &CBodyPartSelector::clicked);
+    QTest::mouseClick(&selector, Qt::LeftButton, Qt::NoModifier, QPoint(176, 260));
+    ASSERT_EQ(clicks.size(), 1);
+    const QPoint at = clicks.front().front().toPoint();
+    EXPECT_EQ(selector.HitTest(at.x(), at.y()), 9);
 }
 
 TEST_F(BodyPartSelectorTest, AWideClientCentresThePictureAndScalesTheRegions)
