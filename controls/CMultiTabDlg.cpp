@@ -1,8 +1,8 @@
 #include "controls/CMultiTabDlg.h"
 
-#include "app/CProgramResources.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
+#include "controls/CMFCButtonEx.h"
 #include "platform/CImageList.h"
 #include "platform/MessageBoxStyles.h"
 
@@ -12,7 +12,6 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,12 +50,14 @@ QSize pageSize(const QWidget* page)
 CMultiTabDlg::CMultiTabDlg(QWidget* parent, int tabIconSize)
     : QDialog(parent)
     , m_tabs(new QTabWidget(this))
-    , m_ok(new QPushButton(QStringLiteral("OK"), this))
-    , m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_ok(new CMFCButtonEx(this))
+    , m_cancel(new CMFCButtonEx(this))
     , m_iconSize(tabIconSize)
 {
     m_tabs->setIconSize(QSize(tabIconSize, tabIconSize));
     m_tabs->setDocumentMode(true);
+    m_ok->setText(QStringLiteral("OK"));
+    m_cancel->setText(QStringLiteral("Cancel"));
     m_ok->setObjectName(QString::number(MsgBox::IDOK));
     m_cancel->setObjectName(QString::number(MsgBox::IDCANCEL));
     m_ok->setDefault(true);
@@ -159,7 +160,7 @@ void CMultiTabDlg::TranslateStaticCtrls()
         return;
     const struct
     {
-        QPushButton* button;
+        CMFCButtonEx* button;
         const char* key;
         int bitmap;
     } buttons[] = {{m_ok, "OK_BUTTON", kOkBitmap}, {m_cancel, "CANCEL_BUTTON", kCancelBitmap}};
@@ -168,8 +169,7 @@ void CMultiTabDlg::TranslateStaticCtrls()
         if (!app->GetUICtrlTxt(MovrekUi, QLatin1String(b.key), text))
             continue;
         b.button->setText(text);
-        b.button->setIcon(QPixmap::fromImage(
-            CProgramResources::LoadBitmap(b.bitmap, QSize(), CProgramResources::LoadTransparent)));
+        b.button->SetImage(b.bitmap);
     }
 }
 

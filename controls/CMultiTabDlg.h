@@ -7,10 +7,11 @@
 #include <climits>
 #include <vector>
 
-class QPushButton;
 class QTabWidget;
 
 namespace CustomUICtrls {
+
+class CMFCButtonEx;
 
 // A modal dialog that shows dialog pages as tabs above one OK and one Cancel button. A page
 // keeps the dialog open on OK by accepting the CanCloseEvent type (returning true from its
@@ -38,8 +39,8 @@ public:
     int GetTabCount() const;
 
     QTabWidget* GetMFCTabCtrl() const { return m_tabs; }
-    QPushButton* GetOkButton() const { return m_ok; }
-    QPushButton* GetCancelButton() const { return m_cancel; }
+    CMFCButtonEx* GetOkButton() const { return m_ok; }
+    CMFCButtonEx* GetCancelButton() const { return m_cancel; }
 
     // False when a page vetoes closing.
     bool CanContinueOkButton() const;
@@ -66,8 +67,8 @@ private:
 
     QString m_title;
     QTabWidget* m_tabs;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    CMFCButtonEx* m_ok;
+    CMFCButtonEx* m_cancel;
     struct Page
     {
         int templateId;

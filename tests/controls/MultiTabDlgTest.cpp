@@ -1,4 +1,5 @@
 #include "RecordingApp.h"
+#include "controls/CMFCButtonEx.h"
 #include "controls/CMultiTabDlg.h"
 #include "platform/MessageBoxStyles.h"
 
