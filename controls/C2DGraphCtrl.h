@@ -135,7 +135,6 @@ private:
     int m_labelFontSize = 0;
     int m_vMargin = 40;
     int m_hMargin = 35;
-    int m_hMargin2 = 40;
     int m_labelGap = 5;
     double m_markedX = 0;
     double m_markedY = 0;

@@ -93,7 +93,7 @@ C2DGraphCtrl::Frame C2DGraphCtrl::frameFor(const QPainter& painter) const
 void C2DGraphCtrl::computeMargins(double dpiX, double dpiY)
 {
     m_vMargin = int(m_clientRect.height() * 0.125f);
-    m_hMargin = m_hMargin2 = int(m_clientRect.width() * 0.1f);
+    m_hMargin = int(m_clientRect.width() * 0.1f);
     m_labelGap = int(m_hMargin * 0.1f);
     const int hMargin = qRound(m_hMargin * 254 / dpiX);
     const int vMargin = qRound(m_vMargin * 254 / dpiY);
