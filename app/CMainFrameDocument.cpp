@@ -205,6 +205,11 @@ QPoint CMainFrame::ScreenToClient(QWidget* view, const QPoint& point) const
     return view ? view->mapFromGlobal(point) : point;
 }
 
+QPoint CMainFrame::LayoutViewCentreOnScreen(QWidget* view) const
+{
+    return view ? view->mapToGlobal(view->rect().center()) : QPoint();
+}
+
 void CMainFrame::SelectLayoutObject(QWidget* view, LayoutMatrixSpace::CLayoutObject* object, int add, int notify)
 {
     if (LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view))

@@ -230,7 +230,7 @@ public:
     void SetProjectsPath(const QString& path) { m_user.PathZub = path; }
     QString GetReportsPath() const override { return m_user.PathDocuments; }
     void SetReportsPath(const QString& path) { m_user.PathDocuments = path; }
-    QString GetTPLPath() const { return m_user.PathTemplates; }
+    QString GetTPLPath() const override { return m_user.PathTemplates; }
     void SetTPLPath(const QString& path) { m_user.PathTemplates = path; }
     QString GetBlocksPath() const { return m_user.PathBlocks; }
     void SetBlocksPath(const QString& path) { m_user.PathBlocks = path; }
@@ -365,7 +365,7 @@ public:
                              const QString& content, const QStringList& options, unsigned iconKind,
                              unsigned commonButtons);
     int DialogAskSFCreation(QWidget* parent) override;
-    int DoAskAPDetailImage();
+    int DoAskAPDetailImage() override;
     int DoAskComponentRedundancyType(int omitAllowed, int pickFromLayoutAllowed);
 
     // ---- state

@@ -327,6 +327,16 @@ QString IAppInterface::GetReportsPath() const
     return {};
 }
 
+QString IAppInterface::GetTPLPath() const
+{
+    return {};
+}
+
+int IAppInterface::DoAskAPDetailImage()
+{
+    return 1;
+}
+
 CPicture* IAppInterface::ResizePicture(CPicture* picture, int, int, bool)
 {
     return picture;

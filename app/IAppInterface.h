@@ -382,6 +382,11 @@ public:
     virtual QString GetESDDeviceImagePath(const QString& catalogDescription, const QString& devicePicturePath) const;
     // Whether safety functions are to be made from a device's safety solutions; non-zero for yes.
     virtual int DialogAskSFCreation(QWidget* parent);
+    // The program's templates folder, where template file dialogs open; empty for none.
+    virtual QString GetTPLPath() const;
+    // What to do with the own detail image of an access point loaded from a template: 2 to
+    // delete it and use the current background, 1 to keep it.
+    virtual int DoAskAPDetailImage();
 
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }

@@ -36,6 +36,7 @@
 #include <exception>
 #include <cstdlib>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -88,6 +89,7 @@ class CXMLElementsDataTemplate;
 }
 namespace PerformanceLevelCalculation {
 struct PLSourceLookup;
+class Subsistema;
 }
 namespace UniversalDb {
 class CPLSourceLink;
@@ -973,12 +975,13 @@ public:
                                  const std::map<long, long>* plcMap, LayoutMatrixSpace::CLayoutObjectList& unsettled);
     // Copies of the elements with new ids and of the links between them, placed at the
     // screen point (which becomes a layout point): one element centred on it, more moved by
-    // it. The copies whose PLC assignment the caller must settle go to unsettled. TRUE when
-    // the elements were inserted.
+    // it. The copies whose PLC assignment the caller must settle go to unsettled; newIds, when
+    // given, gets each source id with its copy's id. TRUE when the elements were inserted.
     int InsertElementsIntoLayout(QWidget* view, LayoutMatrixSpace::CLayoutObjectList& elements,
                                  LayoutMatrixSpace::CLayoutObjectList& links, QPoint& point,
                                  LayoutMatrixSpace::CLayoutElement::copyFlags flags,
-                                 LayoutMatrixSpace::CLayoutObjectList& unsettled);
+                                 LayoutMatrixSpace::CLayoutObjectList& unsettled,
+                                 std::map<long, long>* newIds = nullptr);
     // Elements read from a template get the layout's fonts and pictures and no access point.
     void InitializeElements(LayoutMatrixSpace::CLayoutObjectList& elements);
     // The object with everything that hangs on it: a container's contents, the element's id,
@@ -1247,6 +1250,93 @@ public:
     int GetProductRefsForElementType(elementDbTypes type, QStringList& references) const;
     static bool IsLayoutMatrixAvailable();
 
+    // ---- element templates (CMovrekDocElementTemplates.cpp)
+    // An element of a template file is taken only when the filter accepts it.
+    using ElementTemplateFilter = std::function<bool(const LayoutMatrixSpace::CLayoutElement&)>;
+    // The first dword of an element template ("TEL") and of an element block template ("BEL").
+    static constexpr quint32 ElementTemplateMagic = 0x004C4554;
+    static constexpr quint32 ElementBlockTemplateMagic = 0x004C4542;
+    static constexpr LayoutMatrixSpace::CLayoutElement::copyFlags ElementTemplateCopyFlags =
+        LayoutMatrixSpace::CLayoutElement::copyFlags(0x3CFF);
+    // Storing writes the element, the number of the layout's links that touch it and those
+    // links; TRUE. Loading applies the stored element to the element given as the copy-filter
+    // dialog says (nothing after Cancel); with links asked for, the stored links move from the
+    // stored element to it and join the layout (x, y go to AddLinksToLayout). An element of
+    // another type is refused with a message and TRUE; a damaged archive is told, FALSE.
+    int SerializeElementAndLinks(LayoutMatrixSpace::CLayoutElement::copyFlags flags, quint32 x, quint32 y,
+                                 CArchive& ar, LayoutMatrixSpace::CLayoutElement* element,
+                                 LayoutMatrixSpace::CLayoutObjectList* links);
+    // Storing writes the labelled elements of the list with their links. Loading reads a block
+    // and, only once it was read whole, appends its elements and links to the lists given
+    // (else they are freed); with a screen point the elements are inserted into the layout
+    // there as copies, those whose PLC must be chosen again going to plcReview when given.
+    // FALSE after a damaged archive, told; the lists are then as they were.
+    int SerializeElements(QWidget* view, const ElementTemplateFilter& filter,
+                          LayoutMatrixSpace::CLayoutElement::copyFlags flags, CArchive& ar,
+                          LayoutMatrixSpace::CLayoutObjectList* elements, const QPoint* point,
+                          LayoutMatrixSpace::CLayoutObjectList* links, LayoutMatrixSpace::CLayoutObjectList* plcReview);
+    // The element template file of the element; 1 written, else 0 after a message and the
+    // file that was there kept.
+    int SaveElementTemplate(const QString& path, LayoutMatrixSpace::CLayoutElement& element);
+    // The element template file applied to the element; 0 after the message of a file that
+    // cannot be opened or is no element template, else SerializeElementAndLinks' result.
+    int LoadElementTemplate(const QString& path, LayoutMatrixSpace::CLayoutElement& target, quint32 x, quint32 y);
+    // The element block template file: the view's size, the block's rectangle, the preview
+    // when given, then the block of the elements. 1 written, else 0 as above.
+    int SaveElementBlockTemplate(const QString& path, const QSize& viewSize, const QRect& rect,
+                                 const CPicture* preview, const LayoutMatrixSpace::CLayoutObjectList& elements);
+    // The block of the file inserted at the screen point of the view; 0 after the message of a
+    // file that cannot be opened, is no element block template or whose block lies outside
+    // it, else SerializeElements' result.
+    int LoadElementBlockTemplate(const QString& path, QWidget* view, const ElementTemplateFilter& filter,
+                                 const QPoint& point);
+
+    // ---- templates of access points, hazards, safety functions and subsystems
+    // (CMovrekDocTemplates.cpp). Files start with a tag and a kind byte; file dialogs open in
+    // the program's templates folder.
+    static constexpr quint8 AccessPointTemplateKind = 0;
+    // Asks for the file and writes the access point's template; 1 saved, else 0 after a
+    // message with the file that was there kept.
+    int ExportApTemplate(RisksAssessmentSpace::CRiskZone* point);
+    // Into an access point without modes and hazards: 1 when a template was taken whole,
+    // else 0 after a message, the access point and the PL model as they were.
+    int ImportAPTemplate(RisksAssessmentSpace::CRiskZone* point);
+    // The access point, then the graphic safety functions its measures use: all of them, or
+    // none when one is missing from the model. 0 for a loading archive.
+    int SaveAPTemplateToArchive(RisksAssessmentSpace::CRiskZone* point, CArchive& ar);
+    // Takes what the template holds only once it was read whole; the safety functions read
+    // are added on the access point and its measures follow their new ids. 0 refused (told)
+    // or not read; a damaged template throws and changes nothing.
+    int LoadAPTemplateFromArchive(RisksAssessmentSpace::CRiskZone* point, CArchive& ar);
+    // The hazard at the index as a hazard record file the user chooses; the writer's result,
+    // 0 otherwise.
+    int OnSaveHazardToFile(QWidget* parent, RisksAssessmentSpace::CRiskZone* point, unsigned index);
+    // A hazard record file the user chooses joins the access point; 1 loaded, else 0 told.
+    int OnLoadHazardFromFile(QWidget* parent, RisksAssessmentSpace::CRiskZone* point);
+    // The graphic safety function as a template without layout, after the save dialog.
+    void OnSaveSafetyTemplate(long id);
+    // The safety function with the layout elements its subsystems stand on; 0 when nothing
+    // was written, the file that was there kept.
+    int SaveSafetyAsTemplate(PerformanceLevelCalculation::FuncDataPLGfx* safetyFunction, const QString& path);
+    // The template's layout elements are dropped at the centre of the view and listed in
+    // objects, its subsystems and elements join the model on them and the safety function
+    // is added on the access point: its new id, -1 on failure.
+    long LoadSafetyFromTemplate(QWidget* view, const ElementTemplateFilter& filter, int accessPointId,
+                                const QString& path, LayoutMatrixSpace::CLayoutObjectList& objects);
+    // The template without layout; the new id, -1 on failure.
+    long LoadSafetyFromTemplateNoGraphics(int accessPointId, const QString& path);
+    int SaveSBAsTemplate(long subsystemId, const QString& path);
+    // The subsystem and its layout elements into the safety function; the new subsystem id,
+    // -1 on failure.
+    long LoadSBFromTemplate(QWidget* view, const ElementTemplateFilter& filter, long safetyFunctionId,
+                            const QString& path);
+    // Two layout elements of one type that carry PL data and stand for no subsystem yet.
+    static int AreElementsParaibleForTemplate(const LayoutMatrixSpace::CLayoutObjectList& objects);
+    // An old two-channel subsystem template on such a pair; the new graphic subsystem id, 0
+    // when refused.
+    long PairOldSBTemplateWithLayoutElementPair(PerformanceLevelCalculation::Subsistema& subsystem,
+                                                const LayoutMatrixSpace::CLayoutObjectList& objects);
+
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
     // be created or written whole.
@@ -1514,6 +1604,35 @@ private:
     LayoutMatrixSpace::CLayoutElement* placeInDevice(LayoutMatrixSpace::CLayoutElement* made, long id,
                                                      elementDbTypes idType,
                                                      LayoutMatrixSpace::CLayoutESSElement& device);
+
+    // ---- element templates (CMovrekDocElementTemplates.cpp)
+    // One element with its links read; the links stay in store, which owns every link read.
+    struct TemplateElement;
+    struct TemplateLinks;
+    TemplateElement readTemplateElement(CArchive& ar, TemplateLinks& store);
+    void writeTemplateElement(CArchive& ar, const LayoutMatrixSpace::CLayoutElement& element);
+    // Reads a block; the elements accepted and their links, each link once. newIds, when
+    // given, gets the ids of the copies inserted.
+    int readElementBlock(QWidget* view, const ElementTemplateFilter& filter,
+                         LayoutMatrixSpace::CLayoutElement::copyFlags flags, CArchive& ar,
+                         LayoutMatrixSpace::CLayoutObjectList* elements, const QPoint* point,
+                         LayoutMatrixSpace::CLayoutObjectList* links, LayoutMatrixSpace::CLayoutObjectList* plcReview,
+                         std::map<long, long>* newIds);
+    void applyTemplateElement(LayoutMatrixSpace::CLayoutElement& stored, LayoutMatrixSpace::CLayoutElement& target,
+                              LayoutMatrixSpace::CLayoutElement::copyFlags flags);
+
+    // ---- templates of access points, hazards, safety functions and subsystems
+    // (CMovrekDocTemplates.cpp)
+    // The template file of a safety function or subsystem: tag, kind, the PL part write
+    // writes, then the layout elements of the ids it lists. 0 when nothing was written.
+    int saveTemplateWithLayout(const QString& path, quint32 tag, quint8 kind,
+                               const std::function<int(CArchive&, std::list<long>&)>& write);
+    // The layout elements of a template read at the view's centre: the objects appended to
+    // the layout and the ids of the copies by their template ids. False after a failure.
+    bool dropTemplateLayout(QWidget* view, const ElementTemplateFilter& filter,
+                            LayoutMatrixSpace::CLayoutElement::copyFlags flags, CArchive& ar,
+                            LayoutMatrixSpace::CLayoutObjectList& objects, std::map<long, long>& layoutIds);
+    QString askTemplateFile(const QString& proposedName);
 
     static int m_nLabelDisplayOpt;
 };

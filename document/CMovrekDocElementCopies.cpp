@@ -232,7 +232,7 @@ void CMovrekDoc::settlePastedPLC(CLayoutElement& copy, const std::map<long, long
 
 int CMovrekDoc::InsertElementsIntoLayout(QWidget* view, CLayoutObjectList& elements, CLayoutObjectList& links,
                                          QPoint& point, CLayoutElement::copyFlags flags,
-                                         CLayoutObjectList& unsettled)
+                                         CLayoutObjectList& unsettled, std::map<long, long>* copiedIds)
 {
     if (!IsEditAllowed() || !m_frame || !m_frame->IsLayoutView(view) || elements.empty())
         return 0;
@@ -267,5 +267,7 @@ int CMovrekDoc::InsertElementsIntoLayout(QWidget* view, CLayoutObjectList& eleme
         if (block->GetLogicExp().GetParamCount() > 0)
             block->GetLogicExp().ReplaceInputIds(newIds);
     AddLinksToLayout(0, 0, &links);
+    if (copiedIds)
+        copiedIds->insert(newIds.begin(), newIds.end());
     return 1;
 }

@@ -209,4 +209,8 @@ public:
     // element lacks checked first (UniversalDb::UDMCopyOptionsFlags); the options chosen,
     // 0 on Cancel.
     virtual unsigned ChooseProductCopyOptions(QWidget*, unsigned, unsigned) { return 0; }
+    // ---- templates
+    // The copy-filter dialog over the main window, its switches preset from the flags; true
+    // on OK with the flags of the items ticked.
+    virtual bool ChooseElementCopyFlags(quint32& /*flags*/) { return false; }
 };

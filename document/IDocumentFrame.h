@@ -120,6 +120,9 @@ public:
     // The view shows the links that changed anew.
     virtual void UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSpace::CLayoutObject*>& links) = 0;
     virtual void ClearElementPropertyPane() = 0;
+    // The centre of the view's client area as a screen point: where a template's layout
+    // elements are dropped.
+    virtual QPoint LayoutViewCentreOnScreen(QWidget* view) const = 0;
     // ---- hazards
     virtual bool IsMCTreeVisible() const = 0;
     // The tree pane selects the node of the hazard in the mode.

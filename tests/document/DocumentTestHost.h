@@ -87,6 +87,17 @@ struct DocumentApp : RecordingApp
     QString GetSearchEngineId() const override { return searchEngine; }
     QString GetReportsPath() const override { return reportsPath; }
     const std::map<uint16_t, MatrixTableItem>& GetLayoutElementsMap() const override { return elementTypes; }
+    // Templates: the program's templates folder and the answer to the detail-image question,
+    // with the number of times it was asked.
+    QString templatesFolder;
+    int detailImageAnswer = 1;
+    int detailImageAsked = 0;
+    QString GetTPLPath() const override { return templatesFolder; }
+    int DoAskAPDetailImage() override
+    {
+        ++detailImageAsked;
+        return detailImageAnswer;
+    }
 
     // The picture reduction: each call as "WxH" and " ask" when asking; null when refused.
     bool refuseReduction = false;
@@ -238,6 +249,9 @@ struct RecordingFrame : IDocumentFrame
         steps << QStringLiteral("UpdateLayoutLinks %1").arg(links.size());
     }
     void ClearElementPropertyPane() override { steps << QStringLiteral("ClearElementPropertyPane"); }
+    // The view's client centre, a client point.
+    QPoint viewCentre{500, 400};
+    QPoint LayoutViewCentreOnScreen(QWidget*) const override { return viewCentre + screenOrigin; }
     void RefreshPLDiagramView(qintptr hint) override { steps << QStringLiteral("RefreshPLDiagramView %1").arg(hint); }
 
     // The id of an element, -1 for any other object.
@@ -400,6 +414,27 @@ struct ScriptedDialogs : IDocumentDialogs
         run.timeUnits = chemical->timeUnits;
         run.ciUnits = chemical->ciUnits;
         run.applies = chemical->applies;
+        return true;
+    }
+    // ---- the save dialog: the path chosen (Cancel when empty), and each request as
+    // "proposed|extension|filter"
+    QString saveFile;
+    QStringList saveFileRequests;
+    QString AskSaveFileName(const QString& proposed, const QString& extension, const QString& filter) override
+    {
+        saveFileRequests << proposed + QLatin1Char('|') + extension + QLatin1Char('|') + filter;
+        return saveFile;
+    }
+    // ---- templates: the copy filter's answer on OK (Cancel without one) and what it was
+    // offered
+    std::optional<quint32> elementCopyFlags;
+    std::vector<quint32> offeredCopyFlags;
+    bool ChooseElementCopyFlags(quint32& flags) override
+    {
+        offeredCopyFlags.push_back(flags);
+        if (!elementCopyFlags)
+            return false;
+        flags = *elementCopyFlags;
         return true;
     }
     std::optional<CollaborativeCalculation> contact;
