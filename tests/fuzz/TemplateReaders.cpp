@@ -1,5 +1,5 @@
 // Template files: access point templates of the three kinds, hazard templates, safety-function
-// templates and validation-parameter templates.
+// templates, validation-parameter templates and element and element block templates.
 #include "ArchiveReading.h"
 #include "FuzzHost.h"
 #include "FuzzReader.h"
@@ -8,6 +8,12 @@
 
 #include "../layout/ValidationTestSupport.h"
 #include "../riskdata/ZoneFormsTestSupport.h"
+
+#include "document/CMovrekDoc.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLink.h"
+#include "layout/CLayoutOutputElement.h"
+#include "serialization/CPicture.h"
 
 namespace {
 
@@ -84,6 +90,63 @@ QByteArray validationTemplate(FuzzHost& host)
     return BytesWrittenBy([&](const QString& path) { return host.SaveElementValidation(element, path); });
 }
 
+// The element types of the layout the element templates come from.
+constexpr qint16 TemplateInputType = 3;
+constexpr qint16 TemplateOutputType = 4;
+
+// An input linked to an output, on the layout of the project given.
+LayoutMatrixSpace::CLayoutElement& linkedInput(CMovrekDoc& project)
+{
+    auto* input = new LayoutMatrixSpace::CLayoutInputElement;
+    input->SetId(101);
+    input->SetType(TemplateInputType, nullptr);
+    input->SetDescription(QStringLiteral("Light curtain"));
+    auto* output = new LayoutMatrixSpace::CLayoutOutputElement;
+    output->SetId(201);
+    output->SetType(TemplateOutputType, nullptr);
+    LayoutMatrixSpace::CLayoutObjectList& elements = project.GetLayoutElementLst();
+    elements.push_back(input);
+    elements.push_back(output);
+    project.AddLink(input, output, LayoutMatrixSpace::CLayoutLink::eSWType(2), 0, 0, 0);
+    return *input;
+}
+
+QByteArray elementTemplate()
+{
+    return BytesWrittenBy([](const QString& path) {
+        CMovrekDoc project;
+        return project.SaveElementTemplate(path, linkedInput(project));
+    });
+}
+
+QByteArray elementBlockTemplate()
+{
+    return BytesWrittenBy([](const QString& path) {
+        CMovrekDoc project;
+        linkedInput(project);
+        QImage image(3, 2, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        CPicture preview;
+        preview.CreateFromTrueColorBitmap(image);
+        return project.SaveElementBlockTemplate(path, QSize(640, 480), QRect(0, 0, 50, 20), &preview,
+                                                project.GetLayoutElementLst());
+    });
+}
+
+// The sample access point with a graphic safety function its first measure uses.
+QByteArray documentZoneTemplate()
+{
+    CMovrekDoc project;
+    auto zone = ZoneTest::makeZone();
+    CRiskZone& point = *zone;
+    project.GetAccessPointsArray().Add(std::move(zone));
+    ZoneTest::modeNamed(point, QStringLiteral("Normal"))->GetAt(0)->GetMCData()->front()->SetSFId(5);
+    PerformanceLevelCalculation::FuncDataPLGfx function;
+    function.SetName(QStringLiteral("Guard door"));
+    project.GetPLGfxData().AddSafetyFunction(5, function);
+    return storedBytes([&](CArchive& ar) { project.SaveAPTemplateToArchive(&point, ar); });
+}
+
 } // namespace
 
 void AddTemplateReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
@@ -99,6 +162,25 @@ void AddTemplateReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
     readers.push_back({QStringLiteral("function-template"), false, functionTemplates, [&host](const QString& path) {
                            PerformanceLevelCalculation::FuncData function;
                            return host.ImportSafetyFunctionTemplate(path, function) == 1;
+                       }});
+    readers.push_back({QStringLiteral("element-template"), false, [] { return std::vector<QByteArray>{elementTemplate()}; },
+                       [](const QString& path) {
+                           CMovrekDoc project;
+                           return project.LoadElementTemplate(path, linkedInput(project), 0, 0) == 1;
+                       }});
+    readers.push_back({QStringLiteral("element-block-template"), false,
+                       [] { return std::vector<QByteArray>{elementBlockTemplate()}; }, [](const QString& path) {
+                           CMovrekDoc project;
+                           return project.LoadElementBlockTemplate(path, nullptr, {}, QPoint()) == 1;
+                       }});
+    readers.push_back({QStringLiteral("document-zone-template"), false,
+                       [] { return std::vector<QByteArray>{documentZoneTemplate()}; }, [](const QString& path) {
+                           int loaded = 0;
+                           return ReadArchiveFile(path, [&](CArchive& ar) {
+                               CMovrekDoc project;
+                               CRiskZone point;
+                               loaded = project.LoadAPTemplateFromArchive(&point, ar);
+                           }) && loaded == 1;
                        }});
     readers.push_back({QStringLiteral("validation-template"), false,
                        [&host] { return std::vector<QByteArray>{validationTemplate(host)}; },
