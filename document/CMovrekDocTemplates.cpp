@@ -62,6 +62,20 @@ QString templateFolder()
     return app ? app->GetTPLPath() : QString();
 }
 
+// The file the user chose in the open dialog, opened; false after Cancel or a message.
+bool openChosenTemplate(IDocumentDialogs* dialogs, QFile& file)
+{
+    const QString path = dialogs ? dialogs->AskOpenFile(templateFileFilter(), templateFolder()) : QString();
+    if (path.isEmpty())
+        return false;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        TemplateMessages::showNotLoaded();
+        return false;
+    }
+    return true;
+}
+
 // The version word the next four bytes hold, without reading them; 0 when they are not there.
 quint32 peekVersion(const CArchive& ar)
 {
@@ -239,14 +253,9 @@ int CMovrekDoc::ImportAPTemplate(CRiskZone* point)
                             MsgBox::MB_ICONINFORMATION);
         return 0;
     }
-    const QString path = m_dialogs ? m_dialogs->AskOpenFile(templateFileFilter(), templateFolder()) : QString();
-    if (path.isEmpty())
+    QFile file;
+    if (!openChosenTemplate(m_dialogs, file))
         return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        TemplateMessages::showNotLoaded();
-        return 0;
-    }
     int loaded = 0;
     try {
         CArchive ar(&file, CArchive::load);
@@ -308,14 +317,9 @@ int CMovrekDoc::OnLoadHazardFromFile(QWidget*, CRiskZone* point)
 {
     if (!point)
         return 0;
-    const QString path = m_dialogs ? m_dialogs->AskOpenFile(templateFileFilter(), templateFolder()) : QString();
-    if (path.isEmpty())
+    QFile file;
+    if (!openChosenTemplate(m_dialogs, file))
         return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        TemplateMessages::showNotLoaded();
-        return 0;
-    }
     const QByteArray head = file.peek(2 * sizeof(quint32));
     if (head.size() == 2 * int(sizeof(quint32)) && isNewerThanProgram(qFromLittleEndian<quint32>(head.constData() + 4))) {
         TemplateMessages::showInvalid();
