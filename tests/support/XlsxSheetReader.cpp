@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -109,33 +110,135 @@ XlsxCell cellOf(const Node* cell, const std::vector<QString>& strings)
     return read;
 }
 
+Zip openWorkbook(const QString& path)
+{
+    Zip zip(unzOpen64(QFile::encodeName(path).constData()));
+    if (!zip)
+        ADD_FAILURE() << "no workbook at " << path.toStdString();
+    return zip;
+}
+
+// The member's bytes; fails the test when it is missing.
+std::optional<QByteArray> requiredMember(unzFile zip, const QByteArray& name)
+{
+    std::optional<QByteArray> bytes = memberBytes(zip, name.constData());
+    if (!bytes)
+        ADD_FAILURE() << "no " << name.constData() << " in the workbook";
+    return bytes;
+}
+
+QByteArray sheetMember(int sheet)
+{
+    return "xl/worksheets/sheet" + QByteArray::number(sheet) + ".xml";
+}
+
+// The nodes named child under the named node of the root, in order.
+std::vector<const Node*> children(const Node* root, const char* list, const char* child)
+{
+    std::vector<const Node*> nodes;
+    const Node* parent = root ? root->first_node(list) : nullptr;
+    for (const Node* node = parent ? parent->first_node(child) : nullptr; node; node = node->next_sibling(child))
+        nodes.push_back(node);
+    return nodes;
+}
+
+// The cell formats of the style sheet, by index.
+std::vector<XlsxStyle> stylesOf(const Node* sheet)
+{
+    std::vector<XlsxStyle> styles;
+    const std::vector<const Node*> fonts = children(sheet, "fonts", "font");
+    const std::vector<const Node*> fills = children(sheet, "fills", "fill");
+    const std::vector<const Node*> borders = children(sheet, "borders", "border");
+    auto at = [](const std::vector<const Node*>& nodes, const Node* format, const char* id) -> const Node* {
+        const size_t index = attribute(format, id).toULongLong();
+        return index < nodes.size() ? nodes[index] : nullptr;
+    };
+    auto childAttribute = [](const Node* node, const char* child, const char* name) {
+        const Node* found = node ? node->first_node(child) : nullptr;
+        return found ? QString::fromUtf8(attribute(found, name)) : QString();
+    };
+    for (const Node* format : children(sheet, "cellXfs", "xf")) {
+        XlsxStyle style;
+        const Node* font = at(fonts, format, "fontId");
+        style.fontName = childAttribute(font, "name", "val");
+        style.fontSize = childAttribute(font, "sz", "val");
+        const Node* fill = at(fills, format, "fillId");
+        const Node* pattern = fill ? fill->first_node("patternFill") : nullptr;
+        if (pattern && attribute(pattern, "patternType") == "solid")
+            style.fill = childAttribute(pattern, "fgColor", "rgb").right(6);
+        const Node* border = at(borders, format, "borderId");
+        style.top = childAttribute(border, "top", "style");
+        style.bottom = childAttribute(border, "bottom", "style");
+        style.left = childAttribute(border, "left", "style");
+        style.right = childAttribute(border, "right", "style");
+        style.horizontal = childAttribute(format, "alignment", "horizontal");
+        style.vertical = childAttribute(format, "alignment", "vertical");
+        style.wrap = childAttribute(format, "alignment", "wrapText") == QLatin1String("1");
+        style.rotation = childAttribute(format, "alignment", "textRotation").toInt();
+        styles.push_back(style);
+    }
+    return styles;
+}
+
+// Hands the parsed member and the open package to read; fails the test, reading nothing,
+// when the workbook or the member is missing.
+void readPart(const QString& path, const QByteArray& member,
+              const std::function<void(const rapidxml::xml_document<char>&, unzFile)>& read)
+{
+    const Zip zip = openWorkbook(path);
+    const std::optional<QByteArray> bytes = zip ? requiredMember(zip.get(), member) : std::nullopt;
+    if (!bytes)
+        return;
+    const XmlPart part(*bytes);
+    read(part.document, zip.get());
+}
+
 } // namespace
+
+std::vector<QString> readXlsxSheetNames(const QString& path)
+{
+    std::vector<QString> names;
+    readPart(path, "xl/workbook.xml", [&](const rapidxml::xml_document<char>& document, unzFile) {
+        for (const Node* sheet : children(document.first_node("workbook"), "sheets", "sheet"))
+            names.push_back(QString::fromUtf8(attribute(sheet, "name")));
+    });
+    return names;
+}
+
+std::vector<QString> readXlsxMergedRanges(const QString& path, int sheet)
+{
+    std::vector<QString> ranges;
+    readPart(path, sheetMember(sheet), [&](const rapidxml::xml_document<char>& document, unzFile) {
+        for (const Node* merge : children(document.first_node("worksheet"), "mergeCells", "mergeCell"))
+            ranges.push_back(QString::fromLatin1(attribute(merge, "ref")));
+    });
+    return ranges;
+}
+
+std::vector<XlsxStyle> readXlsxStyles(const QString& path)
+{
+    std::vector<XlsxStyle> styles;
+    readPart(path, "xl/styles.xml", [&](const rapidxml::xml_document<char>& document, unzFile) {
+        styles = stylesOf(document.first_node("styleSheet"));
+    });
+    return styles;
+}
 
 XlsxCells readXlsxSheet(const QString& path, int sheet)
 {
     XlsxCells cells;
-    const Zip zip(unzOpen64(QFile::encodeName(path).constData()));
-    if (!zip) {
-        ADD_FAILURE() << "no workbook at " << path.toStdString();
-        return cells;
-    }
-    const QByteArray name = "xl/worksheets/sheet" + QByteArray::number(sheet) + ".xml";
-    const std::optional<QByteArray> bytes = memberBytes(zip.get(), name.constData());
-    if (!bytes) {
-        ADD_FAILURE() << "no " << name.constData() << " in " << path.toStdString();
-        return cells;
-    }
-    const std::vector<QString> strings = sharedStrings(zip.get());
-    XmlPart part(*bytes);
-    const Node* worksheet = part.document.first_node("worksheet");
-    const Node* data = worksheet ? worksheet->first_node("sheetData") : nullptr;
-    if (!data) {
-        ADD_FAILURE() << "no sheet data in " << name.constData();
-        return cells;
-    }
-    for (const Node* row = data->first_node("row"); row; row = row->next_sibling("row")) {
-        for (const Node* cell = row->first_node("c"); cell; cell = cell->next_sibling("c"))
-            cells[cellPosition(attribute(cell, "r"))] = cellOf(cell, strings);
-    }
+    readPart(path, sheetMember(sheet), [&](const rapidxml::xml_document<char>& document, unzFile zip) {
+        const std::vector<QString> strings = sharedStrings(zip);
+        const Node* worksheet = document.first_node("worksheet");
+        const Node* data = worksheet ? worksheet->first_node("sheetData") : nullptr;
+        if (!data) {
+            ADD_FAILURE() << "no sheet data in " << sheetMember(sheet).constData();
+            return;
+        }
+        for (const Node* row = data->first_node("row"); row; row = row->next_sibling("row")) {
+            for (const Node* cell = row->first_node("c"); cell; cell = cell->next_sibling("c"))
+                cells[cellPosition(attribute(cell, "r"))] = cellOf(cell, strings);
+        }
+    });
     return cells;
 }

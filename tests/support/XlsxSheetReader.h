@@ -5,6 +5,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 // One cell of a worksheet as the workbook file holds it.
 struct XlsxCell
@@ -22,3 +23,25 @@ using XlsxCells = std::map<std::pair<quint32, quint32>, XlsxCell>;
 // and parsed with RapidXML. Fails the calling test, giving no cells, when the workbook
 // cannot be read.
 XlsxCells readXlsxSheet(const QString& path, int sheet = 1);
+
+// A cell format of the workbook (an entry of the cell formats in xl/styles.xml), with the
+// values as the file writes them.
+struct XlsxStyle
+{
+    QString fontName;
+    QString fontSize;
+    // The solid fill's colour as "RRGGBB"; empty without a fill.
+    QString fill;
+    // Edge styles ("thin", ...); empty for none.
+    QString top, bottom, left, right;
+    QString horizontal, vertical;
+    bool wrap = false;
+    int rotation = 0;
+};
+
+// The sheet names in tab order.
+std::vector<QString> readXlsxSheetNames(const QString& path);
+// The merged areas of sheet number sheet (from 1) as written, "A1:C1".
+std::vector<QString> readXlsxMergedRanges(const QString& path, int sheet = 1);
+// The cell formats by index, as XlsxCell::style counts them.
+std::vector<XlsxStyle> readXlsxStyles(const QString& path);

@@ -1,0 +1,90 @@
+#include "reports/spreadsheets/CExcelWs.h"
+
+#include "reports/spreadsheets/ExcelWorkbook.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// The spreadsheet program's widest column, in characters.
+constexpr double MaxColumnWidth = 255.0;
+
+// Widths are counted in characters of a 10-point font; a text line turned on its side takes
+// about two of them, and every cell a character of margin.
+double textWidth(const ExcelCell& cell)
+{
+    const double scale = cell.style.fontSize / 10.0;
+    const QStringList lines = cell.text.split(QLatin1Char('\n'));
+    if (cell.style.orientation != 0)
+        return double(lines.size()) * 2.0 * scale;
+    qsizetype longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, line.size());
+    return double(longest) * scale + 1.0;
+}
+
+} // namespace
+
+bool CExcelWs::SetName(const QString& name)
+{
+    if (!ExcelSheets::IsValidName(name) || !m_sheets->IsNameFree(name, this))
+        return false;
+    m_name = name;
+    return true;
+}
+
+CExcelRange CExcelWs::Cells()
+{
+    return {*this, QRect(1, 1, MaxColumns, MaxRows)};
+}
+
+void CExcelWs::Merge(const QRect& area)
+{
+    QRect merged = area;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto it = m_merged.begin(); it != m_merged.end(); ++it) {
+            if (it->intersects(merged)) {
+                merged = merged.united(*it);
+                m_merged.erase(it);
+                grown = true;
+                break;
+            }
+        }
+    }
+    // The spreadsheet program leaves a single cell as it is.
+    if (merged.width() == 1 && merged.height() == 1)
+        return;
+    m_merged.push_back(merged);
+    for (auto& [position, cell] : m_cells) {
+        const auto [row, column] = position;
+        if (merged.contains(column, row) && (row != merged.top() || column != merged.left()))
+            cell.text.clear();
+    }
+}
+
+std::optional<double> CExcelWs::ColumnWidth(int column) const
+{
+    const auto found = m_widths.find(column);
+    return found == m_widths.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+bool CExcelWs::isMerged(int row, int column) const
+{
+    return std::any_of(m_merged.begin(), m_merged.end(),
+                       [row, column](const QRect& area) { return area.contains(column, row); });
+}
+
+void CExcelWs::AutoFitColumn(int column)
+{
+    double width = 0.0;
+    for (const auto& [position, cell] : m_cells) {
+        const auto [row, cellColumn] = position;
+        if (cellColumn == column && !cell.text.isEmpty() && !isMerged(row, column))
+            width = std::max(width, textWidth(cell));
+    }
+    if (width > 0.0)
+        m_widths[column] = std::min(width, MaxColumnWidth);
+}

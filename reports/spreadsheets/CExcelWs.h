@@ -1,0 +1,91 @@
+#pragma once
+
+#include "reports/spreadsheets/CExcelRange.h"
+#include "reports/spreadsheets/ExcelCellFormat.h"
+
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class ExcelSheets;
+
+// How one cell looks; a cell nobody formatted keeps the workbook's default.
+struct ExcelCellStyle
+{
+    enum Edge { Top, Bottom, Left, Right };
+
+    QString fontName = QStringLiteral("Calibri");
+    double fontSize = 11.0;
+    quint32 fontColor = 0;
+    bool bold = false;
+    bool italic = false;
+    // COLORREF; none for no fill.
+    std::optional<quint32> fill;
+    // The weight of each black continuous edge (Excel::xlThin, ...); 0 for none.
+    std::array<int, 4> borders{};
+    short vertical = Excel::xlBottom;
+    short horizontal = Excel::xlGeneral;
+    bool wrap = false;
+    int orientation = 0;
+
+    bool operator==(const ExcelCellStyle& other) const = default;
+};
+
+struct ExcelCell
+{
+    QString text;
+    ExcelCellStyle style;
+};
+
+// A worksheet of a workbook being built, held in memory until the workbook is written.
+class CExcelWs
+{
+public:
+    static constexpr int MaxRows = 1048576;
+    static constexpr int MaxColumns = 16384;
+    // (row, column), both from 1.
+    using CellMap = std::map<std::pair<int, int>, ExcelCell>;
+
+    CExcelWs(ExcelSheets& sheets, QString name) : m_sheets(&sheets), m_name(std::move(name)) {}
+    CExcelWs(const CExcelWs&) = delete;
+    CExcelWs& operator=(const CExcelWs&) = delete;
+
+    const QString& Name() const { return m_name; }
+    // False, keeping the old name, for a name the spreadsheet program refuses: see
+    // ExcelSheets::IsValidName and IsNameFree.
+    bool SetName(const QString& name);
+
+    // Every cell of the sheet.
+    CExcelRange Cells();
+    // The cell, created when missing.
+    ExcelCell& Cell(int row, int column) { return m_cells[{row, column}]; }
+    const CellMap& CellsByPosition() const { return m_cells; }
+
+    // Grows the area by every merged area it touches, as often as that brings in more, and
+    // makes the result one merged area in place of those. Only its top left cell keeps a text.
+    // A single cell stays unmerged.
+    void Merge(const QRect& area);
+    const std::vector<QRect>& MergedAreas() const { return m_merged; }
+
+    void SetColumnWidth(int column, double width) { m_widths[column] = width; }
+    // Character widths of the default font; none for the default width.
+    std::optional<double> ColumnWidth(int column) const;
+    const std::map<int, double>& ColumnWidths() const { return m_widths; }
+    // The width of the column's widest text; merged cells take no part, as in the
+    // spreadsheet program. A column without text keeps its width.
+    void AutoFitColumn(int column);
+
+private:
+    bool isMerged(int row, int column) const;
+
+    ExcelSheets* m_sheets;
+    QString m_name;
+    CellMap m_cells;
+    std::vector<QRect> m_merged;
+    std::map<int, double> m_widths;
+};

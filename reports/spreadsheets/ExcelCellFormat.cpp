@@ -1,0 +1,44 @@
+#include "reports/spreadsheets/ExcelCellFormat.h"
+
+#include "reports/spreadsheets/CExcelWs.h"
+
+namespace {
+
+bool isVerticalAlignment(short value)
+{
+    return value == Excel::xlCenter || value == Excel::xlTop || value == Excel::xlBottom;
+}
+
+bool isHorizontalAlignment(short value)
+{
+    return value == Excel::xlCenter || value == Excel::xlLeft || value == Excel::xlRight || value == Excel::xlGeneral;
+}
+
+} // namespace
+
+void ExcelApplyCellFormat(const CExcelRange& range, const ExcelCellFormat& format)
+{
+    range.ForEachCell([&format](ExcelCellStyle& style) {
+        style.fontName = format.fontName;
+        style.fontSize = format.fontSize;
+        style.fontColor = format.fontColor;
+        style.bold = (format.flags & ExcelCellFormat::Bold) != 0;
+        style.italic = (format.flags & ExcelCellFormat::Italic) != 0;
+        if (format.flags & ExcelCellFormat::Fill)
+            style.fill = format.fillColor;
+        if (format.flags & ExcelCellFormat::AllBorders)
+            style.borders.fill(format.borderWeight);
+    });
+    if (format.flags & ExcelCellFormat::BorderAround)
+        range.BorderAround(format.borderWeight);
+}
+
+void ExcelSetRangeAlignment(const CExcelRange& range, short vertical, short horizontal)
+{
+    range.ForEachCell([vertical, horizontal](ExcelCellStyle& style) {
+        if (isVerticalAlignment(vertical))
+            style.vertical = vertical;
+        if (isHorizontalAlignment(horizontal))
+            style.horizontal = horizontal;
+    });
+}

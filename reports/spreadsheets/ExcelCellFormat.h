@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class CExcelRange;
+
+// The spreadsheet program's constants the exports pass on.
+namespace Excel {
+constexpr short xlCenter = -4108;
+constexpr short xlTop = -4160;
+constexpr short xlBottom = -4107;
+constexpr short xlLeft = -4131;
+constexpr short xlRight = -4152;
+constexpr short xlGeneral = 1;
+// Border weights.
+constexpr int xlHairline = 1;
+constexpr int xlThin = 2;
+constexpr int xlMedium = -4138;
+constexpr int xlThick = 4;
+constexpr int xlWorksheet = -4167;
+} // namespace Excel
+
+// How an export formats the cells it writes. Each export keeps its own, starting from these
+// values, so one export's changes never reach another's cells.
+struct ExcelCellFormat
+{
+    enum Flag : quint32 {
+        AllBorders = 0x1,
+        BorderAround = 0x2,
+        Fill = 0x4,
+        Bold = 0x8,
+        Italic = 0x20,
+    };
+
+    quint32 flags = AllBorders | BorderAround;
+    // COLORREF: red in the low byte.
+    quint32 fillColor = 0xC8C8C8;
+    double fontSize = 10.0;
+    quint32 fontColor = 0;
+    QString fontName = QStringLiteral("Arial");
+    int borderWeight = Excel::xlThin;
+};
+
+// The font of the format on every cell of the range; with Fill its fill colour; with
+// BorderAround a black continuous line around the range; with AllBorders every edge of every
+// cell, in the format's border weight.
+void ExcelApplyCellFormat(const CExcelRange& range, const ExcelCellFormat& format);
+// Excel's alignment constants (xlCenter, xlTop, ...); others leave that direction as it was.
+void ExcelSetRangeAlignment(const CExcelRange& range, short vertical, short horizontal);

@@ -1,0 +1,217 @@
+#include "reports/spreadsheets/ExcelWorkbook.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype MaxSheetNameLength = 31;
+
+// COLORREF (red in the low byte) to the writer's 0xRRGGBB, where 0 would mean no colour.
+lxw_color_t writerColor(quint32 colorref)
+{
+    const lxw_color_t rgb = ((colorref & 0xFFu) << 16) | (colorref & 0xFF00u) | ((colorref >> 16) & 0xFFu);
+    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;
+}
+
+uint8_t writerBorder(int weight)
+{
+    switch (weight) {
+    case Excel::xlHairline:
+        return LXW_BORDER_HAIR;
+    case Excel::xlThin:
+        return LXW_BORDER_THIN;
+    case Excel::xlMedium:
+        return LXW_BORDER_MEDIUM;
+    case Excel::xlThick:
+        return LXW_BORDER_THICK;
+    default:
+        return LXW_BORDER_NONE;
+    }
+}
+
+uint8_t writerVertical(short alignment)
+{
+    switch (alignment) {
+    case Excel::xlCenter:
+        return LXW_ALIGN_VERTICAL_CENTER;
+    case Excel::xlTop:
+        return LXW_ALIGN_VERTICAL_TOP;
+    default:
+        return LXW_ALIGN_VERTICAL_BOTTOM;
+    }
+}
+
+uint8_t writerHorizontal(short alignment)
+{
+    switch (alignment) {
+    case Excel::xlCenter:
+        return LXW_ALIGN_CENTER;
+    case Excel::xlLeft:
+        return LXW_ALIGN_LEFT;
+    case Excel::xlRight:
+        return LXW_ALIGN_RIGHT;
+    default:
+        return LXW_ALIGN_NONE;
+    }
+}
+
+// One writer format per distinct cell style; a style left as the default gets none.
+class FormatCache
+{
+public:
+    explicit FormatCache(lxw_workbook* workbook) : m_workbook(workbook) {}
+
+    lxw_format* formatOf(const ExcelCellStyle& style)
+    {
+        if (style == ExcelCellStyle())
+            return nullptr;
+        const auto found = std::find_if(m_formats.begin(), m_formats.end(),
+                                        [&style](const auto& entry) { return entry.first == style; });
+        if (found != m_formats.end())
+            return found->second;
+        lxw_format* format = workbook_add_format(m_workbook);
+        format_set_font_name(format, style.fontName.toUtf8().constData());
+        format_set_font_size(format, style.fontSize);
+        format_set_font_color(format, writerColor(style.fontColor));
+        if (style.bold)
+            format_set_bold(format);
+        if (style.italic)
+            format_set_italic(format);
+        if (style.fill) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, writerColor(*style.fill));
+        }
+        format_set_top(format, writerBorder(style.borders[ExcelCellStyle::Top]));
+        format_set_bottom(format, writerBorder(style.borders[ExcelCellStyle::Bottom]));
+        format_set_left(format, writerBorder(style.borders[ExcelCellStyle::Left]));
+        format_set_right(format, writerBorder(style.borders[ExcelCellStyle::Right]));
+        format_set_border_color(format, LXW_COLOR_BLACK);
+        format_set_align(format, writerVertical(style.vertical));
+        if (const uint8_t horizontal = writerHorizontal(style.horizontal))
+            format_set_align(format, horizontal);
+        if (style.wrap)
+            format_set_text_wrap(format);
+        if (style.orientation != 0)
+            format_set_rotation(format, int16_t(style.orientation));
+        m_formats.emplace_back(style, format);
+        return format;
+    }
+
+private:
+    lxw_workbook* m_workbook;
+    std::vector<std::pair<ExcelCellStyle, lxw_format*>> m_formats;
+};
+
+const ExcelCellStyle& styleAt(const CExcelWs& sheet, int row, int column)
+{
+    static const ExcelCellStyle none;
+    const auto found = sheet.CellsByPosition().find({row, column});
+    return found == sheet.CellsByPosition().end() ? none : found->second.style;
+}
+
+bool writeSheet(lxw_workbook* workbook, FormatCache& formats, const CExcelWs& sheet)
+{
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.Name().toUtf8().constData());
+    if (!worksheet)
+        return false;
+    for (const auto& [column, width] : sheet.ColumnWidths()) {
+        if (worksheet_set_column(worksheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr))
+            return false;
+    }
+    // Merged areas first: the writer fills them with blanks, which the cells then replace.
+    for (const QRect& area : sheet.MergedAreas()) {
+        lxw_format* format = formats.formatOf(styleAt(sheet, area.top(), area.left()));
+        if (worksheet_merge_range(worksheet, lxw_row_t(area.top() - 1), lxw_col_t(area.left() - 1),
+                                  lxw_row_t(area.bottom() - 1), lxw_col_t(area.right() - 1), "", format))
+            return false;
+    }
+    for (const auto& [position, cell] : sheet.CellsByPosition()) {
+        const auto [row, column] = position;
+        if (worksheet_write_string(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+                                   cell.text.toUtf8().constData(), formats.formatOf(cell.style)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CExcelWs* ExcelSheets::Item(int index) const
+{
+    return index >= 0 && index < Count() ? m_sheets[size_t(index)].get() : nullptr;
+}
+
+int ExcelSheets::indexOf(const CExcelWs* sheet) const
+{
+    const auto found = std::find_if(m_sheets.begin(), m_sheets.end(),
+                                    [sheet](const auto& owned) { return owned.get() == sheet; });
+    return found == m_sheets.end() ? -1 : int(found - m_sheets.begin());
+}
+
+QString ExcelSheets::nextDefaultName()
+{
+    QString name;
+    do
+        name = QStringLiteral("Sheet%1").arg(++m_defaultNumber);
+    while (!IsNameFree(name, nullptr));
+    return name;
+}
+
+CExcelWs* ExcelSheets::Add(const CExcelWs* after, int count, int type)
+{
+    const int afterIndex = after ? indexOf(after) : -1;
+    if (type != Excel::xlWorksheet || count < 1 || (after && afterIndex < 0))
+        return nullptr;
+    int position = after ? afterIndex + 1 : std::max(indexOf(m_active), 0);
+    for (int i = 0; i < count; ++i, ++position) {
+        auto sheet = std::make_unique<CExcelWs>(*this, nextDefaultName());
+        m_active = sheet.get();
+        m_sheets.insert(m_sheets.begin() + position, std::move(sheet));
+    }
+    return m_active;
+}
+
+bool ExcelSheets::IsValidName(const QString& name)
+{
+    static const QString refused = QStringLiteral(":\\/?*[]");
+    return !name.isEmpty() && name.size() <= MaxSheetNameLength && !name.startsWith(QLatin1Char('\'')) &&
+           !name.endsWith(QLatin1Char('\'')) &&
+           std::none_of(name.begin(), name.end(), [](QChar c) { return refused.contains(c); });
+}
+
+bool ExcelSheets::IsNameFree(const QString& name, const CExcelWs* except) const
+{
+    return std::none_of(m_sheets.begin(), m_sheets.end(), [&](const auto& sheet) {
+        return sheet.get() != except && sheet->Name().compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool ExcelWorkbook::SaveAs(const QString& path) const
+{
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!workbook)
+        return false;
+    FormatCache formats(workbook);
+    bool written = true;
+    for (int i = 0; written && i < m_sheets.Count(); ++i)
+        written = writeSheet(workbook, formats, *m_sheets.Item(i));
+    // The writer frees the workbook on closing, which is also when the file is made.
+    written = workbook_close(workbook) == LXW_NO_ERROR && written;
+    if (!written)
+        QFile::remove(path);
+    return written;
+}
+
+ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook)
+{
+    return workbook.m_sheets;
+}
+
+CExcelWs* ExcelAddSheet(ExcelSheets& sheets, int count, int type)
+{
+    return sheets.Add(nullptr, count, type);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "reports/spreadsheets/CExcelWs.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The worksheets of a workbook in tab order; the collection owns them.
+class ExcelSheets
+{
+public:
+    ExcelSheets() = default;
+    ExcelSheets(const ExcelSheets&) = delete;
+    ExcelSheets& operator=(const ExcelSheets&) = delete;
+
+    int Count() const { return int(m_sheets.size()); }
+    // From 0 in tab order; null outside.
+    CExcelWs* Item(int index) const;
+    // Null while there is no sheet.
+    CExcelWs* Active() const { return m_active; }
+
+    // Adds count worksheets named "Sheet<n>" right after the given sheet, or before the
+    // active one without it, and returns the last of them, which becomes the active sheet.
+    // Null for another type than xlWorksheet, a count below 1, or an after not of this
+    // collection.
+    CExcelWs* Add(const CExcelWs* after, int count, int type);
+
+    // Names the spreadsheet program takes: 1 to 31 characters, none of : \ / ? * [ ], not
+    // beginning or ending with an apostrophe.
+    static bool IsValidName(const QString& name);
+    // No sheet but the given one has the name, compared without regard to case.
+    bool IsNameFree(const QString& name, const CExcelWs* except) const;
+
+private:
+    int indexOf(const CExcelWs* sheet) const;
+    QString nextDefaultName();
+
+    std::vector<std::unique_ptr<CExcelWs>> m_sheets;
+    CExcelWs* m_active = nullptr;
+    int m_defaultNumber = 0;
+};
+
+// A workbook built in memory and written as an .xlsx file.
+class ExcelWorkbook
+{
+public:
+    // Writes the workbook, replacing a file there. False when a sheet, a cell or the file
+    // cannot be written; no file is left then.
+    bool SaveAs(const QString& path) const;
+
+private:
+    friend ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook);
+    ExcelSheets m_sheets;
+};
+
+// The workbook's sheets.
+ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook);
+// Sheets.Add without Before and After: before the active sheet.
+CExcelWs* ExcelAddSheet(ExcelSheets& sheets, int count, int type);
