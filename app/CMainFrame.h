@@ -139,7 +139,7 @@ public:
 
     // ---- bars and panes
     void SetProgressBar(int position) override;
-    void SetStatusBarText(const QString& text);
+    void SetStatusBarText(const QString& text) override;
     void ShowImagePanes(bool show);
     // A docking pane by its control id; null for none.
     QDockWidget* GetPane(int paneId) const;

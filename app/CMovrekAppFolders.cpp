@@ -91,6 +91,13 @@ QString CMovrekAppServices::GetTemplatesInstallationPath() const
     return QDir(m_programFolder).filePath(QStringLiteral("WordTemplates"));
 }
 
+QString CMovrekAppServices::GetTempFolder() const
+{
+    const QDir temporary(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    const QString folder = temporary.filePath(QStringLiteral("Qentar"));
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
 // ---------------------------------------------------------------- the user's folders
 
 QString CMovrekAppServices::GetUserImageFolder() const

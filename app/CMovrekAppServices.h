@@ -224,6 +224,8 @@ public:
     QString GetValidationsPath() const;
     QString GetPLCsPath() const;
     QString GetTemplatesInstallationPath() const; // no separator at the end
+    // A folder of the program's own in the system's temporary folder, made at first use.
+    QString GetTempFolder() const override;
 
     // ---- the user's working folders
     QString GetProjectsPath() const { return m_user.PathZub; }
@@ -284,7 +286,7 @@ public:
     static bool GetWordPath(QString& path);
     static bool GetExcelPath(QString& path);
     int OpenFileWithWord(const QString& path, bool ask);
-    int OpenFileWithExcel(const QString& path, bool ask);
+    int OpenFileWithExcel(const QString& path, bool ask) override;
     int OpenFileWithSISTEMA(const QString& path, bool ask);
     int LaunchSISTEMA(const QStringList& arguments);
     int LaunchLanguageManagerAndWait();

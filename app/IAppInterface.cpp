@@ -342,6 +342,16 @@ CPicture* IAppInterface::ResizePicture(CPicture* picture, int, int, bool)
     return picture;
 }
 
+QString IAppInterface::GetTempFolder() const
+{
+    return {};
+}
+
+int IAppInterface::OpenFileWithExcel(const QString&, bool)
+{
+    return 0;
+}
+
 QImage IAppInterface::GetProductImage(const QString&)
 {
     return {};

@@ -360,6 +360,12 @@ public:
     // when asked; the picture (the same holder), or null when it could not be reduced (the
     // user has been told). A host without the service leaves every picture as it is.
     virtual CPicture* ResizePicture(CPicture* picture, int maxWidth, int maxHeight, bool ask);
+    // The folder where the program writes files it hands to other programs; empty when the
+    // host has none.
+    virtual QString GetTempFolder() const;
+    // Opens the file with the spreadsheet program, after a Yes when asked; non-zero when it
+    // was handed over.
+    virtual int OpenFileWithExcel(const QString& path, bool ask);
 
     // ---- product data the project document puts on layout elements
     // The picture of a product's image (an http(s) URL or a local image file) through the

@@ -59,6 +59,7 @@ public:
     // ---- long operations
     // The status bar's progress, 0 to 100.
     virtual void SetProgressBar(int percent) = 0;
+    virtual void SetStatusBarText(const QString& text) = 0;
     // ---- project pictures
     // The module views get the update hint; the main views too when asked.
     virtual void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo) = 0;

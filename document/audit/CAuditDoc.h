@@ -5,6 +5,11 @@
 #include "serialization/ISerializableObject.h"
 
 #include <QFont>
+#include <QStringList>
+
+#include <optional>
+
+class ExcelWorkbook;
 
 namespace Audit {
 
@@ -109,6 +114,25 @@ public:
     // audit data as it was, otherwise.
     int ReadXML(const QString& path) override;
 
+    // ---- summaries (CAuditDocSummaries.cpp)
+    // The summary workbook: a sheet of all machines named after summarySheet, then one sheet
+    // per machine in list order, written into the program's temporary folder and handed to
+    // the spreadsheet program. 1 when handed over; 0 when a machine's sheet name is refused
+    // (empty, or equal without regard to case to the summary's or an earlier machine's),
+    // with that machine's name in invalidName; 2 for a null text or a workbook that cannot
+    // be written or handed over, of which no file is left. secondText is not used otherwise.
+    int SaveAsXLSSummary(const QString* summarySheet, const QString* secondText, QString& invalidName) const;
+    // The workbook of one machine's sheet: 1 when handed over; 0 for a null text or a
+    // workbook that cannot be written or handed over.
+    int SaveAsXLSMachineSummary(const QString* sheetName, const QString* secondText, const CAuditMachine& machine) const;
+    // One line per machine after a header, as UTF-16LE without a byte-order mark, each line
+    // ending in CR LF; 1 when written. 0 when the file cannot be written whole: a file there
+    // stays as it was.
+    int SaveToCSV(const QString& path) const;
+    // Appends the fields as one line, separated by ";": the first always quoted, the others
+    // unless they hold only digits and points; 0 for null fields.
+    static int saveRowCSV(QStringList& lines, const QStringList* fields);
+
     // The audit section of a project file: the template, then the machines. A section that
     // cannot be read whole leaves the audit data as it was; one that is read replaces the
     // machines and the template's lists, and no machine is active then.
@@ -116,6 +140,13 @@ public:
 
 private:
     static double defaultScreenScale();
+    // ---- summaries (CAuditDocSummaries.cpp)
+    // The name of the first machine whose sheet name the workbook would refuse; none when
+    // every machine's is taken.
+    std::optional<QString> CheckTabsNamesAreValidForExcelExport(const QString* summarySheet) const;
+    // The workbook is written into the temporary folder and handed over; false, leaving no
+    // file, when either fails.
+    static bool handOverWorkbook(const ExcelWorkbook& workbook, const QString& name);
 
     QFont m_normalFont;
     QFont m_mediumFont;

@@ -152,6 +152,7 @@ struct RecordingFrame : IDocumentFrame
         return menuAnswer;
     }
     void SetProgressBar(int percent) override { steps << QStringLiteral("SetProgressBar %1").arg(percent); }
+    void SetStatusBarText(const QString& text) override { steps << QStringLiteral("SetStatusBarText ") + text; }
     void RebuildMCTree() override { steps << QStringLiteral("RebuildMCTree"); }
     void UpdateGenericZoneImg() override { steps << QStringLiteral("UpdateGenericZoneImg"); }
     void ShowAnalysisTabs(int type) override { steps << QStringLiteral("ShowAnalysisTabs %1").arg(type); }
