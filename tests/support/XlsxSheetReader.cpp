@@ -215,6 +215,18 @@ std::vector<QString> readXlsxMergedRanges(const QString& path, int sheet)
     return ranges;
 }
 
+std::map<quint32, double> readXlsxColumnWidths(const QString& path, int sheet)
+{
+    std::map<quint32, double> widths;
+    readPart(path, sheetMember(sheet), [&](const rapidxml::xml_document<char>& document, unzFile) {
+        for (const Node* column : children(document.first_node("worksheet"), "cols", "col")) {
+            for (quint32 i = attribute(column, "min").toUInt(); i <= attribute(column, "max").toUInt(); ++i)
+                widths[i - 1] = attribute(column, "width").toDouble();
+        }
+    });
+    return widths;
+}
+
 std::vector<XlsxStyle> readXlsxStyles(const QString& path)
 {
     std::vector<XlsxStyle> styles;

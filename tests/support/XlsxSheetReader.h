@@ -43,5 +43,7 @@ struct XlsxStyle
 std::vector<QString> readXlsxSheetNames(const QString& path);
 // The merged areas of sheet number sheet (from 1) as written, "A1:C1".
 std::vector<QString> readXlsxMergedRanges(const QString& path, int sheet = 1);
+// The widths the sheet number sheet (from 1) sets, by column from 0.
+std::map<quint32, double> readXlsxColumnWidths(const QString& path, int sheet = 1);
 // The cell formats by index, as XlsxCell::style counts them.
 std::vector<XlsxStyle> readXlsxStyles(const QString& path);

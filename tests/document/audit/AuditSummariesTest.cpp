@@ -171,6 +171,12 @@ TEST_F(AuditSummaries, TheSummaryWorkbookHoldsASheetPerMachineAfterTheSummary)
                  {3, 0, "Saw", "FFFFFF"}, {3, 3, "1.000000", "FFFFFF"}, {3, 4, "", "FFFFFF"},
                  {3, 6, "Low", "00FF00"}, {3, 7, "", "FFFFFF"}});
     EXPECT_EQ(readXlsxSheet(path, 1).count({1, 9}), 0u) << "the criterion without questions has no column";
+    // Question columns fit their widest text: "Controls" is wider than "High".
+    const std::map<quint32, double> widths = readXlsxColumnWidths(path, 1);
+    ASSERT_EQ(widths.count(6), 1u);
+    ASSERT_EQ(widths.count(8), 1u);
+    EXPECT_GT(widths.at(8), widths.at(6));
+    EXPECT_EQ(widths.count(5), 0u);
     EXPECT_EQ(frame.steps, (QStringList{"SetProgressBar 0", "SetProgressBar 0",
                                         "SetStatusBarText Writing Summary of Machine: Press, step 1 of 2",
                                         "SetProgressBar 0",
@@ -204,6 +210,10 @@ TEST_F(AuditSummaries, AMachineSheetShowsItsHeaderAndOneRowPerAnswer)
                  {9, 0, "Controls", "FFC040"}, {9, 1, "Stop reachable?", "FFFFFF"}, {9, 2, "", "FFFFFF"}});
     const XlsxCells cells = readXlsxSheet(path);
     EXPECT_EQ(cells.at({7, 0}).text, "") << "a merged row writes no name";
+    // Column B is 32 characters wide; the file adds the cell's margin.
+    const std::map<quint32, double> widths = readXlsxColumnWidths(path);
+    ASSERT_EQ(widths.count(1), 1u);
+    EXPECT_NEAR(widths.at(1), 32.71, 0.01);
     EXPECT_TRUE(frame.steps.isEmpty()) << frame.steps.join('\n').toStdString();
 }
 
