@@ -1269,7 +1269,8 @@ public:
     // Storing writes the labelled elements of the list with their links. Loading reads a block
     // and, only once it was read whole, appends its elements and links to the lists given
     // (else they are freed); with a screen point the elements are inserted into the layout
-    // there as copies, those whose PLC must be chosen again going to plcReview when given.
+    // there as copies; with plcReview, those whose PLC must be chosen again are offered for a
+    // new PLC (ChangeElementsPLC) and appended to it.
     // FALSE after a damaged archive, told; the lists are then as they were.
     int SerializeElements(QWidget* view, const ElementTemplateFilter& filter,
                           LayoutMatrixSpace::CLayoutElement::copyFlags flags, CArchive& ar,
@@ -1619,7 +1620,8 @@ private:
                          LayoutMatrixSpace::CLayoutObjectList* links, LayoutMatrixSpace::CLayoutObjectList* plcReview,
                          std::map<long, long>* newIds);
     void applyTemplateElement(LayoutMatrixSpace::CLayoutElement& stored, LayoutMatrixSpace::CLayoutElement& target,
-                              LayoutMatrixSpace::CLayoutElement::copyFlags flags);
+                              LayoutMatrixSpace::CLayoutElement::copyFlags flags,
+                              LayoutMatrixSpace::CLayoutObjectList& review);
 
     // ---- templates of access points, hazards, safety functions and subsystems
     // (CMovrekDocTemplates.cpp)

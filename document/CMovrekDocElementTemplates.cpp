@@ -141,7 +141,8 @@ int CMovrekDoc::SerializeElementAndLinks(CLayoutElement::copyFlags flags, quint3
         quint32 chosen = flags;
         if (!m_dialogs || !m_dialogs->ChooseElementCopyFlags(chosen))
             return 1;
-        applyTemplateElement(*stored.element, *element, CLayoutElement::copyFlags(chosen));
+        CLayoutObjectList review;
+        applyTemplateElement(*stored.element, *element, CLayoutElement::copyFlags(chosen), review);
         if ((chosen & CLayoutElement::CopyLinks) && !stored.links.empty()) {
             ReplaceIdInElementLinks(stored.element->GetId(), element->GetId(), &stored.links);
             // The layout takes or deletes each.
@@ -150,6 +151,7 @@ int CMovrekDoc::SerializeElementAndLinks(CLayoutElement::copyFlags flags, quint3
             if (links)
                 links->insert(links->end(), stored.links.begin(), stored.links.end());
         }
+        ChangeElementsPLC(review);
         SetModifiedFlag(true);
         return 1;
     } catch (const CArchiveException& error) {
@@ -158,13 +160,16 @@ int CMovrekDoc::SerializeElementAndLinks(CLayoutElement::copyFlags flags, quint3
     }
 }
 
-void CMovrekDoc::applyTemplateElement(CLayoutElement& stored, CLayoutElement& target, CLayoutElement::copyFlags flags)
+void CMovrekDoc::applyTemplateElement(CLayoutElement& stored, CLayoutElement& target, CLayoutElement::copyFlags flags,
+                                      CLayoutObjectList& review)
 {
     if ((stored.IsInput() || stored.IsOutput()) && !stored.IsContainer() && stored.IsTypedElement()) {
         const auto& typed = static_cast<const CLayoutTypedElement&>(stored);
         auto* typedTarget = dynamic_cast<CLayoutTypedElement*>(&target);
-        if (typedTarget && !VerifyPLCForElement(typed.GetPLC(), &typed))
+        if (typedTarget && !VerifyPLCForElement(typed.GetPLC(), &typed)) {
             typedTarget->SetPLC(typed.GetPLC(), 1);
+            review.push_back(typedTarget);
+        }
     }
     if (!stored.IsContainer()) {
         target.CopyInfo(&stored, flags);
@@ -172,8 +177,7 @@ void CMovrekDoc::applyTemplateElement(CLayoutElement& stored, CLayoutElement& ta
     }
     auto& source = static_cast<CLayoutContainer&>(stored);
     auto* container = dynamic_cast<CLayoutContainer*>(&target);
-    CLayoutObjectList unsettled;
-    const int copied = container ? CopyContainerAndElements(&source, container, flags, nullptr, unsettled) : 0;
+    const int copied = container ? CopyContainerAndElements(&source, container, flags, nullptr, review) : 0;
     if (copied < source.GetCount()) {
         QString tag;
         target.GetTagId(tag);
@@ -245,8 +249,10 @@ int CMovrekDoc::readElementBlock(QWidget* view, const ElementTemplateFilter& fil
         if (InsertElementsIntoLayout(view, read, takenLinks, at, flags, unsettled, newIds)) {
             // The layout took or deleted each link offered.
             store.handOn(offered);
-            if (plcReview)
+            if (plcReview) {
                 plcReview->insert(plcReview->end(), unsettled.begin(), unsettled.end());
+                ChangeElementsPLC(unsettled);
+            }
         }
     }
     if (links) {

@@ -185,6 +185,19 @@ TEST_F(ElementTemplates, WithoutTheLinksSwitchOnlyTheDataIsTaken)
     EXPECT_EQ(edited.GetLinkCount(), 0);
 }
 
+TEST_F(ElementTemplates, AStoredPLCThatDoesNotFitThisProjectIsOfferedForANewOne)
+{
+    CLayoutInputElement& stored = input(101, QStringLiteral("Light curtain"));
+    stored.SetPLC(9000, 0);
+    ASSERT_EQ(document.SaveElementTemplate(path("curtain.tel"), stored), 1);
+    CLayoutInputElement& edited = input(102, QStringLiteral("Unnamed"));
+    dialogs.elementCopyFlags = CLayoutElement::CopyFunctionalDescription;
+
+    ASSERT_EQ(document.LoadElementTemplate(path("curtain.tel"), edited, 0, 0), 1);
+    EXPECT_EQ(edited.GetPLC(), 9000);
+    EXPECT_EQ(dialogs.plcChanges, std::vector<size_t>{1});
+}
+
 TEST_F(ElementTemplates, AnElementOfAnotherTypeOrACancelledFilterLeavesTheElement)
 {
     CLayoutInputElement& stored = input(101, QStringLiteral("Light curtain"));
