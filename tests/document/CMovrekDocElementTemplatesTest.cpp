@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "ElementScene.h"
+#include "TestData.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutShape.h"
@@ -25,19 +26,6 @@ namespace {
 const QString InvalidTemplate = QStringLiteral("ERROR: Template file is not a valid template file.");
 const QString OtherElementType = QStringLiteral(
     "ERROR: The element stored in the template is not of the same element type as the one you're editing.");
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 quint32 dwordAt(const QByteArray& bytes, qsizetype offset)
 {
@@ -220,8 +208,8 @@ TEST_F(ElementTemplates, AnElementOfAnotherTypeOrACancelledFilterLeavesTheElemen
 TEST_F(ElementTemplates, AFileThatIsNoElementTemplateIsRefusedUnread)
 {
     CLayoutInputElement& edited = input(102, QStringLiteral("Unnamed"));
-    writeBytes(path("short.tel"), QByteArray("TE", 2));
-    writeBytes(path("other.tel"), QByteArray("BEL\0\0\0\0\0", 8));
+    ASSERT_TRUE(overwriteFile(path("short.tel"), QByteArray("TE", 2)));
+    ASSERT_TRUE(overwriteFile(path("other.tel"), QByteArray("BEL\0\0\0\0\0", 8)));
     dialogs.elementCopyFlags = CLayoutElement::CopyAll;
 
     EXPECT_EQ(document.LoadElementTemplate(path("short.tel"), edited, 0, 0), 0);
@@ -237,7 +225,7 @@ TEST_F(ElementTemplates, ADamagedElementIsToldAndChangesNothing)
     CLayoutInputElement& stored = input(101, QStringLiteral("Light curtain"));
     layout.link(stored, output(201, QStringLiteral("Drive")));
     ASSERT_EQ(document.SaveElementTemplate(path("curtain.tel"), stored), 1);
-    writeBytes(path("cut.tel"), fileBytes(path("curtain.tel")).chopped(3));
+    ASSERT_TRUE(overwriteFile(path("cut.tel"), fileBytes(path("curtain.tel")).chopped(3)));
     CLayoutInputElement& edited = input(102, QStringLiteral("Unnamed"));
     dialogs.elementCopyFlags = CLayoutElement::CopyAll;
 
@@ -401,12 +389,12 @@ TEST_F(ElementTemplates, ABlockOffsetOutsideTheBlockOrAShortHeaderIsRefused)
         SCOPED_TRACE(each.what);
         QByteArray bytes = good;
         putQword(bytes, 28, each.offset);
-        writeBytes(path("bad.bel"), bytes);
+        ASSERT_TRUE(overwriteFile(path("bad.bel"), bytes));
         app.boxes.clear();
         EXPECT_EQ(document.LoadElementBlockTemplate(path("bad.bel"), &s.view, {}, QPoint(1110, 2220)), 0);
         EXPECT_EQ(prompts(), std::vector<QString>{InvalidTemplate});
     }
-    writeBytes(path("short.bel"), good.left(39));
+    ASSERT_TRUE(overwriteFile(path("short.bel"), good.left(39)));
     app.boxes.clear();
     EXPECT_EQ(document.LoadElementBlockTemplate(path("short.bel"), &s.view, {}, QPoint(1110, 2220)), 0);
     EXPECT_EQ(prompts(), std::vector<QString>{InvalidTemplate});

@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "DocumentTestHost.h"
+#include "TestData.h"
 #include "ElementScene.h"
 #include "HazardDocument.h"
 #include "../plcalc/PLTestObjects.h"
@@ -41,19 +42,6 @@ const QString NotLoaded =
 const QString MustBeEmpty =
     QStringLiteral("To be able to import data into the access point, acces point must be empty");
 const QString NotAGraphicSubsystem = QStringLiteral("Template is for alphanumeric SB data not for PL Diagram SB.");
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Bytes written by the steps through one storing archive.
 QByteArray archiveBytes(const std::function<void(CArchive&)>& write)
@@ -230,11 +218,11 @@ TEST_F(AccessPointTemplates, ADamagedOrNewerTemplateChangesNothing)
     sourceHazard(0).GetMCData()->front()->SetSFId(5);
     addGraphicFunction(5, QStringLiteral("Guard door"));
     ASSERT_EQ(exportTo(path("infeed.tpl")), 1);
-    const QByteArray good = readAll(path("infeed.tpl"));
-    writeAll(path("cut.tpl"), good.chopped(6));
+    const QByteArray good = fileBytes(path("infeed.tpl"));
+    ASSERT_TRUE(overwriteFile(path("cut.tpl"), good.chopped(6)));
     QByteArray newer = good;
     qToLittleEndian(VersionWord(1, 0x99), newer.data() + 5);
-    writeAll(path("newer.tpl"), newer);
+    ASSERT_TRUE(overwriteFile(path("newer.tpl"), newer));
 
     EXPECT_EQ(importFrom(path("cut.tpl")), 0);
     EXPECT_EQ(importFrom(path("newer.tpl")), 0);
@@ -336,9 +324,9 @@ TEST_F(AccessPointTemplates, AHazardRecordOfANewerProgramIsRefused)
 {
     dialogs.saveFile = path("hazard.tpl");
     ASSERT_EQ(source.OnSaveHazardToFile(nullptr, sourcePoint, 0), 1);
-    QByteArray bytes = readAll(path("hazard.tpl"));
+    QByteArray bytes = fileBytes(path("hazard.tpl"));
     qToLittleEndian(VersionWord(1, 0x99), bytes.data() + 4);
-    writeAll(path("newer.tpl"), bytes);
+    ASSERT_TRUE(overwriteFile(path("newer.tpl"), bytes));
 
     dialogs.openFile = path("newer.tpl");
     EXPECT_EQ(target.OnLoadHazardFromFile(nullptr, targetPoint), 0);
@@ -399,7 +387,7 @@ struct GraphicTemplates : ElementSceneFixture::ElementFixture
 TEST_F(GraphicTemplates, ASafetyFunctionComesBackWithCopiesOfItsLayoutElements)
 {
     ASSERT_EQ(document.SaveSafetyAsTemplate(&function(3), path("stop.tpl")), 1);
-    const QByteArray bytes = readAll(path("stop.tpl"));
+    const QByteArray bytes = fileBytes(path("stop.tpl"));
     EXPECT_EQ(bytes.left(5), QByteArray("TPX\0!", 5));
 
     CLayoutObjectList objects;
@@ -452,7 +440,7 @@ TEST_F(GraphicTemplates, EachLoaderTakesOnlyItsOwnKindOfTemplate)
 TEST_F(GraphicTemplates, ASubsystemJoinsTheSafetyFunctionOnACopyOfItsElement)
 {
     ASSERT_EQ(document.SaveSBAsTemplate(1, path("subsystem.tpl")), 1);
-    EXPECT_EQ(readAll(path("subsystem.tpl")).left(5), QByteArray("TPL\0X", 5));
+    EXPECT_EQ(fileBytes(path("subsystem.tpl")).left(5), QByteArray("TPL\0X", 5));
     const size_t elements = document.GetLayoutElementLst().size();
 
     const long id = document.LoadSBFromTemplate(&s.view, {}, 3, path("subsystem.tpl"));

@@ -21,6 +21,11 @@ QByteArray fileBytes(const QString& path)
 QString writeFileBytes(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     const QString path = QDir(folder).filePath(name);
+    return overwriteFile(path, bytes) ? path : QString();
+}
+
+bool overwriteFile(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? path : QString();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }

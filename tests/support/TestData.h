@@ -12,3 +12,5 @@ QByteArray fileBytes(const QString& path);
 // Writes the bytes to a file of the name in the folder; its path, or none when it could not be
 // written whole.
 QString writeFileBytes(const QString& folder, const QString& name, const QByteArray& bytes);
+// Writes the bytes over the file of the path; false when they could not be written whole.
+bool overwriteFile(const QString& path, const QByteArray& bytes);
