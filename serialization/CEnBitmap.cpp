@@ -79,6 +79,35 @@ int CEnBitmap::RotateCCW90()
     return rotate(-90);
 }
 
+int CEnBitmap::Flip(bool horizontal)
+{
+    if (m_bitmap.isNull())
+        return 0;
+    QImage flipped = m_bitmap.mirrored(horizontal, !horizontal);
+    if (flipped.isNull())
+        return 0;
+    m_bitmap = std::move(flipped);
+    return 1;
+}
+
+int CEnBitmap::GrayScale()
+{
+    if (m_bitmap.isNull())
+        return 0;
+    QImage grey = m_bitmap.convertToFormat(QImage::Format_RGB32);
+    if (grey.isNull())
+        return 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int v = qRound(0.299 * qRed(line[x]) + 0.587 * qGreen(line[x]) + 0.114 * qBlue(line[x]));
+            line[x] = qRgb(v, v, v);
+        }
+    }
+    m_bitmap = std::move(grey);
+    return 1;
+}
+
 int CEnBitmap::ResizeImage(double factor)
 {
     if (m_bitmap.isNull())

@@ -15,6 +15,11 @@ public:
     // Turn the bitmap by 90 degrees; 0 when it is empty.
     int RotateCW90();
     int RotateCCW90();
+    // Mirrors the bitmap left to right (horizontal) or top to bottom; 0 when it is empty.
+    int Flip(bool horizontal);
+    // Each pixel becomes the grey of its luminance (0.299 R + 0.587 G + 0.114 B); 0 when
+    // it is empty.
+    int GrayScale();
     // Scales the bitmap by the factor in both directions; 0 when it is empty or would be.
     int ResizeImage(double factor);
     // Replaces the bitmap by the magnitude of its Sobel gradients, channel by channel: each

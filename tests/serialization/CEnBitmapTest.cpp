@@ -60,4 +60,51 @@ TEST(CEnBitmapTest, SobelOfNothing)
     EXPECT_TRUE(bitmap.GetBitmap().isNull());
 }
 
+TEST(CEnBitmapTest, FlipMirrorsOneAxis)
+{
+    // A 3 x 2 picture with a red top-left pixel and a green bottom-left one.
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(0, 1, qRgb(0, 255, 0));
+    const struct
+    {
+        bool horizontal;
+        QPoint red;
+        QPoint green;
+    } cases[] = {{true, {2, 0}, {2, 1}}, {false, {0, 1}, {0, 0}}};
+    for (const auto& c : cases) {
+        CEnBitmap bitmap(0x00FFFFFF);
+        ASSERT_EQ(bitmap.CopyImage(picture), 1);
+        ASSERT_EQ(bitmap.Flip(c.horizontal), 1);
+        const QImage& flipped = bitmap.GetBitmap();
+        ASSERT_EQ(flipped.size(), QSize(3, 2));
+        EXPECT_EQ(flipped.pixel(c.red), qRgb(255, 0, 0)) << c.horizontal;
+        EXPECT_EQ(flipped.pixel(c.green), qRgb(0, 255, 0)) << c.horizontal;
+    }
+}
+
+TEST(CEnBitmapTest, GrayScaleWeighsTheChannels)
+{
+    QImage picture(3, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 255, 0));
+    picture.setPixel(2, 0, qRgb(10, 20, 200));
+    CEnBitmap bitmap(0x00FFFFFF);
+    ASSERT_EQ(bitmap.CopyImage(picture), 1);
+    ASSERT_EQ(bitmap.GrayScale(), 1);
+    EXPECT_EQ(bitmap.GetBitmap().pixel(0, 0), qRgb(76, 76, 76));
+    EXPECT_EQ(bitmap.GetBitmap().pixel(1, 0), qRgb(150, 150, 150));
+    // 2.99 + 11.74 + 22.8
+    EXPECT_EQ(bitmap.GetBitmap().pixel(2, 0), qRgb(38, 38, 38));
+}
+
+TEST(CEnBitmapTest, FlipAndGreyOfNothing)
+{
+    CEnBitmap bitmap(0x00FFFFFF);
+    EXPECT_EQ(bitmap.Flip(true), 0);
+    EXPECT_EQ(bitmap.GrayScale(), 0);
+    EXPECT_TRUE(bitmap.GetBitmap().isNull());
+}
+
 } // namespace
