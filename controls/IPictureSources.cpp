@@ -1,0 +1,84 @@
+#include "controls/IPictureSources.h"
+
+#include "app/CMovrekAppServices.h"
+#include "controls/IBrowseDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QFileDialog>
+
+namespace CustomUICtrls {
+
+namespace {
+
+CMovrekAppServices* programServices()
+{
+    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
+}
+
+class CProgramPictureSources final : public IPictureSources
+{
+public:
+    QString AskPictureToOpen(QWidget* parent, const QString& filter, const QString& folder) override
+    {
+        IBrowseDialogs::FileRequest request;
+        request.initialDirectory = folder;
+        request.defaultExtension = QStringLiteral("*.*");
+        request.filter = filter;
+        return IBrowseDialogs::Current().AskOpenFile(parent, request);
+    }
+
+    QString AskPictureToSave(QWidget* parent, const QString& folder) override
+    {
+        QFileDialog dialog(parent ? parent->window() : nullptr, QString(), folder,
+                           CMovrekAppServices::QtFileFilter(QStringLiteral("PNG Image (*.png)|*.png||")));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("png"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+
+    QImage ClipboardBitmap() const override
+    {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard ? clipboard->image() : QImage();
+    }
+
+    // The image search and the video player come with the media dialogs; until then the
+    // commands end as cancelled.
+    int SearchWebImage(QWidget*, QImage&) override
+    {
+        qDebug().noquote() << QStringLiteral("The web image search is not available in this program.");
+        return 0;
+    }
+
+    int AcquireVideoFrame(QWidget*, const QString&, QString&, CPicture&) override
+    {
+        qDebug().noquote() << QStringLiteral("Taking frames from video files is not available in this program.");
+        return 0;
+    }
+
+    QString GetLastUsedImageFolder() const override
+    {
+        if (CMovrekAppServices* services = programServices())
+            return services->GetLastUsedImageFolder();
+        const IAppInterface* app = IAppInterface::instance();
+        return app ? app->GetUserImageFolder() : QString();
+    }
+
+    void SetLastUsedImageFolder(const QString& filePath) override
+    {
+        if (CMovrekAppServices* services = programServices())
+            services->SetLastUsedImageFolder(filePath);
+    }
+};
+
+} // namespace
+
+IPictureSources& IPictureSources::Program()
+{
+    static CProgramPictureSources program;
+    return program;
+}
+
+} // namespace CustomUICtrls
