@@ -136,7 +136,7 @@ TEST_F(StaticPictureTest, RefusedPictures)
     EXPECT_TRUE(control.IsEmpty());
 }
 
-TEST_F(StaticPictureTest, AMetafileIsDrawnOnWhite)
+TEST_F(StaticPictureTest, MetafilesAreDrawnOnWhiteAndSizelessOnesLeaveTheBackground)
 {
     CPicture metafile;
     ASSERT_EQ(metafile.CreateFromEnhMetafile(enhancedMetafile(corners(0, 0, 96, 48), corners(0, 0, 5000, 2500))), 1);
@@ -146,6 +146,14 @@ TEST_F(StaticPictureTest, AMetafileIsDrawnOnWhite)
     // The whole control is whitened before the (empty) drawing goes on.
     EXPECT_EQ(shown({50, 5}), QColor(Qt::white));
     EXPECT_EQ(shown({50, 50}), QColor(Qt::white));
+
+    // A picture of no size leaves just the background colour.
+    CPicture sizeless;
+    ASSERT_EQ(sizeless.CreateFromEnhMetafile(enhancedMetafile(corners(0, 0, 0, 0), corners(0, 0, 0, 0))), 1);
+    ASSERT_EQ(sizeless.GetImageSize(), QSize(0, 0));
+    ASSERT_EQ(control.SetPicture(&sizeless), 1);
+    EXPECT_EQ(shown({50, 50}), SystemColor(CustomUICtrls::ColorMenu, control.palette()));
+    EXPECT_EQ(shown({2, 2}), SystemColor(CustomUICtrls::ColorMenu, control.palette()));
 }
 
 TEST_F(StaticPictureTest, TheEmptyStateIsAGradientWithTheText)
