@@ -24,7 +24,6 @@ public:
     {
         IBrowseDialogs::FileRequest request;
         request.initialDirectory = folder;
-        request.defaultExtension = QStringLiteral("*.*");
         request.filter = filter;
         return IBrowseDialogs::Current().AskOpenFile(parent, request);
     }
