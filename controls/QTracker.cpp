@@ -9,22 +9,17 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 int QTracker::KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     int flags = 0;
-    if (buttons & Qt::LeftButton)
-        flags |= LeftButton;
-    if (buttons & Qt::RightButton)
-        flags |= RightButton;
-    if (buttons & Qt::MiddleButton)
-        flags |= MiddleButton;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= ShiftKey;
-    if (modifiers & Qt::ControlModifier)
-        flags |= ControlKey;
-    if (modifiers & Qt::AltModifier)
-        flags |= AltKey;
+    for (const auto& [button, flag] : {std::pair{Qt::LeftButton, LeftButton}, std::pair{Qt::RightButton, RightButton},
+                                       std::pair{Qt::MiddleButton, MiddleButton}})
+        flags |= buttons.testFlag(button) ? flag : 0;
+    for (const auto& [modifier, flag] : {std::pair{Qt::ShiftModifier, ShiftKey}, std::pair{Qt::ControlModifier, ControlKey},
+                                         std::pair{Qt::AltModifier, AltKey}})
+        flags |= modifiers.testFlag(modifier) ? flag : 0;
     return flags;
 }
 

@@ -323,6 +323,24 @@ bool QZoomView::LoadCursor(CursorType type, const QString& path, const QPoint& h
     return true;
 }
 
+void QZoomView::LoadProjectCursors()
+{
+    struct Drawn
+    {
+        CursorType type;
+        const char* name;
+        QPoint hotSpot;
+    };
+    static const Drawn drawn[] = {
+        {SelectCursor, "select", {16, 16}},   {ZoomInCursor, "zoomin", {13, 13}},
+        {ZoomOutCursor, "zoomout", {13, 13}}, {DragOpenCursor, "dragopen", {16, 16}},
+        {DragClosedCursor, "dragclosed", {16, 16}}, {BeamCursor, "beam", {16, 16}},
+        {DuplicateCursor, "duplicate", {1, 1}}, {AddVertexCursor, "addvertex", {1, 1}},
+    };
+    for (const Drawn& cursor : drawn)
+        LoadCursor(cursor.type, QStringLiteral(":/CURSOR/") + QLatin1String(cursor.name), cursor.hotSpot);
+}
+
 const QCursor* QZoomView::GetCursor(CursorType type)
 {
     const auto& entry = cursorTable().at(type);

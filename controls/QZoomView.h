@@ -83,6 +83,8 @@ public:
     // the entry and answers false. The table is shared by all views.
     static bool LoadCursor(CursorType type, const QString& path, const QPoint& hotSpot = QPoint(-1, -1));
     static const QCursor* GetCursor(CursorType type);
+    // The project's own drawn set, for views that bring no cursors of their own.
+    static void LoadProjectCursors();
     static const QCursor* GetDragOpenCursor() { return GetCursor(DragOpenCursor); }
     static const QCursor* GetDragClosedCursor() { return GetCursor(DragClosedCursor); }
     static const QCursor* GetBeamCursor() { return GetCursor(BeamCursor); }

@@ -347,4 +347,19 @@ TEST_F(ZoomViewTest, CursorsComeFromPicturesAndFollowTheModeAndKeys)
         QZoomView::LoadCursor(QZoomView::CursorType(type), QString());
 }
 
+TEST(ZoomViewCursors, TheProjectDrawsAllEight)
+{
+    QZoomView::LoadProjectCursors();
+    ASSERT_NE(QZoomView::GetCursor(QZoomView::ZoomInCursor), nullptr);
+    EXPECT_EQ(QZoomView::GetCursor(QZoomView::ZoomInCursor)->hotSpot(), QPoint(13, 13));
+    for (int type = 0; type < QZoomView::CursorCount; ++type) {
+        const QCursor* cursor = QZoomView::GetCursor(QZoomView::CursorType(type));
+        ASSERT_NE(cursor, nullptr) << type;
+        EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32)) << type;
+        const QImage picture = cursor->pixmap().toImage();
+        EXPECT_EQ(picture.pixelColor(0, 31).alpha(), 0) << type << ": the corner is see-through";
+        QZoomView::LoadCursor(QZoomView::CursorType(type), QString());
+    }
+}
+
 } // namespace
