@@ -1,5 +1,6 @@
 #include "MetafileBytes.h"
 #include "PictureSamples.h"
+#include "RectEdges.h"
 #include "controls/CStaticPicture.h"
 #include "controls/SystemColors.h"
 
@@ -34,11 +35,6 @@ struct StaticPictureTest : ::testing::Test
 
     QColor shown(QPoint at) { return control.grab().toImage().pixelColor(at); }
 };
-
-QRect edges(int left, int top, int right, int bottom)
-{
-    return QRect(left, top, right - left, bottom - top);
-}
 
 } // namespace
 

@@ -182,7 +182,7 @@ TEST(SelectTrackerRule, ConstrainsToAxesOrDiagonals)
             << c.p.x() << "," << c.p.y() << (c.axes ? " axes" : " diagonals");
 }
 
-QRect edges(int l, int t, int r, int b)
+QRect corners(int l, int t, int r, int b)
 {
     QRect rect;
     rect.setCoords(l, t, r, b);
@@ -199,9 +199,9 @@ TEST_F(TrackerRun, RubberBandSizesSquaresGrowsAroundItsCentreAndMoves)
         QRect expected;
     };
     const Case cases[] = {
-        {"plain", {90, 70}, Qt::NoModifier, edges(50, 50, 90, 70)},
-        {"Shift keeps it square", {80, 70}, Qt::ShiftModifier, edges(50, 50, 70, 70)},
-        {"Alt grows around the centre", {70, 60}, Qt::AltModifier, edges(30, 40, 70, 60)},
+        {"plain", {90, 70}, Qt::NoModifier, corners(50, 50, 90, 70)},
+        {"Shift keeps it square", {80, 70}, Qt::ShiftModifier, corners(50, 50, 70, 70)},
+        {"Alt grows around the centre", {70, 60}, Qt::AltModifier, corners(30, 40, 70, 60)},
     };
     for (const Case& c : cases) {
         QSelectTracker band(&window);
@@ -217,7 +217,7 @@ TEST_F(TrackerRun, RubberBandSizesSquaresGrowsAroundItsCentreAndMoves)
     SendMouse(&window, QEvent::MouseMove, Qt::NoButton, {80, 70});
     QTest::keyPress(&window, Qt::Key_Space);
     SendMouse(&window, QEvent::MouseMove, Qt::NoButton, {90, 75});
-    EXPECT_EQ(moving.GetRect(), edges(60, 55, 90, 75)) << "Space held moves the rectangle";
+    EXPECT_EQ(moving.GetRect(), corners(60, 55, 90, 75)) << "Space held moves the rectangle";
     QTest::keyRelease(&window, Qt::Key_Space);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(moving.GetRect().isNull()) << "a cancelled band is emptied";
