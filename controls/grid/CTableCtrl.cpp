@@ -1,0 +1,9 @@
+#include "controls/grid/CTableCtrl.h"
+
+namespace CustomUICtrls {
+
+CTableCtrl::CTableCtrl(QWidget* parent) : QAbstractScrollArea(parent) {}
+
+CTableCtrl::~CTableCtrl() = default;
+
+} // namespace CustomUICtrls

@@ -1,0 +1,48 @@
+#include "controls/grid/fixed_cell_data_vert.h"
+
+#include "controls/grid/TableDrawing.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace CustomUICtrls {
+
+QRect fixed_cell_data_vert::GetTxtRect(const QRect& rect) const
+{
+    int left = rect.x() + 2 * GetIconBorder();
+    if (m_imgIndx >= 0)
+        left += GetImgWidth();
+    int right = RectRight(rect) - 2 * GetIconBorder();
+    if (HasIcon())
+        right -= GetIconWidth();
+    return RectLTRB(left, rect.y() + GetInnerBorder(), std::max(right, left), RectBottom(rect) - GetInnerBorder());
+}
+
+long fixed_cell_data_vert::MeasureContentsHeight(const QFont* dcFont, const QRect& rect)
+{
+    if (!dcFont)
+        return 0;
+    return fixed_cell_data::MeasureCellWidth(dcFont, rect) + GetInnerBorder();
+}
+
+long fixed_cell_data_vert::MeasureCellWidth(const QFont* dcFont, const QRect& rect)
+{
+    return fixed_cell_data::MeasureContentsHeight(dcFont, rect);
+}
+
+base_cell_table* fixed_cell_data_vert::clone() const { return new fixed_cell_data_vert(*this); }
+
+void fixed_cell_data_vert::Draw(QPainter* painter, long, long, const QRect& rect, int selected, const CImageList* images,
+                                const CTableCtrl* table)
+{
+    if (!painter)
+        return;
+    StartDrawCell(*painter, rect, selected, images, table);
+    if (!m_text.isEmpty()) {
+        PrepareText(*painter);
+        DrawRotatedText(*painter, GetTxtRect(rect), -90, m_text, m_txtFormat);
+    }
+    EndDrawCell(*painter, rect, selected);
+}
+
+} // namespace CustomUICtrls
