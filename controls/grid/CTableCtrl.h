@@ -1,43 +1,321 @@
 #pragma once
 
 #include "controls/grid/CellPos.h"
+#include "controls/grid/base_cell_range.h"
 #include "controls/grid/tableDisplayConfig.h"
 
 #include <QAbstractScrollArea>
+#include <QFont>
+#include <QIcon>
 #include <QPoint>
+#include <QRect>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 class CImageList;
+class QPainter;
+
+namespace SpellCheckerAPI {
+class CSpellChecker;
+class CSpellCheckingFactory;
+} // namespace SpellCheckerAPI
 
 namespace CustomUICtrls {
 
 class base_cell_table;
+class CScrollSupport;
 
-// The owner-drawn grid every table of the program is built on: typed cells in rows, an
-// optional fixed header row and header column, a width per column and a height per row.
+// The owner-drawn grid every table of the program is built on: typed cells in rows, an optional
+// fixed header row (row 0) and header column (column 0), a width per column and a height per
+// row. The table owns its cells; a row not yet built and an empty cell are null. Positions in
+// table coordinates start at cell (0, 0); client coordinates are those minus the scroll position.
 class CTableCtrl : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
+    enum selModes
+    {
+        selSingleCell = 0,
+        selSingleRow = 1,
+        selMultiRows = 2,
+    };
+    enum selDragDirection
+    {
+        dragVertical = 0,
+        dragHorizontal = 1,
+        dragBoth = 2,
+    };
+    // Flags of AddFixedHeaders.
+    enum HeaderFlag : quint16
+    {
+        headerRowIcon = 1,
+        headerRowImage = 2,
+        headerColImage = 4,
+        headerColVertical = 8,
+    };
     // (hit code, row, column, cell) of a click on a cell's icon.
     using IconClickHandler = std::function<long(int, unsigned, unsigned, base_cell_table*)>;
+    using CellRow = std::vector<std::unique_ptr<base_cell_table>>;
 
-    // The display configuration of every table and cell, all zero until a schema is applied.
+    // The display configuration of every table and cell, all zero until one is applied.
     static inline tableDisplayConfig m_colors{};
+    // 0xFF none applied yet, 0 light, 1 dark.
+    static inline quint8 m_colorSchema = 0xFF;
+    // The image of the header cells the table makes itself.
+    static constexpr int HeaderImageIndex = 1;
 
     explicit CTableCtrl(QWidget* parent = nullptr);
     ~CTableCtrl() override;
 
-    void SetIconClickMnuHandler(IconClickHandler handler) { m_iconClickHandler = std::move(handler); }
-    IconClickHandler GetIconClickHandlerFunc() const { return m_iconClickHandler; }
-    QPoint GetLastMousePos() const { return m_lastMousePos; }
+    // Places the table in parent with the rectangle's size as its display size.
+    bool Create(QWidget* parent, const QRect& rect, int id);
+    int GetDlgCtrlID() const { return m_id; }
+
+    // ---- building
+    bool SetTableSizes(unsigned colWidth, unsigned rowHeight, unsigned rows, unsigned cols, bool rowHeaders,
+                       bool colHeaders, quint16 headerFlags);
+    virtual bool AddFixedHeaders(quint16 flags);
+    // Takes ownership of cell, also when it cannot be stored (it is deleted then).
+    base_cell_table* SetCell(unsigned row, unsigned col, base_cell_table* cell, long height, bool redraw);
+    // On success the table owns cell; refused when the address lies outside a built row.
+    bool ReplaceItem(unsigned row, unsigned col, base_cell_table* cell, long height, bool redraw);
+    quint32 InsertItemRow(const QString& text, bool redraw, long height);
+    long InsertItemRowAt(unsigned row, base_cell_table* cell, long height);
+    bool CopyCell(const CellPos& from, const CellPos& to, bool redraw);
+
+    // ---- deleting
+    virtual bool DeleteRow(quint32 row, bool redraw);
+    virtual unsigned DeleteRowsRange(unsigned first, unsigned last);
+    virtual unsigned DeleteNonFixedRows();
+    virtual void DeleteAllRows(bool redraw);
+    bool DeleteCell(unsigned row, unsigned col);
+
+    // ---- sizes, counts and lookups
+    int GetRowCount() const { return int(m_rows.size()); }
+    int GetColCount() const { return int(m_colWidths.size()); }
+    int GetNonFixedRowCount() const;
+    int GetNonFixedColCount() const;
+    int GetFixedRowCount() const;
+    bool HasFixedRowHeaders() const { return m_hasRowHeaders; }
+    bool HasFixedColHeaders() const { return m_hasColHeaders; }
+    long GetColWidth(unsigned col) const;
+    long GetRowHeight(unsigned row) const;
+    virtual long GetColumnsWidth() const;
+    long GetAllColumnsWidth() const { return CTableCtrl::GetColumnsWidth(); }
+    long GetAllColumnsHeight() const;
+    long GetFixedRowHeaderWidth() const;
+    base_cell_table* GetCell(unsigned row, unsigned col) const;
+    base_cell_table* GetCell(const CellPos& cell) const;
+    bool IsValidCell(const CellPos& cell) const;
+    bool GetCellItemData(unsigned row, unsigned col, quint32& data) const;
+    bool GetCellItemDataPtr(unsigned row, unsigned col, void*& data) const;
+    base_cell_table* GetColWithItemData(quint32 data, unsigned row) const;
+
+    // ---- widths and heights
+    bool SetColWidth(unsigned col, unsigned width, bool redraw);
+    virtual bool SetRowHeight(unsigned row, unsigned height, bool redraw);
+    void PushColumnWidths();
+    void PushRowHeights();
+    void PushWidthsAndHeights();
+    void PopColumnWidths();
+    void PopRowHeights();
+    void PopWidthsAndHeights();
+
+    // ---- cell attributes
+    bool SetCellBkColor(unsigned row, unsigned col, quint32 color);
+    bool SetCellFont(unsigned row, unsigned col, const std::optional<QFont>& font, bool redraw);
+    bool SetRowBkColor(unsigned row, quint32 color);
+    bool SetRowTxtColor(unsigned row, quint32 color);
+    bool SetColBkColor(unsigned col, quint32 color);
+    bool SetColTextColor(unsigned col, quint32 color);
+    bool SetRowFont(unsigned row, const std::optional<QFont>& font);
+    bool SetColumnFont(unsigned col, const std::optional<QFont>& font);
+    bool ReplaceItemIcon(unsigned row, unsigned col, const QIcon& icon, bool redraw);
+    bool ReplaceItemImg(unsigned row, unsigned col, int index, bool redraw);
     void SetImageList(const CImageList* images) { m_pImageList = images; }
     const CImageList* GetImageList() const { return m_pImageList; }
 
-private:
-    IconClickHandler m_iconClickHandler;
+    // ---- flags and state
+    void SetEditable(bool editable) { m_editable = editable; }
+    bool IsEditable() const { return m_editable; }
+    void EnableDrawCellDivisions(bool enable) { m_drawCellDivisions = enable; }
+    bool IsDrawCellDivisionsEnabled() const { return m_drawCellDivisions; }
+    void EnableEditOnFirstClick(bool enable) { m_editOnFirstClick = enable; }
+    bool GetEditdOnFirstClick() const { return m_editOnFirstClick; }
+    void EnableRowDragging(bool enable) { m_rowDragging = enable; }
+    void EnableSelectedCellDragging(bool enable, selDragDirection direction);
+    // Ignored in the multiple-row mode.
+    void EnableDragOnFirstClick(bool enable);
+    selModes SetSelectionMode(selModes mode);
+    selModes GetSelectionMode() const { return m_selMode; }
+    bool IsMultiSelectMode() const { return m_selMode == selMultiRows; }
+    bool IsSingleCellSelectionMode() const { return m_selMode == selSingleCell; }
+    void SetDragHintTxt(const QString& text) { m_dragHintTxt = text; }
+    QString GetDragHintTxt() const { return m_dragHintTxt; }
+    QFont OnGetFont() const { return m_font; }
+    QPoint GetLastMousePos() const { return m_lastMousePos; }
+    CellPos GetActiveCell() const { return m_activeCell; }
+    bool IsActiveCell(int row, int col) const { return m_activeCell == CellPos{row, col}; }
+    CellPos GetHoverCell() const { return m_hoverCell; }
+    QIcon GetRowHeaderIcon() const { return m_hRowHeaderIcon; }
+
+    void SetIconClickMnuHandler(IconClickHandler handler) { m_iconClickHandler = std::move(handler); }
+    IconClickHandler GetIconClickHandlerFunc() const { return m_iconClickHandler; }
+    SpellCheckerAPI::CSpellChecker* GetDefaultSpellChecker() const { return m_defaultSpellChecker; }
+    void SetDefaultSpellChecker(SpellCheckerAPI::CSpellChecker* checker) { m_defaultSpellChecker = checker; }
+    SpellCheckerAPI::CSpellCheckingFactory* GetSpellCheckingFactory() const { return m_spellCheckingFactory; }
+    void SetSpellCheckingFactory(SpellCheckerAPI::CSpellCheckingFactory* factory) { m_spellCheckingFactory = factory; }
+
+    // The active cell's value may be dragged over others only outside the header row and column.
+    virtual bool CanDragCellContents(const CellPos& cell);
+
+    // ---- multiple selection
+    virtual void AddRowToMultipleSelectionSet(quint32 row);
+    virtual bool DeleteRowFromMultipleSelectionSet(quint32 row);
+    virtual bool IsRowInMultipleSelectionSet(quint32 row) const;
+    virtual void UnSelectAll(bool redraw);
+    const std::set<unsigned long>& GetSelectedRows() const { return m_selectedRows; }
+
+    // ---- coordinates
+    long GetColXPos(long col) const;
+    long GetRowYPos(long row) const;
+    QRect GetCellRect(long row, long col) const;
+    int GetColInPt(long x) const;
+    int GetRowInPt(long y) const;
+    CellPos GetCellInPt(const QPoint& point) const;
+    int GetFirstVisibleColAndXPos(int& x) const;
+    int GetFirstVisibleRowAndYPos(int& y) const;
+    QSize GetScrollPosition() const;
+    QSize GetDisplaySize() const;
+    CScrollSupport& ScrollSupport() const { return *m_scroll; }
+
+    // ---- colour schemas (shared by all tables; the cells of this table take them at once)
+    void SetColorSchemaLight();
+    void SetColorSchemaDark();
+    void SetDisplayConfig(const tableDisplayConfig& config);
+    static void GetDisplayConfig(tableDisplayConfig& config) { config = m_colors; }
+    static bool IsColorSchemaInitiated();
+
+    // ---- painting
+    virtual void OnDraw(QPainter& painter);
+    bool SetTableFontHeight(long height, bool scale, bool redraw);
+    bool CreateTrackingToolTip();
+    bool IsTrackingToolTip() const { return m_trackingToolTip; }
+    bool IsFloatingHeaderDrawn() const { return m_floatingHeaderDrawn; }
+
+    // ---- sizing to contents
+    unsigned GetMaxColHeight(unsigned row) const;
+    unsigned GetMaxRowWidth(unsigned col) const;
+    bool AutoSizeColWidth(unsigned col, bool redraw);
+    void AutoSizeAllColsWidth(bool redraw);
+    bool AutoSizeRowHeight(unsigned row);
+    void AutoSizeAllRowsHeight(bool redraw, unsigned minHeight, bool resetHeaderImages);
+    bool AutoFitColumnns(bool redraw, const std::vector<float>& percents, float divisor);
+    virtual void ExpandLastColumnToFit();
+
+    // ---- scrolling and invalidation
+    bool IsRowVisible(unsigned row) const;
+    bool EnsureRowVisible(unsigned row);
+    bool ScrollToTop();
+    bool ScrollToBottom();
+    bool ScrollVPosition(long delta);
+    bool CanScrollUp() const;
+    long GetYScrollPos() const;
+    QRect RedrawCell(long row, long col);
+    void RedrawCell(const CellPos& cell) { RedrawCell(cell.row, cell.col); }
+    void InvalidateCellRect(long row, long col);
+    bool InvalidateRow(long row);
+    void RedrawColumn(long col);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void DrawCells(QPainter& painter);
+    void DrawDivisions(QPainter& painter);
+    void DrawActiveCellFocus(QPainter& painter);
+    // The height drawn; 0 when the header row does not float.
+    int DrawFixedHeaders(QPainter& painter);
+    void TrackToolTip(const QPoint& point);
+    bool SetRowDisplayConfig(unsigned row, const tableDisplayConfig& config);
+    // Double clicks on a border show a column or row that was hidden at size 0.
+    bool ExpandColInPoint(const QPoint& point);
+    bool ExpandRowInPoint(const QPoint& point);
+    void SetMouseOverScrollBars(bool over);
+    // The client area, without the scroll bars.
+    QRect ClientRect() const { return viewport()->rect(); }
+
+    void DeleteRowsMemory();
+    bool AddFixedRowCell(unsigned row);
+    // The height of the horizontal scroll bar while it shows, else 0.
+    int GetHScrollBarHeight() const;
+    void SetDisplaySize(long width, long height);
+    void GrowDisplayHeight(long delta);
+    // Positions remembered by the last paint stop being valid when widths or heights change.
+    void ForgetVisiblePositions();
+    // Cells of one row or column, header cells included or not.
+    using CellVisit = std::function<void(base_cell_table&)>;
+    bool ForRowCells(unsigned row, unsigned firstCol, const CellVisit& visit);
+    bool ForColumnCells(unsigned col, unsigned firstRow, const CellVisit& visit);
+    // The header cell the table puts into column 0 of a row.
+    std::unique_ptr<base_cell_table> MakeRowHeaderCell(bool withIcon) const;
+
+    bool m_hasRowHeaders = true;
+    bool m_hasColHeaders = true;
+    bool m_drawCellDivisions = true;
+    bool m_editable = true;
+    bool m_selCellDragging = false;
+    bool m_rowDragging = true;
+    bool m_editOnFirstClick = true;
+    bool m_dragOnFirstClick = false;
+    quint16 m_headerFlags = 0;
+    mutable int m_firstVisibleRow = 0;
+    mutable int m_firstVisibleCol = 0;
+    mutable int m_firstVisibleRowY = -1;
+    mutable int m_firstVisibleColX = -1;
+    selModes m_selMode = selSingleCell;
+    selDragDirection m_dragDirection = dragBoth;
     QPoint m_lastMousePos;
+    CellPos m_activeCell;
+    CellPos m_hoverCell;
+    std::vector<std::unique_ptr<CellRow>> m_rows;
+    std::vector<long> m_colWidths;
+    std::vector<long> m_rowHeights;
+    std::vector<long> m_savedColWidths;
+    std::vector<long> m_savedRowHeights;
+    std::set<unsigned long> m_selectedRows;
+    base_cell_range m_dragRange;
+    QFont m_font;
+    bool m_mouseOverScrollBars = false;
+    bool m_floatingHeaderDrawn = false;
+    bool m_activeCellNotDraggable = true;
+    bool m_trackingToolTip = false;
+    // The tooltip's last handled position.
+    QPoint m_toolTipPos{-1, -1};
+
+private:
+    bool ApplyToCell(unsigned row, unsigned col, const CellVisit& change);
+    // Removes rows [first, last] with their heights and selection entries; answers how many were built.
+    unsigned RemoveRows(unsigned first, unsigned last);
+    // Selected rows at or after first move by the rows removed there and inserted there.
+    void ShiftSelectedRows(unsigned first, unsigned removed, unsigned inserted);
+
+    int m_id = 0;
+    SpellCheckerAPI::CSpellChecker* m_defaultSpellChecker = nullptr;
+    SpellCheckerAPI::CSpellCheckingFactory* m_spellCheckingFactory = nullptr;
+    IconClickHandler m_iconClickHandler;
+    std::unique_ptr<CScrollSupport> m_scroll;
     const CImageList* m_pImageList = nullptr;
+    QIcon m_hRowHeaderIcon;
+    QString m_dragHintTxt;
 };
 
 } // namespace CustomUICtrls

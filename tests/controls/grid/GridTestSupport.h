@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/grid/CTableCtrl.h"
+#include "controls/grid/cell_data.h"
 #include "controls/grid/tableDisplayConfig.h"
 
 #include <QColor>
@@ -39,3 +40,36 @@ inline QImage BlankImage(int width, int height, QColor colour)
     image.fill(colour);
     return image;
 }
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+
+// A shown table with a client area of the given size and no scroll bars of its own showing yet.
+inline std::unique_ptr<CustomUICtrls::CTableCtrl> ShownTable(int width, int height)
+{
+    auto table = std::make_unique<CustomUICtrls::CTableCtrl>();
+    table->resize(width, height);
+    table->show();
+    QApplication::processEvents();
+    return table;
+}
+
+// A mouse move with no button over the table's client area.
+inline void MoveMouse(CustomUICtrls::CTableCtrl& table, const QPoint& point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), table.viewport()->mapToGlobal(QPointF(point)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table.viewport(), &move);
+}
+
+// Counts the cells alive, to see which the table deleted.
+class CountedCell : public CustomUICtrls::cell_data
+{
+public:
+    CountedCell() { ++alive; }
+    CountedCell(const CountedCell& other) : cell_data(other) { ++alive; }
+    ~CountedCell() override { --alive; }
+    base_cell_table* clone() const override { return new CountedCell(*this); }
+    static inline int alive = 0;
+};

@@ -1,0 +1,402 @@
+#include "controls/grid/CTableCtrl.h"
+
+#include "controls/CScrollSupport.h"
+#include "controls/grid/TableDrawing.h"
+#include "controls/grid/base_cell_table.h"
+#include "platform/ColorRef.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
+
+namespace CustomUICtrls {
+
+namespace {
+
+quint32 paletteColor(const QPalette& palette, QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active)
+{
+    return fromQColor(palette.color(group, role));
+}
+
+// The light schema follows the desktop's colours.
+tableDisplayConfig lightSchema(const QPalette& palette)
+{
+    tableDisplayConfig colors;
+    const quint32 buttonFace = paletteColor(palette, QPalette::Button);
+    colors.cellBkColor = paletteColor(palette, QPalette::Base);
+    colors.tooltipBkColor = paletteColor(palette, QPalette::ToolTipBase);
+    colors.tooltipTxtColor = paletteColor(palette, QPalette::ToolTipText);
+    colors.cellTxtColor = paletteColor(palette, QPalette::Text);
+    colors.disabledTxtColor = paletteColor(palette, QPalette::Text, QPalette::Disabled);
+    colors.progressTxtColor = paletteColor(palette, QPalette::HighlightedText);
+    colors.progressBarColor = fromQColor(palette.color(QPalette::Highlight).lighter(140));
+    colors.progressBkColor = paletteColor(palette, QPalette::Midlight);
+    colors.balloonBorderColor = paletteColor(palette, QPalette::Mid);
+    // 16 less in every channel, stopping at 0.
+    colors.headerProtoBkColor = RGBValue(std::max(GetRValue(buttonFace) - 16, 0), std::max(GetGValue(buttonFace) - 16, 0),
+                                         std::max(GetBValue(buttonFace) - 16, 0));
+    colors.menuButtonBkColor = paletteColor(palette, QPalette::Window);
+    colors.tooltipBorderColor = paletteColor(palette, QPalette::Shadow);
+    colors.fixedBkColor = buttonFace;
+    colors.fixedTxtColor = paletteColor(palette, QPalette::ButtonText);
+    colors.workspaceColor = paletteColor(palette, QPalette::Dark);
+    colors.gridLineColor = RGBValue(48, 48, 48);
+    colors.selectionColor = RGBValue(50, 255, 255);
+    colors.selectionAlpha = 20;
+    colors.imageMargin = 8;
+    return colors;
+}
+
+tableDisplayConfig darkSchema(const QPalette& palette)
+{
+    tableDisplayConfig colors;
+    colors.cellBkColor = RGBValue(39, 40, 34);
+    colors.tooltipBkColor = paletteColor(palette, QPalette::ToolTipBase);
+    colors.tooltipTxtColor = paletteColor(palette, QPalette::ToolTipText);
+    colors.cellTxtColor = RGBValue(205, 205, 205);
+    colors.disabledTxtColor = RGBValue(128, 128, 128);
+    colors.progressTxtColor = paletteColor(palette, QPalette::HighlightedText);
+    colors.progressBarColor = RGBValue(13, 25, 255);
+    colors.progressBkColor = paletteColor(palette, QPalette::Midlight);
+    colors.balloonBorderColor = RGBValue(59, 60, 28);
+    colors.headerProtoBkColor = RGBValue(39, 40, 34);
+    colors.menuButtonBkColor = RGBValue(39, 40, 34);
+    colors.tooltipBorderColor = RGBValue(200, 200, 100);
+    colors.fixedBkColor = RGBValue(59, 60, 54);
+    colors.fixedTxtColor = RGBValue(225, 225, 225);
+    colors.workspaceColor = RGBValue(29, 30, 24);
+    colors.gridLineColor = RGBValue(0, 10, 4);
+    colors.selectionColor = RGBValue(50, 255, 255);
+    colors.selectionAlpha = 20;
+    colors.imageMargin = 8;
+    return colors;
+}
+
+constexpr int kFocusShadowDepth = 7;
+constexpr int kDraggerSize = 8;
+constexpr int kFloatingHeaderAlpha = 225;
+
+} // namespace
+
+// ---- colour schemas
+
+void CTableCtrl::SetColorSchemaLight()
+{
+    m_colorSchema = 0;
+    SetDisplayConfig(lightSchema(QApplication::palette()));
+}
+
+void CTableCtrl::SetColorSchemaDark()
+{
+    m_colorSchema = 1;
+    SetDisplayConfig(darkSchema(QApplication::palette()));
+}
+
+void CTableCtrl::SetDisplayConfig(const tableDisplayConfig& config)
+{
+    m_colors = config;
+    for (unsigned row = 0; row < m_rows.size(); ++row)
+        SetRowDisplayConfig(row, config);
+    if (isVisible())
+        viewport()->update();
+}
+
+bool CTableCtrl::IsColorSchemaInitiated() { return !(m_colors == tableDisplayConfig{}); }
+
+bool CTableCtrl::SetRowDisplayConfig(unsigned row, const tableDisplayConfig& config)
+{
+    if (row >= m_rowHeights.size())
+        return false;
+    ForRowCells(row, 0, [&config](base_cell_table& cell) { cell.SetDisplayConfig(config); });
+    return true;
+}
+
+// ---- painting
+
+void CTableCtrl::paintEvent(QPaintEvent*)
+{
+    // Qt's backing store is the off-screen buffer: the painting reaches the screen in one piece.
+    QPainter painter(viewport());
+    OnDraw(painter);
+}
+
+void CTableCtrl::OnDraw(QPainter& painter)
+{
+    const QRect client = ClientRect();
+    if (client.isEmpty())
+        return;
+    painter.setFont(m_font);
+    painter.fillRect(client, toQColor(m_colors.workspaceColor));
+    DrawCells(painter);
+    if (m_drawCellDivisions)
+        DrawDivisions(painter);
+    DrawActiveCellFocus(painter);
+    m_floatingHeaderDrawn = DrawFixedHeaders(painter) > 0;
+}
+
+void CTableCtrl::DrawCells(QPainter& painter)
+{
+    if (m_rows.empty())
+        return;
+    ForgetVisiblePositions();
+    int rowY = 0;
+    int colX = 0;
+    const int firstRow = GetFirstVisibleRowAndYPos(rowY);
+    const int firstCol = GetFirstVisibleColAndXPos(colX);
+    if (firstRow < 0 || firstCol < 0)
+        return;
+    m_firstVisibleRow = firstRow;
+    m_firstVisibleRowY = rowY;
+    m_firstVisibleCol = firstCol;
+    m_firstVisibleColX = colX;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize scroll = GetScrollPosition();
+    const QRect client = ClientRect();
+    const bool rowModes = m_selMode != selSingleCell;
+    int top = rowY - scroll.height();
+    for (int row = firstRow; row < GetRowCount() && top < client.height(); ++row) {
+        const int height = int(m_rowHeights[std::size_t(row)]);
+        const CellRow* cells = m_rows[std::size_t(row)].get();
+        if (height > 0 && cells) {
+            const bool rowSelected = IsRowInMultipleSelectionSet(quint32(row)) || row == m_activeCell.row;
+            int left = colX - scroll.width();
+            for (int col = firstCol; col < int(cells->size()) && left < client.width(); ++col) {
+                const int width = int(m_colWidths[std::size_t(col)]);
+                if (base_cell_table* cell = (*cells)[std::size_t(col)].get()) {
+                    const int selected = rowModes ? rowSelected : IsActiveCell(row, col);
+                    cell->Draw(&painter, row, col, QRect(left, top, width, height), selected, m_pImageList, this);
+                }
+                left += width;
+            }
+        }
+        top += height;
+    }
+    painter.restore();
+}
+
+void CTableCtrl::DrawDivisions(QPainter& painter)
+{
+    const QSize scroll = GetScrollPosition();
+    const QRect client = ClientRect();
+    painter.save();
+    painter.setPen(QPen(toQColor(m_colors.gridLineColor), 1));
+    if (m_rows.empty()) {
+        painter.setBrush(Qt::NoBrush);
+        const QSize display = GetDisplaySize();
+        painter.drawRect(QRect(-scroll.width(), -scroll.height(), display.width(), display.height()).adjusted(0, 0, -1, -1));
+        painter.restore();
+        return;
+    }
+    int x = int(GetColXPos(m_firstVisibleCol)) - scroll.width();
+    for (std::size_t col = std::size_t(std::max(m_firstVisibleCol, 0)); col < m_colWidths.size() && x <= client.width(); ++col) {
+        x += int(m_colWidths[col]);
+        painter.drawLine(x, client.top(), x, client.height());
+    }
+    int y = int(GetRowYPos(m_firstVisibleRow)) - scroll.height();
+    for (std::size_t row = std::size_t(std::max(m_firstVisibleRow, 0)); row < m_rowHeights.size() && y <= client.height(); ++row) {
+        y += int(m_rowHeights[row]);
+        painter.drawLine(client.left(), y, client.width(), y);
+    }
+    painter.restore();
+}
+
+namespace {
+
+// A soft shadow along the right and bottom of the frame, fading out over depth pixels.
+void drawFocusShadow(QPainter& painter, const QRect& rect, int depth)
+{
+    const QColor dark(0, 0, 0, 100);
+    const QColor clear(0, 0, 0, 0);
+    QLinearGradient right(RectRight(rect), 0, RectRight(rect) + depth, 0);
+    right.setColorAt(0, dark);
+    right.setColorAt(1, clear);
+    painter.fillRect(QRect(RectRight(rect), rect.y() + depth, depth, rect.height() - depth), right);
+    QLinearGradient bottom(0, RectBottom(rect), 0, RectBottom(rect) + depth);
+    bottom.setColorAt(0, dark);
+    bottom.setColorAt(1, clear);
+    painter.fillRect(QRect(rect.x() + depth, RectBottom(rect), rect.width() - depth, depth), bottom);
+}
+
+} // namespace
+
+void CTableCtrl::DrawActiveCellFocus(QPainter& painter)
+{
+    const QRect rect = GetCellRect(m_activeCell.row, m_activeCell.col);
+    if (rect.isEmpty())
+        return;
+    const QRect client = ClientRect();
+    painter.save();
+    if (m_selMode != selSingleCell)
+        AlphaFillRect(&painter, client.left() + int(GetFixedRowHeaderWidth()), rect.y(), RectRight(client), RectBottom(rect),
+                      m_colors.selectionColor, 20);
+    painter.setPen(QPen(toQColor(m_colors.selectionColor), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    if (rect.height() > kFocusShadowDepth)
+        drawFocusShadow(painter, rect, kFocusShadowDepth);
+    if (CanDragCellContents(m_activeCell)) {
+        m_activeCellNotDraggable = !(m_selCellDragging && rect.width() > 2 * kDraggerSize && rect.height() > 2 * kDraggerSize);
+        if (!m_activeCellNotDraggable)
+            painter.fillRect(QRect(RectRight(rect) - kDraggerSize, RectBottom(rect) - kDraggerSize, kDraggerSize, kDraggerSize),
+                             toQColor(m_colors.selectionColor));
+    } else {
+        m_activeCellNotDraggable = true;
+    }
+    painter.restore();
+}
+
+bool CTableCtrl::CanDragCellContents(const CellPos&)
+{
+    return m_activeCell.row >= (m_hasColHeaders ? 1 : 0) && m_activeCell.col >= (m_hasRowHeaders ? 1 : 0);
+}
+
+int CTableCtrl::DrawFixedHeaders(QPainter& painter)
+{
+    if (!m_hasColHeaders || m_rows.empty() || !m_mouseOverScrollBars || !m_rows[0])
+        return 0;
+    const QSize scroll = GetScrollPosition();
+    const int height = int(m_rowHeights[0]);
+    if (scroll.height() <= height || height <= 0)
+        return 0;
+    const QRect client = ClientRect();
+    QImage strip(client.width(), height, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    {
+        QPainter stripPainter(&strip);
+        stripPainter.setFont(m_font);
+        int left = -scroll.width();
+        const CellRow& header = *m_rows[0];
+        for (std::size_t col = 0; col < header.size() && left < client.width(); ++col) {
+            const int width = int(m_colWidths[col]);
+            if (header[col] && left + width > 0)
+                header[col]->Draw(&stripPainter, 0, long(col), QRect(left, 0, width, height), 0, m_pImageList, this);
+            left += width;
+        }
+    }
+    painter.save();
+    painter.setOpacity(kFloatingHeaderAlpha / 255.0);
+    painter.drawImage(client.topLeft(), strip);
+    painter.restore();
+    return height;
+}
+
+void CTableCtrl::SetMouseOverScrollBars(bool over)
+{
+    if (over == m_mouseOverScrollBars)
+        return;
+    m_mouseOverScrollBars = over;
+    if (m_hasColHeaders && !m_floatingHeaderDrawn)
+        viewport()->update();
+}
+
+bool CTableCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalScrollBar() || watched == verticalScrollBar()) {
+        if (event->type() == QEvent::Enter)
+            SetMouseOverScrollBars(true);
+        else if (event->type() == QEvent::Leave)
+            SetMouseOverScrollBars(false);
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+bool CTableCtrl::SetTableFontHeight(long height, bool scale, bool redraw)
+{
+    if (height <= 0)
+        return false;
+    QFont font = m_font;
+    // Pixel heights follow the screen's text scale when asked.
+    const double factor = scale ? logicalDpiY() / 96.0 : 1.0;
+    font.setPixelSize(int(height * factor));
+    font.setWeight(QFont::Normal);
+    m_font = font;
+    if (redraw)
+        viewport()->update();
+    return true;
+}
+
+// ---- mouse, wheel and tooltip
+
+void CTableCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    m_lastMousePos = point;
+    m_hoverCell = GetCellInPt(point);
+    if (m_floatingHeaderDrawn) {
+        m_floatingHeaderDrawn = false;
+        m_mouseOverScrollBars = false;
+        viewport()->update();
+    }
+    if (m_trackingToolTip)
+        TrackToolTip(point);
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void CTableCtrl::leaveEvent(QEvent* event)
+{
+    if (m_trackingToolTip)
+        QToolTip::hideText();
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+bool CTableCtrl::CreateTrackingToolTip()
+{
+    if (m_trackingToolTip)
+        return false;
+    m_trackingToolTip = true;
+    return true;
+}
+
+void CTableCtrl::TrackToolTip(const QPoint& point)
+{
+    if (point == m_toolTipPos)
+        return;
+    m_toolTipPos = point;
+    const base_cell_table* cell = GetCell(m_hoverCell);
+    if (!cell)
+        return;
+    const QString text = cell->GetText();
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(viewport()->mapToGlobal(point + QPoint(10, -20)), text, viewport());
+}
+
+void CTableCtrl::wheelEvent(QWheelEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    base_cell_table* active = GetCell(m_activeCell);
+    const short delta = short(event->angleDelta().y());
+    // An open list in the active cell takes the wheel first.
+    if (active && active->OnMouseWheel(unsigned(event->modifiers()), delta, point)) {
+        event->accept();
+        return;
+    }
+    if (m_scroll->OnMouseWheel(event->modifiers(), delta, point))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CTableCtrl::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    const QSize window = maximumViewportSize();
+    if (GetDisplaySize().isEmpty() && !window.isEmpty())
+        SetDisplaySize(window.width(), window.height() + GetHScrollBarHeight());
+    m_scroll->OnSize(viewport()->width(), viewport()->height());
+}
+
+void CTableCtrl::scrollContentsBy(int, int)
+{
+    // The scroll support moves the content itself when it sets the bars.
+}
+
+} // namespace CustomUICtrls
