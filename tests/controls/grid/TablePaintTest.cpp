@@ -1,0 +1,230 @@
+#include "GridTestSupport.h"
+#include "controls/CScrollSupport.h"
+#include "controls/grid/CTableCtrl.h"
+#include "controls/grid/TableDrawing.h"
+#include "controls/grid/fixed_cell_data.h"
+#include "platform/ColorRef.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
+
+using namespace CustomUICtrls;
+
+namespace {
+
+QImage grabClient(CTableCtrl& table)
+{
+    return table.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QColor blended(QColor under, QColor over, int alpha)
+{
+    auto mix = [alpha](int a, int b) { return a + (b - a) * alpha / 255.0; };
+    return QColor(int(mix(under.red(), over.red()) + 0.5), int(mix(under.green(), over.green()) + 0.5),
+                  int(mix(under.blue(), over.blue()) + 0.5));
+}
+
+void expectNear(const QColor& actual, const QColor& expected)
+{
+    EXPECT_NEAR(actual.red(), expected.red(), 1) << actual.name().toStdString() << " vs " << expected.name().toStdString();
+    EXPECT_NEAR(actual.green(), expected.green(), 1);
+    EXPECT_NEAR(actual.blue(), expected.blue(), 1);
+}
+
+class TablePaint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        table = ShownTable(300, 200);
+        table->SetColorSchemaDark();
+        table->SetTableSizes(100, 40, 6, 2, true, true, 0);
+        for (unsigned row = 1; row <= 6; ++row)
+            for (unsigned col = 1; col <= 2; ++col)
+                table->SetCell(row, col, new cell_data, 40, false);
+    }
+
+    const ScopedTableColors savedColours{CTableCtrl::m_colors};
+    std::unique_ptr<CTableCtrl> table;
+};
+
+TEST_F(TablePaint, DarkSchemaCellsGridAndSelection)
+{
+    EXPECT_EQ(CTableCtrl::m_colorSchema, 1);
+    EXPECT_TRUE(CTableCtrl::IsColorSchemaInitiated());
+    table->SetSelectionMode(CTableCtrl::selMultiRows);
+    table->AddRowToMultipleSelectionSet(2);
+    const QImage image = grabClient(*table);
+    // A cell of row 1, away from the grid lines.
+    EXPECT_EQ(image.pixelColor(150, 60), QColor(39, 40, 34));
+    // The line at the right edge of column 1 and at the bottom of row 1.
+    EXPECT_EQ(image.pixelColor(200, 60), QColor(0, 10, 4));
+    EXPECT_EQ(image.pixelColor(150, 80), QColor(0, 10, 4));
+    // Every cell of the selected row has the overlay.
+    expectNear(image.pixelColor(150, 100), blended(QColor(39, 40, 34), QColor(50, 255, 255), 20));
+    expectNear(image.pixelColor(250, 100), blended(QColor(39, 40, 34), QColor(50, 255, 255), 20));
+    EXPECT_EQ(image.pixelColor(150, 140), QColor(39, 40, 34));
+}
+
+TEST_F(TablePaint, SchemaReachesTheCellsOfThisTable)
+{
+    EXPECT_EQ(table->GetCell(1, 1)->GetBkColor(), RGBValue(39, 40, 34));
+    EXPECT_EQ(table->GetCell(1, 0)->GetBkColor(), RGBValue(39, 40, 34));
+    EXPECT_EQ(static_cast<fixed_cell_data*>(table->GetCell(1, 0))->GetHeaderColor(), RGBValue(59, 60, 54));
+    tableDisplayConfig colors = CTableCtrl::m_colors;
+    colors.cellBkColor = RGBValue(90, 0, 0);
+    table->SetDisplayConfig(colors);
+    EXPECT_EQ(table->GetCell(3, 2)->GetBkColor(), RGBValue(90, 0, 0));
+    tableDisplayConfig copy;
+    CTableCtrl::GetDisplayConfig(copy);
+    EXPECT_EQ(copy, colors);
+    EXPECT_EQ(grabClient(*table).pixelColor(150, 140), QColor(90, 0, 0));
+}
+
+TEST_F(TablePaint, LightSchemaFollowsThePalette)
+{
+    table->SetColorSchemaLight();
+    EXPECT_EQ(CTableCtrl::m_colorSchema, 0);
+    const QPalette palette = QApplication::palette();
+    EXPECT_EQ(CTableCtrl::m_colors.cellBkColor, fromQColor(palette.color(QPalette::Base)));
+    EXPECT_EQ(CTableCtrl::m_colors.gridLineColor, RGBValue(48, 48, 48));
+    const QColor face = palette.color(QPalette::Button);
+    EXPECT_EQ(CTableCtrl::m_colors.headerProtoBkColor,
+              RGBValue(std::max(face.red() - 16, 0), std::max(face.green() - 16, 0), std::max(face.blue() - 16, 0)));
+    EXPECT_EQ(CTableCtrl::m_colors.selectionAlpha, 20);
+    EXPECT_EQ(CTableCtrl::m_colors.imageMargin, 8);
+}
+
+TEST_F(TablePaint, TableWithoutRowsShowsTheWorkspaceAndAFrame)
+{
+    table->DeleteAllRows(true);
+    const QImage image = grabClient(*table);
+    EXPECT_EQ(image.pixelColor(150, 100), QColor(29, 30, 24));
+    EXPECT_EQ(image.pixelColor(0, 100), QColor(0, 10, 4));
+    EXPECT_EQ(image.pixelColor(150, 0), QColor(0, 10, 4));
+}
+
+TEST_F(TablePaint, AnEmptyClientAreaPaintsNothing)
+{
+    table->resize(0, 0);
+    QImage image = BlankImage(10, 10, Qt::magenta);
+    QPainter painter(&image);
+    table->OnDraw(painter);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::magenta));
+}
+
+TEST_F(TablePaint, HeaderRowFloatsWhileTheMouseIsOverAScrollBar)
+{
+    ASSERT_GT(table->GetDisplaySize().height(), table->viewport()->height());
+    table->ScrollSupport().ScrollToVerticalPosition(60);
+    ASSERT_EQ(table->GetScrollPosition().height(), 60);
+    const QColor header = grabClient(*table).pixelColor(150, 5);
+    EXPECT_EQ(header, QColor(39, 40, 34));
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(table->verticalScrollBar(), &enter);
+    const QImage floating = grabClient(*table);
+    EXPECT_TRUE(table->IsFloatingHeaderDrawn());
+    EXPECT_NE(floating.pixelColor(150, 5), QColor(39, 40, 34));
+    // Still a cell further down.
+    EXPECT_EQ(floating.pixelColor(150, 70), QColor(39, 40, 34));
+
+    MoveMouse(*table, {150, 100});
+    const QImage after = grabClient(*table);
+    EXPECT_FALSE(table->IsFloatingHeaderDrawn());
+    EXPECT_EQ(after.pixelColor(150, 5), QColor(39, 40, 34));
+}
+
+TEST_F(TablePaint, HeaderRowDoesNotFloatWhileItIsInView)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(table->verticalScrollBar(), &enter);
+    grabClient(*table);
+    EXPECT_FALSE(table->IsFloatingHeaderDrawn());
+}
+
+TEST_F(TablePaint, TooltipShowsTheTextOfTheCellUnderTheMouse)
+{
+    table->GetCell(1, 1)->SetText(QStringLiteral("Crushing between rollers"));
+    ASSERT_TRUE(table->CreateTrackingToolTip());
+    EXPECT_FALSE(table->CreateTrackingToolTip());
+    MoveMouse(*table, {150, 60});
+    EXPECT_EQ(table->GetHoverCell(), (CellPos{1, 1}));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Crushing between rollers"));
+    // An empty cell hides the tip (Qt hides it on a short timer).
+    MoveMouse(*table, {250, 60});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+}
+
+TEST_F(TablePaint, ColumnsFitTheClientAreaOrTheirContents)
+{
+    EXPECT_FALSE(table->AutoFitColumnns(true, {50.0f, 50.0f}, 1.0f));
+    EXPECT_EQ(table->GetColWidth(1), 100);
+    EXPECT_TRUE(table->AutoFitColumnns(true, {20.0f, 40.0f, 40.0f}, 1.0f));
+    EXPECT_EQ(table->GetColWidth(0), 60);
+    EXPECT_EQ(table->GetColWidth(2), 120);
+
+    table->SetColWidth(2, 40, true);
+    table->ExpandLastColumnToFit();
+    EXPECT_EQ(table->GetAllColumnsWidth(), table->viewport()->width());
+    table->SetColWidth(2, 400, true);
+    table->ExpandLastColumnToFit();
+    EXPECT_EQ(table->GetColWidth(2), 400);
+
+    table->GetCell(2, 1)->SetText(QStringLiteral("A rather long hazard description"));
+    ASSERT_TRUE(table->AutoSizeColWidth(1, true));
+    const QFontMetrics metrics(table->OnGetFont());
+    EXPECT_EQ(table->GetColWidth(1), 4 + 16 + 16 + metrics.horizontalAdvance(QStringLiteral("A rather long hazard description")));
+}
+
+TEST_F(TablePaint, RowsSizeToTheirTallestCell)
+{
+    table->GetCell(2, 2)->SetText(QStringLiteral("1\n2\n3\n4\n5"));
+    ASSERT_TRUE(table->AutoSizeRowHeight(2));
+    const long tall = table->GetRowHeight(2);
+    EXPECT_EQ(tall, long(table->GetMaxColHeight(2)));
+    EXPECT_GT(tall, 4 * QFontMetrics(table->OnGetFont()).height());
+
+    table->SetRowHeight(0, 55, false);
+    table->AutoSizeAllRowsHeight(true, 0xFFFFFFFF, false);
+    EXPECT_EQ(table->GetRowHeight(0), 55);
+    EXPECT_EQ(table->GetRowHeight(1), long(table->GetMaxColHeight(1)));
+    EXPECT_GE(table->GetRowHeight(1), 18);
+    EXPECT_EQ(table->GetRowHeight(2), tall);
+    const long displayBefore = table->GetDisplaySize().height();
+    const long rowsBefore = table->GetAllColumnsHeight();
+    table->AutoSizeAllRowsHeight(true, 30, true);
+    EXPECT_EQ(table->GetRowHeight(1), 30);
+    EXPECT_LT(table->GetRowHeight(0), 55);
+    EXPECT_EQ(table->GetDisplaySize().height() - displayBefore, table->GetAllColumnsHeight() - rowsBefore);
+}
+
+TEST_F(TablePaint, ScrollingToTheEndsAndToARow)
+{
+    EXPECT_FALSE(table->ScrollToTop());
+    EXPECT_FALSE(table->CanScrollUp());
+    ASSERT_TRUE(table->ScrollToBottom());
+    EXPECT_EQ(table->GetScrollPosition().height(), table->GetDisplaySize().height() - table->viewport()->height());
+    EXPECT_TRUE(table->CanScrollUp());
+    EXPECT_TRUE(table->ScrollToTop());
+    EXPECT_EQ(table->GetScrollPosition().height(), 0);
+
+    grabClient(*table);
+    EXPECT_TRUE(table->IsRowVisible(0));
+    EXPECT_FALSE(table->IsRowVisible(6));
+    EXPECT_TRUE(table->EnsureRowVisible(6));
+    EXPECT_EQ(table->GetScrollPosition().height(), table->GetAllColumnsHeight() - table->viewport()->height());
+    EXPECT_FALSE(table->EnsureRowVisible(7));
+
+    const auto shortTable = ShownTable(300, 200);
+    shortTable->SetTableSizes(100, 20, 2, 2, true, true, 0);
+    EXPECT_FALSE(shortTable->ScrollToBottom());
+}
+
+} // namespace
