@@ -51,6 +51,8 @@ CTableCtrl::CTableCtrl(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     // The hover cell follows every move, not only drags.
     viewport()->setMouseTracking(true);
+    viewport()->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->installEventFilter(this);
     verticalScrollBar()->installEventFilter(this);
     m_font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "controls/grid/CellPos.h"
-#include "controls/grid/base_cell_range.h"
 #include "controls/grid/tableDisplayConfig.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <set>
 #include <vector>
 
+class CDownLoadImageCache;
 class CImageList;
 class QPainter;
 
@@ -64,6 +66,8 @@ public:
     static inline tableDisplayConfig m_colors{};
     // 0xFF none applied yet, 0 light, 1 dark.
     static inline quint8 m_colorSchema = 0xFF;
+    static inline int m_balloonBorderWidth = 1;
+    static inline quint32 m_balloonBorderColor = 0;
     // The image of the header cells the table makes itself.
     static constexpr int HeaderImageIndex = 1;
 
@@ -168,6 +172,9 @@ public:
     void SetDefaultSpellChecker(SpellCheckerAPI::CSpellChecker* checker) { m_defaultSpellChecker = checker; }
     SpellCheckerAPI::CSpellCheckingFactory* GetSpellCheckingFactory() const { return m_spellCheckingFactory; }
     void SetSpellCheckingFactory(SpellCheckerAPI::CSpellCheckingFactory* factory) { m_spellCheckingFactory = factory; }
+    // Picture cells that load from a path or address use it; not owned.
+    CDownLoadImageCache* GetDownloadImageCache() const { return m_imageCache; }
+    void SetDownloadImageCache(CDownLoadImageCache* cache) { m_imageCache = cache; }
 
     // The active cell's value may be dragged over others only outside the header row and column.
     virtual bool CanDragCellContents(const CellPos& cell);
@@ -198,6 +205,15 @@ public:
     void SetDisplayConfig(const tableDisplayConfig& config);
     static void GetDisplayConfig(tableDisplayConfig& config) { config = m_colors; }
     static bool IsColorSchemaInitiated();
+    // The pens of grid lines and of the selection frame, one pixel wide.
+    static QPen GetBorderPen();
+    static QPen GetSelectionPen();
+    // Balloon-style picture cells outline their box with this pen; its colour follows the
+    // configuration, its width only this call.
+    static void SetCellBallonBorderStyle(int width, quint32 color);
+    static QPen GetBalloonBorderPen();
+    // The colours of the table's child controls (its in-place editors).
+    static QPalette ChildPalette(QPalette palette);
 
     // ---- painting
     virtual void OnDraw(QPainter& painter);
@@ -238,6 +254,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The grid takes every key, Tab included: focus stays in the table.
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     void DrawCells(QPainter& painter);
     void DrawDivisions(QPainter& painter);
@@ -292,7 +311,6 @@ protected:
     std::vector<long> m_savedColWidths;
     std::vector<long> m_savedRowHeights;
     std::set<unsigned long> m_selectedRows;
-    base_cell_range m_dragRange;
     QFont m_font;
     bool m_mouseOverScrollBars = false;
     bool m_floatingHeaderDrawn = false;
@@ -314,6 +332,7 @@ private:
     IconClickHandler m_iconClickHandler;
     std::unique_ptr<CScrollSupport> m_scroll;
     const CImageList* m_pImageList = nullptr;
+    CDownLoadImageCache* m_imageCache = nullptr;
     QIcon m_hRowHeaderIcon;
     QString m_dragHintTxt;
 };

@@ -6,7 +6,9 @@
 #include "platform/ColorRef.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,6 +103,7 @@ void CTableCtrl::SetColorSchemaDark()
 void CTableCtrl::SetDisplayConfig(const tableDisplayConfig& config)
 {
     m_colors = config;
+    m_balloonBorderColor = config.balloonBorderColor;
     for (unsigned row = 0; row < m_rows.size(); ++row)
         SetRowDisplayConfig(row, config);
     if (isVisible())
@@ -108,6 +111,29 @@ void CTableCtrl::SetDisplayConfig(const tableDisplayConfig& config)
 }
 
 bool CTableCtrl::IsColorSchemaInitiated() { return !(m_colors == tableDisplayConfig{}); }
+
+QPen CTableCtrl::GetBorderPen() { return QPen(toQColor(m_colors.gridLineColor), 1); }
+
+QPen CTableCtrl::GetSelectionPen() { return QPen(toQColor(m_colors.selectionColor), 1); }
+
+void CTableCtrl::SetCellBallonBorderStyle(int width, quint32 color)
+{
+    m_balloonBorderWidth = width;
+    m_balloonBorderColor = color;
+}
+
+QPen CTableCtrl::GetBalloonBorderPen() { return QPen(toQColor(m_balloonBorderColor), m_balloonBorderWidth); }
+
+QPalette CTableCtrl::ChildPalette(QPalette palette)
+{
+    const QColor text = toQColor(m_colors.cellTxtColor);
+    const QColor background = toQColor(m_colors.cellBkColor);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, text);
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(role, background);
+    return palette;
+}
 
 bool CTableCtrl::SetRowDisplayConfig(unsigned row, const tableDisplayConfig& config)
 {
@@ -296,9 +322,25 @@ void CTableCtrl::SetMouseOverScrollBars(bool over)
         viewport()->update();
 }
 
+bool CTableCtrl::focusNextPrevChild(bool) { return false; }
+
+void CTableCtrl::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractScrollArea::keyPressEvent(event);
+    // Unhandled keys would reach the dialog, which moves the focus on Tab.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        event->accept();
+}
+
 bool CTableCtrl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == horizontalScrollBar() || watched == verticalScrollBar()) {
+    if (watched == viewport() && event->type() == QEvent::ChildAdded) {
+        // Editors opened over cells take the cells' colours.
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+            child->setPalette(ChildPalette(child->palette()));
+            child->setAutoFillBackground(true);
+        }
+    } else if (watched == horizontalScrollBar() || watched == verticalScrollBar()) {
         if (event->type() == QEvent::Enter)
             SetMouseOverScrollBars(true);
         else if (event->type() == QEvent::Leave)

@@ -163,9 +163,14 @@ void fixed_cell_data::Draw(QPainter* painter, long, long, const QRect& rect, int
     StartDrawCell(*painter, rect, selected, images, table);
     if (!m_text.isEmpty()) {
         PrepareText(*painter);
-        DrawTableText(*painter, GetTxtRect(rect), m_text, m_txtFormat);
+        OnDrawText(*painter, rect);
     }
     EndDrawCell(*painter, rect, selected);
+}
+
+void fixed_cell_data::OnDrawText(QPainter& painter, const QRect& rect)
+{
+    DrawTableText(painter, GetTxtRect(rect), m_text, m_txtFormat);
 }
 
 int fixed_cell_data::IsColAscendingOrder() const { return m_imgIndx == 0 ? 1 : 0; }

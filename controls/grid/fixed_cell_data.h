@@ -26,6 +26,8 @@ public:
     void SetDisplayConfig(const tableDisplayConfig& config) override;
     void Draw(QPainter* painter, long row, long col, const QRect& rect, int selected, const CImageList* images,
               const CTableCtrl* table) override;
+    // Draw has set the header's font and text colour.
+    void OnDrawText(QPainter& painter, const QRect& rect) override;
 
     virtual int IsColAscendingOrder() const;
     virtual int GetIconBorder() const;

@@ -32,17 +32,9 @@ long fixed_cell_data_vert::MeasureCellWidth(const QFont* dcFont, const QRect& re
 
 base_cell_table* fixed_cell_data_vert::clone() const { return new fixed_cell_data_vert(*this); }
 
-void fixed_cell_data_vert::Draw(QPainter* painter, long, long, const QRect& rect, int selected, const CImageList* images,
-                                const CTableCtrl* table)
+void fixed_cell_data_vert::OnDrawText(QPainter& painter, const QRect& rect)
 {
-    if (!painter)
-        return;
-    StartDrawCell(*painter, rect, selected, images, table);
-    if (!m_text.isEmpty()) {
-        PrepareText(*painter);
-        DrawRotatedText(*painter, GetTxtRect(rect), -90, m_text, m_txtFormat);
-    }
-    EndDrawCell(*painter, rect, selected);
+    DrawRotatedText(painter, GetTxtRect(rect), -90, m_text, m_txtFormat);
 }
 
 } // namespace CustomUICtrls

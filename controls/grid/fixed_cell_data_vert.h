@@ -20,8 +20,8 @@ public:
     long MeasureContentsHeight(const QFont* dcFont, const QRect& rect) override;
     long MeasureCellWidth(const QFont* dcFont, const QRect& rect) override;
     base_cell_table* clone() const override;
-    void Draw(QPainter* painter, long row, long col, const QRect& rect, int selected, const CImageList* images,
-              const CTableCtrl* table) override;
+    // Turned by -90 degrees about the text box's centre.
+    void OnDrawText(QPainter& painter, const QRect& rect) override;
 };
 
 } // namespace CustomUICtrls

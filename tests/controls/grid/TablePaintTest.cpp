@@ -3,6 +3,7 @@
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/fixed_cell_data.h"
+#include "platform/CImageList.h"
 #include "platform/ColorRef.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +226,114 @@ TEST_F(TablePaint, ScrollingToTheEndsAndToARow)
     const auto shortTable = ShownTable(300, 200);
     shortTable->SetTableSizes(100, 20, 2, 2, true, true, 0);
     EXPECT_FALSE(shortTable->ScrollToBottom());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TablePaint, SharedPensFollowTheConfiguration)
+{
+    EXPECT_EQ(CTableCtrl::GetBorderPen().color(), QColor(0, 10, 4));
+    EXPECT_EQ(CTableCtrl::GetSelectionPen().color(), QColor(50, 255, 255));
+    EXPECT_EQ(CTableCtrl::GetBorderPen().width(), 1);
+    EXPECT_EQ(CTableCtrl::GetBalloonBorderPen().color(), QColor(59, 60, 28));
+    CTableCtrl::SetCellBallonBorderStyle(3, RGBValue(9, 9, 9));
+    EXPECT_EQ(CTableCtrl::GetBalloonBorderPen().color(), QColor(9, 9, 9));
+    EXPECT_EQ(CTableCtrl::GetBalloonBorderPen().width(), 3);
+    // The configuration itself keeps its colour.
+    EXPECT_EQ(CTableCtrl::m_colors.balloonBorderColor, RGBValue(59, 60, 28));
+    CTableCtrl::SetCellBallonBorderStyle(1, CTableCtrl::m_colors.balloonBorderColor);
+}
+
+TEST_F(TablePaint, ChildEditorsTakeTheCellColours)
+{
+    auto* editor = new QWidget(table->viewport());
+    EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(39, 40, 34));
+    EXPECT_EQ(editor->palette().color(QPalette::Text), QColor(205, 205, 205));
+    EXPECT_TRUE(editor->autoFillBackground());
+}
+
+TEST(TableFocus, TabStaysWithTheTable)
+{
+    QWidget dialog;
+    auto* before = new QWidget(&dialog);
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* table = new CTableCtrl(&dialog);
+    auto* after = new QWidget(&dialog);
+    after->setFocusPolicy(Qt::StrongFocus);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    table->setFocus();
+    ASSERT_TRUE(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_TRUE(table->hasFocus());
+    EXPECT_FALSE(after->hasFocus());
+}
+
+class ExposedTable : public CTableCtrl
+{
+public:
+    using CTableCtrl::ExpandColInPoint;
+    using CTableCtrl::ExpandRowInPoint;
+    using CTableCtrl::AddFixedRowCell;
+};
+
+TEST(TableSizing, AddedRowHeaderCellsAreEmptyHeaders)
+{
+    CImageList images;
+    images.Create(QSize(16, 16));
+    images.Add(BlankImage(16, 16, Qt::red));
+    images.Add(BlankImage(16, 16, Qt::green));
+    ExposedTable table;
+    table.SetImageList(&images);
+    table.SetTableSizes(100, 40, 2, 2, true, true, 0);
+    table.SetCell(2, 0, new cell_data, 40, false);
+    ASSERT_TRUE(table.AddFixedRowCell(2));
+    EXPECT_EQ(table.GetCell(2, 0)->getClassName(), QStringLiteral("CustomUICtrls::fixed_cell_data"));
+    EXPECT_EQ(table.GetCell(2, 0)->GetText(), QString());
+    EXPECT_EQ(table.GetCell(2, 0)->GetImgIndx(), 1);
+    EXPECT_FALSE(table.AddFixedRowCell(3));
+}
+
+TEST(TableSizing, DoubleClickedBordersShowHiddenColumnsAndRows)
+{
+    ExposedTable table;
+    table.resize(300, 200);
+    table.show();
+    QApplication::processEvents();
+    table.SetTableSizes(100, 40, 3, 2, true, true, 0);
+    table.SetCell(2, 1, new cell_data, 40, false)->SetText(QStringLiteral("Shown again"));
+    EXPECT_FALSE(table.ExpandColInPoint({120, 110}));
+    table.SetColWidth(1, 0, false);
+    // Column 1 has no width: the point falls on column 2, whose left neighbour is hidden.
+    ASSERT_EQ(table.GetCellInPt({120, 110}), (CellPos{2, 2}));
+    EXPECT_TRUE(table.ExpandColInPoint({120, 110}));
+    EXPECT_EQ(table.GetColWidth(1), 36 + QFontMetrics(table.OnGetFont()).horizontalAdvance(QStringLiteral("Shown again")));
+
+    table.SetRowHeight(1, 0, false);
+    ASSERT_EQ(table.GetCellInPt({50, 55}), (CellPos{2, 0}));
+    EXPECT_TRUE(table.ExpandRowInPoint({50, 55}));
+    const QFont font = table.OnGetFont();
+    EXPECT_EQ(table.GetRowHeight(1), table.GetCell(1, 0)->MeasureContentsHeight(&font, QRect(0, 0, 100, 0)));
+    EXPECT_GE(table.GetRowHeight(1), 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableFont, HeightIsSetInPixelsScaledOrNot)
+{
+    CTableCtrl table;
+    ASSERT_TRUE(table.SetTableFontHeight(20, false, true));
+    EXPECT_EQ(table.OnGetFont().pixelSize(), 20);
+    EXPECT_EQ(table.OnGetFont().weight(), QFont::Normal);
+    ASSERT_TRUE(table.SetTableFontHeight(20, true, false));
+    EXPECT_EQ(table.OnGetFont().pixelSize(), int(20 * table.logicalDpiY() / 96.0));
+    EXPECT_FALSE(table.SetTableFontHeight(0, false, false));
+    EXPECT_EQ(table.OnGetFont().pixelSize(), int(20 * table.logicalDpiY() / 96.0));
 }
 
 } // namespace
