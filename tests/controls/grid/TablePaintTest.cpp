@@ -337,3 +337,68 @@ TEST(TableFont, HeightIsSetInPixelsScaledOrNot)
 }
 
 } // namespace
+
+namespace {
+
+// The active cell is set by the selection code; here it is placed directly.
+class ActiveCellTable : public CTableCtrl
+{
+public:
+    void Activate(const CellPos& cell) { m_activeCell = cell; }
+    bool IsActiveCellNotDraggable() const { return m_activeCellNotDraggable; }
+};
+
+class ActiveCellPaint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        table.resize(300, 200);
+        table.show();
+        QApplication::processEvents();
+        table.SetColorSchemaDark();
+        table.SetTableSizes(100, 40, 3, 2, true, true, 0);
+        for (unsigned row = 1; row <= 3; ++row)
+            for (unsigned col = 1; col <= 2; ++col)
+                table.SetCell(row, col, new cell_data, 40, false);
+    }
+
+    const ScopedTableColors savedColours{CTableCtrl::m_colors};
+    ActiveCellTable table;
+};
+
+TEST_F(ActiveCellPaint, SingleCellModeFramesAndOverlaysOnlyTheActiveCell)
+{
+    table.Activate({1, 1});
+    table.EnableSelectedCellDragging(true, CTableCtrl::dragBoth);
+    const QImage image = table.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect cell = table.GetCellRect(1, 1);
+    ASSERT_EQ(cell, QRect(100, 50, 100, 50));
+    // The frame on the cell's edge, the overlay inside, nothing on the neighbour.
+    EXPECT_EQ(image.pixelColor(150, 50), QColor(50, 255, 255));
+    expectNear(image.pixelColor(150, 70), blended(QColor(39, 40, 34), QColor(50, 255, 255), 20));
+    EXPECT_EQ(image.pixelColor(250, 70), QColor(39, 40, 34));
+    // The frame casts a shadow onto the neighbour.
+    EXPECT_LT(image.pixelColor(203, 70).red(), 39);
+    // The dragger square in the bottom-right corner.
+    EXPECT_EQ(image.pixelColor(195, 95), QColor(50, 255, 255));
+    EXPECT_FALSE(table.IsActiveCellNotDraggable());
+}
+
+TEST_F(ActiveCellPaint, HeaderCellsHaveNoDraggerAndRowModesOverlayTheRow)
+{
+    table.EnableSelectedCellDragging(true, CTableCtrl::dragBoth);
+    table.Activate({1, 0});
+    QImage image = table.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(table.IsActiveCellNotDraggable());
+
+    table.SetSelectionMode(CTableCtrl::selSingleRow);
+    table.Activate({2, 1});
+    image = table.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Both cells of the row are selected; the row's strip is blended once more on top.
+    const QColor once = blended(QColor(39, 40, 34), QColor(50, 255, 255), 20);
+    expectNear(image.pixelColor(250, 120), blended(once, QColor(50, 255, 255), 20));
+    EXPECT_EQ(image.pixelColor(250, 170), QColor(39, 40, 34));
+}
+
+} // namespace
