@@ -18,7 +18,10 @@ cmake --build build-sanitize --parallel "$jobs"
 
 cd build-sanitize
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+# GCC 12's runtime takes a dynamic TLS block that malloc placed 16 bytes past a page start for an
+# old glibc layout and hands the leak check a bogus range that crashes it; without the hook the
+# blocks are still scanned, reached from each thread's own TLS.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0"
 ctest --output-on-failure --parallel "$jobs" --repeat until-fail:5
