@@ -1,0 +1,116 @@
+#include "controls/CTreeCtrlX.h"
+
+namespace CustomUICtrls {
+
+CTreeCtrlX::CTreeCtrlX(QWidget* parent)
+    : QTreeWidget(parent)
+{
+}
+
+CTreeCtrlX::Color_Font& CTreeCtrlX::entryOf(const QTreeWidgetItem* item)
+{
+    const auto found = m_colors.find(item);
+    if (found != m_colors.end())
+        return found->second;
+    return m_colors[item] = {palette().color(QPalette::Text), palette().color(QPalette::Base), std::nullopt};
+}
+
+void CTreeCtrlX::SetItemColor(QTreeWidgetItem* item, const QColor& color)
+{
+    if (!item)
+        return;
+    entryOf(item).text = color;
+    viewport()->update(visualItemRect(item));
+}
+
+void CTreeCtrlX::SetItemFont(QTreeWidgetItem* item, const QFont& font)
+{
+    if (!item)
+        return;
+    entryOf(item).font = font;
+    viewport()->update(visualItemRect(item));
+}
+
+void CTreeCtrlX::SetItemBold(QTreeWidgetItem* item, bool bold)
+{
+    if (!item)
+        return;
+    // A font that sets only the weight, so it applies over whatever font the row is drawn in.
+    QFont weight;
+    weight.setBold(true);
+    item->setData(0, Qt::FontRole, bold ? QVariant(weight) : QVariant());
+}
+
+bool CTreeCtrlX::IsItemBold(const QTreeWidgetItem* item)
+{
+    return item && item->data(0, Qt::FontRole).value<QFont>().bold();
+}
+
+const CTreeCtrlX::Color_Font* CTreeCtrlX::FindItemColor(const QTreeWidgetItem* item) const
+{
+    const auto found = m_colors.find(item);
+    return found == m_colors.end() ? nullptr : &found->second;
+}
+
+void CTreeCtrlX::forgetColors(const QTreeWidgetItem* item)
+{
+    for (int child = 0; child < item->childCount(); ++child)
+        forgetColors(item->child(child));
+    m_colors.erase(item);
+}
+
+bool CTreeCtrlX::DeleteItemAndData(QTreeWidgetItem* item)
+{
+    if (!item || item->treeWidget() != this)
+        return false;
+    forgetColors(item);
+    delete item;
+    return true;
+}
+
+bool CTreeCtrlX::DeleteAllItems()
+{
+    m_colors.clear();
+    clear();
+    return true;
+}
+
+QTreeWidgetItem* CTreeCtrlX::nextInPreOrder(QTreeWidgetItem* item) const
+{
+    if (item->childCount() > 0)
+        return item->child(0);
+    for (; item; item = item->parent()) {
+        QTreeWidgetItem* parent = item->parent();
+        const int next = (parent ? parent->indexOfChild(item) : indexOfTopLevelItem(item)) + 1;
+        if (parent ? next < parent->childCount() : next < topLevelItemCount())
+            return parent ? parent->child(next) : topLevelItem(next);
+    }
+    return nullptr;
+}
+
+int CTreeCtrlX::FindItemsByDataAndImage(std::vector<QTreeWidgetItem*>& found, qulonglong data, int image,
+                                        QTreeWidgetItem* start) const
+{
+    found.clear();
+    for (QTreeWidgetItem* item = start ? start : topLevelItem(0); item; item = nextInPreOrder(item))
+        if (item->data(0, ImageRole).toInt() == image && item->data(0, Qt::UserRole).toULongLong() == data)
+            found.push_back(item);
+    return static_cast<int>(found.size());
+}
+
+void CTreeCtrlX::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const Color_Font* entry = FindItemColor(itemFromIndex(index));
+    if (!entry || selectionModel()->isSelected(index)) {
+        QTreeWidget::drawRow(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem coloured = option;
+    if (entry->font)
+        coloured.font = *entry->font;
+    if (entry->text.isValid())
+        coloured.palette.setColor(QPalette::Text, entry->text);
+    QTreeWidget::drawRow(painter, coloured, index);
+}
+
+} // namespace CustomUICtrls

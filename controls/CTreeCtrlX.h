@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QTreeWidget>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace CustomUICtrls {
+
+// A tree whose items may have their own text colour and font. Selected items keep the tree's
+// colours. An item's data is its Qt::UserRole value, its image index its ImageRole value.
+class CTreeCtrlX : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int ImageRole = Qt::UserRole + 1;
+
+    struct Color_Font
+    {
+        QColor text;                // invalid: the tree's colour
+        QColor background;          // kept for the owner, not painted
+        std::optional<QFont> font;  // none: the tree's own font
+    };
+
+    explicit CTreeCtrlX(QWidget* parent = nullptr);
+
+    void SetItemColor(QTreeWidgetItem* item, const QColor& color);
+    void SetItemFont(QTreeWidgetItem* item, const QFont& font);
+    // Bold is the item's own state, painted whether or not the item has a colour entry.
+    void SetItemBold(QTreeWidgetItem* item, bool bold);
+    static bool IsItemBold(const QTreeWidgetItem* item);
+    const Color_Font* FindItemColor(const QTreeWidgetItem* item) const;
+
+    // Forgets the colours of the item and its descendants, then deletes it; false for no item.
+    bool DeleteItemAndData(QTreeWidgetItem* item);
+    bool DeleteAllItems();
+    // Collects in pre-order, from `start` (the first item when null) to the end of the tree,
+    // the items with that data and image index; the count collected.
+    int FindItemsByDataAndImage(std::vector<QTreeWidgetItem*>& found, qulonglong data, int image,
+                                QTreeWidgetItem* start = nullptr) const;
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    Color_Font& entryOf(const QTreeWidgetItem* item);
+    void forgetColors(const QTreeWidgetItem* item);
+    QTreeWidgetItem* nextInPreOrder(QTreeWidgetItem* item) const;
+
+    std::unordered_map<const QTreeWidgetItem*, Color_Font> m_colors;
+};
+
+} // namespace CustomUICtrls
