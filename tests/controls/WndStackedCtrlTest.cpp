@@ -1,0 +1,250 @@
+#include "controls/CWndStackedCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace CustomUICtrls;
+
+namespace {
+
+// A panel whose viewport is exactly width x height pixels while no scroll bar shows.
+void framelessPanel(CWndStackedCtrl& panel, int width, int height)
+{
+    panel.setFrameShape(QFrame::NoFrame);
+    panel.resize(width, height);
+    panel.show();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(WndStackedCtrl, LabelsTakeTheirShareOfTheWidth)
+{
+    CWndStackedCtrl panel;
+    framelessPanel(panel, 400, 300);
+    QWidget* edit = panel.AddEdit(QStringLiteral("Length"));
+    ASSERT_NE(edit, nullptr);
+    panel.SetSplitPercent(15.0f);
+    QLabel* label = panel.GetLabelOfCtrl(110);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->geometry(), QRect(0, 0, 59, panel.GetRowHeight(0)));
+    EXPECT_EQ(edit->x(), 61);
+    EXPECT_EQ(edit->width(), 400 - 61);
+    for (float refused : {-1.0f, 101.0f}) {
+        panel.SetSplitPercent(refused);
+        EXPECT_EQ(panel.GetSplitPercent(), 15.0f);
+        EXPECT_EQ(label->width(), 59);
+    }
+    panel.SetSplitPercent(50.0f);
+    EXPECT_EQ(label->width(), 199);
+}
+
+TEST(WndStackedCtrl, RowsAreNumberedFromTheFirstIdAndStackedWithAGap)
+{
+    CWndStackedCtrl panel;
+    framelessPanel(panel, 400, 300);
+    QWidget* first = panel.AddEdit(QStringLiteral("Width"));
+    QWidget* second = panel.AddComboBox(QStringLiteral("Material"));
+    EXPECT_EQ(panel.AddCtrl(QStringLiteral("Unknown"), QStringLiteral("NoSuchClass")), nullptr);
+    EXPECT_EQ(panel.AddCtrl(QStringLiteral("None"), QString()), nullptr);
+    EXPECT_EQ(panel.GetCtrlCount(), 3);
+    EXPECT_EQ(panel.GetCtrl(110), first);
+    EXPECT_EQ(panel.GetCtrl(111), second);
+    EXPECT_EQ(panel.GetCtrl(112), nullptr);
+    EXPECT_EQ(first->objectName(), QStringLiteral("110"));
+    EXPECT_NE(qobject_cast<QComboBox*>(second), nullptr);
+    EXPECT_EQ(panel.GetLabelOfCtrl(111)->text(), QStringLiteral("Material"));
+    EXPECT_EQ(panel.GetLabelOfCtrl(112), nullptr);
+    EXPECT_FALSE(panel.SetFirstCtrlID(200));
+
+    panel.SetSplitPercent(30.0f);
+    EXPECT_EQ(second->y(), first->y() + panel.GetRowHeight(0) + CWndStackedCtrl::GetBorderWidth());
+    EXPECT_EQ(panel.GetScrollSupport()->GetDisplaySize().height(),
+              panel.GetRowHeight(0) + panel.GetRowHeight(1) + panel.GetRowHeight(2) + 3 * CWndStackedCtrl::GetBorderWidth());
+
+    CWndStackedCtrl other;
+    EXPECT_TRUE(other.SetFirstCtrlID(200));
+    EXPECT_EQ(other.AddEdit(QStringLiteral("x"))->objectName(), QStringLiteral("200"));
+    EXPECT_NE(other.GetCtrl(200), nullptr);
+}
+
+TEST(WndStackedCtrl, TheFactoryKnowsTheDesktopClasses)
+{
+    struct Made { const char* windowClass; const char* qtClass; };
+    const Made cases[] = {{"Edit", "QLineEdit"}, {"ComboBox", "QComboBox"}, {"msctls_trackbar32", "QSlider"},
+                          {"ListBox", "QListWidget"}, {"Button", "QPushButton"}, {"SysDateTimePick32", "QDateTimeEdit"},
+                          {"Static", "QLabel"}, {"SysIPAddress32", "QLineEdit"}};
+    for (const Made& c : cases) {
+        std::unique_ptr<QWidget> made(CWndStackedCtrl::CreateControl(QLatin1String(c.windowClass)));
+        ASSERT_NE(made, nullptr) << c.windowClass;
+        EXPECT_STREQ(made->metaObject()->className(), c.qtClass);
+    }
+    EXPECT_EQ(CWndStackedCtrl::CreateControl(QStringLiteral("edit")), nullptr);
+}
+
+TEST(WndStackedCtrl, ALabelNeedingMoreLinesMakesItsRowTallerAndRowsNeverShrink)
+{
+    CWndStackedCtrl panel;
+    framelessPanel(panel, 400, 300);
+    panel.AddEdit(QStringLiteral("Distance to the hazard zone"));
+    panel.SetSplitPercent(80.0f);
+    const int oneLine = panel.GetRowHeight(0);
+    EXPECT_EQ(oneLine, panel.MinimumRowHeight());
+    panel.SetSplitPercent(10.0f);
+    const int wrapped = panel.GetRowHeight(0);
+    EXPECT_GT(wrapped, oneLine);
+    EXPECT_EQ(panel.GetLabelOfCtrl(110)->height(), wrapped);
+    panel.SetSplitPercent(80.0f);
+    EXPECT_EQ(panel.GetRowHeight(0), wrapped);
+}
+
+TEST(WndStackedCtrl, HeadingRowsSpanTheWidthInBold)
+{
+    CWndStackedCtrl panel;
+    framelessPanel(panel, 400, 300);
+    QWidget* heading = panel.AddRuntimeCtrl(QStringLiteral("Limits of use"), {});
+    auto* label = qobject_cast<QLabel*>(heading);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->font().bold());
+    QWidget* made = panel.AddRuntimeCtrl(QStringLiteral("Speed"), [] { return new QLineEdit; });
+    EXPECT_EQ(made->objectName(), QStringLiteral("111"));
+    panel.SetSplitPercent(25.0f);
+    EXPECT_EQ(label->geometry(), QRect(0, 0, 400, panel.GetRowHeight(0)));
+    EXPECT_EQ(panel.GetCtrl(110), nullptr);
+    EXPECT_FALSE(panel.GetLabelOfCtrl(111)->font().bold());
+}
+
+TEST(WndStackedCtrl, ClearAllEditsSkipsCombos)
+{
+    CWndStackedCtrl panel;
+    auto* a = qobject_cast<QLineEdit*>(panel.AddEdit(QStringLiteral("a")));
+    auto* combo = qobject_cast<QComboBox*>(panel.AddComboBox(QStringLiteral("b")));
+    auto* runtime = qobject_cast<QLineEdit*>(panel.AddRuntimeCtrl(QStringLiteral("c"), [] { return new QLineEdit; }));
+    auto* address = qobject_cast<QLineEdit*>(panel.AddCtrl(QStringLiteral("d"), QStringLiteral("SysIPAddress32")));
+    ASSERT_TRUE(a && combo && runtime && address);
+    a->setText(QStringLiteral("12"));
+    combo->setEditable(true);
+    combo->setEditText(QStringLiteral("steel"));
+    runtime->setText(QStringLiteral("3"));
+    address->setText(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(panel.ClearAllEdits(), 2);
+    EXPECT_TRUE(a->text().isEmpty());
+    EXPECT_TRUE(runtime->text().isEmpty());
+    EXPECT_EQ(combo->currentText(), QStringLiteral("steel"));
+    EXPECT_EQ(address->text(), QStringLiteral("127.0.0.1"));
+}
+
+TEST(WndStackedCtrl, ForwardsTheCommandsOfItsControlsWithTheirIds)
+{
+    CWndStackedCtrl panel;
+    auto* edit = qobject_cast<QLineEdit*>(panel.AddEdit(QStringLiteral("a")));
+    auto* slider = qobject_cast<QSlider*>(panel.AddCtrl(QStringLiteral("b"), QStringLiteral("msctls_trackbar32")));
+    auto* date = qobject_cast<QDateTimeEdit*>(panel.AddCtrl(QStringLiteral("c"), QStringLiteral("SysDateTimePick32")));
+    auto* button = qobject_cast<QAbstractButton*>(panel.AddCtrl(QStringLiteral("d"), QStringLiteral("Button")));
+    ASSERT_TRUE(edit && slider && date && button);
+    QSignalSpy commands(&panel, &CWndStackedCtrl::CtrlCommand);
+    QSignalSpy scrolls(&panel, &CWndStackedCtrl::CtrlHScroll);
+    QSignalSpy dates(&panel, &CWndStackedCtrl::CtrlDateTimeChanged);
+    edit->setText(QStringLiteral("5"));
+    button->click();
+    slider->setRange(0, 10);
+    slider->setValue(7);
+    date->setDateTime(QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
+    ASSERT_EQ(commands.count(), 2);
+    EXPECT_EQ(commands.at(0).at(0).toInt(), 110);
+    EXPECT_EQ(commands.at(1).at(0).toInt(), 113);
+    ASSERT_EQ(scrolls.count(), 1);
+    EXPECT_EQ(scrolls.at(0), (QList<QVariant>{111, 7}));
+    ASSERT_EQ(dates.count(), 1);
+    EXPECT_EQ(dates.at(0).at(0).toInt(), 112);
+}
+
+TEST(WndStackedCtrl, EnableAllReachesEveryLabelAndControl)
+{
+    CWndStackedCtrl panel;
+    QWidget* edit = panel.AddEdit(QStringLiteral("a"));
+    panel.EnableAll(false);
+    EXPECT_FALSE(panel.isEnabled());
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(panel.GetLabelOfCtrl(110)->isEnabled());
+    panel.EnableAll(true);
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(panel.GetLabelOfCtrl(110)->isEnabled());
+}
+
+TEST(WndStackedCtrl, RemoveAllDeletesTheRows)
+{
+    CWndStackedCtrl panel;
+    QPointer<QWidget> edit = panel.AddEdit(QStringLiteral("a"));
+    QPointer<QLabel> label = panel.GetLabelOfCtrl(110);
+    panel.RemoveAll();
+    EXPECT_EQ(panel.GetCtrlCount(), 0);
+    EXPECT_TRUE(edit.isNull());
+    EXPECT_TRUE(label.isNull());
+    EXPECT_TRUE(panel.SetFirstCtrlID(300));
+}
+
+TEST(WndStackedCtrl, TabMovesAlongTheRowsThatTakeTheFocus)
+{
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* panel = new CWndStackedCtrl;
+    layout->addWidget(panel);
+    auto* after = new QLineEdit;
+    layout->addWidget(after);
+    QWidget* row0 = panel->AddEdit(QStringLiteral("a"));
+    QWidget* row1 = panel->AddEdit(QStringLiteral("b"));
+    panel->AddRuntimeCtrl(QStringLiteral("heading"), {});
+    QWidget* row3 = panel->AddEdit(QStringLiteral("c"));
+    panel->AddStatic(QStringLiteral("d"));
+    dialog.resize(400, 400);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    row0->setFocus();
+    ASSERT_TRUE(row0->hasFocus());
+    QTest::keyClick(row0, Qt::Key_Tab);
+    EXPECT_TRUE(row1->hasFocus());
+    QTest::keyClick(row1, Qt::Key_Tab);
+    EXPECT_TRUE(row3->hasFocus());
+    QTest::keyClick(row3, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(row1->hasFocus());
+    // The last control that takes the focus leaves Tab to the dialog.
+    row3->setFocus();
+    QTest::keyClick(row3, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+}
+
+TEST(WndStackedCtrl, ManyRowsScrollVertically)
+{
+    CWndStackedCtrl panel;
+    framelessPanel(panel, 300, 100);
+    for (int i = 0; i < 12; ++i)
+        panel.AddEdit(QStringLiteral("row %1").arg(i));
+    panel.SetSplitPercent(40.0f);
+    EXPECT_TRUE(panel.HasVerticalScrollBar());
+    EXPECT_GT(panel.GetScrollSupport()->GetDisplaySize().height(), 100);
+
+    // Laying the rows out again while scrolled keeps them where the scroll bar says.
+    QWidget* first = panel.GetCtrl(110);
+    panel.GetScrollSupport()->OnVScroll(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(panel.GetScrollSupport()->GetScrollPosition().height(), CScrollSupport::LineStep);
+    EXPECT_EQ(first->y(), -CScrollSupport::LineStep);
+    panel.SetSplitPercent(30.0f);
+    EXPECT_EQ(first->y(), -CScrollSupport::LineStep);
+    EXPECT_EQ(panel.GetCtrl(111)->y(), -CScrollSupport::LineStep + panel.GetRowHeight(0) + CWndStackedCtrl::GetBorderWidth());
+    CWndStackedCtrl empty;
+    framelessPanel(empty, 300, 100);
+    EXPECT_FALSE(empty.HasVerticalScrollBar());
+}
