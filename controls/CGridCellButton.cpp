@@ -73,15 +73,28 @@ CGridCellButton::CGridCellButton(QAbstractItemView* grid)
 {
 }
 
+CGridCellButton::Button* CGridCellButton::findButton(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    for (auto& [cell, button] : m_cells)
+        if (cell == index)
+            return &button;
+    return nullptr;
+}
+
 CGridCellButton::Button& CGridCellButton::Cell(const QModelIndex& index)
 {
-    return m_cells[QPersistentModelIndex(index)];
+    if (Button* button = findButton(index))
+        return *button;
+    // Cells removed from the model leave their buttons behind; they go when a new one comes.
+    std::erase_if(m_cells, [](const auto& cell) { return !cell.first.isValid(); });
+    return m_cells.emplace_back(QPersistentModelIndex(index), Button()).second;
 }
 
 const CGridCellButton::Button* CGridCellButton::FindCell(const QModelIndex& index) const
 {
-    const auto found = m_cells.find(QPersistentModelIndex(index));
-    return found == m_cells.end() ? nullptr : &found->second;
+    return findButton(index);
 }
 
 int CGridCellButton::buttonWidth() const
@@ -117,12 +130,12 @@ bool CGridCellButton::isEditable(const QModelIndex& index) const
 
 void CGridCellButton::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto found = m_cells.find(QPersistentModelIndex(index));
-    if (found == m_cells.end()) {
+    Button* found = findButton(index);
+    if (!found) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    Button& button = found->second;
+    Button& button = *found;
     QStyleOptionViewItem whole = option;
     initStyleOption(&whole, index);
     m_grid->style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &whole, painter, m_grid);
@@ -193,10 +206,10 @@ QSize CGridCellButton::sizeHint(const QStyleOptionViewItem& option, const QModel
 bool CGridCellButton::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                   const QModelIndex& index)
 {
-    const auto found = m_cells.find(QPersistentModelIndex(index));
-    if (event->type() == QEvent::MouseButtonRelease && found != m_cells.end()) {
+    Button* found = findButton(index);
+    if (event->type() == QEvent::MouseButtonRelease && found) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        Button& button = found->second;
+        Button& button = *found;
         const QPoint point = mouse->position().toPoint();
         if (mouse->button() == Qt::LeftButton && button.shown && isEditable(m_grid->indexAt(point))
             && ButtonRect(button.cellRect).contains(point)) {

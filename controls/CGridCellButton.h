@@ -2,7 +2,8 @@
 
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
-#include <map>
+#include <utility>
+#include <vector>
 
 class QAbstractItemView;
 
@@ -58,9 +59,12 @@ private:
     int buttonWidth() const;
     bool isEditable(const QModelIndex& index) const;
     void drawButton(QPainter& painter, const Button& button, const QRect& rect, bool cellSelected) const;
+    Button* findButton(const QModelIndex& index) const;
 
     QAbstractItemView* m_grid;
-    mutable std::map<QPersistentModelIndex, Button> m_cells;
+    // Few cells per grid have a button; persistent indexes follow their cells as rows move,
+    // which an ordered container's keys must not do.
+    mutable std::vector<std::pair<QPersistentModelIndex, Button>> m_cells;
 };
 
 } // namespace CustomUICtrls

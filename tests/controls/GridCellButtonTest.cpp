@@ -172,3 +172,18 @@ TEST(GridCellButton, TheExtentMakesRoomForTheButtonAndWrappedText)
     const QSize wrapped = grid.cells->sizeHint(option, grid.index());
     EXPECT_GT(wrapped.height(), 3 * grid.table.fontMetrics().height());
 }
+
+TEST(GridCellButton, TheButtonFollowsItsCellWhenRowsMove)
+{
+    ButtonGrid grid;
+    grid.cells->Cell(grid.index()).pushed = true;
+    grid.table.insertRow(0);
+    EXPECT_EQ(grid.cells->FindCell(grid.table.model()->index(0, 1)), nullptr);
+    const CGridCellButton::Button* moved = grid.cells->FindCell(grid.table.model()->index(1, 1));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->pushed);
+    grid.table.removeRow(1);
+    for (int row = 0; row < grid.table.rowCount(); ++row)
+        EXPECT_EQ(grid.cells->FindCell(grid.table.model()->index(row, 1)), nullptr);
+    EXPECT_FALSE(grid.cells->Cell(grid.table.model()->index(0, 1)).pushed);
+}
