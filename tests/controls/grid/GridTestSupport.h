@@ -73,3 +73,13 @@ public:
     base_cell_table* clone() const override { return new CountedCell(*this); }
     static inline int alive = 0;
 };
+
+// How many pixels of the picture have exactly that colour.
+inline int CountPixels(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}

@@ -47,22 +47,11 @@ QImage drawPictureCell(base_cell_table& cell, const QSize& size, int selected = 
     return canvas;
 }
 
-bool pictureHasColour(const QImage& image, QColor colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) == colour)
-                return true;
-    return false;
-}
+bool pictureHasColour(const QImage& image, QColor colour) { return CountPixels(image, colour) > 0; }
 
 bool pictureHasOtherThan(const QImage& image, QColor colour)
 {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != colour)
-                return true;
-    return false;
+    return CountPixels(image, colour) < image.width() * image.height();
 }
 
 struct PictureRectCase

@@ -38,15 +38,6 @@ QImage drawProgress(cell_progress_bar& cell, const QSize& size)
     return canvas;
 }
 
-int countColour(const QImage& image, QColor colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-    return count;
-}
-
 TEST(ProgressCell, BoundsAreOrderedAndThePositionStaysWithinThem)
 {
     cell_progress_bar cell(100, 0, 10, cell_progress_bar::barFull);
@@ -135,13 +126,13 @@ TEST(ProgressCellDrawing, TextIsInvertedUpToSixtyPercent)
     cell.SetPos(30);
     QImage drawn = drawProgress(cell, QSize(108, 30));
     EXPECT_EQ(cell.GetText(), QStringLiteral("30 %"));
-    EXPECT_GT(countColour(drawn, QColor(0, 0, 0)), 0);
-    EXPECT_EQ(countColour(drawn, QColor(255, 255, 255)), 0);
+    EXPECT_GT(CountPixels(drawn, QColor(0, 0, 0)), 0);
+    EXPECT_EQ(CountPixels(drawn, QColor(255, 255, 255)), 0);
 
     cell.SetPos(80);
     drawn = drawProgress(cell, QSize(108, 30));
     EXPECT_EQ(cell.GetText(), QStringLiteral("80 %"));
-    EXPECT_GT(countColour(drawn, QColor(255, 255, 255)), 0);
+    EXPECT_GT(CountPixels(drawn, QColor(255, 255, 255)), 0);
 }
 
 TEST(ProgressCellDrawing, ThinStyleIsABandInTheMiddle)
