@@ -3,6 +3,7 @@
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/cell_cimg.h"
 #include "controls/grid/cell_cimg_from_path.h"
+#include "controls/grid/cell_progress_bar.h"
 #include "media/CDownLoadImageCache.h"
 #include "platform/ColorRef.h"
 
@@ -437,6 +438,26 @@ TEST(ImageCellClipboard, PathCellThatIsNotEditableOrAnEmptyClipboardTakesNothing
     EXPECT_EQ(cell.OnPasteCellFromClipboard(), 0);
     EXPECT_EQ(cell.GetBitmapPath(), QStringLiteral("old.png"));
     EXPECT_EQ(cell.GetText(), QStringLiteral("old text"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImageCellInTable, TablePaintsPictureAndProgressCells)
+{
+    const ScopedTableColors colours(pictureColours());
+    auto table = ShownTable(300, 100);
+    ASSERT_TRUE(table->SetTableSizes(120, 40, 1, 2, false, false, 0));
+    table->EnableDrawCellDivisions(false);
+    table->SetCell(0, 0, new cell_cimg(redPicture(40, 40), 1, 1, 0), 40, false);
+    auto* progress = new cell_progress_bar(0, 10, 1, cell_progress_bar::barFull);
+    progress->SetPos(10);
+    table->SetCell(0, 1, progress, 40, false);
+    const QImage shot = table->viewport()->grab().toImage();
+    const QRect pictureCell = table->GetCellRect(0, 0);
+    EXPECT_EQ(shot.pixelColor(pictureCell.center()), QColor(Qt::red));
+    EXPECT_EQ(progress->GetText(), QStringLiteral("100 %"));
 }
 
 } // namespace
