@@ -16,7 +16,7 @@ namespace CustomUICtrls {
 
 namespace {
 
-bool isWebAddress(const QString& text)
+bool isPastedWebAddress(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -66,7 +66,7 @@ int cell_cimg_from_path::OnPasteCellFromClipboard()
         return 0;
     const QString text = data->text();
     const QString candidate = text.trimmed();
-    if (isWebAddress(candidate)) {
+    if (isPastedWebAddress(candidate)) {
         SetBitmap(candidate);
         return 1;
     }

@@ -24,7 +24,7 @@ constexpr float BalloonTextLightening = 0.15f;
 constexpr quint8 GreyedAlpha = 180;
 
 // A shadow along the right and bottom edges, darkest next to the box and fading outwards.
-void drawDropShadow(QPainter& painter, const QRect& box, int depth)
+void drawPictureCellShadow(QPainter& painter, const QRect& box, int depth)
 {
     for (int i = 0; i < depth; ++i) {
         const QColor shade(0, 0, 0, 128 * (depth - i) / depth);
@@ -184,7 +184,7 @@ QRect cell_image_base::DrawBalloonFrame(QPainter& painter, const QRect& rect) co
     QRect working = rect.adjusted(inset, inset, -inset, -inset);
     const QRect shadowBox = working.adjusted(0, 0, -1, 0);
     if (shadowBox.width() >= MinPictureBox && shadowBox.height() >= MinPictureBox) {
-        drawDropShadow(painter, shadowBox, ImageShadowDepth);
+        drawPictureCellShadow(painter, shadowBox, ImageShadowDepth);
         painter.setPen(toQColor(CTableCtrl::m_colors.balloonBorderColor));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(working.x(), working.y(), working.width() - 1, working.height() - 1),

@@ -18,9 +18,9 @@ constexpr float BarLightening = 0.5f;
 // Above this percentage the filled bar lies under the text, which keeps its own colour.
 constexpr long InvertTextUpTo = 60;
 
-int scrollBarHeight() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
+int progressScrollBarHeight() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
-quint32 invertedColor(quint32 color)
+quint32 progressInvertedColor(quint32 color)
 {
     return RGBValue(255 - GetRValue(color), 255 - GetGValue(color), 255 - GetBValue(color));
 }
@@ -66,12 +66,12 @@ long cell_progress_bar::GetPercentageCompleted() const
 
 long cell_progress_bar::MeasureContentsHeight(const QFont* dcFont, const QRect&)
 {
-    return dcFont ? scrollBarHeight() + 4 : 0;
+    return dcFont ? progressScrollBarHeight() + 4 : 0;
 }
 
 void cell_progress_bar::FitCellRectToPBarStyle(QRect& rect) const
 {
-    const int band = scrollBarHeight() + 4;
+    const int band = progressScrollBarHeight() + 4;
     if (m_barStyle == barThin && rect.height() > band) {
         const int shrink = (rect.height() - band) / 2;
         rect.adjust(0, shrink, 0, -shrink);
@@ -98,7 +98,7 @@ void cell_progress_bar::Draw(QPainter* painter, long, long, const QRect& rect, i
     painter->fillRect(RectLTRB(bar.x() + filled, bar.y(), RectRight(bar), RectBottom(bar)), toQColor(colors.progressBkColor));
     m_text = QStringLiteral("%1 %").arg(percent);
     painter->setClipRect(bar, Qt::IntersectClip);
-    painter->setPen(toQColor(percent <= InvertTextUpTo ? invertedColor(m_txtColor) : m_txtColor));
+    painter->setPen(toQColor(percent <= InvertTextUpTo ? progressInvertedColor(m_txtColor) : m_txtColor));
     DrawTableText(*painter, bar, m_text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     painter->restore();
 }
