@@ -58,6 +58,7 @@ TEST(ProgressCell, BoundsAreOrderedAndThePositionStaysWithinThem)
 
 struct PercentCase
 {
+    const char* name;
     int lower;
     int upper;
     int pos;
@@ -77,10 +78,14 @@ TEST_P(ProgressPercentage, CountsFromTheLowerBound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressPercentage,
-                         ::testing::Values(PercentCase{0, 100, 30, 30}, PercentCase{50, 150, 100, 50},
-                                           PercentCase{-50, 50, 0, 50}, PercentCase{0, 3, 2, 66},
-                                           PercentCase{7, 7, 7, 0}, PercentCase{0, INT_MAX, INT_MAX / 2, 49},
-                                           PercentCase{INT_MIN, INT_MAX, INT_MAX, 100}));
+                         ::testing::Values(PercentCase{"FromZero", 0, 100, 30, 30},
+                                           PercentCase{"FromFifty", 50, 150, 100, 50},
+                                           PercentCase{"AcrossZero", -50, 50, 0, 50},
+                                           PercentCase{"Truncated", 0, 3, 2, 66},
+                                           PercentCase{"EmptySpan", 7, 7, 7, 0},
+                                           PercentCase{"LargeSpan", 0, INT_MAX, INT_MAX / 2, 49},
+                                           PercentCase{"WholeIntRange", INT_MIN, INT_MAX, INT_MAX, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgressCell, DefaultCellHasAnEmptySpanAndShowsNothingDone)
 {
