@@ -247,9 +247,6 @@ public:
     void RedrawColumn(long col);
 
     // ---- picture and composite cells (cell_cimg_from_path.cpp, cell_multi_cell.cpp)
-    // Path picture cells draw what this cache holds; not owned.
-    void SetDownloadImageCache(CDownLoadImageCache* cache) { m_imageCache = cache; }
-    CDownLoadImageCache* GetDownloadImageCache() const { return m_imageCache; }
     // A click on a sub-cell that does not take clicks itself, reported with the cell position of
     // its composite; grids that serve such clicks answer non-zero, 0 refuses the click.
     virtual long OnSubCellClick(unsigned /*flags*/, const CellPos& /*cell*/, const QPoint& /*point*/,
@@ -347,7 +344,6 @@ private:
     CDownLoadImageCache* m_imageCache = nullptr;
     QIcon m_hRowHeaderIcon;
     QString m_dragHintTxt;
-    CDownLoadImageCache* m_imageCache = nullptr;
 };
 
 } // namespace CustomUICtrls
