@@ -7,9 +7,11 @@
 #include "platform/CSpellCheckingFactory.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTextBlock>
+#include <QTimerEvent>
+#include <chrono>
 
 namespace CustomUICtrls {
 
@@ -18,17 +20,29 @@ using SpellCheckerAPI::CSpellCheckingFactory;
 namespace {
 // The suggestions beyond these are seldom what the user meant and only lengthen the menu.
 constexpr int MaxSuggestions = 20;
+
+uint64_t steadyTicks()
+{
+    using namespace std::chrono;
+    return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 } // namespace
 
 CSpellCheckEdit::CSpellCheckEdit(QWidget* parent)
     : QPlainTextEdit(parent)
-    , m_highlighter(new CSpellingHighlighter(document(), &CSpellCheckEdit::activeChecker))
+    , m_highlighter(new CSpellingHighlighter(document()))
+    , m_ticks(&steadyTicks)
+    , m_lastChange(m_ticks())
 {
     s_edits.insert(this);
+    connect(this, &QPlainTextEdit::textChanged, this, &CSpellCheckEdit::onTextChanged);
+    SetupTimer(TimerPeriodMs);
 }
 
 CSpellCheckEdit::~CSpellCheckEdit()
 {
+    // The base's destruction takes the document down after this part is gone.
+    disconnect(this, &QPlainTextEdit::textChanged, this, &CSpellCheckEdit::onTextChanged);
     s_edits.erase(this);
 }
 
@@ -63,9 +77,166 @@ unsigned CSpellCheckEdit::InvalidateAllSpellChecking()
     return unsigned(s_edits.size());
 }
 
+void CSpellCheckEdit::SetTickSource(TickSource ticks)
+{
+    m_ticks = ticks ? std::move(ticks) : TickSource(&steadyTicks);
+    m_lastChange = m_ticks();
+}
+
+void CSpellCheckEdit::SetNotifyParentOnChage(bool notify)
+{
+    m_checkFlags = notify ? m_checkFlags & ~NoParentNotifyFlag : m_checkFlags | NoParentNotifyFlag;
+}
+
+void CSpellCheckEdit::EnableMnuChangeLanguage(bool enable)
+{
+    m_checkFlags = enable ? m_checkFlags | LanguageMenuFlag : m_checkFlags & ~LanguageMenuFlag;
+}
+
+bool CSpellCheckEdit::IsMnuChangeLanguage() const
+{
+    return (m_checkFlags & LanguageMenuFlag) && s_factory && s_factory->IsValid();
+}
+
+void CSpellCheckEdit::onTextChanged()
+{
+    if (m_settingMarks)
+        return;
+    InvalidateSpellCheck();
+    if (!(m_checkFlags & NoParentNotifyFlag))
+        emit changeNotified();
+}
+
 void CSpellCheckEdit::InvalidateSpellCheck()
 {
-    m_highlighter->rehighlight();
+    if (!s_checker)
+        return;
+    if (m_checkFlags & CheckedFlag) {
+        m_errors.clear();
+        m_checkFlags &= ~CheckedFlag;
+        showMarks(false);
+    }
+    m_lastChange = m_ticks();
+    SetupTimer(TimerPeriodMs);
+}
+
+void CSpellCheckEdit::SetupTimer(int ms)
+{
+    if (m_timerId == 0)
+        m_timerId = startTimer(ms);
+}
+
+void CSpellCheckEdit::stopTimer()
+{
+    if (m_timerId != 0)
+        killTimer(m_timerId);
+    m_timerId = 0;
+}
+
+void CSpellCheckEdit::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_timerId || m_timerId == 0) {
+        QPlainTextEdit::timerEvent(event);
+        return;
+    }
+    if ((m_checkFlags & CheckedFlag) || m_ticks() - m_lastChange <= uint64_t(CheckDelayMs))
+        return;
+    // A checked text needs no tick until it changes again.
+    stopTimer();
+    DoSpellChecking(m_errors);
+    m_checkFlags |= CheckedFlag;
+    RedrawSpellingErrors();
+}
+
+bool CSpellCheckEdit::DoSpellChecking(std::vector<errorData>& errors) const
+{
+    errors.clear();
+    const SpellCheckerAPI::CSpellChecker* checker = activeChecker();
+    const QString text = toPlainText();
+    SpellCheckerAPI::CEnumSpellingError found;
+    if (!checker || text.isEmpty() || !checker->Check(text, found))
+        return true;
+    SpellCheckerAPI::CSpellingError error;
+    while (found.GetNext(error)) {
+        const int start = int(error.GetStartIndex());
+        errors.push_back({text.mid(start, int(error.GetLength())), start});
+    }
+    return errors.empty();
+}
+
+bool CSpellCheckEdit::IsPaintErrorsOK() const
+{
+    return m_keysDown.empty() && QGuiApplication::mouseButtons() == Qt::NoButton;
+}
+
+void CSpellCheckEdit::RedrawSpellingErrors()
+{
+    if ((m_checkFlags & CheckedFlag) && !m_marksShown && IsPaintErrorsOK())
+        showMarks(true);
+}
+
+void CSpellCheckEdit::showMarks(bool show)
+{
+    if (!show && !m_marksShown)
+        return;
+    std::vector<CSpellingHighlighter::Mark> marks;
+    if (show)
+        for (const errorData& error : m_errors)
+            marks.push_back({error.start, int(error.word.size())});
+    m_settingMarks = true;
+    m_highlighter->SetMarks(std::move(marks));
+    m_settingMarks = false;
+    m_marksShown = show;
+}
+
+void CSpellCheckEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        m_keysDown.insert(event->key());
+    InvalidateSpellCheck();
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CSpellCheckEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        m_keysDown.erase(event->key());
+    QPlainTextEdit::keyReleaseEvent(event);
+    RedrawSpellingErrors();
+}
+
+void CSpellCheckEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    RedrawSpellingErrors();
+}
+
+void CSpellCheckEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The keys released elsewhere never reach this edit.
+    m_keysDown.clear();
+    QPlainTextEdit::focusOutEvent(event);
+    RedrawSpellingErrors();
+}
+
+QRect CSpellCheckEdit::errorRect(const errorData& error) const
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(error.start);
+    const QRect first = cursorRect(cursor);
+    cursor.setPosition(error.start + int(error.word.size()));
+    const QRect last = cursorRect(cursor);
+    // A word broken over two lines is found on its first.
+    const int right = last.top() == first.top() ? last.left() : viewport()->width();
+    return QRect(QPoint(first.left(), first.top()), QPoint(right, first.bottom()));
+}
+
+const CSpellCheckEdit::errorData* CSpellCheckEdit::FindError(const QPoint& pos) const
+{
+    for (const errorData& error : m_errors)
+        if (errorRect(error).contains(pos))
+            return &error;
+    return nullptr;
 }
 
 SpellCheckerAPI::CSpellChecker* CSpellCheckEdit::activeChecker()
@@ -90,50 +261,32 @@ void CSpellCheckEdit::contextMenuEvent(QContextMenuEvent* event)
 
 std::unique_ptr<QMenu> CSpellCheckEdit::CreatePopUpMenu(const QPoint& pos)
 {
-    if (!activeChecker() || isReadOnly())
+    if (!activeChecker() || m_errors.empty() || isReadOnly())
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
-    Misspelling misspelling;
-    if (findMisspelling(pos, misspelling))
-        addSpellingEntries(*menu, misspelling);
+    if (const errorData* error = FindError(pos))
+        addSpellingEntries(*menu, *error);
     addEditingEntries(*menu);
     addLanguageEntries(*menu);
     return menu;
 }
 
-bool CSpellCheckEdit::findMisspelling(const QPoint& pos, Misspelling& misspelling) const
+void CSpellCheckEdit::addSpellingEntries(QMenu& menu, const errorData& error)
 {
-    const QTextCursor cursor = cursorForPosition(pos);
-    const QTextBlock block = cursor.block();
-    SpellCheckerAPI::CEnumSpellingError errors;
-    if (!activeChecker()->Check(block.text(), errors))
-        return false;
-    const int at = cursor.positionInBlock();
-    SpellCheckerAPI::CSpellingError error;
-    while (errors.GetNext(error)) {
-        const int start = int(error.GetStartIndex());
-        if (at >= start && at <= start + int(error.GetLength())) {
-            misspelling = {block.position() + start, block.text().mid(start, int(error.GetLength()))};
-            return true;
-        }
-    }
-    return false;
-}
-
-void CSpellCheckEdit::addSpellingEntries(QMenu& menu, const Misspelling& misspelling)
-{
-    const QStringList suggestions = activeChecker()->Suggest(misspelling.word).mid(0, MaxSuggestions);
+    const QStringList suggestions = activeChecker()->Suggest(error.word).mid(0, MaxSuggestions);
     if (suggestions.isEmpty()) {
         menu.addAction(menuText(CSpellCheckingFactory::mnuNoSuggestions))->setEnabled(false);
     } else {
         QMenu* submenu = menu.addMenu(menuText(CSpellCheckingFactory::mnuSuggestions));
         for (const QString& suggestion : suggestions)
             connect(submenu->addAction(suggestion), &QAction::triggered, this,
-                    [this, misspelling, suggestion] { replaceWord(misspelling, suggestion); });
+                    [this, error, suggestion] { replaceWord(error, suggestion); });
+        submenu->setDefaultAction(submenu->actions().constFirst());
+        menu.setDefaultAction(submenu->menuAction());
         menu.setActiveAction(submenu->menuAction());
     }
     menu.addSeparator();
-    const QString word = misspelling.word;
+    const QString word = error.word;
     connect(menu.addAction(menuText(CSpellCheckingFactory::mnuAdd)), &QAction::triggered, this, [word] {
         if (SpellCheckerAPI::CSpellChecker* checker = activeChecker(); checker && checker->Add(word))
             InvalidateAllSpellChecking();
@@ -161,7 +314,7 @@ void CSpellCheckEdit::addEditingEntries(QMenu& menu)
 
 void CSpellCheckEdit::addLanguageEntries(QMenu& menu)
 {
-    if (!s_factory || !s_factory->IsValid())
+    if (!IsMnuChangeLanguage())
         return;
     const auto languages = s_factory->GetSupportedLanguagesInfo();
     if (languages.empty()) {
@@ -179,13 +332,13 @@ void CSpellCheckEdit::addLanguageEntries(QMenu& menu)
     }
 }
 
-void CSpellCheckEdit::replaceWord(const Misspelling& misspelling, const QString& replacement)
+void CSpellCheckEdit::replaceWord(const errorData& error, const QString& replacement)
 {
     QTextCursor cursor(document());
-    cursor.setPosition(misspelling.position);
-    cursor.setPosition(misspelling.position + int(misspelling.word.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(error.start);
+    cursor.setPosition(error.start + int(error.word.size()), QTextCursor::KeepAnchor);
     // A text changed since the menu was opened keeps what the user typed.
-    if (cursor.selectedText() != misspelling.word)
+    if (cursor.selectedText() != error.word)
         return;
     cursor.insertText(replacement);
     setTextCursor(cursor);

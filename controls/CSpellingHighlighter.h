@@ -1,30 +1,33 @@
 #pragma once
 
 #include <QSyntaxHighlighter>
-#include <functional>
-
-namespace SpellCheckerAPI {
-class CSpellChecker;
-}
+#include <vector>
 
 namespace CustomUICtrls {
 
-// Underlines the misspelt words of a text document with a red zigzag. The checker is
-// asked for each time a paragraph is highlighted, so a checker that changes language
-// or goes away is followed at the next rehighlight; without one nothing is marked.
+// Underlines misspelt words of a text document with a red zigzag. It draws the marks it is
+// given and checks nothing itself, so the owner decides when a check is worth its time.
 class CSpellingHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
 public:
-    using CheckerSource = std::function<const SpellCheckerAPI::CSpellChecker*()>;
+    // A stretch of the document, by position.
+    struct Mark
+    {
+        int start = 0;
+        int length = 0;
+    };
 
-    CSpellingHighlighter(QTextDocument* document, CheckerSource checker);
+    explicit CSpellingHighlighter(QTextDocument* document);
+
+    // Shows these marks in place of the ones there were; an empty list removes them all.
+    void SetMarks(std::vector<Mark> marks);
 
 protected:
     void highlightBlock(const QString& text) override;
 
 private:
-    CheckerSource m_checker;
+    std::vector<Mark> m_marks; // by start
 };
 
 } // namespace CustomUICtrls

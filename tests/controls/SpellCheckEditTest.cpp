@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimerEvent>
 
 using namespace SpellCheckerAPI;
 using CustomUICtrls::CSpellCheckEdit;
@@ -25,11 +29,12 @@ struct Mark
     bool operator==(const Mark&) const = default;
     friend void PrintTo(const Mark& mark, std::ostream* out) { *out << mark.start << '+' << mark.length; }
 };
+using Marks = std::vector<std::vector<Mark>>;
 
 // The red zigzags of each paragraph.
-std::vector<std::vector<Mark>> marks(const QTextDocument& document)
+Marks marks(const QTextDocument& document)
 {
-    std::vector<std::vector<Mark>> all;
+    Marks all;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         std::vector<Mark>& paragraph = all.emplace_back();
         for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
@@ -53,7 +58,55 @@ QAction* findAction(const QMenu& menu, const QString& text)
     return nullptr;
 }
 
+QStringList menuLayout(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+// An edit on a clock that moves only when the test says so.
+struct ClockedEdit
+{
+    ClockedEdit() { edit.SetTickSource([this] { return now; }); }
+
+    // One tick of the check timer, as its period would deliver it.
+    void tick()
+    {
+        if (const int id = edit.GetTimerId()) {
+            QTimerEvent event(id);
+            QCoreApplication::sendEvent(&edit, &event);
+        }
+    }
+    void wait(uint64_t ms)
+    {
+        now += ms;
+        tick();
+    }
+    // Leaves the text alone for longer than the check delay.
+    void settle() { wait(CSpellCheckEdit::CheckDelayMs + 1); }
+
+    uint64_t now = 5000;
+    CSpellCheckEdit edit;
+};
+
 } // namespace
+
+TEST(SpellingHighlighterTest, ShowsTheMarksItIsGivenInEachParagraph)
+{
+    QTextEdit textEdit;
+    auto* highlighter = new CSpellingHighlighter(textEdit.document());
+    textEdit.setPlainText(QStringLiteral("The machnie is\nsaftey guard\n\nstop"));
+    EXPECT_EQ(marks(*textEdit.document()), (Marks{{}, {}, {}, {}})) << "nothing is checked by the highlighter";
+
+    highlighter->SetMarks({{15, 6}, {4, 7}, {13, 5}});
+    EXPECT_EQ(marks(*textEdit.document()), (Marks{{{4, 7}, {13, 1}}, {{0, 6}}, {}, {}}))
+        << "a mark over a paragraph end is cut at it";
+
+    highlighter->SetMarks({});
+    EXPECT_EQ(marks(*textEdit.document()), (Marks{{}, {}, {}, {}}));
+}
 
 // Edits sharing an English checker made from the test dictionaries.
 class SpellCheckEditTest : public ::testing::Test
@@ -70,75 +123,165 @@ protected:
 
     void TearDown() override { CSpellCheckEdit::SetSpellChecker(nullptr, nullptr); }
 
+    void checkedText(const QString& text)
+    {
+        edit.setPlainText(text);
+        clocked.settle();
+    }
+
     // The menu of a right click on the character at the position.
     std::unique_ptr<QMenu> menuAt(int position)
     {
         QTextCursor cursor(edit.document());
         cursor.setPosition(position);
-        return edit.CreatePopUpMenu(edit.cursorRect(cursor).center());
+        return edit.CreatePopUpMenu(edit.cursorRect(cursor).center() + QPoint(2, 0));
     }
 
     TestDictionaries dictionaries;
     CSpellCheckingFactory factory;
     CSpellChecker checker;
-    CSpellCheckEdit edit;
+    ClockedEdit clocked;
+    CSpellCheckEdit& edit = clocked.edit;
 };
 
-TEST_F(SpellCheckEditTest, HighlighterMarksTheMisspeltWordsOfEachParagraph)
+TEST_F(SpellCheckEditTest, TypingShowsNoMarksUntilASecondAfterTheLastKey)
 {
-    QTextEdit textEdit;
-    const CSpellChecker* current = &checker;
-    new CSpellingHighlighter(textEdit.document(), [&current] { return current; });
-    textEdit.setPlainText(QStringLiteral("The machnie is\nsaftey guard\n\nstop"));
-    textEdit.show();
+    edit.setFocus();
+    for (const QChar c : QStringLiteral("The machnie is on")) {
+        QTest::keyClick(&edit, c.toLatin1());
+        clocked.wait(400);
+        EXPECT_EQ(marks(*edit.document()), (Marks{{}})) << "after typing " << edit.toPlainText().toStdString();
+    }
+    clocked.wait(CSpellCheckEdit::CheckDelayMs - 400);
+    EXPECT_FALSE(edit.IsChecked()) << "a second to the millisecond is not yet more than a second";
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}}));
 
-    EXPECT_EQ(marks(*textEdit.document()),
-              (std::vector<std::vector<Mark>>{{{4, 7}}, {{0, 6}}, {}, {}}));
+    clocked.wait(1);
+    EXPECT_TRUE(edit.IsChecked());
+    EXPECT_EQ(marks(*edit.document()), (Marks{{{4, 7}, {15, 2}}}));
+    EXPECT_EQ(edit.GetTimerId(), 0) << "a checked text needs no timer";
 
-    textEdit.moveCursor(QTextCursor::End);
-    textEdit.insertPlainText(QStringLiteral(" gaurd"));
-    EXPECT_EQ(marks(*textEdit.document()).back(), (std::vector<Mark>{{5, 5}}));
-
-    current = nullptr;
-    textEdit.setPlainText(QStringLiteral("The machnie"));
-    EXPECT_EQ(marks(*textEdit.document()), (std::vector<std::vector<Mark>>{{}}));
+    QTest::keyPress(&edit, Qt::Key_End);
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}})) << "any key hides the marks";
+    EXPECT_NE(edit.GetTimerId(), 0);
+    clocked.settle();
+    EXPECT_TRUE(edit.IsChecked());
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}})) << "no marks while the key is held";
+    QTest::keyRelease(&edit, Qt::Key_End);
+    EXPECT_EQ(marks(*edit.document()), (Marks{{{4, 7}, {15, 2}}}));
 }
 
-TEST_F(SpellCheckEditTest, WithoutACheckerTheEditIsPlain)
+TEST_F(SpellCheckEditTest, ChecksAgainOnlyAfterAChange)
+{
+    checkedText(QStringLiteral("machnie\nsaftey"));
+    ASSERT_EQ(edit.GetErrors().size(), 2u);
+    EXPECT_EQ(edit.GetErrors()[1].word, QStringLiteral("saftey"));
+    EXPECT_EQ(edit.GetErrors()[1].start, 8);
+
+    edit.setPlainText(QStringLiteral("safety gaurd"));
+    EXPECT_FALSE(edit.IsChecked());
+    EXPECT_TRUE(edit.GetErrors().empty());
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}})) << "a new text loses the marks of the old one at once";
+    clocked.settle();
+    EXPECT_EQ(marks(*edit.document()), (Marks{{{7, 5}}}));
+
+    EXPECT_EQ(CSpellCheckEdit::InvalidateAllSpellChecking(), 1u);
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}}));
+    clocked.settle();
+    EXPECT_EQ(marks(*edit.document()), (Marks{{{7, 5}}}));
+}
+
+TEST_F(SpellCheckEditTest, TellsTheParentOfChangesUnlessSwitchedOff)
+{
+    QSignalSpy changes(&edit, &CSpellCheckEdit::changeNotified);
+    edit.setPlainText(QStringLiteral("machnie"));
+    clocked.settle();
+    ASSERT_TRUE(edit.IsChecked());
+    EXPECT_EQ(changes.count(), 1) << "showing the marks is no change of the text";
+
+    edit.SetNotifyParentOnChage(false);
+    edit.insertPlainText(QStringLiteral(" stop"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(edit.IsChecked()) << "the edit itself still follows the change";
+
+    edit.SetNotifyParentOnChage(true);
+    edit.insertPlainText(QStringLiteral("s"));
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(SpellCheckEditTest, WithoutACheckerOrMarkedWordItKeepsTheStandardMenu)
 {
     CSpellCheckEdit::SetSpellChecker(nullptr, &factory);
-    edit.setPlainText(QStringLiteral("The machnie"));
-    EXPECT_EQ(marks(*edit.document()), (std::vector<std::vector<Mark>>{{}}));
+    checkedText(QStringLiteral("The machnie"));
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}}));
     EXPECT_FALSE(menuAt(6));
 
     CSpellCheckEdit::SetSpellChecker(&checker, &factory);
+    checkedText(QStringLiteral("The machine"));
+    EXPECT_FALSE(menuAt(6)) << "a text without a misspelt word";
+
+    checkedText(QStringLiteral("The machnie"));
+    EXPECT_TRUE(menuAt(6));
     edit.setReadOnly(true);
-    EXPECT_FALSE(menuAt(6)) << "a read-only edit keeps its standard menu";
+    EXPECT_FALSE(menuAt(6)) << "a read-only edit";
 }
 
 TEST_F(SpellCheckEditTest, ReplacesAMisspeltWordWithASuggestion)
 {
-    edit.setPlainText(QStringLiteral("The machnie is on"));
-    EXPECT_EQ(marks(*edit.document()), (std::vector<std::vector<Mark>>{{{4, 7}, {15, 2}}}));
+    checkedText(QStringLiteral("The machnie is on"));
+    ASSERT_EQ(marks(*edit.document()), (Marks{{{4, 7}, {15, 2}}}));
 
     const std::unique_ptr<QMenu> menu = menuAt(6);
     ASSERT_TRUE(menu);
-    ASSERT_TRUE(findAction(*menu, QStringLiteral("Suggestions")));
+    QAction* suggestions = findAction(*menu, QStringLiteral("Suggestions"));
+    ASSERT_TRUE(suggestions && suggestions->menu());
+    EXPECT_EQ(menu->defaultAction(), suggestions);
+    EXPECT_EQ(suggestions->menu()->defaultAction(), suggestions->menu()->actions().constFirst());
     QAction* suggestion = findAction(*menu, QStringLiteral("machine"));
     ASSERT_TRUE(suggestion);
     suggestion->trigger();
 
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("The machine is on"));
-    EXPECT_EQ(marks(*edit.document()), (std::vector<std::vector<Mark>>{{{15, 2}}}));
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}}));
+    clocked.settle();
+    EXPECT_EQ(marks(*edit.document()), (Marks{{{15, 2}}})) << "the words left misspelt are marked again";
     edit.undo();
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("The machnie is on"));
 }
 
+TEST_F(SpellCheckEditTest, ARightClickAfterScrollingFindsTheWordUnderIt)
+{
+    QString text = QStringLiteral("stop\n").repeated(40) + QStringLiteral("stop saftey");
+    checkedText(text);
+    edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+    const int wordStart = int(text.size()) - 6;
+
+    const std::unique_ptr<QMenu> menu = menuAt(wordStart + 1);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(findAction(*menu, QStringLiteral("safety")));
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(wordStart - 3);
+    EXPECT_EQ(edit.FindError(edit.cursorRect(cursor).center()), nullptr) << "the word before it";
+}
+
+TEST_F(SpellCheckEditTest, AClickBesideTheMarksOffersTheEditingCommandsOnly)
+{
+    factory.SetPopupMenuString(CSpellCheckingFactory::mnuPaste, QStringLiteral("Pegar"));
+    checkedText(QStringLiteral("stop machnie"));
+    const std::unique_ptr<QMenu> menu = menuAt(1);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menuLayout(*menu), (QStringList{"Undo", "-", "Cut", "Copy", "-", "Pegar", "-", "Select All",
+                                               "Spell checking language"}));
+    EXPECT_FALSE(menu->actions()[2]->isEnabled()) << "cut without a selection";
+}
+
 TEST_F(SpellCheckEditTest, AddingAWordRemovesEveryEditsMarks)
 {
-    CSpellCheckEdit other;
-    other.setPlainText(QStringLiteral("Qentar"));
-    edit.setPlainText(QStringLiteral("the Qentar"));
+    ClockedEdit other;
+    other.edit.setPlainText(QStringLiteral("Qentar"));
+    other.settle();
+    checkedText(QStringLiteral("the Qentar"));
+    ASSERT_EQ(marks(*other.edit.document()), (Marks{{{0, 6}}}));
     factory.SetPopupMenuString(CSpellCheckingFactory::mnuAdd, QStringLiteral("Añadir"));
 
     const std::unique_ptr<QMenu> menu = menuAt(6);
@@ -147,13 +290,18 @@ TEST_F(SpellCheckEditTest, AddingAWordRemovesEveryEditsMarks)
     ASSERT_TRUE(add);
     add->trigger();
 
-    EXPECT_EQ(marks(*edit.document()), (std::vector<std::vector<Mark>>{{}}));
-    EXPECT_EQ(marks(*other.document()), (std::vector<std::vector<Mark>>{{}}));
+    clocked.settle();
+    other.settle();
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}}));
+    EXPECT_EQ(marks(*other.edit.document()), (Marks{{}}));
 }
 
 TEST_F(SpellCheckEditTest, OffersTheInstalledLanguagesAndSwitchesAllEdits)
 {
-    edit.setPlainText(QStringLiteral("la máquina"));
+    ClockedEdit other;
+    other.edit.setPlainText(QStringLiteral("la"));
+    other.settle();
+    checkedText(QStringLiteral("la máquina"));
     EXPECT_EQ(marks(*edit.document()).front().size(), 2u);
 
     const std::unique_ptr<QMenu> menu = menuAt(0);
@@ -164,14 +312,29 @@ TEST_F(SpellCheckEditTest, OffersTheInstalledLanguagesAndSwitchesAllEdits)
     ASSERT_EQ(languages.size(), 2);
     EXPECT_TRUE(languages[0]->isChecked());
     EXPECT_FALSE(languages[1]->isChecked());
-    languages[1]->trigger();
 
+    languages[0]->trigger();
+    EXPECT_TRUE(edit.IsChecked()) << "the language in use checks nothing again";
+    EXPECT_TRUE(other.edit.IsChecked());
+
+    languages[1]->trigger();
     EXPECT_EQ(checker.GetLanguageTag(), QStringLiteral("es-ES"));
-    EXPECT_EQ(marks(*edit.document()), (std::vector<std::vector<Mark>>{{}}));
+    EXPECT_FALSE(edit.IsChecked());
+    EXPECT_FALSE(other.edit.IsChecked());
+    clocked.settle();
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}}));
+
     EXPECT_EQ(CSpellCheckEdit::ChangeSpellChecker(0x0409), 1);
     EXPECT_EQ(checker.GetLanguageTag(), QStringLiteral("en-US"));
     EXPECT_EQ(CSpellCheckEdit::ChangeSpellChecker(0x0407), 0);
     EXPECT_EQ(checker.GetLanguageTag(), QStringLiteral("en-US")) << "a failed change keeps the checker";
+
+    clocked.settle();
+    edit.EnableMnuChangeLanguage(false);
+    EXPECT_FALSE(edit.IsMnuChangeLanguage());
+    const std::unique_ptr<QMenu> without = menuAt(0);
+    ASSERT_TRUE(without);
+    EXPECT_FALSE(findAction(*without, QStringLiteral("Spell checking language")));
 }
 
 TEST_F(SpellCheckEditTest, SaysSoWhenNoLanguageIsInstalled)
@@ -181,7 +344,7 @@ TEST_F(SpellCheckEditTest, SaysSoWhenNoLanguageIsInstalled)
     CSpellCheckingFactory noLanguages;
     ASSERT_TRUE(noLanguages.Initialize());
     CSpellCheckEdit::SetSpellChecker(&checker, &noLanguages);
-    edit.setPlainText(QStringLiteral("stop"));
+    checkedText(QStringLiteral("stop machnie"));
 
     const std::unique_ptr<QMenu> menu = menuAt(1);
     ASSERT_TRUE(menu);
