@@ -1,3 +1,4 @@
+#include "RecordingApp.h"
 #include "TestDictionaries.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CSpellingHighlighter.h"
@@ -352,4 +353,24 @@ TEST_F(SpellCheckEditTest, SaysSoWhenNoLanguageIsInstalled)
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->isEnabled());
     EXPECT_FALSE(findAction(*menu, QStringLiteral("Suggestions"))) << "a correct word has no suggestions";
+}
+
+TEST_F(SpellCheckEditTest, AFailedLanguageChangeSaysSoAndKeepsTheChecker)
+{
+    RecordingApp app;
+    checkedText(QStringLiteral("la máquina"));
+    const std::unique_ptr<QMenu> menu = menuAt(0);
+    ASSERT_TRUE(menu);
+    QAction* language = findAction(*menu, QStringLiteral("Spell checking language"));
+    ASSERT_TRUE(language && language->menu() && language->menu()->actions().size() == 2);
+
+    factory.Release();
+    language->menu()->actions()[1]->trigger();
+
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("ERROR: Failed to change spell checker language."));
+    EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONERROR));
+    EXPECT_EQ(checker.GetLanguageTag(), QStringLiteral("en-US"));
+    EXPECT_TRUE(edit.IsChecked());
+    EXPECT_EQ(marks(*edit.document()).front().size(), 2u);
 }
