@@ -24,6 +24,31 @@ bool isNearEdge(int a, int b)
     return std::abs(a - b) < IResizeControl::BorderThickness;
 }
 
+// Which edges of one dimension a drag moves.
+struct ResizeAxisDrag
+{
+    bool nearEdgeMoves; // the left or top one
+    bool farEdgeMoves;  // the right or bottom one
+    bool otherAxisMoves;
+};
+
+// Sizes one dimension for the mouse at point; false when it is not dragged or its new size
+// is out of range. A corner keeps the old size of a dimension out of range, while a lone
+// edge reports its size all the same, to be ignored by the caller.
+bool dragResizeAxis(const ResizeAxisDrag& drag, int point, int nearEdge, int farEdge, int minimum, int maximum, int& position,
+              int& size)
+{
+    if (!drag.nearEdgeMoves && !drag.farEdgeMoves)
+        return false;
+    const int newSize = drag.nearEdgeMoves ? farEdge - point : point - nearEdge;
+    const bool fits = minimum <= newSize && newSize <= maximum;
+    if (fits || !drag.otherAxisMoves)
+        size = newSize;
+    if (fits && drag.nearEdgeMoves)
+        position = point;
+    return fits;
+}
+
 } // namespace
 
 IResizeControl::IResizeControl(bool topResizable, bool leftResizable, bool bottomResizable, bool rightResizable,
@@ -74,30 +99,15 @@ void IResizeControl::CalcResize(const QPoint& point, const QRect& rect, int& x, 
     const bool bottomMoves = m_hitCode == HitBottom || m_hitCode == HitBottomLeft || m_hitCode == HitBottomRight;
     const bool leftMoves = m_hitCode == HitLeft || m_hitCode == HitTopLeft || m_hitCode == HitBottomLeft;
     const bool rightMoves = m_hitCode == HitRight || m_hitCode == HitTopRight || m_hitCode == HitBottomRight;
-    changed = false;
     x = rect.x();
     y = rect.y();
     width = rect.width();
     height = rect.height();
-    if (leftMoves || rightMoves) {
-        const int newWidth = leftMoves ? edges.right - point.x() : point.x() - edges.left;
-        const bool fits = inRange(newWidth, m_minWidth, m_maxWidth);
-        // A lone edge out of range reports its size all the same; changed says to ignore it.
-        if (fits || !(topMoves || bottomMoves))
-            width = newWidth;
-        if (fits && leftMoves)
-            x = point.x();
-        changed = changed || fits;
-    }
-    if (topMoves || bottomMoves) {
-        const int newHeight = topMoves ? edges.bottom - point.y() : point.y() - edges.top;
-        const bool fits = inRange(newHeight, m_minHeight, m_maxHeight);
-        if (fits || !(leftMoves || rightMoves))
-            height = newHeight;
-        if (fits && topMoves)
-            y = point.y();
-        changed = changed || fits;
-    }
+    const bool widthFits = dragResizeAxis({leftMoves, rightMoves, topMoves || bottomMoves}, point.x(), edges.left,
+                                    edges.right, m_minWidth, m_maxWidth, x, width);
+    const bool heightFits = dragResizeAxis({topMoves, bottomMoves, leftMoves || rightMoves}, point.y(), edges.top,
+                                     edges.bottom, m_minHeight, m_maxHeight, y, height);
+    changed = widthFits || heightFits;
 }
 
 Qt::CursorShape IResizeControl::CursorForHit(int hitCode)

@@ -56,7 +56,6 @@ protected:
     virtual void OnControlResized() {}
 
 private:
-    bool inRange(int value, int minimum, int maximum) const { return minimum <= value && value <= maximum; }
     bool isOverBorder(const QPoint& point, const QRect& rect) const;
     void showCursor(QWidget& control, const QPoint& point);
     bool dragTo(QWidget& control, const QPoint& point);
