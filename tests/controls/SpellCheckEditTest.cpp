@@ -172,6 +172,17 @@ TEST_F(SpellCheckEditTest, TypingShowsNoMarksUntilASecondAfterTheLastKey)
     EXPECT_EQ(marks(*edit.document()), (Marks{{{4, 7}, {15, 2}}}));
 }
 
+TEST_F(SpellCheckEditTest, AHeldMouseButtonHoldsTheMarksBackUntilItsRelease)
+{
+    edit.setPlainText(QStringLiteral("The machnie"));
+    QTest::mousePress(edit.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    clocked.settle();
+    EXPECT_TRUE(edit.IsChecked());
+    EXPECT_EQ(marks(*edit.document()), (Marks{{}}));
+    QTest::mouseRelease(edit.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(marks(*edit.document()), (Marks{{{4, 7}}}));
+}
+
 TEST_F(SpellCheckEditTest, ChecksAgainOnlyAfterAChange)
 {
     checkedText(QStringLiteral("machnie\nsaftey"));
