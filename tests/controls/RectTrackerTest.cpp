@@ -264,6 +264,23 @@ TEST_F(RectTrackerDrag, MinimumSizeHoldsUnlessInvertingIsAllowed)
     }
 }
 
+TEST_F(RectTrackerDrag, AClipWindowShowsTheFeedbackInItsOwnCoordinates)
+{
+    QWidget* child = new QWidget(&window);
+    child->setGeometry(50, 50, 200, 200);
+    child->show();
+    window.input = child;
+    ASSERT_TRUE(tracker.Track(child, QPoint(112, 82), false, &window));
+    window.Move(QPoint(132, 102));
+    const QImage during = window.Shot();
+    EXPECT_TRUE(HasInk(during, QRect(60, 70, 120, 1)));
+    EXPECT_FALSE(HasInk(during, QRect(10, 20, 40, 1)));
+    window.Release(QPoint(132, 102));
+    EXPECT_EQ(tracker.results, std::vector<bool>{true});
+    EXPECT_EQ(tracker.m_rect, CMyRectTracker::EdgeRect(10, 20, 130, 100));
+    EXPECT_FALSE(HasInk(window.Shot(), window.rect()));
+}
+
 TEST_F(RectTrackerDrag, RubberBandDrawsANewRectangleFromThePoint)
 {
     ASSERT_TRUE(tracker.TrackRubberBand(&window, QPoint(50, 50)));

@@ -14,6 +14,8 @@ class TrackerTestWindow : public QWidget
 {
 public:
     std::function<void(QPainter*)> overlay;
+    // The widget the mouse input goes to: the window or one of its children.
+    QWidget* input = this;
 
     TrackerTestWindow()
     {
@@ -38,7 +40,7 @@ public:
     void Escape()
     {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(this, &key);
+        QApplication::sendEvent(input, &key);
     }
 
 protected:
@@ -54,8 +56,8 @@ private:
     void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, const QPoint& at,
               Qt::KeyboardModifiers modifiers)
     {
-        QMouseEvent event(type, QPointF(at), mapToGlobal(QPointF(at)), button, held, modifiers);
-        QApplication::sendEvent(this, &event);
+        QMouseEvent event(type, QPointF(at), input->mapToGlobal(QPointF(at)), button, held, modifiers);
+        QApplication::sendEvent(input, &event);
     }
 };
 
