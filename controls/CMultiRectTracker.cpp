@@ -118,23 +118,19 @@ void CMultiRectTracker::Draw(QPainter* painter)
 
 int CMultiRectTracker::HitTest(const QPoint& docPoint)
 {
-    for (CLayoutObject* object : m_objects) {
-        m_rect = *object->GetRect();
-        const int hit = object->TrackerHitTest(docPoint, m_nHandleSize);
-        if (hit != hitNothing) {
-            m_current = object;
-            return hit;
-        }
-    }
-    m_current = nullptr;
-    return hitNothing;
+    return hitTestObjects(&CLayoutObject::TrackerHitTest, docPoint);
 }
 
 int CMultiRectTracker::HitTestHandles(const QPoint& docPoint)
 {
+    return hitTestObjects(&CLayoutObject::HitTestHandles, docPoint);
+}
+
+int CMultiRectTracker::hitTestObjects(int (CLayoutObject::*test)(const QPoint&, int) const, const QPoint& docPoint)
+{
     for (CLayoutObject* object : m_objects) {
         m_rect = *object->GetRect();
-        const int hit = object->HitTestHandles(docPoint, m_nHandleSize);
+        const int hit = (object->*test)(docPoint, m_nHandleSize);
         if (hit != hitNothing) {
             m_current = object;
             return hit;

@@ -71,6 +71,7 @@ private:
     void eraseMoveFeedback();
     void endMove();
     void updateMovedObjects();
+    int hitTestObjects(int (CLayoutObject::*test)(const QPoint&, int) const, const QPoint& docPoint);
     // Whether the view lets the handle of this normalised hit be dragged.
     bool hitAllowed(int hit) const;
     // An object's box in client pixels, upright on screen: the handles the objects hit-test

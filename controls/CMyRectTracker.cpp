@@ -1,6 +1,5 @@
 #include "controls/CMyRectTracker.h"
 
-#include "layout/drawing/LayoutTracker.h"
 
 #include <QCoreApplication>
 #include <QEvent>

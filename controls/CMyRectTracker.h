@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/CTrackerFeedback.h"
+#include "layout/drawing/LayoutTracker.h"
 
 #include <QCursor>
 #include <QObject>
@@ -33,19 +34,11 @@ public:
         hatchInside = 32
     };
 
-    enum TrackerHit {
-        hitNothing = -1,
-        hitTopLeft = 0,
-        hitTopRight = 1,
-        hitBottomRight = 2,
-        hitBottomLeft = 3,
-        hitTop = 4,
-        hitRight = 5,
-        hitBottom = 6,
-        hitLeft = 7,
-        hitRotation = 8,
-        hitMiddle = 9
-    };
+    // The hit codes are those that layout objects answer for their own trackers; the middle
+    // is the inside of the rectangle.
+    using TrackerHit = LayoutMatrixSpace::LayoutTracker::TrackerHit;
+    using enum LayoutMatrixSpace::LayoutTracker::TrackerHit;
+    static constexpr int hitMiddle = hitInside;
 
     // The hit-test code of the client area, the only one for which SetCursor sets a cursor.
     static constexpr int HTCLIENT = 1;

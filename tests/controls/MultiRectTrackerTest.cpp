@@ -13,7 +13,7 @@ using LayoutMatrixSpace::CLayoutObject;
 
 namespace {
 
-using Hit = CMyRectTracker::TrackerHit;
+using Hit = CMyRectTracker;
 
 // A layout view whose client area shows the document 1:1 with y turned down from 300.
 class FakeLayoutView : public ILayoutTrackerView

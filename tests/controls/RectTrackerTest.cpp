@@ -8,7 +8,7 @@
 
 namespace {
 
-using Hit = CMyRectTracker::TrackerHit;
+using Hit = CMyRectTracker;
 
 // Edges 10, 20, 110, 80: handles of 4 outside a one-pixel line.
 const QRect box = CMyRectTracker::EdgeRect(10, 20, 110, 80);
