@@ -217,7 +217,7 @@ bool CMultiRectTracker::resizeCurrent(int handle, QWidget* wnd, const QPoint& do
 
 void CMultiRectTracker::OnChangedRect(const QRect& oldRect)
 {
-    if (!m_objects.empty() && m_objects.front() && m_view)
+    if (!IsEmpty() && m_objects.front() && m_view)
         m_view->OnObjectRectChanging(m_objects.front(), oldRect);
 }
 

@@ -82,11 +82,9 @@ CMyRectTracker::CMyRectTracker(const QRect& rect, unsigned style) : CMyRectTrack
 
 CMyRectTracker::~CMyRectTracker()
 {
-    if (m_trackWnd) {
-        m_trackWnd->removeEventFilter(this);
-        if (QWidget::mouseGrabber() == m_trackWnd)
-            m_trackWnd->releaseMouse();
-    }
+    // A drag still running gives the mouse back; the application drops a deleted filter itself.
+    if (m_trackWnd && QWidget::mouseGrabber() == m_trackWnd)
+        m_trackWnd->releaseMouse();
 }
 
 QRect CMyRectTracker::EdgeRect(int left, int top, int right, int bottom)

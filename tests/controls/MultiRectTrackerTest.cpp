@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -67,9 +68,18 @@ struct FixedObject : CLayoutObject
     int AllowTrackerMove() const override { return 0; }
 };
 
+// Records the angle its drag frames are drawn with.
 struct TurningObject : CLayoutObject
 {
+    std::vector<double> angles;
+
     int AllowTrackerRotation() const override { return 1; }
+    void DrawDragObject(QPainter* painter, const QRect* newRect, double angle, QSize newFrameSize,
+                        const QRect* oldRect, QSize oldFrameSize, QObject* view) override
+    {
+        angles.push_back(angle);
+        CLayoutObject::DrawDragObject(painter, newRect, angle, newFrameSize, oldRect, oldFrameSize, view);
+    }
 };
 
 CLayoutObject* place(CLayoutObject* object, const QRect& rect)
@@ -313,8 +323,14 @@ TEST_F(MultiRectTrackerTest, TurningTheRotationHandleChangesNothing)
     // The knob sits above the box on screen, around (40, 59).
     ASSERT_EQ(tracker.HitTestHandles(QPoint(40, 241)), Hit::hitRotation);
     ASSERT_TRUE(tracker.Track(&window, QPoint(40, 241), true));
+    // The box's centre is (40, 85) on screen; Shift turns in whole degrees (35.0 becomes 34).
     window.Move(QPoint(80, 40));
+    window.Shot();
+    ASSERT_FALSE(turning.angles.empty());
+    EXPECT_DOUBLE_EQ(turning.angles.back(), std::atan2(-45.0, 40.0));
     window.Move(QPoint(90, 120), Qt::ShiftModifier);
+    window.Shot();
+    EXPECT_DOUBLE_EQ(turning.angles.back(), 34 * 0.017453299835324287);
     window.Release(QPoint(90, 120));
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(*turning.GetRect(), QRect(20, 200, 40, 30));
