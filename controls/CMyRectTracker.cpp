@@ -513,7 +513,7 @@ void CMyRectTracker::handleStep(const QPoint& point, bool released, Qt::Keyboard
     if (changed || m_bFinalErase || m_bAngleChanged) {
         if (m_drag.moved || m_bAngleChanged) {
             m_bErase = true;
-            DrawTrackerRect(old, angle, m_clipWnd, m_trackWnd);
+            drawHandleFeedback(old, angle);
         }
         OnChangedRect(old);
         if (!released)
@@ -525,7 +525,7 @@ void CMyRectTracker::handleStep(const QPoint& point, bool released, Qt::Keyboard
     }
     if (changed) {
         m_bErase = false;
-        DrawTrackerRect(m_rect, angle, m_clipWnd, m_trackWnd);
+        drawHandleFeedback(m_rect, angle);
     }
     m_drag.angle = angle;
 }
@@ -534,7 +534,7 @@ void CMyRectTracker::cancelHandle()
 {
     if (m_drag.moved) {
         m_bErase = m_bFinalErase = true;
-        DrawTrackerRect(m_rect, 0.0, m_clipWnd, m_trackWnd);
+        drawHandleFeedback(m_rect, 0.0);
     }
     m_rect = m_drag.saved;
     endHandle();
@@ -547,4 +547,12 @@ void CMyRectTracker::endHandle()
     m_bFinalErase = false;
     m_bErase = false;
     FinishTracking(m_rect != m_drag.saved);
+}
+
+void CMyRectTracker::drawHandleFeedback(const QRect& rect, double angle)
+{
+    if (m_drag.trackAngle)
+        DrawTrackerRect(rect, angle, m_clipWnd, m_trackWnd);
+    else
+        DrawTrackerRect(rect, m_clipWnd, m_trackWnd);
 }

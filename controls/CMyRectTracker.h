@@ -147,6 +147,7 @@ private:
     void handleStep(const QPoint& point, bool released, Qt::KeyboardModifiers modifiers);
     void cancelHandle();
     void endHandle();
+    void drawHandleFeedback(const QRect& rect, double angle);
 
     // The running handle drag.
     struct HandleDrag
