@@ -223,7 +223,7 @@ void CMultiRectTracker::OnChangedRect(const QRect& oldRect)
 
 bool CMultiRectTracker::multiTrackHandle(QWidget* wnd, const QPoint& docPoint, QWidget* clipWnd, bool copyAllowed)
 {
-    if (!BeginTracking(wnd, clipWnd))
+    if (!BeginTracking(wnd, clipWnd, toClient(docPoint)))
         return false;
     m_dragKind = Drag::Move;
     m_previous = toClient(docPoint);

@@ -1,10 +1,9 @@
 #include "controls/CMyRectTracker.h"
 
+#include "controls/QTracker.h"
 
-#include <QCoreApplication>
+
 #include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -80,12 +79,8 @@ CMyRectTracker::CMyRectTracker(const QRect& rect, unsigned style) : CMyRectTrack
     m_nStyle = style;
 }
 
-CMyRectTracker::~CMyRectTracker()
-{
-    // A drag still running gives the mouse back; the application drops a deleted filter itself.
-    if (m_trackWnd && QWidget::mouseGrabber() == m_trackWnd)
-        m_trackWnd->releaseMouse();
-}
+// A drag still running gives the mouse back when its mouse drag, a child, goes.
+CMyRectTracker::~CMyRectTracker() = default;
 
 QRect CMyRectTracker::EdgeRect(int left, int top, int right, int bottom)
 {
@@ -380,9 +375,57 @@ bool CMyRectTracker::TrackRubberBand(QWidget* wnd, const QPoint& point, bool all
     return TrackHandle(hitBottomRight, wnd, point, nullptr);
 }
 
-bool CMyRectTracker::BeginTracking(QWidget* wnd, QWidget* clipWnd)
+// The mouse drag under a track: it holds the mouse and hands the window's steps to the tracker
+// until one of them ends the track.
+class CMyRectTracker::MouseDrag : public QTracker
 {
-    if (!wnd || IsTracking() || QWidget::mouseGrabber())
+public:
+    MouseDrag(CMyRectTracker& owner, QWidget* wnd) : QTracker(wnd), m_owner(owner) {}
+
+protected:
+    int OnMouseMessage(QEvent::Type type, Qt::MouseButton button, int flags, const QPoint& point) override
+    {
+        if (type == QEvent::MouseMove)
+            return step(TrackInput::Move, point, flags);
+        if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton)
+            return step(TrackInput::Release, point, flags);
+        if (type == QEvent::MouseButtonPress && button == Qt::RightButton)
+            return step(TrackInput::RightButton, point, flags);
+        return 0;
+    }
+
+    int OnKeyMessage(QEvent::Type type, int key, int, Qt::KeyboardModifiers modifiers) override
+    {
+        // Every other key is held back while the mouse drags.
+        if (type != QEvent::KeyPress || key != Qt::Key_Escape)
+            return 0;
+        m_owner.OnTrackInput(TrackInput::Escape, GetCurrentPoint(), modifiers);
+        return m_owner.m_ended ? Cancelled : 0;
+    }
+
+private:
+    int step(TrackInput input, const QPoint& point, int flags)
+    {
+        m_owner.OnTrackInput(input, point, flags & ShiftKey ? Qt::ShiftModifier : Qt::NoModifier);
+        return m_owner.m_ended ? Released : 0;
+    }
+
+    CMyRectTracker& m_owner;
+};
+
+bool CMyRectTracker::BeginTracking(QWidget* wnd, QWidget* clipWnd, const QPoint& point)
+{
+    if (!wnd || IsTracking())
+        return false;
+    auto* drag = new MouseDrag(*this, wnd);
+    drag->setParent(this);
+    // A finished drag may still be on the stack that called the completion.
+    if (m_mouseDrag)
+        m_mouseDrag->deleteLater();
+    m_mouseDrag = drag;
+    m_ended = false;
+    m_result = false;
+    if (!drag->Track(nullptr, 0, point, [this](int dragResult) { completeTracking(dragResult); }))
         return false;
     m_trackWnd = wnd;
     m_clipWnd = clipWnd;
@@ -391,75 +434,39 @@ bool CMyRectTracker::BeginTracking(QWidget* wnd, QWidget* clipWnd)
     m_feedback.Clear();
     m_rectLast = QRect();
     m_sizeLast = QSize();
-    // Keys go to whichever widget has the focus: Escape must reach the drag wherever it lands.
-    QCoreApplication::instance()->installEventFilter(this);
-    wnd->grabMouse();
     return true;
 }
 
 void CMyRectTracker::FinishTracking(bool result)
 {
-    QCoreApplication::instance()->removeEventFilter(this);
-    if (m_trackWnd) {
-        if (QWidget::mouseGrabber() == m_trackWnd)
-            m_trackWnd->releaseMouse();
-        if (m_windowHadCursor)
-            m_trackWnd->setCursor(m_windowCursor);
-        else
-            m_trackWnd->unsetCursor();
-    }
+    m_ended = true;
+    m_result = result;
+}
+
+void CMyRectTracker::completeTracking(int dragResult)
+{
+    // A refused start never began a track.
+    if (!m_trackWnd)
+        return;
+    if (!m_ended && dragResult == QTracker::CaptureLost)
+        OnTrackInput(TrackInput::CaptureLost, QPoint(), Qt::NoModifier);
+    if (m_windowHadCursor)
+        m_trackWnd->setCursor(m_windowCursor);
+    else
+        m_trackWnd->unsetCursor();
     m_feedback.Clear();
     RepaintFeedback();
     m_trackWnd = nullptr;
     m_clipWnd = nullptr;
-    const bool finalResult = OnTrackResult(result);
+    const bool finalResult = OnTrackResult(m_result);
     // The handler may start the next drag or let the tracker go.
     if (const Completion completion = m_completion)
         completion(finalResult);
 }
 
-bool CMyRectTracker::eventFilter(QObject* watched, QEvent* event)
-{
-    const auto input = [&](TrackInput what, const QPoint& point, Qt::KeyboardModifiers modifiers) {
-        OnTrackInput(what, point, modifiers);
-        return true;
-    };
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        // Every other key is held back while the mouse drags.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        return key->key() == Qt::Key_Escape ? input(TrackInput::Escape, QPoint(), key->modifiers()) : true;
-    }
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: {
-        if (watched != m_trackWnd)
-            return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint point = mouse->position().toPoint();
-        if (QWidget::mouseGrabber() != m_trackWnd)
-            return input(TrackInput::CaptureLost, point, mouse->modifiers());
-        if (event->type() == QEvent::MouseMove)
-            return input(TrackInput::Move, point, mouse->modifiers());
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
-            return input(TrackInput::Release, point, mouse->modifiers());
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton)
-            return input(TrackInput::RightButton, point, mouse->modifiers());
-        return false;
-    }
-    case QEvent::Hide:
-    case QEvent::WindowDeactivate:
-        if (watched == m_trackWnd)
-            OnTrackInput(TrackInput::CaptureLost, QPoint(), Qt::NoModifier);
-        return false;
-    default:
-        return false;
-    }
-}
-
 bool CMyRectTracker::TrackHandle(int handle, QWidget* wnd, const QPoint& point, QWidget* clipWnd, bool trackAngle)
 {
-    if (!BeginTracking(wnd, clipWnd))
+    if (!BeginTracking(wnd, clipWnd, point))
         return false;
     m_drag = HandleDrag();
     m_drag.handle = handle;

@@ -18,10 +18,11 @@ class QWidget;
 // handle and the middle. The rectangle is kept by its edges as the window's client
 // coordinates give them, so it may be inverted (right < left or bottom < top) while dragged.
 //
-// There is no nested event loop: Track and TrackRubberBand start the drag and return at once;
-// the window's own mouse and key events drive it, and its result goes to the completion
-// handler. The window draws the feedback over its picture by calling PaintFeedback at the end
-// of its paint event; the tracker asks it to repaint whenever the feedback changes.
+// There is no nested event loop: Track and TrackRubberBand start a mouse drag (a QTracker)
+// and return at once; the application's mouse and key events drive it, and its result goes to
+// the completion handler. The window draws the feedback over its picture by calling
+// PaintFeedback at the end of its paint event; the tracker asks it to repaint whenever the
+// feedback changes.
 class CMyRectTracker : public QObject
 {
 public:
@@ -126,9 +127,9 @@ protected:
     // Drags a handle of the rectangle; the angle of the mouse around the rectangle's centre
     // shapes the feedback when trackAngle is set. False when the mouse is held elsewhere.
     bool TrackHandle(int handle, QWidget* wnd, const QPoint& point, QWidget* clipWnd, bool trackAngle = false);
-    // Takes the mouse and the window's events; false when another window holds the mouse.
-    bool BeginTracking(QWidget* wnd, QWidget* clipWnd);
-    // Gives the mouse back, clears the feedback and hands the result on.
+    // Starts the mouse drag over the window; false when another window holds the mouse.
+    bool BeginTracking(QWidget* wnd, QWidget* clipWnd, const QPoint& point);
+    // Ends the mouse drag with the result; the completion follows once the mouse is free.
     void FinishTracking(bool result);
     // The window that shows the feedback and repaints it.
     QWidget* FeedbackWindow() const;
@@ -143,7 +144,10 @@ protected:
     QPointer<QWidget> m_clipWnd;
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    class MouseDrag;
+
+    // The mouse drag has given the mouse back: the feedback goes and the result is handed on.
+    void completeTracking(int dragResult);
     void handleStep(const QPoint& point, bool released, Qt::KeyboardModifiers modifiers);
     void cancelHandle();
     void endHandle();
@@ -161,6 +165,10 @@ private:
         bool moved = false;
     };
     HandleDrag m_drag;
+    // The mouse drag of the running track, and whether a step has ended it with a result.
+    MouseDrag* m_mouseDrag = nullptr;
+    bool m_ended = false;
+    bool m_result = false;
     bool m_windowHadCursor = false;
     QCursor m_windowCursor;
     Completion m_completion;

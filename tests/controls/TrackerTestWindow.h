@@ -1,8 +1,9 @@
 #pragma once
 
+#include "MouseInput.h"
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -27,16 +28,13 @@ public:
 
     void Move(const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, at, modifiers);
+        SendMouse(input, QEvent::MouseMove, Qt::NoButton, at, modifiers);
     }
     void Release(const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at, modifiers);
+        SendMouse(input, QEvent::MouseButtonRelease, Qt::LeftButton, at, modifiers);
     }
-    void RightPress(const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        send(QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton, at, modifiers);
-    }
+    void RightPress(const QPoint& at) { SendMouse(input, QEvent::MouseButtonPress, Qt::RightButton, at); }
     void Escape()
     {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -50,14 +48,6 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (overlay)
             overlay(&painter);
-    }
-
-private:
-    void send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, const QPoint& at,
-              Qt::KeyboardModifiers modifiers)
-    {
-        QMouseEvent event(type, QPointF(at), input->mapToGlobal(QPointF(at)), button, held, modifiers);
-        QApplication::sendEvent(input, &event);
     }
 };
 
