@@ -2,7 +2,6 @@
 
 #include "controls/QTracker.h"
 
-
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -44,7 +43,11 @@ struct TrackerFarEdge
     int sign;
 };
 constexpr TrackerFarEdge trackerFarEdges[] = {
-    {CMyRectTracker::EdgeRight, 1}, {CMyRectTracker::EdgeBottom, 1}, {CMyRectTracker::EdgeLeft, -1}, {CMyRectTracker::EdgeTop, -1}};
+    {CMyRectTracker::EdgeRight, 1},
+    {CMyRectTracker::EdgeBottom, 1},
+    {CMyRectTracker::EdgeLeft, -1},
+    {CMyRectTracker::EdgeTop, -1},
+};
 
 QCursor trackerRotationCursor()
 {
@@ -247,7 +250,8 @@ void CMyRectTracker::AdjustRect(int handle, QRect*)
         if (edge == EdgeNone || absExtent >= minimum)
             return;
         const int sign = absExtent != 0 ? extent / absExtent : 1;
-        SetEdge(m_rect, edge, GetEdge(m_rect, trackerFarEdges[edge].edge) - sign * minimum * trackerFarEdges[edge].sign);
+        const TrackerFarEdge& opposite = trackerFarEdges[edge];
+        SetEdge(m_rect, edge, GetEdge(m_rect, opposite.edge) - sign * minimum * opposite.sign);
     };
     enforce(edges.x, m_rect.width(), m_sizeMin.width());
     enforce(edges.y, m_rect.height(), m_sizeMin.height());

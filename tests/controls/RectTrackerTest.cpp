@@ -62,7 +62,8 @@ TEST(RectTracker, StartsWithTheDefaultHandleSizeAndTwiceItAsMinimum)
 TEST(RectTracker, HandlesSitAroundTheRectangleAndTheRotationHandleBelowItsCentre)
 {
     const CMyRectTracker tracker(box, outsideStyle);
-    const QPoint expected[] = {{6, 16}, {110, 16}, {110, 80}, {6, 80}, {58, 16}, {110, 48}, {58, 80}, {6, 48}, {62, 56}};
+    const QPoint expected[] = {{6, 16},   {110, 16}, {110, 80}, {6, 80}, {58, 16},
+                               {110, 48}, {58, 80},  {6, 48},   {62, 56}};
     for (int handle = 0; handle <= Hit::hitRotation; ++handle) {
         QRect rect;
         tracker.GetHandleRect(handle, &rect);
