@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
@@ -48,26 +47,6 @@ constexpr TrackerFarEdge trackerFarEdges[] = {
     {CMyRectTracker::EdgeLeft, -1},
     {CMyRectTracker::EdgeTop, -1},
 };
-
-QCursor trackerRotationCursor()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath arc;
-    arc.arcMoveTo(6, 6, 20, 20, 60);
-    arc.arcTo(6, 6, 20, 20, 60, 280);
-    for (const auto& [colour, width] : {std::pair{Qt::white, 4.0}, std::pair{Qt::black, 2.0}}) {
-        painter.setPen(QPen(colour, width));
-        painter.drawPath(arc);
-    }
-    const QPointF tip = arc.pointAtPercent(1.0);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.setBrush(Qt::black);
-    painter.drawPolygon(QPolygonF{tip + QPointF(-5, -4), tip + QPointF(5, -4), tip + QPointF(0, 4)});
-    return QCursor(pixmap, 16, 16);
-}
 
 } // namespace
 
@@ -146,7 +125,7 @@ QCursor CMyRectTracker::HitCursor(int index)
         return Qt::SizeHorCursor;
     case hitRotation: {
         // Made once, at the first use, when the application exists.
-        static const QCursor rotation = trackerRotationCursor();
+        static const QCursor rotation(QPixmap(QStringLiteral(":/CURSOR/rotate")), 16, 16);
         return rotation;
     }
     case hitMiddle:

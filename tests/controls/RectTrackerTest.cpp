@@ -329,4 +329,9 @@ TEST(RectTrackerCursor, TheCursorFollowsTheHandleUnderTheMouse)
     }
     QCursor::setPos(window.mapToGlobal(QPoint(50, 50)));
     EXPECT_FALSE(CMyRectTracker(box, outsideStyle).SetCursor(&window, CMyRectTracker::HTCLIENT + 1));
+    // The rotation handle has the project's own cursor.
+    const QCursor rotation = CMyRectTracker::HitCursor(Hit::hitRotation);
+    EXPECT_EQ(rotation.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(rotation.pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(rotation.hotSpot(), QPoint(16, 16));
 }
