@@ -255,6 +255,28 @@ public:
         return 0;
     }
 
+    // ---- sorting, CSV export and find (CTableCtrlSort.cpp)
+    // True when a's row is to come before b's.
+    using CellCompare = std::function<bool(base_cell_table* a, base_cell_table* b)>;
+    // Non-zero when it has put the cell's text into text; the cell may be null.
+    using CsvFormatter = std::function<int(quint32 row, quint32 col, const base_cell_table* cell, QString& text)>;
+    // Sorts the rows below the header row by their cells in col; rows without a cell there go
+    // last in their order. Rows keep their heights. Always false.
+    bool SortRowsUsingCellData(unsigned col, const CellCompare& compare);
+    static bool SortAscByCellText(base_cell_table* a, base_cell_table* b);
+    static bool SortDescByCellText(base_cell_table* a, base_cell_table* b);
+    // Item data as signed numbers; empty cells go last in both orders.
+    static bool SortAscByItemDataAsLongNumber(base_cell_table* a, base_cell_table* b);
+    static bool SortDescByItemDataAsLongNumber(base_cell_table* a, base_cell_table* b);
+    // Every built row as a UTF-8 line with a byte order mark, each cell quoted and followed by
+    // separator. False when the file cannot be written completely.
+    bool SaveToCSV(const QString& path, const QString& separator, const CsvFormatter& formatter = {});
+    // Searches column col from row towards down; row is left on the match, else one step past
+    // where the search ended.
+    virtual bool FindByCellText(long& row, long col, const QString& text, bool matchCase, bool wholeText, bool down);
+    // The first cell (width = row, height = column) containing text, case ignored; (-1, -1) when none.
+    QSize FindTextInCells(const QString& text, const QSize& start) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

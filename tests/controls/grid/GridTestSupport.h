@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <vector>
 
 // The shared display configuration for the length of one test, given back afterwards.
 class ScopedTableColors
@@ -32,6 +33,15 @@ inline QIcon SolidIcon(int size, QColor colour)
     QPixmap pixmap(size, size);
     pixmap.fill(colour);
     return QIcon(pixmap);
+}
+
+// The height of every row, top to bottom.
+inline std::vector<long> RowHeights(const CustomUICtrls::CTableCtrl& table)
+{
+    std::vector<long> values;
+    for (int row = 0; row < table.GetRowCount(); ++row)
+        values.push_back(table.GetRowHeight(unsigned(row)));
+    return values;
 }
 
 inline QImage BlankImage(int width, int height, QColor colour)

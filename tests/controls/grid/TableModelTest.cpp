@@ -21,14 +21,6 @@ std::vector<long> widths(const CTableCtrl& table)
     return values;
 }
 
-std::vector<long> heights(const CTableCtrl& table)
-{
-    std::vector<long> values;
-    for (int row = 0; row < table.GetRowCount(); ++row)
-        values.push_back(table.GetRowHeight(unsigned(row)));
-    return values;
-}
-
 QString textAt(const CTableCtrl& table, int row, int col)
 {
     const base_cell_table* cell = table.GetCell(unsigned(row), unsigned(col));
@@ -41,7 +33,7 @@ TEST(TableModel, SizesShareTheClientAreaAndHeadersAreNamed)
     ASSERT_EQ(table->viewport()->size(), QSize(400, 100));
     ASSERT_TRUE(table->SetTableSizes(80, 20, 3, 2, true, true, 0));
     EXPECT_EQ(widths(*table), (std::vector<long>{133, 133, 133}));
-    EXPECT_EQ(heights(*table), (std::vector<long>{25, 25, 25, 25}));
+    EXPECT_EQ(RowHeights(*table), (std::vector<long>{25, 25, 25, 25}));
     EXPECT_EQ(table->GetNonFixedRowCount(), 3);
     EXPECT_EQ(table->GetNonFixedColCount(), 2);
     EXPECT_EQ(table->GetFixedRowCount(), 1);
@@ -61,7 +53,7 @@ TEST(TableModel, TooSmallAClientAreaGrowsTheDisplayByTheScrollBars)
     const auto table = ShownTable(100, 50);
     ASSERT_TRUE(table->SetTableSizes(80, 20, 3, 2, true, true, 0));
     EXPECT_EQ(widths(*table), (std::vector<long>{80, 80, 80}));
-    EXPECT_EQ(heights(*table), (std::vector<long>{20, 20, 20, 20}));
+    EXPECT_EQ(RowHeights(*table), (std::vector<long>{20, 20, 20, 20}));
     const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table.get());
     EXPECT_EQ(table->GetDisplaySize(), QSize(240 + bar, 80 + bar));
 }
@@ -85,7 +77,7 @@ TEST(TableModel, HeaderFlagsGiveIconsImagesAndVerticalHeaders)
     EXPECT_EQ(table->GetCell(0, 0)->getClassName(), QStringLiteral("CustomUICtrls::fixed_cell_data"));
     EXPECT_EQ(table->GetCell(0, 0)->GetImgIndx(), 1);
     // Headers are stored without growing their rows.
-    EXPECT_EQ(heights(*table), (std::vector<long>{33, 33, 33}));
+    EXPECT_EQ(RowHeights(*table), (std::vector<long>{33, 33, 33}));
 }
 
 TEST(TableModel, CellsThatCannotBeStoredAreRefusedAndDeleted)
@@ -263,7 +255,7 @@ TEST(TableModel, PushedSizesSurviveARebuild)
     table->SetTableSizes(80, 20, 3, 2, true, true, 0);
     table->PopWidthsAndHeights();
     EXPECT_EQ(widths(*table), (std::vector<long>{133, 50, 133}));
-    EXPECT_EQ(heights(*table), (std::vector<long>{25, 25, 44, 25}));
+    EXPECT_EQ(RowHeights(*table), (std::vector<long>{25, 25, 44, 25}));
     EXPECT_EQ(table->GetDisplaySize().width(), 316);
     EXPECT_FALSE(table->SetColWidth(3, 10, false));
     EXPECT_FALSE(table->SetRowHeight(4, 10, false));
