@@ -1,12 +1,18 @@
 #include "GridTestSupport.h"
 #include "TestData.h"
 #include "controls/grid/CTableCtrl.h"
+#include "controls/grid/CTableCtrlFindReplaceDialog.h"
 #include "controls/grid/cell_data.h"
 #include "controls/grid/fixed_cell_data.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTemporaryDir>
 
 using namespace CustomUICtrls;
@@ -164,8 +170,9 @@ TEST(TableCsv, EmptyTablesWriteNothingAndFailuresAreReported)
     EXPECT_FALSE(table->SaveToCSV(path, QString()));
     EXPECT_EQ(QFile(path).size(), 0);
     // A device that takes no bytes fails the write: the answer must not be success.
-    if (QFile::exists(QStringLiteral("/dev/full")))
+    if (QFile::exists(QStringLiteral("/dev/full"))) {
         EXPECT_FALSE(table->SaveToCSV(QStringLiteral("/dev/full"), QStringLiteral(";")));
+    }
 }
 
 TEST(TableFind, FindByCellTextWalksOneColumnAndPassesGaps)
@@ -205,6 +212,66 @@ TEST(TableFind, FindTextInCellsScansRowsFromTheStartColumn)
     EXPECT_EQ(table->FindTextInCells(QStringLiteral("E"), QSize(1, 1)), QSize(-1, -1));
     EXPECT_EQ(table->FindTextInCells(QStringLiteral("three"), QSize(2, 0)), QSize(2, 0));
     EXPECT_EQ(table->FindTextInCells(QStringLiteral("one"), QSize(-1, 0)), QSize(-1, -1));
+}
+
+TEST(TableFindDialog, FindNextSearchesTheBoundColumnWithTheDialogsOptions)
+{
+    using Dialog = CTableCtrlFindReplaceDialog;
+    const auto table = TwoColumnTable({{"1", "Alpha"}, {"2", "beta"}, {"3", "alphabet"}});
+    QWidget owner;
+    QPointer<Dialog> dialog = new Dialog;
+    EXPECT_EQ(dialog->SetSearchColumn(1), -1);
+    EXPECT_EQ(dialog->GetSearchColumn(), 1);
+    long next = 1;
+    std::vector<long> hits;
+    int closings = 0;
+    dialog->SetRequestHandler([&](Dialog& d) {
+        if (d.IsTerminating()) {
+            ++closings;
+            return;
+        }
+        ASSERT_TRUE(d.FindNext());
+        long row = next;
+        const bool found = d.FindNextInTable(row, table.get());
+        hits.push_back(found ? row : -1);
+        next = found ? row + 1 : 1;
+    });
+    ASSERT_TRUE(dialog->Create(true, QStringLiteral("alpha"), {}, Dialog::FR_DOWN, &owner));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("replace"))->isVisible());
+    EXPECT_EQ(dialog->GetFlags(), quint32(Dialog::FR_DOWN));
+    auto* findNext = dialog->findChild<QPushButton*>(QStringLiteral("findNext"));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(findNext, Qt::LeftButton);
+    EXPECT_EQ(hits, (std::vector<long>{1, 3, -1}));
+
+    hits.clear();
+    dialog->findChild<QCheckBox*>(QStringLiteral("wholeWord"))->setChecked(true);
+    dialog->findChild<QCheckBox*>(QStringLiteral("matchCase"))->setChecked(true);
+    EXPECT_EQ(dialog->GetFlags(), quint32(Dialog::FR_DOWN | Dialog::FR_WHOLEWORD | Dialog::FR_MATCHCASE));
+    dialog->findChild<QLineEdit*>(QStringLiteral("findWhat"))->setText(QStringLiteral("Alpha"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    EXPECT_EQ(hits, (std::vector<long>{1, -1}));
+
+    dialog->findChild<QLineEdit*>(QStringLiteral("findWhat"))->clear();
+    EXPECT_FALSE(findNext->isEnabled());
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST(TableFindDialog, WithoutAColumnNothingIsSearched)
+{
+    const auto table = TwoColumnTable({{"1", "Alpha"}});
+    CTableCtrlFindReplaceDialog dialog;
+    long row = 1;
+    EXPECT_FALSE(dialog.FindNextInTable(row, table.get()));
+    EXPECT_EQ(row, 1);
+    dialog.SetSearchColumn(1);
+    EXPECT_TRUE(dialog.FindNextInTable(row, table.get()));
+    EXPECT_EQ(row, 1);
 }
 
 } // namespace
