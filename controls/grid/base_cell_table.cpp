@@ -177,16 +177,21 @@ void base_cell_table::DrawSelection(QPainter& painter, const QRect& rect)
                   colors.selectionAlpha);
 }
 
+void base_cell_table::BeginDraw(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    if (m_hFont)
+        painter.setFont(*m_hFont);
+    FillBackground(&painter, rect);
+}
+
 void base_cell_table::Draw(QPainter* painter, long, long, const QRect& rect, int selected, const CImageList*,
                            const CTableCtrl*)
 {
     if (!painter)
         return;
-    painter->save();
-    painter->setClipRect(rect, Qt::IntersectClip);
-    if (m_hFont)
-        painter->setFont(*m_hFont);
-    FillBackground(painter, rect);
+    BeginDraw(*painter, rect);
     OnDrawText(*painter, rect);
     if (selected)
         DrawSelection(*painter, rect);

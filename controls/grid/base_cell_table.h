@@ -119,6 +119,9 @@ public:
 
 protected:
     virtual void FillBackground(QPainter* painter, const QRect& rect);
+    // Saves the painter, then clips to the cell, takes the cell's font and fills the background;
+    // the caller restores the painter when done.
+    void BeginDraw(QPainter& painter, const QRect& rect);
     // The cell's font, or the one the caller measures or draws with.
     QFont EffectiveFont(const QFont& dcFont) const { return m_hFont.value_or(dcFont); }
     bool HasIcon() const { return !m_hIcon.isNull(); }

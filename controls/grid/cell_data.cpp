@@ -183,11 +183,7 @@ void cell_data::Draw(QPainter* painter, long, long, const QRect& rect, int selec
 {
     if (!painter)
         return;
-    painter->save();
-    if (m_hFont)
-        painter->setFont(*m_hFont);
-    painter->setClipRect(rect, Qt::IntersectClip);
-    FillBackground(painter, rect);
+    BeginDraw(*painter, rect);
     OnDrawRightIcon(*painter, rect);
     OnDrawLeftImg(*painter, rect, images);
     OnDrawText(*painter, rect);

@@ -242,11 +242,7 @@ void cell_image_base::Draw(QPainter* painter, long, long, const QRect& rect, int
 {
     if (!painter)
         return;
-    painter->save();
-    if (m_hFont)
-        painter->setFont(*m_hFont);
-    painter->setClipRect(rect, Qt::IntersectClip);
-    FillBackground(painter, rect);
+    BeginDraw(*painter, rect);
     painter->save();
     const QRect working = IsBalloon() ? DrawBalloonFrame(*painter, rect) : rect;
     OnDrawRightIcon(*painter, working);
