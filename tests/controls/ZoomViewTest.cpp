@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <vector>
 
 namespace {
 
@@ -25,9 +26,10 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         resize(420, 320);
         SetScrollSizes(MapLoMetric, QSize(4000, 3000));
-        SetBeepHook([this](unsigned type) { beeps.append(type); });
+        SetBeepHook([this](unsigned type) { beeps.push_back(type); });
     }
-    QList<unsigned> beeps;
+    // A std::vector: Qt 6.4 compares two empty lists with a null pointer to memcmp.
+    std::vector<unsigned> beeps;
     QList<std::pair<float, float>> zooms;
     using QZoomView::DrawGrid;
     using QZoomView::EnableGrid;
@@ -106,7 +108,7 @@ TEST_F(ZoomViewTest, PresetStepsGoToTheNextPresetOrBeep)
         view.beeps.clear();
         EXPECT_EQ(c.in ? view.ZoomIn() : view.ZoomOut(), c.done) << c.from;
         EXPECT_EQ(view.GetZoom(), c.to) << c.from;
-        EXPECT_EQ(view.beeps, c.done ? QList<unsigned>{} : QList<unsigned>{16u}) << c.from;
+        EXPECT_EQ(view.beeps, c.done ? std::vector<unsigned>{} : std::vector<unsigned>{16u}) << c.from;
     }
     view.ZoomTo(1.0f);
     view.ZoomIn();
@@ -115,7 +117,7 @@ TEST_F(ZoomViewTest, PresetStepsGoToTheNextPresetOrBeep)
     view.ZoomTo(8.0f);
     view.beeps.clear();
     EXPECT_FALSE(view.ZoomIn());
-    EXPECT_TRUE(view.beeps.isEmpty());
+    EXPECT_TRUE(view.beeps.empty());
     EXPECT_FALSE(view.CanZoomIn());
     EXPECT_TRUE(view.CanZoomOut());
 }
