@@ -9,7 +9,7 @@ constexpr int ToolTipTextFlags = Qt::AlignLeft | Qt::TextExpandTabs;
 }
 
 CToolTipCtrlEx::CToolTipCtrlEx(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    : CMFCToolTipCtrl(parent)
     , m_gradientFirst(Qt::white)
     , m_gradientSecond(palette().color(QPalette::ToolTipBase))
     , m_textColour(palette().color(QPalette::ToolTipText))
@@ -89,25 +89,4 @@ void CToolTipCtrlEx::OnFillBackground(QPainter& painter, const QRect& rect, QCol
     painter.fillRect(rect, gradient);
     textColour = m_textColour;
     borderColour = m_borderColour;
-}
-
-QSize CToolTipCtrlEx::sizeHint() const
-{
-    QImage probe(1, 1, QImage::Format_RGB32);
-    QPainter painter(&probe);
-    painter.setFont(font());
-    const QSize label = OnDrawLabel(painter, QRect(0, 0, 32767, 32767), true);
-    return label + QSize(2 * HorizontalMargin, 2 * VerticalMargin);
-}
-
-void CToolTipCtrlEx::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    QColor text;
-    QColor border;
-    OnFillBackground(painter, rect(), text, border);
-    painter.setPen(border);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(text);
-    OnDrawLabel(painter, rect().adjusted(HorizontalMargin, VerticalMargin, -HorizontalMargin, -VerticalMargin), false);
 }

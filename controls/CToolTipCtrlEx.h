@@ -1,22 +1,19 @@
 #pragma once
 
+#include "controls/CMFCToolTipCtrl.h"
+
 #include <QColor>
 #include <QHash>
-#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 // A tooltip with its own colours: a light gradient behind its text, which may hold several
 // lines. Tools are widgets; the tip shows for the widget under the mouse and goes after the
 // pop-down delay.
-class CToolTipCtrlEx : public QWidget
+class CToolTipCtrlEx : public CMFCToolTipCtrl
 {
     Q_OBJECT
 
 public:
-    static constexpr int HorizontalMargin = 6;
-    static constexpr int VerticalMargin = 4;
-
     explicit CToolTipCtrlEx(QWidget* parent = nullptr);
 
     void AddTool(QWidget* tool, const QString& text);
@@ -28,14 +25,13 @@ public:
     void ShowFor(const QWidget* tool, const QPoint& globalPoint);
 
     // The label's size; draws it unless only measuring.
-    QSize OnDrawLabel(QPainter& painter, const QRect& rect, bool measureOnly) const;
-    void OnFillBackground(QPainter& painter, const QRect& rect, QColor& textColour, QColor& borderColour) const;
-
-    QSize sizeHint() const override;
+    // The label is the window text alone: this tip has no description.
+    QSize OnDrawLabel(QPainter& painter, const QRect& rect, bool measureOnly) const override;
+    void OnFillBackground(QPainter& painter, const QRect& rect, QColor& textColour,
+                          QColor& borderColour) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_gradientFirst;

@@ -1,6 +1,7 @@
 #include "controls/grid/CTableCtrl.h"
 
 #include "controls/CScrollSupport.h"
+#include "controls/grid/CMFCToolTipCtrlTable.h"
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/fixed_cell_data_vert.h"
 #include "platform/CImageList.h"

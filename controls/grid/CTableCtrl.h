@@ -28,6 +28,7 @@ class CSpellCheckingFactory;
 namespace CustomUICtrls {
 
 class base_cell_table;
+class CMFCToolTipCtrlTable;
 class CScrollSupport;
 
 // The owner-drawn grid every table of the program is built on: typed cells in rows, an optional
@@ -218,8 +219,10 @@ public:
     // ---- painting
     virtual void OnDraw(QPainter& painter);
     bool SetTableFontHeight(long height, bool scale, bool redraw);
+    // Once per table; the tip then follows the mouse over cells with a text.
     bool CreateTrackingToolTip();
     bool IsTrackingToolTip() const { return m_trackingToolTip; }
+    CMFCToolTipCtrlTable* GetToolTip() const { return m_toolTip.get(); }
     bool IsFloatingHeaderDrawn() const { return m_floatingHeaderDrawn; }
 
     // ---- sizing to contents
@@ -362,6 +365,7 @@ private:
     SpellCheckerAPI::CSpellCheckingFactory* m_spellCheckingFactory = nullptr;
     IconClickHandler m_iconClickHandler;
     std::unique_ptr<CScrollSupport> m_scroll;
+    std::unique_ptr<CMFCToolTipCtrlTable> m_toolTip;
     const CImageList* m_pImageList = nullptr;
     CDownLoadImageCache* m_imageCache = nullptr;
     QIcon m_hRowHeaderIcon;

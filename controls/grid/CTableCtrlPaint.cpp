@@ -1,6 +1,7 @@
 #include "controls/grid/CTableCtrl.h"
 
 #include "controls/CScrollSupport.h"
+#include "controls/grid/CMFCToolTipCtrlTable.h"
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/base_cell_table.h"
 #include "platform/ColorRef.h"
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
-#include <QToolTip>
 #include <QWheelEvent>
 
 namespace CustomUICtrls {
@@ -383,32 +383,41 @@ void CTableCtrl::mouseMoveEvent(QMouseEvent* event)
 
 void CTableCtrl::leaveEvent(QEvent* event)
 {
-    if (m_trackingToolTip)
-        QToolTip::hideText();
+    if (m_toolTip)
+        m_toolTip->hide();
     QAbstractScrollArea::leaveEvent(event);
 }
 
 bool CTableCtrl::CreateTrackingToolTip()
 {
-    if (m_trackingToolTip)
+    if (m_toolTip)
         return false;
+    m_toolTip = std::make_unique<CMFCToolTipCtrlTable>(this);
+    m_toolTip->SetMaxTipWidth(150);
     m_trackingToolTip = true;
     return true;
 }
 
 void CTableCtrl::TrackToolTip(const QPoint& point)
 {
-    if (point == m_toolTipPos)
+    if (!m_toolTip || point == m_toolTipPos)
         return;
     m_toolTipPos = point;
     const base_cell_table* cell = GetCell(m_hoverCell);
     if (!cell)
         return;
     const QString text = cell->GetText();
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(viewport()->mapToGlobal(point + QPoint(10, -20)), text, viewport());
+    if (text != m_toolTip->GetDescription())
+        m_toolTip->SetDescription(text);
+    if (text.isEmpty()) {
+        m_toolTip->hide();
+        return;
+    }
+    m_toolTip->setWindowTitle(QStringLiteral("Tip"));
+    m_toolTip->resize(m_toolTip->sizeHint());
+    m_toolTip->move(viewport()->mapToGlobal(point + QPoint(10, -20)));
+    m_toolTip->show();
+    m_toolTip->update();
 }
 
 void CTableCtrl::wheelEvent(QWheelEvent* event)

@@ -1,5 +1,6 @@
 #include "GridTestSupport.h"
 #include "controls/CScrollSupport.h"
+#include "controls/grid/CMFCToolTipCtrlTable.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/fixed_cell_data.h"
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolTip>
 
 using namespace CustomUICtrls;
 
@@ -149,18 +149,65 @@ TEST_F(TablePaint, HeaderRowDoesNotFloatWhileItIsInView)
     EXPECT_FALSE(table->IsFloatingHeaderDrawn());
 }
 
-TEST_F(TablePaint, TooltipShowsTheTextOfTheCellUnderTheMouse)
+TEST_F(TablePaint, TooltipTracksTheTextOfTheCellUnderTheMouse)
 {
-    table->GetCell(1, 1)->SetText(QStringLiteral("Crushing between rollers"));
+    const QString text = QStringLiteral("Crushing between the feed rollers while the guard is open for cleaning");
+    table->GetCell(1, 1)->SetText(text);
+    EXPECT_EQ(table->GetToolTip(), nullptr);
     ASSERT_TRUE(table->CreateTrackingToolTip());
     EXPECT_FALSE(table->CreateTrackingToolTip());
+    CMFCToolTipCtrlTable* tip = table->GetToolTip();
+    ASSERT_NE(tip, nullptr);
+
     MoveMouse(*table, {150, 60});
     EXPECT_EQ(table->GetHoverCell(), (CellPos{1, 1}));
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Crushing between rollers"));
-    // An empty cell hides the tip (Qt hides it on a short timer).
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->windowTitle(), QStringLiteral("Tip"));
+    EXPECT_EQ(tip->GetDescription(), text);
+    EXPECT_EQ(tip->pos(), table->viewport()->mapToGlobal(QPoint(160, 40)));
+    // The description wraps at 150 pixels: the tip is narrow and several lines high.
+    const QFontMetrics metrics(tip->font());
+    EXPECT_LE(tip->width(), 150 + 2 * CMFCToolTipCtrl::HorizontalMargin);
+    EXPECT_GE(tip->height(), 3 * metrics.height());
+
     MoveMouse(*table, {250, 60});
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    EXPECT_FALSE(tip->isVisible());
+    MoveMouse(*table, {150, 100});
+    EXPECT_FALSE(tip->isVisible());
+    MoveMouse(*table, {140, 60});
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->GetDescription(), text);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(table.get(), &leave);
+    EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(TablePaint, TooltipIsColouredByTheDisplayConfiguration)
+{
+    tableDisplayConfig colours = CTableCtrl::m_colors;
+    colours.tooltipBkColor = RGBValue(40, 80, 120);
+    colours.tooltipTxtColor = RGBValue(250, 240, 10);
+    table->SetDisplayConfig(colours);
+    table->GetCell(1, 1)->SetText(QStringLiteral("Shearing"));
+    ASSERT_TRUE(table->CreateTrackingToolTip());
+    MoveMouse(*table, {150, 60});
+    CMFCToolTipCtrlTable* tip = table->GetToolTip();
+    ASSERT_TRUE(tip->isVisible());
+
+    const QImage image = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int middle = image.height() / 2;
+    // A horizontal gradient from the background colour to it lightened by a tenth, inside a
+    // border of the dark schema's border colour.
+    expectNear(image.pixelColor(1, middle), QColor(40, 80, 120));
+    expectNear(image.pixelColor(image.width() - 2, middle), toQColor(LightenColor(colours.tooltipBkColor, 0.1f)));
+    EXPECT_EQ(image.pixelColor(0, middle), QColor(200, 200, 100));
+    QImage probe(4, 4, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    QColor textColour;
+    QColor borderColour;
+    tip->OnFillBackground(painter, probe.rect(), textColour, borderColour);
+    EXPECT_EQ(textColour, QColor(250, 240, 10));
+    EXPECT_EQ(borderColour, QColor(200, 200, 100));
 }
 
 TEST_F(TablePaint, ColumnsFitTheClientAreaOrTheirContents)
