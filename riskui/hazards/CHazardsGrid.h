@@ -1,0 +1,171 @@
+#pragma once
+
+#include "controls/grid/CTableCtrl.h"
+
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CImageList;
+class CMovrekDoc;
+
+namespace RisksAssessmentSpace {
+class userDefHRN;
+}
+
+namespace RiskAssessmentUI {
+
+// The hazard table of the assessment views: one row per hazard of the current mode of operation
+// or task step of the document's current access point, in one of three scorings (initial, final,
+// gap) grouped by hazards or by tasks. Its columns come from the project's scoring template: one
+// per factor, framed by fixed columns for the hazard, its description, its applicability, the
+// computed HRN, the measures and the pictures. Columns are addressed by id; only visible columns
+// have a grid column, so grid column 0 is always the hazard (the table's header column).
+class CHazardsGrid : public CustomUICtrls::CTableCtrl
+{
+    Q_OBJECT
+
+public:
+    enum gridMode : int
+    {
+        HRNi_Hazards = 0,
+        HRNf_Hazards = 1,
+        HRNi_Tasks = 2,
+        HRNf_Tasks = 3,
+        HRNGap_Hazards = 4,
+        HRNGap_Tasks = 5,
+    };
+    // The fixed ids; the others follow from the template's factor count. In the final HRN modes
+    // id 3 is the first factor column.
+    enum columnsIds : int
+    {
+        colHazard = 1,
+        colDescription = 2,
+        colApplicable = 3,
+    };
+    struct columnData
+    {
+        QString header;
+        QIcon icon;
+        bool hidden = false;
+        // The template factor the column shows; 0 for the other columns.
+        int factorId = 0;
+        // The default share of the client width, in percent.
+        float widthPercent = 0.0f;
+    };
+    using ColumnMap = std::map<int, columnData>;
+    static constexpr int IconCount = 14;
+
+    static bool IsModeHRNi(int mode) { return mode == HRNi_Hazards || mode == HRNi_Tasks; }
+    static bool IsModeHRNf(int mode) { return mode == HRNf_Hazards || mode == HRNf_Tasks; }
+    static bool IsModeHRNGap(int mode) { return mode == HRNGap_Hazards || mode == HRNGap_Tasks; }
+    static bool IsGridByHazards(int mode) { return mode == HRNi_Hazards || mode == HRNf_Hazards || mode == HRNGap_Hazards; }
+    // The factor set of the scoring template that the mode edits.
+    static int GridModeToFactorMode(int mode);
+    static bool AllowSortColumns(int mode) { return IsModeHRNf(mode) || IsModeHRNGap(mode); }
+    static bool AllowDeleteRowButton(int mode) { return mode >= HRNi_Hazards && mode <= HRNf_Tasks; }
+
+    explicit CHazardsGrid(QWidget* parent = nullptr);
+    ~CHazardsGrid() override;
+
+    // One-time set-up; a second call does nothing and answers true.
+    bool Init(gridMode mode);
+    bool IsInitiated() const { return m_bInitiated; }
+    // Another mode empties the table and builds its columns.
+    void SetGridMode(gridMode mode);
+    // -1 until the first mode is set.
+    int GetGridMode() const { return m_gridMode; }
+    void SetDocument(CMovrekDoc* document);
+    CMovrekDoc* GetDocument() const { return m_pDoc; }
+    void UpdateScoring();
+    // The number of columns built; 0 (and nothing changed) without a document.
+    unsigned BuildColumnMap(int mode);
+
+    // ---- the column map
+    const ColumnMap& GetColumns() const { return m_columns; }
+    // -1 when the id has no visible column.
+    int GetColumnIndexById(int id) const;
+    bool IsColumnIdVisible(int id) const;
+    // 1 when the column's state changed.
+    int HideColumnById(int id, bool hide);
+    unsigned GetVisibleColumnCount() const;
+    unsigned GetHiddenColumnCount() const;
+    float GetDefaultHiddenColumnsWidthPercent() const;
+    // Hidden columns' shares go evenly to the visible ones. Always 1.
+    int AutoFitColumnsToClientWidth(int redraw);
+    int GetFactorColId(int factorId) const;
+    int GetFirstVisibleFactorColId() const;
+    int IsCustomFactorColumn(int gridColumn) const;
+    QIcon GetIconForColumnId(int id) const;
+    // The picture column of the mode's scoring; -1 without a mode.
+    int GetImageColId() const;
+    int GetHRNColId() const { return m_hrnColId; }
+    int GetCorrectiveMeasuresCol() const { return m_mcColId; }
+    int GetCurrentSafeGuardsCol() const { return m_hrnColId + 1; }
+    std::vector<int> GetCbArrayForFactorId(int factorId) const;
+    RisksAssessmentSpace::userDefHRN* GetHRNScoring() const;
+    // Texts, icons, ids and widths of the header row of the current mode.
+    void PrepareColumnHeaders();
+
+    bool GetHideNoAppliedState() const { return m_bHideNotApplied; }
+    const std::vector<QIcon>& GetIcons() const { return m_icons; }
+    int GetKeyImgIndex() const { return m_keyImgIndex; }
+    int GetCloneImgIndex() const { return m_cloneImgIndex; }
+    QFont GetBoldFont() const { return m_boldFont; }
+    int GetDefaultRowHeight() const { return m_rowHeight; }
+    QMenu* GetHazardMenu() const { return m_hazardMenu.data(); }
+
+protected:
+    int CreateIcons(int size);
+    int CreateImageList(int size);
+    int CreateBoldFont();
+    bool FillColumnNamesAndIcons();
+
+    int m_gridMode = -1;
+    CMovrekDoc* m_pDoc = nullptr;
+    const RisksAssessmentSpace::userDefHRN* m_pScoringTemplate = nullptr;
+    ColumnMap m_columns;
+    QHash<int, int> m_columnIndex;
+    int m_hrnColId = -1;
+    int m_initialImgColId = -1;
+    int m_finalImgColId = -1;
+    int m_gapImgColId = -1;
+    int m_mcColId = -1;
+
+    QString m_strNotAssigned;
+    QString m_strNotComputed;
+    QString m_strSwapHazardsMsg;
+    QString m_strMoveHazardMsg;
+    QString m_strNotAppliedTitle;
+    QString m_strNotApplied;
+    QString m_strName;
+    QString m_strGuidance;
+
+    std::vector<QIcon> m_icons;
+    QIcon m_hImageCellIcon;
+    QIcon m_hIcon616;
+    QIcon m_hFunctionFactorIcon;
+    int m_rowHeight = 0;
+    std::unique_ptr<CImageList> m_imageList;
+    int m_keyImgIndex = -1;
+    int m_cloneImgIndex = -1;
+    QFont m_boldFont;
+    QPointer<QMenu> m_hazardMenu;
+
+    bool m_bInitiated = false;
+    bool m_bAllowSort = false;
+    bool m_bAllowDeleteRow = false;
+    bool m_bHideNotApplied = false;
+    bool m_bDocumentChanged = false;
+
+private:
+    void RebuildColumnIndex();
+};
+
+} // namespace RiskAssessmentUI
