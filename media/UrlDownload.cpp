@@ -10,7 +10,7 @@ namespace {
 constexpr long ConnectTimeoutSeconds = 30;
 // A transfer that delivers nothing for a minute is given up, so one dead host cannot hold the
 // caller for ever.
-constexpr long StalledSeconds = 60;
+constexpr long DefaultStalledSeconds = 60;
 constexpr qsizetype Chunk = 65535;
 
 struct CurlDeleter
@@ -26,7 +26,7 @@ void InitialiseCurlOnce()
 
 } // namespace
 
-UrlDownload::UrlDownload(qsizetype limit) : m_limit(limit)
+UrlDownload::UrlDownload(qsizetype limit) : m_limit(limit), m_stallSeconds(DefaultStalledSeconds)
 {
     InitialiseCurlOnce();
 }
@@ -50,7 +50,7 @@ UrlDownload::Result UrlDownload::Fetch(const QString& url, QByteArray& bytes)
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, m_stallSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, long(Chunk));
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &UrlDownload::OnData);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, this);
