@@ -10,6 +10,7 @@
 #include "platform/CLogFont.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskui/hazards/CDlgAPCopyOptions.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -44,6 +45,16 @@ unsigned CDocumentDialogs::ChooseProductCopyOptions(QWidget* parent, unsigned la
     UniversalDbUI::CUDMDataCopyOptions::SetCopyOptions(lacking);
     UniversalDbUI::CUDMDataCopyOptions dialog(offered, parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr));
     return dialog.exec() == QDialog::Accepted ? UniversalDbUI::CUDMDataCopyOptions::GetCopyOptions() : 0;
+}
+
+bool CDocumentDialogs::ChooseAccessPointCopyOptions(CMovrekDoc& document, int accessPointId,
+                                                   std::map<long, int>& choices)
+{
+    RiskAssessmentUI::CDlgAPCopyOptions dialog(&document, accessPointId, m_mainWindow ? m_mainWindow() : nullptr);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    choices = dialog.GetOptions();
+    return true;
 }
 
 QString CDocumentDialogs::AskOpenFile(const QString& filter, const QString& folder)

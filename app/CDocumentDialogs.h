@@ -27,6 +27,7 @@ public:
     QString AskSaveFileName(const QString& proposedName, const QString& defaultExtension,
                             const QString& filter) override;
     unsigned ChooseProductCopyOptions(QWidget* parent, unsigned lacking, unsigned offered) override;
+    bool ChooseAccessPointCopyOptions(CMovrekDoc& document, int accessPointId, std::map<long, int>& choices) override;
 
 private:
     MainWindow m_mainWindow;

@@ -16,6 +16,8 @@ QColor SystemColor(int index, const QPalette& palette)
     case ColorBtnShadow: return palette.color(QPalette::Dark);
     case ColorBtnText: return palette.color(QPalette::ButtonText);
     case ColorBtnHighlight: return palette.color(QPalette::Light);
+    case ColorInfoText: return palette.color(QPalette::ToolTipText);
+    case ColorInfoBk: return palette.color(QPalette::ToolTipBase);
     default: return palette.color(QPalette::Window);
     }
 }

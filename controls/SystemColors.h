@@ -19,6 +19,8 @@ enum SystemColorIndex : int {
     ColorBtnShadow = 16,
     ColorBtnText = 18,
     ColorBtnHighlight = 20,
+    ColorInfoText = 23,
+    ColorInfoBk = 24,
 };
 
 // The palette's colour that plays the part of the system colour; an index without a
