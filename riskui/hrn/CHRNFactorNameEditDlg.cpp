@@ -512,6 +512,12 @@ bool CHRNFactorNameEditDlg::numberEditorValue(double& value) const
 
 // ---- ranges
 
+CHRNFactorNameEditDlg::FuncRangeVector::iterator CHRNFactorNameEditDlg::findRange(quintptr rangeData)
+{
+    const auto* range = reinterpret_cast<const min_max_range*>(rangeData);
+    return std::find_if(m_ranges.begin(), m_ranges.end(), [range](const auto& each) { return each.get() == range; });
+}
+
 void CHRNFactorNameEditDlg::onAddRange()
 {
     double start = 0.0;
@@ -545,9 +551,7 @@ void CHRNFactorNameEditDlg::onDeleteRange()
             {m_rangeList->GetItemText(row, 1)});
     if (!factorAskYes(prompt, MsgBox::MB_YESNO))
         return;
-    const auto* chosen = reinterpret_cast<const min_max_range*>(m_rangeList->GetItemData(row));
-    const auto found
-        = std::find_if(m_ranges.begin(), m_ranges.end(), [chosen](const auto& range) { return range.get() == chosen; });
+    const auto found = findRange(m_rangeList->GetItemData(row));
     if (found == m_ranges.end())
         return;
     m_ranges.erase(found);
@@ -593,11 +597,10 @@ int CHRNFactorNameEditDlg::startRangeEdit(QWidget** editor, int column, const QS
 
 int CHRNFactorNameEditDlg::endRangeEdit(int column, QString& cell, quintptr rangeData, int accepted)
 {
-    auto* range = reinterpret_cast<min_max_range*>(rangeData);
-    const auto held
-        = std::find_if(m_ranges.begin(), m_ranges.end(), [range](const auto& each) { return each.get() == range; });
+    const auto held = findRange(rangeData);
     if (held == m_ranges.end())
         return 0;
+    min_max_range* range = held->get();
     if (column == 0) {
         cell = m_textEditor->text();
         if (!accepted || userDefHRN::IsFuncRangeDescriptionInUse(m_ranges, cell))

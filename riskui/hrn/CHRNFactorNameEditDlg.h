@@ -130,6 +130,8 @@ private:
     int startRangeEdit(QWidget** editor, int column, const QString& text);
     int endRangeEdit(int column, QString& text, quintptr rangeData, int accepted);
     void putIntoNumberEditor(const QString& text);
+    // The range a row of the range list stands for; the end when it is gone.
+    FuncRangeVector::iterator findRange(quintptr rangeData);
     // The number in the number editor when its check reports no error.
     bool numberEditorValue(double& value) const;
 

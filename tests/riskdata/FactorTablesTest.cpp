@@ -3,6 +3,7 @@
 #include "riskdata/min_max_range.h"
 
 #include "ArchiveBytes.h"
+#include "FactorValuesSupport.h"
 #include "HRNTestSupport.h"
 
 #include <QTemporaryDir>
@@ -12,18 +13,6 @@
 using namespace RisksAssessmentSpace;
 
 namespace {
-
-// A factor whose values 1, 2, 3 hold the given coefficients, described "v1", "v2", "v3".
-mapOfFactors factorWith(std::initializer_list<double> coefficients)
-{
-    mapOfFactors factor;
-    int id = 0;
-    for (const double c : coefficients) {
-        ++id;
-        factor.AddFactorValue(id, descAndFactor(QStringLiteral("v%1").arg(id), QString(), c));
-    }
-    return factor;
-}
 
 std::vector<double> coefficientsOf(const mapOfFactors& factor)
 {

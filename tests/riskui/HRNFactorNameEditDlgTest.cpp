@@ -1,6 +1,7 @@
 // The factor dialog of the HRN scoring template: name and abbreviation checks, values with
 // their sort, the formula of the function factor and its ranges.
 #include "ServicesRecordingHost.h"
+#include "tests/riskdata/FactorValuesSupport.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CListCtrlExModel.h"
 #include "controls/CListCtrlExMultiLine.h"
@@ -18,7 +19,6 @@
 #include <memory>
 
 using RiskAssessmentUI::CHRNFactorNameEditDlg;
-using RisksAssessmentSpace::descAndFactor;
 using RisksAssessmentSpace::mapOfFactors;
 using RisksAssessmentSpace::min_max_range;
 
@@ -31,17 +31,6 @@ const QStringList FactorNames
     = {QStringLiteral("Frequency"), QStringLiteral("Persons"), QStringLiteral("Loss"), QStringLiteral("Result")};
 const QString FactorAbbreviationRefusal = QStringLiteral(
     "The abbreviation must not be empty, must not have spaces , must not start with a digit, and must be unique.");
-
-mapOfFactors factorValues(std::initializer_list<double> coefficients)
-{
-    mapOfFactors values;
-    int id = 0;
-    for (const double coefficient : coefficients) {
-        ++id;
-        values.AddFactorValue(id, descAndFactor(QStringLiteral("V%1").arg(id), QString(), coefficient));
-    }
-    return values;
-}
 
 CHRNFactorNameEditDlg::FuncRangeVector factorRanges(std::initializer_list<std::pair<double, double>> bounds)
 {
@@ -119,7 +108,7 @@ protected:
 
 TEST_F(HRNFactorDlgTest, OpensWithTheFactorsTextsIconAndValues)
 {
-    const mapOfFactors values = factorValues({1.0, 2.5});
+    const mapOfFactors values = factorWith({1.0, 2.5});
     const auto dialog = valueFactor(values);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Factor Description and Abbreviation"));
     EXPECT_EQ(control<QLineEdit>(*dialog, CHRNFactorNameEditDlg::IdAbbreviation)->text(), QStringLiteral("NP"));
@@ -132,7 +121,7 @@ TEST_F(HRNFactorDlgTest, OpensWithTheFactorsTextsIconAndValues)
     EXPECT_EQ(icons->itemText(4), QStringLiteral("Icon_3 "));
     EXPECT_EQ(icons->GetCurSel(), 4);
     EXPECT_EQ(column(dialog->ValueList(), 0), (QStringList {QStringLiteral("1"), QStringLiteral("2.5")}));
-    EXPECT_EQ(column(dialog->ValueList(), 1), (QStringList {QStringLiteral("V1"), QStringLiteral("V2")}));
+    EXPECT_EQ(column(dialog->ValueList(), 1), (QStringList {QStringLiteral("v1"), QStringLiteral("v2")}));
     // The other factors' abbreviations, each but the last followed by a comma.
     EXPECT_EQ(control<QLabel>(*dialog, CHRNFactorNameEditDlg::IdFactorsLabel)->text(), QStringLiteral("\nFE, DPH, R"));
     // Value mode: the value side is enabled, the function side is not, and another factor is
@@ -161,7 +150,7 @@ TEST_F(HRNFactorDlgTest, AbbreviationCases)
         {"", false},
         {"+A", false},
     };
-    const mapOfFactors values = factorValues({1.0, 2.0});
+    const mapOfFactors values = factorWith({1.0, 2.0});
     for (const auto& each : cases) {
         host.boxes.clear();
         const auto dialog = valueFactor(values);
@@ -182,7 +171,7 @@ TEST_F(HRNFactorDlgTest, AbbreviationCases)
 
 TEST_F(HRNFactorDlgTest, NameCases)
 {
-    const mapOfFactors values = factorValues({1.0, 2.0});
+    const mapOfFactors values = factorWith({1.0, 2.0});
     const struct {
         const char* name;
         const char* refusal;
@@ -209,7 +198,7 @@ TEST_F(HRNFactorDlgTest, NameCases)
 
 TEST_F(HRNFactorDlgTest, UnsortedValuesAskAtOkAndSortAscending)
 {
-    const auto dialog = valueFactor(factorValues({1.0, 5.0, 2.0}));
+    const auto dialog = valueFactor(factorWith({1.0, 5.0, 2.0}));
     host.boxAnswers = {MsgBox::IDNO};
     EXPECT_FALSE(pressOk(*dialog));
     EXPECT_EQ(lastBox(), QStringLiteral("The numerical factor values are not sorted.\nContinue anyway?"));
@@ -228,7 +217,7 @@ TEST_F(HRNFactorDlgTest, UnsortedValuesAskAtOkAndSortAscending)
 
 TEST_F(HRNFactorDlgTest, DescendingSortOfDescendingValuesChangesNothing)
 {
-    const auto dialog = valueFactor(factorValues({5.0, 2.0, 1.0}));
+    const auto dialog = valueFactor(factorWith({5.0, 2.0, 1.0}));
     click(*dialog, CHRNFactorNameEditDlg::IdSortValuesDown);
     EXPECT_FALSE(dialog->m_valuesChanged);
     EXPECT_EQ(
