@@ -1,5 +1,6 @@
 #include "DialogRecorder.h"
 #include "RecordingApp.h"
+#include "ServicesRecordingHost.h"
 #include "app/CMovrekAppServices.h"
 #include "app/CQentarLanguageDb.h"
 #include "app/ZubLanguage.h"
@@ -356,16 +357,7 @@ TEST_F(ElementSelectTest, TitleAndTextsComeFromTheLanguageTexts)
 
 // The application's services over a copy of the shipped language database, for the list of
 // element types.
-class ServicesHost : public CMovrekAppServices, public DialogRecorder
-{
-public:
-    using CMovrekAppServices::CMovrekAppServices;
-    int DoMessageBox(const QString& prompt, unsigned style) override { return showBox(prompt, style); }
-    int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
-    {
-        return askQuestion(selectedOption, request);
-    }
-};
+using ServicesHost = ServicesRecordingHost;
 
 class ElementTypeFilterTest : public ElementSelectTest
 {
