@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/grid/CellPos.h"
+#include "controls/grid/TableNotify.h"
 #include "controls/grid/tableDisplayConfig.h"
 
 #include <QAbstractScrollArea>
@@ -249,15 +250,6 @@ public:
     bool InvalidateRow(long row);
     void RedrawColumn(long col);
 
-    // ---- picture and composite cells (cell_cimg_from_path.cpp, cell_multi_cell.cpp)
-    // A click on a sub-cell that does not take clicks itself, reported with the cell position of
-    // its composite; grids that serve such clicks answer non-zero, 0 refuses the click.
-    virtual long OnSubCellClick(unsigned /*flags*/, const CellPos& /*cell*/, const QPoint& /*point*/,
-                                base_cell_table* /*subCell*/, base_cell_table* /*composite*/)
-    {
-        return 0;
-    }
-
     // ---- sorting, CSV export and find (CTableCtrlSort.cpp)
     // True when a's row is to come before b's.
     using CellCompare = std::function<bool(base_cell_table* a, base_cell_table* b)>;
@@ -279,6 +271,40 @@ public:
     virtual bool FindByCellText(long& row, long col, const QString& text, bool matchCase, bool wholeText, bool down);
     // The first cell (width = row, height = column) containing text, case ignored; (-1, -1) when none.
     QSize FindTextInCells(const QString& text, const QSize& start) const;
+
+    // ---- notifications and in-place editing (CTableCtrlNotify.cpp)
+    // The table's own handling first (OnReflectTableNotify), then the sink of the window holding
+    // the table; without either the answer is 0. The record's header is filled here.
+    long NotifyParent(NMTABLECELL& record);
+    long NotifyParentHeaderClick(NMHEADER& record);
+    void NotifyParentMenuCommand(unsigned command, QMenu* menu);
+    // The window holding the table, when it listens.
+    ITableNotifySink* GetNotifySink() const;
+    // A record of the code with the fields of a click.
+    NMTABLECELL MakeCellRecord(int code, int row, int col, const QPoint& pt, base_cell_table* cell,
+                               unsigned keyFlags) const;
+    // A click on a sub-cell, reported with the position of its composite; 0 refuses the click.
+    long SendSubCellClick(unsigned flags, const CellPos& cell, const QPoint& pt, base_cell_table* subCell,
+                          base_cell_table* composite);
+    // -1 for a null cell; otherwise the parent's answer, the cell redrawn unless it refused.
+    long SendCellEditedMessage(base_cell_table* cell, unsigned row, unsigned col, quint32 data);
+    // Hands the click to the cell when the table is editable, no editor is open and the point
+    // lies over the painted cells; otherwise only an icon click of a cell that wants those.
+    long StartCellEditing(base_cell_table* cell, unsigned flags, const CellPos& cellPos, const QPoint& pt);
+    // Only for a cell that is editing: a changed text is kept unless the parent refuses it.
+    virtual void OnEndEditCell(base_cell_table* cell, unsigned row, unsigned col, const QString& text, quint32 data);
+    // The entry an in-place editor ends its edit through; always 0.
+    long OnInPlaceEditNotify(NMTABLEEDIT& record);
+    bool IsInPlaceEditActive() const { return GetInPlaceEditor() != nullptr; }
+    QWidget* GetInPlaceEditor() const;
+    bool IsCellEditing(unsigned row, unsigned col) const;
+    // Makes editor the table's open in-place editor over rect (client coordinates), with the
+    // table's font and its editor colours.
+    void AdoptInPlaceEditor(QWidget* editor, const QRect& rect);
+    // An editor that has sent its record stops counting as open and goes away.
+    static void CloseInPlaceEditor(QWidget* editor);
+    // Whether the point lies over the painted cells, not the empty area right of or below them.
+    bool IsPointOverEditableCells(const QPoint& point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -320,6 +346,17 @@ protected:
     bool ForColumnCells(unsigned col, unsigned firstRow, const CellVisit& visit);
     // The header cell the table puts into column 0 of a row.
     std::unique_ptr<base_cell_table> MakeRowHeaderCell(bool withIcon) const;
+
+    // ---- notifications (CTableCtrlNotify.cpp)
+    // The click dispatcher of the header row, the header column and the other cells.
+    long SendMessageForCell(unsigned flags, unsigned row, unsigned col, const QPoint& pt, int code);
+    // The table's own handling of its notifications: result is the answer, true hides the
+    // notification from the parent's sink.
+    virtual bool OnReflectTableNotify(NMTABLECELL& record, long& result);
+    long OnEndInPlaceEdit(NMTABLEEDIT& record);
+    // Whether the cell is still the table's at (row, col), itself or as a composite's sub-cell:
+    // an editor that outlived its cell's row must not reach it.
+    bool IsCellHeldAt(int row, int col, const base_cell_table* cell) const;
 
     bool m_hasRowHeaders = true;
     bool m_hasColHeaders = true;

@@ -1,5 +1,7 @@
 #include "controls/grid/cell_data.h"
 
+#include "controls/grid/CInPlaceEdit.h"
+#include "controls/grid/CSpellCheckInPlaceEdit.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/TableTextCrc8.h"
@@ -124,6 +126,9 @@ int cell_data::CellProcessClickMessage() { return IsEditing() ? 0 : 1; }
 
 long cell_data::OnClick(unsigned flags, const QRect& rect, const CellPos& cell, const QPoint& point, CTableCtrl* table)
 {
+    // A sub-cell's click is the parent's to refuse first.
+    if (m_parentCell && (!table || table->SendSubCellClick(flags, cell, point, this, m_parentCell) == 0))
+        return 0;
     const unsigned hit = HitTest(point, rect);
     const bool imageOfEmptyText = m_text.isEmpty() && IsTxtEditable() && (hit & hitImage);
     if (!(hit & hitText) && !imageOfEmptyText) {
@@ -132,11 +137,28 @@ long cell_data::OnClick(unsigned flags, const QRect& rect, const CellPos& cell, 
         const CTableCtrl::IconClickHandler handler = table->GetIconClickHandlerFunc();
         return handler ? handler(int(hit), unsigned(cell.row), unsigned(cell.col), this) : 0;
     }
-    // Bit 0 of the flags: the button is still down; the editor opens on its release.
-    if (!IsTxtEditable() || IsEditing() || (flags & 1))
+    // The button is still down: the editor opens on its release.
+    if (!IsTxtEditable() || IsEditing() || (flags & MK_LBUTTON) || !table)
         return 0;
-    // The in-place text editor is not built yet: the click is left unhandled.
-    return 0;
+    SetEditing(1);
+    m_pEditWnd = OpenTextEditor(*table, rect, cell);
+    return 1;
+}
+
+QWidget* cell_data::OpenTextEditor(CTableCtrl& table, const QRect& rect, const CellPos& cell)
+{
+    const Qt::Alignment alignment = (m_txtFormat & DT_RIGHT)    ? Qt::AlignRight
+                                    : (m_txtFormat & DT_CENTER) ? Qt::AlignHCenter
+                                                                : Qt::AlignLeft;
+    using namespace CTableCtrlsInplace;
+    if (table.GetDefaultSpellChecker() && table.GetSpellCheckingFactory()) {
+        auto* editor =
+            new CSpellCheckInPlaceEdit(&table, this, rect, alignment, cell.row, cell.col, m_text, FirstCharClick);
+        // The table learns of the change when the edit ends, not at every key.
+        editor->SetNotifyParentOnChage(false);
+        return editor;
+    }
+    return new CInPlaceEdit(&table, this, rect, alignment, cell.row, cell.col, m_text, FirstCharClick);
 }
 
 void cell_data::OnEndEdit()
@@ -194,6 +216,12 @@ void cell_data::Draw(QPainter* painter, long, long, const QRect& rect, int selec
 }
 
 int cell_data::GetIconBorder() const { return 1; }
+
+void cell_data::EndEdit()
+{
+    if (auto* editor = dynamic_cast<CTableCtrlsInplace::IInPlaceEditor*>(m_pEditWnd.data()))
+        editor->EndEdit();
+}
 
 void cell_data::ReFitEditingWindow(const QRect& rect, const CTableCtrl*)
 {

@@ -40,11 +40,15 @@ public:
 
     // The margin around the right icon and above the left image.
     virtual int GetIconBorder() const;
+    // An open editor ends its edit as its own ending keys would.
+    virtual void EndEdit();
 
     quint32 GetImgBkColor() const { return m_imgBkColor; }
     QWidget* GetEditWnd() const { return m_pEditWnd; }
 
 protected:
+    // The text editor over the cell's rectangle, opened by a click.
+    QWidget* OpenTextEditor(CTableCtrl& table, const QRect& rect, const CellPos& cell);
     // An open editor follows the cell when the table scrolls or resizes.
     virtual void ReFitEditingWindow(const QRect& rect, const CTableCtrl* table);
 

@@ -261,7 +261,7 @@ long cell_multi_cell::OnClick(unsigned flags, const QRect& rect, const CellPos& 
     if (!subCell)
         return 0;
     if (!subCell->CellProcessClickMessage())
-        return table ? table->OnSubCellClick(flags, cell, point, subCell, this) : 0;
+        return table ? table->SendSubCellClick(flags, cell, point, subCell, this) : 0;
     return subCell->OnClick(flags, subRect, cell, point, table);
 }
 

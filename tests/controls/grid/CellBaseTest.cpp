@@ -171,9 +171,12 @@ TEST_F(CellClick, IconClicksGoToTheTableHandler)
 
 TEST_F(CellClick, TheImageOfAnEmptyEditableCellIsPartOfTheText)
 {
-    // Empty and editable: the image belongs to the text, no icon click.
-    EXPECT_EQ(cell.OnClick(0, rect, {1, 1}, {5, 10}, &table), 0);
+    // Empty and editable: the image belongs to the text, which opens the editor; no icon click.
+    EXPECT_EQ(cell.OnClick(0, rect, {1, 1}, {5, 10}, &table), 1);
+    EXPECT_EQ(cell.IsEditing(), 1);
+    EXPECT_NE(cell.GetEditWnd(), nullptr);
     EXPECT_EQ(record.calls, 0);
+    cell.OnEndEdit();
     // With a text it is an icon click.
     cell.SetText(QStringLiteral("x"));
     EXPECT_EQ(cell.OnClick(0, rect, {1, 1}, {5, 10}, &table), 7);

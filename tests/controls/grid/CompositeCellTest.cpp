@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,18 +56,6 @@ private:
     bool* m_destroyed = nullptr;
     long m_height;
     long m_width;
-};
-
-// A grid that serves clicks on plain sub-cells.
-class SubCellServingTable : public CTableCtrl
-{
-public:
-    long OnSubCellClick(unsigned flags, const CellPos& cell, const QPoint& point, base_cell_table* subCell,
-                        base_cell_table* composite) override
-    {
-        return serve ? serve(flags, cell, point, subCell, composite) : 0;
-    }
-    std::function<long(unsigned, const CellPos&, const QPoint&, base_cell_table*, base_cell_table*)> serve;
 };
 
 // A text sub-cell that takes clicks itself and records them.
@@ -278,7 +265,9 @@ TEST(CompositeCell, EditingWhenAnySubCellIs)
 
 TEST(CompositeCellClick, IconGoesToTheHandlerTextSubCellsClickThemselvesPlainOnesAskTheGrid)
 {
-    SubCellServingTable table;
+    RecordingTableSink sink;
+    auto* table = new CTableCtrl;
+    table->Create(&sink, QRect(0, 0, 200, 100), 5);
     cell_multi_cell cell(1, 2);
     cell.SetIcon(SolidIcon(16, Qt::blue), 16);
     auto* text = new ClickedTextCell;
@@ -289,34 +278,35 @@ TEST(CompositeCellClick, IconGoesToTheHandlerTextSubCellsClickThemselvesPlainOne
     const QFont font = QApplication::font();
     cell.MeasureContentsHeight(&font, rect);
 
-    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(110, 20), &table), 0);
+    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(110, 20), table), 0);
     std::vector<int> iconHits;
-    table.SetIconClickMnuHandler([&](int hit, unsigned row, unsigned col, base_cell_table* clicked) -> long {
+    table->SetIconClickMnuHandler([&](int hit, unsigned row, unsigned col, base_cell_table* clicked) -> long {
         EXPECT_EQ(row, 3u);
         EXPECT_EQ(col, 4u);
         EXPECT_EQ(clicked, &cell);
         iconHits.push_back(hit);
         return 11;
     });
-    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(110, 20), &table), 11);
+    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(110, 20), table), 11);
     EXPECT_EQ(iconHits, std::vector<int>{1});
 
-    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(75, 20), &table), 7);
+    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(75, 20), table), 7);
     EXPECT_EQ(text->clickedIn, QRect(50, 0, 50, 40));
     EXPECT_EQ(text->clickedAt, pos);
 
-    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(20, 20), &table), 0);
-    std::vector<const base_cell_table*> asked;
-    table.serve = [&](unsigned, const CellPos& at, const QPoint& pt, base_cell_table* sub, base_cell_table* parent) -> long {
-        EXPECT_EQ(at, pos);
-        EXPECT_EQ(pt, QPoint(20, 20));
-        EXPECT_EQ(parent, &cell);
-        asked.push_back(sub);
-        return 5;
-    };
-    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(20, 20), &table), 5);
-    EXPECT_EQ(asked, std::vector<const base_cell_table*>{cell.GetSubCell(0, 0)});
-    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(20, 1), &table), 11);
+    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(20, 20), table), 0);
+    sink.answer = [](const NMTABLECELL&) { return 5L; };
+    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(20, 20), table), 5);
+    ASSERT_EQ(sink.records.size(), 2u);
+    for (const NMTABLECELL& asked : sink.records) {
+        EXPECT_EQ(asked.hdr.code, TableNotify::SubCellClick);
+        EXPECT_EQ(asked.row, pos.row);
+        EXPECT_EQ(asked.col, pos.col);
+        EXPECT_EQ(asked.pt, QPoint(20, 20));
+        EXPECT_EQ(asked.cell, cell.GetSubCell(0, 0));
+        EXPECT_EQ(asked.parentCell, &cell);
+    }
+    EXPECT_EQ(cell.OnClick(0, rect, pos, QPoint(20, 1), table), 11);
 }
 
 TEST(CompositeCellDrawing, SubCellsDrawInTheirDivisionsOnlyTheCurrentOneSelected)

@@ -93,3 +93,59 @@ inline int CountPixels(const QImage& image, QColor colour)
             count += image.pixelColor(x, y) == colour ? 1 : 0;
     return count;
 }
+
+#include "controls/grid/TableNotify.h"
+
+#include <QWidget>
+#include <functional>
+
+// A window that holds a table and records what the table tells it; its answers come from the
+// functions a test sets, 0 without one.
+class RecordingTableSink : public QWidget, public CustomUICtrls::ITableNotifySink
+{
+public:
+    long OnTableNotify(CustomUICtrls::NMTABLECELL& record) override
+    {
+        records.push_back(record);
+        return answer ? answer(record) : 0;
+    }
+    long OnTableHeaderClick(CustomUICtrls::NMHEADER& record) override
+    {
+        headerClicks.push_back(record);
+        return headerAnswer;
+    }
+    void OnTableMenuCommand(unsigned command, QMenu* menu) override { menuCommands.push_back({command, menu}); }
+
+    // The codes of the records received, in order.
+    std::vector<int> Codes() const
+    {
+        std::vector<int> codes;
+        for (const auto& record : records)
+            codes.push_back(record.hdr.code);
+        return codes;
+    }
+
+    std::function<long(const CustomUICtrls::NMTABLECELL&)> answer;
+    long headerAnswer = 0;
+    std::vector<CustomUICtrls::NMTABLECELL> records;
+    std::vector<CustomUICtrls::NMHEADER> headerClicks;
+    std::vector<std::pair<unsigned, QMenu*>> menuCommands;
+};
+
+// A table of rows x cols cells of width x height pixels, with header row and header column,
+// shown inside a recording sink; the table is the sink's child.
+template <typename Table = CustomUICtrls::CTableCtrl>
+struct SinkHeldTable
+{
+    SinkHeldTable(unsigned rows, unsigned cols, int cellWidth = 80, int cellHeight = 20, int id = 77)
+    {
+        sink.resize(1000, 800);
+        table = new Table;
+        table->Create(&sink, QRect(0, 0, 800, 600), id);
+        table->SetTableSizes(unsigned(cellWidth), unsigned(cellHeight), rows, cols, true, true, 0);
+        sink.show();
+        QApplication::processEvents();
+    }
+    RecordingTableSink sink;
+    Table* table = nullptr;
+};
