@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -256,4 +257,24 @@ TEST(InPlaceEdit, ATableThatChecksSpellingOpensTheSpellCheckingEditorWithoutChan
     EXPECT_EQ(fixture.cell->GetText(), QStringLiteral("old"));
     EXPECT_FALSE(fixture.cell->IsEditing());
     EXPECT_TRUE(fixture.held.sink.records.empty());
+}
+
+TEST(InPlaceEdit, InADialogEnterAndEscapeEndTheEditNotTheDialog)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(int(key));
+        QDialog dialog;
+        auto* table = new CTableCtrl;
+        table->Create(&dialog, QRect(0, 0, 300, 200), 4);
+        dialog.show();
+        QApplication::processEvents();
+        table->SetTableSizes(80, 20, 2, 2, true, true, 0);
+        auto* cell = new cell_data;
+        table->SetCell(1, 1, cell, 20, false);
+        ASSERT_EQ(table->StartCellEditing(cell, 0, CellPos{1, 1}, table->GetCellRect(1, 1).center()), 1);
+        QTest::keyClick(cell->GetEditWnd(), key);
+        EXPECT_FALSE(cell->IsEditing());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+    }
 }

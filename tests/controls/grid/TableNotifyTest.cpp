@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 
 using namespace CustomUICtrls;
@@ -471,4 +472,18 @@ TEST(TableNotify, ASubCellsClickIsTheParentsToRefuseFirst)
     EXPECT_EQ(sub->OnClick(0, rect, CellPos{1, 1}, outside, &table), 8);
     EXPECT_EQ(iconHits.size(), 1u);
     EXPECT_EQ(sub->OnClick(0, rect, CellPos{1, 1}, outside, nullptr), 0);
+}
+
+TEST(TableNotify, MenuCommandsLeftByACellReachTheWindowHoldingTheTable)
+{
+    ProbeHeld held(1, 1);
+    QMenu menu;
+    held.table->NotifyParentMenuCommand(1234, &menu);
+    ASSERT_EQ(held.sink.menuCommands.size(), 1u);
+    EXPECT_EQ(held.sink.menuCommands[0].first, 1234u);
+    EXPECT_EQ(held.sink.menuCommands[0].second, &menu);
+
+    CTableCtrl orphan;
+    orphan.NotifyParentMenuCommand(1, &menu);
+    EXPECT_EQ(held.sink.menuCommands.size(), 1u);
 }
