@@ -97,3 +97,12 @@ QString CDocumentDialogs::AskSaveFileName(const QString& proposedName, const QSt
     return ::AskSaveFileName(m_mainWindow ? m_mainWindow() : nullptr, proposedName,
                              CMovrekAppServices::QtFileFilter(filter), suffix);
 }
+
+bool CDocumentDialogs::ChooseColor(QWidget* parent, quint32& colour)
+{
+    const QColor chosen = QColorDialog::getColor(toQColor(colour), parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr));
+    if (!chosen.isValid())
+        return false;
+    colour = fromQColor(chosen);
+    return true;
+}

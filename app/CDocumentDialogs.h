@@ -28,6 +28,7 @@ public:
                             const QString& filter) override;
     unsigned ChooseProductCopyOptions(QWidget* parent, unsigned lacking, unsigned offered) override;
     bool ChooseAccessPointCopyOptions(CMovrekDoc& document, int accessPointId, std::map<long, int>& choices) override;
+    bool ChooseColor(QWidget* parent, quint32& colour) override;
 
 private:
     MainWindow m_mainWindow;

@@ -71,11 +71,6 @@ QString CMovrekAppServices::GetEPI_ImgPath() const
     return GetImagePath() + QStringLiteral("EPI_Img");
 }
 
-QString CMovrekAppServices::GetScoringsPath() const
-{
-    return ProgramSubFolder(m_programFolder, QStringLiteral("scorings"));
-}
-
 QString CMovrekAppServices::GetValidationsPath() const
 {
     return m_validationsManager.GetValidationsPath();

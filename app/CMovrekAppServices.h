@@ -219,7 +219,6 @@ public:
     QString GetProgramFolder() const override;
     QString GetUserDataFolder() const override;
     QString GetEPI_ImgPath() const; // no separator at the end
-    QString GetScoringsPath() const;
     // The user's copy of the program's validation libraries, where new ones are saved.
     QString GetValidationsPath() const;
     QString GetPLCsPath() const;

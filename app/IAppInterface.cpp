@@ -434,3 +434,14 @@ uint32_t IAppInterface::DocVersionInUse()
     const IAppInterface* app = instance();
     return app ? app->GetDocVersion() : CurrentDocVersion;
 }
+
+int IAppInterface::FillHRNMatrixTable(CustomUICtrls::CTableCtrl*, const RisksAssessmentSpace::userDefHRN&, int,
+                                      const HRNMatrixComboFiller&)
+{
+    return -1;
+}
+
+QString IAppInterface::GetScoringsPath() const
+{
+    return ProgramSubFolder(GetProgramFolder(), QStringLiteral("scorings"));
+}

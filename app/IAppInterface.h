@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct AliasDataTab;
 
 namespace CustomUICtrls {
 class CMultiLineCheckListBox;
+class CTableCtrl;
+}
+namespace RisksAssessmentSpace {
+class userDefHRN;
 }
 namespace PerformanceLevelCalculation {
 class BElement;
@@ -323,6 +328,8 @@ public:
     // The user's own data folder, which holds the stores the program writes (the desktop's
     // application data folder by default).
     virtual QString GetUserDataFolder() const;
+    // The HRN scoring templates shipped with the program, where their file dialogs open.
+    QString GetScoringsPath() const;
     // The user's copies of the stores shipped in the program folder.
     CUserDataStores GetUserDataStores() const;
     // The running program's version text, as the session key and the exports name it.
@@ -393,6 +400,16 @@ public:
     // What to do with the own detail image of an access point loaded from a template: 2 to
     // delete it and use the current background, 1 to keep it.
     virtual int DoAskAPDetailImage();
+
+    // ---- what the risk views ask of the application
+    // Fills one matrix cell's drop-down: (drop-down window, row, column, current result code) ->
+    // the number of entries.
+    using HRNMatrixComboFiller = std::function<int(QWidget* combo, unsigned row, unsigned column, unsigned long code)>;
+    // Lays the template's HRN matrix out in the table: a header row of the function ranges, a
+    // header column of the severity values and a drop-down cell per pair holding the result
+    // code, editable when asked. The rows minus 1; -1 when the host has no such service.
+    virtual int FillHRNMatrixTable(CustomUICtrls::CTableCtrl* table, const RisksAssessmentSpace::userDefHRN& scoring,
+                                   int editable, const HRNMatrixComboFiller& comboFiller);
 
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }

@@ -1338,6 +1338,9 @@ public:
     long PairOldSBTemplateWithLayoutElementPair(PerformanceLevelCalculation::Subsistema& subsystem,
                                                 const LayoutMatrixSpace::CLayoutObjectList& objects);
 
+    // ---- HRN scoring template dialog (riskui/hrn/CHRNCalculationFactor.cpp)
+    IDocumentDialogs* GetDialogs() const { return m_dialogs; }
+
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
     // be created or written whole.

@@ -119,6 +119,9 @@ public:
     // extension ("*.xml") and the filter ("description|pattern|...||"); the chosen path, or
     // empty after Cancel.
     virtual QString AskSaveFileName(const QString&, const QString&, const QString&) { return {}; }
+    // The colour dialog over the parent (the main window for null), started from the colour
+    // (0xBBGGRR); true on OK with the colour changed to the choice.
+    virtual bool ChooseColor(QWidget*, quint32&) { return false; }
 
     // ---- the safety-function editors and the level-raising dialog, over the parent (the main
     // window for null); each answers Cancel (false) until its dialog is installed.
