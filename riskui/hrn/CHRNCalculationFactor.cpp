@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -160,8 +159,6 @@ void CHRNCalculationFactor::buildControls()
     m_textEditor->hide();
     m_numberEditor = named(new CustomUICtrls::CNumEditCtrl(this), IdNumberEditor);
     m_numberEditor->hide();
-    m_textEditor->installEventFilter(this);
-    m_numberEditor->installEventFilter(this);
 
     auto* factorButtons = new QVBoxLayout;
     for (QWidget* button : {static_cast<QWidget*>(m_addFactor), static_cast<QWidget*>(m_deleteFactor),
@@ -648,20 +645,6 @@ bool CHRNCalculationFactor::EndEditHRNCell(int, int column, QString& cellText, q
     RefreshHRNMatrix();
     cellText = m_numberEditor->text();
     return true;
-}
-
-bool CHRNCalculationFactor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == m_textEditor || watched == m_numberEditor)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if ((enter || key == Qt::Key_Escape) && m_hrnList->isAncestorOf(static_cast<QWidget*>(watched))
-            && !hazardsExist()) {
-            m_hrnList->HideEditor(enter ? 1 : 0);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- matrix
