@@ -6,6 +6,7 @@
 #include "controls/CListBoxST.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/CMyHeaderListCtrl.h"
 #include "controls/CNumEditCtrl.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/base_cell_table.h"
@@ -13,6 +14,7 @@
 #include "document/IDocumentDialogs.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskui/hrn/CHRNFactorNameEditDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -146,7 +148,7 @@ void CHRNCalculationFactor::buildControls()
     m_ok->setAutoDefault(true);
     m_ok->setDefault(true);
     m_hrnLabel = named(new QLabel(this), IdHRNLabel);
-    m_hrnList = named(new CustomUICtrls::CListCtrlEx(this), IdHRNList);
+    m_hrnList = named(new CustomUICtrls::CMyHeaderListCtrl(this), IdHRNList);
     m_addEntry = imageButton(IdAddEntry, 225);
     m_deleteEntry = imageButton(IdDeleteEntry, 226);
     m_deleteAllEntries = imageButton(IdDeleteAllEntries, 299);
@@ -203,6 +205,12 @@ void CHRNCalculationFactor::buildControls()
     connect(m_deleteEntry, &QPushButton::clicked, this, &CHRNCalculationFactor::OnDeleteEntry);
     connect(m_deleteAllEntries, &QPushButton::clicked, this, &CHRNCalculationFactor::OnDeleteAllEntries);
     connect(m_sort, &QPushButton::clicked, this, &CHRNCalculationFactor::OnSortRanges);
+    connect(m_addFactor, &QPushButton::clicked, this, &CHRNCalculationFactor::OnAddFactor);
+    connect(m_editFactor, &QPushButton::clicked, this, &CHRNCalculationFactor::OnEditFactor);
+    connect(m_factorList, &CustomUICtrls::CListBoxST::itemDoubleClick, this, [this](int index) {
+        if (index >= 0 && !hazardsExist())
+            OnEditFactor();
+    });
     connect(m_deleteFactor, &QPushButton::clicked, this, &CHRNCalculationFactor::OnDeleteFactor);
     connect(m_deleteAllFactors, &QPushButton::clicked, this, &CHRNCalculationFactor::OnDeleteAllFactors);
     connect(m_ok, &QPushButton::clicked, this, &CHRNCalculationFactor::accept);
@@ -426,6 +434,97 @@ int CHRNCalculationFactor::selectedFactorId() const
 }
 
 // ---------------------------------------------------------------- factors
+
+void CHRNCalculationFactor::OnAddFactor()
+{
+    if (m_scoring.GetFactorsCount() >= userDefHRN::MaxFactors) {
+        showBox(text(MovrekUi, QStringLiteral("MSG_FACTORLIMIT"),
+                     QStringLiteral("The number of factors is limited to 5, you can not add more factors to the "
+                                    "scoring template.")),
+                MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+        return;
+    }
+    editFactor(m_scoring.GetLastFactorId() + 1, true);
+}
+
+void CHRNCalculationFactor::OnEditFactor()
+{
+    const int id = selectedFactorId();
+    QString name;
+    QString abbreviation;
+    if (id != 0 && m_scoring.GetFactorName(id, name) && m_scoring.GetAbbreviation(id, abbreviation))
+        editFactor(id, false);
+}
+
+void CHRNCalculationFactor::editFactor(int factorId, bool isNew)
+{
+    QString name;
+    QString abbreviation;
+    if (!isNew) {
+        m_scoring.GetFactorName(factorId, name);
+        m_scoring.GetAbbreviation(factorId, abbreviation);
+    }
+    const CExpressionEval evaluator(CExpressionEval::AllGroups);
+    const QStringList names = m_scoring.GetAllFactorNames();
+    CHRNFactorNameEditDlg dialog(m_scoring.GetFunctionFactor(), factorId, m_scoring.GetFactorIconId(factorId),
+                                 isNew ? std::string() : m_scoring.GetFunctionFactorFormula(), name, abbreviation,
+                                 isNew ? nullptr : m_scoring.GetMapByType(factorId),
+                                 isNew ? nullptr : &m_scoring.GetFuncRanges(), m_scoring.GetAbbreviations(), &names,
+                                 &evaluator, this);
+    if (dialog.exec() == QDialog::Accepted)
+        ApplyFactorEdit(factorId, dialog, isNew);
+}
+
+void CHRNCalculationFactor::ApplyFactorEdit(int factorId, const CHRNFactorNameEditDlg& dialog, bool isNew)
+{
+    const int functionBefore = m_scoring.GetFunctionFactor();
+    bool changed = false;
+    if (isNew) {
+        if (!m_scoring.AddFactorMap(factorId, dialog.m_values)) {
+            showBox(QStringLiteral("Unexpected Error: Map factor with id=%1 already exists on the scoring!").arg(factorId),
+                    MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+            return;
+        }
+        setModified();
+    } else if (dialog.m_nameChanged) {
+        // A renamed factor is an edit of the template like any other: the caller must store it.
+        m_scoring.SetFactorName(factorId, dialog.GetName());
+        m_scoring.SetAbbreviation(factorId, dialog.GetAbbreviation());
+        setModified();
+        changed = true;
+    }
+    if (dialog.m_iconId != dialog.m_initialIconId && m_scoring.SetFactorIconId(factorId, dialog.m_iconId)) {
+        setModified();
+        changed = true;
+    }
+    bool refill = changed;
+    if (dialog.m_kind == CHRNFactorNameEditDlg::KindValues) {
+        if (dialog.m_valuesChanged || (isNew && dialog.m_nameChanged)) {
+            m_scoring.ReplaceMap(factorId, dialog.m_values);
+            setModified();
+            changed = true;
+        }
+        if (factorId == m_scoring.GetFunctionFactor() && m_scoring.SetFunctionFactor(0, QString())) {
+            setModified();
+            changed = true;
+        }
+        refill = changed;
+    } else {
+        if (dialog.m_rangesChanged && m_scoring.ReplaceFuncRanges(dialog.m_ranges))
+            setModified();
+        if (dialog.m_formulaChanged) {
+            if (m_scoring.SetFunctionFactor(factorId, dialog.m_formula))
+                setModified();
+            refill = true;
+        }
+    }
+    if (refill) {
+        FillFactorsList(!isNew && m_factorList->count() > 0);
+        UpdateButtons();
+    }
+    if (m_scoring.GetFunctionFactor() != functionBefore)
+        RefreshAll();
+}
 
 void CHRNCalculationFactor::OnDeleteFactor()
 {
@@ -662,6 +761,13 @@ int CHRNCalculationFactor::OnMatrixCellEdited(unsigned row, unsigned column, qui
     cell->SetTextColor(luminance > 0.5 ? Black : White);
     setModified();
     return 0;
+}
+
+long CHRNCalculationFactor::OnTableNotify(CustomUICtrls::NMTABLECELL& record)
+{
+    if (record.hdr.hwndFrom != m_matrix || record.hdr.code != CustomUICtrls::TableNotify::CellEdited)
+        return 0;
+    return OnMatrixCellEdited(unsigned(record.row), unsigned(record.col), record.value);
 }
 
 bool CHRNCalculationFactor::CommitHRNMatrix(bool defaultResult)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/grid/TableNotify.h"
 #include "platform/CImageList.h"
 #include "riskdata/userDefHRN.h"
 
@@ -19,6 +20,7 @@ class QToolButton;
 namespace CustomUICtrls {
 class CListBoxST;
 class CListCtrlEx;
+class CMyHeaderListCtrl;
 class CMFCButtonEx;
 class CNumEditCtrl;
 class CTableCtrl;
@@ -26,12 +28,14 @@ class CTableCtrl;
 
 namespace RiskAssessmentUI {
 
+class CHRNFactorNameEditDlg;
+
 // The project's HRN scoring template, edited on a copy: its factors (at most 5), the HRN
 // ranges that name and colour an HRN (range mode) or, with a function factor, the matrix
 // results and the matrix of severity value by function range (matrix mode), the severity
 // factor, and saving, loading and resetting the whole template. While the project has
 // hazards only the texts, limits and colours of the HRN list stay editable.
-class CHRNCalculationFactor : public QDialog
+class CHRNCalculationFactor : public QDialog, public CustomUICtrls::ITableNotifySink
 {
     Q_OBJECT
 public:
@@ -103,6 +107,8 @@ public:
     void LoadScoringFromXML();
     void OnEntryCommand(int command);
     void OnHRNListDoubleClick(int row, int column);
+    void OnAddFactor();
+    void OnEditFactor();
     void OnDeleteFactor();
     void OnDeleteAllFactors();
     void OnAddEntry();
@@ -110,11 +116,18 @@ public:
     void OnDeleteAllEntries();
     void OnSortRanges();
     void OnSeverityChanged(int index);
+    // Stores what the factor dialog gave for the factor.
+    void ApplyFactorEdit(int factorId, const CHRNFactorNameEditDlg& dialog, bool isNew);
+
+    // ---- the matrix table's notifications: a cell edit is answered, the others are not heard
+    long OnTableNotify(CustomUICtrls::NMTABLECELL& record) override;
+    long OnTableHeaderClick(CustomUICtrls::NMHEADER&) override { return 0; }
+    void OnTableMenuCommand(unsigned, QMenu*) override {}
 
     // The text of the HRN list's cell after an in-place edit of column 0, 1 or 2; false keeps
     // the old text.
     bool EndEditHRNCell(int row, int column, QString& text, quintptr itemData, bool accepted);
-    CustomUICtrls::CListCtrlEx* HRNList() const { return m_hrnList; }
+    CustomUICtrls::CMyHeaderListCtrl* HRNList() const { return m_hrnList; }
     CustomUICtrls::CTableCtrl* Matrix() const { return m_matrix; }
     QMenu* OptionsMenu() const { return m_optionsMenu; }
     // The HRN list's context menu as it would pop up; null while hazards exist.
@@ -144,6 +157,8 @@ private:
     void FillSeverityCombo();
     void UpdateButtons();
     int selectedFactorId() const;
+    // Opens the factor dialog for the factor and stores its result on OK.
+    void editFactor(int factorId, bool isNew);
     void appendRangeRow(int id);
     int beginEditHRNCell(QWidget** editor, int row, int column, QString& text);
     int endEditHRNCell(QWidget** editor, int row, int column, QString& text, quintptr itemData,
@@ -172,7 +187,7 @@ private:
     QMenu* m_optionsMenu = nullptr;
     CustomUICtrls::CMFCButtonEx* m_ok = nullptr;
     QLabel* m_hrnLabel = nullptr;
-    CustomUICtrls::CListCtrlEx* m_hrnList = nullptr;
+    CustomUICtrls::CMyHeaderListCtrl* m_hrnList = nullptr;
     CustomUICtrls::CMFCButtonEx* m_addEntry = nullptr;
     CustomUICtrls::CMFCButtonEx* m_deleteEntry = nullptr;
     CustomUICtrls::CMFCButtonEx* m_deleteAllEntries = nullptr;

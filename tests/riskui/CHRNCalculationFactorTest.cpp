@@ -4,10 +4,12 @@
 #include "controls/CListBoxST.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/CMyHeaderListCtrl.h"
 #include "controls/CNumEditCtrl.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/cell_data.h"
 #include "riskui/hrn/CHRNCalculationFactor.h"
+#include "riskui/hrn/CHRNFactorNameEditDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <functional>
 
 using RiskAssessmentUI::CHRNCalculationFactor;
+using RiskAssessmentUI::CHRNFactorNameEditDlg;
 using namespace RisksAssessmentSpace;
 
 namespace {
@@ -446,6 +449,92 @@ TEST_F(HRNTemplateDialog, ListCommandsAndColours)
     EXPECT_EQ(range->HRNList()->GetItemCount(), 0);
     EXPECT_TRUE(range->m_scoring.GetHRNMap().empty());
     EXPECT_FALSE(enabled(*range, CHRNCalculationFactor::IdDeleteAllEntries));
+}
+
+// Runs the script on the factor dialog as soon as it is modal; counts the dialogs seen.
+struct HRNFactorDialogScript
+{
+    int shown = 0;
+    void arm(std::function<void(CHRNFactorNameEditDlg&)> script)
+    {
+        QTimer::singleShot(0, [this, script] {
+            if (auto* dialog = qobject_cast<CHRNFactorNameEditDlg*>(QApplication::activeModalWidget())) {
+                ++shown;
+                script(*dialog);
+            }
+        });
+    }
+};
+
+void hrnSetText(const QWidget& dialog, int id, const QString& text)
+{
+    auto* edit = dialog.findChild<QLineEdit*>(QString::number(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setText(text);
+}
+
+TEST_F(HRNTemplateDialog, FactorsAreAddedUpToFiveAndRenamed)
+{
+    const userDefHRN defaults;
+    ASSERT_EQ(defaults.GetFactorsCount(), 4);
+    const auto dialog = open(defaults);
+    auto* factors = control<CustomUICtrls::CListBoxST>(*dialog, CHRNCalculationFactor::IdFactorList);
+    HRNFactorDialogScript factorDialog;
+
+    factorDialog.arm([](CHRNFactorNameEditDlg& edit) {
+        hrnSetText(edit, CHRNFactorNameEditDlg::IdName, QStringLiteral("Exposure time"));
+        hrnSetText(edit, CHRNFactorNameEditDlg::IdAbbreviation, QStringLiteral("ET"));
+        QTest::mouseClick(edit.findChild<QWidget*>(QString::number(CHRNFactorNameEditDlg::IdAddValue)), Qt::LeftButton);
+        edit.accept();
+    });
+    QTest::mouseClick(control(*dialog, CHRNCalculationFactor::IdAddFactor), Qt::LeftButton);
+    ASSERT_EQ(factorDialog.shown, 1);
+    ASSERT_EQ(dialog->m_scoring.GetFactorsCount(), 5);
+    QString name;
+    ASSERT_TRUE(dialog->m_scoring.GetFactorName(5, name));
+    EXPECT_EQ(name, QStringLiteral("Exposure time"));
+    EXPECT_EQ(dialog->m_scoring.GetMapByType(5)->GetFactorCount(), 1);
+    EXPECT_EQ(factors->count(), 5);
+    EXPECT_TRUE(factors->item(4)->text().startsWith(QStringLiteral("5 - ET")));
+    EXPECT_TRUE(dialog->IsModified());
+
+    // With five factors only the message appears.
+    factorDialog.arm([](CHRNFactorNameEditDlg& edit) { edit.reject(); });
+    QTest::mouseClick(control(*dialog, CHRNCalculationFactor::IdAddFactor), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(factorDialog.shown, 1);
+    EXPECT_EQ(shownPrompts(), QStringList{"The number of factors is limited to 5, you can not add more factors to the "
+                                          "scoring template."});
+    EXPECT_EQ(dialog->m_scoring.GetFactorsCount(), 5);
+
+    // A rename alone is an edit the project must take.
+    const auto renamed = open(defaults);
+    control<CustomUICtrls::CListBoxST>(*renamed, CHRNCalculationFactor::IdFactorList)->setCurrentRow(0);
+    const int id = int(control<CustomUICtrls::CListBoxST>(*renamed, CHRNCalculationFactor::IdFactorList)->GetItemData(0));
+    factorDialog.arm([](CHRNFactorNameEditDlg& edit) {
+        hrnSetText(edit, CHRNFactorNameEditDlg::IdName, QStringLiteral("Renamed factor"));
+        edit.accept();
+    });
+    QTest::mouseClick(control(*renamed, CHRNCalculationFactor::IdEditFactor), Qt::LeftButton);
+    ASSERT_EQ(factorDialog.shown, 2);
+    ASSERT_TRUE(renamed->m_scoring.GetFactorName(id, name));
+    EXPECT_EQ(name, QStringLiteral("Renamed factor"));
+    EXPECT_TRUE(renamed->IsModified());
+    const auto* list = control<CustomUICtrls::CListBoxST>(*renamed, CHRNCalculationFactor::IdFactorList);
+    EXPECT_EQ(list->currentRow(), 0) << "the edited factor stays selected";
+    EXPECT_TRUE(list->item(0)->text().endsWith(QStringLiteral("Renamed factor")));
+}
+
+TEST_F(HRNTemplateDialog, TheMatrixTableReportsItsCellEditsToTheDialog)
+{
+    const auto dialog = open(*matrixTemplate());
+    CustomUICtrls::CTableCtrl* matrix = dialog->Matrix();
+    EXPECT_EQ(matrix->SendCellEditedMessage(matrix->GetCell(2, 1), 2, 1, 3), 0);
+    EXPECT_EQ(matrix->GetCell(2, 1)->GetItemData(), 3u);
+    EXPECT_EQ(matrix->GetCell(2, 1)->GetBkColor(), 0x0000FFu);
+    EXPECT_EQ(matrix->GetCell(2, 1)->GetTextColor(), 0xFFFFFFu);
+    EXPECT_TRUE(dialog->IsModified());
+    EXPECT_EQ(matrix->SendCellEditedMessage(matrix->GetCell(0, 1), 0, 1, 3), -1);
 }
 
 // The project's caller: a template loaded equal to the project's is not stored again, an
