@@ -9,6 +9,7 @@
 #include "app/CSplashWindow.h"
 #include "app/CTaskDialog.h"
 #include "document/CMovrekDoc.h"
+#include "riskui/CZubProjectInfoFrm.h"
 #include "platform/CSecretStore.h"
 #include "platform/GuiThreadDialog.h"
 
@@ -37,6 +38,8 @@ CMainFrame* CMovrekApp::CreateMainFrame()
     m_document->SetDialogs(m_documentDialogs.get());
     m_document->SetFrame(m_frame.get());
     m_frame->SetActiveDocument(m_document.get());
+    if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(m_frame->GetInfoFrm()))
+        form->SetDocument(m_document.get());
     m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
                                                             [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();

@@ -8,6 +8,7 @@
 #include "controls/CNumEditCtrl.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/cell_data.h"
+#include "riskui/CZubProjectInfoFrm.h"
 #include "riskui/hrn/CHRNCalculationFactor.h"
 #include "riskui/hrn/CHRNFactorNameEditDlg.h"
 
@@ -581,6 +582,33 @@ TEST_F(HRNTemplateDialog, TheProjectTakesOnlyAChangedTemplate)
     EXPECT_TRUE(CHRNCalculationFactor::EditDocumentScoring(nullptr, document));
     EXPECT_EQ(document.GetHRNFactorsObj().GetHRNMatrixValues().size(), 4u);
     EXPECT_NE(document.GetHRNFactorsObj().GetGUID(), id);
+    EXPECT_TRUE(document.IsModified());
+}
+
+// The project form's scoring button opens the dialog over the form's project.
+TEST_F(HRNTemplateDialog, TheProjectFormOpensTheDialogOnItsProject)
+{
+    DocumentTestHost::FixedClock clock;
+    CMovrekDoc document{&clock};
+    document.SetDialogs(&dialogs);
+    document.SetModifiedFlag(false);
+    const std::size_t bands = document.GetHRNFactorsObj().GetHRNMap().size();
+    RiskAssessmentUI::CZubProjectInfoFrm form;
+    form.SetDocument(&document);
+    form.show();
+    int shown = 0;
+    QTimer::singleShot(0, [&shown, &form] {
+        auto* dialog = qobject_cast<CHRNCalculationFactor*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ++shown;
+        EXPECT_EQ(dialog->parentWidget(), &form);
+        dialog->OnAddEntry();
+        dialog->accept();
+    });
+    QTest::mouseClick(form.findChild<QWidget*>(QString::number(RiskAssessmentUI::CZubProjectInfoFrm::IdViewHRNScoring)),
+                      Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(document.GetHRNFactorsObj().GetHRNMap().size(), bands + 1);
     EXPECT_TRUE(document.IsModified());
 }
 
