@@ -529,6 +529,12 @@ TEST_F(HRNTemplateDialog, FactorsAreAddedUpToFiveAndRenamed)
 TEST_F(HRNTemplateDialog, TheMatrixTableReportsItsCellEditsToTheDialog)
 {
     const auto dialog = open(*matrixTemplate());
+    // A cell's drop-down offers every result, the cell's own selected.
+    QComboBox combo;
+    EXPECT_EQ(dialog->FillMatrixResultCombo(&combo, 1, 1, 2), 3);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Tolerable"));
+    EXPECT_EQ(combo.itemData(2).toInt(), 3);
+    EXPECT_EQ(dialog->FillMatrixResultCombo(nullptr, 1, 1, 2), 0);
     CustomUICtrls::CTableCtrl* matrix = dialog->Matrix();
     EXPECT_EQ(matrix->SendCellEditedMessage(matrix->GetCell(2, 1), 2, 1, 3), 0);
     EXPECT_EQ(matrix->GetCell(2, 1)->GetItemData(), 3u);
