@@ -14,7 +14,8 @@ CZubProjectInfoFrm::CZubProjectInfoFrm(QWidget* parent) : CFormView(parent)
 {
     auto* scoring = new CustomUICtrls::CMFCButtonEx(this);
     scoring->setObjectName(QString::number(IdViewHRNScoring));
-    scoring->setText(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_VIEWHRNS"), QStringLiteral("View HRN Scoring")));
+    scoring->setText(
+        IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_VIEWHRNS"), QStringLiteral("View HRN Scoring")));
     connect(scoring, &QPushButton::clicked, this, &CZubProjectInfoFrm::OnViewHRNScoring);
     auto* layout = new QGridLayout(this);
     layout->addWidget(scoring, 0, 0, Qt::AlignLeft | Qt::AlignTop);

@@ -235,7 +235,8 @@ void CHRNCalculationFactor::TranslateControls()
 {
     setWindowTitle(text(MovrekUi, QStringLiteral("DLG_VIEWHRNSCORING"),
                         QStringLiteral("Current values used for HRN calculation:")));
-    m_factorLabel->setText(text(MovrekUi, QStringLiteral("LABEL_DEFFACTORS"), QStringLiteral("Defined calculation factors")));
+    m_factorLabel->setText(
+        text(MovrekUi, QStringLiteral("LABEL_DEFFACTORS"), QStringLiteral("Defined calculation factors")));
     m_options->setText(text(PlUi, QStringLiteral("LABEL_SCORINGOPT"), QStringLiteral("Scoring Options")));
     m_ok->setText(text(MovrekUi, QStringLiteral("OK_BUTTON"), QStringLiteral("Ok")));
     m_hrnLabel->setText(text(MovrekUi, QStringLiteral("LABEL_HRNSCORINGR"), QStringLiteral("HRN Scoring Ranges")));
@@ -293,8 +294,10 @@ void CHRNCalculationFactor::SetupHRNListColumns()
     const QStringList& titles = isMatrixMode() ? m_matrixColumns : m_rangeColumns;
     const std::vector<int> widths = isMatrixMode() ? std::vector<int>{200, 100} : std::vector<int>{200, 80, 80, 100};
     for (int column = 0; column < titles.size(); ++column)
-        m_hrnList->InsertColumn(column, titles[column], CustomUICtrls::CListCtrlEx::FormatCenter, widths[std::size_t(column)]);
-    auto begin = [this](QWidget** editor, int row, int column, QString& cellText, quintptr, CustomUICtrls::CListCtrlEx*, int) {
+        m_hrnList->InsertColumn(column, titles[column], CustomUICtrls::CListCtrlEx::FormatCenter,
+                                widths[std::size_t(column)]);
+    auto begin = [this](QWidget** editor, int row, int column, QString& cellText, quintptr,
+                        CustomUICtrls::CListCtrlEx*, int) {
         return beginEditHRNCell(editor, row, column, cellText);
     };
     auto end = [this](QWidget** editor, int row, int column, QString& cellText, quintptr itemData,
@@ -481,7 +484,8 @@ void CHRNCalculationFactor::ApplyFactorEdit(int factorId, const CHRNFactorNameEd
     bool changed = false;
     if (isNew) {
         if (!m_scoring.AddFactorMap(factorId, dialog.m_values)) {
-            showBox(QStringLiteral("Unexpected Error: Map factor with id=%1 already exists on the scoring!").arg(factorId),
+            showBox(QStringLiteral("Unexpected Error: Map factor with id=%1 already exists on the scoring!")
+                        .arg(factorId),
                     MsgBox::MB_OK | MsgBox::MB_ICONERROR);
             return;
         }
@@ -545,10 +549,8 @@ void CHRNCalculationFactor::OnDeleteFactor()
 
 void CHRNCalculationFactor::OnDeleteAllFactors()
 {
-    if (showBox(text(MovrekUi, QStringLiteral("MSF_ASKDELHRNFACTORS"),
-                     QStringLiteral("Are you sure you want to delete all template's factors?")),
-                MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
-        != MsgBox::IDYES)
+    if (!confirm(QStringLiteral("MSF_ASKDELHRNFACTORS"),
+                 QStringLiteral("Are you sure you want to delete all template's factors?")))
         return;
     if (!m_scoring.DeleteFactors())
         return;
@@ -602,10 +604,8 @@ void CHRNCalculationFactor::OnDeleteEntry()
 
 void CHRNCalculationFactor::OnDeleteAllEntries()
 {
-    if (showBox(text(MovrekUi, QStringLiteral("MSF_ASKDELHRNSCORING"),
-                     QStringLiteral("Are you sure you want to delete the scorings from the template?")),
-                MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
-        != MsgBox::IDYES)
+    if (!confirm(QStringLiteral("MSF_ASKDELHRNSCORING"),
+                 QStringLiteral("Are you sure you want to delete the scorings from the template?")))
         return;
     const bool matrix = isMatrixMode();
     if (!(matrix ? m_scoring.ClearHRNMatValues() : m_scoring.ClearHRNMap()))
@@ -788,6 +788,15 @@ bool CHRNCalculationFactor::CommitHRNMatrix(bool defaultResult)
     return defaultResult;
 }
 
+bool CHRNCalculationFactor::commitEditableMatrix()
+{
+    if (!m_matrix->IsEditable() || CommitHRNMatrix(false))
+        return true;
+    showError(PlUi, QStringLiteral("MSG_INCOMPLETEHRNMAT"),
+              QStringLiteral("HRN Matrix is incomplete or not defined for all combinations."));
+    return false;
+}
+
 void CHRNCalculationFactor::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -837,11 +846,8 @@ QString CHRNCalculationFactor::scoringsFolder() const
 void CHRNCalculationFactor::SaveScoringToXML()
 {
     // A matrix with a cell left without a result would be written as the previous one.
-    if (m_matrix->IsEditable() && !CommitHRNMatrix(false)) {
-        showError(PlUi, QStringLiteral("MSG_INCOMPLETEHRNMAT"),
-                  QStringLiteral("HRN Matrix is incomplete or not defined for all combinations."));
+    if (!commitEditableMatrix())
         return;
-    }
     const QString path =
         m_project.dialogs ? m_project.dialogs->AskSaveFileName(scoringsFolder(), QStringLiteral("*.xml"), xmlFilter())
                           : QString();
@@ -897,11 +903,8 @@ void CHRNCalculationFactor::LoadScoringFromXML()
 
 void CHRNCalculationFactor::accept()
 {
-    if (m_matrix->IsEditable() && !CommitHRNMatrix(false)) {
-        showError(PlUi, QStringLiteral("MSG_INCOMPLETEHRNMAT"),
-                  QStringLiteral("HRN Matrix is incomplete or not defined for all combinations."));
+    if (!commitEditableMatrix())
         return;
-    }
     int index = 0;
     if (const int error = m_scoring.VerifyScoring(index); error != userDefHRN::ScoringValid) {
         showScoringError(m_scoring, error, index);
@@ -931,6 +934,11 @@ int CHRNCalculationFactor::showBox(const QString& prompt, unsigned style) const
 {
     IAppInterface* app = IAppInterface::instance();
     return app ? app->DoMessageBox(prompt, style) : int(MsgBox::IDCANCEL);
+}
+
+bool CHRNCalculationFactor::confirm(const QString& key, const QString& english) const
+{
+    return showBox(text(MovrekUi, key, english), MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES;
 }
 
 void CHRNCalculationFactor::showError(const QString& section, const QString& key, const QString& english) const

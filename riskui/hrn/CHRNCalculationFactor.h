@@ -145,6 +145,11 @@ private:
     bool isMatrixMode() const { return m_scoring.GetFunctionFactor() != 0; }
     QString text(const QString& section, const QString& key, const QString& english) const;
     int showBox(const QString& prompt, unsigned style) const;
+    // A Yes, No and Cancel question of the key; true on Yes.
+    bool confirm(const QString& key, const QString& english) const;
+    // The editable matrix's cells into the template; false, after the message, when a cell has
+    // no result.
+    bool commitEditableMatrix();
     void showError(const QString& section, const QString& key, const QString& english) const;
     void showScoringError(const RisksAssessmentSpace::userDefHRN& scoring, int code, int index) const;
     QString xmlFilter() const;

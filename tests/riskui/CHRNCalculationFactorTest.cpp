@@ -399,7 +399,8 @@ TEST_F(HRNTemplateDialog, AFileThatCannotBeTakenChangesNothing)
         dialogs.openFile = scoringFile(QString::fromLatin1(c.file));
         dialog->OnOptionCommand(CHRNCalculationFactor::LoadXML);
         ASSERT_EQ(host.boxes.size(), 1u) << c.file;
-        EXPECT_TRUE(host.boxes[0].prompt.startsWith(QString::fromLatin1(c.message))) << host.boxes[0].prompt.toStdString();
+        EXPECT_TRUE(host.boxes[0].prompt.startsWith(QString::fromLatin1(c.message)))
+            << host.boxes[0].prompt.toStdString();
         EXPECT_EQ(dialog->m_scoring.GetFunctionFactor(), 4) << c.file;
         EXPECT_EQ(dialog->m_scoring.GetHRNMatrixValues().size(), 4u) << c.file;
         EXPECT_TRUE(dialog->IsModified()) << c.file;
@@ -511,7 +512,8 @@ TEST_F(HRNTemplateDialog, FactorsAreAddedUpToFiveAndRenamed)
     // A rename alone is an edit the project must take.
     const auto renamed = open(defaults);
     control<CustomUICtrls::CListBoxST>(*renamed, CHRNCalculationFactor::IdFactorList)->setCurrentRow(0);
-    const int id = int(control<CustomUICtrls::CListBoxST>(*renamed, CHRNCalculationFactor::IdFactorList)->GetItemData(0));
+    const auto* renamedList = control<CustomUICtrls::CListBoxST>(*renamed, CHRNCalculationFactor::IdFactorList);
+    const int id = int(renamedList->GetItemData(0));
     factorDialog.arm([](CHRNFactorNameEditDlg& edit) {
         hrnSetText(edit, CHRNFactorNameEditDlg::IdName, QStringLiteral("Renamed factor"));
         edit.accept();
@@ -521,9 +523,36 @@ TEST_F(HRNTemplateDialog, FactorsAreAddedUpToFiveAndRenamed)
     ASSERT_TRUE(renamed->m_scoring.GetFactorName(id, name));
     EXPECT_EQ(name, QStringLiteral("Renamed factor"));
     EXPECT_TRUE(renamed->IsModified());
-    const auto* list = control<CustomUICtrls::CListBoxST>(*renamed, CHRNCalculationFactor::IdFactorList);
-    EXPECT_EQ(list->currentRow(), 0) << "the edited factor stays selected";
-    EXPECT_TRUE(list->item(0)->text().endsWith(QStringLiteral("Renamed factor")));
+    EXPECT_EQ(renamedList->currentRow(), 0) << "the edited factor stays selected";
+    EXPECT_TRUE(renamedList->item(0)->text().endsWith(QStringLiteral("Renamed factor")));
+}
+
+TEST_F(HRNTemplateDialog, FactorEditsThatShapeTheTemplate)
+{
+    // A new factor under an id the template already has is refused with the error box.
+    const userDefHRN defaults;
+    const auto dialog = open(defaults);
+    const CHRNFactorNameEditDlg clash(0, 1, -1, std::string(), QStringLiteral("Clash"), QStringLiteral("CL"), nullptr,
+                                      nullptr, defaults.GetAbbreviations(), nullptr, nullptr);
+    dialog->ApplyFactorEdit(1, clash, true);
+    EXPECT_EQ(shownPrompts(), QStringList{"Unexpected Error: Map factor with id=1 already exists on the scoring!"});
+    EXPECT_TRUE(dialog->m_scoring == defaults);
+    EXPECT_FALSE(dialog->IsModified());
+
+    // The function factor given values of its own turns matrix mode off.
+    const auto scoring = matrixTemplate();
+    const auto matrix = open(*scoring);
+    const QStringList names = scoring->GetAllFactorNames();
+    CHRNFactorNameEditDlg values(4, 4, scoring->GetFactorIconId(4), scoring->GetFunctionFactorFormula(),
+                                 QStringLiteral("Persons"), QStringLiteral("NP"), scoring->GetMapByType(4),
+                                 &scoring->GetFuncRanges(), scoring->GetAbbreviations(), &names, nullptr);
+    ASSERT_EQ(values.m_kind, CHRNFactorNameEditDlg::KindFunction);
+    values.m_kind = CHRNFactorNameEditDlg::KindValues;
+    matrix->ApplyFactorEdit(4, values, false);
+    EXPECT_EQ(matrix->m_scoring.GetFunctionFactor(), 0);
+    EXPECT_EQ(matrix->HRNList()->GetColumnCount(), 4);
+    EXPECT_EQ(matrix->Matrix()->GetRowCount(), 0);
+    EXPECT_TRUE(matrix->IsModified());
 }
 
 TEST_F(HRNTemplateDialog, TheMatrixTableReportsItsCellEditsToTheDialog)
