@@ -186,7 +186,6 @@ public:
     virtual bool DeleteRowFromMultipleSelectionSet(quint32 row);
     virtual bool IsRowInMultipleSelectionSet(quint32 row) const;
     virtual void UnSelectAll(bool redraw);
-    const std::set<unsigned long>& GetSelectedRows() const { return m_selectedRows; }
 
     // ---- coordinates
     long GetColXPos(long col) const;
@@ -305,6 +304,36 @@ public:
     static void CloseInPlaceEditor(QWidget* editor);
     // Whether the point lies over the painted cells, not the empty area right of or below them.
     bool IsPointOverEditableCells(const QPoint& point) const;
+    // ---- selection, keys and mouse (CTableCtrlSelection.cpp, CTableCtrlMouse.cpp)
+    enum eMouseModes
+    {
+        mmNone = 0,
+        mmOverRowBorder = 2,
+        mmRowSizing = 3,
+        mmOverColBorder = 4,
+        mmColSizing = 5,
+        mmRowDragArmed = 6,
+        mmRowDragging = 7,
+        mmOverCellDragger = 8,
+        mmCellDragging = 9,
+    };
+    // The rectangle of the new active cell; empty when it is not valid.
+    virtual QRect SelectCell(const CellPos& cell);
+    virtual bool SelectRow(unsigned row, bool redraw);
+    virtual void InvertSelection(bool redraw);
+    virtual void SelectAllRows(bool redraw);
+    virtual long GetFirstSelectedRow() const;
+    // The active row, -1 without a valid active cell.
+    long GetSelectedRow() const;
+    base_cell_table* GetSelectedCell() const;
+    unsigned GetSelectedRowsCount() const;
+    // Callers that delete rows ask for descending order.
+    std::vector<quint32> GetSelectedRows(bool descending) const;
+    bool IsPointOnFixedColHeaders(const QPoint& point) const;
+    eMouseModes GetMouseMode() const { return m_mouseMode; }
+    int GetGripTolerance() const { return m_gripTolerance; }
+    // The sizer line shown while a row or column is sized; empty otherwise.
+    QRect GetSizerLine() const { return m_sizerLine; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -357,6 +386,28 @@ protected:
     // Whether the cell is still the table's at (row, col), itself or as a composite's sub-cell:
     // an editor that outlived its cell's row must not reach it.
     bool IsCellHeldAt(int row, int col, const base_cell_table* cell) const;
+    // ---- selection, keys and mouse (CTableCtrlSelection.cpp, CTableCtrlMouse.cpp)
+    // The pointer's shape for the mouse mode.
+    void OnSetCursor();
+    void ClearMultipleSelectionSet() { m_selectedRows.clear(); }
+    bool OnSizingCell() const { return m_mouseMode == mmRowSizing || m_mouseMode == mmColSizing; }
+    bool MouseOverColResize(const QPoint& point, const QRect& cell) const;
+    bool MouseOverRowResize(const QPoint& point, const QRect& cell, unsigned row) const;
+    void DoColumnSizing(const QPoint& point);
+    void DoRowSizing(const QPoint& point);
+    void DrawColSizer(const QPoint& point, bool show);
+    void DrawRowSizer(const QPoint& point, bool show);
+    void DrawSizerLine(QPainter& painter) const;
+    // The square at a cell's bottom-right corner that drags its value over other cells.
+    static QRect DraggerRect(const QRect& cell);
+
+    eMouseModes m_mouseMode = mmNone;
+    QPoint m_buttonDownPos;
+    int m_gripTolerance = 4;
+    // The cells of this table's previous left-button press and release.
+    CellPos m_prevPressCell;
+    CellPos m_prevReleaseCell;
+    QRect m_sizerLine;
 
     bool m_hasRowHeaders = true;
     bool m_hasColHeaders = true;

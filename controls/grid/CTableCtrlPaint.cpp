@@ -81,7 +81,6 @@ tableDisplayConfig darkSchema(const QPalette& palette)
 }
 
 constexpr int kFocusShadowDepth = 7;
-constexpr int kDraggerSize = 8;
 constexpr int kFloatingHeaderAlpha = 225;
 
 } // namespace
@@ -164,6 +163,7 @@ void CTableCtrl::OnDraw(QPainter& painter)
         DrawDivisions(painter);
     DrawActiveCellFocus(painter);
     m_floatingHeaderDrawn = DrawFixedHeaders(painter) > 0;
+    DrawSizerLine(painter);
 }
 
 void CTableCtrl::DrawCells(QPainter& painter)
@@ -268,10 +268,11 @@ void CTableCtrl::DrawActiveCellFocus(QPainter& painter)
     if (rect.height() > kFocusShadowDepth)
         drawFocusShadow(painter, rect, kFocusShadowDepth);
     if (CanDragCellContents(m_activeCell)) {
-        m_activeCellNotDraggable = !(m_selCellDragging && rect.width() > 2 * kDraggerSize && rect.height() > 2 * kDraggerSize);
+        const QRect dragger = DraggerRect(rect);
+        m_activeCellNotDraggable =
+            !(m_selCellDragging && rect.width() > 2 * dragger.width() && rect.height() > 2 * dragger.height());
         if (!m_activeCellNotDraggable)
-            painter.fillRect(QRect(RectRight(rect) - kDraggerSize, RectBottom(rect) - kDraggerSize, kDraggerSize, kDraggerSize),
-                             toQColor(m_colors.selectionColor));
+            painter.fillRect(dragger, toQColor(m_colors.selectionColor));
     } else {
         m_activeCellNotDraggable = true;
     }

@@ -165,9 +165,9 @@ TEST(TableModel, DeletingRowsKeepsTheSelectionOnTheSameRows)
     for (const quint32 row : {1u, 3u, 5u, 7u})
         table->AddRowToMultipleSelectionSet(row);
     EXPECT_TRUE(table->DeleteRow(3, false));
-    EXPECT_EQ(table->GetSelectedRows(), (std::set<unsigned long>{1, 4, 6}));
+    EXPECT_EQ(table->GetSelectedRows(false), (std::vector<quint32>{1, 4, 6}));
     EXPECT_EQ(table->DeleteRowsRange(3, 4), 2u);
-    EXPECT_EQ(table->GetSelectedRows(), (std::set<unsigned long>{1, 4}));
+    EXPECT_EQ(table->GetSelectedRows(false), (std::vector<quint32>{1, 4}));
     EXPECT_EQ(table->GetRowCount(), 5);
     EXPECT_EQ(table->DeleteRowsRange(4, 3), 0u);
     EXPECT_EQ(table->DeleteRowsRange(2, 5), 0u);

@@ -109,12 +109,12 @@ TEST(TableSort, SortingEmptiesOnlyAMultipleSelection)
     table->SetSelectionMode(CTableCtrl::selSingleRow);
     table->AddRowToMultipleSelectionSet(1);
     table->SortRowsUsingCellData(0, CTableCtrl::SortAscByCellText);
-    EXPECT_EQ(table->GetSelectedRows().size(), 1u);
+    EXPECT_TRUE(table->IsRowInMultipleSelectionSet(1));
 
     table->SetSelectionMode(CTableCtrl::selMultiRows);
     table->AddRowToMultipleSelectionSet(2);
     table->SortRowsUsingCellData(0, CTableCtrl::SortDescByCellText);
-    EXPECT_TRUE(table->GetSelectedRows().empty());
+    EXPECT_EQ(table->GetSelectedRowsCount(), 0u);
     EXPECT_EQ(column(*table, 0), QStringLiteral("A b a"));
 }
 
