@@ -7,6 +7,7 @@
 #include "platform/CImageList.h"
 
 #include <QFontDatabase>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -58,6 +59,9 @@ CTableCtrl::CTableCtrl(QWidget* parent)
     verticalScrollBar()->installEventFilter(this);
     m_font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     m_font.setWeight(QFont::Normal);
+    CreateDragPictures();
+    m_contextMenu = std::make_unique<QMenu>();
+    OnCreateContextMnu(*m_contextMenu);
 }
 
 CTableCtrl::~CTableCtrl()

@@ -2,11 +2,14 @@
 
 #include "controls/grid/CellPos.h"
 #include "controls/grid/TableNotify.h"
+#include "controls/grid/base_cell_range.h"
 #include "controls/grid/tableDisplayConfig.h"
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPalette>
 #include <QPen>
 #include <QPoint>
@@ -19,6 +22,7 @@
 
 class CDownLoadImageCache;
 class CImageList;
+class QMenu;
 class QPainter;
 
 namespace SpellCheckerAPI {
@@ -335,6 +339,65 @@ public:
     // The sizer line shown while a row or column is sized; empty otherwise.
     QRect GetSizerLine() const { return m_sizerLine; }
 
+    // ---- row and cell dragging, clipboard and context menu (CTableCtrlDrag.cpp, CTableCtrlMenu.cpp)
+    // (menu, command, column, row) of a context-menu command; its answer is the menu's.
+    using ContextMenuHandler = std::function<bool(QMenu*, quint16, unsigned, unsigned)>;
+    // Commands of the items the table puts into its context menu.
+    enum ContextCommand : quint16
+    {
+        cmdFileNew = 57600,
+        cmdEditClear = 57632,
+        cmdEditCopy = 57634,
+        cmdEditFind = 57636,
+        cmdEditPaste = 57637,
+    };
+    // Item flags of ContextMenuAppendMenu.
+    enum ContextItemFlag : unsigned
+    {
+        itemGrayed = 0x1,
+        itemChecked = 0x8,
+        itemByPosition = 0x400,
+        itemSeparator = 0x800,
+    };
+
+    virtual void OnBeginDrag(const QPoint& point);
+    virtual bool OnBeginDragRow();
+    // flags: the mouse flags of the move (8 = Ctrl down).
+    virtual void OnDragRowMove(const QPoint& point, unsigned flags);
+    virtual bool OnEndDragRow(unsigned flags);
+    virtual bool SwapRows(long a, long b, bool select);
+    virtual bool MoveRowFromTo(long from, long to, bool select, bool redraw);
+    virtual void OnEndDrag();
+    virtual bool OnStartCellSelDragging(const CellPos& cell, const QPoint& point);
+    virtual void OnCellDragging(const QPoint& point);
+    // The grids veto the copy of a dragged value here, or do it themselves.
+    virtual bool OnEndCellDragger(const CellPos& source, const base_cell_range& range);
+    // How many cells of the range took the source's value; the source itself is skipped.
+    virtual unsigned CopyCellToCellRange(const CellPos& source, base_cell_range& range);
+    virtual bool CopyCellToCell(const CellPos& source, const CellPos& target);
+    base_cell_range GetDragRange() const { return m_dragRange; }
+    QRect GetDragRect() const { return m_dragRect; }
+    CellPos GetDragSourceCell() const { return m_dragSourceCell; }
+    // The area the row picture covers while a row is dragged; empty otherwise.
+    QRect GetRowDragImageRect() const { return m_rowDragImageRect; }
+    QCursor GetDragCursor() const { return m_hDragCursor; }
+
+    virtual bool OnCopyCellTextToClipboard(const CellPos& cell);
+    virtual bool OnPasteClipboardData(const CellPos& cell);
+
+    virtual bool OnCreateContextMnu(QMenu& menu);
+    virtual bool OnBeforeShowContextMnu(QMenu& menu, QPoint& point);
+    virtual bool OnDoContextMenu(unsigned flags, const QPoint& point);
+    virtual bool OnDoFixedColumHeadersRightClick(const QPoint& point);
+    // Asks the parent; the row may go only when it answers exactly 1.
+    virtual bool OnDeleteRow(unsigned row, base_cell_table* cell);
+    virtual bool OnDeleteCell(unsigned row, unsigned col, base_cell_table* cell);
+    bool SetContextMnuHandler(ContextMenuHandler handler);
+    QMenu* GetContextMenu() const { return m_contextMenu.get(); }
+    // Check pictures are set only with both icons and itemByPosition; the answer says whether they were.
+    bool ContextMenuAppendMenu(unsigned flags, unsigned id, const QString& text, const QIcon& off = {},
+                               const QIcon& on = {});
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -408,6 +471,40 @@ protected:
     CellPos m_prevPressCell;
     CellPos m_prevReleaseCell;
     QRect m_sizerLine;
+
+    // ---- notifications (CTableCtrlNotify.cpp)
+    // The click dispatcher of the header row, the header column and the other cells.
+    long SendMessageForCell(unsigned flags, unsigned row, unsigned col, const QPoint& pt, int code);
+    // The table's own handling of its notifications: result is the answer, true hides the
+    // notification from the parent's sink.
+    virtual bool OnReflectTableNotify(NMTABLECELL& record, long& result);
+    long OnEndInPlaceEdit(NMTABLEEDIT& record);
+    // Whether the cell is still the table's at (row, col), itself or as a composite's sub-cell:
+    // an editor that outlived its cell's row must not reach it.
+    bool IsCellHeldAt(int row, int col, const base_cell_table* cell) const;
+
+    // ---- dragging and context menu (CTableCtrlDrag.cpp, CTableCtrlMenu.cpp)
+    virtual bool CaptureRect(const QRect& rect, QImage& image);
+    virtual bool DrawRowDragImage(bool insertMode);
+    // During a row drag Ctrl switches between moving and inserting and Escape ends the drag.
+    virtual bool UpdateRowDraggingModeWithKeys(const QEvent& event);
+    void DrawCellDragging(QPainter& painter);
+    void PaintRowDragImage(QPainter& painter);
+    // The drag cursor and the two marks of the row picture.
+    void CreateDragPictures();
+
+    CellPos m_dragSourceCell{0, 0};
+    base_cell_range m_dragRange;
+    QRect m_dragRect;
+    QImage m_rowDragImage;
+    QImage m_insertMark;
+    QImage m_moveMark;
+    QCursor m_hDragCursor;
+    // Where the row picture was last put, and in which mode.
+    QRect m_rowDragImageRect;
+    bool m_rowDragInsertMode = false;
+    std::unique_ptr<QMenu> m_contextMenu;
+    ContextMenuHandler m_contextMenuHandler;
 
     bool m_hasRowHeaders = true;
     bool m_hasColHeaders = true;

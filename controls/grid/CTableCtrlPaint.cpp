@@ -162,8 +162,10 @@ void CTableCtrl::OnDraw(QPainter& painter)
     if (m_drawCellDivisions)
         DrawDivisions(painter);
     DrawActiveCellFocus(painter);
+    DrawCellDragging(painter);
     m_floatingHeaderDrawn = DrawFixedHeaders(painter) > 0;
     DrawSizerLine(painter);
+    PaintRowDragImage(painter);
 }
 
 void CTableCtrl::DrawCells(QPainter& painter)
