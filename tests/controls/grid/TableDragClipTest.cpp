@@ -61,6 +61,7 @@ public:
     void SetActiveCell(const CellPos& cell) { m_activeCell = cell; }
     void SetHoverCell(const CellPos& cell) { m_hoverCell = cell; }
     void SetLastMousePos(const QPoint& point) { m_lastMousePos = point; }
+    void SetMouseMode(eMouseModes mode) { m_mouseMode = mode; }
 };
 
 // The texts of column col, top to bottom.
@@ -574,6 +575,34 @@ TEST_F(TableDragClip, TheRowPictureBlanksTheHeaderColumn)
     EXPECT_EQ(picture.size(), QSize(300, row.height()));
     EXPECT_EQ(picture.pixelColor(row.width() / 2, row.height() / 2), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(250, row.height() / 2), QColor(255, 0, 0));
+}
+
+TEST_F(TableDragClip, TheCellDragFrameShowsUntilTheDragEnds)
+{
+    table->EnableSelectedCellDragging(true, CTableCtrl::dragBoth);
+    table->SetActiveCell({2, 1});
+    table->SetMouseMode(CTableCtrl::mmCellDragging);
+    ASSERT_TRUE(table->OnStartCellSelDragging({2, 1}, Centre(2, 1)));
+    table->OnCellDragging(Centre(4, 2));
+    const QRect frame = table->GetDragRect();
+    ASSERT_EQ(frame, table->GetCellRect(2, 1).united(table->GetCellRect(4, 2)));
+    const QImage during = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    table->OnEndDrag();
+    EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
+    EXPECT_FALSE(table->GetDragRange().IsValid());
+    EXPECT_TRUE(table->GetDragRect().isEmpty());
+    const QImage after = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Along the frame's left edge beside row 3 the dots invert the table; inside nothing changes.
+    const QRect row3 = table->GetCellRect(3, 1);
+    int framePixels = 0;
+    int insidePixels = 0;
+    for (int y = row3.top() + 2; y < row3.bottom() - 2; ++y) {
+        framePixels += during.pixel(frame.left(), y) != after.pixel(frame.left(), y) ? 1 : 0;
+        insidePixels += during.pixel(frame.left() + 40, y) != after.pixel(frame.left() + 40, y) ? 1 : 0;
+    }
+    EXPECT_GT(framePixels, 5);
+    EXPECT_EQ(insidePixels, 0);
 }
 
 } // namespace
