@@ -83,6 +83,18 @@ std::vector<QString> dragClipTexts(std::initializer_list<const char*> texts)
     return values;
 }
 
+// A new table filling the shown sink, in place of the one it held.
+DragClipTable* dragClipShownTable(DragClipSink& sink, DragClipTable* previous, const QSize& size)
+{
+    delete previous;
+    sink.resize(size);
+    auto* table = new DragClipTable(&sink);
+    table->setGeometry(QRect(QPoint(0, 0), size));
+    sink.show();
+    QApplication::processEvents();
+    return table;
+}
+
 // A shown window holding a table of rows A B C D (no header row or column), each row 20 px
 // higher than the one above so that heights can be followed.
 class TableRowOrder : public ::testing::Test
@@ -90,12 +102,7 @@ class TableRowOrder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        delete table;
-        sink.resize(300, 300);
-        table = new DragClipTable(&sink);
-        table->setGeometry(0, 0, 300, 300);
-        sink.show();
-        QApplication::processEvents();
+        table = dragClipShownTable(sink, table, QSize(300, 300));
         table->SetTableSizes(100, 20, 4, 2, false, false, 0);
         const char* names[] = {"A", "B", "C", "D"};
         for (unsigned row = 0; row < 4; ++row) {
@@ -154,12 +161,7 @@ class TableDragClip : public ::testing::Test
 protected:
     void SetUp() override
     {
-        delete table;
-        sink.resize(300, 200);
-        table = new DragClipTable(&sink);
-        table->setGeometry(0, 0, 300, 200);
-        sink.show();
-        QApplication::processEvents();
+        table = dragClipShownTable(sink, table, QSize(300, 200));
         table->SetColorSchemaLight();
         table->SetTableSizes(100, 40, 4, 2, true, true, 0);
         for (unsigned row = 1; row <= 4; ++row)
