@@ -275,6 +275,47 @@ public:
     // The first cell (width = row, height = column) containing text, case ignored; (-1, -1) when none.
     QSize FindTextInCells(const QString& text, const QSize& start) const;
 
+    // ---- selection, keys and mouse (CTableCtrlSelection.cpp, CTableCtrlMouse.cpp)
+    enum eMouseModes
+    {
+        mmNone = 0,
+        mmOverRowBorder = 2,
+        mmRowSizing = 3,
+        mmOverColBorder = 4,
+        mmColSizing = 5,
+        mmRowDragArmed = 6,
+        mmRowDragging = 7,
+        mmOverCellDragger = 8,
+        mmCellDragging = 9,
+    };
+    // Key flags of a click reported on a release.
+    enum ReleaseKeyFlag : unsigned
+    {
+        releaseControl = 2,
+        releaseShift = 4,
+    };
+    // The rectangle of the new active cell; empty when it is not valid.
+    virtual QRect SelectCell(const CellPos& cell);
+    virtual bool SelectRow(unsigned row, bool redraw);
+    virtual void InvertSelection(bool redraw);
+    virtual void SelectAllRows(bool redraw);
+    virtual long GetFirstSelectedRow() const;
+    // The active row, -1 without a valid active cell.
+    long GetSelectedRow() const;
+    base_cell_table* GetSelectedCell() const;
+    unsigned GetSelectedRowsCount() const;
+    // Callers that delete rows ask for descending order.
+    std::vector<quint32> GetSelectedRows(bool descending) const;
+    // Takes the cells by value: clearing the selection here must not move them.
+    virtual bool DoHandleMultipleSelection(CellPos hoverCell, CellPos activeCell, unsigned mouseFlags);
+    // Moving, editing, deleting, copying and pasting by key; true when the key was used.
+    virtual bool HandleUserKeypress(int key, Qt::KeyboardModifiers modifiers);
+    bool IsPointOnFixedColHeaders(const QPoint& point) const;
+    eMouseModes GetMouseMode() const { return m_mouseMode; }
+    int GetGripTolerance() const { return m_gripTolerance; }
+    // The sizer line shown while a row or column is sized; empty otherwise.
+    QRect GetSizerLine() const { return m_sizerLine; }
+
     // ---- notifications and in-place editing (CTableCtrlNotify.cpp)
     // The table's own handling first (OnReflectTableNotify), then the sink of the window holding
     // the table; without either the answer is 0. The record's header is filled here.
@@ -450,8 +491,22 @@ protected:
     // an editor that outlived its cell's row must not reach it.
     bool IsCellHeldAt(int row, int col, const base_cell_table* cell) const;
     // ---- selection, keys and mouse (CTableCtrlSelection.cpp, CTableCtrlMouse.cpp)
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    virtual void OnLButtonDown(unsigned flags, const QPoint& point);
+    virtual void OnLButtonUp(unsigned flags, const QPoint& point);
+    virtual void OnMouseMove(unsigned flags, const QPoint& point);
+    virtual void OnLButtonDblClk(unsigned flags, const QPoint& point);
+    virtual void OnMButtonUp(unsigned flags, const QPoint& point);
+    virtual void OnRButtonUp(unsigned flags, const QPoint& point);
     // The pointer's shape for the mouse mode.
     void OnSetCursor();
+    // A second press on a cell goes to the parent, whose negative answer keeps the row from dragging.
+    void ReportPressToParent(unsigned flags, const QPoint& point);
+    bool HandleEditKey();
+    bool HandleDeleteKey();
     void ClearMultipleSelectionSet() { m_selectedRows.clear(); }
     bool OnSizingCell() const { return m_mouseMode == mmRowSizing || m_mouseMode == mmColSizing; }
     bool MouseOverColResize(const QPoint& point, const QRect& cell) const;

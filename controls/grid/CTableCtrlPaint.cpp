@@ -327,14 +327,6 @@ void CTableCtrl::SetMouseOverScrollBars(bool over)
 
 bool CTableCtrl::focusNextPrevChild(bool) { return false; }
 
-void CTableCtrl::keyPressEvent(QKeyEvent* event)
-{
-    QAbstractScrollArea::keyPressEvent(event);
-    // Unhandled keys would reach the dialog, which moves the focus on Tab.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        event->accept();
-}
-
 bool CTableCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == viewport() && event->type() == QEvent::ChildAdded) {
@@ -369,21 +361,6 @@ bool CTableCtrl::SetTableFontHeight(long height, bool scale, bool redraw)
 
 // ---- mouse, wheel and tooltip
 
-void CTableCtrl::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint point = event->position().toPoint();
-    m_lastMousePos = point;
-    m_hoverCell = GetCellInPt(point);
-    if (m_floatingHeaderDrawn) {
-        m_floatingHeaderDrawn = false;
-        m_mouseOverScrollBars = false;
-        viewport()->update();
-    }
-    if (m_trackingToolTip)
-        TrackToolTip(point);
-    QAbstractScrollArea::mouseMoveEvent(event);
-}
-
 void CTableCtrl::leaveEvent(QEvent* event)
 {
     if (m_toolTip)
@@ -406,7 +383,7 @@ void CTableCtrl::TrackToolTip(const QPoint& point)
     if (!m_toolTip || point == m_toolTipPos)
         return;
     m_toolTipPos = point;
-    const base_cell_table* cell = GetCell(m_hoverCell);
+    const base_cell_table* cell = GetCell(GetCellInPt(point));
     if (!cell)
         return;
     const QString text = cell->GetText();
