@@ -1,4 +1,5 @@
 #include "GridTestSupport.h"
+#include "MouseInput.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableNotify.h"
 #include "controls/grid/base_cell_table.h"
@@ -90,6 +91,8 @@ DragClipTable* dragClipShownTable(DragClipSink& sink, DragClipTable* previous, c
     sink.resize(size);
     auto* table = new DragClipTable(&sink);
     table->setGeometry(QRect(QPoint(0, 0), size));
+    // A child added to a window already shown stays hidden until shown itself.
+    table->show();
     sink.show();
     QApplication::processEvents();
     return table;
@@ -605,6 +608,121 @@ TEST_F(TableDragClip, TheCellDragFrameShowsUntilTheDragEnds)
     }
     EXPECT_GT(framePixels, 5);
     EXPECT_EQ(insidePixels, 0);
+}
+
+// ---- the same through the user's mouse
+
+// Plain cells take no clicks themselves, so a second press arms the row drag.
+class TableDragClipInput : public TableDragClip
+{
+protected:
+    void SetUp() override
+    {
+        TableDragClip::SetUp();
+        for (unsigned row = 1; row <= 4; ++row) {
+            auto* cell = new base_cell_table;
+            cell->SetText(QStringLiteral("%1").arg(row));
+            table->SetCell(row, 1, cell, 0, false);
+        }
+    }
+
+    void Click(const QPoint& at)
+    {
+        SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+        SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    }
+};
+
+TEST_F(TableDragClipInput, ARowDraggedWithTheMouseMovesOrWithCtrlSwaps)
+{
+    sink.answers[TableNotify::EndRowDrag] = 1;
+    for (const bool ctrl : {false, true}) {
+        SetUp();
+        const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        Click(Centre(2, 1));
+        SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, Centre(2, 1));
+        SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, Centre(4, 1), modifiers);
+        ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmRowDragging) << ctrl;
+        SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, Centre(4, 1) + QPoint(0, 2), modifiers);
+        EXPECT_FALSE(table->GetRowDragImageRect().isEmpty());
+        SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Centre(4, 1) + QPoint(0, 2), modifiers);
+        EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
+        std::vector<QString> column = dragClipColumn(*table, 1);
+        column[0] = QStringLiteral("-");
+        EXPECT_EQ(column, ctrl ? dragClipTexts({"-", "1", "4", "3", "2"}) : dragClipTexts({"-", "1", "3", "4", "2"}));
+        ASSERT_EQ(sink.Count(TableNotify::EndRowDrag), ctrl ? 2 : 1);
+        EXPECT_EQ(sink.Last(TableNotify::EndRowDrag)->insertMode, ctrl ? 1 : 0);
+    }
+}
+
+TEST_F(TableDragClipInput, ADragReleasedOnItsOwnRowDoesNothing)
+{
+    sink.answers[TableNotify::EndRowDrag] = 1;
+    Click(Centre(2, 1));
+    SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, Centre(2, 1));
+    SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, Centre(2, 2));
+    ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmRowDragging);
+    SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Centre(2, 2));
+    EXPECT_EQ(sink.Count(TableNotify::EndRowDrag), 0);
+    EXPECT_EQ(Text(2, 1), QStringLiteral("2"));
+    EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
+}
+
+TEST_F(TableDragClipInput, EscapeEndsARowDragWithoutADrop)
+{
+    sink.answers[TableNotify::EndRowDrag] = 1;
+    Click(Centre(2, 1));
+    SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, Centre(2, 1));
+    SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, Centre(4, 1));
+    ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmRowDragging);
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
+    SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Centre(4, 1));
+    EXPECT_EQ(sink.Count(TableNotify::EndRowDrag), 0);
+    EXPECT_EQ(Text(2, 1), QStringLiteral("2"));
+}
+
+TEST_F(TableDragClipInput, TheDraggerCopiesAValueDownItsColumn)
+{
+    // Text cells would open their editor on the click unless the parent refuses it.
+    sink.answers[TableNotify::CellClick] = -1;
+    table->EnableSelectedCellDragging(true, CTableCtrl::dragVertical);
+    Click(Centre(2, 2));
+    table->viewport()->grab();
+    const QRect source = table->GetCellRect(2, 2);
+    const QPoint dragger = source.bottomRight() - QPoint(3, 3);
+    MoveMouse(*table, dragger);
+    ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmOverCellDragger);
+    SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, dragger);
+    ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmCellDragging);
+    // Pulled down and sideways: only the source column is covered.
+    SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, Centre(4, 1));
+    EXPECT_EQ(table->GetDragRange(), base_cell_range({2, 2}, {4, 2}));
+    SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Centre(4, 1));
+    EXPECT_EQ(Text(3, 2), QStringLiteral("22"));
+    EXPECT_EQ(Text(4, 2), QStringLiteral("22"));
+    EXPECT_EQ(Text(1, 2), QStringLiteral("12"));
+    EXPECT_EQ(Text(4, 1), QStringLiteral("4"));
+    EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
+    EXPECT_TRUE(table->GetDragRect().isEmpty());
+}
+
+TEST_F(TableDragClipInput, ARightClickOpensTheMenuAndClosingItKeepsTheActiveCell)
+{
+    int handled = 0;
+    table->SetContextMnuHandler([&handled](QMenu*, quint16, unsigned, unsigned) { return bool(++handled); });
+    Click(Centre(2, 1));
+    MoveMouse(*table, Centre(3, 2));
+    bool opened = false;
+    dragClipWithOpenMenu([&opened](QMenu& menu) {
+        opened = true;
+        QTest::keyClick(&menu, Qt::Key_Escape);
+    });
+    SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::RightButton, Centre(3, 2));
+    SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, Centre(3, 2));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(table->GetActiveCell(), (CellPos{2, 1}));
 }
 
 } // namespace
