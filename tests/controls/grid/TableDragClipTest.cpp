@@ -725,4 +725,22 @@ TEST_F(TableDragClipInput, ARightClickOpensTheMenuAndClosingItKeepsTheActiveCell
     EXPECT_EQ(table->GetActiveCell(), (CellPos{2, 1}));
 }
 
+TEST_F(TableDragClipInput, CtrlCAndCtrlVCopyAndPasteTheActiveCell)
+{
+    // Text cells would open their editor on the click unless the parent refuses it.
+    sink.answers[TableNotify::CellClick] = -1;
+    Click(Centre(3, 2));
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("32"));
+
+    Click(Centre(1, 2));
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(1, 2), QStringLiteral("32"));
+    sink.answers[TableNotify::CellEdited] = -1;
+    Click(Centre(4, 2));
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(4, 2), QStringLiteral("42"));
+    EXPECT_EQ(sink.Count(TableNotify::CellEdited), 2);
+}
+
 } // namespace
