@@ -403,7 +403,7 @@ public:
 
     virtual void OnBeginDrag(const QPoint& point);
     virtual bool OnBeginDragRow();
-    // flags: the mouse flags of the move (8 = Ctrl down).
+    // flags: the mouse flags of the move (MK_CONTROL: Ctrl down).
     virtual void OnDragRowMove(const QPoint& point, unsigned flags);
     virtual bool OnEndDragRow(unsigned flags);
     virtual bool SwapRows(long a, long b, bool select);
@@ -418,7 +418,6 @@ public:
     virtual bool CopyCellToCell(const CellPos& source, const CellPos& target);
     base_cell_range GetDragRange() const { return m_dragRange; }
     QRect GetDragRect() const { return m_dragRect; }
-    CellPos GetDragSourceCell() const { return m_dragSourceCell; }
     // The area the row picture covers while a row is dragged; empty otherwise.
     QRect GetRowDragImageRect() const { return m_rowDragImageRect; }
     QCursor GetDragCursor() const { return m_hDragCursor; }

@@ -4,11 +4,9 @@
 #include "controls/grid/base_cell_table.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QWidget>
 #include <algorithm>
 
 namespace CustomUICtrls {

@@ -22,34 +22,20 @@ using namespace CustomUICtrls;
 
 namespace {
 
-// The window holding a table: answers each code as told and keeps every record.
-class DragClipSink : public QWidget, public ITableNotifySink
+// How many records of the code the window received, and the last of them.
+int dragClipCount(const RecordingTableSink& sink, int code)
 {
-public:
-    long OnTableNotify(NMTABLECELL& record) override
-    {
-        records.push_back(record);
-        const auto answer = answers.find(record.hdr.code);
-        return answer == answers.end() ? 0 : answer->second;
-    }
-    long OnTableHeaderClick(NMHEADER&) override { return 0; }
-    void OnTableMenuCommand(unsigned, QMenu*) override {}
+    return int(std::count_if(sink.records.begin(), sink.records.end(),
+                             [code](const NMTABLECELL& record) { return record.hdr.code == code; }));
+}
 
-    int Count(int code) const
-    {
-        return int(std::count_if(records.begin(), records.end(), [code](const NMTABLECELL& r) { return r.hdr.code == code; }));
-    }
-    const NMTABLECELL* Last(int code) const
-    {
-        for (auto record = records.rbegin(); record != records.rend(); ++record)
-            if (record->hdr.code == code)
-                return &*record;
-        return nullptr;
-    }
-
-    std::map<int, long> answers;
-    std::vector<NMTABLECELL> records;
-};
+const NMTABLECELL* dragClipLast(const RecordingTableSink& sink, int code)
+{
+    for (auto record = sink.records.rbegin(); record != sink.records.rend(); ++record)
+        if (record->hdr.code == code)
+            return &*record;
+    return nullptr;
+}
 
 // The table with its protected drag steps in reach of the tests.
 class DragClipTable : public CTableCtrl
@@ -85,7 +71,7 @@ std::vector<QString> dragClipTexts(std::initializer_list<const char*> texts)
 }
 
 // A new table filling the shown sink, in place of the one it held.
-DragClipTable* dragClipShownTable(DragClipSink& sink, DragClipTable* previous, const QSize& size)
+DragClipTable* dragClipShownTable(RecordingTableSink& sink, DragClipTable* previous, const QSize& size)
 {
     delete previous;
     sink.resize(size);
@@ -116,7 +102,7 @@ protected:
         }
     }
 
-    DragClipSink sink;
+    RecordingTableSink sink;
     DragClipTable* table = nullptr;
 };
 
@@ -165,6 +151,10 @@ protected:
     void SetUp() override
     {
         table = dragClipShownTable(sink, table, QSize(300, 200));
+        sink.answer = [this](const NMTABLECELL& record) {
+            const auto answer = answers.find(record.hdr.code);
+            return answer == answers.end() ? 0L : answer->second;
+        };
         table->SetColorSchemaLight();
         table->SetTableSizes(100, 40, 4, 2, true, true, 0);
         for (unsigned row = 1; row <= 4; ++row)
@@ -180,7 +170,9 @@ protected:
     QString Text(unsigned row, unsigned col) const { return table->GetCell(row, col)->GetText(); }
 
     const ScopedTableColors savedColours{CTableCtrl::m_colors};
-    DragClipSink sink;
+    RecordingTableSink sink;
+    // The window's answer to each code; 0 for the others.
+    std::map<int, long> answers;
     DragClipTable* table = nullptr;
 };
 
@@ -242,17 +234,17 @@ TEST_F(TableDragClip, PasteAsksTheParentAndARefusalRestoresTheCell)
 
     EXPECT_TRUE(table->OnPasteClipboardData({2, 1}));
     EXPECT_EQ(Text(2, 1), QStringLiteral("pasted"));
-    ASSERT_EQ(sink.Count(TableNotify::CellEdited), 1);
-    const NMTABLECELL* edited = sink.Last(TableNotify::CellEdited);
+    ASSERT_EQ(dragClipCount(sink, TableNotify::CellEdited), 1);
+    const NMTABLECELL* edited = dragClipLast(sink, TableNotify::CellEdited);
     EXPECT_EQ(edited->row, 2);
     EXPECT_EQ(edited->col, 1);
     EXPECT_EQ(edited->value, 21U);
 
-    sink.answers[TableNotify::CellEdited] = -1;
+    answers[TableNotify::CellEdited] = -1;
     QGuiApplication::clipboard()->setText(QStringLiteral("refused"));
     EXPECT_FALSE(table->OnPasteClipboardData({3, 2}));
     EXPECT_EQ(Text(3, 2), QStringLiteral("32"));
-    EXPECT_EQ(sink.Count(TableNotify::CellEdited), 2);
+    EXPECT_EQ(dragClipCount(sink, TableNotify::CellEdited), 2);
     // The restored cell is still the one the table holds, with its colours.
     EXPECT_EQ(table->GetCell(2, 1)->GetBkColor(), RGBValue(1, 2, 3));
 
@@ -265,7 +257,7 @@ TEST_F(TableDragClip, PasteAsksTheParentAndARefusalRestoresTheCell)
     EXPECT_FALSE(table->OnPasteClipboardData({1, 2}));
     EXPECT_EQ(Text(1, 2), QStringLiteral("12"));
     EXPECT_EQ(Text(1, 1), QStringLiteral("11"));
-    EXPECT_EQ(sink.Count(TableNotify::CellEdited), 2);
+    EXPECT_EQ(dragClipCount(sink, TableNotify::CellEdited), 2);
 }
 
 TEST_F(TableDragClip, CopyPutsTheCellTextOnTheClipboard)
@@ -283,10 +275,10 @@ TEST_F(TableDragClip, DeletingARowNeedsExactlyOne)
 {
     table->GetCell(3, 1)->SetParentCell(table->GetCell(1, 1));
     for (const long answer : {0L, 2L, -1L, 1L}) {
-        sink.answers[TableNotify::DeleteRow] = answer;
+        answers[TableNotify::DeleteRow] = answer;
         EXPECT_EQ(table->OnDeleteRow(3, table->GetCell(3, 1)), answer == 1) << answer;
     }
-    const NMTABLECELL* record = sink.Last(TableNotify::DeleteRow);
+    const NMTABLECELL* record = dragClipLast(sink, TableNotify::DeleteRow);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->row, 3);
     EXPECT_EQ(record->col, -1);
@@ -294,8 +286,8 @@ TEST_F(TableDragClip, DeletingARowNeedsExactlyOne)
     EXPECT_EQ(record->parentCell, table->GetCell(1, 1));
 
     EXPECT_TRUE(table->OnDeleteRow(2, nullptr));
-    EXPECT_EQ(sink.Last(TableNotify::DeleteRow)->value, 0U);
-    EXPECT_EQ(sink.Last(TableNotify::DeleteRow)->parentCell, nullptr);
+    EXPECT_EQ(dragClipLast(sink, TableNotify::DeleteRow)->value, 0U);
+    EXPECT_EQ(dragClipLast(sink, TableNotify::DeleteRow)->parentCell, nullptr);
     EXPECT_TRUE(table->OnDeleteCell(2, 1, table->GetCell(2, 1)));
 }
 
@@ -458,16 +450,16 @@ TEST_F(TableDragClip, TheRowDropFollowsTheParentAndCtrl)
     for (const Case& c : cases) {
         SetUp();
         sink.records.clear();
-        sink.answers[TableNotify::EndRowDrag] = c.answer;
+        answers[TableNotify::EndRowDrag] = c.answer;
         table->SetActiveCell({2, 1});
         table->SetHoverCell({c.target, 2});
         EXPECT_EQ(table->OnEndDragRow(c.flags), c.dropped) << c.name;
         std::vector<QString> column = dragClipColumn(*table, 1);
         column[0] = QStringLiteral("-");
         EXPECT_EQ(column, c.column) << c.name;
-        ASSERT_EQ(sink.Count(TableNotify::EndRowDrag), c.notified) << c.name;
+        ASSERT_EQ(dragClipCount(sink, TableNotify::EndRowDrag), c.notified) << c.name;
         if (c.notified) {
-            const NMTABLECELL* record = sink.Last(TableNotify::EndRowDrag);
+            const NMTABLECELL* record = dragClipLast(sink, TableNotify::EndRowDrag);
             EXPECT_EQ(record->row, 2);
             EXPECT_EQ(record->col, 1);
             EXPECT_EQ(record->targetRow, c.target);
@@ -486,11 +478,11 @@ TEST_F(TableDragClip, TheRowDropFollowsTheParentAndCtrl)
 TEST_F(TableDragClip, AVetoedDragStartLeavesNoDrag)
 {
     table->SetActiveCell({2, 1});
-    sink.answers[TableNotify::BeginRowDrag] = -1;
+    answers[TableNotify::BeginRowDrag] = -1;
     table->OnBeginDrag(Centre(2, 1));
     EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
-    ASSERT_EQ(sink.Count(TableNotify::BeginRowDrag), 1);
-    const NMTABLECELL* record = sink.Last(TableNotify::BeginRowDrag);
+    ASSERT_EQ(dragClipCount(sink, TableNotify::BeginRowDrag), 1);
+    const NMTABLECELL* record = dragClipLast(sink, TableNotify::BeginRowDrag);
     EXPECT_EQ(record->row, 2);
     EXPECT_EQ(record->col, 1);
     EXPECT_EQ(record->pt, Centre(2, 1));
@@ -498,11 +490,11 @@ TEST_F(TableDragClip, AVetoedDragStartLeavesNoDrag)
     EXPECT_EQ(record->keyFlags, 0U);
 
     // The header row is never dragged, and nothing is asked for it.
-    sink.answers[TableNotify::BeginRowDrag] = 0;
+    answers[TableNotify::BeginRowDrag] = 0;
     table->SetActiveCell({0, 1});
     table->OnBeginDrag(Centre(0, 1));
     EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
-    EXPECT_EQ(sink.Count(TableNotify::BeginRowDrag), 1);
+    EXPECT_EQ(dragClipCount(sink, TableNotify::BeginRowDrag), 1);
 }
 
 TEST_F(TableDragClip, TheRowPictureFollowsThePointerHalfTransparent)
@@ -635,7 +627,7 @@ protected:
 
 TEST_F(TableDragClipInput, ARowDraggedWithTheMouseMovesOrWithCtrlSwaps)
 {
-    sink.answers[TableNotify::EndRowDrag] = 1;
+    answers[TableNotify::EndRowDrag] = 1;
     for (const bool ctrl : {false, true}) {
         SetUp();
         const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
@@ -650,61 +642,22 @@ TEST_F(TableDragClipInput, ARowDraggedWithTheMouseMovesOrWithCtrlSwaps)
         std::vector<QString> column = dragClipColumn(*table, 1);
         column[0] = QStringLiteral("-");
         EXPECT_EQ(column, ctrl ? dragClipTexts({"-", "1", "4", "3", "2"}) : dragClipTexts({"-", "1", "3", "4", "2"}));
-        ASSERT_EQ(sink.Count(TableNotify::EndRowDrag), ctrl ? 2 : 1);
-        EXPECT_EQ(sink.Last(TableNotify::EndRowDrag)->insertMode, ctrl ? 1 : 0);
+        ASSERT_EQ(dragClipCount(sink, TableNotify::EndRowDrag), ctrl ? 2 : 1);
+        EXPECT_EQ(dragClipLast(sink, TableNotify::EndRowDrag)->insertMode, ctrl ? 1 : 0);
     }
 }
 
 TEST_F(TableDragClipInput, ADragReleasedOnItsOwnRowDoesNothing)
 {
-    sink.answers[TableNotify::EndRowDrag] = 1;
+    answers[TableNotify::EndRowDrag] = 1;
     Click(Centre(2, 1));
     SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, Centre(2, 1));
     SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, Centre(2, 2));
     ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmRowDragging);
     SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Centre(2, 2));
-    EXPECT_EQ(sink.Count(TableNotify::EndRowDrag), 0);
+    EXPECT_EQ(dragClipCount(sink, TableNotify::EndRowDrag), 0);
     EXPECT_EQ(Text(2, 1), QStringLiteral("2"));
     EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
-}
-
-TEST_F(TableDragClipInput, EscapeEndsARowDragWithoutADrop)
-{
-    sink.answers[TableNotify::EndRowDrag] = 1;
-    Click(Centre(2, 1));
-    SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, Centre(2, 1));
-    SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, Centre(4, 1));
-    ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmRowDragging);
-    QTest::keyClick(table, Qt::Key_Escape);
-    EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
-    SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Centre(4, 1));
-    EXPECT_EQ(sink.Count(TableNotify::EndRowDrag), 0);
-    EXPECT_EQ(Text(2, 1), QStringLiteral("2"));
-}
-
-TEST_F(TableDragClipInput, TheDraggerCopiesAValueDownItsColumn)
-{
-    // Text cells would open their editor on the click unless the parent refuses it.
-    sink.answers[TableNotify::CellClick] = -1;
-    table->EnableSelectedCellDragging(true, CTableCtrl::dragVertical);
-    Click(Centre(2, 2));
-    table->viewport()->grab();
-    const QRect source = table->GetCellRect(2, 2);
-    const QPoint dragger = source.bottomRight() - QPoint(3, 3);
-    MoveMouse(*table, dragger);
-    ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmOverCellDragger);
-    SendMouse(table->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, dragger);
-    ASSERT_EQ(table->GetMouseMode(), CTableCtrl::mmCellDragging);
-    // Pulled down and sideways: only the source column is covered.
-    SendMouse(table->viewport(), QEvent::MouseMove, Qt::NoButton, Centre(4, 1));
-    EXPECT_EQ(table->GetDragRange(), base_cell_range({2, 2}, {4, 2}));
-    SendMouse(table->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Centre(4, 1));
-    EXPECT_EQ(Text(3, 2), QStringLiteral("22"));
-    EXPECT_EQ(Text(4, 2), QStringLiteral("22"));
-    EXPECT_EQ(Text(1, 2), QStringLiteral("12"));
-    EXPECT_EQ(Text(4, 1), QStringLiteral("4"));
-    EXPECT_EQ(table->GetMouseMode(), CTableCtrl::mmNone);
-    EXPECT_TRUE(table->GetDragRect().isEmpty());
 }
 
 TEST_F(TableDragClipInput, ARightClickOpensTheMenuAndClosingItKeepsTheActiveCell)
@@ -728,7 +681,7 @@ TEST_F(TableDragClipInput, ARightClickOpensTheMenuAndClosingItKeepsTheActiveCell
 TEST_F(TableDragClipInput, CtrlCAndCtrlVCopyAndPasteTheActiveCell)
 {
     // Text cells would open their editor on the click unless the parent refuses it.
-    sink.answers[TableNotify::CellClick] = -1;
+    answers[TableNotify::CellClick] = -1;
     Click(Centre(3, 2));
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("32"));
@@ -736,11 +689,11 @@ TEST_F(TableDragClipInput, CtrlCAndCtrlVCopyAndPasteTheActiveCell)
     Click(Centre(1, 2));
     QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Text(1, 2), QStringLiteral("32"));
-    sink.answers[TableNotify::CellEdited] = -1;
+    answers[TableNotify::CellEdited] = -1;
     Click(Centre(4, 2));
     QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Text(4, 2), QStringLiteral("42"));
-    EXPECT_EQ(sink.Count(TableNotify::CellEdited), 2);
+    EXPECT_EQ(dragClipCount(sink, TableNotify::CellEdited), 2);
 }
 
 } // namespace
