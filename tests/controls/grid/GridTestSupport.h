@@ -149,3 +149,19 @@ struct SinkHeldTable
     RecordingTableSink sink;
     Table* table = nullptr;
 };
+
+// rows x cols data cells of type Cell under the header row and beside the header column, every
+// column width pixels wide and every row height pixels high, so that a test's points follow from
+// the sizes alone.
+template <typename Cell>
+inline void FillUniformTable(CustomUICtrls::CTableCtrl& table, int rows, int cols, int width, int height)
+{
+    table.SetTableSizes(unsigned(width), unsigned(height), unsigned(rows), unsigned(cols), true, true, 0);
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= cols; ++col)
+            table.SetCell(unsigned(row), unsigned(col), new Cell, height, false);
+    for (int col = 0; col <= cols; ++col)
+        table.SetColWidth(unsigned(col), unsigned(width), false);
+    for (int row = 0; row <= rows; ++row)
+        table.SetRowHeight(unsigned(row), unsigned(height), false);
+}

@@ -18,30 +18,6 @@ using namespace CustomUICtrls;
 
 namespace {
 
-// The window holding the table: it records every notification and answers through answer.
-class MouseSinkParent : public QWidget, public ITableNotifySink
-{
-public:
-    long OnTableNotify(NMTABLECELL& record) override
-    {
-        records.push_back(record);
-        return answer ? answer(record) : 0;
-    }
-    long OnTableHeaderClick(NMHEADER&) override { return 0; }
-    void OnTableMenuCommand(unsigned, QMenu*) override {}
-
-    std::vector<int> Codes() const
-    {
-        std::vector<int> codes;
-        for (const NMTABLECELL& record : records)
-            codes.push_back(record.hdr.code);
-        return codes;
-    }
-
-    std::vector<NMTABLECELL> records;
-    std::function<long(const NMTABLECELL&)> answer;
-};
-
 // Records what the table hands to the context menu and the header row.
 class MouseTestTable : public CTableCtrl
 {
@@ -84,7 +60,8 @@ public:
 
 struct MouseFixture
 {
-    // rows x cols of plain cells under a header row and beside a header column, 100 x 20 px each.
+    // rows x cols of plain cells under a header row and beside a header column, 100 x 20 px each,
+    // held by a recording window.
     MouseFixture(int rows, int cols, CTableCtrl::selModes mode)
     {
         parent.resize(420, 320);
@@ -92,14 +69,7 @@ struct MouseFixture
         table->setGeometry(0, 0, 400, 300);
         parent.show();
         QApplication::processEvents();
-        table->SetTableSizes(100, 20, unsigned(rows), unsigned(cols), true, true, 0);
-        for (int row = 1; row <= rows; ++row)
-            for (int col = 1; col <= cols; ++col)
-                table->SetCell(unsigned(row), unsigned(col), new base_cell_table, 20, false);
-        for (int col = 0; col <= cols; ++col)
-            table->SetColWidth(unsigned(col), 100, false);
-        for (int row = 0; row <= rows; ++row)
-            table->SetRowHeight(unsigned(row), 20, false);
+        FillUniformTable<base_cell_table>(*table, rows, cols, 100, 20);
         table->SetSelectionMode(mode);
     }
 
@@ -144,7 +114,7 @@ struct MouseFixture
         QTest::keyClick(table, Qt::Key(key), modifiers);
     }
 
-    MouseSinkParent parent;
+    RecordingTableSink parent;
     MouseTestTable* table = nullptr;
 };
 

@@ -30,14 +30,7 @@ std::unique_ptr<SelectionTestTable> SelectionTable(int rows, int cols, CTableCtr
     table->resize(400, 300);
     table->show();
     QApplication::processEvents();
-    table->SetTableSizes(100, 20, unsigned(rows), unsigned(cols), true, true, 0);
-    for (int row = 1; row <= rows; ++row)
-        for (int col = 1; col <= cols; ++col)
-            table->SetCell(unsigned(row), unsigned(col), new cell_data, 20, false);
-    for (int col = 0; col <= cols; ++col)
-        table->SetColWidth(unsigned(col), 100, false);
-    for (int row = 0; row <= rows; ++row)
-        table->SetRowHeight(unsigned(row), 20, false);
+    FillUniformTable<cell_data>(*table, rows, cols, 100, 20);
     table->SetSelectionMode(mode);
     return table;
 }
