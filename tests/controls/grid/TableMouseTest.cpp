@@ -295,6 +295,59 @@ TEST(TableMouse, TheActiveCellsDraggerShowsACross)
     EXPECT_EQ(f.table->GetMouseMode(), CTableCtrl::mmOverRowBorder);
 }
 
+TEST(TableMouse, ARowDraggedFromASecondPressMovesWhereItIsDropped)
+{
+    MouseFixture f(4, 1, CTableCtrl::selSingleRow);
+    f.table->EnableEditOnFirstClick(false);
+    f.parent.answer = [](const NMTABLECELL& record) { return record.hdr.code == -112 ? 1L : 0L; };
+    base_cell_table* dragged = f.table->GetCell(1, 1);
+    f.Click(f.At(1, 1));
+    f.Press(f.At(1, 1));
+    ASSERT_EQ(f.table->GetMouseMode(), CTableCtrl::mmRowDragArmed);
+    f.Move(f.At(3, 1), Qt::LeftButton);
+    ASSERT_EQ(f.table->GetMouseMode(), CTableCtrl::mmRowDragging);
+    f.Release(f.At(3, 1));
+    EXPECT_EQ(f.parent.Codes(), (std::vector<int>{-101, -109, -112}));
+    EXPECT_EQ(f.table->GetCell(3, 1), dragged);
+    EXPECT_EQ(f.table->GetMouseMode(), CTableCtrl::mmNone);
+
+    // Escape ends a drag without a drop.
+    f.parent.records.clear();
+    f.Click(f.At(2, 1));
+    f.Press(f.At(2, 1));
+    f.Move(f.At(4, 1), Qt::LeftButton);
+    ASSERT_EQ(f.table->GetMouseMode(), CTableCtrl::mmRowDragging);
+    f.Key(Qt::Key_Escape);
+    EXPECT_EQ(f.table->GetMouseMode(), CTableCtrl::mmNone);
+    f.Release(f.At(4, 1));
+    EXPECT_EQ(f.parent.Codes(), (std::vector<int>{-101, -109}));
+    EXPECT_EQ(f.table->GetCell(3, 1), dragged);
+}
+
+TEST(TableMouse, TheDraggerCopiesTheActiveCellDownTheColumn)
+{
+    MouseFixture f(4, 2, CTableCtrl::selSingleCell);
+    for (int row = 1; row <= 4; ++row) {
+        auto* cell = f.table->SetCell(unsigned(row), 1, new cell_data, 20, false);
+        cell->EnableTxtEditing(1);
+        cell->SetText(QString::number(row));
+    }
+    f.table->EnableSelectedCellDragging(true, CTableCtrl::dragVertical);
+    f.table->SelectCell({1, 1});
+    f.table->viewport()->grab();
+    f.Move({195, 36});
+    ASSERT_EQ(f.table->GetMouseMode(), CTableCtrl::mmOverCellDragger);
+    f.Press({195, 36});
+    EXPECT_EQ(f.table->GetMouseMode(), CTableCtrl::mmCellDragging);
+    // Sideways moves stay in the column.
+    f.Move(f.At(3, 2), Qt::LeftButton);
+    f.Release(f.At(3, 2));
+    EXPECT_EQ(f.table->GetMouseMode(), CTableCtrl::mmNone);
+    for (const auto& [row, text] : {std::pair{2, "1"}, std::pair{3, "1"}, std::pair{4, "4"}})
+        EXPECT_EQ(f.table->GetCell(unsigned(row), 1)->GetText(), QString::fromLatin1(text)) << row;
+    EXPECT_EQ(f.table->GetCell(2, 2)->GetText(), QString());
+}
+
 TEST(TableMouse, DraggingAColumnBorderSizesTheColumn)
 {
     MouseFixture f(3, 3, CTableCtrl::selSingleCell);
