@@ -349,36 +349,6 @@ public:
     static void CloseInPlaceEditor(QWidget* editor);
     // Whether the point lies over the painted cells, not the empty area right of or below them.
     bool IsPointOverEditableCells(const QPoint& point) const;
-    // ---- selection, keys and mouse (CTableCtrlSelection.cpp, CTableCtrlMouse.cpp)
-    enum eMouseModes
-    {
-        mmNone = 0,
-        mmOverRowBorder = 2,
-        mmRowSizing = 3,
-        mmOverColBorder = 4,
-        mmColSizing = 5,
-        mmRowDragArmed = 6,
-        mmRowDragging = 7,
-        mmOverCellDragger = 8,
-        mmCellDragging = 9,
-    };
-    // The rectangle of the new active cell; empty when it is not valid.
-    virtual QRect SelectCell(const CellPos& cell);
-    virtual bool SelectRow(unsigned row, bool redraw);
-    virtual void InvertSelection(bool redraw);
-    virtual void SelectAllRows(bool redraw);
-    virtual long GetFirstSelectedRow() const;
-    // The active row, -1 without a valid active cell.
-    long GetSelectedRow() const;
-    base_cell_table* GetSelectedCell() const;
-    unsigned GetSelectedRowsCount() const;
-    // Callers that delete rows ask for descending order.
-    std::vector<quint32> GetSelectedRows(bool descending) const;
-    bool IsPointOnFixedColHeaders(const QPoint& point) const;
-    eMouseModes GetMouseMode() const { return m_mouseMode; }
-    int GetGripTolerance() const { return m_gripTolerance; }
-    // The sizer line shown while a row or column is sized; empty otherwise.
-    QRect GetSizerLine() const { return m_sizerLine; }
 
     // ---- row and cell dragging, clipboard and context menu (CTableCtrlDrag.cpp, CTableCtrlMenu.cpp)
     // (menu, command, column, row) of a context-menu command; its answer is the menu's.
@@ -418,6 +388,7 @@ public:
     virtual bool CopyCellToCell(const CellPos& source, const CellPos& target);
     base_cell_range GetDragRange() const { return m_dragRange; }
     QRect GetDragRect() const { return m_dragRect; }
+    CellPos GetDragSourceCell() const { return m_dragSourceCell; }
     // The area the row picture covers while a row is dragged; empty otherwise.
     QRect GetRowDragImageRect() const { return m_rowDragImageRect; }
     QCursor GetDragCursor() const { return m_hDragCursor; }
@@ -479,16 +450,6 @@ protected:
     // The header cell the table puts into column 0 of a row.
     std::unique_ptr<base_cell_table> MakeRowHeaderCell(bool withIcon) const;
 
-    // ---- notifications (CTableCtrlNotify.cpp)
-    // The click dispatcher of the header row, the header column and the other cells.
-    long SendMessageForCell(unsigned flags, unsigned row, unsigned col, const QPoint& pt, int code);
-    // The table's own handling of its notifications: result is the answer, true hides the
-    // notification from the parent's sink.
-    virtual bool OnReflectTableNotify(NMTABLECELL& record, long& result);
-    long OnEndInPlaceEdit(NMTABLEEDIT& record);
-    // Whether the cell is still the table's at (row, col), itself or as a composite's sub-cell:
-    // an editor that outlived its cell's row must not reach it.
-    bool IsCellHeldAt(int row, int col, const base_cell_table* cell) const;
     // ---- selection, keys and mouse (CTableCtrlSelection.cpp, CTableCtrlMouse.cpp)
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
