@@ -306,6 +306,7 @@ private:
     // Tells in the status bar that the command's window comes with a later version.
     void windowNotYetAvailable(const char* key, const char* english);
     void OnSpellCheckerLanguages();
+    void OnSpeedCalculator();
     void OnCustomize();
     void OnExit();
     void laterSubsystem(const char* what);

@@ -12,6 +12,7 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "platform/CSecretStore.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CCalculadoraAngularDlg.h"
 #include "riskui/CGeneralAppSettings.h"
 #include "riskui/CHazardGridCfgDlg.h"
 #include "riskui/CWebcamPreferencesDlg.h"
@@ -41,7 +42,7 @@ const std::map<int, const char*>& laterCommands()
     static const std::map<int, const char*> commands = {
         {32938, "CSV export"},           {32946, "video capture"},
         {32954, "validation data mapping"}, {32961, "element data mapping"},
-        {33008, "corrective measures review"}, {33067, "speed calculator"},
+        {33008, "corrective measures review"},
     };
     return commands;
 }
@@ -82,6 +83,7 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {32998, &CMainFrame::OnViewMctreePane},
         {33011, &CMainFrame::OnSpellCheckerLanguages},
         {33012, &CMainFrame::OnQuickStartGuide},
+        {33067, &CMainFrame::OnSpeedCalculator},
         {57665, &CMainFrame::OnExit},
         {59392, &CMainFrame::OnToggleToolBar},
         {59393, &CMainFrame::OnToggleStatusBar},
@@ -383,6 +385,13 @@ void CMainFrame::OnSpellCheckerLanguages()
                                                  "example hunspell-de-de) and restart Qentar.")),
                        MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
     m_app.LaunchLanguageManagerAndWait();
+}
+
+void CMainFrame::OnSpeedCalculator()
+{
+    // A free tool: its result is for the user to read.
+    RiskAssessmentUI::CCalculadoraAngularDlg(RiskAssessmentUI::CCalculadoraAngularDlg::AngularToLinear, true, this)
+        .DoModal();
 }
 
 // ---------------------------------------------------------------- preferences

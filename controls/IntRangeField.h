@@ -1,0 +1,15 @@
+#pragma once
+
+class QLineEdit;
+
+namespace CustomUICtrls {
+
+// Reads an integer field of a dialog's data. A text that is no integer, or one outside
+// [minimum, maximum], is refused with the framework's message through the message service,
+// the field gets the focus with its text selected, and value is left as it was.
+bool ReadIntInRange(QLineEdit* field, int minimum, int maximum, int& value);
+
+// Lets only digits be typed into the field, as a number edit does.
+void AllowDigitsOnly(QLineEdit* field);
+
+} // namespace CustomUICtrls

@@ -1,0 +1,62 @@
+#include "riskui/DialogControls.h"
+
+#include "app/IAppInterface.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QEvent>
+
+namespace RiskAssessmentUI {
+
+namespace {
+class FirstShowFilter : public QObject
+{
+public:
+    FirstShowFilter(QWidget* dialog, std::function<void()> startUp) : QObject(dialog), m_startUp(std::move(startUp))
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            const std::function<void()> startUp = std::move(m_startUp);
+            deleteLater();
+            startUp();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_startUp;
+};
+} // namespace
+
+void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp)
+{
+    new FirstShowFilter(dialog, std::move(startUp));
+}
+
+bool TranslateControl(QWidget* control, const QString& section, const QString& key)
+{
+    IAppInterface* app = IAppInterface::instance();
+    QString text;
+    if (!control || !app || !app->GetUICtrlTxt(section, key, text))
+        return false;
+    if (control->isWindow())
+        control->setWindowTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(text);
+    else
+        return false;
+    return true;
+}
+
+} // namespace RiskAssessmentUI

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace RiskAssessmentUI {
+
+// What the small dialogs of the risk views share: their OK and Cancel pictures, controls
+// named by their ids, and texts looked up by key.
+inline constexpr int OkButtonBitmap = 228;
+inline constexpr int CancelButtonBitmap = 229;
+
+// The control, named by its id so that translations and tests find it.
+template <class Control>
+Control* WithControlId(Control* control, int id)
+{
+    control->setObjectName(QString::number(id));
+    return control;
+}
+
+// Runs the dialog's start-up once, as it is first shown and before it paints.
+void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp);
+
+// Gives a control (a window: its caption) the text of a key of the language database; when
+// the key has no text the control keeps its own. True when the text was replaced.
+bool TranslateControl(QWidget* control, const QString& section, const QString& key);
+
+} // namespace RiskAssessmentUI
