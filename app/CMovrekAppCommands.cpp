@@ -78,11 +78,9 @@ void CMovrekApp::OnLoadedModules()
 void CMovrekApp::OnChangeLanguage()
 {
     const auto pick = [this](const ZubLanguage& current, ZubLanguage& chosen) {
-        std::vector<ZubLanguage> languages;
-        GetLanguageSet(languages);
-        RiskAssessmentUI::CLanguagePickerDlg picker(std::move(languages), mainWindow());
+        RiskAssessmentUI::CLanguagePickerDlg picker(mainWindow());
         picker.SetDefLanguage(current);
-        if (picker.exec() != QDialog::Accepted)
+        if (picker.DoModal() != QDialog::Accepted)
             return false;
         chosen = picker.GetLanguage();
         return true;

@@ -1,45 +1,61 @@
 #include "riskui/CLanguagePickerDlg.h"
 
-#include <QDialogButtonBox>
-#include <QListWidget>
-#include <QPushButton>
+#include "controls/CMFCButtonEx.h"
+#include "riskui/DialogControls.h"
+#include "riskui/CLanguageCombo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace RiskAssessmentUI {
 
-CLanguagePickerDlg::CLanguagePickerDlg(std::vector<ZubLanguage> languages, QWidget* parent)
-    : QDialog(parent)
-    , m_languages(std::move(languages))
-    , m_list(new QListWidget(this))
+CLanguagePickerDlg::CLanguagePickerDlg(QWidget* parent)
+    : QDialog(parent),
+      m_combo(new CLanguageCombo(this)),
+      m_ok(new CustomUICtrls::CMFCButtonEx(this)),
+      m_cancel(new CustomUICtrls::CMFCButtonEx(this))
 {
-    setWindowTitle(QStringLiteral("Language"));
-    for (const ZubLanguage& language : m_languages)
-        m_list->addItem(language.name);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setEnabled(false);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
-    connect(m_list, &QListWidget::currentRowChanged, ok, [ok](int row) { ok->setEnabled(row >= 0); });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setWindowTitle(QStringLiteral("Language selection:"));
+    m_combo->setObjectName(QString::number(IDC_LANGUAGE));
+    m_ok->setObjectName(QString::number(IDC_OK));
+    m_ok->setText(QStringLiteral("&Ok"));
+    m_ok->setDefault(true);
+    m_cancel->setObjectName(QString::number(IDC_CANCEL));
+    m_cancel->setText(QStringLiteral("Cancel"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Language:"), this));
+    row->addWidget(m_combo, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+    connect(m_ok, &QPushButton::clicked, this, &CLanguagePickerDlg::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    RunOnFirstShow(this, [this] { OnInitDialog(); });
 }
+
+CLanguagePickerDlg::~CLanguagePickerDlg() = default;
 
 void CLanguagePickerDlg::SetDefLanguage(const ZubLanguage& language)
 {
-    for (size_t i = 0; i < m_languages.size(); ++i)
-        if (m_languages[i].id == language.id)
-            m_list->setCurrentRow(int(i));
+    m_combo->SetDefLanguage(language);
 }
 
-ZubLanguage CLanguagePickerDlg::GetLanguage() const
+void CLanguagePickerDlg::OnInitDialog()
 {
-    const int row = m_list->currentRow();
-    return row >= 0 ? m_languages[size_t(row)] : ZubLanguage();
+    m_ok->SetImage(OkButtonBitmap);
+    m_cancel->SetImage(CancelButtonBitmap);
+    m_combo->FillCombo();
+}
+
+void CLanguagePickerDlg::accept()
+{
+    if (m_combo->GetSelectedLanguage(m_chosen))
+        QDialog::accept();
 }
 
 } // namespace RiskAssessmentUI

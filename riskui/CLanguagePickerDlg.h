@@ -3,27 +3,42 @@
 #include "app/ZubLanguage.h"
 
 #include <QDialog>
-#include <vector>
 
-class QListWidget;
+namespace CustomUICtrls {
+class CMFCButtonEx;
+}
 
 namespace RiskAssessmentUI {
 
-// Chooses the UI language among those the program offers; OK only with a language chosen.
+class CLanguageCombo;
+
+// Chooses the interface language. Its texts are not looked up: the language is not chosen yet.
 class CLanguagePickerDlg : public QDialog
 {
     Q_OBJECT
 public:
-    CLanguagePickerDlg(std::vector<ZubLanguage> languages, QWidget* parent = nullptr);
+    enum ControlId { IDD = 217, IDC_LANGUAGE = 1443, IDC_OK = 1, IDC_CANCEL = 2 };
 
-    // Selects the offered language of that id.
+    explicit CLanguagePickerDlg(QWidget* parent = nullptr);
+    ~CLanguagePickerDlg() override;
+
+    // The language selected when the dialog opens; the current one, given before it opens.
     void SetDefLanguage(const ZubLanguage& language);
-    // The chosen language; the preset one until the user picks another.
-    ZubLanguage GetLanguage() const;
+    int DoModal() { return exec(); }
+    // The chosen language after OK; English before.
+    ZubLanguage GetLanguage() const { return m_chosen; }
+
+public slots:
+    // Closes only with a language chosen.
+    void accept() override;
 
 private:
-    std::vector<ZubLanguage> m_languages;
-    QListWidget* m_list = nullptr;
+    void OnInitDialog();
+
+    ZubLanguage m_chosen;
+    CLanguageCombo* m_combo;
+    CustomUICtrls::CMFCButtonEx* m_ok;
+    CustomUICtrls::CMFCButtonEx* m_cancel;
 };
 
 } // namespace RiskAssessmentUI

@@ -1,6 +1,7 @@
 #include "DialogRecorder.h"
 #include "RecordingApp.h"
 #include "ServicesRecordingHost.h"
+#include "ServicesDialogHost.h"
 #include "app/CMovrekAppServices.h"
 #include "app/CQentarLanguageDb.h"
 #include "app/ZubLanguage.h"
@@ -376,7 +377,9 @@ protected:
 
     QTemporaryDir dir;
     CQentarLanguageDb db;
-    ServicesHost host{&db};
+    // The application's services over a copy of the shipped language database, for the
+    // list of element types.
+    ServicesDialogHost host{&db};
 };
 
 TEST_F(ElementTypeFilterTest, DefaultTypeIsPreselectedAndAnyTypeListsAll)
