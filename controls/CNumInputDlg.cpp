@@ -41,6 +41,12 @@ CNumInputDlg::CNumInputDlg(QWidget* parent)
     layout->addWidget(buttons);
 }
 
+void CNumInputDlg::SetRange(int first, int second)
+{
+    m_minimum = std::min(first, second);
+    m_maximum = std::max(first, second);
+}
+
 void CNumInputDlg::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())

@@ -20,6 +20,8 @@ public:
     explicit CNumInputDlg(QWidget* parent = nullptr);
 
     int DoModal() { return exec(); }
+    // The smaller value becomes the minimum, whatever the order they come in.
+    void SetRange(int first, int second);
 
     QString m_title = QStringLiteral("Introduzca valor");
     int m_value = 3;

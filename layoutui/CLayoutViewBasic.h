@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TUpdatableView.h"
 #include "layout/CLayoutObjectList.h"
 #include "platform/CRuntimeClass.h"
 
@@ -14,16 +15,19 @@ class CLayoutObject;
 namespace RiskAssessmentUI {
 class CTabbedViewView;
 }
+namespace RisksAssessmentSpace {
+class CRiskZone;
+}
 
 namespace LayoutMatrixUI {
 
 // Base of the layout views; the frame finds them by this run-time class.
-class CLayoutViewBasic : public QWidget, public CObject
+class CLayoutViewBasic : public TUpdatableView<QWidget>, public CObject
 {
     Q_OBJECT
     QENTAR_DECLARE_DYNAMIC(CLayoutViewBasic)
 public:
-    using QWidget::QWidget;
+    using TUpdatableView<QWidget>::TUpdatableView;
 
     // The view's tabbed bottom view; only the requirements matrix module's view has one.
     virtual RiskAssessmentUI::CTabbedViewView* GetTabsView() { return nullptr; }
@@ -41,6 +45,8 @@ public:
     virtual void EditElement(LayoutMatrixSpace::CLayoutElement*, QWidget*, int, QWidget*) {}
     // The links of the list changed.
     virtual void UpdateLinkList(const LayoutMatrixSpace::CLayoutObjectList&) {}
+    // Shows the access point as the one selected, while the user is still choosing it.
+    virtual void ChangeSelAccessPoint(RisksAssessmentSpace::CRiskZone*) {}
 
     // The links of the list, with the widgets this kind of view shows; the switches are the
     // links' class-wide ones, so they are set anew before every drawing.

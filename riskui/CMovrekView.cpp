@@ -2,6 +2,6 @@
 
 namespace RiskAssessmentUI {
 
-CMovrekView::CMovrekView(QWidget* parent) : QWidget(parent) {}
+CMovrekView::CMovrekView(QWidget* parent) : TUpdatableView<QWidget>(parent) {}
 
 } // namespace RiskAssessmentUI

@@ -1,15 +1,34 @@
 #pragma once
 
-#include "QWidget"
+#include "app/TUpdatableView.h"
+
+#include <QWidget>
+
+namespace RisksAssessmentSpace {
+class CRiskZone;
+}
 
 namespace RiskAssessmentUI {
 
 // The zone drawing view of the access points.
-class CMovrekView : public QWidget
+class CMovrekView : public TUpdatableView<QWidget>
 {
     Q_OBJECT
 public:
     explicit CMovrekView(QWidget* parent = nullptr);
+
+    void EnableDoubleBuffer(int enable) { m_doubleBuffer = enable; }
+    int IsDoubleBufferEnabled() const { return m_doubleBuffer; }
+    void EnableDrawShadowBorder(int enable) { m_drawShadowBorder = enable; }
+    bool IsAccessPointSelected() const { return m_selectedAccessPoint != nullptr; }
+    // The drawing tool in use.
+    int GetMode() const { return m_mode; }
+
+private:
+    int m_doubleBuffer = 1;
+    int m_drawShadowBorder = 0;
+    int m_mode = 0;
+    RisksAssessmentSpace::CRiskZone* m_selectedAccessPoint = nullptr;
 };
 
 } // namespace RiskAssessmentUI

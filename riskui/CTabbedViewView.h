@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/TUpdatableView.h"
+
 #include <QWidget>
 
 namespace RiskAssessmentUI {
@@ -7,11 +9,11 @@ namespace RiskAssessmentUI {
 class CLogView;
 
 // The tabbed bottom view of the layout modules; its tabs are its child views.
-class CTabbedViewView : public QWidget
+class CTabbedViewView : public TUpdatableView<QWidget>
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using TUpdatableView<QWidget>::TUpdatableView;
 
     // The requirements log among the tabs, or null.
     CLogView* GetSRSLogView() const;

@@ -2,6 +2,6 @@
 
 namespace RiskAssessmentUI {
 
-CZoneViewFrm::CZoneViewFrm(QWidget* parent) : CFormView(parent) {}
+CZoneViewFrm::CZoneViewFrm(QWidget* parent) : TUpdatableView<CFormView>(parent) {}
 
 } // namespace RiskAssessmentUI

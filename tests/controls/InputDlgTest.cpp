@@ -173,3 +173,23 @@ TEST_F(InputDlgTest, NumberDialogKeepsTheValueInRange)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_value, 10);
 }
+
+TEST_F(InputDlgTest, NumberDialogRangeIsTakenInEitherOrder)
+{
+    const struct
+    {
+        int first, second, value, minimum, maximum;
+        const char* shown;
+    } cases[] = {{24, 3, 30, 3, 24, "24"}, {3, 24, 1, 3, 24, "3"}, {7, 7, 9, 7, 7, "7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CNumInputDlg dialog;
+        dialog.SetRange(c.first, c.second);
+        EXPECT_EQ(dialog.m_minimum, c.minimum);
+        EXPECT_EQ(dialog.m_maximum, c.maximum);
+        dialog.m_value = c.value;
+        dialog.open();
+        EXPECT_EQ(dialogControl<QLineEdit>(dialog, CNumInputDlg::IDC_EDIT)->text(), QLatin1String(c.shown));
+        dialog.reject();
+    }
+}
