@@ -1,0 +1,84 @@
+#include "MainFrameFixture.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "riskdata/CRiskZone.h"
+#include "riskui/CCalculadoraAngularDlg.h"
+#include "riskui/CZoneSelectorDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A layout view that notes the access points it is asked to preview.
+class PreviewLayoutView : public LayoutMatrixUI::CLayoutViewBasic
+{
+public:
+    using CLayoutViewBasic::CLayoutViewBasic;
+    void ChangeSelAccessPoint(RisksAssessmentSpace::CRiskZone* point) override { previewed.push_back(point); }
+    std::vector<RisksAssessmentSpace::CRiskZone*> previewed;
+};
+
+} // namespace
+
+class MainFrameDialogsTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        makeFrame();
+        frame->show();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        host->SetMenus(nullptr, nullptr);
+        MainFrameFixture::TearDown();
+    }
+};
+
+TEST_F(MainFrameDialogsTest, TheSpeedCalculatorCommandOpensTheCalculatorWithTheDirectionFree)
+{
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        auto* dialog = qobject_cast<RiskAssessmentUI::CCalculadoraAngularDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        opened = true;
+        EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("1009"))->isEnabled());
+        dialog->reject();
+    });
+    frame->OnCommand(33067);
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(MainFrameDialogsTest, TheZoneSelectorPreviewsInTheActiveLayoutViewOnly)
+{
+    RisksAssessmentSpace::CAccessPoints points;
+    for (int id : {1, 2}) {
+        auto zone = std::make_unique<RisksAssessmentSpace::CRiskZone>();
+        zone->SetID(id);
+        zone->SetAccessPointType(2);
+        points.Add(std::move(zone));
+    }
+    auto* view = new PreviewLayoutView(frame->GetMainView(PLDiagramCommand - 10));
+    frame->SetActiveView(view);
+    EXPECT_EQ(RiskAssessmentUI::CZoneSelectorDlg::GetActiveLayoutView(), view);
+
+    RiskAssessmentUI::CZoneSelectorDlg dialog(frame.get());
+    dialog.m_accessPoints = &points;
+    dialog.show();
+    auto* list = dialog.findChild<QComboBox*>(QStringLiteral("1536"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(view->previewed.empty()); // opening selects without previewing
+    list->setCurrentIndex(1);
+    list->setCurrentIndex(0);
+    EXPECT_EQ(view->previewed, (std::vector<RisksAssessmentSpace::CRiskZone*>{points.GetAt(1), points.GetAt(0)}));
+
+    frame->SetActiveView(frame->GetMainView(0));
+    EXPECT_EQ(RiskAssessmentUI::CZoneSelectorDlg::GetActiveLayoutView(), nullptr);
+    list->setCurrentIndex(1);
+    EXPECT_EQ(view->previewed.size(), 2u);
+}
