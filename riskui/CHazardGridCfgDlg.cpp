@@ -8,6 +8,8 @@ CHazardGridCfgDlg::CHazardGridCfgDlg(Preferences* preferences, QWidget* parent) 
               &Preferences::SetAutoSizeHazardRows);
     addSwitch("ForceImageHeight", QStringLiteral("Use the fixed picture height as least row height"),
               &Preferences::IsForceImageHeight, &Preferences::SetForceImageHeight);
+    addSwitch("TextScaleFromOS", QStringLiteral("Scale texts as the system does"), &Preferences::IsTextScaleFromOS,
+              &Preferences::SetTextScaleFromOS);
     addNumber("FixedImageHeight", QStringLiteral("Fixed picture height"), 16, 1024, preferences->GetFixedImageHeight(),
               [this](int height) { m_preferences->SetFixedImageHeight(height); });
     addNumber("ColorSchema", QStringLiteral("Colour scheme"), 0, 255, preferences->GetColorSchema(),

@@ -334,7 +334,7 @@ TEST_F(MainFrameCommandsTest, PreferencesAskForARestartOnlyWhenNeeded)
     const auto webcam = [](QWidget* d) { control<QCheckBox>(d, 434, "CameraOverlayTxt")->toggle(); };
     const auto colours = [](QWidget* d) { control<QSpinBox>(d, 432, "ColorSchema")->setValue(3); };
     const auto icons = [](QWidget* d) { control<QSpinBox>(d, 432, "IconType")->setValue(2); };
-    const auto spelling = [](QWidget* d) { control<QCheckBox>(d, 435, "SpellCheck")->toggle(); };
+    const auto spelling = [](QWidget* d) { control<QCheckBox>(d, 435, "1638")->click(); };
     const PreferencesCase cases[] = {
         {"cancelled", nullptr, false, 0, 0, 0, false, false, 0, false},
         {"webcam only", webcam, true, 0, 1, 0, false, true, 0, true},
