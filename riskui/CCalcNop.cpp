@@ -21,7 +21,7 @@ constexpr int MaxDays = 365;
 constexpr int MaxHours = 24;
 constexpr float SecondsPerHour = 3600.0f;
 
-QLineEdit* numberEdit(int id, QWidget* parent)
+QLineEdit* nopNumberEdit(int id, QWidget* parent)
 {
     auto* edit = WithControlId(new QLineEdit(parent), id);
     edit->setAlignment(Qt::AlignCenter);
@@ -30,7 +30,7 @@ QLineEdit* numberEdit(int id, QWidget* parent)
 }
 
 // Writes only a changed text, so a field being typed in keeps its cursor.
-void showText(QLineEdit* edit, const QString& text)
+void showNopText(QLineEdit* edit, const QString& text)
 {
     if (edit->text() != text) {
         const QSignalBlocker quiet(edit);
@@ -42,11 +42,11 @@ void showText(QLineEdit* edit, const QString& text)
 CCalcNop::CCalcNop(QWidget* parent)
     : QDialog(parent),
       m_daysLabel(WithControlId(new QLabel(QStringLiteral("Days of operation (days):"), this), IDC_LBL_DAYS)),
-      m_days(numberEdit(IDC_DAYS, this)),
+      m_days(nopNumberEdit(IDC_DAYS, this)),
       m_hoursLabel(WithControlId(new QLabel(QStringLiteral("Hours of operation (hours):"), this), IDC_LBL_HOURS)),
-      m_hours(numberEdit(IDC_HOURS, this)),
+      m_hours(nopNumberEdit(IDC_HOURS, this)),
       m_cycleLabel(WithControlId(new QLabel(QStringLiteral("Cycle time (seg):"), this), IDC_LBL_CYCLE)),
-      m_cycle(numberEdit(IDC_CYCLE, this)),
+      m_cycle(nopNumberEdit(IDC_CYCLE, this)),
       m_nopText(WithControlId(new QLabel(QStringLiteral("nop:"), this), IDC_NOP)),
       m_ok(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK)),
       m_cancel(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL))
@@ -104,9 +104,9 @@ bool CCalcNop::DoDataExchange(bool save)
         return CustomUICtrls::ReadIntInRange(m_days, 0, MaxDays, m_dop)
             && CustomUICtrls::ReadIntInRange(m_hours, 0, MaxHours, m_hop)
             && CustomUICtrls::ReadIntInRange(m_cycle, 0, INT_MAX, m_tCycle);
-    showText(m_days, QString::number(m_dop));
-    showText(m_hours, QString::number(m_hop));
-    showText(m_cycle, QString::number(m_tCycle));
+    showNopText(m_days, QString::number(m_dop));
+    showNopText(m_hours, QString::number(m_hop));
+    showNopText(m_cycle, QString::number(m_tCycle));
     m_nopText->setText(QString::asprintf("%g", double(m_nop)));
     return true;
 }

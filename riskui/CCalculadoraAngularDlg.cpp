@@ -26,13 +26,14 @@ namespace RiskAssessmentUI {
 namespace {
 constexpr int SpeedBitmap = 541;
 constexpr QSize SpeedBitmapSize(206, 184);
-enum Unit { RadPerSecond = 0, Rpm = 1, DegreesPerSecond = 2 };
-// pi/30 and pi/180 and pi as single-precision constants: results must match what was stored before.
+enum SpeedUnit { RadPerSecond = 0, Rpm = 1, DegreesPerSecond = 2 };
+// pi/30, pi/180 and pi rounded to single precision, so results come out as the speeds already stored.
 constexpr float RpmToRadPerSecond = 0.10471976f;
 constexpr float DegreesToRadians = 0.017453292f;
-constexpr float Pi = 3.1415927f;
+constexpr float SinglePi = 3.1415927f;
 
-const QString Degrees = QStringLiteral("\u00B0/s");
+// The angular units in the order of the conversion list.
+const std::array<QString, 3> AngularUnits = {QStringLiteral("rad/s"), QStringLiteral("rpm"), QStringLiteral("\u00B0/s")};
 
 CustomUICtrls::CNumEditCtrl* speedEdit(int id, QWidget* parent)
 {
@@ -171,7 +172,7 @@ void CCalculadoraAngularDlg::OnDirectionChange()
     m_conversion->clear();
     const bool toLinear = m_direction == AngularToLinear;
     const QString mmPerSecond = QStringLiteral(" mm/s");
-    for (const QString& unit : {QStringLiteral("rad/s"), QStringLiteral("rpm"), Degrees})
+    for (const QString& unit : AngularUnits)
         m_conversion->addItem(toLinear ? m_prefix + QLatin1Char(' ') + unit + QStringLiteral(" ->") + mmPerSecond
                                        : m_prefix + mmPerSecond + QStringLiteral(" -> ") + unit);
     m_angularEdit->setReadOnly(!toLinear);
@@ -184,7 +185,7 @@ void CCalculadoraAngularDlg::OnUnitChange()
 {
     const int unit = m_conversion->currentIndex();
     if (unit >= RadPerSecond && unit <= DegreesPerSecond)
-        m_angularUnit->setText(std::array{QStringLiteral("rad/s"), QStringLiteral("rpm"), Degrees}[size_t(unit)]);
+        m_angularUnit->setText(AngularUnits[size_t(unit)]);
     m_angular = m_radius = m_linear = 0.0f;
     // Zeroed inputs compute nothing but 0, so the result is gone too.
     m_ok->setEnabled(false);
@@ -229,8 +230,8 @@ bool CCalculadoraAngularDlg::computeAngular()
     float speed = 0.0f;
     switch (m_conversion->currentIndex()) {
     case RadPerSecond: speed = m_linear / m_radius; break;
-    case Rpm: speed = (m_linear * 60.0f) / (m_radius * 2.0f * Pi); break;
-    case DegreesPerSecond: speed = (m_linear * 360.0f) / (m_radius * 2.0f * Pi); break;
+    case Rpm: speed = (m_linear * 60.0f) / (m_radius * 2.0f * SinglePi); break;
+    case DegreesPerSecond: speed = (m_linear * 360.0f) / (m_radius * 2.0f * SinglePi); break;
     default: return false;
     }
     if (m_angularEdit->SetValue(speed))

@@ -14,8 +14,6 @@
 
 namespace RiskAssessmentUI {
 
-using Limits = RisksAssessmentSpace::CPreferencesConfiguration;
-
 CGeneralAppSettings::CGeneralAppSettings(Preferences* preferences, QWidget* parent)
     : QWidget(parent),
       m_preferences(preferences),
@@ -98,8 +96,8 @@ bool CGeneralAppSettings::DoDataExchange(bool save)
     }
     for (const auto& [box, copy] : boxes)
         *copy = box->isChecked();
-    return CustomUICtrls::ReadIntInRange(m_widthEdit, Limits::MinSamplingXRes, Limits::MaxSamplingRes, m_width)
-        && CustomUICtrls::ReadIntInRange(m_heightEdit, Limits::MinSamplingYRes, Limits::MaxSamplingRes, m_height);
+    return CustomUICtrls::ReadIntInRange(m_widthEdit, Preferences::MinSamplingXRes, Preferences::MaxSamplingRes, m_width)
+        && CustomUICtrls::ReadIntInRange(m_heightEdit, Preferences::MinSamplingYRes, Preferences::MaxSamplingRes, m_height);
 }
 
 void CGeneralAppSettings::OnCheckBoxClicked(void (Preferences::*set)(bool), bool& copy)

@@ -17,10 +17,6 @@
 
 namespace RiskAssessmentUI {
 
-namespace {
-const QString CheckMatrixUi = QStringLiteral("CHECKMATRIX_UI");
-} // namespace
-
 CZoneSelectorDlg::CZoneSelectorDlg(QWidget* parent)
     : CDialogExPos(IDD, parent),
       m_prompt(new QLabel(QStringLiteral("Pick the zone you want to edit:"), this)),

@@ -39,7 +39,7 @@ protected:
     ServicesDialogHost host{&languageDb};
 };
 
-const QString ThreeLanguages = QStringLiteral("INSERT INTO Idiomas VALUES (9, 'English', 'EN', 1033, 1252);"
+const QString PickerThreeLanguages = QStringLiteral("INSERT INTO Idiomas VALUES (9, 'English', 'EN', 1033, 1252);"
                                               "INSERT INTO Idiomas VALUES (10, 'Deutsch', 'DE', 1031, 1252);"
                                               "INSERT INTO Idiomas VALUES (11, 'Klingon', '', 1, 1);"
                                               "INSERT INTO Idiomas VALUES (12, 'Espa\u00f1ol', 'ES', 3082, 1252);");
@@ -48,7 +48,7 @@ const QString ThreeLanguages = QStringLiteral("INSERT INTO Idiomas VALUES (9, 'E
 
 TEST_F(LanguagePickerTest, TheComboOffersLanguagesWithACodeAndSelectsTheDefault)
 {
-    openUsers(ThreeLanguages);
+    openUsers(PickerThreeLanguages);
     CLanguageCombo combo;
     combo.FillCombo();
     ASSERT_EQ(combo.count(), 3);
@@ -105,7 +105,7 @@ TEST_F(LanguagePickerTest, WithoutTheDefaultLanguageOkWaitsForAChoice)
 
 TEST_F(LanguagePickerTest, ThePickerOpensOnTheCurrentLanguageAndCancelChangesNothing)
 {
-    openUsers(ThreeLanguages);
+    openUsers(PickerThreeLanguages);
     CLanguagePickerDlg picker;
     ZubLanguage german;
     german.id = 10;
