@@ -408,6 +408,10 @@ public:
     // Check pictures are set only with both icons and itemByPosition; the answer says whether they were.
     bool ContextMenuAppendMenu(unsigned flags, unsigned id, const QString& text, const QIcon& off = {},
                                const QIcon& on = {});
+    // ---- check-box sorting (CTableCtrlCheckBoxSort.cpp)
+    // The check states as signed numbers; false when either cell is missing or no check box.
+    static bool SortAscByItemCheckBox(base_cell_table* a, base_cell_table* b);
+    static bool SortDescByItemCheckBox(base_cell_table* a, base_cell_table* b);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
