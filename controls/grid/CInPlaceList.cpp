@@ -21,21 +21,6 @@ namespace {
 
 constexpr quint32 noEntryData = 0xFFFFFFFF;
 
-bool isArrowOrPageKey(int key)
-{
-    switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isReturnKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 } // namespace
@@ -274,7 +259,7 @@ void CInPlaceList::keyPressEvent(QKeyEvent* event)
         FocusTable();
         return;
     }
-    if (isArrowOrPageKey(key) && (m_arrowsEnd || (event->modifiers() & Qt::ControlModifier))) {
+    if (IsLeavingKey(key) && (m_arrowsEnd || (event->modifiers() & Qt::ControlModifier))) {
         m_endKey = unsigned(key);
         FocusTable();
         return;

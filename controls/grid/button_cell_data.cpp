@@ -43,9 +43,7 @@ void button_cell_data::Draw(QPainter* painter, long row, long col, const QRect& 
 {
     if (!painter)
         return;
-    painter->save();
-    painter->setClipRect(rect, Qt::IntersectClip);
-    FillBackground(painter, rect);
+    BeginDraw(*painter, rect);
     if (selected && rect.width() > 2 && rect.height() > 2 && table && table->IsActiveCell(int(row), int(col))) {
         painter->setPen(QPen(toQColor(m_txtColor), 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);

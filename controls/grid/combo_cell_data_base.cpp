@@ -37,22 +37,6 @@ void combo_cell_data_base::OnDrawText(QPainter& painter, const QRect& rect)
     DrawTableText(painter, GetTxtRect(rect), m_text, m_txtFormat);
 }
 
-void combo_cell_data_base::Draw(QPainter* painter, long, long, const QRect& rect, int selected,
-                                const CImageList* images, const CTableCtrl*)
-{
-    if (!painter)
-        return;
-    painter->save();
-    painter->setClipRect(rect, Qt::IntersectClip);
-    FillBackground(painter, rect);
-    OnDrawRightIcon(*painter, rect);
-    OnDrawLeftImg(*painter, rect, images);
-    OnDrawText(*painter, rect);
-    if (selected)
-        DrawSelection(*painter, rect);
-    painter->restore();
-}
-
 bool combo_cell_data_base::CanOpenEditor(unsigned flags, const CTableCtrl* table) const
 {
     // Bit 0 of the flags: the button is still down; the editor opens on its release.

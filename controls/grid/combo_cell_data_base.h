@@ -25,8 +25,6 @@ public:
     int OnDrawRightIcon(QPainter& painter, const QRect& rect) override;
     // Greyed while the cell is not editable.
     void OnDrawText(QPainter& painter, const QRect& rect) override;
-    void Draw(QPainter* painter, long row, long col, const QRect& rect, int selected, const CImageList* images,
-              const CTableCtrl* table) override;
     int OnPasteCellFromClipboard() override { return 0; }
     base_cell_table* clone() const override { return new combo_cell_data_base(*this); }
 
@@ -40,6 +38,8 @@ public:
 
 protected:
     void DrawDropArrow(QPainter& painter, const QRect& rect);
+    // The list editor keeps the width it took for its entries.
+    void ReFitEditingWindow(const QRect&, const CTableCtrl*) override {}
     // Whether a click may open the editor: an editable cell not editing yet, on the button's
     // release, in a table.
     bool CanOpenEditor(unsigned flags, const CTableCtrl* table) const;

@@ -16,18 +16,6 @@ using namespace CustomUICtrls;
 
 namespace {
 
-QImage comboCellCanvas(base_cell_table& cell, const QSize& size)
-{
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(Qt::magenta);
-    QPainter painter(&canvas);
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    cell.Draw(&painter, 1, 1, QRect(QPoint(0, 0), size), 0, nullptr, nullptr);
-    return canvas;
-}
 
 TEST(ComboCell, ConstructorsSetStyleListsAndText)
 {
@@ -135,13 +123,13 @@ TEST(ComboCell, DrawsGreyTextAndNoMarkWhenNotEditable)
     combo_cell_data cell;
     cell.SetText(QStringLiteral("Medium"));
     cell.SetIcon(SolidIcon(16, QColor(0, 180, 0)), 16);
-    const QImage editable = comboCellCanvas(cell, QSize(120, 24));
+    const QImage editable = DrawCellOnCanvas(cell, QSize(120, 24));
     EXPECT_GT(CountPixels(editable, QColor(0, 0, 200)), 0);
     EXPECT_EQ(CountPixels(editable, QColor(150, 0, 0)), 0);
     // The drop-down mark at the icon column's top-left corner.
     EXPECT_EQ(editable.pixelColor(120 - 18 + 1, 1), QColor(0, 180, 0));
     cell.EnableTxtEditing(0);
-    const QImage disabled = comboCellCanvas(cell, QSize(120, 24));
+    const QImage disabled = DrawCellOnCanvas(cell, QSize(120, 24));
     EXPECT_EQ(CountPixels(disabled, QColor(0, 0, 200)), 0);
     EXPECT_GT(CountPixels(disabled, QColor(150, 0, 0)), 0);
     EXPECT_EQ(CountPixels(disabled, QColor(0, 180, 0)), 0);
@@ -203,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A combo with neither lists nor function object has nothing to offer.
                       ComboRefusalCase{"nothingToList", 0, true, false, false, true},
                       ComboRefusalCase{"noTable", 0, true, false, true, false}),
-    [](const ::testing::TestParamInfo<ComboRefusalCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderCell, KeepsPathAndAttributesAlsoInCopies)
 {

@@ -27,18 +27,6 @@ tableDisplayConfig editableCellColours()
     return colors;
 }
 
-QImage editableCellCanvas(base_cell_table& cell, const QSize& size, int selected = 0)
-{
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(Qt::magenta);
-    QPainter painter(&canvas);
-    QFont font = QApplication::font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    cell.Draw(&painter, 1, 1, QRect(QPoint(0, 0), size), selected, nullptr, nullptr);
-    return canvas;
-}
 
 // Pixels that are clearly green: the tick of a checked box.
 int editableCellGreenPixels(const QImage& image)
@@ -117,11 +105,11 @@ TEST(ButtonCell, DrawsItsBackgroundAndText)
     const ScopedTableColors colours(editableCellColours());
     button_cell_data cell;
     cell.SetText(QStringLiteral("Go"));
-    const QImage plain = editableCellCanvas(cell, QSize(80, 24));
+    const QImage plain = DrawCellOnCanvas(cell, QSize(80, 24));
     EXPECT_EQ(plain.pixelColor(1, 1), QColor(240, 240, 240));
     EXPECT_GT(CountPixels(plain, QColor(0, 0, 160)), 0);
     EXPECT_EQ(CountPixels(plain, Qt::magenta), 0);
-    const QImage selected = editableCellCanvas(cell, QSize(80, 24), 1);
+    const QImage selected = DrawCellOnCanvas(cell, QSize(80, 24), 1);
     EXPECT_NE(selected.pixelColor(1, 1), QColor(240, 240, 240));
 }
 
@@ -200,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QRect(66, 6, 32, 32)},
                       // Lower than the picture: a square of half its side.
                       CheckSquareCase{"lowCell", DT_CENTER | DT_VCENTER, QRect(0, 0, 100, 20), QRect(42, 2, 16, 16)}),
-    [](const ::testing::TestParamInfo<CheckSquareCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CheckClickCase
 {
@@ -257,23 +245,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckClickCase{"functionApproves", 0, 1, -1, 1, 0, 0},
                       CheckClickCase{"functionRefuses", 0, 0, 0, 0, 1, 0},
                       CheckClickCase{"functionPressIgnored", 1, 1, 0, 0, 1, 0}),
-    [](const ::testing::TestParamInfo<CheckClickCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckBoxCell, DrawsTheTickOnlyWhenChecked)
 {
     const ScopedTableColors colours(editableCellColours());
     checkbox_cell_data cell;
-    const QImage clear = editableCellCanvas(cell, QSize(60, 40));
+    const QImage clear = DrawCellOnCanvas(cell, QSize(60, 40));
     EXPECT_EQ(editableCellGreenPixels(clear), 0);
     EXPECT_EQ(clear.pixelColor(1, 1), QColor(240, 240, 240));
     // The white inside of the box.
     EXPECT_GT(CountPixels(clear, Qt::white), 100);
     cell.SetCheck(1);
-    EXPECT_GT(editableCellGreenPixels(editableCellCanvas(cell, QSize(60, 40))), 20);
+    EXPECT_GT(editableCellGreenPixels(DrawCellOnCanvas(cell, QSize(60, 40))), 20);
     // The text is never drawn.
     cell.SetCheck(0);
     cell.SetText(QStringLiteral("WWWWWWWW"));
-    EXPECT_EQ(editableCellCanvas(cell, QSize(60, 40)), clear);
+    EXPECT_EQ(DrawCellOnCanvas(cell, QSize(60, 40)), clear);
 }
 
 TEST(CheckBoxCell, RefusesPastes)
@@ -331,9 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckBoxOrder,
                                            CheckOrderCase{"checkedAfterClear", 1, 0, false, true},
                                            CheckOrderCase{"equal", 1, 1, false, false},
                                            CheckOrderCase{"negativeFirst", -1, 0, true, false}),
-                         [](const ::testing::TestParamInfo<CheckOrderCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckBoxSorting, MissingOrOtherCellsAreNeverBefore)
 {

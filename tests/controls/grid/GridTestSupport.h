@@ -164,4 +164,19 @@ inline void FillUniformTable(CustomUICtrls::CTableCtrl& table, int rows, int col
         table.SetColWidth(unsigned(col), unsigned(width), false);
     for (int row = 0; row <= rows; ++row)
         table.SetRowHeight(unsigned(row), unsigned(height), false);
+#include <QPainter>
+
+// The cell drawn over magenta at (0, 0) with a 14-pixel font without antialiasing, so that
+// text pixels have exactly the colour they are drawn in.
+inline QImage DrawCellOnCanvas(CustomUICtrls::base_cell_table& cell, const QSize& size, int selected = 0)
+{
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::magenta);
+    QPainter painter(&canvas);
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    cell.Draw(&painter, 0, 0, QRect(QPoint(0, 0), size), selected, nullptr, nullptr);
+    return canvas;
 }

@@ -20,9 +20,18 @@ namespace {
 
 constexpr quint32 listTypedData = 0xFFFFFFFF;
 
+QStringList listTexts() { return {QStringLiteral("low"), QStringLiteral("High"), QStringLiteral("Medium")}; }
+QList<quint32> listData() { return {1, 3, 2}; }
+
 // A table of 4 rows and 3 columns in a recording window, with a list cell at (1, 1).
 struct ListCellTable
 {
+    // A cell of the style offering the lists texts and data.
+    explicit ListCellTable(quint32 style, const QString& text = QStringLiteral("Medium"))
+        : ListCellTable(new combo_cell_data(0, style), text)
+    {
+        cell->SetOptions(texts, data);
+    }
     explicit ListCellTable(combo_cell_data* listCell, const QString& text = QStringLiteral("Medium"))
         : held(4, 3, 120, 22), cell(listCell)
     {
@@ -44,19 +53,11 @@ struct ListCellTable
                 values.push_back(record.value);
         return values;
     }
+    QStringList texts = listTexts();
+    QList<quint32> data = listData();
     SinkHeldTable<> held;
     combo_cell_data* cell;
 };
-
-QStringList listTexts() { return {QStringLiteral("low"), QStringLiteral("High"), QStringLiteral("Medium")}; }
-QList<quint32> listData() { return {1, 3, 2}; }
-
-combo_cell_data* listCell(quint32 style, QStringList& texts, QList<quint32>& data)
-{
-    auto* cell = new combo_cell_data(0, style);
-    cell->SetOptions(texts, data);
-    return cell;
-}
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -70,9 +71,7 @@ QStringList entries(const QComboBox& combo)
 
 TEST(InPlaceList, OpensOverTheCellOnTheEntryStartingWithItsText)
 {
-    QStringList texts = listTexts();
-    QList<quint32> data = listData();
-    ListCellTable t(listCell(CBS_DROPDOWN | CBS_SORT, texts, data), QStringLiteral("med"));
+    ListCellTable t(CBS_DROPDOWN | CBS_SORT, QStringLiteral("med"));
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->objectName(), QStringLiteral("8"));
@@ -93,9 +92,7 @@ TEST(InPlaceList, OpensOverTheCellOnTheEntryStartingWithItsText)
 
 TEST(InPlaceList, EnterTakesTheChosenEntryAndItsData)
 {
-    QStringList texts = listTexts();
-    QList<quint32> data = listData();
-    ListCellTable t(listCell(CBS_DROPDOWN, texts, data));
+    ListCellTable t(CBS_DROPDOWN);
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
     editor->setCurrentIndex(1);
@@ -112,9 +109,7 @@ TEST(InPlaceList, EnterTakesTheChosenEntryAndItsData)
 
 TEST(InPlaceList, TypedTextIsReportedWithAllDataBitsSet)
 {
-    QStringList texts = listTexts();
-    QList<quint32> data = listData();
-    ListCellTable t(listCell(CBS_DROPDOWN, texts, data));
+    ListCellTable t(CBS_DROPDOWN);
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(editor->GetEditPart(), nullptr);
@@ -129,9 +124,7 @@ TEST(InPlaceList, TypedTextIsReportedWithAllDataBitsSet)
 
 TEST(InPlaceList, EscapeKeepsTheOldTextAndTellsNobody)
 {
-    QStringList texts = listTexts();
-    QList<quint32> data = listData();
-    ListCellTable t(listCell(CBS_DROPDOWN, texts, data));
+    ListCellTable t(CBS_DROPDOWN);
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
     editor->setCurrentIndex(0);
@@ -144,9 +137,7 @@ TEST(InPlaceList, EscapeKeepsTheOldTextAndTellsNobody)
 
 TEST(InPlaceList, AParentVetoGivesTheOldTextBack)
 {
-    QStringList texts = listTexts();
-    QList<quint32> data = listData();
-    ListCellTable t(listCell(CBS_DROPDOWNLIST, texts, data));
+    ListCellTable t(CBS_DROPDOWNLIST);
     t.held.sink.answer = [](const NMTABLECELL&) { return -1L; };
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
@@ -159,9 +150,7 @@ TEST(InPlaceList, AParentVetoGivesTheOldTextBack)
 
 TEST(InPlaceList, ArrowsMoveInAClickedEditorAndEndItWithCtrl)
 {
-    QStringList texts = listTexts();
-    QList<quint32> data = listData();
-    ListCellTable t(listCell(CBS_DROPDOWNLIST, texts, data));
+    ListCellTable t(CBS_DROPDOWNLIST);
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->currentIndex(), 2);
@@ -176,9 +165,7 @@ TEST(InPlaceList, ArrowsMoveInAClickedEditorAndEndItWithCtrl)
 
 TEST(InPlaceList, ASecondFocusLossSendsNothing)
 {
-    QStringList texts = listTexts();
-    QList<quint32> data = listData();
-    ListCellTable t(listCell(CBS_DROPDOWN, texts, data));
+    ListCellTable t(CBS_DROPDOWN);
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
     editor->setCurrentIndex(0);
@@ -201,9 +188,7 @@ TEST(InPlaceList, ASecondFocusLossSendsNothing)
 
 TEST(InPlaceList, ClosingTheListEndsTheEditWithTheEntryTaken)
 {
-    QStringList texts = listTexts();
-    QList<quint32> data = listData();
-    ListCellTable t(listCell(CBS_DROPDOWNLIST, texts, data));
+    ListCellTable t(CBS_DROPDOWNLIST);
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
     editor->hidePopup();
@@ -293,9 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InPlaceListFirstChar,
                                            FirstCharCase{"letterReplaces", 'x', "x", true},
                                            FirstCharCase{"backspaceRemovesTheLast", Qt::Key_Backspace, "Unliste", true},
                                            FirstCharCase{"homeSelectsOnly", Qt::Key_Home, "Unlisted", true}),
-                         [](const ::testing::TestParamInfo<FirstCharCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InPlaceList, DropWidthFitsTheWidestEntry)
 {

@@ -24,19 +24,7 @@ tableDisplayConfig progressColours()
     return colors;
 }
 
-QImage drawProgress(cell_progress_bar& cell, const QSize& size)
-{
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(Qt::magenta);
-    QPainter painter(&canvas);
-    QFont font = QApplication::font();
-    // Whole glyph pixels, so that the text's colour can be found among them.
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    cell.Draw(&painter, 0, 0, QRect(QPoint(0, 0), size), 0, nullptr, nullptr);
-    return canvas;
-}
+QImage drawProgress(cell_progress_bar& cell, const QSize& size) { return DrawCellOnCanvas(cell, size); }
 
 TEST(ProgressCell, BoundsAreOrderedAndThePositionStaysWithinThem)
 {
