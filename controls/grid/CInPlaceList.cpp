@@ -265,9 +265,12 @@ void CInPlaceList::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (key == Qt::Key_Escape) {
+        // Kept here: a dialog holding the table would close on it.
         m_endKey = Qt::Key_Escape;
         if (m_editPart)
             setEditText(m_initialText);
+        event->accept();
+        return;
     }
     QComboBox::keyPressEvent(event);
 }

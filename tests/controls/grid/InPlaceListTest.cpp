@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFocusEvent>
 #include <QTemporaryDir>
@@ -59,9 +60,9 @@ struct ListCellTable
     combo_cell_data* cell;
 };
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void listFlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-QStringList entries(const QComboBox& combo)
+QStringList listEntries(const QComboBox& combo)
 {
     QStringList texts;
     for (int i = 0; i < combo.count(); ++i)
@@ -80,7 +81,7 @@ TEST(InPlaceList, OpensOverTheCellOnTheEntryStartingWithItsText)
     EXPECT_EQ(t.cell->IsEditing(), 1);
     EXPECT_EQ(t.cell->GetEditWnd(), editor);
     // Sorted without regard to case, each text keeping its data.
-    EXPECT_EQ(entries(*editor), (QStringList{QStringLiteral("High=3"), QStringLiteral("low=1"),
+    EXPECT_EQ(listEntries(*editor), (QStringList{QStringLiteral("High=3"), QStringLiteral("low=1"),
                                              QStringLiteral("Medium=2")}));
     EXPECT_EQ(editor->currentIndex(), 2);
     EXPECT_TRUE(editor->view()->isVisible());
@@ -103,7 +104,7 @@ TEST(InPlaceList, EnterTakesTheChosenEntryAndItsData)
     EXPECT_EQ(t.EditedValues(), std::vector<quint32>{3});
     EXPECT_EQ(t.cell->IsEditing(), 0);
     EXPECT_FALSE(t.held.table->IsInPlaceEditActive());
-    flushDeletes();
+    listFlushDeletes();
     EXPECT_EQ(t.held.table->viewport()->findChild<CInPlaceList*>(), nullptr);
 }
 
@@ -243,7 +244,7 @@ TEST(InPlaceList, ADropDownFilledByTheOwnerShowsTheEntryChosenLast)
     EXPECT_EQ(t.EditedValues(), std::vector<quint32>{6});
 }
 
-struct FirstCharCase
+struct ListFirstCharCase
 {
     const char* name;
     unsigned firstChar;
@@ -251,13 +252,13 @@ struct FirstCharCase
     bool arrowsEnd;
 };
 
-class InPlaceListFirstChar : public ::testing::TestWithParam<FirstCharCase>
+class InPlaceListFirstChar : public ::testing::TestWithParam<ListFirstCharCase>
 {
 };
 
 TEST_P(InPlaceListFirstChar, StartsTheEditPart)
 {
-    const FirstCharCase& c = GetParam();
+    const ListFirstCharCase& c = GetParam();
     SinkHeldTable<> held(4, 3, 120, 22);
     auto* cell = new combo_cell_data;
     cell->SetText(QStringLiteral("Medium"));
@@ -274,10 +275,10 @@ TEST_P(InPlaceListFirstChar, StartsTheEditPart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InPlaceListFirstChar,
-                         ::testing::Values(FirstCharCase{"click", 1, "Unlisted", false},
-                                           FirstCharCase{"letterReplaces", 'x', "x", true},
-                                           FirstCharCase{"backspaceRemovesTheLast", Qt::Key_Backspace, "Unliste", true},
-                                           FirstCharCase{"homeSelectsOnly", Qt::Key_Home, "Unlisted", true}),
+                         ::testing::Values(ListFirstCharCase{"click", 1, "Unlisted", false},
+                                           ListFirstCharCase{"letterReplaces", 'x', "x", true},
+                                           ListFirstCharCase{"backspaceRemovesTheLast", Qt::Key_Backspace, "Unliste", true},
+                                           ListFirstCharCase{"homeSelectsOnly", Qt::Key_Home, "Unlisted", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InPlaceList, DropWidthFitsTheWidestEntry)
@@ -295,6 +296,30 @@ TEST(InPlaceList, DropWidthFitsTheWidestEntry)
     EXPECT_EQ(editor->width(), width);
     EXPECT_GE(editor->view()->minimumWidth(), width);
     editor->EndEdit();
+}
+
+TEST(InPlaceList, InADialogEnterAndEscapeEndTheEditNotTheDialog)
+{
+    for (const quint32 style : {quint32(CBS_DROPDOWN), quint32(CBS_DROPDOWNLIST)})
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            SCOPED_TRACE(QStringLiteral("style %1 key %2").arg(style).arg(int(key)).toStdString());
+            QDialog dialog;
+            auto* table = new CTableCtrl;
+            table->Create(&dialog, QRect(0, 0, 300, 200), 4);
+            dialog.show();
+            QApplication::processEvents();
+            table->SetTableSizes(80, 20, 2, 2, true, true, 0);
+            QStringList texts = listTexts();
+            QList<quint32> data = listData();
+            auto* cell = new combo_cell_data(0, style);
+            cell->SetOptions(texts, data);
+            table->SetCell(1, 1, cell, 20, false);
+            ASSERT_EQ(cell->OnClick(0, table->GetCellRect(1, 1), CellPos{1, 1}, QPoint(5, 5), table), 1);
+            QTest::keyClick(cell->GetEditWnd(), key);
+            EXPECT_FALSE(cell->IsEditing());
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), 0);
+        }
 }
 
 class FolderListing : public ::testing::Test
@@ -335,7 +360,7 @@ TEST_F(FolderListing, AFolderCellOpensOnItsListing)
     ASSERT_EQ(cell->OnClick(0, held.table->GetCellRect(1, 1), CellPos{1, 1}, QPoint(5, 5), held.table), 1);
     auto* editor = qobject_cast<CInPlaceList*>(held.table->GetInPlaceEditor());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(entries(*editor), (QStringList{QStringLiteral("a.png=0"), QStringLiteral("B.png=0")}));
+    EXPECT_EQ(listEntries(*editor), (QStringList{QStringLiteral("a.png=0"), QStringLiteral("B.png=0")}));
     EXPECT_EQ(editor->currentIndex(), 1);
     // The arrows always move in a folder listing.
     QTest::keyClick(editor, Qt::Key_Up);
