@@ -113,6 +113,46 @@ TEST(ButtonCell, DrawsItsBackgroundAndText)
     EXPECT_NE(selected.pixelColor(1, 1), QColor(240, 240, 240));
 }
 
+// A table whose active cell a test sets.
+class ButtonActiveCellTable : public CTableCtrl
+{
+public:
+    void SetActive(const CellPos& cell) { m_activeCell = cell; }
+};
+
+TEST(ButtonCell, TheActiveSelectedButtonShowsAFocusFrame)
+{
+    const ScopedTableColors colours(editableCellColours());
+    ButtonActiveCellTable table;
+    button_cell_data cell;
+    const QRect rect(0, 0, 80, 24);
+    const auto draw = [&](int selected) {
+        QImage canvas(rect.size(), QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        cell.Draw(&painter, 1, 1, rect, selected, nullptr, &table);
+        return canvas;
+    };
+    const QImage inactive = draw(1);
+    table.SetActive(CellPos{1, 1});
+    const QImage active = draw(1);
+    // Only the frame two pixels inside the cell differs.
+    int frameChanges = 0;
+    int otherChanges = 0;
+    for (int y = 0; y < rect.height(); ++y)
+        for (int x = 0; x < rect.width(); ++x) {
+            const bool onFrame = ((y == 2 || y == rect.height() - 3) && x >= 2 && x <= rect.width() - 3) ||
+                                 ((x == 2 || x == rect.width() - 3) && y >= 2 && y <= rect.height() - 3);
+            const bool changed = active.pixel(x, y) != inactive.pixel(x, y);
+            (onFrame ? frameChanges : otherChanges) += changed ? 1 : 0;
+        }
+    EXPECT_GT(frameChanges, 40);
+    EXPECT_EQ(otherChanges, 0);
+    // Not selected, the active button has no frame.
+    const QImage unselectedActive = draw(0);
+    table.SetActive(CellPos{2, 2});
+    EXPECT_EQ(draw(0), unselectedActive);
+}
+
 TEST(CheckBoxCell, SharesItsPicturesWhileAnyCheckBoxLives)
 {
     ASSERT_EQ(checkbox_cell_data::LiveCells(), 0u);
