@@ -35,6 +35,8 @@ namespace CustomUICtrls {
 class base_cell_table;
 class CMFCToolTipCtrlTable;
 class CScrollSupport;
+class calendar_cell_data;
+class tree_cell_data;
 
 // The owner-drawn grid every table of the program is built on: typed cells in rows, an optional
 // fixed header row (row 0) and header column (column 0), a width per column and a height per
@@ -412,6 +414,12 @@ public:
     // The check states as signed numbers; false when either cell is missing or no check box.
     static bool SortAscByItemCheckBox(base_cell_table* a, base_cell_table* b);
     static bool SortDescByItemCheckBox(base_cell_table* a, base_cell_table* b);
+    // ---- date and tree cell edits (CTableCtrlDateTreeEdit.cpp)
+    // Only for a cell that is editing: a changed time is kept unless the parent refuses it.
+    virtual void OnEndEditCalendarCell(calendar_cell_data* cell, unsigned row, unsigned col, qint64 time, quint32 data);
+    // Only for a cell that is editing: the text is taken unless the parent refuses it, and with it
+    // the chosen item.
+    virtual void OnEndEditTreeCell(tree_cell_data* cell, unsigned row, unsigned col, const QString& text, quint32 data);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -524,6 +532,9 @@ protected:
     bool m_rowDragInsertMode = false;
     std::unique_ptr<QMenu> m_contextMenu;
     ContextMenuHandler m_contextMenuHandler;
+    // ---- date and tree cell edits (CTableCtrlDateTreeEdit.cpp)
+    long OnEndInPlaceCalendar(NMTABLEEDIT& record);
+    long OnEndInPlaceTree(NMTABLEEDIT& record);
 
     bool m_hasRowHeaders = true;
     bool m_hasColHeaders = true;

@@ -192,7 +192,10 @@ long CTableCtrl::OnInPlaceEditNotify(NMTABLEEDIT& record)
     switch (record.hdr.code) {
     case TableNotify::EndInPlaceEdit:
         return OnEndInPlaceEdit(record);
-    // The date (EndInPlaceCalendar) and tree (EndInPlaceTree) editors end through their own entries.
+    case TableNotify::EndInPlaceCalendar:
+        return OnEndInPlaceCalendar(record);
+    case TableNotify::EndInPlaceTree:
+        return OnEndInPlaceTree(record);
     default:
         return 0;
     }
