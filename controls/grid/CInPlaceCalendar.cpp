@@ -78,16 +78,10 @@ void CInPlaceCalendar::EndEdit()
         return;
     s_ending = true;
     m_ended = true;
-    NMTABLEEDIT record;
-    record.hdr.hwndFrom = this;
-    record.hdr.idFrom = InPlaceEditorId;
-    record.hdr.code = TableNotify::EndInPlaceCalendar;
-    record.row = m_row;
-    record.col = m_col;
     // A picker showing no date has nothing to store: the edit is dropped.
-    record.endKey = IsCleared() ? unsigned(Qt::Key_Escape) : m_endKey;
+    const unsigned endKey = IsCleared() ? unsigned(Qt::Key_Escape) : m_endKey;
+    NMTABLEEDIT record = MakeEditorRecord(this, TableNotify::EndInPlaceCalendar, m_row, m_col, m_pCell, endKey);
     record.time = DateToTime(dateTime());
-    record.cell = m_pCell;
     if (m_table)
         m_table->OnInPlaceEditNotify(record);
     if (m_popup && m_popup->isVisible())

@@ -25,13 +25,12 @@ constexpr int noLimit = std::numeric_limits<int>::max();
 CInPlaceReportListCtrl::CInPlaceReportListCtrl(CTableCtrl* table, base_cell_table* cell, QRect& rect, quint32 style,
                                                unsigned /*id: the table names its editor*/, int row, int col,
                                                const report_cell_data::FillList& fill, quint32 lastSelData)
-    // Only the right border moves, never below the cell's size.
-    : IResizeControl(false, false, false, true, rect.width(), noLimit, rect.height(), noLimit, false), m_table(table),
-      m_pCell(cell), m_lastSelData(lastSelData), m_row(row), m_col(col)
+    : CInPlaceItemList(table, cell, row, col, lastSelData),
+      // Only the right border moves, never below the cell's size.
+      IResizeControl(false, false, false, true, rect.width(), noLimit, rect.height(), noLimit, false)
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setHeaderHidden(style & report_cell_data::LVS_NOCOLUMNHEADER);
     // Sized to its columns, the list scrolls only through its rows.
@@ -81,18 +80,11 @@ void CInPlaceReportListCtrl::EndEdit()
         return;
     s_ending = true;
     m_ended = true;
-    NMTABLEEDIT record;
-    record.hdr.hwndFrom = this;
-    record.hdr.idFrom = InPlaceEditorId;
-    record.hdr.code = TableNotify::EndInPlaceEdit;
-    record.row = m_row;
-    record.col = m_col;
-    record.cell = m_pCell;
-    record.endKey = m_endKey;
+    NMTABLEEDIT record = MakeEditorRecord(this, TableNotify::EndInPlaceEdit, m_row, m_col, m_pCell, m_endKey);
     record.data = noSelection;
     if (const QList<QTreeWidgetItem*> chosen = selectedItems(); !chosen.isEmpty()) {
         record.text = chosen.first()->text(0);
-        record.data = chosen.first()->data(0, Qt::UserRole).toUInt();
+        record.data = ItemData(*chosen.first());
     }
     m_lastSelData = record.data;
     if (m_table)
@@ -101,14 +93,6 @@ void CInPlaceReportListCtrl::EndEdit()
         releaseMouse();
     CTableCtrl::CloseInPlaceEditor(this);
     s_ending = false;
-}
-
-void CInPlaceReportListCtrl::FocusToTable()
-{
-    // The focus change ends the edit; where the editor never had the focus, this does.
-    if (m_table)
-        m_table->setFocus();
-    EndEdit();
 }
 
 bool CInPlaceReportListCtrl::event(QEvent* event)
@@ -130,31 +114,6 @@ bool CInPlaceReportListCtrl::viewportEvent(QEvent* event)
     return QTreeWidget::viewportEvent(event);
 }
 
-void CInPlaceReportListCtrl::keyPressEvent(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter ||
-        (IsArrowOrPageKey(key) && (event->modifiers() & Qt::ControlModifier))) {
-        FocusToTable();
-        return;
-    }
-    // Tab and Escape end on their release.
-    if (key == Qt::Key_Tab || key == Qt::Key_Escape)
-        return;
-    QTreeWidget::keyPressEvent(event);
-}
-
-void CInPlaceReportListCtrl::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Escape) {
-        if (event->key() == Qt::Key_Escape)
-            m_endKey = unsigned(Qt::Key_Escape);
-        FocusToTable();
-        return;
-    }
-    QTreeWidget::keyReleaseEvent(event);
-}
-
 void CInPlaceReportListCtrl::mouseReleaseEvent(QMouseEvent* event)
 {
     QTreeWidget::mouseReleaseEvent(event);
@@ -162,16 +121,6 @@ void CInPlaceReportListCtrl::mouseReleaseEvent(QMouseEvent* event)
     if (item && item->isSelected()) {
         setCurrentItem(item);
         FocusToTable();
-    }
-}
-
-void CInPlaceReportListCtrl::focusOutEvent(QFocusEvent* event)
-{
-    QTreeWidget::focusOutEvent(event);
-    // A closed editor losing the focus to the next one must not take it back for the table.
-    if (!m_ended && event->reason() != Qt::PopupFocusReason) {
-        FocusToTable();
-        EndEdit();
     }
 }
 

@@ -27,12 +27,10 @@ constexpr int rightEdgeInAverageChars = 38;
 CInPlaceTree::CInPlaceTree(CTableCtrl* table, base_cell_table* cell, QRect& rect, quint32,
                            unsigned /*id: the table names its editor*/, int row, int col,
                            const tree_cell_data::FillTree& fill, quint32 lastSelData)
-    : m_table(table), m_pCell(cell), m_lastSelData(lastSelData), m_row(row), m_col(col)
+    : CInPlaceItemList(table, cell, row, col, lastSelData)
 {
     setHeaderHidden(true);
     setRootIsDecorated(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setDragDropMode(QAbstractItemView::NoDragDrop);
     rect.translate(0, DropListOffset(table));
     if (rect.width() < narrowestTree)
         rect.setWidth(defaultTreeWidth);
@@ -74,56 +72,16 @@ void CInPlaceTree::EndEdit()
         return;
     s_ending = true;
     m_ended = true;
-    NMTABLEEDIT record;
-    record.hdr.hwndFrom = this;
-    record.hdr.idFrom = InPlaceEditorId;
-    record.hdr.code = TableNotify::EndInPlaceTree;
-    record.row = m_row;
-    record.col = m_col;
-    record.cell = m_pCell;
-    record.endKey = m_endKey;
+    NMTABLEEDIT record = MakeEditorRecord(this, TableNotify::EndInPlaceTree, m_row, m_col, m_pCell, m_endKey);
     if (const QTreeWidgetItem* item = currentItem(); item && item->isSelected()) {
         record.text = item->text(0);
-        record.data = item->data(0, Qt::UserRole).toUInt();
+        record.data = ItemData(*item);
         m_lastSelData = record.data;
     }
     if (m_table)
         m_table->OnInPlaceEditNotify(record);
     CTableCtrl::CloseInPlaceEditor(this);
     s_ending = false;
-}
-
-void CInPlaceTree::FocusToTable()
-{
-    // The focus change ends the edit; where the editor never had the focus, this does.
-    if (m_table)
-        m_table->setFocus();
-    EndEdit();
-}
-
-void CInPlaceTree::keyPressEvent(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter ||
-        (IsArrowOrPageKey(key) && (event->modifiers() & Qt::ControlModifier))) {
-        FocusToTable();
-        return;
-    }
-    // Tab and Escape end on their release.
-    if (key == Qt::Key_Tab || key == Qt::Key_Escape)
-        return;
-    QTreeWidget::keyPressEvent(event);
-}
-
-void CInPlaceTree::keyReleaseEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Escape) {
-        if (event->key() == Qt::Key_Escape)
-            m_endKey = unsigned(Qt::Key_Escape);
-        FocusToTable();
-        return;
-    }
-    QTreeWidget::keyReleaseEvent(event);
 }
 
 void CInPlaceTree::mousePressEvent(QMouseEvent* event)
@@ -148,16 +106,6 @@ void CInPlaceTree::mouseReleaseEvent(QMouseEvent* event)
     if (m_endOnRelease) {
         m_endOnRelease = false;
         FocusToTable();
-    }
-}
-
-void CInPlaceTree::focusOutEvent(QFocusEvent* event)
-{
-    QTreeWidget::focusOutEvent(event);
-    // A closed editor losing the focus to the next one must not take it back for the table.
-    if (!m_ended && event->reason() != Qt::PopupFocusReason) {
-        FocusToTable();
-        EndEdit();
     }
 }
 

@@ -535,6 +535,9 @@ protected:
     // ---- date and tree cell edits (CTableCtrlDateTreeEdit.cpp)
     long OnEndInPlaceCalendar(NMTABLEEDIT& record);
     long OnEndInPlaceTree(NMTABLEEDIT& record);
+    // typedCell is the record's cell when it is of the editor's kind, else null (nothing happens);
+    // Escape only ends the editing, any other end commits.
+    long EndTypedCellEdit(const NMTABLEEDIT& record, base_cell_table* typedCell, const std::function<void()>& commit);
 
     bool m_hasRowHeaders = true;
     bool m_hasColHeaders = true;

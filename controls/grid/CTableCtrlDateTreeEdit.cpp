@@ -39,24 +39,28 @@ void CTableCtrl::OnEndEditTreeCell(tree_cell_data* cell, unsigned row, unsigned 
 long CTableCtrl::OnEndInPlaceCalendar(NMTABLEEDIT& record)
 {
     auto* cell = dynamic_cast<calendar_cell_data*>(record.cell);
-    if (!cell || !IsCellHeldAt(record.row, record.col, cell))
-        return 0;
-    if (record.endKey == Qt::Key_Escape)
-        cell->OnEndEdit();
-    else
+    return EndTypedCellEdit(record, cell, [&] {
         OnEndEditCalendarCell(cell, unsigned(record.row), unsigned(record.col), record.time, record.data);
-    return 0;
+    });
 }
 
 long CTableCtrl::OnEndInPlaceTree(NMTABLEEDIT& record)
 {
     auto* cell = dynamic_cast<tree_cell_data*>(record.cell);
-    if (!cell || !IsCellHeldAt(record.row, record.col, cell))
+    return EndTypedCellEdit(record, cell, [&] {
+        OnEndEditTreeCell(cell, unsigned(record.row), unsigned(record.col), record.text, record.data);
+    });
+}
+
+long CTableCtrl::EndTypedCellEdit(const NMTABLEEDIT& record, base_cell_table* typedCell,
+                                  const std::function<void()>& commit)
+{
+    if (!typedCell || !IsCellHeldAt(record.row, record.col, typedCell))
         return 0;
     if (record.endKey == Qt::Key_Escape)
-        cell->OnEndEdit();
+        typedCell->OnEndEdit();
     else
-        OnEndEditTreeCell(cell, unsigned(record.row), unsigned(record.col), record.text, record.data);
+        commit();
     return 0;
 }
 

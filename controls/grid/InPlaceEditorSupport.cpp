@@ -34,6 +34,19 @@ long OpenInPlaceEditor(base_cell_table& cell, QPointer<QWidget>& editor, const s
     return 1;
 }
 
+NMTABLEEDIT MakeEditorRecord(QWidget* editor, int code, int row, int col, base_cell_table* cell, unsigned endKey)
+{
+    NMTABLEEDIT record;
+    record.hdr.hwndFrom = editor;
+    record.hdr.idFrom = InPlaceEditorId;
+    record.hdr.code = code;
+    record.row = row;
+    record.col = col;
+    record.cell = cell;
+    record.endKey = endKey;
+    return record;
+}
+
 void GrowEditorOverCell(QWidget* editor, const QRect& cellRect)
 {
     if (!editor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/grid/TableNotify.h"
+
 #include <QIcon>
 #include <QPointer>
 #include <QRect>
@@ -13,6 +15,9 @@ class base_cell_table;
 // Creates a cell's in-place editor with the cell's editing flag set. When memory runs out on the
 // way, the flag is cleared again, the user is told and no editor is kept. 1 when an editor exists.
 long OpenInPlaceEditor(base_cell_table& cell, QPointer<QWidget>& editor, const std::function<QWidget*()>& create);
+
+// The end record of an editor, as far as every editor fills it.
+NMTABLEEDIT MakeEditorRecord(QWidget* editor, int code, int row, int col, base_cell_table* cell, unsigned endKey);
 
 // Editors the user may have enlarged follow their cell only by growing until they cover it; their
 // place and any larger size stay.

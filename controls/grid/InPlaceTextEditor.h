@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/grid/CTableCtrl.h"
+#include "controls/grid/InPlaceEditorSupport.h"
 #include "controls/grid/TableNotify.h"
 
 #include <QKeyEvent>
@@ -100,7 +101,7 @@ protected:
         if (key == Qt::Key_Escape)
             this->setPlainText(m_initialText);
         if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
-            (IsLeavingKey(key) && (m_arrowsEnd || (event->modifiers() & Qt::ControlModifier)))) {
+            (CustomUICtrls::IsArrowOrPageKey(key) && (m_arrowsEnd || (event->modifiers() & Qt::ControlModifier)))) {
             event->accept();
             FinishWith(unsigned(key));
             return;
@@ -152,7 +153,7 @@ private:
 
     static bool IsNavigationKey(unsigned key)
     {
-        return key == Qt::Key_Home || key == Qt::Key_End || IsLeavingKey(int(key));
+        return key == Qt::Key_Home || key == Qt::Key_End || CustomUICtrls::IsArrowOrPageKey(int(key));
     }
 
     QPointer<CustomUICtrls::CTableCtrl> m_table;

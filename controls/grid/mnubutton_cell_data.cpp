@@ -4,11 +4,9 @@
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/InPlaceEditorSupport.h"
 #include "controls/grid/TableDrawing.h"
-#include "platform/ColorRef.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
 
 namespace CustomUICtrls {
 
@@ -37,7 +35,7 @@ mnubutton_cell_data::mnubutton_cell_data(QMenu* menu, OnCommand onCommand, quint
 }
 
 mnubutton_cell_data::mnubutton_cell_data(const mnubutton_cell_data& other)
-    : cell_data(other), m_hMenu(other.m_hMenu), m_style(other.m_style), m_onCommand(other.m_onCommand)
+    : dropdown_cell_data(other), m_hMenu(other.m_hMenu), m_onCommand(other.m_onCommand)
 {
 }
 
@@ -45,31 +43,11 @@ mnubutton_cell_data& mnubutton_cell_data::operator=(const mnubutton_cell_data& o
 {
     if (this == &other)
         return *this;
-    cell_data::operator=(other);
+    dropdown_cell_data::operator=(other);
     m_hMenu = other.m_hMenu;
-    m_style = other.m_style;
     m_onCommand = other.m_onCommand;
     return *this;
 }
-
-void mnubutton_cell_data::Draw(QPainter* painter, long, long, const QRect& rect, int selected,
-                               const CImageList* images, const CTableCtrl* table)
-{
-    if (!painter)
-        return;
-    painter->save();
-    painter->setClipRect(rect);
-    painter->fillRect(rect, toQColor(m_bkColor));
-    OnDrawRightIcon(*painter, rect);
-    OnDrawLeftImg(*painter, rect, images);
-    OnDrawText(*painter, rect);
-    if (selected)
-        DrawSelection(*painter, rect);
-    painter->restore();
-    ReFitEditingWindow(rect, table);
-}
-
-int mnubutton_cell_data::GetIconWidth() const { return IsEditing() ? 0 : cell_data::GetIconWidth(); }
 
 long mnubutton_cell_data::OnClick(unsigned flags, const QRect& rect, const CellPos& cell, const QPoint&,
                                   CTableCtrl* table)
@@ -84,14 +62,6 @@ long mnubutton_cell_data::OnClick(unsigned flags, const QRect& rect, const CellP
     });
 }
 
-int mnubutton_cell_data::OnPasteCellFromClipboard() { return 0; }
-
 base_cell_table* mnubutton_cell_data::clone() const { return new mnubutton_cell_data(*this); }
-
-void mnubutton_cell_data::ReFitEditingWindow(const QRect& rect, const CTableCtrl*)
-{
-    if (IsEditing())
-        GrowEditorOverCell(m_pEditWnd, rect);
-}
 
 } // namespace CustomUICtrls

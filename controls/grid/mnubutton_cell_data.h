@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/grid/cell_data.h"
+#include "controls/grid/dropdown_cell_data.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace CustomUICtrls {
 // A button that drops a menu down over the cell. A command is an item's data (an integer); the
 // cell's function object gets each chosen command, and one it leaves (answering 0) goes to the
 // window holding the table.
-class mnubutton_cell_data : public cell_data
+class mnubutton_cell_data : public dropdown_cell_data
 {
 public:
     // (menu, command, row, column) → non-zero when handled.
@@ -25,27 +25,14 @@ public:
     mnubutton_cell_data(const mnubutton_cell_data& other);
     mnubutton_cell_data& operator=(const mnubutton_cell_data& other);
 
-    void Draw(QPainter* painter, long row, long col, const QRect& rect, int selected, const CImageList* images,
-              const CTableCtrl* table) override;
-    // No icon column while the button covers the cell.
-    int GetIconWidth() const override;
     long OnClick(unsigned flags, const QRect& rect, const CellPos& cell, const QPoint& point,
                  CTableCtrl* table) override;
-    int OnPasteCellFromClipboard() override;
     base_cell_table* clone() const override;
-    virtual void SetLastSelectedItemData(quint32 data) { m_lastSelData = data; }
 
-    quint32 GetLastSelectedItemData() const { return m_lastSelData; }
-    quint32 GetStyle() const { return m_style; }
-    void SetStyle(quint32 style) { m_style = style; }
     QMenu* GetMenu() const { return m_hMenu; }
 
 protected:
-    void ReFitEditingWindow(const QRect& rect, const CTableCtrl* table) override;
-
     QMenu* m_hMenu = nullptr;
-    quint32 m_style = 0;
-    quint32 m_lastSelData = 0;
     OnCommand m_onCommand;
 };
 

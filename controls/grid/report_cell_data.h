@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/grid/cell_data.h"
+#include "controls/grid/dropdown_cell_data.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace CustomUICtrls {
 // A text chosen from a list of rows and columns that drops down over the cell. The owner fills
 // the list for each edit (its columns and rows); a row's data is the Qt::UserRole value of its
 // first column.
-class report_cell_data : public cell_data
+class report_cell_data : public dropdown_cell_data
 {
 public:
     // (list, row, column, data of the row chosen last) → the number of rows to show.
@@ -25,26 +25,13 @@ public:
     report_cell_data(const report_cell_data& other);
     report_cell_data& operator=(const report_cell_data& other);
 
-    void Draw(QPainter* painter, long row, long col, const QRect& rect, int selected, const CImageList* images,
-              const CTableCtrl* table) override;
-    // No icon column while the list covers the cell.
-    int GetIconWidth() const override;
     long OnClick(unsigned flags, const QRect& rect, const CellPos& cell, const QPoint& point,
                  CTableCtrl* table) override;
     // The data also becomes the row the next list opens on.
     void SetItemData(quint32 data) override;
-    int OnPasteCellFromClipboard() override;
     base_cell_table* clone() const override;
 
-    quint32 GetLastSelectedItemData() const { return m_lastSelData; }
-    quint32 GetStyle() const { return m_style; }
-    void SetStyle(quint32 style) { m_style = style; }
-
 protected:
-    void ReFitEditingWindow(const QRect& rect, const CTableCtrl* table) override;
-
-    quint32 m_style = 0;
-    quint32 m_lastSelData = 0;
     FillList m_fillList;
 };
 

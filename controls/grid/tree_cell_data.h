@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/grid/cell_data.h"
+#include "controls/grid/dropdown_cell_data.h"
 
 #include <QSize>
 #include <functional>
@@ -11,7 +11,7 @@ namespace CustomUICtrls {
 
 // A text chosen from a tree that drops down over the cell. The owner fills the tree for each
 // edit; an item's data is the Qt::UserRole value of its first column.
-class tree_cell_data : public cell_data
+class tree_cell_data : public dropdown_cell_data
 {
 public:
     // (tree, row, column, data of the item chosen last) → wanted width (cx) and lines (cy).
@@ -24,26 +24,12 @@ public:
     tree_cell_data(const tree_cell_data& other);
     tree_cell_data& operator=(const tree_cell_data& other);
 
-    void Draw(QPainter* painter, long row, long col, const QRect& rect, int selected, const CImageList* images,
-              const CTableCtrl* table) override;
-    // No icon column while the tree covers the cell.
-    int GetIconWidth() const override;
     // Opens also on a press and in a cell that is not editable, only not twice.
     long OnClick(unsigned flags, const QRect& rect, const CellPos& cell, const QPoint& point,
                  CTableCtrl* table) override;
-    int OnPasteCellFromClipboard() override;
     base_cell_table* clone() const override;
-    virtual void SetLastSelectedItemData(quint32 data) { m_lastSelData = data; }
-
-    quint32 GetLastSelectedItemData() const { return m_lastSelData; }
-    quint32 GetStyle() const { return m_style; }
-    void SetStyle(quint32 style) { m_style = style; }
 
 protected:
-    void ReFitEditingWindow(const QRect& rect, const CTableCtrl* table) override;
-
-    quint32 m_style = 0;
-    quint32 m_lastSelData = 0;
     FillTree m_fillTree;
 };
 

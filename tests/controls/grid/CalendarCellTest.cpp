@@ -207,3 +207,43 @@ TEST(CalendarCell, CopiesKeepTimeStyleAndFormatAndPasteIsRefused)
     EXPECT_EQ(cell.OnPasteCellFromClipboard(), 0);
     EXPECT_EQ(cell.GetText(), QStringLiteral("before"));
 }
+
+TEST(CalendarCell, KeysEndTheEditOrStayInThePicker)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool ends;
+        bool keepsOld;
+    };
+    const Case cases[] = {
+        {"Return commits", Qt::Key_Return, Qt::NoModifier, true, false},
+        {"Tab commits", Qt::Key_Tab, Qt::NoModifier, true, false},
+        {"Escape keeps the old date", Qt::Key_Escape, Qt::NoModifier, true, true},
+        {"Ctrl+Down ends with the arrow", Qt::Key_Down, Qt::ControlModifier, true, false},
+        {"Down moves inside an editor opened by a click", Qt::Key_Down, Qt::NoModifier, false, false},
+    };
+    for (const Case& c : cases) {
+        DropDownHost host;
+        auto* cell = host.Place(new calendar_cell_data(0, localSeconds(2020, 1, 2), nullptr));
+        CInPlaceCalendar* editor = openCalendar(host, cell);
+        ASSERT_NE(editor, nullptr) << c.name;
+        editor->setDate(QDate(2024, 3, 7));
+        QTest::keyClick(editor, c.key, c.modifiers);
+        EXPECT_EQ(!cell->IsEditing(), c.ends) << c.name;
+        if (!c.ends) {
+            EXPECT_TRUE(host.sink.records.empty()) << c.name;
+            editor->EndEdit();
+            continue;
+        }
+        if (c.keepsOld) {
+            EXPECT_TRUE(host.sink.records.empty()) << c.name;
+            EXPECT_EQ(cell->GetTime(), localSeconds(2020, 1, 2)) << c.name;
+        } else {
+            ASSERT_EQ(host.sink.records.size(), 1u) << c.name;
+            EXPECT_EQ(cell->GetTime(), localSeconds(2024, 3, 7)) << c.name;
+        }
+    }
+}

@@ -200,6 +200,24 @@ TEST(TreeCell, EscapeKeepsTheOldValueAndEnterTakesTheSelection)
     EXPECT_EQ(cell->GetLastSelectedItemData(), 20u);
 }
 
+TEST(TreeCell, ArrowsMoveInTheTreeAndWithCtrlEndTheEdit)
+{
+    DropDownHost host;
+    TreeFillCall call;
+    auto* cell = host.Place(new tree_cell_data(QStringLiteral("Old"), 0, treeFill(call)));
+    CInPlaceTree* tree = openTree(host, cell);
+    ASSERT_NE(tree, nullptr);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_TRUE(cell->IsEditing());
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(1));
+    QTest::keyClick(tree, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_FALSE(cell->IsEditing());
+    ASSERT_EQ(host.sink.records.size(), 1u);
+    EXPECT_EQ(host.sink.records[0].value, 20u);
+    EXPECT_EQ(cell->GetText(), QStringLiteral("Beta"));
+}
+
 TEST(TreeCell, ExhaustedMemoryLeavesTheCellUsableAndSaysSo)
 {
     RecordingApp app;
