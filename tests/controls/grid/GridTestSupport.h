@@ -164,6 +164,8 @@ inline void FillUniformTable(CustomUICtrls::CTableCtrl& table, int rows, int col
         table.SetColWidth(unsigned(col), unsigned(width), false);
     for (int row = 0; row <= rows; ++row)
         table.SetRowHeight(unsigned(row), unsigned(height), false);
+}
+
 #include <QPainter>
 
 // The cell drawn over magenta at (0, 0) with a 14-pixel font without antialiasing, so that

@@ -466,8 +466,9 @@ TEST_F(TableDragClip, TheRowDropFollowsTheParentAndCtrl)
             EXPECT_EQ(record->targetCol, 2);
             EXPECT_EQ(record->insertMode, c.flags ? 1 : 0) << c.name;
         }
-        if (c.dropped)
+        if (c.dropped) {
             EXPECT_EQ(table->GetActiveCell().row, c.target) << c.name;
+        }
     }
     table->EnableRowDragging(false);
     table->SetActiveCell({2, 1});
