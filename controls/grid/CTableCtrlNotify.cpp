@@ -131,6 +131,12 @@ long CTableCtrl::SendMessageForCell(unsigned flags, unsigned row, unsigned col, 
             }
             return 0;
         }
+        // The row header's icon deletes its row, when the table may change and the parent agrees.
+        if (hit & base_cell_table::hitIcon) {
+            if (m_editable && OnDeleteRow(row, header))
+                DeleteRow(row, true);
+            return 0;
+        }
         if (!(hit & base_cell_table::hitText))
             return 0;
         NMTABLECELL record = MakeCellRecord(code, int(row), 0, pt, header, flags);

@@ -303,6 +303,39 @@ TEST(TableNotify, RowHeaderImageCollapsesTheRowAndFitsItAgain)
     EXPECT_TRUE(held.sink.records.empty());
 }
 
+TEST(TableNotify, RowHeaderIconDeletesTheRowOnlyWhenEditableAndApproved)
+{
+    ProbeHeld held(3, 2, 80, 40);
+    NotifyProbeTable& table = *held.table;
+    table.AddFixedHeaders(CTableCtrl::headerRowIcon);
+    table.GetCell(1, 0)->SetIcon(SolidIcon(16, Qt::red), 16);
+    const auto iconOfRow = [&table](unsigned row) {
+        return table.GetCell(row, 0)->GetIconRect(table.GetCellRect(long(row), 0)).center();
+    };
+    const int rows = table.GetRowCount();
+    struct Case
+    {
+        bool editable;
+        long answer;
+        int rowsAfter;
+        size_t asked;
+    };
+    const Case cases[] = {{false, 1, rows, 0}, {true, 0, rows, 1}, {true, 2, rows, 1}, {true, 1, rows - 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.editable << " " << c.answer);
+        held.sink.records.clear();
+        table.SetEditable(c.editable);
+        held.sink.answer = [&c](const NMTABLECELL&) { return c.answer; };
+        EXPECT_EQ(table.SendMessageForCell(0, 1, 0, iconOfRow(1), TableNotify::CellClick), 0);
+        EXPECT_EQ(table.GetRowCount(), c.rowsAfter);
+        ASSERT_EQ(held.sink.records.size(), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(held.sink.records[0].hdr.code, TableNotify::DeleteRow);
+            EXPECT_EQ(held.sink.records[0].row, 1);
+        }
+    }
+}
+
 TEST(TableNotify, RowHeaderTextClicksGoToTheParentWithColumnZero)
 {
     ProbeHeld held(2, 2);
