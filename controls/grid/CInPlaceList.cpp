@@ -259,7 +259,7 @@ void CInPlaceList::keyPressEvent(QKeyEvent* event)
         FocusTable();
         return;
     }
-    if (IsLeavingKey(key) && (m_arrowsEnd || (event->modifiers() & Qt::ControlModifier))) {
+    if (CustomUICtrls::IsArrowOrPageKey(key) && (m_arrowsEnd || (event->modifiers() & Qt::ControlModifier))) {
         m_endKey = unsigned(key);
         FocusTable();
         return;

@@ -15,23 +15,6 @@ namespace CTableCtrlsInplace {
 // What opens a text editor: a click, or the key or character the user started typing with.
 constexpr unsigned FirstCharClick = 1;
 
-// The page and arrow keys: they end an edit opened by typing, or one opened by a click when
-// Ctrl is held.
-inline bool IsLeavingKey(int key)
-{
-    switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The behaviour the plain and the spell-checking text editors share over their own edit: it
 // covers its cell, ends on Tab, Enter, Escape (which restores the text), the page and arrow keys
 // (with Ctrl when opened by a click), and whenever it loses the focus, and it reports the end
