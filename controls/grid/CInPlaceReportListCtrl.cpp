@@ -3,10 +3,13 @@
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/InPlaceEditorSupport.h"
 #include "platform/CWaitCursor.h"
+#include "platform/ColorRef.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <limits>
 
 namespace CTableCtrlsInplace {
@@ -20,6 +23,22 @@ constexpr int defaultListWidth = 256;
 constexpr quint32 noSelection = 0xFFFFFFFF;
 constexpr int noLimit = std::numeric_limits<int>::max();
 
+// Lines between the list's cells, in the tables' grid colour.
+class ReportGridLines : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(toQColor(CTableCtrl::m_colors.gridLineColor));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
 } // namespace
 
 CInPlaceReportListCtrl::CInPlaceReportListCtrl(CTableCtrl* table, base_cell_table* cell, QRect& rect, quint32 style,
@@ -31,6 +50,7 @@ CInPlaceReportListCtrl::CInPlaceReportListCtrl(CTableCtrl* table, base_cell_tabl
 {
     setRootIsDecorated(false);
     setUniformRowHeights(true);
+    setItemDelegate(new ReportGridLines(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setHeaderHidden(style & report_cell_data::LVS_NOCOLUMNHEADER);
     // Sized to its columns, the list scrolls only through its rows.

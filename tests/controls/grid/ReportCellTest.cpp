@@ -2,6 +2,7 @@
 #include "controls/grid/CInPlaceReportListCtrl.h"
 #include "controls/grid/InPlaceEditorSupport.h"
 #include "controls/grid/report_cell_data.h"
+#include "platform/ColorRef.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,23 @@ TEST(ReportCell, ListTakesItsColumnsWidthAndRowsBelowTheCellsTop)
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->topLevelItem(2)))) << "every row shows";
     list->EndEdit();
     EXPECT_EQ(cell->GetIconWidth(), 16);
+}
+
+TEST(ReportCell, CellsAreFramedInTheGridColour)
+{
+    const ScopedTableColors colours(CTableCtrl::m_colors);
+    CTableCtrl::m_colors.gridLineColor = RGBValue(250, 10, 200);
+    DropDownHost host;
+    quint32 lastSeen = 0;
+    auto* cell = host.Place(new report_cell_data(QStringLiteral("Row 1"), 0, reportFill(lastSeen)));
+    CInPlaceReportListCtrl* list = openReport(host, cell);
+    ASSERT_NE(list, nullptr);
+    const QRect item = list->visualRect(list->model()->index(0, 0));
+    const QImage picture = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.pixelColor(item.center().x(), item.bottom()), QColor(250, 10, 200));
+    EXPECT_EQ(picture.pixelColor(item.right(), item.center().y()), QColor(250, 10, 200));
+    EXPECT_NE(picture.pixelColor(item.center().x() + 20, item.center().y() - 3), QColor(250, 10, 200));
+    list->EndEdit();
 }
 
 TEST(ReportCell, ListPassingTheTablesBottomOpensAboveTheCell)
