@@ -13,9 +13,18 @@
 #include <vector>
 
 class CImageList;
+class CPicture;
 class CMovrekDoc;
 
+namespace CustomUICtrls {
+class cell_cimg;
+}
+
 namespace RisksAssessmentSpace {
+class CRiskZone;
+class ModeData;
+class RiskData;
+class RiskGenData;
 class userDefHRN;
 }
 
@@ -121,6 +130,60 @@ public:
     int GetDefaultRowHeight() const { return m_rowHeight; }
     QMenu* GetHazardMenu() const { return m_hazardMenu.data(); }
 
+    // ---- population and cell filling (CHazardsGridPopulate.cpp)
+    // The mode of operation or task step the table shows; null without one.
+    RisksAssessmentSpace::ModeData* GetWorkingModeOrStep() const;
+    // Rebuilds every row; the number of rows filled.
+    unsigned Populate(int onlyApplicable, int task, int step);
+    unsigned PopulateMode(RisksAssessmentSpace::CRiskZone* accessPoint, RisksAssessmentSpace::ModeData* mode,
+                          int onlyApplicable, int task, int step);
+    // False when the row was not filled and may take the next hazard.
+    bool SetupHazardInRow(int code, int accessPointNumber, unsigned row, int index,
+                          RisksAssessmentSpace::RiskGenData* generic, RisksAssessmentSpace::RiskData* hazard,
+                          int onlyApplicable, int task, int step);
+    unsigned GetCountOfHazardsToShow() const;
+    unsigned GetCountOfTotalHazards() const;
+    bool FillHazardHRNiHazards(CustomUICtrls::base_cell_table* header, const QString& name, int code,
+                               int accessPointNumber, unsigned row, int index, RisksAssessmentSpace::RiskGenData* generic,
+                               RisksAssessmentSpace::RiskData* hazard, int onlyApplicable);
+    bool FillHazardHRNfHazards(CustomUICtrls::base_cell_table* header, const QString& name, int code,
+                               int accessPointNumber, unsigned row, int index, RisksAssessmentSpace::RiskGenData* generic,
+                               RisksAssessmentSpace::RiskData* hazard, int onlyApplicable);
+    bool FillHazardGapHazards(CustomUICtrls::base_cell_table* header, const QString& name, int code,
+                              int accessPointNumber, unsigned row, int index, RisksAssessmentSpace::RiskGenData* generic,
+                              RisksAssessmentSpace::RiskData* hazard, int onlyApplicable);
+    bool FillHazardHRNiTasks(CustomUICtrls::base_cell_table* header, const QString& name, int code,
+                             int accessPointNumber, unsigned row, int index, RisksAssessmentSpace::RiskGenData* generic,
+                             RisksAssessmentSpace::RiskData* hazard, int onlyApplicable, int task, int step);
+    bool FillHazardHRNfTasks(CustomUICtrls::base_cell_table* header, const QString& name, int code,
+                             int accessPointNumber, unsigned row, int index, RisksAssessmentSpace::RiskGenData* generic,
+                             RisksAssessmentSpace::RiskData* hazard, int onlyApplicable, int task, int step);
+    bool FillHazardGapTasks(CustomUICtrls::base_cell_table* header, const QString& name, int code,
+                            int accessPointNumber, unsigned row, int index, RisksAssessmentSpace::RiskGenData* generic,
+                            RisksAssessmentSpace::RiskData* hazard, int onlyApplicable, int task, int step);
+    bool FillHazardHRNiCommon(unsigned row, RisksAssessmentSpace::RiskGenData* generic, RisksAssessmentSpace::RiskData* hazard);
+    // A row counts unless every one of its fills failed.
+    bool FillHazardHRNfCommon(unsigned row, RisksAssessmentSpace::RiskGenData* generic, RisksAssessmentSpace::RiskData* hazard);
+    bool FillHazardGapCommon(unsigned row, RisksAssessmentSpace::RiskGenData* generic, RisksAssessmentSpace::RiskData* hazard);
+    bool FillCellDescription(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard,
+                             RisksAssessmentSpace::RiskGenData* generic);
+    bool FillNotApplied(unsigned row, int col, bool applied);
+    // The number of factors whose cell was not filled.
+    unsigned FillScoringColumns(unsigned row, RisksAssessmentSpace::RiskData* hazard, bool editable);
+    bool FillFactor(unsigned row, int factorId, int valueId, bool editable);
+    bool FillHRN(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard);
+    bool FillHRNF(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard);
+    bool FillHRNGap(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard);
+    bool FillInitialImage(unsigned row, int col, RisksAssessmentSpace::RiskGenData* generic);
+    bool FillFinalImage(unsigned row, int col, RisksAssessmentSpace::RiskGenData* generic);
+    bool FillGapImage(unsigned row, int col, RisksAssessmentSpace::RiskGenData* generic);
+    // The look every picture cell of the table shares; true when a cell was given.
+    bool SetCellImagePropierties(CustomUICtrls::cell_cimg* cell) const;
+    bool FillMCs(unsigned row, RisksAssessmentSpace::RiskData* hazard);
+    bool FillGapMeasures(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard);
+    static constexpr quint32 NotAppliedGrey = 0xC4C4C4;  // RGB(196, 196, 196)
+    static constexpr quint32 MeasuresGrey = 0xF0F0F0;    // RGB(240, 240, 240)
+
 protected:
     int CreateIcons(int size);
     int CreateImageList(int size);
@@ -157,6 +220,16 @@ protected:
     int m_cloneImgIndex = -1;
     QFont m_boldFont;
     QPointer<QMenu> m_hazardMenu;
+
+    // ---- population and cell filling (CHazardsGridPopulate.cpp)
+    // The row header "<number> - <name>" and the cells of the mode's scoring.
+    bool FillHazardRow(CustomUICtrls::base_cell_table* header, const QString& number, const QString& name, int code,
+                       unsigned row, RisksAssessmentSpace::RiskGenData* generic, RisksAssessmentSpace::RiskData* hazard,
+                       int onlyApplicable);
+    // The HRN button of one factor set (userDefHRN::hrnType).
+    bool FillHRNCell(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard, int factorSet);
+    bool FillPictureCell(unsigned row, int col, int columnId, RisksAssessmentSpace::RiskGenData* generic,
+                         const CPicture* picture);
 
     bool m_bInitiated = false;
     bool m_bAllowSort = false;

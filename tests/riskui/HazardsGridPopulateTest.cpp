@@ -1,0 +1,406 @@
+#include "../controls/grid/GridTestSupport.h"
+#include "../riskdata/ZoneTestSupport.h"
+#include "AppServicesFixture.h"
+#include "controls/grid/button_cell_data.h"
+#include "controls/grid/cell_cimg.h"
+#include "controls/grid/checkbox_cell_data.h"
+#include "document/CMovrekDoc.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/userDefHRN.h"
+#include "riskui/hazards/CHazardsGrid.h"
+
+#include <gtest/gtest.h>
+
+using RiskAssessmentUI::CHazardsGrid;
+using namespace RisksAssessmentSpace;
+
+namespace {
+
+constexpr quint32 PopulateGreen = 0x00FF00;
+constexpr quint32 PopulateYellow = 0x00FFFF;
+constexpr quint32 PopulateRed = 0x0000FF;
+constexpr quint32 PopulateGrey = 0xC4C4C4;
+
+// A project of one access point (number 7) whose hazards are "Crushing", "Shearing" and
+// "Cutting", scored by three factors "low" (1) and "high" (2) whose product falls in the bands
+// Negligible [0, 1], Medium [2, 4] and High [5, 6]. The user may edit.
+class HazardsGridPopulate : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        insert("LISTADO_RIESGOS", {{20, 1, "Crushing"}, {21, 1, "Shearing"}, {22, 1, "Cutting"}});
+        host->LoadReferenceCaches();
+        logIn(1);
+
+        document = std::make_unique<CMovrekDoc>();
+        userDefHRN& scoring = document->GetHRNFactorsObj();
+        scoring.ClearScoring(0);
+        for (int id = 1; id <= 3; ++id) {
+            mapOfFactors factor;
+            factor.SetName(QStringLiteral("Name%1").arg(id));
+            factor.SetAbbreviation(QStringLiteral("A%1").arg(id));
+            scoring.AddFactorMap(id, factor);
+            int valueId = 0;
+            scoring.AddMapFactor(id, QStringLiteral("low"), valueId);
+            scoring.AddMapFactor(id, QStringLiteral("high"), valueId);
+        }
+        addBand(QStringLiteral("Negligible"), 0, 1, PopulateGreen);
+        addBand(QStringLiteral("Medium"), 2, 4, PopulateYellow);
+        addBand(QStringLiteral("High"), 5, 6, PopulateRed);
+
+        auto made = ZoneTest::makeZone({{20, 1}, {21, 1}, {22, 1}});
+        zone = made.get();
+        document->GetAccessPointsArray().Add(std::move(made));
+        document->SetWorkingAccessPoint(zone);
+        document->SetWorkingMode(0);
+        document->SetWorkingTask(ZoneTest::StepTask);
+        document->SetWorkStep(0);
+        // Products 1 (negligible), 4 (medium) and 8 (above every band) in every mode.
+        for (const auto& mode : zone->GetModesLst()) {
+            score(*mode->GetAt(0), {1, 1, 1});
+            score(*mode->GetAt(1), {2, 2, 1});
+            score(*mode->GetAt(2), {2, 2, 2});
+        }
+
+        grid.resize(1200, 400);
+        ASSERT_TRUE(grid.Init(CHazardsGrid::HRNi_Hazards));
+        grid.SetDocument(document.get());
+        // The fixture's database lacks the tables of the default scoring the document starts with.
+        host->boxes.clear();
+    }
+
+    void logIn(int profile)
+    {
+        dbUserData user;
+        user.Perfil = profile;
+        host->SetLoggedUser(user, true);
+    }
+
+    void addBand(const QString& name, double min, double max, quint32 color)
+    {
+        userDefHRN& scoring = document->GetHRNFactorsObj();
+        int id = 0;
+        ASSERT_NE(scoring.AddHRNRange(name, id), nullptr);
+        scoring.SetHRNMinFactor(id, min);
+        scoring.SetHRNMaxFactor(id, max);
+        scoring.SetHRNColor(id, color);
+    }
+
+    // The same values in the initial, final and gap sets.
+    static void score(RiskData& hazard, const std::vector<int>& values)
+    {
+        for (const int set : {userDefHRN::HRNInitial, userDefHRN::HRNFinal, userDefHRN::HRNGap})
+            for (size_t i = 0; i < values.size(); ++i)
+                hazard.SetFactorValue(set, int(i) + 1, values[i], nullptr, 0);
+        hazard.GetGapData().SetApplicable(1);
+    }
+
+    ModeData& normal() const { return *ZoneTest::modeNamed(*zone, QStringLiteral("Normal")); }
+    ModeData& stepMode() const { return *ZoneTest::modeNamed(*zone, QStringLiteral("Step 1")); }
+
+    QString text(int row, int id) const
+    {
+        const auto* cell = cellAt(row, id);
+        return cell ? cell->GetText() : QStringLiteral("<none>");
+    }
+    CustomUICtrls::base_cell_table* cellAt(int row, int id) const
+    {
+        const int col = grid.GetColumnIndexById(id);
+        return col < 0 ? nullptr : grid.GetCell(unsigned(row), unsigned(col));
+    }
+    QString header(int row) const { return grid.GetCell(unsigned(row), 0)->GetText(); }
+
+    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
+    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
+    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
+    std::unique_ptr<CMovrekDoc> document;
+    CRiskZone* zone = nullptr;
+    CHazardsGrid grid;
+
+    void TearDown() override
+    {
+        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
+        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
+    }
+};
+
+TEST_F(HazardsGridPopulate, InitialRowsShowNumberedHazardsTheirFactorsAndBands)
+{
+    normal().GetAt(1)->SetKeyGroup(5);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 3u);
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    EXPECT_TRUE(grid.IsEditable());
+
+    const std::vector<QString> headers{"07.1 - Crushing", "07.2 - Shearing", "07.3 - Cutting"};
+    // Product 8 lies above every band and takes the last one.
+    const std::vector<QString> hrns{"1 - Negligible", "4 - Medium", "8 - High"};
+    const std::vector<quint32> colours{PopulateGreen, PopulateYellow, PopulateRed};
+    const std::vector<quint32> textColours{0x000000, 0x000000, 0xFFFFFF};
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        RiskData* hazard = normal().GetAt(row - 1);
+        EXPECT_EQ(header(row), headers[size_t(row - 1)]);
+        EXPECT_EQ(grid.GetCell(unsigned(row), 0)->GetItemData(), quint32(19 + row));
+        EXPECT_EQ(grid.GetCell(unsigned(row), 0)->GetItemDataPtr(), hazard);
+        EXPECT_EQ(text(row, CHazardsGrid::colDescription), hazard->GetDescription());
+        EXPECT_EQ(cellAt(row, CHazardsGrid::colDescription)->GetItemDataPtr(),
+                  zone->GetGenericRiskData()[size_t(row - 1)].get());
+        auto* check = dynamic_cast<CustomUICtrls::checkbox_cell_data*>(cellAt(row, CHazardsGrid::colApplicable));
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->GetCheck(), 1);
+        EXPECT_EQ(cellAt(row, 4)->GetItemData(), row == 1 ? 1u : 2u);
+        EXPECT_EQ(text(row, 4), row == 1 ? QStringLiteral("1 - low") : QStringLiteral("2 - high"));
+        EXPECT_TRUE(cellAt(row, 4)->IsTxtEditable());
+
+        auto* hrn = dynamic_cast<CustomUICtrls::button_cell_data*>(cellAt(row, grid.GetHRNColId()));
+        ASSERT_NE(hrn, nullptr);
+        EXPECT_EQ(hrn->GetText(), hrns[size_t(row - 1)]);
+        EXPECT_EQ(hrn->GetBkColor(), colours[size_t(row - 1)]);
+        EXPECT_EQ(hrn->GetTextColor(), textColours[size_t(row - 1)]);
+        EXPECT_EQ(hrn->GetItemData(), quint32(row));
+        EXPECT_EQ(hazard->GetHRNi(), row);
+    }
+    // Key and clone marks come from the table's image list.
+    EXPECT_EQ(cellAt(2, CHazardsGrid::colDescription)->GetImgIndx(), grid.GetKeyImgIndex());
+    EXPECT_EQ(cellAt(1, CHazardsGrid::colDescription)->GetImgIndx(), -1);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(HazardsGridPopulate, HazardsThatDoNotApplyOrLackAValueShowGreyAndLoseTheirBand)
+{
+    struct Case
+    {
+        CHazardsGrid::gridMode mode;
+        QString notApplied;
+    };
+    const std::vector<Case> cases{{CHazardsGrid::HRNi_Hazards, "Not assigned"},
+                                  {CHazardsGrid::HRNGap_Hazards, "Not applied"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        score(*normal().GetAt(0), {1, 1, 1});
+        normal().GetAt(0)->SetApplied(0);
+        normal().GetAt(0)->GetGapData().SetApplicable(0);
+        normal().GetAt(1)->SetFactorValue(userDefHRN::HRNInitial, 2, 0, nullptr, 0);
+        normal().GetAt(1)->GetGapData().SetFactorValue(2, 0);
+        normal().GetAt(0)->SetHRNi(3);
+        normal().GetAt(0)->GetGapData().SetHRN(3);
+        normal().GetAt(1)->SetHRNi(3);
+        normal().GetAt(1)->GetGapData().SetHRN(3);
+        grid.SetGridMode(c.mode);
+
+        // Shown only when asked for: then it is not scored and cannot be.
+        ASSERT_EQ(grid.Populate(0, -1, -1), 3u);
+        EXPECT_EQ(header(1), QStringLiteral("07.1 - Crushing"));
+        EXPECT_EQ(text(1, grid.GetHRNColId()), c.notApplied);
+        EXPECT_EQ(cellAt(1, grid.GetHRNColId())->GetBkColor(), PopulateGrey);
+        EXPECT_EQ(cellAt(1, grid.GetHRNColId())->GetItemData(), 0u);
+        EXPECT_FALSE(cellAt(1, 4)->IsTxtEditable());
+        EXPECT_EQ(dynamic_cast<CustomUICtrls::checkbox_cell_data*>(cellAt(1, CHazardsGrid::colApplicable))->GetCheck(), 0);
+        EXPECT_EQ(text(2, grid.GetHRNColId()), QStringLiteral("Not computed"));
+        EXPECT_EQ(cellAt(2, grid.GetHRNColId())->GetBkColor(), PopulateGrey);
+        EXPECT_EQ(text(2, 5), QStringLiteral("Not assigned"));
+        const bool gap = c.mode == CHazardsGrid::HRNGap_Hazards;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(gap ? normal().GetAt(i)->GetGapData().GetHRN() : normal().GetAt(i)->GetHRNi(), 0) << i;
+
+        ASSERT_EQ(grid.Populate(1, -1, -1), 2u);
+        EXPECT_EQ(grid.GetRowCount(), 3);
+        EXPECT_EQ(header(1), QStringLiteral("07.2 - Shearing"));
+        EXPECT_TRUE(grid.GetHideNoAppliedState());
+    }
+}
+
+TEST_F(HazardsGridPopulate, FinalRowsSkipNegligibleHazardsAndListTheMeasures)
+{
+    insert("MC_RIESGOS", {{30, 0, 1, 5, 0, 0, QVariant(), QVariant(), "Light curtain"}});
+    host->LoadReferenceCaches();
+    grid.Populate(1, -1, -1); // stores the initial bands
+    RiskData& medium = *normal().GetAt(1);
+    RiskData& high = *normal().GetAt(2);
+    MCData linked = HazardTest::measure({30}, 0, 9);
+    linked.SetRefElement(QStringLiteral("K1"));
+    HazardTest::giveMeasures(medium, {HazardTest::measure({2}), HazardTest::measure({}), linked,
+                                      HazardTest::measure({77})});
+    HazardTest::giveMeasures(high, {HazardTest::measure({})});
+
+    grid.SetGridMode(CHazardsGrid::HRNf_Hazards);
+    // The negligible hazard is never shown; showing all leaves its row empty at the end.
+    ASSERT_EQ(grid.Populate(0, -1, -1), 2u);
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(header(1), QStringLiteral("07.2 - Shearing"));
+    EXPECT_EQ(grid.GetCell(3, 1), nullptr);
+    const int measures = grid.GetCorrectiveMeasuresCol();
+    EXPECT_EQ(text(1, measures), QStringLiteral("1-Fixed guard\n2-Light curtain (K1)\n3-ID no válido\n"));
+    EXPECT_EQ(cellAt(1, measures)->GetBkColor(), 0xF0F0F0u);
+    EXPECT_EQ(cellAt(1, measures)->GetIcon().cacheKey(), grid.GetIcons()[11].cacheKey());
+    EXPECT_EQ(text(2, measures), QStringLiteral("Not Applied"));
+    EXPECT_EQ(cellAt(2, measures)->GetBkColor(), PopulateGrey);
+    EXPECT_EQ(cellAt(2, measures)->GetIcon().cacheKey(), grid.GetIcons()[1].cacheKey());
+    EXPECT_EQ(text(2, grid.GetHRNColId()), QStringLiteral("8 - High"));
+    EXPECT_EQ(high.GetHRNf(), 3);
+
+    ASSERT_EQ(grid.Populate(1, -1, -1), 2u);
+    EXPECT_EQ(grid.GetRowCount(), 3);
+}
+
+TEST_F(HazardsGridPopulate, GapRowsListTheCurrentMeasures)
+{
+    normal().GetAt(0)->GetGapData().AddStatus(QStringLiteral("Fence"));
+    normal().GetAt(0)->GetGapData().AddStatus(QStringLiteral("Sign"));
+    grid.SetGridMode(CHazardsGrid::HRNGap_Hazards);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 3u);
+    const int current = grid.GetCurrentSafeGuardsCol();
+    EXPECT_EQ(text(1, current), QStringLiteral("1 - Fence\n2 - Sign\n"));
+    EXPECT_EQ(cellAt(1, current)->GetItemData(), 2u);
+    EXPECT_EQ(text(2, current), QStringLiteral("Not Applied"));
+    EXPECT_EQ(cellAt(2, current)->GetItemData(), 0u);
+    EXPECT_EQ(text(3, grid.GetHRNColId()), QStringLiteral("8 - High"));
+    EXPECT_EQ(normal().GetAt(2)->GetGapData().GetHRN(), 3);
+}
+
+TEST_F(HazardsGridPopulate, ByTasksRowsNumberTheStepAndNeedAStep)
+{
+    grid.SetGridMode(CHazardsGrid::HRNi_Tasks);
+    ASSERT_EQ(grid.Populate(1, ZoneTest::StepTask, 0), 3u);
+    EXPECT_EQ(header(1), QStringLiteral("07.1.0.1 - Crushing"));
+    EXPECT_EQ(grid.GetCell(1, 0)->GetItemDataPtr(), stepMode().GetAt(0));
+
+    // A by-tasks table while a mode of operation is current shows no hazard, and the reverse.
+    document->SetWorkingTask(-1);
+    EXPECT_EQ(grid.Populate(1, -1, 0), 0u);
+    EXPECT_LE(grid.GetRowCount(), 1);
+    EXPECT_FALSE(grid.IsEditable());
+    document->SetWorkingMode(-1);
+    grid.SetGridMode(CHazardsGrid::HRNi_Hazards);
+    EXPECT_EQ(grid.Populate(1, -1, 0), 0u);
+    EXPECT_LE(grid.GetRowCount(), 1);
+}
+
+TEST_F(HazardsGridPopulate, AnUnknownHazardIsReportedAndItsRowTakesTheNext)
+{
+    zone->GetGenericRiskData()[0]->SetCode(99);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 2u);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Hazard description not found on database : 99."));
+    EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONEXCLAMATION, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_EQ(header(1), QStringLiteral("07.2 - Shearing"));
+    EXPECT_EQ(grid.GetCell(3, 1), nullptr);
+}
+
+TEST_F(HazardsGridPopulate, RightsAndOutOfStepRecordsDecideWhetherTheTableMayChange)
+{
+    logIn(2);
+    EXPECT_EQ(grid.Populate(1, -1, -1), 3u);
+    EXPECT_FALSE(grid.IsEditable());
+
+    logIn(0);
+    document->GetCertificate().fingerprint[3] = 1;
+    EXPECT_EQ(grid.Populate(1, -1, -1), 3u);
+    EXPECT_FALSE(grid.IsEditable());
+    document->GetCertificate().fingerprint[3] = 0;
+    EXPECT_EQ(grid.Populate(1, -1, -1), 3u);
+    EXPECT_TRUE(grid.IsEditable());
+
+    zone->GetGenericRiskData().push_back(std::make_unique<RiskGenData>(20, 1));
+    EXPECT_EQ(grid.Populate(1, -1, -1), 0u);
+    EXPECT_FALSE(grid.IsEditable());
+    EXPECT_EQ(grid.GetCell(1, 1), nullptr);
+}
+
+TEST_F(HazardsGridPopulate, HidingAColumnRepopulatesAndARowCountsUnlessEveryFillFailed)
+{
+    grid.Populate(1, -1, -1);
+    grid.SetGridMode(CHazardsGrid::HRNf_Hazards);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 2u);
+    ASSERT_EQ(grid.HideColumnById(4, true), 1);
+    EXPECT_EQ(grid.GetColCount(), 7);
+    EXPECT_EQ(text(1, 5), QStringLiteral("1 - low"));
+
+    // Hidden columns make their fills fail; one visible column still lets the rows count.
+    for (const int id : {2, 3, 5, 6, 7})
+        grid.HideColumnById(id, true);
+    ASSERT_EQ(grid.GetVisibleColumnCount(), 2u);
+    EXPECT_EQ(grid.Populate(1, -1, -1), 2u);
+    EXPECT_EQ(grid.GetCell(2, 1)->GetItemData(), 0u);
+    grid.HideColumnById(8, true);
+    EXPECT_EQ(grid.Populate(1, -1, -1), 0u);
+    // Each hazard was written over the first row.
+    EXPECT_EQ(header(1), QStringLiteral("07.3 - Cutting"));
+}
+
+TEST_F(HazardsGridPopulate, PictureCellsShowTheRecordsPictureAndWhetherItHasOne)
+{
+    RiskGenData& first = *zone->GetGenericRiskData()[0];
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(4, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    first.SetInitialDetailPicture(new CPicture(red));
+    first.SetFinalDetailPicture(new CPicture(blue));
+    struct Case
+    {
+        CHazardsGrid::gridMode mode;
+        int usesInitial;
+        QColor expected;
+    };
+    const std::vector<Case> cases{{CHazardsGrid::HRNi_Hazards, 0, Qt::red},
+                                  {CHazardsGrid::HRNGap_Hazards, 1, Qt::red},
+                                  {CHazardsGrid::HRNf_Tasks, 0, Qt::blue},
+                                  {CHazardsGrid::HRNf_Tasks, 1, Qt::red}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        first.SetUseInitialImg(c.usesInitial);
+        first.SetGapUseInitialImg(c.usesInitial);
+        // The final tables show only hazards above negligible.
+        for (const auto& mode : zone->GetModesLst())
+            for (int i = 0; i < mode->GetCount(); ++i)
+                mode->GetAt(i)->SetHRNi(2);
+        grid.SetGridMode(c.mode);
+        ASSERT_GT(grid.Populate(1, ZoneTest::StepTask, 0), 0u);
+        auto* cell = dynamic_cast<CustomUICtrls::cell_cimg*>(cellAt(1, grid.GetImageColId()));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->GetImgHandle(), nullptr);
+        EXPECT_EQ(cell->GetImgHandle()->pixelColor(0, 0), c.expected);
+        EXPECT_EQ(cell->GetItemData(), 1u);
+        EXPECT_EQ(cell->GetItemDataPtr(), &first);
+        auto* empty = dynamic_cast<CustomUICtrls::cell_cimg*>(cellAt(2, grid.GetImageColId()));
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->GetItemData(), 0u);
+    }
+}
+
+TEST_F(HazardsGridPopulate, AMatrixTemplateScoresThroughItsComputedFactor)
+{
+    userDefHRN& scoring = document->GetHRNFactorsObj();
+    ASSERT_EQ(scoring.SetFunctionFactor(3, QStringLiteral("A1*A2")), 1);
+    ASSERT_EQ(scoring.SetSeverityFactor(1), 1);
+    userDefHRN::FuncRangeVector ranges;
+    ranges.push_back(std::make_unique<min_max_range>(QStringLiteral("Rare"), 0, 2, 0));
+    ranges.push_back(std::make_unique<min_max_range>(QStringLiteral("Often"), 2, 4, 0));
+    ASSERT_TRUE(scoring.ReplaceFuncRanges(ranges));
+    int code = 0;
+    scoring.AddHRNMatrixValue(QStringLiteral("Acceptable"), code, PopulateGreen);
+    scoring.AddHRNMatrixValue(QStringLiteral("Intolerable"), code, PopulateRed);
+    const int cells[] = {1, 1, 1, 2};
+    ASSERT_EQ(scoring.SetHRNMatrixValues(cells, 2, 2), 1);
+    for (int i = 0; i < 3; ++i) {
+        RiskData& hazard = *normal().GetAt(i);
+        const int value = i == 0 ? 1 : 2;
+        hazard.SetFactorValue(userDefHRN::HRNInitial, 1, value, &scoring, 1);
+        hazard.SetFactorValue(userDefHRN::HRNInitial, 2, value, &scoring, 1);
+    }
+    grid.UpdateScoring();
+    ASSERT_EQ(grid.Populate(1, -1, -1), 3u);
+    EXPECT_EQ(text(1, grid.GetHRNColId()), QStringLiteral("1 - Acceptable"));
+    EXPECT_EQ(text(3, grid.GetHRNColId()), QStringLiteral("2 - Intolerable"));
+    EXPECT_EQ(cellAt(3, grid.GetHRNColId())->GetBkColor(), PopulateRed);
+    // The computed factor shows its range, cannot be edited and stands out from its row.
+    auto* computed = cellAt(3, 6);
+    EXPECT_EQ(computed->GetText(), QStringLiteral("Often"));
+    EXPECT_FALSE(computed->IsTxtEditable());
+    EXPECT_NE(computed->GetBkColor(), cellAt(3, 4)->GetBkColor());
+}
+
+} // namespace
