@@ -14,7 +14,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSpinBox>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -332,8 +332,8 @@ Control* control(QWidget* dialog, int page, const char* name)
 TEST_F(MainFrameCommandsTest, PreferencesAskForARestartOnlyWhenNeeded)
 {
     const auto webcam = [](QWidget* d) { control<QCheckBox>(d, 434, "CameraOverlayTxt")->toggle(); };
-    const auto colours = [](QWidget* d) { control<QSpinBox>(d, 432, "ColorSchema")->setValue(3); };
-    const auto icons = [](QWidget* d) { control<QSpinBox>(d, 432, "IconType")->setValue(2); };
+    const auto colours = [](QWidget* d) { control<QRadioButton>(d, 432, "1848")->click(); };
+    const auto icons = [](QWidget* d) { control<QRadioButton>(d, 432, "1562")->click(); };
     const auto spelling = [](QWidget* d) { control<QCheckBox>(d, 435, "1638")->click(); };
     const PreferencesCase cases[] = {
         {"cancelled", nullptr, false, 0, 0, 0, false, false, 0, false},
