@@ -30,6 +30,19 @@ public:
     bool ChooseAccessPointCopyOptions(CMovrekDoc& document, int accessPointId, std::map<long, int>& choices) override;
     bool ChooseColor(QWidget* parent, quint32& colour) override;
 
+    // ---- the initial gap statuses of a hazard
+    bool AskText(QWidget* parent, const TextInputRequest& request, QString& text) override;
+    bool EditGapStatuses(QWidget* parent, int copyFlag, int copyAccessPoint,
+                         const RisksAssessmentSpace::HRNGapData& gapData,
+                         RisksAssessmentSpace::HRNGapData& edited) override;
+    // Cancel, traced, while the copy dialog is missing.
+    bool ChooseGapStatusesToCopy(QWidget* parent, int byTasks, int accessPointId,
+                                 const RisksAssessmentSpace::HRNGapData*& source,
+                                 std::vector<int>& positions) override;
+
 private:
+    // The parent given, else the main window.
+    QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }
+
     MainWindow m_mainWindow;
 };
