@@ -29,6 +29,9 @@ public:
     unsigned ChooseProductCopyOptions(QWidget* parent, unsigned lacking, unsigned offered) override;
     bool ChooseAccessPointCopyOptions(CMovrekDoc& document, int accessPointId, std::map<long, int>& choices) override;
     bool ChooseColor(QWidget* parent, quint32& colour) override;
+    // ---- copying current safeguards (CDocumentDialogsSafeguards.cpp)
+    bool ChooseSafeguardsToCopy(QWidget* parent, CMovrekDoc& document, int byTasks, int accessPointId,
+                                const RisksAssessmentSpace::HRNGapData*& source, std::vector<int>& positions) override;
 
     // ---- the initial gap statuses of a hazard
     bool AskText(QWidget* parent, const TextInputRequest& request, QString& text) override;

@@ -224,6 +224,16 @@ public:
     // element lacks checked first (UniversalDb::UDMCopyOptionsFlags); the options chosen,
     // 0 on Cancel.
     virtual unsigned ChooseProductCopyOptions(QWidget*, unsigned, unsigned) { return 0; }
+    // ---- copying current safeguards (app/CDocumentDialogsSafeguards.cpp)
+    // Safeguards of any hazard of the document picked over the parent, starting at the access
+    // point of that id (byTasks as the project is assessed); true on OK with the hazard's gap
+    // data and the positions of the safeguards ticked in it.
+    virtual bool ChooseSafeguardsToCopy(QWidget*, CMovrekDoc&, int /*byTasks*/, int /*accessPointId*/,
+                                        const RisksAssessmentSpace::HRNGapData*& /*source*/,
+                                        std::vector<int>& /*positions*/)
+    {
+        return false;
+    }
     // ---- templates
     // The copy-filter dialog over the main window, its switches preset from the flags; true
     // on OK with the flags of the items ticked.
