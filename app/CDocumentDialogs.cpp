@@ -11,11 +11,8 @@
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/hazards/CDlgAPCopyOptions.h"
-#include "riskui/hazards/CHRNGapStatusDlg.h"
-#include "controls/CInputDlg.h"
 
 #include <QColorDialog>
-#include <QDebug>
 #include <QFileDialog>
 #include <QFontDialog>
 
@@ -108,41 +105,4 @@ bool CDocumentDialogs::ChooseColor(QWidget* parent, quint32& colour)
         return false;
     colour = fromQColor(chosen);
     return true;
-}
-
-// ---------------------------------------------------------------- the initial gap statuses
-
-bool CDocumentDialogs::AskText(QWidget* parent, const TextInputRequest& request, QString& text)
-{
-    CustomUICtrls::CInputDlg dialog(dialogParent(parent));
-    dialog.m_title = request.caption;
-    dialog.m_prompt = request.prompt;
-    dialog.m_inputText = request.text;
-    dialog.SetLimitText(request.limit);
-    dialog.AllowNewLine(request.newLines);
-    dialog.AllowNullInput(request.emptyAllowed);
-    if (dialog.DoModal() != QDialog::Accepted)
-        return false;
-    text = dialog.m_inputText;
-    return true;
-}
-
-bool CDocumentDialogs::EditGapStatuses(QWidget* parent, int copyFlag, int copyAccessPoint,
-                                       const RisksAssessmentSpace::HRNGapData& gapData,
-                                       RisksAssessmentSpace::HRNGapData& edited)
-{
-    RiskAssessmentUI::CHRNGapStatusDlg dialog(copyFlag, copyAccessPoint, &gapData,
-                                              dialogParent(parent));
-    dialog.SetDialogs(this);
-    if (dialog.DoModal() != MsgBox::IDOK)
-        return false;
-    edited = dialog.m_gapData;
-    return true;
-}
-
-bool CDocumentDialogs::ChooseGapStatusesToCopy(QWidget*, int, int, const RisksAssessmentSpace::HRNGapData*&,
-                                               std::vector<int>&)
-{
-    qDebug().noquote() << QStringLiteral("\nDialog skipped: the safeguard copy dialog is not available yet.");
-    return false;
 }

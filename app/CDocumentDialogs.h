@@ -32,16 +32,11 @@ public:
     // ---- copying current safeguards (CDocumentDialogsSafeguards.cpp)
     bool ChooseSafeguardsToCopy(QWidget* parent, CMovrekDoc& document, int byTasks, int accessPointId,
                                 const RisksAssessmentSpace::HRNGapData*& source, std::vector<int>& positions) override;
-
-    // ---- the initial gap statuses of a hazard
+    // ---- the initial gap statuses of a hazard (CDocumentDialogsGapStatus.cpp)
     bool AskText(QWidget* parent, const TextInputRequest& request, QString& text) override;
-    bool EditGapStatuses(QWidget* parent, int copyFlag, int copyAccessPoint,
+    bool EditGapStatuses(QWidget* parent, CMovrekDoc& document, int copyFlag, int copyAccessPoint,
                          const RisksAssessmentSpace::HRNGapData& gapData,
                          RisksAssessmentSpace::HRNGapData& edited) override;
-    // Cancel, traced, while the copy dialog is missing.
-    bool ChooseGapStatusesToCopy(QWidget* parent, int byTasks, int accessPointId,
-                                 const RisksAssessmentSpace::HRNGapData*& source,
-                                 std::vector<int>& positions) override;
 
 private:
     // The parent given, else the main window.

@@ -238,22 +238,14 @@ public:
     // The copy-filter dialog over the main window, its switches preset from the flags; true
     // on OK with the flags of the items ticked.
     virtual bool ChooseElementCopyFlags(quint32& /*flags*/) { return false; }
-    // ---- the initial gap statuses of a hazard (CHRNGapStatusDlg); each true on OK
+    // ---- the initial gap statuses of a hazard (app/CDocumentDialogsGapStatus.cpp); each true on OK
     // One text asked over the parent, starting from the request's text.
     virtual bool AskText(QWidget*, const TextInputRequest&, QString& /*text*/) { return false; }
     // The statuses of the gap data edited on a copy, which holds them after OK; the copy flag
-    // and the access point go on to the copy dialog.
-    virtual bool EditGapStatuses(QWidget*, int /*copyFlag*/, int /*copyAccessPoint*/,
+    // and the access point go on to the safeguard copy dialog over the document.
+    virtual bool EditGapStatuses(QWidget*, CMovrekDoc&, int /*copyFlag*/, int /*copyAccessPoint*/,
                                  const RisksAssessmentSpace::HRNGapData& /*gapData*/,
                                  RisksAssessmentSpace::HRNGapData& /*edited*/)
-    {
-        return false;
-    }
-    // The statuses chosen to copy from a hazard's gap data: the source and the statuses'
-    // positions in it, in list order.
-    virtual bool ChooseGapStatusesToCopy(QWidget*, int /*byTasks*/, int /*accessPointId*/,
-                                         const RisksAssessmentSpace::HRNGapData*& /*source*/,
-                                         std::vector<int>& /*positions*/)
     {
         return false;
     }

@@ -305,7 +305,8 @@ void CHRNGapStatusDlg::OnCopy()
 {
     const HRNGapData* source = nullptr;
     std::vector<int> positions;
-    if (!m_dialogs || !m_dialogs->ChooseGapStatusesToCopy(this, m_copyFlag, m_copyAccessPoint, source, positions))
+    if (!m_dialogs || !m_document
+        || !m_dialogs->ChooseSafeguardsToCopy(this, *m_document, m_copyFlag, m_copyAccessPoint, source, positions))
         return;
     // The working copy stands for the hazard's own gap data: copying from either adds nothing.
     if (!source || source == &m_gapData || source == m_source)

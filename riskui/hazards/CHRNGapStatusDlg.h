@@ -3,6 +3,7 @@
 #include "controls/CDialogExPos.h"
 #include "riskdata/HRNGapData.h"
 
+class CMovrekDoc;
 class IDocumentDialogs;
 class QLabel;
 
@@ -47,8 +48,13 @@ public:
                      QWidget* parent);
     ~CHRNGapStatusDlg() override;
 
-    // The factory of the input and copy dialogs; without one they answer Cancel.
-    void SetDialogs(IDocumentDialogs* dialogs) { m_dialogs = dialogs; }
+    // The document the safeguards are copied from and the factory of the input and copy
+    // dialogs; without them those dialogs answer Cancel.
+    void SetProject(CMovrekDoc* document, IDocumentDialogs* dialogs)
+    {
+        m_document = document;
+        m_dialogs = dialogs;
+    }
     // IDOK or IDCANCEL.
     int DoModal();
     bool IsModified() const { return m_modified; }
@@ -103,6 +109,7 @@ private:
     int m_copyFlag;
     int m_copyAccessPoint;
     bool m_modified = false;
+    CMovrekDoc* m_document = nullptr;
     IDocumentDialogs* m_dialogs = nullptr;
 
     QLabel* m_listLabel;

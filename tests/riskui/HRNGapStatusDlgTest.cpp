@@ -1,9 +1,11 @@
-#include "../document/DocumentTestHost.h"
+#include "../document/HazardDocument.h"
 #include "PictureSamples.h"
 #include "RecordingApp.h"
-#include "TraceRecorder.h"
 #include "app/CDocumentDialogs.h"
+#include "controls/CComboBoxImg.h"
 #include "controls/CInputDlg.h"
+#include "controls/CMultiLineCheckListBoxImg.h"
+#include "riskui/hazards/CGapStatusCopyDlg.h"
 #include "controls/CMenuButtonImage.h"
 #include "controls/CMultiLineListBox.h"
 #include "controls/CStaticPicture.h"
@@ -49,8 +51,8 @@ struct GapStatusScriptedDialogs : DocumentTestHost::ScriptedDialogs
         texts.pop_front();
         return true;
     }
-    bool ChooseGapStatusesToCopy(QWidget*, int byTasks, int accessPointId, const HRNGapData*& source,
-                                 std::vector<int>& positions) override
+    bool ChooseSafeguardsToCopy(QWidget*, CMovrekDoc&, int byTasks, int accessPointId, const HRNGapData*& source,
+                                std::vector<int>& positions) override
     {
         copyRequests.emplace_back(byTasks, accessPointId);
         source = copySource;
@@ -85,7 +87,7 @@ protected:
     void open()
     {
         dialog = std::make_unique<CHRNGapStatusDlg>(2, 7, &gapData, nullptr);
-        dialog->SetDialogs(&dialogs);
+        dialog->SetProject(&host.document, &dialogs);
         dialog->PictureButton()->SetPictureSources(&clipboard);
         dialog->show();
     }
@@ -140,7 +142,8 @@ protected:
         FAIL() << "no command " << command;
     }
 
-    RecordingApp app;
+    DocumentTestHost::HazardDocument host;
+    DocumentTestHost::DocumentApp& app = host.app;
     GapStatusScriptedDialogs dialogs;
     GapStatusClipboard clipboard;
     HRNGapData gapData;
@@ -451,37 +454,68 @@ Dialog* gapModal()
     return qobject_cast<Dialog*>(QApplication::activeModalWidget());
 }
 
+// Acts on the modal dialog of the class once the event loop runs again.
+template <class Dialog>
+void gapWhenModal(std::function<void(Dialog&)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        auto* dialog = gapModal<Dialog>();
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+    });
+}
+
+void gapClickIn(QWidget& dialog, int id)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::number(id)), Qt::LeftButton);
+}
+
 } // namespace
 
-TEST(HRNGapStatusDialogFactory, AddsThroughTheInputDialogRefusingAnEmptyTextAndGivesTheCopyOnOk)
+TEST(HRNGapStatusDialogFactory, AddsThroughTheInputDialogCopiesFromOtherHazardsAndGivesTheCopyOnOk)
 {
-    RecordingApp app;
-    TraceRecorder traces;
+    DocumentTestHost::HazardDocument host;
+    host.services.riskDescriptions = {{7, QStringLiteral("Crushing")}, {1, QStringLiteral("Cutting")}};
+    host.addZone(5);
+    RisksAssessmentSpace::CRiskZone& zone = host.addZone(9);
+    HRNGapData& own = host.hazard(zone, "Normal", 0).GetGapData();
+    for (const char* text : {"Fence", "Light curtain"})
+        own.AddStatus(QString::fromLatin1(text));
+    for (const char* text : {"Guard", "Sign", "Training"})
+        host.hazard(zone, "Normal", 2).GetGapData().AddStatus(QString::fromLatin1(text));
     CDocumentDialogs factory(nullptr);
-    HRNGapData gapData;
-    gapData.AddStatus(QStringLiteral("Fence"));
     HRNGapData edited;
     bool emptyRefused = false;
-    bool inputSeen = false;
+    int copyDialogs = 0;
 
-    QTimer::singleShot(0, [&] {
-        auto* gap = gapModal<CHRNGapStatusDlg>();
-        ASSERT_NE(gap, nullptr);
-        QTimer::singleShot(0, [&] {
-            auto* input = gapModal<CustomUICtrls::CInputDlg>();
-            ASSERT_NE(input, nullptr);
-            inputSeen = true;
-            auto* edit = input->findChild<QPlainTextEdit*>(QString::number(CustomUICtrls::CInputDlg::IDC_INPUT));
+    gapWhenModal<CHRNGapStatusDlg>([&](CHRNGapStatusDlg& gap) {
+        gapWhenModal<CustomUICtrls::CInputDlg>([&](CustomUICtrls::CInputDlg& input) {
+            auto* edit = input.findChild<QPlainTextEdit*>(QString::number(CustomUICtrls::CInputDlg::IDC_INPUT));
             ASSERT_NE(edit, nullptr);
-            input->accept();
-            emptyRefused = input->isVisible();
+            input.accept();
+            emptyRefused = input.isVisible();
             edit->setPlainText(QStringLiteral("Guard\nsecond line"));
-            input->accept();
+            input.accept();
         });
-        QTest::mouseClick(gap->findChild<QPushButton*>(QString::number(CHRNGapStatusDlg::IDC_ADD)), Qt::LeftButton);
-        // The copy dialog is not there yet: it answers Cancel and says so.
-        QTest::mouseClick(gap->findChild<QPushButton*>(QString::number(CHRNGapStatusDlg::IDC_COPY)), Qt::LeftButton);
-        QTest::mouseClick(gap->findChild<QPushButton*>(QString::number(CHRNGapStatusDlg::IDC_OK)), Qt::LeftButton);
+        gapClickIn(gap, CHRNGapStatusDlg::IDC_ADD);
+        // The hazard's own safeguards come first and add nothing.
+        gapWhenModal<RiskAssessmentUI::CGapStatusCopyDlg>([&](RiskAssessmentUI::CGapStatusCopyDlg& copy) {
+            ++copyDialogs;
+            copy.SafeguardList()->SetCheck(0, true);
+            gapClickIn(copy, 1);
+        });
+        gapClickIn(gap, CHRNGapStatusDlg::IDC_COPY);
+        EXPECT_EQ(gap.m_gapData.GetStatusCount(), 3);
+        gapWhenModal<RiskAssessmentUI::CGapStatusCopyDlg>([&](RiskAssessmentUI::CGapStatusCopyDlg& copy) {
+            ++copyDialogs;
+            copy.HazardCombo()->setFocus();
+            QTest::keyClick(copy.HazardCombo(), Qt::Key_Down);
+            copy.SafeguardList()->SetCheck(0, true);
+            copy.SafeguardList()->SetCheck(2, true);
+            gapClickIn(copy, 1);
+        });
+        gapClickIn(gap, CHRNGapStatusDlg::IDC_COPY);
+        gapClickIn(gap, CHRNGapStatusDlg::IDC_OK);
     });
     // Whatever failed above, no dialog is left open to block the test.
     QTimer guard;
@@ -491,11 +525,12 @@ TEST(HRNGapStatusDialogFactory, AddsThroughTheInputDialogRefusingAnEmptyTextAndG
     });
     guard.start(20000);
 
-    ASSERT_TRUE(factory.EditGapStatuses(nullptr, 0, 3, gapData, edited));
-    EXPECT_TRUE(inputSeen);
+    ASSERT_TRUE(factory.EditGapStatuses(nullptr, host.document, 0, 9, own, edited));
     EXPECT_TRUE(emptyRefused);
-    ASSERT_EQ(edited.GetStatusCount(), 2);
-    EXPECT_EQ(edited.GetAt(1)->GetStatusString(), QStringLiteral("Guard\nsecond line"));
-    EXPECT_EQ(gapData.GetStatusCount(), 1);
-    EXPECT_TRUE(traces.lines().join(QLatin1Char('\n')).contains(QStringLiteral("safeguard copy dialog")));
+    EXPECT_EQ(copyDialogs, 2);
+    QStringList texts;
+    for (int i = 0; i < edited.GetStatusCount(); ++i)
+        texts << edited.GetAt(i)->GetStatusString();
+    EXPECT_EQ(texts, (QStringList{"Fence", "Light curtain", "Guard\nsecond line", "Guard", "Training"}));
+    EXPECT_EQ(own.GetStatusCount(), 2);
 }
