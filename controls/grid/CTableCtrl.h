@@ -420,6 +420,10 @@ public:
     // Only for a cell that is editing: the text is taken unless the parent refuses it, and with it
     // the chosen item.
     virtual void OnEndEditTreeCell(tree_cell_data* cell, unsigned row, unsigned col, const QString& text, quint32 data);
+    // ---- header-click reflection (CTableCtrlNotify.cpp)
+    // The table's own handling of a header click, before the parent's sink: result is the
+    // answer, true hides the click from the sink.
+    virtual bool OnReflectHeaderClick(NMHEADER&, long&) { return false; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -46,6 +46,9 @@ long CTableCtrl::NotifyParentHeaderClick(NMHEADER& record)
 {
     record.hdr.hwndFrom = this;
     record.hdr.idFrom = m_id;
+    long result = 0;
+    if (OnReflectHeaderClick(record, result))
+        return result;
     ITableNotifySink* sink = GetNotifySink();
     return sink ? sink->OnTableHeaderClick(record) : 0;
 }

@@ -183,6 +183,22 @@ public:
     bool FillGapMeasures(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard);
     static constexpr quint32 NotAppliedGrey = 0xC4C4C4;  // RGB(196, 196, 196)
     static constexpr quint32 MeasuresGrey = 0xF0F0F0;    // RGB(240, 240, 240)
+    // Whether the hazard applies in the factor set (userDefHRN::hrnType): the gap set has its own flag.
+    static bool HazardAppliesIn(const RisksAssessmentSpace::RiskData& hazard, int factorSet);
+    // ---- scoring refresh, sorting and CSV (CHazardsGridSortExport.cpp)
+    // Rewrites the factor cells of a filled row; with allFactors clear only answers whether
+    // the columns show the template's computed factor. 1 when every visible factor was refreshed.
+    int RefreshScoringColumns(int factorSet, unsigned row, const RisksAssessmentSpace::RiskData& hazard,
+                              int allFactors);
+    // Sorts by the clicked column where the mode allows it; always 0, so that the table then
+    // turns the column's sort mark.
+    int OnHeadersClick(CustomUICtrls::NMHEADER& record, long* result);
+    bool OnReflectHeaderClick(CustomUICtrls::NMHEADER& record, long& result) override;
+    static bool SortAscByItemData(CustomUICtrls::base_cell_table* a, CustomUICtrls::base_cell_table* b);
+    static bool SortDescByItemData(CustomUICtrls::base_cell_table* a, CustomUICtrls::base_cell_table* b);
+    static quint32 GetSortValByClassType(const CustomUICtrls::base_cell_table* cell);
+    // Asks for a file and writes the table there; 0 when none was chosen.
+    virtual int OnSaveToCSV();
 
 protected:
     int CreateIcons(int size);

@@ -85,11 +85,6 @@ void setStoredBand(RiskData& hazard, int factorSet, int band)
     }
 }
 
-bool appliesIn(const RiskData& hazard, int factorSet)
-{
-    return factorSet == userDefHRN::HRNGap ? hazard.GetGapData().IsApplied() : hazard.IsApplied();
-}
-
 // A value the template cannot weigh. The function factor holds no values of its own: its value
 // is the code of the range the formula fell in, codes counting from 1.
 bool isFactorMissing(const userDefHRN& scoring, int factorId, int valueId)
@@ -117,6 +112,11 @@ bool nearestBand(const userDefHRN& scoring, double hrn, int& band, quint32& colo
 }
 
 } // namespace
+
+bool CHazardsGrid::HazardAppliesIn(const RiskData& hazard, int factorSet)
+{
+    return factorSet == userDefHRN::HRNGap ? hazard.GetGapData().IsApplied() : hazard.IsApplied();
+}
 
 ModeData* CHazardsGrid::GetWorkingModeOrStep() const
 {
@@ -319,7 +319,7 @@ bool CHazardsGrid::FillHazardRow(base_cell_table* header, const QString& number,
                                  unsigned row, RiskGenData* generic, RiskData* hazard, int onlyApplicable)
 {
     const int factorSet = GridModeToFactorMode(m_gridMode);
-    if (onlyApplicable && !appliesIn(*hazard, factorSet))
+    if (onlyApplicable && !HazardAppliesIn(*hazard, factorSet))
         return false;
     if (header) {
         header->SetText(number + QStringLiteral(" - ") + name);
@@ -458,7 +458,7 @@ bool CHazardsGrid::FillHRNCell(unsigned row, int col, RiskData* hazard, int fact
     auto* cell = new CustomUICtrls::button_cell_data;
     cell->SetTextColor(fromQColor(CustomUICtrls::SystemColor(CustomUICtrls::ColorWindowText, palette())));
     int band = 0;
-    if (!appliesIn(*hazard, factorSet)) {
+    if (!HazardAppliesIn(*hazard, factorSet)) {
         cell->SetBkColor(NotAppliedGrey);
         cell->SetText(factorSet == userDefHRN::HRNInitial ? m_strNotAssigned : m_strNotApplied);
     } else if (missing > 0) {
