@@ -2,6 +2,7 @@
 #include "controls/grid/button_cell_data.h"
 #include "controls/grid/cell_cimg.h"
 #include "controls/grid/checkbox_cell_data.h"
+#include "riskdata/CPreferencesConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,65 @@ TEST_F(HazardsGridPopulate, AMatrixTemplateScoresThroughItsComputedFactor)
     EXPECT_EQ(computed->GetText(), QStringLiteral("Often"));
     EXPECT_FALSE(computed->IsTxtEditable());
     EXPECT_NE(computed->GetBkColor(), cellAt(3, 4)->GetBkColor());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HazardsGridPopulate, HeadersOfferDeletionAndSortingAsTheModeAllows)
+{
+    struct Case
+    {
+        CHazardsGrid::gridMode mode;
+        bool deleteIcon, sortMark;
+    };
+    const std::vector<Case> cases{{CHazardsGrid::HRNi_Hazards, true, false},
+                                  {CHazardsGrid::HRNf_Hazards, true, true},
+                                  {CHazardsGrid::HRNGap_Tasks, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        for (const auto& mode : zone->GetModesLst())
+            mode->GetAt(2)->SetHRNi(2);
+        grid.SetGridMode(c.mode);
+        ASSERT_GT(grid.Populate(1, ZoneTest::StepTask, 0), 0u);
+        EXPECT_EQ(grid.GetCell(1, 0)->GetIcon().isNull(), !c.deleteIcon);
+        EXPECT_EQ(grid.GetCell(0, 1)->GetImgIndx(), c.sortMark ? CustomUICtrls::CTableCtrl::HeaderImageIndex : -1);
+        ASSERT_TRUE(grid.GetCell(0, 1)->GetFont().has_value());
+        EXPECT_TRUE(grid.GetCell(0, 1)->GetFont()->bold());
+        ASSERT_TRUE(grid.GetCell(1, 0)->GetFont().has_value());
+        EXPECT_TRUE(grid.GetCell(1, 0)->GetFont()->bold());
+        EXPECT_FALSE(grid.GetCell(1, 1)->GetFont().has_value());
+    }
+}
+
+TEST_F(HazardsGridPopulate, RowsGrowToTheirContentsOnlyWhenThePreferenceSaysSo)
+{
+    QImage tall(10, 200, QImage::Format_RGB32);
+    tall.fill(Qt::black);
+    zone->GetGenericRiskData()[0]->SetInitialDetailPicture(new CPicture(tall));
+    normal().GetAt(1)->SetDescription(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix"));
+    CPreferencesConfiguration preferences = host->GetPreferences();
+    preferences.SetAutoSizeHazardRows(false);
+    host->SetPreferences(preferences);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 3u);
+    EXPECT_EQ(grid.GetRowHeight(2), grid.GetRowHeight(3));
+
+    preferences.SetAutoSizeHazardRows(true);
+    preferences.SetForceImageHeight(true);
+    preferences.SetFixedImageHeight(120);
+    host->SetPreferences(preferences);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 3u);
+    // The forced picture height holds the picture's row and is the least height of every row.
+    EXPECT_EQ(dynamic_cast<CustomUICtrls::cell_cimg*>(cellAt(1, grid.GetImageColId()))->GetFixedHeight(), 120);
+    EXPECT_GE(grid.GetRowHeight(1), 120);
+    EXPECT_GE(grid.GetRowHeight(3), 120);
+
+    preferences.SetForceImageHeight(false);
+    host->SetPreferences(preferences);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 3u);
+    EXPECT_LT(grid.GetRowHeight(3), 120);
+    EXPECT_GT(grid.GetRowHeight(2), grid.GetRowHeight(3));
 }
 
 } // namespace
