@@ -1,4 +1,5 @@
 #include "../controls/grid/GridTestSupport.h"
+#include "HazardsGridPopulateFixture.h"
 #include "RecordingApp.h"
 #include "document/CMovrekDoc.h"
 #include "platform/CImageList.h"
@@ -39,15 +40,7 @@ protected:
     {
         userDefHRN& scoring = document.GetHRNFactorsObj();
         scoring.DeleteFactors();
-        for (int id = 1; id <= count; ++id) {
-            mapOfFactors factor;
-            factor.SetName(QStringLiteral("Name%1").arg(id));
-            factor.SetAbbreviation(QStringLiteral("A%1").arg(id));
-            scoring.AddFactorMap(id, factor);
-            int valueId = 0;
-            scoring.AddMapFactor(id, QStringLiteral("low"), valueId);
-            scoring.AddMapFactor(id, QStringLiteral("high"), valueId);
-        }
+        HazardsGridTest::AddTwoValueFactors(scoring, count);
     }
 
     std::vector<ExpectedColumn> Columns() const

@@ -17,6 +17,21 @@ namespace HazardsGridTest {
 using RiskAssessmentUI::CHazardsGrid;
 using namespace RisksAssessmentSpace;
 
+// Factors 1 to count, named "Name<id>" with abbreviation "A<id>", each with the values "low"
+// (id 1, coefficient 1) and "high" (id 2, coefficient 2).
+inline void AddTwoValueFactors(userDefHRN& scoring, int count)
+{
+    for (int id = 1; id <= count; ++id) {
+        mapOfFactors factor;
+        factor.SetName(QStringLiteral("Name%1").arg(id));
+        factor.SetAbbreviation(QStringLiteral("A%1").arg(id));
+        scoring.AddFactorMap(id, factor);
+        int valueId = 0;
+        scoring.AddMapFactor(id, QStringLiteral("low"), valueId);
+        scoring.AddMapFactor(id, QStringLiteral("high"), valueId);
+    }
+}
+
 inline constexpr quint32 PopulateGreen = 0x00FF00;
 inline constexpr quint32 PopulateYellow = 0x00FFFF;
 inline constexpr quint32 PopulateRed = 0x0000FF;
@@ -38,15 +53,7 @@ protected:
         document = std::make_unique<CMovrekDoc>();
         userDefHRN& scoring = document->GetHRNFactorsObj();
         scoring.ClearScoring(0);
-        for (int id = 1; id <= 3; ++id) {
-            mapOfFactors factor;
-            factor.SetName(QStringLiteral("Name%1").arg(id));
-            factor.SetAbbreviation(QStringLiteral("A%1").arg(id));
-            scoring.AddFactorMap(id, factor);
-            int valueId = 0;
-            scoring.AddMapFactor(id, QStringLiteral("low"), valueId);
-            scoring.AddMapFactor(id, QStringLiteral("high"), valueId);
-        }
+        AddTwoValueFactors(scoring, 3);
         addBand(QStringLiteral("Negligible"), 0, 1, PopulateGreen);
         addBand(QStringLiteral("Medium"), 2, 4, PopulateYellow);
         addBand(QStringLiteral("High"), 5, 6, PopulateRed);
