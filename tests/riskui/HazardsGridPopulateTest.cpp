@@ -53,7 +53,11 @@ TEST_F(HazardsGridPopulate, InitialRowsShowNumberedHazardsTheirFactorsAndBands)
     // Key and clone marks come from the table's image list.
     EXPECT_EQ(cellAt(2, CHazardsGrid::colDescription)->GetImgIndx(), grid.GetKeyImgIndex());
     EXPECT_EQ(cellAt(1, CHazardsGrid::colDescription)->GetImgIndx(), -1);
+    // Bands that changed mark the project modified; filling again changes none.
     EXPECT_TRUE(document->IsModified());
+    document->SetModifiedFlag(false);
+    grid.Populate(1, -1, -1);
+    EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(HazardsGridPopulate, HazardsThatDoNotApplyOrLackAValueShowGreyAndLoseTheirBand)
@@ -348,6 +352,26 @@ TEST_F(HazardsGridPopulate, RowsGrowToTheirContentsOnlyWhenThePreferenceSaysSo)
     ASSERT_EQ(grid.Populate(1, -1, -1), 3u);
     EXPECT_LT(grid.GetRowHeight(3), 120);
     EXPECT_GT(grid.GetRowHeight(2), grid.GetRowHeight(3));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HazardsGridPopulate, AnHrnOutsideEveryBandTakesTheNearestAndOneThatIsNoNumberNone)
+{
+    userDefHRN& scoring = document->GetHRNFactorsObj();
+    scoring.SetHRNMinFactor(1, 1.5);
+    // A value of a factor the template no longer has leaves the product undefined.
+    normal().GetAt(1)->SetFactorValue(userDefHRN::HRNInitial, 9, 1, nullptr, 0);
+    normal().GetAt(1)->SetHRNi(3);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 3u);
+    EXPECT_EQ(text(1, grid.GetHRNColId()), QStringLiteral("1 - Negligible"));
+    EXPECT_EQ(normal().GetAt(0)->GetHRNi(), 1);
+    EXPECT_EQ(text(2, grid.GetHRNColId()), QString());
+    EXPECT_EQ(cellAt(2, grid.GetHRNColId())->GetBkColor(), userDefHRN::White);
+    EXPECT_EQ(cellAt(2, grid.GetHRNColId())->GetItemData(), 0u);
+    EXPECT_EQ(normal().GetAt(1)->GetHRNi(), 0);
 }
 
 } // namespace
