@@ -1,5 +1,6 @@
 #include "app/CDocumentDialogs.h"
 
+#include "app/CMainFrame.h"
 #include "app/CMovrekAppServices.h"
 #include "app/WindowUtils.h"
 #include "document/CMovrekDoc.h"
@@ -105,4 +106,12 @@ bool CDocumentDialogs::ChooseColor(QWidget* parent, quint32& colour)
         return false;
     colour = fromQColor(chosen);
     return true;
+}
+
+// ---- the assessment views (CAssessmentFormView)
+
+bool CDocumentDialogs::EditHazardTablePreferences(QWidget*)
+{
+    auto* frame = qobject_cast<CMainFrame*>(m_mainWindow ? m_mainWindow() : nullptr);
+    return frame && frame->ShowEditPredeferencesDlg(true, false, false, false) != 0;
 }

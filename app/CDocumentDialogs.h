@@ -38,6 +38,9 @@ public:
                          const RisksAssessmentSpace::HRNGapData& gapData,
                          RisksAssessmentSpace::HRNGapData& edited) override;
 
+    // ---- the assessment views (CAssessmentFormView)
+    bool EditHazardTablePreferences(QWidget* parent) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

@@ -249,4 +249,7 @@ public:
     {
         return false;
     }
+    // ---- the assessment views (CAssessmentFormView)
+    // The preferences dialog on its hazard table page over the parent; true when changed.
+    virtual bool EditHazardTablePreferences(QWidget* /*parent*/) { return false; }
 };

@@ -425,6 +425,10 @@ public:
     // answer, true hides the click from the sink.
     virtual bool OnReflectHeaderClick(NMHEADER&, long&) { return false; }
 
+    // ---- tracking tooltips switched on and off (CTableCtrlTrackingToolTips.cpp)
+    // Off hides the tip at once; on, a created tip follows the mouse again.
+    void EnableTrackingToolTips(bool enable);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,602 @@
+#include "../controls/grid/GridTestSupport.h"
+#include "../document/HazardDocument.h"
+#include "app/CViewMessage.h"
+#include "controls/CComboBoxImg.h"
+#include "controls/CModelessWithMenu.h"
+#include "platform/CImageList.h"
+#include "riskui/CAssessmentFormView.h"
+#include "riskui/hazards/CHazardsGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using RiskAssessmentUI::CAssessmentFormView;
+using RiskAssessmentUI::CHazardsGrid;
+
+namespace {
+
+// The part a derived view plays: its access point and mode are the test's, its reloads counted.
+class FormViewUnderTest : public CAssessmentFormView
+{
+public:
+    FormViewUnderTest() : CAssessmentFormView(111) {}
+
+    RisksAssessmentSpace::CRiskZone* accessPoint = nullptr;
+    RisksAssessmentSpace::ModeData* mode = nullptr;
+    int reloadAnswer = 1;
+    int reloads = 0;
+    // What a reload does to the table.
+    std::function<void()> onReload;
+    std::vector<std::pair<QWidget*, qintptr>> updates;
+
+    int ReloadHazards() override
+    {
+        ++reloads;
+        if (onReload)
+            onReload();
+        return reloadAnswer;
+    }
+    RisksAssessmentSpace::CRiskZone* GetCurrentAccessPoint() const override { return accessPoint; }
+    RisksAssessmentSpace::ModeData* GetCurrentMode() const override { return mode; }
+    void OnUpdate(QWidget* sender, qintptr hint, CObject*) override { updates.emplace_back(sender, hint); }
+};
+
+// Dialogs of the view answered as the test sets them.
+struct FormViewDialogs : DocumentTestHost::ScriptedDialogs
+{
+    bool preferencesChanged = false;
+    int preferencesShown = 0;
+    bool EditHazardTablePreferences(QWidget*) override
+    {
+        ++preferencesShown;
+        return preferencesChanged;
+    }
+};
+
+// Counts the key presses that reach a widget.
+class FormViewKeyCounter : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
+class AssessmentFormView : public ::testing::Test
+{
+protected:
+    AssessmentFormView()
+    {
+        host.document.SetDialogs(&dialogs);
+        view.SetDocument(&host.document);
+        view.OnInitialUpdate();
+    }
+    ~AssessmentFormView() override
+    {
+        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
+        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
+    }
+
+    // The view set up as the view by hazards sets itself up.
+    void StartByHazards()
+    {
+        view.FillStageSelector(0);
+        view.ChangeGridMode(CHazardsGrid::HRNi_Hazards);
+    }
+    // The table given a header row and the rows below it, without hazards behind them.
+    void GiveTableRows(unsigned rows)
+    {
+        view.GetGrid().SetTableSizes(60, 20, rows + 1, 4, true, true, 0);
+    }
+    void AddHazards()
+    {
+        RisksAssessmentSpace::CRiskZone& zone = host.addZone(7);
+        view.accessPoint = &zone;
+        view.mode = ZoneTest::modeNamed(zone, QStringLiteral("Normal"));
+    }
+
+    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
+    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
+    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
+    DocumentTestHost::HazardDocument host;
+    FormViewDialogs dialogs;
+    FormViewUnderTest view;
+};
+
+// ---- the command matrix
+
+using Context = CAssessmentFormView::CommandContext;
+
+// Every condition of every rule met: a hazard row of the initial stage selected.
+Context FormViewFullContext()
+{
+    Context c;
+    c.userCanEdit = true;
+    c.mainWindow = true;
+    c.gridMode = CHazardsGrid::HRNi_Hazards;
+    c.selectedRow = 2;
+    c.selectedRowEditable = true;
+    c.selectedImageCellHasImage = true;
+    c.accessPoint = true;
+    c.mode = true;
+    c.columns = 5;
+    c.rows = 4;
+    c.nonFixedRows = 3;
+    c.canScrollUp = true;
+    c.toolTips = true;
+    c.hazardOnClipboard = true;
+    c.workAccessPoint = true;
+    c.autoSizeRows = true;
+    return c;
+}
+
+struct FormViewCommandCase
+{
+    const char* name;
+    std::function<void(Context&)> change;
+    // The commands the change disables; every other command of the view stays enabled.
+    std::set<int> disabled;
+};
+
+TEST(AssessmentFormViewCommands, EachConditionDisablesExactlyTheCommandsThatNeedIt)
+{
+    using V = CAssessmentFormView;
+    const std::set<int> imageA = {V::cmdLoadImage, V::cmdCaptureImage, V::cmdWebcamImage};
+    const std::set<int> imageB = {V::cmdDeleteImage, V::cmdExportImage, V::cmdRotateRight, V::cmdRotateLeft};
+    const auto with = [](std::set<int> a, const std::set<int>& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    };
+    const std::set<int> editing = with(with({V::cmdDeleteHazard, V::cmdModifySpecialData, V::cmdLoadHazard,
+                                             V::cmdEditPaste},
+                                            imageA),
+                                       imageB);
+    const std::set<int> rowNeeded = with(with({V::cmdDeleteHazard, V::cmdSaveHazard, V::cmdImageMenu, V::cmdEditCopy},
+                                              imageA),
+                                         imageB);
+    const std::vector<FormViewCommandCase> cases = {
+        {"nothing missing", [](Context&) {}, {V::cmdCopyMeasures}},
+        {"user may not edit", [](Context& c) { c.userCanEdit = false; }, with(editing, {V::cmdCopyMeasures})},
+        {"certified", [](Context& c) { c.certified = true; }, with(editing, {V::cmdCopyMeasures})},
+        {"header row selected", [](Context& c) { c.selectedRow = 0; }, with(rowNeeded, {V::cmdCopyMeasures})},
+        {"no row selected", [](Context& c) { c.selectedRow = -1; }, with(rowNeeded, {V::cmdCopyMeasures})},
+        {"final stage",
+         [](Context& c) { c.gridMode = CHazardsGrid::HRNf_Tasks; },
+         {V::cmdDeleteHazard, V::cmdModifySpecialData, V::cmdHideNotApplied, V::cmdSortManually}},
+        {"gap stage",
+         [](Context& c) { c.gridMode = CHazardsGrid::HRNGap_Hazards; },
+         {V::cmdDeleteHazard, V::cmdModifySpecialData, V::cmdSortManually, V::cmdCopyMeasures}},
+        {"hazard without special data", [](Context& c) { c.selectedRowEditable = false; },
+         {V::cmdModifySpecialData, V::cmdCopyMeasures}},
+        {"no picture", [](Context& c) { c.selectedImageCellHasImage = false; }, with(imageB, {V::cmdCopyMeasures})},
+        {"no access point", [](Context& c) { c.accessPoint = false; },
+         {V::cmdLoadHazard, V::cmdHideNotApplied, V::cmdSortManually, V::cmdEditCopy, V::cmdCopyMeasures}},
+        {"no mode", [](Context& c) { c.mode = false; },
+         {V::cmdLoadHazard, V::cmdHideNotApplied, V::cmdSortManually, V::cmdEditCopy, V::cmdCopyMeasures}},
+        {"no columns", [](Context& c) { c.columns = 0; }, {V::cmdFitColumns, V::cmdCopyMeasures}},
+        {"no rows", [](Context& c) { c.rows = 0; }, {V::cmdFitRowHeights, V::cmdSortManually, V::cmdCopyMeasures}},
+        {"one row", [](Context& c) { c.rows = 1; }, {V::cmdSortManually, V::cmdCopyMeasures}},
+        {"automatic row height off", [](Context& c) { c.autoSizeRows = false; },
+         {V::cmdFitRowHeights, V::cmdCopyMeasures}},
+        {"no hazard rows", [](Context& c) { c.nonFixedRows = 0; }, {V::cmdLastRow, V::cmdCopyMeasures}},
+        {"at the top", [](Context& c) { c.canScrollUp = false; }, {V::cmdFirstRow, V::cmdCopyMeasures}},
+        {"no main window", [](Context& c) { c.mainWindow = false; }, {V::cmdImageMenu, V::cmdCopyMeasures}},
+        {"clipboard empty", [](Context& c) { c.hazardOnClipboard = false; }, {V::cmdEditPaste, V::cmdCopyMeasures}},
+        {"no working access point", [](Context& c) { c.workAccessPoint = false; },
+         {V::cmdEditPaste, V::cmdCopyMeasures}},
+    };
+    std::vector<int> commands;
+    for (int command = 0; command < 65536; ++command)
+        if (CAssessmentFormView::CommandStateOf(command, FormViewFullContext()))
+            commands.push_back(command);
+    EXPECT_EQ(commands.size(), 23u);
+    for (const FormViewCommandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Context context = FormViewFullContext();
+        c.change(context);
+        for (int command : commands)
+            EXPECT_EQ(CAssessmentFormView::CommandStateOf(command, context)->enabled, !c.disabled.count(command))
+                << "command " << command;
+    }
+    Context final = FormViewFullContext();
+    final.gridMode = CHazardsGrid::HRNf_Hazards;
+    EXPECT_TRUE(CAssessmentFormView::CommandStateOf(V::cmdCopyMeasures, final)->enabled);
+}
+
+TEST(AssessmentFormViewCommands, AddingIsTheDerivedViewsAndTwoCommandsShowChecks)
+{
+    using V = CAssessmentFormView;
+    Context context = FormViewFullContext();
+    EXPECT_FALSE(CAssessmentFormView::CommandStateOf(V::cmdAddHazard, context));
+    EXPECT_EQ(CAssessmentFormView::CommandStateOf(V::cmdHideNotApplied, context)->checked, false);
+    EXPECT_EQ(CAssessmentFormView::CommandStateOf(V::cmdToggleToolTips, context)->checked, true);
+    context.hideNotAppliedState = true;
+    context.toolTips = false;
+    EXPECT_EQ(CAssessmentFormView::CommandStateOf(V::cmdHideNotApplied, context)->checked, true);
+    EXPECT_EQ(CAssessmentFormView::CommandStateOf(V::cmdToggleToolTips, context)->checked, false);
+    EXPECT_FALSE(CAssessmentFormView::CommandStateOf(V::cmdFitColumns, context)->checked);
+}
+
+// ---- controls, toolbar and picture menu
+
+TEST_F(AssessmentFormView, HoldsItsControlsUnderTheirIds)
+{
+    EXPECT_EQ(view.findChild<CHazardsGrid*>(QStringLiteral("1037")), &view.GetGrid());
+    EXPECT_EQ(view.GetGrid().GetDlgCtrlID(), 1037);
+    EXPECT_EQ(view.findChild<CustomUICtrls::CComboBoxImg*>(QStringLiteral("2115")), &view.GetStageSelector());
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("1057"))->text(), QStringLiteral("Assessment stage:"));
+    EXPECT_EQ(view.GetStageImages().GetImageCount(), 3);
+    EXPECT_EQ(view.GetStageSelector().height(), CAssessmentFormView::StageSelectorHeight);
+}
+
+TEST_F(AssessmentFormView, ToolBarHasItsButtonsInOrderWithThePictureDropDown)
+{
+    using V = CAssessmentFormView;
+    const QList<QAction*> buttons = view.GetToolBar().actions();
+    std::vector<int> ids;
+    for (QAction* button : buttons)
+        ids.push_back(button->isSeparator() ? 0 : button->data().toInt());
+    const std::vector<int> expected = {V::cmdAddHazard,    V::cmdDeleteHazard, V::cmdModifySpecialData, -1,
+                                       V::cmdSaveHazard,   V::cmdLoadHazard,   0,
+                                       V::cmdSortManually, 0,
+                                       V::cmdCopyMeasures, V::cmdHideNotApplied, 0,
+                                       V::cmdFitColumns,   0,
+                                       V::cmdFitRowHeights, 0,
+                                       V::cmdLastRow,      V::cmdFirstRow,     0,
+                                       V::cmdTableSettings};
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(view.GetImageMenuButtonIndex(), 3);
+    EXPECT_EQ(buttons[3]->menu(), view.GetImageMenu());
+    EXPECT_EQ(view.GetToolBar().objectName(), QStringLiteral("621"));
+    for (QAction* button : buttons) {
+        if (!button->isSeparator()) {
+            EXPECT_FALSE(button->icon().isNull()) << button->data().toInt();
+        }
+    }
+}
+
+TEST(AssessmentFormViewMenu, PictureMenuOffersTheWebcamOnlyWithACamera)
+{
+    RecordingApp app;
+    for (bool camera : {false, true}) {
+        SCOPED_TRACE(camera ? "camera" : "no camera");
+        const std::unique_ptr<QMenu> menu = CAssessmentFormView::CreateImageMenu(camera);
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << (action->isSeparator() ? QStringLiteral("|")
+                                            : QStringLiteral("%1 %2").arg(action->data().toInt()).arg(action->text()));
+        QStringList expected = {"101 Load Image...", "102 Delete Image...", "104 Capture..."};
+        if (camera)
+            expected << "105 From Webcam...";
+        expected << "|" << "106 Export..." << "107 Rotate right..." << "108 Rotate left...";
+        EXPECT_EQ(items, expected);
+    }
+    app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("IDC_DELETEIMG")}] = QStringLiteral("Bild löschen...");
+    EXPECT_EQ(CAssessmentFormView::CreateImageMenu(false)->actions()[1]->text(), QStringLiteral("Bild löschen..."));
+}
+
+// ---- stages
+
+TEST_F(AssessmentFormView, StageSelectorOffersTheStagesOfTheAssessmentType)
+{
+    struct Case
+    {
+        int type;
+        std::vector<qintptr> modes;
+    };
+    const std::vector<Case> cases = {{0, {0, 1, 4}}, {1, {2, 3, 5}}, {2, {}}, {-1, {}}};
+    CustomUICtrls::CComboBoxImg& selector = view.GetStageSelector();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(view.FillStageSelector(c.type), int(c.modes.size()));
+        std::vector<qintptr> modes;
+        for (int i = 0; i < selector.GetCount(); ++i) {
+            modes.push_back(selector.GetItemData(i));
+            EXPECT_EQ(selector.GetItemImage(i), i);
+        }
+        EXPECT_EQ(modes, c.modes);
+        EXPECT_EQ(selector.GetCurSel(), c.modes.empty() ? -1 : 0);
+    }
+    view.FillStageSelector(0);
+    EXPECT_EQ(selector.itemText(0), QStringLiteral("Initial HRN"));
+    EXPECT_EQ(selector.itemText(1), QStringLiteral("Final HRN"));
+    EXPECT_EQ(selector.itemText(2), QStringLiteral("GAP Analysis"));
+}
+
+TEST_F(AssessmentFormView, ChangingTheGridModeInitialisesTheTableOnceAndHandsItTheDocument)
+{
+    EXPECT_EQ(view.GetGrid().GetGridMode(), -1);
+    EXPECT_TRUE(view.ChangeGridMode(CHazardsGrid::HRNi_Tasks));
+    EXPECT_EQ(view.GetGrid().GetGridMode(), CHazardsGrid::HRNi_Tasks);
+    EXPECT_EQ(view.GetGrid().GetDocument(), &host.document);
+    view.GetGrid().SetDocument(nullptr);
+    EXPECT_FALSE(view.ChangeGridMode(CHazardsGrid::HRNi_Tasks));
+    EXPECT_EQ(view.GetGrid().GetDocument(), &host.document);
+    EXPECT_TRUE(view.IsInitialStage());
+    EXPECT_TRUE(view.IsInitialOrGapStage());
+    EXPECT_FALSE(view.IsFinalStage());
+}
+
+TEST_F(AssessmentFormView, LaterStagesOfAProjectWithoutHazardsWarnAndReturnToTheFirst)
+{
+    StartByHazards();
+    for (int item : {1, 2}) {
+        SCOPED_TRACE(item);
+        host.app.boxes.clear();
+        view.GetStageSelector().SetCurSel(item);
+        view.OnStageChanged();
+        ASSERT_EQ(host.app.boxes.size(), 1u);
+        EXPECT_EQ(host.app.boxes[0].prompt,
+                  QStringLiteral("There are no hazards defined yet, you must create at least a hazard an a mode on the "
+                                 "Initial HRN stage first."));
+        EXPECT_EQ(host.app.boxes[0].style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        EXPECT_EQ(view.GetStageSelector().GetCurSel(), 0);
+        EXPECT_EQ(view.GetGrid().GetGridMode(), CHazardsGrid::HRNi_Hazards);
+        EXPECT_EQ(view.reloads, 0);
+    }
+}
+
+TEST_F(AssessmentFormView, ChoosingAStageSetsTheGridModeAndReloads)
+{
+    AddHazards();
+    StartByHazards();
+    view.GetStageSelector().SetCurSel(2);
+    view.OnStageChanged();
+    EXPECT_EQ(view.GetGrid().GetGridMode(), CHazardsGrid::HRNGap_Hazards);
+    EXPECT_EQ(view.reloads, 1);
+    EXPECT_TRUE(host.app.boxes.empty());
+    EXPECT_TRUE(view.IsInitialOrGapStage());
+    EXPECT_FALSE(view.IsInitialStage());
+}
+
+TEST_F(AssessmentFormView, StageItemsBeyondTheGridModesEmptyTheTable)
+{
+    AddHazards();
+    StartByHazards();
+    GiveTableRows(3);
+    view.GetStageSelector().SetItemData(1, 6);
+    view.GetStageSelector().SetCurSel(1);
+    view.OnStageChanged();
+    EXPECT_EQ(view.GetGrid().GetRowCount(), 0);
+    EXPECT_EQ(view.GetGrid().GetGridMode(), CHazardsGrid::HRNi_Hazards);
+    EXPECT_EQ(view.reloads, 0);
+}
+
+TEST_F(AssessmentFormView, FunctionKeysChooseStagesAndNeverReachTheTable)
+{
+    AddHazards();
+    StartByHazards();
+    FormViewKeyCounter keys;
+    view.GetGrid().installEventFilter(&keys);
+
+    QTest::keyClick(&view.GetGrid(), Qt::Key_F2);
+    EXPECT_EQ(view.GetGrid().GetGridMode(), CHazardsGrid::HRNf_Hazards);
+    EXPECT_EQ(view.reloads, 1);
+    QTest::keyClick(&view.GetGrid(), Qt::Key_F2);
+    EXPECT_EQ(view.reloads, 1);
+    EXPECT_EQ(view.GetStageSelector().GetCurSel(), 1);
+    QTest::keyClick(&view.GetGrid(), Qt::Key_F3);
+    EXPECT_EQ(view.GetGrid().GetGridMode(), CHazardsGrid::HRNGap_Hazards);
+    EXPECT_EQ(keys.presses, 0);
+
+    // A disabled selector leaves every key to the focused control.
+    view.GetStageSelector().setEnabled(false);
+    QTest::keyClick(&view.GetGrid(), Qt::Key_F1);
+    EXPECT_EQ(view.GetGrid().GetGridMode(), CHazardsGrid::HRNGap_Hazards);
+    EXPECT_EQ(keys.presses, 1);
+}
+
+TEST_F(AssessmentFormView, StageSelectorIsEnabledOnlyForEditorsOfAnUncertifiedProject)
+{
+    struct Case
+    {
+        bool enable, canEdit, certified, document;
+        bool enabled;
+    };
+    const std::vector<Case> cases = {
+        {true, true, false, true, true},   {false, true, false, true, false}, {true, false, false, true, false},
+        {true, true, true, true, false},   {true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enable << c.canEdit << c.certified << c.document);
+        host.app.canEdit = c.canEdit;
+        host.document.GetCertificate().fingerprint[0] = c.certified ? 1 : 0;
+        view.SetDocument(c.document ? &host.document : nullptr);
+        EXPECT_EQ(view.EnableStageSelector(c.enable), c.enable ? 1 : 0);
+        EXPECT_EQ(view.GetStageSelector().isEnabled(), c.enabled);
+    }
+}
+
+// ---- view messages
+
+TEST_F(AssessmentFormView, UpdateMessagesFromOtherViewsReachOnUpdate)
+{
+    QWidget other;
+    CViewMessage::Send(&view, CViewMessage::UpdateView, &view, 2);
+    EXPECT_TRUE(view.updates.empty());
+    CViewMessage::Send(&view, CViewMessage::UpdateView, &other, 2);
+    CViewMessage::Send(&view, CViewMessage::UpdateView, nullptr, 1);
+    const std::vector<std::pair<QWidget*, qintptr>> expected = {{&other, 2}, {nullptr, 1}};
+    EXPECT_EQ(view.updates, expected);
+}
+
+TEST_F(AssessmentFormView, ReloadKeepingTheSelectionSelectsTheRowAgainOnlyAfterAFill)
+{
+    StartByHazards();
+    GiveTableRows(4);
+    view.onReload = [this] { view.GetGrid().SelectCell({1, 1}); };
+    for (int answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        view.GetGrid().SelectCell({3, 1});
+        view.reloadAnswer = answer;
+        CViewMessage::Send(&view, CViewMessage::MeasuresReviewed, nullptr, 0);
+        EXPECT_EQ(view.GetGrid().GetSelectedRow(), answer ? 3 : 1);
+    }
+    EXPECT_EQ(view.reloads, 2);
+}
+
+TEST_F(AssessmentFormView, ScoringChangeEmptiesTheTableAndRebuildsItsColumns)
+{
+    StartByHazards();
+    GiveTableRows(2);
+    const size_t before = view.GetGrid().GetColumns().size();
+    RisksAssessmentSpace::mapOfFactors factor;
+    host.document.GetHRNFactorsObj().AddFactorMap(int(before) + 50, factor);
+    CViewMessage::Send(&view, CViewMessage::DocumentNotification, nullptr, 0);
+    EXPECT_EQ(view.GetGrid().GetRowCount(), 0);
+    EXPECT_EQ(view.GetGrid().GetColumns().size(), before + 1);
+}
+
+TEST_F(AssessmentFormView, TableReloadsAskedByTheTableAnswerAsTheCommandsExpect)
+{
+    RiskAssessmentUI::IHazardsGridOwner& owner = view;
+    view.reloadAnswer = 0;
+    EXPECT_EQ(owner.OnReloadRequest(0, nullptr), 0);
+    EXPECT_EQ(owner.OnReloadAndConfirm(0, nullptr), 1);
+    view.reloadAnswer = 5;
+    EXPECT_EQ(owner.OnReloadRequest(0, nullptr), 1);
+    EXPECT_EQ(view.reloads, 3);
+}
+
+// ---- table notifications
+
+TEST_F(AssessmentFormView, TableNotificationsAreAnsweredForTheTable)
+{
+    namespace Notify = CustomUICtrls::TableNotify;
+    StartByHazards();
+    CustomUICtrls::NMTABLECELL drag = view.GetGrid().MakeCellRecord(Notify::BeginRowDrag, 2, 1, {}, nullptr, 0);
+    EXPECT_EQ(view.GetGrid().NotifyParent(drag), 0);
+
+    CustomUICtrls::NMTABLECELL deletion = view.GetGrid().MakeCellRecord(Notify::DeleteRow, 2, -1, {}, nullptr, 0);
+    EXPECT_EQ(view.GetGrid().NotifyParent(deletion), 1);
+    EXPECT_FALSE(view.GetStageSelector().isEnabled());
+    AddHazards();
+    EXPECT_EQ(view.GetGrid().NotifyParent(deletion), 1);
+    EXPECT_TRUE(view.GetStageSelector().isEnabled());
+}
+
+TEST_F(AssessmentFormView, GapStageClicksSelectTheRowOfTheTable)
+{
+    namespace Notify = CustomUICtrls::TableNotify;
+    AddHazards();
+    StartByHazards();
+    struct Case
+    {
+        int stageItem;
+        int row;
+        bool selected;
+    };
+    for (const Case& c : std::vector<Case>{{0, 2, false}, {1, 2, false}, {2, 2, true}, {2, -1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.stageItem << " row " << c.row);
+        view.GetStageSelector().SetCurSel(c.stageItem);
+        view.OnStageChanged();
+        GiveTableRows(3);
+        view.GetGrid().SelectCell({1, 1});
+        CustomUICtrls::NMTABLECELL click = view.GetGrid().MakeCellRecord(Notify::CellClick, c.row, 1, {}, nullptr, 0);
+        EXPECT_EQ(view.GetGrid().NotifyParent(click), 0);
+        EXPECT_EQ(view.GetGrid().GetSelectedRow(), c.selected ? 2 : 1);
+    }
+    // A record of another control is not the table's.
+    CustomUICtrls::NMTABLECELL foreign = view.GetGrid().MakeCellRecord(Notify::CellClick, 2, 1, {}, nullptr, 0);
+    foreign.hdr.idFrom = 99;
+    foreign.hdr.hwndFrom = &view.GetGrid();
+    view.GetGrid().SelectCell({1, 1});
+    EXPECT_EQ(view.OnTableNotify(foreign), 0);
+    EXPECT_EQ(view.GetGrid().GetSelectedRow(), 1);
+}
+
+// ---- commands
+
+TEST_F(AssessmentFormView, HidingNotAppliedHazardsTogglesAndReloadsInTheInitialAndGapStages)
+{
+    AddHazards();
+    StartByHazards();
+    EXPECT_TRUE(view.OnCommand(CAssessmentFormView::cmdHideNotApplied));
+    EXPECT_EQ(view.GetHideNotApplied(), 1);
+    EXPECT_EQ(view.reloads, 1);
+    view.OnCommand(CAssessmentFormView::cmdHideNotApplied);
+    EXPECT_EQ(view.GetHideNotApplied(), 0);
+    view.GetStageSelector().SetCurSel(1);
+    view.OnStageChanged();
+    const int reloads = view.reloads;
+    view.OnCommand(CAssessmentFormView::cmdHideNotApplied);
+    EXPECT_EQ(view.GetHideNotApplied(), 0);
+    EXPECT_EQ(view.reloads, reloads);
+}
+
+TEST_F(AssessmentFormView, ToolTipCommandSwitchesTheDocumentAndTheTable)
+{
+    StartByHazards();
+    host.document.EnableToolTips(1);
+    host.app.toolTipSwitches.clear();
+    view.OnCommand(CAssessmentFormView::cmdToggleToolTips);
+    EXPECT_EQ(host.document.IsToolTipsEnabled(), 0);
+    EXPECT_FALSE(view.GetGrid().IsTrackingToolTip());
+    view.OnCommand(CAssessmentFormView::cmdToggleToolTips);
+    EXPECT_EQ(host.document.IsToolTipsEnabled(), 1);
+    EXPECT_TRUE(view.GetGrid().IsTrackingToolTip());
+    EXPECT_EQ(host.app.toolTipSwitches, (std::vector<int32_t>{0, 1}));
+}
+
+TEST_F(AssessmentFormView, ManualSortReloadsOnlyWhenTheOrderChanged)
+{
+    AddHazards();
+    StartByHazards();
+    view.OnCommand(CAssessmentFormView::cmdSortManually);
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_EQ(view.reloads, 0);
+    dialogs.hazardOrder = std::map<unsigned, unsigned>{{0, 1}, {1, 0}, {2, 2}};
+    view.OnCommand(CAssessmentFormView::cmdSortManually);
+    EXPECT_EQ(view.reloads, 1);
+}
+
+TEST_F(AssessmentFormView, TableSettingsReloadWhenThePreferencesChanged)
+{
+    view.OnCommand(CAssessmentFormView::cmdTableSettings);
+    EXPECT_EQ(dialogs.preferencesShown, 1);
+    EXPECT_EQ(view.reloads, 0);
+    dialogs.preferencesChanged = true;
+    view.OnCommand(CAssessmentFormView::cmdTableSettings);
+    EXPECT_EQ(view.reloads, 1);
+}
+
+TEST_F(AssessmentFormView, ToolBarButtonsFollowTheViewsRules)
+{
+    AddHazards();
+    StartByHazards();
+    GiveTableRows(3);
+    view.GetToolBar().OnUpdateCmdUI(nullptr, true);
+    const auto button = [this](int command) {
+        for (QAction* action : view.GetToolBar().actions())
+            if (action->data().toInt() == command)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    EXPECT_FALSE(button(CAssessmentFormView::cmdDeleteHazard)->isEnabled());
+    EXPECT_FALSE(view.GetToolBar().actions()[view.GetImageMenuButtonIndex()]->isEnabled());
+    EXPECT_TRUE(button(CAssessmentFormView::cmdSortManually)->isEnabled());
+    EXPECT_TRUE(button(CAssessmentFormView::cmdHideNotApplied)->isEnabled());
+    EXPECT_FALSE(button(CAssessmentFormView::cmdHideNotApplied)->isChecked());
+
+    view.GetGrid().SelectCell({2, 1});
+    host.app.canEdit = true;
+    view.GetToolBar().OnUpdateCmdUI(nullptr, true);
+    EXPECT_TRUE(button(CAssessmentFormView::cmdDeleteHazard)->isEnabled());
+    host.document.GetCertificate().fingerprint[3] = 7;
+    view.GetToolBar().OnUpdateCmdUI(nullptr, true);
+    EXPECT_FALSE(button(CAssessmentFormView::cmdDeleteHazard)->isEnabled());
+    EXPECT_TRUE(button(CAssessmentFormView::cmdSaveHazard)->isEnabled());
+}
+
+} // namespace
