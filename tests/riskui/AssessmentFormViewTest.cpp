@@ -1,4 +1,5 @@
 #include "../controls/grid/GridTestSupport.h"
+#include "AppServicesFixture.h"
 #include "../document/HazardDocument.h"
 #include "app/CViewMessage.h"
 #include "controls/CComboBoxImg.h"
@@ -600,3 +601,64 @@ TEST_F(AssessmentFormView, ToolBarButtonsFollowTheViewsRules)
 }
 
 } // namespace
+
+// ---- with the application's services
+
+class AssessmentFormViewServices : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        insert("MOVREK_STRTABLE", {{32994, "Fit the columns"}});
+        host->LoadReferenceCaches();
+        view = std::make_unique<FormViewUnderTest>();
+        view->SetDocument(&document);
+        view->OnInitialUpdate();
+    }
+
+    CMovrekDoc document;
+    std::unique_ptr<FormViewUnderTest> view;
+};
+
+TEST_F(AssessmentFormViewServices, ToolBarTipsAreTheCommandTextsAndThePictureDropDownShowsThatOf33001)
+{
+    const QList<QAction*> buttons = view->GetToolBar().actions();
+    EXPECT_EQ(buttons[view->GetImageMenuButtonIndex()]->toolTip(), QStringLiteral("More buttons"));
+    EXPECT_EQ(view->GetToolBarTipText(view->GetImageMenuButtonIndex()), QStringLiteral("More buttons"));
+    EXPECT_EQ(buttons[12]->data().toInt(), CAssessmentFormView::cmdFitColumns);
+    EXPECT_EQ(buttons[12]->toolTip(), QStringLiteral("Fit the columns"));
+    EXPECT_EQ(view->GetToolBarTipText(0), QString());
+}
+
+TEST_F(AssessmentFormViewServices, RowHeightsAreFittedOnlyWithTheAutomaticPreference)
+{
+    struct Case
+    {
+        bool autoSize;
+        bool force;
+    };
+    for (const Case& c : std::vector<Case>{{false, true}, {true, true}, {true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.autoSize << c.force);
+        view->ChangeGridMode(CHazardsGrid::HRNi_Hazards);
+        CHazardsGrid& grid = view->GetGrid();
+        grid.SetTableSizes(60, 20, 3, 2, true, true, 0);
+        auto* cell = new CustomUICtrls::cell_data;
+        cell->SetText(QStringLiteral("one line"));
+        grid.SetCell(1, 1, cell, 20, false);
+        const long content = long(grid.GetMaxColHeight(1));
+        const long forced = content + 25;
+        const long before = content + 50;
+        grid.SetRowHeight(0, unsigned(before), false);
+        grid.SetRowHeight(1, unsigned(before), false);
+        RisksAssessmentSpace::CPreferencesConfiguration preferences;
+        preferences.SetAutoSizeHazardRows(c.autoSize);
+        preferences.SetForceImageHeight(c.force);
+        preferences.SetFixedImageHeight(int32_t(forced));
+        host->SetPreferences(preferences);
+        EXPECT_EQ(view->GetCommandContext().autoSizeRows, c.autoSize);
+        view->OnCommand(CAssessmentFormView::cmdFitRowHeights);
+        EXPECT_EQ(grid.GetRowHeight(1), !c.autoSize ? before : c.force ? forced : content);
+        EXPECT_EQ(grid.GetRowHeight(0), before);
+    }
+}
