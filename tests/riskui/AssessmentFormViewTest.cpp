@@ -9,6 +9,8 @@
 #include "riskui/hazards/CHazardsGrid.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -46,6 +48,12 @@ public:
     RisksAssessmentSpace::CRiskZone* GetCurrentAccessPoint() const override { return accessPoint; }
     RisksAssessmentSpace::ModeData* GetCurrentMode() const override { return mode; }
     void OnUpdate(QWidget* sender, qintptr hint, CObject*) override { updates.emplace_back(sender, hint); }
+    std::vector<RisksAssessmentSpace::CRiskZone*> pastedInto;
+    qintptr OnHazardPasted(qintptr, RisksAssessmentSpace::CRiskZone* point) override
+    {
+        pastedInto.push_back(point);
+        return 0;
+    }
 };
 
 // Dialogs of the view answered as the test sets them.
@@ -570,6 +578,22 @@ TEST_F(AssessmentFormView, TableSettingsReloadWhenThePreferencesChanged)
     dialogs.preferencesChanged = true;
     view.OnCommand(CAssessmentFormView::cmdTableSettings);
     EXPECT_EQ(view.reloads, 1);
+}
+
+TEST_F(AssessmentFormView, PastingAHazardTellsTheViewWhichAccessPointTookIt)
+{
+    QGuiApplication::clipboard()->clear();
+    AddHazards();
+    StartByHazards();
+    ASSERT_EQ(host.document.OnCopyHazardToClipBoard(view.accessPoint, view.mode, 0), 1);
+    view.OnCommand(CAssessmentFormView::cmdEditPaste);
+    EXPECT_TRUE(view.pastedInto.empty());
+    const unsigned hazards = view.accessPoint->GetRiskCount();
+    dialogs.pasteChoice = HazardPasteChoice{};
+    view.OnCommand(CAssessmentFormView::cmdEditPaste);
+    EXPECT_EQ(view.pastedInto, std::vector<RisksAssessmentSpace::CRiskZone*>{view.accessPoint});
+    EXPECT_EQ(view.accessPoint->GetRiskCount(), hazards + 1);
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(AssessmentFormView, ToolBarButtonsFollowTheViewsRules)
