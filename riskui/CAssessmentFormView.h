@@ -17,8 +17,9 @@ class QLabel;
 class QMenu;
 
 namespace CustomUICtrls {
+class base_cell_table;
 class CComboBoxImg;
-}
+} // namespace CustomUICtrls
 namespace RisksAssessmentSpace {
 class MCData;
 class ModeData;
@@ -195,6 +196,8 @@ protected:
 
     // The selected row when it holds a hazard (neither the header row nor none), else -1.
     long GetSelectedHazardRow() const;
+    // The picture cell of the selected hazard row in the stage's picture column; null without one.
+    CustomUICtrls::base_cell_table* GetSelectedImageCell() const;
     // F1 to F3 choose the first three stages while the selector is enabled.
     bool IsStageKey(int key) const;
     bool HandleStageKey(int key);

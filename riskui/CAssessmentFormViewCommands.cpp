@@ -2,6 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "controls/CModelessWithMenu.h"
+#include "controls/grid/cell_image_base.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "riskdata/CPreferencesConfiguration.h"
@@ -106,6 +107,8 @@ CAssessmentFormView::CommandContext CAssessmentFormView::GetCommandContext() con
     context.mainWindow = m_document && m_document->GetFrame();
     context.gridMode = m_grid->GetGridMode();
     context.selectedRow = m_grid->GetSelectedRow();
+    const auto* picture = dynamic_cast<const CustomUICtrls::cell_image_base*>(GetSelectedImageCell());
+    context.selectedImageCellHasImage = picture && picture->HasBitmap();
     context.accessPoint = GetCurrentAccessPoint() != nullptr;
     context.mode = GetCurrentMode() != nullptr;
     context.columns = m_grid->GetColCount();
@@ -169,6 +172,13 @@ long CAssessmentFormView::GetSelectedHazardRow() const
 {
     const long row = m_grid->GetSelectedRow();
     return row > 0 ? row : -1;
+}
+
+CustomUICtrls::base_cell_table* CAssessmentFormView::GetSelectedImageCell() const
+{
+    const long row = GetSelectedHazardRow();
+    const int col = m_grid->GetColumnIndexById(m_grid->GetImageColId());
+    return row > 0 && col >= 0 ? m_grid->GetCell(unsigned(row), unsigned(col)) : nullptr;
 }
 
 void CAssessmentFormView::OnLoadHazard()

@@ -4,6 +4,7 @@
 #include "app/CViewMessage.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CModelessWithMenu.h"
+#include "controls/grid/cell_cimg.h"
 #include "platform/CImageList.h"
 #include "riskui/CAssessmentFormView.h"
 #include "riskui/hazards/CHazardsGrid.h"
@@ -106,7 +107,7 @@ protected:
     // The table given a header row and the rows below it, without hazards behind them.
     void GiveTableRows(unsigned rows)
     {
-        view.GetGrid().SetTableSizes(60, 20, rows + 1, 4, true, true, 0);
+        view.GetGrid().SetTableSizes(60, 20, rows + 1, view.GetGrid().GetVisibleColumnCount(), true, true, 0);
     }
     void AddHazards()
     {
@@ -594,6 +595,27 @@ TEST_F(AssessmentFormView, PastingAHazardTellsTheViewWhichAccessPointTookIt)
     EXPECT_EQ(view.pastedInto, std::vector<RisksAssessmentSpace::CRiskZone*>{view.accessPoint});
     EXPECT_EQ(view.accessPoint->GetRiskCount(), hazards + 1);
     QGuiApplication::clipboard()->clear();
+}
+
+TEST_F(AssessmentFormView, PictureCommandsSeeWhetherTheSelectedRowsPictureCellHoldsAPicture)
+{
+    StartByHazards();
+    GiveTableRows(3);
+    const int col = view.GetGrid().GetColumnIndexById(view.GetGrid().GetImageColId());
+    ASSERT_GT(col, 0);
+    auto* withPicture = new CustomUICtrls::cell_cimg(new QImage(BlankImage(8, 8, Qt::red)), 1, 1, 0);
+    view.GetGrid().SetCell(2, unsigned(col), withPicture, 20, false);
+    view.GetGrid().SetCell(3, unsigned(col), new CustomUICtrls::cell_cimg(nullptr, 1, 1, 0), 20, false);
+    struct Case
+    {
+        int row;
+        bool picture;
+    };
+    for (const Case& c : std::vector<Case>{{2, true}, {3, false}, {1, false}, {0, false}}) {
+        SCOPED_TRACE(c.row);
+        view.GetGrid().SelectCell({c.row, 1});
+        EXPECT_EQ(view.GetCommandContext().selectedImageCellHasImage, c.picture);
+    }
 }
 
 TEST_F(AssessmentFormView, ToolBarButtonsFollowTheViewsRules)
