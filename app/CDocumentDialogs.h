@@ -41,6 +41,19 @@ public:
     // ---- the assessment views (CAssessmentFormView)
     bool EditHazardTablePreferences(QWidget* parent) override;
 
+    // ---- the assessment views' dialogs of other subsystems (CDocumentDialogsAssessment.cpp):
+    // each answers Cancel with a trace line until its dialog exists
+    bool SelectHazards(const RisksAssessmentSpace::RiskData& hazard, std::vector<int>& codes) override;
+    bool AddAccessPointModes(RisksAssessmentSpace::userDefHRN& scoring, int taskStep, int taskId,
+                             RisksAssessmentSpace::CRiskZone& point) override;
+    bool EditTask(QWidget* parent, int mode, RisksAssessmentSpace::CAnalisysTask& task,
+                  RisksAssessmentSpace::CRiskZone& point, TaskEditorChoice& choice) override;
+    bool SelectAppliedMeasures(QWidget* parent, RisksAssessmentSpace::CRiskZone* preset,
+                               AppliedMeasureChoice& choice) override;
+    bool SearchWebImage(QWidget* parent, const QString& query, QImage& chosen) override;
+    bool CaptureVideoFrame(QWidget* parent, QString& videoFile, QImage& frame) override;
+    bool CaptureWebcamImage(QWidget* parent, int option, QImage& captured) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

@@ -6,6 +6,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/RiskData.h"
 
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,7 +23,9 @@ namespace LayoutMatrixSpace {
 class CLayoutElement;
 }
 namespace RisksAssessmentSpace {
+class CAnalisysTask;
 class CRiskZone;
+class MCData;
 class ModeData;
 class userDefHRN;
 } // namespace RisksAssessmentSpace
@@ -98,6 +101,24 @@ struct TextInputRequest
     int limit = 260;
     bool newLines = false;
     bool emptyAllowed = false;
+};
+
+// ---- what the assessment views exchange with the dialogs of other subsystems
+// What the task editor gives on OK besides the task: the task whose steps the new one copies
+// (0 none) and what the copies take.
+struct TaskEditorChoice
+{
+    int sourceTaskId = 0;
+    int copyFinalHRN = 0;
+    int copyFinalHRNAndMeasures = 0;
+    int copyGap = 0;
+};
+// The applied measures chosen to copy, with the hazard and access point they come from.
+struct AppliedMeasureChoice
+{
+    RisksAssessmentSpace::RiskData* source = nullptr;
+    RisksAssessmentSpace::CRiskZone* sourcePoint = nullptr;
+    std::vector<RisksAssessmentSpace::MCData*> measures;
 };
 
 // The dialogs the project document runs. Without a factory installed every dialog answers
@@ -234,6 +255,27 @@ public:
     {
         return false;
     }
+    // ---- the assessment views' dialogs of other subsystems, over the parent (the main window
+    // for null); each answers Cancel (false) until its dialog is installed
+    // The task editor adding (mode 0) or editing (mode 1) the task of the access point; true
+    // on OK with the task and the choice filled.
+    virtual bool EditTask(QWidget*, int /*mode*/, RisksAssessmentSpace::CAnalisysTask&, RisksAssessmentSpace::CRiskZone&,
+                          TaskEditorChoice&)
+    {
+        return false;
+    }
+    // The applied-measure selection with the access point preset; true on OK with the choice.
+    virtual bool SelectAppliedMeasures(QWidget*, RisksAssessmentSpace::CRiskZone*, AppliedMeasureChoice&)
+    {
+        return false;
+    }
+    // The web image search started from the query; true on OK with the picture chosen.
+    virtual bool SearchWebImage(QWidget*, const QString& /*query*/, QImage& /*chosen*/) { return false; }
+    // The video player, on videoFile when one is given; true on OK with the frame captured and
+    // videoFile the file it came from.
+    virtual bool CaptureVideoFrame(QWidget*, QString& /*videoFile*/, QImage& /*frame*/) { return false; }
+    // The webcam capture with the option value; true on OK with the picture taken.
+    virtual bool CaptureWebcamImage(QWidget*, int /*option*/, QImage& /*captured*/) { return false; }
     // ---- templates
     // The copy-filter dialog over the main window, its switches preset from the flags; true
     // on OK with the flags of the items ticked.

@@ -1,0 +1,48 @@
+#include "RecordingApp.h"
+#include "TraceRecorder.h"
+#include "app/CDocumentDialogs.h"
+#include "riskdata/CAnalisysTask.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/userDefHRN.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
+{
+    RecordingApp app;
+    CDocumentDialogs dialogs{[] { return nullptr; }};
+    RisksAssessmentSpace::userDefHRN scoring;
+    RisksAssessmentSpace::CRiskZone point;
+    RisksAssessmentSpace::RiskData hazard;
+    RisksAssessmentSpace::CAnalisysTask task(1, QStringLiteral("Cleaning"), QString(), QString());
+    std::vector<int> codes;
+    TaskEditorChoice taskChoice;
+    AppliedMeasureChoice applied;
+    QString videoFile = QStringLiteral("clip.avi");
+    QImage picture;
+    const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
+        {"hazard selection", [&] { return dialogs.SelectHazards(hazard, codes); }},
+        {"work modes", [&] { return dialogs.AddAccessPointModes(scoring, 1, 2, point); }},
+        {"task editor", [&] { return dialogs.EditTask(nullptr, 0, task, point, taskChoice); }},
+        {"applied measure selection", [&] { return dialogs.SelectAppliedMeasures(nullptr, &point, applied); }},
+        {"web image search", [&] { return dialogs.SearchWebImage(nullptr, QString(), picture); }},
+        {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
+        {"webcam capture", [&] { return dialogs.CaptureWebcamImage(nullptr, 71, picture); }},
+    };
+    for (const auto& [name, call] : dialogCalls) {
+        TraceRecorder traces;
+        EXPECT_FALSE(call()) << name.toStdString();
+        ASSERT_EQ(TraceRecorder::lines().size(), 1) << name.toStdString();
+        EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
+    }
+    // Cancel leaves everything the caller handed in as it was.
+    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(task.GetName(), QStringLiteral("Cleaning"));
+    EXPECT_EQ(taskChoice.sourceTaskId, 0);
+    EXPECT_EQ(applied.source, nullptr);
+    EXPECT_TRUE(point.GetModesLst().empty());
+    EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
+    EXPECT_TRUE(picture.isNull());
+}
