@@ -138,14 +138,15 @@ int RiskGenData::LoadPicture(std::unique_ptr<CPicture>& slot)
     const QString path = services->AskPictureToOpen(filter, services->GetLastUsedImageFolder());
     if (path.isEmpty())
         return 0;
-    slot = std::make_unique<CPicture>();
-    if (!slot->Load(path) || !HoldsImage(slot.get())) {
-        slot.reset();
+    // Read apart: a file that cannot be read or reduced leaves the present picture in place.
+    auto loaded = std::make_unique<CPicture>();
+    if (!loaded->Load(path) || !HoldsImage(loaded.get())) {
         showError(QStringLiteral("MSG_IMG_LOAD_ERR"), QStringLiteral("ERROR: Could not load image file."));
         return 0;
     }
-    if (!reduce(slot, samplingResolution().width(), samplingResolution().height()))
+    if (!reduce(loaded, samplingResolution().width(), samplingResolution().height()))
         return 0;
+    slot = std::move(loaded);
     services->SetLastUsedImageFolder(path);
     return 1;
 }

@@ -45,7 +45,7 @@ TEST_F(HazardPictures, LoadingCancelledOrFailedAndDone)
     text.close();
     services.openAnswers = {text.fileName()};
     EXPECT_EQ(entry.LoadInitialDetailImg(), 0);
-    EXPECT_EQ(entry.GetInitialImg(), nullptr);
+    EXPECT_EQ(sizeOf(entry.GetInitialImg()), QSize(4, 3)); // the unreadable file leaves the picture
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("ERROR: Could not load image file."));
 
