@@ -54,6 +54,9 @@ public:
     bool CaptureVideoFrame(QWidget* parent, QString& videoFile, QImage& frame) override;
     bool CaptureWebcamImage(QWidget* parent, int option, QImage& captured) override;
 
+    // ---- the hazard table's pictures (CDocumentDialogsPictures.cpp)
+    bool ViewPicture(QWidget* parent, const CPicture& picture) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

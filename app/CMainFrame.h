@@ -127,6 +127,7 @@ public:
     void DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode) override;
     void UpdateMCTreeModeList() override;
     void ClearHazardDetailPanes() override;
+    void ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData* hazard) override;
     void UpdateGenericZoneImg() override;
     void UpdateZoneReportViewSize() override;
     bool IsMCTreeVisible() const override;

@@ -54,6 +54,8 @@ void CMainFrame::UpdateMCTreeModeList() {}
 // report come with the risk-assessment views as well.
 void CMainFrame::ClearHazardDetailPanes() {}
 
+void CMainFrame::ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData*) {}
+
 void CMainFrame::UpdateGenericZoneImg() {}
 
 void CMainFrame::UpdateZoneReportViewSize() {}

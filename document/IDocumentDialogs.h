@@ -15,6 +15,7 @@
 #include <vector>
 
 class CLogFont;
+class CPicture;
 class CMovrekDoc;
 class CRuntimeClass;
 class QString;
@@ -155,6 +156,10 @@ public:
     // The colour dialog over the parent (the main window for null), started from the colour
     // (0xBBGGRR); true on OK with the colour changed to the choice.
     virtual bool ChooseColor(QWidget*, quint32&) { return false; }
+    // ---- the hazard table's pictures
+    // The image viewer over the parent (the main window for null) on the picture, which stays the
+    // caller's; true when it was shown.
+    virtual bool ViewPicture(QWidget*, const CPicture&) { return false; }
 
     // ---- the safety-function editors and the level-raising dialog, over the parent (the main
     // window for null); each answers Cancel (false) until its dialog is installed.

@@ -14,6 +14,7 @@ namespace RisksAssessmentSpace {
 class CRiskZone;
 class ModeData;
 class RiskData;
+class RiskGenData;
 } // namespace RisksAssessmentSpace
 namespace LayoutMatrixSpace {
 class CLayoutElement;
@@ -82,6 +83,9 @@ public:
     virtual void PopulateMCTree() = 0;
     // The two hazard detail picture panes show no hazard.
     virtual void ClearHazardDetailPanes() = 0;
+    // The two hazard detail picture panes show the hazard's initial and final pictures; null
+    // shows none.
+    virtual void ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData* hazard) = 0;
     // The PL diagram module's view refreshes with the hint (1 structure, 2 hazards).
     virtual void RefreshPLDiagramView(qintptr hint) = 0;
     // The general view pane shows the access-point drawing anew.

@@ -200,6 +200,54 @@ public:
     // Asks for a file and writes the table there; 0 when none was chosen.
     virtual int OnSaveToCSV();
 
+    // ---- hazard detail pictures (CHazardsGridPictures.cpp)
+    // The commands of the picture menu; each number is its item's id in the menu.
+    enum pictureCommand : int
+    {
+        picLoad = 1,
+        picDelete = 2,
+        picWebSearch = 3,
+        picVideo = 4,
+        picWebcam = 5,
+        picExport = 6,
+        picRotateRight = 7,
+        picRotateLeft = 8,
+        picUseInitial = 9,
+    };
+    // The picture a picture column shows and changes.
+    enum class PictureColumn { None, Initial, Final, Gap };
+    PictureColumn PictureColumnOf(int columnId) const;
+    // The webcam dialog's option value the table passes on.
+    static constexpr int WebcamCaptureOption = 71;
+    // Selects the row and runs the command picked in the picture menu at the cursor; the
+    // command's result, 0 when none was picked.
+    int DoImagePopupMenu(int row, int col, CustomUICtrls::base_cell_table* cell, int columnId);
+    // The command picked in the picture menu shown at the screen point; 0 for none.
+    int ShowMenuImagePopup(const QPoint& screenPoint, CustomUICtrls::base_cell_table* cell, int columnId);
+    // The picture menu of a picture cell, its items enabled for the cell; null for a cell
+    // without a hazard or a column that shows no picture.
+    std::unique_ptr<QMenu> CreateImagePopupMenu(CustomUICtrls::base_cell_table* cell, int columnId);
+    // Runs a command of the picture menu; 0 for an unknown one.
+    int RunPictureCommand(int command, int row, CustomUICtrls::base_cell_table* cell, int columnId);
+    // Each changes the column's picture of the cell's hazard and shows the result in the
+    // cell; non-zero when the picture changed (export: when a file was written).
+    int LoadHazardDetailImage(int row, CustomUICtrls::base_cell_table* cell, int columnId);
+    int DeleteHazardDetailImg(int row, CustomUICtrls::base_cell_table* cell, int columnId);
+    int LoadHazardImgFromGoogle(int row, CustomUICtrls::base_cell_table* cell, int columnId);
+    int CaptureHazardDetailImgFromVideo(int row, CustomUICtrls::base_cell_table* cell, int columnId);
+    int CaptureHazardDetailImgFromWebCam(int row, CustomUICtrls::base_cell_table* cell, int columnId);
+    int ExportHazardDetailImg(int row, CustomUICtrls::base_cell_table* cell, int columnId);
+    int UseHazardInitialDetailImg(int row, CustomUICtrls::base_cell_table* cell, int columnId);
+    int RotateHazardDetailImg(int row, CustomUICtrls::base_cell_table* cell, bool clockwise, int columnId);
+    // Shows the picture of a picture cell large; 1 when one was shown.
+    int DoMiddleClickOnCell(int row, int col, const QPoint& point, CustomUICtrls::base_cell_table* cell);
+    // The table's middle-button release; never finishes, so the parent window sees it too.
+    bool OnHazardsTableMiddleClick(CustomUICtrls::NMTABLECELL& record, long& result);
+    // The main frame's two picture panes follow the selected hazard.
+    void UpdateDetailImagePanes();
+    // Whether the computer offers a camera to take pictures with.
+    virtual bool CanUseCamera() const;
+
 protected:
     int CreateIcons(int size);
     int CreateImageList(int size);
@@ -246,6 +294,10 @@ protected:
     bool FillHRNCell(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard, int factorSet);
     bool FillPictureCell(unsigned row, int col, int columnId, RisksAssessmentSpace::RiskGenData* generic,
                          const CPicture* picture);
+
+    // ---- hazard detail pictures (CHazardsGridPictures.cpp)
+    // Whether the user may change the hazards' pictures.
+    bool PicturesEditable() const;
 
     bool m_bInitiated = false;
     bool m_bAllowSort = false;

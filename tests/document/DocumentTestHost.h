@@ -289,6 +289,13 @@ struct RecordingFrame : IDocumentFrame
         treeMode = mode;
         treeHazard = hazard;
     }
+    // The hazard the detail picture panes were last told, with each telling as a step.
+    const RisksAssessmentSpace::RiskGenData* detailPanesHazard = nullptr;
+    void ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData* hazard) override
+    {
+        steps << QStringLiteral("ShowHazardDetailPanes %1").arg(hazard ? 1 : 0);
+        detailPanesHazard = hazard;
+    }
 };
 
 // Dialogs that answer with the choices set, or Cancel without one.

@@ -1,4 +1,5 @@
 #include "DropDownCellTestSupport.h"
+#include "PopupMenuAnswer.h"
 #include "app/MenuTranslator.h"
 #include "controls/grid/CInPlaceMenuButton.h"
 #include "controls/grid/InPlaceEditorSupport.h"
@@ -46,35 +47,15 @@ mnubutton_cell_data::OnCommand recordCommand(MenuCommandCall& call, int answer)
 }
 
 // Once the menu is up, picks the item of that command, or dismisses the menu for 0.
-class MenuAnswer : public QObject
+class MenuAnswer : public PopupMenuAnswer
 {
 public:
-    explicit MenuAnswer(int command) : m_command(command) { m_timer = startTimer(0); }
-
-    QMenu* shown = nullptr;
-    QAction* defaultAction = nullptr;
-
-protected:
-    void timerEvent(QTimerEvent*) override
+    explicit MenuAnswer(int command)
+        : PopupMenuAnswer([command](const QAction& action) {
+              return command != 0 && MenuTranslator::CommandId(&action) == command;
+          })
     {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        killTimer(m_timer);
-        shown = menu;
-        defaultAction = menu->defaultAction();
-        for (QAction* action : menu->actions())
-            if (m_command != 0 && MenuTranslator::CommandId(action) == m_command) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        QTest::keyClick(menu, Qt::Key_Escape);
     }
-
-private:
-    int m_command;
-    int m_timer = 0;
 };
 
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+// Once a popup menu is up, picks the first item the chooser takes, with the keyboard as a user
+// would, or dismisses the menu when it takes none. Keeps the menu, its default item and the
+// data of its items ("|" for a separator) as they were shown.
+class PopupMenuAnswer : public QObject
+{
+public:
+    using Chooser = std::function<bool(const QAction&)>;
+    explicit PopupMenuAnswer(Chooser choose) : m_choose(std::move(choose)) { m_timer = startTimer(0); }
+
+    QMenu* shown = nullptr;
+    QAction* defaultAction = nullptr;
+    QStringList items;
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        killTimer(m_timer);
+        shown = menu;
+        defaultAction = menu->defaultAction();
+        for (const QAction* action : menu->actions())
+            items << (action->isSeparator() ? QStringLiteral("|") : action->data().toString());
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && m_choose && m_choose(*action)) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+private:
+    Chooser m_choose;
+    int m_timer = 0;
+};
