@@ -214,6 +214,7 @@ private:
     void OnTableSettings();
     void OnToggleToolTips();
     void OnEditPaste();
+    void OnImageCommand(int command);
 
     int m_templateId;
     int m_imageMenuButton = -1;

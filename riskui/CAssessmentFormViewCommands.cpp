@@ -5,10 +5,12 @@
 #include "controls/grid/cell_image_base.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "platform/MessageBoxStyles.h"
 #include "riskdata/CPreferencesConfiguration.h"
 #include "riskui/hazards/CHazardsGrid.h"
 
 #include <QAction>
+#include <algorithm>
 #include <map>
 
 namespace RiskAssessmentUI {
@@ -76,6 +78,14 @@ const std::map<int, EnableRule>& enableRules()
         {V::cmdRotateLeft, imageRuleB},
     };
     return rules;
+}
+
+bool IsImageCommand(int command)
+{
+    using V = CAssessmentFormView;
+    static constexpr int Commands[] = {V::cmdLoadImage,   V::cmdDeleteImage, V::cmdCaptureImage, V::cmdWebcamImage,
+                                       V::cmdExportImage, V::cmdRotateRight, V::cmdRotateLeft};
+    return std::find(std::begin(Commands), std::end(Commands), command) != std::end(Commands);
 }
 
 CMovrekAppServices* commandServices()
@@ -149,6 +159,10 @@ bool CAssessmentFormView::OnCommand(int command)
         {cmdToggleToolTips, &CAssessmentFormView::OnToggleToolTips},
         {cmdEditPaste, &CAssessmentFormView::OnEditPaste},
     };
+    if (IsImageCommand(command)) {
+        OnImageCommand(command);
+        return true;
+    }
     if (command == cmdFitColumns) {
         m_grid->AutoFitColumnsToClientWidth(1);
         return true;
@@ -179,6 +193,28 @@ CustomUICtrls::base_cell_table* CAssessmentFormView::GetSelectedImageCell() cons
     const long row = GetSelectedHazardRow();
     const int col = m_grid->GetColumnIndexById(m_grid->GetImageColId());
     return row > 0 && col >= 0 ? m_grid->GetCell(unsigned(row), unsigned(col)) : nullptr;
+}
+
+void CAssessmentFormView::OnImageCommand(int command)
+{
+    const long row = GetSelectedHazardRow();
+    CustomUICtrls::base_cell_table* cell = GetSelectedImageCell();
+    if (row < 0 || !cell)
+        return;
+    if (command == cmdDeleteImage) {
+        IAppInterface* app = IAppInterface::instance();
+        const QString question = IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ASKDELIMG"), QString());
+        if (!app || app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
+            return;
+    }
+    // The menu's commands are the table's picture commands moved up by a hundred.
+    const int pictureCommand = command - cmdLoadImage + CHazardsGrid::picLoad;
+    const int changed = m_grid->RunPictureCommand(pictureCommand, int(row), cell, m_grid->GetImageColId());
+    // A picture changed from here must be saved like one changed from the table's own menu.
+    if (changed && pictureCommand != CHazardsGrid::picExport && m_document) {
+        m_document->SetModifiedFlag(true);
+        m_grid->UpdateDetailImagePanes();
+    }
 }
 
 void CAssessmentFormView::OnLoadHazard()

@@ -8,6 +8,7 @@
 #include "platform/CImageList.h"
 #include "riskui/CAssessmentFormView.h"
 #include "riskui/hazards/CHazardsGrid.h"
+#include "serialization/CPicture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -707,4 +708,76 @@ TEST_F(AssessmentFormViewServices, RowHeightsAreFittedOnlyWithTheAutomaticPrefer
         EXPECT_EQ(grid.GetRowHeight(1), !c.autoSize ? before : c.force ? forced : content);
         EXPECT_EQ(grid.GetRowHeight(0), before);
     }
+}
+
+// A project of one access point with the hazards 20 and 21 in the mode "Normal", shown in the
+// initial stage by a user who may edit.
+class AssessmentFormViewPictures : public AssessmentFormViewServices
+{
+protected:
+    void SetUp() override
+    {
+        AssessmentFormViewServices::SetUp();
+        exec(QStringLiteral("CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+        insert("LISTADO_RIESGOS", {{20, 1, "Crushing"}, {21, 1, "Shearing"}});
+        insert("MOVREK_UI", {{"MSG_ASKDELIMG", "Delete the picture?"}});
+        host->LoadReferenceCaches();
+        dbUserData user;
+        user.Perfil = 1;
+        host->SetLoggedUser(user, true);
+        auto made = ZoneTest::makeZone({{20, 1}, {21, 1}});
+        zone = made.get();
+        document.GetAccessPointsArray().Add(std::move(made));
+        document.SetWorkingAccessPoint(zone);
+        document.SetWorkingMode(0);
+        zone->GetGenericRiskData()[0]->SetInitialDetailPicture(new CPicture(BlankImage(4, 3, Qt::blue)));
+        view->accessPoint = zone;
+        view->mode = ZoneTest::modeNamed(*zone, QStringLiteral("Normal"));
+        view->resize(1000, 400);
+        view->ChangeGridMode(CHazardsGrid::HRNi_Hazards);
+        ASSERT_EQ(view->GetGrid().Populate(0, -1, -1), 2u);
+        document.SetModifiedFlag(false);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
+        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
+    }
+
+    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
+    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
+    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
+    RisksAssessmentSpace::CRiskZone* zone = nullptr;
+};
+
+TEST_F(AssessmentFormViewPictures, DeletingThePictureAsksFirstAndMarksTheProjectModified)
+{
+    view->GetGrid().SelectCell({1, 1});
+    ASSERT_TRUE(view->GetCommandContext().selectedImageCellHasImage);
+    host->boxAnswers = {MsgBox::IDNO};
+    view->OnCommand(CAssessmentFormView::cmdDeleteImage);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Delete the picture?"));
+    EXPECT_EQ(host->boxes[0].style, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION);
+    EXPECT_NE(zone->GetGenericRiskData()[0]->GetInitialImg(), nullptr);
+    EXPECT_FALSE(document.IsModified());
+
+    host->boxAnswers = {MsgBox::IDYES};
+    view->OnCommand(CAssessmentFormView::cmdDeleteImage);
+    EXPECT_EQ(zone->GetGenericRiskData()[0]->GetInitialImg(), nullptr);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(view->GetCommandContext().selectedImageCellHasImage);
+}
+
+TEST_F(AssessmentFormViewPictures, RotatingMarksTheProjectModifiedAndTheHeaderRowRunsNothing)
+{
+    view->GetGrid().SelectCell({0, 1});
+    view->OnCommand(CAssessmentFormView::cmdRotateRight);
+    EXPECT_FALSE(document.IsModified());
+    view->GetGrid().SelectCell({1, 1});
+    view->OnCommand(CAssessmentFormView::cmdRotateRight);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(zone->GetGenericRiskData()[0]->GetInitialImg()->GetBitmap().size(), QSize(3, 4));
+    EXPECT_TRUE(host->boxes.empty());
 }
