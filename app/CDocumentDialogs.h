@@ -57,6 +57,20 @@ public:
     // ---- the hazard table's pictures (CDocumentDialogsPictures.cpp)
     bool ViewPicture(QWidget* parent, const CPicture& picture) override;
 
+    // ---- the hazard table's editors (CDocumentDialogsHazardEditing.cpp); those whose dialog
+    // is not built yet answer Cancel with a trace line
+    void ShowHazardReferences(QWidget* parent, RisksAssessmentSpace::CRiskZone& point, unsigned group, int jobColumn,
+                              const QString& message) override;
+    bool EditHazardHRN(QWidget* parent, const RisksAssessmentSpace::userDefHRN& scoring,
+                       const RisksAssessmentSpace::RiskData& hazard, int factorSet, std::map<int, int>& factors,
+                       int& hrn) override;
+    bool SelectHazardMeasure(QWidget* parent, bool byTasks, RisksAssessmentSpace::RiskData& hazard,
+                             RisksAssessmentSpace::RiskGenData& entry, RisksAssessmentSpace::CRiskZone& point,
+                             int hazardNumber, HazardMeasureChoice& choice) override;
+    bool EditHazardMeasure(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
+                           RisksAssessmentSpace::RiskData& hazard, int measure,
+                           RisksAssessmentSpace::RiskGenData& entry) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

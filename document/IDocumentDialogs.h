@@ -27,7 +27,9 @@ namespace RisksAssessmentSpace {
 class CAnalisysTask;
 class CRiskZone;
 class MCData;
+class HRNGapData;
 class ModeData;
+class RiskGenData;
 class userDefHRN;
 } // namespace RisksAssessmentSpace
 
@@ -281,6 +283,42 @@ public:
     virtual bool CaptureVideoFrame(QWidget*, QString& /*videoFile*/, QImage& /*frame*/) { return false; }
     // The webcam capture with the option value; true on OK with the picture taken.
     virtual bool CaptureWebcamImage(QWidget*, int /*option*/, QImage& /*captured*/) { return false; }
+    // ---- the hazard table's editors (hazard editing); each answers Cancel (false) until its
+    // dialog is installed
+    // The read-only list of the access point's reference group over the parent; a message
+    // heads it as a warning, a non-zero job flag titles the first column for tasks.
+    virtual void ShowHazardReferences(QWidget*, RisksAssessmentSpace::CRiskZone&, unsigned /*group*/,
+                                      int /*jobColumn*/, const QString& /*message*/)
+    {
+    }
+    // The HRN dialog over the parent for one factor set (0 initial, 1 final, 2 gap) of the
+    // hazard; true on OK with the factor map (factor id -> value id) and the HRN chosen.
+    virtual bool EditHazardHRN(QWidget*, const RisksAssessmentSpace::userDefHRN&, const RisksAssessmentSpace::RiskData&,
+                               int /*factorSet*/, std::map<int, int>& /*factors*/, int& /*hrn*/)
+    {
+        return false;
+    }
+    // What the corrective-measure list reports: whether it changed the hazard's measures and,
+    // on OK, the measure to edit and whether the list created it just now.
+    struct HazardMeasureChoice
+    {
+        bool changed = false;
+        int measure = RisksAssessmentSpace::RiskData::NullPosition;
+        bool created = false;
+    };
+    // The corrective-measure list of the hazard over the parent; true on OK.
+    virtual bool SelectHazardMeasure(QWidget*, bool /*byTasks*/, RisksAssessmentSpace::RiskData&,
+                                     RisksAssessmentSpace::RiskGenData&, RisksAssessmentSpace::CRiskZone&,
+                                     int /*hazardNumber*/, HazardMeasureChoice&)
+    {
+        return false;
+    }
+    // The corrective-measure wizard over the parent for the measure at that position.
+    virtual bool EditHazardMeasure(QWidget*, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::RiskData&,
+                                   int /*measure*/, RisksAssessmentSpace::RiskGenData&)
+    {
+        return false;
+    }
     // ---- templates
     // The copy-filter dialog over the main window, its switches preset from the flags; true
     // on OK with the flags of the items ticked.

@@ -121,6 +121,9 @@ bool CHazardsGrid::Init(gridMode mode)
     SetSelectionMode(selSingleRow);
     EnableRowDragging(true);
     EnableDrawCellDivisions(true);
+    SetIconClickMnuHandler([this](int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell) {
+        return OnIconClickHandler(hit, row, col, cell);
+    });
     m_hazardMenu = services ? services->GetHazardMenu() : nullptr;
 
     m_bInitiated = true;
@@ -142,8 +145,11 @@ void CHazardsGrid::SetGridMode(gridMode mode)
 
 void CHazardsGrid::SetDocument(CMovrekDoc* document)
 {
+    m_bDocumentChanged = document != m_pDoc;
     m_pDoc = document;
-    if (!m_pScoringTemplate)
+    if (!document)
+        m_pScoringTemplate = nullptr;
+    else if (!m_pScoringTemplate)
         UpdateScoring();
 }
 

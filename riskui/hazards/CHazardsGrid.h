@@ -15,9 +15,13 @@
 class CImageList;
 class CPicture;
 class CMovrekDoc;
+class QComboBox;
+class QTreeWidget;
 
 namespace CustomUICtrls {
+class button_cell_data;
 class cell_cimg;
+class checkbox_cell_data;
 }
 
 namespace RisksAssessmentSpace {
@@ -25,6 +29,7 @@ class CRiskZone;
 class ModeData;
 class RiskData;
 class RiskGenData;
+class mapOfFactors;
 class userDefHRN;
 }
 
@@ -247,6 +252,73 @@ public:
     void UpdateDetailImagePanes();
     // Whether the computer offers a camera to take pictures with.
     virtual bool CanUseCamera() const;
+    // ---- hazard editing (CHazardsGridEditing.cpp, CHazardsGridScoring.cpp, CHazardsGridClicks.cpp,
+    // CHazardsGridHazards.cpp)
+    RisksAssessmentSpace::RiskData* GetHazardByRow(int row) const;
+    // NotFound when the row's hazard is not in the current mode or step.
+    static constexpr unsigned NotFound = unsigned(-1);
+    unsigned GetHazardIndexByRow(int row) const;
+    // -1 when the hazard has no row.
+    int GetHazardRow(const RisksAssessmentSpace::RiskData* hazard) const;
+    RisksAssessmentSpace::RiskData* GetSelectedHazard() const;
+    int SelectedHazard(const RisksAssessmentSpace::RiskData* hazard);
+    bool IsDocumentChanged() const { return m_bDocumentChanged; }
+    // Whether the user may change the project: the edit guard of every data-changing path.
+    bool IsEditAllowed() const;
+
+    // The kinds of hazard that keep norm data of their own; false for the header row.
+    bool IsHazardAcoustic(int row) const;
+    bool IsHazardChemical(int row) const;
+    bool IsHazardCollaborative(int row) const;
+    bool IsHazardRadiations(int row) const;
+    bool IsHazardThermal(int row) const;
+    bool IsHazardVibrations(int row) const;
+    bool IsHazardEditable(int row) const;
+
+    // The row of the new hazard, -1 on failure.
+    int AddNewHazard(bool hideNotApplied);
+    int EditHazardDescription(int row, CustomUICtrls::base_cell_table* cell, RisksAssessmentSpace::RiskData* hazard);
+    // Carries the description to the other modes and steps the view shares it with.
+    void UpdateHazardDescription(int row, const QString& text);
+    int EditHazardHRNiParameters(int row, RisksAssessmentSpace::RiskData* hazard);
+    int EditHazardHRNfParameters(int row, RisksAssessmentSpace::RiskData* hazard);
+    int EditHazardHRNGapParameters(int row, RisksAssessmentSpace::RiskData* hazard);
+    int EditCorrectiveMeasures(int row, RisksAssessmentSpace::RiskData* hazard);
+    int EditHazardGapMeasures(int row, int column, int accessPointId, CustomUICtrls::base_cell_table* cell);
+    // The applicable box's click, asked before the box toggles: 1 lets it toggle.
+    int OnClickCheckCell(unsigned row, unsigned col, const QPoint& point, const CustomUICtrls::checkbox_cell_data* cell,
+                         const CustomUICtrls::CTableCtrl* table, int checkBefore);
+    void OnClickHRNButton(unsigned row, unsigned col, const QPoint& point, CustomUICtrls::button_cell_data* cell,
+                          const CustomUICtrls::CTableCtrl* table);
+    void OnClickMCButton(unsigned row, unsigned col, const QPoint& point, CustomUICtrls::base_cell_table* cell,
+                         const CustomUICtrls::CTableCtrl* table);
+    // A cell's in-place edit ended with the new value (the value id for a factor cell).
+    virtual int OnEndEditHazardRow(int row, int col, quint32 value);
+    int OnEndEditHazardRowHRNi(int row, int col, quint32 value);
+    int OnEndEditHazardRowHRNf(int row, int col, quint32 value);
+    int OnEndEditHazardRowHRNGap(int row, int col, quint32 value);
+    // After changes made elsewhere; false only for a table without a mode.
+    bool UpdateHazardHRNParameters(int row, RisksAssessmentSpace::RiskData* hazard);
+    // The key and clone marks of the row.
+    bool UpdateHazardLockState(int row, const RisksAssessmentSpace::RiskData* hazard);
+    // 1 when the hazard went; the caller deletes the table row.
+    int OnDeleteHazard(unsigned row, CustomUICtrls::base_cell_table* cell);
+    bool OnDeleteRow(unsigned row, CustomUICtrls::base_cell_table* cell) override;
+    int OnModifyAcousticHazard();
+    int OnModifyChemicalHazard();
+    int OnModifyCollabHazard();
+    int OnModifyRadiationsHazard();
+    int OnModifyThermalHazard();
+    int OnModifyVibrationHazard();
+    void ShowHazardReferences(const RisksAssessmentSpace::RiskData* hazard);
+    int ShowHazardKeyOrCloneInfo(const RisksAssessmentSpace::ModeData* mode, const RisksAssessmentSpace::RiskData* hazard);
+    void ShowHazardIsKeyOfGroupMessage(unsigned index);
+    // Fill the in-place editors of the factor cells; the number of entries.
+    int PopulateFactorCombo(QComboBox* combo, unsigned row, unsigned col, quint32 current);
+    int PopulateFactorRpt(QTreeWidget* list, unsigned row, unsigned col, quint32 current);
+    // The table's icon-click callback: hit 1 the right icon, 2 the left image, 4 the text.
+    long OnIconClickHandler(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell);
+    int DoDoubleClickOnCell(int row, int col, const QPoint& point, CustomUICtrls::base_cell_table* cell);
 
 protected:
     int CreateIcons(int size);
@@ -298,6 +370,32 @@ protected:
     // ---- hazard detail pictures (CHazardsGridPictures.cpp)
     // Whether the user may change the hazards' pictures.
     bool PicturesEditable() const;
+
+    // ---- hazard editing (CHazardsGridClicks.cpp, CHazardsGridScoring.cpp)
+    // The table answers its own notifications first; true when the parent is not to see them.
+    bool OnReflectTableNotify(CustomUICtrls::NMTABLECELL& record, long& result) override;
+    bool OnEndEditCell(CustomUICtrls::NMTABLECELL& record, long& result);
+    using CTableCtrl::OnEndEditCell;
+    bool OnDblClickCell(CustomUICtrls::NMTABLECELL& record, long& result);
+    bool OnHazardSelChange(CustomUICtrls::NMTABLECELL& record, long& result);
+    bool OnSubCellClick(CustomUICtrls::NMTABLECELL& record, long& result);
+    long OnIconClickHandlerForHRNi(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell);
+    long OnIconClickHandlerForHRNf(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell);
+    long OnIconClickHandlerForHRNGap(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell);
+    long OnScoringIconClick(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell,
+                            bool needsEditableTable);
+    // The three scorings share their editors; they differ in the factor set and the HRN cell.
+    int EditHazardHRNParameters(int row, RisksAssessmentSpace::RiskData* hazard, int factorSet);
+    int OnEndEditHazardRowForSet(int row, int col, quint32 value, int factorSet);
+    // Refills the row's HRN cell of the factor set.
+    bool FillHRNOfSet(unsigned row, RisksAssessmentSpace::RiskData* hazard, int factorSet);
+    // The template's factor of the column's header; null for a column that shows none.
+    const RisksAssessmentSpace::mapOfFactors* FactorOfColumn(unsigned col) const;
+    bool IsHazardOfKind(int row, int (*isKind)(int)) const;
+    // The selected row's hazard when its code is of the kind; null otherwise.
+    RisksAssessmentSpace::RiskData* SelectedHazardOfKind(int (*isKind)(int), int& row) const;
+    int ModifySelectedHazard(int (*isKind)(int), int (CMovrekDoc::*edit)(RisksAssessmentSpace::RiskData*),
+                             bool withoutHazard);
 
     bool m_bInitiated = false;
     bool m_bAllowSort = false;

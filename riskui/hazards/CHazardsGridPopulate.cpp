@@ -21,6 +21,7 @@
 #include "serialization/ImageUtils.h"
 
 #include <cmath>
+#include <functional>
 
 using CustomUICtrls::base_cell_table;
 using RisksAssessmentSpace::CRiskZone;
@@ -386,7 +387,8 @@ bool CHazardsGrid::FillNotApplied(unsigned row, int col, bool applied)
 {
     if (col < 0)
         return false;
-    auto* cell = new CustomUICtrls::checkbox_cell_data(CustomUICtrls::DT_CENTER | CustomUICtrls::DT_VCENTER, applied);
+    auto* cell = new CustomUICtrls::checkbox_cell_data(std::bind_front(&CHazardsGrid::OnClickCheckCell, this),
+                                                       CustomUICtrls::DT_CENTER | CustomUICtrls::DT_VCENTER, applied);
     return SetCell(row, unsigned(col), cell, 0, true) != nullptr;
 }
 
@@ -422,7 +424,7 @@ bool CHazardsGrid::FillFactor(unsigned row, int factorId, int valueId, bool edit
                                 : CustomUICtrls::LightenColor(background, FunctionFactorShade));
         cell->SetText(valueId > 0 ? text : m_strNotComputed);
     } else {
-        cell = new CustomUICtrls::report_cell_data(QString(), 0, {});
+        cell = new CustomUICtrls::report_cell_data(QString(), 0, std::bind_front(&CHazardsGrid::PopulateFactorRpt, this));
         cell->SetIcon(m_hImageCellIcon);
         cell->EnableTxtEditing(editable);
         cell->SetText(valueId > 0 ? text : m_strNotAssigned);
@@ -455,7 +457,7 @@ bool CHazardsGrid::FillHRNCell(unsigned row, int col, RiskData* hazard, int fact
     for (const auto& entry : scoring.GetFactorsMap())
         missing += isFactorMissing(scoring, entry.first, hazard->GetFactorValue(factorSet, entry.first)) ? 1 : 0;
 
-    auto* cell = new CustomUICtrls::button_cell_data;
+    auto* cell = new CustomUICtrls::button_cell_data(std::bind_front(&CHazardsGrid::OnClickHRNButton, this));
     cell->SetTextColor(fromQColor(CustomUICtrls::SystemColor(CustomUICtrls::ColorWindowText, palette())));
     int band = 0;
     if (!HazardAppliesIn(*hazard, factorSet)) {
