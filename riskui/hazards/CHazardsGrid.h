@@ -383,7 +383,7 @@ protected:
     long OnIconClickHandlerForHRNf(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell);
     long OnIconClickHandlerForHRNGap(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell);
     long OnScoringIconClick(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell,
-                            bool needsEditableTable);
+                            int imageColumnId, bool needsEditableTable);
     // The three scorings share their editors; they differ in the factor set and the HRN cell.
     int EditHazardHRNParameters(int row, RisksAssessmentSpace::RiskData* hazard, int factorSet);
     int OnEndEditHazardRowForSet(int row, int col, quint32 value, int factorSet);

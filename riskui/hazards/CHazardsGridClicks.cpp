@@ -1,8 +1,10 @@
 #include "riskui/hazards/CHazardsGrid.h"
 
+#include "app/CMovrekAppServices.h"
 #include "controls/grid/base_cell_table.h"
 #include "controls/grid/cell_multi_cell.h"
 #include "document/CMovrekDoc.h"
+#include "riskdata/CPreferencesConfiguration.h"
 #include "riskdata/RiskData.h"
 
 using CustomUICtrls::NMTABLECELL;
@@ -25,6 +27,7 @@ bool CHazardsGrid::OnReflectTableNotify(NMTABLECELL& record, long& result)
     case TableNotify::DblClick: return OnDblClickCell(record, result);
     case TableNotify::CellClick: return OnHazardSelChange(record, result);
     case TableNotify::SubCellClick: return OnSubCellClick(record, result);
+    case TableNotify::MiddleButtonUp: return OnHazardsTableMiddleClick(record, result);
     // The view alone decides whether a row drag starts.
     case TableNotify::BeginRowDrag: return false;
     default: return CTableCtrl::OnReflectTableNotify(record, result);
@@ -99,20 +102,20 @@ long CHazardsGrid::OnIconClickHandler(int hit, unsigned row, unsigned col, base_
 long CHazardsGrid::OnIconClickHandlerForHRNi(int hit, unsigned row, unsigned col, base_cell_table* cell)
 {
     // The initial scoring opens its editors whatever the table's own editability.
-    return OnScoringIconClick(hit, row, col, cell, false);
+    return OnScoringIconClick(hit, row, col, cell, m_initialImgColId, false);
 }
 
 long CHazardsGrid::OnIconClickHandlerForHRNf(int hit, unsigned row, unsigned col, base_cell_table* cell)
 {
-    return OnScoringIconClick(hit, row, col, cell, true);
+    return OnScoringIconClick(hit, row, col, cell, m_finalImgColId, true);
 }
 
 long CHazardsGrid::OnIconClickHandlerForHRNGap(int hit, unsigned row, unsigned col, base_cell_table* cell)
 {
-    return OnScoringIconClick(hit, row, col, cell, true);
+    return OnScoringIconClick(hit, row, col, cell, m_gapImgColId, true);
 }
 
-long CHazardsGrid::OnScoringIconClick(int hit, unsigned row, unsigned col, base_cell_table* cell,
+long CHazardsGrid::OnScoringIconClick(int hit, unsigned row, unsigned col, base_cell_table* cell, int imageColumnId,
                                       bool needsEditableTable)
 {
     const base_cell_table* header = GetCell(0, col);
@@ -128,9 +131,14 @@ long CHazardsGrid::OnScoringIconClick(int hit, unsigned row, unsigned col, base_
         ShowHazardReferences(GetHazardByRow(int(row)));
         return 1;
     }
-    if (!(hit & HitRightIcon) || (needsEditableTable && !IsEditable()) || columnId != colDescription)
+    if (!(hit & HitRightIcon) || (needsEditableTable && !IsEditable()) || !IsEditAllowed())
         return 0;
-    if (!EditHazardDescription(int(row), cell, GetHazardByRow(int(row))))
+    int changed = 0;
+    if (columnId == imageColumnId)
+        changed = DoImagePopupMenu(int(row), int(col), cell, columnId);
+    else if (columnId == colDescription)
+        changed = EditHazardDescription(int(row), cell, GetHazardByRow(int(row)));
+    if (!changed)
         return 0;
     RedrawCell(long(row), long(col));
     return 1;
@@ -141,9 +149,26 @@ int CHazardsGrid::DoDoubleClickOnCell(int row, int col, const QPoint&, base_cell
     const base_cell_table* header = col >= 0 ? GetCell(0, unsigned(col)) : nullptr;
     if (!cell || !header)
         return 0;
-    if (int(header->GetItemData()) == colDescription)
+    const int columnId = int(header->GetItemData());
+    if (columnId == colDescription)
         return EditHazardDescription(row, cell, GetHazardByRow(row));
-    return 0;
+    if (columnId != m_initialImgColId && columnId != m_finalImgColId && columnId != m_gapImgColId)
+        return 0;
+    if (!IsEditAllowed())
+        return 0;
+    const auto* services = dynamic_cast<const CMovrekAppServices*>(IAppInterface::instance());
+    int changed = 0;
+    switch (services ? services->GetPreferences().GetImgSourceCellClick() : 0) {
+    case 0: changed = LoadHazardDetailImage(row, cell, columnId); break;
+    case 1: changed = CaptureHazardDetailImgFromWebCam(row, cell, columnId); break;
+    case 2: changed = CaptureHazardDetailImgFromVideo(row, cell, columnId); break;
+    default: break;
+    }
+    if (!changed)
+        return 0;
+    m_pDoc->SetModifiedFlag(true);
+    UpdateDetailImagePanes();
+    return 1;
 }
 
 } // namespace RiskAssessmentUI

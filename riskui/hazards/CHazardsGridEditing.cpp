@@ -4,6 +4,7 @@
 #include "controls/grid/base_cell_table.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
@@ -92,11 +93,19 @@ int CHazardsGrid::AddNewHazard(bool hideNotApplied)
         return -1;
     const int row = int(added);
     SetCellFont(added, 0, m_boldFont, false);
+    UpdateDetailImagePanes();
     RisksAssessmentSpace::RiskGenData* entry = point->GetGenericRiskData()[size_t(index)].get();
     if (!SetupHazardInRow(entry->GetCode(), point->GetID(), added, index, entry, hazard, hideNotApplied, -1, -1)) {
         DeleteRow(added, true);
         return -1;
     }
+    const QString question = IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ASKDETAILPIC"),
+                                                   QStringLiteral("Do you want to select a detail image?"));
+    IAppInterface* app = IAppInterface::instance();
+    const int imageCol = GetColumnIndexById(m_initialImgColId);
+    if (app && app->DoMessageBox(question, MsgBox::MB_YESNO) == MsgBox::IDYES && IsModeHRNi(m_gridMode)
+        && imageCol >= 0)
+        LoadHazardDetailImage(row, GetCell(added, unsigned(imageCol)), m_initialImgColId);
     SelectRow(added, true);
     const int descriptionCol = GetColumnIndexById(colDescription);
     EditHazardDescription(row, descriptionCol >= 0 ? GetCell(added, unsigned(descriptionCol)) : nullptr,

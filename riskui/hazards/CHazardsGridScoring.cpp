@@ -55,6 +55,7 @@ int CHazardsGrid::OnEndEditHazardRow(int row, int col, quint32 value)
         done = OnEndEditHazardRowHRNGap(row, col, value);
     if (!done)
         return 0;
+    UpdateDetailImagePanes();
     m_pDoc->SetModifiedFlag(true);
     return 1;
 }
@@ -147,6 +148,7 @@ int CHazardsGrid::EditHazardHRNParameters(int row, RiskData* hazard, int factorS
     if (RefreshScoringColumns(factorSet, unsigned(row), *hazard, 1) && FillHRNOfSet(unsigned(row), hazard, factorSet))
         InvalidateRow(row);
     m_pDoc->SetModifiedFlag(true);
+    UpdateDetailImagePanes();
     return 1;
 }
 
@@ -264,8 +266,8 @@ int CHazardsGrid::EditHazardGapMeasures(int row, int, int accessPointId, CustomU
         return 0;
     RisksAssessmentSpace::HRNGapData edited(hazard->GetGapData());
     // By tasks the copy source may be a step of another task.
-    if (!dialogs->EditGapStatuses(this, IsGridByHazards(m_gridMode) ? 0 : 1, accessPointId, hazard->GetGapData(),
-                                  edited))
+    if (!dialogs->EditGapStatuses(this, *m_pDoc, IsGridByHazards(m_gridMode) ? 0 : 1, accessPointId,
+                                  hazard->GetGapData(), edited))
         return 0;
     CWaitCursor wait;
     hazard->GetGapData().CopySafeguards(edited);

@@ -2,6 +2,7 @@
 #include "../document/HazardDocument.h"
 #include "AppServicesFixture.h"
 #include "controls/grid/button_cell_data.h"
+#include "controls/grid/cell_cimg.h"
 #include "controls/grid/cell_data.h"
 #include "controls/grid/checkbox_cell_data.h"
 #include "controls/grid/cell_multi_cell.h"
@@ -12,6 +13,7 @@
 #include "riskui/hazards/CHazardsGrid.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -71,7 +73,7 @@ struct EditorDialogs : DocumentTestHost::ScriptedDialogs
     // The gap status dialog: the statuses the user leaves.
     std::optional<QStringList> statuses;
     std::vector<int> gapCopyFlags;
-    bool EditGapStatuses(QWidget*, int copyFlag, int, const HRNGapData&, HRNGapData& edited) override
+    bool EditGapStatuses(QWidget*, CMovrekDoc&, int copyFlag, int, const HRNGapData&, HRNGapData& edited) override
     {
         gapCopyFlags.push_back(copyFlag);
         if (!statuses)
@@ -533,6 +535,32 @@ TEST_F(HazardsGridEditing, TheTableAnswersItsOwnClicksBeforeItsParent)
     EXPECT_EQ(owner.codes.size(), seen + 1);
 }
 
+TEST_F(HazardsGridEditing, ADoubleClickOnAPictureLoadsOneOnlyWhenTheProjectMayChange)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("guard.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path));
+    const int column = grid->GetColumnIndexById(grid->GetImageColId());
+    auto* picture = new cell_cimg;
+    picture->SetItemDataPtr(zone->GetGenericRiskData()[0].get());
+    grid->SetCell(1, unsigned(column), picture, 20, false);
+    NMTABLECELL dbl = grid->MakeCellRecord(TableNotify::DblClick, 1, column, {}, picture, 0);
+
+    host.app.canEdit = false;
+    host.services.openAnswers = {path};
+    EXPECT_EQ(grid->NotifyParent(dbl), 0);
+    EXPECT_EQ(host.services.openAnswers.size(), 1u) << "no file was asked for";
+    EXPECT_EQ(zone->GetGenericRiskData()[0]->GetInitialImg(), nullptr);
+
+    host.app.canEdit = true;
+    EXPECT_EQ(grid->NotifyParent(dbl), 1);
+    EXPECT_NE(zone->GetGenericRiskData()[0]->GetInitialImg(), nullptr);
+    EXPECT_TRUE(host.document.IsModified());
+    EXPECT_TRUE(owner.codes.empty());
+}
+
 TEST_F(HazardsGridEditing, AnEditedDescriptionCellGoesToTheHazardAndAWrongFactorValueIsNotTaken)
 {
     const int description = grid->GetColumnIndexById(CHazardsGrid::colDescription);
@@ -707,6 +735,7 @@ TEST_F(HazardsGridEditing, TheGapStatusesTakeTheDialogsListOnOK)
 
     dialogs.statuses = QStringList{QStringLiteral("Fixed guard"), QStringLiteral("Warning sign")};
     EXPECT_EQ(grid->EditHazardGapMeasures(1, measures, zone->GetID(), grid->GetCell(1, unsigned(measures))), 1);
+    EXPECT_EQ(dialogs.gapCopyFlags, (std::vector<int>{0, 0}));
     EXPECT_EQ(Hazard("Normal", 0).GetGapData().GetStatusCount(), 2);
     EXPECT_TRUE(grid->GetCell(1, unsigned(measures))->GetText().contains(QStringLiteral("Warning sign")));
     EXPECT_TRUE(host.document.IsModified());
