@@ -10,6 +10,22 @@ CViewMessage::CViewMessage(int message, QWidget* wParam, qintptr lParam, int com
 {
 }
 
+CViewMessage::CViewMessage(int message, Number wParam, qintptr lParam)
+    : QEvent(QEvent::Type(message))
+    , m_wParamNumber(wParam.value)
+    , m_lParam(lParam)
+    , m_commandId(0)
+{
+}
+
+void CViewMessage::Send(QWidget* target, int message, Number wParam, qintptr lParam)
+{
+    if (!target)
+        return;
+    CViewMessage event(message, wParam, lParam);
+    QCoreApplication::sendEvent(target, &event);
+}
+
 void CViewMessage::Send(QWidget* target, int message, QWidget* wParam, qintptr lParam)
 {
     if (!target)

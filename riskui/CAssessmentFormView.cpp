@@ -9,6 +9,7 @@
 #include "platform/CImageList.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
 #include "riskui/hazards/CHazardsGrid.h"
 
 #include <QApplication>
@@ -258,8 +259,14 @@ bool CAssessmentFormView::event(QEvent* event)
     case CViewMessage::ContentsDeleted:
         OnDocumentClosing();
         break;
+    case CViewMessage::HazardChanged:
+        RefreshHazardRow(int(message->wParamNumber()), reinterpret_cast<RisksAssessmentSpace::RiskData*>(message->lParam()));
+        break;
     case CViewMessage::MeasuresReviewed:
         OnReloadKeepSelection();
+        break;
+    case CViewMessage::OtherHazardChanged:
+        RefreshHazardLockState(reinterpret_cast<RisksAssessmentSpace::RiskData*>(message->lParam()));
         break;
     case CViewMessage::DocumentNotification:
         OnScoringChanged();
@@ -389,6 +396,8 @@ void CAssessmentFormView::OnStageChanged()
     if (ReloadHazards() == 0)
         return;
     m_grid->AutoFitColumnsToClientWidth(1);
+    if (m_document)
+        m_grid->SelectedHazard(m_document->GetWorkHazard());
 }
 
 bool CAssessmentFormView::IsStageKey(int key) const
@@ -449,7 +458,12 @@ long CAssessmentFormView::OnCellClick(const CustomUICtrls::NMTABLECELL& record)
     if (!CHazardsGrid::IsModeHRNGap(m_grid->GetGridMode()))
         return 0;
     m_grid->SelectRow(unsigned(record.row), true);
-    return 0;
+    const int column = m_grid->GetColumnIndexById(m_grid->GetCurrentSafeGuardsCol());
+    if (column < 0 || record.col != column || !m_grid->IsEditAllowed())
+        return 0;
+    const RisksAssessmentSpace::CRiskZone* accessPoint = GetCurrentAccessPoint();
+    return m_grid->EditHazardGapMeasures(record.row, record.col, accessPoint ? accessPoint->GetID() : 0, record.cell) ? -1
+                                                                                                                    : 0;
 }
 
 long CAssessmentFormView::OnTableHeaderClick(CustomUICtrls::NMHEADER&)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CCmdUI;
 class CImageList;
@@ -158,6 +159,9 @@ public:
     virtual qintptr OnDocumentClosing();
     virtual qintptr OnReloadKeepSelection();
     virtual qintptr OnScoringChanged();
+    // A null hazard stands for the row's own.
+    virtual qintptr RefreshHazardRow(int row, RisksAssessmentSpace::RiskData* hazard);
+    virtual qintptr RefreshHazardLockState(RisksAssessmentSpace::RiskData* hazard);
     // assessmentType 0 by hazards, 1 by tasks; the number of stages offered.
     virtual int FillStageSelector(int assessmentType);
     // 1 when asked to enable.
@@ -172,10 +176,16 @@ public:
     virtual bool IsInitialOrGapStage() const;
     virtual bool IsInitialStage() const;
     virtual bool IsFinalStage() const;
+    virtual void OnAddHazard();
+    virtual void DeleteSelectedHazard();
     virtual void LayoutControls(int sizeType, int width, int height);
     virtual void RefreshMeasureTree();
     virtual void RefreshMeasureTreeModes();
     virtual void RepopulateMeasureTree();
+    // Copies the measures as the document does and shows them; 1 on success.
+    int CopyHazardMC(RisksAssessmentSpace::RiskData* destination, RisksAssessmentSpace::RiskData* source,
+                     RisksAssessmentSpace::CRiskZone* sourcePoint, RisksAssessmentSpace::CRiskZone* destinationPoint,
+                     const std::vector<RisksAssessmentSpace::MCData*>* measures);
 
     // The stage selector's choice became the table's grid mode.
     void OnStageChanged();
@@ -207,12 +217,16 @@ private:
     void CreateToolBar();
     void InstallImageMenu();
     long OnCellClick(const CustomUICtrls::NMTABLECELL& record);
+    void OnModifySpecialData();
+    void OnSaveHazard();
     void OnLoadHazard();
     void OnFitRowHeights();
     void OnHideNotApplied();
     void OnSortManually();
+    void OnCopyMeasures();
     void OnTableSettings();
     void OnToggleToolTips();
+    void OnEditCopy();
     void OnEditPaste();
     void OnImageCommand(int command);
 

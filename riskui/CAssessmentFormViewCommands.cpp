@@ -117,6 +117,7 @@ CAssessmentFormView::CommandContext CAssessmentFormView::GetCommandContext() con
     context.mainWindow = m_document && m_document->GetFrame();
     context.gridMode = m_grid->GetGridMode();
     context.selectedRow = m_grid->GetSelectedRow();
+    context.selectedRowEditable = m_grid->IsHazardEditable(int(context.selectedRow));
     const auto* picture = dynamic_cast<const CustomUICtrls::cell_image_base*>(GetSelectedImageCell());
     context.selectedImageCellHasImage = picture && picture->HasBitmap();
     context.accessPoint = GetCurrentAccessPoint() != nullptr;
@@ -151,7 +152,13 @@ bool CAssessmentFormView::OnCommand(int command)
 {
     using Handler = void (CAssessmentFormView::*)();
     static const std::map<int, Handler> handlers = {
+        {cmdAddHazard, &CAssessmentFormView::OnAddHazard},
+        {cmdDeleteHazard, &CAssessmentFormView::DeleteSelectedHazard},
+        {cmdModifySpecialData, &CAssessmentFormView::OnModifySpecialData},
+        {cmdSaveHazard, &CAssessmentFormView::OnSaveHazard},
         {cmdLoadHazard, &CAssessmentFormView::OnLoadHazard},
+        {cmdCopyMeasures, &CAssessmentFormView::OnCopyMeasures},
+        {cmdEditCopy, &CAssessmentFormView::OnEditCopy},
         {cmdFitRowHeights, &CAssessmentFormView::OnFitRowHeights},
         {cmdHideNotApplied, &CAssessmentFormView::OnHideNotApplied},
         {cmdSortManually, &CAssessmentFormView::OnSortManually},

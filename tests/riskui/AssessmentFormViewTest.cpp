@@ -508,14 +508,17 @@ TEST_F(AssessmentFormView, GapStageClicksSelectTheRowOfTheTable)
         int row;
         bool selected;
     };
-    for (const Case& c : std::vector<Case>{{0, 2, false}, {1, 2, false}, {2, 2, true}, {2, -1, false}}) {
+    // The table selects rows of its own in the other stages; in the gap stages the view does.
+    for (const Case& c : std::vector<Case>{{2, 2, true}, {2, -1, false}}) {
         SCOPED_TRACE(testing::Message() << c.stageItem << " row " << c.row);
         view.GetStageSelector().SetCurSel(c.stageItem);
         view.OnStageChanged();
         GiveTableRows(3);
         view.GetGrid().SelectCell({1, 1});
         CustomUICtrls::NMTABLECELL click = view.GetGrid().MakeCellRecord(Notify::CellClick, c.row, 1, {}, nullptr, 0);
-        EXPECT_EQ(view.GetGrid().NotifyParent(click), 0);
+        click.hdr.hwndFrom = &view.GetGrid();
+        click.hdr.idFrom = CAssessmentFormView::TableId;
+        EXPECT_EQ(view.OnTableNotify(click), 0);
         EXPECT_EQ(view.GetGrid().GetSelectedRow(), c.selected ? 2 : 1);
     }
     // A record of another control is not the table's.
@@ -659,11 +662,13 @@ protected:
         AppServicesFixture::SetUp();
         insert("MOVREK_STRTABLE", {{32994, "Fit the columns"}});
         host->LoadReferenceCaches();
+        document.SetDialogs(&dialogs);
         view = std::make_unique<FormViewUnderTest>();
         view->SetDocument(&document);
         view->OnInitialUpdate();
     }
 
+    FormViewDialogs dialogs;
     CMovrekDoc document;
     std::unique_ptr<FormViewUnderTest> view;
 };
@@ -780,4 +785,70 @@ TEST_F(AssessmentFormViewPictures, RotatingMarksTheProjectModifiedAndTheHeaderRo
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(zone->GetGenericRiskData()[0]->GetInitialImg()->GetBitmap().size(), QSize(3, 4));
     EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(AssessmentFormViewPictures, SpecialDataOfVibrationAndRadiationHazardsOpenTheirCalculators)
+{
+    struct Case
+    {
+        int row;
+        HazardCalculator calculator;
+    };
+    for (const Case& c : std::vector<Case>{{1, HazardCalculator::Vibration}, {2, HazardCalculator::Radiation}}) {
+        SCOPED_TRACE(c.row);
+        dialogs.calculatorsRun.clear();
+        view->GetGrid().SelectCell({c.row, 1});
+        EXPECT_TRUE(view->GetCommandContext().selectedRowEditable);
+        view->OnCommand(CAssessmentFormView::cmdModifySpecialData);
+        EXPECT_EQ(dialogs.calculatorsRun, std::vector<HazardCalculator>{c.calculator});
+    }
+}
+
+TEST_F(AssessmentFormViewPictures, CertifiedProjectsRefuseAddingDeletingAndSpecialData)
+{
+    document.GetCertificate().fingerprint[0] = 1;
+    view->GetGrid().SelectCell({1, 1});
+    for (int command : {CAssessmentFormView::cmdAddHazard, CAssessmentFormView::cmdDeleteHazard,
+                        CAssessmentFormView::cmdModifySpecialData}) {
+        SCOPED_TRACE(command);
+        host->boxes.clear();
+        view->OnCommand(command);
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("This project is certified and any modification is not allowed"));
+    }
+    EXPECT_EQ(zone->GetRiskCount(), 2u);
+    EXPECT_EQ(view->GetGrid().GetRowCount(), 3);
+    EXPECT_TRUE(dialogs.calculatorsRun.empty());
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(AssessmentFormViewPictures, CopyingMeasuresOntoTheHeaderRowIsRefusedWithAMessage)
+{
+    view->FillStageSelector(0);
+    view->GetStageSelector().SetCurSel(1);
+    view->OnStageChanged();
+    ASSERT_TRUE(view->IsFinalStage());
+    view->GetGrid().SetTableSizes(60, 20, 3, view->GetGrid().GetVisibleColumnCount(), true, true, 0);
+    view->GetGrid().SelectCell({0, 1});
+    const size_t before = host->boxes.size();
+    view->OnCommand(CAssessmentFormView::cmdCopyMeasures);
+    ASSERT_EQ(host->boxes.size(), before + 1);
+    EXPECT_EQ(host->boxes.back().prompt, QStringLiteral("You must select one or various destination risks on wich you "
+                                                        "want to copy correction measures."));
+    EXPECT_EQ(host->boxes.back().style, MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+}
+
+TEST_F(AssessmentFormViewPictures, HazardMessagesRefreshTheRowsMarks)
+{
+    RisksAssessmentSpace::RiskData* hazard = view->GetGrid().GetHazardByRow(2);
+    ASSERT_NE(hazard, nullptr);
+    const int description = view->GetGrid().GetColumnIndexById(CHazardsGrid::colDescription);
+    const auto mark = [&] { return view->GetGrid().GetCell(2, unsigned(description))->GetImgIndx(); };
+    EXPECT_NE(mark(), view->GetGrid().GetKeyImgIndex());
+    hazard->SetKeyGroup(5);
+    CViewMessage::Send(view.get(), CViewMessage::OtherHazardChanged, nullptr, qintptr(hazard));
+    EXPECT_EQ(mark(), view->GetGrid().GetKeyImgIndex());
+    hazard->SetKeyGroup(0);
+    CViewMessage::Send(view.get(), CViewMessage::HazardChanged, CViewMessage::Number{2}, qintptr(hazard));
+    EXPECT_NE(mark(), view->GetGrid().GetKeyImgIndex());
 }
