@@ -12,6 +12,7 @@
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/hazards/CDlgAPCopyOptions.h"
+#include "riskui/hazards/CEditModeDlg.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -114,4 +115,12 @@ bool CDocumentDialogs::EditHazardTablePreferences(QWidget*)
 {
     auto* frame = qobject_cast<CMainFrame*>(m_mainWindow ? m_mainWindow() : nullptr);
     return frame && frame->ShowEditPredeferencesDlg(true, false, false, false) != 0;
+// ---------------------------------------------------------------- modes and task steps
+
+bool CDocumentDialogs::EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode)
+{
+    RiskAssessmentUI::CEditModeDlg dialog(dialogParent(nullptr));
+    dialog.SetAccessPoint(&point);
+    dialog.SetMode(&mode);
+    return dialog.DoModal() == QDialog::Accepted;
 }

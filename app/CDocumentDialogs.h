@@ -70,6 +70,8 @@ public:
     bool EditHazardMeasure(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
                            RisksAssessmentSpace::RiskData& hazard, int measure,
                            RisksAssessmentSpace::RiskGenData& entry) override;
+    // ---- modes and task steps of an access point (CDocumentDialogs.cpp)
+    bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
 
 private:
     // The parent given, else the main window.

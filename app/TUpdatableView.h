@@ -4,10 +4,18 @@
 
 class CObject;
 
+// Marks a window as a view whatever widget it is built on, so that code that finds a window
+// under the cursor can tell views from their controls.
+class CViewWindow
+{
+protected:
+    ~CViewWindow() = default;
+};
+
 // A view the frame's update message reaches: the message calls OnUpdate with no sender, the
 // message's hint and no hint object, and is answered.
 template <class Base>
-class TUpdatableView : public Base
+class TUpdatableView : public Base, public CViewWindow
 {
 public:
     using Base::Base;
