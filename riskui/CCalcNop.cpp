@@ -64,13 +64,9 @@ CCalcNop::CCalcNop(QWidget* parent)
     fields->addWidget(m_cycle, 2, 1);
     fields->addWidget(new QLabel(QStringLiteral("nop:"), this), 3, 0);
     fields->addWidget(m_nopText, 3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(m_ok, m_cancel));
 
     connect(m_ok, &QPushButton::clicked, this, &CCalcNop::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -26,13 +26,9 @@ CLanguagePickerDlg::CLanguagePickerDlg(QWidget* parent)
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Language:"), this));
     row->addWidget(m_combo, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(m_ok, m_cancel));
     connect(m_ok, &QPushButton::clicked, this, &CLanguagePickerDlg::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     RunOnFirstShow(this, [this] { OnInitDialog(); });

@@ -32,14 +32,10 @@ CZoneSelectorDlg::CZoneSelectorDlg(QWidget* parent)
     m_ok->setDefault(true);
     m_cancel->setObjectName(QString::number(IDC_CANCEL));
     m_cancel->setText(QStringLiteral("Cancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_list);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(m_ok, m_cancel));
     connect(m_list, &QComboBox::currentIndexChanged, this, &CZoneSelectorDlg::OnCbnSelchangeCombo1);
     connect(m_ok, &QPushButton::clicked, this, &CZoneSelectorDlg::OnBnClickedOk);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

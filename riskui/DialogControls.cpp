@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QEvent>
 
@@ -34,6 +35,15 @@ private:
     std::function<void()> m_startUp;
 };
 } // namespace
+
+QHBoxLayout* OkCancelRow(QWidget* ok, QWidget* cancel)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
 
 void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp)
 {

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QHBoxLayout;
+
 namespace RiskAssessmentUI {
 
 // What the small dialogs of the risk views share: their OK and Cancel pictures, controls
@@ -19,6 +21,9 @@ Control* WithControlId(Control* control, int id)
     control->setObjectName(QString::number(id));
     return control;
 }
+
+// The row of a dialog's OK and Cancel buttons, at its right.
+QHBoxLayout* OkCancelRow(QWidget* ok, QWidget* cancel);
 
 // Runs the dialog's start-up once, as it is first shown and before it paints.
 void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp);

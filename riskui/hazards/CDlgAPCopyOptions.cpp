@@ -8,6 +8,7 @@
 #include "document/CMovrekDoc.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "plcalc/diagram/SFCopyOptionRowFiller.h"
+#include "riskui/DialogControls.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -77,11 +78,7 @@ CDlgAPCopyOptions::CDlgAPCopyOptions(CMovrekDoc* document, long accessPointId, Q
     top->addWidget(m_setAll);
     layout->addLayout(top);
     layout->addWidget(m_list, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(m_ok, m_cancel));
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -52,13 +52,9 @@ CEditModeDlg::CEditModeDlg(QWidget* parent)
     fields->addWidget(m_type, 2, 1);
     fields->addWidget(m_descriptionLabel, 3, 0);
     fields->addWidget(m_description, 3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(m_ok, m_cancel));
 
     connect(m_type, &QComboBox::currentIndexChanged, this, &CEditModeDlg::OnModeTypeChanged);
     connect(m_ok, &QPushButton::clicked, this, &CEditModeDlg::OnOK);
@@ -146,6 +142,15 @@ void CEditModeDlg::OnModeTypeChanged()
     m_description->setEnabled(freeType);
 }
 
+void CEditModeDlg::ShowModeExists(const QString& description)
+{
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_MSGMODERR4"),
+                                                           QStringLiteral("The mode '%s' already exists.")),
+                                     {description}),
+                          MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
+
 void CEditModeDlg::OnOK()
 {
     // Without the mode there is nothing the choice could be written to.
@@ -155,11 +160,7 @@ void CEditModeDlg::OnOK()
     const QString description = m_description->text();
     const ModeData* found = m_point->FindMode(type, description);
     if (found && found != m_mode) {
-        if (IAppInterface* app = IAppInterface::instance())
-            app->DoMessageBox(SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_MSGMODERR4"),
-                                                               QStringLiteral("The mode '%s' already exists.")),
-                                         {description}),
-                              MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        ShowModeExists(description);
         return;
     }
     const int formerType = m_mode->GetMode();

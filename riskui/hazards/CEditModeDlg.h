@@ -44,6 +44,8 @@ public:
     void SetAccessPoint(RisksAssessmentSpace::CRiskZone* point) { m_point = point; }
     void SetMode(RisksAssessmentSpace::ModeData* mode) { m_mode = mode; }
     int DoModal() { return exec(); }
+    // The warning that another mode already has the description.
+    static void ShowModeExists(const QString& description);
 
 private:
     void OnInitDialog();
