@@ -124,3 +124,11 @@ bool CDocumentDialogs::EditAccessPointMode(RisksAssessmentSpace::CRiskZone& poin
     dialog.SetMode(&mode);
     return dialog.DoModal() == QDialog::Accepted;
 }
+
+// ---- the assessment views (CAssessmentFormView)
+
+bool CDocumentDialogs::EditHazardTablePreferences(QWidget*)
+{
+    auto* frame = qobject_cast<CMainFrame*>(m_mainWindow ? m_mainWindow() : nullptr);
+    return frame && frame->ShowEditPredeferencesDlg(true, false, false, false) != 0;
+}
