@@ -282,6 +282,8 @@ void CAssessmentByTasksFrm::OnAccessPointChanged()
     FillTaskList();
     FillStepList(point, 0);
     ReloadHazards();
+    if (const CMainFrame* frame = byTasksMainFrame(); frame && frame->GetActiveView() == this)
+        GetGrid().UpdateDetailImagePanes();
     EnableTaskControls(point);
 }
 
@@ -321,6 +323,7 @@ void CAssessmentByTasksFrm::OnTaskChanged()
         ClearTable();
     }
     EnableTaskControls(point);
+    GetGrid().UpdateDetailImagePanes();
     GetGrid().UnSelectAll(true);
 }
 
@@ -334,6 +337,7 @@ void CAssessmentByTasksFrm::OnStepChanged()
     if (CMovrekDoc* document = GetDocument())
         document->SetWorkStep(m_steps->currentRow());
     ReloadHazards();
+    GetGrid().UpdateDetailImagePanes();
 }
 
 int CAssessmentByTasksFrm::ReloadHazards()

@@ -1,5 +1,6 @@
 #include "../controls/grid/GridTestSupport.h"
 #include "../document/HazardDocument.h"
+#include "app/CViewMessage.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CMultiLineListBox.h"
 #include "document/CMovrekDoc.h"
@@ -9,6 +10,7 @@
 #include "riskui/CAssessmentByTasksFrm.h"
 #include "riskui/hazards/CHazardsGrid.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -384,11 +386,69 @@ TEST_F(AssessmentByTasks, TheClosingDocumentEmptiesTheView)
 {
     view.show();
     chooseRow(view.GetTaskList(), 1);
-    EXPECT_EQ(view.OnDocumentClosing(), 0);
+    // The frame's closing message reaches the view's handler.
+    CViewMessage::Send(&view, CViewMessage::ContentsDeleted, nullptr, 0);
     EXPECT_EQ(view.GetAccessPointSelector().count(), 0);
     EXPECT_TRUE(tasks().isEmpty());
     EXPECT_TRUE(steps().isEmpty());
     EXPECT_EQ(view.GetGrid().GetRowCount(), 0);
+}
+
+TEST_F(AssessmentByTasks, EditsTheSelectedStepThroughTheDocument)
+{
+    view.show();
+    chooseRow(view.GetTaskList(), 1);
+    chooseRow(view.GetStepList(), 1);
+    click(View::IDC_EDITSTEP); // the dialog cancels
+    EXPECT_EQ(steps(), (QStringList{"1 - Fold", "2 - Seal"}));
+    EXPECT_FALSE(document.IsModified());
+    dialogs.editMode = [](ModeData& mode) {
+        mode.SetDescription(QStringLiteral("Seal tight"));
+        return true;
+    };
+    click(View::IDC_EDITSTEP);
+    EXPECT_EQ(dialogs.asked, (QStringList{"mode Seal", "mode Seal"}));
+    EXPECT_EQ(steps(), (QStringList{"1 - Fold", "2 - Seal tight"}));
+    EXPECT_EQ(view.GetStepList().currentRow(), 1);
+    EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(AssessmentByTasks, APastedHazardShowsItsAccessPointAndTheLastRow)
+{
+    CRiskZone& other = host.addZone(9);
+    other.SetDescription(QStringLiteral("Outfeed"));
+    view.OnUpdate(nullptr, 0, nullptr);
+    view.show();
+    ASSERT_EQ(view.GetAccessPointSelector().count(), 2);
+    EXPECT_EQ(view.GetCurrentAccessPoint(), point);
+    EXPECT_EQ(view.OnHazardPasted(0, &other), 0);
+    EXPECT_EQ(view.GetCurrentAccessPoint(), &other);
+    EXPECT_EQ(document.GetWorkAccessPoint(), &other);
+    EXPECT_EQ(tasks(), (QStringList{"1 - Cleaning\n\tClean the rollers"}));
+}
+
+TEST_F(AssessmentByTasks, TakesItsTextsFromTheLanguageWhereTheyAreFound)
+{
+    app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("IDC_ADD")}] = QStringLiteral("New");
+    app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("LABEL_TASKLIST")}] = QStringLiteral("Jobs:");
+    view.TranslateControls();
+    EXPECT_EQ(button(View::IDC_ADDTASK)->text(), QStringLiteral("New"));
+    EXPECT_EQ(button(View::IDC_ADDSTEP)->text(), QStringLiteral("New"));
+    EXPECT_EQ(view.findChild<QLabel*>(QString::number(View::IDC_TASKSLABEL))->text(), QStringLiteral("Jobs:"));
+    // No text for these keys: the form's own texts stay.
+    EXPECT_EQ(button(View::IDC_EDITTASK)->text(), QStringLiteral("Edit"));
+    EXPECT_EQ(view.findChild<QLabel*>(QString::number(View::IDC_STEPSLABEL))->text(), QStringLiteral("Task Job list:"));
+    EXPECT_EQ(view.GetStageLabel().text(), QStringLiteral("Assessment Stage"));
+}
+
+TEST_F(AssessmentByTasks, AnUpdateFromItselfChangesNothing)
+{
+    view.show();
+    point->GetHazardTasks().Add(3, QStringLiteral("Late"), QString(), QString());
+    view.OnUpdate(&view, 0, nullptr);
+    EXPECT_EQ(tasks().size(), 2);
+    view.OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(tasks().size(), 3);
 }
 
 TEST_F(AssessmentByTasks, TheTopBandTakesTheHeightOfTheAccessPointSelector)
