@@ -453,16 +453,16 @@ void CAssessmentByTasksFrm::OnActivateView(bool activate, QWidget* activated, QW
     CMovrekDoc* document = GetDocument();
     if (!document)
         return;
+    // Refilling and choosing move the document's working access point, task and step: take
+    // them first.
+    CRiskZone* point = document->GetWorkAccessPoint();
+    const int workTask = document->GetWorkTask();
+    const int workStep = document->GetWorkStep();
     if (m_accessPoints->count() != document->GetAccessPointCount())
         FillAccessPointSelector();
     if (const CMainFrame* frame = byTasksMainFrame(); frame && frame->GetActiveView() == this)
         document->UpdatePreviewPicture();
 
-    // Choosing the access point and the task moves the document's working task and step: take
-    // them first.
-    CRiskZone* point = document->GetWorkAccessPoint();
-    const int workTask = document->GetWorkTask();
-    const int workStep = document->GetWorkStep();
     if (!point || !SelectAccessPoint(point)) {
         const QSignalBlocker quiet(m_accessPoints);
         m_accessPoints->setCurrentIndex(-1);

@@ -376,6 +376,18 @@ TEST_F(AssessmentByTasks, ActivationShowsTheStepAnotherViewChose)
     EXPECT_EQ(view.GetStepList().currentRow(), 1);
     EXPECT_EQ(view.GetCurrentMode()->GetDescription(), QStringLiteral("Seal"));
 
+    // Another access point came meanwhile: the selector is filled again, the working choice stays.
+    view.hide();
+    CRiskZone& other = host.addZone(9);
+    document.SetWorkingAccessPoint(&other);
+    document.SetWorkingTask(ZoneTest::StepTask);
+    document.SetWorkStep(0);
+    view.show();
+    EXPECT_EQ(view.GetAccessPointSelector().count(), 2);
+    EXPECT_EQ(view.GetCurrentAccessPoint(), &other);
+    EXPECT_EQ(document.GetWorkAccessPoint(), &other);
+    EXPECT_EQ(view.GetCurrentMode(), ZoneTest::modeNamed(other, QStringLiteral("Step 1")));
+
     view.hide();
     document.SetWorkStep(5); // no such step: the table empties
     view.show();
