@@ -93,13 +93,8 @@ void CMainFrame::UpdateVisualizationPaneChecks() {}
 
 void CMainFrame::ShowAnalysisTabs(int assessmentType)
 {
-    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView()) {
-        view->ShowTabsForAssessmentType(assessmentType);
-        if (assessmentType == 1)
-            view->ActivateTasksTab();
-        else
-            view->ActivateHazardsTab();
-    }
+    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView())
+        view->ShowTabsForAssessmentType(assessmentType, true);
 }
 
 void CMainFrame::FocusProjectNotesPane()

@@ -239,7 +239,11 @@ void CMainFrame::OnDisplayChange()
 
 void CMainFrame::SetActiveView(QWidget* view)
 {
+    QWidget* previous = m_activeView;
     m_activeView = view;
+    // The analysis view hands the activation on to the tab of the project's assessment type.
+    if (auto* analysis = qobject_cast<RiskAssessmentUI::CAnalisysView*>(view); analysis && view != previous)
+        analysis->OnActivateView(true, view, previous);
 }
 
 void CMainFrame::ActivateStartView()
@@ -318,7 +322,7 @@ bool CMainFrame::ShowAssessmentSecondSubView()
 void CMainFrame::UpdateAssessmentTypeView()
 {
     if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView(); view && m_document)
-        view->ShowTabsForAssessmentType(m_document->GetAssessmentType());
+        view->ShowTabsForAssessmentType(m_document->GetAssessmentType(), false);
 }
 
 int CMainFrame::moduleIndexByGUID(const QString& guid) const

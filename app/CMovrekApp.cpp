@@ -9,6 +9,7 @@
 #include "app/CSplashWindow.h"
 #include "app/CTaskDialog.h"
 #include "document/CMovrekDoc.h"
+#include "riskui/CAnalisysView.h"
 #include "riskui/CZubProjectInfoFrm.h"
 #include "platform/CSecretStore.h"
 #include "platform/GuiThreadDialog.h"
@@ -40,6 +41,8 @@ CMainFrame* CMovrekApp::CreateMainFrame()
     m_frame->SetActiveDocument(m_document.get());
     if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(m_frame->GetInfoFrm()))
         form->SetDocument(m_document.get());
+    if (RiskAssessmentUI::CAnalisysView* analysis = m_frame->GetAnalisysView())
+        analysis->SetDocument(m_document.get());
     m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
                                                             [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();

@@ -1,8 +1,14 @@
 #include "riskui/CAnalisysView.h"
 
 #include "app/CFormView.h"
+#include "app/CProgramResources.h"
+#include "app/CViewMessage.h"
+#include "app/IAppInterface.h"
+#include "document/CMovrekDoc.h"
+#include "document/IDocumentFrame.h"
+#include "platform/CImageList.h"
 
-#include <QHeaderView>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -10,6 +16,8 @@
 namespace RiskAssessmentUI {
 
 namespace {
+const QString AnalysisSection = QStringLiteral("MOVREK_UI");
+
 // An assessment page: its hazard table fills it.
 QWidget* assessmentPage()
 {
@@ -40,14 +48,55 @@ void fitColumnsToWidth(QTableWidget& table)
 }
 } // namespace
 
-CAnalisysView::CAnalisysView(QWidget* parent) : QWidget(parent), m_tabs(new QTabWidget(this))
+CAnalisysView::CAnalisysView(QWidget* parent)
+    : QWidget(parent)
+    , m_tabs(new QTabWidget(this))
+    , m_tabImages(std::make_unique<CImageList>())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
+    CreateTabs();
+}
+
+CAnalisysView::~CAnalisysView() = default;
+
+void CAnalisysView::CreateTabs()
+{
+    m_hazardsTab = m_tabs->insertTab(0, assessmentPage(), QString());
+    m_tasksTab = m_tabs->insertTab(1, assessmentPage(), QString());
+    BuildTabImages();
     m_tabs->setTabPosition(QTabWidget::South);
-    m_hazardsTab = m_tabs->addTab(assessmentPage(), tr("Hazards"));
-    m_tasksTab = m_tabs->addTab(assessmentPage(), tr("Tasks"));
+    m_tabs->setTabsClosable(false);
+    // The active tab's label stands out in bold.
+    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
+    TranslateTabs();
+    m_tabs->setTabIcon(m_hazardsTab, m_tabImages->Icon(0));
+    m_tabs->setTabIcon(m_tasksTab, m_tabImages->Icon(1));
+    m_tabs->setIconSize(QSize(TabIconSize, TabIconSize));
+}
+
+void CAnalisysView::BuildTabImages()
+{
+    m_tabImages->Create(QSize(TabIconSize, TabIconSize));
+    const QSize size(TabIconSize, TabIconSize);
+    m_tabImages->Add(CProgramResources::LoadBitmap(HazardsTabBitmap, size), qRgb(192, 192, 192));
+    m_tabImages->Add(CProgramResources::LoadBitmap(TasksTabBitmap, size), qRgb(255, 255, 255));
+}
+
+void CAnalisysView::TranslateTabs()
+{
+    m_tabs->setTabText(m_hazardsTab, IAppInterface::TextOf(AnalysisSection, QStringLiteral("LABEL_RISKTAB"),
+                                                            QStringLiteral("Assessment by Hazard")));
+    m_tabs->setTabText(m_tasksTab, IAppInterface::TextOf(AnalysisSection, QStringLiteral("LABEL_TASKTAB"),
+                                                          QStringLiteral("Assessment by Task")));
+}
+
+void CAnalisysView::SetDocument(CMovrekDoc* document)
+{
+    m_document = document;
+    if (m_document)
+        ShowTabsForAssessmentType(m_document->GetAssessmentType(), false);
 }
 
 bool CAnalisysView::activateTab(int index)
@@ -68,17 +117,27 @@ bool CAnalisysView::ActivateTasksTab()
     return activateTab(m_tasksTab);
 }
 
-void CAnalisysView::ShowTabsForAssessmentType(int assessmentType)
+void CAnalisysView::ShowTabsForAssessmentType(int assessmentType, bool activate)
 {
-    const bool byTasks = assessmentType == 1;
-    m_tabs->setTabVisible(m_hazardsTab, !byTasks);
-    m_tabs->setTabVisible(m_tasksTab, byTasks);
-    activateTab(byTasks ? m_tasksTab : m_hazardsTab);
+    m_tabs->setTabVisible(m_hazardsTab, assessmentType == 0);
+    m_tabs->setTabVisible(m_tasksTab, assessmentType == 1);
+    if (activate)
+        activateTab(assessmentType == 0 ? m_hazardsTab : m_tasksTab);
+}
+
+QWidget* CAnalisysView::GetHazardsTabView() const
+{
+    return m_tabs->widget(m_hazardsTab);
+}
+
+QWidget* CAnalisysView::GetTasksTabView() const
+{
+    return m_tabs->widget(m_tasksTab);
 }
 
 QTableWidget* CAnalisysView::GetHazardsGrid(int assessmentType) const
 {
-    QWidget* page = m_tabs->widget(assessmentType == 1 ? m_tasksTab : m_hazardsTab);
+    QWidget* page = assessmentType == 1 ? GetTasksTabView() : GetHazardsTabView();
     return page ? page->findChild<QTableWidget*>() : nullptr;
 }
 
@@ -87,6 +146,58 @@ void CAnalisysView::RefitHazardGrids()
     for (int type : {0, 1})
         if (QTableWidget* grid = GetHazardsGrid(type))
             fitColumnsToWidth(*grid);
+}
+
+bool CAnalisysView::IsTabView(const QWidget* window) const
+{
+    return window && m_tabs->indexOf(const_cast<QWidget*>(window)) >= 0;
+}
+
+void CAnalisysView::OnActivateView(bool activate, QWidget* activated, QWidget* deactivated)
+{
+    // Switching between the tabs is the tab control's own business.
+    if (!activate || !m_document || IsTabView(activated) || IsTabView(deactivated))
+        return;
+    const bool byTasks = m_document->GetAssessmentType() == 1;
+    if (!activateTab(byTasks ? m_tasksTab : m_hazardsTab))
+        return;
+    QWidget* view = m_tabs->currentWidget();
+    view->setFocus();
+    if (IDocumentFrame* frame = m_document->GetFrame())
+        frame->ActivateView(view);
+}
+
+void CAnalisysView::OnUpdate(QWidget*, qintptr, CObject*)
+{
+    for (int index = 0; index < m_tabs->count(); ++index)
+        m_tabs->widget(index)->repaint();
+}
+
+void CAnalisysView::RelayToAssessmentTabs(int message, QWidget* sender, qintptr lParam)
+{
+    for (QWidget* view : {GetHazardsTabView(), GetTasksTabView()})
+        CViewMessage::Send(view, message, sender, lParam);
+}
+
+bool CAnalisysView::event(QEvent* event)
+{
+    const auto* message = dynamic_cast<const CViewMessage*>(event);
+    if (!message)
+        return QWidget::event(event);
+    switch (message->message()) {
+    case CViewMessage::UpdateView:
+        OnUpdate(nullptr, message->lParam(), nullptr);
+        RelayToAssessmentTabs(message->message(), message->sender(), message->lParam());
+        break;
+    case CViewMessage::ContentsDeleted:
+    case CViewMessage::DocumentNotification:
+        RelayToAssessmentTabs(message->message(), message->sender(), message->lParam());
+        break;
+    default:
+        return QWidget::event(event);
+    }
+    event->accept();
+    return true;
 }
 
 } // namespace RiskAssessmentUI

@@ -2,34 +2,75 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class CImageList;
+class CMovrekDoc;
+class CObject;
 class QTabWidget;
 class QTableWidget;
 
 namespace RiskAssessmentUI {
 
-// The risk analysis view, whose tabs assess the project by hazards or by tasks.
+// The main view of the risk assessment: one tab assesses the project by hazards, the other by
+// tasks, and only the tab of the project's assessment type is shown. It hands the frame's
+// view messages on to its tab views.
 class CAnalisysView : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int TabIconSize = 16;
+    // The tab icons: bitmap and the colour that is transparent in it.
+    static constexpr int HazardsTabBitmap = 164;
+    static constexpr int TasksTabBitmap = 331;
+
     explicit CAnalisysView(QWidget* parent = nullptr);
+    ~CAnalisysView() override;
+
+    // The tabs take their visibility from the document's assessment type.
+    void SetDocument(CMovrekDoc* document);
+    CMovrekDoc* GetDocument() const { return m_document; }
 
     // False when the tab is gone.
     bool ActivateHazardsTab();
     bool ActivateTasksTab();
-    // 0 by hazards, 1 by tasks: only the tab of that type is offered.
-    void ShowTabsForAssessmentType(int assessmentType);
+    // 0 by hazards, 1 by tasks: only the tab of that type is shown; with activate it becomes
+    // the current tab.
+    void ShowTabsForAssessmentType(int assessmentType, bool activate);
+    // The view of each tab; null when the tab is gone.
+    QWidget* GetHazardsTabView() const;
+    QWidget* GetTasksTabView() const;
     // Fits the columns of both hazard tables to their widths, after the display changed.
     void RefitHazardGrids();
 
     QTabWidget* GetTabs() const { return m_tabs; }
+    int GetHazardsTabIndex() const { return m_hazardsTab; }
+    int GetTasksTabIndex() const { return m_tasksTab; }
+    const CImageList& GetTabImages() const { return *m_tabImages; }
     // The hazard table of the hazards (0) or tasks (1) tab; null when the tab is gone.
     QTableWidget* GetHazardsGrid(int assessmentType) const;
 
+    // The view became active or inactive. Activated from outside its tabs, it shows the tab of
+    // the document's assessment type and makes that tab's view the frame's active view.
+    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated);
+    // Redraws every tab view at once.
+    virtual void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject);
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void CreateTabs();
+    void BuildTabImages();
+    void TranslateTabs();
+    bool IsTabView(const QWidget* window) const;
     bool activateTab(int index);
+    // Each view message goes on to the two assessment tabs, hazards first.
+    void RelayToAssessmentTabs(int message, QWidget* sender, qintptr lParam);
 
     QTabWidget* m_tabs;
+    std::unique_ptr<CImageList> m_tabImages;
+    CMovrekDoc* m_document = nullptr;
     int m_hazardsTab = -1;
     int m_tasksTab = -1;
 };

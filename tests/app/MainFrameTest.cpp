@@ -37,6 +37,14 @@ protected:
 
     QWidget* shownView() const { return static_cast<QStackedWidget*>(frame->centralWidget())->currentWidget(); }
     QWidget* pluginFramework() const { return frame->GetMainView(PLDiagramCommand - 10); }
+    // The main views a message to the plain main views reaches: the analysis view hands it on
+    // to its two assessment tabs.
+    std::vector<QObject*> plainViewsAndAnalysisTabs() const
+    {
+        const RiskAssessmentUI::CAnalisysView* analysis = frame->GetAnalisysView();
+        return {frame->GetMainView(0),       frame->GetMainView(2), analysis->GetHazardsTabView(),
+                analysis->GetTasksTabView(), frame->GetMainView(3), frame->GetMainView(5)};
+    }
 };
 
 TEST_F(MainFrameTest, StatusBarHoldsTheIndicatorsInOrder)
@@ -193,9 +201,12 @@ TEST_F(MainFrameTest, UpdatesReachTheModuleViewsAndOnRequestTheMainViews)
 
         ViewMessageRecorder all;
         frame->UpdateModuleViews(sender, hint, true);
-        // Module views, then the plain main views but the sender, then every framework's views.
+        // Module views, then the plain main views but the sender (the analysis view handing the
+        // message on to its tabs), then every framework's views.
         EXPECT_EQ(all.receiversOf(CViewMessage::UpdateView),
-                  (std::vector<QObject*>{moduleView, splitView, frame->GetMainView(2), frame->GetMainView(3),
+                  (std::vector<QObject*>{moduleView, splitView, frame->GetMainView(2),
+                                         frame->GetAnalisysView()->GetHazardsTabView(),
+                                         frame->GetAnalisysView()->GetTasksTabView(), frame->GetMainView(3),
                                          frame->GetMainView(5), frame->GetZoneDrawView(), frame->GetZoneViewFrm(),
                                          moduleView, splitView}));
     }
@@ -203,8 +214,7 @@ TEST_F(MainFrameTest, UpdatesReachTheModuleViewsAndOnRequestTheMainViews)
 
 TEST_F(MainFrameTest, NotificationsReachThePlainMainViews)
 {
-    const std::vector<QObject*> plainViews = {frame->GetMainView(0), frame->GetMainView(2), frame->GetMainView(3),
-                                              frame->GetMainView(5)};
+    const std::vector<QObject*> plainViews = plainViewsAndAnalysisTabs();
     ViewMessageRecorder recorder;
     frame->NotifyMainViews(7);
     frame->NotifyViewsOfReset(0);
@@ -264,8 +274,7 @@ TEST_F(MainFrameTest, AProjectDocumentReachesTheViewsThroughTheFrame)
     project.SetFrame(frame.get());
     frame->SetActiveDocument(&project);
     frame->SetActiveView(frame->GetMainView(2));
-    const std::vector<QObject*> plainViews = {frame->GetMainView(0), frame->GetMainView(2), frame->GetMainView(3),
-                                              frame->GetMainView(5)};
+    const std::vector<QObject*> plainViews = plainViewsAndAnalysisTabs();
     ViewMessageRecorder recorder;
 
     EXPECT_TRUE(project.OnNewDocument());
