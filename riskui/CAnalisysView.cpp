@@ -7,45 +7,16 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "platform/CImageList.h"
+#include "riskui/CAssessmentByTasksFrm.h"
 
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace RiskAssessmentUI {
 
 namespace {
 const QString AnalysisSection = QStringLiteral("MOVREK_UI");
-
-// An assessment page: its hazard table fills it.
-QWidget* assessmentPage()
-{
-    auto* page = new CFormView;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QTableWidget(page));
-    return page;
-}
-
-void fitColumnsToWidth(QTableWidget& table)
-{
-    const int columns = table.columnCount();
-    int used = 0;
-    for (int column = 0; column < columns; ++column)
-        used += table.columnWidth(column);
-    if (columns == 0 || used == 0)
-        return;
-    // Each column keeps its share of the width; the last one takes what rounding leaves.
-    const int width = table.viewport()->width();
-    int given = 0;
-    for (int column = 0; column < columns - 1; ++column) {
-        const int share = int(qint64(table.columnWidth(column)) * width / used);
-        table.setColumnWidth(column, share);
-        given += share;
-    }
-    table.setColumnWidth(columns - 1, width - given);
-}
 } // namespace
 
 CAnalisysView::CAnalisysView(QWidget* parent)
@@ -63,8 +34,9 @@ CAnalisysView::~CAnalisysView() = default;
 
 void CAnalisysView::CreateTabs()
 {
-    m_hazardsTab = m_tabs->insertTab(0, assessmentPage(), QString());
-    m_tasksTab = m_tabs->insertTab(1, assessmentPage(), QString());
+    // The assessment by hazards has no view of its own yet: its tab holds an empty form.
+    m_hazardsTab = m_tabs->insertTab(0, new CFormView, QString());
+    m_tasksTab = m_tabs->insertTab(1, new CAssessmentByTasksFrm, QString());
     BuildTabImages();
     m_tabs->setTabPosition(QTabWidget::South);
     m_tabs->setTabsClosable(false);
@@ -95,8 +67,21 @@ void CAnalisysView::TranslateTabs()
 void CAnalisysView::SetDocument(CMovrekDoc* document)
 {
     m_document = document;
+    for (CAssessmentFormView* view : assessmentViews()) {
+        view->SetDocument(document);
+        view->OnInitialUpdate();
+    }
     if (m_document)
         ShowTabsForAssessmentType(m_document->GetAssessmentType(), false);
+}
+
+std::vector<CAssessmentFormView*> CAnalisysView::assessmentViews() const
+{
+    std::vector<CAssessmentFormView*> views;
+    for (QWidget* tab : {GetHazardsTabView(), GetTasksTabView()})
+        if (auto* view = qobject_cast<CAssessmentFormView*>(tab))
+            views.push_back(view);
+    return views;
 }
 
 bool CAnalisysView::activateTab(int index)
@@ -135,17 +120,13 @@ QWidget* CAnalisysView::GetTasksTabView() const
     return m_tabs->widget(m_tasksTab);
 }
 
-QTableWidget* CAnalisysView::GetHazardsGrid(int assessmentType) const
-{
-    QWidget* page = assessmentType == 1 ? GetTasksTabView() : GetHazardsTabView();
-    return page ? page->findChild<QTableWidget*>() : nullptr;
-}
-
 void CAnalisysView::RefitHazardGrids()
 {
-    for (int type : {0, 1})
-        if (QTableWidget* grid = GetHazardsGrid(type))
-            fitColumnsToWidth(*grid);
+    // The view's own commands: columns to the table's width, rows as the preferences say.
+    for (CAssessmentFormView* view : assessmentViews()) {
+        view->OnCommand(CAssessmentFormView::cmdFitColumns);
+        view->OnCommand(CAssessmentFormView::cmdFitRowHeights);
+    }
 }
 
 bool CAnalisysView::IsTabView(const QWidget* window) const
@@ -165,6 +146,8 @@ void CAnalisysView::OnActivateView(bool activate, QWidget* activated, QWidget* d
     view->setFocus();
     if (IDocumentFrame* frame = m_document->GetFrame())
         frame->ActivateView(view);
+    if (auto* byTasks = qobject_cast<CAssessmentByTasksFrm*>(view))
+        byTasks->OnActivateView(true, byTasks, this);
 }
 
 void CAnalisysView::OnUpdate(QWidget*, qintptr, CObject*)

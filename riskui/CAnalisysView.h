@@ -3,14 +3,16 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class CImageList;
 class CMovrekDoc;
 class CObject;
 class QTabWidget;
-class QTableWidget;
 
 namespace RiskAssessmentUI {
+
+class CAssessmentFormView;
 
 // The main view of the risk assessment: one tab assesses the project by hazards, the other by
 // tasks, and only the tab of the project's assessment type is shown. It hands the frame's
@@ -27,7 +29,8 @@ public:
     explicit CAnalisysView(QWidget* parent = nullptr);
     ~CAnalisysView() override;
 
-    // The tabs take their visibility from the document's assessment type.
+    // The assessment views take the document and their initial update; the tabs take their
+    // visibility from the document's assessment type.
     void SetDocument(CMovrekDoc* document);
     CMovrekDoc* GetDocument() const { return m_document; }
 
@@ -40,15 +43,14 @@ public:
     // The view of each tab; null when the tab is gone.
     QWidget* GetHazardsTabView() const;
     QWidget* GetTasksTabView() const;
-    // Fits the columns of both hazard tables to their widths, after the display changed.
+    // Fits the columns of both hazard tables to their widths and their rows as the preferences
+    // say, after the display changed.
     void RefitHazardGrids();
 
     QTabWidget* GetTabs() const { return m_tabs; }
     int GetHazardsTabIndex() const { return m_hazardsTab; }
     int GetTasksTabIndex() const { return m_tasksTab; }
     const CImageList& GetTabImages() const { return *m_tabImages; }
-    // The hazard table of the hazards (0) or tasks (1) tab; null when the tab is gone.
-    QTableWidget* GetHazardsGrid(int assessmentType) const;
 
     // The view became active or inactive. Activated from outside its tabs, it shows the tab of
     // the document's assessment type and makes that tab's view the frame's active view.
@@ -64,6 +66,8 @@ private:
     void BuildTabImages();
     void TranslateTabs();
     bool IsTabView(const QWidget* window) const;
+    // The tabs' views that assess hazards, hazards first.
+    std::vector<CAssessmentFormView*> assessmentViews() const;
     bool activateTab(int index);
     // Each view message goes on to the two assessment tabs, hazards first.
     void RelayToAssessmentTabs(int message, QWidget* sender, qintptr lParam);

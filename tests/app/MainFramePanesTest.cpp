@@ -3,7 +3,10 @@
 #include "layoutui/CBasePropertyGrid.h"
 #include "layoutui/CElementPropPane.h"
 #include "layoutui/CPLPropPane.h"
+#include "document/CMovrekDoc.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CAssessmentFormView.h"
+#include "riskui/hazards/CHazardsGrid.h"
 #include "riskui/CTabbedViewView.h"
 
 #include <gtest/gtest.h>
@@ -148,20 +151,33 @@ TEST_F(MainFramePanesTest, AssessmentTypeChoosesTheAnalysisTabs)
 
 TEST_F(MainFramePanesTest, DisplayChangeRefitsTheGrids)
 {
-    QTableWidget* hazards = frame->GetAnalisysView()->GetHazardsGrid(0);
-    hazards->setColumnCount(2);
-    hazards->setColumnWidth(0, 100);
-    hazards->setColumnWidth(1, 300);
+    CMovrekDoc project;
+    RiskAssessmentUI::CAnalisysView* analysis = frame->GetAnalisysView();
+    analysis->SetDocument(&project);
+    // The frame outlives the project: its views let go of it first.
+    const std::unique_ptr<RiskAssessmentUI::CAnalisysView, void (*)(RiskAssessmentUI::CAnalisysView*)> detach(
+        analysis, [](RiskAssessmentUI::CAnalisysView* view) { view->SetDocument(nullptr); });
+    auto* byTasks = qobject_cast<RiskAssessmentUI::CAssessmentFormView*>(analysis->GetTasksTabView());
+    ASSERT_NE(byTasks, nullptr);
+    RiskAssessmentUI::CHazardsGrid& hazards = byTasks->GetGrid();
+    // A table of the mode's columns, each too narrow.
+    ASSERT_GT(hazards.GetColumns().size(), 1u);
+    ASSERT_TRUE(hazards.SetTableSizes(20, 20, 0, unsigned(hazards.GetColumns().size()), false, true, 0));
     auto* tabs = new RiskAssessmentUI::CTabbedViewView(frame->GetMainView(PLDiagramCommand - 10));
     auto* components = new QTableWidget(1, 1, tabs);
     components->setItem(0, 0, new QTableWidgetItem(QString(80, QLatin1Char('W'))));
     components->setColumnWidth(0, 10);
     frame->show();
     frame->OnSelectView(12);
+    analysis->ActivateTasksTab();
+    for (int column = 0; column < hazards.GetColCount(); ++column)
+        hazards.SetColWidth(unsigned(column), 20, false);
+    ASSERT_LT(20 * hazards.GetColCount(), hazards.viewport()->width() - hazards.GetColCount());
 
     frame->OnDisplayChange();
-    const int width = hazards->viewport()->width();
-    EXPECT_EQ(hazards->columnWidth(0) + hazards->columnWidth(1), width);
-    EXPECT_NEAR(hazards->columnWidth(1), 3 * hazards->columnWidth(0), 3) << "each column keeps its share";
+    long width = 0;
+    for (int column = 0; column < hazards.GetColCount(); ++column)
+        width += hazards.GetColWidth(unsigned(column));
+    EXPECT_NEAR(width, hazards.viewport()->width(), hazards.GetColCount()) << "the columns fill the table's width";
     EXPECT_GT(components->columnWidth(0), 10) << "the module's components grid fits its contents";
 }

@@ -2,6 +2,8 @@
 #include "app/CViewMessage.h"
 #include "platform/CImageList.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CAssessmentByTasksFrm.h"
+#include "riskui/hazards/CHazardsGrid.h"
 
 #include <QTabWidget>
 
@@ -115,6 +117,21 @@ TEST_F(AnalisysViewTest, TheDocumentsAssessmentTypeChoosesTheTabShown)
         EXPECT_EQ(tabs.isTabVisible(1), type == 1) << type;
         EXPECT_EQ(view.GetDocument(), &document);
     }
+}
+
+TEST_F(AnalisysViewTest, TheTasksTabIsTheAssessmentByTasksOpeningInItsInitialStage)
+{
+    auto* byTasks = qobject_cast<RiskAssessmentUI::CAssessmentByTasksFrm*>(view.GetTasksTabView());
+    ASSERT_NE(byTasks, nullptr);
+    EXPECT_EQ(qobject_cast<RiskAssessmentUI::CAssessmentFormView*>(view.GetHazardsTabView()), nullptr)
+        << "the assessment by hazards has no view yet";
+    AnalysisProjectOfType(1);
+    view.SetDocument(&document);
+    EXPECT_EQ(byTasks->GetDocument(), &document);
+    EXPECT_EQ(byTasks->GetGrid().GetDocument(), &document);
+    EXPECT_EQ(byTasks->GetGrid().GetGridMode(), RiskAssessmentUI::CHazardsGrid::HRNi_Tasks);
+    view.SetDocument(nullptr);
+    EXPECT_EQ(byTasks->GetDocument(), nullptr);
 }
 
 TEST_F(AnalisysViewTest, ViewMessagesReachBothAssessmentTabsEvenWhenOneIsHidden)
