@@ -109,12 +109,6 @@ bool CDocumentDialogs::ChooseColor(QWidget* parent, quint32& colour)
     return true;
 }
 
-// ---- the assessment views (CAssessmentFormView)
-
-bool CDocumentDialogs::EditHazardTablePreferences(QWidget*)
-{
-    auto* frame = qobject_cast<CMainFrame*>(m_mainWindow ? m_mainWindow() : nullptr);
-    return frame && frame->ShowEditPredeferencesDlg(true, false, false, false) != 0;
 // ---------------------------------------------------------------- modes and task steps
 
 bool CDocumentDialogs::EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode)
