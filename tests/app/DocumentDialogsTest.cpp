@@ -3,6 +3,7 @@
 #include "app/CDocumentDialogs.h"
 #include "riskdata/CAnalisysTask.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/RiskGenData.h"
 #include "riskdata/userDefHRN.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     AppliedMeasureChoice applied;
     QString videoFile = QStringLiteral("clip.avi");
     QImage picture;
+    RisksAssessmentSpace::RiskGenData entry;
+    std::map<int, int> factors{{1, 2}};
+    int hrn = 5;
+    IDocumentDialogs::HazardMeasureChoice measureChoice;
     const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
         {"hazard selection", [&] { return dialogs.SelectHazards(hazard, codes); }},
         {"work modes", [&] { return dialogs.AddAccessPointModes(scoring, 1, 2, point); }},
@@ -30,6 +35,10 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
         {"web image search", [&] { return dialogs.SearchWebImage(nullptr, QString(), picture); }},
         {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
         {"webcam capture", [&] { return dialogs.CaptureWebcamImage(nullptr, 71, picture); }},
+        {"HRN", [&] { return dialogs.EditHazardHRN(nullptr, scoring, hazard, 1, factors, hrn); }},
+        {"corrective measure list",
+         [&] { return dialogs.SelectHazardMeasure(nullptr, true, hazard, entry, point, 3, measureChoice); }},
+        {"corrective measure wizard", [&] { return dialogs.EditHazardMeasure(nullptr, point, hazard, 0, entry); }},
     };
     for (const auto& [name, call] : dialogCalls) {
         TraceRecorder traces;
@@ -45,4 +54,7 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     EXPECT_TRUE(point.GetModesLst().empty());
     EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
     EXPECT_TRUE(picture.isNull());
+    EXPECT_EQ(factors, (std::map<int, int>{{1, 2}}));
+    EXPECT_EQ(hrn, 5);
+    EXPECT_EQ(measureChoice.measure, RisksAssessmentSpace::RiskData::NullPosition);
 }
