@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPen>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -429,6 +430,14 @@ public:
     // Off hides the tip at once; on, a created tip follows the mouse again.
     void EnableTrackingToolTips(bool enable);
 
+    // ---- attached and keyboard context menus (CTableCtrlAttachedMenu.cpp)
+    // A menu of the application shown instead of the table's own; the table does not own it, and
+    // a menu destroyed elsewhere leaves the table's own in its place.
+    void AttachContextMenu(QMenu* menu);
+    QMenu* GetShownContextMenu() const;
+    // The point the context-menu hooks get when the keyboard opened the menu.
+    static constexpr QPoint KeyboardMenuPoint{-1, -1};
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -546,6 +555,13 @@ protected:
     // typedCell is the record's cell when it is of the editor's kind, else null (nothing happens);
     // Escape only ends the editing, any other end commits.
     long EndTypedCellEdit(const NMTABLEEDIT& record, base_cell_table* typedCell, const std::function<void()>& commit);
+
+    // ---- attached and keyboard context menus (CTableCtrlAttachedMenu.cpp)
+    // The menu key and Shift+F10 open the context menu at the active cell.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Where a menu opened by the keyboard shows, in screen coordinates.
+    QPoint KeyboardMenuPosition() const;
+    QPointer<QMenu> m_attachedContextMenu;
 
     bool m_hasRowHeaders = true;
     bool m_hasColHeaders = true;

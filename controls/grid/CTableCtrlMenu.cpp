@@ -112,16 +112,19 @@ bool CTableCtrl::OnBeforeShowContextMnu(QMenu& menu, QPoint&)
 
 bool CTableCtrl::OnDoContextMenu(unsigned, const QPoint& point)
 {
-    if (m_contextMenu->actions().isEmpty() || !m_contextMenuHandler)
+    QMenu* menu = GetShownContextMenu();
+    if (menu->actions().isEmpty() || !m_contextMenuHandler)
         return false;
-    QPoint screen = viewport()->mapToGlobal(point);
-    if (!OnBeforeShowContextMnu(*m_contextMenu, screen))
+    // The hooks see the keyboard's point as it is; the menu then shows at the active cell.
+    const bool byKeyboard = point == KeyboardMenuPoint;
+    QPoint screen = byKeyboard ? point : viewport()->mapToGlobal(point);
+    if (!OnBeforeShowContextMnu(*menu, screen))
         return false;
-    const QAction* chosen = m_contextMenu->exec(screen);
+    const QAction* chosen = menu->exec(screen == KeyboardMenuPoint ? KeyboardMenuPosition() : screen);
     if (!chosen)
         return true;
-    return m_contextMenuHandler(m_contextMenu.get(), quint16(chosen->data().toUInt()), unsigned(m_hoverCell.col),
-                                unsigned(m_hoverCell.row));
+    const CellPos& cell = byKeyboard ? m_activeCell : m_hoverCell;
+    return m_contextMenuHandler(menu, quint16(chosen->data().toUInt()), unsigned(cell.col), unsigned(cell.row));
 }
 
 bool CTableCtrl::OnDoFixedColumHeadersRightClick(const QPoint&) { return false; }
