@@ -125,6 +125,11 @@ bool CHazardsGrid::Init(gridMode mode)
         return OnIconClickHandler(hit, row, col, cell);
     });
     m_hazardMenu = services ? services->GetHazardMenu() : nullptr;
+    // The application's menu stays the application's: the table only shows it.
+    AttachContextMenu(m_hazardMenu);
+    SetContextMnuHandler([this](QMenu* menu, quint16 command, unsigned col, unsigned row) {
+        return ContextMenuHandler(menu, command, col, row) > 0;
+    });
 
     m_bInitiated = true;
     m_bAllowSort = AllowSortColumns(m_gridMode);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/grid/CTableCtrl.h"
+#include "riskui/hazards/IHazardsGridOwner.h"
 
 #include <QFont>
 #include <QHash>
@@ -320,6 +321,50 @@ public:
     long OnIconClickHandler(int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell);
     int DoDoubleClickOnCell(int row, int col, const QPoint& point, CustomUICtrls::base_cell_table* cell);
 
+    // ---- rows, dragging, copying and menus (CHazardsGridRows.cpp, CHazardsGridMenus.cpp,
+    // CHazardsGridCellDrag.cpp)
+    // What decides which items of the hazard menu are enabled.
+    struct HazardMenuContext
+    {
+        // The user may edit and the project is not certified.
+        bool mayEdit = false;
+        // Opened with the mouse, not the keyboard.
+        bool byMouse = false;
+        int gridMode = -1;
+        // The table's row at the mouse, the selected row (-1 for none) and its hazard rows.
+        int rowUnderMouse = -1;
+        long selectedRow = -1;
+        int hazardRows = 0;
+        bool nonFixedColumns = false;
+        bool accessPoint = false;
+        unsigned accessPointHazards = 0;
+        int accessPointCount = 0;
+        bool hazardOnClipboard = false;
+        // The preference that fits row heights to their contents.
+        bool autoRowHeight = false;
+    };
+    // Command id to enabled state, for every command of the hazard menu.
+    static std::map<int, bool> HazardMenuEnabled(const HazardMenuContext& context);
+    HazardMenuContext GetHazardMenuContext(const QPoint& screenPoint) const;
+    bool OnBeforeShowContextMnu(QMenu& menu, QPoint& point) override;
+    // The table's context-menu callback; the command's result, 0 for a call it does not take.
+    long ContextMenuHandler(QMenu* menu, quint16 command, unsigned col, unsigned row);
+    bool OnDoFixedColumHeadersRightClick(const QPoint& point) override;
+    // The end of a row drag: true when the parent is not to see it, with result 1 to go on.
+    bool OnHazardstableEndDrag(CustomUICtrls::NMTABLECELL& record, long& result);
+    int AskConfirmMoveOrSwapOperation(bool swap, unsigned from, unsigned to);
+    bool MoveRowFromTo(long from, long to, bool select, bool redraw) override;
+    bool SwapRows(long a, long b, bool select) override;
+    bool CanDragCellContents(const CustomUICtrls::CellPos& cell) override;
+    bool OnEndCellDragger(const CustomUICtrls::CellPos& source, const CustomUICtrls::base_cell_range& range) override;
+    bool CopyCellToCell(const CustomUICtrls::CellPos& source, const CustomUICtrls::CellPos& target) override;
+    bool SelectRow(unsigned row, bool redraw) override;
+    unsigned DeleteNonFixedRows() override;
+    // 1 when any hazard changed.
+    int SetAllHazardsApplyStatus(int applicable);
+    // The view holding the table; null when none listens.
+    IHazardsGridOwner* GetGridOwner() const;
+
 protected:
     int CreateIcons(int size);
     int CreateImageList(int size);
@@ -396,6 +441,18 @@ protected:
     RisksAssessmentSpace::RiskData* SelectedHazardOfKind(int (*isKind)(int), int& row) const;
     int ModifySelectedHazard(int (*isKind)(int), int (CMovrekDoc::*edit)(RisksAssessmentSpace::RiskData*),
                              bool withoutHazard);
+
+    // ---- rows, dragging, copying and menus (CHazardsGridRows.cpp, CHazardsGridCellDrag.cpp)
+    // The question of the key in MOVREK_UI with Yes, No and Cancel; the answer.
+    int AskYesNoCancel(const char* key) const;
+    // The picture kind (RiskGenData::PictureKind) a column id shows; -1 for another column.
+    int PictureKindOfColumn(int columnId) const;
+    bool CopyApplicableCell(const CustomUICtrls::CellPos& source, const CustomUICtrls::CellPos& target);
+    bool CopyPictureCell(const CustomUICtrls::CellPos& source, const CustomUICtrls::CellPos& target, int kind);
+    // The access point and the hazard indexes of two rows whose order the user may change; null
+    // when there is none to change.
+    RisksAssessmentSpace::CRiskZone* GetReorderableHazards(long a, long b, unsigned& first, unsigned& second) const;
+    void OnHazardsReordered(long row, bool select);
 
     bool m_bInitiated = false;
     bool m_bAllowSort = false;

@@ -30,6 +30,7 @@ bool CHazardsGrid::OnReflectTableNotify(NMTABLECELL& record, long& result)
     case TableNotify::MiddleButtonUp: return OnHazardsTableMiddleClick(record, result);
     // The view alone decides whether a row drag starts.
     case TableNotify::BeginRowDrag: return false;
+    case TableNotify::EndRowDrag: return OnHazardstableEndDrag(record, result);
     default: return CTableCtrl::OnReflectTableNotify(record, result);
     }
 }

@@ -1,0 +1,174 @@
+// The hazard table's context menu, its enabling and commands, and the column menu of its header row.
+#include "riskui/hazards/CHazardsGrid.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/MenuTranslator.h"
+#include "document/CMovrekDoc.h"
+#include "riskdata/CPreferencesConfiguration.h"
+#include "riskdata/CRiskZone.h"
+
+#include <QAction>
+#include <QMenu>
+
+using RisksAssessmentSpace::CRiskZone;
+
+namespace RiskAssessmentUI {
+
+namespace {
+
+enum HazardCommand : quint16
+{
+    CopyHazard = 32905,
+    PasteHazard = 32906,
+    SaveHazard = 32908,
+    LoadHazard = 32909,
+    ExportCSV = 32910,
+    ExportExcel = 32911,
+    SortByType = 32912,
+    SortByCode = 32913,
+    SortManually = 32915,
+    FitRowHeights = 32940,
+    AddHazard = 32941,
+    DeleteHazard = 32942,
+    FitColumnWidths = 32943,
+    MarkApplicable = 32984,
+    MarkNotApplicable = 32985,
+};
+
+const CMovrekAppServices* menuServices()
+{
+    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
+}
+
+} // namespace
+
+std::map<int, bool> CHazardsGrid::HazardMenuEnabled(const HazardMenuContext& context)
+{
+    const bool edit = context.mayEdit;
+    const bool rowSelected = context.selectedRow > 0;
+    const bool sortable = edit && context.accessPoint && context.accessPointHazards >= 2;
+    const bool markable = context.nonFixedColumns && edit && !IsModeHRNf(context.gridMode);
+    return {
+        {AddHazard, edit && context.accessPoint && IsModeHRNi(context.gridMode)},
+        {DeleteHazard, context.byMouse && edit && context.rowUnderMouse >= 1},
+        {CopyHazard, context.byMouse && edit && rowSelected && context.hazardRows > 0},
+        {PasteHazard, edit && context.hazardOnClipboard && context.accessPoint},
+        {MarkApplicable, markable},
+        {MarkNotApplicable, markable},
+        {SaveHazard, context.byMouse && edit && rowSelected},
+        {LoadHazard, edit && context.accessPoint},
+        {ExportCSV, context.accessPoint},
+        {ExportExcel, context.accessPointCount > 0},
+        {SortByType, sortable},
+        {SortByCode, sortable},
+        {SortManually, sortable},
+        // Fitting the heights is the preference's work: without it there is nothing to fit to.
+        {FitRowHeights, context.hazardRows > 0 && context.autoRowHeight},
+        {FitColumnWidths, context.nonFixedColumns},
+    };
+}
+
+CHazardsGrid::HazardMenuContext CHazardsGrid::GetHazardMenuContext(const QPoint& screenPoint) const
+{
+    HazardMenuContext context;
+    context.mayEdit = IsEditAllowed();
+    context.byMouse = screenPoint.x() != -1 && screenPoint.y() != -1;
+    context.gridMode = m_gridMode;
+    if (context.byMouse)
+        context.rowUnderMouse = GetCellInPt(viewport()->mapFromGlobal(screenPoint)).row;
+    context.selectedRow = GetSelectedRow();
+    context.hazardRows = GetNonFixedRowCount();
+    context.nonFixedColumns = GetNonFixedColCount() > 0;
+    const CRiskZone* point = m_pDoc ? m_pDoc->GetWorkAccessPoint() : nullptr;
+    context.accessPoint = point != nullptr;
+    context.accessPointHazards = point ? point->GetRiskCount() : 0;
+    context.accessPointCount = m_pDoc ? m_pDoc->GetAccessPointCount() : 0;
+    context.hazardOnClipboard = CMovrekDoc::IsHazardDataOnClipBoard();
+    const CMovrekAppServices* services = menuServices();
+    context.autoRowHeight = services && services->GetPreferences().IsAutoSizeHazardRows();
+    return context;
+}
+
+bool CHazardsGrid::OnBeforeShowContextMnu(QMenu& menu, QPoint& point)
+{
+    if (!m_pDoc)
+        return false;
+    const std::map<int, bool> enabled = HazardMenuEnabled(GetHazardMenuContext(point));
+    for (QAction* action : menu.actions())
+        if (const auto rule = enabled.find(MenuTranslator::CommandId(action)); rule != enabled.end())
+            action->setEnabled(rule->second);
+    return true;
+}
+
+long CHazardsGrid::ContextMenuHandler(QMenu* menu, quint16 command, unsigned, unsigned row)
+{
+    if (!m_pDoc || !menu || menu != m_hazardMenu || command < CopyHazard || command > MarkNotApplicable)
+        return 0;
+    CRiskZone* point = m_pDoc->GetWorkAccessPoint();
+    const int mode = m_pDoc->GetWorkMode();
+    IHazardsGridOwner* owner = GetGridOwner();
+    // A new order reloads the view; without a view to answer there is no answer.
+    auto sorted = [&](int done) -> long { return done > 0 && owner ? long(owner->OnReloadRequest(mode, point)) : 0; };
+    switch (command) {
+    case ExportCSV: OnSaveToCSV(); return 0;
+    case FitColumnWidths: return AutoFitColumnsToClientWidth(1);
+    case FitRowHeights: {
+        const CMovrekAppServices* services = menuServices();
+        if (services && services->GetPreferences().IsAutoSizeHazardRows()) {
+            const auto& preferences = services->GetPreferences();
+            AutoSizeAllRowsHeight(true, preferences.IsForceImageHeight() ? unsigned(preferences.GetFixedImageHeight())
+                                                                        : 0xFFFFFFFFu,
+                                  false);
+        }
+        return 1;
+    }
+    default: break;
+    }
+    // Everything below changes the project, or hands a hazard out of it.
+    if (!IsEditAllowed())
+        return 0;
+    switch (command) {
+    case CopyHazard:
+        return m_pDoc->OnCopyHazardToClipBoard(point, GetWorkingModeOrStep(), GetHazardIndexByRow(int(row)));
+    case PasteHazard:
+        return m_pDoc->OnPasteHazardFromClipBoard(point, GetWorkingModeOrStep()) > 0 && owner
+                   ? long(owner->OnHazardPasted(0, point))
+                   : 0;
+    case SaveHazard: return m_pDoc->OnSaveHazardToFile(this, point, GetHazardIndexByRow(int(row)));
+    case LoadHazard:
+        return m_pDoc->OnLoadHazardFromFile(this, point) > 0 && owner ? long(owner->OnHazardPasted(0, point)) : 0;
+    case SortByType: return sorted(m_pDoc->SortHazardsByType(point));
+    case SortByCode: return sorted(m_pDoc->SortHazardsByCode(point));
+    case SortManually: return sorted(m_pDoc->SortHazardsManually(this, point));
+    case AddHazard: return AddNewHazard(false);
+    case DeleteHazard:
+        if (row >= 1 && OnDeleteHazard(row, GetSelectedCell()))
+            DeleteRow(row, true);
+        return 0;
+    case MarkApplicable: return SetAllHazardsApplyStatus(1);
+    case MarkNotApplicable: return SetAllHazardsApplyStatus(0);
+    default: return 0;
+    }
+}
+
+bool CHazardsGrid::OnDoFixedColumHeadersRightClick(const QPoint& point)
+{
+    QMenu menu;
+    for (const auto& [id, column] : m_columns) {
+        // The hazard and its description identify the row: they always show.
+        if (id == colHazard || id == colDescription)
+            continue;
+        QAction* item = menu.addAction(column.header);
+        item->setData(id);
+        item->setCheckable(true);
+        item->setChecked(!column.hidden);
+    }
+    const QAction* chosen = menu.exec(viewport()->mapToGlobal(point));
+    if (!chosen)
+        return false;
+    const int id = chosen->data().toInt();
+    HideColumnById(id, IsColumnIdVisible(id));
+    return true;
+}
+
+} // namespace RiskAssessmentUI
