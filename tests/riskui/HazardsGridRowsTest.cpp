@@ -1,4 +1,5 @@
 #include "HazardsGridPopulateFixture.h"
+#include "../document/DocumentTestHost.h"
 #include "MouseInput.h"
 #include "controls/grid/checkbox_cell_data.h"
 #include "platform/MessageBoxStyles.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
@@ -62,13 +64,17 @@ void rowsWithOpenMenu(std::map<int, bool>* states, int command, QStringList* tex
             return;
         if (states)
             *states = rowsMenuStates(*menu);
+        QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
             if (texts && !action->isSeparator())
                 *texts << action->text() + (action->isChecked() ? QStringLiteral(" [x]") : QString());
             if (command && action->data().toInt() == command)
-                menu->setActiveAction(action);
+                chosen = action;
         }
-        QTest::keyClick(menu, command ? Qt::Key_Return : Qt::Key_Escape);
+        // A disabled choice closes the menu, so that a test never waits on it.
+        if (chosen && chosen->isEnabled())
+            menu->setActiveAction(chosen);
+        QTest::keyClick(menu, chosen && chosen->isEnabled() ? Qt::Key_Return : Qt::Key_Escape);
     });
 }
 
@@ -425,6 +431,34 @@ TEST_F(HazardsGridRows, TheGapScoringCopiesSafeguardsButNeverTheApplicableBox)
     ASSERT_EQ(copied.GetStatusCount(), 1);
     EXPECT_EQ(copied.GetAt(0)->GetStatusString(), QStringLiteral("Fence"));
     EXPECT_EQ(Text(3, table->GetCurrentSafeGuardsCol()), QStringLiteral("1 - Fence\n"));
+}
+
+TEST_F(HazardsGridRows, AHazardCopiedAndPastedThroughTheMenuReachesTheView)
+{
+    QGuiApplication::clipboard()->clear();
+    DocumentTestHost::ScriptedDialogs dialogs;
+    dialogs.pasteChoice = HazardPasteChoice{};
+    document->SetDialogs(&dialogs);
+    Show(CHazardsGrid::HRNi_Hazards);
+    std::map<int, bool> states;
+    rowsWithOpenMenu(&states, 0);
+    RightClick(Centre(2, CHazardsGrid::colDescription));
+    EXPECT_FALSE(states.at(32906)) << "nothing to paste yet";
+
+    table->SelectRow(2, true);
+    rowsWithOpenMenu(nullptr, 32905);
+    RightClick(Centre(2, CHazardsGrid::colDescription));
+    ASSERT_TRUE(CMovrekDoc::IsHazardDataOnClipBoard());
+    EXPECT_TRUE(view->calls.isEmpty());
+
+    rowsWithOpenMenu(&states, 32906);
+    RightClick(Centre(2, CHazardsGrid::colDescription));
+    EXPECT_TRUE(states.at(32906));
+    EXPECT_EQ(zone->GetRiskCount(), 4u);
+    EXPECT_EQ(normal().GetAt(3)->GetDescription(), normal().GetAt(1)->GetDescription());
+    EXPECT_EQ(view->calls, QStringList{"pasted 0 7"});
+    document->SetDialogs(nullptr);
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(HazardsGridRows, DeletingTheHazardRowsForgetsTheActiveRow)
