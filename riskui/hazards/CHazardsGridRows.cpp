@@ -124,6 +124,7 @@ bool CHazardsGrid::SelectRow(unsigned row, bool redraw)
     const bool selected = CTableCtrl::SelectRow(row, redraw);
     if (redraw && !selected)
         InvalidateRow(long(row));
+    UpdateDetailImagePanes();
     return selected;
 }
 

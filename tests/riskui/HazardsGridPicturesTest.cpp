@@ -315,7 +315,8 @@ TEST_F(HazardsGridPictures, AChosenCommandMarksTheProjectAndUpdatesThePanes)
     EXPECT_EQ(Record(0).GetInitialImg(), nullptr);
     EXPECT_FALSE(PictureCell(1)->HasBitmap());
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(frame.steps, QStringList{"ShowHazardDetailPanes 1"});
+    // Once for the row the menu selected, once after the picture changed.
+    EXPECT_EQ(frame.steps, (QStringList{"ShowHazardDetailPanes 1", "ShowHazardDetailPanes 1"}));
     EXPECT_EQ(frame.detailPanesHazard, &Record(0));
 }
 
@@ -572,9 +573,11 @@ TEST_F(HazardsGridPictures, ThePanesFollowTheSelectedHazardOfTheCurrentAccessPoi
     frame.steps.clear();
     grid.UpdateDetailImagePanes();
     EXPECT_EQ(frame.steps, QStringList{"ShowHazardDetailPanes 0"});
+    // Selecting a row is enough: the panes follow the selection.
     grid.SelectRow(2, true);
-    grid.UpdateDetailImagePanes();
     EXPECT_EQ(frame.detailPanesHazard, &Record(1));
+    grid.SelectRow(1, true);
+    EXPECT_EQ(frame.detailPanesHazard, &Record(0));
 
     // Rows left over from another access point show nothing.
     auto other = ZoneTest::makeZone({{20, 1}});
