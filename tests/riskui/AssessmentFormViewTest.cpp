@@ -727,9 +727,7 @@ protected:
         insert("LISTADO_RIESGOS", {{20, 1, "Crushing"}, {21, 1, "Shearing"}});
         insert("MOVREK_UI", {{"MSG_ASKDELIMG", "Delete the picture?"}});
         host->LoadReferenceCaches();
-        dbUserData user;
-        user.Perfil = 1;
-        host->SetLoggedUser(user, true);
+        logOnEditor();
         auto made = ZoneTest::makeZone({{20, 1}, {21, 1}});
         zone = made.get();
         document.GetAccessPointsArray().Add(std::move(made));

@@ -818,9 +818,7 @@ protected:
         AppServicesFixture::SetUp();
         insert("LISTADO_RIESGOS", {{20, 1, "Crushing"}, {21, 1, "Shearing"}, {30, 1, "Entanglement"}});
         host->LoadReferenceCaches();
-        dbUserData user;
-        user.Perfil = 1;
-        host->SetLoggedUser(user, true);
+        logOnEditor();
         auto made = ZoneTest::makeZone({{20, 1}, {21, 1}});
         zone = made.get();
         document.GetAccessPointsArray().Add(std::move(made));

@@ -1,5 +1,7 @@
 #include "AppServicesFixture.h"
 
+#include "app/dbUserData.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,3 +43,11 @@ void AppServicesFixture::copyBundle(const QString& name) const
     ASSERT_TRUE(QFile::exists(from)) << "build the resource bundles first: " << qPrintable(from);
     ASSERT_TRUE(QFile::copy(from, QDir(dir.path()).filePath(name)));
 }
+
+void AppServicesFixture::logOnEditor() const
+{
+    dbUserData user;
+    user.Perfil = 1;
+    host->SetLoggedUser(user, true);
+}
+

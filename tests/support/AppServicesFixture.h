@@ -51,6 +51,8 @@ protected:
     static QString builtProgramFolder();
     // Copies a bundle of the build into the fixture's program folder.
     void copyBundle(const QString& name) const;
+    // A user with the editing profile is logged on, so the edit guard lets changes through.
+    void logOnEditor() const;
 
     std::unique_ptr<ServicesHost> host;
 };
