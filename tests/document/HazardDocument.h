@@ -30,4 +30,15 @@ struct HazardDocument
     }
 };
 
+// Adds the access point and makes it the document's working one, on its first mode.
+inline RisksAssessmentSpace::CRiskZone* addWorkingZone(CMovrekDoc& document,
+                                                      std::unique_ptr<RisksAssessmentSpace::CRiskZone> made)
+{
+    RisksAssessmentSpace::CRiskZone* zone = made.get();
+    document.GetAccessPointsArray().Add(std::move(made));
+    document.SetWorkingAccessPoint(zone);
+    document.SetWorkingMode(0);
+    return zone;
+}
+
 } // namespace DocumentTestHost

@@ -728,11 +728,7 @@ protected:
         insert("MOVREK_UI", {{"MSG_ASKDELIMG", "Delete the picture?"}});
         host->LoadReferenceCaches();
         logOnEditor();
-        auto made = ZoneTest::makeZone({{20, 1}, {21, 1}});
-        zone = made.get();
-        document.GetAccessPointsArray().Add(std::move(made));
-        document.SetWorkingAccessPoint(zone);
-        document.SetWorkingMode(0);
+        zone = DocumentTestHost::addWorkingZone(document, ZoneTest::makeZone({{20, 1}, {21, 1}}));
         zone->GetGenericRiskData()[0]->SetInitialDetailPicture(new CPicture(BlankImage(4, 3, Qt::blue)));
         view->accessPoint = zone;
         view->mode = ZoneTest::modeNamed(*zone, QStringLiteral("Normal"));

@@ -819,11 +819,7 @@ protected:
         insert("LISTADO_RIESGOS", {{20, 1, "Crushing"}, {21, 1, "Shearing"}, {30, 1, "Entanglement"}});
         host->LoadReferenceCaches();
         logOnEditor();
-        auto made = ZoneTest::makeZone({{20, 1}, {21, 1}});
-        zone = made.get();
-        document.GetAccessPointsArray().Add(std::move(made));
-        document.SetWorkingAccessPoint(zone);
-        document.SetWorkingMode(0);
+        zone = DocumentTestHost::addWorkingZone(document, ZoneTest::makeZone({{20, 1}, {21, 1}}));
         document.SetDialogs(&dialogs);
         grid.resize(900, 300);
         ASSERT_TRUE(grid.Init(CHazardsGrid::HRNi_Hazards));
