@@ -28,6 +28,7 @@ namespace RiskAssessmentUI {
 using RisksAssessmentSpace::CAnalisysTask;
 using RisksAssessmentSpace::CRiskZone;
 using RisksAssessmentSpace::ModeData;
+using RisksAssessmentSpace::RiskData;
 
 namespace {
 
@@ -458,6 +459,7 @@ void CAssessmentByTasksFrm::OnActivateView(bool activate, QWidget* activated, QW
     CRiskZone* point = document->GetWorkAccessPoint();
     const int workTask = document->GetWorkTask();
     const int workStep = document->GetWorkStep();
+    RiskData* workHazard = document->GetWorkHazard();
     if (m_accessPoints->count() != document->GetAccessPointCount())
         FillAccessPointSelector();
     if (const CMainFrame* frame = byTasksMainFrame(); frame && frame->GetActiveView() == this)
@@ -486,6 +488,7 @@ void CAssessmentByTasksFrm::OnActivateView(bool activate, QWidget* activated, QW
         return;
     }
     SelectStep(workStep);
+    GetGrid().SelectedHazard(workHazard);
 }
 
 // ---------------------------------------------------------------- commands

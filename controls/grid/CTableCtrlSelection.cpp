@@ -207,8 +207,11 @@ bool CTableCtrl::HandleEditKey()
 {
     if (!IsValidCell(m_activeCell))
         return false;
-    const QRect rect = GetCellRect(m_activeCell.row, m_activeCell.col);
-    if (StartCellEditing(GetCell(m_activeCell), 0, m_activeCell, rect.center()))
+    // A cell cut by the client's edge is edited from its visible part, which a click would hit.
+    const QRect visible = GetCellRect(m_activeCell.row, m_activeCell.col).intersected(ClientRect());
+    if (visible.isEmpty())
+        return true;
+    if (StartCellEditing(GetCell(m_activeCell), 0, m_activeCell, visible.center()))
         InvalidateCellRect(m_activeCell.row, m_activeCell.col);
     return true;
 }

@@ -1,19 +1,25 @@
 #pragma once
 
 #include "../document/DocumentTestHost.h"
-#include "../riskdata/HRNTestSupport.h"
+#include "AppServicesFixture.h"
+#include "app/CAppRiskDataServices.h"
+#include "app/ZubLanguage.h"
+#include "app/dbUserData.h"
 #include "ArchiveBytes.h"
+#include "HazardEditorDialogs.h"
 #include "RoadProject.h"
 #include "riskdata/CAnalisysTask.h"
 #include "riskdata/ModeData.h"
 #include "riskui/CAnalisysView.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 // The assessment views over the road's project, its dialogs scripted: the task editor names
 // the task, the modes dialog adds one step of the task, the hazard selection picks the code
-// set.
-struct RoadDialogs : DocumentTestHost::ScriptedDialogs
+// set, the hazard editors answer as the table's tests script them.
+struct RoadDialogs : HazardEditorDialogs
 {
     QString taskName = QStringLiteral("Cleaning");
     QString stepName = QStringLiteral("Wipe the rollers");
@@ -38,14 +44,15 @@ struct RoadDialogs : DocumentTestHost::ScriptedDialogs
     }
 };
 
-// The shipped language database gives the default scoring; the road's fixture is open.
+// The program's own services over the shipped language database, which names the hazards and
+// gives the default scoring, with an editor logged on; the road's fixture is open.
 class RoadHost : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        DocumentTestHost::DocumentApp host;
-        host.programFolder = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin"));
+        DocumentTestHost::DocumentApp opener;
+        opener.programFolder = ProgramFolder();
         ZubLanguage english;
         ASSERT_TRUE(GetLanguageDb().Open(english));
     }
@@ -53,9 +60,10 @@ protected:
 
     RoadHost()
     {
-        services.riskTypes = {{RoadFirstHazard, 1}, {RoadSecondHazard, 1}};
-        services.riskDescriptions = {{RoadFirstHazard, QStringLiteral("Crushing")},
-                                     {RoadSecondHazard, QStringLiteral("Shearing")}};
+        host.SetProgramFolder(ProgramFolder());
+        host.SetUserDataFolder(userData.path());
+        host.LoadReferenceCaches();
+        LogOn(EditorProfile);
         dialogs.hazardCodes = std::vector<int>{RoadFirstHazard};
         document.SetDialogs(&dialogs);
         document.SetFrame(&frame);
@@ -65,8 +73,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(document.OnOpenDocument(RoadProject::FixturePath()));
-        services.scoring = &document.GetHRNFactorsObj();
         ASSERT_EQ(document.GetHRNFactorsObj().GetFactorsCount(), 4) << "the default scoring has four factors";
+        ASSERT_TRUE(host.boxes.empty());
+    }
+
+    // Profiles of the users database: 1 edits, 2 only reads.
+    static constexpr int EditorProfile = 1;
+    static constexpr int ReaderProfile = 2;
+    void LogOn(int profile)
+    {
+        dbUserData user;
+        user.Perfil = profile;
+        host.SetLoggedUser(user, true);
     }
 
     RisksAssessmentSpace::CRiskZone& RoadAccessPoint() const
@@ -80,11 +98,19 @@ protected:
         return storedBytes([this](CArchive& ar) { document.Serialize(ar); });
     }
 
+    // Test executables live in <build>/tests, the program folder is <build>/bin.
+    static QString ProgramFolder()
+    {
+        return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin"));
+    }
+
+    // Crushing and shearing in the shipped list of hazards.
     static constexpr int RoadFirstHazard = 1;
     static constexpr int RoadSecondHazard = 2;
 
-    DocumentTestHost::DocumentApp app;
-    LanguageDbServices services;
+    QTemporaryDir userData;
+    ServicesHost host{&GetLanguageDb()};
+    CAppRiskDataServices riskServices{host};
     DocumentTestHost::FixedClock clock;
     CMovrekDoc document{&clock};
     DocumentTestHost::RecordingFrame frame;

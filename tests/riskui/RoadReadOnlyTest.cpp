@@ -42,7 +42,7 @@ protected:
     void Lock(RoadLock lock)
     {
         if (lock == RoadLock::ReadOnly)
-            app.canEdit = false;
+            LogOn(ReaderProfile);
         else
             document.GetCertificate().fingerprint[0] = 0x5A;
     }
@@ -84,7 +84,7 @@ TEST_P(RoadReadOnly, NoClickKeyOrMenuChangesTheProject)
     Lock(GetParam());
     const QByteArray before = RoadProjectBytes();
     // Every question is answered Yes and every dialog with OK, so that a path left open shows.
-    app.boxAnswers.assign(200, MsgBox::IDYES);
+    host.boxAnswers.assign(200, MsgBox::IDYES);
     dialogs.hazardCodes = std::vector<int>{RoadSecondHazard};
 
     RiskAssessmentUI::CAnalisysView view;

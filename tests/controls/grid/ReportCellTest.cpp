@@ -67,6 +67,23 @@ TEST(ReportCell, ListTakesItsColumnsWidthAndRowsBelowTheCellsTop)
     EXPECT_EQ(cell->GetIconWidth(), 16);
 }
 
+TEST(ReportCell, EnterOpensTheListOfACellCutByTheTablesRightEdge)
+{
+    DropDownHost host(280, 300);
+    quint32 lastSeen = 0;
+    auto* cell = host.Place(new report_cell_data(QString(), 0, reportFill(lastSeen)), 1, 2);
+    ASSERT_GT(host.table->GetCellRect(1, 2).center().x(), host.table->viewport()->width());
+    host.table->SelectCell({1, 2});
+    QTest::keyClick(host.table, Qt::Key_Return);
+    auto* list = qobject_cast<CInPlaceReportListCtrl*>(host.Editor());
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(host.sink.records.size(), 1u);
+    EXPECT_EQ(host.sink.records[0].value, 300u) << "the keys chose the last row";
+    EXPECT_EQ(cell->GetText(), QStringLiteral("Row 3"));
+}
+
 TEST(ReportCell, CellsAreFramedInTheGridColour)
 {
     const ScopedTableColors colours(CTableCtrl::m_colors);
