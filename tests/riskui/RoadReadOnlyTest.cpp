@@ -1,3 +1,5 @@
+#include "MouseInput.h"
+#include "PopupMenuAnswer.h"
 #include "RoadHost.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineListBox.h"
@@ -14,8 +16,8 @@ using RiskAssessmentUI::CAssessmentFormView;
 
 namespace {
 
-// How the project is kept from changes.
-enum class RoadLock { ReadOnly, Certified };
+// How the project is kept from changes; an open project shows that the input reaches it.
+enum class RoadLock { Open, ReadOnly, Certified };
 
 class RoadReadOnly : public RoadHost, public ::testing::WithParamInterface<RoadLock>
 {
@@ -43,7 +45,7 @@ protected:
     {
         if (lock == RoadLock::ReadOnly)
             LogOn(ReaderProfile);
-        else
+        else if (lock == RoadLock::Certified)
             document.GetCertificate().fingerprint[0] = 0x5A;
     }
 
@@ -73,19 +75,61 @@ protected:
             }
         for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F1})
             QTest::keyClick(&grid, key);
+        // Every choice of the hazard menu on a row and of the column menu on the header row.
+        for (int row : {1, 0})
+            for (const QString& command : RoadMenuItems(grid, row))
+                RoadChooseFromMenu(grid, row, [&command](const QAction& item) { return item.data().toString() == command; });
+        // Rows dragged by their headers onto others, moving and (with Ctrl) swapping.
+        for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
+            const QPoint from = grid.GetCellRect(2, 0).center();
+            const QPoint to = grid.GetCellRect(1, 0).center();
+            SendMouse(grid.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, from);
+            SendMouse(grid.viewport(), QEvent::MouseMove, Qt::NoButton, to, modifiers);
+            SendMouse(grid.viewport(), QEvent::MouseMove, Qt::NoButton, to + QPoint(0, 2), modifiers);
+            SendMouse(grid.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, to + QPoint(0, 2), modifiers);
+        }
+    }
+
+    // The menu a right click on the row's second cell opens, answered by the chooser.
+    static void RoadChooseFromMenu(RiskAssessmentUI::CHazardsGrid& grid, int row, PopupMenuAnswer::Chooser choose,
+                                   QStringList* items = nullptr)
+    {
+        PopupMenuAnswer answer(std::move(choose));
+        const QPoint point = grid.GetCellRect(row, 1).center();
+        SendMouse(grid.viewport(), QEvent::MouseMove, Qt::NoButton, point);
+        SendMouse(grid.viewport(), QEvent::MouseButtonPress, Qt::RightButton, point);
+        SendMouse(grid.viewport(), QEvent::MouseButtonRelease, Qt::RightButton, point);
+        if (items)
+            *items = answer.items;
+    }
+    static QStringList RoadMenuItems(RiskAssessmentUI::CHazardsGrid& grid, int row)
+    {
+        QStringList items;
+        RoadChooseFromMenu(grid, row, [](const QAction&) { return false; }, &items);
+        items.removeAll(QStringLiteral("|"));
+        EXPECT_FALSE(items.isEmpty()) << "row " << row << " has a menu";
+        return items;
     }
 };
 
 } // namespace
 
-TEST_P(RoadReadOnly, NoClickKeyOrMenuChangesTheProject)
+TEST_P(RoadReadOnly, NoClickKeyOrMenuChangesALockedProject)
 {
     FillRoadProject();
     Lock(GetParam());
     const QByteArray before = RoadProjectBytes();
-    // Every question is answered Yes and every dialog with OK, so that a path left open shows.
+    // Every question is answered Yes and every editor with OK, so that a path left open shows.
     host.boxAnswers.assign(200, MsgBox::IDYES);
     dialogs.hazardCodes = std::vector<int>{RoadSecondHazard};
+    dialogs.text = QStringLiteral("Changed");
+    std::map<int, int> firstValues;
+    for (const auto& [factorId, factor] : document.GetHRNFactorsObj().GetFactorsMap())
+        firstValues[factorId] = document.GetHRNFactorsObj().GetMapByType(factorId)->GetMap().begin()->first;
+    dialogs.hrn = std::make_pair(firstValues, 1);
+    dialogs.statuses = QStringList{QStringLiteral("Guard")};
+    dialogs.listOk = dialogs.wizardOk = true;
+    dialogs.measureChoice.created = true;
 
     RiskAssessmentUI::CAnalisysView view;
     view.SetDocument(&document);
@@ -100,14 +144,21 @@ TEST_P(RoadReadOnly, NoClickKeyOrMenuChangesTheProject)
 
     TryEverything(*tasks);
 
+    if (GetParam() == RoadLock::Open) {
+        EXPECT_NE(RoadProjectBytes(), before);
+        EXPECT_TRUE(document.IsModified());
+        return;
+    }
     EXPECT_EQ(RoadProjectBytes(), before);
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(dialogs.tasksEdited, 0);
     EXPECT_EQ(dialogs.modesAsked, 1) << "only the step entered before the lock";
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, RoadReadOnly, ::testing::Values(RoadLock::ReadOnly, RoadLock::Certified),
+INSTANTIATE_TEST_SUITE_P(Locks, RoadReadOnly,
+                         ::testing::Values(RoadLock::Open, RoadLock::ReadOnly, RoadLock::Certified),
                          [](const ::testing::TestParamInfo<RoadLock>& lock) {
-                             return lock.param == RoadLock::ReadOnly ? std::string("ReadOnly")
-                                                                     : std::string("Certified");
+                             return lock.param == RoadLock::Open       ? std::string("Open")
+                                    : lock.param == RoadLock::ReadOnly ? std::string("ReadOnly")
+                                                                       : std::string("Certified");
                          });
