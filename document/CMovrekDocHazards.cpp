@@ -49,7 +49,7 @@ int leadingIndex(const void* record)
 
 int CMovrekDoc::AddNewHazardToAccessPoint(CRiskZone* point, ModeData* mode)
 {
-    if (!point || !mode)
+    if (!point || !mode || !IsEditAllowed())
         return -1;
     RiskData initial(m_hrnFactors);
     std::vector<int> codes;

@@ -51,6 +51,12 @@ TEST_F(HazardsFixture, AddingCancelledOrWithoutArgumentsAddsNothing)
     dialogs.hazardCodes = std::vector<int>{40};
     EXPECT_EQ(document.AddNewHazardToAccessPoint(nullptr, normal), -1);
     EXPECT_EQ(document.AddNewHazardToAccessPoint(&zone, nullptr), -1);
+    // A user who may not edit, or a certified project, is never asked for a hazard.
+    app.canEdit = false;
+    EXPECT_EQ(document.AddNewHazardToAccessPoint(&zone, normal), -1);
+    app.canEdit = true;
+    document.GetCertificate().fingerprint[0] = 0x5A;
+    EXPECT_EQ(document.AddNewHazardToAccessPoint(&zone, normal), -1);
     EXPECT_EQ(zone.GetRiskCount(), 3u);
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(frame.steps.isEmpty());
