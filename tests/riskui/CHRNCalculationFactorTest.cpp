@@ -648,3 +648,31 @@ TEST_F(HRNTemplateDialog, TheProjectFormOpensTheDialogOnItsProject)
 }
 
 } // namespace
+
+TEST_F(HRNTemplateDialog, TheMatrixSharesOutItsWidthAndKeepsItsRowsTallWhenTheDialogIsResized)
+{
+    const auto dialog = open(*matrixTemplate());
+    const CustomUICtrls::CTableCtrl* matrix = dialog->Matrix();
+    ASSERT_EQ(matrix->GetColCount(), 3);
+    // Large enough for the whole matrix, so that no scroll bar comes or goes below.
+    dialog->resize(1000, 760);
+    QCoreApplication::processEvents();
+    long previousWidth = matrix->GetColWidth(0);
+    for (const QSize size : {QSize(1300, 820), QSize(900, 700), QSize(1100, 900)}) {
+        dialog->resize(size);
+        const int client = matrix->viewport()->width();
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", table " << client);
+        long total = 0;
+        for (unsigned column = 0; column < 3; ++column) {
+            EXPECT_NEAR(double(matrix->GetColWidth(column)), client / 3.0, 1.0);
+            total += matrix->GetColWidth(column);
+        }
+        EXPECT_LE(total, client);
+        EXPECT_NE(matrix->GetColWidth(0), previousWidth);
+        previousWidth = matrix->GetColWidth(0);
+        for (int row = 0; row < matrix->GetRowCount(); ++row)
+            EXPECT_GE(matrix->GetRowHeight(unsigned(row)), 36) << row;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(matrix->viewport()->width(), client);
+    }
+}
