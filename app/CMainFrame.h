@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CFrameAccelerators;
@@ -277,6 +278,8 @@ private:
     static const std::map<int, Handler>& handlers();
     bool ruleOfImagePanesPreset() const;
     bool moduleLayoutViewReady(QWidget* view) const;
+    // The state the active view gives the command; none when the view has no handler for it.
+    std::optional<CommandState> activeViewCommandState(int command) const;
     void togglePane(int paneId);
     void toggleBar(QWidget* bar);
     void toggleModuleToolBar(const char* guid);

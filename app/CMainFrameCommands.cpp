@@ -8,6 +8,7 @@
 #include "app/CViewMessage.h"
 #include "document/IFrameDocument.h"
 #include "app/LanguageSections.h"
+#include "controls/CModelessWithMenu.h"
 #include "controls/CMultiTabDlg.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "platform/CSecretStore.h"
@@ -15,6 +16,7 @@
 #include "riskui/CCalculadoraAngularDlg.h"
 #include "riskui/CGeneralAppSettings.h"
 #include "riskui/CHazardGridCfgDlg.h"
+#include "riskui/IViewCommandUI.h"
 #include "riskui/CWebcamPreferencesDlg.h"
 #include "serialization/SafeFormat.h"
 #include "serialization/ShellUtils.h"
@@ -93,6 +95,12 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
 
 void CMainFrame::OnCommand(int command)
 {
+    if (const std::optional<CommandState> viewState = activeViewCommandState(command)) {
+        if (viewState->enabled)
+            CViewMessage::SendCommand(m_activeView, command);
+        UpdateCommandUI();
+        return;
+    }
     if (command >= FirstViewCommand && command <= LastViewCommand)
         OnSelectView(command);
     else if (const auto handler = handlers().find(command); handler != handlers().end())
@@ -121,8 +129,25 @@ QList<QAction*> CMainFrame::GetCommandActions(int command) const
 
 // ---------------------------------------------------------------- enabling
 
+std::optional<CMainFrame::CommandState> CMainFrame::activeViewCommandState(int command) const
+{
+    auto* view = dynamic_cast<RiskAssessmentUI::IViewCommandUI*>(m_activeView.data());
+    if (!view)
+        return std::nullopt;
+    QAction probe;
+    CCmdUI state;
+    state.m_nID = command;
+    state.m_pAction = &probe;
+    if (!view->OnUpdateCommandUI(state))
+        return std::nullopt;
+    return CommandState{true, probe.isEnabled(), probe.isCheckable(), probe.isChecked()};
+}
+
 CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
 {
+    // The active view rules the commands it has handlers for, before the frame and the document.
+    if (const std::optional<CommandState> viewState = activeViewCommandState(command))
+        return *viewState;
     const auto visible = [](const QWidget* widget) {
         return CommandState{true, true, true, widget && widget->isVisible()};
     };

@@ -111,8 +111,8 @@ void CMainFrame::UpdateDocumentViews(QWidget* sender, qintptr hint)
 void CMainFrame::RedrawLayoutViews()
 {
     for (QWidget* view : GetModuleLayoutViews())
-        if (view && view->isVisible())
-            view->repaint();
+        if (auto* layoutView = qobject_cast<LayoutMatrixUI::CLayoutBase*>(view); layoutView && layoutView->isVisible())
+            layoutView->repaint();
 }
 
 QWidget* CMainFrame::GetInfoFrm() const

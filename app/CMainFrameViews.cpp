@@ -71,8 +71,11 @@ TVisualFramework* CMainFrame::CreateAPViewFramework()
     m_apFramework = new TVisualFramework;
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("Splitter1"));
-    m_zoneDrawView = new RiskAssessmentUI::CMovrekView;
-    m_zoneViewFrm = new RiskAssessmentUI::CZoneViewFrm;
+    auto* drawView = new RiskAssessmentUI::CMovrekView;
+    auto* form = new RiskAssessmentUI::CZoneViewFrm;
+    form->SetDrawView(drawView);
+    m_zoneDrawView = drawView;
+    m_zoneViewFrm = form;
     splitter->addWidget(m_zoneDrawView);
     splitter->addWidget(m_zoneViewFrm);
     splitter->setSizes({int(height * 0.75), int(height * 0.25)});

@@ -10,6 +10,7 @@
 #include "app/CTaskDialog.h"
 #include "document/CMovrekDoc.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CMovrekView.h"
 #include "riskui/CZubProjectInfoFrm.h"
 #include "platform/CSecretStore.h"
 #include "platform/GuiThreadDialog.h"
@@ -43,6 +44,8 @@ CMainFrame* CMovrekApp::CreateMainFrame()
         form->SetDocument(m_document.get());
     if (RiskAssessmentUI::CAnalisysView* analysis = m_frame->GetAnalisysView())
         analysis->SetDocument(m_document.get());
+    if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView()))
+        drawView->SetDocument(m_document.get());
     m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
                                                             [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();

@@ -2,6 +2,11 @@
 
 namespace RiskAssessmentUI {
 
-CMovrekView::CMovrekView(QWidget* parent) : TUpdatableView<QWidget>(parent) {}
+CMovrekView::CMovrekView(QWidget* parent) : CDocumentDrawingView(parent) {}
+
+void CMovrekView::OnDraw(QPainter* dc)
+{
+    DrawGrid(dc);
+}
 
 } // namespace RiskAssessmentUI

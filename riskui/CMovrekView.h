@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/TUpdatableView.h"
-
-#include <QWidget>
+#include "riskui/CDocumentDrawingView.h"
 
 namespace RisksAssessmentSpace {
 class CRiskZone;
@@ -11,7 +9,7 @@ class CRiskZone;
 namespace RiskAssessmentUI {
 
 // The zone drawing view of the access points.
-class CMovrekView : public TUpdatableView<QWidget>
+class CMovrekView : public CDocumentDrawingView
 {
     Q_OBJECT
 public:
@@ -23,6 +21,9 @@ public:
     bool IsAccessPointSelected() const { return m_selectedAccessPoint != nullptr; }
     // The drawing tool in use.
     int GetMode() const { return m_mode; }
+
+protected:
+    void OnDraw(QPainter* dc) override;
 
 private:
     int m_doubleBuffer = 1;

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "riskui/IViewCommandUI.h"
+
 #include <QToolBar>
 
-class CCmdUI;
 class QTimer;
 
 namespace RiskAssessmentUI {
-
-// What a view answers for the buttons of the toolbar it embeds.
-class IViewCommandUI
-{
-public:
-    virtual ~IViewCommandUI() = default;
-    // Brings the button's state up to date; false when the view has no handler for its command.
-    virtual bool OnUpdateCommandUI(CCmdUI& state) = 0;
-};
 
 // A toolbar whose buttons are enabled and checked by the view that owns it rather than by the
 // main frame. A button's command is its action's data.

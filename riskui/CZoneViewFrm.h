@@ -2,15 +2,29 @@
 
 #include "app/CFormView.h"
 #include "app/TUpdatableView.h"
+#include "riskui/IViewCommandUI.h"
+
+#include <QPointer>
 
 namespace RiskAssessmentUI {
 
+class CMovrekView;
+
 // The form below the zone drawing that lists the access points of the project.
-class CZoneViewFrm : public TUpdatableView<CFormView>
+class CZoneViewFrm : public TUpdatableView<CFormView>, public IViewCommandUI
 {
     Q_OBJECT
 public:
     explicit CZoneViewFrm(QWidget* parent = nullptr);
+
+    // The drawing above the form, which rules the grid while the form is active.
+    void SetDrawView(CMovrekView* view) { m_drawView = view; }
+    CMovrekView* GetDrawView() const { return m_drawView; }
+
+    bool OnUpdateCommandUI(CCmdUI& state) override;
+
+private:
+    QPointer<CMovrekView> m_drawView;
 };
 
 } // namespace RiskAssessmentUI

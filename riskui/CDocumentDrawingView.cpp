@@ -1,0 +1,73 @@
+#include "riskui/CDocumentDrawingView.h"
+
+#include "app/CViewMessage.h"
+#include "controls/CModelessWithMenu.h"
+#include "document/CMovrekDoc.h"
+
+namespace RiskAssessmentUI {
+
+CDocumentDrawingView::CDocumentDrawingView(QWidget* parent) : TUpdatableView<QZoomView>(parent) {}
+
+void CDocumentDrawingView::OnUpdate(QWidget*, qintptr, CObject*)
+{
+    viewport()->update();
+}
+
+bool CDocumentDrawingView::OnUpdateCommandUI(CCmdUI& state)
+{
+    switch (state.m_nID) {
+    case ShowGridCommand:
+        OnUpdateViewGrid(state);
+        return true;
+    case LabelsFontCommand:
+        state.Enable(m_document != nullptr);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDocumentDrawingView::OnViewCommand(int command)
+{
+    switch (command) {
+    case ShowGridCommand:
+        OnViewGrid();
+        return true;
+    case LabelsFontCommand:
+        OnLabelsFont();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDocumentDrawingView::OnViewGrid()
+{
+    EnableGrid(!IsGridEnabled());
+    viewport()->update();
+}
+
+void CDocumentDrawingView::OnUpdateViewGrid(CCmdUI& state)
+{
+    state.SetCheck(IsGridEnabled() ? 1 : 0);
+}
+
+void CDocumentDrawingView::OnLabelsFont()
+{
+    if (!m_document)
+        return;
+    m_document->ChooseLabelsFontDlg();
+    viewport()->update();
+}
+
+bool CDocumentDrawingView::event(QEvent* event)
+{
+    auto* message = event->type() == QEvent::Type(CViewMessage::Command) ? dynamic_cast<CViewMessage*>(event)
+                                                                           : nullptr;
+    if (!message || !OnViewCommand(message->commandId()))
+        return TUpdatableView<QZoomView>::event(event);
+    event->accept();
+    return true;
+}
+
+} // namespace RiskAssessmentUI

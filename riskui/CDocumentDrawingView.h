@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/TUpdatableView.h"
+#include "controls/QZoomView.h"
+#include "riskui/IViewCommandUI.h"
+
+class CMovrekDoc;
+
+namespace RiskAssessmentUI {
+
+// A zoomed drawing of the project: the access-point drawing view and the layout views. They
+// share the display commands: the grid's check mark follows the view's grid, and the labels
+// font is chosen through the document.
+class CDocumentDrawingView : public TUpdatableView<QZoomView>, public IViewCommandUI
+{
+    Q_OBJECT
+public:
+    static constexpr int ShowGridCommand = 32788;
+    static constexpr int LabelsFontCommand = 32838;
+
+    void SetDocument(CMovrekDoc* document) { m_document = document; }
+    CMovrekDoc* GetDocument() const { return m_document; }
+
+    // Whatever changed, the drawing is redrawn whole.
+    void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
+    bool OnUpdateCommandUI(CCmdUI& state) override;
+    // Runs a command sent to the view; false when the view has no handler for it.
+    virtual bool OnViewCommand(int command);
+    // Shows or hides the grid.
+    virtual void OnViewGrid();
+    // Ticks the show-grid item when the view draws its grid.
+    virtual void OnUpdateViewGrid(CCmdUI& state);
+    // The document's labels font dialog; the labels are drawn anew in the font chosen.
+    void OnLabelsFont();
+
+protected:
+    explicit CDocumentDrawingView(QWidget* parent = nullptr);
+
+    bool event(QEvent* event) override;
+
+private:
+    CMovrekDoc* m_document = nullptr;
+};
+
+} // namespace RiskAssessmentUI

@@ -1,0 +1,100 @@
+#include "../document/DocumentTestHost.h"
+#include "MainFrameFixture.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "riskui/CMovrekView.h"
+#include "riskui/CZoneViewFrm.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int ViewGridCommand = RiskAssessmentUI::CDocumentDrawingView::ShowGridCommand;
+constexpr int ViewLabelsFontCommand = RiskAssessmentUI::CDocumentDrawingView::LabelsFontCommand;
+
+// A layout view whose grid the test switches.
+class GridSwitchLayoutView : public LayoutMatrixUI::CLayoutViewBasic
+{
+public:
+    using CLayoutViewBasic::CLayoutViewBasic;
+    void SetGrid(bool on) { EnableGrid(on); }
+};
+
+} // namespace
+
+class MainFrameViewCommandsTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        makeFrame();
+        setUserCanEdit(true);
+        frame->SetActiveDocument(&document);
+        project.SetDialogs(&dialogs);
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        MainFrameFixture::TearDown();
+    }
+
+    DocumentTestHost::FixedClock clock;
+    DocumentTestHost::ScriptedDialogs dialogs;
+    CMovrekDoc project{&clock};
+};
+
+TEST_F(MainFrameViewCommandsTest, TheActiveDrawingViewRulesTheGridItemAndRunsTheLabelsFont)
+{
+    auto* view = new GridSwitchLayoutView(frame->GetMainView(PLDiagramCommand - 10));
+    view->SetDocument(&project);
+    // The frame's document would take the font command when no view has it.
+    document.ownCommands[ViewLabelsFontCommand] = true;
+    frame->SetActiveView(frame->GetMainView(0));
+    frame->OnCommand(ViewLabelsFontCommand);
+    EXPECT_EQ(document.ranCommands, std::vector<int>{ViewLabelsFontCommand});
+    EXPECT_FALSE(frame->GetCommandState(ViewGridCommand).ruled);
+
+    frame->SetActiveView(view);
+    for (bool on : {true, false, true}) {
+        view->SetGrid(on);
+        const CMainFrame::CommandState state = frame->GetCommandState(ViewGridCommand);
+        EXPECT_TRUE(state.ruled);
+        EXPECT_TRUE(state.enabled);
+        EXPECT_TRUE(state.checkable);
+        EXPECT_EQ(state.checked, on);
+    }
+    frame->UpdateCommandUI();
+    const QList<QAction*> fontButtons = frame->GetCommandActions(ViewLabelsFontCommand);
+    ASSERT_FALSE(fontButtons.isEmpty());
+    for (const QAction* button : fontButtons)
+        EXPECT_TRUE(button->isEnabled());
+    frame->OnCommand(ViewLabelsFontCommand);
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_EQ(document.ranCommands.size(), 1u);
+
+    // Without a document the view keeps the command and disables it.
+    view->SetDocument(nullptr);
+    EXPECT_FALSE(frame->GetCommandState(ViewLabelsFontCommand).enabled);
+    frame->OnCommand(ViewLabelsFontCommand);
+    EXPECT_EQ(dialogs.shown, 1);
+    EXPECT_EQ(document.ranCommands.size(), 1u);
+}
+
+TEST_F(MainFrameViewCommandsTest, TheZoneFormForwardsTheGridItemToItsDrawing)
+{
+    auto* form = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetDrawView(), frame->GetZoneDrawView());
+    document.ownCommands[ViewLabelsFontCommand] = true;
+    frame->SetActiveView(form);
+    const CMainFrame::CommandState grid = frame->GetCommandState(ViewGridCommand);
+    EXPECT_TRUE(grid.ruled);
+    EXPECT_TRUE(grid.checkable);
+    EXPECT_FALSE(grid.checked); // the drawing starts without its grid
+    // The font is the drawing's command, not the form's.
+    frame->OnCommand(ViewLabelsFontCommand);
+    EXPECT_EQ(document.ranCommands, std::vector<int>{ViewLabelsFontCommand});
+    EXPECT_EQ(dialogs.shown, 0);
+}
