@@ -13,25 +13,40 @@ void CMFCToolTipCtrl::SetDescription(const QString& description)
     update();
 }
 
+QSize CMFCToolTipCtrl::DrawLabelText(QPainter& painter, const QRect& rect, const QString& label,
+                                     bool descriptionFollows, bool measureOnly)
+{
+    painter.save();
+    if (descriptionFollows) {
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+    }
+    const QFontMetrics metrics(painter.font());
+    QSize size;
+    if (label.contains(u'\n')) {
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+        const QRect drawn = metrics.boundingRect(rect, flags, label);
+        if (!measureOnly)
+            painter.drawText(rect, flags, label);
+        size = QSize(measureOnly ? drawn.width() : rect.width(), drawn.height());
+    } else if (measureOnly) {
+        size = QSize(metrics.horizontalAdvance(label), metrics.height());
+    } else {
+        const int vertical = descriptionFollows ? Qt::AlignTop : Qt::AlignVCenter;
+        painter.drawText(rect, Qt::AlignLeft | vertical | Qt::TextSingleLine | Qt::TextDontClip, label);
+        size = QSize(rect.width(), metrics.height());
+    }
+    painter.restore();
+    return size;
+}
+
 QSize CMFCToolTipCtrl::OnDrawLabel(QPainter& painter, const QRect& rect, bool measureOnly) const
 {
-    const QString label = windowTitle();
-    if (m_description.isEmpty()) {
-        const QFontMetrics metrics(painter.font());
-        if (!measureOnly)
-            painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
-        return QSize(metrics.horizontalAdvance(label), metrics.height());
-    }
-    painter.save();
-    QFont bold = painter.font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    const QFontMetrics labelMetrics(bold);
-    const QSize labelSize(labelMetrics.horizontalAdvance(label), labelMetrics.height());
-    if (!measureOnly)
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
-    painter.restore();
-
+    const bool hasDescription = !m_description.isEmpty();
+    const QSize labelSize = DrawLabelText(painter, rect, windowTitle(), hasDescription, measureOnly);
+    if (!hasDescription)
+        return labelSize;
     const QFontMetrics metrics(painter.font());
     const int width = m_maxTipWidth > 0 ? m_maxTipWidth : 32767;
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;

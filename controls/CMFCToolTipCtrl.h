@@ -31,6 +31,12 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // The label as every tip of the program draws it: bold above a description, line by line
+    // when it holds line feeds, else on one line, centred unless a description follows. The
+    // size is the text's when measured, the rectangle's width by the text's height when drawn.
+    static QSize DrawLabelText(QPainter& painter, const QRect& rect, const QString& label, bool descriptionFollows,
+                               bool measureOnly);
+
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -4,10 +4,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace {
-constexpr int ToolTipTextFlags = Qt::AlignLeft | Qt::TextExpandTabs;
-}
-
 CToolTipCtrlEx::CToolTipCtrlEx(QWidget* parent)
     : CMFCToolTipCtrl(parent)
     , m_gradientFirst(Qt::white)
@@ -66,18 +62,7 @@ bool CToolTipCtrlEx::eventFilter(QObject* watched, QEvent* event)
 
 QSize CToolTipCtrlEx::OnDrawLabel(QPainter& painter, const QRect& rect, bool measureOnly) const
 {
-    const QString label = windowTitle();
-    const QFontMetrics metrics(painter.font());
-    if (label.contains(u'\n')) {
-        const QRect drawn = metrics.boundingRect(rect, ToolTipTextFlags, label);
-        if (!measureOnly)
-            painter.drawText(rect, ToolTipTextFlags, label);
-        return QSize(measureOnly ? drawn.width() : rect.width(), drawn.height());
-    }
-    if (measureOnly)
-        return QSize(metrics.horizontalAdvance(label), metrics.height());
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, label);
-    return QSize(rect.width(), metrics.height());
+    return DrawLabelText(painter, rect, windowTitle(), false, measureOnly);
 }
 
 void CToolTipCtrlEx::OnFillBackground(QPainter& painter, const QRect& rect, QColor& textColour,

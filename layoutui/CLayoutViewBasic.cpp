@@ -1,13 +1,23 @@
 #include "layoutui/CLayoutViewBasic.h"
 
+#include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"
+#include "layoutui/CCustomToolTipCtrl.h"
+#include "riskdata/CRiskZone.h"
+
+#include <QHelpEvent>
 
 namespace LayoutMatrixUI {
 
 QENTAR_IMPLEMENT_DYNAMIC(CLayoutViewBasic, CLayoutBase)
 
-CLayoutViewBasic::CLayoutViewBasic(QWidget* parent) : CLayoutBase(parent) {}
+CLayoutViewBasic::CLayoutViewBasic(QWidget* parent)
+    : CLayoutBase(parent)
+    , m_accessPointLabel(QStringLiteral("Access point"))
+    , m_toolTip(new CCustomToolTipCtrl(this))
+{
+}
 
 void CLayoutViewBasic::InvalidateElementRect(const QRect& rect)
 {
@@ -26,6 +36,25 @@ void CLayoutViewBasic::DrawLinks(QPainter* painter, const LayoutMatrixSpace::CLa
     }
 }
 
+int CLayoutViewBasic::GetToolTipLabelText(const QPoint& clientPoint, QString& label, QString& description) const
+{
+    const CMovrekDoc* document = GetDocument();
+    if (!document)
+        return 0;
+    const QPoint point = ClientToDoc(clientPoint);
+    const RisksAssessmentSpace::CAccessPoints& accessPoints = document->GetAccessPointsArray();
+    for (int i = 0; i < accessPoints.GetSize(); ++i) {
+        const RisksAssessmentSpace::CRiskZone* accessPoint = accessPoints.GetAt(i);
+        if (!accessPoint || !accessPoint->HitTest(&point, RisksAssessmentSpace::CRiskZone::LayoutOutline))
+            continue;
+        const QString tag = accessPoint->GetAccessPointTag(); // a shared text: copied first
+        label = QStringLiteral("%1: %2").arg(m_accessPointLabel, tag);
+        description = accessPoint->GetDescription();
+        return 1;
+    }
+    return 0;
+}
+
 void CLayoutViewBasic::OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* object)
 {
     if (auto* container = dynamic_cast<LayoutMatrixSpace::CLayoutContainer*>(object))
@@ -35,6 +64,22 @@ void CLayoutViewBasic::OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* obj
 void CLayoutViewBasic::OnDraw(QPainter* dc)
 {
     DrawGrid(dc);
+}
+
+bool CLayoutViewBasic::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        m_toolTip->OnShow(static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    case QEvent::Leave:
+    case QEvent::MouseButtonPress:
+        m_toolTip->hide();
+        break;
+    default:
+        break;
+    }
+    return CLayoutBase::viewportEvent(event);
 }
 
 } // namespace LayoutMatrixUI

@@ -15,6 +15,8 @@ class CTabbedViewView;
 
 namespace LayoutMatrixUI {
 
+class CCustomToolTipCtrl;
+
 // The layout editor view, the base of the modules' layout views.
 class CLayoutViewBasic : public CLayoutBase
 {
@@ -42,6 +44,12 @@ public:
     // links' class-wide ones, so they are set anew before every drawing.
     void DrawLinks(QPainter* painter, const LayoutMatrixSpace::CLayoutObjectList& objects);
 
+    // The access points under the point, named by the first of them in the project.
+    int GetToolTipLabelText(const QPoint& clientPoint, QString& label, QString& description) const override;
+    // The text before an access point's tag in the tooltip.
+    void SetAccessPointLabel(const QString& text) { m_accessPointLabel = text; }
+    CCustomToolTipCtrl* GetToolTip() const { return m_toolTip; }
+
     bool IsElementResizeAllowed() const override { return true; }
     bool IsMovementAllowed() const override { return true; }
     // A container places the elements it holds again.
@@ -49,12 +57,17 @@ public:
 
 protected:
     void OnDraw(QPainter* dc) override;
+    bool viewportEvent(QEvent* event) override;
 
     // Which widgets the view's links show: the failed share of the tests, the dot of links
     // that carry OSSDs, the safety function's number.
     virtual int ShowsValidationWidget() const { return 1; }
     virtual int ShowsOSSDsWidget() const { return 1; }
     virtual int ShowsSFReference() const { return 1; }
+
+private:
+    QString m_accessPointLabel;
+    CCustomToolTipCtrl* m_toolTip;
 };
 
 } // namespace LayoutMatrixUI

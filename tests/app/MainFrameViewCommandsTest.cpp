@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "MainFrameFixture.h"
+#include "layoutui/CCustomToolTipCtrl.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
@@ -97,4 +98,13 @@ TEST_F(MainFrameViewCommandsTest, TheZoneFormForwardsTheGridItemToItsDrawing)
     frame->OnCommand(ViewLabelsFontCommand);
     EXPECT_EQ(document.ranCommands, std::vector<int>{ViewLabelsFontCommand});
     EXPECT_EQ(dialogs.shown, 0);
+}
+
+TEST_F(MainFrameViewCommandsTest, TheLayoutTooltipAsksTheFramesActiveLayoutView)
+{
+    auto* view = new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10));
+    frame->SetActiveView(frame->GetZoneDrawView());
+    EXPECT_EQ(LayoutMatrixUI::CCustomToolTipCtrl::ActiveLayoutView(), nullptr);
+    frame->SetActiveView(view);
+    EXPECT_EQ(LayoutMatrixUI::CCustomToolTipCtrl::ActiveLayoutView(), view);
 }
