@@ -14,9 +14,15 @@ int CLayoutBase::GetToolTipLabelText(const QPoint&, QString&, QString&) const
     return 0;
 }
 
+QTransform CLayoutBase::DocumentTransform() const
+{
+    // A view without its scroll sizes has no drawing to place yet: its pixels are the units.
+    return GetMapMode() == MapNone ? QTransform() : DrawingTransform();
+}
+
 QPoint CLayoutBase::DocToClient(const QPoint& point) const
 {
-    return DrawingTransform().map(point);
+    return DocumentTransform().map(point);
 }
 
 QRect CLayoutBase::DocToClient(const QRect& rect) const
@@ -28,7 +34,7 @@ QRect CLayoutBase::DocToClient(const QRect& rect) const
 
 QPoint CLayoutBase::ClientToDoc(const QPoint& point) const
 {
-    return DrawingTransform().inverted().map(QPointF(point)).toPoint();
+    return DocumentTransform().inverted().map(QPointF(point)).toPoint();
 }
 
 QRect CLayoutBase::ClientToDoc(const QRect& rect) const

@@ -23,10 +23,6 @@ public:
     // Shows the access point as the one selected, while the user is still choosing it.
     virtual void ChangeSelAccessPoint(RisksAssessmentSpace::CRiskZone*) {}
 
-    // Whether the access points are drawn over the layout.
-    void EnableDrawAccessPoints(bool enable) { m_drawAccessPoints = enable; }
-    bool IsDrawAccessPointsEnabled() const { return m_drawAccessPoints; }
-
     // The document's layout coordinates are the drawing coordinates of the zoomed view.
     QPoint DocToClient(const QPoint& point) const override;
     QRect DocToClient(const QRect& rect) const override;
@@ -51,8 +47,9 @@ protected:
     void SetTool(int tool) { m_tool = tool; }
 
 private:
+    QTransform DocumentTransform() const;
+
     int m_tool = 0;
-    bool m_drawAccessPoints = true;
 };
 
 } // namespace LayoutMatrixUI

@@ -18,8 +18,8 @@ public:
     explicit CZoneViewFrm(QWidget* parent = nullptr);
 
     // The drawing above the form, which rules the grid while the form is active.
-    void SetDrawView(CMovrekView* view) { m_drawView = view; }
-    CMovrekView* GetDrawView() const { return m_drawView; }
+    void SetDrawView(CMovrekView* view);
+    CMovrekView* GetDrawView() const;
 
     bool OnUpdateCommandUI(CCmdUI& state) override;
 

@@ -139,6 +139,16 @@ TEST_F(CustomToolTipCtrlTest, OverAnAccessPointItsTagAndDescriptionShow)
     EXPECT_FALSE(tip.isVisible());
 }
 
+TEST_F(CustomToolTipCtrlTest, TheAreasAreFoundAtTheViewsZoom)
+{
+    addLayoutArea(7, 2, QStringLiteral("Loading door"), QRect(1000, 1000, 500, 500));
+    view.SetScrollSizes(QZoomView::MapLoMetric, QSize(4000, 3000));
+    view.ZoomTo(2.0f);
+    EXPECT_TRUE(tip.OnShow(onScreen(view.DocToClient(QPoint(1250, 1250)))));
+    EXPECT_EQ(tip.windowTitle(), QStringLiteral("Access point: A07"));
+    EXPECT_FALSE(tip.OnShow(onScreen(view.DocToClient(QPoint(1250, 1700)))));
+}
+
 TEST_F(CustomToolTipCtrlTest, TheLayoutViewShowsItsOwnTipOnTheToolTipEvent)
 {
     addLayoutArea(7, 2, QStringLiteral("Loading door"), QRect(50, 50, 100, 60));
