@@ -30,6 +30,9 @@ class CUserToolBars;
 namespace LayoutMatrixSpace {
 class CLayoutObject;
 }
+namespace LayoutMatrixUI {
+class CLayoutBase;
+}
 namespace PropertyPanels {
 class CElementPropPane;
 class CPLPropPane;
@@ -96,6 +99,7 @@ public:
     void UpdateElementPropPane() override;
     void UpdateZoneViewReport() override;
     void RedrawLayoutViews() override;
+    void EnableDrawAccessPointsOnLayoutViews(int enable) override;
     void RepaintAllViews() override { RedrawAllViews(); }
     void DestroyZoneDrawPropertyDlg() override;
     QWidget* GetInfoFrm() const override;
@@ -280,6 +284,8 @@ private:
     bool moduleLayoutViewReady(QWidget* view) const;
     // The state the active view gives the command; none when the view has no handler for it.
     std::optional<CommandState> activeViewCommandState(int command) const;
+    // The modules' views that draw the layout.
+    std::vector<LayoutMatrixUI::CLayoutBase*> layoutViews() const;
     void togglePane(int paneId);
     void toggleBar(QWidget* bar);
     void toggleModuleToolBar(const char* guid);

@@ -16,7 +16,7 @@
 #include "riskui/CCalculadoraAngularDlg.h"
 #include "riskui/CGeneralAppSettings.h"
 #include "riskui/CHazardGridCfgDlg.h"
-#include "riskui/IViewCommandUI.h"
+#include "riskui/IFrameCommandView.h"
 #include "riskui/CWebcamPreferencesDlg.h"
 #include "serialization/SafeFormat.h"
 #include "serialization/ShellUtils.h"
@@ -131,7 +131,7 @@ QList<QAction*> CMainFrame::GetCommandActions(int command) const
 
 std::optional<CMainFrame::CommandState> CMainFrame::activeViewCommandState(int command) const
 {
-    auto* view = dynamic_cast<RiskAssessmentUI::IViewCommandUI*>(m_activeView.data());
+    auto* view = dynamic_cast<RiskAssessmentUI::IFrameCommandView*>(m_activeView.data());
     if (!view)
         return std::nullopt;
     QAction probe;

@@ -108,11 +108,27 @@ void CMainFrame::UpdateDocumentViews(QWidget* sender, qintptr hint)
     UpdateModuleViews(sender, hint, true);
 }
 
+std::vector<LayoutMatrixUI::CLayoutBase*> CMainFrame::layoutViews() const
+{
+    std::vector<LayoutMatrixUI::CLayoutBase*> views;
+    for (QWidget* view : GetModuleLayoutViews())
+        if (auto* layoutView = qobject_cast<LayoutMatrixUI::CLayoutBase*>(view))
+            views.push_back(layoutView);
+    return views;
+}
+
 void CMainFrame::RedrawLayoutViews()
 {
-    for (QWidget* view : GetModuleLayoutViews())
-        if (auto* layoutView = qobject_cast<LayoutMatrixUI::CLayoutBase*>(view); layoutView && layoutView->isVisible())
-            layoutView->repaint();
+    for (LayoutMatrixUI::CLayoutBase* view : layoutViews())
+        if (view->isVisible())
+            view->repaint();
+}
+
+void CMainFrame::EnableDrawAccessPointsOnLayoutViews(int enable)
+{
+    for (LayoutMatrixUI::CLayoutBase* view : layoutViews())
+        view->EnableDrawAccessPoints(enable);
+    RedrawLayoutViews();
 }
 
 QWidget* CMainFrame::GetInfoFrm() const

@@ -91,7 +91,8 @@ void CMovrekDoc::EnableAllVisFilters()
 void CMovrekDoc::EnableDrawAccessPointsOnLayoutView(int enable)
 {
     m_drawAPsOnLayout = enable;
-    RedrawLayoutViews();
+    if (m_frame)
+        m_frame->EnableDrawAccessPointsOnLayoutViews(enable);
 }
 
 void CMovrekDoc::RestoreLayoutAPGeometryFromDesign()

@@ -44,6 +44,8 @@ public:
     virtual void UpdateElementPropPane() = 0;
     virtual void UpdateZoneViewReport() = 0;
     virtual void RedrawLayoutViews() = 0;
+    // The layout views take the switch that draws the access points over the layout, and redraw.
+    virtual void EnableDrawAccessPointsOnLayoutViews(int enable) = 0;
     virtual void RepaintAllViews() = 0;
     virtual void ShowProjectNotes(const QString& text, bool show) = 0;
     // The access-point drawing view closes its property dialog.

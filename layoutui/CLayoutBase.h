@@ -23,6 +23,10 @@ public:
     // Shows the access point as the one selected, while the user is still choosing it.
     virtual void ChangeSelAccessPoint(RisksAssessmentSpace::CRiskZone*) {}
 
+    // Whether the access points are drawn over the layout; the document's switch.
+    void EnableDrawAccessPoints(int enable) { m_drawAccessPoints = enable; }
+    int IsDrawAccessPointsEnabled() const { return m_drawAccessPoints; }
+
     // The document's layout coordinates are the drawing coordinates of the zoomed view.
     QPoint DocToClient(const QPoint& point) const override;
     QRect DocToClient(const QRect& rect) const override;
@@ -50,6 +54,7 @@ private:
     QTransform DocumentTransform() const;
 
     int m_tool = 0;
+    int m_drawAccessPoints = 1;
 };
 
 } // namespace LayoutMatrixUI

@@ -2,7 +2,7 @@
 
 #include "app/TUpdatableView.h"
 #include "controls/QZoomView.h"
-#include "riskui/IViewCommandUI.h"
+#include "riskui/IFrameCommandView.h"
 
 class CMovrekDoc;
 
@@ -11,7 +11,7 @@ namespace RiskAssessmentUI {
 // A zoomed drawing of the project: the access-point drawing view and the layout views. They
 // share the display commands: the grid's check mark follows the view's grid, and the labels
 // font is chosen through the document.
-class CDocumentDrawingView : public TUpdatableView<QZoomView>, public IViewCommandUI
+class CDocumentDrawingView : public TUpdatableView<QZoomView>, public IFrameCommandView
 {
     Q_OBJECT
 public:

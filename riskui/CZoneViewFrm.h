@@ -2,7 +2,7 @@
 
 #include "app/CFormView.h"
 #include "app/TUpdatableView.h"
-#include "riskui/IViewCommandUI.h"
+#include "riskui/IFrameCommandView.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@ namespace RiskAssessmentUI {
 class CMovrekView;
 
 // The form below the zone drawing that lists the access points of the project.
-class CZoneViewFrm : public TUpdatableView<CFormView>, public IViewCommandUI
+class CZoneViewFrm : public TUpdatableView<CFormView>, public IFrameCommandView
 {
     Q_OBJECT
 public:

@@ -4,9 +4,7 @@ class CCmdUI;
 
 namespace RiskAssessmentUI {
 
-// What a view answers for the commands it rules: the buttons of a toolbar it embeds and, while
-// it is the frame's active view, the frame's menu items and buttons. The view runs those
-// commands when they are sent to it as command messages.
+// What a view answers for the commands it rules, such as the buttons of a toolbar it embeds.
 class IViewCommandUI
 {
 public:

@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "MainFrameFixture.h"
+#include "controls/CModelessWithMenu.h"
 #include "layoutui/CCustomToolTipCtrl.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CMovrekView.h"
@@ -20,6 +21,14 @@ class GridSwitchLayoutView : public LayoutMatrixUI::CLayoutViewBasic
 public:
     using CLayoutViewBasic::CLayoutViewBasic;
     void SetGrid(bool on) { EnableGrid(on); }
+};
+
+// A view that rules every command of a toolbar it would embed, but not the frame's.
+class ToolBarOnlyView : public QWidget, public RiskAssessmentUI::IViewCommandUI
+{
+public:
+    using QWidget::QWidget;
+    bool OnUpdateCommandUI(CCmdUI&) override { return true; }
 };
 
 } // namespace
@@ -52,10 +61,14 @@ TEST_F(MainFrameViewCommandsTest, TheActiveDrawingViewRulesTheGridItemAndRunsThe
     view->SetDocument(&project);
     // The frame's document would take the font command when no view has it.
     document.ownCommands[ViewLabelsFontCommand] = true;
+    // Neither a form nor a view that rules only its own toolbar takes the frame's commands.
     frame->SetActiveView(frame->GetMainView(0));
+    EXPECT_FALSE(frame->GetCommandState(ViewGridCommand).ruled);
+    auto* toolBarView = new ToolBarOnlyView(frame->GetMainView(0));
+    frame->SetActiveView(toolBarView);
+    EXPECT_FALSE(frame->GetCommandState(ViewGridCommand).ruled);
     frame->OnCommand(ViewLabelsFontCommand);
     EXPECT_EQ(document.ranCommands, std::vector<int>{ViewLabelsFontCommand});
-    EXPECT_FALSE(frame->GetCommandState(ViewGridCommand).ruled);
 
     frame->SetActiveView(view);
     for (bool on : {true, false, true}) {
@@ -107,4 +120,15 @@ TEST_F(MainFrameViewCommandsTest, TheLayoutTooltipAsksTheFramesActiveLayoutView)
     EXPECT_EQ(LayoutMatrixUI::CCustomToolTipCtrl::ActiveLayoutView(), nullptr);
     frame->SetActiveView(view);
     EXPECT_EQ(LayoutMatrixUI::CCustomToolTipCtrl::ActiveLayoutView(), view);
+}
+
+TEST_F(MainFrameViewCommandsTest, TheLayoutViewsTakeTheAccessPointSwitch)
+{
+    auto* view = new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10));
+    ASSERT_EQ(frame->GetPLDiagramLayoutView(), view);
+    EXPECT_EQ(view->IsDrawAccessPointsEnabled(), 1);
+    frame->EnableDrawAccessPointsOnLayoutViews(0);
+    EXPECT_EQ(view->IsDrawAccessPointsEnabled(), 0);
+    frame->EnableDrawAccessPointsOnLayoutViews(1);
+    EXPECT_EQ(view->IsDrawAccessPointsEnabled(), 1);
 }

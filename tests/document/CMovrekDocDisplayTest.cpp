@@ -203,7 +203,7 @@ TEST_F(DisplayTest, EveryNamedElementTypeBecomesVisibleAlsoOnReset)
     }
 }
 
-TEST_F(DisplayTest, TheAccessPointSwitchRedrawsTheLayoutViews)
+TEST_F(DisplayTest, TheAccessPointSwitchReachesTheLayoutViews)
 {
     RecordingFrame frame;
     document.SetFrame(&frame);
@@ -211,7 +211,7 @@ TEST_F(DisplayTest, TheAccessPointSwitchRedrawsTheLayoutViews)
     document.EnableDrawAccessPointsOnLayoutView(0);
 
     EXPECT_EQ(document.GetDrawAccessPointsOnLayoutView(), 0);
-    EXPECT_EQ(frame.steps, QStringList{QStringLiteral("RedrawLayoutViews")});
+    EXPECT_EQ(frame.steps, QStringList{QStringLiteral("EnableDrawAccessPointsOnLayoutViews 0")});
     document.SetFrame(nullptr);
 }
 

@@ -135,6 +135,10 @@ struct RecordingFrame : IDocumentFrame
     void UpdateElementPropPane() override { steps << QStringLiteral("UpdateElementPropPane"); }
     void UpdateZoneViewReport() override { steps << QStringLiteral("UpdateZoneViewReport"); }
     void RedrawLayoutViews() override { steps << QStringLiteral("RedrawLayoutViews"); }
+    void EnableDrawAccessPointsOnLayoutViews(int enable) override
+    {
+        steps << QStringLiteral("EnableDrawAccessPointsOnLayoutViews %1").arg(enable);
+    }
     void RepaintAllViews() override { steps << QStringLiteral("RepaintAllViews"); }
     void ShowProjectNotes(const QString& text, bool show) override
     {
