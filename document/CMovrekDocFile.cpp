@@ -380,9 +380,7 @@ bool CMovrekDoc::OnOpenDocument(const QString& path)
 
     const CWaitCursor wait;
     const auto readInto = [&bytes](CMovrekDoc& document, bool whole) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        CArchive ar(&buffer, CArchive::load);
+        CArchive ar(bytes, CArchive::load);
         if (whole)
             document.Serialize(ar);
         else
@@ -443,9 +441,7 @@ bool CMovrekDoc::writeProjectFile(const QString& path, bool report)
     try {
         QByteArray bytes;
         {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            CArchive ar(&buffer, CArchive::store);
+            CArchive ar(bytes, CArchive::store);
             Serialize(ar);
         }
         QSaveFile file(path);

@@ -2,14 +2,19 @@
 
 #include "platform/Windows1252.h"
 
+#include <QBuffer>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <new>
 #include <utility>
+
+Q_LOGGING_CATEGORY(archiveTrace, "qentar.archive", QtInfoMsg)
 
 namespace {
 
@@ -47,6 +52,44 @@ CArchive::CArchive(QIODevice* device, Mode mode) : m_device(device), m_mode(mode
     m_loaded.emplace_back(); // the null reference
 }
 
+CArchive::CArchive(QByteArray& bytes, Mode mode)
+    : m_device(nullptr), m_mode(mode), m_ownBuffer(std::make_unique<QBuffer>()), m_bytes(&bytes)
+{
+    if (mode == store)
+        bytes.clear();
+    m_ownBuffer->setBuffer(&bytes);
+    m_ownBuffer->open(mode == load ? QIODevice::ReadOnly : QIODevice::WriteOnly);
+    m_device = m_ownBuffer.get();
+    m_loaded.emplace_back(); // the null reference
+}
+
+CArchive::~CArchive()
+{
+    if (!inMemory() || !IsStoring())
+        return;
+    if (m_deviceHandedOut)
+        resumeFromDevice();
+    m_bytes->resize(qsizetype(m_written)); // the room ahead goes; shrinking allocates nothing
+}
+
+QIODevice* CArchive::GetFile() const
+{
+    if (inMemory() && !m_deviceHandedOut) {
+        if (IsStoring())
+            m_bytes->resize(qsizetype(m_written));
+        m_ownBuffer->seek(m_position);
+        m_deviceHandedOut = true;
+    }
+    return m_device;
+}
+
+void CArchive::resumeFromDevice()
+{
+    m_position = m_ownBuffer->pos();
+    m_written = IsStoring() ? qint64(m_bytes->size()) : 0;
+    m_deviceHandedOut = false;
+}
+
 void CArchive::fail(CArchiveException::Cause cause, const QString& detail) const
 {
     throw CArchiveException(cause, m_fileName, detail);
@@ -76,6 +119,8 @@ void CArchive::failOutOfMemory() const
 
 qint64 CArchive::BytesLeft() const
 {
+    if (inMemory() && !m_deviceHandedOut)
+        return qMax<qint64>((IsStoring() ? m_written : qint64(m_bytes->size())) - m_position, 0);
     return qMax<qint64>(m_device->size() - m_device->pos(), 0);
 }
 
@@ -94,7 +139,11 @@ void CArchive::RequireRoomFor(qint64 count, quint64 smallestRecord) const
 void CArchive::Write(const void* data, qint64 size)
 {
     requireStoring();
-    if (size > 0 && m_device->write(static_cast<const char*>(data), size) != size)
+    if (size <= 0)
+        return;
+    if (inMemory())
+        writeToBytes(static_cast<const char*>(data), size);
+    else if (m_device->write(static_cast<const char*>(data), size) != size)
         fail(CArchiveException::genericException, m_device->errorString());
 }
 
@@ -103,7 +152,41 @@ void CArchive::Read(void* data, qint64 size)
     requireLoading();
     if (size <= 0)
         return;
+    if (inMemory()) {
+        readFromBytes(static_cast<char*>(data), size);
+        return;
+    }
     const qint64 read = m_device->read(static_cast<char*>(data), size);
+    if (read != size)
+        failEndOfFile(quint64(size), read);
+}
+
+void CArchive::writeToBytes(const char* data, qint64 size)
+{
+    if (m_deviceHandedOut)
+        resumeFromDevice();
+    const qint64 end = m_position + size;
+    if (end > m_bytes->size()) {
+        // The room ahead doubles, so that the array is not resized for every value.
+        try {
+            m_bytes->resize(qsizetype(std::max(end, 2 * qint64(m_bytes->size()))));
+        } catch (const std::bad_alloc&) {
+            failOutOfMemory();
+        }
+    }
+    std::memcpy(m_bytes->data() + m_position, data, size_t(size));
+    m_position = end;
+    m_written = std::max(m_written, end);
+}
+
+// As a device read: what is there is taken, and too little is endOfFile.
+void CArchive::readFromBytes(char* data, qint64 size)
+{
+    if (m_deviceHandedOut)
+        resumeFromDevice();
+    const qint64 read = std::clamp<qint64>(m_bytes->size() - m_position, 0, size);
+    std::memcpy(data, m_bytes->constData() + m_position, size_t(read));
+    m_position += read;
     if (read != size)
         failEndOfFile(quint64(size), read);
 }
@@ -127,6 +210,13 @@ QByteArray CArchive::ReadBytes(quint64 size)
 template <class T>
 void CArchive::writeLittleEndian(T value)
 {
+    // A value that fits in the room of the array goes there directly; else the general way.
+    if (m_mode == store && inMemory() && !m_deviceHandedOut && m_position + qint64(sizeof(T)) <= m_bytes->size()) {
+        qToLittleEndian(value, m_bytes->data() + m_position);
+        m_position += qint64(sizeof(T));
+        m_written = std::max(m_written, m_position);
+        return;
+    }
     const T stored = qToLittleEndian(value);
     Write(&stored, sizeof stored);
 }
@@ -134,6 +224,11 @@ void CArchive::writeLittleEndian(T value)
 template <class T>
 T CArchive::readLittleEndian()
 {
+    if (m_mode == load && inMemory() && !m_deviceHandedOut && m_position + qint64(sizeof(T)) <= m_bytes->size()) {
+        const T value = qFromLittleEndian<T>(m_bytes->constData() + m_position);
+        m_position += qint64(sizeof(T));
+        return value;
+    }
     T stored;
     Read(&stored, sizeof stored);
     return qFromLittleEndian(stored);
@@ -237,19 +332,30 @@ CArchive& CArchive::operator>>(QSize& size)
     return *this;
 }
 
+// The marker and the length go out as one write of 4, 6 or 10 bytes.
 void CArchive::writeStringLength(quint64 length)
 {
     Q_ASSERT(length < 0xFFFFFFFFu);
-    *this << StringLengthEscape << UnicodeStringMarker;
+    std::array<uchar, 10> form{};
+    std::size_t size = 0;
+    const auto put = [&]<class T>(T value) {
+        qToLittleEndian(value, form.data() + size);
+        size += sizeof value;
+    };
+    put(StringLengthEscape);
+    put(UnicodeStringMarker);
     if (length < StringLengthEscape) {
-        *this << quint8(length);
-        return;
+        put(quint8(length));
+    } else {
+        put(StringLengthEscape);
+        if (length < UnicodeStringMarker) {
+            put(quint16(length));
+        } else {
+            put(WideLengthEscape);
+            put(quint32(length));
+        }
     }
-    *this << StringLengthEscape;
-    if (length < UnicodeStringMarker)
-        *this << quint16(length);
-    else
-        *this << WideLengthEscape << quint32(length);
+    Write(form.data(), qint64(size));
 }
 
 // The 8-bit form starts with its length; the marker FF FFFE announces the Unicode form,
@@ -275,27 +381,39 @@ quint32 CArchive::readStringLength(bool& unicode)
     return readLittleEndian<quint32>();
 }
 
+// The UTF-16 units in little-endian order, a block at a time rather than a write per unit.
 void CArchive::WriteString(const QString& text)
 {
     writeStringLength(quint64(text.size()));
-    for (const QChar unit : text)
-        *this << quint16(unit.unicode());
+    std::array<quint16, 256> block;
+    for (qsizetype done = 0; done < text.size(); done += qsizetype(block.size())) {
+        const qsizetype count = std::min<qsizetype>(text.size() - done, qsizetype(block.size()));
+        qToLittleEndian<quint16>(text.utf16() + done, count, block.data());
+        Write(block.data(), qint64(count) * 2);
+    }
 }
 
+// The units are read straight into the text, once their length was checked against the
+// bytes left.
 QString CArchive::ReadString()
 {
     bool unicode = false;
     const quint32 length = readStringLength(unicode);
     if (!unicode)
         return fromWindows1252(ReadBytes(length));
-    const QByteArray units = ReadBytes(quint64(length) * 2);
+    const quint64 size = quint64(length) * 2;
+    const qint64 left = BytesLeft();
+    if (size > quint64(left))
+        failEndOfFile(size, left);
+    QString text;
     try {
-        QString text(qsizetype(length), Qt::Uninitialized);
-        qFromLittleEndian<quint16>(units.constData(), length, text.data());
-        return text;
+        text = QString(qsizetype(length), Qt::Uninitialized);
     } catch (const std::bad_alloc&) {
         failOutOfMemory();
     }
+    Read(text.data(), qint64(size));
+    qFromLittleEndian<quint16>(text.constData(), length, text.data());
+    return text;
 }
 
 void CArchive::WriteCount(quint64 count)
@@ -327,11 +445,11 @@ QByteArray CArchive::ReadByteArray()
     return ReadBytes(ReadCount());
 }
 
-void CArchive::mapStored(const void* item)
+quint32 CArchive::nextStoredIndex()
 {
     if (m_nextStoredIndex >= MaxMapCount)
         fail(CArchiveException::badIndex, QStringLiteral("too many objects"));
-    m_storedIndexes.emplace(item, m_nextStoredIndex++);
+    return m_nextStoredIndex++;
 }
 
 quint32 CArchive::mapLoaded(const LoadedEntry& entry)
@@ -347,7 +465,7 @@ void CArchive::MapObject(CObject* object)
     if (!object)
         return;
     if (IsStoring())
-        mapStored(object);
+        m_storedObjects.emplace(object, nextStoredIndex());
     else
         mapLoaded({nullptr, 0, object});
 }
@@ -365,14 +483,14 @@ void CArchive::WriteClass(const CRuntimeClass* runtimeClass)
 {
     if (!runtimeClass->IsSerializable())
         fail(CArchiveException::badClass, QStringLiteral("%1 is not serializable").arg(className(runtimeClass)));
-    if (const auto stored = m_storedIndexes.find(runtimeClass); stored != m_storedIndexes.end()) {
+    if (const auto stored = m_storedClasses.find(runtimeClass); stored != m_storedClasses.end()) {
         writeReference(stored->second, BigClassTag);
         return;
     }
     const QByteArray name(runtimeClass->ClassName());
     *this << NewClassTag << runtimeClass->StoredSchema() << quint16(name.size());
     Write(name.constData(), name.size());
-    mapStored(runtimeClass);
+    m_storedClasses.emplace(runtimeClass, nextStoredIndex());
 }
 
 void CArchive::WriteObject(const CObject* object)
@@ -381,12 +499,12 @@ void CArchive::WriteObject(const CObject* object)
         *this << NullTag;
         return;
     }
-    if (const auto stored = m_storedIndexes.find(object); stored != m_storedIndexes.end()) {
+    if (const auto stored = m_storedObjects.find(object); stored != m_storedObjects.end()) {
         writeReference(stored->second, 0);
         return;
     }
     WriteClass(object->GetRuntimeClass());
-    mapStored(object);
+    m_storedObjects.emplace(object, nextStoredIndex());
     // Serialize serves both directions and cannot be const; storing leaves the object unchanged.
     const_cast<CObject*>(object)->Serialize(*this);
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,7 +16,12 @@
 #include <unordered_map>
 #include <vector>
 
+class QBuffer;
 class QIODevice;
+
+// Trace lines of records being read ("qentar.archive"): silent unless its debug messages are
+// turned on, e.g. QT_LOGGING_RULES="qentar.archive.debug=true".
+Q_DECLARE_LOGGING_CATEGORY(archiveTrace)
 
 // Binary archive in the byte forms that stored project files hold, so that every stored
 // file reads and the files written here keep that form: little-endian scalars with
@@ -23,7 +29,8 @@ class QIODevice;
 // records, schema numbers and back references. The archive reads and writes the device
 // directly (no buffer of its own), so callers may seek the device between records. It
 // needs a random-access device (a file or a buffer): every count and length is checked
-// against the bytes left before anything is allocated.
+// against the bytes left before anything is allocated. An archive over a byte array works
+// in the array itself, without a device call per value, for whole files held in memory.
 // Any failure throws CArchiveException, memory running out while reading included; the
 // archive is not to be used after that (objects destroyed by a failed read are forgotten,
 // so no later reference reaches them).
@@ -33,13 +40,19 @@ public:
     enum Mode { store = 0, load = 1 };
 
     CArchive(QIODevice* device, Mode mode);
+    // Loading reads the bytes from the start; storing replaces them, and they hold all that
+    // was written once the archive is gone.
+    CArchive(QByteArray& bytes, Mode mode);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
+    ~CArchive();
 
     bool IsLoading() const { return m_mode == load; }
     bool IsStoring() const { return m_mode == store; }
-    // The device, for records that report their size as the change of its position.
-    QIODevice* GetFile() const { return m_device; }
+    // The device, for records that report their size as the change of its position; over a
+    // byte array, a buffer over the bytes written or read so far, at the archive's position.
+    // Values that follow continue at the device's position.
+    QIODevice* GetFile() const;
     // One field of a record whose store and load forms are the same.
     template <class T>
     void Exchange(T& value)
@@ -167,6 +180,12 @@ private:
         return static_cast<T*>(object);
     }
 
+    bool inMemory() const { return m_bytes != nullptr; }
+    void writeToBytes(const char* data, qint64 size);
+    void readFromBytes(char* data, qint64 size);
+    // Takes the position back after GetFile handed out the buffer.
+    void resumeFromDevice();
+
     [[noreturn]] void fail(CArchiveException::Cause cause, const QString& detail = {}) const;
     [[noreturn]] void failEndOfFile(quint64 needed, qint64 left) const;
     [[noreturn]] void failOutOfMemory() const;
@@ -183,7 +202,7 @@ private:
     quint32 readStringLength(bool& unicode);
 
     void writeReference(quint32 index, quint32 tag);
-    void mapStored(const void* item);
+    quint32 nextStoredIndex();
     quint32 mapLoaded(const LoadedEntry& entry);
     CObject* readObject(const CRuntimeClass* requested, bool allowBackReference);
     const CRuntimeClass* readClassOrObjectTag(const CRuntimeClass* requested, quint32* schema, quint32* objectTag);
@@ -193,10 +212,19 @@ private:
 
     QIODevice* m_device;
     Mode m_mode;
+    // Over a byte array: the buffer GetFile gives, the bytes (the buffer's own), the archive's
+    // position in them and, storing, how many are written (the array keeps room beyond).
+    std::unique_ptr<QBuffer> m_ownBuffer;
+    QByteArray* m_bytes = nullptr;
+    qint64 m_position = 0;
+    qint64 m_written = 0;
+    mutable bool m_deviceHandedOut = false;
     QString m_fileName;
     quint32 m_objectSchema = 0xFFFFFFFFu;
-    // Classes and objects share one numbering from 1; 0 is the null reference.
-    std::unordered_map<const void*, quint32> m_storedIndexes;
+    // Classes and objects share one numbering from 1; 0 is the null reference. The few
+    // classes, looked up for every record, have a table of their own.
+    std::unordered_map<const CRuntimeClass*, quint32> m_storedClasses;
+    std::unordered_map<const CObject*, quint32> m_storedObjects;
     quint32 m_nextStoredIndex = 1;
     std::vector<LoadedEntry> m_loaded;
 };

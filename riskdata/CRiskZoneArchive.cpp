@@ -20,7 +20,7 @@ using PerformanceLevelCalculation::Subsistema;
 
 void traceFilePosition(const char* text, const CArchive& ar)
 {
-    qDebug().noquote() << QString::fromUtf8(text).arg(ar.GetFile()->pos());
+    qCDebug(archiveTrace).noquote() << QString::fromUtf8(text).arg(ar.GetFile()->pos());
 }
 
 QString archiveFileName(const CArchive& ar)
@@ -108,7 +108,7 @@ void CRiskZone::LoadForm(CArchive& ar, quint32 version)
 {
     traceFilePosition("\nPosición archivo INICIO DATOS DE ZONA: %1", ar);
     ar >> Id >> LabelPosition >> LabelColor >> Description;
-    qDebug().noquote() << QStringLiteral("\nZone: %1").arg(Description);
+    qCDebug(archiveTrace).noquote() << QStringLiteral("\nZone: %1").arg(Description);
     SerializeHazardTasks(ar, version);
     SerializeRiskData(ar, version);
     SerializePLData(ar, version);

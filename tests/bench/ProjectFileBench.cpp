@@ -10,7 +10,6 @@
 #include "layout/CLayoutOutputElement.h"
 #include "../riskdata/ZoneTestSupport.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -106,6 +105,15 @@ int main(int argc, char** argv)
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     file.close();
+    // One write of the document into bytes, without the file.
+    const double writeOnce = bestOf([&] {
+        QByteArray data;
+        {
+            CArchive ar(data, CArchive::store);
+            project.Serialize(ar);
+        }
+        return data == bytes;
+    });
     const double rawWrite = bestOf([&] {
         QSaveFile target(copy);
         return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
@@ -116,9 +124,7 @@ int main(int argc, char** argv)
     // One read of the bytes into a document, without the check of the file before it.
     const double readOnce = bestOf([&] {
         QByteArray data = bytes;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        CArchive ar(&buffer, CArchive::load);
+        CArchive ar(data, CArchive::load);
         CMovrekDoc single(&clock);
         single.Serialize(ar);
         return single.GetAccessPointCount() == AccessPointCount;
@@ -134,5 +140,6 @@ int main(int argc, char** argv)
     std::printf("open  %9.2f ms   raw read         %9.2f ms   ratio %6.2f (bound 8)\n", open, rawRead, open / rawRead);
     std::printf("one read of the bytes into a document %9.2f ms\n", readOnce);
     std::printf("save  %9.2f ms   QSaveFile write  %9.2f ms   ratio %6.2f (bound 4)\n", save, rawWrite, save / rawWrite);
+    std::printf("one write of the document into bytes  %9.2f ms\n", writeOnce);
     return 0;
 }
