@@ -7,6 +7,8 @@
 #include "riskdata/userDefHRN.h"
 #include "serialization/CPicture.h"
 
+#include <utility>
+
 namespace RisksAssessmentSpace {
 
 using PerformanceLevelCalculation::ExchangeField;
@@ -46,10 +48,20 @@ void reduceMeasurePicture(MCData& measure, CPicture* picture, int (MCData::*repl
 void RiskData::Serialize(CArchive& ar, quint32 version, quint32 flags)
 {
     if (ar.IsLoading()) {
-        // A damaged file leaves the hazard as it was.
+        // A damaged file leaves the hazard as it was. What was read is taken over member by
+        // member, as objCopy lists them: moved where the member can move, copied where not.
         RiskData read(*this);
         read.readForm(ar, version, flags);
-        *this = read;
+        const auto take = [&](auto... members) { (std::swap(this->*members, read.*members), ...); };
+        take(&RiskData::m_initial, &RiskData::m_final, &RiskData::m_HRNi, &RiskData::m_HRNf, &RiskData::m_timeUnits,
+             &RiskData::m_ciUnits, &RiskData::m_EDi, &RiskData::m_ECi, &RiskData::m_description,
+             &RiskData::m_preResult, &RiskData::m_applied, &RiskData::m_archiveValue, &RiskData::m_measures,
+             &RiskData::m_substances, &RiskData::m_exposures, &RiskData::m_keyId, &RiskData::m_group,
+             &RiskData::m_legacySeverity, &RiskData::m_legacyFrequency, &RiskData::m_legacyProbability,
+             &RiskData::m_legacyGraphValue, &RiskData::m_legacyPLr);
+        m_gap = read.m_gap;
+        m_contact = read.m_contact;
+        m_calculatorValues = read.m_calculatorValues;
         return;
     }
     ar << m_description << m_applied;
