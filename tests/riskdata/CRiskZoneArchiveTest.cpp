@@ -2,7 +2,10 @@
 // damaged input.
 #include "PictureSamples.h"
 #include "RecordingApp.h"
+#include "TraceRecorder.h"
 #include "ZoneFormsTestSupport.h"
+
+#include <QLoggingCategory>
 
 #include <limits>
 #include <tuple>
@@ -117,6 +120,31 @@ TEST_F(ZoneArchive, RoundTripKeepsEveryBlock)
     ASSERT_EQ(zone.GetMachineInfo(machine), 1);
     EXPECT_EQ(machine.GetText(MachineData::ErgonomicPrinciples), QStringLiteral("reach"));
     EXPECT_EQ(*zone.GetVideoFileName(), QStringLiteral("clip.avi"));
+}
+
+// The lines that follow a read through the file: where the access point starts, its name,
+// where its picture block starts. A project of many access points reads without them.
+TEST_F(ZoneArchive, ReadTracesAreSilentUnlessTheirCategoryIsOn)
+{
+    const QByteArray bytes = store(*zoneWithEveryBlock());
+    const TraceRecorder trace;
+    CRiskZone quiet;
+    read(bytes, quiet);
+    EXPECT_TRUE(TraceRecorder::lines().isEmpty()) << TraceRecorder::lines().join(u'|').toStdString();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("qentar.archive.debug=true"));
+    CRiskZone traced;
+    read(bytes, traced);
+    QLoggingCategory::setFilterRules(QString());
+    const QStringList lines = TraceRecorder::lines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("\nPosici\u00F3n archivo INICIO DATOS DE ZONA: 0"));
+    EXPECT_EQ(lines[1], QStringLiteral("\nZone: Infeed"));
+    const QString picturePrefix = QStringLiteral("\nPosici\u00F3n archivo IMAGEN DE FONDO: ");
+    ASSERT_TRUE(lines[2].startsWith(picturePrefix)) << lines[2].toStdString();
+    const qint64 picturePosition = lines[2].mid(picturePrefix.size()).toLongLong();
+    EXPECT_GT(picturePosition, 4 + 1 + 4 + 2 * 6 + 4); // past the four first values
+    EXPECT_LT(picturePosition, bytes.size());
 }
 
 struct OldGeometry
