@@ -72,6 +72,9 @@ public:
                            RisksAssessmentSpace::RiskGenData& entry) override;
     // ---- modes and task steps of an access point (CDocumentDialogs.cpp)
     bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
+    // ---- printing a view (CDocumentDialogsPrinting.cpp)
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
 
 private:
     // The parent given, else the main window.

@@ -319,6 +319,13 @@ private:
     void OnSpeedCalculator();
     void OnCustomize();
     void OnExit();
+    // ---- printing (CMainFrameCommands.cpp): the analysis view prints while it is shown with a
+    // project open
+    RiskAssessmentUI::CAnalisysView* printableView() const;
+    void printWithAnalysisView(int command);
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
     void laterSubsystem(const char* what);
     bool openHelpDocument(const QString& fileName);
 

@@ -86,6 +86,9 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {33011, &CMainFrame::OnSpellCheckerLanguages},
         {33012, &CMainFrame::OnQuickStartGuide},
         {33067, &CMainFrame::OnSpeedCalculator},
+        {57607, &CMainFrame::OnFilePrint},
+        {57608, &CMainFrame::OnFilePrintDirect},
+        {57609, &CMainFrame::OnFilePrintPreview},
         {57665, &CMainFrame::OnExit},
         {59392, &CMainFrame::OnToggleToolBar},
         {59393, &CMainFrame::OnToggleStatusBar},
@@ -110,6 +113,33 @@ void CMainFrame::OnCommand(int command)
     else if (!m_document || !m_document->OnCommand(command))
         emit commandTriggered(command);
     UpdateCommandUI();
+}
+
+RiskAssessmentUI::CAnalisysView* CMainFrame::printableView() const
+{
+    RiskAssessmentUI::CAnalisysView* view = GetAnalisysView();
+    return m_document && view && GetMainView(m_shownView) == view ? view : nullptr;
+}
+
+void CMainFrame::printWithAnalysisView(int command)
+{
+    if (RiskAssessmentUI::CAnalisysView* view = printableView())
+        view->OnCommand(command);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    printWithAnalysisView(RiskAssessmentUI::CAnalisysView::cmdFilePrint);
+}
+
+void CMainFrame::OnFilePrintDirect()
+{
+    printWithAnalysisView(RiskAssessmentUI::CAnalisysView::cmdFilePrintDirect);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    printWithAnalysisView(RiskAssessmentUI::CAnalisysView::cmdFilePrintPreview);
 }
 
 void CMainFrame::laterSubsystem(const char* what)
@@ -195,6 +225,9 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case 32961: return enabledWhen(moduleLayoutViewReady(GetReqMatrixView()));
     case 32979: return enabledWhen(moduleLayoutViewReady(GetPLDiagramLayoutView()));
     case 33008: return enabledWhen(accessPoints > 0 && editable);
+    case RiskAssessmentUI::CAnalisysView::cmdFilePrint:
+    case RiskAssessmentUI::CAnalisysView::cmdFilePrintDirect:
+    case RiskAssessmentUI::CAnalisysView::cmdFilePrintPreview: return enabledWhen(printableView() != nullptr);
     default: {
         const int enabled = m_document ? m_document->GetCommandEnabled(command) : -1;
         return enabled < 0 ? CommandState{} : enabledWhen(enabled != 0);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -18,6 +19,7 @@ class CLogFont;
 class CPicture;
 class CMovrekDoc;
 class CRuntimeClass;
+class QPrinter;
 class QString;
 class QWidget;
 namespace LayoutMatrixSpace {
@@ -337,4 +339,14 @@ public:
     // ---- the assessment views (CAssessmentFormView)
     // The preferences dialog on its hazard table page over the parent; true when changed.
     virtual bool EditHazardTablePreferences(QWidget* /*parent*/) { return false; }
+    // ---- printing a view (app/CDocumentDialogsPrinting.cpp)
+    // The print dialog over the parent on the printer, which takes the choices; true on OK.
+    virtual bool ChoosePrinter(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }
+    // The print preview over the parent on the printer; paint draws the pages on the printer it
+    // is handed whenever the preview asks. True when the preview was shown.
+    virtual bool ShowPrintPreview(QWidget* /*parent*/, QPrinter& /*printer*/,
+                                  const std::function<void(QPrinter*)>& /*paint*/)
+    {
+        return false;
+    }
 };

@@ -3,6 +3,7 @@
 #include "app/CFormView.h"
 #include "app/CProgramResources.h"
 #include "app/CViewMessage.h"
+#include "app/CViewPrinter.h"
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
@@ -23,6 +24,7 @@ CAnalisysView::CAnalisysView(QWidget* parent)
     : QWidget(parent)
     , m_tabs(new QTabWidget(this))
     , m_tabImages(std::make_unique<CImageList>())
+    , m_printer(std::make_unique<CViewPrinter>([this] { return m_tabs->currentWidget(); }))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -154,6 +156,33 @@ void CAnalisysView::OnUpdate(QWidget*, qintptr, CObject*)
 {
     for (int index = 0; index < m_tabs->count(); ++index)
         m_tabs->widget(index)->repaint();
+}
+
+IDocumentDialogs* CAnalisysView::printDialogs() const
+{
+    return m_document ? m_document->GetDialogs() : nullptr;
+}
+
+bool CAnalisysView::OnCommand(int command)
+{
+    switch (command) {
+    case cmdFilePrint:
+        m_printer->Print(this, printDialogs());
+        return true;
+    case cmdFilePrintDirect:
+        m_printer->PrintDirect();
+        return true;
+    case cmdFilePrintPreview:
+        OnFilePrintPreview();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CAnalisysView::OnFilePrintPreview()
+{
+    m_printer->PrintPreview(this, printDialogs());
 }
 
 void CAnalisysView::RelayToAssessmentTabs(int message, QWidget* sender, qintptr lParam)

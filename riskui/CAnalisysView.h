@@ -7,6 +7,8 @@
 
 class CImageList;
 class CMovrekDoc;
+class CViewPrinter;
+class IDocumentDialogs;
 class CObject;
 class QTabWidget;
 
@@ -58,6 +60,13 @@ public:
     // Redraws every tab view at once.
     virtual void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject);
 
+    // ---- printing: the active tab's view as it shows, on one page
+    enum PrintCommand { cmdFilePrint = 57607, cmdFilePrintDirect = 57608, cmdFilePrintPreview = 57609 };
+    // Runs a printing command; false for any other command.
+    bool OnCommand(int command);
+    void OnFilePrintPreview();
+    CViewPrinter& GetPrinter() const { return *m_printer; }
+
 protected:
     bool event(QEvent* event) override;
 
@@ -71,12 +80,15 @@ private:
     bool activateTab(int index);
     // Each view message goes on to the two assessment tabs, hazards first.
     void RelayToAssessmentTabs(int message, QWidget* sender, qintptr lParam);
+    // The print dialog and the preview come from the document's dialog factory.
+    IDocumentDialogs* printDialogs() const;
 
     QTabWidget* m_tabs;
     std::unique_ptr<CImageList> m_tabImages;
     CMovrekDoc* m_document = nullptr;
     int m_hazardsTab = -1;
     int m_tasksTab = -1;
+    std::unique_ptr<CViewPrinter> m_printer;
 };
 
 } // namespace RiskAssessmentUI

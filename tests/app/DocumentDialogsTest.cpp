@@ -6,6 +6,14 @@
 #include "riskdata/RiskGenData.h"
 #include "riskdata/userDefHRN.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,4 +65,49 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     EXPECT_EQ(factors, (std::map<int, int>{{1, 2}}));
     EXPECT_EQ(hrn, 5);
     EXPECT_EQ(measureChoice.measure, RisksAssessmentSpace::RiskData::NullPosition);
+}
+
+namespace {
+// Closes the next modal dialog of the type as soon as it runs: accepted or rejected.
+template <typename Dialog>
+void DocumentDialogsCloseNext(bool accept)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, accept] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        accept ? dialog->accept() : dialog->reject();
+        timer->deleteLater();
+    });
+    timer->start(10);
+}
+} // namespace
+
+TEST(DocumentDialogsTest, ThePrintDialogAnswersItsButtonsAndThePreviewDrawsItsPages)
+{
+    RecordingApp app;
+    QWidget mainWindow;
+    CDocumentDialogs dialogs{[&] { return &mainWindow; }};
+    QTemporaryDir folder;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("dialog.pdf")));
+
+    DocumentDialogsCloseNext<QPrintDialog>(false);
+    EXPECT_FALSE(dialogs.ChoosePrinter(nullptr, printer));
+    DocumentDialogsCloseNext<QPrintDialog>(true);
+    EXPECT_TRUE(dialogs.ChoosePrinter(nullptr, printer));
+
+    int paints = 0;
+    QPrinter* painted = nullptr;
+    DocumentDialogsCloseNext<QPrintPreviewDialog>(false);
+    EXPECT_TRUE(dialogs.ShowPrintPreview(nullptr, printer, [&](QPrinter* pages) {
+        ++paints;
+        painted = pages;
+        QPainter painter(pages);
+        painter.fillRect(QRect(0, 0, 100, 100), Qt::red);
+    }));
+    EXPECT_GE(paints, 1);
+    EXPECT_NE(painted, nullptr);
 }

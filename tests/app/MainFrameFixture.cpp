@@ -1,5 +1,6 @@
 #include "MainFrameFixture.h"
 
+#include "app/CMenuResources.h"
 #include "app/CViewMessage.h"
 #include "productdb/CProductDatabase.h"
 
@@ -55,6 +56,8 @@ void MainFrameFixture::SetUp()
 void MainFrameFixture::TearDown()
 {
     frame.reset();
+    if (mainMenu)
+        host->SetMenus(nullptr, nullptr);
     host->UnLoadUDMLibraries();
     host->UnLoadVDMALibraries();
     host->GetModuleManager().UnloadModules();
@@ -64,6 +67,13 @@ void MainFrameFixture::TearDown()
 void MainFrameFixture::makeFrame()
 {
     frame = std::make_unique<CMainFrame>(*host, *settings, secrets);
+}
+
+void MainFrameFixture::makeFrameWithMainMenu()
+{
+    mainMenu = CMenuResources::BuildMainMenu();
+    host->SetMenus(mainMenu.get(), nullptr);
+    makeFrame();
 }
 
 void MainFrameFixture::setUserCanEdit(bool canEdit)

@@ -9,6 +9,7 @@
 #include "riskdata/CAccessPoints.h"
 
 #include <QEvent>
+#include <QMenuBar>
 #include <QObject>
 #include <QTemporaryDir>
 #include <map>
@@ -102,6 +103,8 @@ protected:
 
     // Builds the frame; tests may change the services first.
     void makeFrame();
+    // Builds the frame over the program's main menu, kept in mainMenu.
+    void makeFrameWithMainMenu();
     void setUserCanEdit(bool canEdit);
     // Loads the product databases (one empty database) and the VDMA libraries (an empty
     // library folder) as asked; those not asked for are unloaded.
@@ -113,5 +116,6 @@ protected:
     std::unique_ptr<CSettingsStore> settings;
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<QMenuBar> mainMenu;
     FakeDocument document;
 };
