@@ -1090,6 +1090,9 @@ public:
                      RisksAssessmentSpace::RiskData* source, RisksAssessmentSpace::CRiskZone* sourcePoint,
                      RisksAssessmentSpace::CRiskZone* destinationPoint,
                      const std::vector<RisksAssessmentSpace::MCData*>* measures);
+    // The assessment of every access point as a workbook handed to the spreadsheet program:
+    // one row per hazard of each mode or task step. 1 when handed over.
+    int OnExcelExport() const;
     // The hazard with its measures and pictures goes to the clipboard as a hazard record and
     // its access point becomes the copy source; 1 when written.
     int OnCopyHazardToClipBoard(RisksAssessmentSpace::CRiskZone* point, const RisksAssessmentSpace::ModeData* mode,

@@ -144,9 +144,6 @@ private:
     // The name of the first machine whose sheet name the workbook would refuse; none when
     // every machine's is taken.
     std::optional<QString> CheckTabsNamesAreValidForExcelExport(const QString* summarySheet) const;
-    // The workbook is written into the temporary folder and handed over; false, leaving no
-    // file, when either fails.
-    static bool handOverWorkbook(const ExcelWorkbook& workbook, const QString& name);
 
     QFont m_normalFont;
     QFont m_mediumFont;

@@ -1,14 +1,12 @@
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
+#include "document/WorkbookHandOver.h"
 #include "document/audit/AuditSummary.h"
 #include "document/audit/AuditWorkbookWriter.h"
 #include "document/audit/CAuditDoc.h"
-#include "serialization/PathUtils.h"
 
-#include <QDir>
 #include <QSaveFile>
 #include <QStringEncoder>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -65,29 +63,6 @@ std::optional<QString> CAuditDoc::CheckTabsNamesAreValidForExcelExport(const QSt
     return std::nullopt;
 }
 
-bool CAuditDoc::handOverWorkbook(const ExcelWorkbook& workbook, const QString& name)
-{
-    IAppInterface* app = IAppInterface::instance();
-    const QString folder = app ? app->GetTempFolder() : QString();
-    if (folder.isEmpty())
-        return false;
-    QString base = name;
-    SanitizeFileName(base, false);
-    // A name of its own, so that a workbook still open in the spreadsheet program stays.
-    QTemporaryFile reserved(QDir(folder).filePath(base + QStringLiteral("-XXXXXX.xlsx")));
-    reserved.setAutoRemove(false);
-    if (!reserved.open())
-        return false;
-    const QString path = reserved.fileName();
-    reserved.close();
-    if (!workbook.SaveAs(path))
-        return false;
-    if (app->OpenFileWithExcel(path, false))
-        return true;
-    QFile::remove(path);
-    return false;
-}
-
 int CAuditDoc::SaveAsXLSSummary(const QString* summarySheet, const QString* secondText, QString& invalidName) const
 {
     if (const std::optional<QString> refused = CheckTabsNamesAreValidForExcelExport(summarySheet)) {
@@ -98,7 +73,7 @@ int CAuditDoc::SaveAsXLSSummary(const QString* summarySheet, const QString* seco
         return 2;
     ExcelWorkbook workbook;
     AuditWorkbookWriter writer(*this, activeFrame());
-    return writer.WriteSummary(workbook, *summarySheet) && handOverWorkbook(workbook, *summarySheet) ? 1 : 2;
+    return writer.WriteSummary(workbook, *summarySheet) && HandOverWorkbook(workbook, *summarySheet) ? 1 : 2;
 }
 
 int CAuditDoc::SaveAsXLSMachineSummary(const QString* sheetName, const QString* secondText,
@@ -108,7 +83,7 @@ int CAuditDoc::SaveAsXLSMachineSummary(const QString* sheetName, const QString* 
         return 0;
     ExcelWorkbook workbook;
     AuditWorkbookWriter writer(*this, nullptr);
-    return writer.WriteMachine(workbook, *sheetName, machine) && handOverWorkbook(workbook, *sheetName) ? 1 : 0;
+    return writer.WriteMachine(workbook, *sheetName, machine) && HandOverWorkbook(workbook, *sheetName) ? 1 : 0;
 }
 
 int CAuditDoc::saveRowCSV(QStringList& lines, const QStringList* fields)

@@ -111,6 +111,7 @@ long CHazardsGrid::ContextMenuHandler(QMenu* menu, quint16 command, unsigned, un
     auto sorted = [&](int done) -> long { return done > 0 && owner ? long(owner->OnReloadRequest(mode, point)) : 0; };
     switch (command) {
     case ExportCSV: OnSaveToCSV(); return 0;
+    case ExportExcel: m_pDoc->OnExcelExport(); return 1;
     case FitColumnWidths: return AutoFitColumnsToClientWidth(1);
     case FitRowHeights: {
         const CMovrekAppServices* services = menuServices();

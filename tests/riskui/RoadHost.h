@@ -44,6 +44,21 @@ struct RoadDialogs : HazardEditorDialogs
     }
 };
 
+// The program's services with the desktop left out: workbooks are written into the test's
+// folder and recorded instead of being handed to a spreadsheet program.
+struct RoadServices : ServicesHost
+{
+    using ServicesHost::ServicesHost;
+    QString tempFolder;
+    QStringList workbooks;
+    QString GetTempFolder() const override { return tempFolder; }
+    int OpenFileWithExcel(const QString& path, bool) override
+    {
+        workbooks << path;
+        return 1;
+    }
+};
+
 // The program's own services over the shipped language database, which names the hazards and
 // gives the default scoring, with an editor logged on; the road's fixture is open.
 class RoadHost : public ::testing::Test
@@ -62,7 +77,10 @@ protected:
     {
         host.SetProgramFolder(ProgramFolder());
         host.SetUserDataFolder(userData.path());
+        host.tempFolder = userData.path();
         host.LoadReferenceCaches();
+        // The program's menus, the hazard table's among them, as the program sets them up.
+        EXPECT_EQ(host.SetInterfaceMenuBitmaps(), 1);
         LogOn(EditorProfile);
         dialogs.hazardCodes = std::vector<int>{RoadFirstHazard};
         document.SetDialogs(&dialogs);
@@ -109,7 +127,7 @@ protected:
     static constexpr int RoadSecondHazard = 2;
 
     QTemporaryDir userData;
-    ServicesHost host{&GetLanguageDb()};
+    RoadServices host{&GetLanguageDb()};
     CAppRiskDataServices riskServices{host};
     DocumentTestHost::FixedClock clock;
     CMovrekDoc document{&clock};

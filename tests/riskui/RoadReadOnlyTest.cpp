@@ -78,7 +78,10 @@ protected:
         // Every choice of the hazard menu on a row and of the column menu on the header row.
         for (int row : {1, 0})
             for (const QString& command : RoadMenuItems(grid, row))
-                RoadChooseFromMenu(grid, row, [&command](const QAction& item) { return item.data().toString() == command; });
+                // A disabled item would keep the menu open: the menu is dismissed instead.
+                RoadChooseFromMenu(grid, row, [&command](const QAction& item) {
+                    return item.isEnabled() && item.data().toString() == command;
+                });
         // Rows dragged by their headers onto others, moving and (with Ctrl) swapping.
         for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ControlModifier}) {
             const QPoint from = grid.GetCellRect(2, 0).center();
@@ -144,6 +147,7 @@ TEST_P(RoadReadOnly, NoClickKeyOrMenuChangesALockedProject)
 
     TryEverything(*tasks);
 
+    EXPECT_FALSE(host.workbooks.isEmpty()) << "the assessment workbook, which changes nothing";
     if (GetParam() == RoadLock::Open) {
         EXPECT_NE(RoadProjectBytes(), before);
         EXPECT_TRUE(document.IsModified());

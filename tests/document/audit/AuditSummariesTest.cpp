@@ -1,5 +1,6 @@
 #include "../DocumentTestHost.h"
 #include "TestData.h"
+#include "../WorkbookApp.h"
 #include "XlsxSheetReader.h"
 
 #include "document/audit/CAuditDoc.h"
@@ -17,24 +18,6 @@ using namespace Audit;
 using DocumentTestHost::DocumentApp;
 using DocumentTestHost::FixedClock;
 using DocumentTestHost::RecordingFrame;
-
-// Writes workbooks into a folder of the test and records what is handed to the
-// spreadsheet program instead of opening it.
-struct WorkbookApp : DocumentApp
-{
-    QTemporaryDir temporary;
-    QString tempFolder = temporary.path();
-    int openAnswer = 1;
-    std::vector<QString> opened;
-
-    QString GetTempFolder() const override { return tempFolder; }
-    int OpenFileWithExcel(const QString& path, bool ask) override
-    {
-        EXPECT_FALSE(ask);
-        opened.push_back(path);
-        return openAnswer;
-    }
-};
 
 constexpr quint32 Grey = 0x808080u;
 constexpr quint32 Orange = 0x40C0FFu; // COLORREF: red FF, green C0, blue 40

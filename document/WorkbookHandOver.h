@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class ExcelWorkbook;
+
+// Writes the workbook into the program's temporary folder under a name of its own made from
+// the given one, and hands it to the desktop's spreadsheet program. False, with no file left,
+// when it cannot be written or handed over.
+bool HandOverWorkbook(const ExcelWorkbook& workbook, const QString& name);
