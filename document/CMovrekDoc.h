@@ -39,6 +39,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -1251,6 +1252,9 @@ public:
     int LayoutGetESDevices(LayoutMatrixSpace::CLayoutObjectList& devices) const;
     // The distinct product references of the top-level elements of the type.
     int GetProductRefsForElementType(elementDbTypes type, QStringList& references) const;
+    // Refills the product and accessory pickers' suggestions from the references the layout's
+    // elements carry.
+    void UpdateCommonReferences() const;
     static bool IsLayoutMatrixAvailable();
 
     // ---- element templates (CMovrekDocElementTemplates.cpp)
@@ -1544,6 +1548,8 @@ private:
     ElementPosition appendToLayout(LayoutMatrixSpace::CLayoutElement& element);
     // With a view: the element's editor when asked, then the select tool.
     void finishDrop(LayoutMatrixSpace::CLayoutElement& element, int openEditor, QWidget* view);
+    // The distinct non-empty product references of the top-level elements, of one type or all.
+    QStringList layoutProductRefs(std::optional<elementDbTypes> type) const;
     // A pasted copy with a new id keeps only its existing subsystem references with
     // CopyPLDiagramData, none otherwise.
     void settleCopySBRefs(LayoutMatrixSpace::CLayoutElement& copy, LayoutMatrixSpace::CLayoutElement::copyFlags flags);

@@ -320,6 +320,7 @@ void CMovrekDoc::postLoad()
         PLDiagram.ReCalculateAllSafetyFunctions();
     else
         AccessPoints.RecalculateAllSafetyFunctions();
+    UpdateCommonReferences();
 }
 
 void CMovrekDoc::DoPostLoadUpdate(bool activate, QWidget* sender, qintptr hint)

@@ -18,6 +18,7 @@
 #include "plcalc/CVDMAToPLObj.h"
 #include "plcalc/PLSourceLookup.h"
 #include "productdb/CProductDataReg.h"
+#include "productdb/CUsedReferences.h"
 #include "productdb/UDMCopyOptionsFlags.h"
 #include "productdb/catalog/EMechSafetySolution.h"
 #include "productdb/catalog/ESafetySolutionCatalog.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
@@ -703,16 +705,32 @@ int CMovrekDoc::GetAllESDDifferentImages(std::vector<std::pair<QImage, QUuid>>& 
 
 int CMovrekDoc::GetProductRefsForElementType(elementDbTypes type, QStringList& references) const
 {
-    references.clear();
+    references = layoutProductRefs(type);
+    return int(references.size());
+}
+
+QStringList CMovrekDoc::layoutProductRefs(std::optional<elementDbTypes> type) const
+{
+    QStringList references;
+    QSet<QString> seen;
     for (const CLayoutObject* object : LayoutObjects) {
         if (!object || !object->IsLayoutElement())
             continue;
         const auto* element = static_cast<const CLayoutElement*>(object);
-        if (element->GetType() == type && !element->GetProductRef().isEmpty()
-            && !references.contains(element->GetProductRef()))
-            references.append(element->GetProductRef());
+        const QString& reference = element->GetProductRef();
+        if ((!type || element->GetType() == *type) && !reference.isEmpty() && !seen.contains(reference)) {
+            seen.insert(reference);
+            references.append(reference);
+        }
     }
-    return int(references.size());
+    return references;
+}
+
+void CMovrekDoc::UpdateCommonReferences() const
+{
+    const QStringList references = layoutProductRefs({});
+    UniversalDb::CUsedReferences::Products().Replace(references);
+    UniversalDb::CUsedReferences::Accessories().Replace(references);
 }
 
 bool CMovrekDoc::IsLayoutMatrixAvailable()

@@ -12,6 +12,7 @@
 #include "layout/CLayoutOutputElement.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CUserException.h"
+#include "productdb/CUsedReferences.h"
 #include "riskdata/CRiskZone.h"
 #include "../riskdata/HRNTestSupport.h"
 
@@ -596,6 +597,36 @@ TEST_F(ProjectFileTest, AnOpenUpdatesTheFrameInItsOrder)
                            "FocusProjectNotesPane", "ShowProjectNotes Check guards 1", "SetProgressBar 0"}));
     // The progress bar followed the read up to its end.
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("SetProgressBar 100")));
+}
+
+// The pickers suggest the references of the project last opened, each once, and keep them
+// when an open fails.
+TEST_F(ProjectFileTest, AnOpenRefillsThePickersSuggestionsFromTheLayoutsReferences)
+{
+    using UniversalDb::CUsedReferences;
+    CMovrekDoc source(&clock);
+    fillSource(source, false);
+    DocumentLayoutBuilder layout(source);
+    layout.place<CLayoutInputElement>(3001, InputType).SetReference(QStringLiteral("SW-2"));
+    layout.place<CLayoutOutputElement>(4001, OutputType).SetReference(QStringLiteral("KV-1"));
+    layout.place<CLayoutOutputElement>(4002, OutputType).SetReference(QStringLiteral("SW-2"));
+    const QString file = path(QStringLiteral("references.zub"));
+    ASSERT_TRUE(source.OnSaveDocument(file));
+    for (CUsedReferences* set : {&CUsedReferences::Products(), &CUsedReferences::Accessories()})
+        set->Add(QStringLiteral("searched before"));
+
+    ASSERT_TRUE(document.OnOpenDocument(file));
+    const std::set<QString> expected{QStringLiteral("KV-1"), QStringLiteral("SW-2")};
+    EXPECT_EQ(CUsedReferences::Products().References(), expected);
+    EXPECT_EQ(CUsedReferences::Accessories().References(), expected);
+
+    CUsedReferences::Products().Add(QStringLiteral("searched after"));
+    writeAll(path(QStringLiteral("cut.zub")), fileBytes(file).left(200));
+    EXPECT_FALSE(document.OnOpenDocument(path(QStringLiteral("cut.zub"))));
+    EXPECT_EQ(CUsedReferences::Products().References().count(QStringLiteral("searched after")), 1u);
+    EXPECT_EQ(CUsedReferences::Accessories().References(), expected);
+    CUsedReferences::Products().Clear();
+    CUsedReferences::Accessories().Clear();
 }
 
 // ---------------------------------------------------------------- saving and asking
