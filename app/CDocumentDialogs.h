@@ -75,6 +75,12 @@ public:
     // ---- printing a view (CDocumentDialogsPrinting.cpp)
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+    // ---- choosing a safety function when two layout elements are linked
+    // (CDocumentDialogsSafetyChoice.cpp)
+    bool ChooseLayoutSafetyFunction(CMovrekDoc& document, long accessPointId, long& safetyFunctionId) override;
+    bool PickLayoutElementsFromList(CMovrekDoc& document, const LayoutMatrixSpace::CLayoutObjectList& offered,
+                                    const QString& section, const QString& captionKey, int oneCheckOnly,
+                                    std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) override;
 
 private:
     // The parent given, else the main window.

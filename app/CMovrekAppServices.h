@@ -389,6 +389,7 @@ public:
     QWidget* GetDefaultMenuHandle() const { return m_defaultMenu.data(); }
     QMenu* GetDrawingMenuHandle() const { return m_drawingMenu.data(); }
     const RisksAssessmentSpace::CPreferencesConfiguration& GetPreferences() const { return m_preferences; }
+    bool IsAskUserSFOnSRSWhenLinking() const override { return m_preferences.IsAskUserSFOnSRSWhenLinking(); }
     int AddUsersFromRecordset(const std::vector<dbUserData>& users) { return m_usersDb.AddUsersFromRecordset(users); }
     static bool LoadUserListFromDb(const QString& path, std::vector<dbUserData>& users);
 

@@ -337,6 +337,11 @@ int IAppInterface::DoAskAPDetailImage()
     return 1;
 }
 
+bool IAppInterface::IsAskUserSFOnSRSWhenLinking() const
+{
+    return false;
+}
+
 CPicture* IAppInterface::ResizePicture(CPicture* picture, int, int, bool)
 {
     return picture;

@@ -400,6 +400,9 @@ public:
     // What to do with the own detail image of an access point loaded from a template: 2 to
     // delete it and use the current background, 1 to keep it.
     virtual int DoAskAPDetailImage();
+    // The user's preference to be asked for a safety function when two layout elements are
+    // linked; off in a host without preferences.
+    virtual bool IsAskUserSFOnSRSWhenLinking() const;
 
     // ---- what the risk views ask of the application
     // Fills one matrix cell's drop-down: (drop-down window, row, column, current result code) ->

@@ -1348,6 +1348,17 @@ public:
     // ---- HRN scoring template dialog (riskui/hrn/CHRNCalculationFactor.cpp)
     IDocumentDialogs* GetDialogs() const { return m_dialogs; }
 
+    // ---- the safety function of a new layout link (CMovrekDocSafetyFunctionChoice.cpp)
+    // What ChooseSafetyFunctionForElement answers besides the id of a safety function.
+    static constexpr long LinkRecordsNoSafetyFunction = -1;
+    static constexpr long LinkGivenUp = -2;
+    // Asks, under the PL diagram and when the user wants to be asked, which safety function
+    // the link the user draws between the two elements realises: the safety function the
+    // link takes, LinkRecordsNoSafetyFunction when it takes none (a safety relay's table
+    // records the choice instead), LinkGivenUp when the user cancelled.
+    long ChooseSafetyFunctionForElement(LayoutMatrixSpace::CLayoutElement* first,
+                                        LayoutMatrixSpace::CLayoutElement* second);
+
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot
     // be created or written whole.

@@ -349,4 +349,25 @@ public:
     {
         return false;
     }
+    // ---- choosing a safety function when two layout elements are linked
+    // (app/CDocumentDialogsSafetyChoice.cpp); each answers Cancel (false) until installed
+    // The safety-function chooser of the graphic PL model over the main window; a safety
+    // function created in it goes to the access point given. True on OK with the id chosen,
+    // -1 for none.
+    virtual bool ChooseLayoutSafetyFunction(CMovrekDoc& /*document*/, long /*accessPointId*/,
+                                            long& /*safetyFunctionId*/)
+    {
+        return false;
+    }
+    // The element picker over the main window, titled by the text of the key, offering only
+    // the elements of the list, with at most one checked when asked; true on OK with the
+    // elements checked.
+    virtual bool PickLayoutElementsFromList(CMovrekDoc& /*document*/,
+                                            const LayoutMatrixSpace::CLayoutObjectList& /*offered*/,
+                                            const QString& /*section*/, const QString& /*captionKey*/,
+                                            int /*oneCheckOnly*/,
+                                            std::vector<LayoutMatrixSpace::CLayoutElement*>& /*selected*/)
+    {
+        return false;
+    }
 };

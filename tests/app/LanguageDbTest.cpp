@@ -597,7 +597,7 @@ TEST(ShippedLanguageDb, HoldsATextOfEveryTableFamily)
     // The project document's own texts.
     const std::pair<const char*, const char*> documentKeys[] = {
         {"MOVREK_UI", "MSG_ASKSAVEMODIFIED"}, {"MOVREK_UI", "MSG_CERTIFIED"},     {"MOVREK_UI", "MSG_NORESPONSABLE"},
-        {"MOVREK_UI", "MSG_ASKDELETESFREFS"},
+        {"MOVREK_UI", "MSG_ASKDELETESFREFS"}, {"MOVREK_UI", "CAPTION_PICKTINPUT"},
         {"RODEDEZAV_UI", "ZONE_NONE"},        {"RODEDEZAV_UI", "MSG_MAXELREACHED"}, {"RODEDEZAV_UI", "MSG_ASKDELELEMENTS"},
         {"RODEDEZAV_UI", "MSG_ASK_CHGIDS"},   {"PL_UI", "LABEL_COPYOF"},          {"REPORT_MSG", "LABEL_PRINTING"}};
     for (const auto& [section, key] : documentKeys) {

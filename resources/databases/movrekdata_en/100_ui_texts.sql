@@ -153,6 +153,7 @@ Please select what to do:'),
   ('FILE_FILTER_XML', 'XML Files (*.xml)|*.xml||'),
   ('MSG_ASKDELETESFREFS', 'The access point has safety functions. Deleting it also deletes them and every reference to them. Do you want to continue?'),
   ('MSG_ASKSAVEMODIFIED', 'The project has been modified. Do you want to save the changes?'),
+  ('CAPTION_PICKTINPUT', 'Pick the input of the safety function'),
   ('MSG_CERTIFIED', 'This project is certified and any modification is not allowed'),
   ('MSG_NORESPONSABLE', 'You must enter a person name in the Responsable field data in the ''General Information'' form.'),
   ('MSG_ERR_LTPLFORMAT', 'ERROR: The template could not be loaded: its content is not valid for this access point.');
