@@ -3,7 +3,10 @@
 #include "app/CMovrekAppServices.h"
 
 #include "app/LanguageSections.h"
+#include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -147,6 +150,28 @@ bool CMovrekAppServices::IsUDMProductOnClipBoard()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasFormat(QString::fromLatin1(UDMProductMimeType));
+}
+
+bool CMovrekAppServices::ReadUDMProduct(const QMimeData* data, UniversalDb::CProductDataReg& product)
+{
+    const QString format = QString::fromLatin1(UDMProductMimeType);
+    if (!data || !data->hasFormat(format))
+        return false;
+    QByteArray record = data->data(format);
+    QBuffer buffer(&record);
+    buffer.open(QIODevice::ReadOnly);
+    // Read aside, so that a damaged record leaves the caller's as it was.
+    UniversalDb::CProductDataReg read;
+    try {
+        CArchive ar(&buffer, CArchive::load);
+        read.Serialize(ar);
+    } catch (const CArchiveException& error) {
+        if (IAppInterface* app = IAppInterface::instance())
+            app->DoMessageBox(error.message().left(255), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return false;
+    }
+    product = read;
+    return true;
 }
 
 bool CMovrekAppServices::LoadUserListFromDb(const QString& path, std::vector<dbUserData>& users)

@@ -37,6 +37,7 @@ class CPicture;
 class CQentarLanguageDb;
 class CppSQLite3Query;
 class QDialog;
+class QMimeData;
 struct USECASEDATA_INPARAMS;
 struct USECASEDATA_OUTPARAMS;
 class QAbstractButton;
@@ -383,6 +384,9 @@ public:
     bool HasInternetConnection() const override;
     static bool IsHRNGapModuleAvailable() { return true; }
     static bool IsUDMProductOnClipBoard();
+    // The product record the data offers under the product format; false when it offers none
+    // or the record is damaged, told with the archive's error.
+    static bool ReadUDMProduct(const QMimeData* data, UniversalDb::CProductDataReg& product);
     QFont GetFont() const override { return m_font; }
     QWidget* GetSplashWindow() const { return m_splash.data(); }
     bool IsSplashActive() const { return !m_startupFinished && m_splash; }

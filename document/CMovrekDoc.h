@@ -1358,6 +1358,14 @@ public:
     // records the choice instead), LinkGivenUp when the user cancelled.
     long ChooseSafetyFunctionForElement(LayoutMatrixSpace::CLayoutElement* first,
                                         LayoutMatrixSpace::CLayoutElement* second);
+    // ---- element block templates read into lists (CMovrekDocElementTemplates.cpp)
+    // The view size and rectangle of the element block template file, and its elements and
+    // links appended to the lists without joining the layout (the caller owns them); all of
+    // them untouched unless the whole file was read. 0 after the message of a file that
+    // cannot be opened, is no element block template or is damaged.
+    int ReadElementBlockTemplate(const QString& path, QSize& viewSize, QRect& rect,
+                                 LayoutMatrixSpace::CLayoutObjectList& elements,
+                                 LayoutMatrixSpace::CLayoutObjectList& links);
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot

@@ -34,6 +34,46 @@ const QString ElementTemplateSection = QStringLiteral("RODEDEZAV_UI");
 constexpr qint64 BlockOffsetField = 28;
 constexpr qint64 BlockHeaderSize = 40;
 
+// False after the message of a file that cannot be opened.
+bool openTemplateFile(const QString& path, QFile& file)
+{
+    file.setFileName(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        TemplateMessages::showNotLoaded();
+        return false;
+    }
+    return true;
+}
+
+// Reads the element block template's header and moves to its block; false after the message
+// of a file that is no element block template or whose block lies outside it.
+bool seekElementBlock(QFile& file, CArchive& ar, QSize& viewSize, QRect& rect)
+{
+    if (ar.BytesLeft() < BlockHeaderSize) {
+        TemplateMessages::showInvalid();
+        return false;
+    }
+    quint32 magic = 0;
+    qint32 width = 0, height = 0;
+    qint64 blockStart = 0;
+    quint32 hasPreview = 0;
+    ar >> magic >> width >> height >> rect >> blockStart >> hasPreview;
+    viewSize = QSize(width, height);
+    // The block lies after the header and the preview, and its count inside the file.
+    qint64 previewEnd = BlockHeaderSize;
+    if (hasPreview == 1 && ar.BytesLeft() >= qint64(sizeof(quint32))) {
+        quint32 previewSize = 0;
+        ar >> previewSize;
+        previewEnd += qint64(sizeof(quint32)) + previewSize;
+    }
+    if (magic != CMovrekDoc::ElementBlockTemplateMagic || hasPreview > 1 || blockStart < previewEnd
+        || blockStart > file.size() - qint64(sizeof(quint32)) || !file.seek(blockStart)) {
+        TemplateMessages::showInvalid();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Every link read from one archive, each once however often it was referred to. Links are
@@ -280,11 +320,9 @@ int CMovrekDoc::SaveElementTemplate(const QString& path, CLayoutElement& element
 
 int CMovrekDoc::LoadElementTemplate(const QString& path, CLayoutElement& target, quint32 x, quint32 y)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        TemplateMessages::showNotLoaded();
+    QFile file;
+    if (!openTemplateFile(path, file))
         return 0;
-    }
     CArchive ar(&file, CArchive::load);
     quint32 magic = 0;
     if (ar.BytesLeft() >= qint64(sizeof(magic)))
@@ -323,33 +361,30 @@ int CMovrekDoc::SaveElementBlockTemplate(const QString& path, const QSize& viewS
 int CMovrekDoc::LoadElementBlockTemplate(const QString& path, QWidget* view, const ElementTemplateFilter& filter,
                                          const QPoint& point)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        TemplateMessages::showNotLoaded();
+    QFile file;
+    if (!openTemplateFile(path, file))
         return 0;
-    }
     CArchive ar(&file, CArchive::load);
-    if (ar.BytesLeft() < BlockHeaderSize) {
-        TemplateMessages::showInvalid();
-        return 0;
-    }
-    quint32 magic = 0;
-    qint32 width = 0, height = 0;
+    QSize viewSize;
     QRect rect;
-    qint64 blockStart = 0;
-    quint32 hasPreview = 0;
-    ar >> magic >> width >> height >> rect >> blockStart >> hasPreview;
-    // The block lies after the header and the preview, and its count inside the file.
-    qint64 previewEnd = BlockHeaderSize;
-    if (hasPreview == 1 && ar.BytesLeft() >= qint64(sizeof(quint32))) {
-        quint32 previewSize = 0;
-        ar >> previewSize;
-        previewEnd += qint64(sizeof(quint32)) + previewSize;
-    }
-    if (magic != ElementBlockTemplateMagic || hasPreview > 1 || blockStart < previewEnd
-        || blockStart > file.size() - qint64(sizeof(quint32)) || !file.seek(blockStart)) {
-        TemplateMessages::showInvalid();
+    if (!seekElementBlock(file, ar, viewSize, rect))
         return 0;
-    }
     return SerializeElements(view, filter, ElementTemplateCopyFlags, ar, nullptr, &point, nullptr, nullptr);
+}
+
+int CMovrekDoc::ReadElementBlockTemplate(const QString& path, QSize& viewSize, QRect& rect,
+                                         CLayoutObjectList& elements, CLayoutObjectList& links)
+{
+    QFile file;
+    if (!openTemplateFile(path, file))
+        return 0;
+    CArchive ar(&file, CArchive::load);
+    QSize readSize;
+    QRect readRect;
+    if (!seekElementBlock(file, ar, readSize, readRect)
+        || !SerializeElements(nullptr, {}, ElementTemplateCopyFlags, ar, &elements, nullptr, &links, nullptr))
+        return 0;
+    viewSize = readSize;
+    rect = readRect;
+    return 1;
 }

@@ -17,6 +17,8 @@ CLayoutViewBasic::CLayoutViewBasic(QWidget* parent)
     , m_accessPointLabel(QStringLiteral("Access point"))
     , m_toolTip(new CCustomToolTipCtrl(this))
 {
+    // Products are dropped from the product databases (CLayoutViewBasicExchange.cpp).
+    (new COleDropTargetEx(this))->Register(this, this);
 }
 
 void CLayoutViewBasic::InvalidateElementRect(const QRect& rect)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "controls/dragdrop/COleDropTargetEx.h"
 #include "layout/CLayoutObjectList.h"
 #include "layoutui/CLayoutBase.h"
 
+class CCmdUI;
+class CPicture;
 class QPainter;
 
 namespace LayoutMatrixSpace {
@@ -18,7 +21,7 @@ namespace LayoutMatrixUI {
 class CCustomToolTipCtrl;
 
 // The layout editor view, the base of the modules' layout views.
-class CLayoutViewBasic : public CLayoutBase
+class CLayoutViewBasic : public CLayoutBase, public IDropTargetView
 {
     Q_OBJECT
     QENTAR_DECLARE_DYNAMIC(CLayoutViewBasic)
@@ -55,6 +58,49 @@ public:
     // A container places the elements it holds again.
     void OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* object) override;
 
+    // ---- data exchange (CLayoutViewBasicExchange.cpp)
+    static constexpr int ChangeLayoutImageCommand = 32783;
+    static constexpr int ExportBackgroundCommand = 32865;
+    // Layout elements with their links, each element as an element template holds it.
+    static constexpr const char* ElementsMimeType = "application/x-QENTARElements";
+    // Copies of the elements on the clipboard, inserted around the screen point with new ids;
+    // false when the clipboard holds none or they could not be read.
+    virtual bool PasteElementsFromClipBoard(const QPoint& point);
+    // The element template file of the element, chosen in the save dialog; false after Cancel
+    // or a message.
+    bool ExportElementToTemplate(LayoutMatrixSpace::CLayoutElement* element);
+    // An element template file chosen in the open dialog applied to the element; true once
+    // its record was read, whatever the user then took of it.
+    bool ImportElementFromTemplate(LayoutMatrixSpace::CLayoutElement* element);
+    // The elements as an element block template with the view's page size, the rectangle and
+    // the preview when it holds a picture; false for an empty list, after Cancel or a message.
+    bool ExportElementsToTemplate(const QRect& rect, const LayoutMatrixSpace::CLayoutObjectList& elements,
+                                  const CPicture* preview);
+    // An element block template chosen in the open dialog: its page size and rectangle, and
+    // its elements and links appended to the lists, all untouched unless the whole file was
+    // read. The caller owns what was appended.
+    bool ImportElementsFromTemplate(QSize& pageSize, QRect& rect, LayoutMatrixSpace::CLayoutObjectList& elements,
+                                    LayoutMatrixSpace::CLayoutObjectList& links);
+    // Products of the product databases dropped on the view become elements there.
+    unsigned OnDragEnter(const QMimeData* data, Qt::KeyboardModifiers keys, QPoint point) override;
+    unsigned OnDragOver(const QMimeData* data, Qt::KeyboardModifiers keys, QPoint point) override;
+    bool OnDrop(const QMimeData* data, unsigned effect, QPoint point) override;
+    // The background dialog; the view is redrawn when the background changed.
+    virtual void OnFileChangeLayoutImage();
+    // The background picture in use written to a file the user chooses.
+    void OnExportImgBkgnd();
+    void OnUpdateExportImgBkgnd(CCmdUI& state) const;
+    // True while the background in use is a picture (not a metafile).
+    bool CanExportBackground() const;
+    bool OnUpdateCommandUI(CCmdUI& state) override;
+    bool OnViewCommand(int command) override;
+    // The signal counts remembered for new links, which the links an element template
+    // brings into the layout take too.
+    unsigned GetSignalsForInputLink() const { return m_signalsForInputLink; }
+    void SetSignalsForInputLink(unsigned count) { m_signalsForInputLink = count; }
+    unsigned GetSignalsForOutputLink() const { return m_signalsForOutputLink; }
+    void SetSignalsForOutputLink(unsigned count) { m_signalsForOutputLink = count; }
+
 protected:
     void OnDraw(QPainter* dc) override;
     bool viewportEvent(QEvent* event) override;
@@ -68,6 +114,9 @@ protected:
 private:
     QString m_accessPointLabel;
     CCustomToolTipCtrl* m_toolTip;
+    // ---- data exchange (CLayoutViewBasicExchange.cpp)
+    unsigned m_signalsForInputLink = 1;
+    unsigned m_signalsForOutputLink = 0;
 };
 
 } // namespace LayoutMatrixUI

@@ -5,6 +5,7 @@
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
+#include "serialization/CPicture.h"
 
 #include <QAction>
 
@@ -131,4 +132,32 @@ TEST_F(MainFrameViewCommandsTest, TheLayoutViewsTakeTheAccessPointSwitch)
     EXPECT_EQ(view->IsDrawAccessPointsEnabled(), 0);
     frame->EnableDrawAccessPointsOnLayoutViews(1);
     EXPECT_EQ(view->IsDrawAccessPointsEnabled(), 1);
+}
+
+TEST_F(MainFrameViewCommandsTest, TheActiveLayoutViewTakesTheBackgroundCommands)
+{
+    constexpr int ChangeImage = LayoutMatrixUI::CLayoutViewBasic::ChangeLayoutImageCommand;
+    constexpr int ExportImage = LayoutMatrixUI::CLayoutViewBasic::ExportBackgroundCommand;
+    auto* view = new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10));
+    view->SetDocument(&project);
+    // Elsewhere the frame's document would take both.
+    document.ownCommands[ChangeImage] = true;
+    document.ownCommands[ExportImage] = true;
+    frame->SetActiveView(frame->GetZoneViewFrm());
+    frame->OnCommand(ChangeImage);
+    EXPECT_EQ(document.ranCommands, std::vector<int>{ChangeImage});
+
+    frame->SetActiveView(view);
+    const CMainFrame::CommandState none = frame->GetCommandState(ExportImage);
+    EXPECT_TRUE(none.ruled);
+    EXPECT_FALSE(none.enabled) << "no background";
+    const CPicture picture(QImage(4, 4, QImage::Format_RGB32));
+    ASSERT_EQ(project.SetBkImage(&picture), 1);
+    project.SetBkgImageType(1);
+    EXPECT_TRUE(frame->GetCommandState(ExportImage).enabled);
+
+    EXPECT_TRUE(frame->GetCommandState(ChangeImage).enabled);
+    frame->OnCommand(ChangeImage);
+    EXPECT_EQ(dialogs.shown, 1) << "the background dialog, cancelled";
+    EXPECT_EQ(document.ranCommands.size(), 1u);
 }

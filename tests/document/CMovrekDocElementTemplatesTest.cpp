@@ -1,6 +1,6 @@
 #include "document/CMovrekDoc.h"
 
-#include "ElementScene.h"
+#include "ElementTemplateScene.h"
 #include "TestData.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
@@ -54,37 +54,10 @@ QByteArray elementRecord(CLayoutElement& element)
     return bytes;
 }
 
-struct ElementTemplates : ElementFixture
+struct ElementTemplates : ElementTemplateFixture
 {
-    ElementTemplates()
-    {
-        document.SetDialogs(&dialogs);
-        frame.screenOrigin = QPoint(100, 200);
-    }
-    ~ElementTemplates() override { document.SetDialogs(nullptr); }
+    ElementTemplates() { frame.screenOrigin = QPoint(100, 200); }
 
-    QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
-    std::vector<QString> prompts() const
-    {
-        std::vector<QString> shown;
-        for (const auto& box : app.boxes)
-            shown.push_back(box.prompt);
-        return shown;
-    }
-    CLayoutInputElement& input(long id, const QString& description)
-    {
-        auto& element = layout.place<CLayoutInputElement>(id, PaletteInput);
-        element.SetDescription(description);
-        element.SetRect(QRect(10 * int(id), 0, 10, 10));
-        return element;
-    }
-    CLayoutOutputElement& output(long id, const QString& description)
-    {
-        auto& element = layout.place<CLayoutOutputElement>(id, PaletteOutput);
-        element.SetDescription(description);
-        element.SetRect(QRect(10 * int(id), 50, 10, 10));
-        return element;
-    }
     // The descriptions of the layout's elements after the first count, in list order.
     std::vector<QString> descriptionsAfter(size_t count) const
     {
@@ -95,25 +68,6 @@ struct ElementTemplates : ElementFixture
                 texts.push_back(static_cast<const CLayoutElement*>(object)->GetDescription());
         return texts;
     }
-
-    QTemporaryDir folder;
-    DocumentTestHost::ScriptedDialogs dialogs;
-};
-
-// Frees what a block read into lists of the caller's.
-struct ReadBlock
-{
-    ~ReadBlock()
-    {
-        for (CLayoutObject* element : elements) {
-            element->Free();
-            delete element;
-        }
-        for (CLayoutObject* link : links)
-            delete link;
-    }
-    CLayoutObjectList elements;
-    CLayoutObjectList links;
 };
 
 } // namespace
@@ -195,7 +149,7 @@ TEST_F(ElementTemplates, AnElementOfAnotherTypeOrACancelledFilterLeavesTheElemen
 
     EXPECT_EQ(document.LoadElementTemplate(path("curtain.tel"), other, 0, 0), 1);
     EXPECT_EQ(other.GetDescription(), QStringLiteral("Drive"));
-    EXPECT_EQ(prompts(), std::vector<QString>{OtherElementType});
+    EXPECT_EQ(app.prompts(), std::vector<QString>{OtherElementType});
     EXPECT_TRUE(dialogs.offeredCopyFlags.empty());
 
     CLayoutInputElement& same = input(102, QStringLiteral("Unnamed"));
@@ -215,7 +169,7 @@ TEST_F(ElementTemplates, AFileThatIsNoElementTemplateIsRefusedUnread)
     EXPECT_EQ(document.LoadElementTemplate(path("short.tel"), edited, 0, 0), 0);
     EXPECT_EQ(document.LoadElementTemplate(path("other.tel"), edited, 0, 0), 0);
     EXPECT_EQ(document.LoadElementTemplate(path("missing.tel"), edited, 0, 0), 0);
-    EXPECT_EQ(prompts(), (std::vector<QString>{InvalidTemplate, InvalidTemplate,
+    EXPECT_EQ(app.prompts(), (std::vector<QString>{InvalidTemplate, InvalidTemplate,
                                                QStringLiteral("ERROR: Could not load template file.")}));
     EXPECT_TRUE(dialogs.offeredCopyFlags.empty());
 }
@@ -392,12 +346,12 @@ TEST_F(ElementTemplates, ABlockOffsetOutsideTheBlockOrAShortHeaderIsRefused)
         ASSERT_TRUE(overwriteFile(path("bad.bel"), bytes));
         app.boxes.clear();
         EXPECT_EQ(document.LoadElementBlockTemplate(path("bad.bel"), &s.view, {}, QPoint(1110, 2220)), 0);
-        EXPECT_EQ(prompts(), std::vector<QString>{InvalidTemplate});
+        EXPECT_EQ(app.prompts(), std::vector<QString>{InvalidTemplate});
     }
     ASSERT_TRUE(overwriteFile(path("short.bel"), good.left(39)));
     app.boxes.clear();
     EXPECT_EQ(document.LoadElementBlockTemplate(path("short.bel"), &s.view, {}, QPoint(1110, 2220)), 0);
-    EXPECT_EQ(prompts(), std::vector<QString>{InvalidTemplate});
+    EXPECT_EQ(app.prompts(), std::vector<QString>{InvalidTemplate});
     EXPECT_EQ(document.GetLayoutElementLst().size(), elements);
 }
 

@@ -45,6 +45,15 @@ struct DialogRecorder
         return GuiThreadDialog::Ask(m_guiThread, [&] { return recordQuestion(selectedOption, request); });
     }
 
+    // The texts of the message boxes shown, in order.
+    std::vector<QString> prompts() const
+    {
+        std::vector<QString> shown;
+        for (const ShownBox& box : boxes)
+            shown.push_back(box.prompt);
+        return shown;
+    }
+
 private:
     int recordBox(const QString& prompt, unsigned style)
     {
