@@ -19,6 +19,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
 
 using LayoutMatrixSpace::CLayoutContainer;
 using LayoutMatrixSpace::CLayoutElement;
@@ -45,20 +46,26 @@ bool openTemplateFile(const QString& path, QFile& file)
     return true;
 }
 
-// Reads the element block template's header and moves to its block; false after the message
-// of a file that is no element block template or whose block lies outside it.
-bool seekElementBlock(QFile& file, CArchive& ar, QSize& viewSize, QRect& rect)
+// Runs read on the block of the element block template with the view size and rectangle of
+// its header; 0 after the message of a file that cannot be opened, is no element block
+// template or whose block lies outside it.
+int readElementBlockFile(const QString& path,
+                         const std::function<int(CArchive&, const QSize&, const QRect&)>& read)
 {
+    QFile file;
+    if (!openTemplateFile(path, file))
+        return 0;
+    CArchive ar(&file, CArchive::load);
     if (ar.BytesLeft() < BlockHeaderSize) {
         TemplateMessages::showInvalid();
-        return false;
+        return 0;
     }
     quint32 magic = 0;
     qint32 width = 0, height = 0;
+    QRect rect;
     qint64 blockStart = 0;
     quint32 hasPreview = 0;
     ar >> magic >> width >> height >> rect >> blockStart >> hasPreview;
-    viewSize = QSize(width, height);
     // The block lies after the header and the preview, and its count inside the file.
     qint64 previewEnd = BlockHeaderSize;
     if (hasPreview == 1 && ar.BytesLeft() >= qint64(sizeof(quint32))) {
@@ -69,9 +76,9 @@ bool seekElementBlock(QFile& file, CArchive& ar, QSize& viewSize, QRect& rect)
     if (magic != CMovrekDoc::ElementBlockTemplateMagic || hasPreview > 1 || blockStart < previewEnd
         || blockStart > file.size() - qint64(sizeof(quint32)) || !file.seek(blockStart)) {
         TemplateMessages::showInvalid();
-        return false;
+        return 0;
     }
-    return true;
+    return read(ar, QSize(width, height), rect);
 }
 
 } // namespace
@@ -361,30 +368,19 @@ int CMovrekDoc::SaveElementBlockTemplate(const QString& path, const QSize& viewS
 int CMovrekDoc::LoadElementBlockTemplate(const QString& path, QWidget* view, const ElementTemplateFilter& filter,
                                          const QPoint& point)
 {
-    QFile file;
-    if (!openTemplateFile(path, file))
-        return 0;
-    CArchive ar(&file, CArchive::load);
-    QSize viewSize;
-    QRect rect;
-    if (!seekElementBlock(file, ar, viewSize, rect))
-        return 0;
-    return SerializeElements(view, filter, ElementTemplateCopyFlags, ar, nullptr, &point, nullptr, nullptr);
+    return readElementBlockFile(path, [&](CArchive& ar, const QSize&, const QRect&) {
+        return SerializeElements(view, filter, ElementTemplateCopyFlags, ar, nullptr, &point, nullptr, nullptr);
+    });
 }
 
 int CMovrekDoc::ReadElementBlockTemplate(const QString& path, QSize& viewSize, QRect& rect,
                                          CLayoutObjectList& elements, CLayoutObjectList& links)
 {
-    QFile file;
-    if (!openTemplateFile(path, file))
-        return 0;
-    CArchive ar(&file, CArchive::load);
-    QSize readSize;
-    QRect readRect;
-    if (!seekElementBlock(file, ar, readSize, readRect)
-        || !SerializeElements(nullptr, {}, ElementTemplateCopyFlags, ar, &elements, nullptr, &links, nullptr))
-        return 0;
-    viewSize = readSize;
-    rect = readRect;
-    return 1;
+    return readElementBlockFile(path, [&](CArchive& ar, const QSize& readSize, const QRect& readRect) {
+        if (!SerializeElements(nullptr, {}, ElementTemplateCopyFlags, ar, &elements, nullptr, &links, nullptr))
+            return 0;
+        viewSize = readSize;
+        rect = readRect;
+        return 1;
+    });
 }
