@@ -82,6 +82,11 @@ public:
                                     const QString& section, const QString& captionKey, int oneCheckOnly,
                                     std::vector<LayoutMatrixSpace::CLayoutElement*>& selected) override;
 
+    // ---- the copy filter and the pictogram editor (CDocumentDialogsLayoutElements.cpp)
+    bool ChooseElementCopyFlags(const ElementCopyFilterRequest& request, quint32& flags) override;
+    bool EditPictogram(QWidget* parent, const CMovrekDoc& document,
+                       const LayoutMatrixSpace::CLayoutPictogram& pictogram, PictogramEdit& edit) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

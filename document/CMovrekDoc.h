@@ -50,6 +50,7 @@ class CImageList;
 class CRuntimeClass;
 class IClock;
 class IDocumentDialogs;
+struct ElementCopyFilterRequest;
 class IDocumentFrame;
 class IImageComboItems;
 class QIODevice;
@@ -1366,6 +1367,16 @@ public:
     int ReadElementBlockTemplate(const QString& path, QSize& viewSize, QRect& rect,
                                  LayoutMatrixSpace::CLayoutObjectList& elements,
                                  LayoutMatrixSpace::CLayoutObjectList& links);
+    // ---- pictogram editor and element copy filter (CMovrekDocElementEditors.cpp); both refused
+    // while the project may not be edited
+    // The pictogram editor over the parent (the main window for null); on OK the pictogram takes
+    // the access point, texts and any picture loaded, and the project is modified. TRUE on OK.
+    int EditPictogram(QWidget* parent, LayoutMatrixSpace::CLayoutPictogram* pictogram);
+    // The copy filter offering what the source holds; on OK the target takes the kinds chosen
+    // and the project is modified. TRUE when the copy was made.
+    int ShowCopyLayoutElementDlg(LayoutMatrixSpace::CLayoutElement* source, LayoutMatrixSpace::CLayoutElement* target);
+    // The gated kinds of the copy filter that the source has data of.
+    ElementCopyFilterRequest CopyFilterOffer(const LayoutMatrixSpace::CLayoutElement& source) const;
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot

@@ -185,8 +185,8 @@ int CMovrekDoc::SerializeElementAndLinks(CLayoutElement::copyFlags flags, quint3
                                        MsgBox::MB_ICONERROR);
             return 1;
         }
-        quint32 chosen = flags;
-        if (!m_dialogs || !m_dialogs->ChooseElementCopyFlags(chosen))
+        quint32 chosen = 0;
+        if (!m_dialogs || !m_dialogs->ChooseElementCopyFlags(ElementCopyFilterRequest::FromCopyFlags(flags), chosen))
             return 1;
         CLayoutObjectList review;
         applyTemplateElement(*stored.element, *element, CLayoutElement::copyFlags(chosen), review);

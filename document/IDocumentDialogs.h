@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -24,7 +25,8 @@ class QString;
 class QWidget;
 namespace LayoutMatrixSpace {
 class CLayoutElement;
-}
+class CLayoutPictogram;
+} // namespace LayoutMatrixSpace
 namespace RisksAssessmentSpace {
 class CAnalisysTask;
 class CRiskZone;
@@ -124,6 +126,30 @@ struct AppliedMeasureChoice
     RisksAssessmentSpace::RiskData* source = nullptr;
     RisksAssessmentSpace::CRiskZone* sourcePoint = nullptr;
     std::vector<RisksAssessmentSpace::MCData*> measures;
+};
+
+// ---- what the copy filter and the pictogram editor exchange with the document
+// The kinds of data the copy filter offers besides the ungated ones: those a source lacks
+// are shown greyed and never ticked.
+struct ElementCopyFilterRequest
+{
+    bool links = true;
+    bool plData = false;
+    bool triggeredFunctions = false;
+    bool accessories = false;
+    bool image = false;
+
+    // Links offered, the other four as the flags hold their kinds.
+    static ElementCopyFilterRequest FromCopyFlags(quint32 flags);
+    bool operator==(const ElementCopyFilterRequest&) const = default;
+};
+// What the pictogram editor gives on OK; picture is null when none was loaded.
+struct PictogramEdit
+{
+    int accessPointId = -1;
+    QString description;
+    QString location;
+    std::unique_ptr<CPicture> picture;
 };
 
 // The dialogs the project document runs. Without a factory installed every dialog answers
@@ -321,10 +347,20 @@ public:
     {
         return false;
     }
-    // ---- templates
-    // The copy-filter dialog over the main window, its switches preset from the flags; true
-    // on OK with the flags of the items ticked.
-    virtual bool ChooseElementCopyFlags(quint32& /*flags*/) { return false; }
+    // ---- the copy filter and the pictogram editor (app/CDocumentDialogsLayoutElements.cpp)
+    // The copy-filter dialog over the main window with the kinds the request offers; true on
+    // OK with the flags of the items ticked.
+    virtual bool ChooseElementCopyFlags(const ElementCopyFilterRequest& /*request*/, quint32& /*flags*/)
+    {
+        return false;
+    }
+    // The pictogram editor over the parent (the main window for null), offering the document's
+    // access points; true on OK with the edit filled.
+    virtual bool EditPictogram(QWidget* /*parent*/, const CMovrekDoc& /*document*/,
+                               const LayoutMatrixSpace::CLayoutPictogram& /*pictogram*/, PictogramEdit& /*edit*/)
+    {
+        return false;
+    }
     // ---- the initial gap statuses of a hazard (app/CDocumentDialogsGapStatus.cpp); each true on OK
     // One text asked over the parent, starting from the request's text.
     virtual bool AskText(QWidget*, const TextInputRequest&, QString& /*text*/) { return false; }

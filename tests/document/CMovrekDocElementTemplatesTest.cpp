@@ -100,7 +100,9 @@ TEST_F(ElementTemplates, TheStoredElementAndItsLinksGoOntoTheEditedElement)
     dialogs.elementCopyFlags = CLayoutElement::CopyFunctionalDescription | CLayoutElement::CopyLinks;
     ASSERT_EQ(document.LoadElementTemplate(path("curtain.tel"), edited, 0, 0), 1);
 
-    EXPECT_EQ(dialogs.offeredCopyFlags, std::vector<quint32>{0x3CFF});
+    // Links and the kinds of the template's flags: accessories and image, not PL data nor
+    // triggered functions.
+    EXPECT_EQ(dialogs.offeredCopyFilters, (std::vector<ElementCopyFilterRequest>{{true, false, false, true, true}}));
     EXPECT_EQ(edited.GetDescription(), QStringLiteral("Light curtain"));
     std::vector<std::pair<long, long>> ends;
     for (const CLayoutObject* object : document.GetLayoutLinkLst()) {
@@ -150,7 +152,7 @@ TEST_F(ElementTemplates, AnElementOfAnotherTypeOrACancelledFilterLeavesTheElemen
     EXPECT_EQ(document.LoadElementTemplate(path("curtain.tel"), other, 0, 0), 1);
     EXPECT_EQ(other.GetDescription(), QStringLiteral("Drive"));
     EXPECT_EQ(app.prompts(), std::vector<QString>{OtherElementType});
-    EXPECT_TRUE(dialogs.offeredCopyFlags.empty());
+    EXPECT_TRUE(dialogs.offeredCopyFilters.empty());
 
     CLayoutInputElement& same = input(102, QStringLiteral("Unnamed"));
     dialogs.elementCopyFlags.reset();
@@ -171,7 +173,7 @@ TEST_F(ElementTemplates, AFileThatIsNoElementTemplateIsRefusedUnread)
     EXPECT_EQ(document.LoadElementTemplate(path("missing.tel"), edited, 0, 0), 0);
     EXPECT_EQ(app.prompts(), (std::vector<QString>{InvalidTemplate, InvalidTemplate,
                                                QStringLiteral("ERROR: Could not load template file.")}));
-    EXPECT_TRUE(dialogs.offeredCopyFlags.empty());
+    EXPECT_TRUE(dialogs.offeredCopyFilters.empty());
 }
 
 TEST_F(ElementTemplates, ADamagedElementIsToldAndChangesNothing)

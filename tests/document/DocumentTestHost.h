@@ -437,16 +437,29 @@ struct ScriptedDialogs : IDocumentDialogs
         saveFileRequests << proposed + QLatin1Char('|') + extension + QLatin1Char('|') + filter;
         return saveFile;
     }
-    // ---- templates: the copy filter's answer on OK (Cancel without one) and what it was
-    // offered
+    // ---- the copy filter's answer on OK (Cancel without one) and what it was offered
     std::optional<quint32> elementCopyFlags;
-    std::vector<quint32> offeredCopyFlags;
-    bool ChooseElementCopyFlags(quint32& flags) override
+    std::vector<ElementCopyFilterRequest> offeredCopyFilters;
+    bool ChooseElementCopyFlags(const ElementCopyFilterRequest& request, quint32& flags) override
     {
-        offeredCopyFlags.push_back(flags);
+        offeredCopyFilters.push_back(request);
         if (!elementCopyFlags)
             return false;
         flags = *elementCopyFlags;
+        return true;
+    }
+    // ---- the pictogram editor: its answer on OK (Cancel without one), taken by the document,
+    // and each pictogram it was opened on with its parent
+    std::optional<PictogramEdit> pictogramEdit;
+    std::vector<std::pair<const LayoutMatrixSpace::CLayoutPictogram*, QWidget*>> editedPictograms;
+    bool EditPictogram(QWidget* parent, const CMovrekDoc&, const LayoutMatrixSpace::CLayoutPictogram& pictogram,
+                       PictogramEdit& edit) override
+    {
+        editedPictograms.emplace_back(&pictogram, parent);
+        if (!pictogramEdit)
+            return false;
+        edit = std::move(*pictogramEdit);
+        pictogramEdit.reset();
         return true;
     }
     std::optional<CollaborativeCalculation> contact;
