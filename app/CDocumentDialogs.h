@@ -72,6 +72,11 @@ public:
                            RisksAssessmentSpace::RiskGenData& entry) override;
     // ---- modes and task steps of an access point (CDocumentDialogs.cpp)
     bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
+    // ---- embedded safety device editors (CDocumentDialogsDevices.cpp)
+    bool EditESSDevice(QWidget* parent, CMovrekDoc& document, LayoutMatrixSpace::CLayoutESSElement& device,
+                       DeviceEditorValues& values) override;
+    bool EditEMSDevice(QWidget* parent, CMovrekDoc& document, LayoutMatrixSpace::CLayoutEMSElement& device,
+                       DeviceEditorValues& values) override;
     // ---- printing a view (CDocumentDialogsPrinting.cpp)
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;

@@ -237,7 +237,13 @@ void CMainFrame::ReturnToSelectTool(QWidget* view)
 
 void CMainFrame::EditLayoutElement(QWidget* view, LayoutMatrixSpace::CLayoutElement* element)
 {
-    if (LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view))
+    LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view);
+    if (!layoutView)
+        return;
+    // An embedded safety device has the document's own editor, whichever view placed it.
+    if (auto* document = dynamic_cast<CMovrekDoc*>(m_document); document && element && element->IsESSElement())
+        document->EditESSElement(element, view);
+    else
         layoutView->EditElement(element, nullptr, 1, nullptr);
 }
 

@@ -1377,6 +1377,12 @@ public:
     int ShowCopyLayoutElementDlg(LayoutMatrixSpace::CLayoutElement* source, LayoutMatrixSpace::CLayoutElement* target);
     // The gated kinds of the copy filter that the source has data of.
     ElementCopyFilterRequest CopyFilterOffer(const LayoutMatrixSpace::CLayoutElement& source) const;
+    // ---- embedded safety device editors (CMovrekDocElementEditors.cpp)
+    // The device's editor (the electromechanical one for an EMS device) over the parent; whatever
+    // button closed it, the device takes the access point and the texts the editor left and the
+    // project is marked modified. FALSE, with nothing changed, for another element, when editing
+    // is not allowed or when no editor was shown.
+    int EditESSElement(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access
     // points, any other value the graphic model. 0 for an empty path, a file that cannot

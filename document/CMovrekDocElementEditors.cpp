@@ -2,6 +2,8 @@
 
 #include "document/IDocumentDialogs.h"
 #include "layout/CAccesoryList.h"
+#include "layout/CLayoutEMSElement.h"
+#include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutPictogram.h"
 #include "layout/drawing/CElementImage.h"
 
@@ -9,6 +11,8 @@
 
 using LayoutMatrixSpace::CAccesoryList;
 using LayoutMatrixSpace::CElementImage;
+using LayoutMatrixSpace::CLayoutEMSElement;
+using LayoutMatrixSpace::CLayoutESSElement;
 using LayoutMatrixSpace::CLayoutContainer;
 using LayoutMatrixSpace::CLayoutElement;
 using LayoutMatrixSpace::CLayoutPictogram;
@@ -71,6 +75,31 @@ int CMovrekDoc::ShowCopyLayoutElementDlg(CLayoutElement* source, CLayoutElement*
         return 0;
     if (!DuplicateElementData(source, target, CLayoutElement::copyFlags(flags)))
         return 0;
+    SetModifiedFlag(true);
+    return 1;
+}
+
+// ---------------------------------------------------------------- embedded safety device editors
+
+int CMovrekDoc::EditESSElement(CLayoutElement* element, QWidget* parent)
+{
+    auto* device = dynamic_cast<CLayoutESSElement*>(element);
+    if (!device || !m_dialogs || !IsEditAllowed())
+        return 0;
+    IDocumentDialogs::DeviceEditorValues values;
+    auto* electromechanical = dynamic_cast<CLayoutEMSElement*>(device);
+    const bool shown = electromechanical ? m_dialogs->EditEMSDevice(parent, *this, *electromechanical, values)
+                                         : m_dialogs->EditESSDevice(parent, *this, *device, values);
+    if (!shown)
+        return 0;
+    // The editor's list, picture and colour commands changed the device already; these are the
+    // values it hands back whichever way it closed.
+    device->SetAccessPointId(values.accessPointId, values.placeContained);
+    device->SetDescription(values.description);
+    device->SetLocation(values.location);
+    device->SetReference(values.reference);
+    device->SetManufacturer(values.manufacturer);
+    device->SetUserCode(values.userCode);
     SetModifiedFlag(true);
     return 1;
 }

@@ -26,6 +26,8 @@ class QWidget;
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 class CLayoutPictogram;
+class CLayoutEMSElement;
+class CLayoutESSElement;
 } // namespace LayoutMatrixSpace
 namespace RisksAssessmentSpace {
 class CAnalisysTask;
@@ -375,6 +377,30 @@ public:
     // ---- the assessment views (CAssessmentFormView)
     // The preferences dialog on its hazard table page over the parent; true when changed.
     virtual bool EditHazardTablePreferences(QWidget* /*parent*/) { return false; }
+    // ---- embedded safety device editors (app/CDocumentDialogsDevices.cpp)
+    // What a device editor leaves for the document whichever button closed it: the access point
+    // (and whether the contained elements go with the device) and the texts, which keep the
+    // device's own values unless OK took the edits.
+    struct DeviceEditorValues
+    {
+        int accessPointId = -1;
+        int placeContained = 0;
+        QString description;
+        QString location;
+        QString reference;
+        QString manufacturer;
+        QString userCode;
+    };
+    // The device's editor over the parent (the main window for null); false when no editor was
+    // shown, so there are no values.
+    virtual bool EditESSDevice(QWidget*, CMovrekDoc&, LayoutMatrixSpace::CLayoutESSElement&, DeviceEditorValues&)
+    {
+        return false;
+    }
+    virtual bool EditEMSDevice(QWidget*, CMovrekDoc&, LayoutMatrixSpace::CLayoutEMSElement&, DeviceEditorValues&)
+    {
+        return false;
+    }
     // ---- printing a view (app/CDocumentDialogsPrinting.cpp)
     // The print dialog over the parent on the printer, which takes the choices; true on OK.
     virtual bool ChoosePrinter(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }

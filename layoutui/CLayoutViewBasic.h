@@ -40,6 +40,13 @@ public:
     // Back to the select tool.
     virtual void OnViewSelect() {}
     virtual void EditElement(LayoutMatrixSpace::CLayoutElement*, QWidget*, int, QWidget*) {}
+    // What the device editors ask of a layout view: nothing selected; the editor of a subsystem
+    // of the device (non-zero when it changed); the add-links command of an element; its row in
+    // the tabbed bottom view shown anew.
+    virtual void UnSelectAll() {}
+    virtual int EditComponentSB(long, LayoutMatrixSpace::CLayoutElement*, QWidget*, int) { return 0; }
+    virtual void OnSelectLink(LayoutMatrixSpace::CLayoutElement*, QWidget*) {}
+    virtual void UpdateTabbedViewForElement(LayoutMatrixSpace::CLayoutElement*, QWidget*) {}
     // The links of the list changed.
     virtual void UpdateLinkList(const LayoutMatrixSpace::CLayoutObjectList&) {}
 

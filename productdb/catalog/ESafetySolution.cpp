@@ -69,6 +69,30 @@ int ESafetySolution::SetValidations(const ESSDValParamList& tests)
     return int(Validations.size());
 }
 
+bool ESafetySolution::SetParamDesc(int position, const QString& description)
+{
+    if (position < 0 || position >= int(Params.size()))
+        return false;
+    Params[size_t(position)].Description = description;
+    return true;
+}
+
+bool ESafetySolution::SetParamUnits(int position, const QString& units)
+{
+    if (position < 0 || position >= int(Params.size()))
+        return false;
+    Params[size_t(position)].Units = units;
+    return true;
+}
+
+bool ESafetySolution::DeleteParamAt(int position)
+{
+    if (position < 0 || position >= int(Params.size()))
+        return false;
+    Params.erase(Params.begin() + position);
+    return true;
+}
+
 elementDbTypes ESafetySolution::GetQentarType() const
 {
     if (QentarType > 0)

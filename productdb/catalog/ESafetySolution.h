@@ -62,6 +62,11 @@ public:
     int SetValidations(const ESSDValParamList& tests);
     const std::vector<ESafetySolutionParam>& GetParams() const { return Params; }
     void AddParam(const ESafetySolutionParam& parameter) { Params.push_back(parameter); }
+    // Each false for a position outside the list.
+    bool SetParamDesc(int position, const QString& description);
+    bool SetParamUnits(int position, const QString& units);
+    bool DeleteParamAt(int position);
+    void DeleteParameters() { Params.clear(); }
 
     // A solution has no channels.
     PerformanceLevelCalculation::PLChannelInterface* GetSecondChannel() override { return nullptr; }

@@ -356,10 +356,6 @@ TEST_F(ElementSelectTest, TitleAndTextsComeFromTheLanguageTexts)
     EXPECT_EQ(titled.findChild<QLabel*>(QStringLiteral("1791"))->text(), QStringLiteral("Search for:"));
 }
 
-// The application's services over a copy of the shipped language database, for the list of
-// element types.
-using ServicesHost = ServicesRecordingHost;
-
 class ElementTypeFilterTest : public ElementSelectTest
 {
 protected:

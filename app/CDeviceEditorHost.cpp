@@ -1,0 +1,137 @@
+#include "app/CDeviceEditorHost.h"
+
+#include "app/CMainFrame.h"
+#include "app/CMovrekAppServices.h"
+#include "app/CViewMessage.h"
+#include "app/Trace.h"
+#include "layout/CLayoutObject.h"
+#include "layoutui/CESSolutionDlg.h"
+#include "layoutui/CLayoutViewBasic.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// The dialog belongs to a part of the layout editor the program does not have yet; the editor
+// goes on as after Cancel.
+bool missingDeviceDialog(const char* name)
+{
+    trace(QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(QLatin1String(name)));
+    return false;
+}
+
+} // namespace
+
+LayoutMatrixUI::CLayoutViewBasic* CDeviceEditorHost::layoutView() const
+{
+    return m_frame ? qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(m_frame->GetActiveView()) : nullptr;
+}
+
+QWidget* CDeviceEditorHost::ActiveLayoutView() const
+{
+    return layoutView();
+}
+
+void CDeviceEditorHost::SelectElement(LayoutMatrixSpace::CLayoutObject* object, int add, int notify)
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* view = layoutView())
+        view->SelectElement(object, add, notify);
+}
+
+void CDeviceEditorHost::InvalidateElement(LayoutMatrixSpace::CLayoutObject* object)
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* view = layoutView(); view && object)
+        view->InvalidateElementRect(*object->GetRect());
+}
+
+void CDeviceEditorHost::UnSelectAll()
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* view = layoutView())
+        view->UnSelectAll();
+}
+
+bool CDeviceEditorHost::EditElement(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent)
+{
+    LayoutMatrixUI::CLayoutViewBasic* view = layoutView();
+    if (!view)
+        return false;
+    // The view's editor tells nothing back; the row is shown anew in any case.
+    view->EditElement(element, parent, 0, nullptr);
+    return true;
+}
+
+bool CDeviceEditorHost::EditSubsystem(long subsystemId, LayoutMatrixSpace::CLayoutElement* device, QWidget* parent,
+                                      int flag)
+{
+    LayoutMatrixUI::CLayoutViewBasic* view = layoutView();
+    return view && view->EditComponentSB(subsystemId, device, parent, flag) != 0;
+}
+
+void CDeviceEditorHost::AddLinks(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent)
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* view = layoutView())
+        view->OnSelectLink(element, parent);
+}
+
+void CDeviceEditorHost::UpdateTabbedViewForElement(LayoutMatrixSpace::CLayoutElement* element)
+{
+    if (LayoutMatrixUI::CLayoutViewBasic* view = layoutView())
+        view->UpdateTabbedViewForElement(element, nullptr);
+}
+
+void CDeviceEditorHost::RefreshPLDiagramView()
+{
+    if (m_frame)
+        m_frame->RefreshPLDiagramView(1);
+}
+
+void CDeviceEditorHost::AnnounceSubsystem(long subsystemId)
+{
+    if (QWidget* formView = m_frame ? m_frame->GetPLDiagramFormView() : nullptr)
+        CViewMessage::Post(formView, SelectSubsystemMessage, nullptr, subsystemId);
+}
+
+bool CDeviceEditorHost::EditSolution(QWidget* parent, int mode, int type, ESDCatalogData::ESafetySolution& solution)
+{
+    LayoutMatrixUI::CESSolutionDlg dialog(parent);
+    dialog.m_solution = solution;
+    dialog.SetUp(mode, type);
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    solution = dialog.m_solution;
+    return true;
+}
+
+bool CDeviceEditorHost::SelectCatalogDevice(QWidget*, bool, ESDCatalogData::ESafetySolutionDevice&, QUuid&)
+{
+    return missingDeviceDialog("catalog device selection");
+}
+
+bool CDeviceEditorHost::EditAccessories(QWidget*, LayoutMatrixSpace::CAccesoryList&)
+{
+    return missingDeviceDialog("accessories");
+}
+
+bool CDeviceEditorHost::EditValidations(QWidget*, LayoutMatrixSpace::CLayoutElement*,
+                                        const LayoutMatrixSpace::CValidableElement&,
+                                        LayoutMatrixSpace::ValidationParamList&)
+{
+    return missingDeviceDialog("element validations");
+}
+
+void CDeviceEditorHost::EditElementLinks(QWidget*, CMovrekDoc&, LayoutMatrixSpace::CLayoutElement*)
+{
+    missingDeviceDialog("element link editor");
+}
+
+QString CDeviceEditorHost::AskPictureFile(QWidget* parent, const QString& filter, const QString& folder)
+{
+    QFileDialog dialog(parent, QString(), folder, CMovrekAppServices::QtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool CDeviceEditorHost::SearchWebImage(QWidget*, const QString&, QImage&)
+{
+    return missingDeviceDialog("web image search");
+}

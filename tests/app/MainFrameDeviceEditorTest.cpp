@@ -1,0 +1,126 @@
+#include "../document/DocumentTestHost.h"
+#include "MainFrameFixture.h"
+#include "TraceRecorder.h"
+#include "app/CDeviceEditorHost.h"
+#include "document/CMovrekDoc.h"
+#include "layout/CAccesoryList.h"
+#include "layout/CLayoutESSElement.h"
+#include "layout/ValidationParam.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "productdb/catalog/ESafetySolutionDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A layout view that notes the elements its own editor is asked for.
+class DeviceEditorLayoutView : public LayoutMatrixUI::CLayoutViewBasic
+{
+public:
+    using CLayoutViewBasic::CLayoutViewBasic;
+    void EditElement(LayoutMatrixSpace::CLayoutElement* element, QWidget*, int, QWidget*) override
+    {
+        edited.push_back(element);
+    }
+    void SelectElement(LayoutMatrixSpace::CLayoutObject* object, int add, int notify) override
+    {
+        selected.push_back({object, add * 10 + notify});
+    }
+    int EditComponentSB(long id, LayoutMatrixSpace::CLayoutElement*, QWidget*, int) override { return id == 5; }
+    std::vector<LayoutMatrixSpace::CLayoutElement*> edited;
+    std::vector<std::pair<LayoutMatrixSpace::CLayoutObject*, int>> selected;
+};
+
+// The device editor of the document, noting the parent it was opened over.
+struct FrameDeviceDialogs : DocumentTestHost::ScriptedDialogs
+{
+    std::vector<QWidget*> parents;
+    bool EditESSDevice(QWidget* parent, CMovrekDoc&, LayoutMatrixSpace::CLayoutESSElement& device,
+                       DeviceEditorValues& values) override
+    {
+        parents.push_back(parent);
+        values.accessPointId = device.GetAccessPointId();
+        values.description = QStringLiteral("Edited");
+        return true;
+    }
+};
+
+class MainFrameDeviceEditor : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        makeFrame();
+    }
+};
+
+TEST_F(MainFrameDeviceEditor, AnEmbeddedSafetyDeviceOpensTheDocumentsEditorOverTheView)
+{
+    CMovrekDoc project;
+    FrameDeviceDialogs dialogs;
+    project.SetDialogs(&dialogs);
+    frame->SetActiveDocument(&project);
+    DeviceEditorLayoutView view;
+    LayoutMatrixSpace::CLayoutESSElement device;
+    LayoutMatrixSpace::CLayoutElement plain;
+
+    IDocumentFrame& documentFrame = *frame;
+    documentFrame.EditLayoutElement(&view, &device);
+    documentFrame.EditLayoutElement(&view, &plain);
+    EXPECT_EQ(dialogs.parents, std::vector<QWidget*>{&view});
+    EXPECT_EQ(device.GetDescription(), "Edited");
+    EXPECT_EQ(view.edited, std::vector<LayoutMatrixSpace::CLayoutElement*>{&plain});
+
+    // Outside a layout view nothing opens.
+    QWidget other;
+    documentFrame.EditLayoutElement(&other, &device);
+    EXPECT_EQ(dialogs.parents.size(), 1u);
+    frame->SetActiveDocument(nullptr);
+}
+
+TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancelsTheDialogsThatAreMissing)
+{
+    CDeviceEditorHost host(frame.get());
+    LayoutMatrixSpace::CLayoutESSElement device;
+    EXPECT_EQ(host.ActiveLayoutView(), nullptr);
+    EXPECT_FALSE(host.EditElement(&device, nullptr)) << "no layout view is active";
+
+    auto* view = new DeviceEditorLayoutView(frame.get());
+    frame->SetActiveView(view);
+    EXPECT_EQ(host.ActiveLayoutView(), view);
+    host.SelectElement(&device, 0, 1);
+    EXPECT_TRUE(host.EditElement(&device, nullptr));
+    EXPECT_TRUE(host.EditSubsystem(5, &device, nullptr, 0));
+    EXPECT_FALSE(host.EditSubsystem(6, &device, nullptr, 0));
+    EXPECT_EQ(view->selected, (std::vector<std::pair<LayoutMatrixSpace::CLayoutObject*, int>>{{&device, 1}}));
+    EXPECT_EQ(view->edited, std::vector<LayoutMatrixSpace::CLayoutElement*>{&device});
+
+    ESDCatalogData::ESafetySolutionDevice chosen;
+    QUuid catalog;
+    LayoutMatrixSpace::CAccesoryList accessories;
+    LayoutMatrixSpace::ValidationParamList tests;
+    QImage picture;
+    CMovrekDoc project;
+    const std::vector<std::pair<QString, std::function<bool()>>> missing = {
+        {"catalog device selection", [&] { return host.SelectCatalogDevice(nullptr, true, chosen, catalog); }},
+        {"accessories", [&] { return host.EditAccessories(nullptr, accessories); }},
+        {"element validations", [&] { return host.EditValidations(nullptr, &device, device, tests); }},
+        {"element link editor",
+         [&] {
+             host.EditElementLinks(nullptr, project, &device);
+             return false;
+         }},
+        {"web image search", [&] { return host.SearchWebImage(nullptr, QStringLiteral("ACME"), picture); }},
+    };
+    for (const auto& [name, call] : missing) {
+        TraceRecorder traces;
+        EXPECT_FALSE(call()) << name.toStdString();
+        ASSERT_EQ(TraceRecorder::lines().size(), 1) << name.toStdString();
+        EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
+    }
+    EXPECT_TRUE(tests.empty());
+    EXPECT_TRUE(picture.isNull());
+}
+
+} // namespace
