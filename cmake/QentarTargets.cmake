@@ -10,9 +10,12 @@ function(qentar_use_pch target)
     <memory> <vector> <map> <string> <cstdint> ${ARGN})
 endfunction()
 
-# One GoogleTest executable per subsystem, run by ctest; widgets draw offscreen.
+# One GoogleTest executable per subsystem, run by ctest; widgets draw offscreen. ctest runs the
+# program whole, or in SHARDS parts by GoogleTest's own sharding where it is long: a process per
+# test would cost more in starting than in testing (scripts/sanitize.sh still runs each test
+# alone). COST is the seconds a part takes, so that ctest starts the long ones first.
 function(qentar_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport QentarTestMain GTest::gtest ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -22,9 +25,22 @@ function(qentar_add_test name)
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   # Tests read the shipped databases and resource bundles from the program folder.
   add_dependencies(${name} QentarDatabases QentarMeasureRes QentarSharedRes)
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-    DISCOVERY_TIMEOUT 60)
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 1)
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(entry ${name})
+    if(ARG_SHARDS GREATER 1)
+      set(entry ${name}.${shard})
+    endif()
+    add_test(NAME ${entry} COMMAND ${name})
+    set_tests_properties(${entry} PROPERTIES COST ${ARG_COST}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # The data layers may include only their own folder, a lower layer or the application

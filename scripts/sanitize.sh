@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Qentar and its tests with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-sanitize/, then runs every test five times over, in parallel, and the readers' fuzz
-# program over 2,000 damaged inputs per reader. Any report fails the run.
+# build-sanitize/, then runs every test program five times over, in parallel and each in a
+# shuffled order, every test once alone in a process of its own, and the readers' fuzz program
+# over 2,000 damaged inputs per reader. Any report fails the run.
 # JOBS limits the parallel compiles and tests (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,8 +25,10 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0"
-ctest --output-on-failure --parallel "$jobs" --repeat until-fail:5
+GTEST_SHUFFLE=1 ctest --output-on-failure --parallel "$jobs" --repeat until-fail:5
+
+cd ..
+JOBS="$jobs" bash scripts/each-test.sh build-sanitize
 
 # Then every reader of the program over damaged copies of its files (FUZZ_MUTATIONS each).
-cd ..
 bash scripts/fuzz.sh build-sanitize "${FUZZ_MUTATIONS:-2000}"
