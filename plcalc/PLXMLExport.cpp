@@ -9,21 +9,17 @@
 #include "plcalc/Subsistema.h"
 #include "serialization/CPicture.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace PerformanceLevelCalculation {
 
 namespace {
 
-template <class T>
-QByteArray printed(const char* format, T value)
+// Qt's printf always writes C numbers, whatever the user's locale: the peer reads a '.'.
+QByteArray printed(const char* format, double value)
 {
-    char buffer[512];
-    const int length = std::snprintf(buffer, sizeof buffer, format, value);
-    return QByteArray(buffer, length < 0 ? 0 : std::min(length, int(sizeof buffer) - 1));
+    return QString::asprintf(format, value).toLatin1();
 }
 
 } // namespace

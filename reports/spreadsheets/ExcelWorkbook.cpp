@@ -1,4 +1,5 @@
 #include "reports/spreadsheets/ExcelWorkbook.h"
+#include "platform/CNumericCLocale.h"
 
 #include <QFile>
 
@@ -192,6 +193,8 @@ bool ExcelSheets::IsNameFree(const QString& name, const CExcelWs* except) const
 
 bool ExcelWorkbook::SaveAs(const QString& path) const
 {
+    // The writer prints sizes and values with the C library's printf.
+    const CNumericCLocale numbers;
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
     if (!workbook)
         return false;

@@ -1,6 +1,7 @@
 #include "controls/CCheckComboBox.h"
 #include "controls/CCheckComboBoxEx.h"
 #include "platform/ColorRef.h"
+#include "ScopedDefaultLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,7 @@ using namespace CustomUICtrls;
 
 namespace {
 
-// Sets the default locale for one test and puts the previous one back.
-class ScopedLocale
-{
-public:
-    explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~ScopedLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
+const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
 
 void fillCheckCombo(CCheckComboBox& box)
 {
@@ -63,11 +55,11 @@ public:
 TEST(CheckComboBox, ShownTextJoinsTheCheckedItemsWithTheListSeparator)
 {
     const std::vector<std::pair<QLocale, QString>> cases = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("A, C")},
+        {usEnglish, QStringLiteral("A, C")},
         {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("A; C")},
     };
     for (const auto& [locale, expected] : cases) {
-        const ScopedLocale scoped(locale);
+        const ScopedDefaultLocale scoped(locale);
         CCheckComboBox box;
         fillCheckCombo(box);
         EXPECT_EQ(box.GetWindowText(), QString());
@@ -83,6 +75,7 @@ TEST(CheckComboBox, ShownTextJoinsTheCheckedItemsWithTheListSeparator)
 
 TEST(CheckComboBox, CheckAreaTogglesAndKeepsTheListOpen)
 {
+    const ScopedDefaultLocale locale(usEnglish);
     CCheckComboBox box;
     fillCheckCombo(box);
     QSignalSpy changes(&box, &CCheckComboBox::selChange);
@@ -116,6 +109,7 @@ TEST(CheckComboBox, ClickOnTheTextSelectsAndClosesWithoutChangingTheCheck)
 
 TEST(CheckComboBox, RightClickChecksAllThenClearsAll)
 {
+    const ScopedDefaultLocale locale(usEnglish);
     CCheckComboBox box;
     fillCheckCombo(box);
     box.SetCheck(1, 1);

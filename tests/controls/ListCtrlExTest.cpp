@@ -3,6 +3,7 @@
 #include "controls/CListCtrlExModel.h"
 #include "controls/CMsgHook.h"
 #include "platform/ColorRef.h"
+#include "ScopedDefaultLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +42,13 @@ QString usDate(int day, int hour, int minute)
 }
 
 // Sets the program's locale for one test.
-class UsLocale
+class UsLocale : public ScopedDefaultLocale
 {
 public:
-    UsLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    ~UsLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
+    UsLocale()
+        : ScopedDefaultLocale(QLocale(QLocale::English, QLocale::UnitedStates))
+    {
+    }
 };
 
 int comparerSign(int value)

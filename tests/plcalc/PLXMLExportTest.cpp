@@ -3,6 +3,7 @@
 
 #include "ArchiveBytes.h"
 #include "PLTestObjects.h"
+#include "ScopedUserLocale.h"
 #include "TestData.h"
 #include "serialization/CPicture.h"
 
@@ -223,6 +224,16 @@ TEST(PLXMLExport, NumberForms)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.expected) << c.name;
+}
+
+TEST(PLXMLExport, NumbersKeepTheirFormInAUsersLocale)
+{
+    const ScopedUserLocale german("de_DE.UTF-8");
+    if (!german.IsActive())
+        GTEST_SKIP() << "this machine has no de_DE.UTF-8 locale";
+    EXPECT_EQ(PLXMLExport::PFh(2.47e-8), "2.47e-08");
+    EXPECT_EQ(PLXMLExport::Years(5554.48), "5554.48");
+    EXPECT_EQ(PLXMLExport::Truncated(5e9 + 0.7), "5000000000");
 }
 
 TEST(PLXMLExport, ElementAttributes)

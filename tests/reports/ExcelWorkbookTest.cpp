@@ -1,3 +1,4 @@
+#include "ScopedUserLocale.h"
 #include "XlsxSheetReader.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
 
@@ -217,6 +218,19 @@ TEST_F(ExcelWorkbookFile, WritesSheetsCellsMergesAndFormats)
     EXPECT_EQ(style.fontSize, "10");
     EXPECT_EQ(style.top, "thin");
     EXPECT_EQ(style.left, "thin");
+}
+
+TEST_F(ExcelWorkbookFile, SizesAreWrittenInTheFileFormWhateverTheUsersLocale)
+{
+    const ScopedUserLocale german("de_DE.UTF-8");
+    if (!german.IsActive())
+        GTEST_SKIP() << "this machine has no de_DE.UTF-8 locale";
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    ExcelGetRange(sheet->Cells(), 1, 2, 1, 2).SetValue2("Is the guard closed and locked");
+    ExcelGetRange(sheet->Cells(), 1, 2, 1, 2).EntireColumn().AutoFit();
+    ASSERT_TRUE(workbook.SaveAs(path()));
+    EXPECT_EQ(readXlsxColumnWidths(path()), (std::map<quint32, double>{{1, 34.7109375}}));
 }
 
 TEST_F(ExcelWorkbookFile, AFileThatCannotBeWrittenWhollyIsNotLeft)

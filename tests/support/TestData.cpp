@@ -2,13 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
-// The folder is compiled into this file alone, so the tests' objects do not depend on where
-// the sources were checked out.
+QString testProgramFolder()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
+// No source path is compiled in, so that a clone elsewhere hits the compiler cache: the build
+// links the fixtures beside the test programs.
 QString testDataPath(const QString& name)
 {
-    const QString root = qEnvironmentVariable("QENTAR_TEST_DATA", QStringLiteral(QENTAR_TEST_DATA_DIR));
+    const QString root = qEnvironmentVariable("QENTAR_TEST_DATA", testProgramFolder() + QStringLiteral("/data"));
     return name.isEmpty() ? root : root + QLatin1Char('/') + name;
 }
 

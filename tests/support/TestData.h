@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+// Folder of the running test program (the build's tests/ folder), where the build puts the
+// tests' font set and a link to their fixtures.
+QString testProgramFolder();
+
 // Folder of the shared test fixtures (tests/data), or a file in it.
 QString testDataPath(const QString& name = {});
 
