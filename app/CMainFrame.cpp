@@ -157,6 +157,7 @@ void CMainFrame::OnCreate()
 {
     applyApplicationLook();
     m_notes = new CProjectNotesDlg(this);
+    connect(m_notes, &CProjectNotesDlg::notesEdited, this, &CMainFrame::StoreProjectNotes);
     m_propertyPanes = std::make_unique<CFramePropertyPanes>(*this);
     menuBar()->setNativeMenuBar(false);
     createToolBar();
@@ -536,12 +537,6 @@ void CMainFrame::OnCustomize()
     dialog->setObjectName(QStringLiteral("126"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
-}
-
-void CMainFrame::ShowProjectNotes(const QString& text, bool show)
-{
-    m_notes->SetNotes(text);
-    m_notes->setVisible(show);
 }
 
 void CMainFrame::ActivateFrame(bool maximized)

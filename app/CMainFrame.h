@@ -157,6 +157,7 @@ public:
     CQentarModulesPane* GetModulesPane() const { return m_modulesPane; }
     QToolBar* GetMainToolBar() const { return m_toolBar; }
     void ShowProjectNotes(const QString& text, bool show) override;
+    void ShowDocumentTitle(const QString& title, const QString& path, bool modified) override;
     // Shows and raises the frame, maximised when asked; nothing before start-up has
     // finished, so no document opened during start-up shows a half-built window.
     void ActivateFrame(bool maximized);
@@ -277,6 +278,10 @@ private:
     QWidgetList moduleViewWindows(bool plainViews) const;
     QWidgetList frameworkViewWindows(const QWidget* framework) const;
     const MainView* entryHolding(const QWidget* window) const;
+
+    // ---- the document (CMainFrameDocument.cpp)
+    // What the engineer types in the notes window becomes the project's notes at once.
+    void StoreProjectNotes(const QString& notes);
 
     // ---- commands (CMainFrameCommands.cpp)
     static const std::map<int, Handler>& handlers();

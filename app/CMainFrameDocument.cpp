@@ -1,6 +1,7 @@
 // The frame's share of the document's refresh steps.
 #include "app/CMainFrame.h"
 
+#include "app/CMovrekApp.h"
 #include "app/CMovrekAppServices.h"
 #include "app/CViewMessage.h"
 #include "app/MenuTranslator.h"
@@ -95,6 +96,27 @@ void CMainFrame::ShowAnalysisTabs(int assessmentType)
 {
     if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView())
         view->ShowTabsForAssessmentType(assessmentType, true);
+}
+
+void CMainFrame::ShowProjectNotes(const QString& text, bool show)
+{
+    const auto* document = dynamic_cast<const CMovrekDoc*>(m_document);
+    m_notes->SetNotes(text);
+    m_notes->SetEditable(document && document->IsEditAllowed());
+    m_notes->setVisible(show);
+}
+
+void CMainFrame::StoreProjectNotes(const QString& notes)
+{
+    if (auto* document = dynamic_cast<CMovrekDoc*>(m_document))
+        document->SetProjectNotes(notes);
+}
+
+void CMainFrame::ShowDocumentTitle(const QString& title, const QString& path, bool modified)
+{
+    setWindowFilePath(path);
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(title, CMovrekApp::appName()));
+    setWindowModified(modified);
 }
 
 void CMainFrame::FocusProjectNotesPane()

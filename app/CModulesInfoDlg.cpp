@@ -37,7 +37,7 @@ CModulesInfoDlg::CModulesInfoDlg(const CExModuleManager& modules, QWidget* paren
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("1313"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("DLL"), uiText(QStringLiteral("COL_NAME_DESC"), QStringLiteral("Description")),
+    m_list->setHeaderLabels({QStringLiteral("Library"), uiText(QStringLiteral("COL_NAME_DESC"), QStringLiteral("Description")),
                              uiText(QStringLiteral("COL_VER_FILE"), QStringLiteral("File Version")),
                              uiText(QStringLiteral("COL_VER_PRODUCT"), QStringLiteral("Product Version"))});
     auto* close = new QPushButton(uiText(QStringLiteral("OK_BUTTON"), QStringLiteral("Ok")), this);

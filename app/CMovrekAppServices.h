@@ -228,7 +228,7 @@ public:
     QString GetTempFolder() const override;
 
     // ---- the user's working folders
-    QString GetProjectsPath() const { return m_user.PathZub; }
+    QString GetProjectsPath() const override { return m_user.PathZub; }
     void SetProjectsPath(const QString& path) { m_user.PathZub = path; }
     QString GetReportsPath() const override { return m_user.PathDocuments; }
     void SetReportsPath(const QString& path) { m_user.PathDocuments = path; }

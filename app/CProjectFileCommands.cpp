@@ -2,8 +2,26 @@
 
 #include "app/CRecentFileList.h"
 #include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "platform/MessageBoxStyles.h"
+#include "serialization/SafeFormat.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+void reportMissingFile(const QString& path)
+{
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(SafeFormat(app->Text(MovrekUi, QStringLiteral("MSG_RECENTFILENOTFOUND"),
+                                               QStringLiteral("The file '%s' was not found. It is removed from the "
+                                                              "list of recent files.")),
+                                     {QDir::toNativeSeparators(path)}),
+                          MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
+} // namespace
 
 CProjectFileCommands::CProjectFileCommands(CMovrekDoc& document, IDocumentDialogs& dialogs,
                                            CRecentFileList& recentFiles, std::function<QString()> projectsFolder)
@@ -44,7 +62,13 @@ bool CProjectFileCommands::OpenDocumentFile(const QString& path, bool addToRecen
 
 void CProjectFileCommands::OnOpenRecentFile(int index)
 {
-    m_recentFiles.OpenFile(index, [this](const QString& path) { return OpenDocumentFile(path, true); });
+    // A file that is gone is named before anything is asked about the open project.
+    m_recentFiles.OpenFile(index, [this](const QString& path) {
+        if (QFileInfo::exists(path))
+            return OpenDocumentFile(path, true);
+        reportMissingFile(path);
+        return false;
+    });
 }
 
 void CProjectFileCommands::OnFileNew()

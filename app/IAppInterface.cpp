@@ -327,6 +327,11 @@ QString IAppInterface::GetReportsPath() const
     return {};
 }
 
+QString IAppInterface::GetProjectsPath() const
+{
+    return {};
+}
+
 QString IAppInterface::GetTPLPath() const
 {
     return {};

@@ -363,6 +363,8 @@ public:
     virtual void RunDocumentCommand(int command);
     // The user's folder of reports, where works whose file is missing are looked for.
     virtual QString GetReportsPath() const;
+    // The user's folder of projects, where a project never saved is offered to be saved.
+    virtual QString GetProjectsPath() const;
     // Reduces a picture larger than the maximum by more than 5 % on both sides, after a Yes
     // when asked; the picture (the same holder), or null when it could not be reduced (the
     // user has been told). A host without the service leaves every picture as it is.

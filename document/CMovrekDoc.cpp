@@ -200,11 +200,26 @@ bool CMovrekDoc::OnNewDocument()
     m_pathName.clear();
     m_title = QStringLiteral("Untitled");
     SetModifiedFlag(false);
+    showTitle();
     if (m_frame) {
         UpdateAllViews(nullptr, 0);
         m_frame->ActivateStartView();
     }
     return true;
+}
+
+void CMovrekDoc::SetModifiedFlag(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    showTitle();
+}
+
+void CMovrekDoc::showTitle() const
+{
+    if (m_frame)
+        m_frame->ShowDocumentTitle(m_title, m_pathName, m_modified);
 }
 
 void CMovrekDoc::OnCloseDocument()

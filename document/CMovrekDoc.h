@@ -195,7 +195,8 @@ public:
     bool OnNewDocument();
     void OnCloseDocument();
     bool IsModified() const override { return m_modified; }
-    void SetModifiedFlag(bool modified) override { m_modified = modified; }
+    // The frame's title follows the flag.
+    void SetModifiedFlag(bool modified) override;
     bool DoFileSave() override;
     bool SaveModified() override;
     // One guard for every edit that plug-ins can ask for: the user may edit and the project is
@@ -1392,6 +1393,8 @@ public:
 private:
     QDateTime now() const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
+    // Hands the frame the title, the file and the modified flag.
+    void showTitle() const;
     // The steps of DeleteContents.
     void resetWorkingSelection();
     void notifyFrameOfReset();

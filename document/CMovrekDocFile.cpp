@@ -17,6 +17,7 @@
 #include "serialization/cMD5.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -431,6 +432,7 @@ void CMovrekDoc::SetPathName(const QString& path)
     m_pathName = path;
     if (!path.isEmpty())
         m_title = QFileInfo(path).fileName();
+    showTitle();
 }
 
 // ---------------------------------------------------------------- save
@@ -488,7 +490,10 @@ bool CMovrekDoc::DoSave(const QString& path)
             return false;
         QString filter;
         app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_QEN"));
-        target = m_dialogs->AskSaveFileName(m_title, QStringLiteral("*.zub"), filter);
+        // The dialog starts beside the project's file, or for a new project in the projects folder.
+        const QString folder = m_pathName.isEmpty() ? app->GetProjectsPath() : QFileInfo(m_pathName).absolutePath();
+        target = m_dialogs->AskSaveFileName(folder.isEmpty() ? m_title : QDir(folder).filePath(m_title),
+                                            QStringLiteral("*.zub"), filter);
         if (target.isEmpty())
             return false;
     }

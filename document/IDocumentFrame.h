@@ -48,6 +48,9 @@ public:
     virtual void EnableDrawAccessPointsOnLayoutViews(int enable) = 0;
     virtual void RepaintAllViews() = 0;
     virtual void ShowProjectNotes(const QString& text, bool show) = 0;
+    // The project's title ("Untitled" or its file's name), its file (empty before it is
+    // saved) and whether it has unsaved changes, for the window title.
+    virtual void ShowDocumentTitle(const QString& title, const QString& path, bool modified) = 0;
     // The access-point drawing view closes its property dialog.
     virtual void DestroyZoneDrawPropertyDlg() = 0;
     virtual QWidget* GetZoneDrawView() const = 0;

@@ -58,7 +58,7 @@ void CHazardGridCfgDlg::buildControls()
     layout->addLayout(height);
 
     layout->addWidget(addRadioGroup(IDC_FRAME_TXTSCALE, QStringLiteral("Text scale factor:"),
-                                    {{IDC_TXTSCALEFROMOS, QStringLiteral("defined by Windows")},
+                                    {{IDC_TXTSCALEFROMOS, QStringLiteral("defined by the system")},
                                      {IDC_TXTSCALE1TO1, QStringLiteral("1:1")}},
                                     &m_fixedTextScale,
                                     [](Preferences& p, int fixed) { p.SetTextScaleFromOS(fixed == 0); }));

@@ -144,6 +144,15 @@ struct RecordingFrame : IDocumentFrame
     {
         steps << QStringLiteral("ShowProjectNotes %1 %2").arg(text).arg(show ? 1 : 0);
     }
+    // The window title as last shown, kept apart from the steps.
+    QString title, titlePath;
+    bool titleModified = false;
+    void ShowDocumentTitle(const QString& shownTitle, const QString& path, bool modified) override
+    {
+        title = shownTitle;
+        titlePath = path;
+        titleModified = modified;
+    }
     void DestroyZoneDrawPropertyDlg() override { steps << QStringLiteral("DestroyZoneDrawPropertyDlg"); }
     QWidget* GetInfoFrm() const override { return infoFormOpen ? const_cast<QWidget*>(&infoForm) : nullptr; }
     void FocusInfoFormControl(int controlId) override

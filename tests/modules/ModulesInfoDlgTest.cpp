@@ -35,7 +35,7 @@ TEST_F(ModulesInfoDlgTest, ListsEveryModuleWithItsLibraryVersions)
     auto* list = dialog.findChild<QTreeWidget*>("1313");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(row(list->headerItem()),
-              (QStringList{"DLL", "Description", QStringLiteral("Versión de archivo"), "Product Version"}));
+              (QStringList{"Library", "Description", QStringLiteral("Versión de archivo"), "Product Version"}));
     ASSERT_EQ(list->topLevelItemCount(), 2);
     // In list order; a library without version information leaves both version columns empty.
     EXPECT_EQ(row(list->topLevelItem(0)), (QStringList{"TestPLDiagram.so", "TestPLDiagram", "", ""}));

@@ -108,6 +108,10 @@ TEST_F(SpeedCalculatorTest, SwitchingDirectionKeepsTheUnitEmptiesTheValuesAndDis
     dlg.show();
     ASSERT_EQ(units()->count(), 3);
     EXPECT_EQ(units()->itemText(0), QStringLiteral("Convert from rad/s -> mm/s"));
+    EXPECT_EQ(radio(CCalculadoraAngularDlg::IDC_ANGTOLINEAL)->text(), QStringLiteral("Angular to linear"));
+    EXPECT_EQ(radio(CCalculadoraAngularDlg::IDC_LINEALTOANG)->text(), QStringLiteral("Linear to angular"));
+    EXPECT_EQ(calcControl<QLabel>(dlg, CCalculadoraAngularDlg::IDC_LBL_LINSPEED)->text(),
+              QStringLiteral("Linear speed (v)"));
     units()->setCurrentIndex(2);
     calcRetype(radius(), QStringLiteral("10"));
     calcRetype(angular(), QStringLiteral("90"));

@@ -72,7 +72,7 @@ TEST_F(HazardGridCfgDlgTest, TheDefaultPreferencesOpenAsTheyAreStored)
     }
     EXPECT_EQ(gridCfgControl<QGroupBox>(1849)->title(), QStringLiteral("Symbolgröße:"));
     EXPECT_EQ(gridCfgControl<QGroupBox>(1858)->title(), QStringLiteral("When double clicking on a image:"));
-    EXPECT_EQ(gridCfgControl<QRadioButton>(1851)->text(), QStringLiteral("defined by Windows"));
+    EXPECT_EQ(gridCfgControl<QRadioButton>(1851)->text(), QStringLiteral("defined by the system"));
     EXPECT_EQ(autoSizeBox()->text(), QStringLiteral("Auto size row height when populating"));
 }
 

@@ -1,0 +1,178 @@
+// The project as the main frame shows it: its notes window, its window title and the File
+// menu's project commands, run from the frame's menu over a real project document.
+#include "../document/DocumentTestHost.h"
+#include "MainFrameFixture.h"
+#include "app/CProjectFileCommands.h"
+#include "app/CRecentFileList.h"
+#include "riskui/CProjectNotesDlg.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int NewCommand = 57600;
+constexpr int OpenCommand = 57601;
+constexpr int SaveCommand = 57603;
+constexpr int SaveAsCommand = 57604;
+
+class MainFrameProjectTest : public MainFrameFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        makeFrameWithMainMenu();
+        recent = std::make_unique<CRecentFileList>(*settings, 4);
+        commands = std::make_unique<CProjectFileCommands>(project, dialogs, *recent, [] { return QString(); });
+        QObject::connect(frame.get(), &CMainFrame::commandTriggered,
+                         [this](int command) { commands->OnCommand(command); });
+        frame->SetRecentFileList(recent.get());
+        project.SetDialogs(&dialogs);
+        project.SetFrame(frame.get());
+        frame->SetActiveDocument(&project);
+        project.OnNewDocument();
+        frame->show();
+        // The fixture's small language database lacks the layout texts the frame asks for.
+        host->boxes.clear();
+    }
+
+    void TearDown() override
+    {
+        frame->SetActiveDocument(nullptr);
+        project.SetFrame(nullptr);
+        MainFrameFixture::TearDown();
+    }
+
+    // Runs the command as its first menu entry does.
+    void run(int command)
+    {
+        const QList<QAction*> actions = frame->GetCommandActions(command);
+        ASSERT_FALSE(actions.isEmpty()) << command;
+        actions.front()->trigger();
+    }
+    CProjectNotesDlg* notesWindow() const { return frame->findChild<CProjectNotesDlg*>(QStringLiteral("280")); }
+    QPlainTextEdit* notesEdit() const { return notesWindow()->findChild<QPlainTextEdit*>(QStringLiteral("1087")); }
+    QString path(const QString& name) const { return QDir::cleanPath(folder.filePath(name)); }
+    // The title as the window shows it, the placeholder resolved.
+    QString shownTitle() const { return frame->windowHandle()->title(); }
+
+    QTemporaryDir folder;
+    DocumentTestHost::ScriptedDialogs dialogs;
+    CMovrekDoc project;
+    std::unique_ptr<CRecentFileList> recent;
+    std::unique_ptr<CProjectFileCommands> commands;
+};
+
+TEST_F(MainFrameProjectTest, NotesTypedAreSavedWithTheProjectAndComeBackWhenItIsOpened)
+{
+    run(CMovrekDoc::ViewNotesCommand);
+    ASSERT_TRUE(notesWindow()->isVisible());
+    ASSERT_FALSE(notesEdit()->isReadOnly());
+    QTest::keyClicks(notesEdit(), QStringLiteral("Check the guards"));
+    QTest::keyClick(notesEdit(), Qt::Key_Return);
+    QTest::keyClicks(notesEdit(), QStringLiteral("Ask for the PLr"));
+    const QString notes = QStringLiteral("Check the guards\nAsk for the PLr");
+    EXPECT_EQ(project.GetProjectNotes(), notes);
+    EXPECT_TRUE(project.IsModified());
+
+    dialogs.saveFile = path(QStringLiteral("press.zub"));
+    run(SaveCommand);
+    ASSERT_TRUE(QFile::exists(dialogs.saveFile));
+    EXPECT_FALSE(project.IsModified());
+
+    // A new project has no notes, and the window that stays open does not keep the old ones.
+    run(NewCommand);
+    EXPECT_TRUE(project.GetProjectNotes().isEmpty());
+    EXPECT_TRUE(notesEdit()->toPlainText().isEmpty());
+    notesWindow()->close();
+    EXPECT_FALSE(project.IsModified()) << "closing the notes unchanged is no change";
+
+    dialogs.openFile = dialogs.saveFile;
+    run(OpenCommand);
+    EXPECT_EQ(project.GetProjectNotes(), notes);
+    EXPECT_TRUE(notesWindow()->isVisible());
+    EXPECT_EQ(notesEdit()->toPlainText(), notes);
+    EXPECT_FALSE(project.IsModified());
+}
+
+TEST_F(MainFrameProjectTest, NotesOfAProjectTheUserMayNotChangeAreReadOnly)
+{
+    project.SetProjectNotes(QStringLiteral("Check the guards"));
+    setUserCanEdit(false);
+    run(CMovrekDoc::ViewNotesCommand);
+    EXPECT_TRUE(notesEdit()->isReadOnly());
+    EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Check the guards"));
+}
+
+TEST_F(MainFrameProjectTest, TheWindowTitleNamesTheProjectAndShowsUnsavedChanges)
+{
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled[*] - Qentar"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Untitled - Qentar"));
+    EXPECT_TRUE(frame->windowFilePath().isEmpty());
+
+    run(CMovrekDoc::ViewNotesCommand);
+    QTest::keyClicks(notesEdit(), QStringLiteral("x"));
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_EQ(shownTitle(), QStringLiteral("Untitled* - Qentar"));
+
+    dialogs.saveFile = path(QStringLiteral("press.zub"));
+    run(SaveCommand);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("press.zub[*] - Qentar"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("press.zub - Qentar"));
+    EXPECT_EQ(frame->windowFilePath(), dialogs.saveFile);
+
+    run(NewCommand);
+    EXPECT_EQ(shownTitle(), QStringLiteral("Untitled - Qentar"));
+    EXPECT_TRUE(frame->windowFilePath().isEmpty());
+
+    dialogs.openFile = dialogs.saveFile;
+    run(OpenCommand);
+    EXPECT_EQ(shownTitle(), QStringLiteral("press.zub - Qentar"));
+    EXPECT_EQ(frame->windowFilePath(), dialogs.saveFile);
+    QTest::keyClicks(notesEdit(), QStringLiteral("y"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("press.zub* - Qentar"));
+}
+
+TEST_F(MainFrameProjectTest, ARecentFileThatIsGoneIsNamedAndLeavesTheProjectAsItWas)
+{
+    const QString gone = path(QStringLiteral("gone.zub"));
+    recent->Add(gone);
+    run(CMovrekDoc::ViewNotesCommand);
+    QTest::keyClicks(notesEdit(), QStringLiteral("unsaved"));
+
+    run(CRecentFileList::FirstCommand);
+    ASSERT_EQ(host->boxes.size(), 1u) << "nothing is asked about the open project first";
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("The file '%1' was not found. It is removed from the list of "
+                                                    "recent files.")
+                                         .arg(QDir::toNativeSeparators(gone)));
+    EXPECT_TRUE(recent->GetFiles().isEmpty());
+    EXPECT_EQ(project.GetProjectNotes(), QStringLiteral("unsaved"));
+    EXPECT_TRUE(project.IsModified());
+}
+
+TEST_F(MainFrameProjectTest, SaveAsStartsBesideTheProjectOrInTheProjectsFolder)
+{
+    const QString projects = path(QStringLiteral("projects"));
+    host->SetProjectsPath(projects);
+    const auto startedIn = [this] { return dialogs.saveFileRequests.last().section(QLatin1Char('|'), 0, 0); };
+
+    run(SaveAsCommand);
+    EXPECT_EQ(startedIn(), projects + QStringLiteral("/Untitled"));
+
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("elsewhere")));
+    dialogs.saveFile = path(QStringLiteral("elsewhere/press.zub"));
+    run(SaveAsCommand);
+    ASSERT_TRUE(QFile::exists(dialogs.saveFile));
+    run(SaveAsCommand);
+    EXPECT_EQ(startedIn(), dialogs.saveFile);
+}
+
+} // namespace
