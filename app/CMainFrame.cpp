@@ -402,6 +402,9 @@ void CMainFrame::adoptMenu(QWidget* menu)
 {
     if (!menu)
         return;
+    // A menu opens with its items' states as they are now, not as the last idle update left them.
+    if (auto* popup = qobject_cast<QMenu*>(menu))
+        connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
     for (QAction* action : menu->actions()) {
         const int command = MenuTranslator::CommandId(action);
         if (command > 0)
