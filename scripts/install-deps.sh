@@ -11,7 +11,7 @@ packages=(
   libldap-dev slapd libhunspell-dev hunspell-en-us qt6-translations-l10n
   libcurl4-openssl-dev mdbtools
   firebird-dev firebird3.0-server-core
-  fonts-dejavu-core xdg-utils shared-mime-info
+  fonts-dejavu-core xdg-utils shared-mime-info adwaita-icon-theme
   qt6-image-formats-plugins
 )
 
