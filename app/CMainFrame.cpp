@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/CCommandPictures.h"
 #include "app/CFrameAccelerators.h"
 #include "app/CFramePropertyPanes.h"
 #include "app/CMovrekApp.h"
@@ -51,38 +52,6 @@ constexpr QSize MinimumPaneSize(160, 140);
 const int ToolBarButtons[] = {57600, 57601, 57603, 0,     57634, 57637, 0,     32895, 32998, 33008, 0,
                               32916, 0,     32892, 32889, 32891, 0,     32772, 32774, 32781, 32776, 0,
                               32838, 0,     32915, 32927, 32928, 32929, 32931, 0,     33062};
-
-// The bitmaps of the tool bar resource are not shipped; the style's pictures stand in.
-QStyle::StandardPixmap toolBarPicture(int command)
-{
-    static const std::map<int, QStyle::StandardPixmap> pictures = {
-        {57600, QStyle::SP_FileIcon},
-        {57601, QStyle::SP_DialogOpenButton},
-        {57603, QStyle::SP_DialogSaveButton},
-        {57634, QStyle::SP_FileLinkIcon},
-        {57637, QStyle::SP_DialogResetButton},
-        {32895, QStyle::SP_FileDialogInfoView},
-        {32998, QStyle::SP_FileDialogListView},
-        {33008, QStyle::SP_DialogApplyButton},
-        {32916, QStyle::SP_DirIcon},
-        {32892, QStyle::SP_TitleBarMinButton},
-        {32889, QStyle::SP_TitleBarNormalButton},
-        {32891, QStyle::SP_TitleBarMaxButton},
-        {32772, QStyle::SP_ArrowUp},
-        {32774, QStyle::SP_ArrowDown},
-        {32781, QStyle::SP_ArrowRight},
-        {32776, QStyle::SP_BrowserReload},
-        {32838, QStyle::SP_FileDialogContentsView},
-        {32915, QStyle::SP_ArrowLeft},
-        {32927, QStyle::SP_MediaPlay},
-        {32928, QStyle::SP_MediaPause},
-        {32929, QStyle::SP_MediaStop},
-        {32931, QStyle::SP_MediaSkipForward},
-        {33062, QStyle::SP_FileDialogDetailedView},
-    };
-    const auto found = pictures.find(command);
-    return found == pictures.end() ? QStyle::SP_CustomBase : found->second;
-}
 
 struct PaneRow
 {
@@ -173,7 +142,7 @@ void CMainFrame::OnCreate()
     m_accelerators = new CFrameAccelerators(*this, [this] { return translatesKeys(); },
                                             [this](int command) { OnCommand(command); });
     m_userToolBars = std::make_unique<CUserToolBars>(*this, m_settings, [this](int command, QObject* parent) {
-        auto* action = new QAction(style()->standardIcon(toolBarPicture(command)), commandText(command), parent);
+        auto* action = new QAction(CCommandPictures::Picture(command), commandText(command), parent);
         addCommandAction(action, command);
         return action;
     });
@@ -200,7 +169,8 @@ void CMainFrame::addCommandAction(QAction* action, int command)
     MenuTranslator::SetCommandId(action, command);
     QString prompt;
     m_app.GetUIStrById(command, prompt);
-    action->setStatusTip(prompt);
+    // The text holds the status bar prompt, a line break and the short tip; the tool tip shows both.
+    action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
     action->setToolTip(prompt.left(ToolTipLength));
     m_actions[command].removeIf([](const QPointer<QAction>& gone) { return gone.isNull(); });
     m_actions[command].append(action);
@@ -218,7 +188,7 @@ void CMainFrame::createToolBar()
             m_toolBar->addSeparator();
             continue;
         }
-        QAction* action = m_toolBar->addAction(style()->standardIcon(toolBarPicture(command)), QString());
+        QAction* action = m_toolBar->addAction(CCommandPictures::Picture(command), QString());
         addCommandAction(action, command);
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
@@ -403,6 +373,9 @@ void CMainFrame::adoptMenu(QWidget* menu)
 {
     if (!menu)
         return;
+    // A menu opens with its items' states as they are now, not as the last idle update left them.
+    if (auto* popup = qobject_cast<QMenu*>(menu))
+        connect(popup, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
     for (QAction* action : menu->actions()) {
         const int command = MenuTranslator::CommandId(action);
         if (command > 0)

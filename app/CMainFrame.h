@@ -289,6 +289,9 @@ private:
     bool moduleLayoutViewReady(QWidget* view) const;
     // The state the active view gives the command; none when the view has no handler for it.
     std::optional<CommandState> activeViewCommandState(int command) const;
+    // Undo and the clipboard commands: the focused text box's, else the active view's.
+    CommandState editCommandState(int command) const;
+    void runEditCommand(int command);
     // The modules' views that draw the layout.
     std::vector<LayoutMatrixUI::CLayoutBase*> layoutViews() const;
     void togglePane(int paneId);

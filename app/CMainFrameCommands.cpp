@@ -1,6 +1,7 @@
 // The command table of the main frame: what each command does and when it is enabled.
 #include "app/CMainFrame.h"
 
+#include "app/CEditCommands.h"
 #include "app/CFormView.h"
 #include "app/CMovrekApp.h"
 #include "app/COutlookBar.h"
@@ -22,6 +23,7 @@
 #include "serialization/ShellUtils.h"
 #include "serialization/WinUtils.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
@@ -98,6 +100,11 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
 
 void CMainFrame::OnCommand(int command)
 {
+    if (CEditCommands::IsEditCommand(command)) {
+        runEditCommand(command);
+        UpdateCommandUI();
+        return;
+    }
     if (const std::optional<CommandState> viewState = activeViewCommandState(command)) {
         if (viewState->enabled)
             CViewMessage::SendCommand(m_activeView, command);
@@ -161,7 +168,11 @@ QList<QAction*> CMainFrame::GetCommandActions(int command) const
 
 std::optional<CMainFrame::CommandState> CMainFrame::activeViewCommandState(int command) const
 {
-    auto* view = dynamic_cast<RiskAssessmentUI::IFrameCommandView*>(m_activeView.data());
+    // The Edit commands are few: every view with command rules answers them, not only those
+    // cheap enough to answer all.
+    auto* view = CEditCommands::IsEditCommand(command)
+                     ? dynamic_cast<RiskAssessmentUI::IViewCommandUI*>(m_activeView.data())
+                     : dynamic_cast<RiskAssessmentUI::IFrameCommandView*>(m_activeView.data());
     if (!view)
         return std::nullopt;
     QAction probe;
@@ -175,6 +186,8 @@ std::optional<CMainFrame::CommandState> CMainFrame::activeViewCommandState(int c
 
 CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
 {
+    if (CEditCommands::IsEditCommand(command))
+        return editCommandState(command);
     // The active view rules the commands it has handlers for, before the frame and the document.
     if (const std::optional<CommandState> viewState = activeViewCommandState(command))
         return *viewState;
@@ -233,6 +246,23 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
         return enabled < 0 ? CommandState{} : enabledWhen(enabled != 0);
     }
     }
+}
+
+CMainFrame::CommandState CMainFrame::editCommandState(int command) const
+{
+    if (QWidget* textBox = CEditCommands::TextBox(QApplication::focusWidget()))
+        return {true, CEditCommands::CanRun(textBox, command), false, false};
+    const std::optional<CommandState> viewState = activeViewCommandState(command);
+    return {true, viewState && viewState->enabled, false, false};
+}
+
+void CMainFrame::runEditCommand(int command)
+{
+    // The focused text box takes the command before the active view's own copy and paste.
+    if (QWidget* textBox = CEditCommands::TextBox(QApplication::focusWidget()))
+        CEditCommands::Run(textBox, command);
+    else if (editCommandState(command).enabled)
+        CViewMessage::SendCommand(m_activeView, command);
 }
 
 bool CMainFrame::moduleLayoutViewReady(QWidget* view) const

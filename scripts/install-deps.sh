@@ -11,7 +11,7 @@ packages=(
   libldap-dev slapd libhunspell-dev hunspell-en-us qt6-translations-l10n
   libcurl4-openssl-dev mdbtools
   firebird-dev firebird3.0-server-core
-  fonts-dejavu-core xdg-utils shared-mime-info
+  fonts-dejavu-core xdg-utils shared-mime-info adwaita-icon-theme
   # A user's desktop has more faces than the tests draw with; having them proves the tests pin theirs.
   fonts-urw-base35 fonts-liberation2
   # CI runs the tests in a German locale and an unusual time zone.

@@ -59,6 +59,14 @@ Project Tree'),
 Customize'),
   (32771, 'Show or hide the zone selection panel
 Zone Selection Panel'),
+  (32772, 'Zoom in: click the drawing where it should grow
+Zoom In'),
+  (32774, 'Zoom out: click the drawing where it should shrink
+Zoom Out'),
+  (32776, 'Pan: drag the drawing to move it in the window
+Pan'),
+  (32781, 'Zoom so that the whole page fits the window
+Zoom to Page'),
   (32794, 'Select objects of the drawing
 Select'),
   (32795, 'Open the product database manager
@@ -69,6 +77,8 @@ Graphic Properties'),
 Delete'),
   (32783, 'Load a background image
 Load Background Image'),
+  (32838, 'Choose the font of the labels in the drawing
+Labels Font'),
   (32865, 'Save the background image
 Save Background Image'),
   (32867, 'Show the loaded modules and their versions
@@ -85,14 +95,26 @@ Picture Panes Layout'),
 Maximize Work Area'),
   (32894, 'Open the user manual
 Manual'),
+  (32895, 'Show the notes of the project
+Project Notes'),
   (32896, 'Set the folders of projects, libraries and pictures
 Manage Folders'),
   (32898, 'Exchange the project with the Corvane safety design tool
 Corvane Exchange'),
+  (32915, 'Give the selected elements the size of the first one selected
+Make Same Size'),
   (32916, 'Create or edit safety solution catalogs
 Safety Solutions Catalog Editor'),
+  (32927, 'Align the left edges of the selected elements with the first one selected
+Align Left'),
+  (32928, 'Align the right edges of the selected elements with the first one selected
+Align Right'),
+  (32929, 'Align the upper edges of the selected elements with the first one selected
+Align Top'),
   (32930, 'Open the Qentar web site
 Qentar Info Website'),
+  (32931, 'Align the lower edges of the selected elements with the first one selected
+Align Bottom'),
   (32932, 'Browse the loaded VDMA 66413 libraries
 VDMA Library Browser'),
   (32934, 'Start the robot monitoring tool
@@ -133,6 +155,8 @@ Spell Checker Languages'),
 Quick Start Guide'),
   (33017, 'Fit the row heights to their contents
 Auto Adjust Row Height'),
+  (33062, 'Search the web for a picture
+Image Search'),
   (33067, 'Compute speeds of rotating and moving parts
 Speed Calculator'),
   (33071, 'Search for a newer version of Qentar
