@@ -97,13 +97,23 @@ int PLSubsystemInterface::ComputeMMTFdCh(PLCommonSubsystemData& data, long conte
 
 int PLSubsystemInterface::ComputeDCAvgCh(PLCommonSubsystemData& data, long context)
 {
+    return dcAvgOfChannels(data, context, true);
+}
+
+// Right after ComputeMMTFdCh there is no need to compute the channels' MTTFd again: a
+// channel's computation succeeded exactly when it left a positive MTTFd, and a channel
+// that ComputeMMTFdCh skipped is one the DCavg never reaches either.
+int PLSubsystemInterface::dcAvgOfChannels(PLCommonSubsystemData& data, long context, bool computeChannelsMTTFd)
+{
     const sbCategories category = data.GetCategory();
     if (category == CategoryB || category == Category1)
         return 0;
     double weighted = 0.0;
     double rate = 0.0;
     const auto addChannel = [&](PLChannelInterface* channel) {
-        if (!hasBlocks(channel) || !channel->ComputeMTTFd(category, context))
+        if (!hasBlocks(channel))
+            return false;
+        if (computeChannelsMTTFd ? !channel->ComputeMTTFd(category, context) : !(channel->GetMTTFd() > 0.0))
             return false;
         weighted += channel->ComputeDCAvg(context) / channel->GetMTTFd();
         rate += 1.0 / channel->GetMTTFd();
@@ -155,17 +165,8 @@ int PLSubsystemInterface::IsFaultExclusion(const PLCommonSubsystemData& data, lo
 void PLSubsystemInterface::recalculateBlocks(long context)
 {
     for (PLChannelInterface* channel : {GetFirstChannel(), GetSecondChannel()}) {
-        if (!channel)
-            continue;
-        for (PLBlockInterface* block : channel->ToVectorOfBlockInterfaces()) {
-            if (!block)
-                continue;
-            const std::vector<BElement*> elements = block->GetBlockElements(context);
-            if (block->GetMTTFdFrom() == BlockMTTFdFromElements)
-                block->ComputeElementsMTTFd(elements);
-            if (block->GetDCFrom() == BlockDCFromElements)
-                block->ComputeDCAvgFromElements(elements);
-        }
+        if (channel)
+            channel->ForEachBlock([context](PLBlockInterface& block) { block.ReCalculate(context); });
     }
 }
 
@@ -180,10 +181,11 @@ int PLSubsystemInterface::ReCalculate(PLCommonSubsystemData& data, int recalcBlo
         return result;
     }
     if (data.GetPLFrom() != PLDirect) {
-        if (data.GetMTTFdFrom() == MTTFdFromChannels)
+        const bool channelsMTTFd = data.GetMTTFdFrom() == MTTFdFromChannels;
+        if (channelsMTTFd)
             result = ComputeMMTFdCh(data, context);
         if (data.GetRequiredTestLvl() != 0 && data.GetDCFrom() == DCFromChannels)
-            result = ComputeDCAvgCh(data, context);
+            result = dcAvgOfChannels(data, context, !channelsMTTFd);
     }
     // A subsystem whose numbers no longer give a look-up must not keep the PFH and PL of
     // its previous state: it shows no PL, which also keeps its safety function at none.
