@@ -54,6 +54,8 @@ public:
     void CopyBasicInfo(const BElement& source, int copyLayoutId, int copyPicture);
     bool operator==(const BElement& other) const;
 
+    // An element's exclusion is its own flag, which lets its readers call it directly.
+    int IsFaultExclusion() const final { return FaultExclusion; }
     int IsCorrect() const { return Correct; }
     void SetCorrect(int flag) { Correct = flag; }
     int HasWarnings() const { return Warnings; }

@@ -13,15 +13,15 @@ QENTAR_IMPLEMENT_SERIAL(BloquePLGfx, CObject, VERSIONABLE_SCHEMA | 1)
 namespace {
 
 template <class Element>
-void forEachElementOf(const std::set<long>& ids, long context, FunctionRef<void(Element&)> visit)
+void forEachElementOf(const std::set<long>& ids, long context, FunctionRef<bool(Element&)> visit)
 {
     ElementMap* elements = BloquePLGfx::ElementsOf(context);
     if (!elements)
         return;
     for (long id : ids) {
         const auto entry = elements->find(id);
-        if (entry != elements->end())
-            visit(entry->second);
+        if (entry != elements->end() && !visit(entry->second))
+            return;
     }
 }
 
@@ -96,12 +96,12 @@ int BloquePLGfx::IsEmpty() const
     return SetOfElements.empty() ? 1 : 0;
 }
 
-void BloquePLGfx::ForEachElement(long context, FunctionRef<void(const BElement&)> visit) const
+void BloquePLGfx::ForEachElement(long context, FunctionRef<bool(const BElement&)> visit) const
 {
     forEachElementOf<const BElement>(SetOfElements, context, visit);
 }
 
-void BloquePLGfx::ForEachElement(long context, FunctionRef<void(BElement&)> visit)
+void BloquePLGfx::ForEachElement(long context, FunctionRef<bool(BElement&)> visit)
 {
     forEachElementOf<BElement>(SetOfElements, context, visit);
 }

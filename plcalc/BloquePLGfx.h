@@ -54,8 +54,8 @@ public:
     void DeleteElements() override { SetOfElements.clear(); }
     int PropagateLayoutId(long) override { return 0; }
     // The elements of the ids the context's map holds, in ascending id order.
-    void ForEachElement(long context, FunctionRef<void(const BElement&)> visit) const override;
-    void ForEachElement(long context, FunctionRef<void(BElement&)> visit) override;
+    void ForEachElement(long context, FunctionRef<bool(const BElement&)> visit) const override;
+    void ForEachElement(long context, FunctionRef<bool(BElement&)> visit) override;
 
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;

@@ -22,14 +22,20 @@ bool allExcluded(const Elements& elements)
 std::vector<const BElement*> PLBlockInterface::GetBlockElements(long context) const
 {
     std::vector<const BElement*> elements;
-    ForEachElement(context, [&elements](const BElement& element) { elements.push_back(&element); });
+    ForEachElement(context, [&elements](const BElement& element) {
+        elements.push_back(&element);
+        return true;
+    });
     return elements;
 }
 
 std::vector<BElement*> PLBlockInterface::GetBlockElements(long context)
 {
     std::vector<BElement*> elements;
-    ForEachElement(context, [&elements](BElement& element) { elements.push_back(&element); });
+    ForEachElement(context, [&elements](BElement& element) {
+        elements.push_back(&element);
+        return true;
+    });
     return elements;
 }
 
@@ -59,7 +65,10 @@ PLBlockInterface::ElementSums PLBlockInterface::sumOf(const Elements& elements)
 PLBlockInterface::ElementSums PLBlockInterface::sumOf(long context) const
 {
     ElementSums sums;
-    ForEachElement(context, [&sums](const BElement& element) { sums.Add(element); });
+    ForEachElement(context, [&sums](const BElement& element) {
+        sums.Add(element);
+        return true;
+    });
     return sums;
 }
 
@@ -128,6 +137,7 @@ int PLBlockInterface::ComputeDCAvgFromElements(long context)
     return storeDC(sumOf(context));
 }
 
+// The walk ends at the first element that can fail.
 int PLBlockInterface::IsFaultExclusion(long context) const
 {
     if (GetMTTFdFrom() == BlockMTTFdDirect)
@@ -136,7 +146,8 @@ int PLBlockInterface::IsFaultExclusion(long context) const
     bool excluded = true;
     ForEachElement(context, [&](const BElement& element) {
         hasElements = true;
-        excluded = excluded && element.IsFaultExclusion() != 0;
+        excluded = element.IsFaultExclusion() != 0;
+        return excluded;
     });
     return excludedBy(hasElements, excluded);
 }

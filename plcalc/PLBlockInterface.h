@@ -45,9 +45,9 @@ public:
     virtual int PropagateLayoutId(long layoutElementId) = 0;
     // The block's own flag.
     virtual int IsFaultExclusion() const = 0;
-    // Calls visit with each element of the block, in the block's order.
-    virtual void ForEachElement(long context, FunctionRef<void(const BElement&)> visit) const = 0;
-    virtual void ForEachElement(long context, FunctionRef<void(BElement&)> visit) = 0;
+    // Calls visit with each element of the block, in the block's order, until it returns false.
+    virtual void ForEachElement(long context, FunctionRef<bool(const BElement&)> visit) const = 0;
+    virtual void ForEachElement(long context, FunctionRef<bool(BElement&)> visit) = 0;
 
     std::vector<const BElement*> GetBlockElements(long context) const;
     std::vector<BElement*> GetBlockElements(long context);

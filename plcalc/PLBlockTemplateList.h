@@ -80,15 +80,15 @@ public:
     const ElementList& GetElementList() const { return Elements; }
 
     BElement* GetFirstElement(long) override { return Elements.empty() ? nullptr : &Elements.front(); }
-    void ForEachElement(long, FunctionRef<void(const BElement&)> visit) const override
+    void ForEachElement(long, FunctionRef<bool(const BElement&)> visit) const override
     {
-        for (const T& element : Elements)
-            visit(element);
+        for (auto element = Elements.begin(); element != Elements.end() && visit(*element); ++element) {
+        }
     }
-    void ForEachElement(long, FunctionRef<void(BElement&)> visit) override
+    void ForEachElement(long, FunctionRef<bool(BElement&)> visit) override
     {
-        for (T& element : Elements)
-            visit(element);
+        for (auto element = Elements.begin(); element != Elements.end() && visit(*element); ++element) {
+        }
     }
     unsigned GetElementsLst(std::list<T*>& elements)
     {

@@ -16,13 +16,14 @@ std::vector<PLBlockInterface*> PLChannelInterface::ToVectorOfBlockInterfaces()
     return blocks;
 }
 
-int PLChannelInterface::ComputeMTTFd(int category, long context)
+int PLChannelInterface::ComputeMTTFd(int category, long context, bool elementsMTTFdCurrent)
 {
     if (IsEmpty())
         return 0;
     double rate = 0.0;
-    ForEachBlock([&rate, context](PLBlockInterface& block) {
-        if (!block.ComputeElementsMTTFdAndExclusion(context))
+    ForEachBlock([&rate, context, elementsMTTFdCurrent](PLBlockInterface& block) {
+        const bool current = elementsMTTFdCurrent && block.IsMTTFdFromElements();
+        if (!(current ? block.IsFaultExclusion(context) : block.ComputeElementsMTTFdAndExclusion(context)))
             rate += 1.0 / block.GetMTTFd();
     });
     if (rate > 0.0) {

@@ -49,8 +49,9 @@ public:
 
     // MTTFd = 1 / sum(1 / MTTFd) over the blocks that are not fault-excluded, stored
     // uncapped; 1 when computed, which leaves a positive MTTFd and is the only way to
-    // leave one. Every block's MTTFd from its elements is refreshed.
-    int ComputeMTTFd(int category, long context);
+    // leave one. Every block's MTTFd from its elements is refreshed, except that of the
+    // blocks taking it from their elements when the caller has just refreshed those.
+    int ComputeMTTFd(int category, long context, bool elementsMTTFdCurrent = false);
     // The MTTFd-weighted mean DC of the blocks that are not fault-excluded; 0 when none.
     double ComputeDCAvg(long context);
     // The number of elements given the layout element id.

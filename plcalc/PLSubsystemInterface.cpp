@@ -46,29 +46,35 @@ int blockCount(const PLChannelInterface* channel)
     return channel ? channel->GetBlockCount() : 0;
 }
 
-bool computesMTTFd(PLChannelInterface* channel, sbCategories category, long context)
-{
-    return channel && channel->ComputeMTTFd(category, context);
-}
-
 } // namespace
 
 int PLSubsystemInterface::ComputeMMTFdCh(PLCommonSubsystemData& data, long context)
 {
+    return mttfdOfChannels(data, context, false);
+}
+
+// With blocksRecalculated, recalculateBlocks has just refreshed the blocks of the first
+// and the second channel.
+int PLSubsystemInterface::mttfdOfChannels(PLCommonSubsystemData& data, long context, bool blocksRecalculated)
+{
     data.SetChannelsMTTFd(0.0);
     const sbCategories category = data.GetCategory();
     PLChannelInterface* first = GetFirstChannel();
+    const auto computesMTTFd = [&](PLChannelInterface* channel) {
+        const bool refreshed = blocksRecalculated && (channel == first || channel == GetSecondChannel());
+        return channel && channel->ComputeMTTFd(category, context, refreshed);
+    };
     switch (category) {
     case CategoryB:
     case Category1:
-        if (!computesMTTFd(first, category, context))
+        if (!computesMTTFd(first))
             return 0;
         data.SetT10d(first->GetMTTFd() * Tenth);
         data.SetChannelsMTTFd(capped(first->GetMTTFd(), PLChannelInterface::MTTFdLimit));
         return 1;
     case Category2: {
         PLChannelInterface* test = GetTestChannel();
-        if (!computesMTTFd(first, category, context) || !computesMTTFd(test, category, context))
+        if (!computesMTTFd(first) || !computesMTTFd(test))
             return 0;
         const double functional = capped(first->GetMTTFd(), PLChannelInterface::MTTFdLimit);
         data.SetT10d(first->GetMTTFd() * Tenth);
@@ -81,7 +87,7 @@ int PLSubsystemInterface::ComputeMMTFdCh(PLCommonSubsystemData& data, long conte
     case Category3:
     case Category4: {
         PLChannelInterface* second = GetSecondChannel();
-        if (!computesMTTFd(first, category, context) || !computesMTTFd(second, category, context))
+        if (!computesMTTFd(first) || !computesMTTFd(second))
             return 0;
         const double m1 = first->GetMTTFd();
         const double m2 = second->GetMTTFd();
@@ -183,7 +189,7 @@ int PLSubsystemInterface::ReCalculate(PLCommonSubsystemData& data, int recalcBlo
     if (data.GetPLFrom() != PLDirect) {
         const bool channelsMTTFd = data.GetMTTFdFrom() == MTTFdFromChannels;
         if (channelsMTTFd)
-            result = ComputeMMTFdCh(data, context);
+            result = mttfdOfChannels(data, context, recalcBlocks != 0);
         if (data.GetRequiredTestLvl() != 0 && data.GetDCFrom() == DCFromChannels)
             result = dcAvgOfChannels(data, context, !channelsMTTFd);
     }

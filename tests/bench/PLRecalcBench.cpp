@@ -327,7 +327,7 @@ Figures measure(int functions)
     CAccessPoints points;
     fillProject(points, functions);
     const FlatProject flat = flatten(points);
-    const int runs = functions > 1000 ? 10 : 50;
+    const int runs = functions > 1000 ? 40 : 200;
     std::vector<char> functionPLs;
     Figures figures{};
     figures.modelMs = bestMs(runs, [&] { recalculate(points, functionPLs); });

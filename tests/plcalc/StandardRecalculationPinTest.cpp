@@ -170,6 +170,18 @@ void directEntries(FuncData& sf)
                                {block(S, {element(S, 130, 90)})}));
     sf.AddSubsistema(subsystem(Category4, {block(S, {element(S, 5200, 99.5)}), block(S, {element(S, 9100, 99)})},
                                {block(S, {element(S, 3300, 99.9)})}));
+    // A direct MTTFd beyond the last row of the table, and one on a row.
+    Subsistema* beyond = subsystem(Category2, {block(S, {element(S, 20, 60)})}, {});
+    beyond->SetMTTFdFrom(MTTFdDirect);
+    beyond->SetDirectMTTFd(150.0);
+    beyond->SetDirectDCAvg(95.0);
+    beyond->SetRequeriment(DemandRateLow, 0);
+    sf.AddSubsistema(beyond);
+    Subsistema* onARow = subsystem(Category3, {block(S, {element(S, 20, 60)})}, {block(S, {element(S, 20, 60)})});
+    onARow->SetMTTFdFrom(MTTFdDirect);
+    onARow->SetDirectMTTFd(47.0);
+    onARow->SetDirectDCAvg(75.0);
+    sf.AddSubsistema(onARow);
 }
 
 void noLookUp(FuncData& sf)
@@ -239,8 +251,12 @@ const FunctionPin Pins[] = {
           0x1.14ec4ec4ec4edp+8, 0x1.04p+7},
          {0x1.388p+11, 0x1.4a746b1273722p+8, 0x1.8e701e6c98f75p+6, 0x1.f2142a1963f3p-31, 'e',
           0x1.9da2e8ba2e8bap+11, 0x1.9c8p+11},
+         {0x1.2cp+7, 0x0p+0, 0x1.7cp+6, 0x1.0e79bea889dbfp-22, 'd',
+          0x1.8p+1, 0x1.8p+1},
+         {0x1.78p+5, 0x0p+0, 0x1.2cp+6, 0x1.67b4194cad2cdp-22, 'd',
+          0x1.8p+1, 0x1.8p+1},
      },
-     0x1.c3b2ad0292f82p-20,
+     0x1.309f117ff05d3p-19,
      'c'},
     {"nothing to look up",
      noLookUp,
