@@ -60,7 +60,8 @@ double PLChannelInterface::ComputeDCAvg(long context)
 int PLChannelInterface::PropagateLayoutId(long layoutElementId)
 {
     int count = 0;
-    ForEachBlock([&count, layoutElementId](PLBlockInterface& block) { count += block.PropagateLayoutId(layoutElementId); });
+    ForEachBlock(
+        [&count, layoutElementId](PLBlockInterface& block) { count += block.PropagateLayoutId(layoutElementId); });
     return count;
 }
 

@@ -149,11 +149,14 @@ struct Results
         numbers.clear();
         letters.clear();
     }
+    // To the bit.
     bool operator==(const Results& other) const
     {
+        const auto same = [](double a, double b) {
+            return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        };
         return letters == other.letters
-            && std::equal(numbers.begin(), numbers.end(), other.numbers.begin(), other.numbers.end(),
-                          [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); });
+            && std::equal(numbers.begin(), numbers.end(), other.numbers.begin(), other.numbers.end(), same);
     }
 };
 
@@ -283,7 +286,8 @@ void recalculateFlat(const FlatProject& flat, int functions, Results& results)
             element += Channels * ElementsPerChannel;
             const double cap = category == Category4 ? 2500.0 : 100.0;
             const double mttfd = symmetrised(std::min(first.mttfd, cap), std::min(second.mttfd, cap));
-            const double dcAvg = (first.dc / first.mttfd + second.dc / second.mttfd) / (1.0 / first.mttfd + 1.0 / second.mttfd);
+            const double dcAvg = (first.dc / first.mttfd + second.dc / second.mttfd)
+                / (1.0 / first.mttfd + 1.0 / second.mttfd);
             const double whole = std::ceil(dcAvg);
             const double dc = whole - dcAvg <= 1e-6 ? whole : dcAvg;
             const double pfh = annexKPFh(category, mttfd, dc);
@@ -294,9 +298,9 @@ void recalculateFlat(const FlatProject& flat, int functions, Results& results)
             functionPL[size_t(f)] = std::min(functionPL[size_t(f)], pl);
         }
     }
-    for (int f = 0; f < functions; ++f) {
-        results.numbers.push_back(functionPFh[size_t(f)]);
-        functionPL[size_t(f)] = std::min(functionPL[size_t(f)], PLCommonSubsystemData::ComputePLfromPFh(functionPFh[size_t(f)]));
+    for (size_t f = 0; f < size_t(functions); ++f) {
+        results.numbers.push_back(functionPFh[f]);
+        functionPL[f] = std::min(functionPL[f], PLCommonSubsystemData::ComputePLfromPFh(functionPFh[f]));
     }
     results.letters.insert(results.letters.end(), functionPL.begin(), functionPL.end());
 }

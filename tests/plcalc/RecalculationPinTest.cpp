@@ -1,4 +1,5 @@
 #include "plcalc/FuncData.h"
+#include "plcalc/SubsistemaPLGfx.h"
 
 #include "PLTestObjects.h"
 
@@ -12,7 +13,7 @@
 
 using namespace PLTestObjects;
 
-// The numbers of the standard model's recalculation, pinned to the bit: a PFH or PL that
+// The numbers of the recalculation of both models, pinned to the bit: a PFH or PL that
 // moves by a rounding unit is a different result for the engineer who signs it off. The
 // values were taken from the recalculation as it stood; the worked examples check the
 // arithmetic itself by hand.
@@ -275,6 +276,17 @@ const FunctionPin Pins[] = {
      '-'},
 };
 
+void expectPinned(const SubsystemBase& s, const SubsystemPin& expected)
+{
+    EXPECT_TRUE(sameBits("MTTFd", s.GetMTTFd(), expected.mttfd));
+    EXPECT_TRUE(sameBits("T10d", s.GetT10d(), expected.t10d));
+    EXPECT_TRUE(sameBits("DCavg", s.GetDCAvg(), expected.dcAvg));
+    EXPECT_TRUE(sameBits("PFH", s.GetPFh(), expected.pfh));
+    EXPECT_EQ(s.GetPL(), expected.pl);
+    EXPECT_TRUE(sameBits("first channel", s.GetFirstChannel()->GetMTTFd(), expected.firstChannelMTTFd));
+    EXPECT_TRUE(sameBits("second channel", s.GetSecondChannel()->GetMTTFd(), expected.secondChannelMTTFd));
+}
+
 void expectPinned(FuncData& sf, const FunctionPin& pin, int recalculated)
 {
     EXPECT_EQ(recalculated, pin.recalculated);
@@ -285,15 +297,7 @@ void expectPinned(FuncData& sf, const FunctionPin& pin, int recalculated)
     size_t index = 0;
     for (const auto& held : *sf.GetSubsistemas()) {
         SCOPED_TRACE(index);
-        const Subsistema& s = *held;
-        const SubsystemPin& expected = pin.subsystems[index++];
-        EXPECT_TRUE(sameBits("MTTFd", s.GetMTTFd(), expected.mttfd));
-        EXPECT_TRUE(sameBits("T10d", s.GetT10d(), expected.t10d));
-        EXPECT_TRUE(sameBits("DCavg", s.GetDCAvg(), expected.dcAvg));
-        EXPECT_TRUE(sameBits("PFH", s.GetPFh(), expected.pfh));
-        EXPECT_EQ(s.GetPL(), expected.pl);
-        EXPECT_TRUE(sameBits("first channel", s.GetFirstChannel()->GetMTTFd(), expected.firstChannelMTTFd));
-        EXPECT_TRUE(sameBits("second channel", s.GetSecondChannel()->GetMTTFd(), expected.secondChannelMTTFd));
+        expectPinned(*held, pin.subsystems[index++]);
     }
 }
 
@@ -306,6 +310,59 @@ TEST(StandardRecalculation, PinnedToTheBit)
         expectPinned(sf, pin, sf.RecalculateAllSubsystems());
         // A second recalculation starts from the values of the first.
         expectPinned(sf, pin, sf.RecalculateAllSubsystems());
+    }
+}
+
+// The graphic model takes its elements from the model's map by id, skipping ids the map
+// lacks.
+BloquePLGfx graphicBlock(std::initializer_list<long> ids)
+{
+    BloquePLGfx b;
+    for (long id : ids)
+        b.AddElementRefToBl(id);
+    return b;
+}
+
+TEST(GraphicRecalculation, PinnedToTheBit)
+{
+    ElementMap elements;
+    elements[1] = element(S, 150, 99);
+    elements[2] = b10d(S, 2e6, 1200, 300, 90);
+    elements[3] = measured(S, 80, 60);
+    elements[4] = element(S, 210, 90, 1);
+    elements[5] = element(S, 75, 99);
+    elements[6] = element(S, 45, 90);
+    elements[7] = element(S, 120, 0);
+    const long context = BloquePLGfx::ContextOf(elements);
+
+    SubsistemaPLGfx guard;
+    guard.SetCategory(Category3);
+    guard.GetFirstChannelGfx()->AddBlock(graphicBlock({1, 2}));
+    guard.GetFirstChannelGfx()->AddBlock(graphicBlock({3, 99}));
+    guard.GetSecondChannelGfx()->AddBlock(graphicBlock({4, 5}));
+    BloquePLGfx direct = graphicBlock({6});
+    direct.SetMTTFdFrom(BlockMTTFdDirect);
+    direct.SetMTTFdDirect(140.0);
+    guard.GetSecondChannelGfx()->AddBlock(direct);
+    SubsistemaPLGfx monitored;
+    monitored.SetCategory(Category2);
+    monitored.GetFirstChannelGfx()->AddBlock(graphicBlock({6, 2}));
+    monitored.GetTestChannelGfx()->AddBlock(graphicBlock({7}));
+
+    const std::pair<SubsistemaPLGfx*, SubsystemPin> pins[] = {
+        {&guard,
+         {0x1.935c6376bdc5dp+5, 0x1.42b04fe2dd7efp+2, 0x1.545c89d74166p+6, 0x1.4124e93f59472p-22, 'd',
+          0x1.9fc3afbad11a1p+5, 0x1.86b29aca6b29ap+5}},
+        {&monitored,
+         {0x1.66ca019838e56p+5, 0x1.1f08018e55ebp+2, 0x1.68p+6, 0x1.9a4537c148b0fp-21, 'd', 0x1.66ca019838e56p+5,
+          0x1.ep+6}},
+    };
+    for (const auto& [subsystem, pin] : pins) {
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
+            subsystem->ReCalculate(*subsystem, 1, context);
+            expectPinned(*subsystem, pin);
+        }
     }
 }
 
