@@ -168,20 +168,6 @@ void BElement::ComputeMTTFdB10d()
     DerivedMTTFd = mttfdFromB10d();
 }
 
-double BElement::GetMTTFd() const
-{
-    if (IsFaultExclusion())
-        return std::numeric_limits<double>::infinity();
-    switch (MTTFdOption) {
-    case ElementMTTFdDirect:
-        return DirectMTTFd;
-    case ElementMTTFdFromB10d:
-        return DerivedMTTFd;
-    default:
-        return 0.0;
-    }
-}
-
 // With no operations there is no T10d to give: 0, never an infinite time.
 double BElement::GetT10d() const
 {
@@ -200,18 +186,6 @@ double BElement::CalculatePeriod() const
     if (MTTFdOption == ElementMTTFdFromB10d && GetNop() > 0.0)
         return B10d / GetNop();
     return DefaultPeriod;
-}
-
-double BElement::GetdDC() const
-{
-    switch (GetDCOption()) {
-    case ElementDCDirect:
-        return GetDirectDC();
-    case ElementDCFromMeasure:
-        return GetMeasurestDC();
-    default:
-        return 0.0;
-    }
 }
 
 // ---- pictures

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     void CopyBasicInfo(const BElement& source, int copyLayoutId, int copyPicture);
     bool operator==(const BElement& other) const;
 
+    // An element's exclusion is its own flag, which lets its readers call it directly.
+    int IsFaultExclusion() const final { return FaultExclusion; }
     int IsCorrect() const { return Correct; }
     void SetCorrect(int flag) { Correct = flag; }
     int HasWarnings() const { return Warnings; }
@@ -128,5 +131,32 @@ private:
     double B10d = 0.0;
     QString NotEnoughPL;
 };
+
+// Inline: a project's recalculation reads these for every element, several times.
+inline double BElement::GetMTTFd() const
+{
+    if (IsFaultExclusion())
+        return std::numeric_limits<double>::infinity();
+    switch (MTTFdOption) {
+    case ElementMTTFdDirect:
+        return DirectMTTFd;
+    case ElementMTTFdFromB10d:
+        return DerivedMTTFd;
+    default:
+        return 0.0;
+    }
+}
+
+inline double BElement::GetdDC() const
+{
+    switch (GetDCOption()) {
+    case ElementDCDirect:
+        return GetDirectDC();
+    case ElementDCFromMeasure:
+        return GetMeasurestDC();
+    default:
+        return 0.0;
+    }
+}
 
 } // namespace PerformanceLevelCalculation

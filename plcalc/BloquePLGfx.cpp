@@ -12,20 +12,17 @@ QENTAR_IMPLEMENT_SERIAL(BloquePLGfx, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-// The elements of the ids found in the context's map, in ascending id order.
 template <class Element>
-std::vector<Element*> elementsOf(const std::set<long>& ids, long context)
+void forEachElementOf(const std::set<long>& ids, long context, FunctionRef<bool(Element&)> visit)
 {
-    std::vector<Element*> found;
     ElementMap* elements = BloquePLGfx::ElementsOf(context);
     if (!elements)
-        return found;
+        return;
     for (long id : ids) {
         const auto entry = elements->find(id);
-        if (entry != elements->end())
-            found.push_back(&entry->second);
+        if (entry != elements->end() && !visit(entry->second))
+            return;
     }
-    return found;
 }
 
 } // namespace
@@ -99,14 +96,14 @@ int BloquePLGfx::IsEmpty() const
     return SetOfElements.empty() ? 1 : 0;
 }
 
-std::vector<const BElement*> BloquePLGfx::GetBlockElements(long context) const
+void BloquePLGfx::ForEachElement(long context, FunctionRef<bool(const BElement&)> visit) const
 {
-    return elementsOf<const BElement>(SetOfElements, context);
+    forEachElementOf<const BElement>(SetOfElements, context, visit);
 }
 
-std::vector<BElement*> BloquePLGfx::GetBlockElements(long context)
+void BloquePLGfx::ForEachElement(long context, FunctionRef<bool(BElement&)> visit)
 {
-    return elementsOf<BElement>(SetOfElements, context);
+    forEachElementOf<BElement>(SetOfElements, context, visit);
 }
 
 void BloquePLGfx::Serialize(CArchive& ar)

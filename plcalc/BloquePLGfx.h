@@ -53,8 +53,9 @@ public:
     int GetElementCount() const override { return int(SetOfElements.size()); }
     void DeleteElements() override { SetOfElements.clear(); }
     int PropagateLayoutId(long) override { return 0; }
-    std::vector<const BElement*> GetBlockElements(long context) const override;
-    std::vector<BElement*> GetBlockElements(long context) override;
+    // The elements of the ids the context's map holds, in ascending id order.
+    void ForEachElement(long context, FunctionRef<bool(const BElement&)> visit) const override;
+    void ForEachElement(long context, FunctionRef<bool(BElement&)> visit) override;
 
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;

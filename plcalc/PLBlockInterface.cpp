@@ -8,55 +8,160 @@
 
 namespace PerformanceLevelCalculation {
 
+namespace {
+
+template <class Elements>
+bool allExcluded(const Elements& elements)
+{
+    return std::all_of(elements.begin(), elements.end(),
+                       [](const BElement* element) { return element->IsFaultExclusion() != 0; });
+}
+
+} // namespace
+
+std::vector<const BElement*> PLBlockInterface::GetBlockElements(long context) const
+{
+    std::vector<const BElement*> elements;
+    ForEachElement(context, [&elements](const BElement& element) {
+        elements.push_back(&element);
+        return true;
+    });
+    return elements;
+}
+
+std::vector<BElement*> PLBlockInterface::GetBlockElements(long context)
+{
+    std::vector<BElement*> elements;
+    ForEachElement(context, [&elements](BElement& element) {
+        elements.push_back(&element);
+        return true;
+    });
+    return elements;
+}
+
+void PLBlockInterface::ElementSums::Add(const BElement& element)
+{
+    const double mttfd = element.GetMTTFd();
+    const double reciprocal = 1.0 / mttfd;
+    ++count;
+    rate += reciprocal;
+    if (element.IsFaultExclusion()) {
+        ++excluded;
+    } else {
+        weightedDC += element.GetdDC() / mttfd;
+        coveredRate += reciprocal;
+    }
+}
+
+template <class Elements>
+PLBlockInterface::ElementSums PLBlockInterface::sumOf(const Elements& elements)
+{
+    ElementSums sums;
+    for (const BElement* element : elements)
+        sums.Add(*element);
+    return sums;
+}
+
+PLBlockInterface::ElementSums PLBlockInterface::sumOf(long context) const
+{
+    ElementSums sums;
+    ForEachElement(context, [&sums](const BElement& element) {
+        sums.Add(element);
+        return true;
+    });
+    return sums;
+}
+
+int PLBlockInterface::storeMTTFd(const ElementSums& sums)
+{
+    if (sums.count == 0)
+        return 0;
+    StoreElementsMTTFd(1.0 / sums.rate);
+    return 1;
+}
+
+int PLBlockInterface::storeDC(const ElementSums& sums)
+{
+    if (sums.count == 0 || !(sums.coveredRate > 0.0))
+        return 0;
+    StoreElementsDC(sums.weightedDC / sums.coveredRate);
+    return 1;
+}
+
+int PLBlockInterface::reCalculate(const ElementSums& sums)
+{
+    const int mttfd = GetMTTFdFrom() == BlockMTTFdFromElements ? storeMTTFd(sums) : 1;
+    const int dc = GetDCFrom() == BlockDCFromElements ? storeDC(sums) : 1;
+    return mttfd && dc ? 1 : 0;
+}
+
+int PLBlockInterface::excludedBy(bool hasElements, bool allExcluded) const
+{
+    if (GetMTTFdFrom() != BlockMTTFdDirect && hasElements)
+        return allExcluded ? 1 : 0;
+    return IsFaultExclusion();
+}
+
 int PLBlockInterface::ComputeElementsMTTFd(const std::vector<BElement*>& elements)
 {
-    if (elements.empty())
-        return 0;
-    double rate = 0.0;
-    for (const BElement* element : elements)
-        rate += 1.0 / element->GetMTTFd();
-    StoreElementsMTTFd(1.0 / rate);
-    return 1;
+    return storeMTTFd(sumOf(elements));
 }
 
 int PLBlockInterface::ComputeDCAvgFromElements(const std::vector<BElement*>& elements)
 {
-    if (elements.empty())
-        return 0;
-    double weighted = 0.0;
-    double rate = 0.0;
-    for (const BElement* element : elements) {
-        if (element->IsFaultExclusion())
-            continue;
-        weighted += element->GetdDC() / element->GetMTTFd();
-        rate += 1.0 / element->GetMTTFd();
-    }
-    if (!(rate > 0.0))
-        return 0;
-    StoreElementsDC(weighted / rate);
-    return 1;
+    return storeDC(sumOf(elements));
 }
 
 int PLBlockInterface::IsFaultExclusion(const std::vector<const BElement*>& elements) const
 {
-    if (GetMTTFdFrom() != BlockMTTFdDirect && !elements.empty())
-        return std::all_of(elements.begin(), elements.end(),
-                           [](const BElement* element) { return element->IsFaultExclusion() != 0; })
-            ? 1
-            : 0;
-    return IsFaultExclusion();
+    return excludedBy(!elements.empty(), allExcluded(elements));
 }
 
 int PLBlockInterface::IsFaultExclusion(const std::vector<BElement*>& elements) const
 {
-    return IsFaultExclusion(std::vector<const BElement*>(elements.begin(), elements.end()));
+    return excludedBy(!elements.empty(), allExcluded(elements));
 }
 
 int PLBlockInterface::ReCalculate(const std::vector<BElement*>& elements)
 {
-    const int mttfd = GetMTTFdFrom() == BlockMTTFdFromElements ? ComputeElementsMTTFd(elements) : 1;
-    const int dc = GetDCFrom() == BlockDCFromElements ? ComputeDCAvgFromElements(elements) : 1;
-    return mttfd && dc ? 1 : 0;
+    return reCalculate(sumOf(elements));
+}
+
+int PLBlockInterface::ComputeElementsMTTFd(long context)
+{
+    return storeMTTFd(sumOf(context));
+}
+
+int PLBlockInterface::ComputeDCAvgFromElements(long context)
+{
+    return storeDC(sumOf(context));
+}
+
+// The walk ends at the first element that can fail.
+int PLBlockInterface::IsFaultExclusion(long context) const
+{
+    if (GetMTTFdFrom() == BlockMTTFdDirect)
+        return IsFaultExclusion();
+    bool hasElements = false;
+    bool excluded = true;
+    ForEachElement(context, [&](const BElement& element) {
+        hasElements = true;
+        excluded = element.IsFaultExclusion() != 0;
+        return excluded;
+    });
+    return excludedBy(hasElements, excluded);
+}
+
+int PLBlockInterface::ReCalculate(long context)
+{
+    return reCalculate(sumOf(context));
+}
+
+int PLBlockInterface::ComputeElementsMTTFdAndExclusion(long context)
+{
+    const ElementSums sums = sumOf(context);
+    storeMTTFd(sums);
+    return excludedBy(sums.count > 0, sums.excluded == sums.count);
 }
 
 int PLBlockInterface::AreComponentsCorrect(const std::vector<BElement*>& elements) const
@@ -99,8 +204,7 @@ int PLBlockInterface::Verify(std::vector<SBError>& errors, long context)
     }
     if (!empty && !VerifyComponents(errors, context))
         verdict = 0;
-    const std::vector<BElement*> elements = GetBlockElements(context);
-    return AreComponentsCorrect(elements) ? verdict : 0;
+    return AreComponentsCorrect(GetBlockElements(context)) ? verdict : 0;
 }
 
 } // namespace PerformanceLevelCalculation

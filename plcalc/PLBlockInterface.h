@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plcalc/FunctionRef.h"
 #include "plcalc/PLTypes.h"
 #include "plcalc/SBError.h"
 #include "serialization/NodeWriter.h"
@@ -44,8 +45,12 @@ public:
     virtual int PropagateLayoutId(long layoutElementId) = 0;
     // The block's own flag.
     virtual int IsFaultExclusion() const = 0;
-    virtual std::vector<const BElement*> GetBlockElements(long context) const = 0;
-    virtual std::vector<BElement*> GetBlockElements(long context) = 0;
+    // Calls visit with each element of the block, in the block's order, until it returns false.
+    virtual void ForEachElement(long context, FunctionRef<bool(const BElement&)> visit) const = 0;
+    virtual void ForEachElement(long context, FunctionRef<bool(BElement&)> visit) = 0;
+
+    std::vector<const BElement*> GetBlockElements(long context) const;
+    std::vector<BElement*> GetBlockElements(long context);
 
     // 1 when computed; 0 for no elements. Every element fault-excluded gives +infinity.
     int ComputeElementsMTTFd(const std::vector<BElement*>& elements);
@@ -57,6 +62,14 @@ public:
     int IsFaultExclusion(const std::vector<BElement*>& elements) const;
     // 1 when both computations that apply succeeded.
     int ReCalculate(const std::vector<BElement*>& elements);
+    // The same on the elements the context gives, walked where they are: the recalculation
+    // of a whole project runs these for every block, several times.
+    int ComputeElementsMTTFd(long context);
+    int ComputeDCAvgFromElements(long context);
+    int IsFaultExclusion(long context) const;
+    int ReCalculate(long context);
+    // ComputeElementsMTTFd, then IsFaultExclusion, from one walk over the elements.
+    int ComputeElementsMTTFdAndExclusion(long context);
     int AreComponentsCorrect(const std::vector<BElement*>& elements) const;
     int HasWarnings(const std::vector<BElement*>& elements) const;
     int IsMTTFdFromElements() const { return GetMTTFdFrom() == BlockMTTFdFromElements ? 1 : 0; }
@@ -72,6 +85,29 @@ protected:
     // their order stays as the modules know it.
     virtual void StoreElementsMTTFd(double years) = 0;
     virtual void StoreElementsDC(double percent) = 0;
+
+private:
+    // What the block's MTTFd and DC come from, summed in the elements' order.
+    struct ElementSums
+    {
+        int count = 0;
+        int excluded = 0;
+        // 1 / MTTFd of every element; an excluded one adds nothing, its MTTFd is infinite.
+        double rate = 0.0;
+        // Of the elements that can fail only.
+        double coveredRate = 0.0;
+        double weightedDC = 0.0;
+
+        void Add(const BElement& element);
+    };
+
+    template <class Elements>
+    static ElementSums sumOf(const Elements& elements);
+    ElementSums sumOf(long context) const;
+    int storeMTTFd(const ElementSums& sums);
+    int storeDC(const ElementSums& sums);
+    int reCalculate(const ElementSums& sums);
+    int excludedBy(bool hasElements, bool allExcluded) const;
 };
 
 } // namespace PerformanceLevelCalculation

@@ -80,19 +80,15 @@ public:
     const ElementList& GetElementList() const { return Elements; }
 
     BElement* GetFirstElement(long) override { return Elements.empty() ? nullptr : &Elements.front(); }
-    std::vector<const BElement*> GetBlockElements(long) const override
+    void ForEachElement(long, FunctionRef<bool(const BElement&)> visit) const override
     {
-        std::vector<const BElement*> elements;
-        for (const T& element : Elements)
-            elements.push_back(&element);
-        return elements;
+        for (auto element = Elements.begin(); element != Elements.end() && visit(*element); ++element) {
+        }
     }
-    std::vector<BElement*> GetBlockElements(long) override
+    void ForEachElement(long, FunctionRef<bool(BElement&)> visit) override
     {
-        std::vector<BElement*> elements;
-        for (T& element : Elements)
-            elements.push_back(&element);
-        return elements;
+        for (auto element = Elements.begin(); element != Elements.end() && visit(*element); ++element) {
+        }
     }
     unsigned GetElementsLst(std::list<T*>& elements)
     {

@@ -9,19 +9,23 @@
 
 namespace PerformanceLevelCalculation {
 
-int PLChannelInterface::ComputeMTTFd(int category, long context)
+std::vector<PLBlockInterface*> PLChannelInterface::ToVectorOfBlockInterfaces()
+{
+    std::vector<PLBlockInterface*> blocks;
+    ForEachBlock([&blocks](PLBlockInterface& block) { blocks.push_back(&block); });
+    return blocks;
+}
+
+int PLChannelInterface::ComputeMTTFd(int category, long context, bool elementsMTTFdCurrent)
 {
     if (IsEmpty())
         return 0;
     double rate = 0.0;
-    for (PLBlockInterface* block : ToVectorOfBlockInterfaces()) {
-        if (!block)
-            continue;
-        const std::vector<BElement*> elements = block->GetBlockElements(context);
-        block->ComputeElementsMTTFd(elements);
-        if (!block->IsFaultExclusion(elements))
-            rate += 1.0 / block->GetMTTFd();
-    }
+    ForEachBlock([&rate, context, elementsMTTFdCurrent](PLBlockInterface& block) {
+        const bool current = elementsMTTFdCurrent && block.IsMTTFdFromElements();
+        if (!(current ? block.IsFaultExclusion(context) : block.ComputeElementsMTTFdAndExclusion(context)))
+            rate += 1.0 / block.GetMTTFd();
+    });
     if (rate > 0.0) {
         const double mttfd = 1.0 / rate;
         SetTrimmed(mttfd > (category == 4 ? MTTFdLimitCat4 : MTTFdLimit) ? 1 : 0);
@@ -39,17 +43,14 @@ double PLChannelInterface::ComputeDCAvg(long context)
         return 0.0;
     double weighted = 0.0;
     double rate = 0.0;
-    for (PLBlockInterface* block : ToVectorOfBlockInterfaces()) {
-        if (!block)
-            continue;
-        const std::vector<BElement*> elements = block->GetBlockElements(context);
-        if (block->IsFaultExclusion(elements))
-            continue;
-        if (block->GetdDC() == 0.0)
-            block->ComputeDCAvgFromElements(elements);
-        weighted += block->GetdDC() / block->GetMTTFd();
-        rate += 1.0 / block->GetMTTFd();
-    }
+    ForEachBlock([&weighted, &rate, context](PLBlockInterface& block) {
+        if (block.IsFaultExclusion(context))
+            return;
+        if (block.GetdDC() == 0.0)
+            block.ComputeDCAvgFromElements(context);
+        weighted += block.GetdDC() / block.GetMTTFd();
+        rate += 1.0 / block.GetMTTFd();
+    });
     if (!(rate > 0.0))
         return 0.0;
     const double dcAvg = weighted / rate;
@@ -59,20 +60,18 @@ double PLChannelInterface::ComputeDCAvg(long context)
 int PLChannelInterface::PropagateLayoutId(long layoutElementId)
 {
     int count = 0;
-    for (PLBlockInterface* block : ToVectorOfBlockInterfaces()) {
-        if (block)
-            count += block->PropagateLayoutId(layoutElementId);
-    }
+    ForEachBlock(
+        [&count, layoutElementId](PLBlockInterface& block) { count += block.PropagateLayoutId(layoutElementId); });
     return count;
 }
 
 int PLChannelInterface::VerifyComponents(std::vector<SBError>& errors, long context)
 {
     int result = 1;
-    for (PLBlockInterface* block : ToVectorOfBlockInterfaces()) {
-        if (block && !block->Verify(errors, context))
+    ForEachBlock([&](PLBlockInterface& block) {
+        if (!block.Verify(errors, context))
             result = 0;
-    }
+    });
     return result;
 }
 

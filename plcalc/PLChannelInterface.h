@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plcalc/FunctionRef.h"
 #include "plcalc/SBError.h"
 #include "serialization/NodeWriter.h"
 
@@ -35,7 +36,8 @@ public:
     virtual void SetTrimmed(int trimmed) = 0;
     virtual void SetTest(int test) = 0;
     virtual void SetMTTFd(double years) = 0;
-    virtual std::vector<PLBlockInterface*> ToVectorOfBlockInterfaces() = 0;
+    // Calls visit with each block of the channel, in series order.
+    virtual void ForEachBlock(FunctionRef<void(PLBlockInterface&)> visit) = 0;
     virtual std::vector<BElement*> GetElements(long context) = 0;
     virtual int IsEmpty() const = 0;
     virtual int IsFaultExclusion(long context) const = 0;
@@ -43,9 +45,13 @@ public:
     virtual int GetElementCount() const = 0;
     virtual int GetBlockCount() const = 0;
 
+    std::vector<PLBlockInterface*> ToVectorOfBlockInterfaces();
+
     // MTTFd = 1 / sum(1 / MTTFd) over the blocks that are not fault-excluded, stored
-    // uncapped; 1 when computed. Every block's MTTFd from its elements is refreshed.
-    int ComputeMTTFd(int category, long context);
+    // uncapped; 1 when computed, which leaves a positive MTTFd and is the only way to
+    // leave one. Every block's MTTFd from its elements is refreshed, except that of the
+    // blocks taking it from their elements when the caller has just refreshed those.
+    int ComputeMTTFd(int category, long context, bool elementsMTTFdCurrent = false);
     // The MTTFd-weighted mean DC of the blocks that are not fault-excluded; 0 when none.
     double ComputeDCAvg(long context);
     // The number of elements given the layout element id.

@@ -83,12 +83,10 @@ public:
 
     // Null for an empty channel: there is no first block to give.
     PLBlockInterface* GetFirstBlock() override { return Blocks.empty() ? nullptr : &Blocks.front(); }
-    std::vector<PLBlockInterface*> ToVectorOfBlockInterfaces() override
+    void ForEachBlock(FunctionRef<void(PLBlockInterface&)> visit) override
     {
-        std::vector<PLBlockInterface*> blocks;
         for (T& block : Blocks)
-            blocks.push_back(&block);
-        return blocks;
+            visit(block);
     }
     std::vector<PLCommonBlockInterface*> ToVectorOfCommonBlockInterfaces()
     {
@@ -116,7 +114,7 @@ public:
     int IsFaultExclusion(long context) const override
     {
         return std::all_of(Blocks.begin(), Blocks.end(),
-                           [context](const T& block) { return block.IsFaultExclusion(block.GetBlockElements(context)); })
+                           [context](const T& block) { return block.IsFaultExclusion(context); })
             ? 1
             : 0;
     }

@@ -6,6 +6,7 @@
 #include "platform/MfcCollections.h"
 #include "serialization/ISerializableObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -270,19 +271,18 @@ const PLRow* PLCommonSubsystemData::GetPLFromBlMTTFd()
     const double mttfd = GetMTTFd();
     if (!table || std::isnan(mttfd) || mttfd < MinimumMTTFd)
         return nullptr;
-    const PLRow* last = table + GetPLTableRows() - 1;
-    const PLRow* row = last;
-    double pfh = last->PFh;
-    for (const PLRow* candidate = table; candidate <= last; ++candidate) {
-        if (candidate->MTTFd == mttfd) {
-            row = candidate;
-            pfh = candidate->PFh;
-            break;
-        }
-        if (candidate->MTTFd > mttfd) {
-            row = interpolated(candidate[-1], *candidate, mttfd, pfh);
-            break;
-        }
+    const PLRow* end = table + GetPLTableRows();
+    // The tables rise with the MTTFd: the first row not below it is the row or the upper
+    // end of the interpolation.
+    const PLRow* candidate =
+        std::lower_bound(table, end, mttfd, [](const PLRow& row, double years) { return row.MTTFd < years; });
+    const PLRow* row = end - 1;
+    double pfh = row->PFh;
+    if (candidate != end && candidate->MTTFd == mttfd) {
+        row = candidate;
+        pfh = candidate->PFh;
+    } else if (candidate != end) {
+        row = interpolated(candidate[-1], *candidate, mttfd, pfh);
     }
     const double dc = lookUpDCAvg();
     if (Category == Category2 && dc >= DCLow && dc < DCHigh && !Requeriments[DemandRateLow])

@@ -46,29 +46,35 @@ int blockCount(const PLChannelInterface* channel)
     return channel ? channel->GetBlockCount() : 0;
 }
 
-bool computesMTTFd(PLChannelInterface* channel, sbCategories category, long context)
-{
-    return channel && channel->ComputeMTTFd(category, context);
-}
-
 } // namespace
 
 int PLSubsystemInterface::ComputeMMTFdCh(PLCommonSubsystemData& data, long context)
 {
+    return mttfdOfChannels(data, context, false);
+}
+
+// With blocksRecalculated, recalculateBlocks has just refreshed the blocks of the first
+// and the second channel.
+int PLSubsystemInterface::mttfdOfChannels(PLCommonSubsystemData& data, long context, bool blocksRecalculated)
+{
     data.SetChannelsMTTFd(0.0);
     const sbCategories category = data.GetCategory();
     PLChannelInterface* first = GetFirstChannel();
+    const auto computesMTTFd = [&](PLChannelInterface* channel) {
+        const bool refreshed = blocksRecalculated && (channel == first || channel == GetSecondChannel());
+        return channel && channel->ComputeMTTFd(category, context, refreshed);
+    };
     switch (category) {
     case CategoryB:
     case Category1:
-        if (!computesMTTFd(first, category, context))
+        if (!computesMTTFd(first))
             return 0;
         data.SetT10d(first->GetMTTFd() * Tenth);
         data.SetChannelsMTTFd(capped(first->GetMTTFd(), PLChannelInterface::MTTFdLimit));
         return 1;
     case Category2: {
         PLChannelInterface* test = GetTestChannel();
-        if (!computesMTTFd(first, category, context) || !computesMTTFd(test, category, context))
+        if (!computesMTTFd(first) || !computesMTTFd(test))
             return 0;
         const double functional = capped(first->GetMTTFd(), PLChannelInterface::MTTFdLimit);
         data.SetT10d(first->GetMTTFd() * Tenth);
@@ -81,7 +87,7 @@ int PLSubsystemInterface::ComputeMMTFdCh(PLCommonSubsystemData& data, long conte
     case Category3:
     case Category4: {
         PLChannelInterface* second = GetSecondChannel();
-        if (!computesMTTFd(first, category, context) || !computesMTTFd(second, category, context))
+        if (!computesMTTFd(first) || !computesMTTFd(second))
             return 0;
         const double m1 = first->GetMTTFd();
         const double m2 = second->GetMTTFd();
@@ -97,13 +103,23 @@ int PLSubsystemInterface::ComputeMMTFdCh(PLCommonSubsystemData& data, long conte
 
 int PLSubsystemInterface::ComputeDCAvgCh(PLCommonSubsystemData& data, long context)
 {
+    return dcAvgOfChannels(data, context, true);
+}
+
+// Right after ComputeMMTFdCh there is no need to compute the channels' MTTFd again: a
+// channel's computation succeeded exactly when it left a positive MTTFd, and a channel
+// that ComputeMMTFdCh skipped is one the DCavg never reaches either.
+int PLSubsystemInterface::dcAvgOfChannels(PLCommonSubsystemData& data, long context, bool computeChannelsMTTFd)
+{
     const sbCategories category = data.GetCategory();
     if (category == CategoryB || category == Category1)
         return 0;
     double weighted = 0.0;
     double rate = 0.0;
     const auto addChannel = [&](PLChannelInterface* channel) {
-        if (!hasBlocks(channel) || !channel->ComputeMTTFd(category, context))
+        if (!hasBlocks(channel))
+            return false;
+        if (computeChannelsMTTFd ? !channel->ComputeMTTFd(category, context) : !(channel->GetMTTFd() > 0.0))
             return false;
         weighted += channel->ComputeDCAvg(context) / channel->GetMTTFd();
         rate += 1.0 / channel->GetMTTFd();
@@ -155,17 +171,8 @@ int PLSubsystemInterface::IsFaultExclusion(const PLCommonSubsystemData& data, lo
 void PLSubsystemInterface::recalculateBlocks(long context)
 {
     for (PLChannelInterface* channel : {GetFirstChannel(), GetSecondChannel()}) {
-        if (!channel)
-            continue;
-        for (PLBlockInterface* block : channel->ToVectorOfBlockInterfaces()) {
-            if (!block)
-                continue;
-            const std::vector<BElement*> elements = block->GetBlockElements(context);
-            if (block->GetMTTFdFrom() == BlockMTTFdFromElements)
-                block->ComputeElementsMTTFd(elements);
-            if (block->GetDCFrom() == BlockDCFromElements)
-                block->ComputeDCAvgFromElements(elements);
-        }
+        if (channel)
+            channel->ForEachBlock([context](PLBlockInterface& block) { block.ReCalculate(context); });
     }
 }
 
@@ -180,10 +187,11 @@ int PLSubsystemInterface::ReCalculate(PLCommonSubsystemData& data, int recalcBlo
         return result;
     }
     if (data.GetPLFrom() != PLDirect) {
-        if (data.GetMTTFdFrom() == MTTFdFromChannels)
-            result = ComputeMMTFdCh(data, context);
+        const bool channelsMTTFd = data.GetMTTFdFrom() == MTTFdFromChannels;
+        if (channelsMTTFd)
+            result = mttfdOfChannels(data, context, recalcBlocks != 0);
         if (data.GetRequiredTestLvl() != 0 && data.GetDCFrom() == DCFromChannels)
-            result = ComputeDCAvgCh(data, context);
+            result = dcAvgOfChannels(data, context, !channelsMTTFd);
     }
     // A subsystem whose numbers no longer give a look-up must not keep the PFH and PL of
     // its previous state: it shows no PL, which also keeps its safety function at none.

@@ -72,6 +72,8 @@ public:
 
 private:
     void recalculateBlocks(long context);
+    int mttfdOfChannels(PLCommonSubsystemData& data, long context, bool blocksRecalculated);
+    int dcAvgOfChannels(PLCommonSubsystemData& data, long context, bool computeChannelsMTTFd);
     int verifyCategoryRequirements(PLCommonSubsystemData& data, sbVerifyFlags flags, std::vector<SBError>& errors,
                                    long context) const;
     int verifyChannels(PLCommonSubsystemData& data, std::vector<SBError>& errors, long context);
