@@ -22,7 +22,7 @@ done
 echo "each-test: $(wc -l <"$list") tests, $jobs at a time"
 # shellcheck disable=SC2016
 shuf "$list" | xargs -P "$jobs" -L 1 sh -c '
-  output=$("$0" --gtest_filter="$1" 2>&1) || { printf "%s\n" "$output" >&2; echo "$1" >>"'"$failed"'"; }'
+  output=$("$0" --gtest_filter="$1" 2>&1) || { printf "%s\n" "$output" >&2; echo "${0##*/}:$1" >>"'"$failed"'"; }'
 if [ -s "$failed" ]; then
   echo "each-test: failed alone: $(sort "$failed" | tr '\n' ' ')" >&2
   exit 1
