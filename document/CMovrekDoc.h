@@ -1635,13 +1635,18 @@ private:
     void serializePictureFields(CArchive& ar, quint32 version);
     void postLoad();
     void repairLoadedIds();
-    // A message of the reader; none while a checked file is read the second time.
+    // A message of the reader.
     int loadMessage(const QString& text, unsigned style) const;
     void showLoadProgress(const CArchive& ar) const;
     bool writeProjectFile(const QString& path, bool report);
+    // The bytes of the last save, whose room the next one writes into.
+    QByteArray m_writeBuffer;
     QString m_pathName;
     bool m_certificateVerified = true;
-    bool m_quietLoad = false;
+    // The frame that shows the progress of a read into this project of the open's own.
+    IDocumentFrame* m_readProgressFrame = nullptr;
+    // The open project becomes the one read, which gets what this one held.
+    void takeProjectOf(CMovrekDoc& read);
     // ---- products, libraries and catalog solutions on layout elements
     // The link's device of its catalog, which is loaded into the one given; null after the
     // message of what failed.

@@ -115,15 +115,16 @@ void CMovrekDoc::Serialize(CArchive& ar)
 
 int CMovrekDoc::loadMessage(const QString& text, unsigned style) const
 {
-    return m_quietLoad ? MsgBox::IDOK : showBox(text, style);
+    return showBox(text, style);
 }
 
 void CMovrekDoc::showLoadProgress(const CArchive& ar) const
 {
+    IDocumentFrame* frame = m_readProgressFrame ? m_readProgressFrame : m_frame;
     const QIODevice* device = ar.GetFile();
-    if (!m_frame || !device || device->size() <= 0)
+    if (!frame || !device || device->size() <= 0)
         return;
-    m_frame->SetProgressBar(int(float(device->pos()) * 100.0f / float(device->size())));
+    frame->SetProgressBar(int(float(device->pos()) * 100.0f / float(device->size())));
 }
 
 void CMovrekDoc::readHeader(CArchive& ar)
@@ -249,25 +250,28 @@ void CMovrekDoc::serializeSettingsFields(CArchive& ar, quint32 version)
     showLoadProgress(ar);
 }
 
+// The mask is looked up in the settings only for a certified project, which few are.
 void CMovrekDoc::SerializeCertificateData(CArchive& ar)
 {
-    const quint8 mask = FingerprintMask();
     std::array<quint8, 16> fingerprint{};
     if (ar.IsStoring()) {
-        if (IsCertified())
+        if (IsCertified()) {
+            const quint8 mask = FingerprintMask();
             for (std::size_t i = 0; i < fingerprint.size(); ++i)
                 fingerprint[i] = m_certificate.fingerprint[i] ^ mask;
+        }
         ar.Write(fingerprint.data(), qint64(fingerprint.size()));
     } else {
         ar.Read(fingerprint.data(), qint64(fingerprint.size()));
         const bool certified = std::any_of(fingerprint.begin(), fingerprint.end(), [](quint8 b) { return b != 0; });
+        const quint8 mask = certified ? FingerprintMask() : 0;
         for (std::size_t i = 0; i < fingerprint.size(); ++i)
             m_certificate.fingerprint[i] = certified ? quint8(fingerprint[i] ^ mask) : 0;
     }
     exchangeRaw(ar, m_certificate.text);
     exchangeRaw(ar, m_certificate.signature);
     ar.Exchange(m_certificate.time);
-    if (ar.IsStoring() || m_quietLoad)
+    if (ar.IsStoring())
         return;
     m_certificateVerified = IsCertificateHashValid(*ar.GetFile());
     if (!m_certificateVerified)
@@ -381,50 +385,80 @@ bool CMovrekDoc::OnOpenDocument(const QString& path)
         qDebug().noquote() << QStringLiteral("Warning: OnOpenDocument replaces an unsaved document.\n");
 
     const CWaitCursor wait;
-    const auto readInto = [&bytes](CMovrekDoc& document, bool whole) {
-        CArchive ar(bytes, CArchive::load);
-        if (whole)
-            document.Serialize(ar);
-        else
-            document.serializeFields(ar);
-    };
-    // The file is read whole into a project of its own first, with its messages, so that a
-    // damaged file leaves the open project, the label option and the version in use as they
-    // were. Only then does this project take the same bytes, without a second message.
+    // The file is read whole into a project of its own, with its messages, so that a damaged
+    // file leaves the open project, the label option and the version in use as they were.
+    // Only then does this project take over what was read.
     const int labelOption = m_nLabelDisplayOpt;
-    bool verified = true;
-    {
-        const FileVersionInUse versionInUse;
-        try {
-            CMovrekDoc checked(m_clock);
-            readInto(checked, false);
-            verified = checked.m_certificateVerified;
-        } catch (const std::exception& error) {
-            m_nLabelDisplayOpt = labelOption;
-            ReportSaveLoadException(path, &error, false);
-            return false;
-        }
-        m_nLabelDisplayOpt = labelOption;
-    }
-    DeleteContents();
-    SetModifiedFlag(true);
+    CMovrekDoc read(m_clock);
     try {
-        m_quietLoad = true;
-        readInto(*this, true);
-        m_quietLoad = false;
+        read.DeleteContents();
+        read.m_readProgressFrame = m_frame;
+        CArchive ar(bytes, CArchive::load);
+        read.Serialize(ar);
     } catch (const std::exception& error) {
-        // The same bytes were read whole already: only running out of memory comes here.
-        m_quietLoad = false;
+        m_nLabelDisplayOpt = labelOption;
         ReportSaveLoadException(path, &error, false);
-        DeleteContents();
-        m_pathName.clear();
         return false;
     }
-    m_certificateVerified = verified;
+    const int readLabelOption = m_nLabelDisplayOpt;
+    DeleteContents();
+    takeProjectOf(read);
+    m_nLabelDisplayOpt = readLabelOption;
+    // The project read had no frame to tell.
+    EnableDrawAccessPointsOnLayoutView(m_drawAPsOnLayout);
     SetPathName(path);
     DoPostLoadUpdate(true, nullptr, 0);
     SetModifiedFlag(false);
     return true;
+}
+
+// Everything the file gave the other project, or DeleteContents resets, changes hands; what
+// belongs to the session (frame, dialogs, clock, path, title, the report run's settings) stays.
+// The layout's elements refer to the fonts of the project they were read into: they are
+// pointed at this one's. The graphic model keeps the lists this project lends it.
+void CMovrekDoc::takeProjectOf(CMovrekDoc& read)
+{
+    const auto take = [&](auto... members) { (std::swap(this->*members, read.*members), ...); };
+    take(&CMovrekDoc::m_workAccessPoint, &CMovrekDoc::m_clipboardAccessPoint, &CMovrekDoc::m_workHazard,
+         &CMovrekDoc::m_apsToPrintWord, &CMovrekDoc::m_apsToPrintExcel, &CMovrekDoc::m_documentLCID,
+         &CMovrekDoc::m_workMode, &CMovrekDoc::m_workTask, &CMovrekDoc::m_workStep, &CMovrekDoc::m_tocFootNote,
+         &CMovrekDoc::m_normativeGraph, &CMovrekDoc::m_minimumPLorSIL, &CMovrekDoc::m_minimumCat,
+         &CMovrekDoc::m_prjType, &CMovrekDoc::PrjName, &CMovrekDoc::PrjCompany, &CMovrekDoc::PrjResponsible,
+         &CMovrekDoc::m_validationSigned, &CMovrekDoc::m_prjTime, &CMovrekDoc::m_validationTime,
+         &CMovrekDoc::m_implementationTime, &CMovrekDoc::m_bkgImage, &CMovrekDoc::m_logo, &CMovrekDoc::m_layoutImage,
+         &CMovrekDoc::m_layoutImageGrey, &CMovrekDoc::m_labelsLogFont, &CMovrekDoc::m_labelsColor,
+         &CMovrekDoc::m_bkgImageType, &CMovrekDoc::m_layoutBkgImageType, &CMovrekDoc::m_validationMethod,
+         &CMovrekDoc::m_plModule, &CMovrekDoc::m_layoutBkgWMF, &CMovrekDoc::m_bkgWMF, &CMovrekDoc::m_layoutUsesExImg,
+         &CMovrekDoc::m_hasLogo, &CMovrekDoc::m_drawAPsOnLayout, &CMovrekDoc::m_layoutUpdateAPOnMove,
+         &CMovrekDoc::m_drawBkgndImg, &CMovrekDoc::m_drawBkgndImgGray, &CMovrekDoc::m_drawAPGray,
+         &CMovrekDoc::m_drawLinks, &CMovrekDoc::m_gridStatus, &CMovrekDoc::m_currentTOCLevel,
+         &CMovrekDoc::m_drawLinkOpt, &CMovrekDoc::m_assessmentType, &CMovrekDoc::m_defElementScale,
+         &CMovrekDoc::m_labelsFont, &CMovrekDoc::m_layoutElementsFont, &CMovrekDoc::m_layoutElementsVertFont,
+         &CMovrekDoc::m_hyperLinksOnTOC, &CMovrekDoc::LayoutObjects, &CMovrekDoc::LayoutLinks,
+         &CMovrekDoc::LayoutVisFilter, &CMovrekDoc::m_projectNotes, &CMovrekDoc::m_projectUUID,
+         &CMovrekDoc::m_corvanePrjName, &CMovrekDoc::m_projectDescription, &CMovrekDoc::m_userDefinedHRN,
+         &CMovrekDoc::m_implSameVal, &CMovrekDoc::MeasureGroupIdGen, &CMovrekDoc::m_certificate,
+         &CMovrekDoc::m_layoutElementsLogFont, &CMovrekDoc::m_layoutElementsVertLogFont, &CMovrekDoc::m_apThumbnails,
+         &CMovrekDoc::m_certificateVerified);
+    // Copied, having no cheaper way: they are small.
+    Machine = read.Machine;
+    m_hrnFactors = read.m_hrnFactors;
+    m_defaultRespImpl = read.m_defaultRespImpl;
+    m_defaultRespVal = read.m_defaultRespVal;
+    AccessPoints.Swap(read.AccessPoints);
+    m_printWork.Swap(read.m_printWork);
+    LayoutIdGenerator.Swap(read.LayoutIdGenerator);
+    PLDiagram.SwapContents(read.PLDiagram);
+    m_auditDocument.TakeSectionOf(read.m_auditDocument);
+    forEachElementOneLevel([&](LayoutMatrixSpace::CLayoutElement& element) {
+        if (element.GetLabelFont() == &read.m_layoutElementsFont)
+            element.SetLabelFont(&m_layoutElementsFont);
+        if (!element.IsContainer())
+            return;
+        auto& container = static_cast<LayoutMatrixSpace::CLayoutContainer&>(element);
+        if (container.GetVertLabelFont() == &read.m_layoutElementsVertFont)
+            container.SetVertLabelFont(&m_layoutElementsVertFont);
+    });
 }
 
 void CMovrekDoc::SetPathName(const QString& path)
@@ -442,7 +476,9 @@ void CMovrekDoc::SetPathName(const QString& path)
 bool CMovrekDoc::writeProjectFile(const QString& path, bool report)
 {
     try {
-        QByteArray bytes;
+        // The bytes go where the last save put them: memory the system maps afresh for every
+        // save costs more than the writing into it, the more so the larger the project.
+        QByteArray& bytes = m_writeBuffer;
         {
             CArchive ar(bytes, CArchive::store);
             Serialize(ar);

@@ -161,6 +161,7 @@ public:
     int GetOption(int kind, int code, int* value) const;
     int RemoveOption(int kind, int code);
     void RemoveAll() { m_works.clear(); }
+    void Swap(CPrintWorkList& other) noexcept { m_works.swap(other.m_works); }
     void Copy(const CPrintWorkList& other);
     // Points every work whose file is missing at a file of that name in the folder, or at no
     // file when the name or the folder is unusable; the number of missing files.

@@ -55,8 +55,13 @@ CArchive::CArchive(QIODevice* device, Mode mode) : m_device(device), m_mode(mode
 CArchive::CArchive(QByteArray& bytes, Mode mode)
     : m_device(nullptr), m_mode(mode), m_ownBuffer(std::make_unique<QBuffer>()), m_bytes(&bytes)
 {
-    if (mode == store)
-        bytes.clear();
+    // Written over from the start, in all the room the array has: memory the bytes held
+    // before is used again rather than mapped afresh.
+    if (mode == store) {
+        bytes.resize(0);
+        bytes.resize(bytes.capacity());
+        takeRoom();
+    }
     m_ownBuffer->setBuffer(&bytes);
     m_ownBuffer->open(mode == load ? QIODevice::ReadOnly : QIODevice::WriteOnly);
     m_device = m_ownBuffer.get();
@@ -88,6 +93,8 @@ void CArchive::resumeFromDevice()
     m_position = m_ownBuffer->pos();
     m_written = IsStoring() ? qint64(m_bytes->size()) : 0;
     m_deviceHandedOut = false;
+    if (IsStoring())
+        takeRoom(); // the device may have moved the bytes
 }
 
 void CArchive::fail(CArchiveException::Cause cause, const QString& detail) const
@@ -163,20 +170,33 @@ void CArchive::Read(void* data, qint64 size)
 
 void CArchive::writeToBytes(const char* data, qint64 size)
 {
+    std::memcpy(claimBytes(size), data, size_t(size));
+}
+
+char* CArchive::claimBytes(qint64 size)
+{
     if (m_deviceHandedOut)
         resumeFromDevice();
     const qint64 end = m_position + size;
-    if (end > m_bytes->size()) {
+    if (end > m_roomEnd) {
         // The room ahead doubles, so that the array is not resized for every value.
         try {
             m_bytes->resize(qsizetype(std::max(end, 2 * qint64(m_bytes->size()))));
         } catch (const std::bad_alloc&) {
             failOutOfMemory();
         }
+        takeRoom();
     }
-    std::memcpy(m_bytes->data() + m_position, data, size_t(size));
+    char* room = m_room + m_position;
     m_position = end;
     m_written = std::max(m_written, end);
+    return room;
+}
+
+void CArchive::takeRoom()
+{
+    m_room = m_bytes->data();
+    m_roomEnd = m_bytes->size();
 }
 
 // As a device read: what is there is taken, and too little is endOfFile.
@@ -211,8 +231,8 @@ template <class T>
 void CArchive::writeLittleEndian(T value)
 {
     // A value that fits in the room of the array goes there directly; else the general way.
-    if (m_mode == store && inMemory() && !m_deviceHandedOut && m_position + qint64(sizeof(T)) <= m_bytes->size()) {
-        qToLittleEndian(value, m_bytes->data() + m_position);
+    if (!m_deviceHandedOut && m_position + qint64(sizeof(T)) <= m_roomEnd) {
+        qToLittleEndian(value, m_room + m_position);
         m_position += qint64(sizeof(T));
         m_written = std::max(m_written, m_position);
         return;
@@ -274,7 +294,11 @@ CArchive& CArchive::operator<<(const QDateTime& time)
 
 CArchive& CArchive::operator>>(QDateTime& time)
 {
-    time = QDateTime::fromSecsSinceEpoch(readLittleEndian<qint64>());
+    const qint64 seconds = readLittleEndian<qint64>();
+    auto known = m_readTimes.find(seconds);
+    if (known == m_readTimes.end())
+        known = m_readTimes.emplace(seconds, QDateTime::fromSecsSinceEpoch(seconds)).first;
+    time = known->second;
     return *this;
 }
 
@@ -381,10 +405,16 @@ quint32 CArchive::readStringLength(bool& unicode)
     return readLittleEndian<quint32>();
 }
 
-// The UTF-16 units in little-endian order, a block at a time rather than a write per unit.
+// The UTF-16 units in little-endian order: straight into a byte array, or a block at a time
+// rather than a write per unit.
 void CArchive::WriteString(const QString& text)
 {
     writeStringLength(quint64(text.size()));
+    if (inMemory()) {
+        if (!text.isEmpty())
+            qToLittleEndian<quint16>(text.utf16(), text.size(), claimBytes(qint64(text.size()) * 2));
+        return;
+    }
     std::array<quint16, 256> block;
     for (qsizetype done = 0; done < text.size(); done += qsizetype(block.size())) {
         const qsizetype count = std::min<qsizetype>(text.size() - done, qsizetype(block.size()));

@@ -41,7 +41,7 @@ public:
 
     CArchive(QIODevice* device, Mode mode);
     // Loading reads the bytes from the start; storing replaces them, and they hold all that
-    // was written once the archive is gone.
+    // was written once the archive is gone. Storing writes into the room the array has.
     CArchive(QByteArray& bytes, Mode mode);
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
@@ -182,6 +182,9 @@ private:
 
     bool inMemory() const { return m_bytes != nullptr; }
     void writeToBytes(const char* data, qint64 size);
+    // Storing over a byte array: size bytes at the position, which moves past them.
+    char* claimBytes(qint64 size);
+    void takeRoom();
     void readFromBytes(char* data, qint64 size);
     // Takes the position back after GetFile handed out the buffer.
     void resumeFromDevice();
@@ -218,6 +221,10 @@ private:
     QByteArray* m_bytes = nullptr;
     qint64 m_position = 0;
     qint64 m_written = 0;
+    // Storing over a byte array: its bytes and their end, for values written straight into
+    // them (the end is 0 otherwise); only while the device is not handed out.
+    char* m_room = nullptr;
+    qint64 m_roomEnd = 0;
     mutable bool m_deviceHandedOut = false;
     QString m_fileName;
     quint32 m_objectSchema = 0xFFFFFFFFu;
@@ -227,4 +234,6 @@ private:
     std::unordered_map<const CObject*, quint32> m_storedObjects;
     quint32 m_nextStoredIndex = 1;
     std::vector<LoadedEntry> m_loaded;
+    // A file holds few distinct times, each many times over: each becomes a local time once.
+    std::unordered_map<qint64, QDateTime> m_readTimes;
 };

@@ -61,6 +61,8 @@ public:
     // std::invalid_argument.
     void RemoveAt(int index);
     virtual void RemoveAll();
+    // The two lists trade their access points.
+    void Swap(CAccessPoints& other) noexcept { m_points.swap(other.m_points); }
 
     void Serialize(CArchive& ar) override;
 

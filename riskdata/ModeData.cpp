@@ -274,8 +274,7 @@ void ModeData::readForm(CArchive& ar, quint32 version, quint32 flags)
     const RiskDataServices* services = RiskDataServices::instance();
     const userDefHRN* scoring = services ? services->GetActiveScoringTemplate() : nullptr;
     for (qint32 i = 0; i < count; ++i) {
-        RiskData& hazard = *m_hazards.emplace_back(std::make_unique<RiskData>());
-        hazard.Serialize(ar, version, flags);
+        RiskData& hazard = *m_hazards.emplace_back(RiskData::Read(ar, version, flags));
         if (!IsVersionFrom(version, 68) && (version >> 16) >= 1)
             hazard.PropagatePLrToMC();
         if (scoring && scoring->GetFactorsCount() != int(hazard.GetFactorsIdMap(userDefHRN::HRNInitial)->size()))

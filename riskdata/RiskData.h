@@ -156,6 +156,8 @@ public:
 
     // ---- archive forms; flags is 0 for a project or the template kind
     void Serialize(CArchive& ar, quint32 version, quint32 flags);
+    // A new hazard read from the archive; with nothing of its own to keep, it reads in place.
+    static std::unique_ptr<RiskData> Read(CArchive& ar, quint32 version, quint32 flags);
     void SerializeAsTemplate(CArchive& ar, quint32 version, int resetSafetyFunctions);
     int MapMembersOfClassToXML() override;
 

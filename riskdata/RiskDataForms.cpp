@@ -79,6 +79,13 @@ void RiskData::Serialize(CArchive& ar, quint32 version, quint32 flags)
     storeMeasures(ar, version);
 }
 
+std::unique_ptr<RiskData> RiskData::Read(CArchive& ar, quint32 version, quint32 flags)
+{
+    auto hazard = std::make_unique<RiskData>();
+    hazard->readForm(ar, version, flags);
+    return hazard;
+}
+
 void RiskData::clearFactorMaps()
 {
     m_initial.clear();

@@ -68,6 +68,8 @@ public:
     // ascending type order. Reading replaces every sequence; of a type stored twice the
     // first stays.
     void Serialize(CArchive& ar) override;
+    // The two generators trade their sequences.
+    void Swap(CIdGenerator& other) noexcept { m_sequences.swap(other.m_sequences); }
 
 private:
     struct Range

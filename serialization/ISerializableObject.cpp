@@ -157,10 +157,15 @@ int ISerializableObject::RegisterObjectClass(CObject& object)
         ClearMemberList();
         return 0;
     }
-    const char* className = object.GetRuntimeClass()->ClassName();
+    Q_ASSERT(serializable == this);
+    return registerClassName(object.GetRuntimeClass());
+}
+
+int ISerializableObject::registerClassName(const CRuntimeClass* runtimeClass)
+{
+    const char* className = runtimeClass->ClassName();
     if (!className || !*className)
         return 0;
-    Q_ASSERT(serializable == this);
     // A run-time class name lives as long as the code of the object's class: it is referred to, not copied.
     setRegisteredName(className, true);
     return 1;

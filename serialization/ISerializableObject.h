@@ -11,6 +11,7 @@
 #include <vector>
 
 class CObject;
+class CRuntimeClass;
 
 // A sequence of objects in the form of the framework's object collections; an object array
 // is not read back.
@@ -74,8 +75,18 @@ public:
 
     int OutputMembersToXML(int nested);
 
-    // Registers object, which is this object, under its run-time class name.
+    // Registers object, which is this object, under its run-time class name; 0 when object
+    // is not serializable or its class has no name.
     int RegisterObjectClass(CObject& object);
+    // The same for a class known to be serializable, as every constructor registers its
+    // object: without the run-time cast, which would cost more than reading the object.
+    template <class T>
+        requires std::is_base_of_v<ISerializableObject, T>
+    int RegisterObjectClass(T& object)
+    {
+        Q_ASSERT(static_cast<const ISerializableObject*>(&object) == this);
+        return registerClassName(object.GetRuntimeClass());
+    }
     // Registers this object (object is this object) under name, or renames it when it is
     // registered. The map is built under the registered name when it is first needed.
     void RegisterISerializableObject(ISerializableObject* object, const char* name);
@@ -127,6 +138,7 @@ private:
     XMLNode* writeAsNestedObject(XMLDocument* document, int storing, const char* name);
     int readAsNestedObject(XMLDocument* document, int storing, XMLNode* element);
     NodeWriter& writer();
+    int registerClassName(const CRuntimeClass* runtimeClass);
     // lasting: name outlives the object and needs no copy.
     void setRegisteredName(const char* name, bool lasting);
     // The map of the walk under way, declared when first needed; empty while the object is

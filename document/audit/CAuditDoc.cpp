@@ -233,6 +233,17 @@ void CAuditDoc::Serialize(CArchive& ar)
     OwnedList<CAuditMachine> readMachines;
     readTemplate.Serialize(ar);
     readMachines.Serialize(ar);
+    takeSection(readTemplate, readMachines);
+}
+
+void CAuditDoc::TakeSectionOf(CAuditDoc& read)
+{
+    takeSection(read.m_template, read.m_machines);
+    read.m_activeMachine = nullptr;
+}
+
+void CAuditDoc::takeSection(AuditTemplate& readTemplate, OwnedList<CAuditMachine>& readMachines)
+{
     m_template.swapLists(readTemplate);
     m_activeMachine = nullptr;
     m_machines = std::move(readMachines);

@@ -137,9 +137,13 @@ public:
     // cannot be read whole leaves the audit data as it was; one that is read replaces the
     // machines and the template's lists, and no machine is active then.
     void Serialize(CArchive& ar) override;
+    // Takes what the audit section of a project file gave the other one, as Serialize takes
+    // what it reads: the template's lists and the machines, no machine active then.
+    void TakeSectionOf(CAuditDoc& read);
 
 private:
     static double defaultScreenScale();
+    void takeSection(AuditTemplate& readTemplate, OwnedList<CAuditMachine>& readMachines);
     // ---- summaries (CAuditDocSummaries.cpp)
     // The name of the first machine whose sheet name the workbook would refuse; none when
     // every machine's is taken.

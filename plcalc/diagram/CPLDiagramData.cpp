@@ -138,6 +138,16 @@ void CPLDiagramData::DeleteAll()
     SafetyFunctionIds.Reset(FirstId);
 }
 
+void CPLDiagramData::SwapContents(CPLDiagramData& other) noexcept
+{
+    std::swap(ElementIds, other.ElementIds);
+    std::swap(SubsystemIds, other.SubsystemIds);
+    std::swap(SafetyFunctionIds, other.SafetyFunctionIds);
+    ElementsMap.swap(other.ElementsMap);
+    SubsystemsMap.swap(other.SubsystemsMap);
+    SafetyFunctionsMap.swap(other.SafetyFunctionsMap);
+}
+
 void CPLDiagramData::DeleteSFMap()
 {
     SafetyFunctionsMap.clear();

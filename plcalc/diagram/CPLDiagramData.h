@@ -55,6 +55,9 @@ public:
     ~CPLDiagramData() override;
 
     void DeleteAll();
+    // The two models trade their elements, subsystems, safety functions and id sequences; each
+    // keeps the lists it was lent, its replication prefix and its picture.
+    void SwapContents(CPLDiagramData& other) noexcept;
 
     ElementMap& GetMapOfElements() { return ElementsMap; }
     const ElementMap& GetMapOfElements() const { return ElementsMap; }

@@ -1,6 +1,9 @@
-// Saves and opens a large project: 200 access points of 50 hazards, each with a measure, and
-// a layout of 2,000 elements with 2,000 links. Prints the file's size and the times of open
-// and save beside a plain read of the file and a plain committed write of the same bytes.
+// Saves and opens a large project (200 access points of 50 hazards, each with a measure, and a
+// layout of 2,000 elements with 2,000 links) and one five times its size. Prints the times of
+// open and save beside what the same run measures for a plain decode of the same amount and
+// kinds of values with QDataStream, and for a plain committed write of the same bytes; exits
+// non-zero when open or save costs more than its bound over its baseline, or when the larger
+// project costs more per access point than the smaller one by more than its bound.
 // The fixtures are the tests'; their checks report through GoogleTest.
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "layout/CLayoutOutputElement.h"
 #include "../riskdata/ZoneTestSupport.h"
 
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using namespace DocumentTestHost;
 using namespace LayoutFixtureTypes;
@@ -27,10 +32,14 @@ using namespace RisksAssessmentSpace;
 
 namespace {
 
-constexpr int AccessPointCount = 200;
+constexpr int SmallProject = 200;   // access points
+constexpr int LargeProject = 1000;
 constexpr int EntriesPerAccessPoint = 25; // in two modes: 50 hazards
 constexpr int ElementPairs = 1000;
-constexpr int Runs = 3;
+constexpr int Runs = 7;
+constexpr double OpenBound = 1.3;      // open over the plain decode
+constexpr double SaveBound = 3.0;      // save over the plain write
+constexpr double LinearityBound = 1.3; // per access point, large over small
 
 std::unique_ptr<CRiskZone> accessPoint(int id)
 {
@@ -53,37 +62,191 @@ std::unique_ptr<CRiskZone> accessPoint(int id)
     return zone;
 }
 
-void buildProject(CMovrekDoc& document)
+// The layout grows with the access points: 2,000 elements and 2,000 links for 200 of them.
+void buildProject(CMovrekDoc& document, int accessPoints)
 {
-    for (int id = 1; id <= AccessPointCount; ++id)
+    for (int id = 1; id <= accessPoints; ++id)
         document.GetAccessPointsArray().Add(accessPoint(id));
     DocumentLayoutBuilder layout(document);
     std::vector<CLayoutOutputElement*> outputs;
     std::vector<CLayoutInputElement*> inputs;
-    for (int i = 0; i < ElementPairs; ++i) {
+    const int pairs = ElementPairs * accessPoints / SmallProject;
+    for (int i = 0; i < pairs; ++i) {
         inputs.push_back(&layout.place<CLayoutInputElement>(3000 + i, InputType));
-        outputs.push_back(&layout.place<CLayoutOutputElement>(5000 + i, OutputType));
+        outputs.push_back(&layout.place<CLayoutOutputElement>(3000 + pairs + i, OutputType));
     }
-    for (int i = 0; i < ElementPairs; ++i) {
+    for (int i = 0; i < pairs; ++i) {
         layout.link(*inputs[size_t(i)], *outputs[size_t(i)]);
-        layout.link(*inputs[size_t(i)], *outputs[size_t((i + 1) % ElementPairs)]);
+        layout.link(*inputs[size_t(i)], *outputs[size_t((i + 1) % pairs)]);
     }
 }
 
-// The best of the runs, in milliseconds.
-double bestOf(const std::function<bool()>& run)
+// The values of a project file as plain records: one per hazard, access point, layout
+// element and link, holding its share of the file's texts and of the rest of its bytes as
+// 32-bit integers. Counted from the file itself: every Unicode text (FF FFFE, then its
+// length) is skipped whole, so no text is counted twice.
+struct PlainRecord
 {
-    double best = 1e300;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!run()) {
-            std::fprintf(stderr, "a run failed\n");
-            std::exit(1);
+    std::vector<QString> texts;
+    std::vector<qint32> values;
+};
+
+struct FileCensus
+{
+    qsizetype texts = 0;
+    qsizetype characters = 0;
+    qsizetype otherBytes = 0;
+};
+
+FileCensus censusOf(const QByteArray& bytes)
+{
+    FileCensus census;
+    const auto byteAt = [&](qsizetype i) { return quint8(bytes[i]); };
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        if (i + 4 <= bytes.size() && byteAt(i) == 0xFF && byteAt(i + 1) == 0xFE && byteAt(i + 2) == 0xFF) {
+            const qsizetype length = byteAt(i + 3);
+            if (length < 0xFF && i + 4 + 2 * length <= bytes.size()) {
+                ++census.texts;
+                census.characters += length;
+                i += 4 + 2 * length;
+                continue;
+            }
         }
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+        ++census.otherBytes;
+        ++i;
+    }
+    return census;
+}
+
+// The records written with QDataStream in little-endian order: the same texts in number and
+// length, the same bytes of other values, spread over the same number of records.
+QByteArray plainStream(const FileCensus& census, qsizetype records)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const qsizetype textLength = census.characters / std::max<qsizetype>(census.texts, 1);
+    const QString text(textLength, QLatin1Char('x'));
+    qsizetype textsLeft = census.texts;
+    qsizetype valuesLeft = census.otherBytes / 4;
+    for (qsizetype r = 0; r < records; ++r) {
+        const qsizetype texts = textsLeft / (records - r);
+        const qsizetype values = valuesLeft / (records - r);
+        out << qint32(texts) << qint32(values);
+        for (qsizetype t = 0; t < texts; ++t)
+            out << text;
+        for (qsizetype v = 0; v < values; ++v)
+            out << qint32(v);
+        textsLeft -= texts;
+        valuesLeft -= values;
+    }
+    return bytes;
+}
+
+std::vector<PlainRecord> decodePlain(const QByteArray& bytes)
+{
+    std::vector<PlainRecord> records;
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    while (!in.atEnd()) {
+        qint32 texts = 0;
+        qint32 values = 0;
+        in >> texts >> values;
+        PlainRecord& record = records.emplace_back();
+        record.texts.resize(size_t(texts));
+        for (QString& text : record.texts)
+            in >> text;
+        record.values.resize(size_t(values));
+        for (qint32& value : record.values)
+            in >> value;
+    }
+    return records;
+}
+
+// Best of the runs, in milliseconds; the runs of the measured way and its baseline alternate,
+// so that a busy moment of the machine weighs on both alike.
+struct Pair
+{
+    double measured = 1e300;
+    double baseline = 1e300;
+    double ratio() const { return measured / baseline; }
+};
+
+double timed(const std::function<bool()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!run()) {
+        std::fprintf(stderr, "a run failed\n");
+        std::exit(2);
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+Pair bestOf(const std::function<bool()>& measured, const std::function<bool()>& baseline)
+{
+    Pair best;
+    for (int i = 0; i < Runs; ++i) {
+        best.measured = std::min(best.measured, timed(measured));
+        best.baseline = std::min(best.baseline, timed(baseline));
     }
     return best;
+}
+
+struct Figures
+{
+    qsizetype bytes = 0;
+    qsizetype plainBytes = 0;
+    Pair open;
+    Pair save;
+};
+
+Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClock& clock)
+{
+    const QString path = folder.filePath(QStringLiteral("project%1.zub").arg(accessPoints));
+    const QString copy = folder.filePath(QStringLiteral("copy%1.zub").arg(accessPoints));
+    Figures figures;
+    CMovrekDoc project(&clock);
+    buildProject(project, accessPoints);
+    if (!project.OnSaveDocument(path))
+        std::exit(2);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    file.close();
+    figures.bytes = bytes.size();
+    figures.save = bestOf([&] { return project.OnSaveDocument(path); },
+                          [&] {
+                              QSaveFile target(copy);
+                              return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size()
+                                     && target.commit();
+                          });
+
+    const qsizetype hazards = qsizetype(accessPoints) * 2 * EntriesPerAccessPoint;
+    const qsizetype layoutObjects = project.GetLayoutElementCount() + qsizetype(project.GetLayoutLinkLst().size());
+    const qsizetype records = hazards + accessPoints + layoutObjects;
+    const QByteArray plain = plainStream(censusOf(bytes), records);
+    figures.plainBytes = plain.size();
+    CMovrekDoc opened(&clock);
+    figures.open = bestOf(
+        [&] {
+            return opened.OnOpenDocument(path) && opened.GetAccessPointCount() == accessPoints
+                   && opened.GetLayoutElementCount() == project.GetLayoutElementCount();
+        },
+        [&] {
+            QFile source(path);
+            return source.open(QIODevice::ReadOnly) && source.readAll().size() == bytes.size()
+                   && decodePlain(plain).size() == size_t(records);
+        });
+    return figures;
+}
+
+bool report(const char* what, double ratio, double bound)
+{
+    const bool kept = ratio <= bound;
+    std::printf("%-44s %6.2f (bound %.1f)%s\n", what, ratio, bound, kept ? "" : "  MISSED");
+    return kept;
 }
 
 } // namespace
@@ -95,51 +258,25 @@ int main(int argc, char** argv)
     DocumentApp app;
     FixedClock clock;
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("large.zub"));
-    const QString copy = folder.filePath(QStringLiteral("copy.zub"));
 
-    CMovrekDoc project(&clock);
-    buildProject(project);
-    const double save = bestOf([&] { return project.OnSaveDocument(path); });
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    file.close();
-    // One write of the document into bytes, without the file.
-    const double writeOnce = bestOf([&] {
-        QByteArray data;
-        {
-            CArchive ar(data, CArchive::store);
-            project.Serialize(ar);
-        }
-        return data == bytes;
-    });
-    const double rawWrite = bestOf([&] {
-        QSaveFile target(copy);
-        return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
-    });
-
-    CMovrekDoc opened(&clock);
-    const double open = bestOf([&] { return opened.OnOpenDocument(path); });
-    // One read of the bytes into a document, without the check of the file before it.
-    const double readOnce = bestOf([&] {
-        QByteArray data = bytes;
-        CArchive ar(data, CArchive::load);
-        CMovrekDoc single(&clock);
-        single.Serialize(ar);
-        return single.GetAccessPointCount() == AccessPointCount;
-    });
-    const double rawRead = bestOf([&] {
-        QFile source(path);
-        return source.open(QIODevice::ReadOnly) && source.readAll().size() == bytes.size();
-    });
-
-    std::printf("project file: %lld bytes, %d access points x %d hazards, %d layout elements, %zu links\n",
-                static_cast<long long>(bytes.size()), AccessPointCount, 2 * EntriesPerAccessPoint,
-                opened.GetLayoutElementCount(), opened.GetLayoutLinkLst().size());
-    std::printf("open  %9.2f ms   raw read         %9.2f ms   ratio %6.2f (bound 8)\n", open, rawRead, open / rawRead);
-    std::printf("one read of the bytes into a document %9.2f ms\n", readOnce);
-    std::printf("save  %9.2f ms   QSaveFile write  %9.2f ms   ratio %6.2f (bound 4)\n", save, rawWrite, save / rawWrite);
-    std::printf("one write of the document into bytes  %9.2f ms\n", writeOnce);
-    return 0;
+    const Figures small = measureProject(SmallProject, folder, clock);
+    const Figures large = measureProject(LargeProject, folder, clock);
+    for (const auto& [count, f] : {std::pair{SmallProject, small}, std::pair{LargeProject, large}}) {
+        std::printf("%d access points: file %lld bytes, plain records %lld bytes\n", count,
+                    static_cast<long long>(f.bytes), static_cast<long long>(f.plainBytes));
+        std::printf("  open %8.2f ms   read + QDataStream decode %8.2f ms   %.4f ms per access point\n",
+                    f.open.measured, f.open.baseline, f.open.measured / count);
+        std::printf("  save %8.2f ms   QSaveFile write           %8.2f ms   %.4f ms per access point\n",
+                    f.save.measured, f.save.baseline, f.save.measured / count);
+    }
+    const auto perPoint = [](double large, double small) { return (large / LargeProject) / (small / SmallProject); };
+    bool kept = report("open / plain decode, 200 access points", small.open.ratio(), OpenBound);
+    kept &= report("save / plain write, 200 access points", small.save.ratio(), SaveBound);
+    kept &= report("open / plain decode, 1,000 access points", large.open.ratio(), OpenBound);
+    kept &= report("save / plain write, 1,000 access points", large.save.ratio(), SaveBound);
+    kept &= report("open per access point, 1,000 over 200", perPoint(large.open.measured, small.open.measured),
+                   LinearityBound);
+    kept &= report("save per access point, 1,000 over 200", perPoint(large.save.measured, small.save.measured),
+                   LinearityBound);
+    return kept ? 0 : 1;
 }

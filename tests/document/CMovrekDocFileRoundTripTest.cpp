@@ -9,6 +9,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/RiskData.h"
 #include "../riskdata/ZoneFormsTestSupport.h"
 
 #include <QDir>
@@ -117,6 +118,64 @@ TEST_F(ProjectRoundTripTest, AFullProjectSavedAndReopenedHasTheSameTwinAndSavesT
     const QString second = folder.filePath(QStringLiteral("second.zub"));
     ASSERT_TRUE(reopened.OnSaveDocument(second));
     EXPECT_EQ(fileContents(second), fileContents(first));
+}
+
+// The open project becomes the one read: nothing of the project open before stays (its logo,
+// backgrounds, second access point, graphic model, responsibles), nothing read is lost, and the
+// layout refers to this document's fonts, not to those of the project it was read into.
+TEST_F(ProjectRoundTripTest, AProjectOpenedOverAnotherIsTheProjectOpenedAloneAndUsesTheOpenDocumentsFonts)
+{
+    buildFullProject();
+    const QString full = folder.filePath(QStringLiteral("full.zub"));
+    ASSERT_TRUE(built.OnSaveDocument(full));
+    CMovrekDoc smaller(&clock);
+    smaller.DeleteContents();
+    smaller.SetPrjName(QStringLiteral("Small press"));
+    smaller.SetProjectNotes(QStringLiteral("Other notes"));
+    auto zone = ZoneFormsTest::zoneWithEveryBlock();
+    zone->SetID(5);
+    smaller.GetAccessPointsArray().Add(std::move(zone));
+    DocumentLayoutBuilder layout(smaller);
+    layout.link(layout.place<CLayoutInputElement>(3100, InputType), layout.place<CLayoutOutputElement>(4100, OutputType));
+    const QString small = folder.filePath(QStringLiteral("small.zub"));
+    ASSERT_TRUE(smaller.OnSaveDocument(small));
+
+    CMovrekDoc alone(&clock);
+    ASSERT_TRUE(alone.OnOpenDocument(small));
+    const ProjectTwin expected = ProjectTwin::Of(alone, folder.filePath(QStringLiteral("alone")));
+    CMovrekDoc reused(&clock);
+    ASSERT_TRUE(reused.OnOpenDocument(full));
+    ASSERT_TRUE(reused.OnOpenDocument(small));
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(reused.GetProjectNotes(), QStringLiteral("Other notes"));
+    ASSERT_EQ(reused.GetAccessPointCount(), 1);
+    ASSERT_NE(reused.GetAccesPointById(5), nullptr);
+    const auto hazardsAndMeasures = [](const RisksAssessmentSpace::CRiskZone& point) {
+        std::pair<int, int> counts;
+        for (const auto& mode : point.GetModesLst()) {
+            for (int i = 0; i < mode->GetCount(); ++i) {
+                ++counts.first;
+                counts.second += mode->GetAt(i)->GetMCCount();
+            }
+        }
+        return counts;
+    };
+    const std::pair<int, int> written = hazardsAndMeasures(*smaller.GetAccesPointById(5));
+    EXPECT_GT(written.second, 0);
+    EXPECT_EQ(hazardsAndMeasures(*reused.GetAccesPointById(5)), written);
+    EXPECT_EQ(reused.GetLayoutElementCount(), 2);
+    EXPECT_EQ(reused.GetLayoutLinkLst().size(), 1u);
+    EXPECT_EQ(reused.GetLogoPicture(), nullptr);
+    for (CLayoutObject* object : reused.GetLayoutElementLst())
+        EXPECT_EQ(static_cast<CLayoutElement*>(object)->GetLabelFont(), &reused.GetLayoutElementsFont());
+    const ProjectTwin actual = ProjectTwin::Of(reused, folder.filePath(QStringLiteral("reused")));
+    EXPECT_EQ(actual.text, expected.text);
+    EXPECT_TRUE(actual == expected);
+    const QString savedAlone = folder.filePath(QStringLiteral("alone.zub"));
+    const QString savedReused = folder.filePath(QStringLiteral("reused.zub"));
+    ASSERT_TRUE(alone.OnSaveDocument(savedAlone));
+    ASSERT_TRUE(reused.OnSaveDocument(savedReused));
+    EXPECT_EQ(fileContents(savedReused), fileContents(savedAlone));
 }
 
 } // namespace

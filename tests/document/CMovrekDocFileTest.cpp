@@ -595,8 +595,9 @@ TEST_F(ProjectFileTest, AnOpenUpdatesTheFrameInItsOrder)
                            "ShowAccessPointPreview -1", "UpdateElementPropPane", "UpdateAssessmentTypeView",
                            "ShowAnalysisTabs 1", "UpdateVisualizationPaneChecks", "FocusFrame", "ActivateStartView",
                            "FocusProjectNotesPane", "ShowProjectNotes Check guards 1", "SetProgressBar 0"}));
-    // The progress bar followed the read up to its end.
+    // The progress bar followed the read up to its end; the layout views took the file's switch.
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("SetProgressBar 100")));
+    EXPECT_TRUE(frame.steps.mid(0, start).contains(QStringLiteral("EnableDrawAccessPointsOnLayoutViews 0")));
 }
 
 // The pickers suggest the references of the project last opened, each once, and keep them
