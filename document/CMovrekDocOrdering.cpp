@@ -4,6 +4,7 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -69,12 +70,14 @@ qint64 orderKey(const CLayoutObject* object, CMovrekDoc::ElementOrder order)
 } // namespace ElementOrderKeys
 
 // std::list::sort is stable and moves no element to another node, so what holds a position
-// in the list keeps it.
+// in the list keeps it. A list in order already, as every save finds it, is only looked at.
 int CMovrekDoc::SortElementList(CLayoutObjectList& list, ElementOrder order)
 {
-    list.sort([order](const CLayoutObject* a, const CLayoutObject* b) {
+    const auto before = [order](const CLayoutObject* a, const CLayoutObject* b) {
         return ElementOrderKeys::orderKey(a, order) < ElementOrderKeys::orderKey(b, order);
-    });
+    };
+    if (!std::is_sorted(list.begin(), list.end(), before))
+        list.sort(before);
     return int(list.size());
 }
 

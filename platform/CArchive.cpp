@@ -145,6 +145,12 @@ void CArchive::RequireRoomFor(qint64 count, quint64 smallestRecord) const
 
 void CArchive::Write(const void* data, qint64 size)
 {
+    if (size > 0 && !m_deviceHandedOut && m_position + size <= m_roomEnd) {
+        std::memcpy(m_room + m_position, data, size_t(size));
+        m_position += size;
+        m_written = std::max(m_written, m_position);
+        return;
+    }
     requireStoring();
     if (size <= 0)
         return;
