@@ -31,6 +31,8 @@ constexpr quint16 MaxClassNameLength = 63;
 constexpr quint8 StringLengthEscape = 0xFF;
 constexpr quint16 UnicodeStringMarker = 0xFFFE;
 constexpr quint16 WideLengthEscape = 0xFFFF;
+// The marker and a short length as one little-endian dword: FF FFFE, then the length's byte.
+constexpr quint32 ShortUnicodeHead = 0x00FFFEFFu;
 
 QString className(const CRuntimeClass* runtimeClass)
 {
@@ -366,6 +368,10 @@ CArchive& CArchive::operator>>(QSize& size)
 void CArchive::writeStringLength(quint64 length)
 {
     Q_ASSERT(length < 0xFFFFFFFFu);
+    if (length < StringLengthEscape) {
+        writeLittleEndian(ShortUnicodeHead | quint32(length) << 24);
+        return;
+    }
     std::array<uchar, 10> form{};
     std::size_t size = 0;
     const auto put = [&]<class T>(T value) {
@@ -374,16 +380,12 @@ void CArchive::writeStringLength(quint64 length)
     };
     put(StringLengthEscape);
     put(UnicodeStringMarker);
-    if (length < StringLengthEscape) {
-        put(quint8(length));
+    put(StringLengthEscape);
+    if (length < UnicodeStringMarker) {
+        put(quint16(length));
     } else {
-        put(StringLengthEscape);
-        if (length < UnicodeStringMarker) {
-            put(quint16(length));
-        } else {
-            put(WideLengthEscape);
-            put(quint32(length));
-        }
+        put(WideLengthEscape);
+        put(quint32(length));
     }
     Write(form.data(), qint64(size));
 }
@@ -392,6 +394,15 @@ void CArchive::writeStringLength(quint64 length)
 // whose length follows in the same escalating form.
 quint32 CArchive::readStringLength(bool& unicode)
 {
+    // Most texts are short Unicode ones, whose head is read as one dword.
+    if (m_mode == load && inMemory() && !m_deviceHandedOut && m_position + 4 <= m_bytes->size()) {
+        const quint32 head = qFromLittleEndian<quint32>(m_bytes->constData() + m_position);
+        if ((head & 0x00FFFFFFu) == ShortUnicodeHead && head >> 24 < StringLengthEscape) {
+            m_position += 4;
+            unicode = true;
+            return head >> 24;
+        }
+    }
     unicode = false;
     quint8 shortLength;
     *this >> shortLength;
