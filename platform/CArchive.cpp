@@ -63,6 +63,9 @@ CArchive::CArchive(QByteArray& bytes, Mode mode)
         bytes.resize(0);
         bytes.resize(bytes.capacity());
         takeRoom();
+    } else {
+        m_source = bytes.constData();
+        m_sourceEnd = bytes.size();
     }
     m_ownBuffer->setBuffer(&bytes);
     m_ownBuffer->open(mode == load ? QIODevice::ReadOnly : QIODevice::WriteOnly);
@@ -235,33 +238,6 @@ QByteArray CArchive::ReadBytes(quint64 size)
     return bytes;
 }
 
-template <class T>
-void CArchive::writeLittleEndian(T value)
-{
-    // A value that fits in the room of the array goes there directly; else the general way.
-    if (!m_deviceHandedOut && m_position + qint64(sizeof(T)) <= m_roomEnd) {
-        qToLittleEndian(value, m_room + m_position);
-        m_position += qint64(sizeof(T));
-        m_written = std::max(m_written, m_position);
-        return;
-    }
-    const T stored = qToLittleEndian(value);
-    Write(&stored, sizeof stored);
-}
-
-template <class T>
-T CArchive::readLittleEndian()
-{
-    if (m_mode == load && inMemory() && !m_deviceHandedOut && m_position + qint64(sizeof(T)) <= m_bytes->size()) {
-        const T value = qFromLittleEndian<T>(m_bytes->constData() + m_position);
-        m_position += qint64(sizeof(T));
-        return value;
-    }
-    T stored;
-    Read(&stored, sizeof stored);
-    return qFromLittleEndian(stored);
-}
-
 template <class Pair>
 Pair CArchive::readLongPair()
 {
@@ -269,31 +245,17 @@ Pair CArchive::readLongPair()
     return Pair(first, readLittleEndian<qint32>());
 }
 
-// clang-format off
-CArchive& CArchive::operator<<(quint8 value) { writeLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(qint8 value) { writeLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(quint16 value) { writeLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(qint16 value) { writeLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(quint32 value) { writeLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(qint32 value) { writeLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(quint64 value) { writeLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(qint64 value) { writeLittleEndian(value); return *this; }
-CArchive& CArchive::operator<<(float value) { writeLittleEndian(std::bit_cast<quint32>(value)); return *this; }
-CArchive& CArchive::operator<<(double value) { writeLittleEndian(std::bit_cast<quint64>(value)); return *this; }
-CArchive& CArchive::operator<<(const QString& text) { WriteString(text); return *this; }
+CArchive& CArchive::operator<<(const QString& text)
+{
+    WriteString(text);
+    return *this;
+}
 
-CArchive& CArchive::operator>>(quint8& value) { value = readLittleEndian<quint8>(); return *this; }
-CArchive& CArchive::operator>>(qint8& value) { value = readLittleEndian<qint8>(); return *this; }
-CArchive& CArchive::operator>>(quint16& value) { value = readLittleEndian<quint16>(); return *this; }
-CArchive& CArchive::operator>>(qint16& value) { value = readLittleEndian<qint16>(); return *this; }
-CArchive& CArchive::operator>>(quint32& value) { value = readLittleEndian<quint32>(); return *this; }
-CArchive& CArchive::operator>>(qint32& value) { value = readLittleEndian<qint32>(); return *this; }
-CArchive& CArchive::operator>>(quint64& value) { value = readLittleEndian<quint64>(); return *this; }
-CArchive& CArchive::operator>>(qint64& value) { value = readLittleEndian<qint64>(); return *this; }
-CArchive& CArchive::operator>>(float& value) { value = std::bit_cast<float>(readLittleEndian<quint32>()); return *this; }
-CArchive& CArchive::operator>>(double& value) { value = std::bit_cast<double>(readLittleEndian<quint64>()); return *this; }
-CArchive& CArchive::operator>>(QString& text) { text = ReadString(); return *this; }
-// clang-format on
+CArchive& CArchive::operator>>(QString& text)
+{
+    text = ReadString();
+    return *this;
+}
 
 CArchive& CArchive::operator<<(const QDateTime& time)
 {
@@ -395,8 +357,8 @@ void CArchive::writeStringLength(quint64 length)
 quint32 CArchive::readStringLength(bool& unicode)
 {
     // Most texts are short Unicode ones, whose head is read as one dword.
-    if (m_mode == load && inMemory() && !m_deviceHandedOut && m_position + 4 <= m_bytes->size()) {
-        const quint32 head = qFromLittleEndian<quint32>(m_bytes->constData() + m_position);
+    if (!m_deviceHandedOut && m_position + 4 <= m_sourceEnd) {
+        const quint32 head = qFromLittleEndian<quint32>(m_source + m_position);
         if ((head & 0x00FFFFFFu) == ShortUnicodeHead && head >> 24 < StringLengthEscape) {
             m_position += 4;
             unicode = true;

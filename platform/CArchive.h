@@ -11,7 +11,10 @@
 #include <QSize>
 #include <QString>
 #include <QUuid>
+#include <QtEndian>
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -77,16 +80,20 @@ public:
     // none or fewer pass.
     void RequireRoomFor(qint64 count, quint64 smallestRecord) const;
 
-    CArchive& operator<<(quint8 value);
-    CArchive& operator<<(qint8 value);
-    CArchive& operator<<(quint16 value);
-    CArchive& operator<<(qint16 value);
-    CArchive& operator<<(quint32 value);
-    CArchive& operator<<(qint32 value);
-    CArchive& operator<<(quint64 value);
-    CArchive& operator<<(qint64 value);
-    CArchive& operator<<(float value);
-    CArchive& operator<<(double value);
+    // Scalars are written and read in the class body: most of a file is scalars, each worth
+    // less than a call.
+    // clang-format off
+    CArchive& operator<<(quint8 value) { writeLittleEndian(value); return *this; }
+    CArchive& operator<<(qint8 value) { writeLittleEndian(value); return *this; }
+    CArchive& operator<<(quint16 value) { writeLittleEndian(value); return *this; }
+    CArchive& operator<<(qint16 value) { writeLittleEndian(value); return *this; }
+    CArchive& operator<<(quint32 value) { writeLittleEndian(value); return *this; }
+    CArchive& operator<<(qint32 value) { writeLittleEndian(value); return *this; }
+    CArchive& operator<<(quint64 value) { writeLittleEndian(value); return *this; }
+    CArchive& operator<<(qint64 value) { writeLittleEndian(value); return *this; }
+    CArchive& operator<<(float value) { writeLittleEndian(std::bit_cast<quint32>(value)); return *this; }
+    CArchive& operator<<(double value) { writeLittleEndian(std::bit_cast<quint64>(value)); return *this; }
+    // clang-format on
     CArchive& operator<<(const QString& text);
     // Seconds since 1970 UTC as a signed 64-bit value; an invalid time is written as 0.
     CArchive& operator<<(const QDateTime& time);
@@ -103,16 +110,18 @@ public:
     CArchive& operator<<(long) = delete;
     CArchive& operator<<(unsigned long) = delete;
 
-    CArchive& operator>>(quint8& value);
-    CArchive& operator>>(qint8& value);
-    CArchive& operator>>(quint16& value);
-    CArchive& operator>>(qint16& value);
-    CArchive& operator>>(quint32& value);
-    CArchive& operator>>(qint32& value);
-    CArchive& operator>>(quint64& value);
-    CArchive& operator>>(qint64& value);
-    CArchive& operator>>(float& value);
-    CArchive& operator>>(double& value);
+    // clang-format off
+    CArchive& operator>>(quint8& value) { value = readLittleEndian<quint8>(); return *this; }
+    CArchive& operator>>(qint8& value) { value = readLittleEndian<qint8>(); return *this; }
+    CArchive& operator>>(quint16& value) { value = readLittleEndian<quint16>(); return *this; }
+    CArchive& operator>>(qint16& value) { value = readLittleEndian<qint16>(); return *this; }
+    CArchive& operator>>(quint32& value) { value = readLittleEndian<quint32>(); return *this; }
+    CArchive& operator>>(qint32& value) { value = readLittleEndian<qint32>(); return *this; }
+    CArchive& operator>>(quint64& value) { value = readLittleEndian<quint64>(); return *this; }
+    CArchive& operator>>(qint64& value) { value = readLittleEndian<qint64>(); return *this; }
+    CArchive& operator>>(float& value) { value = std::bit_cast<float>(readLittleEndian<quint32>()); return *this; }
+    CArchive& operator>>(double& value) { value = std::bit_cast<double>(readLittleEndian<quint64>()); return *this; }
+    // clang-format on
     CArchive& operator>>(QString& text);
     CArchive& operator>>(QDateTime& time);
     CArchive& operator>>(QUuid& id);
@@ -194,10 +203,32 @@ private:
     [[noreturn]] void failOutOfMemory() const;
     void requireStoring() const;
     void requireLoading() const;
+    // A value that fits in the room of the array, or in the bytes left of it, is written or
+    // read there directly; any other the general way.
     template <class T>
-    void writeLittleEndian(T value);
+    void writeLittleEndian(T value)
+    {
+        if (!m_deviceHandedOut && m_position + qint64(sizeof(T)) <= m_roomEnd) {
+            qToLittleEndian(value, m_room + m_position);
+            m_position += qint64(sizeof(T));
+            m_written = std::max(m_written, m_position);
+            return;
+        }
+        const T stored = qToLittleEndian(value);
+        Write(&stored, sizeof stored);
+    }
     template <class T>
-    T readLittleEndian();
+    T readLittleEndian()
+    {
+        if (!m_deviceHandedOut && m_position + qint64(sizeof(T)) <= m_sourceEnd) {
+            const T value = qFromLittleEndian<T>(m_source + m_position);
+            m_position += qint64(sizeof(T));
+            return value;
+        }
+        T stored;
+        Read(&stored, sizeof stored);
+        return qFromLittleEndian(stored);
+    }
     template <class Pair>
     Pair readLongPair();
 
@@ -225,6 +256,9 @@ private:
     // them (the end is 0 otherwise); only while the device is not handed out.
     char* m_room = nullptr;
     qint64 m_roomEnd = 0;
+    // Loading from a byte array: its bytes and their end (0 otherwise).
+    const char* m_source = nullptr;
+    qint64 m_sourceEnd = 0;
     mutable bool m_deviceHandedOut = false;
     QString m_fileName;
     quint32 m_objectSchema = 0xFFFFFFFFu;

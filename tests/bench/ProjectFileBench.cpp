@@ -36,7 +36,7 @@ constexpr int SmallProject = 200;   // access points
 constexpr int LargeProject = 1000;
 constexpr int EntriesPerAccessPoint = 25; // in two modes: 50 hazards
 constexpr int ElementPairs = 1000;
-constexpr int Runs = 7;
+constexpr int Runs = 11;
 constexpr double OpenBound = 1.3;      // open over the plain decode
 constexpr double SaveBound = 3.0;      // save over the plain write
 constexpr double LinearityBound = 1.3; // per access point, large over small
@@ -200,6 +200,8 @@ struct Figures
     qsizetype plainBytes = 0;
     Pair open;
     Pair save;
+    // Of the save, the project written into memory the way a save writes it, without the file.
+    double intoMemory = 1e300;
 };
 
 Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClock& clock)
@@ -222,6 +224,17 @@ Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClo
                               return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size()
                                      && target.commit();
                           });
+
+    QByteArray written;
+    for (int i = 0; i < Runs; ++i) {
+        figures.intoMemory = std::min(figures.intoMemory, timed([&] {
+            CArchive ar(written, CArchive::store);
+            project.Serialize(ar);
+            return true;
+        }));
+    }
+    if (written != bytes)
+        std::exit(2);
 
     const qsizetype hazards = qsizetype(accessPoints) * 2 * EntriesPerAccessPoint;
     const qsizetype layoutObjects = project.GetLayoutElementCount() + qsizetype(project.GetLayoutLinkLst().size());
@@ -268,6 +281,7 @@ int main(int argc, char** argv)
                     f.open.measured, f.open.baseline, f.open.measured / count);
         std::printf("  save %8.2f ms   QSaveFile write           %8.2f ms   %.4f ms per access point\n",
                     f.save.measured, f.save.baseline, f.save.measured / count);
+        std::printf("       of which %.2f ms write the project into memory\n", f.intoMemory);
     }
     const auto perPoint = [](double large, double small) { return (large / LargeProject) / (small / SmallProject); };
     bool kept = report("open / plain decode, 200 access points", small.open.ratio(), OpenBound);
