@@ -26,7 +26,11 @@ Registry& registry()
 
 CRuntimeClass::CRuntimeClass(const char* className, quint32 schema, const CRuntimeClass* baseClass,
                              Factory factory)
-    : m_className(className), m_schema(schema), m_baseClass(baseClass), m_factory(factory)
+    : m_className(className)
+    , m_name(QByteArray::fromRawData(className, qstrlen(className)))
+    , m_schema(schema)
+    , m_baseClass(baseClass)
+    , m_factory(factory)
 {
     Registry& classes = registry();
     const std::lock_guard lock(classes.mutex);

@@ -25,6 +25,8 @@ public:
     CRuntimeClass& operator=(const CRuntimeClass&) = delete;
 
     const char* ClassName() const { return m_className; }
+    // The name as bytes, made once for the class: the objects registered under it share them.
+    const QByteArray& Name() const { return m_name; }
     // The schema with its VERSIONABLE_SCHEMA flag; archives store the low 16 bits.
     quint32 Schema() const { return m_schema; }
     quint16 StoredSchema() const { return quint16(m_schema & ~VERSIONABLE_SCHEMA); }
@@ -42,6 +44,7 @@ public:
 
 private:
     const char* m_className;
+    QByteArray m_name;
     quint32 m_schema;
     const CRuntimeClass* m_baseClass;
     Factory m_factory;

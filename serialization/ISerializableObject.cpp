@@ -163,11 +163,10 @@ int ISerializableObject::RegisterObjectClass(CObject& object)
 
 int ISerializableObject::registerClassName(const CRuntimeClass* runtimeClass)
 {
-    const char* className = runtimeClass->ClassName();
-    if (!className || !*className)
-        return 0;
     // A run-time class name lives as long as the code of the object's class: it is referred to, not copied.
-    setRegisteredName(className, true);
+    if (runtimeClass->Name().isEmpty())
+        return 0;
+    setRegisteredName(runtimeClass->Name());
     return 1;
 }
 
@@ -175,14 +174,20 @@ void ISerializableObject::RegisterISerializableObject(ISerializableObject* objec
 {
     Q_ASSERT(object == this);
     if (name)
-        setRegisteredName(name, false);
+        setRegisteredName(name);
 }
 
-void ISerializableObject::setRegisteredName(const char* name, bool lasting)
+void ISerializableObject::setRegisteredName(const char* name)
+{
+    if (m_registeredName.isNull() || m_registeredName != name)
+        setRegisteredName(QByteArray(name));
+}
+
+void ISerializableObject::setRegisteredName(const QByteArray& name)
 {
     if (!m_registeredName.isNull() && m_registeredName == name)
         return;
-    m_registeredName = lasting ? QByteArray::fromRawData(name, qstrlen(name)) : QByteArray(name);
+    m_registeredName = name;
     if (m_xml && !m_xml->members.empty())
         m_xml->members.front().second.name = m_registeredName.constData();
 }
@@ -233,7 +238,7 @@ int ISerializableObject::ChangeRegisteredNodeName(const char* name)
     if (m_registeredName.isNull())
         return 0;
     if (name)
-        setRegisteredName(name, false);
+        setRegisteredName(name);
     return 1;
 }
 

@@ -139,8 +139,9 @@ private:
     int readAsNestedObject(XMLDocument* document, int storing, XMLNode* element);
     NodeWriter& writer();
     int registerClassName(const CRuntimeClass* runtimeClass);
-    // lasting: name outlives the object and needs no copy.
-    void setRegisteredName(const char* name, bool lasting);
+    // A name given is copied; bytes given are shared.
+    void setRegisteredName(const char* name);
+    void setRegisteredName(const QByteArray& name);
     // The map of the walk under way, declared when first needed; empty while the object is
     // not registered.
     std::vector<MemberPair>& members();
