@@ -11,7 +11,10 @@
 #include "riskui/CAnalisysView.h"
 #include "riskui/CProjectNotesDlg.h"
 #include "riskui/CLogView.h"
+#include "riskui/CMovrekView.h"
+#include "riskui/CPropertyDlg.h"
 #include "riskui/CTabbedViewView.h"
+#include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
 
 #include <QByteArray>
@@ -41,7 +44,11 @@ bool CMainFrame::IsMCTreeEmpty() const
 
 void CMainFrame::DeleteSFFromMCTree(long) {}
 
-void CMainFrame::UpdateZoneViewReport() {}
+void CMainFrame::UpdateZoneViewReport()
+{
+    if (auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(m_zoneViewFrm))
+        list->UpdateRpt();
+}
 
 void CMainFrame::AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone&) {}
 
@@ -59,7 +66,15 @@ void CMainFrame::ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData*)
 
 void CMainFrame::UpdateGenericZoneImg() {}
 
-void CMainFrame::UpdateZoneReportViewSize() {}
+void CMainFrame::UpdateZoneReportViewSize()
+{
+    auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(m_zoneViewFrm);
+    auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_zoneDrawView);
+    if (!list || !drawing)
+        return;
+    const QSize page = drawing->GetTotalSize();
+    list->SetViewSize(page.width(), page.height());
+}
 
 bool CMainFrame::IsMCTreeVisible() const
 {
@@ -78,7 +93,12 @@ void CMainFrame::RefreshPLDiagramView(qintptr hint)
 
 void CMainFrame::RebuildMCTree() {}
 
-void CMainFrame::DestroyZoneDrawPropertyDlg() {}
+void CMainFrame::DestroyZoneDrawPropertyDlg()
+{
+    // Gone at once: the access points it shows go with the project.
+    if (m_zoneDrawView)
+        qDeleteAll(m_zoneDrawView->findChildren<RiskAssessmentUI::CPropertyDlg*>(Qt::FindDirectChildrenOnly));
+}
 
 // The drawing view cuts access points out of the drawing and the access-point picture pane
 // shows them once they come with the risk-assessment views; the visualization pane's check
