@@ -106,7 +106,7 @@ public:
     void FocusInfoFormControl(int controlId) override;
     int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point) override;
     void UpdateVisualizationPaneChecks() override;
-    QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override;
+    QImage CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override;
     void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override;
     void MarkSRSLogOutOfDate(QWidget* view) override;
     void UpdateLayoutViewTabs(QWidget* view) override;

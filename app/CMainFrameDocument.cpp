@@ -11,6 +11,7 @@
 #include "riskui/CAnalisysView.h"
 #include "riskui/CProjectNotesDlg.h"
 #include "riskui/CLogView.h"
+#include "riskui/CMovrekView.h"
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZubProjectInfoFrm.h"
 
@@ -80,13 +81,14 @@ void CMainFrame::RebuildMCTree() {}
 
 void CMainFrame::DestroyZoneDrawPropertyDlg() {}
 
-// The drawing view cuts access points out of the drawing and the access-point picture pane
-// shows them once they come with the risk-assessment views; the visualization pane's check
-// buttons come with the layout panes. Until then there is no metafile and nothing to show.
-QByteArray CMainFrame::CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone&)
+QImage CMainFrame::CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point)
 {
-    return {};
+    auto* view = qobject_cast<RiskAssessmentUI::CMovrekView*>(GetZoneDrawView());
+    return view ? view->CreateImageFromZoneRect(&point) : QImage();
 }
+
+// The access-point picture pane shows access points once it comes with the risk-assessment
+// views; the visualization pane's check buttons come with the layout panes.
 
 void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone*) {}
 
