@@ -161,7 +161,8 @@ void CMovrekView::OnZoom(float, float)
 void CMovrekView::OnViewGrid()
 {
     CDocumentDrawingView::OnViewGrid();
-    if (CMovrekDoc* document = GetDocument())
+    // The project keeps the choice of those who may change it.
+    if (CMovrekDoc* document = GetDocument(); document && document->IsEditAllowed())
         document->SetGridStatus(IsGridEnabled() ? 1 : 0);
 }
 

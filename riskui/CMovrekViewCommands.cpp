@@ -166,8 +166,8 @@ bool CMovrekView::updateToolCommand(CCmdUI& state)
     const CRiskZone* selection = m_selectedAccessPoint;
     const bool withSelection = editable && selection;
     auto toolRule = [&](Mode mode) {
-        // Another tool is taken up at once, but not in the middle of a shape.
-        state.Enable(editable && (!m_drawing || m_mode == mode));
+        // Another tool is taken up at once; the shape begun is dropped.
+        state.Enable(editable);
         state.SetCheck(m_mode == mode ? 1 : 0);
     };
     switch (state.m_nID) {

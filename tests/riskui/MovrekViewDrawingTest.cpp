@@ -12,13 +12,6 @@ using RisksAssessmentSpace::CRiskZone;
 
 namespace {
 
-// The colour of a drawing point on a picture of the viewport.
-QRgb colourAt(const QImage& picture, const QTransform& toPixels, const QPoint& point)
-{
-    const QPoint at = toPixels.map(QPointF(point)).toPoint();
-    return picture.pixel(at);
-}
-
 QImage solidPicture(const QSize& size, const QColor& colour)
 {
     QImage picture(size, QImage::Format_RGB32);
