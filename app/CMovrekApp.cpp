@@ -44,13 +44,13 @@ CMainFrame* CMovrekApp::CreateMainFrame()
         form->SetDocument(m_document.get());
     if (RiskAssessmentUI::CAnalisysView* analysis = m_frame->GetAnalisysView())
         analysis->SetDocument(m_document.get());
-    if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView())) {
+    if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView()))
         drawView->SetDocument(m_document.get());
-        drawView->OnInitialUpdate();
-    }
     m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
                                                             [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();
+    if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView()))
+        drawView->OnInitialUpdate();
     if (const QString file = GetCommandLineFile(); !file.isEmpty())
         m_fileCommands->OpenDocumentFile(file, true);
     return m_frame.get();
