@@ -12,7 +12,6 @@
 #include "riskui/CProjectNotesDlg.h"
 #include "riskui/CLogView.h"
 #include "riskui/CMovrekView.h"
-#include "riskui/CPropertyDlg.h"
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
@@ -31,8 +30,8 @@ void CMainFrame::UpdateElementPropPane()
         pane->UpdatePropierties();
 }
 
-// The measure tree pane, the access-point report and the drawing view's property dialog
-// come with the risk-assessment views; until then there is nothing of theirs to refresh.
+// The measure tree pane comes with the risk-assessment views; until then there is nothing of
+// its to refresh.
 void CMainFrame::ClearMCTree() {}
 
 void CMainFrame::PopulateMCTree() {}
@@ -58,8 +57,8 @@ void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData&) {}
 
 void CMainFrame::UpdateMCTreeModeList() {}
 
-// The hazard detail picture panes, the general view pane's drawing and the drawing view's
-// report come with the risk-assessment views as well.
+// The hazard detail picture panes and the general view pane's drawing come with the
+// risk-assessment views as well.
 void CMainFrame::ClearHazardDetailPanes() {}
 
 void CMainFrame::ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData*) {}
@@ -72,7 +71,7 @@ void CMainFrame::UpdateZoneReportViewSize()
     auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_zoneDrawView);
     if (!list || !drawing)
         return;
-    const QSize page = drawing->GetTotalSize();
+    const QSize page = drawing->GetPageSize();
     list->SetViewSize(page.width(), page.height());
 }
 
@@ -95,18 +94,18 @@ void CMainFrame::RebuildMCTree() {}
 
 void CMainFrame::DestroyZoneDrawPropertyDlg()
 {
-    // Gone at once: the access points it shows go with the project.
-    if (m_zoneDrawView)
-        qDeleteAll(m_zoneDrawView->findChildren<RiskAssessmentUI::CPropertyDlg*>(Qt::FindDirectChildrenOnly));
+    if (auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_zoneDrawView))
+        drawing->DestroyPropertyDlg();
 }
 
-// The drawing view cuts access points out of the drawing and the access-point picture pane
-// shows them once they come with the risk-assessment views; the visualization pane's check
-// buttons come with the layout panes. Until then there is no metafile and nothing to show.
-QByteArray CMainFrame::CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone&)
+QImage CMainFrame::CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point)
 {
-    return {};
+    auto* view = qobject_cast<RiskAssessmentUI::CMovrekView*>(GetZoneDrawView());
+    return view ? view->CreateImageFromZoneRect(&point) : QImage();
 }
+
+// The access-point picture pane shows access points once it comes with the risk-assessment
+// views; the visualization pane's check buttons come with the layout panes.
 
 void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone*) {}
 

@@ -52,6 +52,8 @@ CMainFrame* CMovrekApp::CreateMainFrame()
     m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
                                                             [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();
+    if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView()))
+        drawView->OnInitialUpdate();
     if (const QString file = GetCommandLineFile(); !file.isEmpty())
         m_fileCommands->OpenDocumentFile(file, true);
     return m_frame.get();

@@ -1007,7 +1007,8 @@ public:
     int GetAllLayoutsIdsOfClass(std::set<long>& ids, const std::set<const CRuntimeClass*>& classes) const;
 
     // ---- access points, tasks and modes (CMovrekDocAccessPoints.cpp). A null access point
-    // gives the neutral result and changes nothing.
+    // gives the neutral result and changes nothing. Copying, moving, rotating and deleting
+    // refuse the same way while IsEditAllowed fails; adding does not, as loading adds too.
     // Which safety functions a copied access point takes as copies of its own (1) or shares
     // with its source (another value); a function not named is copied.
     using SFCopyChoices = std::map<long, int>;
@@ -1308,8 +1309,9 @@ public:
     // Asks for the file and writes the access point's template; 1 saved, else 0 after a
     // message with the file that was there kept.
     int ExportApTemplate(RisksAssessmentSpace::CRiskZone* point);
-    // Into an access point without modes and hazards: 1 when a template was taken whole,
-    // else 0 after a message, the access point and the PL model as they were.
+    // Into an access point without modes and hazards, only while IsEditAllowed: 1 when a
+    // template was taken whole, else 0 (after a message when read), the access point and the
+    // PL model as they were.
     int ImportAPTemplate(RisksAssessmentSpace::CRiskZone* point);
     // The access point, then the graphic safety functions its measures use: all of them, or
     // none when one is missing from the model. 0 for a loading archive.

@@ -84,6 +84,8 @@ int CMovrekDoc::AddAccessPoint(std::unique_ptr<CRiskZone> point)
 
 CRiskZone* CMovrekDoc::CopyAccessPointToPoint(const CRiskZone& source, const QPoint& point)
 {
+    if (!IsEditAllowed())
+        return nullptr;
     const bool withSafetyFunctions =
         m_plModule == PLDiagramModel && !PLDiagram.GetSafetyFunctionsbyAPId(source.GetID()).empty();
     SFCopyChoices choices;
@@ -124,14 +126,16 @@ int CMovrekDoc::DuplicateAllPLGfxSafetyFunctionsFromAPToAP(int sourceId, int tar
 
 int CMovrekDoc::MoveAccessPointToPoint(CRiskZone& point, const QPoint& target)
 {
+    if (!IsEditAllowed())
+        return 0;
     SetModifiedFlag(true);
     point.MoveTo(&target, CRiskZone::DesignOutline);
     if (point.UsesImg() || !m_frame)
         return 1;
     // A cut that fails keeps the old picture; the access point stays marked for a new one.
-    const QByteArray metafile = m_frame->CreateEMFFromZoneRect(point);
-    if (!metafile.isEmpty())
-        point.SetPicture(metafile);
+    const QImage picture = m_frame->CreateImageFromZoneRect(point);
+    if (!picture.isNull())
+        point.SetPictureAsBmp(picture, 1);
     UpdateAllViews(nullptr, StructureChangedHint);
     m_frame->UpdateZoneReportViewSize();
     m_frame->UpdateGenericZoneImg();
@@ -140,6 +144,8 @@ int CMovrekDoc::MoveAccessPointToPoint(CRiskZone& point, const QPoint& target)
 
 int CMovrekDoc::RotateAccessPoints(double degrees, int which, const QPoint& centre)
 {
+    if (!IsEditAllowed())
+        return 0;
     int rotated = 0;
     for (const auto& point : AccessPoints)
         if (point && point->RotateAroundPoint(degrees, centre, which))
@@ -153,7 +159,7 @@ int CMovrekDoc::RotateAccessPoints(double degrees, int which, const QPoint& cent
 
 int CMovrekDoc::DeleteAccessPoint(CRiskZone* point)
 {
-    if (!point)
+    if (!point || !IsEditAllowed())
         return 0;
     if (AccessPointHasSafetyFunctions(point->GetID())
         && askAboutAccessPoint("MSG_ASKDELETESFREFS", QString(), MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION)
@@ -187,7 +193,7 @@ int CMovrekDoc::DeleteAccessPoint(CRiskZone* point)
 
 int CMovrekDoc::DeleteAccessPointContents(CRiskZone* point)
 {
-    if (!point)
+    if (!point || !IsEditAllowed())
         return 0;
     for (const auto& mode : point->GetModesLst())
         forgetWorkHazardIn(*mode);

@@ -394,8 +394,8 @@ int CMovrekDoc::BuildImageListForAccesspoints(int size, int keepAspect, CImageLi
             // thumbnail. A cut that fails keeps the old picture for the next time.
             bool current = point.UsesImg();
             if (!current) {
-                const QByteArray metafile = m_frame->CreateEMFFromZoneRect(point);
-                current = !metafile.isEmpty() && point.SetPicture(metafile);
+                const QImage picture = m_frame->CreateImageFromZoneRect(point);
+                current = !picture.isNull() && point.SetPictureAsBmp(picture, 1);
             }
             if (current) {
                 point.SetRequiresBackgroundUpdate(0);

@@ -244,7 +244,7 @@ int CMovrekDoc::ExportApTemplate(CRiskZone* point)
 
 int CMovrekDoc::ImportAPTemplate(CRiskZone* point)
 {
-    if (!point)
+    if (!point || !IsEditAllowed())
         return 0;
     if (!point->GetModesLst().empty() || point->GetRiskCount() > 0) {
         TemplateMessages::show(TemplateMovrekSection, "MSG_IMPORTZEMPTY",
@@ -274,9 +274,9 @@ int CMovrekDoc::ImportAPTemplate(CRiskZone* point)
     IAppInterface* app = IAppInterface::instance();
     if (point->UsesImg() && app && app->DoAskAPDetailImage() == 2) {
         point->SetUsesImg(0);
-        const QByteArray metafile = m_frame ? m_frame->CreateEMFFromZoneRect(*point) : QByteArray();
-        if (!metafile.isEmpty())
-            point->SetPicture(metafile);
+        const QImage picture = m_frame ? m_frame->CreateImageFromZoneRect(*point) : QImage();
+        if (!picture.isNull())
+            point->SetPictureAsBmp(picture, 1);
         point->SetRequiresBackgroundUpdate(1);
     }
     SetModifiedFlag(true);

@@ -6,6 +6,7 @@
 #include <map>
 
 class QByteArray;
+class QImage;
 class QPoint;
 class QRect;
 class QString;
@@ -71,9 +72,9 @@ public:
     virtual void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo) = 0;
     // The visualization pane shows the layout's drawing switches again.
     virtual void UpdateVisualizationPaneChecks() = 0;
-    // An enhanced metafile of the drawing within the access point's rectangle; empty without
-    // the drawing view or when it cannot be made.
-    virtual QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) = 0;
+    // The drawing's background within the access point's box, one pixel a unit (0.1 mm); null
+    // without the drawing view or when it cannot be made.
+    virtual QImage CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) = 0;
     // The access-point picture pane shows the access point's picture, or none for null.
     virtual void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) = 0;
     // ---- access points, tasks and modes

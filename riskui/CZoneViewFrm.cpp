@@ -18,6 +18,7 @@
 #include "riskui/IAccessPointDrawing.h"
 #include "serialization/SafeFormat.h"
 
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -396,7 +397,8 @@ void CZoneViewFrm::OnReposition()
         return;
     view->ChangeSelAccessPoint(point);
     const QWidget* area = m_drawView->viewport();
-    view->MoveSelectedAccessPointToPoint(QPoint(area->width() / 2, area->height() / 2));
+    view->MoveSelectedAccessPointToPoint(QPoint(area->width() / 2, area->height() / 2),
+                                         QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
     m_drawView->viewport()->repaint();
 }
 

@@ -26,8 +26,9 @@ public:
     virtual void OnEditRotateZoneLeft() = 0;
     virtual void OnEditExportTemplate() = 0;
     virtual void OnEditImportTemplate() = 0;
-    // Moves the selection as a drop at the point of the view's client area does.
-    virtual void MoveSelectedAccessPointToPoint(const QPoint& point) = 0;
+    // Moves the selection as a drop at the point of the view's client area does; with shift it
+    // asks whether to leave a copy there instead.
+    virtual void MoveSelectedAccessPointToPoint(const QPoint& point, bool shift) = 0;
 };
 
 } // namespace RiskAssessmentUI

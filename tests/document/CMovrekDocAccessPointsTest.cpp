@@ -3,7 +3,6 @@
 #include "GraphicModelTestSupport.h"
 
 #include "ArchiveBytes.h"
-#include "MetafileBytes.h"
 #include "controls/CComboBoxImg.h"
 #include "platform/CImageList.h"
 #include "platform/MessageBoxStyles.h"
@@ -277,15 +276,14 @@ TEST_F(AccessPointsFixture, MovingCutsANewPictureUnlessTheAccessPointHasItsOwn)
     const CPicture* before = point->GetPicture();
     EXPECT_EQ(document.MoveAccessPointToPoint(*point, QPoint(70, 60)), 1);
     EXPECT_EQ(point->GetPicture(), before);
-    EXPECT_FALSE(before->IsEnhMetafile());
     EXPECT_EQ(frame.cutAccessPoints, std::vector<int>{5});
     EXPECT_EQ(frame.steps, QStringList({"UpdateDocumentViews 0 1", "UpdateElementPropPane", "UpdateZoneViewReport",
                                         "UpdateZoneReportViewSize", "UpdateGenericZoneImg"}));
 
-    frame.zoneMetafiles[5] = leftHalfRedEmf();
+    frame.zonePictures[5] = DocumentTestHost::leftHalfRedPicture();
     EXPECT_EQ(document.MoveAccessPointToPoint(*point, QPoint(80, 60)), 1);
     ASSERT_NE(point->GetPicture(), nullptr);
-    EXPECT_TRUE(point->GetPicture()->IsEnhMetafile());
+    EXPECT_EQ(point->GetPicture()->GetBitmap().pixel(2, 8), qRgb(255, 0, 0));
 
     point->SetUsesImg(1);
     frame.steps.clear();

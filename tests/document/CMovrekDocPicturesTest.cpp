@@ -564,13 +564,13 @@ TEST_F(PicturesTest, PicturesCutFromTheDrawingAreCutAgain)
     document.GetAccessPointsArray().Add(std::move(failedPoint));
     ASSERT_EQ(failed.SetPictureAsBmp(solid(Blue), 1), 1);
     failed.SetRequiresBackgroundUpdate(1);
-    frame.zoneMetafiles[2] = leftHalfRedEmf();
+    frame.zonePictures[2] = DocumentTestHost::leftHalfRedPicture();
 
     CImageList list;
     ASSERT_EQ(document.BuildImageListForAccesspoints(16, 0, list, Mask), 2);
     EXPECT_EQ(frame.cutAccessPoints, (std::vector<int>{2, 3}));
     ASSERT_NE(cut.GetPicture(), nullptr);
-    EXPECT_TRUE(cut.GetPicture()->IsEnhMetafile());
+    EXPECT_TRUE(cut.GetPicture()->IsBitmap());
     EXPECT_EQ(cut.IsBackgroundUpdateRequired(), 0);
     EXPECT_EQ(list.Image(0).pixel(2, 8), Red);
     EXPECT_EQ(failed.IsBackgroundUpdateRequired(), 1) << "tried again next time";

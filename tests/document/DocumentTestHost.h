@@ -10,6 +10,7 @@
 #include "riskdata/CRiskZone.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
@@ -109,6 +110,17 @@ struct DocumentApp : RecordingApp
     }
 };
 
+// A cut of the drawing as the drawing view makes one: white, its left half red.
+inline QImage leftHalfRedPicture()
+{
+    QImage picture(48, 48, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() / 2; ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    return picture;
+}
+
 // A main frame that writes down every step the document takes through it.
 struct RecordingFrame : IDocumentFrame
 {
@@ -176,7 +188,7 @@ struct RecordingFrame : IDocumentFrame
     QWidget zoneDrawView;
     bool hasZoneDrawView = false;
     // The drawing's cut of each access point by id; none for an id not here.
-    std::map<int, QByteArray> zoneMetafiles;
+    std::map<int, QImage> zonePictures;
     std::vector<int> cutAccessPoints;
 
     QWidget* GetZoneDrawView() const override
@@ -188,11 +200,11 @@ struct RecordingFrame : IDocumentFrame
         steps << QStringLiteral("UpdateModuleViews %1 %2 %3").arg(sender ? 1 : 0).arg(hint).arg(mainViewsToo ? 1 : 0);
     }
     void UpdateVisualizationPaneChecks() override { steps << QStringLiteral("UpdateVisualizationPaneChecks"); }
-    QByteArray CreateEMFFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override
+    QImage CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override
     {
         cutAccessPoints.push_back(point.GetID());
-        const auto found = zoneMetafiles.find(point.GetID());
-        return found == zoneMetafiles.end() ? QByteArray() : found->second;
+        const auto found = zonePictures.find(point.GetID());
+        return found == zonePictures.end() ? QImage() : found->second;
     }
     void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override
     {

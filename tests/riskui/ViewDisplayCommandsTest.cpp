@@ -156,12 +156,12 @@ TEST(ViewDisplayCommandsTest, CommandsWithoutAHandlerAreLeftToTheFrame)
     RiskAssessmentUI::CMovrekView view;
     const std::pair<QWidget*, int> cases[] = {{&form, CDocumentDrawingView::ShowGridCommand},
                                               {&form, CDocumentDrawingView::LabelsFontCommand},
-                                              {&view, 32776}};
+                                              {&view, 32855}};
     for (const auto& [owner, command] : cases) {
         CMyViewToolBar bar(owner);
         QAction* button = displayCommandButton(bar, command);
         bar.OnUpdateCmdUI(nullptr, true);
         EXPECT_FALSE(button->isEnabled()) << command;
     }
-    EXPECT_FALSE(view.OnViewCommand(32776));
+    EXPECT_FALSE(view.OnViewCommand(32855));
 }

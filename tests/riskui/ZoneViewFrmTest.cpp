@@ -49,9 +49,9 @@ public:
     void OnEditRotateZoneLeft() override { calls.push_back(QStringLiteral("rotate left")); }
     void OnEditExportTemplate() override { calls.push_back(QStringLiteral("export")); }
     void OnEditImportTemplate() override { calls.push_back(QStringLiteral("import")); }
-    void MoveSelectedAccessPointToPoint(const QPoint& point) override
+    void MoveSelectedAccessPointToPoint(const QPoint& point, bool shift) override
     {
-        calls.push_back(QStringLiteral("move %1,%2").arg(point.x()).arg(point.y()));
+        calls.push_back(QStringLiteral("move %1,%2%3").arg(point.x()).arg(point.y()).arg(shift ? " copy" : ""));
     }
     bool OnViewCommand(int command) override
     {

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "../document/DocumentTestHost.h"
+#include "MouseInput.h"
+#include "PrintingTestSupport.h"
+#include "riskdata/CRiskZone.h"
+#include "riskui/CMovrekView.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+// The access-point drawing view on a new project, fitted to a window of its own, with the
+// access-point form and the number of sides answered by the test.
+class ScriptedMovrekView : public RiskAssessmentUI::CMovrekView
+{
+public:
+    std::optional<int> sidesAnswer; // Cancel when empty
+    int sidesAsked = 0;
+
+protected:
+    bool AskNumberOfSides(int& sides) override
+    {
+        ++sidesAsked;
+        if (!sidesAnswer)
+            return false;
+        sides = *sidesAnswer;
+        return true;
+    }
+};
+
+// The frame cuts detail pictures through its drawing view, as the main frame does.
+struct DrawingViewFrame : DocumentTestHost::RecordingFrame
+{
+    RiskAssessmentUI::CMovrekView* drawing = nullptr;
+    QImage CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override
+    {
+        return drawing ? drawing->CreateImageFromZoneRect(&point) : QImage();
+    }
+};
+
+struct MovrekViewFixture : ::testing::Test
+{
+    using CRiskZone = RisksAssessmentSpace::CRiskZone;
+    using View = RiskAssessmentUI::CMovrekView;
+
+    DocumentTestHost::DocumentApp app;
+    DocumentTestHost::FixedClock clock;
+    ScriptedPrintDialogs dialogs;
+    DrawingViewFrame frame;
+    CMovrekDoc document{&clock};
+    ScriptedMovrekView view;
+    // The form's answer; each form shown is written down with the access point's id.
+    bool formAnswer = true;
+    std::vector<CRiskZone*> formsShown;
+    std::vector<QSize> formPictures;
+
+    void SetUp() override
+    {
+        document.SetDialogs(&dialogs);
+        frame.drawing = &view;
+        frame.hasZoneDrawView = true;
+        document.SetFrame(&frame);
+        view.SetDocument(&document);
+        view.SetAccessPointForm([this](View&, CRiskZone& point, const QImage& detail, View::AccessPointFormResult&) {
+            formsShown.push_back(&point);
+            point.SetID(int(formsShown.size()));
+            formPictures.push_back(detail.size());
+            return formAnswer;
+        });
+        view.resize(400, 600);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.OnInitialUpdate();
+    }
+
+    // The viewport pixel of a point of the drawing, and back.
+    QPoint pixel(const QPoint& point) const { return view.DrawingTransform().map(QPointF(point)).toPoint(); }
+    QPoint drawingAt(const QPoint& pixelPoint) const
+    {
+        return view.DrawingTransform().inverted().map(QPointF(pixelPoint)).toPoint();
+    }
+    QWidget* surface() { return view.viewport(); }
+
+    void press(const QPoint& point, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               Qt::MouseButton button = Qt::LeftButton)
+    {
+        SendMouse(surface(), QEvent::MouseButtonPress, button, pixel(point), modifiers);
+        SendMouse(surface(), QEvent::MouseButtonRelease, button, pixel(point), modifiers);
+    }
+    void hover(const QPoint& point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(QEvent::MouseMove, QPointF(pixel(point)), surface()->mapToGlobal(QPointF(pixel(point))),
+                          Qt::NoButton, Qt::NoButton, modifiers);
+        QApplication::sendEvent(surface(), &event);
+    }
+    void drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        DragMouse(surface(), pixel(from), pixel(to), modifiers);
+    }
+    void command(int id) { view.OnViewCommand(id); }
+
+    CRiskZone* addRectangle(int id, int x1, int y1, int x2, int y2)
+    {
+        auto zone = std::make_unique<CRiskZone>(CRiskZone::Rectangle, x1, y1, x2, y2);
+        zone->SetID(id);
+        zone->CopyDesignPointsToLayoutPoints();
+        CRiskZone* added = zone.get();
+        document.GetAccessPointsArray().Add(std::move(zone));
+        return added;
+    }
+    CRiskZone* addPolygon(int id, const std::vector<QPoint>& points)
+    {
+        auto zone = std::make_unique<CRiskZone>(points.data(), int(points.size()));
+        zone->SetID(id);
+        zone->CopyDesignPointsToLayoutPoints();
+        CRiskZone* added = zone.get();
+        document.GetAccessPointsArray().Add(std::move(zone));
+        return added;
+    }
+    CRiskZone* last() const
+    {
+        const auto& points = document.GetAccessPointsArray();
+        return points.GetCount() ? points.GetAt(points.GetCount() - 1) : nullptr;
+    }
+};
