@@ -13,7 +13,8 @@
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MachineData.h"
-#include "riskui/CDocumentDrawingView.h"
+#include "riskui/CMovrekView.h"
+#include "riskui/CPropertyDlg.h"
 #include "riskui/CZoneToolBar.h"
 #include "riskui/IAccessPointDrawing.h"
 #include "serialization/SafeFormat.h"
@@ -106,6 +107,24 @@ void CZoneViewFrm::SetDocument(CMovrekDoc* document)
 {
     m_document = document;
     UpdateRpt();
+}
+
+void CZoneViewFrm::AttachTo(CMovrekView& drawing)
+{
+    SetDrawView(&drawing);
+    connect(&drawing, &CMovrekView::selectionChanged, this, [this](CRiskZone* zone) { SelectAccessPoint(zone); });
+    // The icons of the access points off the page change with it.
+    connect(&drawing, &CMovrekView::pageSizeChanged, this, [this](const QSize& page) {
+        SetViewSize(page.width(), page.height());
+        UpdateRpt();
+    });
+    drawing.SetPropertyWindowFactory([](CMovrekView& view) -> QWidget* {
+        auto* window = new CPropertyDlg(&view, view.GetDocument());
+        connect(&view, &CMovrekView::selectionChanged, window, &CPropertyDlg::SetAccessPoint);
+        connect(window, &CPropertyDlg::accessPointChanged, &view,
+                [&view](CRiskZone* zone) { view.RedrawAccessPoint(zone); });
+        return window;
+    });
 }
 
 void CZoneViewFrm::SetDrawView(CDocumentDrawingView* view)

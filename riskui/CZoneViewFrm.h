@@ -21,6 +21,7 @@ class CRiskZone;
 namespace RiskAssessmentUI {
 
 class CDocumentDrawingView;
+class CMovrekView;
 class CZoneToolBar;
 class IAccessPointDrawing;
 
@@ -58,6 +59,9 @@ public:
     ~CZoneViewFrm() override;
 
     void SetDocument(CMovrekDoc* document);
+    // The access-point drawing above the list: the list follows its selection and page, and its
+    // properties window is the graphic properties dialog.
+    void AttachTo(CMovrekView& drawing);
     // The drawing above the list, which runs the tools and the access-point operations.
     void SetDrawView(CDocumentDrawingView* view);
     CDocumentDrawingView* GetDrawView() const;
