@@ -153,11 +153,6 @@ void CMovrekView::OnViewZoomtowindow()
     ZoomToRectangle(all);
 }
 
-void CMovrekView::OnZoom(float, float)
-{
-    m_zoomed = 1;
-}
-
 void CMovrekView::OnViewGrid()
 {
     CDocumentDrawingView::OnViewGrid();

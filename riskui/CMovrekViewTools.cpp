@@ -333,7 +333,6 @@ void CMovrekView::mouseMoveEvent(QMouseEvent* event)
             if (const QCursor* cursor = GetAddVertexCursor())
                 viewport()->setCursor(*cursor);
     }
-    m_zoomed = 0;
     if (m_drawing && !(m_mode == PolygonMode && event->buttons() == Qt::LeftButton)) {
         m_ortho = (event->modifiers() & Qt::ControlModifier) ? 1 : 0;
         const QPoint from = m_mode == PolygonMode && !m_polygonPoints.empty() ? m_polygonPoints.back() : m_start;

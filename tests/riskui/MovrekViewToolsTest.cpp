@@ -1,6 +1,9 @@
 #include "MovrekViewFixture.h"
 
+#include "PopupMenuAnswer.h"
 #include "platform/MessageBoxStyles.h"
+
+#include <QContextMenuEvent>
 
 #include <cstdlib>
 
@@ -228,4 +231,20 @@ TEST_F(MovrekViewFixture, EscapeGoesBackToSelecting)
     press(QPoint(800, 2000));
     press(QPoint(800, 2000), Qt::NoModifier, Qt::RightButton);
     EXPECT_EQ(document.GetAccessPointCount(), 0);
+}
+
+TEST_F(MovrekViewFixture, TheContextMenuRunsTheChosenCommand)
+{
+    CRiskZone* zone = addRectangle(1, 400, 1000, 800, 1400);
+    command(View::SelectCommand);
+    press(QPoint(500, 1100));
+    ASSERT_EQ(view.GetSelectedAccessPoint(), zone);
+    PopupMenuAnswer answer([](const QAction& item) { return item.data().toInt() == View::EditDataCommand; });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pixel(QPoint(500, 1100)),
+                            surface()->mapToGlobal(pixel(QPoint(500, 1100))));
+    QApplication::sendEvent(surface(), &event);
+    ASSERT_NE(answer.shown, nullptr);
+    EXPECT_TRUE(answer.items.contains(QString::number(View::PasteZoneDataCommand)));
+    EXPECT_EQ(formsShown, std::vector<CRiskZone*>{zone});
+    EXPECT_TRUE(document.IsModified()) << "the form's OK is stored";
 }
