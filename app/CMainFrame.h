@@ -42,6 +42,8 @@ class CMultiTabDlg;
 }
 namespace RiskAssessmentUI {
 class CAnalisysView;
+class CMovrekView;
+class CZoneViewFrm;
 }
 
 // The main window: menu bar, main and module tool bars, status bar, the docking panes and
@@ -265,6 +267,9 @@ private:
     // ---- views (CMainFrameViews.cpp)
     void CreateMainViews();
     TVisualFramework* CreateAPViewFramework();
+    // The list follows the drawing's selection and page; the drawing's properties window
+    // shows its selection and has it redrawn after each change.
+    void linkZoneViews(RiskAssessmentUI::CMovrekView& drawing, RiskAssessmentUI::CZoneViewFrm& list);
     void InitModuleViews();
     void addMainView(QWidget* window, bool framework);
     void ShowMainView(const MainView& entry, bool show);

@@ -13,6 +13,7 @@
 #include "riskui/CLogView.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CTabbedViewView.h"
+#include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
 
 #include <QByteArray>
@@ -29,8 +30,8 @@ void CMainFrame::UpdateElementPropPane()
         pane->UpdatePropierties();
 }
 
-// The measure tree pane, the access-point report and the drawing view's property dialog
-// come with the risk-assessment views; until then there is nothing of theirs to refresh.
+// The measure tree pane comes with the risk-assessment views; until then there is nothing of
+// its to refresh.
 void CMainFrame::ClearMCTree() {}
 
 void CMainFrame::PopulateMCTree() {}
@@ -42,7 +43,11 @@ bool CMainFrame::IsMCTreeEmpty() const
 
 void CMainFrame::DeleteSFFromMCTree(long) {}
 
-void CMainFrame::UpdateZoneViewReport() {}
+void CMainFrame::UpdateZoneViewReport()
+{
+    if (auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(m_zoneViewFrm))
+        list->UpdateRpt();
+}
 
 void CMainFrame::AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone&) {}
 
@@ -52,15 +57,23 @@ void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData&) {}
 
 void CMainFrame::UpdateMCTreeModeList() {}
 
-// The hazard detail picture panes, the general view pane's drawing and the drawing view's
-// report come with the risk-assessment views as well.
+// The hazard detail picture panes and the general view pane's drawing come with the
+// risk-assessment views as well.
 void CMainFrame::ClearHazardDetailPanes() {}
 
 void CMainFrame::ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData*) {}
 
 void CMainFrame::UpdateGenericZoneImg() {}
 
-void CMainFrame::UpdateZoneReportViewSize() {}
+void CMainFrame::UpdateZoneReportViewSize()
+{
+    auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(m_zoneViewFrm);
+    auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_zoneDrawView);
+    if (!list || !drawing)
+        return;
+    const QSize page = drawing->GetPageSize();
+    list->SetViewSize(page.width(), page.height());
+}
 
 bool CMainFrame::IsMCTreeVisible() const
 {
@@ -79,7 +92,11 @@ void CMainFrame::RefreshPLDiagramView(qintptr hint)
 
 void CMainFrame::RebuildMCTree() {}
 
-void CMainFrame::DestroyZoneDrawPropertyDlg() {}
+void CMainFrame::DestroyZoneDrawPropertyDlg()
+{
+    if (auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_zoneDrawView))
+        drawing->DestroyPropertyDlg();
+}
 
 QImage CMainFrame::CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point)
 {

@@ -14,6 +14,7 @@
 #include "platform/CRuntimeClass.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
+#include "riskui/CPropertyDlg.h"
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
@@ -73,7 +74,7 @@ TVisualFramework* CMainFrame::CreateAPViewFramework()
     splitter->setObjectName(QStringLiteral("Splitter1"));
     auto* drawView = new RiskAssessmentUI::CMovrekView;
     auto* form = new RiskAssessmentUI::CZoneViewFrm;
-    form->SetDrawView(drawView);
+    linkZoneViews(*drawView, *form);
     m_zoneDrawView = drawView;
     m_zoneViewFrm = form;
     splitter->addWidget(m_zoneDrawView);
@@ -83,6 +84,27 @@ TVisualFramework* CMainFrame::CreateAPViewFramework()
     m_apFramework->SetRoot(splitter);
     trace(QStringLiteral("\nDone!"));
     return m_apFramework;
+}
+
+void CMainFrame::linkZoneViews(RiskAssessmentUI::CMovrekView& drawing, RiskAssessmentUI::CZoneViewFrm& list)
+{
+    using RiskAssessmentUI::CMovrekView;
+    using RiskAssessmentUI::CPropertyDlg;
+    list.SetDrawView(&drawing);
+    connect(&drawing, &CMovrekView::selectionChanged, &list,
+            [&list](RisksAssessmentSpace::CRiskZone* zone) { list.SelectAccessPoint(zone); });
+    // The icons of the access points off the page change with it.
+    connect(&drawing, &CMovrekView::pageSizeChanged, &list, [&list](const QSize& page) {
+        list.SetViewSize(page.width(), page.height());
+        list.UpdateRpt();
+    });
+    drawing.SetPropertyWindowFactory([](CMovrekView& view) -> QWidget* {
+        auto* window = new CPropertyDlg(&view, view.GetDocument());
+        connect(&view, &CMovrekView::selectionChanged, window, &CPropertyDlg::SetAccessPoint);
+        connect(window, &CPropertyDlg::accessPointChanged, &view,
+                [&view](RisksAssessmentSpace::CRiskZone* zone) { view.RedrawAccessPoint(zone); });
+        return window;
+    });
 }
 
 void CMainFrame::InitModuleViews()

@@ -2,6 +2,7 @@
 
 #include "riskdata/MachineData.h"
 #include "riskui/CDocumentDrawingView.h"
+#include "riskui/IAccessPointDrawing.h"
 
 #include <QImage>
 #include <QPointer>
@@ -23,7 +24,7 @@ namespace RiskAssessmentUI {
 // background picture) in tenths of a millimetre, y up, on which access points are selected,
 // drawn, reshaped, moved, copied and deleted. One drawing serves the screen, the clipboard's
 // picture, the printer and the detail pictures of the access points.
-class CMovrekView : public CDocumentDrawingView
+class CMovrekView : public CDocumentDrawingView, public IAccessPointDrawing
 {
     Q_OBJECT
 public:

@@ -1,28 +1,405 @@
 #include "riskui/CZoneViewFrm.h"
 
+#include "app/CProgramResources.h"
+#include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
+#include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"
-#include "riskui/CMovrekView.h"
+#include "document/CMovrekDoc.h"
+#include "document/IDocumentFrame.h"
+#include "platform/CImageList.h"
+#include "platform/MessageBoxStyles.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/MachineData.h"
+#include "riskui/CDocumentDrawingView.h"
+#include "riskui/CZoneToolBar.h"
+#include "riskui/IAccessPointDrawing.h"
+#include "serialization/SafeFormat.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace RiskAssessmentUI {
 
-CZoneViewFrm::CZoneViewFrm(QWidget* parent) : TUpdatableView<CFormView>(parent) {}
+using CustomUICtrls::CListCtrlEx;
+using RisksAssessmentSpace::CRiskZone;
 
-void CZoneViewFrm::SetDrawView(CMovrekView* view)
+const CZoneViewFrm::Column CZoneViewFrm::Columns[8] = {
+    {nullptr, "ID", CListCtrlEx::ComparerStringNoCase},
+    {"COL_NAME_DESC", "Description", CListCtrlEx::ComparerStringNoCase},
+    {"COL_NRISKS", "#Risks", CListCtrlEx::ComparerNumberString},
+    {nullptr, "# SF", CListCtrlEx::ComparerNumberString},
+    {"IDC_SBUILDER", "Manufacturer", CListCtrlEx::ComparerStringNoCase},
+    {"IDC_SMACHINEDESC", "Machine Description", CListCtrlEx::ComparerStringNoCase},
+    {"IDC_SMACHINEMODEL", "Model", CListCtrlEx::ComparerStringNoCase},
+    {"IDC_SMACHINESERIALNUM", "Serial Num.", CListCtrlEx::ComparerStringNoCase},
+};
+
+namespace {
+
+constexpr int PageImageSize = 12;
+constexpr QRgb PageImageMask = qRgb(0, 255, 0);
+// The pictures of an access point off the page and on it.
+constexpr int PageImageBitmaps[] = {256, 265};
+// The commands the drawing runs and rules, its tools among them.
+constexpr int DrawingCommands[] = {32794, 32786, 32790, 32792, 32796, 32811, 32788, 33015, 33016, 32924, 32926};
+// The hint of a changed structure, for the graphic PL model's view.
+constexpr qintptr StructureHint = 1;
+
+QString columnHeading(const CZoneViewFrm::Column& column)
+{
+    const QString english = QLatin1String(column.english);
+    return column.key ? IAppInterface::TextOf(MovrekUi, QLatin1String(column.key), english) : english;
+}
+
+} // namespace
+
+CZoneViewFrm::CZoneViewFrm(QWidget* parent)
+    : TUpdatableView<CFormView>(parent),
+      m_toolBar(new CZoneToolBar(this)),
+      m_list(new CListCtrlEx(this)),
+      m_images(std::make_unique<CImageList>())
+{
+    setObjectName(QString::number(IDD));
+    setWindowTitle(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_CAP_ZONE_LST"), QStringLiteral("Zone list:")));
+    m_list->setObjectName(QString::number(IDC_LIST));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setAlternatingRowColors(false);
+    m_images->Create(QSize(PageImageSize, PageImageSize));
+    for (int bitmap : PageImageBitmaps)
+        m_images->Add(CProgramResources::LoadBitmap(bitmap, QSize(PageImageSize, PageImageSize)), PageImageMask);
+    m_list->SetSmallImageList(m_images.get());
+    for (int column = 0; column < int(std::size(Columns)); ++column) {
+        m_list->InsertColumn(column, columnHeading(Columns[column]));
+        m_list->SetColumnSorting(column, CListCtrlEx::SortToggle, Columns[column].comparer);
+        m_list->SetColumnReadOnly(column);
+    }
+    m_list->SetColumnWidthAuto(-1, true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_list, 1);
+
+    connect(m_toolBar, &CZoneToolBar::commandTriggered, this, &CZoneViewFrm::OnCommand);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { OnRowSelected(current.isValid() ? current.row() : -1); });
+    connect(m_list, &CListCtrlEx::itemDoubleClicked, this, [this](int row, int) { OnRowActivated(row); });
+    m_list->installEventFilter(this);
+    connect(m_list, &CListCtrlEx::rowContextMenu, this,
+            [this](CListCtrlEx*, const QPoint& screenPoint) { OnRowContextMenu(screenPoint); });
+}
+
+CZoneViewFrm::~CZoneViewFrm() = default;
+
+void CZoneViewFrm::SetDocument(CMovrekDoc* document)
+{
+    m_document = document;
+    UpdateRpt();
+}
+
+void CZoneViewFrm::SetDrawView(CDocumentDrawingView* view)
 {
     m_drawView = view;
 }
 
-CMovrekView* CZoneViewFrm::GetDrawView() const
+CDocumentDrawingView* CZoneViewFrm::GetDrawView() const
 {
     return m_drawView;
 }
 
+IAccessPointDrawing* CZoneViewFrm::drawing() const
+{
+    return dynamic_cast<IAccessPointDrawing*>(m_drawView.data());
+}
+
+bool CZoneViewFrm::mayEdit() const
+{
+    return m_document && m_document->IsEditAllowed();
+}
+
+// ---- contents
+
+void CZoneViewFrm::OnUpdate(QWidget*, qintptr, CObject*)
+{
+    UpdateRpt();
+}
+
+void CZoneViewFrm::UpdateRpt()
+{
+    const QSignalBlocker quiet(m_list->selectionModel());
+    m_list->setUpdatesEnabled(false);
+    m_list->DeleteAllItems();
+    const int plModule = m_document ? m_document->GetPLCalculationModule() : int(CMovrekDoc::StandardPLModel);
+    const int count = m_document ? m_document->GetAccessPointsArray().GetSize() : 0;
+    for (int i = 0; i < count; ++i) {
+        CRiskZone* point = m_document->GetAccessPointsArray().GetAt(i);
+        if (!point)
+            continue;
+        QRect box;
+        point->GetBoundBox(box, CRiskZone::DesignOutline);
+        const QString tag = point->GetAccessPointTag(); // a shared text: copied first
+        const int row = m_list->InsertItem(m_list->GetItemCount(), tag,
+                                           IsRectInsideView(box) ? ImageOnPage : ImageOffPage);
+        m_list->SetItemText(row, 1, point->GetDescription());
+        m_list->SetItemText(row, 2, QString::number(point->GetRiskCount()));
+        const std::size_t functions = plModule == CMovrekDoc::PLDiagramModel
+                                          ? std::size_t(m_document->GetPLGfxData().GetSFCountForAP(point->GetID()))
+                                          : point->GetSFList().size();
+        m_list->SetItemText(row, 3, QString::number(functions));
+        if (RisksAssessmentSpace::MachineData machine; point->GetMachineInfo(machine)) {
+            m_list->SetItemText(row, 4, machine.GetManufacturer());
+            m_list->SetItemText(row, 5, machine.GetDescription());
+            m_list->SetItemText(row, 6, machine.GetModel());
+            m_list->SetItemText(row, 7, machine.GetSerialNum());
+        }
+        m_list->SetItemData(row, quintptr(point));
+    }
+    m_list->SetColumnWidthAuto(-1, true);
+    m_list->setUpdatesEnabled(true);
+    // The drawing's selection stays marked across the refill.
+    SelectAccessPoint(m_document ? m_document->GetWorkAccessPoint() : nullptr);
+}
+
+CRiskZone* CZoneViewFrm::accessPointAt(int row) const
+{
+    return row >= 0 && row < m_list->GetItemCount() ? reinterpret_cast<CRiskZone*>(m_list->GetItemData(row))
+                                                    : nullptr;
+}
+
+int CZoneViewFrm::rowOf(const CRiskZone* point) const
+{
+    return point ? m_list->FindItem(CListCtrlEx::FindParam, QString(), quintptr(point)) : -1;
+}
+
+void CZoneViewFrm::SelectAccessPoint(const CRiskZone* point)
+{
+    const QScopedValueRollback marking(m_marking, true);
+    const int row = rowOf(point);
+    m_list->clearSelection();
+    if (row < 0) {
+        m_list->setCurrentIndex(QModelIndex());
+        return;
+    }
+    m_list->setCurrentIndex(m_list->model()->index(row, 0));
+    m_list->SelectItem(row, true);
+}
+
+CRiskZone* CZoneViewFrm::GetSelectedAccessPoint() const
+{
+    const QList<int> rows = m_list->GetSelectedRows();
+    return rows.isEmpty() ? nullptr : accessPointAt(rows.front());
+}
+
+void CZoneViewFrm::SetViewSize(int width, int height)
+{
+    m_page.setCoords(0, 0, width, height);
+}
+
+bool CZoneViewFrm::IsRectInsideView(QRect& rect) const
+{
+    int left = rect.left();
+    int top = rect.top();
+    int right = rect.right();
+    int bottom = rect.bottom();
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    rect.setCoords(left, top, right, bottom);
+    // The page's own edges belong to it: an access point drawn up to the edge lies on the page.
+    const auto onPage = [this](int x, int y) {
+        return x >= m_page.left() && x <= m_page.right() && y >= m_page.top() && y <= m_page.bottom();
+    };
+    return onPage(left, top) && onPage(right, bottom);
+}
+
+bool CZoneViewFrm::IsDrawViewOnSelectMode() const
+{
+    const IAccessPointDrawing* view = drawing();
+    return view && view->IsSelectMode();
+}
+
+// ---- the rows
+
+void CZoneViewFrm::ShowInDrawing(CRiskZone* point)
+{
+    IAccessPointDrawing* view = drawing();
+    if (!view || !point)
+        return;
+    view->ChangeSelAccessPoint(point);
+    if (mayEdit())
+        view->OnViewEditProp();
+}
+
+void CZoneViewFrm::OnRowSelected(int row)
+{
+    if (!m_marking)
+        ShowInDrawing(accessPointAt(row));
+}
+
+void CZoneViewFrm::OnRowActivated(int row)
+{
+    IAccessPointDrawing* view = drawing();
+    CRiskZone* point = accessPointAt(row);
+    if (!view || !point)
+        return;
+    view->ChangeSelAccessPoint(point);
+    view->OnViewAssocRisk();
+}
+
+bool CZoneViewFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter opens the form of the current row, as a double click does.
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnRowActivated(m_list->currentIndex().row());
+            return true;
+        }
+    }
+    return TUpdatableView<CFormView>::eventFilter(watched, event);
+}
+
+void CZoneViewFrm::OnRowContextMenu(const QPoint& screenPoint)
+{
+    const int row = m_list->indexAt(m_list->viewport()->mapFromGlobal(screenPoint)).row();
+    CRiskZone* point = accessPointAt(row);
+    if (!point) {
+        SelectAccessPoint(nullptr);
+        return;
+    }
+    SelectAccessPoint(point);
+    ShowInDrawing(point);
+}
+
+// ---- commands
+
 bool CZoneViewFrm::OnUpdateCommandUI(CCmdUI& state)
 {
-    if (state.m_nID != CDocumentDrawingView::ShowGridCommand || !m_drawView)
+    const int command = state.m_nID;
+    if (std::find(std::begin(DrawingCommands), std::end(DrawingCommands), command) != std::end(DrawingCommands))
+        return m_drawView && m_drawView->OnUpdateCommandUI(state);
+    const IAccessPointDrawing* view = drawing();
+    const bool selectMode = IsDrawViewOnSelectMode();
+    const CRiskZone* point = GetSelectedAccessPoint();
+    switch (command) {
+    case cmdRotateRight:
+    case cmdRotateLeft:
+        state.Enable(view && view->IsAccessPointSelected() && selectMode);
+        return true;
+    case cmdDelete:
+    case cmdExportTemplate:
+    case cmdReposition:
+        state.Enable(point && selectMode);
+        return true;
+    case cmdImportTemplate:
+        state.Enable(point && point->GetModesLst().empty() && point->GetRiskCount() == 0 && selectMode);
+        return true;
+    case cmdReport:
+        // The report of chosen access points has no receiver yet.
+        state.Enable(false);
+        return true;
+    default:
         return false;
-    m_drawView->OnUpdateViewGrid(state);
-    return true;
+    }
+}
+
+void CZoneViewFrm::OnCommand(int command)
+{
+    if (std::find(std::begin(DrawingCommands), std::end(DrawingCommands), command) != std::end(DrawingCommands)) {
+        if (m_drawView)
+            m_drawView->OnViewCommand(command);
+        return;
+    }
+    IAccessPointDrawing* view = drawing();
+    if (!view)
+        return;
+    switch (command) {
+    case cmdRotateRight:
+    case cmdRotateLeft:
+        if (mayEdit() && view->IsAccessPointSelected() && view->IsSelectMode()) {
+            if (command == cmdRotateRight)
+                view->OnEditRotateZoneRight();
+            else
+                view->OnEditRotateZoneLeft();
+        }
+        break;
+    case cmdDelete:
+        OnDelete();
+        break;
+    case cmdExportTemplate:
+        if (CRiskZone* point = GetSelectedAccessPoint()) {
+            view->ChangeSelAccessPoint(point);
+            view->OnEditExportTemplate();
+        }
+        break;
+    case cmdImportTemplate:
+        if (CRiskZone* point = GetSelectedAccessPoint(); point && mayEdit()) {
+            view->ChangeSelAccessPoint(point);
+            view->OnEditImportTemplate();
+        }
+        break;
+    case cmdReposition:
+        OnReposition();
+        break;
+    default:
+        break;
+    }
+}
+
+void CZoneViewFrm::OnDelete()
+{
+    IAccessPointDrawing* view = drawing();
+    CRiskZone* point = GetSelectedAccessPoint();
+    IAppInterface* app = IAppInterface::instance();
+    if (!view || !point || !mayEdit() || !app)
+        return;
+    const QString question = SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("MSG_ZONE_DEL"),
+                                                              QStringLiteral("Are you sure you want to delete access point '%s' ?")),
+                                        {point->GetDescription()});
+    if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
+        return;
+    view->ChangeSelAccessPoint(nullptr);
+    if (!m_document->DeleteAccessPoint(point)) {
+        view->ChangeSelAccessPoint(point);
+        return;
+    }
+    m_document->SetWorkingAccessPoint(nullptr);
+    if (m_drawView)
+        m_drawView->viewport()->update();
+    if (IDocumentFrame* frame = m_document->GetFrame()) {
+        frame->ShowAccessPointPreview(nullptr);
+        frame->ClearHazardDetailPanes();
+        frame->RefreshPLDiagramView(StructureHint);
+    }
+}
+
+void CZoneViewFrm::OnReposition()
+{
+    IAccessPointDrawing* view = drawing();
+    CRiskZone* point = GetSelectedAccessPoint();
+    if (!view || !point || !mayEdit())
+        return;
+    QRect box;
+    point->GetBoundBox(box, CRiskZone::DesignOutline);
+    if (IsRectInsideView(box))
+        return;
+    view->ChangeSelAccessPoint(point);
+    const QWidget* area = m_drawView->viewport();
+    view->MoveSelectedAccessPointToPoint(QPoint(area->width() / 2, area->height() / 2),
+                                         QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+    m_drawView->viewport()->repaint();
 }
 
 } // namespace RiskAssessmentUI

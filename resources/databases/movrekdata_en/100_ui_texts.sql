@@ -157,7 +157,10 @@ Please select what to do:'),
   ('CAPTION_PICKTINPUT', 'Pick the input of the safety function'),
   ('MSG_CERTIFIED', 'This project is certified and any modification is not allowed'),
   ('MSG_NORESPONSABLE', 'You must enter a person name in the Responsable field data in the ''General Information'' form.'),
-  ('MSG_ERR_LTPLFORMAT', 'ERROR: The template could not be loaded: its content is not valid for this access point.');
+  ('MSG_ERR_LTPLFORMAT', 'ERROR: The template could not be loaded: its content is not valid for this access point.'),
+  ('MSG_ASKAPDUPLICATE', 'Do you want to place a copy of the access point here?
+Yes: the copy, with its hazards, is placed at the new position and the access point stays where it was.
+No: nothing is copied or moved.');
 
 CREATE TABLE [PL_UI_EN] (
   CtrlID TEXT NOT NULL PRIMARY KEY,
