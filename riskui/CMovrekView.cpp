@@ -66,6 +66,7 @@ void CMovrekView::OnInitialUpdate()
 
 void CMovrekView::OnUpdate(QWidget*, qintptr hint, CObject*)
 {
+    forgetLostSelection();
     if (hint == AccessPointsChangedHint || hint == HazardsChangedHint) {
         viewport()->update();
         return;

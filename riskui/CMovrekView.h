@@ -220,6 +220,8 @@ private:
     void startTool(Mode mode);
     void cancelEditTool();
     void selectAt(const QPoint& point);
+    void setSelection(RisksAssessmentSpace::CRiskZone* zone);
+    void forgetLostSelection();
     void startPolygonPoint(const QPoint& point);
     void placeZone();
     bool runAccessPointForm(RisksAssessmentSpace::CRiskZone& zone, AccessPointFormResult& result);
