@@ -112,6 +112,12 @@ void drawLabel(QPainter& painter, const CRiskZone& zone, const QFont& font, cons
     const int top = placement.anchor & Qt::AlignBottom ? originY - height : originY;
 
     painter.save();
+    // On a drawing whose y goes up the label is mirrored about its anchor's line, so that it
+    // reads upright and stands where it would on a page whose y goes down.
+    if (painter.worldTransform().m22() < 0) {
+        painter.translate(0, 2 * anchor.y());
+        painter.scale(1, -1);
+    }
     painter.setFont(font);
     painter.setPen(colour);
     painter.setBackgroundMode(Qt::TransparentMode);

@@ -66,6 +66,7 @@ void CMovrekView::OnInitialUpdate()
 
 void CMovrekView::OnUpdate(QWidget*, qintptr hint, CObject*)
 {
+    forgetLostSelection();
     if (hint == AccessPointsChangedHint || hint == HazardsChangedHint) {
         viewport()->update();
         return;
@@ -151,11 +152,6 @@ void CMovrekView::OnViewZoomtowindow()
     QRect all;
     all.setCoords(0, -15, page.width(), page.height() + 15);
     ZoomToRectangle(all);
-}
-
-void CMovrekView::OnZoom(float, float)
-{
-    m_zoomed = 1;
 }
 
 void CMovrekView::OnViewGrid()

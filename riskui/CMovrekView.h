@@ -183,7 +183,6 @@ signals:
 protected:
     void OnDraw(QPainter* dc) override;
     void OnPrepareDC(QPainter* dc) override;
-    void OnZoom(float newFactor, float oldFactor) override;
     virtual void DrawBackground(QPainter* dc);
     // The number of sides of the regular polygon tool, asked in the number dialog.
     virtual bool AskNumberOfSides(int& sides);
@@ -221,6 +220,8 @@ private:
     void startTool(Mode mode);
     void cancelEditTool();
     void selectAt(const QPoint& point);
+    void setSelection(RisksAssessmentSpace::CRiskZone* zone);
+    void forgetLostSelection();
     void startPolygonPoint(const QPoint& point);
     void placeZone();
     bool runAccessPointForm(RisksAssessmentSpace::CRiskZone& zone, AccessPointFormResult& result);
@@ -256,7 +257,6 @@ private:
     int m_penStyle = 0;
     int m_hatchStyle = 3;
     int m_sides = 3;
-    int m_zoomed = 0;
     quint32 m_hatchColor = 0x000040;
     RisksAssessmentSpace::CRiskZone* m_selectedAccessPoint = nullptr;
     QPoint* m_grabbedVertex = nullptr;

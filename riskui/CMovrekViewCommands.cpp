@@ -288,13 +288,9 @@ void CMovrekView::OnViewDelete()
                 zone->GetDescription())
             != MsgBox::IDYES)
             return;
-        viewport()->update();
-        m_selectedAccessPoint = nullptr;
-        if (document->DeleteAccessPoint(zone)) {
-            ChangeSelAccessPoint(nullptr);
-        } else {
-            m_selectedAccessPoint = zone;
-        }
+        RedrawAccessPoint(zone);
+        if (document->DeleteAccessPoint(zone))
+            forgetLostSelection();
         return;
     }
     if (ask("MSG_ZONE_DELVERTEX", QStringLiteral("Are you sure you want to delete the selected vertex?"), style)

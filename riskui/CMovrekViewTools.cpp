@@ -135,8 +135,21 @@ bool CMovrekView::AskNumberOfSides(int& sides)
 
 void CMovrekView::ChangeSelAccessPoint(CRiskZone* zone)
 {
-    if (zone && zone == m_selectedAccessPoint)
-        return;
+    if (zone != m_selectedAccessPoint)
+        setSelection(zone);
+}
+
+void CMovrekView::forgetLostSelection()
+{
+    if (m_selectedAccessPoint && GetZoneIndex(m_selectedAccessPoint) < 0) {
+        // Taken out of the project elsewhere: forgotten without being touched.
+        m_selectedAccessPoint = nullptr;
+        setSelection(nullptr);
+    }
+}
+
+void CMovrekView::setSelection(CRiskZone* zone)
+{
     m_selectedVertex = -1;
     m_grabbedVertex = nullptr;
     if (m_selectedAccessPoint)
@@ -333,7 +346,6 @@ void CMovrekView::mouseMoveEvent(QMouseEvent* event)
             if (const QCursor* cursor = GetAddVertexCursor())
                 viewport()->setCursor(*cursor);
     }
-    m_zoomed = 0;
     if (m_drawing && !(m_mode == PolygonMode && event->buttons() == Qt::LeftButton)) {
         m_ortho = (event->modifiers() & Qt::ControlModifier) ? 1 : 0;
         const QPoint from = m_mode == PolygonMode && !m_polygonPoints.empty() ? m_polygonPoints.back() : m_start;

@@ -266,6 +266,26 @@ TEST(CRiskZoneDrawing, LabelPlacedByPosition)
     EXPECT_EQ(count(image, image.rect(), Blue), 0) << "positions above 8 write no label";
 }
 
+TEST(CRiskZoneDrawing, LabelReadsUprightOnADrawingWhoseYGoesUp)
+{
+    const QFont font = labelFont();
+    // The same box on the page, once in units whose y goes up and once in pixels.
+    CRiskZone up = outlined();
+    const QImage upward = paint([&](QPainter& p) {
+        p.setWorldTransform(QTransform(1, 0, 0, -1, 0, 100));
+        up.Draw(&p, &font, 0, 0, -1, Design);
+    });
+    CRiskZone down(CRiskZone::Rectangle, 20, 40, 80, 80);
+    down.SetID(7);
+    down.DefinePen(0, RGBValue(255, 0, 0), 0);
+    down.SetLabelColor(RGBValue(0, 0, 255));
+    const QImage downward = paint([&](QPainter& p) { down.Draw(&p, &font, 0, 0, -1, Design); });
+    const QRect glyphs = extent(downward, Blue);
+    ASSERT_FALSE(glyphs.isNull());
+    EXPECT_EQ(extent(upward, Blue), glyphs);
+    EXPECT_EQ(upward.copy(glyphs), downward.copy(glyphs)) << "not mirrored";
+}
+
 TEST(CRiskZoneDrawing, RubberBandDrawnTwiceErases)
 {
     const QPoint points[] = {{10, 10}, {90, 20}, {40, 80}};

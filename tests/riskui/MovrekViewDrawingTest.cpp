@@ -2,6 +2,7 @@
 
 #include "app/CViewMessage.h"
 #include "controls/CModelessWithMenu.h"
+#include "platform/MessageBoxStyles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -164,4 +165,48 @@ TEST_F(MovrekViewFixture, TheClosingDocumentLeavesNoSelection)
     view.ChangeSelAccessPoint(zone);
     CViewMessage::Send(&view, CViewMessage::ContentsDeleted, nullptr, 0);
     EXPECT_EQ(view.GetSelectedAccessPoint(), nullptr);
+}
+
+TEST_F(MovrekViewFixture, ABackgroundFromAFileOrTheCameraGivesThePageItsSize)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    dialogs.openFile = folder.filePath(QStringLiteral("machine.png"));
+    ASSERT_TRUE(solidPicture(QSize(300, 200), Qt::blue).save(dialogs.openFile));
+    command(View::RectangleCommand);
+    command(View::LoadBackgroundCommand);
+    EXPECT_EQ(document.GetBkgImageType(), 1);
+    EXPECT_EQ(view.GetPageSize(), QSize(300, 200));
+    EXPECT_EQ(view.GetMode(), View::SelectMode);
+    EXPECT_TRUE(document.IsModified());
+
+    // A double click beside every access point asks, and takes the camera's picture.
+    app.boxAnswers = {MsgBox::IDNO, MsgBox::IDYES};
+    dialogs.camera = solidPicture(QSize(120, 90), Qt::red);
+    for (int i = 0; i < 2; ++i)
+        SendMouse(surface(), QEvent::MouseButtonDblClick, Qt::LeftButton, pixel(QPoint(100, 100)));
+    EXPECT_EQ(dialogs.cameraShots, 1) << "No keeps the background";
+    EXPECT_EQ(view.GetPageSize(), QSize(120, 90));
+    EXPECT_EQ(app.boxes.front().prompt, QStringLiteral("Are you sure you want to change the background file?"));
+}
+
+TEST_F(MovrekViewFixture, ThePropertiesWindowIsMadeOnceAndFollowsTheSelection)
+{
+    int made = 0;
+    std::vector<CRiskZone*> shown;
+    view.SetPropertyWindowFactory([&](View& owner) {
+        ++made;
+        auto* window = new QWidget(&owner, Qt::Tool);
+        QObject::connect(&owner, &View::selectionChanged, window, [&shown](CRiskZone* zone) { shown.push_back(zone); });
+        return window;
+    });
+    CRiskZone* zone = addRectangle(1, 100, 100, 300, 200);
+    command(View::PropertiesCommand);
+    command(View::PropertiesCommand);
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(view.GetPropertyDlg(), nullptr);
+    view.ChangeSelAccessPoint(zone);
+    EXPECT_EQ(shown.back(), zone);
+    view.DestroyPropertyDlg();
+    EXPECT_EQ(view.GetPropertyDlg(), nullptr);
 }

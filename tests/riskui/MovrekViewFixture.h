@@ -42,6 +42,21 @@ struct DrawingViewFrame : DocumentTestHost::RecordingFrame
     }
 };
 
+// The printer, file and camera dialogs of the tests; the camera answers with the picture set.
+struct DrawingViewDialogs : ScriptedPrintDialogs
+{
+    std::optional<QImage> camera;
+    int cameraShots = 0;
+    bool CaptureWebcamImage(QWidget*, int, QImage& captured) override
+    {
+        ++cameraShots;
+        if (!camera)
+            return false;
+        captured = *camera;
+        return true;
+    }
+};
+
 struct MovrekViewFixture : ::testing::Test
 {
     using CRiskZone = RisksAssessmentSpace::CRiskZone;
@@ -49,7 +64,7 @@ struct MovrekViewFixture : ::testing::Test
 
     DocumentTestHost::DocumentApp app;
     DocumentTestHost::FixedClock clock;
-    ScriptedPrintDialogs dialogs;
+    DrawingViewDialogs dialogs;
     DrawingViewFrame frame;
     CMovrekDoc document{&clock};
     ScriptedMovrekView view;

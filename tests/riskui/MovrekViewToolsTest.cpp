@@ -1,6 +1,9 @@
 #include "MovrekViewFixture.h"
 
+#include "PopupMenuAnswer.h"
 #include "platform/MessageBoxStyles.h"
+
+#include <QContextMenuEvent>
 
 #include <cstdlib>
 
@@ -228,4 +231,44 @@ TEST_F(MovrekViewFixture, EscapeGoesBackToSelecting)
     press(QPoint(800, 2000));
     press(QPoint(800, 2000), Qt::NoModifier, Qt::RightButton);
     EXPECT_EQ(document.GetAccessPointCount(), 0);
+}
+
+TEST_F(MovrekViewFixture, TheContextMenuRunsTheChosenCommand)
+{
+    CRiskZone* zone = addRectangle(1, 400, 1000, 800, 1400);
+    command(View::SelectCommand);
+    press(QPoint(500, 1100));
+    ASSERT_EQ(view.GetSelectedAccessPoint(), zone);
+    PopupMenuAnswer answer([](const QAction& item) { return item.data().toInt() == View::EditDataCommand; });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pixel(QPoint(500, 1100)),
+                            surface()->mapToGlobal(pixel(QPoint(500, 1100))));
+    QApplication::sendEvent(surface(), &event);
+    ASSERT_NE(answer.shown, nullptr);
+    EXPECT_TRUE(answer.items.contains(QString::number(View::PasteZoneDataCommand)));
+    EXPECT_EQ(formsShown, std::vector<CRiskZone*>{zone});
+    EXPECT_TRUE(document.IsModified()) << "the form's OK is stored";
+}
+
+TEST_F(MovrekViewFixture, DeleteAsksAndAnAccessPointDeletedElsewhereIsForgotten)
+{
+    CRiskZone* zone = addRectangle(1, 400, 1000, 800, 1400);
+    zone->SetDescription(QStringLiteral("Infeed"));
+    view.ChangeSelAccessPoint(zone);
+    std::vector<CRiskZone*> announced;
+    QObject::connect(&view, &View::selectionChanged, [&](CRiskZone* selected) { announced.push_back(selected); });
+    app.boxAnswers = {MsgBox::IDNO, MsgBox::IDYES};
+    command(View::DeleteCommand);
+    EXPECT_EQ(document.GetAccessPointCount(), 1);
+    command(View::DeleteCommand);
+    EXPECT_EQ(document.GetAccessPointCount(), 0);
+    EXPECT_EQ(view.GetSelectedAccessPoint(), nullptr);
+    EXPECT_EQ(announced, std::vector<CRiskZone*>{nullptr}) << "the list hears of it";
+    EXPECT_EQ(app.boxes.front().prompt, QStringLiteral("Are you sure you want to delete access point 'Infeed'?"));
+
+    CRiskZone* other = addRectangle(2, 400, 1000, 800, 1400);
+    view.ChangeSelAccessPoint(other);
+    ASSERT_EQ(document.DeleteAccessPoint(other), 1);
+    view.OnUpdate(nullptr, 1, nullptr);
+    EXPECT_EQ(view.GetSelectedAccessPoint(), nullptr);
+    hover(QPoint(600, 1200));
 }
