@@ -47,8 +47,8 @@ const CZoneViewFrm::Column CZoneViewFrm::Columns[8] = {
 namespace {
 
 constexpr int PageImageSize = 12;
-constexpr QRgb PageImageMask = qRgb(0, 255, 0);
-// The pictures of an access point off the page and on it.
+// The pictures of an access point off the page and on it, drawn on a background colour of
+// their own that the top-left pixel gives.
 constexpr int PageImageBitmaps[] = {256, 265};
 // The commands the drawing runs and rules, its tools among them.
 constexpr int DrawingCommands[] = {32794, 32786, 32790, 32792, 32796, 32811, 32788, 33015, 33016, 32924, 32926};
@@ -77,7 +77,8 @@ CZoneViewFrm::CZoneViewFrm(QWidget* parent)
     m_list->setAlternatingRowColors(false);
     m_images->Create(QSize(PageImageSize, PageImageSize));
     for (int bitmap : PageImageBitmaps)
-        m_images->Add(CProgramResources::LoadBitmap(bitmap, QSize(PageImageSize, PageImageSize)), PageImageMask);
+        m_images->Add(CProgramResources::LoadBitmap(bitmap, QSize(PageImageSize, PageImageSize),
+                                                    CProgramResources::LoadTransparent));
     m_list->SetSmallImageList(m_images.get());
     for (int column = 0; column < int(std::size(Columns)); ++column) {
         m_list->InsertColumn(column, columnHeading(Columns[column]));

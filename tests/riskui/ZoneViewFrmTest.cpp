@@ -262,6 +262,11 @@ TEST_F(ZoneList, TheToolBarCarriesTheToolsAndTheAccessPointCommandsInItsOrder)
         ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
     EXPECT_EQ(ids, std::vector<int>(std::begin(CZoneToolBar::Buttons), std::end(CZoneToolBar::Buttons)));
     EXPECT_EQ(list.GetToolBar().objectName(), QStringLiteral("445"));
+    for (QAction* action : list.GetToolBar().actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->data().toInt() << " has a picture";
+        }
+    }
     // The tools are the drawing's: run and ruled by it.
     for (int tool : {32794, 32786, 32790, 32796, 32792, 33015, 33016, 32788, 32811}) {
         EXPECT_TRUE(enabled(tool)) << tool;
