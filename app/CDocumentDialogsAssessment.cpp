@@ -3,6 +3,7 @@
 #include "app/CDocumentDialogs.h"
 
 #include "app/Trace.h"
+#include "riskui/hazards/CRiskSelectDlg.h"
 
 namespace {
 // The trace says which dialog was missing.
@@ -13,9 +14,14 @@ bool missingDialog(const char* name)
 }
 } // namespace
 
-bool CDocumentDialogs::SelectHazards(const RisksAssessmentSpace::RiskData&, std::vector<int>&)
+bool CDocumentDialogs::SelectHazards(RisksAssessmentSpace::RiskData& hazard, std::vector<int>& codes)
 {
-    return missingDialog("hazard selection");
+    RiskAssessmentUI::CRiskSelectDlg dialog(dialogParent(nullptr), false, this);
+    dialog.SetTargetHazard(&hazard);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    codes = dialog.GetSelectedRisks();
+    return true;
 }
 
 bool CDocumentDialogs::AddAccessPointModes(RisksAssessmentSpace::userDefHRN&, int, int, RisksAssessmentSpace::CRiskZone&)

@@ -26,7 +26,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     RisksAssessmentSpace::CRiskZone point;
     RisksAssessmentSpace::RiskData hazard;
     RisksAssessmentSpace::CAnalisysTask task(1, QStringLiteral("Cleaning"), QString(), QString());
-    std::vector<int> codes;
     TaskEditorChoice taskChoice;
     AppliedMeasureChoice applied;
     QString videoFile = QStringLiteral("clip.avi");
@@ -36,7 +35,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     int hrn = 5;
     IDocumentDialogs::HazardMeasureChoice measureChoice;
     const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
-        {"hazard selection", [&] { return dialogs.SelectHazards(hazard, codes); }},
         {"work modes", [&] { return dialogs.AddAccessPointModes(scoring, 1, 2, point); }},
         {"task editor", [&] { return dialogs.EditTask(nullptr, 0, task, point, taskChoice); }},
         {"applied measure selection", [&] { return dialogs.SelectAppliedMeasures(nullptr, &point, applied); }},
@@ -55,7 +53,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
         EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
     }
     // Cancel leaves everything the caller handed in as it was.
-    EXPECT_TRUE(codes.empty());
     EXPECT_EQ(task.GetName(), QStringLiteral("Cleaning"));
     EXPECT_EQ(taskChoice.sourceTaskId, 0);
     EXPECT_EQ(applied.source, nullptr);
