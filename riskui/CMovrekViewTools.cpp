@@ -6,6 +6,7 @@
 #include "controls/CNumInputDlg.h"
 #include "controls/QTracker.h"
 #include "document/CMovrekDoc.h"
+#include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
@@ -464,18 +465,12 @@ void CMovrekView::placeZone()
     if (!added)
         return;
     added->CopyDesignPointsToLayoutPoints();
-    AccessPointFormResult result;
-    if (!runAccessPointForm(*added, result)) {
+    if (!runAccessPointForm(*added)) {
         document->DeleteAccessPoint(added);
         viewport()->update();
         return;
     }
     const CWaitCursor wait;
-    if (result.definesMachine)
-        added->SetMachineInfo(result.machine);
-    else
-        added->ClearMachineInfo();
-    added->SetUsesImg(result.usesOwnPicture);
     added->SetRequiresBackgroundUpdate(1);
     document->SortAccessPoints();
     document->SetModifiedFlag(true);
@@ -486,13 +481,11 @@ void CMovrekView::placeZone()
     viewport()->update();
 }
 
-bool CMovrekView::runAccessPointForm(CRiskZone& zone, AccessPointFormResult& result)
+bool CMovrekView::runAccessPointForm(CRiskZone& zone)
 {
-    if (!m_accessPointForm)
-        return false;
-    result.definesMachine = zone.GetMachineInfo(result.machine) != 0;
-    const QImage detail = CreateImageFromZoneRect(&zone);
-    return m_accessPointForm(*this, zone, detail, result);
+    CMovrekDoc* document = GetDocument();
+    IDocumentDialogs* dialogs = document ? document->GetDialogs() : nullptr;
+    return dialogs && dialogs->EditAccessPointData(this, *document, zone, CreateImageFromZoneRect(&zone));
 }
 
 void CMovrekView::refreshDetailPicture(CRiskZone& zone)
