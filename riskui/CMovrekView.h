@@ -93,6 +93,9 @@ public:
     void SetPropertyWindowFactory(PropertyWindowFactory factory) { m_propertyFactory = std::move(factory); }
 
     void OnInitialUpdate();
+    // Taking over from another view (but the access-point list) the view selects the document's
+    // working access point; the properties window goes and comes with the view.
+    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated);
     // Hints 1 and 2 (access points, hazards) leave the page and zoom alone.
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
     bool OnUpdateCommandUI(CCmdUI& state) override;

@@ -11,6 +11,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
+#include "riskui/CZoneViewFrm.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -214,6 +215,25 @@ void CMovrekView::selectAt(const QPoint& point)
     ChangeSelAccessPoint(smallest);
     if (smallest)
         setFocus();
+}
+
+void CMovrekView::OnActivateView(bool activate, QWidget* activated, QWidget* deactivated)
+{
+    if (!activate) {
+        if (activated != this && m_propertyDlg)
+            m_propertyDlg->hide();
+        return;
+    }
+    if (deactivated == this || qobject_cast<CZoneViewFrm*>(deactivated))
+        return;
+    startTool(SelectMode);
+    CMovrekDoc* document = GetDocument();
+    ChangeSelAccessPoint(document ? document->GetWorkAccessPoint() : nullptr);
+    if (document && document->GetAccessPointCount() > 0)
+        UpdateZonePane();
+    setFocus();
+    if (m_propertyDlg)
+        m_propertyDlg->show();
 }
 
 // ---------------------------------------------------------------- mouse
