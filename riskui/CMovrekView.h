@@ -1,6 +1,5 @@
 #pragma once
 
-#include "riskdata/MachineData.h"
 #include "riskui/CDocumentDrawingView.h"
 #include "riskui/IAccessPointDrawing.h"
 
@@ -85,28 +84,18 @@ public:
     static constexpr int ShadowWidth = 5;
     static const QList<float>& ZoomPresets();
 
-    // What the access-point form gives on OK.
-    struct AccessPointFormResult
-    {
-        bool definesMachine = false;
-        RisksAssessmentSpace::MachineData machine;
-        int usesOwnPicture = 0;
-    };
-    // The access-point form over the view, on the access point with its machine data and
-    // the detail picture cut from the drawing; true on OK. Without one every form is
-    // cancelled.
-    using AccessPointForm = std::function<bool(CMovrekView& view, RisksAssessmentSpace::CRiskZone& point,
-                                               const QImage& detail, AccessPointFormResult& result)>;
     // The graphic properties window made over the view; it follows selectionChanged.
     using PropertyWindowFactory = std::function<QWidget*(CMovrekView& view)>;
 
     explicit CMovrekView(QWidget* parent = nullptr);
     ~CMovrekView() override;
 
-    void SetAccessPointForm(AccessPointForm form) { m_accessPointForm = std::move(form); }
     void SetPropertyWindowFactory(PropertyWindowFactory factory) { m_propertyFactory = std::move(factory); }
 
     void OnInitialUpdate();
+    // Taking over from another view (but the access-point list) the view selects the document's
+    // working access point; the properties window goes and comes with the view.
+    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated);
     // Hints 1 and 2 (access points, hazards) leave the page and zoom alone.
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
     bool OnUpdateCommandUI(CCmdUI& state) override;
@@ -224,7 +213,8 @@ private:
     void forgetLostSelection();
     void startPolygonPoint(const QPoint& point);
     void placeZone();
-    bool runAccessPointForm(RisksAssessmentSpace::CRiskZone& zone, AccessPointFormResult& result);
+    // The access-point form of the dialog factory, which stores what the user left; true on OK.
+    bool runAccessPointForm(RisksAssessmentSpace::CRiskZone& zone);
     void placeGripPoint();
     void refreshDetailPicture(RisksAssessmentSpace::CRiskZone& zone);
     void rotateSelection(double degrees);
@@ -266,7 +256,6 @@ private:
     QPoint m_mousePosition;
     bool m_rendering = false;
 
-    AccessPointForm m_accessPointForm;
     PropertyWindowFactory m_propertyFactory;
     std::unique_ptr<QPrinter> m_printer;
 };

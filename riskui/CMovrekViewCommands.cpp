@@ -383,17 +383,11 @@ void CMovrekView::OnViewAssocRisk()
     if (!zone || !document || !mayEdit())
         return;
     const int oldId = zone->GetID();
-    AccessPointFormResult result;
-    if (!runAccessPointForm(*zone, result))
+    if (!runAccessPointForm(*zone))
         return;
     zone->SetRequiresBackgroundUpdate(1);
-    zone->SetUsesImg(result.usesOwnPicture);
     if (zone->GetID() != oldId && document->GetPLCalculationModule() == CMovrekDoc::PLDiagramModel)
         document->GetPLGfxData().ChangeAllSafetyFunctionsAccessPointId(oldId, zone->GetID());
-    if (result.definesMachine)
-        zone->SetMachineInfo(result.machine);
-    else
-        zone->ClearMachineInfo();
     document->SortAccessPoints();
     document->SetModifiedFlag(true);
     if (IDocumentFrame* frame = document->GetFrame())

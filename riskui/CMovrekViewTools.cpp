@@ -6,10 +6,12 @@
 #include "controls/CNumInputDlg.h"
 #include "controls/QTracker.h"
 #include "document/CMovrekDoc.h"
+#include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
+#include "riskui/CZoneViewFrm.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -213,6 +215,25 @@ void CMovrekView::selectAt(const QPoint& point)
     ChangeSelAccessPoint(smallest);
     if (smallest)
         setFocus();
+}
+
+void CMovrekView::OnActivateView(bool activate, QWidget* activated, QWidget* deactivated)
+{
+    if (!activate) {
+        if (activated != this && m_propertyDlg)
+            m_propertyDlg->hide();
+        return;
+    }
+    if (deactivated == this || qobject_cast<CZoneViewFrm*>(deactivated))
+        return;
+    startTool(SelectMode);
+    CMovrekDoc* document = GetDocument();
+    ChangeSelAccessPoint(document ? document->GetWorkAccessPoint() : nullptr);
+    if (document && document->GetAccessPointCount() > 0)
+        UpdateZonePane();
+    setFocus();
+    if (m_propertyDlg)
+        m_propertyDlg->show();
 }
 
 // ---------------------------------------------------------------- mouse
@@ -464,18 +485,12 @@ void CMovrekView::placeZone()
     if (!added)
         return;
     added->CopyDesignPointsToLayoutPoints();
-    AccessPointFormResult result;
-    if (!runAccessPointForm(*added, result)) {
+    if (!runAccessPointForm(*added)) {
         document->DeleteAccessPoint(added);
         viewport()->update();
         return;
     }
     const CWaitCursor wait;
-    if (result.definesMachine)
-        added->SetMachineInfo(result.machine);
-    else
-        added->ClearMachineInfo();
-    added->SetUsesImg(result.usesOwnPicture);
     added->SetRequiresBackgroundUpdate(1);
     document->SortAccessPoints();
     document->SetModifiedFlag(true);
@@ -486,13 +501,11 @@ void CMovrekView::placeZone()
     viewport()->update();
 }
 
-bool CMovrekView::runAccessPointForm(CRiskZone& zone, AccessPointFormResult& result)
+bool CMovrekView::runAccessPointForm(CRiskZone& zone)
 {
-    if (!m_accessPointForm)
-        return false;
-    result.definesMachine = zone.GetMachineInfo(result.machine) != 0;
-    const QImage detail = CreateImageFromZoneRect(&zone);
-    return m_accessPointForm(*this, zone, detail, result);
+    CMovrekDoc* document = GetDocument();
+    IDocumentDialogs* dialogs = document ? document->GetDialogs() : nullptr;
+    return dialogs && dialogs->EditAccessPointData(this, *document, zone, CreateImageFromZoneRect(&zone));
 }
 
 void CMovrekView::refreshDetailPicture(CRiskZone& zone)

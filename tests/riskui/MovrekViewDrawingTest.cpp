@@ -210,3 +210,22 @@ TEST_F(MovrekViewFixture, ThePropertiesWindowIsMadeOnceAndFollowsTheSelection)
     view.DestroyPropertyDlg();
     EXPECT_EQ(view.GetPropertyDlg(), nullptr);
 }
+
+TEST_F(MovrekViewFixture, ActivatedTheViewSelectsTheWorkingAccessPoint)
+{
+    CRiskZone* zone = addRectangle(1, 100, 100, 300, 200);
+    document.SetWorkingAccessPoint(zone);
+    command(View::RectangleCommand);
+    QWidget other;
+    view.OnActivateView(true, &view, &other);
+    EXPECT_EQ(view.GetMode(), View::SelectMode);
+    EXPECT_EQ(view.GetSelectedAccessPoint(), zone);
+
+    view.SetPropertyWindowFactory([](View& owner) { return new QWidget(&owner, Qt::Tool); });
+    command(View::PropertiesCommand);
+    ASSERT_NE(view.GetPropertyDlg(), nullptr);
+    view.OnActivateView(false, &other, &view);
+    EXPECT_FALSE(view.GetPropertyDlg()->isVisible());
+    view.OnActivateView(true, &view, &other);
+    EXPECT_TRUE(view.GetPropertyDlg()->isVisible());
+}

@@ -42,9 +42,22 @@ struct DrawingViewFrame : DocumentTestHost::RecordingFrame
     }
 };
 
-// The printer, file and camera dialogs of the tests; the camera answers with the picture set.
+// The printer, file, camera and access-point form dialogs of the tests; the camera answers with
+// the picture set; the form numbers the access point and writes down what it was shown.
 struct DrawingViewDialogs : ScriptedPrintDialogs
 {
+    bool formAnswer = true;
+    std::vector<RisksAssessmentSpace::CRiskZone*> formsShown;
+    std::vector<QSize> formPictures;
+    bool EditAccessPointData(QWidget*, CMovrekDoc&, RisksAssessmentSpace::CRiskZone& point,
+                             const QImage& detail) override
+    {
+        formsShown.push_back(&point);
+        formPictures.push_back(detail.size());
+        point.SetID(int(formsShown.size()));
+        return formAnswer;
+    }
+
     std::optional<QImage> camera;
     int cameraShots = 0;
     bool CaptureWebcamImage(QWidget*, int, QImage& captured) override
@@ -68,10 +81,9 @@ struct MovrekViewFixture : ::testing::Test
     DrawingViewFrame frame;
     CMovrekDoc document{&clock};
     ScriptedMovrekView view;
-    // The form's answer; each form shown is written down with the access point's id.
-    bool formAnswer = true;
-    std::vector<CRiskZone*> formsShown;
-    std::vector<QSize> formPictures;
+    bool& formAnswer = dialogs.formAnswer;
+    std::vector<CRiskZone*>& formsShown = dialogs.formsShown;
+    std::vector<QSize>& formPictures = dialogs.formPictures;
 
     void SetUp() override
     {
@@ -80,12 +92,6 @@ struct MovrekViewFixture : ::testing::Test
         frame.hasZoneDrawView = true;
         document.SetFrame(&frame);
         view.SetDocument(&document);
-        view.SetAccessPointForm([this](View&, CRiskZone& point, const QImage& detail, View::AccessPointFormResult&) {
-            formsShown.push_back(&point);
-            point.SetID(int(formsShown.size()));
-            formPictures.push_back(detail.size());
-            return formAnswer;
-        });
         view.resize(400, 600);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
