@@ -203,6 +203,12 @@ TEST_F(AccessPointForm, UncheckingTheMachineEmptiesItsLimitsAtOnce)
     auto* model = qobject_cast<QPlainTextEdit*>(limits->GetPage(0)->GetStackedCtrl()->GetCtrl(112));
     EXPECT_EQ(model->toPlainText(), QStringLiteral("RX-200"));
 
+    // Typing into the form's copy is no change of the project until OK.
+    model->moveCursor(QTextCursor::End);
+    QTest::keyClicks(model, QStringLiteral(" mk2"));
+    EXPECT_EQ(form->GetMachineInfo().GetModel(), QStringLiteral("RX-200 mk2"));
+    EXPECT_FALSE(document.IsModified());
+
     QTest::mouseClick(control<QCheckBox>(CRiskZoneForm::IDC_DEFINESMACHINE), Qt::LeftButton);
     EXPECT_FALSE(limits->isVisible());
     EXPECT_EQ(form->HasMachineInfo(), 0);
