@@ -67,7 +67,7 @@ TEST_F(MainFrameToolBarTest, EveryButtonHasItsPromptTipAndPicture)
 TEST_F(MainFrameToolBarTest, UserToolBarButtonsTakeTheSamePictures)
 {
     QToolBar* mine = frame->GetUserToolBars().AddToolBar(QStringLiteral("Mine"));
-    for (int command : {57607, 32895, 32794})
+    for (int command : {57607, 32895, 32823})
         frame->GetUserToolBars().AddCommand(mine, command);
     const QList<QAction*> actions = mine->actions();
     ASSERT_EQ(actions.size(), 3);
