@@ -74,7 +74,6 @@ CZoneViewFrm::CZoneViewFrm(QWidget* parent)
     m_list->setObjectName(QString::number(IDC_LIST));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setAlternatingRowColors(false);
     m_images->Create(QSize(PageImageSize, PageImageSize));
     for (int bitmap : PageImageBitmaps)
         m_images->Add(CProgramResources::LoadBitmap(bitmap, QSize(PageImageSize, PageImageSize),
