@@ -1,3 +1,4 @@
+#include "MetafileBytes.h"
 #include "MovrekViewFixture.h"
 
 #include "app/CViewMessage.h"
@@ -228,4 +229,40 @@ TEST_F(MovrekViewFixture, ActivatedTheViewSelectsTheWorkingAccessPoint)
     EXPECT_FALSE(view.GetPropertyDlg()->isVisible());
     view.OnActivateView(true, &view, &other);
     EXPECT_TRUE(view.GetPropertyDlg()->isVisible());
+}
+
+TEST_F(MovrekViewFixture, AMetafileBackgroundGivesThePageItsSizeAndAFailedOneChangesNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    dialogs.openFile = folder.filePath(QStringLiteral("machine.EMF"));
+    QFile damaged(dialogs.openFile);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a metafile");
+    damaged.close();
+    command(View::LoadBackgroundCommand);
+    EXPECT_EQ(app.boxes.back().prompt, QStringLiteral("Could not load file"));
+    EXPECT_EQ(document.GetBkgImageType(), 0);
+    EXPECT_FALSE(document.IsModified());
+
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(sampleEnhancedMetafile());
+    damaged.close();
+    command(View::LoadBackgroundCommand);
+    EXPECT_EQ(document.GetBkgImageType(), 2);
+    EXPECT_EQ(view.GetPageSize(), QSize(254, 127));
+    view.OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(view.GetPageSize(), QSize(254, 127)) << "kept by a later update";
+}
+
+TEST_F(MovrekViewFixture, TurningThePictureBackgroundTurnsThePage)
+{
+    const CPicture background(solidPicture(QSize(400, 200), Qt::blue));
+    ASSERT_EQ(document.SetBkImage(&background), 1);
+    view.OnUpdate(nullptr, 0, nullptr);
+    command(View::RotateBackgroundRightCommand);
+    EXPECT_EQ(view.GetPageSize(), QSize(200, 400));
+    EXPECT_TRUE(document.IsModified());
+    command(View::RotateBackgroundLeftCommand);
+    EXPECT_EQ(view.GetPageSize(), QSize(400, 200));
 }

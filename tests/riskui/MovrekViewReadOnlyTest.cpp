@@ -1,10 +1,12 @@
 #include "../riskdata/ZoneTestSupport.h"
 #include "MovrekViewFixture.h"
+#include "PopupMenuAnswer.h"
 
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -86,6 +88,18 @@ TEST_P(MovrekViewReadOnly, NoClickKeyOrCommandChangesTheProject)
         view.OnEditRotateZoneRight();
         view.MoveSelectedAccessPointToPoint(pixel(QPoint(1500, 2500)), true);
         QTest::keyClick(&view, Qt::Key_Delete);
+        // Delete stays in the menu for a selection; its handler refuses.
+        view.ChangeSelAccessPoint(zone);
+        bool deleteOffered = false;
+        PopupMenuAnswer answer([&deleteOffered](const QAction& item) {
+            deleteOffered |= item.data().toInt() == View::DeleteCommand && item.isEnabled();
+            return item.isEnabled() && item.data().toInt() == View::DeleteCommand;
+        });
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, pixel(QPoint(700, 1200)),
+                               surface()->mapToGlobal(pixel(QPoint(700, 1200))));
+        QApplication::sendEvent(surface(), &menu);
+        EXPECT_NE(answer.shown, nullptr);
+        EXPECT_TRUE(deleteOffered);
         SendMouse(surface(), QEvent::MouseButtonDblClick, Qt::LeftButton, pixel(QPoint(1800, 2800)));
     }
 

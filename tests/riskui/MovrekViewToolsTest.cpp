@@ -239,7 +239,8 @@ TEST_F(MovrekViewFixture, TheContextMenuRunsTheChosenCommand)
     command(View::SelectCommand);
     press(QPoint(500, 1100));
     ASSERT_EQ(view.GetSelectedAccessPoint(), zone);
-    PopupMenuAnswer answer([](const QAction& item) { return item.data().toInt() == View::EditDataCommand; });
+    PopupMenuAnswer answer(
+        [](const QAction& item) { return item.isEnabled() && item.data().toInt() == View::EditDataCommand; });
     QContextMenuEvent event(QContextMenuEvent::Mouse, pixel(QPoint(500, 1100)),
                             surface()->mapToGlobal(pixel(QPoint(500, 1100))));
     QApplication::sendEvent(surface(), &event);
