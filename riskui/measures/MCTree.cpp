@@ -54,6 +54,12 @@ QString accessPointText(const CRiskZone& point)
     return QStringLiteral("%1 - %2").arg(tag, point.GetDescription());
 }
 
+// The HRN labels are the form's, which end in a colon that the line puts itself.
+QString withoutColon(const QString& label)
+{
+    return label.endsWith(QLatin1Char(':')) ? label.chopped(1) : label;
+}
+
 // The non-empty lines of a text, cut at every carriage return and line feed.
 QStringList textLines(const QString& text)
 {
@@ -115,9 +121,6 @@ MCTree::MCTree(QWidget* parent)
     , m_finalHRNLabel(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_TABFINALHRN"),
                                             QStringLiteral("Calculation of Final HRN:")))
     , m_taskLabel(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_TASK"), QStringLiteral("Task:")))
-    , m_inputsLabel(IAppInterface::TextOf(LayoutUi, QStringLiteral("ELEMENT_INPUT"), QString()))
-    , m_logicLabel(IAppInterface::TextOf(LayoutUi, QStringLiteral("PANE_LOGIC"), QString()))
-    , m_outputsLabel(IAppInterface::TextOf(LayoutUi, QStringLiteral("ELEMENT_OUTPUT"), QString()))
 {
     setHeaderHidden(true);
     setColumnCount(1);
@@ -133,6 +136,17 @@ MCTree::MCTree(QWidget* parent)
             ProcessItemClick(item, false);
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ProcessItemClick(item, true); });
+}
+
+void MCTree::SetDeviceDetail(bool on)
+{
+    m_deviceDetail = on;
+    // Only the device groups name them: a tree without them needs no layout texts.
+    if (on && m_inputsLabel.isNull()) {
+        m_inputsLabel = IAppInterface::TextOf(LayoutUi, QStringLiteral("ELEMENT_INPUT"), QStringLiteral(""));
+        m_logicLabel = IAppInterface::TextOf(LayoutUi, QStringLiteral("PANE_LOGIC"), QStringLiteral(""));
+        m_outputsLabel = IAppInterface::TextOf(LayoutUi, QStringLiteral("ELEMENT_OUTPUT"), QStringLiteral(""));
+    }
 }
 
 bool MCTree::IsFilterInfoActive(int index) const
@@ -253,7 +267,7 @@ QTreeWidgetItem* MCTree::InsertHRNData(QTreeWidgetItem* hazardItem, const RiskDa
         quint32 color = 0;
         QString description;
         const bool known = scoring.GetHRNColorByCode(band, color, description);
-        QTreeWidgetItem* line = newItem(hazardItem, QStringLiteral("%1: %2").arg(label, known ? description : QString()),
+        QTreeWidgetItem* line = newItem(hazardItem, QStringLiteral("%1: %2").arg(withoutColon(label), known ? description : QString()),
                                         band == 1 ? HRNBandOneImage : HRNImage);
         return std::pair{line, known ? toQColor(color) : windowTextColor(*this)};
     };

@@ -74,7 +74,7 @@ public:
     void SetDocument(CMovrekDoc* document) { m_document = document; }
     CMovrekDoc* GetDocument() const { return m_document; }
     // Colours the safety functions by their device lists and shows the devices under them.
-    void SetDeviceDetail(bool on) { m_deviceDetail = on; }
+    void SetDeviceDetail(bool on);
     bool HasDeviceDetail() const { return m_deviceDetail; }
 
     std::vector<int>& GetDisplayOptions() { return m_displayOptions; }
