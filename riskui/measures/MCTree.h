@@ -186,8 +186,8 @@ private:
 
     CMovrekDoc* m_document = nullptr;
     std::vector<int> m_displayOptions;
-    QString m_initialHRNLabel;
-    QString m_finalHRNLabel;
+    QString m_initialHRNPrefix;
+    QString m_finalHRNPrefix;
     QString m_taskLabel;
     QString m_inputsLabel;
     QString m_logicLabel;
