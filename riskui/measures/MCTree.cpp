@@ -658,14 +658,9 @@ bool MCTree::DeleteRisk(const ModeData* mode, int hazardIndex)
 bool MCTree::DeleteSF(const void* function)
 {
     std::vector<QTreeWidgetItem*> found;
-    if (!function || FindSF(function, found) == 0)
-        return false;
-    setUpdatesEnabled(false);
-    clearSelection();
-    for (QTreeWidgetItem* item : found)
-        DeleteItemAndData(item);
-    setUpdatesEnabled(true);
-    return true;
+    if (function)
+        FindSF(function, found);
+    return deleteNodes(found);
 }
 
 bool MCTree::DeleteSFById(long id)
@@ -674,11 +669,16 @@ bool MCTree::DeleteSFById(long id)
     for (QTreeWidgetItem* item = topLevelItem(0); item; item = GetNextLineItem(item))
         if (ImageOf(item) == SFImage && item->data(0, SFIdRole).isValid() && item->data(0, SFIdRole).toLongLong() == id)
             found.push_back(item);
-    if (found.empty())
+    return deleteNodes(found);
+}
+
+bool MCTree::deleteNodes(const std::vector<QTreeWidgetItem*>& nodes)
+{
+    if (nodes.empty())
         return false;
     setUpdatesEnabled(false);
     clearSelection();
-    for (QTreeWidgetItem* item : found)
+    for (QTreeWidgetItem* item : nodes)
         DeleteItemAndData(item);
     setUpdatesEnabled(true);
     return true;
@@ -711,13 +711,6 @@ QTreeWidgetItem* MCTree::GetLastLineItemInSubTree(QTreeWidgetItem* item)
 {
     while (item && item->childCount() > 0)
         item = item->child(item->childCount() - 1);
-    return item;
-}
-
-QTreeWidgetItem* MCTree::GetLastSiblingItem(QTreeWidgetItem* item) const
-{
-    for (QTreeWidgetItem* next = item ? nextSibling(*this, item) : nullptr; next; next = nextSibling(*this, item))
-        item = next;
     return item;
 }
 

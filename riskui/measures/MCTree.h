@@ -143,7 +143,6 @@ public:
     QTreeWidgetItem* GetNextLineItem(QTreeWidgetItem* item) const;
     QTreeWidgetItem* GetPrevLineItem(QTreeWidgetItem* item) const;
     static QTreeWidgetItem* GetLastLineItemInSubTree(QTreeWidgetItem* item);
-    QTreeWidgetItem* GetLastSiblingItem(QTreeWidgetItem* item) const;
     // One search step from the selected node, wrapping once at either end; false for no match.
     bool FindOnTree(const QString& text, bool matchCase, bool wholeWord, bool down);
 
@@ -176,13 +175,12 @@ private:
     void addLinkedSF(QTreeWidgetItem* measureItem, const RisksAssessmentSpace::MCData& measure);
     QTreeWidgetItem* addLines(QTreeWidgetItem* parent, const QString& text, int firstImage, int image,
                               const RisksAssessmentSpace::MCData* data);
+    // Deletes the nodes (none nested in another) without repainting between them; false for none.
+    bool deleteNodes(const std::vector<QTreeWidgetItem*>& nodes);
     void colorHazard(QTreeWidgetItem* hazardItem, const RisksAssessmentSpace::RiskData& hazard);
-    QTreeWidgetItem* itemAbove(QTreeWidgetItem* item, bool down) const;
     bool isEditAllowed() const;
     void onSelectionMoved(QTreeWidgetItem* current);
     void openSafetyFunctionEditor(QTreeWidgetItem* item);
-    void showPicturesOf(QTreeWidgetItem* item);
-    QTreeWidgetItem* topItemOf(QTreeWidgetItem* item) const;
 
     CMovrekDoc* m_document = nullptr;
     std::vector<int> m_displayOptions;
