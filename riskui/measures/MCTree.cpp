@@ -221,6 +221,12 @@ MCTree::MCTree(QWidget* parent)
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ProcessItemClick(item, true); });
 }
 
+// The nodes go before the pictures they show.
+MCTree::~MCTree()
+{
+    DeleteAllItems();
+}
+
 void MCTree::SetDeviceDetail(bool on)
 {
     m_deviceDetail = on;

@@ -70,6 +70,7 @@ public:
     static constexpr QRgb InfoColor = qRgb(0, 156, 255);
 
     explicit MCTree(QWidget* parent = nullptr);
+    ~MCTree() override;
 
     void SetDocument(CMovrekDoc* document) { m_document = document; }
     CMovrekDoc* GetDocument() const { return m_document; }
