@@ -15,6 +15,7 @@
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
+#include "riskui/measures/CMCTreePane.h"
 
 #include <QByteArray>
 #include <QMenu>
@@ -30,18 +31,25 @@ void CMainFrame::UpdateElementPropPane()
         pane->UpdatePropierties();
 }
 
-// The measure tree pane comes with the risk-assessment views; until then there is nothing of
-// its to refresh.
-void CMainFrame::ClearMCTree() {}
+void CMainFrame::ClearMCTree()
+{
+    m_mcTreePane->ClearTree();
+}
 
-void CMainFrame::PopulateMCTree() {}
+void CMainFrame::PopulateMCTree()
+{
+    m_mcTreePane->PopulateTree();
+}
 
 bool CMainFrame::IsMCTreeEmpty() const
 {
-    return true;
+    return m_mcTreePane->IsEmpty();
 }
 
-void CMainFrame::DeleteSFFromMCTree(long) {}
+void CMainFrame::DeleteSFFromMCTree(long id)
+{
+    m_mcTreePane->DeleteSFById(id);
+}
 
 void CMainFrame::UpdateZoneViewReport()
 {
@@ -49,13 +57,25 @@ void CMainFrame::UpdateZoneViewReport()
         list->UpdateRpt();
 }
 
-void CMainFrame::AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone&) {}
+void CMainFrame::AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone& point)
+{
+    m_mcTreePane->AddAccessPoint(&point);
+}
 
-void CMainFrame::AddModeToMCTree(RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&) {}
+void CMainFrame::AddModeToMCTree(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode)
+{
+    m_mcTreePane->AddMode(m_mcTreePane->FindAccessPoint(&point), &mode);
+}
 
-void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData&) {}
+void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode)
+{
+    m_mcTreePane->DeleteMode(&mode);
+}
 
-void CMainFrame::UpdateMCTreeModeList() {}
+void CMainFrame::UpdateMCTreeModeList()
+{
+    m_mcTreePane->UpdateModeList();
+}
 
 // The hazard detail picture panes and the general view pane's drawing come with the
 // risk-assessment views as well.
@@ -77,10 +97,14 @@ void CMainFrame::UpdateZoneReportViewSize()
 
 bool CMainFrame::IsMCTreeVisible() const
 {
-    return false;
+    return m_panes.at(MCTreePaneId)->isVisible();
 }
 
-void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData*, const RisksAssessmentSpace::RiskData*) {}
+void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                                    const RisksAssessmentSpace::RiskData* hazard)
+{
+    m_mcTreePane->SelectNode(m_mcTreePane->FindRisk(mode, hazard));
+}
 
 void CMainFrame::RefreshPLDiagramView(qintptr hint)
 {
@@ -90,7 +114,13 @@ void CMainFrame::RefreshPLDiagramView(qintptr hint)
         CViewMessage::Post(view, CViewMessage::UpdateView, nullptr, hint);
 }
 
-void CMainFrame::RebuildMCTree() {}
+void CMainFrame::RebuildMCTree()
+{
+    // The lists first: a filter of the project read before must not hide this one's nodes.
+    m_mcTreePane->UpdateZoneList();
+    m_mcTreePane->UpdateModeList();
+    m_mcTreePane->PopulateTree();
+}
 
 void CMainFrame::DestroyZoneDrawPropertyDlg()
 {

@@ -5,6 +5,7 @@ namespace CustomUICtrls {
 CTreeCtrlX::CTreeCtrlX(QWidget* parent)
     : QTreeWidget(parent)
 {
+    m_boldWeight.setBold(true);
 }
 
 CTreeCtrlX::Color_Font& CTreeCtrlX::entryOf(const QTreeWidgetItem* item)
@@ -20,7 +21,9 @@ void CTreeCtrlX::SetItemColor(QTreeWidgetItem* item, const QColor& color)
     if (!item)
         return;
     entryOf(item).text = color;
-    viewport()->update(visualItemRect(item));
+    // An item still built apart from the tree has nothing on screen to repaint.
+    if (item->treeWidget() == this)
+        viewport()->update(visualItemRect(item));
 }
 
 void CTreeCtrlX::SetItemFont(QTreeWidgetItem* item, const QFont& font)
@@ -35,10 +38,7 @@ void CTreeCtrlX::SetItemBold(QTreeWidgetItem* item, bool bold)
 {
     if (!item)
         return;
-    // A font that sets only the weight, so it applies over whatever font the row is drawn in.
-    QFont weight;
-    weight.setBold(true);
-    item->setData(0, Qt::FontRole, bold ? QVariant(weight) : QVariant());
+    item->setData(0, Qt::FontRole, bold ? QVariant(m_boldWeight) : QVariant());
 }
 
 bool CTreeCtrlX::IsItemBold(const QTreeWidgetItem* item)
