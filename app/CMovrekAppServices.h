@@ -121,6 +121,8 @@ public:
     // ---- texts, filters and tips
     int GetUICtrlTxt(const QString& section, const QString& key, QString& text) override;
     // The lookup handed to the plug-in modules: the process's language database.
+    // The running program's services; null under another application interface (a data test's).
+    static CMovrekAppServices* Instance() { return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance()); }
     static int GetUICtrlText(const QString& section, const QString& key, QString& text);
     int GetFileFilter(QString& filter, const QString& key) override;
     // A filter of the "description|pattern|...||" form as a file dialog takes it.

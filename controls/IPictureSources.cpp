@@ -12,11 +12,6 @@ namespace CustomUICtrls {
 
 namespace {
 
-CMovrekAppServices* programServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 class CProgramPictureSources final : public IPictureSources
 {
 public:
@@ -59,7 +54,7 @@ public:
 
     QString GetLastUsedImageFolder() const override
     {
-        if (CMovrekAppServices* services = programServices())
+        if (CMovrekAppServices* services = CMovrekAppServices::Instance())
             return services->GetLastUsedImageFolder();
         const IAppInterface* app = IAppInterface::instance();
         return app ? app->GetUserImageFolder() : QString();
@@ -67,7 +62,7 @@ public:
 
     void SetLastUsedImageFolder(const QString& filePath) override
     {
-        if (CMovrekAppServices* services = programServices())
+        if (CMovrekAppServices* services = CMovrekAppServices::Instance())
             services->SetLastUsedImageFolder(filePath);
     }
 };

@@ -41,11 +41,6 @@ constexpr int DevicePictureBackground = 4;
 // The access-point pictures of the combo.
 constexpr int DeviceAccessPointImageSize = 96;
 
-CMovrekAppServices* deviceAppServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 void showDeviceColour(QPushButton* button, quint32 colour)
 {
     button->setStyleSheet(QStringLiteral("background-color: %1").arg(toQColor(colour).name()));
@@ -196,7 +191,7 @@ void CDeviceEditDlgBase::TranslateSharedCtrls()
     m_cancel->SetImage(DeviceCancelBitmap);
     SetPictureBitmap(PicturePresentBitmap);
     m_webSearchButton->SetImage(DeviceWebSearchBitmap);
-    if (CMovrekAppServices* services = deviceAppServices())
+    if (CMovrekAppServices* services = CMovrekAppServices::Instance())
         m_accessoriesButton->setIcon(services->GetHICONFromUIId(DeviceAccessoriesIcon));
     m_picture->SetPictureBkColor(DevicePictureBackground);
 }
@@ -320,7 +315,7 @@ void CDeviceEditDlgBase::OnPicture()
         if (m_device->LoadPicture(path)) {
             SetPictureBitmap(PicturePresentBitmap);
             m_picture->SetImage(m_device->GetImage());
-            if (CMovrekAppServices* services = deviceAppServices())
+            if (CMovrekAppServices* services = CMovrekAppServices::Instance())
                 services->SetLastUsedImageFolder(path);
         } else {
             m_picture->RemovePicture();

@@ -40,12 +40,6 @@ constexpr int ElementRole = Qt::UserRole;
 // The template's 157 by 310 dialog units at the usual 2 by 2 pixels per unit.
 constexpr QSize TemplateSize(314, 620);
 
-// The element pictures and the type list are services of the application object.
-CMovrekAppServices* appServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 // The text of the key; empty when it is not found.
 QString foundText(const QString& section, const QString& key)
 {
@@ -188,7 +182,7 @@ void CDlgElementSelect::PopulateComboOfElements()
 {
     const QSignalBlocker blocker(m_typeCombo);
     m_typeCombo->ResetContent();
-    CMovrekAppServices* services = appServices();
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (!services || !services->FillComboBoxImgWithElements(m_typeCombo, {}))
         return;
     const QString any = IAppInterface::TextOf(UiSection, QStringLiteral("ELEMENT_ANY"), QStringLiteral("Any"));
@@ -276,7 +270,7 @@ void CDlgElementSelect::AddElementToLst(CLayoutElement* element, const CLayoutCo
 {
     QListWidgetItem* item = m_list->AddCheckItem(RowText(element, container));
     item->setData(ElementRole, QVariant::fromValue(static_cast<void*>(element)));
-    if (CMovrekAppServices* services = appServices())
+    if (CMovrekAppServices* services = CMovrekAppServices::Instance())
         item->setIcon(services->GetLayoutElementsImageList().Icon(services->LayoutElementIdToImgIndex(element->GetType())));
 }
 

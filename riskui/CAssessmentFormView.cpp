@@ -27,11 +27,6 @@ const QString FormViewMovrekUi = QStringLiteral("MOVREK_UI");
 constexpr int StageBitmaps[] = {292, 293, 1000};
 constexpr QRgb StageMaskColour = qRgb(192, 192, 192);
 
-CMovrekAppServices* formViewServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 } // namespace
 
 bool CAssessmentFormView::IsInitialStageMode(int mode)
@@ -173,7 +168,7 @@ void CAssessmentFormView::InstallImageMenu()
 QString CAssessmentFormView::GetToolBarTipText(int buttonIndex) const
 {
     QString text;
-    if (CMovrekAppServices* services = formViewServices())
+    if (CMovrekAppServices* services = CMovrekAppServices::Instance())
         services->GetToolTipTextForToolBar(m_toolBar, m_imageMenuButton, buttonIndex, text);
     return text;
 }
@@ -189,7 +184,7 @@ void CAssessmentFormView::OnInitialUpdate()
         m_stageSelector->EnableBoldFontMainTxt(true);
         m_stageSelector->SetImageList(m_stageImages.get());
         m_stageSelector->setFixedHeight(StageSelectorHeight);
-        if (CMovrekAppServices* services = formViewServices()) {
+        if (CMovrekAppServices* services = CMovrekAppServices::Instance()) {
             m_grid->SetDefaultSpellChecker(services->GetDefaultSpellChecker());
             m_grid->SetSpellCheckingFactory(services->GetSpellCheckingFactory());
         }

@@ -88,11 +88,6 @@ bool IsImageCommand(int command)
     return std::find(std::begin(Commands), std::end(Commands), command) != std::end(Commands);
 }
 
-CMovrekAppServices* commandServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 } // namespace
 
 std::optional<CommandState> CAssessmentFormView::CommandStateOf(int command, const CommandContext& context)
@@ -130,7 +125,7 @@ CAssessmentFormView::CommandContext CAssessmentFormView::GetCommandContext() con
     context.toolTips = m_document && m_document->IsToolTipsEnabled();
     context.hazardOnClipboard = CMovrekDoc::IsHazardDataOnClipBoard();
     context.workAccessPoint = m_document && m_document->GetWorkAccessPoint();
-    if (const CMovrekAppServices* services = commandServices())
+    if (const CMovrekAppServices* services = CMovrekAppServices::Instance())
         context.autoSizeRows = services->GetPreferences().IsAutoSizeHazardRows();
     return context;
 }
@@ -232,7 +227,7 @@ void CAssessmentFormView::OnLoadHazard()
 
 void CAssessmentFormView::OnFitRowHeights()
 {
-    const CMovrekAppServices* services = commandServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (!services || !services->GetPreferences().IsAutoSizeHazardRows())
         return;
     const RisksAssessmentSpace::CPreferencesConfiguration& preferences = services->GetPreferences();

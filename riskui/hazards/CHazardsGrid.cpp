@@ -35,11 +35,6 @@ constexpr int CloneIcon = 554;
 constexpr int KeptIcon = 616;
 constexpr int FunctionFactorUIIcon = 20;
 
-CMovrekAppServices* appServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 QIcon resourceIcon(int id, int size)
 {
     const QImage picture = CProgramResources::LoadIcon(id, QSize(size, size));
@@ -99,7 +94,7 @@ bool CHazardsGrid::Init(gridMode mode)
     SetGridMode(mode);
     m_pScoringTemplate = nullptr;
 
-    CMovrekAppServices* services = appServices();
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
     const int iconSize = services ? services->GetGridDefaultIconSize() : 16;
     CustomUICtrls::base_cell_table::m_defaultImgWidth = unsigned(iconSize);
     const bool scaleFromOS = services && services->GetPreferences().IsTextScaleFromOS();
@@ -193,7 +188,7 @@ unsigned CHazardsGrid::BuildColumnMap(int mode)
     add(IAppInterface::TextOf(ReportMsg, QStringLiteral("DESC_LABEL"), QStringLiteral("Description")));
     if (!IsModeHRNf(mode))
         add(IAppInterface::TextOf(ReportMsg, QStringLiteral("LABEL_APPLY"), QStringLiteral("Applicable")));
-    const CMovrekAppServices* services = appServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     for (const auto& [factorId, factor] : scoring.GetFactorsMap())
         add(factor->GetFactorLabel(), services ? services->GetHICONFromUIId(uint32_t(factor->GetIconId())) : QIcon(),
             factorId);
@@ -395,7 +390,7 @@ int CHazardsGrid::CreateIcons(int size)
     for (int index = 0; index < IconCount; ++index)
         if (TableIconResources[index] != 0)
             m_icons[size_t(index)] = resourceIcon(TableIconResources[index], size);
-    const CMovrekAppServices* services = appServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     m_hFunctionFactorIcon = services ? services->GetHICONFromUIId(FunctionFactorUIIcon) : QIcon();
     m_hImageCellIcon = resourceIcon(ImageCellIcon, size);
     m_hIcon616 = resourceIcon(KeptIcon, size);

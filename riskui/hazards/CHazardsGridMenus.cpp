@@ -35,11 +35,6 @@ enum HazardCommand : quint16
     MarkNotApplicable = 32985,
 };
 
-const CMovrekAppServices* menuServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 } // namespace
 
 std::map<int, bool> CHazardsGrid::HazardMenuEnabled(const HazardMenuContext& context)
@@ -84,7 +79,7 @@ CHazardsGrid::HazardMenuContext CHazardsGrid::GetHazardMenuContext(const QPoint&
     context.accessPointHazards = point ? point->GetRiskCount() : 0;
     context.accessPointCount = m_pDoc ? m_pDoc->GetAccessPointCount() : 0;
     context.hazardOnClipboard = CMovrekDoc::IsHazardDataOnClipBoard();
-    const CMovrekAppServices* services = menuServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     context.autoRowHeight = services && services->GetPreferences().IsAutoSizeHazardRows();
     return context;
 }
@@ -114,7 +109,7 @@ long CHazardsGrid::ContextMenuHandler(QMenu* menu, quint16 command, unsigned, un
     case ExportExcel: m_pDoc->OnExcelExport(); return 1;
     case FitColumnWidths: return AutoFitColumnsToClientWidth(1);
     case FitRowHeights: {
-        const CMovrekAppServices* services = menuServices();
+        const CMovrekAppServices* services = CMovrekAppServices::Instance();
         if (services && services->GetPreferences().IsAutoSizeHazardRows()) {
             const auto& preferences = services->GetPreferences();
             AutoSizeAllRowsHeight(true, preferences.IsForceImageHeight() ? unsigned(preferences.GetFixedImageHeight())

@@ -118,11 +118,6 @@ int showInCell(const PictureTarget& target)
     return target.cell->HasBitmap();
 }
 
-CMovrekAppServices* pictureServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 QSize samplingLimits()
 {
     const IAppInterface* app = IAppInterface::instance();
@@ -136,7 +131,7 @@ QIcon itemBitmap(const QImage& bitmap)
 
 QIcon applicationBitmap(uint32_t key)
 {
-    const CMovrekAppServices* services = pictureServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     return services ? itemBitmap(services->GetHBITMAPFromResourceId(key)) : QIcon();
 }
 

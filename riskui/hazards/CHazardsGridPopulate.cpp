@@ -42,16 +42,11 @@ constexpr int MeasuresWithSafetyFunctionIcon = 11;
 constexpr int DescriptionIcon = 10;
 constexpr float FunctionFactorShade = 0.15f;
 
-CMovrekAppServices* populateServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 // The preferences of the program; the defaults when there is none.
 const RisksAssessmentSpace::CPreferencesConfiguration& populatePreferences()
 {
     static const RisksAssessmentSpace::CPreferencesConfiguration defaults;
-    const CMovrekAppServices* services = populateServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     return services ? services->GetPreferences() : defaults;
 }
 
@@ -226,7 +221,7 @@ bool CHazardsGrid::SetupHazardInRow(int code, int accessPointNumber, unsigned ro
     if (!hazard || int(row) >= GetRowCount())
         return false;
     QString name;
-    const CMovrekAppServices* services = populateServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (!services || !services->GetRiskDescByCode(code, name)) {
         if (IAppInterface* app = IAppInterface::instance())
             app->DoMessageBox(QString::asprintf("Hazard description not found on database : %d.", code),
@@ -548,7 +543,7 @@ bool CHazardsGrid::FillMCs(unsigned row, RiskData* hazard)
     auto* cell = new CustomUICtrls::cell_data;
     cell->EnableTxtEditing(0);
     cell->SetTextColor(RGBValue(0, 0, 0));
-    const CMovrekAppServices* services = populateServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     QString lines;
     bool linked = false;
     int number = 0;

@@ -25,11 +25,6 @@ constexpr quint32 InformationBitmap = 40;
 constexpr int CloneGridImage = 0;
 constexpr int KeyGridImage = 5;
 
-CMovrekAppServices* referencesServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 // The text of the key, or nothing when it is not found.
 bool referencesText(const QString& key, QString& text)
 {
@@ -118,7 +113,7 @@ void CHazardsReferencesDlg::OnInitDialog()
     if (!m_accessPoint)
         return;
 
-    CMovrekAppServices* services = referencesServices();
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
     // A warning shows its own picture; an informative display is headed by its caption.
     const bool warning = !m_message.isEmpty();
     if (!warning)
@@ -152,7 +147,7 @@ int CHazardsReferencesDlg::FillList()
     modes.insert(modes.end(), group.CloneModes.begin(), group.CloneModes.end());
     indexes.insert(indexes.end(), group.CloneIndexes.begin(), group.CloneIndexes.end());
 
-    const CMovrekAppServices* services = referencesServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     for (size_t position = 0; position < hazards.size(); ++position) {
         const RiskData* hazard = hazards[position];
         const ModeData* mode = modes[position];

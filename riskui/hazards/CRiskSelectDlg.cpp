@@ -38,11 +38,6 @@ BrowseState& browseState()
     return state;
 }
 
-const CMovrekAppServices* appServices()
-{
-    return dynamic_cast<const CMovrekAppServices*>(IAppInterface::instance());
-}
-
 void showSelectMessage(const QString& key, const QString& english, unsigned icon)
 {
     if (IAppInterface* app = IAppInterface::instance())
@@ -159,7 +154,7 @@ void CRiskSelectDlg::FillTypes()
 {
     const QSignalBlocker quiet(m_types);
     m_types->clear();
-    if (const CMovrekAppServices* services = appServices())
+    if (const CMovrekAppServices* services = CMovrekAppServices::Instance())
         for (const auto& [code, type] : services->GetHazardTypes())
             m_types->addItem(QStringLiteral("%1 - %2").arg(code, 2, 10, QLatin1Char('0')).arg(type.Descripcion), code);
     if (m_types->count() > 0)
@@ -187,7 +182,7 @@ void CRiskSelectDlg::OnTypeChanged()
 
 void CRiskSelectDlg::RefillHazards()
 {
-    const CMovrekAppServices* services = appServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     CMovrekAppServices::HazardMap hazards;
     if (services && browseState().mode == ByDescription)
         hazards = services->GetRisksByDescription(browseState().search);
@@ -220,7 +215,7 @@ void CRiskSelectDlg::OnOK()
 bool CRiskSelectDlg::PreCalculationAccepted(int code)
 {
     int type = -1;
-    if (const CMovrekAppServices* services = appServices())
+    if (const CMovrekAppServices* services = CMovrekAppServices::Instance())
         services->GetRiskTypeByCode(code, type);
     const PreCalculation kind = PreCalculationFor(type, code);
     if (kind == PreCalculation::None || !m_target)

@@ -41,14 +41,9 @@ constexpr int UserFactorImage = 1;
 constexpr quint32 Black = 0x000000;
 constexpr quint32 White = 0xFFFFFF;
 
-CMovrekAppServices* hrnAppServices()
-{
-    return dynamic_cast<CMovrekAppServices*>(IAppInterface::instance());
-}
-
 QIcon hrnUIIcon(int key)
 {
-    const CMovrekAppServices* services = hrnAppServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     return services ? services->GetHICONFromUIId(uint32_t(key)) : QIcon();
 }
 
@@ -315,7 +310,7 @@ void CHRNCalculationFactor::FillFactorsList(bool reselect)
     const int current = m_factorList->currentRow();
     const qintptr remembered = current >= 0 ? m_factorList->GetItemData(current) : 0;
     m_factorList->ResetContent();
-    const CMovrekAppServices* services = hrnAppServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     for (const auto& [id, factor] : m_scoring.GetFactorsMap()) {
         QString label;
         if (!m_scoring.GetFactorLabel(id, label))

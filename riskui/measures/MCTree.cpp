@@ -35,15 +35,10 @@ const QString LayoutUi = QStringLiteral("RODEDEZAV_UI");
 constexpr int NodeBitmaps[MCTree::ImageCount] = {162, 195, 164, 300, 301, 302, 303, 303, 306,
                                                  305, 307, 326, 331, 332, 362, 364, 363, 365};
 
-const CMovrekAppServices* treeServices()
-{
-    return dynamic_cast<const CMovrekAppServices*>(IAppInterface::instance());
-}
-
 QString measureDescription(int option)
 {
     QString text;
-    const CMovrekAppServices* services = treeServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (!services || !services->GetMCDescriptionByID(option, text))
         return QStringLiteral("<Unknow Measure>");
     return text;
@@ -86,7 +81,7 @@ QString hazardTagStem(const CRiskZone& point)
 QString hazardText(const QString& tag, int code, const RiskData& hazard)
 {
     QString known;
-    const CMovrekAppServices* services = treeServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (!services || !services->GetRiskDescByCode(code, known))
         return QStringLiteral("<Unknown risk>");
     return tag % QLatin1String(" - ") % hazard.GetDescription();
@@ -421,7 +416,7 @@ QTreeWidgetItem* MCTree::InsertPLr(QTreeWidgetItem* measureItem, const MCData* m
     if (!measureItem || !measure)
         return nullptr;
     QString level;
-    if (const CMovrekAppServices* services = treeServices())
+    if (const CMovrekAppServices* services = CMovrekAppServices::Instance())
         services->GetPLrByCode(measure->GetPLr(), level);
     return newItem(measureItem, QLatin1String("PLr: ") % level, PLrImage);
 }
@@ -499,7 +494,7 @@ void MCTree::addDeviceGroups(QTreeWidgetItem* sfItem, const CommonSFData& functi
     } groups[] = {{InputsImage, m_inputsLabel, function.GetCorvaneInputDevices()},
                   {LogicImage, m_logicLabel, function.GetCorvaneLogicDevices()},
                   {OutputsImage, m_outputsLabel, function.GetCorvaneOutputDevices()}};
-    const CMovrekAppServices* services = treeServices();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
     for (const auto& group : groups) {
         QTreeWidgetItem* groupItem = newItem(sfItem, group.label, group.image);
         for (const XMLComponent& device : *group.devices) {
