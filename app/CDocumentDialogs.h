@@ -72,6 +72,8 @@ public:
                            RisksAssessmentSpace::RiskGenData& entry) override;
     // ---- modes and task steps of an access point (CDocumentDialogs.cpp)
     bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
+    bool SortHazards(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
+                     std::map<unsigned, unsigned>& positions) override;
     // ---- embedded safety device editors (CDocumentDialogsDevices.cpp)
     bool EditESSDevice(QWidget* parent, CMovrekDoc& document, LayoutMatrixSpace::CLayoutESSElement& device,
                        DeviceEditorValues& values) override;

@@ -32,12 +32,6 @@ using RisksAssessmentSpace::RiskData;
 
 namespace {
 
-// The form's own positions are in dialog units of its 8-point font.
-QRect byTasksDialogRect(int x, int y, int width, int height)
-{
-    return QRect(x * 3 / 2, y * 13 / 8, width * 3 / 2, height * 13 / 8);
-}
-
 ModeData* byTasksStepOf(const QListWidgetItem* item)
 {
     return item ? reinterpret_cast<ModeData*>(item->data(Qt::UserRole).value<quintptr>()) : nullptr;
@@ -565,16 +559,6 @@ void CAssessmentByTasksFrm::OnDeleteTask()
     FillStepList(point, 0);
 }
 
-CMovrekDoc* CAssessmentByTasksFrm::DocumentToChangeSteps() const
-{
-    CMovrekDoc* document = GetDocument();
-    if (document && document->IsPrjCertified()) {
-        document->ShowCertifiedMsg();
-        return nullptr;
-    }
-    return document;
-}
-
 void CAssessmentByTasksFrm::SelectStep(int row)
 {
     {
@@ -586,7 +570,7 @@ void CAssessmentByTasksFrm::SelectStep(int row)
 
 void CAssessmentByTasksFrm::OnAddStep()
 {
-    CMovrekDoc* document = DocumentToChangeSteps();
+    CMovrekDoc* document = DocumentToChange();
     if (!document)
         return;
     CRiskZone* point = GetCurrentAccessPoint();
@@ -613,7 +597,7 @@ void CAssessmentByTasksFrm::OnEditStep()
 
 void CAssessmentByTasksFrm::OnDeleteStep()
 {
-    CMovrekDoc* document = DocumentToChangeSteps();
+    CMovrekDoc* document = DocumentToChange();
     if (!document)
         return;
     CRiskZone* point = GetCurrentAccessPoint();
@@ -671,18 +655,10 @@ void CAssessmentByTasksFrm::OnMoveStepDown()
 void CAssessmentByTasksFrm::OnEditStepDescription(QListWidgetItem* item)
 {
     CMovrekDoc* document = GetDocument();
-    IDocumentDialogs* dialogs = document ? document->GetDialogs() : nullptr;
     CRiskZone* point = GetCurrentAccessPoint();
     ModeData* step = byTasksStepOf(item);
-    if (!EditAllowed() || !dialogs || !point || !step || step != GetCurrentMode() || !step->IsModeOther())
-        return;
-    TextInputRequest request;
-    request.prompt = IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_INPUT_NORMDESC"),
-                                           QStringLiteral("Enter description:"));
-    request.text = step->GetDescription();
-    request.limit = 128;
     QString text;
-    if (!dialogs->AskText(DialogParent(), request, text) || text.isEmpty() || text == step->GetDescription())
+    if (!document || !point || !step || step != GetCurrentMode() || !AskNewModeDescription(*step, text))
         return;
     if (!point->RenameMode(step, text)) {
         CEditModeDlg::ShowModeExists(text);
@@ -697,21 +673,10 @@ void CAssessmentByTasksFrm::OnEditStepDescription(QListWidgetItem* item)
 
 void CAssessmentByTasksFrm::OnDeleteAccessPointContents()
 {
-    CRiskZone* point = GetCurrentAccessPoint();
-    CMovrekDoc* document = GetDocument();
-    IAppInterface* app = IAppInterface::instance();
-    if (!point || !document || !app || !EditAllowed())
+    if (!AskToEmptyAccessPoint(GetCurrentAccessPoint()))
         return;
-    const QString question =
-        app->Text(MovrekUi, QStringLiteral("MSG_DELETEZONECONTENTS"),
-                  QStringLiteral("Are you sure you want to delete all access point contents?"));
-    if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
-        return;
-    const ByTasksWaitCursor wait;
-    if (!document->DeleteAccessPointContents(point))
-        return;
-    document->SetWorkingTask(-1);
-    document->SetWorkStep(-1);
+    GetDocument()->SetWorkingTask(-1);
+    GetDocument()->SetWorkStep(-1);
     EmptyListsAndTable();
     EnableTaskControls(nullptr);
 }
@@ -722,31 +687,31 @@ void CAssessmentByTasksFrm::LayoutControls(int sizeType, int width, int height)
 {
     CAssessmentFormView::LayoutControls(sizeType, width, height);
     // The top band keeps the template's places; what follows takes the selector's height.
-    GetStageLabel().setGeometry(byTasksDialogRect(3, 1, 117, 10));
-    GetStageSelector().setGeometry(byTasksDialogRect(2, 13, 117, 14));
-    m_accessPointLabel->setGeometry(byTasksDialogRect(122, 2, 170, 10));
-    m_tasksLabel->setGeometry(byTasksDialogRect(329, 2, 135, 10));
-    m_stepsLabel->setGeometry(byTasksDialogRect(547, 2, 119, 10));
-    const QRect selector = byTasksDialogRect(123, 13, 170, 14);
+    GetStageLabel().setGeometry(FormDialogRect(3, 1, 117, 10));
+    GetStageSelector().setGeometry(FormDialogRect(2, 13, 117, 14));
+    m_accessPointLabel->setGeometry(FormDialogRect(122, 2, 170, 10));
+    m_tasksLabel->setGeometry(FormDialogRect(329, 2, 135, 10));
+    m_stepsLabel->setGeometry(FormDialogRect(547, 2, 119, 10));
+    const QRect selector = FormDialogRect(123, 13, 170, 14);
     m_accessPoints->setGeometry(selector.x(), selector.y(), selector.width(), m_accessPoints->sizeHint().height());
     if (!m_firstUpdateDone)
         return;
     const int top = m_accessPoints->geometry().top();
     const int extent = m_accessPoints->geometry().height();
     const auto band = [&](QWidget* control, int x, int w) {
-        const QRect place = byTasksDialogRect(x, 0, w, 0);
+        const QRect place = FormDialogRect(x, 0, w, 0);
         control->setGeometry(place.x(), top, place.width(), extent);
     };
     band(m_deleteContents, 297, 18);
     band(m_tasks, 329, 135);
     band(m_steps, 566, 119);
-    const QRect arrows = byTasksDialogRect(547, 0, 18, 0);
+    const QRect arrows = FormDialogRect(547, 0, 18, 0);
     const int half = extent / 2;
     m_stepUp->setGeometry(arrows.x(), top, arrows.width(), half);
     m_stepDown->setGeometry(arrows.x(), top + half, arrows.width(), extent - half);
     const int third = extent / 3;
     const auto column = [&](std::initializer_list<QWidget*> buttons, int x, int w) {
-        const QRect place = byTasksDialogRect(x, 0, w, 0);
+        const QRect place = FormDialogRect(x, 0, w, 0);
         int y = top;
         for (QWidget* button : buttons) {
             button->setGeometry(place.x(), y, place.width(), third);

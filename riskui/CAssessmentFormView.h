@@ -189,6 +189,13 @@ public:
 
     // The stage selector's choice became the table's grid mode.
     void OnStageChanged();
+    // After the user agreed, the access point has lost its modes and hazards; false when the
+    // project may not change, the user said No or nothing was emptied.
+    bool AskToEmptyAccessPoint(RisksAssessmentSpace::CRiskZone* point);
+    // The mode's new free description the user typed; false when it was kept or left empty.
+    bool AskNewModeDescription(const RisksAssessmentSpace::ModeData& mode, QString& text);
+    // The document when the assessment may change; a certified project says so and gives none.
+    CMovrekDoc* DocumentToChange() const;
     // WM_COMMAND: false for a command the view does not handle.
     virtual bool OnCommand(int command);
     bool OnUpdateCommandUI(CCmdUI& state) override;

@@ -3,8 +3,10 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
+#include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/ModeData.h"
 #include "riskui/hazards/CHazardsGrid.h"
 
 namespace RiskAssessmentUI {
@@ -155,6 +157,45 @@ int CAssessmentFormView::CopyHazardMC(RisksAssessmentSpace::RiskData* destinatio
     if (IDocumentFrame* frame = m_document->GetFrame())
         frame->RefreshPLDiagramView(2);
     return 1;
+}
+
+// ---- what both views ask before changing modes and access points
+
+CMovrekDoc* CAssessmentFormView::DocumentToChange() const
+{
+    if (m_document && m_document->IsPrjCertified()) {
+        m_document->ShowCertifiedMsg();
+        return nullptr;
+    }
+    return m_document;
+}
+
+bool CAssessmentFormView::AskToEmptyAccessPoint(RisksAssessmentSpace::CRiskZone* point)
+{
+    IAppInterface* app = IAppInterface::instance();
+    if (!point || !m_document || !app || !m_document->IsEditAllowed())
+        return false;
+    const QString question =
+        app->Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_DELETEZONECONTENTS"),
+                  QStringLiteral("Are you sure you want to delete all access point contents?"));
+    if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
+        return false;
+    const CWaitCursor wait;
+    return m_document->DeleteAccessPointContents(point) != 0;
+}
+
+bool CAssessmentFormView::AskNewModeDescription(const RisksAssessmentSpace::ModeData& mode, QString& text)
+{
+    IDocumentDialogs* dialogs = m_document ? m_document->GetDialogs() : nullptr;
+    if (!dialogs || !m_document->IsEditAllowed() || !mode.IsModeOther())
+        return false;
+    TextInputRequest request;
+    request.caption = request.prompt = IAppInterface::TextOf(QStringLiteral("MOVREK_UI"),
+                                                             QStringLiteral("IDC_INPUT_NORMDESC"),
+                                                             QStringLiteral("Enter description:"));
+    request.text = mode.GetDescription();
+    request.limit = 128;
+    return dialogs->AskText(window(), request, text) && !text.isEmpty() && text != mode.GetDescription();
 }
 
 } // namespace RiskAssessmentUI
