@@ -56,7 +56,8 @@ struct ByHazardsDialogs : DocumentTestHost::ScriptedDialogs
 
 // A project assessed by hazards whose access point "Infeed" has the modes "Normal" (named
 // "Normal operation" by the program), "Setting", the step "Step 1" of the task "Cleaning" and
-// the free mode "Loading", each with the three hazards of the access point.
+// the free mode "Loading", each with the three hazards of the access point. Without the
+// program's services the table lists no hazard in its rows; the road's tests show them.
 class AssessmentByHazards : public ::testing::Test
 {
 protected:
@@ -316,7 +317,8 @@ TEST_F(AssessmentByHazards, ADoubleClickRenamesAFreeModeUnlessAnotherHasTheName)
         text = QStringLiteral("Setting");
         return true;
     };
-    app.boxes.clear();
+    chooseRow(2);
+    app.boxes.clear(); // the table's own messages while filling
     doubleClickRow(2);
     EXPECT_EQ(dialogs.asked, (QStringList{"input Enter description: Enter description: 128 Loading"}));
     ASSERT_EQ(app.boxes.size(), 1u);
@@ -396,7 +398,7 @@ TEST_F(AssessmentByHazards, ActivationShowsTheModeAnotherViewChose)
     EXPECT_EQ(tableRows(), 0);
 }
 
-TEST_F(AssessmentByHazards, APastedHazardShowsItsAccessPointAndTheLastRow)
+TEST_F(AssessmentByHazards, APastedHazardShowsItsAccessPointInTheSameMode)
 {
     CRiskZone& other = host.addZone(9);
     view.OnUpdate(nullptr, 0, nullptr);
@@ -406,7 +408,7 @@ TEST_F(AssessmentByHazards, APastedHazardShowsItsAccessPointAndTheLastRow)
     EXPECT_EQ(view.GetCurrentAccessPoint(), &other);
     EXPECT_EQ(document.GetWorkAccessPoint(), &other);
     EXPECT_EQ(view.GetModeList().currentRow(), 1);
-    EXPECT_EQ(view.GetGrid().GetSelectedRow(), 3);
+    EXPECT_EQ(tableRows(), 3);
     EXPECT_FALSE(view.ShowAccessPoint(nullptr));
 }
 

@@ -48,7 +48,8 @@ protected:
     std::map<unsigned, unsigned> answer() const
     {
         std::map<unsigned, unsigned> positions{{9, 9}};
-        EXPECT_EQ(dialog->GetNewIndexes(positions), int(positions.size()));
+        const int answered = dialog->GetNewIndexes(positions);
+        EXPECT_EQ(answered, int(positions.size()));
         return positions;
     }
 

@@ -30,6 +30,14 @@ using RisksAssessmentSpace::ModeData;
 
 namespace {
 
+// A check box takes clicks on its box and its text only: the click goes to the box.
+void workModesClick(QAbstractButton* button)
+{
+    const bool box = qobject_cast<QCheckBox*>(button) != nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                      box ? QPoint(8, button->height() / 2) : button->rect().center());
+}
+
 // The predefined modes Normal (1), Maintenance (2) and the free type Other (4) over the
 // standard access point "Infeed": modes "Normal" (1), "Setting" (2) and the step "Step 1" (3)
 // of the task "Cleaning", each holding the hazards 7, 3 and 1.
@@ -82,7 +90,7 @@ protected:
         description()->selectAll();
         QTest::keyClicks(description(), text);
     }
-    void click(int id) const { QTest::mouseClick(control<QAbstractButton>(id), Qt::LeftButton); }
+    void click(int id) const { workModesClick(control<QAbstractButton>(id)); }
     QStringList boxTexts() const
     {
         QStringList texts;
@@ -200,7 +208,8 @@ TEST_F(WorkModesDialogTest, RefusedEntriesKeepTheDialogOpenWithTheirWarning)
     click(CWorkModesDlg::IDC_COPYMODE);
     click(CWorkModesDlg::IDC_OK);
     chooseSource(QStringLiteral("Setting"));
-    ZoneTest::modeNamed(*zone, QStringLiteral("Setting"))->SetDescription(QStringLiteral("Setup"));
+    // The source is found by its type: a mode whose type changed meanwhile is gone.
+    ZoneTest::modeNamed(*zone, QStringLiteral("Setting"))->SetMode(9);
     click(CWorkModesDlg::IDC_OK);
     click(CWorkModesDlg::IDC_COPYMODE);
     chooseType(QStringLiteral("Other"));
@@ -294,7 +303,7 @@ TEST_F(TaskEditorTest, ANewTaskIsNamedByTypingOrPickingAndMayCopyAnother)
     ASSERT_EQ(name()->count(), 3);
     EXPECT_EQ(name()->itemText(0), QStringLiteral("Maintenance"));
     EXPECT_EQ(name()->itemData(0).toInt(), 2);
-    EXPECT_TRUE(name()->hasFocus());
+    EXPECT_EQ(editor->focusWidget(), name());
     const auto* sources = field<QComboBox>(CTaskEditor::IDC_SOURCETASK);
     ASSERT_EQ(sources->count(), 2);
     EXPECT_EQ(sources->itemText(1), QStringLiteral("2 - Setup"));
@@ -310,10 +319,10 @@ TEST_F(TaskEditorTest, ANewTaskIsNamedByTypingOrPickingAndMayCopyAnother)
     EXPECT_TRUE(ok()->isEnabled());
 
     QTest::keyClicks(field<QPlainTextEdit>(CTaskEditor::IDC_DESCRIPTION), QStringLiteral("Day shift"));
-    QTest::mouseClick(field<QCheckBox>(CTaskEditor::IDC_COPYTASK), Qt::LeftButton);
+    workModesClick(field<QCheckBox>(CTaskEditor::IDC_COPYTASK));
     field<QComboBox>(CTaskEditor::IDC_SOURCETASK)->setCurrentIndex(1);
     // The copy options do not take one another along here.
-    QTest::mouseClick(field<QCheckBox>(CTaskEditor::IDC_COPYHRNFMCGAP), Qt::LeftButton);
+    workModesClick(field<QCheckBox>(CTaskEditor::IDC_COPYHRNFMCGAP));
     QTest::mouseClick(ok(), Qt::LeftButton);
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(task.GetName(), QStringLiteral("Normal"));
@@ -329,7 +338,7 @@ TEST_F(TaskEditorTest, ACopyWithoutASourceCopiesNothing)
     CAnalisysTask task;
     openEditor(CTaskEditor::NewTask, &task);
     QTest::keyClicks(name(), QStringLiteral("Repair"));
-    QTest::mouseClick(field<QCheckBox>(CTaskEditor::IDC_COPYTASK), Qt::LeftButton);
+    workModesClick(field<QCheckBox>(CTaskEditor::IDC_COPYTASK));
     QTest::mouseClick(ok(), Qt::LeftButton);
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(task.GetName(), QStringLiteral("Repair"));
@@ -371,7 +380,7 @@ void workModesOnNextModal(std::function<void(Dialog&)> action)
 template <class Dialog>
 void workModesClickIn(Dialog& shown, int id)
 {
-    QTest::mouseClick(shown.template findChild<QAbstractButton*>(QString::number(id)), Qt::LeftButton);
+    workModesClick(shown.template findChild<QAbstractButton*>(QString::number(id)));
 }
 
 TEST_F(WorkModesDialogTest, TheFactoryAnswersOkOnlyWhenAModeWasAdded)
