@@ -20,6 +20,7 @@
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "riskui/CProjectNotesDlg.h"
+#include "riskui/measures/CMCTreePane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,6 +284,8 @@ void CMainFrame::createImagePanes()
     QRect workArea = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
     m_panes[FinalDetailPaneId]->resize(workArea.width() / 3, workArea.height() / 3);
 
+    m_mcTreePane = new RiskAssessmentUI::CMCTreePane;
+    m_panes[MCTreePaneId]->setWidget(m_mcTreePane);
     addDockWidget(Qt::BottomDockWidgetArea, m_panes[MCTreePaneId]);
     addDockWidget(Qt::TopDockWidgetArea, m_panes[ZoneSelectionPaneId]);
     splitDockWidget(m_panes[ZoneSelectionPaneId], m_panes[GeneralViewPaneId], Qt::Horizontal);

@@ -42,6 +42,7 @@ class CMultiTabDlg;
 }
 namespace RiskAssessmentUI {
 class CAnalisysView;
+class CMCTreePane;
 }
 
 // The main window: menu bar, main and module tool bars, status bar, the docking panes and
@@ -186,6 +187,8 @@ public:
     QWidget* GetZoneDrawView() const override;
     QWidget* GetZoneViewFrm() const;
     RiskAssessmentUI::CAnalisysView* GetAnalisysView() const;
+    // The measure tree pane's page.
+    RiskAssessmentUI::CMCTreePane* GetMCTreePane() const { return m_mcTreePane; }
     // The hazards or the tasks tab of the analysis view; false without one.
     bool ShowAssessmentFirstSubView();
     bool ShowAssessmentSecondSubView();
@@ -345,6 +348,7 @@ private:
 
     CProjectNotesDlg* m_notes = nullptr;
     QWidget* m_visualizationPane = nullptr;
+    RiskAssessmentUI::CMCTreePane* m_mcTreePane = nullptr;
     QTabWidget* m_elementTabs = nullptr;
     QDockWidget* m_elementsPane = nullptr;
     std::unique_ptr<CFramePropertyPanes> m_propertyPanes;

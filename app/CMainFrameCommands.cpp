@@ -362,6 +362,7 @@ void CMainFrame::OnMigrateToPLDiagram()
     m_app.DoMessageBox(SafeFormat(format, {created, linked}), MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
     m_document->SetPLCalculationModule(1);
     m_document->UpdateAllViews(nullptr, 1);
+    RebuildMCTree();
 }
 
 void CMainFrame::OnPresetModulesOnly()

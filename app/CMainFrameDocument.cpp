@@ -13,6 +13,7 @@
 #include "riskui/CLogView.h"
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZubProjectInfoFrm.h"
+#include "riskui/measures/CMCTreePane.h"
 
 #include <QByteArray>
 #include <QMenu>
@@ -28,28 +29,49 @@ void CMainFrame::UpdateElementPropPane()
         pane->UpdatePropierties();
 }
 
-// The measure tree pane, the access-point report and the drawing view's property dialog
-// come with the risk-assessment views; until then there is nothing of theirs to refresh.
-void CMainFrame::ClearMCTree() {}
+void CMainFrame::ClearMCTree()
+{
+    m_mcTreePane->ClearTree();
+}
 
-void CMainFrame::PopulateMCTree() {}
+void CMainFrame::PopulateMCTree()
+{
+    m_mcTreePane->PopulateTree();
+}
 
 bool CMainFrame::IsMCTreeEmpty() const
 {
-    return true;
+    return m_mcTreePane->IsEmpty();
 }
 
-void CMainFrame::DeleteSFFromMCTree(long) {}
+void CMainFrame::DeleteSFFromMCTree(long id)
+{
+    m_mcTreePane->DeleteSFById(id);
+}
 
+// The access-point report and the drawing view's property dialog come with the
+// risk-assessment views; until then there is nothing of theirs to refresh.
 void CMainFrame::UpdateZoneViewReport() {}
 
-void CMainFrame::AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone&) {}
+void CMainFrame::AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone& point)
+{
+    m_mcTreePane->AddAccessPoint(&point);
+}
 
-void CMainFrame::AddModeToMCTree(RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&) {}
+void CMainFrame::AddModeToMCTree(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode)
+{
+    m_mcTreePane->AddMode(m_mcTreePane->FindAccessPoint(&point), &mode);
+}
 
-void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData&) {}
+void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode)
+{
+    m_mcTreePane->DeleteMode(&mode);
+}
 
-void CMainFrame::UpdateMCTreeModeList() {}
+void CMainFrame::UpdateMCTreeModeList()
+{
+    m_mcTreePane->UpdateModeList();
+}
 
 // The hazard detail picture panes, the general view pane's drawing and the drawing view's
 // report come with the risk-assessment views as well.
@@ -63,10 +85,14 @@ void CMainFrame::UpdateZoneReportViewSize() {}
 
 bool CMainFrame::IsMCTreeVisible() const
 {
-    return false;
+    return m_panes.at(MCTreePaneId)->isVisible();
 }
 
-void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData*, const RisksAssessmentSpace::RiskData*) {}
+void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                                    const RisksAssessmentSpace::RiskData* hazard)
+{
+    m_mcTreePane->SelectNode(m_mcTreePane->FindRisk(mode, hazard));
+}
 
 void CMainFrame::RefreshPLDiagramView(qintptr hint)
 {
@@ -76,7 +102,13 @@ void CMainFrame::RefreshPLDiagramView(qintptr hint)
         CViewMessage::Post(view, CViewMessage::UpdateView, nullptr, hint);
 }
 
-void CMainFrame::RebuildMCTree() {}
+void CMainFrame::RebuildMCTree()
+{
+    // The lists first: a filter of the project read before must not hide this one's nodes.
+    m_mcTreePane->UpdateZoneList();
+    m_mcTreePane->UpdateModeList();
+    m_mcTreePane->PopulateTree();
+}
 
 void CMainFrame::DestroyZoneDrawPropertyDlg() {}
 

@@ -12,6 +12,7 @@
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZubProjectInfoFrm.h"
+#include "riskui/measures/CMCTreePane.h"
 #include "platform/CSecretStore.h"
 #include "platform/GuiThreadDialog.h"
 
@@ -46,6 +47,7 @@ CMainFrame* CMovrekApp::CreateMainFrame()
         analysis->SetDocument(m_document.get());
     if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView()))
         drawView->SetDocument(m_document.get());
+    m_frame->GetMCTreePane()->SetDocument(m_document.get());
     m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
                                                             [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();

@@ -20,7 +20,9 @@ void CTreeCtrlX::SetItemColor(QTreeWidgetItem* item, const QColor& color)
     if (!item)
         return;
     entryOf(item).text = color;
-    viewport()->update(visualItemRect(item));
+    // An item still built apart from the tree has nothing on screen to repaint.
+    if (item->treeWidget() == this)
+        viewport()->update(visualItemRect(item));
 }
 
 void CTreeCtrlX::SetItemFont(QTreeWidgetItem* item, const QFont& font)

@@ -358,7 +358,7 @@ int CMovrekDoc::CreateOrAssignSFForStandardPLFromTableResult(CRiskZone* point, R
     measure->SetSFId(safetyFunction->GetCode());
     takeDescription(*safetyFunction, result->Standard);
     takePicture(*safetyFunction, result->Standard);
-    if (m_frame && m_frame->IsMCTreeEmpty())
+    if (m_frame && !m_frame->IsMCTreeEmpty())
         m_frame->PopulateMCTree();
     SetModifiedFlag(true);
     return 1;

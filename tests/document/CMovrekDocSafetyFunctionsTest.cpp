@@ -379,7 +379,8 @@ TEST_F(SafetyFunctionTest, StandardCreationOptionsMakeCopyOrAssign)
         addStandardFunction(point, 0, QStringLiteral("Uncoded"));
         addStandardFunction(point, 6, QStringLiteral("Stop"));
         frame.steps.clear();
-        frame.mcTreeEmpty = true;
+        // A tree that shows nodes is refreshed; an empty one is left to be filled when shown.
+        frame.mcTreeEmpty = c.option == StandardSafetyFunctionChoice::CopyOfExisting;
         dialogs.standardChooser = [&](const SafetyFunctionEditorRequest& request, StandardSafetyFunctionChoice& choice) {
             EXPECT_EQ(request.Hazard, &hazardOf(point, 0));
             choice.CreationOption = c.option;
@@ -409,7 +410,7 @@ TEST_F(SafetyFunctionTest, StandardCreationOptionsMakeCopyOrAssign)
         const bool made = c.option != StandardSafetyFunctionChoice::ExistingFunction;
         EXPECT_EQ(point.GetSFCount(), made ? 4 : 3);
         EXPECT_EQ(point.GetSFByCode(5)->GetName(), c.expectedCode == 5 ? QStringLiteral("Edited") : QStringLiteral("Guard"));
-        EXPECT_TRUE(frame.steps.contains(QStringLiteral("PopulateMCTree")));
+        EXPECT_EQ(frame.steps.contains(QStringLiteral("PopulateMCTree")), !frame.mcTreeEmpty);
     }
 }
 
