@@ -43,7 +43,8 @@ public:
 
     // ---- the assessment views' dialogs of other subsystems (CDocumentDialogsAssessment.cpp):
     // each answers Cancel with a trace line until its dialog exists
-    bool SelectHazards(const RisksAssessmentSpace::RiskData& hazard, std::vector<int>& codes) override;
+    // The hazard selection runs its pre-calculations through this factory.
+    bool SelectHazards(RisksAssessmentSpace::RiskData& hazard, std::vector<int>& codes) override;
     bool AddAccessPointModes(RisksAssessmentSpace::userDefHRN& scoring, int taskStep, int taskId,
                              RisksAssessmentSpace::CRiskZone& point) override;
     bool EditTask(QWidget* parent, int mode, RisksAssessmentSpace::CAnalisysTask& task,
@@ -74,6 +75,9 @@ public:
     bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
     bool SortHazards(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
                      std::map<unsigned, unsigned>& positions) override;
+    // ---- the access point's form (CDocumentDialogsAccessPoints.cpp)
+    bool EditAccessPointData(QWidget* parent, CMovrekDoc& document, RisksAssessmentSpace::CRiskZone& point,
+                             const QImage& detail) override;
     // ---- embedded safety device editors (CDocumentDialogsDevices.cpp)
     bool EditESSDevice(QWidget* parent, CMovrekDoc& document, LayoutMatrixSpace::CLayoutESSElement& device,
                        DeviceEditorValues& values) override;

@@ -4,6 +4,7 @@
 
 #include "app/Trace.h"
 #include "riskdata/CRiskZone.h"
+#include "riskui/hazards/CRiskSelectDlg.h"
 #include "riskui/hazards/CTaskEditor.h"
 #include "riskui/hazards/CWorkModesDlg.h"
 
@@ -16,9 +17,14 @@ bool missingDialog(const char* name)
 }
 } // namespace
 
-bool CDocumentDialogs::SelectHazards(const RisksAssessmentSpace::RiskData&, std::vector<int>&)
+bool CDocumentDialogs::SelectHazards(RisksAssessmentSpace::RiskData& hazard, std::vector<int>& codes)
 {
-    return missingDialog("hazard selection");
+    RiskAssessmentUI::CRiskSelectDlg dialog(dialogParent(nullptr), false, this);
+    dialog.SetTargetHazard(&hazard);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    codes = dialog.GetSelectedRisks();
+    return true;
 }
 
 bool CDocumentDialogs::AddAccessPointModes(RisksAssessmentSpace::userDefHRN& scoring, int taskStep, int taskId,

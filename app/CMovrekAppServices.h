@@ -156,6 +156,8 @@ public:
     int GetRiskTypeDescByCode(int type, QString& text) const;
     HazardMap GetRisksByDescription(const QString& text) const;
     HazardMap GetRisksByType(int type) const;
+    // The hazard types by code.
+    const std::map<int, hazardTypeItem>& GetHazardTypes() const { return m_hazardTypes; }
     int GetMCDescriptionByID(int id, QString& text) const;
     IdTextList GetMCEntriesByOccurrence(const QString& text, bool operationsOnly) const;
     int LookupTextById(int id, QString& text) const override;

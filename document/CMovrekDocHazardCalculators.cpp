@@ -2,6 +2,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "app/IAppInterface.h"
+#include "document/HazardCalculations.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskGenData.h"
@@ -22,25 +23,10 @@ void askToReviewMeasures(const RiskData& hazard)
                       MsgBox::MB_OK);
 }
 
-template <class Calculation>
-void takeCalculation(RiskData& hazard, const Calculation& run)
-{
-    hazard.SetPreResultStr(run.result);
-    hazard.SetApplied(run.applies);
-}
-
 // The calculator over the hazard's saved values; true when the hazard took its answer.
 bool calculateHazard(IDocumentDialogs* dialogs, HazardCalculator kind, RiskData* hazard)
 {
-    if (!hazard || !dialogs)
-        return false;
-    HazardCalculation run;
-    run.values = hazard->GetCalculatorValues();
-    if (!dialogs->RunHazardCalculator(kind, run))
-        return false;
-    takeCalculation(*hazard, run);
-    hazard->GetCalculatorValues() = run.values;
-    return true;
+    return hazard && dialogs && HazardCalculations::Calculate(*dialogs, kind, *hazard);
 }
 
 } // namespace
@@ -94,27 +80,7 @@ int CMovrekDoc::OnModifyRadiationsHazard(RiskData* hazard)
 
 int CMovrekDoc::OnModifyChemicalHazard(RiskData* hazard)
 {
-    if (!hazard || !m_dialogs)
-        return 0;
-    ChemicalCalculation run;
-    for (const auto& substance : hazard->GetSubstances())
-        run.substances.push_back(std::make_unique<SustanciaData>(*substance));
-    for (const auto& exposure : hazard->GetExposures())
-        run.exposures.push_back(std::make_unique<ExpData>(*exposure));
-    run.timeUnits = hazard->GetSubstancesTi();
-    run.ciUnits = hazard->GetSubstancesCi();
-    run.EDi = hazard->GetSubstancesEDi();
-    run.ECi = hazard->GetSubstancesECi();
-    if (!m_dialogs->RunChemicalCalculator(run))
-        return 0;
-    hazard->SetApplied(run.applies);
-    std::vector<SustanciaData*> substances;
-    for (const auto& substance : run.substances)
-        substances.push_back(substance.get());
-    std::vector<ExpData*> exposures;
-    for (const auto& exposure : run.exposures)
-        exposures.push_back(exposure.get());
-    if (!hazard->ReplaceSubstancesAndExposures(run.ciUnits, run.timeUnits, run.EDi, run.ECi, &substances, &exposures))
+    if (!hazard || !m_dialogs || !HazardCalculations::CalculateChemical(*m_dialogs, *hazard))
         return 0;
     SetModifiedFlag(true);
     askToReviewMeasures(*hazard);
@@ -125,14 +91,10 @@ int CMovrekDoc::OnModifyCollaborativeHazard(RiskData* hazard, int& code)
 {
     if (!hazard || !m_dialogs)
         return 0;
-    CollaborativeCalculation run;
-    run.contactType = code == 119 ? 1 : 0;
-    run.params = hazard->GetCollabParams();
-    if (!m_dialogs->RunCollaborativeCalculator(run))
+    int contactType = code == 119 ? 1 : 0;
+    if (!HazardCalculations::CalculateCollaborative(*m_dialogs, *hazard, contactType))
         return 0;
-    takeCalculation(*hazard, run);
-    hazard->GetCollabParams() = run.params;
-    code = run.contactType ? 119 : 118;
+    code = contactType ? 119 : 118;
     SetModifiedFlag(true);
     askToReviewMeasures(*hazard);
     return 1;

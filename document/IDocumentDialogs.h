@@ -243,10 +243,18 @@ public:
     {
         return false;
     }
+    // The access point's form over the parent (the main window for null), detail the picture
+    // of the drawing under it; on OK with the edit rights the access point holds the number,
+    // description, type, picture and machine limits the user left. True on OK.
+    virtual bool EditAccessPointData(QWidget*, CMovrekDoc&, RisksAssessmentSpace::CRiskZone&, const QImage& /*detail*/)
+    {
+        return false;
+    }
     // ---- hazards; each answers Cancel (false) until its dialog is installed
-    // The hazard selection dialog over the main window, started from the hazard; true on OK
-    // with the codes chosen.
-    virtual bool SelectHazards(const RisksAssessmentSpace::RiskData&, std::vector<int>&) { return false; }
+    // The hazard selection dialog over the main window for the hazard being created, which
+    // takes the results of a pre-calculation the choice asks for; true on OK with the codes
+    // chosen.
+    virtual bool SelectHazards(RisksAssessmentSpace::RiskData&, std::vector<int>&) { return false; }
     // The paste options for the access point and its mode over the main window.
     virtual bool ChooseHazardPaste(RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData*,
                                    HazardPasteChoice&)
@@ -276,6 +284,9 @@ public:
     }
     // The norm calculators over the main window; true on OK with the record filled.
     virtual bool RunHazardCalculator(HazardCalculator, HazardCalculation&) { return false; }
+    // Whether the norm calculators are there to run; while they are not, a hazard that asks
+    // for a pre-calculation is taken without one.
+    virtual bool IsHazardCalculatorInstalled() const { return false; }
     virtual bool RunChemicalCalculator(ChemicalCalculation&) { return false; }
     virtual bool RunCollaborativeCalculator(CollaborativeCalculation&) { return false; }
     // The product copy options over the parent, offering the options given, those the

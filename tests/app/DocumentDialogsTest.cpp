@@ -24,7 +24,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     RisksAssessmentSpace::userDefHRN scoring;
     RisksAssessmentSpace::CRiskZone point;
     RisksAssessmentSpace::RiskData hazard;
-    std::vector<int> codes;
     AppliedMeasureChoice applied;
     QString videoFile = QStringLiteral("clip.avi");
     QImage picture;
@@ -33,7 +32,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     int hrn = 5;
     IDocumentDialogs::HazardMeasureChoice measureChoice;
     const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
-        {"hazard selection", [&] { return dialogs.SelectHazards(hazard, codes); }},
         {"applied measure selection", [&] { return dialogs.SelectAppliedMeasures(nullptr, &point, applied); }},
         {"web image search", [&] { return dialogs.SearchWebImage(nullptr, QString(), picture); }},
         {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
@@ -50,7 +48,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
         EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
     }
     // Cancel leaves everything the caller handed in as it was.
-    EXPECT_TRUE(codes.empty());
     EXPECT_EQ(applied.source, nullptr);
     EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
     EXPECT_TRUE(picture.isNull());

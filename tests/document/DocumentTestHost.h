@@ -376,7 +376,7 @@ struct ScriptedDialogs : IDocumentDialogs
 
     // ---- hazards: each dialog answers OK with the choice set, Cancel without one
     std::optional<std::vector<int>> hazardCodes;
-    bool SelectHazards(const RisksAssessmentSpace::RiskData&, std::vector<int>& codes) override
+    bool SelectHazards(RisksAssessmentSpace::RiskData&, std::vector<int>& codes) override
     {
         ++shown;
         if (!hazardCodes)

@@ -1,0 +1,129 @@
+#include "riskui/CMachineLimitsTab.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/LanguageSections.h"
+#include "riskui/CMachineLimitsPages.h"
+
+#include <QLayout>
+#include <QTabBar>
+
+#include <memory>
+
+namespace RiskAssessmentUI {
+
+namespace {
+
+struct TabDescription
+{
+    const char* key;
+    const char* english;
+    unsigned icon;
+    std::function<CMachineLimitsDlg*(RisksAssessmentSpace::MachineData*, QWidget*)> make;
+};
+
+template <class Page>
+CMachineLimitsDlg* makePage(RisksAssessmentSpace::MachineData* data, QWidget* parent)
+{
+    return new Page(data, parent);
+}
+
+const std::vector<TabDescription>& tabDescriptions()
+{
+    static const std::vector<TabDescription> tabs = {
+        {"IDC_SMACHINEDATA", "Machine Information", 1, makePage<CMachineLimitsInfoDlg>},
+        {"LABEL_REGULANDSTD", "Regulations And Standards", 16, makePage<CMachineLimitsRegulationsDlg>},
+        {"IDC_LIMITSMMA", "Modes of Machine Assessment", 2, makePage<CMachineLimitsModesDlg>},
+        {"IDC_LIMITSLMA", "Life-cycle of Machine Assesment", 3, makePage<CMachineLimitsLMADlg>},
+        {"IDC_LIMITSES", "Energy Sources", 6, makePage<CMachineLimitsEnergyDlg>},
+        {"IDC_LIMITSENV", "Environmental Limits", 5, makePage<CMachineLimitsEnvDlg>},
+        {"IDC_TABEXPUSER", "Experience of Use", 16, makePage<CMachineExperienceOfUseDlg>},
+        {"LABEL_CSPACES", "Confined Spaces", 7, makePage<CMachineLimitsConfinedSpacesDlg>},
+        {"IDC_LIMITSATQE", "Anticipated Training, Qualifications and Experience", 4, makePage<CMachineLimitsATQEDlg>},
+    };
+    return tabs;
+}
+
+} // namespace
+
+CMachineLimitsTab::CMachineLimitsTab(QWidget* parent)
+    : QTabWidget(parent)
+{
+    const auto* services = dynamic_cast<const CMovrekAppServices*>(IAppInterface::instance());
+    for (const TabDescription& tab : tabDescriptions())
+        m_icons.push_back(services ? services->GetHICONFromUIId(tab.icon) : QIcon());
+    setIconSize(QSize(16, 16));
+    tabBar()->setElideMode(Qt::ElideRight);
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { max-width: %1px; }").arg(MaxTabWidth));
+}
+
+CMachineLimitsTab::~CMachineLimitsTab() = default;
+
+void CMachineLimitsTab::placeOverPlaceholder(QWidget* host, QWidget* placeholder, int extendToBottom)
+{
+    setObjectName(placeholder->objectName());
+    QWidget* holder = placeholder->parentWidget();
+    if (holder && holder->layout() && holder->layout()->indexOf(placeholder) >= 0) {
+        // A host laid out by a layout gives the tabs the placeholder's room in it.
+        // The pages size their fields to the room the tabs get.
+        setParent(holder);
+        setGeometry(placeholder->geometry());
+        delete holder->layout()->replaceWidget(placeholder, this);
+    } else {
+        QRect place(placeholder->mapTo(host, QPoint(0, 0)), placeholder->size());
+        if (extendToBottom)
+            place.setBottom(std::max(place.bottom(), host->contentsRect().bottom()));
+        setParent(host);
+        setGeometry(place);
+    }
+    placeholder->hide();
+    show();
+}
+
+int CMachineLimitsTab::CreateTabs(QWidget* host, RisksAssessmentSpace::MachineData* data, int placeholderId,
+                                  int extendToBottom)
+{
+    QWidget* placeholder = host ? host->findChild<QWidget*>(QString::number(placeholderId)) : nullptr;
+    if (!data || !placeholder || placeholder == this || m_created)
+        return 0;
+    m_created = true;
+    placeOverPlaceholder(host, placeholder, extendToBottom);
+    const auto& tabs = tabDescriptions();
+    for (std::size_t index = 0; index < tabs.size(); ++index) {
+        CMachineLimitsDlg* page = tabs[index].make(data, this);
+        page->SetDocument(m_document);
+        page->OnInitDialog();
+        m_pages.push_back(page);
+        addTab(page, m_icons[index],
+               IAppInterface::TextOf(MovrekUi, QString::fromLatin1(tabs[index].key),
+                                     QString::fromLatin1(tabs[index].english)));
+    }
+    if (count() > 0)
+        setCurrentIndex(0);
+    return 1;
+}
+
+void CMachineLimitsTab::UpdateAllPages()
+{
+    for (CMachineLimitsDlg* page : m_pages)
+        page->UpdateCtrlsFromData();
+}
+
+CMachineLimitsDlg* CMachineLimitsTab::GetPage(int index) const
+{
+    return index >= 0 && index < GetPageCount() ? m_pages[index] : nullptr;
+}
+
+void CMachineLimitsTab::SetActiveTab(int index)
+{
+    CMachineLimitsDlg* page = GetPage(index);
+    if (index <= 0 || !page || !page->GetStackedCtrl()->HasVerticalScrollBar()) {
+        setCurrentIndex(index);
+        return;
+    }
+    CustomUICtrls::CScrollSupport* scroll = page->GetStackedCtrl()->GetScrollSupport();
+    const int position = scroll->GetScrollPosition().height();
+    setCurrentIndex(index);
+    scroll->ScrollToVerticalPosition(position);
+}
+
+} // namespace RiskAssessmentUI
