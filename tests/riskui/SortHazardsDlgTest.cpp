@@ -1,16 +1,15 @@
 #include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"
 #include "MouseInput.h"
+#include "NextModalDialog.h"
 #include "app/CDocumentDialogs.h"
 #include "controls/CListBoxST.h"
 #include "document/CMovrekDoc.h"
 #include "platform/CImageList.h"
 #include "riskui/hazards/CSortHazardsDlg.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -143,21 +142,19 @@ TEST_F(SortHazardsDialogTest, TheDocumentSortsTheHazardsAsTheDialogAnswers)
     CMovrekDoc document;
     CDocumentDialogs dialogs(nullptr);
     document.SetDialogs(&dialogs);
-    const auto answerWith = [](int button, int selected) {
-        QTimer::singleShot(0, [button, selected] {
-            auto* shown = qobject_cast<SortDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
-            shown->GetList().setCurrentRow(selected);
-            QTest::mouseClick(shown->findChild<QPushButton*>(QString::number(SortDialog::IDC_MOVETOP)), Qt::LeftButton);
-            QTest::mouseClick(shown->findChild<QPushButton*>(QString::number(button)), Qt::LeftButton);
+    // The third hazard moved to the top, then the button pressed.
+    const auto sortWith = [&](int button) {
+        const NextModalDialog<SortDialog> answer([button](SortDialog& shown) {
+            shown.GetList().setCurrentRow(2);
+            QTest::mouseClick(shown.findChild<QPushButton*>(QString::number(SortDialog::IDC_MOVETOP)), Qt::LeftButton);
+            QTest::mouseClick(shown.findChild<QPushButton*>(QString::number(button)), Qt::LeftButton);
         });
+        return document.SortHazardsManually(nullptr, zone.get());
     };
-    answerWith(SortDialog::IDC_CANCEL, 2);
-    EXPECT_EQ(document.SortHazardsManually(nullptr, zone.get()), 0);
+    EXPECT_EQ(sortWith(SortDialog::IDC_CANCEL), 0);
     EXPECT_EQ(ZoneTest::entryCodes(*zone), (std::vector<int>{7, 3, 1}));
     EXPECT_FALSE(document.IsModified());
-    answerWith(SortDialog::IDC_OK, 2);
-    EXPECT_NE(document.SortHazardsManually(nullptr, zone.get()), 0);
+    EXPECT_NE(sortWith(SortDialog::IDC_OK), 0);
     EXPECT_EQ(ZoneTest::entryCodes(*zone), (std::vector<int>{1, 7, 3}));
     EXPECT_TRUE(ZoneTest::labelsInStep(*zone));
     EXPECT_TRUE(document.IsModified());

@@ -1,5 +1,6 @@
 #include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"
+#include "NextModalDialog.h"
 #include "app/CDocumentDialogs.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAnalisysTask.h"
@@ -16,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -366,17 +366,6 @@ TEST_F(TaskEditorTest, AnExistingTaskShowsItsDataAndNeverOffersACopy)
 
 // ---- through the dialog factory
 
-// Runs the action on the next modal dialog of the type as soon as it shows.
-template <class Dialog>
-void workModesOnNextModal(std::function<void(Dialog&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* shown = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
-        action(*shown);
-    });
-}
-
 template <class Dialog>
 void workModesClickIn(Dialog& shown, int id)
 {
@@ -386,27 +375,36 @@ void workModesClickIn(Dialog& shown, int id)
 TEST_F(WorkModesDialogTest, TheFactoryAnswersOkOnlyWhenAModeWasAdded)
 {
     CDocumentDialogs dialogs(nullptr);
-    workModesOnNextModal<CWorkModesDlg>([](CWorkModesDlg& shown) { workModesClickIn(shown, CWorkModesDlg::IDC_CANCEL); });
-    EXPECT_FALSE(dialogs.AddAccessPointModes(scoring, 0, -1, *zone));
+    {
+        const NextModalDialog<CWorkModesDlg> answer(
+            [](CWorkModesDlg& shown) { workModesClickIn(shown, CWorkModesDlg::IDC_CANCEL); });
+        EXPECT_FALSE(dialogs.AddAccessPointModes(scoring, 0, -1, *zone));
+    }
     // "Normal" exists: refused, then Cancel.
-    workModesOnNextModal<CWorkModesDlg>([](CWorkModesDlg& shown) {
-        workModesClickIn(shown, CWorkModesDlg::IDC_OK);
-        EXPECT_TRUE(shown.isVisible());
-        workModesClickIn(shown, CWorkModesDlg::IDC_CANCEL);
-    });
-    EXPECT_FALSE(dialogs.AddAccessPointModes(scoring, 0, -1, *zone));
-    workModesOnNextModal<CWorkModesDlg>([](CWorkModesDlg& shown) {
-        auto* types = shown.findChild<QComboBox*>(QString::number(CWorkModesDlg::IDC_MODETYPE));
-        types->setCurrentIndex(types->findData(2));
-        workModesClickIn(shown, CWorkModesDlg::IDC_OK);
-    });
-    EXPECT_TRUE(dialogs.AddAccessPointModes(scoring, 0, -1, *zone));
+    {
+        const NextModalDialog<CWorkModesDlg> answer([](CWorkModesDlg& shown) {
+            workModesClickIn(shown, CWorkModesDlg::IDC_OK);
+            EXPECT_TRUE(shown.isVisible());
+            workModesClickIn(shown, CWorkModesDlg::IDC_CANCEL);
+        });
+        EXPECT_FALSE(dialogs.AddAccessPointModes(scoring, 0, -1, *zone));
+    }
+    {
+        const NextModalDialog<CWorkModesDlg> answer([](CWorkModesDlg& shown) {
+            auto* types = shown.findChild<QComboBox*>(QString::number(CWorkModesDlg::IDC_MODETYPE));
+            types->setCurrentIndex(types->findData(2));
+            workModesClickIn(shown, CWorkModesDlg::IDC_OK);
+        });
+        EXPECT_TRUE(dialogs.AddAccessPointModes(scoring, 0, -1, *zone));
+    }
     EXPECT_EQ(zone->GetModesLst().back()->GetDescription(), QStringLiteral("Maintenance"));
-    workModesOnNextModal<CWorkModesDlg>([](CWorkModesDlg& shown) {
-        shown.findChild<QLineEdit*>(QString::number(CWorkModesDlg::IDC_DESCRIPTION))->setText(QStringLiteral("Wipe"));
-        workModesClickIn(shown, CWorkModesDlg::IDC_OK);
-    });
-    EXPECT_TRUE(dialogs.AddAccessPointModes(scoring, 1, ZoneTest::StepTask, *zone));
+    {
+        const NextModalDialog<CWorkModesDlg> answer([](CWorkModesDlg& shown) {
+            shown.findChild<QLineEdit*>(QString::number(CWorkModesDlg::IDC_DESCRIPTION))->setText(QStringLiteral("Wipe"));
+            workModesClickIn(shown, CWorkModesDlg::IDC_OK);
+        });
+        EXPECT_TRUE(dialogs.AddAccessPointModes(scoring, 1, ZoneTest::StepTask, *zone));
+    }
     EXPECT_EQ(zone->GetModesLst().back()->GetTaskId(), ZoneTest::StepTask);
     EXPECT_EQ(host->boxes.size(), 1u);
 }
@@ -416,18 +414,23 @@ TEST_F(TaskEditorTest, TheFactoryHandsOnTheTaskAndTheCopyChoice)
     CDocumentDialogs dialogs(nullptr);
     CAnalisysTask task;
     TaskEditorChoice choice;
-    workModesOnNextModal<CTaskEditor>([](CTaskEditor& shown) { workModesClickIn(shown, CTaskEditor::IDC_CANCEL); });
-    EXPECT_FALSE(dialogs.EditTask(nullptr, CTaskEditor::NewTask, task, *zone, choice));
+    {
+        const NextModalDialog<CTaskEditor> answer(
+            [](CTaskEditor& shown) { workModesClickIn(shown, CTaskEditor::IDC_CANCEL); });
+        EXPECT_FALSE(dialogs.EditTask(nullptr, CTaskEditor::NewTask, task, *zone, choice));
+    }
     EXPECT_EQ(task.GetName(), QString());
-    workModesOnNextModal<CTaskEditor>([](CTaskEditor& shown) {
-        shown.findChild<QComboBox*>(QString::number(CTaskEditor::IDC_TASKNAME))->setEditText(QStringLiteral("Repair"));
-        workModesClickIn(shown, CTaskEditor::IDC_COPYTASK);
-        shown.findChild<QComboBox*>(QString::number(CTaskEditor::IDC_SOURCETASK))->setCurrentIndex(0);
-        workModesClickIn(shown, CTaskEditor::IDC_COPYHRNF);
-        workModesClickIn(shown, CTaskEditor::IDC_COPYHRNFMC);
-        workModesClickIn(shown, CTaskEditor::IDC_OK);
-    });
-    EXPECT_TRUE(dialogs.EditTask(nullptr, CTaskEditor::NewTask, task, *zone, choice));
+    {
+        const NextModalDialog<CTaskEditor> answer([](CTaskEditor& shown) {
+            shown.findChild<QComboBox*>(QString::number(CTaskEditor::IDC_TASKNAME))->setEditText(QStringLiteral("Repair"));
+            workModesClickIn(shown, CTaskEditor::IDC_COPYTASK);
+            shown.findChild<QComboBox*>(QString::number(CTaskEditor::IDC_SOURCETASK))->setCurrentIndex(0);
+            workModesClickIn(shown, CTaskEditor::IDC_COPYHRNF);
+            workModesClickIn(shown, CTaskEditor::IDC_COPYHRNFMC);
+            workModesClickIn(shown, CTaskEditor::IDC_OK);
+        });
+        EXPECT_TRUE(dialogs.EditTask(nullptr, CTaskEditor::NewTask, task, *zone, choice));
+    }
     EXPECT_EQ(task.GetName(), QStringLiteral("Repair"));
     EXPECT_EQ(choice.sourceTaskId, ZoneTest::StepTask);
     EXPECT_EQ(choice.copyFinalHRN, 1);
