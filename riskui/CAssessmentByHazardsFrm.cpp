@@ -72,10 +72,7 @@ CAssessmentByHazardsFrm::~CAssessmentByHazardsFrm() = default;
 
 CRiskZone* CAssessmentByHazardsFrm::GetCurrentAccessPoint() const
 {
-    CMovrekDoc* document = GetDocument();
-    const int selected = m_accessPoints->currentIndex();
-    return document && selected >= 0 ? document->GetAccesPointById(int(m_accessPoints->GetItemData(selected)))
-                                     : nullptr;
+    return SelectedAccessPoint(*m_accessPoints);
 }
 
 ModeData* CAssessmentByHazardsFrm::GetCurrentMode() const
@@ -145,14 +142,7 @@ int CAssessmentByHazardsFrm::FillModesList(CRiskZone* point)
 
 void CAssessmentByHazardsFrm::ReloadAccessPoints()
 {
-    CMovrekDoc* document = GetDocument();
-    int filled = 0;
-    {
-        const QSignalBlocker quiet(m_accessPoints);
-        if (document)
-            filled = document->FillCbWithAccessPoints(AccessPointImageSize, *m_accessPointImages, *m_accessPoints, 1,
-                                                      1, 0);
-    }
+    const int filled = FillAccessPointsInto(*m_accessPoints, *m_accessPointImages);
     m_accessPoints->setEnabled(filled > 0);
     m_modes->setEnabled(filled > 0);
     OnSelchangeAccessPoint();
@@ -160,10 +150,7 @@ void CAssessmentByHazardsFrm::ReloadAccessPoints()
 
 bool CAssessmentByHazardsFrm::SelectAccessPointInCombo(const CRiskZone* point)
 {
-    int index = -1;
-    for (int item = 0; point && item < m_accessPoints->count() && index < 0; ++item)
-        if (m_accessPoints->GetItemData(item) == point->GetID())
-            index = item;
+    const int index = AccessPointEntry(*m_accessPoints, point);
     if (index < 0)
         return false;
     if (index != m_accessPoints->currentIndex()) {
@@ -192,10 +179,7 @@ bool CAssessmentByHazardsFrm::SelectModeIndex(int index)
 bool CAssessmentByHazardsFrm::ShowAccessPoint(CRiskZone* point)
 {
     const int remembered = m_modes->currentRow();
-    int index = -1;
-    for (int item = 0; point && item < m_accessPoints->count() && index < 0; ++item)
-        if (m_accessPoints->GetItemData(item) == point->GetID())
-            index = item;
+    const int index = AccessPointEntry(*m_accessPoints, point);
     if (index < 0)
         return false;
     {
@@ -292,15 +276,8 @@ qintptr CAssessmentByHazardsFrm::OnHazardPasted(qintptr, CRiskZone* accessPoint)
 
 qintptr CAssessmentByHazardsFrm::OnDocumentClosing()
 {
-    m_accessPoints->SetImageList(nullptr);
-    m_accessPointImages->DeleteImageList();
-    {
-        const QSignalBlocker quiet(m_accessPoints);
-        m_accessPoints->ResetContent();
-    }
     EmptyModesAndTable();
-    GetGrid().DeleteAllRows(true);
-    GetGrid().SetDocument(nullptr);
+    ForgetAccessPoints(*m_accessPoints, *m_accessPointImages);
     return 0;
 }
 
@@ -565,11 +542,7 @@ void CAssessmentByHazardsFrm::LayoutControls(int sizeType, int width, int height
     band(m_addMode, 552, 71, top, third);
     band(m_deleteMode, 552, 71, top + third, third);
     band(m_editMode, 552, 71, top + 2 * third, third);
-    const int toolBarTop = m_accessPointLabel->height() + extent + 8;
-    CMyViewToolBar& toolBar = GetToolBar();
-    toolBar.setGeometry(0, toolBarTop, width, toolBar.sizeHint().height());
-    const int tableTop = toolBarTop + toolBar.height();
-    GetGrid().setGeometry(0, tableTop, width, std::max(0, height - tableTop));
+    PlaceToolBarAndTable(m_accessPointLabel->height() + extent + 8, width, height);
 }
 
 } // namespace RiskAssessmentUI

@@ -44,7 +44,6 @@ public:
     };
     // The grid mode the view opens in: initial HRN by hazards.
     static constexpr int FirstGridMode = 0;
-    static constexpr int AccessPointImageSize = 96;
 
     explicit CAssessmentByHazardsFrm(QWidget* parent = nullptr);
     ~CAssessmentByHazardsFrm() override;

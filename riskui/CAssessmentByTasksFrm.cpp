@@ -109,10 +109,7 @@ CAssessmentByTasksFrm::~CAssessmentByTasksFrm() = default;
 
 CRiskZone* CAssessmentByTasksFrm::GetCurrentAccessPoint() const
 {
-    CMovrekDoc* document = GetDocument();
-    const int selected = m_accessPoints->currentIndex();
-    return document && selected >= 0 ? document->GetAccesPointById(int(m_accessPoints->GetItemData(selected)))
-                                     : nullptr;
+    return SelectedAccessPoint(*m_accessPoints);
 }
 
 ModeData* CAssessmentByTasksFrm::GetCurrentMode() const
@@ -203,14 +200,7 @@ int CAssessmentByTasksFrm::FillStepList(CRiskZone* point, int taskId)
 
 void CAssessmentByTasksFrm::FillAccessPointSelector()
 {
-    CMovrekDoc* document = GetDocument();
-    int filled = 0;
-    {
-        const QSignalBlocker quiet(m_accessPoints);
-        if (document)
-            filled = document->FillCbWithAccessPoints(AccessPointImageSize, *m_accessPointImages, *m_accessPoints, 1,
-                                                      1, 0);
-    }
+    const int filled = FillAccessPointsInto(*m_accessPoints, *m_accessPointImages);
     m_accessPoints->setEnabled(filled > 0);
     m_tasks->setEnabled(filled > 0);
     m_steps->setEnabled(filled > 0);
@@ -219,10 +209,7 @@ void CAssessmentByTasksFrm::FillAccessPointSelector()
 
 bool CAssessmentByTasksFrm::SelectAccessPoint(const CRiskZone* point)
 {
-    int index = -1;
-    for (int item = 0; point && item < m_accessPoints->count() && index < 0; ++item)
-        if (m_accessPoints->GetItemData(item) == point->GetID())
-            index = item;
+    const int index = AccessPointEntry(*m_accessPoints, point);
     if (index < 0)
         return false;
     if (index != m_accessPoints->currentIndex()) {
@@ -362,15 +349,8 @@ qintptr CAssessmentByTasksFrm::OnHazardPasted(qintptr, CRiskZone* accessPoint)
 
 qintptr CAssessmentByTasksFrm::OnDocumentClosing()
 {
-    m_accessPoints->SetImageList(nullptr);
-    m_accessPointImages->DeleteImageList();
-    {
-        const QSignalBlocker quiet(m_accessPoints);
-        m_accessPoints->ResetContent();
-    }
     EmptyListsAndTable();
-    GetGrid().DeleteAllRows(true);
-    GetGrid().SetDocument(nullptr);
+    ForgetAccessPoints(*m_accessPoints, *m_accessPointImages);
     return 0;
 }
 
@@ -720,11 +700,7 @@ void CAssessmentByTasksFrm::LayoutControls(int sizeType, int width, int height)
     };
     column({m_addTask, m_deleteTask, m_editTask}, 466, 71);
     column({m_addStep, m_deleteStep, m_editStep}, 687, 74);
-    const int toolBarTop = m_accessPointLabel->height() + extent + 8;
-    CMyViewToolBar& toolBar = GetToolBar();
-    toolBar.setGeometry(0, toolBarTop, width, toolBar.sizeHint().height());
-    const int tableTop = toolBarTop + toolBar.height();
-    GetGrid().setGeometry(0, tableTop, width, std::max(0, height - tableTop));
+    PlaceToolBarAndTable(m_accessPointLabel->height() + extent + 8, width, height);
 }
 
 } // namespace RiskAssessmentUI

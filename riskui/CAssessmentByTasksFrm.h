@@ -49,7 +49,6 @@ public:
     };
     // The grid mode the view opens in: initial HRN by tasks.
     static constexpr int FirstGridMode = 2;
-    static constexpr int AccessPointImageSize = 96;
 
     explicit CAssessmentByTasksFrm(QWidget* parent = nullptr);
     ~CAssessmentByTasksFrm() override;

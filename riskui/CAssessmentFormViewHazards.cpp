@@ -1,13 +1,18 @@
 #include "riskui/CAssessmentFormView.h"
 
+#include "controls/CComboBoxImg.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
+#include "platform/CImageList.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
 #include "riskui/hazards/CHazardsGrid.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
 
 namespace RiskAssessmentUI {
 
@@ -196,6 +201,50 @@ bool CAssessmentFormView::AskNewModeDescription(const RisksAssessmentSpace::Mode
     request.text = mode.GetDescription();
     request.limit = 128;
     return dialogs->AskText(window(), request, text) && !text.isEmpty() && text != mode.GetDescription();
+}
+
+// ---- the access-point selector
+
+int CAssessmentFormView::FillAccessPointsInto(CustomUICtrls::CComboBoxImg& selector, CImageList& images) const
+{
+    const QSignalBlocker quiet(&selector);
+    // Every access point, the choice kept.
+    return m_document ? m_document->FillCbWithAccessPoints(AccessPointImageSize, images, selector, 1, 1, 0) : 0;
+}
+
+RisksAssessmentSpace::CRiskZone*
+CAssessmentFormView::SelectedAccessPoint(const CustomUICtrls::CComboBoxImg& selector) const
+{
+    const int selected = selector.currentIndex();
+    return m_document && selected >= 0 ? m_document->GetAccesPointById(int(selector.GetItemData(selected))) : nullptr;
+}
+
+int CAssessmentFormView::AccessPointEntry(const CustomUICtrls::CComboBoxImg& selector,
+                                          const RisksAssessmentSpace::CRiskZone* point)
+{
+    for (int item = 0; point && item < selector.count(); ++item)
+        if (selector.GetItemData(item) == point->GetID())
+            return item;
+    return -1;
+}
+
+void CAssessmentFormView::ForgetAccessPoints(CustomUICtrls::CComboBoxImg& selector, CImageList& images)
+{
+    selector.SetImageList(nullptr);
+    images.DeleteImageList();
+    {
+        const QSignalBlocker quiet(&selector);
+        selector.ResetContent();
+    }
+    m_grid->DeleteAllRows(true);
+    m_grid->SetDocument(nullptr);
+}
+
+void CAssessmentFormView::PlaceToolBarAndTable(int top, int width, int height)
+{
+    m_toolBar->setGeometry(0, top, width, m_toolBar->sizeHint().height());
+    const int tableTop = top + m_toolBar->height();
+    m_grid->setGeometry(0, tableTop, width, std::max(0, height - tableTop));
 }
 
 } // namespace RiskAssessmentUI
