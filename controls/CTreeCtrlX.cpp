@@ -5,6 +5,7 @@ namespace CustomUICtrls {
 CTreeCtrlX::CTreeCtrlX(QWidget* parent)
     : QTreeWidget(parent)
 {
+    m_boldWeight.setBold(true);
 }
 
 CTreeCtrlX::Color_Font& CTreeCtrlX::entryOf(const QTreeWidgetItem* item)
@@ -37,10 +38,7 @@ void CTreeCtrlX::SetItemBold(QTreeWidgetItem* item, bool bold)
 {
     if (!item)
         return;
-    // A font that sets only the weight, so it applies over whatever font the row is drawn in.
-    QFont weight;
-    weight.setBold(true);
-    item->setData(0, Qt::FontRole, bold ? QVariant(weight) : QVariant());
+    item->setData(0, Qt::FontRole, bold ? QVariant(m_boldWeight) : QVariant());
 }
 
 bool CTreeCtrlX::IsItemBold(const QTreeWidgetItem* item)

@@ -48,6 +48,9 @@ private:
     QTreeWidgetItem* nextInPreOrder(QTreeWidgetItem* item) const;
 
     std::unordered_map<const QTreeWidgetItem*, Color_Font> m_colors;
+    // A font that sets only the weight, so it applies over whatever font the row is drawn in;
+    // made once, as trees of many bold rows are filled at once.
+    QFont m_boldWeight;
 };
 
 } // namespace CustomUICtrls

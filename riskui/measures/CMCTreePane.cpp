@@ -88,7 +88,6 @@ CMCTreePane::CMCTreePane(QWidget* parent)
     m_label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_tree->setFrameShape(QFrame::StyledPanel);
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_tree->setLayoutDirection(Qt::LeftToRight);
     m_tree->GetDisplayOptions().assign(MCTree::DisplayOptionCount, 1);
     connect(m_accessPoints, &QComboBox::activated, this, &CMCTreePane::OnCbnSelchangeCbZone);
     connect(m_modes, &QComboBox::activated, this, &CMCTreePane::OnCbnSelchangeCbmodes);

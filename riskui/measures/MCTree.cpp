@@ -18,6 +18,7 @@
 #include "riskdata/userDefHRN.h"
 
 #include <QKeyEvent>
+#include <QStringBuilder>
 
 using namespace RisksAssessmentSpace;
 using PerformanceLevelCalculation::CommonSFData;
@@ -54,10 +55,11 @@ QString accessPointText(const CRiskZone& point)
     return QStringLiteral("%1 - %2").arg(tag, point.GetDescription());
 }
 
-// The HRN labels are the form's, which end in a colon that the line puts itself.
-QString withoutColon(const QString& label)
+// "Calculation of Initial HRN: " before a band: the label is the form's, which may end in the
+// colon that the line puts itself.
+QString hrnLinePrefix(const QString& label)
 {
-    return label.endsWith(QLatin1Char(':')) ? label.chopped(1) : label;
+    return (label.endsWith(QLatin1Char(':')) ? label.chopped(1) : label) + QStringLiteral(": ");
 }
 
 // The non-empty lines of a text, cut at every carriage return and line feed.
@@ -75,10 +77,10 @@ QStringList textLines(const QString& text)
     return lines;
 }
 
-// "G01.3": the access point's tag and the hazard's place in its list, from 1.
-QString hazardTag(const CRiskZone& point, int index)
+// "A07.": the access point's tag, to which a hazard's place in its list (from 1) is added.
+QString hazardTagStem(const CRiskZone& point)
 {
-    return QStringLiteral("%1.%2").arg(point.GetAccessPointTag()).arg(index + 1);
+    return point.GetAccessPointTag() + QLatin1Char('.');
 }
 
 QString hazardText(const QString& tag, int code, const RiskData& hazard)
@@ -87,7 +89,7 @@ QString hazardText(const QString& tag, int code, const RiskData& hazard)
     const CMovrekAppServices* services = treeServices();
     if (!services || !services->GetRiskDescByCode(code, known))
         return QStringLiteral("<Unknown risk>");
-    return QStringLiteral("%1 - %2").arg(tag, hazard.GetDescription());
+    return tag % QLatin1String(" - ") % hazard.GetDescription();
 }
 
 QTreeWidgetItem* nextSibling(const QTreeWidget& tree, QTreeWidgetItem* item)
@@ -106,6 +108,87 @@ QTreeWidgetItem* previousSibling(const QTreeWidget& tree, QTreeWidgetItem* item)
     return parent ? parent->child(previous) : tree.topLevelItem(previous);
 }
 
+// A node that keeps its text, font, kind, data and index as plain values: a tree of the whole
+// project holds tens of thousands of nodes, and each value kept by the node itself is an
+// allocation fewer when the tree is filled.
+class MCTreeItem : public QTreeWidgetItem
+{
+public:
+    MCTreeItem(QString text, int image, const QIcon& icon)
+        : QTreeWidgetItem(UserType)
+        , m_text(std::move(text))
+        , m_icon(icon)
+        , m_image(image)
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column != 0)
+            return QTreeWidgetItem::data(column, role);
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return m_text;
+        case Qt::FontRole:
+            return m_font;
+        case Qt::DecorationRole:
+            return m_icon;
+        case MCTree::ImageRole:
+            return m_image;
+        case Qt::UserRole:
+            return m_hasData ? QVariant(m_data) : QVariant();
+        case MCTree::HazardIndexRole:
+        case MCTree::SFIdRole:
+            return role == m_valueRole ? QVariant(m_value) : QVariant();
+        default:
+            return QTreeWidgetItem::data(column, role);
+        }
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (column != 0) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            m_text = value.toString();
+            break;
+        case Qt::FontRole:
+            m_font = value;
+            break;
+        case Qt::UserRole:
+            m_hasData = value.isValid();
+            m_data = value.toULongLong();
+            return;
+        case MCTree::HazardIndexRole:
+        case MCTree::SFIdRole:
+            m_valueRole = value.isValid() ? role : 0;
+            m_value = value.toLongLong();
+            return;
+        default:
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        // What the view shows changed.
+        if (treeWidget())
+            emitDataChanged();
+    }
+
+private:
+    QString m_text;
+    QVariant m_font;
+    const QIcon& m_icon;
+    int m_image;
+    bool m_hasData = false;
+    int m_valueRole = 0;
+    qulonglong m_data = 0;
+    qlonglong m_value = 0;
+};
+
 QColor windowTextColor(const QWidget& widget)
 {
     return widget.palette().color(QPalette::WindowText);
@@ -116,10 +199,10 @@ QColor windowTextColor(const QWidget& widget)
 MCTree::MCTree(QWidget* parent)
     : CTreeCtrlX(parent)
     , m_displayOptions()
-    , m_initialHRNLabel(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_TABINITIALHRN"),
-                                              QStringLiteral("Calculation of Initial HRN:")))
-    , m_finalHRNLabel(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_TABFINALHRN"),
-                                            QStringLiteral("Calculation of Final HRN:")))
+    , m_initialHRNPrefix(hrnLinePrefix(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_TABINITIALHRN"),
+                                                             QStringLiteral("Calculation of Initial HRN:"))))
+    , m_finalHRNPrefix(hrnLinePrefix(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_TABFINALHRN"),
+                                                           QStringLiteral("Calculation of Final HRN:"))))
     , m_taskLabel(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_TASK"), QStringLiteral("Task:")))
 {
     setHeaderHidden(true);
@@ -136,6 +219,12 @@ MCTree::MCTree(QWidget* parent)
             ProcessItemClick(item, false);
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ProcessItemClick(item, true); });
+}
+
+// The nodes go before the pictures they show.
+MCTree::~MCTree()
+{
+    DeleteAllItems();
 }
 
 void MCTree::SetDeviceDetail(bool on)
@@ -176,10 +265,7 @@ CRiskZone* MCTree::GetAccessPointForRiskNode(const QTreeWidgetItem* item) const
 
 QTreeWidgetItem* MCTree::newItem(QTreeWidgetItem* parent, const QString& text, int image) const
 {
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, text);
-    item->setIcon(0, m_images[size_t(image)]);
-    item->setData(0, ImageRole, image);
+    auto* item = new MCTreeItem(text, image, m_images[size_t(image)]);
     if (parent)
         parent->addChild(item);
     return item;
@@ -211,11 +297,12 @@ QTreeWidgetItem* MCTree::AddMode(QTreeWidgetItem* accessPointItem, const ModeDat
     QTreeWidgetItem* modeItem = newItem(accessPointItem, mode->GetDescription(), ModeImage);
     setData(modeItem, mode);
     if (const CRiskZone* point = DataOf<CRiskZone>(accessPointItem)) {
+        const QString stem = hazardTagStem(*point);
         const auto& entries = point->GetGenericRiskData();
         for (size_t i = 0; i < entries.size(); ++i) {
             const RiskData* hazard = mode->GetAt(int(i));
-            if (QTreeWidgetItem* hazardItem =
-                    AddRiskNode(modeItem, int(i), entries[i]->GetCode(), hazard, hazardTag(*point, int(i))))
+            const QString tag = stem % QString::number(i + 1);
+            if (QTreeWidgetItem* hazardItem = AddRiskNode(modeItem, int(i), entries[i]->GetCode(), hazard, tag))
                 AddRiskMCs(hazardItem, hazard);
         }
     }
@@ -263,16 +350,16 @@ QTreeWidgetItem* MCTree::InsertHRNData(QTreeWidgetItem* hazardItem, const RiskDa
     if (!hazardItem || !hazard || !m_document)
         return nullptr;
     const userDefHRN& scoring = m_document->GetHRNFactorsObj();
-    const auto addLine = [&](const QString& label, int band) {
+    const auto addLine = [&](const QString& prefix, int band) {
         quint32 color = 0;
         QString description;
         const bool known = scoring.GetHRNColorByCode(band, color, description);
-        QTreeWidgetItem* line = newItem(hazardItem, QStringLiteral("%1: %2").arg(withoutColon(label), known ? description : QString()),
+        QTreeWidgetItem* line = newItem(hazardItem, known ? prefix + description : prefix,
                                         band == 1 ? HRNBandOneImage : HRNImage);
         return std::pair{line, known ? toQColor(color) : windowTextColor(*this)};
     };
-    addLine(m_initialHRNLabel, hazard->GetHRNi());
-    const auto [finalLine, color] = addLine(m_finalHRNLabel, hazard->GetHRNf());
+    addLine(m_initialHRNPrefix, hazard->GetHRNi());
+    const auto [finalLine, color] = addLine(m_finalHRNPrefix, hazard->GetHRNf());
     SetItemColor(finalLine, color);
     SetItemBold(finalLine, true);
     return finalLine;
@@ -336,7 +423,7 @@ QTreeWidgetItem* MCTree::InsertPLr(QTreeWidgetItem* measureItem, const MCData* m
     QString level;
     if (const CMovrekAppServices* services = treeServices())
         services->GetPLrByCode(measure->GetPLr(), level);
-    return newItem(measureItem, QStringLiteral("PLr: %1").arg(level), PLrImage);
+    return newItem(measureItem, QLatin1String("PLr: ") % level, PLrImage);
 }
 
 void MCTree::addLinkedSF(QTreeWidgetItem* measureItem, const MCData& measure)
@@ -531,7 +618,7 @@ bool MCTree::UpdateRisk(QTreeWidgetItem* hazardItem)
     const CRiskZone* point = GetAccessPointForRiskNode(hazardItem);
     const int index = HazardIndexOf(hazardItem);
     if (point && index >= 0 && size_t(index) < point->GetGenericRiskData().size())
-        hazardItem->setText(0, hazardText(hazardTag(*point, index),
+        hazardItem->setText(0, hazardText(hazardTagStem(*point) % QString::number(index + 1),
                                           point->GetGenericRiskData()[size_t(index)]->GetCode(), *hazard));
     colorHazard(hazardItem, *hazard);
     return AddRiskMCs(hazardItem, hazard);
@@ -577,14 +664,9 @@ bool MCTree::DeleteRisk(const ModeData* mode, int hazardIndex)
 bool MCTree::DeleteSF(const void* function)
 {
     std::vector<QTreeWidgetItem*> found;
-    if (!function || FindSF(function, found) == 0)
-        return false;
-    setUpdatesEnabled(false);
-    clearSelection();
-    for (QTreeWidgetItem* item : found)
-        DeleteItemAndData(item);
-    setUpdatesEnabled(true);
-    return true;
+    if (function)
+        FindSF(function, found);
+    return deleteNodes(found);
 }
 
 bool MCTree::DeleteSFById(long id)
@@ -593,11 +675,16 @@ bool MCTree::DeleteSFById(long id)
     for (QTreeWidgetItem* item = topLevelItem(0); item; item = GetNextLineItem(item))
         if (ImageOf(item) == SFImage && item->data(0, SFIdRole).isValid() && item->data(0, SFIdRole).toLongLong() == id)
             found.push_back(item);
-    if (found.empty())
+    return deleteNodes(found);
+}
+
+bool MCTree::deleteNodes(const std::vector<QTreeWidgetItem*>& nodes)
+{
+    if (nodes.empty())
         return false;
     setUpdatesEnabled(false);
     clearSelection();
-    for (QTreeWidgetItem* item : found)
+    for (QTreeWidgetItem* item : nodes)
         DeleteItemAndData(item);
     setUpdatesEnabled(true);
     return true;
@@ -630,13 +717,6 @@ QTreeWidgetItem* MCTree::GetLastLineItemInSubTree(QTreeWidgetItem* item)
 {
     while (item && item->childCount() > 0)
         item = item->child(item->childCount() - 1);
-    return item;
-}
-
-QTreeWidgetItem* MCTree::GetLastSiblingItem(QTreeWidgetItem* item) const
-{
-    for (QTreeWidgetItem* next = item ? nextSibling(*this, item) : nullptr; next; next = nextSibling(*this, item))
-        item = next;
     return item;
 }
 

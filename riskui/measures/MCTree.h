@@ -70,6 +70,7 @@ public:
     static constexpr QRgb InfoColor = qRgb(0, 156, 255);
 
     explicit MCTree(QWidget* parent = nullptr);
+    ~MCTree() override;
 
     void SetDocument(CMovrekDoc* document) { m_document = document; }
     CMovrekDoc* GetDocument() const { return m_document; }
@@ -143,7 +144,6 @@ public:
     QTreeWidgetItem* GetNextLineItem(QTreeWidgetItem* item) const;
     QTreeWidgetItem* GetPrevLineItem(QTreeWidgetItem* item) const;
     static QTreeWidgetItem* GetLastLineItemInSubTree(QTreeWidgetItem* item);
-    QTreeWidgetItem* GetLastSiblingItem(QTreeWidgetItem* item) const;
     // One search step from the selected node, wrapping once at either end; false for no match.
     bool FindOnTree(const QString& text, bool matchCase, bool wholeWord, bool down);
 
@@ -176,18 +176,17 @@ private:
     void addLinkedSF(QTreeWidgetItem* measureItem, const RisksAssessmentSpace::MCData& measure);
     QTreeWidgetItem* addLines(QTreeWidgetItem* parent, const QString& text, int firstImage, int image,
                               const RisksAssessmentSpace::MCData* data);
+    // Deletes the nodes (none nested in another) without repainting between them; false for none.
+    bool deleteNodes(const std::vector<QTreeWidgetItem*>& nodes);
     void colorHazard(QTreeWidgetItem* hazardItem, const RisksAssessmentSpace::RiskData& hazard);
-    QTreeWidgetItem* itemAbove(QTreeWidgetItem* item, bool down) const;
     bool isEditAllowed() const;
     void onSelectionMoved(QTreeWidgetItem* current);
     void openSafetyFunctionEditor(QTreeWidgetItem* item);
-    void showPicturesOf(QTreeWidgetItem* item);
-    QTreeWidgetItem* topItemOf(QTreeWidgetItem* item) const;
 
     CMovrekDoc* m_document = nullptr;
     std::vector<int> m_displayOptions;
-    QString m_initialHRNLabel;
-    QString m_finalHRNLabel;
+    QString m_initialHRNPrefix;
+    QString m_finalHRNPrefix;
     QString m_taskLabel;
     QString m_inputsLabel;
     QString m_logicLabel;

@@ -8,11 +8,9 @@
 // The fixtures are the tests'; their checks report through GoogleTest.
 #include <gtest/gtest.h>
 
-#include "DocumentLayoutBuilder.h"
+#include "BenchProject.h"
+#include "BenchTiming.h"
 #include "DocumentTestHost.h"
-#include "layout/CLayoutInputElement.h"
-#include "layout/CLayoutOutputElement.h"
-#include "../riskdata/ZoneTestSupport.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -27,60 +25,17 @@
 #include <vector>
 
 using namespace DocumentTestHost;
-using namespace LayoutFixtureTypes;
-using namespace LayoutMatrixSpace;
-using namespace RisksAssessmentSpace;
+using namespace BenchTiming;
 
 namespace {
 
-constexpr int SmallProject = 200;   // access points
+constexpr int SmallProject = BenchProject::SmallProject;
 constexpr int LargeProject = 1000;
-constexpr int EntriesPerAccessPoint = 25; // in two modes: 50 hazards
-constexpr int ElementPairs = 1000;
+constexpr int EntriesPerAccessPoint = BenchProject::EntriesPerAccessPoint;
 constexpr int Runs = 21;
 constexpr double OpenBound = 1.3;      // open over the plain decode
 constexpr double SaveBound = 3.0;      // save over the plain write
 constexpr double LinearityBound = 1.3; // per access point, large over small
-
-std::unique_ptr<CRiskZone> accessPoint(int id)
-{
-    auto zone = std::make_unique<CRiskZone>();
-    zone->SetID(id);
-    zone->SetDescription(QStringLiteral("Access point %1").arg(id));
-    for (int code = 1; code <= EntriesPerAccessPoint; ++code)
-        zone->AddRiskCode(code, code % 3 + 1);
-    zone->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
-    zone->AddMode(2, -1, QStringLiteral("Setting"), nullptr, 0, 0, 0, 0, nullptr);
-    for (const auto& mode : zone->GetModesLst()) {
-        for (int i = 0; i < mode->GetCount(); ++i) {
-            RiskData& hazard = *mode->GetAt(i);
-            const int code = zone->GetGenericRiskData()[size_t(i)]->GetCode();
-            hazard.SetDescription(QStringLiteral("Hazard %1 in %2").arg(code).arg(mode->GetDescription()));
-            hazard.SetApplied(1);
-            HazardTest::giveMeasures(hazard, {HazardTest::measure({code})});
-        }
-    }
-    return zone;
-}
-
-// The layout grows with the access points: 2,000 elements and 2,000 links for 200 of them.
-void buildProject(CMovrekDoc& document, int accessPoints)
-{
-    for (int id = 1; id <= accessPoints; ++id)
-        document.GetAccessPointsArray().Add(accessPoint(id));
-    DocumentLayoutBuilder layout(document);
-    std::vector<CLayoutOutputElement*> outputs;
-    std::vector<CLayoutInputElement*> inputs;
-    const int pairs = ElementPairs * accessPoints / SmallProject;
-    for (int i = 0; i < pairs; ++i) {
-        inputs.push_back(&layout.place<CLayoutInputElement>(3000 + i, InputType));
-        outputs.push_back(&layout.place<CLayoutOutputElement>(3000 + pairs + i, OutputType));
-    }
-    for (int i = 0; i < pairs; ++i) {
-        layout.link(*inputs[size_t(i)], *outputs[size_t(i)]);
-        layout.link(*inputs[size_t(i)], *outputs[size_t((i + 1) % pairs)]);
-    }
-}
 
 // The values of a project file as plain records: one per hazard, access point, layout
 // element and link, holding its share of the file's texts and of the rest of its bytes as
@@ -165,36 +120,6 @@ std::vector<PlainRecord> decodePlain(const QByteArray& bytes)
     return records;
 }
 
-// Best of the runs, in milliseconds; the runs of the measured way and its baseline alternate,
-// so that a busy moment of the machine weighs on both alike.
-struct Pair
-{
-    double measured = 1e300;
-    double baseline = 1e300;
-    double ratio() const { return measured / baseline; }
-};
-
-double timed(const std::function<bool()>& run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    if (!run()) {
-        std::fprintf(stderr, "a run failed\n");
-        std::exit(2);
-    }
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-Pair bestOf(const std::function<bool()>& measured, const std::function<bool()>& baseline)
-{
-    Pair best;
-    for (int i = 0; i < Runs; ++i) {
-        best.measured = std::min(best.measured, timed(measured));
-        best.baseline = std::min(best.baseline, timed(baseline));
-    }
-    return best;
-}
-
 struct Figures
 {
     qsizetype bytes = 0;
@@ -211,7 +136,7 @@ Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClo
     const QString copy = folder.filePath(QStringLiteral("copy%1.zub").arg(accessPoints));
     Figures figures;
     CMovrekDoc project(&clock);
-    buildProject(project, accessPoints);
+    BenchProject::buildProject(project, accessPoints);
     if (!project.OnSaveDocument(path))
         std::exit(2);
     QFile file(path);
@@ -219,7 +144,7 @@ Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClo
     const QByteArray bytes = file.readAll();
     file.close();
     figures.bytes = bytes.size();
-    figures.save = bestOf([&] { return project.OnSaveDocument(path); },
+    figures.save = bestOf(Runs, [&] { return project.OnSaveDocument(path); },
                           [&] {
                               QSaveFile target(copy);
                               return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size()
@@ -243,7 +168,7 @@ Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClo
     const QByteArray plain = plainStream(censusOf(bytes), records);
     figures.plainBytes = plain.size();
     CMovrekDoc opened(&clock);
-    figures.open = bestOf(
+    figures.open = bestOf(Runs,
         [&] {
             return opened.OnOpenDocument(path) && opened.GetAccessPointCount() == accessPoints
                    && opened.GetLayoutElementCount() == project.GetLayoutElementCount();
@@ -254,13 +179,6 @@ Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClo
                    && decodePlain(plain).size() == size_t(records);
         });
     return figures;
-}
-
-bool report(const char* what, double ratio, double bound)
-{
-    const bool kept = ratio <= bound;
-    std::printf("%-44s %6.2f (bound %.1f)%s\n", what, ratio, bound, kept ? "" : "  MISSED");
-    return kept;
 }
 
 } // namespace

@@ -238,6 +238,14 @@ TEST_F(MCTreeFixture, DeviceDetailColoursFunctionsAndListsTheirDevices)
     EXPECT_EQ(tree.FindItemColor(node)->text, QColor(255, 0, 0)) << "no devices named";
     EXPECT_TRUE(node->isExpanded());
     EXPECT_TRUE(node->child(1)->isExpanded());
+
+    // A renamed function with a device of a named type.
+    function->SetName(QStringLiteral("Curtain"));
+    function->GetCorvaneInputDevices()->push_back({1, QStringLiteral("first"), QStringLiteral("second")});
+    function->GetCorvaneInputDevices()->push_back({999, QStringLiteral("unknown"), QString()});
+    ASSERT_TRUE(tree.UpdateSF(node));
+    EXPECT_EQ(dump(tree), QStringList({"0 A07 - Infeed", "  11 Curtain", "    14 ", "      17 Switch", "    15 ", "    16 "}));
+    EXPECT_FALSE(tree.UpdateSF(point));
 }
 
 // ---------------------------------------------------------------- single changes
