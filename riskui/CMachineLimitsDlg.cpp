@@ -107,7 +107,7 @@ bool CMachineLimitsDlg::EditAllowed() const
 
 void CMachineLimitsDlg::MarkModified() const
 {
-    if (m_document)
+    if (m_document && m_marksModified)
         m_document->SetModifiedFlag(true);
 }
 

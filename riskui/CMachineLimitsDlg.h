@@ -60,8 +60,13 @@ public:
     ~CMachineLimitsDlg() override;
 
     // The document whose edit rights open the fields and which each stored edit marks
-    // modified; without one the page only shows the data.
-    void SetDocument(CMovrekDoc* document) { m_document = document; }
+    // modified unless the data is a host's copy that the host stores itself; without a
+    // document the page only shows the data.
+    void SetDocument(CMovrekDoc* document, bool marksModified = true)
+    {
+        m_document = document;
+        m_marksModified = marksModified;
+    }
     // Builds the fields from the descriptors and shows the data.
     virtual void OnInitDialog();
 
@@ -96,6 +101,7 @@ private:
     std::vector<StackedCtrlDesc> m_descriptors;
     CustomUICtrls::CWndStackedCtrl* m_stacked;
     CMovrekDoc* m_document = nullptr;
+    bool m_marksModified = true;
     bool m_updating = false;
 };
 

@@ -90,7 +90,7 @@ int CMachineLimitsTab::CreateTabs(QWidget* host, RisksAssessmentSpace::MachineDa
     const auto& tabs = tabDescriptions();
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         CMachineLimitsDlg* page = tabs[index].make(data, this);
-        page->SetDocument(m_document);
+        page->SetDocument(m_document, m_marksModified);
         page->OnInitDialog();
         m_pages.push_back(page);
         addTab(page, m_icons[index],

@@ -26,9 +26,13 @@ public:
     explicit CMachineLimitsTab(QWidget* parent = nullptr);
     ~CMachineLimitsTab() override;
 
-    // The document whose edit rights open the pages and which their edits mark modified;
-    // set before CreateTabs.
-    void SetDocument(CMovrekDoc* document) { m_document = document; }
+    // The document whose edit rights open the pages and which their edits mark modified,
+    // unless the data is a copy its host stores itself; set before CreateTabs.
+    void SetDocument(CMovrekDoc* document, bool marksModified = true)
+    {
+        m_document = document;
+        m_marksModified = marksModified;
+    }
     // Takes the placeholder's place in the host (down to the host's bottom when asked) and
     // builds the pages over the data; 1 when built, 0 without host, data or placeholder, or
     // when the tabs exist already.
@@ -47,6 +51,7 @@ private:
     std::vector<QIcon> m_icons;
     std::vector<CMachineLimitsDlg*> m_pages; // children of the tab control
     CMovrekDoc* m_document = nullptr;
+    bool m_marksModified = true;
     bool m_created = false;
 };
 

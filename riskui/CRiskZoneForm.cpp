@@ -99,7 +99,8 @@ CRiskZoneForm::CRiskZoneForm(CMovrekDoc* document, QWidget* parent)
     m_camera->hide();
     m_pictureCtrl->setMinimumSize(160, 120);
     m_limitsPlaceholder->setMinimumSize(480, 260);
-    m_limits->SetDocument(document);
+    // The pages edit the form's copy, which only OK stores and marks modified.
+    m_limits->SetDocument(document, false);
     m_ok->setText(QStringLiteral("Ok"));
     m_ok->setDefault(true);
     m_cancel->setText(QStringLiteral("Cancel"));

@@ -1,11 +1,19 @@
 #include "../document/DocumentTestHost.h"
+#include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"
+#include "app/CDocumentDialogs.h"
+#include "document/CMovrekDoc.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/ModeData.h"
+#include "riskdata/RiskGenData.h"
 #include "controls/CEditClearButton.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/SustanciaData.h"
 #include "riskui/hazards/CRiskSelectDlg.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -325,3 +333,65 @@ TEST_F(HazardSelection, HazardsWithoutACalculationAreTakenAtOnce)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- through the document
+
+namespace {
+
+// The program's factory with the noise calculator installed and answering OK.
+struct NoiseCalculatorFactory : CDocumentDialogs
+{
+    NoiseCalculatorFactory() : CDocumentDialogs([] { return nullptr; }) {}
+    std::vector<HazardCalculator> run;
+    bool IsHazardCalculatorInstalled() const override { return true; }
+    bool RunHazardCalculator(HazardCalculator kind, HazardCalculation& calculation) override
+    {
+        run.push_back(kind);
+        calculation.result = QStringLiteral("92 dB(A)");
+        calculation.applies = 1;
+        return true;
+    }
+};
+
+// Picks the hazard of the type in the next selection dialog once it is shown.
+void pickInNextSelection(int type, int code)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, type, code] {
+        auto* dialog = qobject_cast<CRiskSelectDlg*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto* types = dialog->findChild<QComboBox*>(QString::number(CRiskSelectDlg::IDC_TYPES));
+        types->setCurrentIndex(types->findData(type));
+        auto* hazards = dialog->findChild<QListWidget*>(QString::number(CRiskSelectDlg::IDC_HAZARDS));
+        for (int row = 0; row < hazards->count(); ++row)
+            if (hazards->item(row)->data(Qt::UserRole).toInt() == code)
+                hazards->setCurrentRow(row);
+        dialog->findChild<QPushButton*>(QString::number(CRiskSelectDlg::IDC_OK))->click();
+    });
+    timer->start(0);
+}
+
+} // namespace
+
+TEST_F(HazardSelection, AHazardAddedByTheDocumentKeepsItsPreCalculation)
+{
+    logOnEditor();
+    NoiseCalculatorFactory factory;
+    CMovrekDoc document;
+    document.SetDialogs(&factory);
+    auto zone = ZoneTest::makeZone();
+    RisksAssessmentSpace::CRiskZone* point = zone.get();
+    document.AddAccessPoint(std::move(zone));
+    RisksAssessmentSpace::ModeData* mode = ZoneTest::modeNamed(*point, QStringLiteral("Normal"));
+
+    pickInNextSelection(4, 30);
+    const int index = document.AddNewHazardToAccessPoint(point, mode);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(factory.run, std::vector<HazardCalculator>{HazardCalculator::Acoustic});
+    EXPECT_EQ(point->GetGenericRiskData()[size_t(index)]->GetCode(), 30);
+    EXPECT_EQ(mode->GetAt(index)->GetPreResultStr(), QStringLiteral("92 dB(A)"));
+    EXPECT_TRUE(document.IsModified());
+}
