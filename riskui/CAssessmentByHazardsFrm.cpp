@@ -16,6 +16,7 @@
 #include "riskui/DialogControls.h"
 #include "riskui/hazards/CEditModeDlg.h"
 #include "riskui/hazards/CHazardsGrid.h"
+#include "riskui/measures/CMCTreePane.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -231,6 +232,8 @@ void CAssessmentByHazardsFrm::OnSelchangeAccessPoint()
     ReloadHazards();
     if (auto* frame = dynamic_cast<CMainFrame*>(document->GetFrame()); frame && frame->GetActiveView() == this) {
         frame->ShowAccessPointPreview(point);
+        if (CMCTreePane* tree = frame->GetMCTreePane())
+            tree->SelectNode(tree->FindAccessPoint(point));
         frame->ClearHazardDetailPanes();
     }
     UpdateAccessPointButtons(point);
