@@ -13,6 +13,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "riskui/hazards/CDlgAPCopyOptions.h"
 #include "riskui/hazards/CEditModeDlg.h"
+#include "riskui/hazards/CSortHazardsDlg.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -117,6 +118,17 @@ bool CDocumentDialogs::EditAccessPointMode(RisksAssessmentSpace::CRiskZone& poin
     dialog.SetAccessPoint(&point);
     dialog.SetMode(&mode);
     return dialog.DoModal() == QDialog::Accepted;
+}
+
+bool CDocumentDialogs::SortHazards(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
+                                   std::map<unsigned, unsigned>& positions)
+{
+    RiskAssessmentUI::CSortHazardsDlg dialog(dialogParent(parent));
+    dialog.SetAccessPoint(&point);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    dialog.GetNewIndexes(positions);
+    return true;
 }
 
 // ---- the assessment views (CAssessmentFormView)

@@ -73,6 +73,8 @@ public:
                            RisksAssessmentSpace::RiskGenData& entry) override;
     // ---- modes and task steps of an access point (CDocumentDialogs.cpp)
     bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
+    bool SortHazards(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
+                     std::map<unsigned, unsigned>& positions) override;
     // ---- the access point's form (CDocumentDialogsAccessPoints.cpp)
     bool EditAccessPointData(QWidget* parent, CMovrekDoc& document, RisksAssessmentSpace::CRiskZone& point,
                              const QImage& detail) override;

@@ -1,9 +1,12 @@
-// The dialogs of other subsystems that the assessment views open while the program does not
-// have them yet: each answers Cancel, so the views go on as after the user's Cancel.
+// The dialogs the assessment views open through the document. Those of other subsystems that
+// the program does not have yet answer Cancel, so the views go on as after the user's Cancel.
 #include "app/CDocumentDialogs.h"
 
 #include "app/Trace.h"
+#include "riskdata/CRiskZone.h"
 #include "riskui/hazards/CRiskSelectDlg.h"
+#include "riskui/hazards/CTaskEditor.h"
+#include "riskui/hazards/CWorkModesDlg.h"
 
 namespace {
 // The trace says which dialog was missing.
@@ -24,15 +27,30 @@ bool CDocumentDialogs::SelectHazards(RisksAssessmentSpace::RiskData& hazard, std
     return true;
 }
 
-bool CDocumentDialogs::AddAccessPointModes(RisksAssessmentSpace::userDefHRN&, int, int, RisksAssessmentSpace::CRiskZone&)
+bool CDocumentDialogs::AddAccessPointModes(RisksAssessmentSpace::userDefHRN& scoring, int taskStep, int taskId,
+                                           RisksAssessmentSpace::CRiskZone& point)
 {
-    return missingDialog("work modes");
+    RiskAssessmentUI::CWorkModesDlg dialog(&scoring, dialogParent(nullptr));
+    dialog.SetAccessPoint(&point);
+    dialog.m_byTask = taskStep;
+    dialog.m_taskId = taskId;
+    const size_t modes = point.GetModesLst().size();
+    // OK without a mode type adds nothing, and nothing is to be marked changed then.
+    return dialog.DoModal() == QDialog::Accepted && point.GetModesLst().size() > modes;
 }
 
-bool CDocumentDialogs::EditTask(QWidget*, int, RisksAssessmentSpace::CAnalisysTask&, RisksAssessmentSpace::CRiskZone&,
-                                TaskEditorChoice&)
+bool CDocumentDialogs::EditTask(QWidget* parent, int mode, RisksAssessmentSpace::CAnalisysTask& task,
+                                RisksAssessmentSpace::CRiskZone& point, TaskEditorChoice& choice)
 {
-    return missingDialog("task editor");
+    RiskAssessmentUI::CTaskEditor dialog(mode, dialogParent(parent));
+    dialog.SetTask(&task, &point);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    choice.sourceTaskId = dialog.GetSourceTaskId();
+    choice.copyFinalHRN = dialog.GetCopyFinalHRN();
+    choice.copyFinalHRNAndMeasures = dialog.GetCopyMeasures();
+    choice.copyGap = dialog.GetCopyGap();
+    return true;
 }
 
 bool CDocumentDialogs::SelectAppliedMeasures(QWidget*, RisksAssessmentSpace::CRiskZone*, AppliedMeasureChoice&)

@@ -211,7 +211,8 @@ int CMovrekDoc::DeleteAccessPointContents(CRiskZone* point)
 
 int CMovrekDoc::AddModeToAccessPoint(CRiskZone* point, int taskStep, int taskId)
 {
-    if (!point || !m_dialogs || !m_dialogs->AddAccessPointModes(m_hrnFactors, taskStep, taskId, *point)
+    if (!point || !m_dialogs || !IsEditAllowed()
+        || !m_dialogs->AddAccessPointModes(m_hrnFactors, taskStep, taskId, *point)
         || point->GetModesLst().empty())
         return 0;
     modesChanged(false);
@@ -220,7 +221,7 @@ int CMovrekDoc::AddModeToAccessPoint(CRiskZone* point, int taskStep, int taskId)
 
 int CMovrekDoc::EditAccessPointMode(CRiskZone* point, ModeData* mode)
 {
-    if (!point || !mode || !m_dialogs || !m_dialogs->EditAccessPointMode(*point, *mode))
+    if (!point || !mode || !m_dialogs || !IsEditAllowed() || !m_dialogs->EditAccessPointMode(*point, *mode))
         return 0;
     modesChanged(false);
     return 1;
@@ -228,7 +229,7 @@ int CMovrekDoc::EditAccessPointMode(CRiskZone* point, ModeData* mode)
 
 int CMovrekDoc::DeleteAccessPointModes(CRiskZone* point, std::vector<ModeData*> modes)
 {
-    if (!point)
+    if (!point || !IsEditAllowed())
         return 0;
     if (std::any_of(modes.begin(), modes.end(), holdsLinkedHazards)) {
         askAboutAccessPoint("MSG_MODEHASKEYGROUP",
@@ -262,7 +263,7 @@ int CMovrekDoc::AddTaskToAccessPoint(CRiskZone* point, const RisksAssessmentSpac
                                      int sourceTaskId, int copyFinalHRN, int copyFinalHRNAndMeasures,
                                      int copyFinalHRNMeasuresAndGap)
 {
-    if (!point)
+    if (!point || !IsEditAllowed())
         return 0;
     RisksAssessmentSpace::CAnalisysTaskCollection& tasks = point->GetHazardTasks();
     RisksAssessmentSpace::CAnalisysTask added(task);
@@ -283,7 +284,7 @@ int CMovrekDoc::AddTaskToAccessPoint(CRiskZone* point, const RisksAssessmentSpac
 
 int CMovrekDoc::DeleteAccessPointModesByTask(CRiskZone* point, int taskId, int& deleted)
 {
-    if (!point || !point->GetHazardTasks().FindTask(taskId))
+    if (!point || !IsEditAllowed() || !point->GetHazardTasks().FindTask(taskId))
         return 0;
     std::vector<ModeData*> steps;
     point->GetTaskStepList(taskId, steps);

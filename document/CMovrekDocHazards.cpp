@@ -164,7 +164,7 @@ void CMovrekDoc::refreshMCTree()
 int CMovrekDoc::SortHazardsManually(QWidget* parent, CRiskZone* point)
 {
     std::map<unsigned, unsigned> positions;
-    if (!point || !m_dialogs || !m_dialogs->SortHazards(parent, *point, positions))
+    if (!point || !m_dialogs || !IsEditAllowed() || !m_dialogs->SortHazards(parent, *point, positions))
         return 0;
     const int result = point->SortHazardByUserArray(positions);
     refreshMCTree();

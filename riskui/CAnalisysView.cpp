@@ -1,6 +1,5 @@
 #include "riskui/CAnalisysView.h"
 
-#include "app/CFormView.h"
 #include "app/CProgramResources.h"
 #include "app/CViewMessage.h"
 #include "app/CViewPrinter.h"
@@ -8,6 +7,7 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "platform/CImageList.h"
+#include "riskui/CAssessmentByHazardsFrm.h"
 #include "riskui/CAssessmentByTasksFrm.h"
 
 #include <QTabBar>
@@ -36,8 +36,7 @@ CAnalisysView::~CAnalisysView() = default;
 
 void CAnalisysView::CreateTabs()
 {
-    // The assessment by hazards has no view of its own yet: its tab holds an empty form.
-    m_hazardsTab = m_tabs->insertTab(0, new CFormView, QString());
+    m_hazardsTab = m_tabs->insertTab(0, new CAssessmentByHazardsFrm, QString());
     m_tasksTab = m_tabs->insertTab(1, new CAssessmentByTasksFrm, QString());
     BuildTabImages();
     m_tabs->setTabPosition(QTabWidget::South);
@@ -148,6 +147,8 @@ void CAnalisysView::OnActivateView(bool activate, QWidget* activated, QWidget* d
     view->setFocus();
     if (IDocumentFrame* frame = m_document->GetFrame())
         frame->ActivateView(view);
+    if (auto* byHazards = qobject_cast<CAssessmentByHazardsFrm*>(view))
+        byHazards->OnActivateView(true, byHazards, this);
     if (auto* byTasks = qobject_cast<CAssessmentByTasksFrm*>(view))
         byTasks->OnActivateView(true, byTasks, this);
 }

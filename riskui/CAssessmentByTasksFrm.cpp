@@ -32,12 +32,6 @@ using RisksAssessmentSpace::RiskData;
 
 namespace {
 
-// The form's own positions are in dialog units of its 8-point font.
-QRect byTasksDialogRect(int x, int y, int width, int height)
-{
-    return QRect(x * 3 / 2, y * 13 / 8, width * 3 / 2, height * 13 / 8);
-}
-
 ModeData* byTasksStepOf(const QListWidgetItem* item)
 {
     return item ? reinterpret_cast<ModeData*>(item->data(Qt::UserRole).value<quintptr>()) : nullptr;
@@ -115,10 +109,7 @@ CAssessmentByTasksFrm::~CAssessmentByTasksFrm() = default;
 
 CRiskZone* CAssessmentByTasksFrm::GetCurrentAccessPoint() const
 {
-    CMovrekDoc* document = GetDocument();
-    const int selected = m_accessPoints->currentIndex();
-    return document && selected >= 0 ? document->GetAccesPointById(int(m_accessPoints->GetItemData(selected)))
-                                     : nullptr;
+    return SelectedAccessPoint(*m_accessPoints);
 }
 
 ModeData* CAssessmentByTasksFrm::GetCurrentMode() const
@@ -209,14 +200,7 @@ int CAssessmentByTasksFrm::FillStepList(CRiskZone* point, int taskId)
 
 void CAssessmentByTasksFrm::FillAccessPointSelector()
 {
-    CMovrekDoc* document = GetDocument();
-    int filled = 0;
-    {
-        const QSignalBlocker quiet(m_accessPoints);
-        if (document)
-            filled = document->FillCbWithAccessPoints(AccessPointImageSize, *m_accessPointImages, *m_accessPoints, 1,
-                                                      1, 0);
-    }
+    const int filled = FillAccessPointsInto(*m_accessPoints, *m_accessPointImages);
     m_accessPoints->setEnabled(filled > 0);
     m_tasks->setEnabled(filled > 0);
     m_steps->setEnabled(filled > 0);
@@ -225,10 +209,7 @@ void CAssessmentByTasksFrm::FillAccessPointSelector()
 
 bool CAssessmentByTasksFrm::SelectAccessPoint(const CRiskZone* point)
 {
-    int index = -1;
-    for (int item = 0; point && item < m_accessPoints->count() && index < 0; ++item)
-        if (m_accessPoints->GetItemData(item) == point->GetID())
-            index = item;
+    const int index = AccessPointEntry(*m_accessPoints, point);
     if (index < 0)
         return false;
     if (index != m_accessPoints->currentIndex()) {
@@ -368,15 +349,8 @@ qintptr CAssessmentByTasksFrm::OnHazardPasted(qintptr, CRiskZone* accessPoint)
 
 qintptr CAssessmentByTasksFrm::OnDocumentClosing()
 {
-    m_accessPoints->SetImageList(nullptr);
-    m_accessPointImages->DeleteImageList();
-    {
-        const QSignalBlocker quiet(m_accessPoints);
-        m_accessPoints->ResetContent();
-    }
     EmptyListsAndTable();
-    GetGrid().DeleteAllRows(true);
-    GetGrid().SetDocument(nullptr);
+    ForgetAccessPoints(*m_accessPoints, *m_accessPointImages);
     return 0;
 }
 
@@ -565,16 +539,6 @@ void CAssessmentByTasksFrm::OnDeleteTask()
     FillStepList(point, 0);
 }
 
-CMovrekDoc* CAssessmentByTasksFrm::DocumentToChangeSteps() const
-{
-    CMovrekDoc* document = GetDocument();
-    if (document && document->IsPrjCertified()) {
-        document->ShowCertifiedMsg();
-        return nullptr;
-    }
-    return document;
-}
-
 void CAssessmentByTasksFrm::SelectStep(int row)
 {
     {
@@ -586,7 +550,7 @@ void CAssessmentByTasksFrm::SelectStep(int row)
 
 void CAssessmentByTasksFrm::OnAddStep()
 {
-    CMovrekDoc* document = DocumentToChangeSteps();
+    CMovrekDoc* document = DocumentToChange();
     if (!document)
         return;
     CRiskZone* point = GetCurrentAccessPoint();
@@ -613,7 +577,7 @@ void CAssessmentByTasksFrm::OnEditStep()
 
 void CAssessmentByTasksFrm::OnDeleteStep()
 {
-    CMovrekDoc* document = DocumentToChangeSteps();
+    CMovrekDoc* document = DocumentToChange();
     if (!document)
         return;
     CRiskZone* point = GetCurrentAccessPoint();
@@ -671,18 +635,10 @@ void CAssessmentByTasksFrm::OnMoveStepDown()
 void CAssessmentByTasksFrm::OnEditStepDescription(QListWidgetItem* item)
 {
     CMovrekDoc* document = GetDocument();
-    IDocumentDialogs* dialogs = document ? document->GetDialogs() : nullptr;
     CRiskZone* point = GetCurrentAccessPoint();
     ModeData* step = byTasksStepOf(item);
-    if (!EditAllowed() || !dialogs || !point || !step || step != GetCurrentMode() || !step->IsModeOther())
-        return;
-    TextInputRequest request;
-    request.prompt = IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_INPUT_NORMDESC"),
-                                           QStringLiteral("Enter description:"));
-    request.text = step->GetDescription();
-    request.limit = 128;
     QString text;
-    if (!dialogs->AskText(DialogParent(), request, text) || text.isEmpty() || text == step->GetDescription())
+    if (!document || !point || !step || step != GetCurrentMode() || !AskNewModeDescription(*step, text))
         return;
     if (!point->RenameMode(step, text)) {
         CEditModeDlg::ShowModeExists(text);
@@ -697,21 +653,10 @@ void CAssessmentByTasksFrm::OnEditStepDescription(QListWidgetItem* item)
 
 void CAssessmentByTasksFrm::OnDeleteAccessPointContents()
 {
-    CRiskZone* point = GetCurrentAccessPoint();
-    CMovrekDoc* document = GetDocument();
-    IAppInterface* app = IAppInterface::instance();
-    if (!point || !document || !app || !EditAllowed())
+    if (!AskToEmptyAccessPoint(GetCurrentAccessPoint()))
         return;
-    const QString question =
-        app->Text(MovrekUi, QStringLiteral("MSG_DELETEZONECONTENTS"),
-                  QStringLiteral("Are you sure you want to delete all access point contents?"));
-    if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
-        return;
-    const ByTasksWaitCursor wait;
-    if (!document->DeleteAccessPointContents(point))
-        return;
-    document->SetWorkingTask(-1);
-    document->SetWorkStep(-1);
+    GetDocument()->SetWorkingTask(-1);
+    GetDocument()->SetWorkStep(-1);
     EmptyListsAndTable();
     EnableTaskControls(nullptr);
 }
@@ -722,31 +667,31 @@ void CAssessmentByTasksFrm::LayoutControls(int sizeType, int width, int height)
 {
     CAssessmentFormView::LayoutControls(sizeType, width, height);
     // The top band keeps the template's places; what follows takes the selector's height.
-    GetStageLabel().setGeometry(byTasksDialogRect(3, 1, 117, 10));
-    GetStageSelector().setGeometry(byTasksDialogRect(2, 13, 117, 14));
-    m_accessPointLabel->setGeometry(byTasksDialogRect(122, 2, 170, 10));
-    m_tasksLabel->setGeometry(byTasksDialogRect(329, 2, 135, 10));
-    m_stepsLabel->setGeometry(byTasksDialogRect(547, 2, 119, 10));
-    const QRect selector = byTasksDialogRect(123, 13, 170, 14);
+    GetStageLabel().setGeometry(FormDialogRect(3, 1, 117, 10));
+    GetStageSelector().setGeometry(FormDialogRect(2, 13, 117, 14));
+    m_accessPointLabel->setGeometry(FormDialogRect(122, 2, 170, 10));
+    m_tasksLabel->setGeometry(FormDialogRect(329, 2, 135, 10));
+    m_stepsLabel->setGeometry(FormDialogRect(547, 2, 119, 10));
+    const QRect selector = FormDialogRect(123, 13, 170, 14);
     m_accessPoints->setGeometry(selector.x(), selector.y(), selector.width(), m_accessPoints->sizeHint().height());
     if (!m_firstUpdateDone)
         return;
     const int top = m_accessPoints->geometry().top();
     const int extent = m_accessPoints->geometry().height();
     const auto band = [&](QWidget* control, int x, int w) {
-        const QRect place = byTasksDialogRect(x, 0, w, 0);
+        const QRect place = FormDialogRect(x, 0, w, 0);
         control->setGeometry(place.x(), top, place.width(), extent);
     };
     band(m_deleteContents, 297, 18);
     band(m_tasks, 329, 135);
     band(m_steps, 566, 119);
-    const QRect arrows = byTasksDialogRect(547, 0, 18, 0);
+    const QRect arrows = FormDialogRect(547, 0, 18, 0);
     const int half = extent / 2;
     m_stepUp->setGeometry(arrows.x(), top, arrows.width(), half);
     m_stepDown->setGeometry(arrows.x(), top + half, arrows.width(), extent - half);
     const int third = extent / 3;
     const auto column = [&](std::initializer_list<QWidget*> buttons, int x, int w) {
-        const QRect place = byTasksDialogRect(x, 0, w, 0);
+        const QRect place = FormDialogRect(x, 0, w, 0);
         int y = top;
         for (QWidget* button : buttons) {
             button->setGeometry(place.x(), y, place.width(), third);
@@ -755,11 +700,7 @@ void CAssessmentByTasksFrm::LayoutControls(int sizeType, int width, int height)
     };
     column({m_addTask, m_deleteTask, m_editTask}, 466, 71);
     column({m_addStep, m_deleteStep, m_editStep}, 687, 74);
-    const int toolBarTop = m_accessPointLabel->height() + extent + 8;
-    CMyViewToolBar& toolBar = GetToolBar();
-    toolBar.setGeometry(0, toolBarTop, width, toolBar.sizeHint().height());
-    const int tableTop = toolBarTop + toolBar.height();
-    GetGrid().setGeometry(0, tableTop, width, std::max(0, height - tableTop));
+    PlaceToolBarAndTable(m_accessPointLabel->height() + extent + 8, width, height);
 }
 
 } // namespace RiskAssessmentUI

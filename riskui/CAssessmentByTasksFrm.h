@@ -49,7 +49,6 @@ public:
     };
     // The grid mode the view opens in: initial HRN by tasks.
     static constexpr int FirstGridMode = 2;
-    static constexpr int AccessPointImageSize = 96;
 
     explicit CAssessmentByTasksFrm(QWidget* parent = nullptr);
     ~CAssessmentByTasksFrm() override;
@@ -110,8 +109,6 @@ private:
     void ClearTable();
     void EmptyListsAndTable();
     void MoveStep(bool up);
-    // The document when steps may change; a certified project says so and gives none.
-    CMovrekDoc* DocumentToChangeSteps() const;
     // Selects the step-list entry and runs the step change.
     void SelectStep(int row);
     // The step's place among the steps of its task, -1 when it is not one of them.

@@ -87,6 +87,8 @@ public:
     static constexpr int ToolBarButtonSize = 24;
     static constexpr int StageImageSize = 32;
     static constexpr int StageSelectorHeight = 96;
+    // The pictures of the access points in the derived views' selectors.
+    static constexpr int AccessPointImageSize = 96;
 
     // What the commands' enabling depends on, gathered from the view, its table and the document.
     struct CommandContext
@@ -189,6 +191,26 @@ public:
 
     // The stage selector's choice became the table's grid mode.
     void OnStageChanged();
+    // After the user agreed, the access point has lost its modes and hazards; false when the
+    // project may not change, the user said No or nothing was emptied.
+    bool AskToEmptyAccessPoint(RisksAssessmentSpace::CRiskZone* point);
+    // The mode's new free description the user typed; false when it was kept or left empty.
+    bool AskNewModeDescription(const RisksAssessmentSpace::ModeData& mode, QString& text);
+    // The document when the assessment may change; a certified project says so and gives none.
+    CMovrekDoc* DocumentToChange() const;
+    // ---- the access-point selector both views show
+    // Fills the selector with the project's access points and their pictures, quietly; the
+    // number of entries.
+    int FillAccessPointsInto(CustomUICtrls::CComboBoxImg& selector, CImageList& images) const;
+    // The access point of the selector's choice; null without one.
+    RisksAssessmentSpace::CRiskZone* SelectedAccessPoint(const CustomUICtrls::CComboBoxImg& selector) const;
+    // The selector's entry of the access point; -1 when it has none.
+    static int AccessPointEntry(const CustomUICtrls::CComboBoxImg& selector,
+                                const RisksAssessmentSpace::CRiskZone* point);
+    // The document is going away: the selector and the table let go of it.
+    void ForgetAccessPoints(CustomUICtrls::CComboBoxImg& selector, CImageList& images);
+    // The toolbar and the table fill the view under the top band.
+    void PlaceToolBarAndTable(int top, int width, int height);
     // WM_COMMAND: false for a command the view does not handle.
     virtual bool OnCommand(int command);
     bool OnUpdateCommandUI(CCmdUI& state) override;

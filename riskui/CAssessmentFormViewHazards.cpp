@@ -1,11 +1,18 @@
 #include "riskui/CAssessmentFormView.h"
 
+#include "controls/CComboBoxImg.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
+#include "platform/CImageList.h"
+#include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/ModeData.h"
 #include "riskui/hazards/CHazardsGrid.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
 
 namespace RiskAssessmentUI {
 
@@ -155,6 +162,89 @@ int CAssessmentFormView::CopyHazardMC(RisksAssessmentSpace::RiskData* destinatio
     if (IDocumentFrame* frame = m_document->GetFrame())
         frame->RefreshPLDiagramView(2);
     return 1;
+}
+
+// ---- what both views ask before changing modes and access points
+
+CMovrekDoc* CAssessmentFormView::DocumentToChange() const
+{
+    if (m_document && m_document->IsPrjCertified()) {
+        m_document->ShowCertifiedMsg();
+        return nullptr;
+    }
+    return m_document;
+}
+
+bool CAssessmentFormView::AskToEmptyAccessPoint(RisksAssessmentSpace::CRiskZone* point)
+{
+    IAppInterface* app = IAppInterface::instance();
+    if (!point || !m_document || !app || !m_document->IsEditAllowed())
+        return false;
+    const QString question =
+        app->Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_DELETEZONECONTENTS"),
+                  QStringLiteral("Are you sure you want to delete all access point contents?"));
+    if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
+        return false;
+    const CWaitCursor wait;
+    return m_document->DeleteAccessPointContents(point) != 0;
+}
+
+bool CAssessmentFormView::AskNewModeDescription(const RisksAssessmentSpace::ModeData& mode, QString& text)
+{
+    IDocumentDialogs* dialogs = m_document ? m_document->GetDialogs() : nullptr;
+    if (!dialogs || !m_document->IsEditAllowed() || !mode.IsModeOther())
+        return false;
+    TextInputRequest request;
+    request.caption = request.prompt = IAppInterface::TextOf(QStringLiteral("MOVREK_UI"),
+                                                             QStringLiteral("IDC_INPUT_NORMDESC"),
+                                                             QStringLiteral("Enter description:"));
+    request.text = mode.GetDescription();
+    request.limit = 128;
+    return dialogs->AskText(window(), request, text) && !text.isEmpty() && text != mode.GetDescription();
+}
+
+// ---- the access-point selector
+
+int CAssessmentFormView::FillAccessPointsInto(CustomUICtrls::CComboBoxImg& selector, CImageList& images) const
+{
+    const QSignalBlocker quiet(&selector);
+    // Every access point, the choice kept.
+    return m_document ? m_document->FillCbWithAccessPoints(AccessPointImageSize, images, selector, 1, 1, 0) : 0;
+}
+
+RisksAssessmentSpace::CRiskZone*
+CAssessmentFormView::SelectedAccessPoint(const CustomUICtrls::CComboBoxImg& selector) const
+{
+    const int selected = selector.currentIndex();
+    return m_document && selected >= 0 ? m_document->GetAccesPointById(int(selector.GetItemData(selected))) : nullptr;
+}
+
+int CAssessmentFormView::AccessPointEntry(const CustomUICtrls::CComboBoxImg& selector,
+                                          const RisksAssessmentSpace::CRiskZone* point)
+{
+    for (int item = 0; point && item < selector.count(); ++item)
+        if (selector.GetItemData(item) == point->GetID())
+            return item;
+    return -1;
+}
+
+void CAssessmentFormView::ForgetAccessPoints(CustomUICtrls::CComboBoxImg& selector, CImageList& images)
+{
+    selector.SetImageList(nullptr);
+    images.DeleteImageList();
+    {
+        const QSignalBlocker quiet(&selector);
+        selector.ResetContent();
+    }
+    m_grid->DeleteAllRows(true);
+    m_grid->SetDocument(nullptr);
+}
+
+void CAssessmentFormView::PlaceToolBarAndTable(int top, int width, int height)
+{
+    m_toolBar->setGeometry(0, top, width, m_toolBar->sizeHint().height());
+    const int tableTop = top + m_toolBar->height();
+    m_grid->setGeometry(0, tableTop, width, std::max(0, height - tableTop));
 }
 
 } // namespace RiskAssessmentUI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,12 @@ Control* WithControlId(Control* control, int id)
 {
     control->setObjectName(QString::number(id));
     return control;
+}
+
+// A place on a form given in dialog units of its 8-point font.
+inline QRect FormDialogRect(int x, int y, int width, int height)
+{
+    return QRect(x * 3 / 2, y * 13 / 8, width * 3 / 2, height * 13 / 8);
 }
 
 // The row of a dialog's OK and Cancel buttons, at its right.

@@ -1,14 +1,13 @@
 #include "riskui/hazards/CEditModeDlg.h"
 
-#include "app/CMovrekAppServices.h"
-#include "app/CQentarLanguageDb.h"
+#include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
-#include "app/WindowUtils.h"
 #include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
 #include "riskui/DialogControls.h"
+#include "riskui/hazards/PredefinedModes.h"
 #include "serialization/SafeFormat.h"
 
 #include <QComboBox>
@@ -95,16 +94,7 @@ void CEditModeDlg::TranslateControls()
 
 void CEditModeDlg::FillModeTypes()
 {
-    const QSignalBlocker quiet(m_type);
-    m_type->clear();
-    CQentarLanguageDb::IdTextList modes;
-    if (auto* services = dynamic_cast<CMovrekAppServices*>(IAppInterface::instance()))
-        services->GetLanguageDb().GetPredefinedModes(modes);
-    for (const auto& [id, name] : modes)
-        m_type->addItem(name, id);
-    if (m_type->count() > 0)
-        AdjustComboDropWidth(m_type);
-    m_type->setCurrentIndex(-1);
+    FillWithPredefinedModes(*m_type);
 }
 
 void CEditModeDlg::ShowMode()

@@ -1,7 +1,6 @@
 #include "RecordingApp.h"
 #include "TraceRecorder.h"
 #include "app/CDocumentDialogs.h"
-#include "riskdata/CAnalisysTask.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/RiskGenData.h"
 #include "riskdata/userDefHRN.h"
@@ -25,8 +24,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     RisksAssessmentSpace::userDefHRN scoring;
     RisksAssessmentSpace::CRiskZone point;
     RisksAssessmentSpace::RiskData hazard;
-    RisksAssessmentSpace::CAnalisysTask task(1, QStringLiteral("Cleaning"), QString(), QString());
-    TaskEditorChoice taskChoice;
     AppliedMeasureChoice applied;
     QString videoFile = QStringLiteral("clip.avi");
     QImage picture;
@@ -35,8 +32,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     int hrn = 5;
     IDocumentDialogs::HazardMeasureChoice measureChoice;
     const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
-        {"work modes", [&] { return dialogs.AddAccessPointModes(scoring, 1, 2, point); }},
-        {"task editor", [&] { return dialogs.EditTask(nullptr, 0, task, point, taskChoice); }},
         {"applied measure selection", [&] { return dialogs.SelectAppliedMeasures(nullptr, &point, applied); }},
         {"web image search", [&] { return dialogs.SearchWebImage(nullptr, QString(), picture); }},
         {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
@@ -53,10 +48,7 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
         EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
     }
     // Cancel leaves everything the caller handed in as it was.
-    EXPECT_EQ(task.GetName(), QStringLiteral("Cleaning"));
-    EXPECT_EQ(taskChoice.sourceTaskId, 0);
     EXPECT_EQ(applied.source, nullptr);
-    EXPECT_TRUE(point.GetModesLst().empty());
     EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
     EXPECT_TRUE(picture.isNull());
     EXPECT_EQ(factors, (std::map<int, int>{{1, 2}}));

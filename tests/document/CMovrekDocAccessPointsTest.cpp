@@ -554,6 +554,54 @@ TEST_F(AccessPointsFixture, DeletingATaskTakesItsStepsButThoseHoldingKeyHazards)
     EXPECT_EQ(modeNames(*point), (std::vector<QString>{"Normal", "Setting", "Setup 1"}));
 }
 
+// ---- rights
+
+TEST_F(AccessPointsFixture, ModesAndTasksOfALockedProjectStayAsTheyAre)
+{
+    CRiskZone* point = add(ZoneTest::makeZone());
+    attach();
+    // Every dialog would answer OK and every question Yes: only the guard stands in the way.
+    dialogs.addModes = [](CRiskZone& target) {
+        target.AddMode(4, -1, QStringLiteral("Added"), nullptr, 0, 0, 0, 0, nullptr);
+    };
+    dialogs.editMode = [](ModeData& edited) { edited.SetDescription(QStringLiteral("Renamed")); };
+    const std::vector<std::pair<const char*, std::function<int()>>> operations = {
+        {"add mode", [&] { return document.AddModeToAccessPoint(point, 0, -1); }},
+        {"edit mode", [&] { return document.EditAccessPointMode(point, modeNamed(*point, "Normal")); }},
+        {"delete modes", [&] { return document.DeleteAccessPointModes(point, {modeNamed(*point, "Setting")}); }},
+        {"add task",
+         [&] { return document.AddTaskToAccessPoint(point, CAnalisysTask(0, "Repair", {}, {}), 1, 1, 1, 1); }},
+        {"delete task",
+         [&] {
+             int deleted = -1;
+             return document.DeleteAccessPointModesByTask(point, ZoneTest::StepTask, deleted);
+         }},
+    };
+    for (const char* lock : {"read-only", "certified"}) {
+        app.canEdit = std::string_view(lock) != "read-only";
+        document.GetCertificate().fingerprint[0] = std::string_view(lock) == "certified" ? 0x5A : 0;
+        for (const auto& [name, operation] : operations) {
+            app.boxAnswers = {MsgBox::IDYES};
+            EXPECT_EQ(operation(), 0) << lock << " " << name;
+        }
+    }
+    EXPECT_EQ(modeNames(*point), (std::vector<QString>{"Normal", "Setting", "Step 1"}));
+    EXPECT_EQ(point->GetHazardTasks().GetLastId(), ZoneTest::StepTask);
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(frame.steps.isEmpty());
+
+    // Open again, the same calls go through.
+    app.canEdit = true;
+    document.GetCertificate().fingerprint[0] = 0;
+    for (const auto& [name, operation] : operations) {
+        app.boxAnswers = {MsgBox::IDYES};
+        EXPECT_NE(operation(), 0) << name;
+    }
+    EXPECT_TRUE(document.IsModified());
+}
+
 // ---- look-ups
 
 TEST_F(AccessPointsFixture, LookUps)

@@ -174,6 +174,20 @@ TEST_F(HazardsFixture, ManualSortTakesTheDialogsOrder)
     EXPECT_EQ(frame.steps, (QStringList{"UpdateMCTreeModeList", "PopulateMCTree"}));
 }
 
+TEST_F(HazardsFixture, ManualSortOfALockedProjectAsksNothingAndKeepsTheOrder)
+{
+    CRiskZone& zone = addZone(1);
+    dialogs.hazardOrder = std::map<unsigned, unsigned>{{0, 2}, {1, 0}, {2, 1}};
+    app.canEdit = false;
+    EXPECT_EQ(document.SortHazardsManually(nullptr, &zone), 0);
+    app.canEdit = true;
+    document.GetCertificate().fingerprint[0] = 0x5A;
+    EXPECT_EQ(document.SortHazardsManually(nullptr, &zone), 0);
+    EXPECT_EQ(ZoneTest::entryCodes(zone), (std::vector<int>{7, 3, 1}));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(frame.steps.isEmpty());
+}
+
 TEST(HazardComparators, OrderByTheLeadingIndexAndTieOnEqualOnes)
 {
     struct Record

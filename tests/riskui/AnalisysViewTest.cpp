@@ -2,6 +2,7 @@
 #include "app/CViewMessage.h"
 #include "platform/CImageList.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CAssessmentByHazardsFrm.h"
 #include "riskui/CAssessmentByTasksFrm.h"
 #include "riskui/hazards/CHazardsGrid.h"
 
@@ -119,19 +120,24 @@ TEST_F(AnalisysViewTest, TheDocumentsAssessmentTypeChoosesTheTabShown)
     }
 }
 
-TEST_F(AnalisysViewTest, TheTasksTabIsTheAssessmentByTasksOpeningInItsInitialStage)
+TEST_F(AnalisysViewTest, EachTabIsItsAssessmentViewOpeningInItsInitialStage)
 {
     auto* byTasks = qobject_cast<RiskAssessmentUI::CAssessmentByTasksFrm*>(view.GetTasksTabView());
+    auto* byHazards = qobject_cast<RiskAssessmentUI::CAssessmentByHazardsFrm*>(view.GetHazardsTabView());
     ASSERT_NE(byTasks, nullptr);
-    EXPECT_EQ(qobject_cast<RiskAssessmentUI::CAssessmentFormView*>(view.GetHazardsTabView()), nullptr)
-        << "the assessment by hazards has no view yet";
+    ASSERT_NE(byHazards, nullptr);
     AnalysisProjectOfType(1);
     view.SetDocument(&document);
-    EXPECT_EQ(byTasks->GetDocument(), &document);
-    EXPECT_EQ(byTasks->GetGrid().GetDocument(), &document);
+    for (RiskAssessmentUI::CAssessmentFormView* tab : {static_cast<RiskAssessmentUI::CAssessmentFormView*>(byTasks),
+                                                       static_cast<RiskAssessmentUI::CAssessmentFormView*>(byHazards)}) {
+        EXPECT_EQ(tab->GetDocument(), &document);
+        EXPECT_EQ(tab->GetGrid().GetDocument(), &document);
+    }
     EXPECT_EQ(byTasks->GetGrid().GetGridMode(), RiskAssessmentUI::CHazardsGrid::HRNi_Tasks);
+    EXPECT_EQ(byHazards->GetGrid().GetGridMode(), RiskAssessmentUI::CHazardsGrid::HRNi_Hazards);
     view.SetDocument(nullptr);
     EXPECT_EQ(byTasks->GetDocument(), nullptr);
+    EXPECT_EQ(byHazards->GetDocument(), nullptr);
 }
 
 TEST_F(AnalisysViewTest, ViewMessagesReachBothAssessmentTabsEvenWhenOneIsHidden)

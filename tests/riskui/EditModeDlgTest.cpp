@@ -215,6 +215,7 @@ TEST_F(EditModeDialog, ATypeNotOfferedLeavesTheComboWithoutSelection)
 
 TEST_F(EditModeDialog, TheDocumentEditsAModeThroughTheDialogFactory)
 {
+    logOnEditor();
     CMovrekDoc document;
     CDocumentDialogs dialogs(nullptr);
     document.SetDialogs(&dialogs);

@@ -59,6 +59,15 @@ struct RoadServices : ServicesHost
     }
 };
 
+// The hazards' services of the program, but that the file dialogs for pictures answer Cancel
+// at once: the road's tests are not about choosing files.
+struct RoadRiskServices : CAppRiskDataServices
+{
+    using CAppRiskDataServices::CAppRiskDataServices;
+    QString AskPictureToOpen(const QString&, const QString&) override { return {}; }
+    QString AskPictureToSave(const QString&) override { return {}; }
+};
+
 // The program's own services over the shipped language database, which names the hazards and
 // gives the default scoring, with an editor logged on; the road's fixture is open.
 class RoadHost : public ::testing::Test
@@ -128,7 +137,7 @@ protected:
 
     QTemporaryDir userData;
     RoadServices host{&GetLanguageDb()};
-    CAppRiskDataServices riskServices{host};
+    RoadRiskServices riskServices{host};
     DocumentTestHost::FixedClock clock;
     CMovrekDoc document{&clock};
     DocumentTestHost::RecordingFrame frame;

@@ -17,12 +17,13 @@ inline QString FixturePath()
     return testDataPath(QStringLiteral("zub/one-access-point.zub"));
 }
 
-// The project, as the program builds it before its first save.
-inline void Fill(CMovrekDoc& document)
+// The project, as the program builds it before its first save; assessed by tasks (1) unless
+// told by hazards (0).
+inline void Fill(CMovrekDoc& document, int assessmentType = 1)
 {
     document.DeleteContents();
     document.SetPrjName(QStringLiteral("One access point"));
-    document.SetAssessmentType(1);
+    document.SetAssessmentType(assessmentType);
     // A new machine is dated today; the fixture keeps one date.
     document.GetMachineData().SetManufacturerDate(QDateTime::fromSecsSinceEpoch(1700000000));
     auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>(RisksAssessmentSpace::CRiskZone::Rectangle, 100,

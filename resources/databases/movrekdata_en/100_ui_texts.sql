@@ -401,3 +401,8 @@ INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
 -- The input dialog's label over the list of existing entries.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_USEEXISTING', 'Use existing:');
+
+-- The manual hazard sort dialog's caption and a message of the modes dialog, worded right.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_SORTHAZARDSM', 'Sort hazards manually'),
+  ('IDC_MSGMODERR2', 'The mode you''re trying to copy does not exist');
