@@ -1,11 +1,7 @@
-#include "../riskdata/ZoneTestSupport.h"
-#include "MainFrameFixture.h"
+#include "MainFrameMCTreeFixture.h"
 #include "controls/CComboBoxImg.h"
-#include "document/CMovrekDoc.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CAssessmentByHazardsFrm.h"
-#include "riskui/measures/CMCTreePane.h"
-#include "riskui/measures/MCTree.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +9,15 @@ using RisksAssessmentSpace::CRiskZone;
 
 // The view by hazards in the frame: choosing an access point there selects its node in the
 // frame's measure tree while the view is the active one.
-class MainFrameByHazardsTest : public MainFrameFixture
+class MainFrameByHazardsTest : public MainFrameMCTreeFixture
 {
 protected:
     void SetUp() override
     {
-        MainFrameFixture::SetUp();
-        makeFrame();
-        document.SetFrame(frame.get());
-        frame->GetMCTreePane()->SetDocument(&document);
+        MainFrameMCTreeFixture::SetUp();
         document.SetAssessmentType(0);
-        for (int id : {3, 7}) {
-            auto made = ZoneTest::makeZone({{10, 1}});
-            made->SetID(id);
-            document.AddAccessPoint(std::move(made));
-        }
+        for (int id : {3, 7})
+            addPoint(id);
         frame->RebuildMCTree();
         frame->GetAnalisysView()->SetDocument(&document);
         view = qobject_cast<RiskAssessmentUI::CAssessmentByHazardsFrm*>(frame->GetAnalisysView()->GetHazardsTabView());
@@ -37,13 +27,10 @@ protected:
     void TearDown() override
     {
         frame->GetAnalisysView()->SetDocument(nullptr);
-        document.SetFrame(nullptr);
-        frame->SetActiveDocument(nullptr);
-        MainFrameFixture::TearDown();
+        MainFrameMCTreeFixture::TearDown();
     }
-    QTreeWidgetItem* selectedNode() const { return frame->GetMCTreePane()->GetTree()->currentItem(); }
+    QTreeWidgetItem* selectedNode() const { return tree().currentItem(); }
 
-    CMovrekDoc document;
     RiskAssessmentUI::CAssessmentByHazardsFrm* view = nullptr;
 };
 

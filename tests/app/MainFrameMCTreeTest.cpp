@@ -1,12 +1,8 @@
-#include "../riskdata/ZoneTestSupport.h"
-#include "MainFrameFixture.h"
+#include "MainFrameMCTreeFixture.h"
 #include "QtPrinters.h"
-#include "document/CMovrekDoc.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/CAnalisysTask.h"
-#include "riskui/measures/CMCTreePane.h"
-#include "riskui/measures/MCTree.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -17,24 +13,9 @@ using RiskAssessmentUI::MCTree;
 using namespace RisksAssessmentSpace;
 
 // The document's refresh steps reach the measure tree pane of a real frame.
-class MainFrameMCTreeTest : public MainFrameFixture
+class MainFrameMCTreeTest : public MainFrameMCTreeFixture
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameFixture::SetUp();
-        makeFrame();
-        document.SetFrame(frame.get());
-        frame->GetMCTreePane()->SetDocument(&document);
-    }
-    void TearDown() override
-    {
-        document.SetFrame(nullptr);
-        frame->SetActiveDocument(nullptr);
-        MainFrameFixture::TearDown();
-    }
-
-    MCTree& tree() const { return *frame->GetMCTreePane()->GetTree(); }
     QStringList roots() const
     {
         QStringList texts;
@@ -42,16 +23,6 @@ protected:
             texts << tree().topLevelItem(i)->text(0);
         return texts;
     }
-    CRiskZone& addPoint(int id)
-    {
-        auto made = ZoneTest::makeZone({{10, 1}});
-        made->SetID(id);
-        CRiskZone& point = *made;
-        document.AddAccessPoint(std::move(made));
-        return point;
-    }
-
-    CMovrekDoc document;
 };
 
 TEST_F(MainFrameMCTreeTest, ThePaneIsTheFramesTreeDock)
