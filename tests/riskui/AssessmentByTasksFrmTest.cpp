@@ -78,11 +78,6 @@ protected:
         view.OnInitialUpdate();
         view.OnUpdate(nullptr, 0, nullptr);
     }
-    ~AssessmentByTasks() override
-    {
-        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
-        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
-    }
 
     QPushButton* button(int id) const { return view.findChild<QPushButton*>(QString::number(id)); }
     static QStringList texts(const QListWidget& list)
@@ -102,9 +97,7 @@ protected:
     void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
     int tableRows() const { return view.GetGrid().GetNonFixedRowCount(); }
 
-    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
-    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
-    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
+    const ScopedTableLook savedLook;
     DocumentTestHost::HazardDocument host;
     DocumentTestHost::DocumentApp& app = host.app;
     CMovrekDoc& document = host.document;

@@ -93,11 +93,6 @@ protected:
         view.SetDocument(&host.document);
         view.OnInitialUpdate();
     }
-    ~AssessmentFormView() override
-    {
-        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
-        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
-    }
 
     // The view set up as the view by hazards sets itself up.
     void StartByHazards()
@@ -117,9 +112,7 @@ protected:
         view.mode = ZoneTest::modeNamed(zone, QStringLiteral("Normal"));
     }
 
-    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
-    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
-    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
+    const ScopedTableLook savedLook;
     DocumentTestHost::HazardDocument host;
     FormViewDialogs dialogs;
     FormViewUnderTest view;
@@ -740,13 +733,9 @@ protected:
     void TearDown() override
     {
         view.reset();
-        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
-        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
     }
 
-    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
-    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
-    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
+    const ScopedTableLook savedLook;
     RisksAssessmentSpace::CRiskZone* zone = nullptr;
 };
 

@@ -30,11 +30,6 @@ class HazardsGridColumns : public ::testing::Test
 {
 protected:
     HazardsGridColumns() { SetFactorCount(3); }
-    ~HazardsGridColumns() override
-    {
-        CTableCtrlColors::m_colorSchema = savedSchema;
-        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
-    }
 
     void SetFactorCount(int count)
     {
@@ -53,10 +48,7 @@ protected:
 
     static QString FactorLabel(int id) { return QStringLiteral("A%1 - Name%1").arg(id); }
 
-    using CTableCtrlColors = CustomUICtrls::CTableCtrl;
-    const quint8 savedSchema = CTableCtrlColors::m_colorSchema;
-    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
-    const ScopedTableColors savedColours{CTableCtrlColors::m_colors};
+    const ScopedTableLook savedLook;
     RecordingApp app;
     CMovrekDoc document;
     CHazardsGrid grid;

@@ -81,8 +81,6 @@ protected:
     ~HazardsGridEditing() override
     {
         delete grid;
-        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
-        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
     }
 
     // Rows of the hazards of the mode at the position (of the task's steps in the modes by tasks).
@@ -126,9 +124,7 @@ protected:
         return grid->GetCell(unsigned(row), unsigned(grid->GetColumnIndexById(CHazardsGrid::colDescription)));
     }
 
-    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
-    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
-    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
+    const ScopedTableLook savedLook;
     DocumentTestHost::HazardDocument host;
     EditorDialogs dialogs;
     OwnerWindow owner;
@@ -746,15 +742,8 @@ protected:
         grid.SetDocument(&document);
         ASSERT_EQ(grid.Populate(0, -1, -1), 2u);
     }
-    void TearDown() override
-    {
-        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
-        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
-    }
 
-    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
-    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
-    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
+    const ScopedTableLook savedLook;
     CMovrekDoc document;
     EditorDialogs dialogs;
     CRiskZone* zone = nullptr;

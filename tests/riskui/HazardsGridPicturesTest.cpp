@@ -128,8 +128,6 @@ protected:
     {
         grid.SetDocument(nullptr);
         document.SetFrame(nullptr);
-        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
-        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
     }
 
     void LogIn(int profile)
@@ -193,9 +191,7 @@ protected:
         return items;
     }
 
-    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
-    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
-    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
+    const ScopedTableLook savedLook;
     QTemporaryDir folder;
     std::unique_ptr<HazardTest::ScriptedServices> files;
     DocumentTestHost::RecordingFrame frame;

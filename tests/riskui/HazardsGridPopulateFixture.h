@@ -121,19 +121,11 @@ protected:
     }
     QString header(int row) const { return grid.GetCell(unsigned(row), 0)->GetText(); }
 
-    const ScopedTableColors savedColours{CustomUICtrls::CTableCtrl::m_colors};
-    const quint8 savedSchema = CustomUICtrls::CTableCtrl::m_colorSchema;
-    const unsigned savedImageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
+    const ScopedTableLook savedLook;
     const QString reportsFolder = QStringLiteral("/reports");
     std::unique_ptr<CMovrekDoc> document;
     CRiskZone* zone = nullptr;
     CHazardsGrid grid;
-
-    void TearDown() override
-    {
-        CustomUICtrls::CTableCtrl::m_colorSchema = savedSchema;
-        CustomUICtrls::base_cell_table::m_defaultImgWidth = savedImageWidth;
-    }
 };
 
 } // namespace HazardsGridTest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/grid/CTableCtrl.h"
+#include "controls/grid/base_cell_table.h"
 #include "controls/grid/cell_data.h"
 #include "controls/grid/tableDisplayConfig.h"
 
@@ -25,6 +26,26 @@ public:
 
 private:
     CustomUICtrls::tableDisplayConfig m_saved;
+};
+
+// All the tables' shared look (colours, colour scheme, default picture width) for the length of
+// one test, given back afterwards: views and grids under test change it as they set up.
+class ScopedTableLook
+{
+public:
+    ScopedTableLook() = default;
+    ~ScopedTableLook()
+    {
+        CustomUICtrls::CTableCtrl::m_colorSchema = m_schema;
+        CustomUICtrls::base_cell_table::m_defaultImgWidth = m_imageWidth;
+    }
+    ScopedTableLook(const ScopedTableLook&) = delete;
+    ScopedTableLook& operator=(const ScopedTableLook&) = delete;
+
+private:
+    const ScopedTableColors m_colours{CustomUICtrls::CTableCtrl::m_colors};
+    const quint8 m_schema = CustomUICtrls::CTableCtrl::m_colorSchema;
+    const unsigned m_imageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
 };
 
 // An icon of one size, filled with one colour.
