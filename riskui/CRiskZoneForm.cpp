@@ -215,15 +215,14 @@ void CRiskZoneForm::OnInitDialog()
     FillTypes();
     m_limits->UpdateAllPages();
 
-    m_usesOwnPicture = 0;
+    bool own = false;
     if (!m_point->UsesImg() && !m_detail.isNull()) {
         m_picture = pictureOf(m_detail);
     } else if (m_point->UsesImg() && m_point->GetPicture()) {
         m_picture = std::make_unique<CPicture>();
-        m_usesOwnPicture = m_picture->Copy(m_point->GetPicture()) ? 1 : 0;
+        own = m_picture->Copy(m_point->GetPicture());
     }
-    ShowPicture();
-    EnableRotation();
+    ShowPicture(own);
     m_description->selectAll();
     m_definesMachine->setChecked(m_hasMachine);
     ShowMachineTabs();
@@ -255,12 +254,14 @@ void CRiskZoneForm::FillTypes()
     m_types->setCurrentIndex(m_types->findData(uint(m_point->GetAccessPointType())));
 }
 
-void CRiskZoneForm::ShowPicture()
+void CRiskZoneForm::ShowPicture(bool own)
 {
     if (m_picture)
         m_pictureCtrl->SetPicture(m_picture.get());
     else
         m_pictureCtrl->RemovePicture();
+    m_usesOwnPicture = own ? 1 : 0;
+    EnableRotation();
 }
 
 void CRiskZoneForm::EnableRotation()
@@ -337,10 +338,8 @@ void CRiskZoneForm::OnExternalFile()
     if (loaded->IsBitmap())
         AskForResizePicture(loaded);
     m_picture = std::move(loaded);
-    ShowPicture();
-    m_usesOwnPicture = 1;
+    ShowPicture(true);
     ForgetVideo();
-    EnableRotation();
 }
 
 void CRiskZoneForm::OnMainBackground()
@@ -349,9 +348,7 @@ void CRiskZoneForm::OnMainBackground()
     if (!background)
         return;
     m_picture = std::move(background);
-    ShowPicture();
-    m_usesOwnPicture = 0;
-    EnableRotation();
+    ShowPicture(false);
     ForgetVideo();
 }
 
@@ -366,9 +363,7 @@ void CRiskZoneForm::OnVideoCapture()
     m_picture = pictureOf(frame);
     m_videoPath->setText(videoFile);
     AskForResizePicture(m_picture);
-    ShowPicture();
-    m_usesOwnPicture = m_picture ? 1 : 0;
-    EnableRotation();
+    ShowPicture(m_picture != nullptr);
 }
 
 void CRiskZoneForm::OnCamera()
@@ -390,9 +385,7 @@ void CRiskZoneForm::OnCamera()
         return;
     AskForResizePicture(shot);
     m_picture = std::move(shot);
-    ShowPicture();
-    m_usesOwnPicture = 1;
-    EnableRotation();
+    ShowPicture(true);
 }
 
 void CRiskZoneForm::OnRotate(int clockwise)
@@ -401,9 +394,7 @@ void CRiskZoneForm::OnRotate(int clockwise)
         return;
     if (!RisksAssessmentSpace::RotatePicture(m_picture, clockwise))
         showRotationFailed();
-    ShowPicture();
-    m_usesOwnPicture = m_picture && m_picture->GetHandle() ? 1 : 0;
-    EnableRotation();
+    ShowPicture(m_picture && m_picture->GetHandle());
 }
 
 void CRiskZoneForm::OnOK()

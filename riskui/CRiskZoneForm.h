@@ -92,7 +92,8 @@ private:
     void OnInitDialog();
     void TranslateControls();
     void FillTypes();
-    void ShowPicture();
+    // Shows the picture held; only the access point's own picture may be turned.
+    void ShowPicture(bool own);
     void EnableRotation();
     void ShowMachineTabs();
     void ForgetVideo();
