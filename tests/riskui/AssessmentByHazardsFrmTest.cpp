@@ -1,5 +1,4 @@
-#include "../controls/grid/GridTestSupport.h"
-#include "../document/HazardDocument.h"
+#include "AssessmentViewFixture.h"
 #include "app/CViewMessage.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CModelessWithMenu.h"
@@ -58,7 +57,7 @@ struct ByHazardsDialogs : DocumentTestHost::ScriptedDialogs
 // "Normal operation" by the program), "Setting", the step "Step 1" of the task "Cleaning" and
 // the free mode "Loading", each with the three hazards of the access point. Without the
 // program's services the table lists no hazard in its rows; the road's tests show them.
-class AssessmentByHazards : public ::testing::Test
+class AssessmentByHazards : public AssessmentViewFixture<CAssessmentByHazardsFrm, ByHazardsDialogs>
 {
 protected:
     AssessmentByHazards()
@@ -74,7 +73,6 @@ protected:
         view.OnUpdate(nullptr, 0, nullptr);
     }
 
-    QPushButton* button(int id) const { return view.findChild<QPushButton*>(QString::number(id)); }
     QStringList modes() const
     {
         QStringList all;
@@ -104,16 +102,6 @@ protected:
     {
         doubleClick(view.GetModeList().visualItemRect(view.GetModeList().item(row)).center());
     }
-    void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
-    int tableRows() const { return view.GetGrid().GetNonFixedRowCount(); }
-
-    const ScopedTableLook savedLook;
-    DocumentTestHost::HazardDocument host;
-    DocumentTestHost::DocumentApp& app = host.app;
-    CMovrekDoc& document = host.document;
-    ByHazardsDialogs dialogs;
-    CRiskZone* point = nullptr;
-    CAssessmentByHazardsFrm view;
 };
 
 TEST_F(AssessmentByHazards, ListsTheModesThatBelongToNoTaskAndShowsTheChosenOnesHazards)

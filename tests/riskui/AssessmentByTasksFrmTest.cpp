@@ -1,5 +1,4 @@
-#include "../controls/grid/GridTestSupport.h"
-#include "../document/HazardDocument.h"
+#include "AssessmentViewFixture.h"
 #include "app/CViewMessage.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CMultiLineListBox.h"
@@ -63,7 +62,7 @@ struct ByTasksDialogs : DocumentTestHost::ScriptedDialogs
 // A project assessed by tasks whose access point "Infeed" has the task "Cleaning" (id 1, step
 // "Step 1") and the task "Packing" (id 2, steps "Fold" and "Seal", both of the free type),
 // besides its two modes of operation.
-class AssessmentByTasks : public ::testing::Test
+class AssessmentByTasks : public AssessmentViewFixture<CAssessmentByTasksFrm, ByTasksDialogs>
 {
 protected:
     AssessmentByTasks()
@@ -79,7 +78,6 @@ protected:
         view.OnUpdate(nullptr, 0, nullptr);
     }
 
-    QPushButton* button(int id) const { return view.findChild<QPushButton*>(QString::number(id)); }
     static QStringList texts(const QListWidget& list)
     {
         QStringList all;
@@ -94,16 +92,6 @@ protected:
         const QRect place = list.visualItemRect(list.item(row));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
     }
-    void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
-    int tableRows() const { return view.GetGrid().GetNonFixedRowCount(); }
-
-    const ScopedTableLook savedLook;
-    DocumentTestHost::HazardDocument host;
-    DocumentTestHost::DocumentApp& app = host.app;
-    CMovrekDoc& document = host.document;
-    ByTasksDialogs dialogs;
-    CRiskZone* point = nullptr;
-    CAssessmentByTasksFrm view;
 };
 
 TEST_F(AssessmentByTasks, ListsTheTasksOfTheAccessPointAndTheStepsOfTheChosenTask)
