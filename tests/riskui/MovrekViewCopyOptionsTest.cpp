@@ -140,6 +140,9 @@ TEST_F(CopyOptionsFixture, PasteGivesTheAccessPointFunctionsOfItsOwnWithoutAskin
 {
     addSource(CMovrekDoc::PLDiagramModel, true);
     CRiskZone* target = addRectangle(2, 1000, 1000, 1400, 1400);
+    // A measure without options is dropped on reading, as an empty one.
+    for (const auto& measure : *source->GetModesLst().front()->GetAt(0)->GetMCData())
+        measure->SetOptionsSize(1);
     QGuiApplication::clipboard()->clear();
     view.ChangeSelAccessPoint(source);
     command(View::CopyZoneDataCommand);
@@ -147,11 +150,12 @@ TEST_F(CopyOptionsFixture, PasteGivesTheAccessPointFunctionsOfItsOwnWithoutAskin
     command(View::PasteZoneDataCommand);
 
     EXPECT_TRUE(dialogs.copyOptionsAsked.empty());
-    ASSERT_EQ(target->GetRiskCount(), 1u);
+    const std::vector<quint32> ids = measureSFIds(*target);
+    ASSERT_EQ(ids.size(), 2u);
     const std::set<long> owned = model.GetSafetyFunctionsbyAPId(2);
-    ASSERT_EQ(owned.size(), 2u);
-    for (long id : owned)
-        EXPECT_TRUE(id != functionIds[0] && id != functionIds[1]) << id;
+    EXPECT_EQ(owned, (std::set<long>{long(ids[0]), long(ids[1])}));
+    EXPECT_EQ(owned.count(functionIds[0]) + owned.count(functionIds[1]), 0u);
     EXPECT_EQ(model.GetSFCountForAP(1), 2);
     EXPECT_EQ(measureSFIds(*source), (std::vector<quint32>{quint32(functionIds[0]), quint32(functionIds[1])}));
 }
+
