@@ -242,6 +242,10 @@ void CMainFrame::OnDisplayChange()
 
 void CMainFrame::SetActiveView(QWidget* view)
 {
+    // The access-point list is never the active view: the drawing above it, which runs the
+    // list's tools and commands, is activated in its place.
+    if (view && view == m_zoneViewFrm && m_zoneDrawView)
+        view = m_zoneDrawView;
     QWidget* previous = m_activeView;
     m_activeView = view;
     // The analysis view hands the activation on to the tab of the project's assessment type.

@@ -161,8 +161,9 @@ TEST_F(MainFrameTest, PanesSitWhereTheFramePutsThem)
 TEST_F(MainFrameTest, ActiveViewOfClassIsFoundInTheActiveFramework)
 {
     frame->OnSelectView(11);
-    // The framework's last view is the active one; its sibling of another class is found beside it.
-    EXPECT_TRUE(qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetActiveView()));
+    // The framework's last view, the list, hands its activation to the drawing; the list is found
+    // beside it.
+    EXPECT_EQ(frame->GetActiveView(), frame->GetZoneDrawView());
     EXPECT_EQ(frame->GetActiveViewOfClass(RiskAssessmentUI::CMovrekView::staticMetaObject), frame->GetZoneDrawView());
     EXPECT_EQ(frame->GetActiveViewOfClass(RiskAssessmentUI::CZoneViewFrm::staticMetaObject), frame->GetZoneViewFrm());
     EXPECT_EQ(frame->GetActiveViewOfClass(RiskAssessmentUI::CAnalisysView::staticMetaObject), nullptr);

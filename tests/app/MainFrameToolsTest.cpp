@@ -75,7 +75,7 @@ TEST_F(MainFrameToolsTest, AcceleratorsRunUnlessAFrameworkViewTakesTheKeys)
     const Case cases[] = {
         {10, [&] { return frame->GetMainView(0); }, true},                                // a form view
         {12, [&] { return frame->GetMainView(2); }, true},                                // the analysis view
-        {11, [&] { return frame->GetZoneViewFrm(); }, false},                             // the zone list
+        {11, [&] { return frame->GetZoneViewFrm(); }, true}, // the zone list: the drawing is active for it
         {11, [&] { return frame->GetZoneDrawView(); }, true},                             // the zone drawing
         {PLDiagramCommand, [&] { return frame->GetMainView(PLDiagramCommand - 10); }, false} // a module's view
     };

@@ -97,21 +97,18 @@ TEST_F(MainFrameViewCommandsTest, TheActiveDrawingViewRulesTheGridItemAndRunsThe
     EXPECT_EQ(document.ranCommands.size(), 1u);
 }
 
-TEST_F(MainFrameViewCommandsTest, TheZoneFormForwardsTheGridItemToItsDrawing)
+TEST_F(MainFrameViewCommandsTest, TheZoneFormsGridItemIsItsDrawings)
 {
     auto* form = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GetDrawView(), frame->GetZoneDrawView());
-    document.ownCommands[ViewLabelsFontCommand] = true;
+    // Activating the form activates its drawing, which rules the grid item.
     frame->SetActiveView(form);
+    EXPECT_EQ(frame->GetActiveView(), frame->GetZoneDrawView());
     const CMainFrame::CommandState grid = frame->GetCommandState(ViewGridCommand);
     EXPECT_TRUE(grid.ruled);
     EXPECT_TRUE(grid.checkable);
     EXPECT_FALSE(grid.checked); // the drawing starts without its grid
-    // The font is the drawing's command, not the form's.
-    frame->OnCommand(ViewLabelsFontCommand);
-    EXPECT_EQ(document.ranCommands, std::vector<int>{ViewLabelsFontCommand});
-    EXPECT_EQ(dialogs.shown, 0);
 }
 
 TEST_F(MainFrameViewCommandsTest, TheLayoutTooltipAsksTheFramesActiveLayoutView)
@@ -143,7 +140,7 @@ TEST_F(MainFrameViewCommandsTest, TheActiveLayoutViewTakesTheBackgroundCommands)
     // Elsewhere the frame's document would take both.
     document.ownCommands[ChangeImage] = true;
     document.ownCommands[ExportImage] = true;
-    frame->SetActiveView(frame->GetZoneViewFrm());
+    frame->SetActiveView(frame->GetMainView(0));
     frame->OnCommand(ChangeImage);
     EXPECT_EQ(document.ranCommands, std::vector<int>{ChangeImage});
 

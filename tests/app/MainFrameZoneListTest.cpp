@@ -81,3 +81,36 @@ TEST_F(MainFrameZoneListTest, TheProjectClosingTakesThePropertiesWindow)
     project.OnCloseDocument();
     EXPECT_EQ(drawing->GetPropertyDlg(), nullptr);
 }
+
+TEST_F(MainFrameZoneListTest, ActivatingTheListActivatesTheDrawing)
+{
+    CRiskZone* zone = add(1, QRect(QPoint(100, 100), QPoint(500, 500)));
+    frame->OnSelectView(11);
+    EXPECT_EQ(frame->GetActiveView(), drawing);
+    EXPECT_EQ(frame->GetActiveViewOfClass(CZoneViewFrm::staticMetaObject), list) << "still found beside the drawing";
+
+    // Coming from another view the drawing is activated as itself: select mode, the working access
+    // point selected, its properties window shown again.
+    drawing->ChangeSelAccessPoint(zone);
+    drawing->OnViewEditProp();
+    QWidget* properties = drawing->GetPropertyDlg();
+    ASSERT_NE(properties, nullptr);
+    drawing->OnViewCommand(CMovrekView::PanToolCommand);
+    ASSERT_EQ(drawing->GetMode(), CMovrekView::BaseToolMode);
+    frame->SetActiveView(frame->GetMainView(0));
+    EXPECT_FALSE(properties->isVisible());
+    drawing->ChangeSelAccessPoint(nullptr);
+    project.SetWorkingAccessPoint(zone);
+    frame->ActivateView(list);
+    EXPECT_EQ(frame->GetActiveView(), drawing);
+    EXPECT_EQ(drawing->GetMode(), CMovrekView::SelectMode);
+    EXPECT_EQ(drawing->GetSelectedAccessPoint(), zone);
+    EXPECT_TRUE(properties->isVisible());
+
+    // From the drawing itself nothing changes: the tool in use and the properties window stay.
+    drawing->OnViewCommand(CMovrekView::RectangleCommand);
+    frame->SetActiveView(list);
+    EXPECT_EQ(frame->GetActiveView(), drawing);
+    EXPECT_EQ(drawing->GetMode(), CMovrekView::RectangleMode);
+    EXPECT_TRUE(properties->isVisible());
+}

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 // The access-point drawing view on a new project, fitted to a window of its own, with the
@@ -56,6 +57,18 @@ struct DrawingViewDialogs : ScriptedPrintDialogs
         formPictures.push_back(detail.size());
         point.SetID(int(formsShown.size()));
         return formAnswer;
+    }
+
+    // The copy options of an access point's graphic safety functions: Cancel when empty.
+    std::optional<std::map<long, int>> copyChoices;
+    std::vector<int> copyOptionsAsked; // the access points asked about
+    bool ChooseAccessPointCopyOptions(CMovrekDoc&, int accessPointId, std::map<long, int>& choices) override
+    {
+        copyOptionsAsked.push_back(accessPointId);
+        if (!copyChoices)
+            return false;
+        choices = *copyChoices;
+        return true;
     }
 
     std::optional<QImage> camera;

@@ -1,6 +1,9 @@
 #include "../riskdata/ZoneTestSupport.h"
+#include "GraphicModelTestSupport.h"
+#include "HexFixture.h"
 #include "MovrekViewFixture.h"
 
+#include "controls/CModelessWithMenu.h"
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/ModeData.h"
@@ -126,4 +129,41 @@ TEST_F(ZoneDataFixture, DamagedOrForeignBytesChangeNothingAndSayWhy)
             EXPECT_EQ(app.boxes[0].prompt, QLatin1String(c.message)) << c.name;
         }
     }
+}
+
+// The golden access point: number 7, one hazard of code 1, applied, in a mode 1 "Normal" of no
+// task, no picture of its own, no safety functions. Its stream is tests/data/riskui/zone-data.hex.
+TEST_F(ZoneDataFixture, CopiedBytesAreTheGoldenTemplateAndPastingItGivesItsFields)
+{
+    const QByteArray golden = hexFixture(QStringLiteral("riskui/zone-data.hex"));
+    CRiskZone* press = addRectangle(7, 1000, 1000, 1400, 1400);
+    GraphicModelTestSupport::addHazardWithMeasures(*press, {});
+    view.ChangeSelAccessPoint(press);
+    command(View::CopyZoneDataCommand);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_FALSE(golden.isEmpty());
+    EXPECT_EQ(data->data(ZoneFormat), golden);
+
+    putOnClipboard(golden);
+    view.ChangeSelAccessPoint(target);
+    command(View::PasteZoneDataCommand);
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_TRUE(document.IsModified());
+    ASSERT_EQ(target->GetRiskCount(), 1u);
+    EXPECT_EQ(target->GetGenericRiskData().front()->GetCode(), 1);
+    ASSERT_EQ(target->GetModesLst().size(), 1u);
+    const RisksAssessmentSpace::ModeData& mode = *target->GetModesLst().front();
+    EXPECT_EQ(mode.GetMode(), 1);
+    EXPECT_EQ(mode.GetTaskId(), -1);
+    EXPECT_EQ(mode.GetDescription(), QStringLiteral("Normal"));
+    ASSERT_EQ(mode.GetCount(), 1);
+    EXPECT_EQ(mode.GetAt(0)->IsApplied(), 1);
+    const auto* measures = mode.GetAt(0)->GetMCData();
+    EXPECT_TRUE(!measures || measures->empty());
+    EXPECT_TRUE(target->GetSFList().empty());
+    EXPECT_EQ(target->UsesImg(), 0);
+    // What the template does not carry stays the target's own.
+    EXPECT_EQ(target->GetID(), 8);
+    EXPECT_EQ(target->GetDescription(), QStringLiteral("Outfeed"));
 }

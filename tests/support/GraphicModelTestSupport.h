@@ -76,14 +76,12 @@ inline BloquePLGfx gfxBlock(const QString& name, std::initializer_list<long> ele
     return b;
 }
 
-// An access point whose one hazard has a measure for each safety function given.
-inline std::unique_ptr<RisksAssessmentSpace::CRiskZone> pointWithMeasures(int id, std::initializer_list<quint32> functions)
+// Gives the access point one hazard in a mode "Normal", with a measure for each safety function given.
+inline void addHazardWithMeasures(RisksAssessmentSpace::CRiskZone& point, std::initializer_list<quint32> functions)
 {
-    auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
-    point->SetID(id);
-    point->AddRiskCode(1, 1);
-    point->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
-    RisksAssessmentSpace::RiskData& hazard = *point->GetModesLst().front()->GetAt(0);
+    point.AddRiskCode(1, 1);
+    point.AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
+    RisksAssessmentSpace::RiskData& hazard = *point.GetModesLst().front()->GetAt(0);
     hazard.SetApplied(1);
     hazard.AllocateMCArray(0);
     for (quint32 function : functions) {
@@ -91,6 +89,14 @@ inline std::unique_ptr<RisksAssessmentSpace::CRiskZone> pointWithMeasures(int id
         measure->SetSFId(function);
         hazard.GetMCData()->push_back(std::move(measure));
     }
+}
+
+// An access point whose one hazard has a measure for each safety function given.
+inline std::unique_ptr<RisksAssessmentSpace::CRiskZone> pointWithMeasures(int id, std::initializer_list<quint32> functions)
+{
+    auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
+    point->SetID(id);
+    addHazardWithMeasures(*point, functions);
     return point;
 }
 
