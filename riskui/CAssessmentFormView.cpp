@@ -238,6 +238,9 @@ qintptr CAssessmentFormView::OnReloadKeepSelection()
 qintptr CAssessmentFormView::OnScoringChanged()
 {
     m_grid->DeleteAllRows(true);
+    // Sent also when a project was read or begun after the old one went, which detached the
+    // table: it works on the document again.
+    m_grid->SetDocument(m_document);
     m_grid->UpdateScoring();
     return 0;
 }

@@ -101,7 +101,12 @@ CZoneViewFrm::CZoneViewFrm(QWidget* parent)
             [this](CListCtrlEx*, const QPoint& screenPoint) { OnRowContextMenu(screenPoint); });
 }
 
-CZoneViewFrm::~CZoneViewFrm() = default;
+// The list outlives this object's members while QWidget closes it, and laying it out then
+// would draw icons from the freed picture list.
+CZoneViewFrm::~CZoneViewFrm()
+{
+    m_list->SetSmallImageList(nullptr);
+}
 
 void CZoneViewFrm::SetDocument(CMovrekDoc* document)
 {
@@ -395,6 +400,8 @@ void CZoneViewFrm::OnDelete()
         return;
     }
     m_document->SetWorkingAccessPoint(nullptr);
+    // Its row must not outlive it, whether or not the frame refreshes this list.
+    UpdateRpt();
     if (m_drawView)
         m_drawView->viewport()->update();
     if (IDocumentFrame* frame = m_document->GetFrame()) {

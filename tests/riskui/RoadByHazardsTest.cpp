@@ -183,7 +183,10 @@ TEST_F(RoadByHazards, AHazardAddedInTheViewShowsUnderItsModeAndIsKeptBySavingAnd
     // Reading rebuilt the tree through the frame.
     EXPECT_TRUE(TreeShowsHazard(read, readMode, 0));
 
-    // The view shows the project read.
+    // The view shows the project read. This view is not one of the frame's, so it is told
+    // what the frame tells its main views when a project goes and the next one comes.
+    CViewMessage::Send(&view, CViewMessage::ContentsDeleted, nullptr, 0);
+    CViewMessage::Send(&view, CViewMessage::DocumentNotification, nullptr, 0);
     CViewMessage::Send(&view, CViewMessage::UpdateView, nullptr, 0);
     byHazards->OnActivateView(true, byHazards, nullptr);
     EXPECT_EQ(byHazards->GetCurrentAccessPoint(), &read);
