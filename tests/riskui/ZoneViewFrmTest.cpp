@@ -391,7 +391,9 @@ TEST_P(ZoneListLocked, NoClickKeyOrCommandOfTheListChangesALockedProject)
     if (GetParam() == ListLock::Open) {
         EXPECT_NE(projectState(), before);
         EXPECT_TRUE(document.IsModified());
-        EXPECT_EQ(kinds.join(' '), QStringLiteral("export form import move properties rotate select"));
+        // The Delete key takes each row's access point and its row before the toolbar's
+        // export could reach it.
+        EXPECT_EQ(kinds.join(' '), QStringLiteral("form import move properties rotate select"));
         return;
     }
     EXPECT_EQ(projectState(), before);
