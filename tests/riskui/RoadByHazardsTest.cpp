@@ -105,6 +105,9 @@ protected:
     {
         int type = -1;
         ASSERT_TRUE(host.GetRiskTypeByCode(code, type));
+        // The dialog keeps its browse mode and search for the program's run: start from none,
+        // whatever an earlier test chose.
+        RiskAssessmentUI::CRiskSelectDlg::ResetBrowseState();
         const auto pick = [code, type](RiskAssessmentUI::CRiskSelectDlg& shown) {
             auto* types = shown.findChild<QComboBox*>(QString::number(RiskAssessmentUI::CRiskSelectDlg::IDC_TYPES));
             types->setCurrentIndex(types->findData(type));
