@@ -1,8 +1,8 @@
+#include "RiskGraphFigures.h"
 #include "riskdata/RiskGraph.h"
 #include "riskdata/RiskGraphPicture.h"
 
 #include <QImage>
-#include <QRegularExpression>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -14,73 +14,13 @@
 
 using RisksAssessmentSpace::RiskGraph;
 using RisksAssessmentSpace::RiskGraphPicture;
+using namespace RiskGraphFigures;
 
 namespace {
 
-// The answer ids of the category-path tables, by the names the figures print.
-const std::map<QString, int>& answerIds(int norm)
-{
-    static const std::map<QString, int> iso{{"S1", 1}, {"S2", 2}, {"F1", 3}, {"F2", 4}, {"P1", 5}, {"P2", 6}};
-    static const std::map<QString, int> ansi{{"S1", 1}, {"S2", 2}, {"S3", 3}, {"E1", 4},
-                                             {"E2", 5}, {"A1", 6}, {"A2", 7}, {"A3", 8}};
-    static const std::map<QString, int> iec{{"S1", 1}, {"S2", 2}, {"S3", 3}, {"S4", 4},  {"F1", 5}, {"F2", 6},
-                                            {"P1", 7}, {"P2", 8}, {"W1", 9}, {"W2", 10}, {"W3", 11}};
-    return norm == 0 ? iso : norm == 1 ? ansi : iec;
-}
-
-// "S2F1P2W3" as the four answers S, F/E, P/A, W (0 where the name has none).
-std::array<int, 4> answersOf(int norm, const QString& names)
-{
-    std::array<int, 4> answers{0, 0, 0, 0};
-    static const QString questions = QStringLiteral("SFPW");
-    const QRegularExpression answer(QStringLiteral("([SFEPAW])(\\d)"));
-    for (auto match = answer.globalMatch(names); match.hasNext();) {
-        const auto found = match.next();
-        QString key = found.captured(1);
-        const int question = questions.indexOf(key == "E" ? "F" : key == "A" ? "P" : key);
-        answers[question] = answerIds(norm).at(found.captured(0));
-    }
-    return answers;
-}
-
-int pathOf(int norm, const std::array<int, 4>& a)
+int riskGraphPathOf(int norm, const std::array<int, 4>& a)
 {
     return RiskGraph::ComputePath(norm, a[0], a[1], a[2], a[3]);
-}
-
-struct LevelCase
-{
-    int norm;
-    const char* answers;
-    const char* level; // PLr letter, SIL digit, "-" for none
-    int category;
-};
-
-QString levelName(int norm, int level)
-{
-    if (level == 0)
-        return QStringLiteral("-");
-    return norm == 2 ? QString::number(level) : QString(QChar('a' + level - 1));
-}
-
-// Written from the figures: ISO 13849-1 Figure A.1; the ANSI/RIA task-based risk reduction
-// table; the IEC 61508-5 risk graph (W1 the slightest probability, SIL growing to W3).
-const std::vector<LevelCase>& figureLevels()
-{
-    static const std::vector<LevelCase> cases{
-        {0, "S1F1P1", "a", 0},   {0, "S1F1P2", "b", 0},   {0, "S1F2P1", "b", 0},   {0, "S1F2P2", "c", 0},
-        {0, "S2F1P1", "c", 0},   {0, "S2F1P2", "d", 0},   {0, "S2F2P1", "d", 0},   {0, "S2F2P2", "e", 0},
-        {1, "S1E1A1", "c", 1},   {1, "S1E1A2", "c", 2},   {1, "S1E1A3", "c", 2},   {1, "S1E2", "c", 2},
-        {1, "S2E1", "d", 2},     {1, "S2E2A1", "d", 2},   {1, "S2E2A2", "d", 3},   {1, "S2E2A3", "d", 3},
-        {1, "S3E1", "d", 3},     {1, "S3E2A1", "d", 3},   {1, "S3E2A2", "d", 3},   {1, "S3E2A3", "e", 4},
-        {2, "S1W1", "-", 0},     {2, "S1W2", "-", 0},     {2, "S1W3", "-", 0},     {2, "S2F1P1W1", "-", 0},
-        {2, "S2F1P1W2", "-", 0}, {2, "S2F1P1W3", "1", 0}, {2, "S2F1P2W1", "-", 0}, {2, "S2F1P2W2", "1", 0},
-        {2, "S2F1P2W3", "1", 0}, {2, "S2F2P1W1", "1", 0}, {2, "S2F2P1W2", "1", 0}, {2, "S2F2P1W3", "2", 0},
-        {2, "S2F2P2W1", "1", 0}, {2, "S2F2P2W2", "2", 0}, {2, "S2F2P2W3", "3", 0}, {2, "S3F1W1", "2", 0},
-        {2, "S3F1W2", "3", 0},   {2, "S3F1W3", "3", 0},   {2, "S3F2W1", "3", 0},   {2, "S3F2W2", "3", 0},
-        {2, "S3F2W3", "4", 0},   {2, "S4W1", "3", 0},     {2, "S4W2", "4", 0},     {2, "S4W3", "4", 0},
-    };
-    return cases;
 }
 
 } // namespace
@@ -90,7 +30,7 @@ TEST(RiskGraphTest, EveryFinalPathGivesTheLevelOfTheFigure)
     std::map<int, std::set<int>> reached;
     for (const LevelCase& c : figureLevels()) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.norm).arg(QLatin1String(c.answers)).toStdString());
-        const int path = pathOf(c.norm, answersOf(c.norm, QLatin1String(c.answers)));
+        const int path = riskGraphPathOf(c.norm, answersOf(c.norm, QLatin1String(c.answers)));
         EXPECT_TRUE(RiskGraph::IsFinalPath(c.norm, path)) << path;
         int category = 99;
         const int level = RiskGraph::ComputePLrFromPath(c.norm, path, category);
@@ -192,8 +132,8 @@ TEST(RiskGraphTest, AMoreSevereAnswerNeverLowersTheLevel)
                     for (int w : ids[3]) {
                         const std::array<int, 4> base{s, f, p, w};
                         int baseCategory = 0;
-                        const int baseLevel = RiskGraph::ComputePLrFromPath(norm, pathOf(norm, base), baseCategory);
-                        ASSERT_TRUE(RiskGraph::IsFinalPath(norm, pathOf(norm, base)));
+                        const int baseLevel = RiskGraph::ComputePLrFromPath(norm, riskGraphPathOf(norm, base), baseCategory);
+                        ASSERT_TRUE(RiskGraph::IsFinalPath(norm, riskGraphPathOf(norm, base)));
                         for (int question = 0; question < 4; ++question) {
                             std::array<int, 4> worse = base;
                             worse[question] += 1;
@@ -201,7 +141,7 @@ TEST(RiskGraphTest, AMoreSevereAnswerNeverLowersTheLevel)
                                 == ids[question].end())
                                 continue;
                             int category = 0;
-                            const int level = RiskGraph::ComputePLrFromPath(norm, pathOf(norm, worse), category);
+                            const int level = RiskGraph::ComputePLrFromPath(norm, riskGraphPathOf(norm, worse), category);
                             EXPECT_GE(level, baseLevel) << norm << ": " << s << f << p << w << " question " << question;
                             EXPECT_GE(category, baseCategory) << norm << ": " << s << f << p << w;
                             ++compared;
@@ -231,15 +171,6 @@ TEST(RiskGraphTest, OnlyFinalPathsOfTheNormHaveALevel)
     EXPECT_FALSE(RiskGraph::IsAskedOnBranch(1, 22, RiskGraph::Avoidance));
     EXPECT_FALSE(RiskGraph::IsAskedOnBranch(0, 1, RiskGraph::ProbabilityW));
 }
-
-namespace {
-
-bool isBranchRed(QRgb pixel)
-{
-    return qRed(pixel) > 170 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
-}
-
-} // namespace
 
 // Each picture marks its node and the nodes before it in red, and no other node.
 TEST(RiskGraphTest, APictureShowsItsBranchInRed)
