@@ -416,11 +416,8 @@ void CCategoriasDlg::followAnswers()
             clearAnswer(m_lists[question]);
         answers[question] = selectedAnswer(m_lists[question]);
     }
-    m_lesionId = answers[RiskGraph::Severity];
-    m_freqId = answers[RiskGraph::Frequency];
-    m_probId = answers[RiskGraph::Avoidance];
-    m_probWId = answers[RiskGraph::ProbabilityW];
-    m_graph->SetCatPath(RiskGraph::ComputePath(m_norm, m_lesionId, m_freqId, m_probId, m_probWId));
+    m_answers = answers;
+    m_graph->SetCatPath(RiskGraph::ComputePath(m_norm, answers[0], answers[1], answers[2], answers[3]));
     m_graph->update();
     UpdateControlsBasedOnPLPicking();
 }
@@ -462,10 +459,9 @@ void CCategoriasDlg::OnDirectClicked()
 {
     if (!m_measureGiven)
         return;
-    m_direct = m_directCheck->isChecked();
-    if (m_direct) {
-        const int level = RiskGraph::ComputePLrFromPath(m_norm, m_graph->GetCatPath(), m_category);
-        m_level = level - 1;
+    if (m_directCheck->isChecked()) {
+        int category = 0;
+        const int level = RiskGraph::ComputePLrFromPath(m_norm, m_graph->GetCatPath(), category);
         const QSignalBlocker quiet(m_directList);
         m_directList->setCurrentIndex(level >= 1 && level <= m_directList->count() ? level - 1 : -1);
     }
@@ -481,15 +477,24 @@ void CCategoriasDlg::OnOk()
         accept();
         return;
     }
-    m_direct = m_measureGiven && m_directCheck->isChecked();
-    if (m_direct) {
-        m_level = GetSelectedDirectPLr();
+    const bool direct = m_measureGiven && m_directCheck->isChecked();
+    int category = m_category;
+    const int level = direct ? GetSelectedDirectPLr()
+                             : RiskGraph::ComputePLrFromPath(m_norm, m_graph->GetCatPath(), category);
+    if (level > 5)
+        return;
+    // The results change only now, so that a cancelled dialog leaves them as they were set.
+    m_direct = direct;
+    m_level = level;
+    if (direct) {
         m_freqId = m_lesionId = m_probId = m_category = m_probWId = 0;
     } else {
-        m_level = RiskGraph::ComputePLrFromPath(m_norm, m_graph->GetCatPath(), m_category);
+        m_category = category;
+        m_lesionId = m_answers[RiskGraph::Severity];
+        m_freqId = m_answers[RiskGraph::Frequency];
+        m_probId = m_answers[RiskGraph::Avoidance];
+        m_probWId = m_answers[RiskGraph::ProbabilityW];
     }
-    if (m_level > 5)
-        return;
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskGraph.h"
 
+#include <array>
 #include <map>
 
 class QCheckBox;
@@ -139,6 +140,8 @@ private:
     int m_probId = 0;
     int m_category = 0;
     int m_probWId = 0;
+    // The answers as the lists give them; the results take them over on OK.
+    std::array<int, RisksAssessmentSpace::RiskGraph::QuestionCount> m_answers{};
     bool m_normValid = false;
     bool m_asked[RisksAssessmentSpace::RiskGraph::QuestionCount] = {true, true, true, true};
 

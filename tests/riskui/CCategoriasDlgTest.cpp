@@ -237,6 +237,20 @@ TEST_F(CategoriasDlgTest, ListsFollowTheBranch)
     EXPECT_EQ(iec->Graph()->GetCatPath(), 41);
 }
 
+TEST_F(CategoriasDlgTest, CancelLeavesWhatWasSet)
+{
+    auto dialog = open(1, [](CCategoriasDlg& d) { d.SetDefaultPLrOptions(5, 8, 3, 0); });
+    EXPECT_EQ(dialog->Graph()->GetCatPath(), 32);
+    choose(*dialog, CCategoriasDlg::IDC_CBGRAVEDAD, 1);
+    choose(*dialog, CCategoriasDlg::IDC_CBFREQ, 4);
+    choose(*dialog, CCategoriasDlg::IDC_CBPOS, 6);
+    control<QPushButton>(*dialog, CCategoriasDlg::IDC_CANCEL)->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    const std::array<int, 5> results{dialog->GetPerfLevel(), dialog->GetLesionID(), dialog->GetFreqID(),
+                                     dialog->GetProbID(), dialog->GetCategory()};
+    EXPECT_EQ(results, (std::array<int, 5>{0, 3, 5, 8, 0}));
+}
+
 TEST_F(CategoriasDlgTest, NotApplicableClosesWithNoLevel)
 {
     auto hazard = hazardWithMeasure();
