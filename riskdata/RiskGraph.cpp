@@ -7,14 +7,14 @@ namespace RisksAssessmentSpace {
 
 namespace {
 
-using Q = RiskGraph::Question;
+using RiskQuestion = RiskGraph::Question;
 
-const RiskGraph::Graph& isoGraph()
+const RiskGraph::Graph& isoRiskGraph()
 {
     static const RiskGraph::Graph graph{
         RiskGraph::ISO13849,
-        {{1, Q::Severity, "S1"}, {2, Q::Severity, "S2"}, {3, Q::Frequency, "F1"}, {4, Q::Frequency, "F2"},
-         {5, Q::Avoidance, "P1"}, {6, Q::Avoidance, "P2"}},
+        {{1, RiskQuestion::Severity, "S1"}, {2, RiskQuestion::Severity, "S2"}, {3, RiskQuestion::Frequency, "F1"}, {4, RiskQuestion::Frequency, "F2"},
+         {5, RiskQuestion::Avoidance, "P1"}, {6, RiskQuestion::Avoidance, "P2"}},
         {
             {0, -1, 0, 150, 0, 0},
             {1, 0, 1, 151, 0, 0},
@@ -35,13 +35,13 @@ const RiskGraph::Graph& isoGraph()
     return graph;
 }
 
-const RiskGraph::Graph& ansiGraph()
+const RiskGraph::Graph& ansiRiskGraph()
 {
     static const RiskGraph::Graph graph{
         RiskGraph::ANSIRIA,
-        {{1, Q::Severity, "S1 - Minor"}, {2, Q::Severity, "S2 - Moderate"}, {3, Q::Severity, "S3 - Serious"},
-         {4, Q::Frequency, "E1 - Low"}, {5, Q::Frequency, "E2 - High"}, {6, Q::Avoidance, "A1 - Likely"},
-         {7, Q::Avoidance, "A2 - Not Likely"}, {8, Q::Avoidance, "A3 - Not Possible"}},
+        {{1, RiskQuestion::Severity, "S1 - Minor"}, {2, RiskQuestion::Severity, "S2 - Moderate"}, {3, RiskQuestion::Severity, "S3 - Serious"},
+         {4, RiskQuestion::Frequency, "E1 - Low"}, {5, RiskQuestion::Frequency, "E2 - High"}, {6, RiskQuestion::Avoidance, "A1 - Likely"},
+         {7, RiskQuestion::Avoidance, "A2 - Not Likely"}, {8, RiskQuestion::Avoidance, "A3 - Not Possible"}},
         {
             {0, -1, 0, 339, 0, 0},
             {15, 0, 1, 340, 0, 0},
@@ -68,13 +68,13 @@ const RiskGraph::Graph& ansiGraph()
 
 // The SIL of each W box, W1 to W3, from the slightest probability of the unwanted occurrence
 // to the highest; 0 is a box that asks for no SIL.
-const RiskGraph::Graph& iecGraph()
+const RiskGraph::Graph& iecRiskGraph()
 {
     static const RiskGraph::Graph graph{
         RiskGraph::IEC62061,
-        {{1, Q::Severity, "S1"}, {2, Q::Severity, "S2"}, {3, Q::Severity, "S3"}, {4, Q::Severity, "S4"},
-         {5, Q::Frequency, "F1"}, {6, Q::Frequency, "F2"}, {7, Q::Avoidance, "P1"}, {8, Q::Avoidance, "P2"},
-         {9, Q::ProbabilityW, "W1"}, {10, Q::ProbabilityW, "W2"}, {11, Q::ProbabilityW, "W3"}},
+        {{1, RiskQuestion::Severity, "S1"}, {2, RiskQuestion::Severity, "S2"}, {3, RiskQuestion::Severity, "S3"}, {4, RiskQuestion::Severity, "S4"},
+         {5, RiskQuestion::Frequency, "F1"}, {6, RiskQuestion::Frequency, "F2"}, {7, RiskQuestion::Avoidance, "P1"}, {8, RiskQuestion::Avoidance, "P2"},
+         {9, RiskQuestion::ProbabilityW, "W1"}, {10, RiskQuestion::ProbabilityW, "W2"}, {11, RiskQuestion::ProbabilityW, "W3"}},
         {
             {0, -1, 0, 491, 0, 0},
             {33, 0, 1, 490, 0, 0},
@@ -117,16 +117,16 @@ const RiskGraph::Graph& iecGraph()
     return graph;
 }
 
-bool isUnanswered(int id)
+bool isUnansweredRiskAnswer(int id)
 {
     return id == 0 || id == -1;
 }
 
-int walk(const RiskGraph::Graph& graph, const std::array<int, RiskGraph::QuestionCount>& answers)
+int walkRiskGraph(const RiskGraph::Graph& graph, const std::array<int, RiskGraph::QuestionCount>& answers)
 {
     for (int question = 0; question < RiskGraph::QuestionCount; ++question) {
         const int id = answers[question];
-        if (isUnanswered(id))
+        if (isUnansweredRiskAnswer(id))
             continue;
         const RiskGraph::Answer* answer = graph.answer(id);
         if (!answer || answer->question != question)
@@ -135,7 +135,7 @@ int walk(const RiskGraph::Graph& graph, const std::array<int, RiskGraph::Questio
     int path = 0;
     for (;;) {
         const RiskGraph::Question next = graph.nextQuestion(path);
-        if (next == RiskGraph::QuestionCount || isUnanswered(answers[next]))
+        if (next == RiskGraph::QuestionCount || isUnansweredRiskAnswer(answers[next]))
             return path;
         const auto children = graph.children(path);
         const auto child = std::find_if(children.begin(), children.end(),
@@ -180,9 +180,9 @@ RiskGraph::Question RiskGraph::Graph::nextQuestion(int path) const
 const RiskGraph::Graph* RiskGraph::GraphOf(int norm)
 {
     switch (norm) {
-    case ISO13849: return &isoGraph();
-    case ANSIRIA: return &ansiGraph();
-    case IEC62061: return &iecGraph();
+    case ISO13849: return &isoRiskGraph();
+    case ANSIRIA: return &ansiRiskGraph();
+    case IEC62061: return &iecRiskGraph();
     default: return nullptr;
     }
 }
@@ -211,17 +211,17 @@ int RiskGraph::ComputePath(int norm, int severity, int frequency, int avoidance,
 
 int RiskGraph::ComputePath13849(int s, int f, int p)
 {
-    return walk(isoGraph(), {s, f, p, 0});
+    return walkRiskGraph(isoRiskGraph(), {s, f, p, 0});
 }
 
 int RiskGraph::ComputePathANSIRIA(int s, int e, int a)
 {
-    return walk(ansiGraph(), {s, e, a, 0});
+    return walkRiskGraph(ansiRiskGraph(), {s, e, a, 0});
 }
 
 int RiskGraph::ComputePath62061(int s, int f, int p, int w)
 {
-    return walk(iecGraph(), {s, f, p, w});
+    return walkRiskGraph(iecRiskGraph(), {s, f, p, w});
 }
 
 quint16 RiskGraph::GetResourceGraphForPath(int norm, int path)

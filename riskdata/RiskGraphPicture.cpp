@@ -15,9 +15,6 @@ namespace RisksAssessmentSpace {
 
 namespace {
 
-using Graph = RiskGraph::Graph;
-using Node = RiskGraph::Node;
-
 const QColor GraphBranchRed(210, 0, 0);
 const QColor GraphLineGrey(90, 90, 90);
 constexpr qreal GraphTop = 40;
@@ -27,7 +24,7 @@ constexpr qreal GraphBoxWidth = 74;
 constexpr qreal GraphBoxGap = 10;
 
 // Where each graph puts its tree, its results and the titles of its columns.
-struct GraphStyle
+struct RiskGraphStyle
 {
     qreal treeRight;
     qreal resultLeft;
@@ -35,17 +32,17 @@ struct GraphStyle
     const char* resultTitle;
 };
 
-const GraphStyle& styleOfGraph(int norm)
+const RiskGraphStyle& styleOfRiskGraph(int norm)
 {
-    static const GraphStyle iso{420, 452, {"S", "F", "P", ""}, "PLr"};
-    static const GraphStyle ansi{336, 392, {"Severity", "Exposure", "Avoidance", ""}, "Risk level"};
-    static const GraphStyle iec{330, 380, {"S", "F", "P", ""}, ""};
+    static const RiskGraphStyle iso{420, 452, {"S", "F", "P", ""}, "PLr"};
+    static const RiskGraphStyle ansi{336, 392, {"Severity", "Exposure", "Avoidance", ""}, "Risk level"};
+    static const RiskGraphStyle iec{330, 380, {"S", "F", "P", ""}, ""};
     return norm == RiskGraph::ISO13849 ? iso : norm == RiskGraph::ANSIRIA ? ansi : iec;
 }
 
 // The nodes placed: rows of final nodes (IEC 62061: of the nodes before the W boxes) down the
 // picture, inner nodes between their children, each level of the tree in a column.
-struct GraphLayout
+struct RiskGraphLayout
 {
     std::map<int, QPointF> points;
     std::map<int, QRectF> boxes; // the W boxes
@@ -55,23 +52,23 @@ struct GraphLayout
     qreal rowHeight = 0;
 };
 
-bool isWBox(const Graph& graph, const Node& node)
+bool isRiskGraphWBox(const RiskGraph::Graph& graph, const RiskGraph::Node& node)
 {
     return node.path != 0 && graph.answer(node.answer)->question == RiskGraph::ProbabilityW;
 }
 
-qreal columnX(const GraphLayout& layout, int norm, int depth)
+qreal riskGraphColumnX(const RiskGraphLayout& layout, int norm, int depth)
 {
-    return GraphTreeLeft + depth * (styleOfGraph(norm).treeRight - GraphTreeLeft) / layout.maxDepth;
+    return GraphTreeLeft + depth * (styleOfRiskGraph(norm).treeRight - GraphTreeLeft) / layout.maxDepth;
 }
 
-GraphLayout layOutGraph(const Graph& graph)
+RiskGraphLayout layOutRiskGraph(const RiskGraph::Graph& graph)
 {
-    GraphLayout layout;
-    for (const Node& node : graph.nodes) {
+    RiskGraphLayout layout;
+    for (const RiskGraph::Node& node : graph.nodes) {
         const int depth = node.path == 0 ? 0 : layout.depths[node.parent] + 1;
         layout.depths[node.path] = depth;
-        if (isWBox(graph, node))
+        if (isRiskGraphWBox(graph, node))
             continue;
         layout.maxDepth = std::max(layout.maxDepth, depth);
         const RiskGraph::Question next = graph.nextQuestion(node.path);
@@ -79,36 +76,36 @@ GraphLayout layOutGraph(const Graph& graph)
             layout.rows.push_back(node.path);
     }
     layout.rowHeight = (RiskGraphPicture::Height - GraphTop - GraphBottom) / qreal(layout.rows.size());
-    const qreal resultLeft = styleOfGraph(graph.norm).resultLeft;
+    const qreal resultLeft = styleOfRiskGraph(graph.norm).resultLeft;
     for (size_t row = 0; row < layout.rows.size(); ++row) {
         const int path = layout.rows[row];
         const qreal y = GraphTop + (qreal(row) + 0.5) * layout.rowHeight;
-        layout.points[path] = QPointF(columnX(layout, graph.norm, layout.depths[path]), y);
+        layout.points[path] = QPointF(riskGraphColumnX(layout, graph.norm, layout.depths[path]), y);
         int column = 0;
-        for (const Node* box : graph.children(path))
+        for (const RiskGraph::Node* box : graph.children(path))
             layout.boxes[box->path] = QRectF(resultLeft + column++ * (GraphBoxWidth + GraphBoxGap),
                                              y - layout.rowHeight / 2 + 4, GraphBoxWidth, layout.rowHeight - 8);
     }
     for (auto node = graph.nodes.rbegin(); node != graph.nodes.rend(); ++node) {
-        if (isWBox(graph, *node) || layout.points.count(node->path))
+        if (isRiskGraphWBox(graph, *node) || layout.points.count(node->path))
             continue;
         const auto children = graph.children(node->path);
         const qreal y = (layout.points[children.front()->path].y() + layout.points[children.back()->path].y()) / 2;
-        layout.points[node->path] = QPointF(columnX(layout, graph.norm, layout.depths[node->path]), y);
+        layout.points[node->path] = QPointF(riskGraphColumnX(layout, graph.norm, layout.depths[node->path]), y);
     }
     return layout;
 }
 
 // The node and the nodes before it, the start excluded.
-std::set<int> branchOf(const Graph& graph, int path)
+std::set<int> riskGraphBranchOf(const RiskGraph::Graph& graph, int path)
 {
     std::set<int> branch;
-    for (const Node* node = graph.node(path); node && node->path != 0; node = graph.node(node->parent))
+    for (const RiskGraph::Node* node = graph.node(path); node && node->path != 0; node = graph.node(node->parent))
         branch.insert(node->path);
     return branch;
 }
 
-QString levelText(int norm, const Node& node)
+QString riskGraphLevelText(int norm, const RiskGraph::Node& node)
 {
     static const std::map<std::pair<int, int>, const char*> ansiRiskLevels{
         {{3, 1}, "NEGLIGIBLE"}, {{3, 2}, "LOW"}, {{4, 2}, "MEDIUM"}, {{4, 3}, "HIGH"}, {{5, 4}, "VERY HIGH"}};
@@ -124,7 +121,7 @@ QString levelText(int norm, const Node& node)
     return node.level > 0 ? QStringLiteral("SIL %1").arg(node.level) : QStringLiteral("\u2013");
 }
 
-QFont graphFont(qreal pixelSize, bool bold)
+QFont riskGraphFont(qreal pixelSize, bool bold)
 {
     QFont font;
     font.setPixelSize(qRound(pixelSize));
@@ -132,17 +129,17 @@ QFont graphFont(qreal pixelSize, bool bold)
     return font;
 }
 
-QPen graphPen(bool chosen)
+QPen riskGraphPen(bool chosen)
 {
     return chosen ? QPen(GraphBranchRed, 2.5) : QPen(GraphLineGrey, 1.2);
 }
 
-class GraphPainter
+class RiskGraphPainter
 {
 public:
-    GraphPainter(QPainter& painter, const Graph& graph, int path)
-        : m_painter(painter), m_graph(graph), m_layout(layOutGraph(graph)), m_branch(branchOf(graph, path)),
-          m_path(path), m_style(styleOfGraph(graph.norm))
+    RiskGraphPainter(QPainter& painter, const RiskGraph::Graph& graph, int path)
+        : m_painter(painter), m_graph(graph), m_layout(layOutRiskGraph(graph)), m_branch(riskGraphBranchOf(graph, path)),
+          m_path(path), m_style(styleOfRiskGraph(graph.norm))
     {
     }
 
@@ -165,13 +162,13 @@ private:
     void paintTitles()
     {
         m_painter.setPen(Qt::black);
-        m_painter.setFont(graphFont(13, true));
+        m_painter.setFont(riskGraphFont(13, true));
         std::map<int, RiskGraph::Question> columns;
-        for (const Node& node : m_graph.nodes)
-            if (node.path != 0 && !isWBox(m_graph, node))
+        for (const RiskGraph::Node& node : m_graph.nodes)
+            if (node.path != 0 && !isRiskGraphWBox(m_graph, node))
                 columns[m_layout.depths.at(node.path)] = m_graph.answer(node.answer)->question;
         for (const auto& [depth, question] : columns)
-            titleAt(columnX(m_layout, m_graph.norm, depth), QLatin1String(m_style.questionTitles[question]));
+            titleAt(riskGraphColumnX(m_layout, m_graph.norm, depth), QLatin1String(m_style.questionTitles[question]));
         if (*m_style.resultTitle)
             m_painter.drawText(QRectF(m_style.resultLeft, 8, 180, 22), Qt::AlignLeft | Qt::AlignVCenter,
                                QLatin1String(m_style.resultTitle));
@@ -189,13 +186,13 @@ private:
 
     void paintEdges(bool onBranch)
     {
-        m_painter.setFont(graphFont(m_graph.norm == RiskGraph::ANSIRIA ? 10 : 12, false));
-        for (const Node& node : m_graph.nodes) {
-            if (node.path == 0 || isWBox(m_graph, node) || chosen(node.path) != onBranch)
+        m_painter.setFont(riskGraphFont(m_graph.norm == RiskGraph::ANSIRIA ? 10 : 12, false));
+        for (const RiskGraph::Node& node : m_graph.nodes) {
+            if (node.path == 0 || isRiskGraphWBox(m_graph, node) || chosen(node.path) != onBranch)
                 continue;
             const QPointF from = m_layout.points.at(node.parent);
             const QPointF to = m_layout.points.at(node.path);
-            m_painter.setPen(graphPen(onBranch));
+            m_painter.setPen(riskGraphPen(onBranch));
             m_painter.drawLine(from, to);
             m_painter.setPen(onBranch ? GraphBranchRed : QColor(Qt::black));
             const qreal width = to.x() - from.x() - 8;
@@ -210,17 +207,17 @@ private:
             if (chosen(row) != onBranch)
                 continue;
             const QPointF from = m_layout.points.at(row);
-            m_painter.setPen(graphPen(onBranch));
+            m_painter.setPen(riskGraphPen(onBranch));
             m_painter.drawLine(from, QPointF(m_style.resultLeft - 6, from.y()));
             const auto boxes = m_graph.children(row);
             if (boxes.empty())
                 resultText(*m_graph.node(row), QRectF(m_style.resultLeft, from.y() - 10, 230, 20), onBranch);
-            for (const Node* box : boxes)
+            for (const RiskGraph::Node* box : boxes)
                 paintBox(*box);
         }
     }
 
-    void paintBox(const Node& box)
+    void paintBox(const RiskGraph::Node& box)
     {
         const QRectF area = m_layout.boxes.at(box.path);
         const bool boxChosen = box.path == m_path;
@@ -231,18 +228,18 @@ private:
         resultText(box, area.adjusted(4, 0, 0, 0), boxChosen);
     }
 
-    void resultText(const Node& node, const QRectF& area, bool red)
+    void resultText(const RiskGraph::Node& node, const QRectF& area, bool red)
     {
-        m_painter.setFont(graphFont(13, red));
+        m_painter.setFont(riskGraphFont(13, red));
         m_painter.setPen(red ? GraphBranchRed : QColor(Qt::black));
-        m_painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, levelText(m_graph.norm, node));
+        m_painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, riskGraphLevelText(m_graph.norm, node));
     }
 
     void paintDots()
     {
         m_painter.setPen(Qt::NoPen);
-        for (const Node& node : m_graph.nodes) {
-            if (isWBox(m_graph, node))
+        for (const RiskGraph::Node& node : m_graph.nodes) {
+            if (isRiskGraphWBox(m_graph, node))
                 continue;
             const bool red = chosen(node.path);
             m_painter.setBrush(red ? GraphBranchRed : node.path == 0 ? QColor(Qt::black) : GraphLineGrey);
@@ -258,17 +255,17 @@ private:
             return;
         const QPointF at = m_layout.points.at(m_path);
         m_painter.setPen(GraphBranchRed);
-        m_painter.setFont(graphFont(18, true));
+        m_painter.setFont(riskGraphFont(18, true));
         m_painter.drawText(QRectF(at.x() + 6, at.y() - 4, 20, 24), Qt::AlignLeft | Qt::AlignTop,
                            QStringLiteral("?"));
     }
 
     QPainter& m_painter;
-    const Graph& m_graph;
-    const GraphLayout m_layout;
+    const RiskGraph::Graph& m_graph;
+    const RiskGraphLayout m_layout;
     const std::set<int> m_branch;
     const int m_path;
-    const GraphStyle& m_style;
+    const RiskGraphStyle& m_style;
 };
 
 } // namespace
@@ -284,7 +281,7 @@ bool RiskGraphPicture::Draw(QPainter& painter, const QRectF& target, quint16 pic
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(target.topLeft());
     painter.scale(target.width() / Width, target.height() / Height);
-    GraphPainter(painter, *RiskGraph::GraphOf(norm), path).paint();
+    RiskGraphPainter(painter, *RiskGraph::GraphOf(norm), path).paint();
     painter.restore();
     return true;
 }
@@ -303,10 +300,10 @@ QImage RiskGraphPicture::Render(quint16 picture, const QSize& size)
 
 QPointF RiskGraphPicture::MarkPoint(int norm, int path)
 {
-    const Graph* graph = RiskGraph::GraphOf(norm);
+    const RiskGraph::Graph* graph = RiskGraph::GraphOf(norm);
     if (!graph || !graph->node(path))
         return {};
-    const GraphLayout layout = layOutGraph(*graph);
+    const RiskGraphLayout layout = layOutRiskGraph(*graph);
     const auto box = layout.boxes.find(path);
     if (box != layout.boxes.end())
         return QPointF(box->second.left(), box->second.center().y());

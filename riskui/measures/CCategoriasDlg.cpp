@@ -43,27 +43,27 @@ QENTAR_IMPLEMENT_DYNAMIC(CCategoriasDlg, CObject)
 
 namespace {
 
-constexpr RiskGraph::Question LevelQuestions[] = {RiskGraph::Severity, RiskGraph::Frequency, RiskGraph::Avoidance,
+constexpr RiskGraph::Question RiskGraphQuestionOrder[] = {RiskGraph::Severity, RiskGraph::Frequency, RiskGraph::Avoidance,
                                                   RiskGraph::ProbabilityW};
 
-int selectedAnswer(const QComboBox* list)
+int selectedRiskAnswer(const QComboBox* list)
 {
     return list->currentIndex() >= 0 ? list->currentData().toInt() : 0;
 }
 
-void clearAnswer(QComboBox* list)
+void clearRiskAnswer(QComboBox* list)
 {
     const QSignalBlocker quiet(list);
     list->setCurrentIndex(-1);
 }
 
-int messageBox(const QString& text, unsigned style)
+int showLevelDialogBox(const QString& text, unsigned style)
 {
     IAppInterface* app = IAppInterface::instance();
     return app ? app->DoMessageBox(text, style) : int(MsgBox::IDOK);
 }
 
-QFont applicationFont(const QWidget* fallback)
+QFont levelDialogFont(const QWidget* fallback)
 {
     const IAppInterface* app = IAppInterface::instance();
     return app ? app->GetFont() : fallback->font();
@@ -99,7 +99,7 @@ void CCategoriasDlg::buildControls()
                                                   {IDC_STATICPOS, "Possibility of avoiding the danger:"},
                                                   {IDC_STATICPSIL, "Probabillity of occurence (W):"}};
     const int lists[] = {IDC_CBGRAVEDAD, IDC_CBFREQ, IDC_CBPOS, IDC_COMBOPSIL};
-    for (const RiskGraph::Question question : LevelQuestions) {
+    for (const RiskGraph::Question question : RiskGraphQuestionOrder) {
         m_labels[question] = WithControlId(new QLabel(QLatin1String(labels[question].second), this), labels[question].first);
         m_lists[question] = WithControlId(new QComboBox(this), lists[question]);
         m_lists[question]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -122,7 +122,7 @@ void CCategoriasDlg::buildControls()
     auto* answers = new QGridLayout;
     answers->addWidget(m_directCheck, 0, 0);
     answers->addWidget(m_directList, 0, 1);
-    for (const RiskGraph::Question question : LevelQuestions) {
+    for (const RiskGraph::Question question : RiskGraphQuestionOrder) {
         answers->addWidget(m_labels[question], 1 + question, 0);
         answers->addWidget(m_lists[question], 1 + question, 1);
     }
@@ -215,7 +215,7 @@ void CCategoriasDlg::OnInitDialog()
     if (const CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc())
         m_norm = document->GetNormativeGraph();
     for (QLabel* label : m_labels)
-        label->setFont(applicationFont(this));
+        label->setFont(levelDialogFont(this));
     PopulateDirectPLs();
     ShowProjectLevels();
     m_paths.clear();
@@ -224,7 +224,7 @@ void CCategoriasDlg::OnInitDialog()
     m_normValid = RiskGraph::GraphOf(m_norm) != nullptr;
     if (!m_normValid || m_paths.empty()) {
         if (!m_normValid)
-            messageBox(QStringLiteral("ERROR: Unknow normative was set can not continue with the dialog"),
+            showLevelDialogBox(QStringLiteral("ERROR: Unknow normative was set can not continue with the dialog"),
                        MsgBox::MB_ICONERROR);
         m_normValid = false;
         UpdateControlsBasedOnPLPicking();
@@ -283,11 +283,11 @@ void CCategoriasDlg::ShowProjectLevels()
         const QString format = IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_RECOPLR"),
                                                      QStringLiteral("Recommended PLr: %c"));
         m_recommended->setText(QString(format).replace(QStringLiteral("%c"), QChar('a' + m_recommendedLevel - 1)));
-        m_recommended->setFont(applicationFont(this));
+        m_recommended->setFont(levelDialogFont(this));
         m_recommended->SetBkColor(tooltipColour);
     }
     const CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
-    m_minimum->setFont(applicationFont(this));
+    m_minimum->setFont(levelDialogFont(this));
     m_minimum->SetBkColor(tooltipColour);
     m_minimum->setText(QStringLiteral("%1 %2").arg(
         IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_MINIMUMPPL"), QStringLiteral("Minimum Project PLr:")),
@@ -309,7 +309,7 @@ void CCategoriasDlg::InitStackedCtrl()
             if (value >= 0 && !std::isnan(m_hrnTemplate->GetFactor(type, value)))
                 edit->setText(factor->GetDescById(value, 1));
             if (QLabel* label = m_factors->GetLabelOfCtrl(CustomUICtrls::CWndStackedCtrl::DefaultFirstCtrlID + row))
-                label->setFont(applicationFont(this));
+                label->setFont(levelDialogFont(this));
         }
     }
     m_factors->SetSplitPercent(40);
@@ -330,7 +330,7 @@ void CCategoriasDlg::PopulateAnswerLists()
         if (item.Clave.isEmpty() || key == std::end(keys)) {
             const QString format = ansi ? QStringLiteral("ERROR: Invalid key '%1' for '%2'")
                                         : QStringLiteral("Invalid Key '%1' for '%2'");
-            messageBox(format.arg(item.Clave, item.Descripcion), MsgBox::MB_ICONEXCLAMATION);
+            showLevelDialogBox(format.arg(item.Clave, item.Descripcion), MsgBox::MB_ICONEXCLAMATION);
             continue;
         }
         QComboBox* list = m_lists[key - std::begin(keys)];
@@ -338,7 +338,7 @@ void CCategoriasDlg::PopulateAnswerLists()
         list->addItem(item.Descripcion, id);
     }
     for (QComboBox* list : m_lists)
-        clearAnswer(list);
+        clearRiskAnswer(list);
 }
 
 // The presets are answered in the order of the questions, each through its handler, as the
@@ -352,11 +352,11 @@ void CCategoriasDlg::SelectPreviousValues()
     for (const RiskGraph::Question question : {RiskGraph::Severity, RiskGraph::Frequency, RiskGraph::Avoidance})
         m_lists[question]->view()->setMinimumWidth(m_lists[question]->view()->sizeHintForColumn(0));
     const std::array<int, RiskGraph::QuestionCount> presets{m_lesionId, m_freqId, m_probId, m_probWId};
-    for (const RiskGraph::Question question : LevelQuestions) {
+    for (const RiskGraph::Question question : RiskGraphQuestionOrder) {
         const int index = presets[question] > 0 ? m_lists[question]->findData(presets[question]) : -1;
         if (index < 0)
             continue;
-        clearAnswer(m_lists[question]);
+        clearRiskAnswer(m_lists[question]);
         const QSignalBlocker quiet(m_lists[question]);
         m_lists[question]->setCurrentIndex(index);
         if (question == RiskGraph::Severity)
@@ -402,19 +402,19 @@ void CCategoriasDlg::PopulateMCList()
 void CCategoriasDlg::OnSeverityChanged()
 {
     for (const RiskGraph::Question later : {RiskGraph::Frequency, RiskGraph::Avoidance, RiskGraph::ProbabilityW})
-        clearAnswer(m_lists[later]);
+        clearRiskAnswer(m_lists[later]);
     followAnswers();
 }
 
 void CCategoriasDlg::followAnswers()
 {
-    std::array<int, RiskGraph::QuestionCount> answers{selectedAnswer(m_lists[RiskGraph::Severity]), 0, 0, 0};
+    std::array<int, RiskGraph::QuestionCount> answers{selectedRiskAnswer(m_lists[RiskGraph::Severity]), 0, 0, 0};
     for (const RiskGraph::Question question : {RiskGraph::Frequency, RiskGraph::Avoidance, RiskGraph::ProbabilityW}) {
         const int reached = RiskGraph::ComputePath(m_norm, answers[0], answers[1], answers[2], answers[3]);
         m_asked[question] = RiskGraph::IsAskedOnBranch(m_norm, reached, question);
         if (!m_asked[question])
-            clearAnswer(m_lists[question]);
-        answers[question] = selectedAnswer(m_lists[question]);
+            clearRiskAnswer(m_lists[question]);
+        answers[question] = selectedRiskAnswer(m_lists[question]);
     }
     m_answers = answers;
     m_graph->SetCatPath(RiskGraph::ComputePath(m_norm, answers[0], answers[1], answers[2], answers[3]));
@@ -426,7 +426,7 @@ void CCategoriasDlg::UpdateControlsBasedOnPLPicking()
 {
     const bool direct = m_measureGiven && m_directCheck->isChecked();
     const bool notApplicable = m_notApplicable->isChecked();
-    for (const RiskGraph::Question question : LevelQuestions) {
+    for (const RiskGraph::Question question : RiskGraphQuestionOrder) {
         const bool used = question != RiskGraph::ProbabilityW || m_norm == RiskGraph::IEC62061;
         m_labels[question]->setVisible(!direct && used);
         m_lists[question]->setVisible(!direct && used);
