@@ -356,7 +356,6 @@ void CCategoriasDlg::SelectPreviousValues()
         const int index = presets[question] > 0 ? m_lists[question]->findData(presets[question]) : -1;
         if (index < 0)
             continue;
-        clearRiskAnswer(m_lists[question]);
         const QSignalBlocker quiet(m_lists[question]);
         m_lists[question]->setCurrentIndex(index);
         if (question == RiskGraph::Severity)
