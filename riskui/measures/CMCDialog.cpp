@@ -29,7 +29,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 using NormativeDialogs::CalculatorRegistry;
 using NormativeDialogs::ITableOpCalculator;

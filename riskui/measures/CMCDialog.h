@@ -133,7 +133,6 @@ private:
     std::vector<int> m_optionPath;
     QString m_descriptionText;
     QImage m_optionImage;
-    QImage m_hazardImage;
     RisksAssessmentSpace::RiskGenData* m_hazardType = nullptr;
     RisksAssessmentSpace::MCData* m_measure = nullptr;
     RisksAssessmentSpace::RiskData* m_hazard = nullptr;
