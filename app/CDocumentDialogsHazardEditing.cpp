@@ -1,7 +1,11 @@
 #include "app/CDocumentDialogs.h"
 
 #include "app/Trace.h"
+#include "document/CMovrekDoc.h"
+#include "platform/MessageBoxStyles.h"
+#include "riskdata/RiskData.h"
 #include "riskui/hazards/CHazardsReferencesDlg.h"
+#include "riskui/measures/CMCDialog.h"
 
 namespace {
 
@@ -36,8 +40,19 @@ bool CDocumentDialogs::SelectHazardMeasure(QWidget*, bool, RisksAssessmentSpace:
     return missingHazardEditor("corrective measure list");
 }
 
-bool CDocumentDialogs::EditHazardMeasure(QWidget*, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::RiskData&,
-                                         int, RisksAssessmentSpace::RiskGenData&)
+bool CDocumentDialogs::EditHazardMeasure(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
+                                         RisksAssessmentSpace::RiskData& hazard, int measure,
+                                         RisksAssessmentSpace::RiskGenData& entry)
 {
-    return missingHazardEditor("corrective measure wizard");
+    RisksAssessmentSpace::MCData* edited = hazard.GetMCAt(measure);
+    if (!edited)
+        return false;
+    RiskAssessmentUI::CMCDialog wizard(dialogParent(parent), 0);
+    wizard.SetAccessPoint(&point);
+    wizard.SetMCData(edited, &hazard);
+    wizard.SetHazardType(&entry);
+    wizard.SetDocument(CMovrekDoc::GetActiveMovrekDoc());
+    // A measure the wizard made before has its option path: its calculator starts from it.
+    wizard.m_editFlag = edited->HasOptions() ? 1 : 0;
+    return wizard.DoModal() == MsgBox::IDOK;
 }

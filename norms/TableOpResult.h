@@ -2,6 +2,12 @@
 
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "riskdata/collabHazardParams.h"
+#include "riskdata/collectionOfValueItemForDialog.h"
+
+#include <QString>
+
+#include <array>
 
 namespace NormativeDialogs {
 
@@ -31,6 +37,23 @@ struct TableOpResult
     // The definitions the safety function takes, one per PL model.
     PerformanceLevelCalculation::FuncData Standard;
     PerformanceLevelCalculation::FuncDataPLGfx Graphic;
+
+    // ---- what a norm calculator adds for the corrective measure it was run for
+    // How the level was given, the second value MCData::SetPlrOrSIL takes.
+    int SIL = 0;
+    // Whether the document is to create or assign the safety function above.
+    bool AskForSafetyFunction = false;
+    QString ResultText;
+    QString InfoText;
+    // Up to three pictures for the measure, as files the calculator wrote or chose; empty
+    // for none. Those the calculator wrote are ".tmp" files in its temporary folder.
+    std::array<QString, 3> PicturePaths;
+    // Whether a loaded bitmap is to be scaled down to the sampling resolution.
+    std::array<bool, 3> ResizePictures{};
+    RisksAssessmentSpace::collabHazardParams CollabParams;
+    // The calculator's input values, kept in the measure for the next run.
+    RisksAssessmentSpace::collectionOfValueItemForDialog Values1;
+    RisksAssessmentSpace::collectionOfValueItemForDialog Values2;
 };
 
 } // namespace NormativeDialogs

@@ -39,7 +39,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
         {"HRN", [&] { return dialogs.EditHazardHRN(nullptr, scoring, hazard, 1, factors, hrn); }},
         {"corrective measure list",
          [&] { return dialogs.SelectHazardMeasure(nullptr, true, hazard, entry, point, 3, measureChoice); }},
-        {"corrective measure wizard", [&] { return dialogs.EditHazardMeasure(nullptr, point, hazard, 0, entry); }},
     };
     for (const auto& [name, call] : dialogCalls) {
         TraceRecorder traces;

@@ -20,6 +20,9 @@ public:
     QString askedFolder, askedFilter, askedSuffix; // how the open dialog was asked
     // Drives a modal dialog of the services and gives its result; unset is a cancel.
     std::function<int(QDialog&)> modal;
+    QString tempFolder; // the program's temporary folder; empty takes the system's
+
+    QString GetTempFolder() const override { return tempFolder.isEmpty() ? CMovrekAppServices::GetTempFolder() : tempFolder; }
 
     int DoMessageBox(const QString& prompt, unsigned style) override { return showBox(prompt, style); }
     int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override

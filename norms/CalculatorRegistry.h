@@ -1,0 +1,46 @@
+#pragma once
+
+#include "norms/ITableOpCalculator.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QWidget;
+namespace RisksAssessmentSpace {
+class collectionOfValueItemForDialog;
+}
+
+namespace NormativeDialogs {
+
+// The norm calculators by class name ("CEN349Dlg", "CInfoDlg"...), each registered by the
+// module that builds it. A calculator is made over its parent with the measure's two
+// collections of saved input values, each null where the calculator takes none.
+class CalculatorRegistry
+{
+public:
+    using Values = RisksAssessmentSpace::collectionOfValueItemForDialog;
+    using Factory = std::function<std::unique_ptr<ITableOpCalculator>(QWidget* parent, Values* values1,
+                                                                      Values* values2)>;
+
+    static CalculatorRegistry& Instance();
+
+    // Replaces a factory registered under the name before.
+    void Register(const QString& name, Factory factory);
+    void Unregister(const QString& name);
+    bool IsRegistered(const QString& name) const { return m_factories.count(name) != 0; }
+    // Null for a name nobody registered.
+    std::unique_ptr<ITableOpCalculator> Create(const QString& name, QWidget* parent, Values* values1,
+                                               Values* values2) const;
+
+    // The folder, one below the application's temporary folder, where calculators write the
+    // pictures they hand over; empty without an application or a temporary folder.
+    static QString TemporaryFolder();
+
+private:
+    std::map<QString, Factory> m_factories;
+};
+
+} // namespace NormativeDialogs

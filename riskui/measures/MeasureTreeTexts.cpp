@@ -1,0 +1,44 @@
+#include "riskui/measures/MeasureTreeTexts.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/IAppInterface.h"
+
+#include <algorithm>
+#include <set>
+
+namespace MeasureTreeTexts {
+
+QString Text(const QString& key, const QString& english)
+{
+    return IAppInterface::TextOf(Section, key, english);
+}
+
+QString PathText(const std::vector<int>& path)
+{
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    QString text;
+    for (const int option : path) {
+        QString description;
+        if (services && services->GetMCDescriptionByID(option, description))
+            text += QStringLiteral("\r\n-") + description;
+        else
+            text += QStringLiteral("\r\n!! ERROR: ID no encontrado !!");
+    }
+    return text;
+}
+
+std::vector<int> Ancestors(int option)
+{
+    std::vector<int> ancestors;
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (!services)
+        return ancestors;
+    std::set<int> seen{option};
+    for (int parent = services->GetMCRootId(option); parent >= 1 && seen.insert(parent).second;
+         parent = services->GetMCRootId(parent))
+        ancestors.push_back(parent);
+    std::reverse(ancestors.begin(), ancestors.end());
+    return ancestors;
+}
+
+} // namespace MeasureTreeTexts
