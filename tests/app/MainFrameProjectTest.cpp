@@ -112,6 +112,28 @@ TEST_F(MainFrameProjectTest, NotesOfAProjectTheUserMayNotChangeAreReadOnly)
     EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Check the guards"));
 }
 
+TEST_F(MainFrameProjectTest, ClosingTheNotesOfAUserWhoMayNotEditStoresNothing)
+{
+    project.SetProjectNotes(QStringLiteral("Check the guards"));
+    project.SetModifiedFlag(false);
+    setUserCanEdit(false);
+    run(CMovrekDoc::ViewNotesCommand);
+    notesEdit()->setPlainText(QStringLiteral("Changed behind the user's back"));
+    notesWindow()->close();
+    EXPECT_EQ(project.GetProjectNotes(), QStringLiteral("Check the guards"));
+    EXPECT_FALSE(project.IsModified());
+
+    // Once the user may edit, closing keeps what the pane shows.
+    setUserCanEdit(true);
+    run(CMovrekDoc::ViewNotesCommand);
+    notesEdit()->setPlainText(QStringLiteral("Ask for the PLr"));
+    project.SetProjectNotes(QStringLiteral("Check the guards"));
+    project.SetModifiedFlag(false);
+    notesWindow()->close();
+    EXPECT_EQ(project.GetProjectNotes(), QStringLiteral("Ask for the PLr"));
+    EXPECT_TRUE(project.IsModified());
+}
+
 TEST_F(MainFrameProjectTest, TheWindowTitleNamesTheProjectAndShowsUnsavedChanges)
 {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled[*] - Qentar"));
