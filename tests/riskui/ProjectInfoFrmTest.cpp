@@ -409,3 +409,24 @@ TEST_F(ProjectInfoForm, TheMachineLimitsTabsShowTheProjectsMachine)
     EXPECT_EQ(tabs->GetPageCount(), RiskAssessmentUI::CMachineLimitsTab::PageCount);
     EXPECT_TRUE(tabs->isVisible());
 }
+
+TEST_F(ProjectInfoForm, TheAssessmentTypeSwitchesTheAnalysisViewUntilTheProjectHasAnAccessPoint)
+{
+    DocumentTestHost::RecordingFrame frame;
+    document.SetFrame(&frame);
+    open();
+    frame.steps.clear();
+    choose(CZubProjectInfoFrm::IdAssessmentType, 1);
+    EXPECT_EQ(document.GetAssessmentType(), 1);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(frame.steps.count(QStringLiteral("UpdateAssessmentTypeView")), 1);
+
+    // An access point keeps the type, whatever reaches the locked list.
+    document.GetAccessPointsArray().Add(ZoneTest::makeZone({}));
+    refresh();
+    EXPECT_FALSE(list(CZubProjectInfoFrm::IdAssessmentType)->isEnabled());
+    choose(CZubProjectInfoFrm::IdAssessmentType, 0);
+    EXPECT_EQ(document.GetAssessmentType(), 1);
+    EXPECT_EQ(list(CZubProjectInfoFrm::IdAssessmentType)->currentIndex(), 1);
+    document.SetFrame(nullptr);
+}
