@@ -5,10 +5,12 @@
 #include "app/CProjectFileCommands.h"
 #include "app/CRecentFileList.h"
 #include "riskui/CProjectNotesDlg.h"
+#include "riskui/CZubProjectInfoFrm.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
@@ -132,6 +134,18 @@ TEST_F(MainFrameProjectTest, ClosingTheNotesOfAUserWhoMayNotEditStoresNothing)
     notesWindow()->close();
     EXPECT_EQ(project.GetProjectNotes(), QStringLiteral("Ask for the PLr"));
     EXPECT_TRUE(project.IsModified());
+}
+
+TEST_F(MainFrameProjectTest, TheDocumentFocusesAFieldOfTheProjectFormByItsId)
+{
+    // The program gives the form its project as it makes the frame.
+    auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(frame->GetInfoFrm());
+    ASSERT_NE(form, nullptr);
+    form->SetDocument(&project);
+    frame->FocusInfoFormControl(CMovrekDoc::ResponsibleControlId);
+    ASSERT_NE(form->focusWidget(), nullptr);
+    EXPECT_EQ(form->focusWidget()->objectName(), QString::number(CMovrekDoc::ResponsibleControlId));
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(form->focusWidget()));
 }
 
 TEST_F(MainFrameProjectTest, TheWindowTitleNamesTheProjectAndShowsUnsavedChanges)
