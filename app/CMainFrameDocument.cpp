@@ -157,7 +157,8 @@ void CMainFrame::ShowProjectNotes(const QString& text, bool show)
 
 void CMainFrame::StoreProjectNotes(const QString& notes)
 {
-    if (auto* document = dynamic_cast<CMovrekDoc*>(m_document))
+    // The pane sends its text again when it closes: the same text is no change.
+    if (auto* document = dynamic_cast<CMovrekDoc*>(m_document); document && document->GetProjectNotes() != notes)
         document->SetProjectNotes(notes);
 }
 

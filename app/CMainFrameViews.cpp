@@ -251,6 +251,8 @@ void CMainFrame::SetActiveView(QWidget* view)
     // The analysis view hands the activation on to the tab of the project's assessment type.
     if (auto* analysis = qobject_cast<RiskAssessmentUI::CAnalisysView*>(view); analysis && view != previous)
         analysis->OnActivateView(true, view, previous);
+    if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(view))
+        form->OnActivateView(true, view, previous);
     if (auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_zoneDrawView); drawing && view != previous
         && (view == drawing || previous == drawing))
         drawing->OnActivateView(view == drawing, view, previous);

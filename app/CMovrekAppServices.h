@@ -366,6 +366,10 @@ public:
     // The context menu of the hazard table; null until the menu bitmaps are set.
     QMenu* GetHazardMenu() const { return m_hazardMenu.data(); }
 
+    // ---- the HRN matrix of a scoring template (CMovrekAppHRNMatrix.cpp)
+    int FillHRNMatrixTable(CustomUICtrls::CTableCtrl* table, const RisksAssessmentSpace::userDefHRN& scoring,
+                           int editable, const HRNMatrixComboFiller& comboFiller) override;
+
     // ---- messages and questions
     int DoQentarOptionDialog(QWidget* parent, int& selectedOption, const QString& mainInstruction,
                              const QString& content, const QStringList& options, unsigned iconKind,

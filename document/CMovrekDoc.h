@@ -704,7 +704,8 @@ public:
     int SetBkImage(const CPicture* picture);
     // 0 none, 1 picture, 2 metafile; other values are ignored.
     void SetBkgImageType(int type);
-    // The logo from the file; 1 when it loaded. A failed load keeps the logo there was.
+    // The logo from the file, or no logo for an empty path; 1 when taken, which marks the
+    // project modified. A failed load keeps the logo there was; only while IsEditAllowed.
     int SetLogoPicture(const QString& path);
     // The size of the background shown, the layout's own or the drawing's: a picture in
     // screen pixels, a metafile in its units. 0 without one.

@@ -325,11 +325,14 @@ void CMovrekDoc::SetBkgImageType(int type)
 
 int CMovrekDoc::SetLogoPicture(const QString& path)
 {
-    std::unique_ptr<CPicture> logo = loadedPicture(path);
-    if (!logo)
+    if (!IsEditAllowed())
         return 0;
+    std::unique_ptr<CPicture> logo;
+    if (!path.isEmpty() && !(logo = loadedPicture(path)))
+        return 0;
+    m_hasLogo = logo ? 1 : 0;
     m_logo = std::move(logo);
-    m_hasLogo = 1;
+    SetModifiedFlag(true);
     return 1;
 }
 

@@ -26,3 +26,12 @@ inline quint32 fromQColor(const QColor& color)
     const QColor rgb = color.toRgb();
     return RGBValue(rgb.red(), rgb.green(), rgb.blue());
 }
+
+// The text colour readable on the background: black over a light one (luma above one half),
+// white over a dark one.
+inline quint32 ReadableTextColor(quint32 background)
+{
+    const double luma =
+        (0.299 * GetRValue(background) + 0.587 * GetGValue(background) + 0.114 * GetBValue(background)) / 255.0;
+    return luma > 0.5 ? RGBValue(0, 0, 0) : RGBValue(255, 255, 255);
+}

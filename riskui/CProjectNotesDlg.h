@@ -2,10 +2,12 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
+class CDropEdit;
 
-// The project's to-do list, a modeless dialog of the main frame. Every edit goes out through
-// notesEdited at once, so the owner's project holds the text whenever the window closes.
+// The project's to-do list, a modeless tool window of the main frame. Every edit goes out
+// through notesEdited at once, and the text goes out once more when the window closes, so the
+// owner's project holds it whatever way the window went; a window the user may not edit in
+// sends nothing.
 class CProjectNotesDlg : public QDialog
 {
     Q_OBJECT
@@ -17,10 +19,16 @@ public:
     QString GetNotes() const;
     // A project the user may not change shows its notes read-only.
     void SetEditable(bool editable);
+    bool IsEditable() const;
+
+    // Closing by the caption's button, Escape or close() ends here.
+    void done(int result) override;
 
 signals:
     void notesEdited(const QString& notes);
 
 private:
-    QPlainTextEdit* m_notes;
+    void sendNotes();
+
+    CDropEdit* m_notes;
 };

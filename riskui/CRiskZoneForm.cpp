@@ -320,12 +320,7 @@ void CRiskZoneForm::OnExternalFile()
                         QStringLiteral("You don't have permissions to edit this information."));
         return;
     }
-    IAppInterface* app = IAppInterface::instance();
-    IDocumentDialogs* dialogs = m_document->GetDialogs();
-    QString filter;
-    if (app)
-        app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_PIC"));
-    const QString path = dialogs ? dialogs->AskOpenFile(filter, app ? app->GetUserImageFolder() : QString()) : QString();
+    const QString path = AskPictureFile(m_document->GetDialogs());
     if (path.isEmpty())
         return;
     auto loaded = std::make_unique<CPicture>();

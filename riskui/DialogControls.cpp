@@ -1,6 +1,7 @@
 #include "riskui/DialogControls.h"
 
 #include "app/IAppInterface.h"
+#include "document/IDocumentDialogs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -67,6 +68,17 @@ bool TranslateControl(QWidget* control, const QString& section, const QString& k
     else
         return false;
     return true;
+}
+
+QString AskPictureFile(IDocumentDialogs* dialogs)
+{
+    IAppInterface* app = IAppInterface::instance();
+    if (!dialogs)
+        return QString();
+    QString filter;
+    if (app)
+        app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_PIC"));
+    return dialogs->AskOpenFile(filter, app ? app->GetUserImageFolder() : QString());
 }
 
 } // namespace RiskAssessmentUI

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class IDocumentDialogs;
 class QHBoxLayout;
 
 namespace RiskAssessmentUI {
@@ -38,5 +39,9 @@ void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp);
 // Gives a control (a window: its caption) the text of a key of the language database; when
 // the key has no text the control keeps its own. True when the text was replaced.
 bool TranslateControl(QWidget* control, const QString& section, const QString& key);
+
+// A picture file the user picks, starting in the user's picture folder; empty on Cancel or
+// without dialogs to ask through.
+QString AskPictureFile(IDocumentDialogs* dialogs);
 
 } // namespace RiskAssessmentUI

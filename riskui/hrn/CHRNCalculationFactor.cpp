@@ -751,9 +751,7 @@ int CHRNCalculationFactor::OnMatrixCellEdited(unsigned row, unsigned column, qui
     const quint32 colour = m_scoring.GetHRNColor(int(code));
     cell->SetItemData(code);
     cell->SetBkColor(colour);
-    const double luminance =
-        (0.299 * (colour & 0xFF) + 0.587 * ((colour >> 8) & 0xFF) + 0.114 * ((colour >> 16) & 0xFF)) / 255.0;
-    cell->SetTextColor(luminance > 0.5 ? Black : White);
+    cell->SetTextColor(ReadableTextColor(colour));
     setModified();
     return 0;
 }

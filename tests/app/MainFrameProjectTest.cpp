@@ -5,10 +5,12 @@
 #include "app/CProjectFileCommands.h"
 #include "app/CRecentFileList.h"
 #include "riskui/CProjectNotesDlg.h"
+#include "riskui/CZubProjectInfoFrm.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
@@ -110,6 +112,40 @@ TEST_F(MainFrameProjectTest, NotesOfAProjectTheUserMayNotChangeAreReadOnly)
     run(CMovrekDoc::ViewNotesCommand);
     EXPECT_TRUE(notesEdit()->isReadOnly());
     EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Check the guards"));
+}
+
+TEST_F(MainFrameProjectTest, ClosingTheNotesOfAUserWhoMayNotEditStoresNothing)
+{
+    project.SetProjectNotes(QStringLiteral("Check the guards"));
+    project.SetModifiedFlag(false);
+    setUserCanEdit(false);
+    run(CMovrekDoc::ViewNotesCommand);
+    notesEdit()->setPlainText(QStringLiteral("Changed behind the user's back"));
+    notesWindow()->close();
+    EXPECT_EQ(project.GetProjectNotes(), QStringLiteral("Check the guards"));
+    EXPECT_FALSE(project.IsModified());
+
+    // Once the user may edit, closing keeps what the pane shows.
+    setUserCanEdit(true);
+    run(CMovrekDoc::ViewNotesCommand);
+    notesEdit()->setPlainText(QStringLiteral("Ask for the PLr"));
+    project.SetProjectNotes(QStringLiteral("Check the guards"));
+    project.SetModifiedFlag(false);
+    notesWindow()->close();
+    EXPECT_EQ(project.GetProjectNotes(), QStringLiteral("Ask for the PLr"));
+    EXPECT_TRUE(project.IsModified());
+}
+
+TEST_F(MainFrameProjectTest, TheDocumentFocusesAFieldOfTheProjectFormByItsId)
+{
+    // The program gives the form its project as it makes the frame.
+    auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(frame->GetInfoFrm());
+    ASSERT_NE(form, nullptr);
+    form->SetDocument(&project);
+    frame->FocusInfoFormControl(CMovrekDoc::ResponsibleControlId);
+    ASSERT_NE(form->focusWidget(), nullptr);
+    EXPECT_EQ(form->focusWidget()->objectName(), QString::number(CMovrekDoc::ResponsibleControlId));
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(form->focusWidget()));
 }
 
 TEST_F(MainFrameProjectTest, TheWindowTitleNamesTheProjectAndShowsUnsavedChanges)

@@ -398,6 +398,11 @@ INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('AINFO_LABEL', 'Additional information:'),
   ('LABEL_PRINTING', 'Printing %s...');
 
+-- The project form's two ways of assessing a project.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_HAZARDS', 'Hazards'),
+  ('BT_TASKS', 'Tasks');
+
 -- The input dialog's label over the list of existing entries.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_USEEXISTING', 'Use existing:');
