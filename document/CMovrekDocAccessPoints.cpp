@@ -458,7 +458,7 @@ int CMovrekDoc::IsMeasureApplied(long measureId) const
 
 void CMovrekDoc::SetUserModifiedHRNScoring(const RisksAssessmentSpace::userDefHRN* scoring)
 {
-    if (!scoring)
+    if (!scoring || !IsEditAllowed())
         return;
     m_hrnFactors = *scoring;
     m_userDefinedHRN = 1;

@@ -98,11 +98,12 @@ bool CHRNCalculationFactor::EditDocumentScoring(QWidget* parent, CMovrekDoc& doc
 {
     CHRNCalculationFactor dialog(parent);
     const QUuid projectId = document.GetHRNFactorsObj().GetGUID();
-    dialog.SetProject({[&document] { return document.HasRisksDefined() != 0; }, document.GetDialogs()});
+    dialog.SetProject(
+        {[&document] { return document.HasRisksDefined() != 0 || !document.IsEditAllowed(); }, document.GetDialogs()});
     dialog.SetScoring(&document.GetHRNFactorsObj());
     if (dialog.DoModal() != MsgBox::IDOK)
         return false;
-    if (!dialog.IsModified() && dialog.m_scoring.GetGUID() == projectId)
+    if (!document.IsEditAllowed() || (!dialog.IsModified() && dialog.m_scoring.GetGUID() == projectId))
         return false;
     document.SetUserModifiedHRNScoring(&dialog.m_scoring);
     return true;
@@ -203,7 +204,7 @@ void CHRNCalculationFactor::buildControls()
     connect(m_addFactor, &QPushButton::clicked, this, &CHRNCalculationFactor::OnAddFactor);
     connect(m_editFactor, &QPushButton::clicked, this, &CHRNCalculationFactor::OnEditFactor);
     connect(m_factorList, &CustomUICtrls::CListBoxST::itemDoubleClick, this, [this](int index) {
-        if (index >= 0 && !hazardsExist())
+        if (index >= 0 && !templateLocked())
             OnEditFactor();
     });
     connect(m_deleteFactor, &QPushButton::clicked, this, &CHRNCalculationFactor::OnDeleteFactor);
@@ -241,7 +242,7 @@ void CHRNCalculationFactor::TranslateControls()
 void CHRNCalculationFactor::BuildOptionsMenu()
 {
     m_optionsMenu->clear();
-    const bool locked = hazardsExist();
+    const bool locked = templateLocked();
     const struct
     {
         int command;
@@ -391,7 +392,7 @@ int CHRNCalculationFactor::FillHRNList()
 void CHRNCalculationFactor::RefreshHRNMatrix()
 {
     if (IAppInterface* app = IAppInterface::instance())
-        app->FillHRNMatrixTable(m_matrix, m_scoring, hazardsExist() ? 0 : 1,
+        app->FillHRNMatrixTable(m_matrix, m_scoring, templateLocked() ? 0 : 1,
                                 [this](QWidget* combo, unsigned row, unsigned column, unsigned long code) {
                                     return FillMatrixResultCombo(combo, row, column, code);
                                 });
@@ -412,7 +413,7 @@ int CHRNCalculationFactor::FillMatrixResultCombo(QWidget* window, unsigned, unsi
 
 void CHRNCalculationFactor::UpdateButtons()
 {
-    const bool open = !hazardsExist();
+    const bool open = !templateLocked();
     const bool factorSelected = m_factorList->currentRow() >= 0;
     const bool entries = m_hrnList->GetItemCount() > 0;
     m_addEntry->setEnabled(open);
@@ -640,7 +641,7 @@ void CHRNCalculationFactor::OnHRNListDoubleClick(int row, int column)
 
 std::unique_ptr<QMenu> CHRNCalculationFactor::CreateEntryMenu()
 {
-    if (hazardsExist())
+    if (templateLocked())
         return {};
     auto menu = std::make_unique<QMenu>(this);
     menu->addAction(m_addEntryText)->setData(AddEntry);
@@ -913,9 +914,9 @@ void CHRNCalculationFactor::accept()
 
 // ---------------------------------------------------------------- services
 
-bool CHRNCalculationFactor::hazardsExist() const
+bool CHRNCalculationFactor::templateLocked() const
 {
-    return m_project.hazardsExist && m_project.hazardsExist();
+    return m_project.templateLocked && m_project.templateLocked();
 }
 
 QString CHRNCalculationFactor::text(const QString& section, const QString& key, const QString& english) const

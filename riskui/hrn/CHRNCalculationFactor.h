@@ -66,11 +66,12 @@ public:
     enum OptionCommand : int { SaveXML = 1, LoadXML = 2, SetDefaults = 3 };
     // Commands of the HRN list's context menu (action data).
     enum EntryCommand : int { AddEntry = 1, DeleteEntry = 2 };
-    // The project's answers: whether it has hazards (asked afresh for each rule) and the dialogs
+    // The project's answers: whether its template may no longer change, because it scores
+    // hazards already or the user may not edit (asked afresh for each rule), and the dialogs
     // that choose colours and files (none answers Cancel).
     struct Project
     {
-        std::function<bool()> hazardsExist;
+        std::function<bool()> templateLocked;
         IDocumentDialogs* dialogs = nullptr;
     };
 
@@ -141,7 +142,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool hazardsExist() const;
+    bool templateLocked() const;
     bool isMatrixMode() const { return m_scoring.GetFunctionFactor() != 0; }
     QString text(const QString& section, const QString& key, const QString& english) const;
     int showBox(const QString& prompt, unsigned style) const;

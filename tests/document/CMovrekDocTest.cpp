@@ -298,6 +298,9 @@ TEST_F(DocumentFixture, TheEditGuardAsksForRightsAndNoCertificate)
     EXPECT_FALSE(document.IsEditAllowed());
     document.SetProjectNotes(QStringLiteral("refused"));
     EXPECT_TRUE(document.GetProjectNotes().isEmpty());
+    const RisksAssessmentSpace::userDefHRN scoring;
+    document.SetUserModifiedHRNScoring(&scoring);
+    EXPECT_EQ(document.IsUserDefinedHRNScoring(), 0);
     EXPECT_FALSE(document.IsModified());
     app.canEdit = true;
     document.GetCertificate().fingerprint[15] = 0xFF;

@@ -618,6 +618,18 @@ TEST_F(HRNTemplateDialog, TheProjectTakesOnlyAChangedTemplate)
     EXPECT_EQ(document.GetHRNFactorsObj().GetHRNMatrixValues().size(), 4u);
     EXPECT_NE(document.GetHRNFactorsObj().GetGUID(), id);
     EXPECT_TRUE(document.IsModified());
+
+    // A user who may not edit sees the template locked, and what the dialog holds is not stored.
+    host.canEdit = false;
+    document.SetModifiedFlag(false);
+    runWith([](CHRNCalculationFactor& dialog) {
+        EXPECT_FALSE(control(dialog, CHRNCalculationFactor::IdAddEntry)->isEnabled());
+        dialog.OnAddEntry();
+        dialog.accept();
+    });
+    EXPECT_FALSE(CHRNCalculationFactor::EditDocumentScoring(nullptr, document));
+    EXPECT_EQ(document.GetHRNFactorsObj().GetHRNMatrixValues().size(), 4u);
+    EXPECT_FALSE(document.IsModified());
 }
 
 // The project form's scoring button opens the dialog over the form's project.
