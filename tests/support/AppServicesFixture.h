@@ -20,6 +20,8 @@ public:
     QString askedFolder, askedFilter, askedSuffix; // how the open dialog was asked
     // Drives a modal dialog of the services and gives its result; unset is a cancel.
     std::function<int(QDialog&)> modal;
+    // The open project the services' dialogs work on; none unless set.
+    CMovrekDoc* document = nullptr;
 
     int DoMessageBox(const QString& prompt, unsigned style) override { return showBox(prompt, style); }
     int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
@@ -30,6 +32,7 @@ public:
 protected:
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return savePath; }
     int runModal(QDialog& dialog) override { return modal ? modal(dialog) : MsgBox::IDCANCEL; }
+    CMovrekDoc* projectDocument() const override { return document; }
     QString askOpenFileName(const QString& folder, const QString& filter, const QString& suffix) override
     {
         ++openDialogs;
