@@ -122,6 +122,7 @@ CDlgSelAppliedMC::CDlgSelAppliedMC(CMovrekDoc* document, QWidget* parent)
     connect(m_measures, &CustomUICtrls::CMultiLineCheckListBox::chkChange, this, &CDlgSelAppliedMC::UpdateOK);
     connect(m_ok, &QPushButton::clicked, this, &CDlgSelAppliedMC::OnOK);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    RunOnFirstShow(this, [this] { OnInitDialog(); });
 }
 
 CDlgSelAppliedMC::~CDlgSelAppliedMC() = default;
@@ -129,15 +130,6 @@ CDlgSelAppliedMC::~CDlgSelAppliedMC() = default;
 int CDlgSelAppliedMC::DoModal()
 {
     return exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
-}
-
-void CDlgSelAppliedMC::showEvent(QShowEvent* event)
-{
-    if (!m_initialised) {
-        m_initialised = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
 }
 
 void CDlgSelAppliedMC::OnInitDialog()

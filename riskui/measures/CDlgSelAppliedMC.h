@@ -95,9 +95,6 @@ public:
     QPlainTextEdit* ManualInfoText() const { return m_manualInfo; }
     CustomUICtrls::CMFCButtonEx* OkButton() const { return m_ok; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void OnInitDialog();
     void translateControls();
@@ -123,7 +120,6 @@ private:
     std::vector<RisksAssessmentSpace::MCData*> m_selection;
     QString m_resultHeading;
     CImageList m_accessPointImages;
-    bool m_initialised = false;
 
     QLabel* m_accessPointsLabel;
     CustomUICtrls::CComboBoxImg* m_accessPoints;

@@ -72,6 +72,7 @@ CElementEditorDlg::CElementEditorDlg(CMovrekDoc* document, QWidget* parent)
     bottom->addWidget(m_ok);
     layout->addLayout(bottom);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    RunOnFirstShow(this, [this] { OnInitDialog(); });
 }
 
 CElementEditorDlg::~CElementEditorDlg() = default;
@@ -101,15 +102,6 @@ void CElementEditorDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void CElementEditorDlg::showEvent(QShowEvent* event)
-{
-    if (!m_initialised) {
-        m_initialised = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
 }
 
 void CElementEditorDlg::OnInitDialog()

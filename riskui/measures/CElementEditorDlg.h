@@ -54,7 +54,6 @@ public:
     QLineEdit* CodeEditor() const { return m_edit; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // Enter commits and Escape drops a cell edit; neither closes the dialog.
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
@@ -79,7 +78,6 @@ private:
     CIdGenerator m_storedRanges;
     QStringList m_columnTitles;
     QStringList m_kindNames;
-    bool m_initialised = false;
 
     CustomUICtrls::CListCtrlExMultiLine* m_list;
     QLineEdit* m_edit;

@@ -83,6 +83,7 @@ CMCViewerDlg::CMCViewerDlg(QWidget* parent)
     connect(m_manualInfo, &QPlainTextEdit::textChanged, this, &CMCViewerDlg::OnManualInfoChanged);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CMCViewerDlg::OnListItemChanged);
+    RunOnFirstShow(this, [this] { OnInitDialog(); });
 }
 
 CMCViewerDlg::~CMCViewerDlg() = default;
@@ -99,15 +100,6 @@ int CMCViewerDlg::DoModal()
 {
     exec();
     return MsgBox::IDOK;
-}
-
-void CMCViewerDlg::showEvent(QShowEvent* event)
-{
-    if (!m_initialised) {
-        m_initialised = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
 }
 
 void CMCViewerDlg::OnInitDialog()
@@ -265,19 +257,20 @@ void CMCViewerDlg::enableEdits(bool enable)
 
 void CMCViewerDlg::OnInfoChanged()
 {
-    MCData* measure = selectedMeasure();
-    if (!measure || !editAllowed())
-        return;
-    measure->SetInfoStr(m_info->toPlainText());
-    m_document->SetModifiedFlag(true);
+    storeText(*m_info, &MCData::SetInfoStr);
 }
 
 void CMCViewerDlg::OnManualInfoChanged()
 {
+    storeText(*m_manualInfo, &MCData::SetManualInfoStr);
+}
+
+void CMCViewerDlg::storeText(const QPlainTextEdit& edit, void (MCData::*store)(const QString&))
+{
     MCData* measure = selectedMeasure();
     if (!measure || !editAllowed())
         return;
-    measure->SetManualInfoStr(m_manualInfo->toPlainText());
+    (measure->*store)(edit.toPlainText());
     m_document->SetModifiedFlag(true);
 }
 

@@ -68,9 +68,6 @@ public:
     CustomUICtrls::CSpellCheckEdit* ManualInfoEdit() const { return m_manualInfo; }
     CustomUICtrls::CStaticPicture* Picture(int index) const { return m_pictures[index]; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void OnInitDialog();
     void prepareList();
@@ -78,6 +75,8 @@ private:
     void OnListItemChanged();
     void OnInfoChanged();
     void OnManualInfoChanged();
+    // The edit's whole text into the selected measure, when the project may be changed.
+    void storeText(const QPlainTextEdit& edit, void (RisksAssessmentSpace::MCData::*store)(const QString&));
     void showPictures(const RisksAssessmentSpace::MCData* measure);
     void enableEdits(bool enable);
     bool editAllowed() const;
@@ -92,7 +91,6 @@ private:
     CImageList m_images;
     int m_sfImage = -1;
     QString m_resultHeading;
-    bool m_initialised = false;
 
     CustomUICtrls::CListCtrlEx* m_list;
     QPlainTextEdit* m_result;

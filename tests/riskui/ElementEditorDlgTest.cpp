@@ -194,24 +194,23 @@ TEST_F(ElementEditor, EnterInTheCellAppliesTheCodeAndEscapeDropsItWithTheDialogS
     CustomUICtrls::CListCtrlEx& list = *dialog.ElementList();
     const int row = rowOf(dialog, ContactorType);
 
-    ASSERT_TRUE(list.DisplayEditor(row, CElementEditorDlg::ColumnCode));
-    dialog.CodeEditor()->setText(QStringLiteral("2600"));
-    QTest::keyClick(dialog.CodeEditor(), Qt::Key_Escape);
+    const auto typeInCell = [&](const char* text, Qt::Key key) {
+        ASSERT_TRUE(list.DisplayEditor(row, CElementEditorDlg::ColumnCode));
+        dialog.CodeEditor()->setText(QString::fromLatin1(text));
+        QTest::keyClick(dialog.CodeEditor(), key);
+    };
+    typeInCell("2600", Qt::Key_Escape);
     EXPECT_EQ(list.GetItemText(row, CElementEditorDlg::ColumnCode), QStringLiteral("2000"));
     EXPECT_EQ(host->GetLayoutElementsMap().at(ContactorType).Codigo, 2000);
     EXPECT_TRUE(dialog.isVisible());
 
-    ASSERT_TRUE(list.DisplayEditor(row, CElementEditorDlg::ColumnCode));
-    dialog.CodeEditor()->setText(QStringLiteral("2600"));
-    QTest::keyClick(dialog.CodeEditor(), Qt::Key_Return);
+    typeInCell("2600", Qt::Key_Return);
     EXPECT_EQ(list.GetItemText(row, CElementEditorDlg::ColumnCode), QStringLiteral("2600"));
     EXPECT_EQ(host->GetLayoutElementsMap().at(ContactorType).Codigo, 2600);
     EXPECT_TRUE(dialog.isVisible());
 
     // A refused code leaves the cell as it was.
-    ASSERT_TRUE(list.DisplayEditor(row, CElementEditorDlg::ColumnCode));
-    dialog.CodeEditor()->setText(QStringLiteral("26 00"));
-    QTest::keyClick(dialog.CodeEditor(), Qt::Key_Return);
+    typeInCell("26 00", Qt::Key_Return);
     EXPECT_EQ(list.GetItemText(row, CElementEditorDlg::ColumnCode), QStringLiteral("2600"));
 
     // Neither key closes the dialog without an editor open.
