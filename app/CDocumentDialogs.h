@@ -49,7 +49,7 @@ public:
                              RisksAssessmentSpace::CRiskZone& point) override;
     bool EditTask(QWidget* parent, int mode, RisksAssessmentSpace::CAnalisysTask& task,
                   RisksAssessmentSpace::CRiskZone& point, TaskEditorChoice& choice) override;
-    bool SelectAppliedMeasures(QWidget* parent, RisksAssessmentSpace::CRiskZone* preset,
+    bool SelectAppliedMeasures(QWidget* parent, CMovrekDoc& document, RisksAssessmentSpace::CRiskZone* preset,
                                AppliedMeasureChoice& choice) override;
     bool SearchWebImage(QWidget* parent, const QString& query, QImage& chosen) override;
     bool CaptureVideoFrame(QWidget* parent, QString& videoFile, QImage& frame) override;

@@ -3,10 +3,12 @@
 #include "app/CDocumentDialogs.h"
 
 #include "app/Trace.h"
+#include "document/CMovrekDoc.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/hazards/CRiskSelectDlg.h"
 #include "riskui/hazards/CTaskEditor.h"
 #include "riskui/hazards/CWorkModesDlg.h"
+#include "riskui/measures/CDlgSelAppliedMC.h"
 
 namespace {
 // The trace says which dialog was missing.
@@ -53,9 +55,19 @@ bool CDocumentDialogs::EditTask(QWidget* parent, int mode, RisksAssessmentSpace:
     return true;
 }
 
-bool CDocumentDialogs::SelectAppliedMeasures(QWidget*, RisksAssessmentSpace::CRiskZone*, AppliedMeasureChoice&)
+bool CDocumentDialogs::SelectAppliedMeasures(QWidget* parent, CMovrekDoc& document,
+                                             RisksAssessmentSpace::CRiskZone* preset, AppliedMeasureChoice& choice)
 {
-    return missingDialog("applied measure selection");
+    RiskAssessmentUI::CDlgSelAppliedMC dialog(&document, dialogParent(parent));
+    dialog.m_presetAccessPoint = preset;
+    // A project assessed by tasks keeps its hazards in the task steps.
+    dialog.m_steps = document.GetAssessmentType() == 1 ? 1 : 0;
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    choice.source = dialog.GetSelectedHazard();
+    choice.sourcePoint = dialog.GetSelectedAccessPoint();
+    choice.measures = dialog.GetSelection();
+    return true;
 }
 
 bool CDocumentDialogs::SearchWebImage(QWidget*, const QString&, QImage&)

@@ -58,6 +58,7 @@ public slots:
 
 protected:
     QWidget* mainWindow() const override;
+    CMovrekDoc* projectDocument() const override { return m_document.get(); }
 
 private:
     void InstallMessageHooks();

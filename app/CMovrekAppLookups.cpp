@@ -10,6 +10,7 @@
 #include "app/MenuTranslator.h"
 #include "platform/CppSQLite3Exception.h"
 #include "platform/LocaleIds.h"
+#include "riskui/measures/CElementEditorDlg.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -463,6 +464,17 @@ int CMovrekAppServices::UpdateMatrixElementData(const MatrixElementRow& row)
     // The first ids handed to new projects come from the table just changed.
     m_elementTypes = GetLanguageDb().GetElementFunctionTypeMap();
     return 1;
+}
+
+int CMovrekAppServices::DoElementEditorDlg()
+{
+    CMovrekDoc* document = projectDocument();
+    if (!document)
+        return MsgBox::IDCANCEL;
+    RiskAssessmentUI::CElementEditorDlg dialog(document, mainWindow());
+    // The dialog has no Cancel: every change it accepted is applied, however it closes.
+    runModal(dialog);
+    return MsgBox::IDOK;
 }
 
 functionType CMovrekAppServices::GetLayoutElementFuncByTypeId(elementDbTypes type) const

@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+class CMovrekDoc;
 class CPicture;
 class CQentarLanguageDb;
 class CppSQLite3Query;
@@ -196,6 +197,8 @@ public:
     // ---- layout element types
     const ElementTypeMap& GetLayoutElementsMap() const override { return m_elementTypes; }
     int UpdateMatrixElementData(const MatrixElementRow& row) override;
+    // The element-type editor over the open project; IDCANCEL without one.
+    int DoElementEditorDlg() override;
     int GetLayoutElementNameByType(elementDbTypes type, QString& text) const override;
     functionType GetLayoutElementFuncByTypeId(elementDbTypes type) const override;
     int ElementTypeCouldHavePLSource(elementDbTypes type) const override;
@@ -466,6 +469,8 @@ public:
 protected:
     // The main window, parent of the dialogs the services open; none by default.
     virtual QWidget* mainWindow() const { return nullptr; }
+    // The open project document; none by default.
+    virtual CMovrekDoc* projectDocument() const { return nullptr; }
     // Asks for a file to write; empty when cancelled.
     virtual QString askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix);
     // Asks for an existing file to read; empty when cancelled.

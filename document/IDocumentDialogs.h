@@ -312,8 +312,9 @@ public:
     {
         return false;
     }
-    // The applied-measure selection with the access point preset; true on OK with the choice.
-    virtual bool SelectAppliedMeasures(QWidget*, RisksAssessmentSpace::CRiskZone*, AppliedMeasureChoice&)
+    // The applied-measure selection among the document's access points, the one given preset;
+    // true on OK with the choice.
+    virtual bool SelectAppliedMeasures(QWidget*, CMovrekDoc&, RisksAssessmentSpace::CRiskZone*, AppliedMeasureChoice&)
     {
         return false;
     }

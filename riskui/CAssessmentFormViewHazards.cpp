@@ -138,7 +138,7 @@ void CAssessmentFormView::OnCopyMeasures()
     }
     IDocumentDialogs* dialogs = m_document->GetDialogs();
     AppliedMeasureChoice choice;
-    if (!dialogs || !dialogs->SelectAppliedMeasures(this, accessPoint, choice) || !choice.source)
+    if (!dialogs || !dialogs->SelectAppliedMeasures(this, *m_document, accessPoint, choice) || !choice.source)
         return;
     CopyHazardMC(m_grid->GetHazardByRow(int(row)), choice.source, choice.sourcePoint, accessPoint, &choice.measures);
 }

@@ -24,7 +24,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     RisksAssessmentSpace::userDefHRN scoring;
     RisksAssessmentSpace::CRiskZone point;
     RisksAssessmentSpace::RiskData hazard;
-    AppliedMeasureChoice applied;
     QString videoFile = QStringLiteral("clip.avi");
     QImage picture;
     RisksAssessmentSpace::RiskGenData entry;
@@ -32,7 +31,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     int hrn = 5;
     IDocumentDialogs::HazardMeasureChoice measureChoice;
     const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
-        {"applied measure selection", [&] { return dialogs.SelectAppliedMeasures(nullptr, &point, applied); }},
         {"web image search", [&] { return dialogs.SearchWebImage(nullptr, QString(), picture); }},
         {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
         {"webcam capture", [&] { return dialogs.CaptureWebcamImage(nullptr, 71, picture); }},
@@ -47,7 +45,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
         EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
     }
     // Cancel leaves everything the caller handed in as it was.
-    EXPECT_EQ(applied.source, nullptr);
     EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
     EXPECT_TRUE(picture.isNull());
     EXPECT_EQ(factors, (std::map<int, int>{{1, 2}}));

@@ -23,6 +23,8 @@ public:
     QString tempFolder; // the program's temporary folder; empty takes the system's
 
     QString GetTempFolder() const override { return tempFolder.isEmpty() ? CMovrekAppServices::GetTempFolder() : tempFolder; }
+    // The open project the services' dialogs work on; none unless set.
+    CMovrekDoc* document = nullptr;
 
     int DoMessageBox(const QString& prompt, unsigned style) override { return showBox(prompt, style); }
     int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
@@ -33,6 +35,7 @@ public:
 protected:
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return savePath; }
     int runModal(QDialog& dialog) override { return modal ? modal(dialog) : MsgBox::IDCANCEL; }
+    CMovrekDoc* projectDocument() const override { return document; }
     QString askOpenFileName(const QString& folder, const QString& filter, const QString& suffix) override
     {
         ++openDialogs;

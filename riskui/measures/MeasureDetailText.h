@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace RisksAssessmentSpace {
+class MCData;
+}
+
+namespace RiskAssessmentUI {
+
+// What the measure dialogs show of one corrective measure, in the order they show it.
+
+// The description of a measure option of the language database; false when it has none.
+bool MeasureOptionDescription(int option, QString& text);
+// One "\r\n-" line per option of the measure's path with the option's description, or the
+// caller's line for an option without one (the dialogs word it differently).
+QString MeasureOptionLines(const RisksAssessmentSpace::MCData& measure, const QString& unknownOptionLine);
+// The result text under its heading, every line ended, an empty line twice; empty when the
+// measure has no result.
+QString MeasureResultLines(const RisksAssessmentSpace::MCData& measure, const QString& heading);
+
+} // namespace RiskAssessmentUI
