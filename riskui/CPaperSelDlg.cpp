@@ -2,7 +2,6 @@
 
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
-#include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
 
@@ -34,18 +33,13 @@ constexpr PaperSize PaperSizes[] = {
 CPaperSelDlg::CPaperSelDlg(QWidget* parent)
     : QDialog(parent)
     , m_paper(WithControlId(new QComboBox(this), IDC_PAPER))
-    , m_ok(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK))
-    , m_cancel(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL))
+    , m_buttons(this)
 {
     setObjectName(QString::number(IDD));
-    m_ok->setText(QStringLiteral("OK"));
-    m_cancel->setText(QStringLiteral("Cancel"));
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &CPaperSelDlg::OnOK);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.ok, &QPushButton::clicked, this, &CPaperSelDlg::OnOK);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_paper);
-    layout->addLayout(OkCancelRow(m_ok, m_cancel));
+    layout->addLayout(m_buttons.Row());
 }
 
 int CPaperSelDlg::DoModal()
@@ -58,10 +52,7 @@ void CPaperSelDlg::OnInitDialog()
 {
     setWindowTitle(IAppInterface::TextOf(MovrekUi, QStringLiteral("CAPTION_PAPERSIZE"),
                                          QStringLiteral("Select output paper size")));
-    TranslateControl(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
-    TranslateControl(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
-    m_ok->SetImage(OkButtonBitmap);
-    m_cancel->SetImage(CancelButtonBitmap);
+    m_buttons.Translate();
     m_paper->clear();
     for (const PaperSize& size : PaperSizes)
         m_paper->addItem(QLatin1String(size.text));

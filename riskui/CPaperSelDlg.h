@@ -1,14 +1,12 @@
 #pragma once
 
+#include "riskui/OkCancelButtons.h"
+
 #include <QDialog>
 
 #include <cstdint>
 
 class QComboBox;
-
-namespace CustomUICtrls {
-class CMFCButtonEx;
-}
 
 namespace RiskAssessmentUI {
 
@@ -32,8 +30,7 @@ private:
     void OnOK();
 
     QComboBox* m_paper;
-    CustomUICtrls::CMFCButtonEx* m_ok;
-    CustomUICtrls::CMFCButtonEx* m_cancel;
+    OkCancelButtons m_buttons;
 };
 
 } // namespace RiskAssessmentUI

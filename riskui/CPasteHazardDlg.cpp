@@ -2,7 +2,6 @@
 
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
-#include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
@@ -32,21 +31,16 @@ CPasteHazardDlg::CPasteHazardDlg(RisksAssessmentSpace::CRiskZone* destination, M
     , m_existingOnly(WithControlId(new QCheckBox(this), IDC_EXISTINGONLY))
     , m_modes(WithControlId(new QComboBox(this), IDC_DESTMODE))
     , m_modesLabel(WithControlId(new QLabel(this), IDC_DESTMODELABEL))
-    , m_ok(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK))
-    , m_cancel(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL))
+    , m_buttons(this)
 {
     setObjectName(QString::number(IDD));
-    m_ok->setText(QStringLiteral("OK"));
-    m_cancel->setText(QStringLiteral("Cancel"));
-    m_ok->setDefault(true);
     auto* options = new QButtonGroup(this);
     options->addButton(m_copyAll, CopyAllHazard);
     options->addButton(m_copyModeToMode, CopySourceModeToDestinationMode);
     connect(options, &QButtonGroup::idClicked, this, &CPasteHazardDlg::OnOptionClicked);
     connect(m_existingOnly, &QCheckBox::clicked, this, &CPasteHazardDlg::OnExistingOnlyClicked);
     connect(m_modes, &QComboBox::currentIndexChanged, this, &CPasteHazardDlg::updateOk);
-    connect(m_ok, &QPushButton::clicked, this, &CPasteHazardDlg::OnOK);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.ok, &QPushButton::clicked, this, &CPasteHazardDlg::OnOK);
 
     auto* modeRow = new QFormLayout;
     modeRow->addRow(m_modesLabel, m_modes);
@@ -55,7 +49,7 @@ CPasteHazardDlg::CPasteHazardDlg(RisksAssessmentSpace::CRiskZone* destination, M
     layout->addWidget(m_copyModeToMode);
     layout->addWidget(m_existingOnly);
     layout->addLayout(modeRow);
-    layout->addLayout(OkCancelRow(m_ok, m_cancel));
+    layout->addLayout(m_buttons.Row());
 }
 
 int CPasteHazardDlg::DoModal()
@@ -79,10 +73,7 @@ void CPasteHazardDlg::OnInitDialog()
         QStringLiteral("Copy only in modes/steps existing on source and destination access points")));
     m_modesLabel->setText(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_DESTMODESTEP"),
                                                 QStringLiteral("Destination mode/step:")));
-    TranslateControl(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
-    TranslateControl(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
-    m_ok->SetImage(OkButtonBitmap);
-    m_cancel->SetImage(CancelButtonBitmap);
+    m_buttons.Translate();
 
     {
         const QSignalBlocker quiet(m_modes);
@@ -130,7 +121,7 @@ ModeData* CPasteHazardDlg::selectedMode() const
 // Copying the whole hazard needs no destination mode, so without modes it stays possible.
 void CPasteHazardDlg::updateOk()
 {
-    m_ok->setEnabled(m_option == CopyAllHazard || m_modes->currentIndex() >= 0);
+    m_buttons.ok->setEnabled(m_option == CopyAllHazard || m_modes->currentIndex() >= 0);
 }
 
 void CPasteHazardDlg::OnOK()

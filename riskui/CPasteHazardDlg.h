@@ -1,5 +1,7 @@
 #pragma once
 
+#include "riskui/OkCancelButtons.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -11,10 +13,6 @@ namespace RisksAssessmentSpace {
 class CRiskZone;
 class ModeData;
 } // namespace RisksAssessmentSpace
-
-namespace CustomUICtrls {
-class CMFCButtonEx;
-}
 
 namespace RiskAssessmentUI {
 
@@ -62,8 +60,7 @@ private:
     QCheckBox* m_existingOnly;
     QComboBox* m_modes;
     QLabel* m_modesLabel;
-    CustomUICtrls::CMFCButtonEx* m_ok;
-    CustomUICtrls::CMFCButtonEx* m_cancel;
+    OkCancelButtons m_buttons;
 };
 
 } // namespace RiskAssessmentUI

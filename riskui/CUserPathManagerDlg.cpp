@@ -3,7 +3,6 @@
 #include "app/CMovrekAppServices.h"
 #include "app/LanguageSections.h"
 #include "controls/CEditBrowseFolderButton.h"
-#include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
 #include "serialization/PathUtils.h"
@@ -57,8 +56,7 @@ constexpr int UserFolderStoreOrder[CUserPathManagerDlg::FolderCount] = {0, 1, 2,
 CUserPathManagerDlg::CUserPathManagerDlg(CMovrekAppServices& app, QWidget* parent)
     : CDialogExPos(IDD, parent)
     , m_app(app)
-    , m_ok(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK))
-    , m_cancel(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL))
+    , m_buttons(this)
 {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Folder's Manager"));
@@ -70,14 +68,10 @@ CUserPathManagerDlg::CUserPathManagerDlg(CMovrekAppServices& app, QWidget* paren
         m_folders[size_t(row)]->setMinimumWidth(360);
         form->addRow(m_labels[size_t(row)], m_folders[size_t(row)]);
     }
-    m_ok->setText(QStringLiteral("OK"));
-    m_cancel->setText(QStringLiteral("Cancel"));
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &CUserPathManagerDlg::OnOK);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.ok, &QPushButton::clicked, this, &CUserPathManagerDlg::OnOK);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(OkCancelRow(m_ok, m_cancel));
+    layout->addLayout(m_buttons.Row());
 }
 
 int CUserPathManagerDlg::DoModal()
@@ -88,14 +82,11 @@ int CUserPathManagerDlg::DoModal()
 
 void CUserPathManagerDlg::OnInitDialog()
 {
-    m_ok->SetImage(OkButtonBitmap);
-    m_cancel->SetImage(CancelButtonBitmap);
     for (int row = 0; row < FolderCount; ++row)
         m_folders[size_t(row)]->SetBrowserPropierties((m_app.*UserFolderRows[row].get)());
     m_vdmaAtOpening = folderText(VdmaRow);
     TranslateControl(this, MovrekUi, QStringLiteral("DLG_PATHMANAGER"));
-    TranslateControl(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
-    TranslateControl(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
+    m_buttons.Translate();
     for (int row = 0; row < FolderCount; ++row)
         if (UserFolderRows[row].key)
             TranslateControl(m_labels[size_t(row)], MovrekUi, QLatin1String(UserFolderRows[row].key));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/CDialogExPos.h"
+#include "riskui/OkCancelButtons.h"
 
 #include <array>
 
@@ -9,8 +10,7 @@ class QLabel;
 
 namespace CustomUICtrls {
 class CEditBrowseFolderButton;
-class CMFCButtonEx;
-} // namespace CustomUICtrls
+}
 
 namespace RiskAssessmentUI {
 
@@ -51,8 +51,7 @@ private:
     std::array<CustomUICtrls::CEditBrowseFolderButton*, FolderCount> m_folders{};
     std::array<QLabel*, FolderCount> m_labels{};
     QString m_vdmaAtOpening;
-    CustomUICtrls::CMFCButtonEx* m_ok;
-    CustomUICtrls::CMFCButtonEx* m_cancel;
+    OkCancelButtons m_buttons;
 };
 
 } // namespace RiskAssessmentUI
