@@ -42,6 +42,8 @@ protected:
     void SetUp() override
     {
         AppServicesFixture::SetUp();
+        // The font size label's section, as the shipped language has it.
+        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
         prefs.SetCameraOverlayTxt(true);
         prefs.SetCameraOverlayDateTime(true);
         prefs.SetCameraOverlayText(QStringLiteral("Line 3"));
@@ -74,7 +76,6 @@ protected:
 
 TEST_F(WebcamPreferencesPage, ShowsThePreferencesAndTheirStamp)
 {
-    exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
     insert("RODEDEZAV_UI", {{"SPIN_FONTSIZE", "Schriftgröße:"}});
     prefs.SetCameraOverlayDateMonthFirst(true);
     open();
@@ -99,6 +100,7 @@ TEST_F(WebcamPreferencesPage, ShowsThePreferencesAndTheirStamp)
     EXPECT_EQ(preview()->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(preview()->FillColor(), QColor(255, 0, 0));
     EXPECT_EQ(preview()->OutlineColor(), page->palette().color(QPalette::WindowText));
+    EXPECT_TRUE(host->boxes.empty());
 }
 
 TEST_F(WebcamPreferencesPage, TheDateOrderRadiosSetTheBitAndThePreview)
