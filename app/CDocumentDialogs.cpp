@@ -11,6 +11,7 @@
 #include "platform/CLogFont.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskui/CPasteHazardDlg.h"
 #include "riskui/hazards/CDlgAPCopyOptions.h"
 #include "riskui/hazards/CEditModeDlg.h"
 #include "riskui/hazards/CSortHazardsDlg.h"
@@ -128,6 +129,19 @@ bool CDocumentDialogs::SortHazards(QWidget* parent, RisksAssessmentSpace::CRiskZ
     if (dialog.DoModal() != QDialog::Accepted)
         return false;
     dialog.GetNewIndexes(positions);
+    return true;
+}
+
+bool CDocumentDialogs::ChooseHazardPaste(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData* mode,
+                                         HazardPasteChoice& choice)
+{
+    using RiskAssessmentUI::CPasteHazardDlg;
+    CPasteHazardDlg dialog(&point, mode, dialogParent(nullptr));
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    choice.option = CPasteHazardDlg::PasteOption;
+    choice.existingOnly = CPasteHazardDlg::CopyInExistingOnly != 0;
+    choice.destination = dialog.DestinationMode;
     return true;
 }
 

@@ -75,6 +75,8 @@ public:
     bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
     bool SortHazards(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
                      std::map<unsigned, unsigned>& positions) override;
+    bool ChooseHazardPaste(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData* mode,
+                           HazardPasteChoice& choice) override;
     // ---- the access point's form (CDocumentDialogsAccessPoints.cpp)
     bool EditAccessPointData(QWidget* parent, CMovrekDoc& document, RisksAssessmentSpace::CRiskZone& point,
                              const QImage& detail) override;

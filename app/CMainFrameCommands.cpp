@@ -7,6 +7,7 @@
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
+#include "document/CMovrekDoc.h"
 #include "document/IFrameDocument.h"
 #include "app/LanguageSections.h"
 #include "controls/CModelessWithMenu.h"
@@ -504,8 +505,11 @@ int CMainFrame::ShowEditPredeferencesDlg(bool hazardTable, bool webcam, bool gen
     if (hazardTable)
         addPage(new CHazardGridCfgDlg(&working, &dialog), 432,
                 {"TAB_NAME_HGOPT", "Hazard's Table Display Options", QStyle::SP_FileDialogDetailedView});
-    if (webcam)
-        addPage(new CWebcamPreferencesDlg(&working, &dialog), 434, {"TAB_NAME_WEBCAM", "Webcam", QStyle::SP_ComputerIcon});
+    if (webcam) {
+        auto* document = dynamic_cast<CMovrekDoc*>(m_document);
+        addPage(new CWebcamPreferencesDlg(&working, &dialog, document ? document->GetDialogs() : nullptr), 434,
+                {"TAB_NAME_WEBCAM", "Webcam", QStyle::SP_ComputerIcon});
+    }
     if (general)
         addPage(new CGeneralAppSettings(&working, &dialog), 435, {"TAB_GENERAL", "General", QStyle::SP_DesktopIcon});
     if (webImageSearch)

@@ -95,7 +95,7 @@ void CMovrekApp::OnChangeLanguage()
 
 void CMovrekApp::OnManageFolders()
 {
-    RiskAssessmentUI::CUserPathManagerDlg(GetLoggedUser(), mainWindow()).exec();
+    RiskAssessmentUI::CUserPathManagerDlg(*this, mainWindow()).DoModal();
 }
 
 void CMovrekApp::OnSearchForUpdates()

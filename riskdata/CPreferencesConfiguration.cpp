@@ -156,6 +156,21 @@ void CPreferencesConfiguration::SetCameraAndFormat(const QString& name, int32_t 
     m_cameraFormat = format;
 }
 
+QString CPreferencesConfiguration::GetCameraOverlayStamp(const QDateTime& now) const
+{
+    if (!IsCameraOverlayDateTimeEnabled())
+        return m_cameraOverlayTxt;
+    const QDateTime local = now.toLocalTime();
+    const QDate date = local.date();
+    const QTime time = local.time();
+    const bool monthFirst = IsCameraOverlayDateMonthFirst();
+    const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    return QStringLiteral("%1, %2/%3/%4 - %5:%6:%7")
+        .arg(m_cameraOverlayTxt, twoDigits(monthFirst ? date.month() : date.day()),
+             twoDigits(monthFirst ? date.day() : date.month()), QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')),
+             twoDigits(time.hour()), twoDigits(time.minute()), twoDigits(time.second()));
+}
+
 bool CPreferencesConfiguration::isSamplingInRange(int32_t width, int32_t height)
 {
     return width >= MinSamplingXRes && width <= MaxSamplingRes && height >= MinSamplingYRes && height <= MaxSamplingRes;

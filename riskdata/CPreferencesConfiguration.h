@@ -3,6 +3,7 @@
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -87,6 +88,9 @@ public:
     void SetCameraOverlayColor(uint32_t color) { m_cameraOverlayColor = color; }
     int32_t GetCameraOverlayFontHeight() const { return m_cameraOverlayFontHeight; }
     void SetCameraOverlayFontHeight(int32_t height) { m_cameraOverlayFontHeight = height; }
+    // The text stamped over a capture taken at `now`: the custom text and, when wanted, the local
+    // date and time in the chosen day/month order.
+    QString GetCameraOverlayStamp(const QDateTime& now) const;
 
     // ---- largest picture
     int32_t GetSamplingXRes() const { return m_samplingXRes; }

@@ -16,6 +16,15 @@ ModeData::ModeData()
     RegisterObjectClass(*this);
 }
 
+QString ModeData::DisplayText() const
+{
+    QString text;
+    const RiskDataServices* services = RiskDataServices::instance();
+    if (IsModeOther() || !services || !services->GetModeDesc(m_modeId, text))
+        return m_description;
+    return text;
+}
+
 ModeData::ModeData(const ModeData& other) : ModeData()
 {
     CopyBasicData(other);

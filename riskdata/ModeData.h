@@ -33,6 +33,9 @@ public:
     const QString& GetDescription() const { return m_description; }
     void SetDescription(const QString& text) { m_description = text; }
     int IsModeOther() const { return m_modeId == ModeOther; }
+    // What lists show: a user-described mode its own description, any other the language's
+    // name of its mode number, or its description when the language has none.
+    QString DisplayText() const;
     int GetCount() const { return int(m_hazards.size()); }
     // Null out of range.
     RiskData* GetAt(int index) const;

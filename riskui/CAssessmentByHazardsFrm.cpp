@@ -12,7 +12,6 @@
 #include "platform/CWaitCursor.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
-#include "riskdata/RiskDataServices.h"
 #include "riskui/DialogControls.h"
 #include "riskui/hazards/CEditModeDlg.h"
 #include "riskui/hazards/CHazardsGrid.h"
@@ -93,15 +92,6 @@ bool CAssessmentByHazardsFrm::IsAddHazardEnabled() const
 
 // ---------------------------------------------------------------- filling and choosing
 
-QString CAssessmentByHazardsFrm::ModeText(const ModeData& mode)
-{
-    QString text;
-    const RisksAssessmentSpace::RiskDataServices* services = RisksAssessmentSpace::RiskDataServices::instance();
-    if (mode.IsModeOther() || !services || !services->GetModeDesc(mode.GetMode(), text))
-        return mode.GetDescription();
-    return text;
-}
-
 int CAssessmentByHazardsFrm::FillModesList(CRiskZone* point)
 {
     if (!point) {
@@ -117,7 +107,7 @@ int CAssessmentByHazardsFrm::FillModesList(CRiskZone* point)
         for (const auto& mode : point->GetModesLst()) {
             if (mode->GetTaskId() != -1)
                 continue;
-            auto* item = new QListWidgetItem(ModeText(*mode));
+            auto* item = new QListWidgetItem(mode->DisplayText());
             item->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(mode.get())));
             m_modes->addItem(item);
         }

@@ -103,7 +103,6 @@ private:
     void MoveMode(bool up);
     // The mode's place in the list: among the modes that belong to no task; -1 when not there.
     static int ModePosition(const RisksAssessmentSpace::CRiskZone& point, const RisksAssessmentSpace::ModeData* mode);
-    static QString ModeText(const RisksAssessmentSpace::ModeData& mode);
 
     std::unique_ptr<CImageList> m_accessPointImages;
     QLabel* m_accessPointLabel;

@@ -1,36 +1,159 @@
 #include "riskui/CUserPathManagerDlg.h"
 
-#include <QDialogButtonBox>
+#include "app/CMovrekAppServices.h"
+#include "app/LanguageSections.h"
+#include "controls/CEditBrowseFolderButton.h"
+#include "platform/MessageBoxStyles.h"
+#include "riskui/DialogControls.h"
+#include "serialization/PathUtils.h"
+#include "serialization/SafeFormat.h"
+
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace RiskAssessmentUI {
 
-CUserPathManagerDlg::CUserPathManagerDlg(const dbUserData& user, QWidget* parent)
-    : QDialog(parent)
+namespace {
+
+struct UserFolderRow
 {
-    setWindowTitle(QStringLiteral("Folders of %1").arg(user.Usuario));
-    const std::pair<const char*, const QString*> folders[] = {
-        {"Projects", &user.PathZub},
-        {"Documents", &user.PathDocuments},
-        {"Templates", &user.PathTemplates},
-        {"Blocks", &user.PathBlocks},
-        {"Images", &user.PathImageFolder},
-        {"VDMA 66413 libraries", &user.PathVDMAFolder},
-        {"Product databases", &user.PathUDMFolder},
-        {"Word templates", &user.PathWordTemplatesFolder}};
+    int edit;
+    int label;
+    const char* labelText;
+    const char* key; // none: the label keeps its text
+    QString (CMovrekAppServices::*get)() const;
+    void (CMovrekAppServices::*set)(const QString&);
+};
+
+// In the order the folders are checked.
+const UserFolderRow UserFolderRows[CUserPathManagerDlg::FolderCount] = {
+    {CUserPathManagerDlg::IDC_PROJECTS, 1621, "Projects:", "LABEL_PROJECTS", &CMovrekAppServices::GetProjectsPath,
+     &CMovrekAppServices::SetProjectsPath},
+    {CUserPathManagerDlg::IDC_REPORTS, 1622, "Reports and other documents:", "LABEL_REPORTS",
+     &CMovrekAppServices::GetReportsPath, &CMovrekAppServices::SetReportsPath},
+    {CUserPathManagerDlg::IDC_TEMPLATES, 1623, "Acces Point templates, Hazards Templates etc.:", "LABEL_TEMPLATES",
+     &CMovrekAppServices::GetTPLPath, &CMovrekAppServices::SetTPLPath},
+    {CUserPathManagerDlg::IDC_BLOCKS, 1624, "Layout elements blocks:", "LABEL_BLOCKS",
+     &CMovrekAppServices::GetBlocksPath, &CMovrekAppServices::SetBlocksPath},
+    {CUserPathManagerDlg::IDC_RPTTEMPLATES, 2102, "Templates for Report generation:", "LABEL_RPTTEMPLATES",
+     &CMovrekAppServices::GetWordTemplatesPath, &CMovrekAppServices::SetWordReportsPath},
+    {CUserPathManagerDlg::IDC_USERIMAGES, 1625, "User image's folders:", "LABEL_USERIMGF",
+     &CMovrekAppServices::GetUserImageFolder, &CMovrekAppServices::SetUserImageFolder},
+    {CUserPathManagerDlg::IDC_VDMA, 1628, "VDMA Library folder:", "LABEL_VDMAFOLDER",
+     &CMovrekAppServices::GetUserVDMAFolder, &CMovrekAppServices::SetUserVDMAFolder},
+    {CUserPathManagerDlg::IDC_UDM, 2015, "Universal Product Databases:", nullptr, &CMovrekAppServices::GetUserUDMFolder,
+     &CMovrekAppServices::SetUserUDMFolder},
+};
+constexpr int VdmaRow = 6;
+constexpr int UdmRow = 7;
+// The order in which the folders are handed to the application.
+constexpr int UserFolderStoreOrder[CUserPathManagerDlg::FolderCount] = {0, 1, 2, 3, 5, 6, 4, 7};
+
+} // namespace
+
+CUserPathManagerDlg::CUserPathManagerDlg(CMovrekAppServices& app, QWidget* parent)
+    : CDialogExPos(IDD, parent)
+    , m_app(app)
+    , m_buttons(this)
+{
+    setObjectName(QString::number(IDD));
+    setWindowTitle(QStringLiteral("Folder's Manager"));
     auto* form = new QFormLayout;
-    for (const auto& [label, path] : folders) {
-        auto* value = new QLabel(*path, this);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(QLatin1String(label), value);
+    for (int row = 0; row < FolderCount; ++row) {
+        m_labels[size_t(row)] = WithControlId(new QLabel(QLatin1String(UserFolderRows[row].labelText), this),
+                                              UserFolderRows[row].label);
+        m_folders[size_t(row)] = WithControlId(new CustomUICtrls::CEditBrowseFolderButton(this), UserFolderRows[row].edit);
+        m_folders[size_t(row)]->setMinimumWidth(360);
+        form->addRow(m_labels[size_t(row)], m_folders[size_t(row)]);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttons.ok, &QPushButton::clicked, this, &CUserPathManagerDlg::OnOK);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addLayout(m_buttons.Row());
+}
+
+int CUserPathManagerDlg::DoModal()
+{
+    OnInitDialog();
+    return exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+}
+
+void CUserPathManagerDlg::OnInitDialog()
+{
+    for (int row = 0; row < FolderCount; ++row)
+        m_folders[size_t(row)]->SetBrowserPropierties((m_app.*UserFolderRows[row].get)());
+    m_vdmaAtOpening = folderText(VdmaRow);
+    TranslateControl(this, MovrekUi, QStringLiteral("DLG_PATHMANAGER"));
+    m_buttons.Translate();
+    for (int row = 0; row < FolderCount; ++row)
+        if (UserFolderRows[row].key)
+            TranslateControl(m_labels[size_t(row)], MovrekUi, QLatin1String(UserFolderRows[row].key));
+}
+
+QString CUserPathManagerDlg::folderText(int row) const
+{
+    return m_folders[size_t(row)]->text();
+}
+
+void CUserPathManagerDlg::selectFolder(int row)
+{
+    CustomUICtrls::CEditBrowseFolderButton* edit = m_folders[size_t(row)];
+    edit->setFocus();
+    edit->selectAll();
+}
+
+void CUserPathManagerDlg::showBox(const QString& text, unsigned style) const
+{
+    m_app.DoMessageBox(text, style);
+}
+
+void CUserPathManagerDlg::OnOK()
+{
+    // Network shares count only once mounted: a folder is a directory of this machine.
+    for (int row = 0; row < FolderCount; ++row) {
+        const QString folder = folderText(row);
+        if (folder.isEmpty() || QFileInfo(folder).isDir())
+            continue;
+        selectFolder(row);
+        showBox(SafeFormat(m_app.Text(MovrekUi, QStringLiteral("MSG_INVFOLDER"),
+                                      QStringLiteral("The folder or path '%s' does not exists or is invalid.")),
+                           {folder}),
+                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        return;
+    }
+    const QString udm = folderText(UdmRow);
+    if (!udm.isEmpty() && folderText(VdmaRow).isEmpty()
+        && m_app.DoMessageBox(
+               m_app.Text(MovrekUi, QStringLiteral("MSG_ASKUDMFOLDERCONTINUE"),
+                          QStringLiteral("You've setup UDM folder but VDMA folder is not set, VDMA may be used by UDM and "
+                                         "will not work properlywhen PL sources come from VDMA libraries and the folder "
+                                         "its not setup.\nContinue?")),
+               MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
+               != MsgBox::IDYES)
+        return;
+    // No UDM folder is a choice of its own: the product databases are then not used.
+    if (!udm.isEmpty() && !HasAccessRights(udm, ReadAccess | WriteAccess)) {
+        showBox(m_app.Text(MovrekUi, QStringLiteral("MSG_UDMPATHERRRW"),
+                           QStringLiteral("The selected UDM folder is not accesible for Read and Write operations, you "
+                                          "can not use this folder.")),
+                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        selectFolder(UdmRow);
+        return;
+    }
+    for (int row : UserFolderStoreOrder)
+        (m_app.*UserFolderRows[row].set)(folderText(row));
+    if (!m_app.SaveUserPaths())
+        return;
+    if (folderText(VdmaRow) != m_vdmaAtOpening) {
+        // The libraries are read at start-up; the text says what that means for the user.
+        QString notice;
+        if (!m_app.GetUICtrlTxt(MovrekUi, QStringLiteral("MSG_VDMARELOAD"), notice))
+            notice.clear();
+        showBox(notice, MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    }
+    accept();
 }
 
 } // namespace RiskAssessmentUI

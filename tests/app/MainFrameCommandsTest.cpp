@@ -331,10 +331,12 @@ Control* control(QWidget* dialog, int page, const char* name)
 
 TEST_F(MainFrameCommandsTest, PreferencesAskForARestartOnlyWhenNeeded)
 {
-    const auto webcam = [](QWidget* d) { control<QCheckBox>(d, 434, "CameraOverlayTxt")->toggle(); };
+    const auto webcam = [](QWidget* d) { control<QCheckBox>(d, 434, "1859")->click(); };
     const auto colours = [](QWidget* d) { control<QRadioButton>(d, 432, "1848")->click(); };
     const auto icons = [](QWidget* d) { control<QRadioButton>(d, 432, "1562")->click(); };
     const auto spelling = [](QWidget* d) { control<QCheckBox>(d, 435, "1638")->click(); };
+    // The webcam page's font size label, as the shipped language has it.
+    exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
     const PreferencesCase cases[] = {
         {"cancelled", nullptr, false, 0, 0, 0, false, false, 0, false},
         {"webcam only", webcam, true, 0, 1, 0, false, true, 0, true},

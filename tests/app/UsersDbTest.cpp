@@ -1,6 +1,7 @@
 #include "app/CQentarUsersDb.h"
 #include "platform/CppSQLite3DB.h"
 
+#include "ReadOnlyScope.h"
 #include "RecordingApp.h"
 
 #include <QCoreApplication>
@@ -26,35 +27,6 @@ QByteArray fileHash(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
                                           : QByteArray();
 }
-
-// Takes write access to a folder and the file in it away for the scope. Root ignores file
-// modes, so as root the process also runs as an unprivileged user meanwhile.
-class ReadOnlyScope
-{
-public:
-    ReadOnlyScope(const QString& folder, const QString& file)
-        : m_folder(QFile::encodeName(folder)),
-          m_file(QFile::encodeName(file))
-    {
-        ::chmod(m_file.constData(), 0444);
-        ::chmod(m_folder.constData(), 0555);
-        m_dropped = ::geteuid() == 0;
-        if (m_dropped && (::setegid(65534) != 0 || ::seteuid(65534) != 0))
-            ADD_FAILURE() << "cannot drop to an unprivileged user";
-    }
-    ~ReadOnlyScope()
-    {
-        if (m_dropped && (::seteuid(0) != 0 || ::setegid(0) != 0))
-            ADD_FAILURE() << "cannot return to root";
-        ::chmod(m_folder.constData(), 0755);
-        ::chmod(m_file.constData(), 0644);
-    }
-
-private:
-    QByteArray m_folder;
-    QByteArray m_file;
-    bool m_dropped = false;
-};
 
 class UsersDbTest : public ::testing::Test
 {

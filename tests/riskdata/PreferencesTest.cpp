@@ -218,6 +218,34 @@ TEST_F(PreferencesTest, CameraSettersKeepTheirLimits)
     EXPECT_EQ(prefs.GetCameraOverlayTxt(), QString(64, QLatin1Char('x')));
 }
 
+TEST_F(PreferencesTest, CameraStampWritesTheDateInTheChosenOrder)
+{
+    struct Case
+    {
+        const char* text;
+        bool dateTime;
+        bool monthFirst;
+        const char* stamp;
+    };
+    const Case cases[] = {
+        {"Plant 4", false, false, "Plant 4"},
+        {"Plant 4", false, true, "Plant 4"},
+        {"Plant 4", true, false, "Plant 4, 04/03/2026 - 05:06:07"},
+        {"Plant 4", true, true, "Plant 4, 03/04/2026 - 05:06:07"},
+        {"", true, false, ", 04/03/2026 - 05:06:07"},
+        {"%1 %2 50%", true, true, "%1 %2 50%, 03/04/2026 - 05:06:07"},
+    };
+    const QDateTime now(QDate(2026, 3, 4), QTime(5, 6, 7));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stamp);
+        CPreferencesConfiguration prefs;
+        prefs.SetCameraOverlayText(QString::fromUtf8(c.text));
+        prefs.SetCameraOverlayDateTime(c.dateTime);
+        prefs.SetCameraOverlayDateMonthFirst(c.monthFirst);
+        EXPECT_EQ(prefs.GetCameraOverlayStamp(now), QString::fromUtf8(c.stamp));
+    }
+}
+
 TEST_F(PreferencesTest, SettingsRoundTripWithoutTheKeyInTheFile)
 {
     const CPreferencesConfiguration saved = changedRecord();

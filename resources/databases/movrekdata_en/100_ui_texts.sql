@@ -411,3 +411,7 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('DLG_SORTHAZARDSM', 'Sort hazards manually'),
   ('IDC_MSGMODERR2', 'The mode you''re trying to copy does not exist');
+
+-- The notice of the folders dialog after the VDMA library folder changed.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_VDMARELOAD', 'The VDMA library folder has changed. Restart Qentar to load the VDMA libraries from the new folder.');
