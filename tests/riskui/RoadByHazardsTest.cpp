@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 
 using RiskAssessmentUI::CAssessmentByHazardsFrm;
 using RisksAssessmentSpace::CRiskZone;
