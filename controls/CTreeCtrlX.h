@@ -41,11 +41,13 @@ public:
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The first child, else the next sibling of the item or of its nearest ancestor that has
+    // one; null at the end of the tree.
+    QTreeWidgetItem* nextInPreOrder(QTreeWidgetItem* item) const;
 
 private:
     Color_Font& entryOf(const QTreeWidgetItem* item);
     void forgetColors(const QTreeWidgetItem* item);
-    QTreeWidgetItem* nextInPreOrder(QTreeWidgetItem* item) const;
 
     std::unordered_map<const QTreeWidgetItem*, Color_Font> m_colors;
     // A font that sets only the weight, so it applies over whatever font the row is drawn in;

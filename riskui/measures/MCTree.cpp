@@ -1,5 +1,7 @@
 #include "riskui/measures/MCTree.h"
 
+#include "riskui/measures/MeasureTreeTexts.h"
+
 #include "app/CMovrekAppServices.h"
 #include "app/CProgramResources.h"
 #include "app/LanguageSections.h"
@@ -35,41 +37,11 @@ const QString LayoutUi = QStringLiteral("RODEDEZAV_UI");
 constexpr int NodeBitmaps[MCTree::ImageCount] = {162, 195, 164, 300, 301, 302, 303, 303, 306,
                                                  305, 307, 326, 331, 332, 362, 364, 363, 365};
 
-QString measureDescription(int option)
-{
-    QString text;
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    if (!services || !services->GetMCDescriptionByID(option, text))
-        return QStringLiteral("<Unknow Measure>");
-    return text;
-}
-
-QString accessPointText(const CRiskZone& point)
-{
-    const QString tag = point.GetAccessPointTag(); // a shared text: copied first
-    return QStringLiteral("%1 - %2").arg(tag, point.GetDescription());
-}
-
 // "Calculation of Initial HRN: " before a band: the label is the form's, which may end in the
 // colon that the line puts itself.
 QString hrnLinePrefix(const QString& label)
 {
     return (label.endsWith(QLatin1Char(':')) ? label.chopped(1) : label) + QStringLiteral(": ");
-}
-
-// The non-empty lines of a text, cut at every carriage return and line feed.
-QStringList textLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
-            continue;
-        if (i > start)
-            lines << text.mid(start, i - start);
-        start = i + 1;
-    }
-    return lines;
 }
 
 // "A07.": the access point's tag, to which a hazard's place in its list (from 1) is added.
@@ -272,7 +244,7 @@ QTreeWidgetItem* MCTree::NewAccessPointItem(CRiskZone* point) const
 {
     if (!point)
         return nullptr;
-    QTreeWidgetItem* item = newItem(nullptr, accessPointText(*point), AccessPointImage);
+    QTreeWidgetItem* item = newItem(nullptr, MeasureTreeTexts::AccessPointLabel(*point), AccessPointImage);
     setData(item, point);
     return item;
 }
@@ -376,14 +348,15 @@ void MCTree::addMeasure(QTreeWidgetItem* hazardItem, const MCData& measure)
 {
     if (!measure.OptionArrayIsValidAndNotEmpty())
         return;
-    QString text = measureDescription(measure.GetOptionAt(0));
+    QString text = MeasureTreeTexts::OptionDescription(measure.GetOptionAt(0));
     if (!measure.GetRefElement().isEmpty())
         text += QStringLiteral(", (%1)").arg(measure.GetRefElement());
     QTreeWidgetItem* measureItem = newItem(hazardItem, text, MeasureImage);
     SetItemBold(measureItem, true);
     if (DisplayMCInfo())
         for (int option = 1; option < measure.GetOptionsCount(); ++option)
-            addLines(measureItem, measureDescription(measure.GetOptionAt(option)), OptionImage, OptionImage, nullptr);
+            addLines(measureItem, MeasureTreeTexts::OptionDescription(measure.GetOptionAt(option)), OptionImage,
+                     OptionImage, nullptr);
     if (DisplayMCResult() && !measure.GetResultStr().isEmpty())
         addLines(measureItem, measure.GetResultStr(), ResultImage, ResultLineImage, &measure);
     if (DisplayResultInfo() && !measure.GetInfoStr().isEmpty()) {
@@ -401,7 +374,7 @@ QTreeWidgetItem* MCTree::addLines(QTreeWidgetItem* parent, const QString& text, 
                                   const MCData* data)
 {
     QTreeWidgetItem* first = nullptr;
-    for (const QString& line : textLines(text)) {
+    for (const QString& line : MeasureTreeTexts::TextLines(text)) {
         QTreeWidgetItem* item = newItem(parent, line, first ? image : firstImage);
         if (data)
             setData(item, data);
@@ -592,7 +565,7 @@ bool MCTree::UpdateAccessPoint(const CRiskZone* point)
     QTreeWidgetItem* item = FindAccessPoint(point);
     if (!item)
         return false;
-    item->setText(0, accessPointText(*point));
+    item->setText(0, MeasureTreeTexts::AccessPointLabel(*point));
     return true;
 }
 

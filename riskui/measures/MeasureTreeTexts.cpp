@@ -2,6 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/IAppInterface.h"
+#include "riskdata/CRiskZone.h"
 
 #include <algorithm>
 #include <set>
@@ -39,6 +40,35 @@ std::vector<int> Ancestors(int option)
         ancestors.push_back(parent);
     std::reverse(ancestors.begin(), ancestors.end());
     return ancestors;
+}
+
+QString OptionDescription(int option)
+{
+    QString text;
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (!services || !services->GetMCDescriptionByID(option, text))
+        return QStringLiteral("<Unknow Measure>");
+    return text;
+}
+
+QString AccessPointLabel(const RisksAssessmentSpace::CRiskZone& point)
+{
+    const QString tag = point.GetAccessPointTag(); // a shared text: copied first
+    return QStringLiteral("%1 - %2").arg(tag, point.GetDescription());
+}
+
+QStringList TextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            continue;
+        if (i > start)
+            lines << text.mid(start, i - start);
+        start = i + 1;
+    }
+    return lines;
 }
 
 } // namespace MeasureTreeTexts

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
-// The texts the corrective-measure wizard and its search show of the measure tree.
+namespace RisksAssessmentSpace {
+class CRiskZone;
+}
+
+// The texts the corrective-measure wizard, its search and the project trees show of the
+// measure tree.
 namespace MeasureTreeTexts {
 
 inline const QString Section = QStringLiteral("MOVREK_UI");
@@ -17,5 +23,11 @@ QString PathText(const std::vector<int>& path);
 // The options above the option, from the top level down; an id below 1 ends the walk, and so
 // does an option met twice, so a damaged tree cannot hold the walk.
 std::vector<int> Ancestors(int option);
+// The option's description, "<Unknow Measure>" for an unknown option.
+QString OptionDescription(int option);
+// "tag - name" of an access point.
+QString AccessPointLabel(const RisksAssessmentSpace::CRiskZone& point);
+// The non-empty lines of a text, cut at every carriage return and line feed.
+QStringList TextLines(const QString& text);
 
 } // namespace MeasureTreeTexts
