@@ -606,6 +606,9 @@ TEST(ShippedLanguageDb, HoldsATextOfEveryTableFamily)
         EXPECT_FALSE(text.isEmpty()) << key;
     }
     EXPECT_EQ((english.GetUICtrlTxt("PL_UI", "LABEL_COPYOF", text), text), QStringLiteral("Copy of "));
+    // The error of a picture file that cannot be loaded, as the measure summary shows it.
+    EXPECT_EQ((english.GetUICtrlTxt("PL_UI", "ERROR_IMAGELOAD2", text), text),
+              QStringLiteral("ERROR: Could not load the picture file."));
     EXPECT_FALSE(english.GetUIStringMap().isEmpty());
     EXPECT_FALSE(english.GetRiskCodeMap().empty());
     EXPECT_FALSE(english.GetMCDescriptionMap(1).empty());

@@ -322,7 +322,8 @@ Only safety functions could be loaded on zones.'),
   ('COL_SFNAME', 'SF Name'),
   ('COL_SFNOP', 'SF Nop'),
   ('LABEL_TSFNOP', 'Total SFs Nop:'),
-  ('LABEL_COPYOF', 'Copy of ');
+  ('LABEL_COPYOF', 'Copy of '),
+  ('ERROR_IMAGELOAD2', 'ERROR: Could not load the picture file.');
 
 CREATE TABLE [RODEDEZAV_UI_EN] (
   CtrlID TEXT NOT NULL PRIMARY KEY,
