@@ -288,6 +288,8 @@ TEST_F(SFRelations, OnlyTickedItemsWithACheckBoxAreReturnedAndTheSpaceBarReports
     ASSERT_EQ(tree.reported.size(), 1u);
     EXPECT_EQ(tree.reported[0].first, guard);
     EXPECT_EQ(tree.reported[0].second, Qt::Unchecked);
+    // The tree's own handling still ticks the box.
+    EXPECT_EQ(guard->checkState(0), Qt::Checked);
 }
 
 TEST_F(SFRelations, OkAndCancelAnswerTheMeasureList)
