@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CRuntimeClass.h"
+#include "riskui/measures/CTreeCtrlSF.h"
 
 #include <QDialog>
 
@@ -10,15 +11,8 @@ class QLabel;
 namespace CustomUICtrls {
 class CMFCButtonEx;
 }
-namespace RisksAssessmentSpace {
-class CRiskZone;
-class MCData;
-class ModeData;
-} // namespace RisksAssessmentSpace
 
 namespace RiskAssessmentUI {
-
-class CTreeCtrlSF;
 
 // Shows which corrective measures of which hazards, modes and access points use one safety
 // function, the measures identical to the affected one in red, before that measure is deleted.
