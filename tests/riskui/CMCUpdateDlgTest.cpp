@@ -1,3 +1,4 @@
+#include "../riskdata/HRNTestSupport.h"
 #include "RecordingApp.h"
 #include "controls/CWndStackedCtrl.h"
 #include "riskdata/RiskData.h"
@@ -159,4 +160,31 @@ TEST(MCUpdateDlg, ATemplateWithoutFactorsGivesAnEmptyDialogWhoseOKDoesNothing)
     EXPECT_EQ(update.dlg.UpdateHRN(), 0);
     update.ok()->click();
     EXPECT_TRUE(update.dlg.isVisible());
+}
+
+namespace {
+using MCUpdateMatrix = ShippedLanguageDb;
+} // namespace
+
+TEST_F(MCUpdateMatrix, ChangingAFactorUpdatesTheDisabledFunctionFactorList)
+{
+    const std::unique_ptr<userDefHRN> scoring = matrixTemplate();
+    RiskData hazard;
+    for (const int set : {userDefHRN::HRNInitial, userDefHRN::HRNFinal, userDefHRN::HRNGap})
+        hazard.InitAllFactorsTo(set, 0, scoring.get());
+    UpdateDialog update(*scoring, hazard, CMCUpdateDlg::HRNInitial);
+    QComboBox* function = update.list(4);
+    ASSERT_NE(function, nullptr);
+    EXPECT_FALSE(function->isEnabled());
+    ASSERT_EQ(function->count(), 2);
+    EXPECT_EQ(function->itemText(0), QStringLiteral("Low (>0 , <=10)"));
+    for (const int factor : {1, 2, 3})
+        update.choose(factor, scoring->GetMapByType(factor)->GetMap().begin()->first);
+    const int lowest = function->currentData().toInt();
+    EXPECT_EQ(lowest, scoring->CalculateFunctionFieldId(update.dlg.GetFactorValues()));
+    // The largest frequency and likelihood put the persons in the other range.
+    update.choose(1, scoring->GetMapByType(1)->GetMap().rbegin()->first);
+    update.choose(2, scoring->GetMapByType(2)->GetMap().rbegin()->first);
+    EXPECT_NE(function->currentData().toInt(), lowest);
+    EXPECT_EQ(update.dlg.GetFactorValues().at(4), function->currentData().toInt());
 }
