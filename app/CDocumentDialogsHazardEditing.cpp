@@ -6,10 +6,11 @@
 #include "riskdata/RiskData.h"
 #include "riskui/hazards/CHazardsReferencesDlg.h"
 #include "riskui/measures/CMCDialog.h"
+#include "riskui/measures/CMCUpdateDlg.h"
 
 namespace {
 
-// The dialogs of the measures and of the scoring come with their own subsystems; until then the
+// The dialogs of the measures come with their own subsystems; until then the
 // table goes on as after Cancel, and the trace says why nothing opened.
 bool missingHazardEditor(const char* name)
 {
@@ -27,10 +28,20 @@ void CDocumentDialogs::ShowHazardReferences(QWidget* parent, RisksAssessmentSpac
     dialog.DoModal();
 }
 
-bool CDocumentDialogs::EditHazardHRN(QWidget*, const RisksAssessmentSpace::userDefHRN&,
-                                     const RisksAssessmentSpace::RiskData&, int, std::map<int, int>&, int&)
+bool CDocumentDialogs::EditHazardHRN(QWidget* parent, const RisksAssessmentSpace::userDefHRN& scoring,
+                                     const RisksAssessmentSpace::RiskData& hazard, int factorSet,
+                                     std::map<int, int>& factors, int& hrn)
 {
-    return missingHazardEditor("HRN");
+    using RiskAssessmentUI::CMCUpdateDlg;
+    if (factorSet < CMCUpdateDlg::HRNInitial || factorSet > CMCUpdateDlg::HRNGap)
+        return false;
+    CMCUpdateDlg dialog(&scoring, dialogParent(parent));
+    dialog.SetInitialData(&hazard, CMCUpdateDlg::HRNUse(factorSet));
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    factors = dialog.GetFactorValues();
+    hrn = dialog.GetHrn();
+    return true;
 }
 
 bool CDocumentDialogs::SelectHazardMeasure(QWidget*, bool, RisksAssessmentSpace::RiskData&,

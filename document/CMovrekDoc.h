@@ -1112,7 +1112,8 @@ public:
     // qsort comparators of records that start with an int index; 0 for equal indexes.
     static int SortRiskDataByIndex(const void* first, const void* second);
     static int SortRiskDataByIndexDesc(const void* first, const void* second);
-    // The norm calculator of a pre-calculated hazard code edits the hazard; 1 when edited.
+    // The norm calculator of a pre-calculated hazard code edits the hazard; 1 when edited. A user
+    // who may not edit the project gets 0 and the hazard stays as it was.
     int DoEditPrecalculatedHazard(RisksAssessmentSpace::RiskGenData* entry, RisksAssessmentSpace::RiskData* hazard);
     int OnModifyAcousticHazard(RisksAssessmentSpace::RiskData* hazard);
     int OnModifyThermalHazard(RisksAssessmentSpace::RiskData* hazard);

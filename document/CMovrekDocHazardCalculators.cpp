@@ -33,7 +33,7 @@ bool calculateHazard(IDocumentDialogs* dialogs, HazardCalculator kind, RiskData*
 
 int CMovrekDoc::DoEditPrecalculatedHazard(RiskGenData* entry, RiskData* hazard)
 {
-    if (!entry || !hazard)
+    if (!entry || !hazard || !IsEditAllowed())
         return 0;
     const int code = entry->GetCode();
     if (!RiskGenData::IsHazardPrecalculated(code))

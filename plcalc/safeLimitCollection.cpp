@@ -8,7 +8,12 @@ namespace PerformanceLevelCalculation {
 
 QENTAR_IMPLEMENT_SERIAL(safeLimitCollection, CObject, VERSIONABLE_SCHEMA | 1)
 
-safeLimitCollection::safeLimitCollection(const safeLimitCollection& source) : CObject(), ISerializableObject()
+safeLimitCollection::safeLimitCollection()
+{
+    RegisterObjectClass(*this);
+}
+
+safeLimitCollection::safeLimitCollection(const safeLimitCollection& source) : safeLimitCollection()
 {
     DeepCopyObj(source);
 }

@@ -13,7 +13,8 @@ class safeLimitCollection : public CObject, public ISerializableObject
     QENTAR_DECLARE_SERIAL(safeLimitCollection)
 
 public:
-    safeLimitCollection() = default;
+    // Registered under its class name, the root element of its XML file.
+    safeLimitCollection();
     safeLimitCollection(const safeLimitCollection& source);
     safeLimitCollection& operator=(const safeLimitCollection& source);
     ~safeLimitCollection() override = default;

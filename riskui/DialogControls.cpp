@@ -1,11 +1,13 @@
 #include "riskui/DialogControls.h"
 
 #include "app/IAppInterface.h"
+#include "controls/CListCtrlEx.h"
 #include "document/IDocumentDialogs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QEvent>
 
@@ -67,6 +69,16 @@ bool TranslateControl(QWidget* control, const QString& section, const QString& k
         group->setTitle(text);
     else
         return false;
+    return true;
+}
+
+bool EndCellEditByKey(QKeyEvent* event, CustomUICtrls::CListCtrlEx* list)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter && event->key() != Qt::Key_Escape)
+        return false;
+    list->HideEditor(enter ? 1 : 0);
+    event->accept();
     return true;
 }
 

@@ -8,6 +8,11 @@
 
 class IDocumentDialogs;
 class QHBoxLayout;
+class QKeyEvent;
+
+namespace CustomUICtrls {
+class CListCtrlEx;
+}
 
 namespace RiskAssessmentUI {
 
@@ -39,6 +44,10 @@ void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp);
 // Gives a control (a window: its caption) the text of a key of the language database; when
 // the key has no text the control keeps its own. True when the text was replaced.
 bool TranslateControl(QWidget* control, const QString& section, const QString& key);
+
+// Enter ends the list's running cell edit taking it and Escape drops it, so that neither closes
+// the dialog; true when the key was one of them and was taken.
+bool EndCellEditByKey(QKeyEvent* event, CustomUICtrls::CListCtrlEx* list);
 
 // A picture file the user picks, starting in the user's picture folder; empty on Cancel or
 // without dialogs to ask through.

@@ -5,6 +5,7 @@
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "complib/CDevice.h"
+#include "complib/CVDMALib.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutContainer.h"
@@ -40,6 +41,7 @@ PLCommonDCData CChooseUseCaseForDeviceDlg::s_dcData2;
 QString CChooseUseCaseForDeviceDlg::s_dcText1;
 QString CChooseUseCaseForDeviceDlg::s_dcText2;
 int CChooseUseCaseForDeviceDlg::s_fulfilCategory = 1;
+QString CChooseUseCaseForDeviceDlg::s_resultsDevice;
 
 namespace {
 constexpr quint32 OkBitmap = 228;
@@ -132,7 +134,28 @@ CChooseUseCaseForDeviceDlg::CChooseUseCaseForDeviceDlg(const USECASEDATA_INPARAM
       m_pickFromLayout(request.PickFromLayout),
       m_askRedundancy([](int, int) { return NoAnswer; })
 {
+    startResultsFor(m_device);
     buildControls();
+}
+
+QString CChooseUseCaseForDeviceDlg::DeviceKey(const vdml::CDevice* device)
+{
+    if (!device)
+        return QString();
+    const QString library = device->GetLibraryOwner() ? device->GetLibraryOwner()->GetFolder() : QString();
+    return QStringList{library, device->GetIdentifier(), device->GetPartNumber(), device->GetName()}.join(QChar(0));
+}
+
+void CChooseUseCaseForDeviceDlg::startResultsFor(const vdml::CDevice* device)
+{
+    // Another device's CCF measures and channel DC say nothing about this one; the fulfil
+    // flag is the engineer's habit and stays.
+    const QString key = DeviceKey(device);
+    if (key == s_resultsDevice)
+        return;
+    s_resultsDevice = key;
+    s_ccfData = PLCCFData();
+    clearDCResults();
 }
 
 CChooseUseCaseForDeviceDlg::~CChooseUseCaseForDeviceDlg() = default;

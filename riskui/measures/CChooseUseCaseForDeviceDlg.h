@@ -26,7 +26,8 @@ namespace RiskAssessmentUI {
 // Chooses which use case of a component-library device applies, shows its PL data, fixes
 // a missing category and, for a device that becomes a subsystem of components, asks for
 // the DC of its channels, its CCF measures and how the redundancy is made. The DC and CCF
-// answers are kept for the whole class so that the next device starts from them.
+// answers are kept for the whole class so that the next use of the same library device
+// starts from them; another device starts from the defaults.
 class CChooseUseCaseForDeviceDlg : public QDialog, public CObject
 {
     Q_OBJECT
@@ -84,6 +85,8 @@ public:
     static QString GetDCText1() { return s_dcText1; }
     static QString GetDCText2() { return s_dcText2; }
     static int GetCheckState() { return s_fulfilCategory; }
+    // What tells library devices apart: the library's folder, identifier, part number and name.
+    static QString DeviceKey(const vdml::CDevice* device);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -107,7 +110,8 @@ private:
     bool showPLData(const vdml::CUsecase& useCase);
     void OnCheckChange(QListWidgetItem* item);
     void OnCategoryChanged(int row);
-    void clearDCResults();
+    static void clearDCResults();
+    static void startResultsFor(const vdml::CDevice* device);
     void askRedundancy();
     void pickRedundantElement();
     bool canCarryPLData(LayoutMatrixSpace::CLayoutElement* element) const;
@@ -143,6 +147,8 @@ private:
     static QString s_dcText1;
     static QString s_dcText2;
     static int s_fulfilCategory;
+    // The device the CCF and DC results were given for.
+    static QString s_resultsDevice;
 
     QLabel* m_useCasesLabel;
     CustomUICtrls::CMultiLineCheckListBox* m_useCaseList;

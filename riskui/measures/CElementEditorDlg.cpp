@@ -12,7 +12,6 @@
 #include "serialization/SafeFormat.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -95,13 +94,8 @@ void CElementEditorDlg::reject()
 
 void CElementEditorDlg::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter || event->key() == Qt::Key_Escape) {
-        m_list->HideEditor(enter ? 1 : 0);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!EndCellEditByKey(event, m_list))
+        QDialog::keyPressEvent(event);
 }
 
 void CElementEditorDlg::OnInitDialog()

@@ -3,7 +3,6 @@
 #include "app/CDocumentDialogs.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/RiskGenData.h"
-#include "riskdata/userDefHRN.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -21,20 +20,16 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
 {
     RecordingApp app;
     CDocumentDialogs dialogs{[] { return nullptr; }};
-    RisksAssessmentSpace::userDefHRN scoring;
     RisksAssessmentSpace::CRiskZone point;
     RisksAssessmentSpace::RiskData hazard;
     QString videoFile = QStringLiteral("clip.avi");
     QImage picture;
     RisksAssessmentSpace::RiskGenData entry;
-    std::map<int, int> factors{{1, 2}};
-    int hrn = 5;
     IDocumentDialogs::HazardMeasureChoice measureChoice;
     const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
         {"web image search", [&] { return dialogs.SearchWebImage(nullptr, QString(), picture); }},
         {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
         {"webcam capture", [&] { return dialogs.CaptureWebcamImage(nullptr, 71, picture); }},
-        {"HRN", [&] { return dialogs.EditHazardHRN(nullptr, scoring, hazard, 1, factors, hrn); }},
         {"corrective measure list",
          [&] { return dialogs.SelectHazardMeasure(nullptr, true, hazard, entry, point, 3, measureChoice); }},
     };
@@ -47,8 +42,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     // Cancel leaves everything the caller handed in as it was.
     EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
     EXPECT_TRUE(picture.isNull());
-    EXPECT_EQ(factors, (std::map<int, int>{{1, 2}}));
-    EXPECT_EQ(hrn, 5);
     EXPECT_EQ(measureChoice.measure, RisksAssessmentSpace::RiskData::NullPosition);
 }
 

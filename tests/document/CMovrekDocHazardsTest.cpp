@@ -315,6 +315,26 @@ TEST_F(HazardsFixture, CalculatorsEditTheHazardOnOkOnly)
     EXPECT_EQ(document.DoEditPrecalculatedHazard(nullptr, &target), 0);
 }
 
+TEST_F(HazardsFixture, APrecalculatedHazardIsNotRecalculatedWithoutTheRightToEdit)
+{
+    CRiskZone& zone = addZone(1);
+    RiskData& target = hazard(zone, "Normal", 0);
+    target.SetPreResultStr(QStringLiteral("before"));
+    HazardCalculation answer;
+    answer.result = QStringLiteral("after");
+    dialogs.calculation = answer;
+    RiskGenData entry(17, 1);
+    document.SetModifiedFlag(false);
+    app.canEdit = false;
+    EXPECT_EQ(document.DoEditPrecalculatedHazard(&entry, &target), 0);
+    EXPECT_TRUE(dialogs.calculatorsRun.empty());
+    EXPECT_EQ(target.GetPreResultStr(), QStringLiteral("before"));
+    EXPECT_FALSE(document.IsModified());
+    app.canEdit = true;
+    EXPECT_EQ(document.DoEditPrecalculatedHazard(&entry, &target), 1);
+    EXPECT_EQ(target.GetPreResultStr(), QStringLiteral("after"));
+}
+
 TEST_F(HazardsFixture, ChemicalCalculatorReplacesTheSubstancesAndAsksForAReview)
 {
     CRiskZone& zone = addZone(1);

@@ -123,6 +123,27 @@ void answerModal(Edit edit, bool keep)
     });
 }
 
+// The CCF dialog, from the CCF button, answers OK with a direct score.
+void giveDirectCCF(Chooser& chooser, double score)
+{
+    answerModal<CSBCCFDlg>([score](CSBCCFDlg& ccf) {
+        ccf.GetCCFData()->SetCCFFrom(CCFFromDirect);
+        ccf.GetCCFData()->SetDirectCCF(score);
+    }, true);
+    chooser.button(3027)->click();
+}
+
+// The DC dialog of channel 1 answers OK with a direct DC and a not-enough-PL text.
+void giveChannel1DC(Chooser& chooser, double value, const QString& notEnoughPL)
+{
+    PLCommonDCData dc;
+    dc.SetDirectDC(value);
+    answerModal<CElementDCDlg>([dc, notEnoughPL](CElementDCDlg& page) {
+        page.SetDCData(QStringLiteral("Door switch"), dc, notEnoughPL);
+    }, true);
+    chooser.button(2106)->click();
+}
+
 } // namespace
 
 TEST(ChooseUseCaseForDevice, WithoutOfferedUseCaseTheListIsEmptyAndOkStaysOpen)
@@ -356,22 +377,13 @@ TEST(ChooseUseCaseForDevice, DataButtonsShowTheClassWideResults)
     vdml::CDevice device = makeDevice({{vdml::eDevType2, vdml::eCat3}});
     Chooser chooser(request(&device, 1, 1));
 
-    answerModal<CSBCCFDlg>([](CSBCCFDlg& ccf) {
-        ccf.GetCCFData()->SetCCFFrom(CCFFromDirect);
-        ccf.GetCCFData()->SetDirectCCF(70);
-    }, true);
-    chooser.button(3027)->click();
+    giveDirectCCF(chooser, 70);
     EXPECT_EQ(chooser.button(3027)->text(), QStringLiteral("CCF Common Cause Failure (70)"));
     answerModal<CSBCCFDlg>([](CSBCCFDlg& ccf) { ccf.GetCCFData()->SetDirectCCF(20); }, false);
     chooser.button(3027)->click();
     EXPECT_EQ(CChooseUseCaseForDeviceDlg::GetCCFData().GetDirectCCF(), 70.0);
 
-    PLCommonDCData dc;
-    dc.SetDirectDC(90);
-    answerModal<CElementDCDlg>([dc](CElementDCDlg& page) {
-        page.SetDCData(QStringLiteral("Door switch"), dc, QStringLiteral("too low"));
-    }, true);
-    chooser.button(2106)->click();
+    giveChannel1DC(chooser, 90, QStringLiteral("too low"));
     // Redundancy inside the component: one DC for both channels.
     EXPECT_EQ(chooser.button(2106)->text(), QStringLiteral("Ch.1-2 DCAvg (90)"));
     EXPECT_EQ(CChooseUseCaseForDeviceDlg::GetDCData1().GetDirectDC(), 90.0);
@@ -443,4 +455,58 @@ TEST(ChooseUseCaseForDevice, RedundantElementMustBeFreeToCarryPLData)
         EXPECT_EQ(dlg.pickerRuns, c.runs);
         EXPECT_EQ(app.boxes.size(), c.first == &free ? 0u : 1u);
     }
+}
+
+TEST(ChooseUseCaseForDevice, ResultsCarryOverOnlyForTheSameLibraryDevice)
+{
+    RecordingApp app;
+    const auto libraryDevice = [](const QString& identifier) {
+        vdml::CDevice device(identifier, QString(), QString(), QStringLiteral("PN-") + identifier, QString(), QString(),
+                             QString(), false, QString());
+        device.SetName(QStringLiteral("Door switch"));
+        device.AddUsecase(makeUseCase({vdml::eDevType2, vdml::eCat3}));
+        return device;
+    };
+    vdml::CDevice deviceA = libraryDevice(QStringLiteral("A"));
+    vdml::CDevice deviceB = libraryDevice(QStringLiteral("B"));
+    {
+        Chooser chooser(request(&deviceA, 1, 1));
+        giveDirectCCF(chooser, 70);
+        giveChannel1DC(chooser, 90, QStringLiteral("too low"));
+        chooser.pressOk();
+        ASSERT_EQ(chooser.dlg.result(), QDialog::Accepted);
+    }
+    {
+        // A copy of device A, as the program hands out, is still device A.
+        vdml::CDevice copyOfA = deviceA;
+        Chooser again(request(&copyOfA, 1, 1));
+        EXPECT_EQ(again.button(3027)->text(), QStringLiteral("CCF Common Cause Failure (70)"));
+        EXPECT_EQ(again.button(2106)->text(), QStringLiteral("Ch.1-2 DCAvg (90)"));
+        EXPECT_EQ(CChooseUseCaseForDeviceDlg::GetDCText1(), QStringLiteral("too low"));
+    }
+    Chooser other(request(&deviceB, 1, 1));
+    const PLCCFData defaults;
+    EXPECT_EQ(CChooseUseCaseForDeviceDlg::GetCCFData().GetDirectCCF(), defaults.GetDirectCCF());
+    EXPECT_EQ(CChooseUseCaseForDeviceDlg::GetCCFData().GetCCFFrom(), defaults.GetCCFFrom());
+    EXPECT_EQ(CChooseUseCaseForDeviceDlg::GetDCData1().GetDirectDC(), PLCommonDCData().GetDirectDC());
+    EXPECT_TRUE(CChooseUseCaseForDeviceDlg::GetDCText1().isEmpty());
+    EXPECT_EQ(other.button(2106)->text(), QStringLiteral("Ch.1-2 DCAvg (0)"));
+}
+
+TEST(ChooseUseCaseForDevice, TheFulfilFlagStaysForAnotherDevice)
+{
+    RecordingApp app;
+    vdml::CDevice first(QStringLiteral("E1"), {}, {}, {}, {}, {}, {}, false, {});
+    vdml::CDevice second(QStringLiteral("E2"), {}, {}, {}, {}, {}, {}, false, {});
+    for (vdml::CDevice* device : {&first, &second})
+        device->AddUsecase(makeUseCase({vdml::eDevType1, vdml::eCatNotApplicable}));
+    {
+        Chooser chooser(request(&first, 0, 0));
+        chooser.control<QCheckBox>(1636)->setChecked(false);
+        chooser.pressOk();
+        ASSERT_EQ(CChooseUseCaseForDeviceDlg::GetCheckState(), 0);
+    }
+    Chooser next(request(&second, 0, 0));
+    EXPECT_FALSE(next.control<QCheckBox>(1636)->isChecked());
+    EXPECT_EQ(CChooseUseCaseForDeviceDlg::GetCheckState(), 0);
 }

@@ -1,6 +1,9 @@
 #include "../controls/grid/GridTestSupport.h"
 #include "../document/HazardDocument.h"
 #include "AppServicesFixture.h"
+#include "NextModalDialog.h"
+#include "app/CDocumentDialogs.h"
+#include "riskui/measures/CMCUpdateDlg.h"
 #include "HazardEditorDialogs.h"
 #include "controls/grid/button_cell_data.h"
 #include "controls/grid/cell_cimg.h"
@@ -14,6 +17,7 @@
 #include "riskui/hazards/CHazardsGrid.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -775,6 +779,55 @@ TEST_F(HazardsGridAdding, NoHazardChosenOrACertifiedProjectAddsNoRow)
     EXPECT_EQ(grid.AddNewHazard(false), -1);
     EXPECT_EQ(zone->GetGenericRiskData().size(), 2u);
     EXPECT_TRUE(dialogs.textRequests.isEmpty());
+}
+
+TEST_F(HazardsGridEditing, TheHRNButtonScoresThroughTheProgramsHRNDialog)
+{
+    struct ProgramHRNDialog : EditorDialogs
+    {
+        CDocumentDialogs program{[] { return nullptr; }};
+        bool EditHazardHRN(QWidget* parent, const userDefHRN& scoring, const RiskData& hazard, int factorSet,
+                           std::map<int, int>& factors, int& hrn) override
+        {
+            return program.EditHazardHRN(parent, scoring, hazard, factorSet, factors, hrn);
+        }
+    } programDialogs;
+    host.document.SetDialogs(&programDialogs);
+    const userDefHRN& scoring = host.document.GetHRNFactorsObj();
+    const int high = scoring.GetMapByType(1)->GetMap().rbegin()->first;
+    ShowMode(CHazardsGrid::HRNf_Hazards, 0);
+    RiskData& hazard = Hazard("Normal", 1);
+    host.document.SetModifiedFlag(false);
+    {
+        const NextModalDialog<RiskAssessmentUI::CMCUpdateDlg> answer([high](RiskAssessmentUI::CMCUpdateDlg& shown) {
+            for (const int factor : {1, 2}) {
+                auto* list = qobject_cast<QComboBox*>(shown.FactorList(factor));
+                ASSERT_NE(list, nullptr);
+                list->setCurrentIndex(list->findData(high));
+            }
+            shown.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        grid->OnClickHRNButton(2, 0, {}, nullptr, grid);
+    }
+    EXPECT_EQ(hazard.GetFactorValue(userDefHRN::HRNFinal, 1), high);
+    EXPECT_EQ(hazard.GetFactorValue(userDefHRN::HRNFinal, 2), high);
+    EXPECT_EQ(hazard.GetHRNf(), band);
+    EXPECT_TRUE(host.document.IsModified());
+
+    // Cancel in the dialog leaves the hazard as it was.
+    host.document.SetModifiedFlag(false);
+    {
+        const NextModalDialog<RiskAssessmentUI::CMCUpdateDlg> answer([](RiskAssessmentUI::CMCUpdateDlg& shown) {
+            auto* list = qobject_cast<QComboBox*>(shown.FactorList(1));
+            ASSERT_NE(list, nullptr);
+            list->setCurrentIndex(0);
+            shown.reject();
+        });
+        grid->OnClickHRNButton(2, 0, {}, nullptr, grid);
+    }
+    EXPECT_EQ(hazard.GetFactorValue(userDefHRN::HRNFinal, 1), high);
+    EXPECT_FALSE(host.document.IsModified());
+    host.document.SetDialogs(&dialogs);
 }
 
 } // namespace HazardsEditTest
