@@ -100,6 +100,17 @@ public:
     bool EditPictogram(QWidget* parent, const CMovrekDoc& document,
                        const LayoutMatrixSpace::CLayoutPictogram& pictogram, PictogramEdit& edit) override;
 
+    // ---- revising the required levels of a hazard's measures (CDocumentDialogsMeasureLevels.cpp)
+    bool ChangeMeasurePLrs(QWidget* parent, CMovrekDoc& document, RisksAssessmentSpace::CRiskZone& point,
+                           RisksAssessmentSpace::RiskData& hazard, std::vector<MeasurePLrRecord>& records) override;
+    bool FilterCopiedMeasures(QWidget* parent, const CMovrekDoc& document, RisksAssessmentSpace::CRiskZone* point,
+                              RisksAssessmentSpace::RiskData& hazard, const std::vector<int>& positions,
+                              bool otherAccessPoint, std::vector<int>& duplicated, std::vector<int>& newPLr) override;
+    bool ModifyCopiedMeasures(QWidget* parent, const RisksAssessmentSpace::userDefHRN& scoring,
+                              RisksAssessmentSpace::CRiskZone* point, CMovrekDoc& document,
+                              RisksAssessmentSpace::RiskData& hazard, const std::vector<int>& duplicated,
+                              const std::vector<int>& newPLr, CopiedMeasureEdits& edits) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

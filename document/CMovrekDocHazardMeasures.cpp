@@ -126,7 +126,7 @@ void takeNewLevels(RiskData& hazard, const std::vector<int>& positions, const st
 int CMovrekDoc::CopyHazardMC(QWidget* parent, RiskData* destination, RiskData* source, CRiskZone* sourcePoint,
                              CRiskZone* destinationPoint, const std::vector<MCData*>* measures)
 {
-    if (!destination || !source || !measures)
+    if (!destination || !source || !measures || !IsEditAllowed())
         return 0;
     if (destination->IsClone()) {
         if (!unlockDestination(*destination, destinationPoint))
@@ -176,7 +176,7 @@ int CMovrekDoc::copyHazardMC(QWidget* parent, RiskData& destination, CRiskZone* 
         std::vector<int> duplicated;
         std::vector<int> newPLr;
         if (!m_dialogs
-            || !m_dialogs->FilterCopiedMeasures(parent, sourcePoint, destination, added,
+            || !m_dialogs->FilterCopiedMeasures(parent, *this, sourcePoint, destination, added,
                                                 sourcePoint != destinationPoint, duplicated, newPLr)) {
             // The copies are the tail of the list.
             for (size_t i = 0; i < measures.size(); ++i)

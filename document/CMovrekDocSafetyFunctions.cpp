@@ -57,25 +57,6 @@ void showPLWarning(const char* key, const char* englishDefault)
                              QString::fromLatin1(englishDefault));
 }
 
-// The nine description texts, the operations per year and the three device lists: what an
-// editor or a calculator result gives a safety function besides its required level.
-void takeDescription(CommonSFData& target, const CommonSFData& source)
-{
-    target.SetName(source.GetName());
-    target.SetType(source.GetType());
-    target.SetEvent(source.GetEvent());
-    target.SetReaction(source.GetReaction());
-    target.SetSState(source.GetSState());
-    target.SetDocumentation(source.GetDocumentation());
-    target.SetProcReq(source.GetProcReq());
-    target.SetRequeriments(source.GetRequeriments());
-    target.SetConditions(source.GetConditions());
-    target.SetNop(source.GetNop());
-    CommonSFData::CopyXMLComponentList(source.GetCorvaneInputDevices(), target.GetCorvaneInputDevices());
-    CommonSFData::CopyXMLComponentList(source.GetCorvaneOutputDevices(), target.GetCorvaneOutputDevices());
-    CommonSFData::CopyXMLComponentList(source.GetCorvaneLogicDevices(), target.GetCorvaneLogicDevices());
-}
-
 // The source's picture, or none when it has none.
 void takePicture(CommonSFData& target, const CommonSFData& source)
 {
@@ -274,7 +255,7 @@ int CMovrekDoc::DoAssignSFFunctionPLStandard(QWidget* parent, CRiskZone* point, 
     if (!resultFromChoice(choice, result, result.Standard))
         showNoCopiedDataError();
     result.Standard.SetCode(choice.Edited.GetCode());
-    takeDescription(result.Standard, choice.Edited);
+    result.Standard.TakeDescription(choice.Edited);
     if (choice.Edited.GetPicture())
         result.Standard.SetPicture(choice.Edited.GetPicture());
     const int done = CreateOrAssignSFForStandardPLFromTableResult(point, hazard, measure, &result);
@@ -313,7 +294,7 @@ int CMovrekDoc::CreateOrAssignSFForPLDiagramFromTableResult(RiskData* hazard, MC
     takeRequiredLevel(*safetyFunction, *hazard, *measure);
     measure->SetSFId(quint32(id));
     const FuncDataPLGfx& definition = result->Graphic;
-    takeDescription(*safetyFunction, definition);
+    safetyFunction->TakeDescription(definition);
     safetyFunction->SetIEC61800Type(definition.GetIEC61800Type());
     safetyFunction->SetLimits(definition.GetLimits());
     takePicture(*safetyFunction, definition);
@@ -356,7 +337,7 @@ int CMovrekDoc::CreateOrAssignSFForStandardPLFromTableResult(CRiskZone* point, R
     }
     takeRequiredLevel(*safetyFunction, *hazard, *measure);
     measure->SetSFId(safetyFunction->GetCode());
-    takeDescription(*safetyFunction, result->Standard);
+    safetyFunction->TakeDescription(result->Standard);
     takePicture(*safetyFunction, result->Standard);
     if (m_frame && !m_frame->IsMCTreeEmpty())
         m_frame->PopulateMCTree();
@@ -400,7 +381,7 @@ int CMovrekDoc::DoEditSafetyFunctionPLStandard(QWidget* parent, FuncData* safety
     FuncData edited(*safetyFunction);
     if (!m_dialogs->EditStandardSafetyFunction(parent, *safetyFunction, edited))
         return 0;
-    takeDescription(*safetyFunction, edited);
+    safetyFunction->TakeDescription(edited);
     SetModifiedFlag(true);
     refreshAfterSafetyFunctionChange();
     return 1;
@@ -506,7 +487,7 @@ int CMovrekDoc::RecalculatePLrForAssocSF(CRiskZone* point, RiskData* hazard)
 
 int CMovrekDoc::ChangePLrForCorrectiveMeasures(QWidget* parent, CRiskZone* point, RiskData* hazard)
 {
-    if (!point || !hazard || !m_dialogs)
+    if (!point || !hazard || !m_dialogs || !IsEditAllowed())
         return 0;
     std::vector<MeasurePLrRecord> records;
     if (!m_dialogs->ChangeMeasurePLrs(parent, *this, *point, *hazard, records))

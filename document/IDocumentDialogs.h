@@ -268,7 +268,8 @@ public:
     }
     // Over the parent, for the measures just copied into the hazard at the positions: those
     // whose safety function is duplicated and those that take new PLr values.
-    virtual bool FilterCopiedMeasures(QWidget*, RisksAssessmentSpace::CRiskZone*, RisksAssessmentSpace::RiskData&,
+    virtual bool FilterCopiedMeasures(QWidget*, const CMovrekDoc&, RisksAssessmentSpace::CRiskZone*,
+                                      RisksAssessmentSpace::RiskData&,
                                       const std::vector<int>&, bool /*otherAccessPoint*/, std::vector<int>&,
                                       std::vector<int>&)
     {

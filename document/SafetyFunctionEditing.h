@@ -21,6 +21,10 @@ struct SafetyFunctionEditorRequest
     long Current = 0;
     // The editor proposes the required level from the hazard's risk graph.
     bool AutoPopulatePLr = true;
+    // The creation option the editor starts at (SafetyFunctionEditorChoice::Option); -1 its own.
+    int StartOption = -1;
+    // The hazard's measure the editor starts on; -1 its own choice.
+    int DefaultMeasure = -1;
 };
 
 // What the safety-function editor gives on OK for a corrective measure, Definition being the

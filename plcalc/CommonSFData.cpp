@@ -29,6 +29,23 @@ CommonSFData::CommonSFData(const CommonSFData& source)
 
 CommonSFData::~CommonSFData() = default;
 
+void CommonSFData::TakeDescription(const CommonSFData& source)
+{
+    SetName(source.GetName());
+    SetType(source.GetType());
+    SetEvent(source.GetEvent());
+    SetReaction(source.GetReaction());
+    SetSState(source.GetSState());
+    SetDocumentation(source.GetDocumentation());
+    SetProcReq(source.GetProcReq());
+    SetRequeriments(source.GetRequeriments());
+    SetConditions(source.GetConditions());
+    SetNop(source.GetNop());
+    CopyXMLComponentList(source.GetCorvaneInputDevices(), GetCorvaneInputDevices());
+    CopyXMLComponentList(source.GetCorvaneOutputDevices(), GetCorvaneOutputDevices());
+    CopyXMLComponentList(source.GetCorvaneLogicDevices(), GetCorvaneLogicDevices());
+}
+
 void CommonSFData::DeepCopy(const CommonSFData& source, int copyLists)
 {
     if (&source == this)

@@ -32,6 +32,9 @@ public:
     virtual void ClearCorvaneXMLComponents();
 
     void Copy(const CommonSFData& source, int copyLists) { DeepCopy(source, copyLists); }
+    // The source's name and descriptive texts, operations per year and device lists, as an
+    // editor leaves them over a copied or loaded definition.
+    void TakeDescription(const CommonSFData& source);
 
     int HasWarnings() const { return Warnings; }
     void SetWarnings(int flag) { Warnings = flag; }

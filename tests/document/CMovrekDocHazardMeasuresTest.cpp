@@ -18,7 +18,7 @@ struct CopyDialogs : ScriptedDialogs
     std::optional<CopiedMeasureEdits> edits;
     int modifyShown = 0;
 
-    bool FilterCopiedMeasures(QWidget*, CRiskZone*, RiskData&, const std::vector<int>& positions, bool other,
+    bool FilterCopiedMeasures(QWidget*, const CMovrekDoc&, CRiskZone*, RiskData&, const std::vector<int>& positions, bool other,
                               std::vector<int>& duplicated, std::vector<int>& newPLr) override
     {
         ++filterShown;
@@ -236,6 +236,24 @@ TEST_F(HazardMeasuresFixture, AConfirmedUnlockStaysWhenTheCopyIsCancelled)
     EXPECT_EQ(target.GetMCCount(), 1);
     EXPECT_FALSE(hazard(*second, "Normal", 2).IsKey());
     EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(HazardMeasuresFixture, AReadOnlyUserCopiesNothing)
+{
+    app.canEdit = false;
+    RiskData& target = destination(*second);
+    ZoneTest::linkGroup(hazard(*second, "Normal", 2), target, 150);
+    std::vector<MCData*> measures = measuresOf(source());
+    for (CRiskZone* into : {first, second}) {
+        RiskData& copyTarget = into == first ? destination(*first) : target;
+        const int before = copyTarget.GetMCCount();
+        EXPECT_EQ(document.CopyHazardMC(nullptr, &copyTarget, &source(), first, into, &measures), 0);
+        EXPECT_EQ(copyTarget.GetMCCount(), before);
+    }
+    EXPECT_TRUE(target.IsClone()) << "not even the unlock is asked";
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(dialogs.filterShown, 0);
+    EXPECT_FALSE(document.IsModified());
 }
 
 } // namespace

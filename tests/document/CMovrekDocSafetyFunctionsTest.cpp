@@ -644,6 +644,16 @@ TEST_F(SafetyFunctionTest, MeasureLevelsAreRaisedNeverLowered)
     EXPECT_TRUE(document.IsModified());
 }
 
+TEST_F(SafetyFunctionTest, AReadOnlyUserRaisesNoMeasureLevel)
+{
+    CRiskZone& point = addPoint(3, 1, QString(), {{{1, 3, 2}}});
+    dialogs.levels = std::vector<MeasurePLrRecord>{{{5, 0, 0, 0, 4, 0}, 0, 0}};
+    app.canEdit = false;
+    EXPECT_EQ(document.ChangePLrForCorrectiveMeasures(nullptr, &point, &hazardOf(point, 0)), 0);
+    EXPECT_EQ(measureOf(point, 0, 0).GetPLr(), 3);
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST_F(SafetyFunctionTest, AssociatedLevelsAreWrittenByTheNormativeGraph)
 {
     struct Case

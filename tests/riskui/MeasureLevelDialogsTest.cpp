@@ -1,0 +1,430 @@
+#include "../document/DocumentTestHost.h"
+#include "AppServicesFixture.h"
+#include "NextModalDialog.h"
+#include "app/CDocumentDialogs.h"
+#include "controls/CListBoxST.h"
+#include "controls/CListCtrlEx.h"
+#include "controls/CMultiLineCheckListBox.h"
+#include "document/CMovrekDoc.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/MCData.h"
+#include "riskdata/RiskData.h"
+#include "riskui/measures/CCategoriasDlg.h"
+#include "riskui/measures/CChangeMCPLr.h"
+#include "riskui/measures/CCopySFFilterDlg.h"
+#include "riskui/measures/CSFAndPLrModidyDlg.h"
+#include "riskui/measures/CSortSafetyFunctionsDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using RiskAssessmentUI::CCategoriasDlg;
+using RiskAssessmentUI::CChangeMCPLr;
+using RiskAssessmentUI::CCopySFFilterDlg;
+using RiskAssessmentUI::CSFAndPLrModidyDlg;
+using RiskAssessmentUI::CSortSafetyFunctionsDlg;
+using RisksAssessmentSpace::CRiskZone;
+using RisksAssessmentSpace::MCData;
+using RisksAssessmentSpace::RiskData;
+
+namespace {
+
+// Answers the required-level dialog with a level chosen directly.
+void chooseDirectLevel(CCategoriasDlg& dialog, int level)
+{
+    dialog.findChild<QCheckBox*>(QString::number(CCategoriasDlg::IDC_CHECKPLDIRECT))->click();
+    auto* levels = dialog.findChild<QComboBox*>(QString::number(CCategoriasDlg::IDC_DIRECTPL));
+    levels->setCurrentIndex(levels->findData(level));
+    dialog.findChild<QPushButton*>(QString::number(CCategoriasDlg::IDC_OK))->click();
+}
+
+// Answers modal dialogs in turn, each as soon as its own event loop runs; a step left unanswered
+// fails the test.
+class ModalDialogSequence
+{
+public:
+    template <class Dialog>
+    void then(std::function<void(Dialog&)> action)
+    {
+        m_steps.push_back([action = std::move(action)](QWidget* shown) {
+            auto* dialog = qobject_cast<Dialog*>(shown);
+            if (dialog)
+                action(*dialog);
+            return dialog != nullptr;
+        });
+    }
+    void start()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (m_next < m_steps.size() && m_steps[m_next](QApplication::activeModalWidget()))
+                ++m_next;
+        });
+        m_timer.start(0);
+    }
+    ~ModalDialogSequence() { EXPECT_EQ(m_next, m_steps.size()) << "dialogs left unanswered"; }
+
+private:
+    QTimer m_timer;
+    std::vector<std::function<bool(QWidget*)>> m_steps;
+    size_t m_next = 0;
+};
+
+QPushButton* button(const QWidget& dialog, int id)
+{
+    return dialog.findChild<QPushButton*>(QString::number(id));
+}
+
+// The program's factory, with the standard editor answering as scripted.
+struct ScriptedEditorFactory : CDocumentDialogs
+{
+    ScriptedEditorFactory() : CDocumentDialogs([] { return nullptr; }) {}
+    bool ChooseStandardSafetyFunction(QWidget*, const SafetyFunctionEditorRequest& given,
+                                      StandardSafetyFunctionChoice& choice) override
+    {
+        request = given;
+        if (option < 0)
+            return false;
+        choice.CreationOption = option;
+        choice.Level.PLr = 4;
+        choice.Level.Category = 3;
+        choice.DirectPLr = 0;
+        choice.Edited.SetName(QStringLiteral("Guard door B"));
+        choice.Edited.SetNop(120);
+        choice.Copied = std::make_unique<PerformanceLevelCalculation::FuncData>();
+        choice.Copied->SetName(QStringLiteral("Guard door"));
+        return true;
+    }
+    int option = StandardSafetyFunctionChoice::CopyOfExisting;
+    SafetyFunctionEditorRequest request;
+};
+
+// A standard-model access point whose safety function 3 "Guard door" (PLr d) the hazard's
+// measures link, and the measure tree the rows are described from.
+class MeasureLevelDialogsTest : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        const QVariant none;
+        insert("MC_RIESGOS", {{100, 0, 1, 1, 0, 0, none, none, "Fixed guard"},
+                              {101, 0, 2, 1, 0, 0, none, none, "Light curtain"}});
+        host->LoadReferenceCaches();
+        document = std::make_unique<CMovrekDoc>();
+        document->SetFrame(&frame);
+        document->SetPLCalculationModule(CMovrekDoc::StandardPLModel);
+        // A user who may edit.
+        dbUserData user;
+        user.Perfil = 1;
+        host->SetLoggedUser(user, true);
+        point = std::make_unique<CRiskZone>();
+        point->SetID(1);
+        PerformanceLevelCalculation::FuncData function;
+        function.SetName(QStringLiteral("Guard door"));
+        function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+        function.SetDirectPLr('d');
+        point->AddSF(3, function);
+        hazard = std::make_unique<RiskData>(document->GetHRNFactorsObj());
+        host->boxes.clear();
+    }
+    void TearDown() override { document->SetFrame(nullptr); }
+
+    // Measures of option 100 at the levels given, each linking the safety function of its id.
+    void giveMeasures(const std::vector<std::pair<int, quint32>>& measures)
+    {
+        hazard->AllocateMCArray(int(measures.size()));
+        for (size_t i = 0; i < measures.size(); ++i) {
+            MCData* measure = hazard->GetMCAt(int(i));
+            measure->ReplaceOptions({100});
+            measure->SetPlrOrSIL(measures[i].first, 0);
+            measure->SetSFId(measures[i].second);
+        }
+    }
+    std::unique_ptr<CChangeMCPLr> openChange()
+    {
+        auto dialog = std::make_unique<CChangeMCPLr>();
+        dialog->SetDocument(document.get());
+        dialog->SetAccessPoint(point.get());
+        dialog->SetHazard(hazard.get());
+        dialog->show();
+        return dialog;
+    }
+
+    DocumentTestHost::RecordingFrame frame;
+    std::unique_ptr<CMovrekDoc> document;
+    std::unique_ptr<CRiskZone> point;
+    std::unique_ptr<RiskData> hazard;
+};
+
+TEST_F(MeasureLevelDialogsTest, TheFinalLevelIsTheHigherOfTheCurrentAndTheNew)
+{
+    struct Case
+    {
+        int current;
+        int chosen;
+        const char* newLetter;
+        const char* finalLetter;
+    };
+    const Case cases[] = {{4, 2, "b", "d"}, {0, 3, "c", "c"}, {2, 5, "e", "e"}, {3, 3, "c", "c"}, {5, 1, "a", "e"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.current << " given " << c.chosen);
+        giveMeasures({{c.current, 3}});
+        auto dialog = openChange();
+        CustomUICtrls::CListCtrlEx& list = dialog->GetList();
+        ASSERT_EQ(list.GetItemCount(), 1);
+        EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnMeasure), QStringLiteral("Fixed guard"));
+        EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnFunction), QStringLiteral("Guard door"));
+        EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnFunctionPLr), QStringLiteral("d"));
+        EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnNew), QStringLiteral("-"));
+        EXPECT_FALSE(button(*dialog, CChangeMCPLr::IDC_OK)->isEnabled());
+        {
+            NextModalDialog<CCategoriasDlg> user([&](CCategoriasDlg& shown) { chooseDirectLevel(shown, c.chosen); });
+            dialog->OnDblClkRow(0);
+        }
+        EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnNew), QString::fromLatin1(c.newLetter));
+        EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnFinal), QString::fromLatin1(c.finalLetter));
+        EXPECT_TRUE(button(*dialog, CChangeMCPLr::IDC_OK)->isEnabled());
+        ASSERT_EQ(dialog->GetPLrData().size(), 1u);
+        EXPECT_EQ(dialog->GetPLrData()[0].direct, 1);
+    }
+}
+
+TEST_F(MeasureLevelDialogsTest, OnlyMeasuresWithAnExistingSafetyFunctionAreListed)
+{
+    giveMeasures({{3, 0}, {2, 3}, {1, 8}, {4, 3}});
+    hazard->GetMCAt(3)->ReplaceOptions({});
+    auto dialog = openChange();
+    CustomUICtrls::CListCtrlEx& list = dialog->GetList();
+    ASSERT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(list.GetItemData(0), 1u);
+    EXPECT_EQ(list.GetItemData(1), 3u);
+    EXPECT_EQ(list.GetItemText(1, CChangeMCPLr::ColumnMeasure), QStringLiteral("ERROR:No MC value."));
+    // A row without an entry, or outside the list, asks nothing.
+    dialog->OnDblClkRow(5);
+    dialog->OnDblClkRow(-1);
+
+    giveMeasures({{3, 0}, {2, 8}});
+    auto none = openChange();
+    EXPECT_EQ(none->GetList().GetItemCount(), 0);
+    EXPECT_TRUE(button(*none, CChangeMCPLr::IDC_OK)->isEnabled()) << "no entry lacks a level";
+}
+
+// Through the factory the document installs: the raised level reaches the measure, a lower one
+// leaves it, and a read-only user is not asked.
+TEST_F(MeasureLevelDialogsTest, TheDocumentRaisesTheLevelsTheDialogGives)
+{
+    CDocumentDialogs factory([] { return nullptr; });
+    document->SetDialogs(&factory);
+    giveMeasures({{0, 3}, {4, 3}});
+    {
+        NextModalDialog<CChangeMCPLr> user([&](CChangeMCPLr& shown) {
+            for (const auto& [row, level] : {std::pair{0, 3}, std::pair{1, 2}}) {
+                NextModalDialog<CCategoriasDlg> required([level = level](CCategoriasDlg& asked) {
+                    chooseDirectLevel(asked, level);
+                });
+                shown.OnDblClkRow(row);
+            }
+            button(shown, CChangeMCPLr::IDC_OK)->click();
+        });
+        EXPECT_EQ(document->ChangePLrForCorrectiveMeasures(nullptr, point.get(), hazard.get()), 2);
+    }
+    EXPECT_EQ(hazard->GetMCAt(0)->GetPLr(), 3);
+    EXPECT_EQ(hazard->GetMCAt(1)->GetPLr(), 4);
+    EXPECT_TRUE(document->IsModified());
+
+    document->GetCertificate().fingerprint[0] = 0x5A;
+    EXPECT_EQ(document->ChangePLrForCorrectiveMeasures(nullptr, point.get(), hazard.get()), 0);
+    document->SetDialogs(nullptr);
+}
+
+TEST_F(MeasureLevelDialogsTest, TheCopyListsStayComplementary)
+{
+    giveMeasures({{3, 3}, {2, 0}, {4, 3}});
+    hazard->GetMCAt(1)->ReplaceOptions({101});
+    CCopySFFilterDlg dialog;
+    dialog.SetDocument(document.get());
+    dialog.SetCopyData(point.get(), hazard.get(), {0, 1, 2});
+    dialog.show();
+    CustomUICtrls::CMultiLineCheckListBox& newSF = dialog.GetNewSFList();
+    CustomUICtrls::CMultiLineCheckListBox& newPLr = dialog.GetNewPLrList();
+    ASSERT_EQ(newSF.count(), 3);
+    ASSERT_EQ(newPLr.count(), 3);
+    EXPECT_EQ(newSF.item(1)->text(), QStringLiteral("Light curtain"));
+    auto ticks = [](const CustomUICtrls::CMultiLineCheckListBox& list) {
+        std::vector<int> checked;
+        for (int i = 0; i < list.count(); ++i)
+            checked.push_back(list.GetCheck(i));
+        return checked;
+    };
+    EXPECT_EQ(ticks(newSF), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(ticks(newPLr), (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(newPLr.isEnabled());
+    EXPECT_TRUE(button(dialog, CCopySFFilterDlg::IDC_NEXT)->isEnabled());
+
+    newSF.item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(ticks(newPLr), (std::vector<int>{1, 0, 0}));
+    newPLr.item(2)->setCheckState(Qt::Checked);
+    EXPECT_EQ(ticks(newSF), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(ticks(newPLr), (std::vector<int>{1, 0, 1}));
+
+    newPLr.setCurrentRow(0);
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(QString::number(CCopySFFilterDlg::IDC_INFO))->toPlainText(),
+              QStringLiteral("Safety Function:  Guard door\nPLr = d\n\nFixed guard\n"));
+
+    button(dialog, CCopySFFilterDlg::IDC_NEXT)->click();
+    std::vector<int> duplicated{9};
+    std::vector<int> newLevels{9};
+    dialog.GetNewSFPositions(duplicated);
+    dialog.GetNewPLrPositions(newLevels);
+    EXPECT_EQ(duplicated, (std::vector<int>{1}));
+    EXPECT_EQ(newLevels, (std::vector<int>{0, 2}));
+}
+
+TEST_F(MeasureLevelDialogsTest, ToAnotherAccessPointEveryMeasureTakesANewSafetyFunction)
+{
+    giveMeasures({{3, 3}, {2, 3}});
+    CCopySFFilterDlg dialog;
+    dialog.SetCopyData(point.get(), hazard.get(), {0, 1});
+    dialog.m_otherAccessPoint = 1;
+    dialog.show();
+    CustomUICtrls::CMultiLineCheckListBox& newSF = dialog.GetNewSFList();
+    ASSERT_EQ(newSF.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(newSF.GetCheck(i));
+        EXPECT_FALSE(newSF.IsEnabled(i));
+    }
+    EXPECT_FALSE(dialog.GetNewPLrList().isEnabled());
+    EXPECT_TRUE(button(dialog, CCopySFFilterDlg::IDC_NEXT)->isEnabled());
+}
+
+TEST_F(MeasureLevelDialogsTest, SortingSafetyFunctionsAnswersTheirNewPlaces)
+{
+    document->SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    PerformanceLevelCalculation::CPLDiagramData& diagram = document->GetPLGfxData();
+    for (const long id : {9L, 4L, 7L}) {
+        PerformanceLevelCalculation::FuncDataPLGfx function;
+        function.SetName(QStringLiteral("Function %1").arg(id));
+        function.SetAccessPointId(1);
+        ASSERT_TRUE(diagram.AddSafetyFunction(id, function));
+    }
+    CSortSafetyFunctionsDlg dialog(document.get(), point.get());
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Short Safety Functions Manually"));
+    CustomUICtrls::CListBoxST& list = dialog.GetList();
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("SF04 - Function 4"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("SF09 - Function 9"));
+    list.setCurrentRow(2);
+    button(dialog, CSortSafetyFunctionsDlg::IDC_MOVETOP)->click();
+    button(dialog, CSortSafetyFunctionsDlg::IDC_OK)->click();
+    std::map<unsigned, unsigned> indexes{{5, 5}};
+    EXPECT_EQ(dialog.GetNewIndexes(indexes), 3);
+    EXPECT_EQ(indexes, (std::map<unsigned, unsigned>{{2, 0}, {0, 1}, {1, 2}}));
+
+    CRiskZone empty;
+    empty.SetID(2);
+    CSortSafetyFunctionsDlg none(document.get(), &empty);
+    none.show();
+    EXPECT_EQ(none.GetList().count(), 0);
+    button(none, CSortSafetyFunctionsDlg::IDC_OK)->click();
+    EXPECT_EQ(none.GetNewIndexes(indexes), 0);
+}
+
+TEST_F(MeasureLevelDialogsTest, CopiedMeasuresTakeANewSafetyFunctionOrANewLevel)
+{
+    ScriptedEditorFactory factory;
+    document->SetDialogs(&factory);
+    giveMeasures({{3, 3}, {2, 3}, {1, 3}});
+    CSFAndPLrModidyDlg dialog(&document->GetHRNFactorsObj());
+    dialog.SetDocument(document.get());
+    dialog.SetAccessPoint(point.get());
+    dialog.SetHazard(hazard.get());
+    dialog.SetMCsForPLr({0});
+    dialog.SetMCsForSF({1, 2});
+    dialog.show();
+    EXPECT_EQ(button(dialog, CSFAndPLrModidyDlg::IDC_CANCEL)->text(), QStringLiteral("Cancel"));
+    CustomUICtrls::CListCtrlEx& functions = dialog.GetSFList();
+    ASSERT_EQ(functions.GetItemCount(), 2);
+    EXPECT_EQ(functions.GetItemText(0, CSFAndPLrModidyDlg::SFColumnFunction), QStringLiteral("Guard door"));
+    EXPECT_EQ(functions.GetItemText(0, CSFAndPLrModidyDlg::SFColumnNewName), QString());
+    EXPECT_FALSE(button(dialog, CSFAndPLrModidyDlg::IDC_OK)->isEnabled());
+
+    {
+        NextModalDialog<CCategoriasDlg> user([](CCategoriasDlg& shown) { chooseDirectLevel(shown, 2); });
+        dialog.OnDblClkPLrRow(0);
+    }
+    EXPECT_EQ(dialog.GetPLrList().GetItemText(0, CSFAndPLrModidyDlg::PLrColumnNew), QStringLiteral("b"));
+    dialog.OnDblClkSFRow(0);
+    EXPECT_EQ(factory.request.StartOption, int(StandardSafetyFunctionChoice::CopyOfExisting));
+    EXPECT_EQ(factory.request.DefaultMeasure, 1);
+    EXPECT_EQ(factory.request.Current, 3);
+    EXPECT_EQ(functions.GetItemText(0, CSFAndPLrModidyDlg::SFColumnNewName), QStringLiteral("Guard door B"));
+    EXPECT_EQ(functions.GetItemText(0, CSFAndPLrModidyDlg::SFColumnNew), QStringLiteral("d"));
+    // A new function, rather than a copy or a template, leaves the row without its level.
+    factory.option = StandardSafetyFunctionChoice::NewFunction;
+    dialog.OnDblClkSFRow(1);
+    EXPECT_EQ(functions.GetItemText(1, CSFAndPLrModidyDlg::SFColumnNew), QStringLiteral("-"));
+    EXPECT_FALSE(button(dialog, CSFAndPLrModidyDlg::IDC_OK)->isEnabled());
+    factory.option = StandardSafetyFunctionChoice::CopyOfExisting;
+    dialog.OnDblClkSFRow(1);
+    EXPECT_TRUE(button(dialog, CSFAndPLrModidyDlg::IDC_OK)->isEnabled());
+
+    const CSFAndPLrModidyDlg::SFAndPLrData& made = dialog.GetSFAndPLrData()[0];
+    EXPECT_EQ(made.standard.GetName(), QStringLiteral("Guard door B"));
+    EXPECT_EQ(made.standard.GetNop(), 120);
+    EXPECT_EQ(made.level, 4);
+    EXPECT_EQ(made.category, 3);
+    EXPECT_EQ(dialog.GetPLrData()[0].level, 2);
+    document->SetDialogs(nullptr);
+}
+
+// Measures copied to a hazard of another access point, through the program's factory: every
+// measure gets a safety function of its own there, made from the editor's copy.
+TEST_F(MeasureLevelDialogsTest, ACopyToAnotherAccessPointRunsBothStepsThroughTheFactory)
+{
+    ScriptedEditorFactory factory;
+    document->SetDialogs(&factory);
+    giveMeasures({{3, 3}, {2, 3}});
+    CRiskZone destinationPoint;
+    destinationPoint.SetID(2);
+    RiskData destination(document->GetHRNFactorsObj());
+    std::vector<MCData*> measures{hazard->GetMCAt(0), hazard->GetMCAt(1)};
+    {
+        ModalDialogSequence user;
+        user.then<CCopySFFilterDlg>([](CCopySFFilterDlg& shown) {
+            EXPECT_FALSE(shown.GetNewPLrList().isEnabled());
+            button(shown, CCopySFFilterDlg::IDC_NEXT)->click();
+        });
+        user.then<CSFAndPLrModidyDlg>([](CSFAndPLrModidyDlg& shown) {
+            shown.OnDblClkSFRow(0);
+            shown.OnDblClkSFRow(1);
+            button(shown, CSFAndPLrModidyDlg::IDC_OK)->click();
+        });
+        user.start();
+        EXPECT_EQ(document->CopyHazardMC(nullptr, &destination, hazard.get(), point.get(), &destinationPoint, &measures),
+                  1);
+    }
+    ASSERT_EQ(destination.GetMCCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const MCData& copy = *destination.GetMCAt(i);
+        SCOPED_TRACE(i);
+        ASSERT_NE(destinationPoint.GetSFByCode(copy.GetSFId()), nullptr);
+        EXPECT_EQ(destinationPoint.GetSFByCode(copy.GetSFId())->GetName(), QStringLiteral("Guard door B"));
+        EXPECT_EQ(copy.GetPLr(), 4);
+        EXPECT_EQ(copy.GetCategory(), 3);
+    }
+    EXPECT_NE(destination.GetMCAt(0)->GetSFId(), destination.GetMCAt(1)->GetSFId());
+    document->SetDialogs(nullptr);
+}
+
+} // namespace
