@@ -23,29 +23,36 @@ struct UserFolderRow
     int label;
     const char* labelText;
     const char* key; // none: the label keeps its text
-    QString (CMovrekAppServices::*get)() const;
-    void (CMovrekAppServices::*set)(const QString&);
+    // Plain functions rather than member pointers: GCC 12's sanitizer build miscalls pointers to
+    // these virtual members.
+    QString (*get)(const CMovrekAppServices&);
+    void (*set)(CMovrekAppServices&, const QString&);
 };
+
+#define QENTAR_USER_FOLDER_ACCESS(getter, setter)                                                  \
+    [](const CMovrekAppServices& app) { return app.getter(); },                                    \
+        [](CMovrekAppServices& app, const QString& folder) { app.setter(folder); }
 
 // In the order the folders are checked.
 const UserFolderRow UserFolderRows[CUserPathManagerDlg::FolderCount] = {
-    {CUserPathManagerDlg::IDC_PROJECTS, 1621, "Projects:", "LABEL_PROJECTS", &CMovrekAppServices::GetProjectsPath,
-     &CMovrekAppServices::SetProjectsPath},
+    {CUserPathManagerDlg::IDC_PROJECTS, 1621, "Projects:", "LABEL_PROJECTS",
+     QENTAR_USER_FOLDER_ACCESS(GetProjectsPath, SetProjectsPath)},
     {CUserPathManagerDlg::IDC_REPORTS, 1622, "Reports and other documents:", "LABEL_REPORTS",
-     &CMovrekAppServices::GetReportsPath, &CMovrekAppServices::SetReportsPath},
+     QENTAR_USER_FOLDER_ACCESS(GetReportsPath, SetReportsPath)},
     {CUserPathManagerDlg::IDC_TEMPLATES, 1623, "Acces Point templates, Hazards Templates etc.:", "LABEL_TEMPLATES",
-     &CMovrekAppServices::GetTPLPath, &CMovrekAppServices::SetTPLPath},
+     QENTAR_USER_FOLDER_ACCESS(GetTPLPath, SetTPLPath)},
     {CUserPathManagerDlg::IDC_BLOCKS, 1624, "Layout elements blocks:", "LABEL_BLOCKS",
-     &CMovrekAppServices::GetBlocksPath, &CMovrekAppServices::SetBlocksPath},
+     QENTAR_USER_FOLDER_ACCESS(GetBlocksPath, SetBlocksPath)},
     {CUserPathManagerDlg::IDC_RPTTEMPLATES, 2102, "Templates for Report generation:", "LABEL_RPTTEMPLATES",
-     &CMovrekAppServices::GetWordTemplatesPath, &CMovrekAppServices::SetWordReportsPath},
+     QENTAR_USER_FOLDER_ACCESS(GetWordTemplatesPath, SetWordReportsPath)},
     {CUserPathManagerDlg::IDC_USERIMAGES, 1625, "User image's folders:", "LABEL_USERIMGF",
-     &CMovrekAppServices::GetUserImageFolder, &CMovrekAppServices::SetUserImageFolder},
+     QENTAR_USER_FOLDER_ACCESS(GetUserImageFolder, SetUserImageFolder)},
     {CUserPathManagerDlg::IDC_VDMA, 1628, "VDMA Library folder:", "LABEL_VDMAFOLDER",
-     &CMovrekAppServices::GetUserVDMAFolder, &CMovrekAppServices::SetUserVDMAFolder},
-    {CUserPathManagerDlg::IDC_UDM, 2015, "Universal Product Databases:", nullptr, &CMovrekAppServices::GetUserUDMFolder,
-     &CMovrekAppServices::SetUserUDMFolder},
+     QENTAR_USER_FOLDER_ACCESS(GetUserVDMAFolder, SetUserVDMAFolder)},
+    {CUserPathManagerDlg::IDC_UDM, 2015, "Universal Product Databases:", nullptr,
+     QENTAR_USER_FOLDER_ACCESS(GetUserUDMFolder, SetUserUDMFolder)},
 };
+#undef QENTAR_USER_FOLDER_ACCESS
 constexpr int VdmaRow = 6;
 constexpr int UdmRow = 7;
 // The order in which the folders are handed to the application.
@@ -83,7 +90,7 @@ int CUserPathManagerDlg::DoModal()
 void CUserPathManagerDlg::OnInitDialog()
 {
     for (int row = 0; row < FolderCount; ++row)
-        m_folders[size_t(row)]->SetBrowserPropierties((m_app.*UserFolderRows[row].get)());
+        m_folders[size_t(row)]->SetBrowserPropierties(UserFolderRows[row].get(m_app));
     m_vdmaAtOpening = folderText(VdmaRow);
     TranslateControl(this, MovrekUi, QStringLiteral("DLG_PATHMANAGER"));
     m_buttons.Translate();
@@ -143,7 +150,7 @@ void CUserPathManagerDlg::OnOK()
         return;
     }
     for (int row : UserFolderStoreOrder)
-        (m_app.*UserFolderRows[row].set)(folderText(row));
+        UserFolderRows[row].set(m_app, folderText(row));
     if (!m_app.SaveUserPaths())
         return;
     if (folderText(VdmaRow) != m_vdmaAtOpening) {
