@@ -100,6 +100,12 @@ public:
     bool EditPictogram(QWidget* parent, const CMovrekDoc& document,
                        const LayoutMatrixSpace::CLayoutPictogram& pictogram, PictogramEdit& edit) override;
 
+    // ---- the safety-function editor of the standard PL model (CDocumentDialogsSFEditors.cpp)
+    bool ChooseStandardSafetyFunction(QWidget* parent, const SafetyFunctionEditorRequest& request,
+                                      StandardSafetyFunctionChoice& choice) override;
+    bool EditStandardSafetyFunction(QWidget* parent, const PerformanceLevelCalculation::FuncData& function,
+                                    PerformanceLevelCalculation::FuncData& edited) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

@@ -21,6 +21,8 @@ struct SafetyFunctionEditorRequest
     long Current = 0;
     // The editor proposes the required level from the hazard's risk graph.
     bool AutoPopulatePLr = true;
+    // The measure's position in the hazard's list; -1 for none.
+    int MeasurePosition = -1;
 };
 
 // What the safety-function editor gives on OK for a corrective measure, Definition being the

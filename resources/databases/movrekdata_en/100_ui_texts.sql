@@ -415,3 +415,7 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
 -- The notice of the folders dialog after the VDMA library folder changed.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_VDMARELOAD', 'The VDMA library folder has changed. Restart Qentar to load the VDMA libraries from the new folder.');
+
+-- The safety-function editors' picture file that cannot be read.
+INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('ERROR_IMAGELOAD2', 'ERROR: Could not read the picture file.');
