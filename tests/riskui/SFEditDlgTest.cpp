@@ -2,6 +2,8 @@
 #include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
 #include "NextModalDialog.h"
+#include "ReadOnlyScope.h"
+#include "TestData.h"
 
 #include "app/CDocumentDialogs.h"
 #include "document/CMovrekDoc.h"
@@ -455,6 +457,49 @@ TEST_F(SFEditDlgTest, TheDocumentCreatesTheChosenFunction)
     EXPECT_EQ(made->GetReaction(), QStringLiteral("Drive stops"));
     EXPECT_EQ(measure.GetPLr(), 5);
     EXPECT_TRUE(document->IsModified());
+}
+
+} // namespace
+
+namespace {
+
+// A standard template is read back whole; a write that fails keeps the file there was.
+TEST_F(SFEditDlgTest, StandardTemplatesAreReadBackAndNeverHalfWritten)
+{
+    const QString path = writeTemplate();
+    const QByteArray written = fileBytes(path);
+    EXPECT_EQ(written.left(5), QByteArray("TPX\0\3", 5));
+    FuncData read;
+    ASSERT_EQ(host->ImportSafetyFunctionTemplate(path, read), 1);
+    EXPECT_EQ(read.GetName(), QStringLiteral("Two-hand control"));
+    EXPECT_EQ(read.GetReaction(), QStringLiteral("Press stops"));
+    EXPECT_EQ(read.GetSubsistemas() ? read.GetSubsistemas()->size() : 0u, 2u);
+
+    FuncData other;
+    other.SetName(QStringLiteral("Other"));
+    {
+        ReadOnlyScope locked(files.path(), path);
+        EXPECT_EQ(CMovrekDoc::SaveStandardSafetyTemplate(other, path), 0);
+    }
+    EXPECT_EQ(fileBytes(path), written);
+}
+
+// Without edit rights the document's safety-function operations change nothing.
+TEST_F(SFEditDlgTest, ReadOnlyDocumentRefusesSafetyFunctionChanges)
+{
+    dbUserData reader;
+    reader.Perfil = 2;
+    host->SetLoggedUser(reader, true);
+    MCData& measure = *hazard->GetMCAt(0);
+    EXPECT_EQ(document->DoAssignSFFunction(nullptr, &point, hazard.get(), &measure, 0), 0);
+    EXPECT_EQ(document->DoEditSafetyFunction(nullptr, 5, &point), 0);
+    EXPECT_EQ(document->DeleteSafetyFunction(5, &point), 0);
+    EXPECT_EQ(document->AssignAnalisysPLrToSF(5, &point), 0);
+    EXPECT_EQ(point.GetSFCount(), 2);
+    EXPECT_EQ(measure.GetSFId(), 0u);
+    EXPECT_FALSE(document->IsModified());
+    // No editor was opened.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
