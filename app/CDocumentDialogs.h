@@ -111,6 +111,12 @@ public:
                               RisksAssessmentSpace::RiskData& hazard, const std::vector<int>& duplicated,
                               const std::vector<int>& newPLr, CopiedMeasureEdits& edits) override;
 
+    // ---- the safety-function editor of the standard PL model (CDocumentDialogsSFEditors.cpp)
+    bool ChooseStandardSafetyFunction(QWidget* parent, const SafetyFunctionEditorRequest& request,
+                                      StandardSafetyFunctionChoice& choice) override;
+    bool EditStandardSafetyFunction(QWidget* parent, const PerformanceLevelCalculation::FuncData& function,
+                                    PerformanceLevelCalculation::FuncData& edited) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

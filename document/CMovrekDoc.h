@@ -1332,6 +1332,13 @@ public:
     // The safety function with the layout elements its subsystems stand on; 0 when nothing
     // was written, the file that was there kept.
     int SaveSafetyAsTemplate(PerformanceLevelCalculation::FuncDataPLGfx* safetyFunction, const QString& path);
+    // The standard model's safety function as a template: its definition without its code, then
+    // its subsystems; 0 when nothing was written, the file that was there kept.
+    static int SaveStandardSafetyTemplate(const PerformanceLevelCalculation::FuncData& safetyFunction,
+                                          const QString& path);
+    // The access point's standard safety function of the code as a template, after the save
+    // dialog proposing its name; 1 saved, else 0 (after a message when the file was not written).
+    int OnSaveStandardSafetyTemplate(RisksAssessmentSpace::CRiskZone* point, quint32 code);
     // The template's layout elements are dropped at the centre of the view and listed in
     // objects, its subsystems and elements join the model on them and the safety function
     // is added on the access point: its new id, -1 on failure.

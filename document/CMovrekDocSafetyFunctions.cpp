@@ -211,6 +211,8 @@ long CMovrekDoc::AddSafetyFunction(const FuncDataPLGfx& safetyFunction)
 
 int CMovrekDoc::DoAssignSFFunction(QWidget* parent, CRiskZone* point, RiskData* hazard, MCData* measure, int)
 {
+    if (!IsEditAllowed())
+        return 0;
     switch (m_plModule) {
     case StandardPLModel:
         return DoAssignSFFunctionPLStandard(parent, point, hazard, measure, 1);
@@ -223,7 +225,7 @@ int CMovrekDoc::DoAssignSFFunction(QWidget* parent, CRiskZone* point, RiskData* 
 int CMovrekDoc::DoAssignSFFunctionPLDiagram(QWidget* parent, CRiskZone* point, RiskData* hazard, MCData* measure,
                                             int setMeasureValues)
 {
-    if (m_plModule != PLDiagramModel || !point || !hazard || !measure || !m_dialogs)
+    if (m_plModule != PLDiagramModel || !point || !hazard || !measure || !m_dialogs || !IsEditAllowed())
         return 0;
     const SafetyFunctionEditorRequest request{point, hazard, long(measure->GetSFId()), true};
     GraphicSafetyFunctionChoice choice;
@@ -244,9 +246,10 @@ int CMovrekDoc::DoAssignSFFunctionPLDiagram(QWidget* parent, CRiskZone* point, R
 int CMovrekDoc::DoAssignSFFunctionPLStandard(QWidget* parent, CRiskZone* point, RiskData* hazard, MCData* measure,
                                              int setMeasureValues)
 {
-    if (m_plModule != StandardPLModel || !point || !hazard || !measure || !m_dialogs)
+    if (m_plModule != StandardPLModel || !point || !hazard || !measure || !m_dialogs || !IsEditAllowed())
         return 0;
-    const SafetyFunctionEditorRequest request{point, hazard, long(measure->GetSFId()), true};
+    const SafetyFunctionEditorRequest request{point, hazard, long(measure->GetSFId()), true, -1,
+                                              hazard->GetMCPos(measure)};
     StandardSafetyFunctionChoice choice;
     if (!m_dialogs->ChooseStandardSafetyFunction(parent, request, choice))
         return 0;
@@ -349,6 +352,8 @@ int CMovrekDoc::CreateOrAssignSFForStandardPLFromTableResult(CRiskZone* point, R
 
 int CMovrekDoc::DoEditSafetyFunction(QWidget* parent, long id, CRiskZone* point)
 {
+    if (!IsEditAllowed())
+        return 0;
     switch (m_plModule) {
     case StandardPLModel:
         return point && id > 0 && DoEditSafetyFunctionPLStandard(parent, point->GetSFByCode(quint32(id))) > 0 ? 1 : 0;
@@ -360,7 +365,7 @@ int CMovrekDoc::DoEditSafetyFunction(QWidget* parent, long id, CRiskZone* point)
 
 int CMovrekDoc::DoEditSafetyFunctionPLDiagram(QWidget* parent, FuncDataPLGfx* safetyFunction)
 {
-    if (!safetyFunction || !m_dialogs)
+    if (!safetyFunction || !m_dialogs || !IsEditAllowed())
         return 0;
     FuncDataPLGfx edited(*safetyFunction);
     const double operationsBefore = safetyFunction->GetNop();
@@ -376,7 +381,7 @@ int CMovrekDoc::DoEditSafetyFunctionPLDiagram(QWidget* parent, FuncDataPLGfx* sa
 
 int CMovrekDoc::DoEditSafetyFunctionPLStandard(QWidget* parent, FuncData* safetyFunction)
 {
-    if (!safetyFunction || !m_dialogs)
+    if (!safetyFunction || !m_dialogs || !IsEditAllowed())
         return 0;
     FuncData edited(*safetyFunction);
     if (!m_dialogs->EditStandardSafetyFunction(parent, *safetyFunction, edited))
@@ -398,6 +403,8 @@ void CMovrekDoc::refreshAfterSafetyFunctionChange()
 
 int CMovrekDoc::DeleteSafetyFunction(long id, CRiskZone* point)
 {
+    if (!IsEditAllowed())
+        return 0;
     switch (m_plModule) {
     case StandardPLModel: {
         if (!point || id <= 0)
@@ -453,7 +460,7 @@ int CMovrekDoc::DeleteSafetyFunctionsByAccessPoint(int accessPointId, int refres
 
 int CMovrekDoc::AssignAnalisysPLrToSF(long id, CRiskZone* point)
 {
-    if (!point || id <= 0)
+    if (!point || id <= 0 || !IsEditAllowed())
         return 0;
     CommonSFData* safetyFunction = nullptr;
     switch (m_plModule) {

@@ -31,6 +31,7 @@ using LayoutMatrixSpace::CLayoutObject;
 using LayoutMatrixSpace::CLayoutObjectList;
 using PerformanceLevelCalculation::CPLDiagramData;
 using PerformanceLevelCalculation::ElementMap;
+using PerformanceLevelCalculation::FuncData;
 using PerformanceLevelCalculation::FuncDataPLGfx;
 using PerformanceLevelCalculation::SubsistemaPLGfx;
 using PerformanceLevelCalculation::SubsystemMap;
@@ -44,6 +45,8 @@ const QString TemplateMovrekSection = QStringLiteral("MOVREK_UI");
 // they had in their project from 1.0x57 on.
 constexpr quint16 FirstSafetyFunctionsMinor = 0x52;
 constexpr quint16 FirstSourceIdMinor = 0x57;
+// The archive version standard safety-function templates are written with.
+constexpr quint32 StandardSFTemplateVersion = 0x00010065;
 // A safety-function record takes at least a class reference, a picture count and three list
 // counts.
 constexpr quint64 SmallestSafetyFunctionRecord = 12;
@@ -402,6 +405,35 @@ int CMovrekDoc::SaveSafetyAsTemplate(FuncDataPLGfx* safetyFunction, const QStrin
                                   [&](CArchive& ar, std::list<long>& ids) {
                                       return PLDiagram.SaveSFAsTemplate(safetyFunction, ar, ids);
                                   });
+}
+
+int CMovrekDoc::SaveStandardSafetyTemplate(const FuncData& safetyFunction, const QString& path)
+{
+    // Serialize reads as well as writes, so it works on a copy.
+    FuncData written(safetyFunction);
+    return SaveArchiveFile(path, [&](CArchive& ar) {
+        ar << RiskData::FlagsTPX << CPLDiagramData::OldSFTemplateKind;
+        written.Serialize(ar, StandardSFTemplateVersion, 1);
+        written.SerializeSubsistemas(ar);
+        return 1;
+    });
+}
+
+int CMovrekDoc::OnSaveStandardSafetyTemplate(CRiskZone* point, quint32 code)
+{
+    const FuncData* safetyFunction = point && code != 0 ? point->GetSFByCode(code) : nullptr;
+    if (m_plModule != StandardPLModel || !safetyFunction)
+        return 0;
+    QString name = safetyFunction->GetName();
+    SanitizeFileName(name, false);
+    const QString path = askTemplateFile(name);
+    if (path.isEmpty())
+        return 0;
+    if (!SaveStandardSafetyTemplate(*safetyFunction, path)) {
+        TemplateMessages::showNotSaved();
+        return 0;
+    }
+    return 1;
 }
 
 int CMovrekDoc::SaveSBAsTemplate(long subsystemId, const QString& path)

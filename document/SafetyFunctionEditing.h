@@ -23,8 +23,8 @@ struct SafetyFunctionEditorRequest
     bool AutoPopulatePLr = true;
     // The creation option the editor starts at (SafetyFunctionEditorChoice::Option); -1 its own.
     int StartOption = -1;
-    // The hazard's measure the editor starts on; -1 its own choice.
-    int DefaultMeasure = -1;
+    // The measure's position in the hazard's list, which the editor starts on; -1 for none.
+    int MeasurePosition = -1;
 };
 
 // What the safety-function editor gives on OK for a corrective measure, Definition being the

@@ -366,7 +366,7 @@ TEST_F(MeasureLevelDialogsTest, CopiedMeasuresTakeANewSafetyFunctionOrANewLevel)
     EXPECT_EQ(dialog.GetPLrList().GetItemText(0, CSFAndPLrModidyDlg::PLrColumnNew), QStringLiteral("b"));
     dialog.OnDblClkSFRow(0);
     EXPECT_EQ(factory.request.StartOption, int(StandardSafetyFunctionChoice::CopyOfExisting));
-    EXPECT_EQ(factory.request.DefaultMeasure, 1);
+    EXPECT_EQ(factory.request.MeasurePosition, 1);
     EXPECT_EQ(factory.request.Current, 3);
     EXPECT_EQ(functions.GetItemText(0, CSFAndPLrModidyDlg::SFColumnNewName), QStringLiteral("Guard door B"));
     EXPECT_EQ(functions.GetItemText(0, CSFAndPLrModidyDlg::SFColumnNew), QStringLiteral("d"));
