@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "riskdata/MCData.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace RiskAssessmentUI {
@@ -43,6 +44,25 @@ QString MeasureResultLines(const RisksAssessmentSpace::MCData& measure, const QS
             lines += QStringLiteral("\r\n");
     }
     return lines;
+}
+
+QString MeasureResultAsStored(const RisksAssessmentSpace::MCData& measure)
+{
+    const QString& result = measure.GetResultStr();
+    if (result.isEmpty())
+        return {};
+    static const QRegularExpression lineEnd(QStringLiteral("\\r\\n|\\r|\\n"));
+    QStringList lines = result.split(lineEnd);
+    // What follows the last line end is no line of its own.
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    // Empty lines count only behind a line of text.
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    QString text = QStringLiteral("\r\n\r\n");
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
 }
 
 } // namespace RiskAssessmentUI

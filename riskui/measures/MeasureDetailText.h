@@ -18,5 +18,8 @@ QString MeasureOptionLines(const RisksAssessmentSpace::MCData& measure, const QS
 // The result text under its heading, every line ended, an empty line twice; empty when the
 // measure has no result.
 QString MeasureResultLines(const RisksAssessmentSpace::MCData& measure, const QString& heading);
+// The result after an empty line, its lines as stored (an empty line stays one); empty when
+// the measure has no result.
+QString MeasureResultAsStored(const RisksAssessmentSpace::MCData& measure);
 
 } // namespace RiskAssessmentUI
