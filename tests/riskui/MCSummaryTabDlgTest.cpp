@@ -480,6 +480,30 @@ TEST_F(MCSummaryTab, AReaderChangesNothing)
     document->GetCertificate().fingerprint[0] = 0;
 }
 
+TEST_F(MCSummaryTab, AGivenProjectIsReadInPlaceOfTheActiveOne)
+{
+    CMovrekDoc other;
+    auto page = std::make_unique<CMCSummaryTabDlg>();
+    page->SetDocument(&other);
+    // Shown before the page is: the review fills it as it builds its tabs.
+    page->SetMeasure(measure, 3, 1, mode, hazard);
+    EXPECT_TRUE(control<QLineEdit>(*page, CMCSummaryTabDlg::IDC_SF_NAME)->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(*page, CMCSummaryTabDlg::IDC_TASK)->text(), QStringLiteral("-"));
+    // The other project's user may edit, but the page never reaches the active project.
+    control<QPlainTextEdit>(*page, CMCSummaryTabDlg::IDC_ADDINFO)->setPlainText(QStringLiteral("Other"));
+    EXPECT_TRUE(other.IsModified());
+    EXPECT_FALSE(document->IsModified());
+    page->SetDocument(nullptr);
+    page->SetMeasure(measure, 3, 1, mode, hazard);
+    EXPECT_EQ(control<QLineEdit>(*page, CMCSummaryTabDlg::IDC_SF_NAME)->text(), QStringLiteral("Guard door"));
+    // Without any project nothing may be changed.
+    document->SetFrame(nullptr);
+    page->SetMeasure(measure, 3, 1, mode, hazard);
+    EXPECT_TRUE(control<QPlainTextEdit>(*page, CMCSummaryTabDlg::IDC_ADDINFO)->isReadOnly());
+    EXPECT_FALSE(control<QWidget>(*page, CMCSummaryTabDlg::IDC_MC_BUTTON1)->isEnabled());
+    document->SetFrame(&frame);
+}
+
 TEST_F(MCSummaryTab, RowLabelsEndInOneColon)
 {
     insert("PL_UI", {{"IDC_STATICFUNCEVENT", "Trigger:"}, {"IDC_STATICPRIORITY", "Rank"}});
