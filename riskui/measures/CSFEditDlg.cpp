@@ -59,11 +59,7 @@ void CSFEditDlg::SetSF(quint32 code)
     }
     const FuncData* function = m_point->GetSFByCode(code);
     if (!function) {
-        ShowSFEditorBox(MovrekUi, QStringLiteral("MSG_ERROR_MCNOSF"),
-                        QStringLiteral("Warning: The correction measure you're editing is linked to a non existing "
-                                       "safety function. A new safety function should be created."),
-                        MsgBox::MB_ICONEXCLAMATION);
-        m_option = CreateNew;
+        warnMissingFunction();
         m_code = 0;
         return;
     }
@@ -77,11 +73,7 @@ void CSFEditDlg::SetSF(const FuncData* function)
     if (!function)
         return;
     m_PLr = function->GetPLrAsNumber();
-    copyTexts(*function);
-    m_sfPicture = function->GetPicture();
-    m_lesion = function->GetCatLesion();
-    m_freq = function->GetCatFreq();
-    m_prob = function->GetCatProb();
+    takeDefinition(*function);
     UpdatePLChart(m_prob, m_lesion, m_freq);
 }
 
@@ -98,29 +90,7 @@ void CSFEditDlg::OnInitDialog()
     FillData();
     TranslateStaticCtrls();
     m_nameEdit->setFocus();
-
-    switch (m_option) {
-    case ShareExisting:
-        m_shareList->setEnabled(true);
-        OnCbnSelchangeCombo1();
-        break;
-    case CopyExisting:
-        m_shareList->setEnabled(false);
-        m_copyList->setEnabled(true);
-        m_radios[CreateNew]->setEnabled(false);
-        m_radios[ShareExisting]->setEnabled(false);
-        OnCbnSelchangeCombo3();
-        m_name += QStringLiteral("_copy");
-        break;
-    default:
-        if (m_sfPicture)
-            showPicture(m_sfPicture);
-        m_shareList->setEnabled(false);
-        break;
-    }
-    fillControls();
-    readControls();
-    m_ok->setEnabled(!m_name.isEmpty());
+    startAtOption();
 
     if (!m_hazard) {
         applyNoHazardRules();
@@ -136,15 +106,17 @@ void CSFEditDlg::OnInitDialog()
     proposeLevelFromHazard();
 }
 
+void CSFEditDlg::startSharing()
+{
+    OnCbnSelchangeCombo1();
+}
+
 void CSFEditDlg::proposeAnswers(const HazardFactors& factors)
 {
-    if (m_norm == RiskGraph::ISO13849) {
-        m_lesion = factors.harm == 1 || factors.harm == 2 ? 1 : 2;
-        m_freq = factors.exposure == 5 || factors.exposure == 6 ? 4 : 3;
-    } else {
-        m_lesion = factors.harm == 1 ? 1 : factors.harm >= 2 && factors.harm <= 4 ? 2 : 3;
-        m_freq = factors.exposure >= 1 && factors.exposure <= 3 ? 4 : 5;
-    }
+    if (m_norm == RiskGraph::ISO13849)
+        proposeByISOGraph(factors);
+    else
+        proposeByThreeStepGraph(factors);
 }
 
 void CSFEditDlg::TranslateStaticCtrls()
@@ -220,65 +192,28 @@ void CSFEditDlg::showFunction(const FuncData* function)
 
 // ---------------------------------------------------------------- creation options
 
-void CSFEditDlg::OnBnClickedRadio1()
+void CSFEditDlg::forgetChosenFunction()
 {
-    readControls();
-    clearChart();
-    m_option = checkedOption();
-    switch (m_option) {
-    case CreateNew:
-        m_code = 0;
-        m_existingPos = CRiskZone::NullPosition;
-        m_shareList->setEnabled(false);
-        m_copyList->setEnabled(false);
-        m_loadTemplate->setEnabled(false);
-        clearTexts();
-        removePicture();
-        enableEditing(true);
-        fillControls();
-        break;
-    case ShareExisting:
-        m_loadTemplate->setEnabled(false);
-        m_copyList->setEnabled(false);
-        if (m_shareList->count() > 0) {
-            m_shareList->setEnabled(true);
-            const FuncData* function = GetCurSelSF();
-            m_ok->setEnabled(function != nullptr);
-            if (function) {
-                m_code = function->GetCode();
-                showFunction(function);
-            }
-        } else {
-            m_shareList->setEnabled(false);
-            removePicture();
-        }
-        enableEditing(false);
-        break;
-    case CopyExisting:
-        m_loadTemplate->setEnabled(false);
-        m_shareList->setEnabled(false);
-        if (m_copyList->count() > 0) {
-            m_copyList->setEnabled(true);
-            const FuncData* function = GetCurCopySF();
-            m_ok->setEnabled(function != nullptr);
-            if (function)
-                showFunction(function);
-            OnCbnSelchangeCombo3();
-        } else {
-            m_copyList->setEnabled(false);
-            removePicture();
-        }
-        enableEditing(true);
-        break;
-    case ImportTemplate:
-        enableEditing(true);
-        m_shareList->setEnabled(false);
-        m_copyList->setEnabled(false);
-        m_loadTemplate->setEnabled(true);
-        removePicture();
-        break;
+    m_code = 0;
+    m_existingPos = CRiskZone::NullPosition;
+}
+
+bool CSFEditDlg::showSharePick()
+{
+    const FuncData* function = GetCurSelSF();
+    if (function) {
+        m_code = function->GetCode();
+        showFunction(function);
     }
-    enableAssignPLr();
+    return function != nullptr;
+}
+
+bool CSFEditDlg::showCopyPick()
+{
+    const FuncData* function = GetCurCopySF();
+    if (function)
+        showFunction(function);
+    return function != nullptr;
 }
 
 void CSFEditDlg::OnCbnSelchangeCombo1()
@@ -350,25 +285,14 @@ QString CSFEditDlg::levelMissingText() const
 
 void CSFEditDlg::OnBnClickedBtload()
 {
-    if (!m_point)
-        return;
-    const QString path = askTemplateFile();
-    if (path.isEmpty())
-        return;
-    m_loaded.DeleteContents();
-    CMovrekAppServices* services = CMovrekAppServices::Instance();
-    const bool imported = services && services->ImportSafetyFunctionTemplate(path, m_loaded);
-    if (imported) {
-        ResetReditPLr();
-        m_code = 0;
-        SetSF(&m_loaded);
-        UpdateSFPic(&m_loaded);
-        // The shown copy stays; the record keeps none.
-        m_loaded.DeletePicture();
-        m_sfPicture = nullptr;
-        fillControls();
-    }
-    m_ok->setEnabled(imported);
+    if (m_point)
+        importTemplate();
+}
+
+void CSFEditDlg::takeTemplate()
+{
+    m_code = 0;
+    SetSF(&m_loaded);
 }
 
 } // namespace RiskAssessmentUI

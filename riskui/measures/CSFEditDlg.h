@@ -45,13 +45,17 @@ public:
 
     void UpdatePLChart(int P, int S, int F);
 
-    void OnBnClickedRadio1() override;
     void OnCbnSelchangeCombo1() override;
     void OnCbnSelchangeCombo3() override;
     void OnBnClickedBtload() override;
 
 private:
     void OnInitDialog() override;
+    void startSharing() override;
+    void forgetChosenFunction() override;
+    bool showSharePick() override;
+    bool showCopyPick() override;
+    void takeTemplate() override;
     QString levelMissingText() const override;
     void proposeAnswers(const HazardFactors& factors) override;
     void presetRiskGraph(CCategoriasDlg& dialog) override;

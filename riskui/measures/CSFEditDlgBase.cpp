@@ -1,5 +1,6 @@
 #include "riskui/measures/CSFEditDlgBase.h"
 
+#include "app/CMovrekAppServices.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "app/WindowUtils.h"
@@ -243,6 +244,124 @@ void CSFEditDlgBase::applyNoHazardRules()
     m_loadTemplate->hide();
 }
 
+void CSFEditDlgBase::startAtOption()
+{
+    switch (m_option) {
+    case ShareExisting:
+        m_shareList->setEnabled(true);
+        startSharing();
+        break;
+    case CopyExisting:
+        m_shareList->setEnabled(false);
+        m_copyList->setEnabled(true);
+        m_radios[CreateNew]->setEnabled(false);
+        m_radios[ShareExisting]->setEnabled(false);
+        OnCbnSelchangeCombo3();
+        m_name += QStringLiteral("_copy");
+        break;
+    default:
+        if (m_sfPicture)
+            showPicture(m_sfPicture);
+        m_shareList->setEnabled(false);
+        break;
+    }
+    fillControls();
+    readControls();
+    m_ok->setEnabled(!m_name.isEmpty());
+}
+
+void CSFEditDlgBase::OnBnClickedRadio1()
+{
+    readControls();
+    clearChart();
+    m_option = checkedOption();
+    switch (m_option) {
+    case CreateNew:
+        forgetChosenFunction();
+        m_shareList->setEnabled(false);
+        m_copyList->setEnabled(false);
+        m_loadTemplate->setEnabled(false);
+        clearTexts();
+        removePicture();
+        enableEditing(true);
+        fillControls();
+        break;
+    case ShareExisting:
+        m_loadTemplate->setEnabled(false);
+        m_copyList->setEnabled(false);
+        if (m_shareList->count() > 0) {
+            m_shareList->setEnabled(true);
+            m_ok->setEnabled(showSharePick());
+        } else {
+            m_shareList->setEnabled(false);
+            removePicture();
+        }
+        // The shared function is edited elsewhere.
+        enableEditing(false);
+        break;
+    case CopyExisting:
+        m_loadTemplate->setEnabled(false);
+        m_shareList->setEnabled(false);
+        if (m_copyList->count() > 0) {
+            m_copyList->setEnabled(true);
+            m_ok->setEnabled(showCopyPick());
+            OnCbnSelchangeCombo3();
+        } else {
+            m_copyList->setEnabled(false);
+            removePicture();
+        }
+        enableEditing(true);
+        break;
+    case ImportTemplate:
+        enableEditing(true);
+        m_shareList->setEnabled(false);
+        m_copyList->setEnabled(false);
+        m_loadTemplate->setEnabled(true);
+        removePicture();
+        break;
+    }
+    optionChanged();
+    enableAssignPLr();
+}
+
+void CSFEditDlgBase::warnMissingFunction()
+{
+    ShowSFEditorBox(MovrekUi, QStringLiteral("MSG_ERROR_MCNOSF"),
+                    QStringLiteral("Warning: The correction measure you're editing is linked to a non existing "
+                                   "safety function. A new safety function should be created."),
+                    MsgBox::MB_ICONEXCLAMATION);
+    m_option = CreateNew;
+}
+
+void CSFEditDlgBase::takeDefinition(const CommonSFData& function)
+{
+    copyTexts(function);
+    m_sfPicture = function.GetPicture();
+    m_lesion = function.GetCatLesion();
+    m_freq = function.GetCatFreq();
+    m_prob = function.GetCatProb();
+}
+
+void CSFEditDlgBase::importTemplate()
+{
+    const QString path = askTemplateFile();
+    if (path.isEmpty())
+        return;
+    m_loaded.DeleteContents();
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    const bool imported = services && services->ImportSafetyFunctionTemplate(path, m_loaded);
+    if (imported) {
+        ResetReditPLr();
+        takeTemplate();
+        UpdateSFPic(&m_loaded);
+        // The shown copy stays; the record keeps none.
+        m_loaded.DeletePicture();
+        m_sfPicture = nullptr;
+        fillControls();
+    }
+    m_ok->setEnabled(imported);
+}
+
 void CSFEditDlgBase::translateCommonTexts(const char* newKey)
 {
     const std::tuple<QWidget*, const QString&, const char*> texts[] = {
@@ -456,6 +575,18 @@ bool CSFEditDlgBase::proposeLevelFromHazard()
         },
         Qt::QueuedConnection);
     return true;
+}
+
+void CSFEditDlgBase::proposeByISOGraph(const HazardFactors& factors)
+{
+    m_lesion = factors.harm == 1 || factors.harm == 2 ? 1 : 2;
+    m_freq = factors.exposure == 5 || factors.exposure == 6 ? 4 : 3;
+}
+
+void CSFEditDlgBase::proposeByThreeStepGraph(const HazardFactors& factors)
+{
+    m_lesion = factors.harm == 1 ? 1 : factors.harm >= 2 && factors.harm <= 4 ? 2 : 3;
+    m_freq = factors.exposure >= 1 && factors.exposure <= 3 ? 4 : 5;
 }
 
 void CSFEditDlgBase::OnBnClickedAssignplbutton()

@@ -135,7 +135,7 @@ public:
     CPicture m_picture;
 
     // ---- handlers, as the controls run them
-    virtual void OnBnClickedRadio1() = 0;
+    void OnBnClickedRadio1();
     virtual void OnCbnSelchangeCombo1() = 0;
     virtual void OnCbnSelchangeCombo3() = 0;
     virtual void OnCbnSelchangeCbftype();
@@ -162,6 +162,26 @@ protected:
     void initCommonControls();
     // Without a hazard: no measure, level, creation option or picture changes.
     void applyNoHazardRules();
+    // The lists, picture and name as the creation option starts, then the controls filled.
+    void startAtOption();
+    // Option 1 at start, on the function asked for.
+    virtual void startSharing() = 0;
+    // ---- the creation option's steps that differ by model
+    // A new function: no chosen function and nothing of one behind the texts.
+    virtual void forgetChosenFunction() = 0;
+    // The pick of the share list or copy list shown with its chart; false without one.
+    virtual bool showSharePick() = 0;
+    virtual bool showCopyPick() = 0;
+    // After any option change but before Assign PLr is enabled.
+    virtual void optionChanged() {}
+    // The function asked for is missing: warned, and a new one is to be created.
+    void warnMissingFunction();
+    // Reads a template file the user chooses into the template record; takeTemplate then takes
+    // the record, and OK is enabled exactly when it was read.
+    void importTemplate();
+    virtual void takeTemplate() = 0;
+    // The texts, picture and risk-graph answers of a function the editor starts from.
+    void takeDefinition(const PerformanceLevelCalculation::CommonSFData& function);
     // The texts both editors share; newKey names radio 1559.
     void translateCommonTexts(const char* newKey);
 
@@ -179,6 +199,10 @@ protected:
     // drawn and the risk graph opened over the editor once it shows. False otherwise.
     bool proposeLevelFromHazard();
     virtual void proposeAnswers(const HazardFactors& factors) = 0;
+    // S and F by the ISO 13849-1 graph, and by the three-step graph the standard editor uses
+    // for the other norm sets.
+    void proposeByISOGraph(const HazardFactors& factors);
+    void proposeByThreeStepGraph(const HazardFactors& factors);
     // Risk-graph presets of the editor's own function, when it has one.
     virtual void presetRiskGraph(CCategoriasDlg& dialog) = 0;
     // The chart of the answers the editor holds.
