@@ -673,12 +673,8 @@ void CSFEditDlgBase::OnBnClickedBtloadpic()
     if (path.isEmpty())
         return;
     auto picture = std::make_unique<CPicture>();
-    if (!picture->Load(path) || !picture->GetHandle()) {
-        ShowSFEditorBox(PlUi, QStringLiteral("ERROR_IMAGELOAD2"), QStringLiteral("ERROR: Could not load the picture file."),
-                        MsgBox::MB_ICONEXCLAMATION);
-        return;
-    }
-    takePicture(std::move(picture));
+    const bool loaded = picture->Load(path);
+    takePicture(std::move(picture), loaded);
 }
 
 void CSFEditDlgBase::OnBnClickedBtngoogleimg()
@@ -690,16 +686,17 @@ void CSFEditDlgBase::OnBnClickedBtngoogleimg()
     if (!dialogs->SearchWebImage(this, QString(), chosen) || chosen.isNull())
         return;
     auto picture = std::make_unique<CPicture>();
-    if (!picture->CreateFromTrueColorBitmap(chosen) || !picture->GetHandle()) {
+    const bool created = picture->CreateFromTrueColorBitmap(chosen);
+    takePicture(std::move(picture), created);
+}
+
+void CSFEditDlgBase::takePicture(std::unique_ptr<CPicture> picture, bool made)
+{
+    if (!made || !picture->GetHandle()) {
         ShowSFEditorBox(PlUi, QStringLiteral("ERROR_IMAGELOAD2"), QStringLiteral("ERROR: Could not load the picture file."),
                         MsgBox::MB_ICONEXCLAMATION);
         return;
     }
-    takePicture(std::move(picture));
-}
-
-void CSFEditDlgBase::takePicture(std::unique_ptr<CPicture> picture)
-{
     if (picture->IsBitmap()) {
         const IAppInterface* app = IAppInterface::instance();
         if (app)

@@ -229,8 +229,9 @@ protected:
     void UpdateSFPic(const PerformanceLevelCalculation::CommonSFData* function);
     void showPicture(const CPicture* picture);
     void removePicture();
-    // A picture loaded from a file or the web replaces the shown one.
-    void takePicture(std::unique_ptr<CPicture> picture);
+    // A picture loaded from a file or the web replaces the shown one; one not made (or empty)
+    // is told and changes nothing.
+    void takePicture(std::unique_ptr<CPicture> picture, bool made);
     // Tells a user without edit rights so; true when allowed.
     bool mayEditPicture() const;
     // A template file chosen by the user, after the rights check; empty otherwise.

@@ -655,3 +655,33 @@ TEST_F(SFEditDlgPLGfxTest, TheLayoutChoiceAddsANewFunction)
 }
 
 } // namespace
+
+namespace {
+
+// A schematic comes from a picture file; one that cannot be read is told and changes nothing.
+TEST_F(SFEditDlgPLGfxTest, PicturesFromFilesGoIntoTheDefinition)
+{
+    auto dialog = open(hazard.get(), 0);
+    FuncDataPLGfx target;
+    factory.openFile = QDir(files.path()).filePath(QStringLiteral("missing.png"));
+    sfButton(*dialog, CSFEditDlgPLGfx::IDC_BTLOADPIC)->click();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("ERROR: Could not load the picture file.")});
+    dialog->CopyFromDialogDef(target, 1);
+    EXPECT_EQ(target.GetPicture(), nullptr);
+
+    QImage schematic(40, 30, QImage::Format_RGB32);
+    schematic.fill(Qt::red);
+    factory.openFile = QDir(files.path()).filePath(QStringLiteral("schematic.png"));
+    ASSERT_TRUE(schematic.save(factory.openFile));
+    sfButton(*dialog, CSFEditDlgPLGfx::IDC_BTLOADPIC)->click();
+    dialog->CopyFromDialogDef(target, 1);
+    ASSERT_NE(target.GetPicture(), nullptr);
+    EXPECT_TRUE(target.GetPicture()->GetHandle());
+
+    sfButton(*dialog, CSFEditDlgPLGfx::IDC_UNLOADPIC)->click();
+    dialog->CopyFromDialogDef(target, 1);
+    EXPECT_EQ(target.GetPicture(), nullptr);
+    EXPECT_EQ(host->prompts().size(), 1u);
+}
+
+} // namespace
