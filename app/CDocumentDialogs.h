@@ -116,6 +116,11 @@ public:
                                       StandardSafetyFunctionChoice& choice) override;
     bool EditStandardSafetyFunction(QWidget* parent, const PerformanceLevelCalculation::FuncData& function,
                                     PerformanceLevelCalculation::FuncData& edited) override;
+    // ---- the safety-function editor of the PL diagram model (CDocumentDialogsSFEditors.cpp)
+    bool ChooseGraphicSafetyFunction(QWidget* parent, const SafetyFunctionEditorRequest& request,
+                                     GraphicSafetyFunctionChoice& choice) override;
+    bool EditGraphicSafetyFunction(QWidget* parent, const PerformanceLevelCalculation::FuncDataPLGfx& function,
+                                   PerformanceLevelCalculation::FuncDataPLGfx& edited) override;
 
 private:
     // The parent given, else the main window.

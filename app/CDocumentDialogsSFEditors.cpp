@@ -1,10 +1,31 @@
 #include "app/CDocumentDialogs.h"
 
 #include "platform/MessageBoxStyles.h"
+#include "riskdata/CRiskZone.h"
 #include "riskui/measures/CSFEditDlg.h"
+#include "riskui/measures/CSFEditDlgPLGfx.h"
 
 using PerformanceLevelCalculation::FuncData;
+using PerformanceLevelCalculation::FuncDataPLGfx;
 using RiskAssessmentUI::CSFEditDlg;
+using RiskAssessmentUI::CSFEditDlgPLGfx;
+
+namespace {
+
+// The creation option and the required level the editor was left with.
+template <class Definition>
+void takeEditorChoice(const RiskAssessmentUI::CSFEditDlgBase& dialog, SafetyFunctionEditorChoice<Definition>& choice)
+{
+    choice.CreationOption = dialog.GetSFCreationOption();
+    choice.Level.PLr = dialog.GetPLr();
+    choice.Level.Frequency = dialog.GetFreq();
+    choice.Level.Severity = dialog.GetLesion();
+    choice.Level.Probability = dialog.GetProb();
+    choice.Level.Category = dialog.GetCategory();
+    choice.DirectPLr = dialog.IsDirectPLr();
+}
+
+} // namespace
 
 bool CDocumentDialogs::ChooseStandardSafetyFunction(QWidget* parent, const SafetyFunctionEditorRequest& request,
                                                     StandardSafetyFunctionChoice& choice)
@@ -20,14 +41,8 @@ bool CDocumentDialogs::ChooseStandardSafetyFunction(QWidget* parent, const Safet
         dialog.SetSF(quint32(request.Current));
     if (dialog.DoModal() != MsgBox::IDOK)
         return false;
-    choice.CreationOption = dialog.GetSFCreationOption();
+    takeEditorChoice(dialog, choice);
     choice.Chosen = dialog.GetExistingSFPos();
-    choice.Level.PLr = dialog.GetPLr();
-    choice.Level.Frequency = dialog.GetFreq();
-    choice.Level.Severity = dialog.GetLesion();
-    choice.Level.Probability = dialog.GetProb();
-    choice.Level.Category = dialog.GetCategory();
-    choice.DirectPLr = dialog.IsDirectPLr();
     dialog.FillDefinition(choice.Edited);
     choice.Edited.SetCode(dialog.GetZoneCode());
     choice.Copied = dialog.GetCopiedSF() ? std::make_unique<FuncData>(*dialog.GetCopiedSF()) : nullptr;
@@ -44,5 +59,44 @@ bool CDocumentDialogs::EditStandardSafetyFunction(QWidget* parent, const FuncDat
     if (dialog.DoModal() != MsgBox::IDOK)
         return false;
     dialog.FillDefinition(edited);
+    return true;
+}
+
+bool CDocumentDialogs::ChooseGraphicSafetyFunction(QWidget* parent, const SafetyFunctionEditorRequest& request,
+                                                   GraphicSafetyFunctionChoice& choice)
+{
+    CSFEditDlgPLGfx dialog(nullptr, request.TypeLocked ? 1 : 0, dialogParent(parent));
+    dialog.EnableIsEditingMC(0);
+    if (request.AccessPoint)
+        dialog.SetDefaultZone(request.AccessPoint->GetID());
+    // The function asked for decides the start option unless the request names one.
+    dialog.SetSF(request.Current);
+    dialog.SetRiskData(request.Hazard, request.WithoutMeasure);
+    dialog.SetDefaultMC(request.MeasurePosition);
+    if (request.StartOption >= 0)
+        dialog.SetSFCreationOption(CSFEditDlgPLGfx::creationOpt(request.StartOption));
+    dialog.SetAutoPopulatePLrFromRiskData(request.AutoPopulatePLr ? 1 : 0);
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    takeEditorChoice(dialog, choice);
+    choice.Chosen = dialog.GetExistingSFId();
+    choice.Level.ProbSILW = dialog.GetProbSILW();
+    dialog.CopyFromDialogDef(choice.Edited, 1);
+    choice.Edited.SetProbSILW(dialog.GetProbSILW());
+    choice.Copied = dialog.GetCopiedSF() ? std::make_unique<FuncDataPLGfx>(*dialog.GetCopiedSF()) : nullptr;
+    choice.Loaded = choice.CreationOption == GraphicSafetyFunctionChoice::FromTemplate
+                        ? std::make_unique<FuncDataPLGfx>(dialog.GetSelectedAccessPoint(), *dialog.GetLoadedSF())
+                        : nullptr;
+    return true;
+}
+
+bool CDocumentDialogs::EditGraphicSafetyFunction(QWidget* parent, const FuncDataPLGfx& function,
+                                                 FuncDataPLGfx& edited)
+{
+    CSFEditDlgPLGfx dialog(dialogParent(parent), function.GetIEC61800Type());
+    dialog.SetSF(&function);
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    dialog.CopyFromDialogDef(edited, 1);
     return true;
 }

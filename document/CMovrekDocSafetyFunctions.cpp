@@ -236,7 +236,10 @@ int CMovrekDoc::DoAssignSFFunctionPLDiagram(QWidget* parent, CRiskZone* point, R
         showNoCopiedDataError();
     // The editor's definition over a copy's keeps the copy's architecture.
     result.Graphic.Copy(choice.Edited, 0, 1, 0);
-    result.Graphic.SetAccessPointId(point->GetID());
+    // Where the user placed it in the editor; the measure's access point when the editor
+    // named none.
+    if (choice.Edited.GetAccessPointId() <= 0)
+        result.Graphic.SetAccessPointId(point->GetID());
     const int done = CreateOrAssignSFForPLDiagramFromTableResult(hazard, measure, &result);
     if (done && setMeasureValues)
         takeLevel(*measure, choice.Level, choice.DirectPLr);

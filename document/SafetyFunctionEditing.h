@@ -25,6 +25,10 @@ struct SafetyFunctionEditorRequest
     int StartOption = -1;
     // The measure's position in the hazard's list, which the editor starts on; -1 for none.
     int MeasurePosition = -1;
+    // The hazard stands for no measure: no measure to show, and a shared function needs no level.
+    int WithoutMeasure = 0;
+    // The function's type is chosen from the list only, never typed.
+    bool TypeLocked = false;
 };
 
 // What the safety-function editor gives on OK for a corrective measure, Definition being the

@@ -239,7 +239,14 @@ long CSelectSafetyDlg::CreateSafetyFunction()
     if (!dialogs)
         return 0;
     RisksAssessmentSpace::RiskData emptyHazard;
-    const SafetyFunctionEditorRequest request{m_document->GetAccesPointById(int(m_defaultAccessPoint)), &emptyHazard};
+    // A new function of the layout: no measure, no level proposed, types from the list only.
+    SafetyFunctionEditorRequest request;
+    request.AccessPoint = m_document->GetAccesPointById(int(m_defaultAccessPoint));
+    request.Hazard = &emptyHazard;
+    request.AutoPopulatePLr = false;
+    request.StartOption = GraphicSafetyFunctionChoice::NewFunction;
+    request.WithoutMeasure = 1;
+    request.TypeLocked = true;
     GraphicSafetyFunctionChoice choice;
     if (!dialogs->ChooseGraphicSafetyFunction(this, request, choice))
         return 0;

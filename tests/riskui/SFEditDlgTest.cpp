@@ -1,8 +1,7 @@
 // The safety-function editor of the standard PL model, alone and through the dialog factory.
 #include "../document/DocumentTestHost.h"
-#include "AppServicesFixture.h"
-#include "NextModalDialog.h"
 #include "ReadOnlyScope.h"
+#include "SFEditorTestSupport.h"
 #include "TestData.h"
 
 #include "app/CDocumentDialogs.h"
@@ -36,56 +35,12 @@ using RisksAssessmentSpace::RiskData;
 
 namespace {
 
-// The factory with its file dialog scripted.
-struct SFEditorFactory : CDocumentDialogs
-{
-    SFEditorFactory() : CDocumentDialogs([] { return nullptr; }) {}
-    QString openFile;
-    int openAsked = 0;
-    QString AskOpenFile(const QString&, const QString&) override
-    {
-        ++openAsked;
-        return openFile;
-    }
-};
-
-template <class Control>
-Control* sfControl(const QWidget& dialog, int id)
-{
-    auto* found = dialog.findChild<Control*>(QString::number(id));
-    EXPECT_NE(found, nullptr) << id;
-    return found;
-}
-
-QPushButton* sfButton(const QWidget& dialog, int id)
-{
-    return sfControl<QPushButton>(dialog, id);
-}
-
-// Answers the risk graph S2, F2, P2 (PLr e) once Assign PLr opens it.
-void assignLevelE(CSFEditDlg& editor)
-{
-    NextModalDialog<CCategoriasDlg> graph([](CCategoriasDlg& dialog) {
-        for (const auto& [list, answer] : {std::pair{int(CCategoriasDlg::IDC_CBGRAVEDAD), 2},
-                                           {int(CCategoriasDlg::IDC_CBFREQ), 4}, {int(CCategoriasDlg::IDC_CBPOS), 6}}) {
-            QComboBox* answers = sfControl<QComboBox>(dialog, list);
-            answers->setCurrentIndex(answers->findData(answer));
-        }
-        sfButton(dialog, CCategoriasDlg::IDC_OK)->click();
-    });
-    sfButton(editor, CSFEditDlg::IDC_ASSIGNPLBUTTON)->click();
-}
-
-class SFEditDlgTest : public AppServicesFixture
+class SFEditDlgTest : public SFEditorFixture
 {
 protected:
     void SetUp() override
     {
-        AppServicesFixture::SetUp();
-        logOnEditor();
-        exec(QStringLiteral("DELETE FROM [PATH_CATEGORIAS_EN];"));
-        insert("PATH_CATEGORIAS", {{1, "S", "S1 - Slight"}, {2, "S", "S2 - Serious"}, {3, "F", "F1 - Seldom"},
-                                   {4, "F", "F2 - Frequent"}, {5, "P", "P1 - Possible"}, {6, "P", "P2 - Scarcely"}});
+        SFEditorFixture::SetUp();
         host->LoadReferenceCaches();
         document = std::make_unique<CMovrekDoc>();
         document->SetFrame(&frame);

@@ -1,0 +1,78 @@
+#pragma once
+
+// What the tests of both safety-function editors share: the factory with its file dialogs
+// scripted, the editors' controls by id and the risk graph answered.
+#include "AppServicesFixture.h"
+#include "NextModalDialog.h"
+
+#include "app/CDocumentDialogs.h"
+#include "riskui/measures/CCategoriasDlg.h"
+#include "riskui/measures/CSFEditDlgBase.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+// The factory with its file dialogs scripted: the file "chosen", empty for Cancel.
+struct SFEditorFactory : CDocumentDialogs
+{
+    SFEditorFactory() : CDocumentDialogs([] { return nullptr; }) {}
+    QString openFile;
+    QString saveFile;
+    QString proposedSaveName;
+    int openAsked = 0;
+    int saveAsked = 0;
+    QString AskOpenFile(const QString&, const QString&) override
+    {
+        ++openAsked;
+        return openFile;
+    }
+    QString AskSaveFileName(const QString& proposed, const QString&, const QString&) override
+    {
+        ++saveAsked;
+        proposedSaveName = proposed;
+        return saveFile;
+    }
+};
+
+template <class Control>
+Control* sfControl(const QWidget& dialog, int id)
+{
+    auto* found = dialog.findChild<Control*>(QString::number(id));
+    EXPECT_NE(found, nullptr) << id;
+    return found;
+}
+
+inline QPushButton* sfButton(const QWidget& dialog, int id)
+{
+    return sfControl<QPushButton>(dialog, id);
+}
+
+// Answers the risk graph S2, F2, P2 (PLr e) once the editor's Assign PLr opens it.
+inline void assignLevelE(QWidget& editor)
+{
+    using RiskAssessmentUI::CCategoriasDlg;
+    NextModalDialog<CCategoriasDlg> graph([](CCategoriasDlg& dialog) {
+        for (const auto& [list, answer] : {std::pair{int(CCategoriasDlg::IDC_CBGRAVEDAD), 2},
+                                           {int(CCategoriasDlg::IDC_CBFREQ), 4}, {int(CCategoriasDlg::IDC_CBPOS), 6}}) {
+            QComboBox* answers = sfControl<QComboBox>(dialog, list);
+            answers->setCurrentIndex(answers->findData(answer));
+        }
+        sfButton(dialog, CCategoriasDlg::IDC_OK)->click();
+    });
+    sfButton(editor, RiskAssessmentUI::CSFEditDlgBase::IDC_ASSIGNPLBUTTON)->click();
+}
+
+// An editor logged on, with the ISO 13849-1 risk graph's answers; the caller loads the
+// reference caches after adding its own rows.
+class SFEditorFixture : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        logOnEditor();
+        exec(QStringLiteral("DELETE FROM [PATH_CATEGORIAS_EN];"));
+        insert("PATH_CATEGORIAS", {{1, "S", "S1 - Slight"}, {2, "S", "S2 - Serious"}, {3, "F", "F1 - Seldom"},
+                                   {4, "F", "F2 - Frequent"}, {5, "P", "P1 - Possible"}, {6, "P", "P2 - Scarcely"}});
+    }
+};
