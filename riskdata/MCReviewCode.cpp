@@ -4,6 +4,19 @@
 
 namespace RisksAssessmentSpace::MCReviewCode {
 
+namespace {
+// "%02d" without a formatter: a review fills thousands of codes at once.
+void appendTwoDigits(QString& text, int value)
+{
+    if (value >= 0 && value < 100) {
+        text += QChar(u'0' + value / 10);
+        text += QChar(u'0' + value % 10);
+    } else {
+        text += QString::number(value);
+    }
+}
+} // namespace
+
 int Number(const RiskData& hazard, const MCData& measure)
 {
     const MCList* measures = hazard.GetMCData();
@@ -21,8 +34,15 @@ int Number(const RiskData& hazard, const MCData& measure)
 
 QString Format(int number, const QString& accessPointTag, int hazardIndex)
 {
-    const auto twoDigits = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    return QStringLiteral("MC%1.%2.H%3").arg(twoDigits(number), accessPointTag, twoDigits(hazardIndex + 1));
+    QString code;
+    code.reserve(accessPointTag.size() + 12);
+    code += u"MC";
+    appendTwoDigits(code, number);
+    code += u'.';
+    code += accessPointTag;
+    code += u".H";
+    appendTwoDigits(code, hazardIndex + 1);
+    return code;
 }
 
 } // namespace RisksAssessmentSpace::MCReviewCode

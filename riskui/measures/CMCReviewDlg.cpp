@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -42,6 +43,9 @@ QENTAR_IMPLEMENT_DYNAMIC(CMCReviewDlg, CObject)
 namespace {
 constexpr int ReviewThumbnailSize = 96;
 constexpr int ReviewFilterDropWidth = 288;
+// The column widths are fitted on the rows in view: a project's list runs to thousands of
+// codes of one form.
+constexpr int ReviewWidthRowsInView = 0;
 const QString ReviewLayoutSection = QStringLiteral("RODEDEZAV_UI");
 } // namespace
 
@@ -125,6 +129,7 @@ void CMCReviewDlg::InitListColumns()
         IAppInterface::TextOf(MovrekUi, QStringLiteral("COL_MC"), QStringLiteral("Corrective Measure"));
     m_list->InsertColumn(ColumnMeasure, measureHeading);
     m_list->InsertColumn(ColumnMode, IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_MODEORSTEP"), measureHeading));
+    m_list->header()->setResizeContentsPrecision(ReviewWidthRowsInView);
     m_list->SetColumnSorting(ColumnMeasure, CListCtrlEx::SortToggle, CListCtrlEx::ComparerStringNoCase);
     m_list->SetColumnSorting(ColumnMode, CListCtrlEx::SortToggle, CListCtrlEx::ComparerString);
 }
@@ -178,7 +183,9 @@ int CMCReviewDlg::filterValue(const QComboBox& filter) const
 
 void CMCReviewDlg::collectRows()
 {
+    const size_t before = m_rows.size();
     m_rows.clear();
+    m_rows.reserve(before);
     if (!m_accessPointList)
         return;
     std::vector<ModeData*> modes;
@@ -206,6 +213,8 @@ int CMCReviewDlg::PopulateList(bool showCloned, int accessPointFilter, int modeF
     m_list->setUpdatesEnabled(false);
     m_list->DeleteAllItems();
     collectRows();
+    std::vector<CustomUICtrls::CListCtrlEx::NewItem> items;
+    std::vector<quint32> colours;
     for (size_t index = 0; index < m_rows.size(); ++index) {
         const Row& row = m_rows[index];
         if ((accessPointFilter != AllEntries && accessPointFilter != row.accessPointId)
@@ -216,12 +225,15 @@ int CMCReviewDlg::PopulateList(bool showCloned, int accessPointFilter, int modeF
         const int number = hazard && row.measure ? RisksAssessmentSpace::MCReviewCode::Number(*hazard, *row.measure) : 0;
         if (number == 0 || (!showCloned && hazard->IsClone()))
             continue;
-        const int item = m_list->InsertItem(m_list->GetItemCount(),
-                                            RisksAssessmentSpace::MCReviewCode::Format(number, row.tag, row.hazardIndex),
-                                            CMCReviewRefs::HazardImage(*hazard), quintptr(index));
-        m_list->SetItemText(item, ColumnMode, row.mode->GetDescription());
-        m_list->SetCellColors(item, ColumnMeasure, row.penColor, ReadableTextColor(row.penColor));
+        items.push_back({{RisksAssessmentSpace::MCReviewCode::Format(number, row.tag, row.hazardIndex),
+                          row.mode->GetDescription()},
+                         CMCReviewRefs::HazardImage(*hazard),
+                         quintptr(index)});
+        colours.push_back(row.penColor);
     }
+    const int first = m_list->AppendItems(std::move(items));
+    for (size_t item = 0; item < colours.size(); ++item)
+        m_list->SetCellColors(first + int(item), ColumnMeasure, colours[item], ReadableTextColor(colours[item]));
     m_list->SetColumnWidthAuto(-1, true);
     m_list->setUpdatesEnabled(true);
     return m_list->GetItemCount();

@@ -27,4 +27,6 @@ TEST(MCReviewCodeTest, CodesHaveTwoDigitNumbersAndTheTagAsItIs)
     EXPECT_EQ(MCReviewCode::Format(1, QStringLiteral("A07"), 0), QStringLiteral("MC01.A07.H01"));
     EXPECT_EQ(MCReviewCode::Format(12, QStringLiteral("G120"), 99), QStringLiteral("MC12.G120.H100"));
     EXPECT_EQ(MCReviewCode::Format(3, QStringLiteral("%1"), 4), QStringLiteral("MC03.%1.H05"));
+    EXPECT_EQ(MCReviewCode::Format(0, QString(), -1), QStringLiteral("MC00..H00"));
+    EXPECT_EQ(MCReviewCode::Format(-3, QStringLiteral("U01"), -8), QStringLiteral("MC-3.U01.H-7")) << "as %02d writes them";
 }
