@@ -3,7 +3,6 @@
 #include "NextModalDialog.h"
 #include "app/CViewMessage.h"
 #include "controls/CListCtrlEx.h"
-#include "riskui/CAnalisysView.h"
 #include "riskui/measures/CMCReviewDlg.h"
 
 #include <QApplication>
@@ -21,13 +20,9 @@ protected:
     void SetUp() override
     {
         MainFrameMCTreeFixture::SetUp();
-        document.SetAssessmentType(0);
-        for (int id : {3, 7})
-            addPoint(id);
         document.SetDialogs(&dialogs);
         frame->SetActiveDocument(&document);
-        frame->GetAnalisysView()->SetDocument(&document);
-        view = frame->GetAnalisysView()->GetHazardsTabView();
+        view = showProjectByHazards();
         ASSERT_NE(view, nullptr);
         frame->ActivateView(view);
         document.SetModifiedFlag(false);
