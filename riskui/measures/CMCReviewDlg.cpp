@@ -125,10 +125,10 @@ void CMCReviewDlg::InitListColumns()
     using CustomUICtrls::CListCtrlEx;
     if (CMovrekAppServices* services = CMovrekAppServices::Instance())
         m_list->SetSmallImageList(&services->GetGridImageLst());
-    const QString measureHeading =
-        IAppInterface::TextOf(MovrekUi, QStringLiteral("COL_MC"), QStringLiteral("Corrective Measure"));
-    m_list->InsertColumn(ColumnMeasure, measureHeading);
-    m_list->InsertColumn(ColumnMode, IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_MODEORSTEP"), measureHeading));
+    m_list->InsertColumn(ColumnMeasure,
+                         IAppInterface::TextOf(MovrekUi, QStringLiteral("COL_MC"), QStringLiteral("Corrective Measure")));
+    m_list->InsertColumn(ColumnMode,
+                         IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_MODEORSTEP"), QStringLiteral("Mode/Step")));
     m_list->header()->setResizeContentsPrecision(ReviewWidthRowsInView);
     m_list->SetColumnSorting(ColumnMeasure, CListCtrlEx::SortToggle, CListCtrlEx::ComparerStringNoCase);
     m_list->SetColumnSorting(ColumnMode, CListCtrlEx::SortToggle, CListCtrlEx::ComparerString);

@@ -197,6 +197,7 @@ TEST_F(MeasureReview, WithoutAccessPointsOnlyViewAllIsOfferedAndTheListStaysEmpt
     EXPECT_TRUE(dialog.Tabs()->GetSummaryPage());
     EXPECT_EQ(dialog.Tabs()->tabText(0), QStringLiteral("Summary"));
     EXPECT_EQ(dialog.Tabs()->tabText(1), QStringLiteral("References"));
+    EXPECT_EQ(dialog.ReviewList()->GetColumnHeading(CMCReviewDlg::ColumnMode), QStringLiteral("Mode/Step"));
 }
 
 TEST_F(MeasureReview, SelectingARowShowsItsMeasureOnBothPages)
