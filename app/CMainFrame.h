@@ -68,6 +68,8 @@ public:
     static constexpr int FirstViewCommand = 10;
     static constexpr int LastViewCommand = 18;
     static constexpr int FirstModuleCommand = 13;
+    // Opens the review of every corrective measure of the project.
+    static constexpr int MeasuresReviewCommand = 33008;
     static constexpr unsigned FirstModuleToolBarId = 59432;
     // The plug-in modules the frame knows by their GUIDs (compared without regard to case).
     static constexpr const char* PLTreeGUID = "a9b3ca8e-44be-481e-9598-88ea28e1953d";
@@ -328,6 +330,8 @@ private:
     void windowNotYetAvailable(const char* key, const char* english);
     void OnSpellCheckerLanguages();
     void OnSpeedCalculator();
+    // The review of the measures; a change it made reaches the active form view.
+    void OnMeasuresReview();
     void OnCustomize();
     void OnExit();
     // ---- printing (CMainFrameCommands.cpp): the analysis view prints while it is shown with a

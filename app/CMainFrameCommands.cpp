@@ -19,6 +19,7 @@
 #include "riskui/CGeneralAppSettings.h"
 #include "riskui/CHazardGridCfgDlg.h"
 #include "riskui/IFrameCommandView.h"
+#include "riskui/measures/CMCReviewDlg.h"
 #include "riskui/CWebcamPreferencesDlg.h"
 #include "serialization/SafeFormat.h"
 #include "serialization/ShellUtils.h"
@@ -47,7 +48,6 @@ const std::map<int, const char*>& laterCommands()
     static const std::map<int, const char*> commands = {
         {32938, "CSV export"},           {32946, "video capture"},
         {32954, "validation data mapping"}, {32961, "element data mapping"},
-        {33008, "corrective measures review"},
     };
     return commands;
 }
@@ -88,6 +88,7 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {32998, &CMainFrame::OnViewMctreePane},
         {33011, &CMainFrame::OnSpellCheckerLanguages},
         {33012, &CMainFrame::OnQuickStartGuide},
+        {33008, &CMainFrame::OnMeasuresReview},
         {33067, &CMainFrame::OnSpeedCalculator},
         {57607, &CMainFrame::OnFilePrint},
         {57608, &CMainFrame::OnFilePrintDirect},
@@ -238,7 +239,7 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case 32954: return enabledWhen(moduleLayoutViewReady(GetCheckMatrixView()));
     case 32961: return enabledWhen(moduleLayoutViewReady(GetReqMatrixView()));
     case 32979: return enabledWhen(moduleLayoutViewReady(GetPLDiagramLayoutView()));
-    case 33008: return enabledWhen(accessPoints > 0 && editable);
+    case MeasuresReviewCommand: return enabledWhen(accessPoints > 0 && editable);
     case RiskAssessmentUI::CAnalisysView::cmdFilePrint:
     case RiskAssessmentUI::CAnalisysView::cmdFilePrintDirect:
     case RiskAssessmentUI::CAnalisysView::cmdFilePrintPreview: return enabledWhen(printableView() != nullptr);
@@ -482,6 +483,21 @@ void CMainFrame::OnSpeedCalculator()
     // A free tool: its result is for the user to read.
     RiskAssessmentUI::CCalculadoraAngularDlg(RiskAssessmentUI::CCalculadoraAngularDlg::AngularToLinear, true, this)
         .DoModal();
+}
+
+void CMainFrame::OnMeasuresReview()
+{
+    auto* document = dynamic_cast<CMovrekDoc*>(m_document);
+    if (!document || !GetCommandState(MeasuresReviewCommand).enabled)
+        return;
+    RiskAssessmentUI::CMCReviewDlg dialog(&document->GetAccessPointsArray(), this);
+    dialog.SetDocument(document);
+    dialog.DoModal();
+    // The dialog's own word, not the modified mark that earlier edits may have set.
+    if (!dialog.HasChangedProject())
+        return;
+    if (QWidget* view = GetActiveViewOfClass(CFormView::staticMetaObject))
+        CViewMessage::Send(view, CViewMessage::MeasuresReviewed, nullptr, 0);
 }
 
 // ---------------------------------------------------------------- preferences

@@ -138,6 +138,11 @@ int CListCtrlEx::InsertItem(int row, const QString& text, int image, quintptr us
     return inserted;
 }
 
+int CListCtrlEx::AppendItems(std::vector<NewItem> items)
+{
+    return m_model->AppendRows(std::move(items));
+}
+
 int CListCtrlEx::AddItem(int row, int subItem, const QString& text, int image)
 {
     if (subItem == 0)

@@ -43,6 +43,8 @@ public:
     int InsertItem(int row, const QString& text);
     int InsertItem(int row, const QString& text, int image);
     int InsertItem(int row, const QString& text, int image, quintptr userData);
+    // Appends the rows at the end at once; the index of the first.
+    int AppendItems(std::vector<NewItem> items);
     // Sub-item 0 inserts a row with user data 0; another sub-item sets that cell's text.
     int AddItem(int row, int subItem, const QString& text, int image = -1);
     int GetItemCount() const;

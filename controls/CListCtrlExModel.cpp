@@ -153,14 +153,20 @@ QVariant CListCtrlExModel::headerData(int section, Qt::Orientation orientation, 
 
 // ---- rows
 
+CListCtrlExModel::Row CListCtrlExModel::makeRow(QStringList texts, int image, quintptr userData) const
+{
+    Row entry;
+    entry.record = std::make_unique<ItemData>(userData);
+    entry.texts = std::move(texts);
+    entry.texts.resize(std::max(1, ColumnCount()));
+    entry.image = image;
+    return entry;
+}
+
 int CListCtrlExModel::InsertRow(int row, const QString& text, int image, quintptr userData)
 {
     row = std::clamp(row, 0, ItemCount());
-    Row entry;
-    entry.record = std::make_unique<ItemData>(userData);
-    entry.texts.resize(std::max(1, ColumnCount()));
-    entry.texts[0] = text;
-    entry.image = image;
+    Row entry = makeRow({text}, image, userData);
     if (m_groupView) {
         beginResetModel();
         m_rows.insert(m_rows.begin() + row, std::move(entry));
@@ -172,6 +178,29 @@ int CListCtrlExModel::InsertRow(int row, const QString& text, int image, quintpt
         endInsertRows();
     }
     return row;
+}
+
+int CListCtrlExModel::AppendRows(std::vector<NewItem> rows)
+{
+    const int first = ItemCount();
+    if (rows.empty())
+        return first;
+    // One notice for all the rows: a view told of each row one by one spends more on the
+    // telling than on the rows.
+    if (m_groupView)
+        beginResetModel();
+    else
+        beginInsertRows({}, first, first + int(rows.size()) - 1);
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (NewItem& item : rows)
+        m_rows.push_back(makeRow(std::move(item.texts), item.image, item.userData));
+    if (m_groupView) {
+        rebuildMembers();
+        endResetModel();
+    } else {
+        endInsertRows();
+    }
+    return first;
 }
 
 void CListCtrlExModel::RemoveRow(int row)

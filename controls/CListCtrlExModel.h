@@ -67,6 +67,8 @@ public:
     bool IsRow(int row) const { return row >= 0 && row < ItemCount(); }
     // The new row's index (appended when the row is past the end), with a record of the user data.
     int InsertRow(int row, const QString& text, int image, quintptr userData);
+    // Appends the rows at once, their texts by column; the index of the first.
+    int AppendRows(std::vector<NewItem> rows);
     void RemoveRow(int row);
     void RemoveAllRows();
     QString Text(int row, int column) const;
@@ -148,6 +150,7 @@ private:
         quint32 param = 0;
     };
 
+    Row makeRow(QStringList texts, int image, quintptr userData) const;
     bool resolveFrom(quint32 background, quint32 text, quint32& outBackground, quint32& outText) const;
     void rebuildMembers();
     void emitAllChanged();

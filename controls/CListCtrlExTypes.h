@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -102,6 +103,15 @@ struct CListCtrlExTypes
         quint32 background = NoColour;
         quint32 text = NoColour;
         quintptr userData;
+    };
+
+    // A row to append: its texts by column (those beyond the columns are dropped), its image
+    // in column 0 and its user data.
+    struct NewItem
+    {
+        QStringList texts;
+        int image = -1;
+        quintptr userData = 0;
     };
 
     struct ColumnInfo

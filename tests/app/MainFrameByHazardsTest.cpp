@@ -15,12 +15,7 @@ protected:
     void SetUp() override
     {
         MainFrameMCTreeFixture::SetUp();
-        document.SetAssessmentType(0);
-        for (int id : {3, 7})
-            addPoint(id);
-        frame->RebuildMCTree();
-        frame->GetAnalisysView()->SetDocument(&document);
-        view = qobject_cast<RiskAssessmentUI::CAssessmentByHazardsFrm*>(frame->GetAnalisysView()->GetHazardsTabView());
+        view = qobject_cast<RiskAssessmentUI::CAssessmentByHazardsFrm*>(showProjectByHazards());
         ASSERT_NE(view, nullptr);
         view->OnUpdate(nullptr, 0, nullptr);
     }

@@ -3,6 +3,7 @@
 #include "../riskdata/ZoneTestSupport.h"
 #include "MainFrameFixture.h"
 #include "document/CMovrekDoc.h"
+#include "riskui/CAnalisysView.h"
 #include "riskui/measures/CMCTreePane.h"
 #include "riskui/measures/MCTree.h"
 
@@ -35,6 +36,18 @@ protected:
         RisksAssessmentSpace::CRiskZone& point = *made;
         document.AddAccessPoint(std::move(made));
         return point;
+    }
+
+    // Access points 3 and 7 assessed by hazards and shown in the analysis view; its view by
+    // hazards. The test gives the view its document back (null) before the frame goes.
+    QWidget* showProjectByHazards()
+    {
+        document.SetAssessmentType(0);
+        for (int id : {3, 7})
+            addPoint(id);
+        frame->RebuildMCTree();
+        frame->GetAnalisysView()->SetDocument(&document);
+        return frame->GetAnalisysView()->GetHazardsTabView();
     }
 
     CMovrekDoc document;

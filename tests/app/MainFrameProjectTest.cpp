@@ -1,5 +1,6 @@
 // The project as the main frame shows it: its notes window, its window title and the File
 // menu's project commands, run from the frame's menu over a real project document.
+#include "FileCommandIds.h"
 #include "../document/DocumentTestHost.h"
 #include "MainFrameFixture.h"
 #include "app/CProjectFileCommands.h"
@@ -18,11 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int NewCommand = 57600;
-constexpr int OpenCommand = 57601;
-constexpr int SaveCommand = 57603;
-constexpr int SaveAsCommand = 57604;
 
 class MainFrameProjectTest : public MainFrameFixture
 {

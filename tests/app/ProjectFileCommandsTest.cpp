@@ -1,3 +1,4 @@
+#include "FileCommandIds.h"
 #include "../document/DocumentTestHost.h"
 #include "app/CProjectFileCommands.h"
 #include "app/CRecentFileList.h"
@@ -11,11 +12,6 @@
 using namespace DocumentTestHost;
 
 namespace {
-
-constexpr int NewCommand = 57600;
-constexpr int OpenCommand = 57601;
-constexpr int SaveCommand = 57603;
-constexpr int SaveAsCommand = 57604;
 
 struct SaveAsDialogs : ScriptedDialogs
 {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QHeaderView>
@@ -549,4 +550,24 @@ TEST(ListCtrlExHook, OneFilterServesTheListsWhileAnyLives)
         EXPECT_EQ(CustomUICtrls::CMsgHook::HookCount(), before + 2);
     }
     EXPECT_EQ(CustomUICtrls::CMsgHook::HookCount(), before);
+}
+
+TEST_F(ListCtrlExFixture, AppendedRowsArriveTogetherWithTheirTextsImagesAndData)
+{
+    QSignalSpy inserted(list.Model(), &QAbstractItemModel::rowsInserted);
+    const int first = list.AppendItems({{{QStringLiteral("a0"), QStringLiteral("a1")}, 2, 7},
+                                        {{QStringLiteral("b0"), QStringLiteral("b1"), QStringLiteral("b2"),
+                                          QStringLiteral("b3"), QStringLiteral("beyond")},
+                                         -1,
+                                         8}});
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(columnTexts(0), (QStringList{QStringLiteral("r0c0"), QStringLiteral("r1c0"), QStringLiteral("r2c0"),
+                                           QStringLiteral("a0"), QStringLiteral("b0")}));
+    EXPECT_EQ(columnTexts(2).mid(3), (QStringList{QString(), QStringLiteral("b2")}));
+    EXPECT_EQ(list.GetItemText(4, 4), QString()) << "no text beyond the columns";
+    EXPECT_EQ(list.GetItemData(3), 7u);
+    EXPECT_EQ(list.Model()->Image(3), 2);
+    EXPECT_EQ(list.AppendItems({}), 5) << "nothing appended";
+    EXPECT_EQ(inserted.count(), 1);
 }
