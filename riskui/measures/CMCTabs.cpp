@@ -4,6 +4,7 @@
 #include "app/LanguageSections.h"
 #include "riskui/DialogControls.h"
 #include "riskui/measures/CMCReviewRefs.h"
+#include "riskui/measures/CMCSummaryTabDlg.h"
 
 namespace RiskAssessmentUI {
 
@@ -13,9 +14,9 @@ namespace {
 constexpr int SummaryPageTemplate = 624;
 }
 
-CMCTabs::SummaryPage CMCTabs::DefaultSummaryPage(QWidget* tabs, CMovrekDoc*)
+CMCTabs::SummaryPage CMCTabs::DefaultSummaryPage(QWidget* tabs, CMovrekDoc* document)
 {
-    return {new QWidget(tabs), {}};
+    return SummaryPageOf(new CMCSummaryTabDlg(tabs), document);
 }
 
 CMCTabs::CMCTabs(QWidget* parent) : QTabWidget(parent)

@@ -1,4 +1,5 @@
 #include "riskui/measures/CMCReviewDlg.h"
+#include "riskui/measures/CMCSummaryTabDlg.h"
 
 #include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"
@@ -194,7 +195,8 @@ TEST_F(MeasureReview, WithoutAccessPointsOnlyViewAllIsOfferedAndTheListStaysEmpt
     dialog.show();
     EXPECT_EQ(dialog.AccessPointFilter()->count(), 1);
     EXPECT_EQ(dialog.ReviewList()->GetItemCount(), 0);
-    EXPECT_TRUE(dialog.Tabs()->GetSummaryPage());
+    EXPECT_TRUE(qobject_cast<RiskAssessmentUI::CMCSummaryTabDlg*>(dialog.Tabs()->GetSummaryPage()))
+        << "the review shows the summary page of the program";
     EXPECT_EQ(dialog.Tabs()->tabText(0), QStringLiteral("Summary"));
     EXPECT_EQ(dialog.Tabs()->tabText(1), QStringLiteral("References"));
     EXPECT_EQ(dialog.ReviewList()->GetColumnHeading(CMCReviewDlg::ColumnMode), QStringLiteral("Mode/Step"));
