@@ -44,7 +44,6 @@ constexpr int SelectOwnSFIcon = 9;
 constexpr int SelectSharedSFBitmap = 615;
 constexpr int SelectNoSFIcon = 10;
 constexpr QRgb SelectSharedSFMask = qRgb(192, 192, 192);
-constexpr quint32 SelectRefElementBackground = 0xC8FFFC; // RGB(252, 255, 200) as 0xBBGGRR
 constexpr int SelectChangePLrBitmap = 307;
 
 // The button faces of the dialog, by control id.
@@ -302,14 +301,7 @@ void CMCSelectDlg::prepareList()
         CProgramResources::LoadBitmap(SelectSharedSFBitmap, QSize(16, 16)), SelectSharedSFMask)));
     m_images.Add(listPicture(interfaceIcon(SelectNoSFIcon)));
     m_list->SetSmallImageList(&m_images);
-    m_list->InsertColumn(ColumnMeasure,
-                         IAppInterface::TextOf(MovrekUi, QStringLiteral("BT_VIEWMC"), QStringLiteral("Corrective measures")),
-                         CListCtrlEx::FormatLeft, 250);
-    m_list->InsertColumn(ColumnPLr, QStringLiteral("PLr"), CListCtrlEx::FormatCenter, 50);
-    m_list->InsertColumn(ColumnRefElement,
-                         IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_REFELEMENT"), QStringLiteral("Ref. Element")),
-                         CListCtrlEx::FormatLeft, 130);
-    m_list->SetColumnColors(ColumnRefElement, SelectRefElementBackground, 0);
+    InsertMeasureListColumns(*m_list);
     m_list->SetColumnEditor(
         ColumnRefElement, nullptr,
         [this](QWidget**, int row, int, QString& text, quintptr position, CListCtrlEx*, int update) {
