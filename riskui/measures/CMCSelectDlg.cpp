@@ -15,7 +15,6 @@
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
-#include "riskdata/RiskDataServices.h"
 #include "riskdata/RiskGenData.h"
 #include "riskui/DialogControls.h"
 #include "riskui/measures/CCategoriasDlg.h"
@@ -209,9 +208,6 @@ bool CMCSelectDlg::SetRiskData(RiskData* hazard)
 void CMCSelectDlg::SetRiskGenData(RisksAssessmentSpace::RiskGenData* record)
 {
     m_record = record;
-    m_hazardType = -1;
-    if (const RisksAssessmentSpace::RiskDataServices* services = RisksAssessmentSpace::RiskDataServices::instance())
-        services->GetRiskTypeByCode(record ? record->GetCode() : -1, m_hazardType);
 }
 
 bool CMCSelectDlg::SetRiskZone(RisksAssessmentSpace::CRiskZone* point)

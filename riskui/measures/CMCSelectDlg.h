@@ -103,7 +103,6 @@ public:
     bool IsModified() const { return m_modified; }
     RisksAssessmentSpace::RiskData::POSITION GetMeasurePosition() const { return m_measurePosition; }
     bool IsEditingExisting() const { return m_editingExisting; }
-    int GetHazardType() const { return m_hazardType; }
 
     // ---- the commands
     void OnAdd();
@@ -194,7 +193,6 @@ private:
     void tell(const QString& text, unsigned style) const;
 
     int m_tableRow = 0;
-    int m_hazardType = -1;
     bool m_modified = false;
     int m_referencesMode = 0;
     bool m_editingExisting = false;
