@@ -52,6 +52,15 @@ struct MeasureListDialogs : HazardEditorDialogs
         choice.Level.PLr = 5;
         return true;
     }
+    // The standard editor renames the function it edits.
+    std::optional<QString> renamed;
+    bool EditStandardSafetyFunction(QWidget*, const FuncData&, FuncData& edited) override
+    {
+        if (!renamed)
+            return false;
+        edited.SetName(*renamed);
+        return true;
+    }
     std::optional<AppliedMeasureChoice> applied;
     bool SelectAppliedMeasures(QWidget*, CMovrekDoc&, CRiskZone*, AppliedMeasureChoice& choice) override
     {
@@ -538,6 +547,20 @@ TEST_F(MeasureList, UnlinkingKeepsTheFunction)
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("RefreshPLDiagramView 1")));
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("PopulateMCTree")));
     EXPECT_EQ(view.messages, QStringList{hazardChanged()});
+}
+
+TEST_F(MeasureList, EditingTheFunctionShowsItsNewName)
+{
+    const auto dialog = open();
+    selectRows(*dialog, {0});
+    dialog->OnEditSF();
+    EXPECT_EQ(point->GetSFByCode(5)->GetName(), QStringLiteral("Guard function")) << "cancelled";
+    dialogs.renamed = QStringLiteral("Door interlock");
+    QTest::mouseClick(control(*dialog, CMCSelectDlg::IDC_EDITSF), Qt::LeftButton);
+    EXPECT_EQ(point->GetSFByCode(5)->GetName(), QStringLiteral("Door interlock"));
+    EXPECT_EQ(control<QLabel>(*dialog, CMCSelectDlg::IDC_SFNAME)->text(),
+              QStringLiteral("Safety Function : Door interlock"));
+    EXPECT_TRUE(document.IsModified());
 }
 
 // Unlocking a clone: "Share them all" leaves every measure on its function, "Create a copy"
