@@ -58,8 +58,7 @@ public:
     // ---- the hazard table's pictures (CDocumentDialogsPictures.cpp)
     bool ViewPicture(QWidget* parent, const CPicture& picture) override;
 
-    // ---- the hazard table's editors (CDocumentDialogsHazardEditing.cpp); those whose dialog
-    // is not built yet answer Cancel with a trace line
+    // ---- the hazard table's editors (CDocumentDialogsHazardEditing.cpp)
     void ShowHazardReferences(QWidget* parent, RisksAssessmentSpace::CRiskZone& point, unsigned group, int jobColumn,
                               const QString& message) override;
     bool EditHazardHRN(QWidget* parent, const RisksAssessmentSpace::userDefHRN& scoring,

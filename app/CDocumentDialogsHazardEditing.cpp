@@ -1,21 +1,24 @@
 #include "app/CDocumentDialogs.h"
 
-#include "app/Trace.h"
 #include "document/CMovrekDoc.h"
+#include "document/IDocumentFrame.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskData.h"
+#include "riskui/CAssessmentFormView.h"
 #include "riskui/hazards/CHazardsReferencesDlg.h"
 #include "riskui/measures/CMCDialog.h"
+#include "riskui/measures/CMCSelectDlg.h"
 #include "riskui/measures/CMCUpdateDlg.h"
 
 namespace {
 
-// The dialogs of the measures come with their own subsystems; until then the
-// table goes on as after Cancel, and the trace says why nothing opened.
-bool missingHazardEditor(const char* name)
+// The assessment view whose hazard table asks: the list keeps its rows up to date.
+QWidget* assessmentViewOf(QWidget* widget)
 {
-    trace(QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(QLatin1String(name)));
-    return false;
+    for (; widget; widget = widget->parentWidget())
+        if (auto* view = qobject_cast<RiskAssessmentUI::CAssessmentFormView*>(widget))
+            return view;
+    return nullptr;
 }
 
 } // namespace
@@ -44,11 +47,28 @@ bool CDocumentDialogs::EditHazardHRN(QWidget* parent, const RisksAssessmentSpace
     return true;
 }
 
-bool CDocumentDialogs::SelectHazardMeasure(QWidget*, bool, RisksAssessmentSpace::RiskData&,
-                                           RisksAssessmentSpace::RiskGenData&, RisksAssessmentSpace::CRiskZone&, int,
-                                           HazardMeasureChoice&)
+bool CDocumentDialogs::SelectHazardMeasure(QWidget* parent, bool byTasks, RisksAssessmentSpace::RiskData& hazard,
+                                           RisksAssessmentSpace::RiskGenData& entry,
+                                           RisksAssessmentSpace::CRiskZone& point, int hazardNumber,
+                                           HazardMeasureChoice& choice)
 {
-    return missingHazardEditor("corrective measure list");
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    RiskAssessmentUI::CMCSelectDlg dialog(dialogParent(parent));
+    dialog.SetDocument(document);
+    dialog.SetRiskData(&hazard);
+    dialog.SetRiskGenData(&entry);
+    dialog.SetRiskZone(&point);
+    dialog.SetTableRow(hazardNumber);
+    dialog.SetReferencesMode(byTasks ? 1 : 0);
+    dialog.SetNotifiedView(assessmentViewOf(parent));
+    const bool chosen = dialog.DoModal() == MsgBox::IDOK;
+    choice.changed = dialog.IsModified();
+    choice.measure = dialog.GetMeasurePosition();
+    choice.created = chosen && !dialog.IsEditingExisting();
+    IDocumentFrame* frame = document ? document->GetFrame() : nullptr;
+    if (choice.changed && frame)
+        frame->PopulateMCTree();
+    return chosen;
 }
 
 bool CDocumentDialogs::EditHazardMeasure(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,

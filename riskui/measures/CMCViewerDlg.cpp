@@ -29,7 +29,6 @@ QENTAR_IMPLEMENT_DYNAMIC(CMCViewerDlg, CObject)
 namespace {
 constexpr int ViewerSFBitmap = 326;
 constexpr QRgb ViewerSFMask = qRgb(0xC0, 0xC0, 0xC0);
-constexpr quint32 ViewerRefElementBackground = 0xC8FFFC;
 } // namespace
 
 CMCViewerDlg::CMCViewerDlg(QWidget* parent)
@@ -123,18 +122,10 @@ void CMCViewerDlg::OnInitDialog()
 
 void CMCViewerDlg::prepareList()
 {
-    using CustomUICtrls::CListCtrlEx;
     m_images.Create(QSize(16, 16));
     m_sfImage = m_images.Add(CProgramResources::LoadBitmap(ViewerSFBitmap, QSize(16, 16)), ViewerSFMask);
     m_list->SetSmallImageList(&m_images);
-    m_list->InsertColumn(ColumnMeasure,
-                         IAppInterface::TextOf(MovrekUi, QStringLiteral("BT_VIEWMC"), QStringLiteral("Corrective measures")),
-                         CListCtrlEx::FormatLeft, 250);
-    m_list->InsertColumn(ColumnPLr, QStringLiteral("PLr"), CListCtrlEx::FormatCenter, 50);
-    m_list->InsertColumn(ColumnRefElement,
-                         IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_REFELEMENT"), QStringLiteral("Ref. Element")),
-                         CListCtrlEx::FormatLeft, 130);
-    m_list->SetColumnColors(ColumnRefElement, ViewerRefElementBackground, 0);
+    InsertMeasureListColumns(*m_list);
 }
 
 void CMCViewerDlg::translateControls()

@@ -1,12 +1,27 @@
 #include "riskui/measures/MeasureDetailText.h"
 
 #include "app/CMovrekAppServices.h"
+#include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
+#include "controls/CListCtrlEx.h"
 #include "riskdata/MCData.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace RiskAssessmentUI {
+
+void InsertMeasureListColumns(CustomUICtrls::CListCtrlEx& list)
+{
+    using CustomUICtrls::CListCtrlEx;
+    constexpr quint32 refElementBackground = 0xC8FFFC; // RGB(252, 255, 200) as 0xBBGGRR
+    list.InsertColumn(0, IAppInterface::TextOf(MovrekUi, QStringLiteral("BT_VIEWMC"), QStringLiteral("Corrective measures")),
+                      CListCtrlEx::FormatLeft, 250);
+    list.InsertColumn(1, QStringLiteral("PLr"), CListCtrlEx::FormatCenter, 50);
+    list.InsertColumn(2, IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_REFELEMENT"), QStringLiteral("Ref. Element")),
+                      CListCtrlEx::FormatLeft, 130);
+    list.SetColumnColors(2, refElementBackground, 0);
+}
 
 bool MeasureOptionDescription(int option, QString& text)
 {

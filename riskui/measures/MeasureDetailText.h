@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace CustomUICtrls {
+class CListCtrlEx;
+}
 namespace RisksAssessmentSpace {
 class MCData;
 }
@@ -9,6 +12,10 @@ class MCData;
 namespace RiskAssessmentUI {
 
 // What the measure dialogs show of one corrective measure, in the order they show it.
+
+// The columns of a list of a hazard's measures: the first option, the PLr and the reference
+// element, the last on its own colour.
+void InsertMeasureListColumns(CustomUICtrls::CListCtrlEx& list);
 
 // The description of a measure option of the language database; false when it has none.
 bool MeasureOptionDescription(int option, QString& text);

@@ -1,8 +1,6 @@
 #include "RecordingApp.h"
 #include "TraceRecorder.h"
 #include "app/CDocumentDialogs.h"
-#include "riskdata/CRiskZone.h"
-#include "riskdata/RiskGenData.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -20,18 +18,12 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
 {
     RecordingApp app;
     CDocumentDialogs dialogs{[] { return nullptr; }};
-    RisksAssessmentSpace::CRiskZone point;
-    RisksAssessmentSpace::RiskData hazard;
     QString videoFile = QStringLiteral("clip.avi");
     QImage picture;
-    RisksAssessmentSpace::RiskGenData entry;
-    IDocumentDialogs::HazardMeasureChoice measureChoice;
     const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
         {"web image search", [&] { return dialogs.SearchWebImage(nullptr, QString(), picture); }},
         {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
         {"webcam capture", [&] { return dialogs.CaptureWebcamImage(nullptr, 71, picture); }},
-        {"corrective measure list",
-         [&] { return dialogs.SelectHazardMeasure(nullptr, true, hazard, entry, point, 3, measureChoice); }},
     };
     for (const auto& [name, call] : dialogCalls) {
         TraceRecorder traces;
@@ -42,7 +34,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     // Cancel leaves everything the caller handed in as it was.
     EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
     EXPECT_TRUE(picture.isNull());
-    EXPECT_EQ(measureChoice.measure, RisksAssessmentSpace::RiskData::NullPosition);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "../document/HazardDocument.h"
+#include "ClipboardPictureSources.h"
 #include "PictureSamples.h"
 #include "RecordingApp.h"
 #include "app/CDocumentDialogs.h"
@@ -59,19 +60,6 @@ struct GapStatusScriptedDialogs : DocumentTestHost::ScriptedDialogs
         positions = copyPositions;
         return copyAnswered;
     }
-};
-
-// The clipboard holds a bitmap; nothing else is offered.
-struct GapStatusClipboard : CustomUICtrls::IPictureSources
-{
-    QImage clipboard = testBitmap(6, 5);
-    QString AskPictureToOpen(QWidget*, const QString&, const QString&) override { return {}; }
-    QString AskPictureToSave(QWidget*, const QString&) override { return {}; }
-    QImage ClipboardBitmap() const override { return clipboard; }
-    int SearchWebImage(QWidget*, QImage&) override { return 0; }
-    int AcquireVideoFrame(QWidget*, const QString&, QString&, CPicture&) override { return 0; }
-    QString GetLastUsedImageFolder() const override { return {}; }
-    void SetLastUsedImageFolder(const QString&) override {}
 };
 
 class HRNGapStatusDlgTest : public ::testing::Test
@@ -145,7 +133,7 @@ protected:
     DocumentTestHost::HazardDocument host;
     DocumentTestHost::DocumentApp& app = host.app;
     GapStatusScriptedDialogs dialogs;
-    GapStatusClipboard clipboard;
+    ClipboardPictureSources clipboard;
     HRNGapData gapData;
     std::unique_ptr<CHRNGapStatusDlg> dialog;
 };

@@ -78,10 +78,7 @@ protected:
         treeFrame.pane.SetDocument(&document);
         treeFrame.RebuildMCTree();
         document.SetModifiedFlag(false);
-        view.SetDocument(&document);
-        view.resize(1200, 700);
-        view.show();
-        byHazards = qobject_cast<CAssessmentByHazardsFrm*>(view.GetHazardsTabView());
+        byHazards = ShowAnalysisView(view);
         ASSERT_NE(byHazards, nullptr);
         ASSERT_TRUE(view.GetTabs()->isTabVisible(view.GetHazardsTabIndex()));
         ASSERT_FALSE(view.GetTabs()->isTabVisible(view.GetTasksTabIndex()));

@@ -40,25 +40,16 @@ protected:
     {
         RoadHost::SetUp();
         RoadProject::Fill(document, 0);
-        RisksAssessmentSpace::CRiskZone& point = RoadAccessPoint();
-        for (const int code : {RoadFirstHazard, RoadSecondHazard}) {
-            int type = -1;
-            ASSERT_TRUE(host.GetRiskTypeByCode(code, type));
-            point.AddRiskCode(code, type);
-        }
-        point.AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, &document.GetHRNFactorsObj());
-        source = point.GetModesLst().front()->GetAt(0);
-        destination = point.GetModesLst().front()->GetAt(1);
+        RisksAssessmentSpace::ModeData& normal = AddNormalModeWithRoadHazards();
+        source = normal.GetAt(0);
+        destination = normal.GetAt(1);
         source->AllocateMCArray(2);
         source->GetMCAt(0)->AddOption(GuardsOption);
         source->GetMCAt(1)->AddOption(ControlOption);
         source->GetMCAt(1)->SetInfoStr(QStringLiteral("Two-hand control"));
         document.SetDialogs(&copyDialogs);
         document.SetModifiedFlag(false);
-        view.SetDocument(&document);
-        view.resize(1200, 700);
-        view.show();
-        byHazards = qobject_cast<CAssessmentByHazardsFrm*>(view.GetHazardsTabView());
+        byHazards = ShowAnalysisView(view);
         ASSERT_NE(byHazards, nullptr);
         byHazards->GetAccessPointSelector().setCurrentIndex(0);
         ASSERT_EQ(byHazards->GetGrid().GetNonFixedRowCount(), 2);

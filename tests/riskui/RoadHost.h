@@ -11,6 +11,7 @@
 #include "riskdata/CAnalisysTask.h"
 #include "riskdata/ModeData.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CAssessmentByHazardsFrm.h"
 
 #include <QTemporaryDir>
 
@@ -117,6 +118,40 @@ protected:
     RisksAssessmentSpace::CRiskZone& RoadAccessPoint() const
     {
         return *document.GetAccesPointById(RoadProject::AccessPointId);
+    }
+
+    // The values of the factors at one end of their lists.
+    std::map<int, int> EndValues(bool highest)
+    {
+        std::map<int, int> values;
+        for (const auto& [factorId, factor] : document.GetHRNFactorsObj().GetFactorsMap()) {
+            const auto& map = document.GetHRNFactorsObj().GetMapByType(factorId)->GetMap();
+            values[factorId] = highest ? map.rbegin()->first : map.begin()->first;
+        }
+        return values;
+    }
+
+    // The road's access point gets the road's two hazards and one mode, "Normal", which it
+    // returns.
+    RisksAssessmentSpace::ModeData& AddNormalModeWithRoadHazards()
+    {
+        RisksAssessmentSpace::CRiskZone& point = RoadAccessPoint();
+        for (const int code : {RoadFirstHazard, RoadSecondHazard}) {
+            int type = -1;
+            EXPECT_TRUE(host.GetRiskTypeByCode(code, type));
+            point.AddRiskCode(code, type);
+        }
+        point.AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, &document.GetHRNFactorsObj());
+        return *point.GetModesLst().front();
+    }
+
+    // The analysis view shown on the project; its view by hazards.
+    RiskAssessmentUI::CAssessmentByHazardsFrm* ShowAnalysisView(RiskAssessmentUI::CAnalisysView& view)
+    {
+        view.SetDocument(&document);
+        view.resize(1200, 700);
+        view.show();
+        return qobject_cast<RiskAssessmentUI::CAssessmentByHazardsFrm*>(view.GetHazardsTabView());
     }
 
     // The project's bytes as the writer writes them.

@@ -137,17 +137,6 @@ protected:
         return text;
     }
     QColor BandColour(int band) { return toQColor(document.GetHRNFactorsObj().GetHRNColor(band)); }
-
-    // The values of the factors at one end of their lists.
-    std::map<int, int> EndValues(bool highest)
-    {
-        std::map<int, int> values;
-        for (const auto& [factorId, factor] : document.GetHRNFactorsObj().GetFactorsMap()) {
-            const auto& map = document.GetHRNFactorsObj().GetMapByType(factorId)->GetMap();
-            values[factorId] = highest ? map.rbegin()->first : map.begin()->first;
-        }
-        return values;
-    }
 };
 
 } // namespace
