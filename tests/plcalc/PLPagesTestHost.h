@@ -1,13 +1,17 @@
 #pragma once
 
 #include "RecordingApp.h"
+#include "app/CViewMessage.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 // A test host that serves small tables of diagnostic measures and of measures against
@@ -30,6 +34,25 @@ public:
         {200, {2, QStringLiteral("Diverse technologies"), 25}},
         {201, {2, QStringLiteral("Competence"), 5}},
     };
+
+    // Typical values: two MTTFd entries (kind 0) and a B10d entry (kind 1).
+    C1Map typicalValues{
+        {1, {QStringLiteral("Mechanical component"), 150, 0}},
+        {2, {QStringLiteral("Hydraulic component"), 75, 0}},
+        {3, {QStringLiteral("Relay with maximum load"), 400000, 1}},
+    };
+    // Listed, but unknown when asked for by id.
+    C1Map orphanTypicalValues{{9, {QStringLiteral("Withdrawn component"), 10, 0}}};
+
+    const C1Map& GetEN1394C1Map() override { return typicalValues; }
+    int FillListBoxWith1394_C1(QListWidget* list) override
+    {
+        for (const C1Map* table : {&typicalValues, &orphanTypicalValues}) {
+            for (const auto& [id, item] : *table)
+                (new QListWidgetItem(item.Component, list))->setData(Qt::UserRole, id);
+        }
+        return list->count() > 0;
+    }
 
     int FillComboWith1394_E1_Types(QComboBox* combo) override
     {
@@ -107,17 +130,27 @@ template <typename Dialog> void WhenModal(std::function<void(Dialog&)> action)
     });
 }
 
-// A host dialog that counts the "subsystem changed" messages of its pages.
+// A host dialog that counts the "subsystem changed" messages of its pages and records the
+// flags of their "other tabs on or off" messages.
 class SubsystemHostDialog : public QDialog
 {
 public:
     int changes = 0;
+    std::vector<qintptr> tabSwitches;
+    // Both kinds of message in the order they came: 1025 or 1026.
+    std::vector<int> messages;
 
 protected:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::Type(1025)) {
             ++changes;
+            messages.push_back(1025);
+            return true;
+        }
+        if (event->type() == QEvent::Type(1026)) {
+            tabSwitches.push_back(static_cast<CViewMessage*>(event)->wParamNumber());
+            messages.push_back(1026);
             return true;
         }
         return QDialog::event(event);
@@ -129,4 +162,12 @@ template <typename Widget> Widget* Ctrl(QWidget* root, int id)
     auto* ctrl = root->findChild<Widget*>(QString::number(id));
     EXPECT_NE(ctrl, nullptr) << "control " << id;
     return ctrl;
+}
+
+// The text an entry or a label shows.
+inline QString ShownText(QWidget* root, int id)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(root->findChild<QWidget*>(QString::number(id))))
+        return edit->text();
+    return Ctrl<QLabel>(root, id)->text();
 }
