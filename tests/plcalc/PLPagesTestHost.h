@@ -44,6 +44,21 @@ public:
     // Listed, but unknown when asked for by id.
     C1Map orphanTypicalValues{{9, {QStringLiteral("Withdrawn component"), 10, 0}}};
 
+    std::map<int, QString> technologies{{1, QStringLiteral("Electronic")}, {6, QStringLiteral("Electromechanical")}};
+    QString searchKey;
+    QString searchEngine;
+
+    int FillComboWith_ComponentTechnologies(QComboBox* combo, int selectId) override
+    {
+        combo->clear();
+        for (const auto& [id, text] : technologies)
+            combo->addItem(text, id);
+        combo->setCurrentIndex(combo->findData(selectId));
+        return combo->count() > 0;
+    }
+    QString GetGoogleAPIKey() const override { return searchKey; }
+    QString GetSearchEngineId() const override { return searchEngine; }
+
     const C1Map& GetEN1394C1Map() override { return typicalValues; }
     int FillListBoxWith1394_C1(QListWidget* list) override
     {
