@@ -87,13 +87,40 @@ public:
         return uint32_t(measures.size());
     }
     int GetEN1394DCById(int32_t id, EN1394_DCData& measure) override { return find(dcMeasures, id, measure); }
+    // Table 10 for category 3 only, with its demands by table and id.
+    std::vector<Cat1394Data> table10{{4, QStringLiteral("3"), QStringLiteral("Single fault tolerated"),
+                                      QStringLiteral("Function kept"), QStringLiteral("Structure"), 1, 2, 3}};
+    std::map<std::pair<QString, int>, QString> demands{
+        {{QStringLiteral("EN-1394-10-MTTFd"), 1}, QStringLiteral("MTTFd low to high")},
+        {{QStringLiteral("EN-1394-10-DCavg"), 2}, QStringLiteral("DCavg low to medium")},
+        {{QStringLiteral("EN-1394-10-CCF"), 3}, QStringLiteral("CCF 65 points")},
+    };
+    // The schema picture of each category.
+    std::map<int, QString> schemaFiles;
+
     int GetDescByID(const QString& table, const QString& column, int id, QString& text) override
     {
+        if (column != QLatin1String("ID"))
+            return 0;
+        if (const auto demand = demands.find({table, id}); demand != demands.end()) {
+            text = demand->second;
+            return 1;
+        }
         const auto it = dcTypes.find(id);
-        if (table != QLatin1String("EN-1394-E1-TIPOS") || column != QLatin1String("ID") || it == dcTypes.end())
+        if (table != QLatin1String("EN-1394-E1-TIPOS") || it == dcTypes.end())
             return 0;
         text = it->second;
         return 1;
+    }
+    int Get1394CategoryItems(std::vector<Cat1394Data>& items) override
+    {
+        items = table10;
+        return int(items.size());
+    }
+    QString GetSchemaFileForCategory(int category, const QString&) override
+    {
+        const auto it = schemaFiles.find(category);
+        return it == schemaFiles.end() ? QString() : it->second;
     }
     uint32_t FillListBoxWith1394_F1_Types(QListWidget* list) override
     {
