@@ -284,3 +284,22 @@ TEST_F(ElementDCPage, AsAChildPageItHasNoOkButton)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ElementDCPage, ReadOnlyPageChangesNothing)
+{
+    CElementDCDlg page(QStringLiteral("S1"), directData(50), QString(), 1);
+    page.SetEditAllowed(false);
+    page.show();
+    Ctrl<QLineEdit>(&page, 1300)->setText(QStringLiteral("92.5"));
+    Ctrl<CustomUICtrls::CSpellCheckEdit>(&page, 1026)->setPlainText(QStringLiteral("changed"));
+    Ctrl<QRadioButton>(&page, 1114)->click();
+    Ctrl<QPushButton>(&page, 1079)->click(); // disabled: no chooser opens
+    EXPECT_DOUBLE_EQ(page.GetDCData().GetDirectDC(), 50);
+    EXPECT_EQ(page.GetDCData().GetDCDocumentation(), QStringLiteral("tested weekly"));
+    EXPECT_EQ(page.GetDCData().GetDCOption(), 0);
+    EXPECT_TRUE(Ctrl<QLineEdit>(&page, 1300)->isReadOnly());
+}
+
+} // namespace
