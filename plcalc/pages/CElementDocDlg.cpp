@@ -104,10 +104,19 @@ void CElementDocDlg::buildControls()
     layout->addLayout(columns);
     addOkCancelRow(layout);
 
-    connect(m_name, &QLineEdit::textChanged, this, &CElementDocDlg::onNameChanged);
-    connect(m_documentation, &QPlainTextEdit::textChanged, this, &CElementDocDlg::onDocumentationChanged);
-    connect(m_reference, &QLineEdit::textChanged, this, &CElementDocDlg::onReferenceChanged);
-    connect(m_manufacturer, &QLineEdit::textChanged, this, &CElementDocDlg::onManufacturerChanged);
+    connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
+        storeText(text, &PLCommonStringData::GetName, &PLCommonStringData::SetName);
+    });
+    connect(m_documentation, &QPlainTextEdit::textChanged, this, [this] {
+        storeText(m_documentation->toPlainText(), &PLCommonStringData::GetDocumentation,
+                  &PLCommonStringData::SetDocumentation);
+    });
+    connect(m_reference, &QLineEdit::textChanged, this, [this](const QString& text) {
+        storeText(text, &PLCommonStringData::GetReference, &PLCommonStringData::SetReference);
+    });
+    connect(m_manufacturer, &QLineEdit::textChanged, this, [this](const QString& text) {
+        storeText(text, &PLCommonStringData::GetManufacturer, &PLCommonStringData::SetManufacturer);
+    });
     connect(m_technology, &QComboBox::currentIndexChanged, this, &CElementDocDlg::onTechnologyChanged);
     connect(m_remove, &QPushButton::clicked, this, &CElementDocDlg::onRemovePicture);
     connect(m_load, &QPushButton::clicked, this, &CElementDocDlg::onLoadPicture);
@@ -185,28 +194,11 @@ void CElementDocDlg::updatePictureButtons()
     m_webSearch->setVisible(searchable);
 }
 
-void CElementDocDlg::onNameChanged()
+void CElementDocDlg::storeText(const QString& text, QString (PLCommonStringData::*get)() const,
+                               void (PLCommonStringData::*set)(const QString&))
 {
-    if (m_element && canWrite() && m_name->text() != m_element->GetName())
-        m_element->SetName(m_name->text());
-}
-
-void CElementDocDlg::onDocumentationChanged()
-{
-    if (m_element && canWrite() && m_documentation->toPlainText() != m_element->GetDocumentation())
-        m_element->SetDocumentation(m_documentation->toPlainText());
-}
-
-void CElementDocDlg::onReferenceChanged()
-{
-    if (m_element && canWrite() && m_reference->text() != m_element->GetReference())
-        m_element->SetReference(m_reference->text());
-}
-
-void CElementDocDlg::onManufacturerChanged()
-{
-    if (m_element && canWrite() && m_manufacturer->text() != m_element->GetManufacturer())
-        m_element->SetManufacturer(m_manufacturer->text());
+    if (m_element && canWrite() && text != (m_element->*get)())
+        (m_element->*set)(text);
 }
 
 void CElementDocDlg::onTechnologyChanged()

@@ -19,6 +19,7 @@ class IPictureSources;
 namespace PerformanceLevelCalculation {
 
 class BElement;
+class PLCommonStringData;
 
 // The description of one PL element: name, technology, documentation, reference and
 // manufacturer, and its picture from a file, the clipboard or a web image search. Every
@@ -59,10 +60,9 @@ private:
     // The picture buttons as the element, the user's rights and the clipboard allow.
     void updatePictureButtons();
     bool userCanEdit() const;
-    void onNameChanged();
-    void onDocumentationChanged();
-    void onReferenceChanged();
-    void onManufacturerChanged();
+    // Stores an edited text of the element when it differs.
+    void storeText(const QString& text, QString (PLCommonStringData::*get)() const,
+                   void (PLCommonStringData::*set)(const QString&));
     void onTechnologyChanged();
     void onRemovePicture();
     void onLoadPicture();
