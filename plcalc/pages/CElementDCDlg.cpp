@@ -170,10 +170,7 @@ void CElementDCDlg::translateStaticCtrls()
                                     "This measure alone is not sufficient for the required performance levels:"},
                                    {1079, "IDC_BTNSELECTM", "Select measure from list"},
                                });
-    m_levelNone = Page::Text(QStringLiteral("DC_NONE"), QStringLiteral("None"));
-    m_levelLow = Page::Text(QStringLiteral("DC_LOW"), QStringLiteral("Low"));
-    m_levelMedium = Page::Text(QStringLiteral("DC_MEDIUM"), QStringLiteral("Medium"));
-    m_levelHigh = Page::Text(QStringLiteral("DC_HIGH"), QStringLiteral("High"));
+    m_levels = Page::DCLevels();
 }
 
 void CElementDCDlg::onInitDialog()
@@ -235,32 +232,21 @@ void CElementDCDlg::toggleCtrlsOnOff()
     for (QWidget* ctrl : std::initializer_list<QWidget*>{m_measureType, m_measureDesc, m_rangeMin, m_rangeMax,
                                                          m_dependsOn, m_measureDC, m_selectMeasure})
         ctrl->setEnabled(!direct);
-    if (option != m_data.GetDCOption()) {
+    if (option != m_data.GetDCOption() && canWrite()) {
         m_data.SetDCOption(option);
         updateDCLvl(option, direct ? m_data.GetDirectDC() : m_data.GetMeasurestDC());
     }
 }
 
-QString CElementDCDlg::levelText(double dc) const
-{
-    if (dc < 60.0)
-        return m_levelNone;
-    if (dc < 90.0)
-        return m_levelLow;
-    if (dc < 99.0)
-        return m_levelMedium;
-    return m_levelHigh;
-}
-
 void CElementDCDlg::updateDCLvl(int option, double dc)
 {
-    (option == 0 ? m_directLevel : m_measureLevel)->setText(levelText(dc));
+    (option == 0 ? m_directLevel : m_measureLevel)->setText(m_levels.Of(dc));
 }
 
 void CElementDCDlg::onDirectDCChanged()
 {
     double dc = 0.0;
-    if (m_filling || !Page::ReadNumber(m_directDC->text(), 0.0, MaxPercent, dc) || dc == m_data.GetDirectDC())
+    if (!canWrite() || !Page::ReadNumber(m_directDC->text(), 0.0, MaxPercent, dc) || dc == m_data.GetDirectDC())
         return;
     m_data.SetDirectDC(dc);
     updateDCLvl(0, dc);
@@ -268,7 +254,7 @@ void CElementDCDlg::onDirectDCChanged()
 
 void CElementDCDlg::onReasoningChanged()
 {
-    if (m_filling || m_reasoning->toPlainText() == m_data.GetDCDocumentation())
+    if (!canWrite() || m_reasoning->toPlainText() == m_data.GetDCDocumentation())
         return;
     m_data.SetDCDocumentation(m_reasoning->toPlainText());
 }
@@ -276,7 +262,7 @@ void CElementDCDlg::onReasoningChanged()
 void CElementDCDlg::onMeasureDCChanged()
 {
     double dc = 0.0;
-    if (m_filling || !Page::ReadNumber(m_measureDC->text(), m_data.GetDCMin(), m_data.GetDCMax(), dc) ||
+    if (!canWrite() || !Page::ReadNumber(m_measureDC->text(), m_data.GetDCMin(), m_data.GetDCMax(), dc) ||
         dc == m_data.GetMeasurestDC())
         return;
     m_data.SetDCFromMeasures(dc);
@@ -285,6 +271,8 @@ void CElementDCDlg::onMeasureDCChanged()
 
 void CElementDCDlg::onSelectMeasure()
 {
+    if (!canWrite())
+        return;
     CDCCoverageDlg chooser(this);
     if (chooser.DoModal() == MsgBox::IDOK)
         updateSelectedDC(chooser.m_selectedMeasure);

@@ -47,7 +47,6 @@ private:
     void fillData();
     void toggleCtrlsOnOff();
     void updateDCLvl(int option, double dc);
-    QString levelText(double dc) const;
     void onDirectDCChanged();
     void onReasoningChanged();
     void onMeasureDCChanged();
@@ -61,10 +60,7 @@ private:
     PLCommonDCData m_data;
     QString m_elementName;
     QString m_notEnoughPL;
-    QString m_levelNone;
-    QString m_levelLow;
-    QString m_levelMedium;
-    QString m_levelHigh;
+    PLPageControls::LevelTexts m_levels;
 
     QRadioButton* m_directRadio = nullptr;
     QRadioButton* m_measureRadio = nullptr;

@@ -1,8 +1,15 @@
 #include "plcalc/pages/CPLPageDlg.h"
 
+#include "app/CViewMessage.h"
+#include "controls/CNumEditCtrl.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace PerformanceLevelCalculation {
 
@@ -37,6 +44,8 @@ void CPLPageDlg::initDialog()
         return;
     m_initialised = true;
     onInitDialog();
+    if (!m_editAllowed)
+        applyEditLock();
 }
 
 void CPLPageDlg::addOkCancelRow(QBoxLayout* layout)
@@ -45,18 +54,60 @@ void CPLPageDlg::addOkCancelRow(QBoxLayout* layout)
     connect(m_okRow.ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void CPLPageDlg::initOkCancelRow()
+void CPLPageDlg::initOkCancelRow(bool withCancel)
 {
     const bool show = m_showOkButton != 0;
-    for (QPushButton* button : {m_okRow.ok, m_okRow.cancel}) {
-        button->setVisible(show);
-        button->setEnabled(show);
-    }
+    m_okRow.ok->setVisible(show);
+    m_okRow.ok->setEnabled(show);
+    m_okRow.cancel->setVisible(show && withCancel);
+    m_okRow.cancel->setEnabled(show && withCancel);
     if (!show)
         return;
     const QString movrekUi = QStringLiteral("MOVREK_UI");
     Page::TranslateCtrls(this, {{MsgBox::IDOK, "OK_BUTTON", "OK"}, {MsgBox::IDCANCEL, "CANCEL_BUTTON", "Cancel"}},
                          movrekUi);
+}
+
+void CPLPageDlg::tellHost(int message, qintptr number)
+{
+    QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    if (qobject_cast<QDialog*>(host))
+        CViewMessage::Send(host, message, CViewMessage::Number{number}, 0);
+}
+
+void CPLPageDlg::showNumber(CustomUICtrls::CNumEditCtrl* entry, double value)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    entry->SetValue(float(value));
+    m_filling = filling;
+}
+
+bool CPLPageDlg::showsOnly(const QWidget* control) const
+{
+    const QString id = control->objectName();
+    return id == QString::number(MsgBox::IDOK) || id == QString::number(MsgBox::IDCANCEL);
+}
+
+void CPLPageDlg::applyEditLock()
+{
+    for (QWidget* control : findChildren<QWidget*>()) {
+        // Only the page's own controls: a chooser it opened is a window of its own.
+        bool own = true;
+        for (QWidget* up = control; up && up != this && own; up = up->parentWidget())
+            own = !up->isWindow();
+        if (!own || showsOnly(control))
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setReadOnly(true);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+            text->setReadOnly(true);
+        else if (auto* rich = qobject_cast<QTextEdit*>(control))
+            rich->setReadOnly(true);
+        else if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                 qobject_cast<QAbstractItemView*>(control))
+            control->setEnabled(false);
+    }
 }
 
 } // namespace PerformanceLevelCalculation

@@ -1,6 +1,5 @@
 #include "plcalc/pages/CSBCCFDlg.h"
 
-#include "app/CViewMessage.h"
 #include "app/IAppInterface.h"
 #include "plcalc/PLCCFData.h"
 #include "plcalc/pages/CMeasuresCCF.h"
@@ -53,11 +52,7 @@ CSBCCFDlg::CSBCCFDlg(PLCCFData* data, QWidget* parent) : CSBCCFDlg(parent)
 
 void CSBCCFDlg::VerifySubsystemData()
 {
-    // A page runs either as a child of its host's tabs or as a dialog owned by its caller;
-    // in both cases the window above is the host to tell.
-    QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
-    if (qobject_cast<QDialog*>(host))
-        CViewMessage::Send(host, SubsystemChanged, this, 0);
+    tellHost(SubsystemChanged);
 }
 
 void CSBCCFDlg::resizeEvent(QResizeEvent* event)
@@ -192,7 +187,7 @@ void CSBCCFDlg::toggleCtrlsOnOff()
         ctrl->setEnabled(measures);
     m_direct->setEnabled(!measures);
     m_source = source;
-    if (m_ccfData) {
+    if (m_ccfData && canWrite()) {
         if (measures)
             enableDelete();
         else
@@ -209,7 +204,7 @@ void CSBCCFDlg::onDirectScoreChanged()
 {
     bool ok = false;
     const int score = m_direct->text().toInt(&ok);
-    if (!m_filling && ok && score >= 0 && score <= MaxDirectScore && score != m_directScore) {
+    if (canWrite() && ok && score >= 0 && score <= MaxDirectScore && score != m_directScore) {
         m_directScore = score;
         if (m_ccfData) {
             m_ccfData->SetDirectCCF(score);
@@ -240,7 +235,8 @@ void CSBCCFDlg::updateMeasuresCCF()
             row->setTextAlignment(1, Qt::AlignRight);
             score += measure->GetPoints();
         }
-        m_ccfData->SetMeasuresCCF(score);
+        if (IsEditAllowed())
+            m_ccfData->SetMeasuresCCF(score);
     }
     m_measuresScore = score;
     VerifySubsystemData();
@@ -255,7 +251,7 @@ void CSBCCFDlg::showMeasuresScore()
 void CSBCCFDlg::onAdd()
 {
     CMeasuresCCF chooser(this);
-    if (chooser.DoModal() != MsgBox::IDOK || !m_ccfData)
+    if (!m_ccfData || !canWrite() || chooser.DoModal() != MsgBox::IDOK)
         return;
     IAppInterface* app = IAppInterface::instance();
     for (const int id : chooser.m_selected) {
@@ -279,7 +275,7 @@ void CSBCCFDlg::onAdd()
 void CSBCCFDlg::onDelete()
 {
     CCFMeasure* measure = measureOf(m_list->currentItem());
-    if (measure && m_ccfData && !m_list->selectedItems().isEmpty()) {
+    if (measure && m_ccfData && canWrite() && !m_list->selectedItems().isEmpty()) {
         m_ccfData->DeleteMeasure(measure);
         updateMeasuresCCF();
     }
@@ -288,6 +284,8 @@ void CSBCCFDlg::onDelete()
 
 void CSBCCFDlg::onDeleteAll()
 {
+    if (!canWrite())
+        return;
     if (m_ccfData)
         m_ccfData->DeleteMeasures();
     m_list->clear();

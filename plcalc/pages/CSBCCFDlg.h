@@ -13,14 +13,13 @@ namespace PerformanceLevelCalculation {
 class PLCCFData;
 
 // The CCF score of a PL subsystem: entered directly, or summed from the measures against
-// common cause failure that the design applies. Edits the data in place; a dialog parent
+// common cause failure that the design applies. Edits the data in place; a dialog host
 // is told of every change by the message 1025 (the subsystem changed).
 class CSBCCFDlg : public CPLPageDlg
 {
     Q_OBJECT
 public:
     static constexpr int IDD = 3015;
-    static constexpr int SubsystemChanged = 1025;
     // Whole points below which the direct score is drawn red.
     static constexpr int MinimumPoints = 65;
 

@@ -2,10 +2,12 @@
 
 #include "app/ButtonImage.h"
 #include "app/IAppInterface.h"
+#include "controls/CNumEditCtrl2Dec.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -27,6 +29,8 @@ void TranslateCtrls(QWidget* root, std::initializer_list<CtrlText> ctrls, const 
             label->setText(text);
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             button->setText(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(text);
     }
 }
 
@@ -63,6 +67,59 @@ OkCancelRow AddOkCancelRow(QDialog* dialog, QBoxLayout* layout)
 int RunModal(QDialog& dialog)
 {
     return dialog.exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+}
+
+CustomUICtrls::CNumEditCtrl* MakeNumEdit(QWidget* parent, int id, bool decimals, bool readOnly)
+{
+    CustomUICtrls::CNumEditCtrl* entry =
+        decimals ? new CustomUICtrls::CNumEditCtrl2Dec(parent) : new CustomUICtrls::CNumEditCtrl(parent);
+    entry->AllowDecimal(decimals);
+    entry->setObjectName(QString::number(id));
+    entry->setReadOnly(readOnly);
+    entry->setAlignment(Qt::AlignRight);
+    return entry;
+}
+
+bool ReadEntry(CustomUICtrls::CNumEditCtrl* entry, double& value)
+{
+    // A sign alone, an empty entry or letters are no value: the one stored stays.
+    if (entry->IsValid() != 0)
+        return false;
+    value = double(entry->GetValue());
+    return true;
+}
+
+QString LevelTexts::Of(double value) const
+{
+    if (value < lowFrom)
+        return below;
+    if (value < mediumFrom)
+        return low;
+    if (value < highFrom)
+        return medium;
+    return high;
+}
+
+LevelTexts MTTFdLevels()
+{
+    return {Text(QStringLiteral("MTTFD_INVALID"), QStringLiteral("Invalid")),
+            Text(QStringLiteral("MTTFD_LOW"), QStringLiteral("Low")),
+            Text(QStringLiteral("MTTFD_MEDIUM"), QStringLiteral("Medium")),
+            Text(QStringLiteral("MTTFD_HIGH"), QStringLiteral("High")),
+            3.0,
+            10.0,
+            30.0};
+}
+
+LevelTexts DCLevels()
+{
+    return {Text(QStringLiteral("DC_NONE"), QStringLiteral("None")),
+            Text(QStringLiteral("DC_LOW"), QStringLiteral("Low")),
+            Text(QStringLiteral("DC_MEDIUM"), QStringLiteral("Medium")),
+            Text(QStringLiteral("DC_HIGH"), QStringLiteral("High")),
+            60.0,
+            90.0,
+            99.0};
 }
 
 QString FormatNumber(double value)

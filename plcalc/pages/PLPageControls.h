@@ -9,6 +9,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace CustomUICtrls {
+class CNumEditCtrl;
+}
+
 // What the PL parameter pages and their choosers share: language texts, controls found
 // and named by their numeric id, and the OK/Cancel row of a page that runs alone.
 namespace PerformanceLevelCalculation::PLPageControls {
@@ -25,7 +29,7 @@ struct CtrlText
     const char* key;
     const char* english;
 };
-// Puts the text of each key on the control with that id (a label or a button).
+// Puts the text of each key on the control with that id (a label, a button or a group).
 void TranslateCtrls(QWidget* root, std::initializer_list<CtrlText> ctrls,
                     const QString& section = QStringLiteral("PL_UI"));
 QLabel* MakeLabel(QWidget* parent, int id, const QString& text = QString());
@@ -41,6 +45,29 @@ struct OkCancelRow
 OkCancelRow AddOkCancelRow(QDialog* dialog, QBoxLayout* layout);
 // Runs the dialog modally: MsgBox::IDOK or MsgBox::IDCANCEL.
 int RunModal(QDialog& dialog);
+
+// A numeric entry: with decimals it shows at least two, without it whole numbers only.
+CustomUICtrls::CNumEditCtrl* MakeNumEdit(QWidget* parent, int id, bool decimals, bool readOnly = false);
+// The number the entry holds; false, leaving value, for text that is none.
+bool ReadEntry(CustomUICtrls::CNumEditCtrl* entry, double& value);
+
+// The texts of the four bands of a level, from the lowest, and where each upper band starts.
+struct LevelTexts
+{
+    QString below;
+    QString low;
+    QString medium;
+    QString high;
+    double lowFrom = 0.0;
+    double mediumFrom = 0.0;
+    double highFrom = 0.0;
+
+    QString Of(double value) const;
+};
+// Below 3 years invalid, then low, medium from 10 and high from 30 years.
+LevelTexts MTTFdLevels();
+// Below 60 percent none, then low, medium from 90 and high from 99 percent.
+LevelTexts DCLevels();
 
 // A percent or score as the numeric entries show it.
 QString FormatNumber(double value);

@@ -36,13 +36,6 @@ PLCommonDCData measureData()
     return data;
 }
 
-QString text(QWidget* root, int id)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(root->findChild<QWidget*>(QString::number(id))))
-        return edit->text();
-    return Ctrl<QLabel>(root, id)->text();
-}
-
 // Ticks the line of that measure in the chooser.
 void tick(CDCCoverageDlg& chooser, int measureId)
 {
@@ -69,8 +62,8 @@ TEST_F(ElementDCPage, DirectDCLevelsAndBounds)
     CElementDCDlg page(QStringLiteral("S1"), directData(10), QString(), 1);
     page.show();
     EXPECT_EQ(page.windowTitle(), QStringLiteral("Element DC average (S1)"));
-    EXPECT_EQ(text(&page, 1300), QStringLiteral("10.00"));
-    EXPECT_EQ(text(&page, 1059), QStringLiteral("None"));
+    EXPECT_EQ(ShownText(&page, 1300), QStringLiteral("10.00"));
+    EXPECT_EQ(ShownText(&page, 1059), QStringLiteral("None"));
 
     struct Case
     {
@@ -89,7 +82,7 @@ TEST_F(ElementDCPage, DirectDCLevelsAndBounds)
     for (const Case& c : cases) {
         entry->setText(QString::fromLatin1(c.entry));
         EXPECT_DOUBLE_EQ(page.GetDCData().GetDirectDC(), c.stored) << c.entry;
-        EXPECT_EQ(text(&page, 1059), QString::fromLatin1(c.level)) << c.entry;
+        EXPECT_EQ(ShownText(&page, 1059), QString::fromLatin1(c.level)) << c.entry;
     }
     // Leaving an entry that was refused shows the kept value again.
     entry->setText(QStringLiteral("150"));
@@ -105,10 +98,10 @@ TEST_F(ElementDCPage, TextsComeFromTheLanguageDatabase)
     CElementDCDlg page(QStringLiteral("K1"), directData(75), QString(), 1);
     page.show();
     EXPECT_EQ(page.windowTitle(), QStringLiteral("DC des Elements (K1)"));
-    EXPECT_EQ(text(&page, 1059), QStringLiteral("Niedrig"));
-    EXPECT_EQ(text(&page, 1057), QStringLiteral("Diagnosedeckungsgrad:"));
-    EXPECT_EQ(text(&page, 1075), QStringLiteral("Diagnosedeckungsgrad:"));
-    EXPECT_EQ(text(&page, 1058), QStringLiteral("DC level:"));
+    EXPECT_EQ(ShownText(&page, 1059), QStringLiteral("Niedrig"));
+    EXPECT_EQ(ShownText(&page, 1057), QStringLiteral("Diagnosedeckungsgrad:"));
+    EXPECT_EQ(ShownText(&page, 1075), QStringLiteral("Diagnosedeckungsgrad:"));
+    EXPECT_EQ(ShownText(&page, 1058), QStringLiteral("DC level:"));
 }
 
 TEST_F(ElementDCPage, ModeRulesAndFocus)
@@ -116,9 +109,9 @@ TEST_F(ElementDCPage, ModeRulesAndFocus)
     CElementDCDlg page(QStringLiteral("S1"), measureData(), QStringLiteral("PL e"), 1);
     page.show();
     EXPECT_EQ(page.focusWidget(), Ctrl<QPushButton>(&page, 1079));
-    EXPECT_EQ(text(&page, 1035), QStringLiteral("95.00"));
-    EXPECT_EQ(text(&page, 1316), QStringLiteral("Medium"));
-    EXPECT_EQ(text(&page, 1324), QStringLiteral("PL e"));
+    EXPECT_EQ(ShownText(&page, 1035), QStringLiteral("95.00"));
+    EXPECT_EQ(ShownText(&page, 1316), QStringLiteral("Medium"));
+    EXPECT_EQ(ShownText(&page, 1324), QStringLiteral("PL e"));
     EXPECT_FALSE(Ctrl<QWidget>(&page, 1300)->isEnabled());
     EXPECT_FALSE(Ctrl<QWidget>(&page, 1026)->isEnabled());
     EXPECT_TRUE(Ctrl<QWidget>(&page, 1035)->isEnabled());
@@ -129,7 +122,7 @@ TEST_F(ElementDCPage, ModeRulesAndFocus)
     EXPECT_TRUE(Ctrl<QWidget>(&page, 1026)->isEnabled());
     for (int id : {1325, 1027, 1313, 1314, 1315, 1035, 1079})
         EXPECT_FALSE(Ctrl<QWidget>(&page, id)->isEnabled()) << id;
-    EXPECT_EQ(text(&page, 1059), QStringLiteral("None"));
+    EXPECT_EQ(ShownText(&page, 1059), QStringLiteral("None"));
 
     CElementDCDlg direct(QStringLiteral("S2"), directData(90), QString(), 1);
     direct.show();
@@ -151,7 +144,7 @@ TEST_F(ElementDCPage, MeasureDCStaysInsideTheMeasureRange)
     for (const auto& c : cases) {
         entry->setText(QString::fromLatin1(c.entry));
         EXPECT_DOUBLE_EQ(page.GetDCData().GetMeasurestDC(), c.stored) << c.entry;
-        EXPECT_EQ(text(&page, 1316), QString::fromLatin1(c.level)) << c.entry;
+        EXPECT_EQ(ShownText(&page, 1316), QString::fromLatin1(c.level)) << c.entry;
     }
 }
 
@@ -171,10 +164,10 @@ TEST_F(ElementDCPage, ChoosingAMeasureTakesItsRangeAndTexts)
         EXPECT_TRUE(ok->isEnabled());
         tick(chooser, 10);
         EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked); // one measure at a time
-        EXPECT_EQ(text(&chooser, 1313), QStringLiteral("60"));
-        EXPECT_EQ(text(&chooser, 1314), QStringLiteral("90"));
-        EXPECT_EQ(text(&chooser, 1315), QStringLiteral("frequency"));
-        EXPECT_EQ(text(&chooser, 1323), QStringLiteral("PL e"));
+        EXPECT_EQ(ShownText(&chooser, 1313), QStringLiteral("60"));
+        EXPECT_EQ(ShownText(&chooser, 1314), QStringLiteral("90"));
+        EXPECT_EQ(ShownText(&chooser, 1315), QStringLiteral("frequency"));
+        EXPECT_EQ(ShownText(&chooser, 1323), QStringLiteral("PL e"));
         ok->click();
     });
     Ctrl<QPushButton>(&page, 1079)->click();
@@ -187,12 +180,12 @@ TEST_F(ElementDCPage, ChoosingAMeasureTakesItsRangeAndTexts)
     EXPECT_EQ(data.GetMeasureDesc(), QStringLiteral("Cross monitoring"));
     EXPECT_EQ(data.GetMeasureDependsOn(), QStringLiteral("frequency"));
     EXPECT_EQ(page.GetNotEnoughPLString(), QStringLiteral("PL e"));
-    EXPECT_EQ(text(&page, 1316), QStringLiteral("Low"));
-    EXPECT_EQ(text(&page, 1035), QStringLiteral("60.00"));
-    EXPECT_EQ(text(&page, 1313), QStringLiteral("60.00"));
-    EXPECT_EQ(text(&page, 1314), QStringLiteral("90.00"));
-    EXPECT_EQ(text(&page, 1325), QStringLiteral("Input device"));
-    EXPECT_EQ(text(&page, 1027), QStringLiteral("Cross monitoring"));
+    EXPECT_EQ(ShownText(&page, 1316), QStringLiteral("Low"));
+    EXPECT_EQ(ShownText(&page, 1035), QStringLiteral("60.00"));
+    EXPECT_EQ(ShownText(&page, 1313), QStringLiteral("60.00"));
+    EXPECT_EQ(ShownText(&page, 1314), QStringLiteral("90.00"));
+    EXPECT_EQ(ShownText(&page, 1325), QStringLiteral("Input device"));
+    EXPECT_EQ(ShownText(&page, 1027), QStringLiteral("Cross monitoring"));
 
     // The new range bounds the claimed DC.
     Ctrl<QLineEdit>(&page, 1035)->setText(QStringLiteral("95"));
@@ -220,9 +213,9 @@ TEST_F(ElementDCPage, AMeasureTheTableDoesNotKnowClearsTheMeasure)
     EXPECT_DOUBLE_EQ(data.GetMeasurestDC(), 0);
     EXPECT_TRUE(page.GetNotEnoughPLString().isEmpty());
     for (int id : {1324, 1315, 1027})
-        EXPECT_TRUE(text(&page, id).isEmpty()) << id;
-    EXPECT_EQ(text(&page, 1325), QStringLiteral("-"));
-    EXPECT_EQ(text(&page, 1314), QStringLiteral("0.00"));
+        EXPECT_TRUE(ShownText(&page, id).isEmpty()) << id;
+    EXPECT_EQ(ShownText(&page, 1325), QStringLiteral("-"));
+    EXPECT_EQ(ShownText(&page, 1314), QStringLiteral("0.00"));
 }
 
 TEST_F(ElementDCPage, CancellingTheChooserChangesNothing)
@@ -285,9 +278,28 @@ TEST_F(ElementDCPage, AsAChildPageItHasNoOkButton)
     EXPECT_FALSE(page.isWindow());
     host.show();
     EXPECT_FALSE(Ctrl<QPushButton>(&page, MsgBox::IDOK)->isVisible());
-    EXPECT_EQ(text(&page, 1059), QStringLiteral("Low"));
+    EXPECT_EQ(ShownText(&page, 1059), QStringLiteral("Low"));
     EXPECT_EQ(CElementDCDlg::GetResourceIDD(), 1025);
     EXPECT_EQ(CElementDCDlg::GetIconResId(), 156);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ElementDCPage, ReadOnlyPageChangesNothing)
+{
+    CElementDCDlg page(QStringLiteral("S1"), directData(50), QString(), 1);
+    page.SetEditAllowed(false);
+    page.show();
+    Ctrl<QLineEdit>(&page, 1300)->setText(QStringLiteral("92.5"));
+    Ctrl<CustomUICtrls::CSpellCheckEdit>(&page, 1026)->setPlainText(QStringLiteral("changed"));
+    Ctrl<QRadioButton>(&page, 1114)->click();
+    Ctrl<QPushButton>(&page, 1079)->click(); // disabled: no chooser opens
+    EXPECT_DOUBLE_EQ(page.GetDCData().GetDirectDC(), 50);
+    EXPECT_EQ(page.GetDCData().GetDCDocumentation(), QStringLiteral("tested weekly"));
+    EXPECT_EQ(page.GetDCData().GetDCOption(), 0);
+    EXPECT_TRUE(Ctrl<QLineEdit>(&page, 1300)->isReadOnly());
 }
 
 } // namespace

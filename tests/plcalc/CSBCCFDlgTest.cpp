@@ -266,3 +266,22 @@ TEST_F(CCFPage, ChooserRefusesOkWithoutATickedMeasure)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CCFPage, ReadOnlyPageChangesNothing)
+{
+    PLCCFData data = measuresData();
+    CSBCCFDlg page(&data, &host);
+    page.SetEditAllowed(false);
+    page.show();
+    Ctrl<QRadioButton>(&page, 1060)->click();
+    Ctrl<QLineEdit>(&page, 1062)->setText(QStringLiteral("90"));
+    Ctrl<QPushButton>(&page, 1159)->click();
+    EXPECT_EQ(data.GetCCFFrom(), CCFFromMeasures);
+    EXPECT_DOUBLE_EQ(data.GetDirectCCF(), 70);
+    EXPECT_EQ(data.GetMeasuresCount(), 2);
+    EXPECT_FALSE(Ctrl<QWidget>(&page, 1066)->isEnabled());
+}
+
+} // namespace
