@@ -159,9 +159,12 @@ bool CLogView::AddLogMsg(const CLayoutObject* object, const QString& text, int k
         item.linkOutputId = link->GetOutputId();
     }
     m_messages.push_back(item);
-    auto* row = new QTreeWidgetItem(QStringList{m_kindTexts[kind], text});
+    auto* row = new QTreeWidgetItem;
+    // The last column first: the row's columns are made once.
+    row->setText(1, text);
+    row->setText(0, m_kindTexts[kind]);
+    // A row's message is the entry of the same index: rows are only ever appended or all cleared.
     row->setIcon(0, m_kindIcons[kind]);
-    row->setData(0, Qt::UserRole, int(m_messages.size()) - 1);
     if (m_rebuilding)
         m_pendingRows << row;
     else
@@ -215,20 +218,26 @@ void CLogView::ProcessLayoutElements(const CLayoutObjectList& elements, const CL
 
 void CLogView::VerifyElement(const CLayoutObjectList& links, const CLayoutElement& element, const QString& tag)
 {
-    const QString typeName = TypeName(element);
+    // Most elements pass every check: the type's name is looked up only for a message.
+    QString typeName;
+    const auto named = [&]() -> const QString& {
+        if (typeName.isNull())
+            typeName = TypeName(element);
+        return typeName;
+    };
     if (element.GetLinkCount() == 0)
-        AddWarningMsg(&element, Message(FmtNoLink, {tag, typeName}));
+        AddWarningMsg(&element, Message(FmtNoLink, {tag, named()}));
     if (element.GetAccessPointId() == -1)
-        AddWarningMsg(&element, Message(FmtNoZone, {tag, typeName}));
+        AddWarningMsg(&element, Message(FmtNoZone, {tag, named()}));
     if (element.IsExcludedFromMatrix())
-        AddInfoMsg(&element, Message(FmtExcluded, {tag, typeName}));
+        AddInfoMsg(&element, Message(FmtExcluded, {tag, named()}));
     if (element.IsInput()) {
         const auto& input = static_cast<const CLayoutInputElement&>(element);
         CLayoutObjectList resets;
         if (input.IsAutoReset() && m_document && m_document->LayoutGetResetsAndLogicForInput(&input, resets))
-            AddStopMsg(&element, Message(FmtAutoResetWithReset, {tag, typeName}));
+            AddStopMsg(&element, Message(FmtAutoResetWithReset, {tag, named()}));
         if (input.GetPLC() == -1 && input.IsPLCConfig())
-            AddStopMsg(&element, Message(FmtNoPLC, {tag, typeName}));
+            AddStopMsg(&element, Message(FmtNoPLC, {tag, named()}));
     } else if (element.IsOutput() && !element.HasSFRef(&links)) {
         AddWarningMsg(&element, Message(FmtOutputNoSF, {qlonglong(element.GetId())}));
     }

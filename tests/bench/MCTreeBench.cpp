@@ -6,17 +6,14 @@
 // The fixtures are the tests'; their checks report through GoogleTest.
 #include <gtest/gtest.h>
 
-#include "AppServicesFixture.h"
 #include "BenchProject.h"
+#include "BenchServices.h"
 #include "BenchTiming.h"
 #include "DocumentTestHost.h"
-#include "app/ZubLanguage.h"
 #include "riskui/measures/CMCTreePane.h"
 #include "riskui/measures/MCTree.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -71,25 +68,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QTemporaryDir userData;
-    const QString programFolder = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../bin"));
-    {
-        DocumentTestHost::DocumentApp opener;
-        opener.programFolder = programFolder;
-        opener.userDataFolder = userData.path();
-        ZubLanguage english;
-        if (!GetLanguageDb().Open(english)) {
-            std::fprintf(stderr, "the language database of %s could not be opened\n", qPrintable(programFolder));
-            return 2;
-        }
-    }
-    ServicesHost services(&GetLanguageDb());
-    services.SetProgramFolder(programFolder);
-    services.SetUserDataFolder(userData.path());
-    services.LoadReferenceCaches();
-    DocumentTestHost::FixedClock clock;
-    CMovrekDoc project(&clock);
-    BenchProject::buildProject(project, BenchProject::SmallProject);
+    BenchServices bench;
+    if (!bench.Open())
+        return 2;
+    CMovrekDoc& project = bench.Project();
 
     RiskAssessmentUI::CMCTreePane pane;
     pane.SetDocument(&project);

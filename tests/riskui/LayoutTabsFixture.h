@@ -8,15 +8,8 @@
 
 #include <vector>
 
-// Names of the element types the layout fixtures of the tabbed views place.
-namespace LayoutTabsTypes {
-constexpr qint16 Input = 3;
-constexpr qint16 Output = 4;
-constexpr qint16 Logic = 5;
-constexpr qint16 Container = 7;
-constexpr qint16 Bridge = 11;
-constexpr qint16 PLC = 15;
-} // namespace LayoutTabsTypes
+// The element type whose name the log gives a logic block's missing PLC.
+constexpr qint16 LogPLCNameType = 15;
 
 // An input whose PLC configuration the test sets, whatever its PLC reference says.
 class PLCConfiguredInput : public LayoutMatrixSpace::CLayoutInputElement
@@ -42,12 +35,12 @@ protected:
     {
         AppServicesFixture::SetUp();
         exec(QStringLiteral("DELETE FROM [MATRIX_ELEMENTS_EN];"));
-        insert("MATRIX_ELEMENTS", {{LayoutTabsTypes::Input, 1000, 0, 0, 0, 0, "Light curtain", "B"},
-                                   {LayoutTabsTypes::Output, 2000, 0, 1, 0, 0, "Contactor", "K"},
-                                   {LayoutTabsTypes::Logic, 400, 0, 3, 0, 0, "Logic block", "L"},
-                                   {LayoutTabsTypes::Container, 300, 0, 2, 0, 0, "Cabinet", "C"},
-                                   {LayoutTabsTypes::Bridge, 1300, 0, 12, 0, 0, "Bridge", "X"},
-                                   {LayoutTabsTypes::PLC, 700, 0, 6, 0, 0, "PLC", "P"}});
+        insert("MATRIX_ELEMENTS", {{FixtureTypes::Input, 1000, 0, 0, 0, 0, "Light curtain", "B"},
+                                   {FixtureTypes::Output, 2000, 0, 1, 0, 0, "Contactor", "K"},
+                                   {FixtureTypes::Logic, 400, 0, 3, 0, 0, "Logic block", "L"},
+                                   {FixtureTypes::Container, 300, 0, 2, 0, 0, "Cabinet", "C"},
+                                   {FixtureTypes::Bridge, 1300, 0, 12, 0, 0, "Bridge", "X"},
+                                   {LogPLCNameType, 700, 0, 6, 0, 0, "PLC", "P"}});
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
         insert("RODEDEZAV_UI", {{"ZONE_NONE", "<Not assigned>"}});
         insert("PL_UI", {{"IDC_LOGSTOP", "Error"}, {"IDC_LOGWARNING", "Warning"}, {"IDC_LOGINFO", "Information"}});

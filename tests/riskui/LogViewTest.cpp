@@ -19,7 +19,7 @@ using RiskAssessmentUI::CLogView;
 
 namespace {
 
-using namespace LayoutTabsTypes;
+using namespace FixtureTypes;
 
 struct LoggedMessage
 {

@@ -14,7 +14,7 @@ using RiskAssessmentUI::CSFTableGrid;
 
 namespace {
 
-using namespace LayoutTabsTypes;
+using namespace FixtureTypes;
 
 // A relay's table over two inputs and two outputs of the layout: function 2 through two
 // pairs, function 4 (which the diagram does not hold) through one.

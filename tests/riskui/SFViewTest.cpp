@@ -164,9 +164,9 @@ TEST_F(SFViewTest, TheDeviceColumnsNameTheKnownTypes)
     EXPECT_FALSE(CSFView::BuiltDeviceString(&devices, text));
     EXPECT_TRUE(text.isEmpty());
     EXPECT_FALSE(CSFView::BuiltDeviceString(nullptr, text));
-    devices.push_back({LayoutTabsTypes::Input, {}, {}});
+    devices.push_back({FixtureTypes::Input, {}, {}});
     devices.push_back({99, {}, {}});
-    devices.push_back({LayoutTabsTypes::Output, {}, {}});
+    devices.push_back({FixtureTypes::Output, {}, {}});
     EXPECT_TRUE(CSFView::BuiltDeviceString(&devices, text));
     EXPECT_EQ(text, QStringLiteral("Light curtain,Contactor"));
 

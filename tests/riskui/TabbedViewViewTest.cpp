@@ -21,7 +21,7 @@ using RiskAssessmentUI::CTabbedViewView;
 
 namespace {
 
-using namespace LayoutTabsTypes;
+using namespace FixtureTypes;
 
 constexpr int ToolBarCommand = 32903;
 
