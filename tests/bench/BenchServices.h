@@ -5,6 +5,7 @@
 #include "DocumentTestHost.h"
 #include "app/ZubLanguage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,10 +15,13 @@
 
 // The program's services over the language database of the build's program folder, with a
 // user data folder of their own, and the benchmarks' large project, for the benchmarks of the
-// windows.
+// windows, with their application.
 class BenchServices
 {
 public:
+    // The benchmark's application on the offscreen platform.
+    BenchServices(int& argc, char** argv) : m_application(offscreen(argc), argv) {}
+
     // False, with a line on the error output, when the language database cannot be opened.
     bool Open()
     {
@@ -43,6 +47,13 @@ public:
     CMovrekDoc& Project() { return m_project; }
 
 private:
+    static int& offscreen(int& argc)
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+
+    QApplication m_application;
     QTemporaryDir m_userData;
     std::unique_ptr<ServicesHost> m_services;
     DocumentTestHost::FixedClock m_clock;

@@ -11,7 +11,6 @@
 #include "DocumentTestHost.h"
 #include "riskui/CLogView.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -43,9 +42,7 @@ void fillPlain(QTreeWidget& list, int rows, const QIcon& picture)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    BenchServices bench;
+    BenchServices bench(argc, argv);
     if (!bench.Open())
         return 2;
     CMovrekDoc& project = bench.Project();

@@ -13,7 +13,6 @@
 #include "riskui/measures/CMCTreePane.h"
 #include "riskui/measures/MCTree.h"
 
-#include <QApplication>
 
 #include <vector>
 
@@ -66,9 +65,7 @@ int countNodes(const QTreeWidget& tree)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    BenchServices bench;
+    BenchServices bench(argc, argv);
     if (!bench.Open())
         return 2;
     CMovrekDoc& project = bench.Project();
