@@ -112,6 +112,9 @@ public:
     QImage CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override;
     void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override;
     void MarkSRSLogOutOfDate(QWidget* view) override;
+    // The idle step: the requirements log of the active layout view, when marked out of date,
+    // is verified anew.
+    void UpdatePendingSRSLog();
     void UpdateLayoutViewTabs(QWidget* view) override;
     void InvalidateLayoutRect(QWidget* view, const QRect& rect) override;
     void InvalidateView(QWidget* view) override;

@@ -252,6 +252,15 @@ void CMainFrame::MarkSRSLogOutOfDate(QWidget* view)
         log->SetRefreshPending();
 }
 
+void CMainFrame::UpdatePendingSRSLog()
+{
+    RiskAssessmentUI::CTabbedViewView* tabs =
+        tabsOfLayoutView(GetActiveViewOfClass(LayoutMatrixUI::CLayoutViewBasic::staticMetaObject));
+    RiskAssessmentUI::CLogView* log = tabs ? tabs->GetSRSLogView() : nullptr;
+    if (log && log->IsRefreshPending())
+        log->UpdateLog();
+}
+
 void CMainFrame::UpdateLayoutViewTabs(QWidget* view)
 {
     if (RiskAssessmentUI::CTabbedViewView* tabs = tabsOfLayoutView(view))

@@ -12,10 +12,7 @@
 #include "app/CWindowPlacement.h"
 #include "app/ModuleVersionInfo.h"
 #include "document/CMovrekDoc.h"
-#include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CLanguagePickerDlg.h"
-#include "riskui/CLogView.h"
-#include "riskui/CTabbedViewView.h"
 #include "riskui/CUserPathManagerDlg.h"
 
 #include <QAbstractEventDispatcher>
@@ -49,13 +46,8 @@ void CMovrekApp::OnCommand(int command)
 
 void CMovrekApp::OnIdle()
 {
-    auto* view = m_frame ? qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(
-                               m_frame->GetActiveViewOfClass(LayoutMatrixUI::CLayoutViewBasic::staticMetaObject))
-                         : nullptr;
-    RiskAssessmentUI::CTabbedViewView* tabs = view ? view->GetTabsView() : nullptr;
-    RiskAssessmentUI::CLogView* log = tabs ? tabs->GetSRSLogView() : nullptr;
-    if (log && log->IsRefreshPending())
-        log->UpdateLog();
+    if (m_frame)
+        m_frame->UpdatePendingSRSLog();
 }
 
 bool CMovrekApp::LoadWindowPlacement(QRect& normalRect, int& flags, int& showCmd)

@@ -1,28 +1,236 @@
 #include "riskui/CTabbedViewView.h"
 
+#include "app/CMovrekAppServices.h"
+#include "app/CProgramResources.h"
+#include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
+#include "document/CMovrekDoc.h"
+#include "layoutui/CComponentsGrid.h"
+#include "layoutui/CCustomCtrlView.h"
+#include "platform/CImageList.h"
+#include "platform/CWaitCursor.h"
 #include "riskui/CLogView.h"
+#include "riskui/CMyViewToolBar.h"
+#include "riskui/CSFView.h"
 
-#include <QTableView>
+#include <QHelpEvent>
+#include <QTabBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 namespace RiskAssessmentUI {
 
-CLogView* CTabbedViewView::GetSRSLogView() const
+namespace {
+
+// Every row of the grid, whatever its number.
+constexpr unsigned AllGridRows = 0xFFFFFFFF;
+
+} // namespace
+
+CTabbedViewView::CTabbedViewView(QWidget* parent)
+    : TUpdatableView<QWidget>(parent)
+    , m_tabImageList(std::make_unique<CImageList>())
+    , m_layout(new QVBoxLayout(this))
+    , m_tabs(new QTabWidget(this))
 {
-    return findChild<CLogView*>();
+    m_tabImageList->Create(QSize(16, 16));
+    for (int bitmap : TabBitmaps)
+        m_tabImages.push_back(m_tabImageList->Add(CProgramResources::LoadBitmap(bitmap, QSize(16, 16)), 0xFFC0C0C0));
+
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(m_tabs);
+    m_tabs->setDocumentMode(true);
+    m_tabs->setTabsClosable(false);
+    m_tabs->setTabPosition(QTabWidget::North);
+
+    auto* components = new ComponentsView;
+    components->GetCtrl()->Init(nullptr, CustomUICtrls::CComponentsGrid::AllColumnsMask);
+    if (CMovrekAppServices* services = CMovrekAppServices::Instance()) {
+        components->GetCtrl()->SetSpellCheckingFactory(services->GetSpellCheckingFactory());
+        components->GetCtrl()->SetDefaultSpellChecker(services->GetDefaultSpellChecker());
+    }
+    m_tabs->addTab(components, QStringLiteral("Components"));
+    m_tabs->addTab(new CSFView, QStringLiteral("SF"));
+    m_tabs->addTab(new CLogView, QStringLiteral("Error Log"));
+
+    const struct
+    {
+        QWidget* view;
+        const QString& section;
+        const char* key;
+        const char* english;
+        int image;
+    } labels[] = {{GetSFView(), MovrekUi, "IDC_DLGSFEDIT", "Safety Functions", ImageSafetyFunctions},
+                  {components, MovrekUi, "LABEL_COMPONENTS", "Components", ImageComponents},
+                  {GetSRSLogView(), QStringLiteral("RODEDEZAV_UI"), "TAB_LOGERROR", "Error Log", ImageLog}};
+    for (const auto& label : labels) {
+        const int index = m_tabs->indexOf(label.view);
+        m_tabs->setTabText(index, IAppInterface::TextOf(label.section, QString::fromLatin1(label.key),
+                                                        QString::fromLatin1(label.english)));
+        // A picture that could not be loaded leaves its tab without one.
+        m_tabs->setTabIcon(index, m_tabImageList->Icon(m_tabImages[std::size_t(label.image)]));
+    }
+    m_tabs->setCurrentWidget(GetSFView());
 }
 
-void CTabbedViewView::UpdateTabs()
+CTabbedViewView::~CTabbedViewView() = default;
+
+void CTabbedViewView::SetDocument(CMovrekDoc* document)
 {
+    m_document = document;
+    if (CustomUICtrls::CComponentsGrid* grid = GetComponentsGrid())
+        grid->Init(document, grid->GetColumnMask());
+    if (CSFView* functions = GetSFView())
+        functions->SetDocument(document);
     if (CLogView* log = GetSRSLogView())
-        log->SetRefreshPending();
-    for (QWidget* tab : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        tab->update();
+        log->SetDocument(document);
+}
+
+void CTabbedViewView::OnInitialUpdate()
+{
+    if (m_toolBarResourceId != 0)
+        CreateToolBar();
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (auto* view = dynamic_cast<TUpdatableView<QTreeWidget>*>(m_tabs->widget(i)))
+            view->OnUpdate(nullptr, 0, nullptr);
+}
+
+void CTabbedViewView::OnUpdate(QWidget* sender, qintptr, CObject*)
+{
+    UpdateTabs(sender);
+}
+
+CTabbedViewView::ComponentsView* CTabbedViewView::GetComponentsGridView() const
+{
+    return GetTabViewOfClass<ComponentsView>();
+}
+
+CustomUICtrls::CComponentsGrid* CTabbedViewView::GetComponentsGrid() const
+{
+    ComponentsView* view = GetComponentsGridView();
+    return view ? view->GetCtrl() : nullptr;
+}
+
+CSFView* CTabbedViewView::GetSFView() const
+{
+    return GetTabViewOfClass<CSFView>();
+}
+
+CLogView* CTabbedViewView::GetSRSLogView() const
+{
+    return GetTabViewOfClass<CLogView>();
+}
+
+void CTabbedViewView::UpdateTabs(QWidget* sender)
+{
+    CWaitCursor wait;
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        QWidget* tab = m_tabs->widget(i);
+        if (tab == sender)
+            continue;
+        if (auto* log = dynamic_cast<CLogView*>(tab)) {
+            log->UpdateLog();
+        } else if (auto* functions = dynamic_cast<CSFView*>(tab)) {
+            functions->UpdateSFView();
+        } else if (auto* components = dynamic_cast<ComponentsView*>(tab)) {
+            IAppInterface* app = IAppInterface::instance();
+            const bool editable = app && app->UserCanEdit() && m_document && !m_document->IsPrjCertified();
+            components->GetCtrl()->Populate(editable, nullptr);
+        }
+    }
+}
+
+void CTabbedViewView::ShowTabOf(QWidget* view, bool show, bool activate)
+{
+    const int index = view ? m_tabs->indexOf(view) : -1;
+    if (index < 0)
+        return;
+    m_tabs->setTabVisible(index, show);
+    if (show && activate)
+        m_tabs->setCurrentIndex(index);
+}
+
+void CTabbedViewView::ShowSFTabView(bool show, bool, bool activate)
+{
+    ShowTabOf(GetSFView(), show, activate);
+}
+
+void CTabbedViewView::ShowSRSLogTabView(bool show, bool, bool activate)
+{
+    ShowTabOf(GetSRSLogView(), show, activate);
+}
+
+void CTabbedViewView::RemoveComponentsTab()
+{
+    if (ComponentsView* view = GetComponentsGridView()) {
+        m_tabs->removeTab(m_tabs->indexOf(view));
+        delete view;
+    }
 }
 
 void CTabbedViewView::AutoFitComponentsGrid()
 {
-    if (auto* grid = findChild<QTableView*>())
-        grid->resizeColumnsToContents();
+    if (CustomUICtrls::CComponentsGrid* grid = GetComponentsGrid()) {
+        grid->AutoFitColumnsToClientWidth(false);
+        grid->AutoSizeAllRowsHeight(true, AllGridRows, false);
+    }
+}
+
+CMyViewToolBar& CTabbedViewView::CreateViewToolBar()
+{
+    if (!m_toolBar) {
+        m_toolBar = new CMyViewToolBar(this);
+        m_toolBar->SetOwner(this);
+        m_toolBar->installEventFilter(this);
+        m_layout->insertWidget(0, m_toolBar);
+    }
+    return *m_toolBar;
+}
+
+bool CTabbedViewView::OnToolTipText(const QWidget* toolBar, int controlId, QString& text) const
+{
+    if (!m_toolBar || toolBar != m_toolBar)
+        return false;
+    const QList<QAction*> buttons = m_toolBar->actions();
+    if (controlId < 1 || controlId > buttons.size())
+        return false;
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    return services && services->GetUIStrById(buttons[controlId - 1]->data().toInt(), text);
+}
+
+bool CTabbedViewView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The toolbar's buttons are made as its actions are added: each one's tip is asked here.
+    if (m_toolBar && event->type() == QEvent::ChildAdded && watched == m_toolBar) {
+        if (auto* button = qobject_cast<QToolButton*>(static_cast<QChildEvent*>(event)->child()))
+            button->installEventFilter(this);
+    } else if (event->type() == QEvent::ToolTip) {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        const int index = button && m_toolBar ? int(m_toolBar->actions().indexOf(button->defaultAction())) : -1;
+        QString text;
+        if (index >= 0 && OnToolTipText(m_toolBar, index + 1, text)) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, button);
+            return true;
+        }
+    }
+    return TUpdatableView<QWidget>::eventFilter(watched, event);
+}
+
+bool CTabbedViewView::event(QEvent* event)
+{
+    if (event->type() == QEvent::Type(CViewMessage::ContentsDeleted)) {
+        if (auto* message = dynamic_cast<CViewMessage*>(event)) {
+            for (int i = 0; i < m_tabs->count(); ++i) {
+                CViewMessage forwarded(CViewMessage::ContentsDeleted, message->sender(), message->lParam());
+                QCoreApplication::sendEvent(m_tabs->widget(i), &forwarded);
+            }
+            event->accept();
+            return true;
+        }
+    }
+    return TUpdatableView<QWidget>::event(event);
 }
 
 } // namespace RiskAssessmentUI

@@ -15,6 +15,9 @@ QString convert(const QString& spec, QChar conversion, const QVariant& argument)
 {
     if (isIn(conversion, "sScC"))
         return argument.toString();
+    // A plain integer, the usual case, needs no printf.
+    if (spec.size() == 1 && isIn(conversion, "di"))
+        return QString::number(argument.toLongLong());
     const QByteArray head = spec.toLatin1();
     if (isIn(conversion, "diuoxX"))
         return QString::asprintf((head + "ll" + char(conversion.unicode())).constData(), argument.toLongLong());
@@ -26,10 +29,15 @@ QString convert(const QString& spec, QChar conversion, const QVariant& argument)
 QString SafeFormat(const QString& format, std::initializer_list<QVariant> arguments)
 {
     QString result;
+    result.reserve(format.size() + 32);
     auto next = arguments.begin();
     for (qsizetype i = 0; i < format.size(); ++i) {
         if (format[i] != QLatin1Char('%')) {
-            result += format[i];
+            // The text up to the next conversion goes in whole.
+            const qsizetype percent = format.indexOf(QLatin1Char('%'), i);
+            const qsizetype end = percent < 0 ? format.size() : percent;
+            result += QStringView(format).mid(i, end - i);
+            i = end - 1;
             continue;
         }
         qsizetype end = i + 1;

@@ -7,13 +7,17 @@
 #include "riskui/CAnalisysView.h"
 #include "riskui/CAssessmentFormView.h"
 #include "riskui/hazards/CHazardsGrid.h"
+#include "layout/CLayoutInputElement.h"
+#include "layoutui/CComponentsGrid.h"
+#include "layoutui/CCustomCtrlView.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "riskui/CLogView.h"
 #include "riskui/CTabbedViewView.h"
 
 #include <gtest/gtest.h>
 
 #include <QDockWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <functional>
 
 using LayoutMatrixSpace::CLayoutObject;
@@ -163,10 +167,6 @@ TEST_F(MainFramePanesTest, DisplayChangeRefitsTheGrids)
     // A table of the mode's columns, each too narrow.
     ASSERT_GT(hazards.GetColumns().size(), 1u);
     ASSERT_TRUE(hazards.SetTableSizes(20, 20, 0, unsigned(hazards.GetColumns().size()), false, true, 0));
-    auto* tabs = new RiskAssessmentUI::CTabbedViewView(frame->GetMainView(PLDiagramCommand - 10));
-    auto* components = new QTableWidget(1, 1, tabs);
-    components->setItem(0, 0, new QTableWidgetItem(QString(80, QLatin1Char('W'))));
-    components->setColumnWidth(0, 10);
     frame->show();
     frame->OnSelectView(12);
     analysis->ActivateTasksTab();
@@ -179,5 +179,67 @@ TEST_F(MainFramePanesTest, DisplayChangeRefitsTheGrids)
     for (int column = 0; column < hazards.GetColCount(); ++column)
         width += hazards.GetColWidth(unsigned(column));
     EXPECT_NEAR(width, hazards.viewport()->width(), hazards.GetColCount()) << "the columns fill the table's width";
-    EXPECT_GT(components->columnWidth(0), 10) << "the module's components grid fits its contents";
+}
+
+TEST_F(MainFramePanesTest, DisplayChangeFitsTheComponentsGridOfAModuleView)
+{
+    auto* tabs = new RiskAssessmentUI::CTabbedViewView(frame->GetMainView(PLDiagramCommand - 10));
+    tabs->setGeometry(0, 0, 800, 300);
+    tabs->GetTabControl()->setCurrentWidget(tabs->GetComponentsGridView());
+    frame->show();
+    frame->OnSelectView(PLDiagramCommand);
+    CustomUICtrls::CComponentsGrid* components = tabs->GetComponentsGrid();
+    ASSERT_NE(components, nullptr);
+    components->Populate(false, nullptr);
+    for (int column = 0; column < components->GetColCount(); ++column)
+        components->SetColWidth(unsigned(column), 10, false);
+    ASSERT_GT(components->viewport()->width(), 20 * components->GetColCount());
+
+    frame->OnDisplayChange();
+    long width = 0;
+    for (int column = 0; column < components->GetColCount(); ++column)
+        width += components->GetColWidth(unsigned(column));
+    EXPECT_NEAR(width, components->viewport()->width(), components->GetColCount())
+        << "the module's components grid shares its width among its columns";
+}
+
+namespace {
+
+// A module's layout view with its tabbed view under it.
+class TabbedLayoutView : public LayoutMatrixUI::CLayoutViewBasic
+{
+public:
+    explicit TabbedLayoutView(QWidget* parent) : CLayoutViewBasic(parent), tabs(new RiskAssessmentUI::CTabbedViewView(parent))
+    {
+    }
+    RiskAssessmentUI::CTabbedViewView* GetTabsView() override { return tabs; }
+
+    RiskAssessmentUI::CTabbedViewView* tabs;
+};
+
+} // namespace
+
+TEST_F(MainFramePanesTest, APendingLogIsVerifiedAtTheIdleStepOfTheActiveLayoutView)
+{
+    CMovrekDoc project;
+    auto* input = new LayoutMatrixSpace::CLayoutInputElement;
+    input->SetId(1001);
+    project.GetLayoutElementLst().push_back(input);
+    auto* view = new TabbedLayoutView(frame->GetMainView(PLDiagramCommand - 10));
+    RiskAssessmentUI::CLogView* log = view->tabs->GetSRSLogView();
+    view->tabs->SetDocument(&project);
+    const std::unique_ptr<RiskAssessmentUI::CTabbedViewView, void (*)(RiskAssessmentUI::CTabbedViewView*)> detach(
+        view->tabs, [](RiskAssessmentUI::CTabbedViewView* tabs) { tabs->SetDocument(nullptr); });
+
+    frame->UpdatePendingSRSLog();
+    EXPECT_EQ(log->GetMessageCount(), 0) << "a log not marked stays as it is";
+    frame->MarkSRSLogOutOfDate(view);
+    EXPECT_TRUE(log->IsRefreshPending());
+    frame->UpdatePendingSRSLog();
+    EXPECT_TRUE(log->IsRefreshPending()) << "only the active layout view's log";
+
+    frame->SetActiveView(view);
+    frame->UpdatePendingSRSLog();
+    EXPECT_FALSE(log->IsRefreshPending());
+    EXPECT_EQ(log->GetMessageCount(), 2) << "the input is neither linked nor on an access point";
 }

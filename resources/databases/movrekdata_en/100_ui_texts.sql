@@ -416,3 +416,9 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
 -- The notice of the folders dialog after the VDMA library folder changed.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_VDMARELOAD', 'The VDMA library folder has changed. Restart Qentar to load the VDMA libraries from the new folder.');
+
+-- The answers and the category column of the safety-function list under the layout.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_YES', 'Yes'),
+  ('IDC_NO', 'No'),
+  ('LABEL_CATEGORY', 'Category');
