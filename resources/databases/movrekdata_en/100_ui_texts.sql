@@ -416,3 +416,11 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
 -- The notice of the folders dialog after the VDMA library folder changed.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_VDMARELOAD', 'The VDMA library folder has changed. Restart Qentar to load the VDMA libraries from the new folder.');
+
+-- The validation test manager: the databases it opens and creates, and its questions.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('FILE_FILTER_VALDB', 'Validation Databases (*.sqlite;*.db;*.mdb)|*.sqlite;*.db;*.mdb|All Files (*.*)|*.*||'),
+  ('FILE_FILTER_NEWVALDB', 'Validation Database (*.sqlite)|*.sqlite||');
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_ASKDELTESTS', 'Do you want to delete the %d selected tests from the database?'),
+  ('MSG_ERR_ADDTEST', 'ERROR: Could not add the test to the database.');
