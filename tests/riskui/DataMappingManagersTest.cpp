@@ -298,6 +298,20 @@ TEST_F(DataMappingManagers, TheElementDataPageEndsItsHostWithItsOwnCode)
     EXPECT_EQ(tabs.result(), CValMappingManagerDlg::ElementDataApplied);
 }
 
+TEST_F(DataMappingManagers, AReadOnlyProjectKeepsItsElementData)
+{
+    host->SetLoggedUser(reader(), true);
+    auto data = page<CGenericaDataMappingDlg>();
+    data->GetDataTemplate().Add(ContactorType);
+    data->GetDataTemplate().Set(ContactorType, LayoutMatrixSpace::CGenericElementData(QStringLiteral("K-7"), {}));
+    data->PopulateMappings();
+    host->boxAnswers = {MsgBox::IDYES};
+    button(data.get(), CValMappingManagerDlg::IDC_APPLY)->click();
+    EXPECT_TRUE(contactor->GetProductRef().isEmpty());
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_TRUE(frame.steps.filter(QStringLiteral("UpdateModuleViews")).isEmpty());
+}
+
 TEST_F(DataMappingManagers, LeavingAsksOnlyWhileCheckedMappingsWereNotApplied)
 {
     CustomUICtrls::CMultiTabDlg tabs(nullptr);
