@@ -263,8 +263,9 @@ TEST_F(DataMappingManagers, ApplyingAsksThenGivesTheCheckedTypesTheirTestsAndEnd
         EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Do you want to proceed and apply the template 'Press line'? "
                                                         "\nWARNING: You will lose your current validation status."));
         EXPECT_EQ(host->boxes.size(), 1u + c.noElementBox);
-        if (c.noElementBox)
+        if (c.noElementBox) {
             EXPECT_EQ(host->boxes.back().prompt, QStringLiteral("There are no elements to process!"));
+        }
         EXPECT_EQ(switchTests(), c.switchTests);
         EXPECT_TRUE(contactor->GetValidationParams().empty()) << "its mapping is not checked";
         EXPECT_EQ(dialog->isVisible(), c.result == 0);
@@ -328,8 +329,9 @@ TEST_F(DataMappingManagers, LeavingAsksOnlyWhileCheckedMappingsWereNotApplied)
         host->boxAnswers = std::move(answers);
         const bool canLeave = tabs.CanContinueOkButton();
         EXPECT_EQ(host->boxes.size(), expectAsked ? 1u : 0u);
-        if (expectAsked && !host->boxes.empty())
+        if (expectAsked && !host->boxes.empty()) {
             EXPECT_EQ(host->boxes[0].prompt, question);
+        }
         return canLeave;
     };
     EXPECT_TRUE(leave({}, false)) << "nothing checked";
