@@ -326,6 +326,11 @@ private:
     void OnMonitoringTool();
     void OnPreferences();
     void OnPLDataMapping();
+    // The multi-tab dialog of the data mapping managers with the validation page or the
+    // element data page alone.
+    void OnValidationDataMapping();
+    void OnElementDataMapping();
+    void runDataMappingPage(bool elementData);
     void OnMigrateToPLDiagram();
     void OnShowProductDatabaseManager();
     void OnVDMALibBrowser();

@@ -20,6 +20,7 @@
 #include "riskui/CHazardGridCfgDlg.h"
 #include "riskui/IFrameCommandView.h"
 #include "riskui/measures/CMCReviewDlg.h"
+#include "riskui/measures/CGenericaDataMappingDlg.h"
 #include "riskui/CWebcamPreferencesDlg.h"
 #include "serialization/SafeFormat.h"
 #include "serialization/ShellUtils.h"
@@ -47,7 +48,6 @@ const std::map<int, const char*>& laterCommands()
 {
     static const std::map<int, const char*> commands = {
         {32938, "CSV export"},           {32946, "video capture"},
-        {32954, "validation data mapping"}, {32961, "element data mapping"},
     };
     return commands;
 }
@@ -81,6 +81,8 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {32934, &CMainFrame::OnMonitoringTool},
         {32944, &CMainFrame::OnPreferences},
         {32945, &CMainFrame::OnMigrateToPLDiagram},
+        {32954, &CMainFrame::OnValidationDataMapping},
+        {32961, &CMainFrame::OnElementDataMapping},
         {32971, &CMainFrame::OnTogglePLDiagramToolBar},
         {32972, &CMainFrame::OnToggleReqMatrixToolBar},
         {32973, &CMainFrame::OnToggleValidationToolBar},
@@ -347,6 +349,38 @@ void CMainFrame::OnPLTreeCommand()
 void CMainFrame::OnPLDataMapping()
 {
     CViewMessage::SendCommand(GetPLDiagramLayoutView(), 32914);
+}
+
+void CMainFrame::OnValidationDataMapping()
+{
+    runDataMappingPage(false);
+}
+
+void CMainFrame::OnElementDataMapping()
+{
+    runDataMappingPage(true);
+}
+
+void CMainFrame::runDataMappingPage(bool elementData)
+{
+    using namespace RiskAssessmentUI;
+    auto* document = dynamic_cast<CMovrekDoc*>(m_document);
+    IDocumentDialogs* files = document ? document->GetDialogs() : nullptr;
+    CustomUICtrls::CMultiTabDlg dialog(this);
+    dialog.SetTitle(
+        m_app.Text(PlUi, QStringLiteral("DLG_GLOBALDATAMAP"), QStringLiteral("Global Template and Data Assignation Manager")));
+    CValMappingManagerDlg* page = elementData ? new CGenericaDataMappingDlg(files) : new CValMappingManagerDlg(files);
+    // The dialog's own OK and Cancel close the page.
+    page->EnableOkCancelButtons(false);
+    if (elementData)
+        dialog.AddTabDialog(page, int(CGenericaDataMappingDlg::GetDlgResourceIDD()),
+                            int(CGenericaDataMappingDlg::GetIconResId()), QString(),
+                            m_app.Text(MovrekUi, QStringLiteral("TAB_GENELDATA"), QStringLiteral("Element Data")), true);
+    else
+        dialog.AddTabDialog(page, int(CValMappingManagerDlg::GetDlgResourceIDD()),
+                            int(CValMappingManagerDlg::GetIconResId()), QString(),
+                            m_app.Text(CheckMatrixUi, QStringLiteral("TAB_NAME"), QStringLiteral("Validation")), true);
+    m_runTabDialog(dialog);
 }
 
 void CMainFrame::OnMigrateToPLDiagram()

@@ -636,6 +636,9 @@ int CMovrekDoc::AssignGenericDataToContainerElements(CLayoutContainer* container
 int CMovrekDoc::AssignGenericDataToElementList(const CLayoutObjectList& objects,
                                                CXMLElementsDataTemplate& dataTemplate)
 {
+    // Plug-ins and the mapping manager reach this directly: a read-only project stays as it is.
+    if (!IsEditAllowed())
+        return 0;
     const int count = int(objects.size());
     int done = 0;
     int assigned = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ILayoutTrackerView.h"
+#include "layout/CLayoutObjectList.h"
 #include "platform/CRuntimeClass.h"
 #include "riskui/CDocumentDrawingView.h"
 
@@ -22,6 +23,9 @@ public:
     virtual int GetToolTipLabelText(const QPoint& clientPoint, QString& label, QString& description) const;
     // Shows the access point as the one selected, while the user is still choosing it.
     virtual void ChangeSelAccessPoint(RisksAssessmentSpace::CRiskZone*) {}
+    // Appends the objects selected in the view; how many. A view without a selection of its
+    // own has none.
+    virtual int GetSelectedItems(LayoutMatrixSpace::CLayoutObjectList&) const { return 0; }
 
     // Whether the access points are drawn over the layout; the document's switch.
     void EnableDrawAccessPoints(int enable) { m_drawAccessPoints = enable; }

@@ -1,6 +1,7 @@
 #include "layoutui/CLayoutViewBasic.h"
 
 #include "document/CMovrekDoc.h"
+#include "document/IDocumentFrame.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"
 #include "layoutui/CCustomToolTipCtrl.h"
@@ -19,6 +20,17 @@ CLayoutViewBasic::CLayoutViewBasic(QWidget* parent)
 {
     // Products are dropped from the product databases (CLayoutViewBasicExchange.cpp).
     (new COleDropTargetEx(this))->Register(this, this);
+}
+
+LayoutMatrixSpace::CLayoutObjectList CLayoutViewBasic::GetElementLst() const
+{
+    return GetDocument() ? GetDocument()->GetLayoutElementLst() : LayoutMatrixSpace::CLayoutObjectList();
+}
+
+void CLayoutViewBasic::UpdateModuleViews()
+{
+    if (IDocumentFrame* frame = GetDocument() ? GetDocument()->GetFrame() : nullptr)
+        frame->UpdateModuleViews(nullptr, 0, false);
 }
 
 void CLayoutViewBasic::InvalidateElementRect(const QRect& rect)

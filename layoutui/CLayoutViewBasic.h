@@ -49,6 +49,10 @@ public:
     virtual void UpdateTabbedViewForElement(LayoutMatrixSpace::CLayoutElement*, QWidget*) {}
     // The links of the list changed.
     virtual void UpdateLinkList(const LayoutMatrixSpace::CLayoutObjectList&) {}
+    // Every object of the layout the view shows: its document's; empty without one.
+    LayoutMatrixSpace::CLayoutObjectList GetElementLst() const;
+    // The module views, this one too, show the document anew after its layout data changed.
+    void UpdateModuleViews();
 
     // The links of the list, with the widgets this kind of view shows; the switches are the
     // links' class-wide ones, so they are set anew before every drawing.

@@ -1,5 +1,6 @@
 #include "riskui/DialogControls.h"
 
+#include "app/CMovrekAppServices.h"
 #include "app/IAppInterface.h"
 #include "controls/CListCtrlEx.h"
 #include "document/IDocumentDialogs.h"
@@ -80,6 +81,27 @@ bool EndCellEditByKey(QKeyEvent* event, CustomUICtrls::CListCtrlEx* list)
     list->HideEditor(enter ? 1 : 0);
     event->accept();
     return true;
+}
+
+int AppMessageBox(const QString& text, unsigned style)
+{
+    IAppInterface* app = IAppInterface::instance();
+    return app ? app->DoMessageBox(text, style) : MsgBox::IDCANCEL;
+}
+
+QString ValidationsFolder()
+{
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    return services ? services->GetValidationsPath() : QString();
+}
+
+QString AppFileFilter(const QString& key, const QString& fallback)
+{
+    QString filter;
+    IAppInterface* app = IAppInterface::instance();
+    if (!app || !app->GetFileFilter(filter, key) || filter.isEmpty())
+        return fallback;
+    return filter;
 }
 
 QString AskPictureFile(IDocumentDialogs* dialogs)

@@ -49,6 +49,14 @@ bool TranslateControl(QWidget* control, const QString& section, const QString& k
 // the dialog; true when the key was one of them and was taken.
 bool EndCellEditByKey(QKeyEvent* event, CustomUICtrls::CListCtrlEx* list);
 
+// The application's message box; Cancel without an application.
+int AppMessageBox(const QString& text, unsigned style);
+// The application's folder of validation libraries and databases; empty without one.
+QString ValidationsFolder();
+
+// The application's file filter of the key ("description|patterns|...||"), else the fallback.
+QString AppFileFilter(const QString& key, const QString& fallback);
+
 // A picture file the user picks, starting in the user's picture folder; empty on Cancel or
 // without dialogs to ask through.
 QString AskPictureFile(IDocumentDialogs* dialogs);

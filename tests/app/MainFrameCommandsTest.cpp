@@ -5,6 +5,7 @@
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
 #include "controls/CMultiTabDlg.h"
+#include "riskui/measures/CGenericaDataMappingDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
@@ -394,4 +396,42 @@ TEST_F(MainFrameCommandsTest, TheDocumentRulesAndRunsItsOwnCommands)
     frame->OnCommand(57600);
     EXPECT_EQ(document.ranCommands, std::vector<int>{32922});
     EXPECT_EQ(routed, std::vector<int>{57600});
+}
+
+TEST_F(MainFrameCommandsTest, EachMappingCommandOpensItsPageAloneUnderTheGlobalTitle)
+{
+    using RiskAssessmentUI::CGenericaDataMappingDlg;
+    using RiskAssessmentUI::CValMappingManagerDlg;
+    const struct
+    {
+        int command;
+        int page;
+        const char* tab;
+        bool elementData;
+    } cases[] = {{32954, CValMappingManagerDlg::IDD, "Validation", false},
+                 {32961, CGenericaDataMappingDlg::IDD, "Element Data", true}};
+    frame->SetActiveDocument(&document);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        int runs = 0;
+        frame->SetTabDialogRunner([&](CustomUICtrls::CMultiTabDlg& dialog) {
+            ++runs;
+            dialog.show();
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Global Template and Data Assignation Manager"));
+            EXPECT_EQ(dialog.GetTabCount(), 1);
+            EXPECT_EQ(dialog.GetMFCTabCtrl()->tabText(0), QLatin1String(c.tab));
+            EXPECT_FALSE(dialog.GetMFCTabCtrl()->tabIcon(0).isNull()) << "the page's own icon";
+            auto* page = qobject_cast<CValMappingManagerDlg*>(dialog.GetDialogTabByIDD(c.page));
+            EXPECT_NE(page, nullptr);
+            if (!page)
+                return int(MsgBox::IDCANCEL);
+            EXPECT_EQ(qobject_cast<CGenericaDataMappingDlg*>(page) != nullptr, c.elementData);
+            // The dialog's buttons close the page: its own are hidden.
+            EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("1"))->isHidden());
+            EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("2"))->isHidden());
+            return int(MsgBox::IDCANCEL);
+        });
+        frame->OnCommand(c.command);
+        EXPECT_EQ(runs, 1);
+    }
 }

@@ -6,6 +6,7 @@
 #include "riskdata/RiskGenData.h"
 #include "riskui/measures/CMCDialog.h"
 
+#include <QListWidget>
 #include <QPushButton>
 
 using RiskAssessmentUI::CMCDialog;

@@ -422,3 +422,10 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_YES', 'Yes'),
   ('IDC_NO', 'No'),
   ('LABEL_CATEGORY', 'Category');
+-- The validation test manager: the databases it opens and creates, and its questions.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('FILE_FILTER_VALDB', 'Validation Databases (*.sqlite;*.db;*.mdb)|*.sqlite;*.db;*.mdb|All Files (*.*)|*.*||'),
+  ('FILE_FILTER_NEWVALDB', 'Validation Database (*.sqlite)|*.sqlite||');
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_ASKDELTESTS', 'Do you want to delete the %d selected tests from the database?'),
+  ('MSG_ERR_ADDTEST', 'ERROR: Could not add the test to the database.');
