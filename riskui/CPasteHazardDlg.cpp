@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
+#include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
