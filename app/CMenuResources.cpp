@@ -79,6 +79,15 @@ std::unique_ptr<QMenu> CMenuResources::BuildHazardMenu()
     return menu;
 }
 
+std::unique_ptr<QMenu> CMenuResources::BuildTableMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    addItems(menu->addMenu(QStringLiteral("Context")),
+             {{57634, "Copy"}, {57637, "Paste"}, {0, ""}, {57632, "Delete"}, {32947, "Auto adjust column width"},
+              {33017, "Auto adjust row's height"}, {0, ""}, {32948, "Propierties"}});
+    return menu;
+}
+
 void CMenuResources::RemoveCommand(QWidget* menu, int command)
 {
     for (QAction* action : menu->actions()) {

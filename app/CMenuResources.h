@@ -14,12 +14,16 @@ public:
     static constexpr int MainMenuId = 128;
     static constexpr int DrawingMenuId = 140;
     static constexpr int HazardMenuId = 372;
+    static constexpr int TableMenuId = 578;
 
     static std::unique_ptr<QMenuBar> BuildMainMenu();
     // The context menus of the zone drawing: its one item opens the menu the drawing shows.
     static std::unique_ptr<QMenu> BuildDrawingMenu();
     // The context menu of the hazard table is its one submenu.
     static std::unique_ptr<QMenu> BuildHazardMenu();
+    // The context menu of the layout's tables (components, safety-function table) is its one
+    // submenu.
+    static std::unique_ptr<QMenu> BuildTableMenu();
     // Removes the command's items from the menu and its submenus.
     static void RemoveCommand(QWidget* menu, int command);
 };
