@@ -3,6 +3,7 @@
 #include "app/MenuTranslator.h"
 #include "controls/grid/cell_cimg.h"
 #include "controls/grid/cell_multi_cell.h"
+#include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
@@ -10,6 +11,7 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "plcalc/pages/CPLGfxGrid.h"
 #include "platform/ColorRef.h"
+#include "serialization/CPicture.h"
 
 #include <QMenu>
 #include <QScopeGuard>
@@ -430,4 +432,39 @@ TEST_F(PLGfxGridTest, TheContextMenuOnlyFitsColumnsAndRows)
     QMenu other;
     EXPECT_EQ(grid->OnContextMenuHandler(&other, 32947, 0, 0), 0);
     EXPECT_EQ(grid->CanDragCellContents({1, 1}), false);
+}
+
+TEST_F(PLGfxGridTest, PicturesComeFromTheDeviceTheElementOrItsGreyVersion)
+{
+    auto solid = [](QRgb color) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(color);
+        return picture;
+    };
+    auto* ownPictured = dynamic_cast<LayoutMatrixSpace::CElementImage*>(door);
+    auto* greyPictured = dynamic_cast<LayoutMatrixSpace::CElementImage*>(bare);
+    ASSERT_TRUE(ownPictured && greyPictured);
+    ASSERT_TRUE(ownPictured->SetImage(solid(qRgb(0, 0, 200))));
+    ASSERT_TRUE(greyPictured->SetImage(solid(qRgb(0, 0, 200))));
+    ASSERT_NE(greyPictured->GetGrayScaleImage(), nullptr);
+    // The PLC sits in a safety-solution device, whose picture stands for it.
+    auto* device = place<LayoutMatrixSpace::CLayoutESSElement>(50, 7, {});
+    ASSERT_TRUE(device->SetImage(solid(qRgb(0, 150, 0))));
+    plc->SetContainer(device);
+    CPicture symbol(solid(qRgb(200, 0, 0)));
+    model.GetSafetyFunctionMap()[5].SetPicture(&symbol);
+
+    populate();
+    auto pixelOf = [](const base_cell_table* cell) {
+        const auto* pictured = dynamic_cast<const cell_cimg*>(cell);
+        const QImage* picture = pictured ? pictured->GetImgHandle() : nullptr;
+        return picture ? picture->pixel(4, 4) : QRgb(0);
+    };
+    EXPECT_EQ(pixelOf(grid->GetCell(1, 0)), qRgb(200, 0, 0)) << "the function's symbol";
+    EXPECT_EQ(pixelOf(relationCell(1, CPLGfxGrid::colInputs)->GetSubCell(0, 0)), qRgb(0, 0, 200));
+    EXPECT_EQ(pixelOf(relationCell(1, CPLGfxGrid::colLogic)->GetSubCell(0, 0)), qRgb(0, 150, 0));
+    EXPECT_EQ(pixelOf(relationCell(3, CPLGfxGrid::colOutputs)->GetSubCell(0, 0)),
+              greyPictured->GetGrayScaleImage()->pixel(4, 4));
+    EXPECT_NE(greyPictured->GetGrayScaleImage()->pixel(4, 4), qRgb(0, 0, 200));
+    plc->SetContainer(nullptr);
 }
