@@ -294,9 +294,9 @@ void CPLGfxGrid::BuildRow(unsigned row, long safetyFunctionId, const sfArchitect
     const unsigned functionColumn = GetColumnIndexById(colSafetyFunction);
     SetCell(row, functionColumn, MakeSafetyFunctionCell(safetyFunctionId, item.pSafetyFunction, missing), 0, false);
     // A cell that could not be set leaves the cells after it empty.
-    if (FillRelationColumn(row, colInputs, safetyFunctionId, item.inputs, true)
-        && FillRelationColumn(row, colLogic, safetyFunctionId, item.logic, true))
-        FillRelationColumn(row, colOutputs, safetyFunctionId, item.outputs, true);
+    if (FillRelationColumn(row, colInputs, safetyFunctionId, item.inputs)
+        && FillRelationColumn(row, colLogic, safetyFunctionId, item.logic))
+        FillRelationColumn(row, colOutputs, safetyFunctionId, item.outputs);
 
     if (missing) {
         SetCellBkColor(row, functionColumn, MissingDataRed);
@@ -346,21 +346,20 @@ base_cell_table* CPLGfxGrid::MakeSafetyFunctionCell(long safetyFunctionId, const
 
 int CPLGfxGrid::FillInputColumn(unsigned long row, long safetyFunctionId, const RelationMap& relations)
 {
-    return FillRelationColumn(unsigned(row), colInputs, safetyFunctionId, relations, true);
+    return FillRelationColumn(unsigned(row), colInputs, safetyFunctionId, relations);
 }
 
 int CPLGfxGrid::FillLogicColumn(unsigned long row, long safetyFunctionId, const RelationMap& relations)
 {
-    return FillRelationColumn(unsigned(row), colLogic, safetyFunctionId, relations, true);
+    return FillRelationColumn(unsigned(row), colLogic, safetyFunctionId, relations);
 }
 
 int CPLGfxGrid::FillOutputColumn(unsigned long row, long safetyFunctionId, const RelationMap& relations)
 {
-    return FillRelationColumn(unsigned(row), colOutputs, safetyFunctionId, relations, true);
+    return FillRelationColumn(unsigned(row), colOutputs, safetyFunctionId, relations);
 }
 
-int CPLGfxGrid::FillRelationColumn(unsigned row, colNames column, long safetyFunctionId, const RelationMap& relations,
-                                   bool withIcon)
+int CPLGfxGrid::FillRelationColumn(unsigned row, colNames column, long safetyFunctionId, const RelationMap& relations)
 {
     // Clicks find the relations through the cell; the grid never changes them.
     void* relationsPtr = const_cast<RelationMap*>(&relations);
@@ -378,7 +377,7 @@ int CPLGfxGrid::FillRelationColumn(unsigned row, colNames column, long safetyFun
         elements->SetItemData(quint32(safetyFunctionId));
         unsigned subRow = 0;
         for (const auto& entry : relations) {
-            if (base_cell_table* element = MakeElementCell(entry.second, withIcon)) {
+            if (base_cell_table* element = MakeElementCell(entry.second)) {
                 elements->PutSubCell(subRow, 0, element);
                 if (cell_multi_cell* subsystems = MakeSubsystemsCell(*entry.second.pElement))
                     elements->PutSubCell(subRow, 1, subsystems);
@@ -388,14 +387,13 @@ int CPLGfxGrid::FillRelationColumn(unsigned row, colNames column, long safetyFun
         cell = elements;
     }
     cell->SetItemDataPtr(relationsPtr);
-    if (withIcon)
-        cell->SetIcon(m_relationIcon, int(m_iconSize));
+    cell->SetIcon(m_relationIcon, int(m_iconSize));
     base_cell_table* placed = SetCell(row, GetColumnIndexById(column), cell, 0, false);
     RepaintElementImageColors(placed);
     return placed ? 1 : 0;
 }
 
-base_cell_table* CPLGfxGrid::MakeElementCell(const sfRelationitem& relation, bool withIcon) const
+base_cell_table* CPLGfxGrid::MakeElementCell(const sfRelationitem& relation) const
 {
     const CLayoutElement* element = relation.pElement;
     if (!element)
@@ -410,8 +408,7 @@ base_cell_table* CPLGfxGrid::MakeElementCell(const sfRelationitem& relation, boo
                       .arg(element->ComposeTag(m_tagOption, element->GetContainer()), element->GetDescription(),
                            element->GetLocationName(), withSubsystems ? QString() : m_missingDataText));
     cell->EnableTxtEditing(0);
-    if (withIcon)
-        cell->SetIcon(GetRowHeaderIcon(), int(m_iconSize));
+    cell->SetIcon(GetRowHeaderIcon(), int(m_iconSize));
     cell->SetItemData(ElementSubCell);
     cell->SetItemDataPtr(const_cast<sfRelationitem*>(&relation));
     return cell;

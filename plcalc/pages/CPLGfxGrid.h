@@ -124,11 +124,10 @@ private:
     void BuildRow(unsigned row, long safetyFunctionId, const sfArchitectureItem& item);
     CustomUICtrls::base_cell_table* MakeSafetyFunctionCell(long safetyFunctionId, const FuncDataPLGfx* function,
                                                            bool missingData) const;
-    int FillRelationColumn(unsigned row, colNames column, long safetyFunctionId, const RelationMap& relations,
-                           bool withIcon);
+    int FillRelationColumn(unsigned row, colNames column, long safetyFunctionId, const RelationMap& relations);
     // Cell and row colours paint over image backgrounds too; the elements' own come back.
     static void RepaintElementImageColors(CustomUICtrls::base_cell_table* cell);
-    CustomUICtrls::base_cell_table* MakeElementCell(const sfRelationitem& relation, bool withIcon) const;
+    CustomUICtrls::base_cell_table* MakeElementCell(const sfRelationitem& relation) const;
     CustomUICtrls::cell_multi_cell* MakeSubsystemsCell(const LayoutMatrixSpace::CLayoutElement& element) const;
     CustomUICtrls::base_cell_table* MakeSubsystemCell(long subsystemId) const;
     void SelectSubsystemElements(LayoutMatrixUI::CLayoutViewBasic* view, long subsystemId) const;
