@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+namespace CustomUICtrls {
+
+// A grid column's part of the client width, in per cent, and whether it is hidden. The grids
+// that fit their columns to the client width keep one per column, in display order.
+struct GridColumnShare
+{
+    float share = 0.0f;
+    bool hidden = false;
+};
+
+unsigned VisibleColumnCount(const std::vector<GridColumnShare>& columns);
+// The sum of the hidden columns' shares; 0 when none is hidden.
+float HiddenColumnsShare(const std::vector<GridColumnShare>& columns);
+// The visible columns' shares, each with an even part of the hidden ones', for the table's fit
+// to its client width; empty when no column is visible.
+std::vector<float> VisibleColumnShares(const std::vector<GridColumnShare>& columns);
+
+} // namespace CustomUICtrls
