@@ -14,6 +14,7 @@
 #include "platform/CRuntimeClass.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
+#include "riskui/CProjectNotesDlg.h"
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"

@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "app/LanguageSections.h"
 #include "controls/CEditBrowseFolderButton.h"
+#include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
 #include "serialization/PathUtils.h"
