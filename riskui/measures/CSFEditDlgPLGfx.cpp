@@ -507,7 +507,8 @@ int CSFEditDlgPLGfx::SaveFuncDataToFile(FuncDataPLGfx& function)
     if (path.isEmpty())
         return 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int saved = document->SaveSafetyAsTemplate(&function, path);
+    // The old format, which both editors' Import reads back.
+    const int saved = document->GetPLGfxData().SaveSFToOldTemplate(&function, path);
     QApplication::restoreOverrideCursor();
     if (!saved) {
         TemplateMessages::showNotSaved();

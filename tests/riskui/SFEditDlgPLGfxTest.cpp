@@ -464,20 +464,14 @@ TEST_F(SFEditDlgPLGfxTest, SavesTheEditedFunctionAsATemplate)
     EXPECT_FALSE(QFileInfo(factory.proposedSaveName).fileName().contains(QLatin1Char('/')));
     EXPECT_TRUE(factory.proposedSaveName.endsWith(QStringLiteral("press")));
     EXPECT_EQ(PerformanceLevelCalculation::CPLDiagramData::GetSafetyFunctionTemplateType(path),
-              PerformanceLevelCalculation::CPLDiagramData::GraphicSFTemplateKind);
+              PerformanceLevelCalculation::CPLDiagramData::OldSFTemplateKind);
 
-    // Read back by the diagram's template loader: the definition, drive data and level.
-    LayoutMatrixSpace::CLayoutObjectList objects;
-    const long id = document->LoadSafetyFromTemplate(nullptr, {}, 2, path, objects);
-    ASSERT_GE(id, 1);
-    const FuncDataPLGfx& read = function(id);
+    // Read back by the editors' own Import: the definition and the level entered.
+    PerformanceLevelCalculation::FuncData read;
+    ASSERT_EQ(host->ImportSafetyFunctionTemplate(path, read), 1);
     EXPECT_EQ(read.GetName(), QStringLiteral("Stop/press"));
-    EXPECT_EQ(read.GetIEC61800Type(), 5);
-    EXPECT_EQ(read.GetLimits().GetCount(), 1);
-    EXPECT_EQ(read.GetPriority(), QStringLiteral("High"));
     EXPECT_EQ(read.GetPLr(), 'e');
     EXPECT_EQ(read.GetCatLesion(), 2);
-    EXPECT_EQ(read.GetAccessPointId(), 2);
 
     // A write that fails is told and keeps the file there was.
     const QByteArray written = fileBytes(path);
