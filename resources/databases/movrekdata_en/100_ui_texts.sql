@@ -429,3 +429,7 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
 INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_ASKDELTESTS', 'Do you want to delete the %d selected tests from the database?'),
   ('MSG_ERR_ADDTEST', 'ERROR: Could not add the test to the database.');
+
+-- The safety-function editors' operations per year out of range.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_NOPRANGE', 'Please enter a number between 0 and 2147483647.');
