@@ -433,3 +433,21 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 -- The safety-function editors' operations per year out of range.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_NOPRANGE', 'Please enter a number between 0 and 2147483647.');
+
+-- The requirements log's messages and its description column.
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LOG_NOLINK', 'Element %s (%s) is not linked'),
+  ('LOG_CONTAINEREMPTY', 'Container element %s is empty'),
+  ('LOG_INVLOGIC', 'The expressión on logic block %s is invalid'),
+  ('LOG_NOZONE', 'Element %s (%s) has no zone assigned'),
+  ('LOG_EXCLUDEDM', 'Element %s (%s) is excluded from safety matrix'),
+  ('LOG_AUTORESETRLB', 'The input %s with autoreset has one or more reset logic block linked to it.'),
+  ('LOG_NOINPUTS', 'The logic block %s has no inputs linked to it.'),
+  ('LOG_NOPLC', 'The element %s (%s) has no PLC connected.'),
+  ('LOG_CONNOCON', 'The connector %s is not fully connected.'),
+  ('LOG_OUTNOSFREF', 'The output element %d has no associated Safety Function.'),
+  ('LOG_AUXRELNOSFREF', 'The auxiliary relay %d has no associated Safety Function.'),
+  ('LOG_SFONSRSNOTONPL', 'The referenced Safety Function %d does not exists on the graphic PL.'),
+  ('LOG_ELNOTINSF', 'The element %d does not exists on the architecture of the Safety Function: %02d - %s.');
+INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('TXT_DESC', 'Description');
