@@ -128,6 +128,7 @@ void CMainFrame::OnCreate()
     applyApplicationLook();
     m_notes = new CProjectNotesDlg(this);
     connect(m_notes, &CProjectNotesDlg::notesEdited, this, &CMainFrame::StoreProjectNotes);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ActivateViewOfFocus(now); });
     m_propertyPanes = std::make_unique<CFramePropertyPanes>(*this);
     menuBar()->setNativeMenuBar(false);
     createToolBar();

@@ -188,6 +188,10 @@ public:
     int GetShownViewIndex() const { return m_shownView; }
     QWidget* GetActiveView() const { return m_activeView; }
     void SetActiveView(QWidget* view);
+    // A click or a tab into a view of the shown view framework makes it the active view, as
+    // activating a pane of a splitter does: the innermost view with command rules around the
+    // focused window.
+    void ActivateViewOfFocus(QWidget* focused);
     QWidget* GetActiveViewOfClass(const QMetaObject& viewClass) const;
     QWidget* GetZoneDrawView() const override;
     QWidget* GetZoneViewFrm() const;

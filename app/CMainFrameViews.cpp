@@ -18,6 +18,7 @@
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
+#include "riskui/IFrameCommandView.h"
 
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -257,6 +258,19 @@ void CMainFrame::SetActiveView(QWidget* view)
     if (auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_zoneDrawView); drawing && view != previous
         && (view == drawing || previous == drawing))
         drawing->OnActivateView(view == drawing, view, previous);
+}
+
+void CMainFrame::ActivateViewOfFocus(QWidget* focused)
+{
+    const MainView* shown = m_shownView < GetMainViewCount() ? &m_mainViews[size_t(m_shownView)] : nullptr;
+    if (!focused || !shown || !shown->framework || !shown->window || !shown->window->isAncestorOf(focused))
+        return;
+    for (QWidget* window = focused; window && window != shown->window; window = window->parentWidget())
+        if (dynamic_cast<RiskAssessmentUI::IFrameCommandView*>(window)) {
+            if (window != m_activeView)
+                SetActiveView(window);
+            return;
+        }
 }
 
 void CMainFrame::ActivateStartView()

@@ -2,6 +2,8 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CProgramResources.h"
+#include "app/CViewMessage.h"
+#include "app/CViewPrinter.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "document/CMovrekDoc.h"
@@ -12,6 +14,7 @@
 #include "riskui/CLogView.h"
 #include "riskui/CMyViewToolBar.h"
 #include "riskui/CSFView.h"
+#include "controls/CModelessWithMenu.h"
 
 #include <QHelpEvent>
 #include <QTabBar>
@@ -33,6 +36,7 @@ CTabbedViewView::CTabbedViewView(QWidget* parent)
     , m_tabImageList(std::make_unique<CImageList>())
     , m_layout(new QVBoxLayout(this))
     , m_tabs(new QTabWidget(this))
+    , m_printer(std::make_unique<CViewPrinter>([this] { return m_tabs->currentWidget(); }))
 {
     m_tabImageList->Create(QSize(16, 16));
     for (int bitmap : TabBitmaps)
@@ -218,8 +222,45 @@ bool CTabbedViewView::eventFilter(QObject* watched, QEvent* event)
     return TUpdatableView<QWidget>::eventFilter(watched, event);
 }
 
+bool CTabbedViewView::OnUpdateCommandUI(CCmdUI& state)
+{
+    switch (state.m_nID) {
+    case PrintCommand:
+    case PrintDirectCommand:
+    case PrintPreviewCommand:
+        state.Enable(m_tabs->currentWidget() != nullptr);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTabbedViewView::OnViewCommand(int command)
+{
+    IDocumentDialogs* dialogs = m_document ? m_document->GetDialogs() : nullptr;
+    switch (command) {
+    case PrintCommand:
+        m_printer->Print(this, dialogs);
+        return true;
+    case PrintDirectCommand:
+        m_printer->PrintDirect();
+        return true;
+    case PrintPreviewCommand:
+        m_printer->PrintPreview(this, dialogs);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CTabbedViewView::event(QEvent* event)
 {
+    if (event->type() == QEvent::Type(CViewMessage::Command)) {
+        if (auto* message = dynamic_cast<CViewMessage*>(event); message && OnViewCommand(message->commandId())) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Type(CViewMessage::ContentsDeleted)) {
         if (auto* message = dynamic_cast<CViewMessage*>(event)) {
             for (int i = 0; i < m_tabs->count(); ++i) {

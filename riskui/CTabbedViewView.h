@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TUpdatableView.h"
+#include "riskui/IFrameCommandView.h"
 
 #include <QString>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 
 class CImageList;
 class CMovrekDoc;
+class CViewPrinter;
 class QVBoxLayout;
 namespace CustomUICtrls {
 class CComponentsGrid;
@@ -26,8 +28,8 @@ class CSFView;
 
 // The tabbed bottom view under a layout view: the layout's components, the project's safety
 // functions and the requirements log. The modules derive their own from it, with a toolbar
-// of their own above the tabs.
-class CTabbedViewView : public TUpdatableView<QWidget>
+// of their own above the tabs. While it is the active view it prints the tab shown.
+class CTabbedViewView : public TUpdatableView<QWidget>, public IFrameCommandView
 {
     Q_OBJECT
 public:
@@ -36,6 +38,9 @@ public:
     // components.
     static constexpr int TabBitmaps[3] = {326, 164, 632};
     enum TabImage { ImageSafetyFunctions = 0, ImageLog = 1, ImageComponents = 2 };
+    static constexpr int PrintCommand = 57607;
+    static constexpr int PrintDirectCommand = 57608;
+    static constexpr int PrintPreviewCommand = 57609;
 
     explicit CTabbedViewView(QWidget* parent = nullptr);
     ~CTabbedViewView() override;
@@ -77,6 +82,12 @@ public:
     // False when the asking window is not the view's toolbar or there is no such text.
     bool OnToolTipText(const QWidget* toolBar, int controlId, QString& text) const;
 
+    // The print commands, enabled while a tab is shown; derived views add their toolbar's.
+    bool OnUpdateCommandUI(CCmdUI& state) override;
+    // Runs a command sent to the view; false when the view has no handler for it.
+    virtual bool OnViewCommand(int command);
+    CViewPrinter& GetPrinter() const { return *m_printer; }
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +105,7 @@ private:
     QVBoxLayout* m_layout;
     QTabWidget* m_tabs;
     CMovrekDoc* m_document = nullptr;
+    std::unique_ptr<CViewPrinter> m_printer;
 };
 
 template <class View>

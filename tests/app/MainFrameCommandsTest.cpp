@@ -7,10 +7,13 @@
 #include "controls/CMultiTabDlg.h"
 #include "riskui/measures/CGenericaDataMappingDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "riskui/CTabbedViewView.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTabBar>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -288,6 +291,32 @@ TEST_F(MainFrameCommandsTest, DataMappingOfThePLDiagramGoesToItsLayoutView)
     ViewMessageRecorder recorder;
     frame->OnCommand(32979);
     ASSERT_EQ(recorder.receiversOf(CViewMessage::Command), std::vector<QObject*>{layoutView});
+}
+
+TEST_F(MainFrameCommandsTest, AViewOfTheShownFrameworkBecomesActiveWhenItTakesTheFocus)
+{
+    QWidget* framework = frame->GetMainView(PLDiagramCommand - 10);
+    auto* tabs = new RiskAssessmentUI::CTabbedViewView(framework);
+    frame->OnSelectView(PLDiagramCommand);
+    ASSERT_EQ(frame->GetActiveView(), layoutView);
+
+    // The innermost view with command rules around the focused window, and only inside the
+    // shown framework.
+    const std::vector<std::pair<QWidget*, QWidget*>> cases = {
+        {tabs->GetTabControl()->tabBar(), tabs},
+        {static_cast<LayoutMatrixUI::CLayoutViewBasic*>(layoutView)->viewport(), layoutView},
+        {tabs, tabs},
+        {frame->GetOutlookBar(), tabs},
+        {framework, tabs},
+    };
+    for (const auto& [focused, active] : cases) {
+        emit qApp->focusChanged(nullptr, focused);
+        EXPECT_EQ(frame->GetActiveView(), active) << focused->metaObject()->className();
+    }
+    // The frame's commands then go to it.
+    ViewMessageRecorder recorder;
+    frame->OnCommand(RiskAssessmentUI::CTabbedViewView::PrintPreviewCommand);
+    EXPECT_EQ(recorder.receiversOf(CViewMessage::Command), std::vector<QObject*>{tabs});
 }
 
 TEST_F(MainFrameCommandsTest, MissingHelpDocumentsAreReported)

@@ -1,6 +1,9 @@
 #include "LayoutTabsFixture.h"
+#include "../support/PrintingTestSupport.h"
 #include "app/CViewMessage.h"
+#include "app/CViewPrinter.h"
 #include "app/dbUserData.h"
+#include "controls/CModelessWithMenu.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layoutui/CComponentsGrid.h"
 #include "layoutui/CCustomCtrlView.h"
@@ -10,6 +13,8 @@
 #include "riskui/CTabbedViewView.h"
 
 #include <QAction>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QCoreApplication>
 #include <QTabWidget>
 
@@ -227,4 +232,35 @@ TEST_F(TabbedViewTest, TheToolBarsTipsAreTheApplicationsTextsOfTheCommands)
     module.GetViewToolBar()->actions().front()->setData(ToolBarCommand + 1);
     EXPECT_FALSE(module.OnToolTipText(module.GetViewToolBar(), 1, other)) << "a command without a text";
     EXPECT_TRUE(other.isEmpty());
+}
+
+TEST_F(TabbedViewTest, ThePrintCommandsPrintTheTabShownThroughTheirDialogs)
+{
+    QTemporaryDir folder;
+    ScriptedPrintDialogs dialogs;
+    dialogs.pdfPath = folder.filePath(QStringLiteral("tabs.pdf"));
+    document.SetDialogs(&dialogs);
+    tabs->resize(640, 300);
+    tabs->show();
+    for (int command : {CTabbedViewView::PrintCommand, CTabbedViewView::PrintPreviewCommand}) {
+        QAction probe;
+        CCmdUI state;
+        state.m_nID = command;
+        state.m_pAction = &probe;
+        ASSERT_TRUE(tabs->OnUpdateCommandUI(state)) << command;
+        EXPECT_TRUE(probe.isEnabled()) << command;
+        QFile::remove(dialogs.pdfPath);
+        CViewMessage::SendCommand(tabs.get(), command);
+        EXPECT_EQ(PdfPageCount(dialogs.pdfPath), 1) << command;
+    }
+    EXPECT_EQ(dialogs.printDialogs, 1);
+    EXPECT_EQ(dialogs.previews, 1);
+    // The page is the tab shown.
+    QImage page(tabs->GetTabControl()->currentWidget()->size(), QImage::Format_RGB32);
+    page.fill(Qt::magenta);
+    QPainter painter(&page);
+    EXPECT_TRUE(tabs->GetPrinter().PaintPage(painter, page.rect()));
+    painter.end();
+    EXPECT_EQ(page, tabs->GetTabControl()->currentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    document.SetDialogs(nullptr);
 }
