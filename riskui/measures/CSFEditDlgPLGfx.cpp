@@ -6,6 +6,7 @@
 #include "controls/CComboBoxImg.h"
 #include "controls/CMFCButtonEx.h"
 #include "document/CMovrekDoc.h"
+#include "document/IDocumentDialogs.h"
 #include "document/TemplateMessages.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/diagram/CPLDiagramData.h"
