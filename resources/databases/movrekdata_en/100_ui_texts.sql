@@ -433,3 +433,15 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 -- The safety-function editors' operations per year out of range.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_NOPRANGE', 'Please enter a number between 0 and 2147483647.');
+
+-- The element panes: a catalog that cannot be read, a device dropped outside every access point,
+-- embedded safety functions outside the PL diagram.
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_ERRCATFILE', 'Could not load catalog file, the selected file is invalid:
+%s.'),
+  ('MSG_WESFNOPLGFX', 'ATTENTION: To be able to use the embedded safety solutions you must run Qentar in PLDiagram Mode, otherwise eSF are not available.');
+INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_ASK_NOAPDROP', 'ESD Devices must be dropped on and access point to be able to assign the Safety Functions to it.
+What do you want to do ?'),
+  ('LBL_OPT_LMPICKAP', 'Let me pick and access point.'),
+  ('LBL_OPT_ABORT', 'Cancel the operation');
