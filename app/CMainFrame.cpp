@@ -15,7 +15,14 @@
 #include "app/MenuTranslator.h"
 #include "app/TVisualFramework.h"
 #include "controls/CMultiTabDlg.h"
+#include "layoutui/CESDCatalogsPane.h"
 #include "layoutui/CElementPropPane.h"
+#include "layoutui/CElementsBasicAndComplexPane.h"
+#include "layoutui/CLayoutBase.h"
+#include "layoutui/CLogicPane.h"
+#include "layoutui/COtherPane.h"
+#include "layoutui/COutputElementsPane.h"
+#include "layoutui/CTabbedPaneClose.h"
 #include "layoutui/CPLPropPane.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
@@ -66,16 +73,36 @@ const PaneRow ImagePanes[] = {{CMainFrame::GeneralViewPaneId, "IDC_STATICGENERIC
                               {CMainFrame::FinalDetailPaneId, "IDC_STATICIMG3"},
                               {CMainFrame::MCTreePaneId, "IDC_PROJECTTREE"}};
 
+// An element pane with its lists filled, whose items drop onto the layout views.
+template <class Pane>
+QWidget* makeElementPane()
+{
+    auto* pane = new Pane;
+    pane->Create();
+    pane->SetDropView(&LayoutMatrixUI::CLayoutBase::staticMetaObject);
+    return pane;
+}
+
+QWidget* makeEmptyPane()
+{
+    return new QWidget;
+}
+
 struct ElementPaneRow
 {
     const char* titleKey;
     const char* defaultTitle;
+    QWidget* (*make)();
 };
 // In the order the tab group shows them; Inputs is the active tab.
-const ElementPaneRow ElementPanes[] = {{"PANE_INPUTE", "Inputs"},           {"PANE_LOGIC", "Logic"},
-                                       {"PANE_OUTPUTE", "Outputs"},         {"PANE_LOGICBLOCKS", "Other"},
-                                       {"TABPANE_ESDANDESM", "ESD"},        {"TABPANE_UDM", "UDM Products"},
-                                       {"PANE_VISUALIZATION", "Visualization"}};
+const ElementPaneRow ElementPanes[] = {
+    {"PANE_INPUTE", "Inputs", &makeElementPane<PropertyPanels::CElementsBasicAndComplexPane>},
+    {"PANE_LOGIC", "Logic", &makeElementPane<PropertyPanels::CLogicPane>},
+    {"PANE_OUTPUTE", "Outputs", &makeElementPane<PropertyPanels::COutputElementsPane>},
+    {"PANE_LOGICBLOCKS", "Other", &makeElementPane<PropertyPanels::COtherPane>},
+    {"TABPANE_ESDANDESM", "ESD", &makeElementPane<PropertyPanels::CESDCatalogsPane>},
+    {"TABPANE_UDM", "UDM Products", &makeEmptyPane},
+    {"PANE_VISUALIZATION", "Visualization", &makeEmptyPane}};
 
 struct StandardButton
 {
@@ -352,21 +379,22 @@ void CMainFrame::CreateElementPanes()
 {
     if (m_elementsPane)
         return;
-    m_elementTabs = new QTabWidget;
+    auto* tabbed = new PropertyPanels::CTabbedPaneClose(
+        m_app.Text(LayoutUi, QStringLiteral("TABPANE_ELEMENTS"), QStringLiteral("Elements")), this);
+    tabbed->SetAttachFlag(0);
+    m_elementsPane = tabbed;
+    m_elementTabs = tabbed->GetTabs();
     for (const ElementPaneRow& row : ElementPanes) {
-        auto* pane = new QWidget;
+        QWidget* pane = row.make();
         pane->setObjectName(QLatin1String(row.titleKey));
         m_elementTabs->addTab(pane, m_app.Text(LayoutUi, QLatin1String(row.titleKey), QLatin1String(row.defaultTitle)));
     }
     m_visualizationPane = m_elementTabs->findChild<QWidget*>(QStringLiteral("PANE_VISUALIZATION"));
-    m_elementsPane = new QDockWidget(m_app.Text(LayoutUi, QStringLiteral("TABPANE_ELEMENTS"), QStringLiteral("Elements")),
-                                     this);
     m_elementsPane->setObjectName(QStringLiteral("-1"));
     // The group may be hidden but not closed: a layout module's tab brings it back.
     m_elementsPane->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     m_elementsPane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_elementsPane->setMinimumSize(200, 300);
-    m_elementsPane->setWidget(m_elementTabs);
     addDockWidget(Qt::RightDockWidgetArea, m_elementsPane);
     m_elementsPane->setFloating(true);
     m_elementsPane->setGeometry(QRect(QPoint(200, 200), QPoint(420, 720)));

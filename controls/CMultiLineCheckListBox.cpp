@@ -1,5 +1,7 @@
 #include "controls/CMultiLineCheckListBox.h"
 
+#include "platform/CImageList.h"
+
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
@@ -31,6 +33,35 @@ QListWidgetItem* CMultiLineCheckListBox::AddCheckItem(const QString& text, bool 
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     return item;
+}
+
+int CMultiLineCheckListBox::AddItem(const QString& text, int value)
+{
+    const int index = row(AddCheckItem(text));
+    CheckListItemRecord record;
+    record.image = value;
+    SetItemRecord(index, record);
+    return index;
+}
+
+int CMultiLineCheckListBox::SetItemInfo(int index, int id)
+{
+    if (!item(index))
+        return -1;
+    CheckListItemRecord record;
+    GetItemRecord(index, record);
+    record.id = id;
+    SetItemRecord(index, record);
+    return 0;
+}
+
+void CMultiLineCheckListBox::SetImageList(const CImageList* images)
+{
+    m_images = images;
+    m_imageSize = images ? images->CellSize() : QSize(0, 0);
+    // Item heights follow the picture size.
+    doItemsLayout();
+    viewport()->update();
 }
 
 void CMultiLineCheckListBox::SetAllChecked(bool checked)
@@ -121,7 +152,17 @@ int CMultiLineCheckListBox::FindItem(int start, const QString& text, bool caseSe
 
 void CMultiLineCheckListBox::ResetContent()
 {
+    FreeItemRecords();
     clear();
+}
+
+int CMultiLineCheckListBox::FreeItemRecords()
+{
+    if (count() == 0)
+        return count();
+    for (int i = count() - 1; i >= 0; --i)
+        item(i)->setData(RecordRole, QVariant());
+    return 0;
 }
 
 void CMultiLineCheckListBox::OnMenuCommand(int command)

@@ -3,7 +3,10 @@
 #include "controls/CMultiLineListBox.h"
 
 #include <QMetaType>
+#include <QSize>
 #include <vector>
+
+class CImageList;
 
 namespace CustomUICtrls {
 
@@ -41,6 +44,17 @@ public:
     QString uncheckAllText() const { return m_uncheckAll; }
 
     QListWidgetItem* AddCheckItem(const QString& text, bool checked = false);
+    // Appends an unchecked item whose record holds the value as its picture; the new index.
+    int AddItem(const QString& text, int value);
+    // Gives the item's record (made when missing) the id; 0, or -1 for an index outside the list.
+    int SetItemInfo(int index, int id);
+    // The dialogs' check-mode option, set before they fill the list.
+    void SetCheckMode(quint8 mode) { m_checkMode = mode; }
+    quint8 GetCheckMode() const { return m_checkMode; }
+    // The list does not own the image list; null for none, which has no icon size.
+    void SetImageList(const CImageList* images);
+    const CImageList* GetImageList() const { return m_images; }
+    QSize GetImageSize() const { return m_imageSize; }
     void SetAllChecked(bool checked);
     void Enable(int index, bool enable);
     bool IsEnabled(int index) const;
@@ -54,7 +68,10 @@ public:
     int GetCheckedItemData(std::vector<qintptr>& data) const;
     // The first item from start on (0 for -1) whose non-empty text contains the text; -1 for none.
     int FindItem(int start, const QString& text, bool caseSensitive) const;
+    // Every item's record freed, then every item removed.
     void ResetContent();
+    // Frees every item's record, from the last item to the first; the item count when empty, else 0.
+    int FreeItemRecords();
     // Checks (1) or clears (2) every enabled item, as the context menu does.
     void OnMenuCommand(int command);
 
@@ -79,6 +96,9 @@ protected:
 
 private:
     bool m_selectAllMenu = true;
+    quint8 m_checkMode = 0;
+    const CImageList* m_images = nullptr;
+    QSize m_imageSize{0, 0};
     QString m_checkAll;
     QString m_uncheckAll;
 };

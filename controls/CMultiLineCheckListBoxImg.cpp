@@ -12,27 +12,6 @@ CMultiLineCheckListBoxImg::CMultiLineCheckListBoxImg(QWidget* parent)
 {
 }
 
-int CMultiLineCheckListBoxImg::AddItem(const QString& text, int image)
-{
-    QListWidgetItem* added = AddCheckItem(text);
-    const int index = row(added);
-    CheckListItemRecord record;
-    record.image = image;
-    SetItemRecord(index, record);
-    return index;
-}
-
-int CMultiLineCheckListBoxImg::SetItemInfo(int index, int id)
-{
-    if (!item(index))
-        return -1;
-    CheckListItemRecord record;
-    GetItemRecord(index, record);
-    record.id = id;
-    SetItemRecord(index, record);
-    return 0;
-}
-
 bool CMultiLineCheckListBoxImg::SetItemFormat(int index, unsigned extraFormat, bool disabled)
 {
     if (!item(index))
@@ -45,24 +24,12 @@ bool CMultiLineCheckListBoxImg::SetItemFormat(int index, unsigned extraFormat, b
     return true;
 }
 
-void CMultiLineCheckListBoxImg::SetImageList(const CImageList* images)
-{
-    m_images = images;
-    doItemsLayout();
-    viewport()->update();
-}
-
 void CMultiLineCheckListBoxImg::SetHighlightMode(int mode)
 {
     if (mode < 0 || mode > 2)
         return;
     m_highlightMode = mode;
     viewport()->update();
-}
-
-QSize CMultiLineCheckListBoxImg::imageSize() const
-{
-    return m_images ? m_images->CellSize() : QSize();
 }
 
 int CMultiLineCheckListBoxImg::textFlags(const CheckListItemRecord& record) const
@@ -82,10 +49,10 @@ QSize CMultiLineCheckListBoxImg::MeasureItem(int index) const
     const QListWidgetItem* it = item(index);
     if (!it)
         return {};
-    const int left = m_images ? imageSize().width() + 6 : 0;
+    const int left = GetImageList() ? GetImageSize().width() + 6 : 0;
     const int width = std::max(1, MeasureWidth(index) - left);
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, width, 0), textFlags(record), it->text());
-    return {width, 4 + std::max(text.height(), m_images ? imageSize().height() : 0)};
+    return {width, 4 + std::max(text.height(), GetImageList() ? GetImageSize().height() : 0)};
 }
 
 void CMultiLineCheckListBoxImg::DrawItem(QPainter& painter, const QRect& rect, int index, bool selected, bool focused) const
@@ -102,8 +69,8 @@ void CMultiLineCheckListBoxImg::DrawItem(QPainter& painter, const QRect& rect, i
     DrawCheckBox(painter, rect, index);
 
     const QRect area = itemArea(rect);
-    const QRect imageRect = m_images ? QRect(QPoint(area.left(), area.top()),
-                                             QSize(6 + imageSize().width(), 4 + imageSize().height()))
+    const QRect imageRect = GetImageList() ? QRect(QPoint(area.left(), area.top()),
+                                             QSize(6 + GetImageSize().width(), 4 + GetImageSize().height()))
                                      : QRect(area.topLeft(), QSize(0, 0));
     QRect textArea = area;
     textArea.setLeft(imageRect.left() + imageRect.width());
@@ -112,7 +79,7 @@ void CMultiLineCheckListBoxImg::DrawItem(QPainter& painter, const QRect& rect, i
     textRect.setLeft(textArea.left());
     textRect.moveTop(textArea.top() + (textArea.height() - textRect.height()) / 2);
 
-    if (m_images)
+    if (GetImageList())
         OnDrawIconBackground(index, painter, area, imageRect, disabled, selected,
                              selected && !disabled && m_highlightMode == 0 ? highlight : window);
     QColor pen = textColour;
@@ -124,7 +91,7 @@ void CMultiLineCheckListBoxImg::DrawItem(QPainter& painter, const QRect& rect, i
         background = highlight;
     }
     OnDrawTextBackground(index, painter, area, m_highlightMode == 2 ? textRect : textArea, disabled, selected, background);
-    if (m_images)
+    if (GetImageList())
         OnDrawIcon(index, painter, area, imageRect, record.image, disabled, selected);
     painter.setPen(pen);
     painter.drawText(textRect, textFlags(record), item(index)->text());
@@ -141,11 +108,11 @@ void CMultiLineCheckListBoxImg::OnDrawIconBackground(int, QPainter& painter, con
 void CMultiLineCheckListBoxImg::OnDrawIcon(int, QPainter& painter, const QRect&, const QRect& imageRect, int image,
                                            bool disabled, bool selected) const
 {
-    if (!m_images)
+    if (!GetImageList())
         return;
     const QImage picture = disabled || selected
-                               ? m_images->BlendedImage(image, palette().color(QPalette::Highlight), 25)
-                               : m_images->Image(image);
+                               ? GetImageList()->BlendedImage(image, palette().color(QPalette::Highlight), 25)
+                               : GetImageList()->Image(image);
     painter.drawImage(QPoint(imageRect.left() + 3, imageRect.top() + 2), picture);
 }
 

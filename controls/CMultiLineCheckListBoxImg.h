@@ -2,8 +2,6 @@
 
 #include "controls/CMultiLineCheckListBox.h"
 
-class CImageList;
-
 namespace CustomUICtrls {
 
 // A multi-line check list whose items show a picture of an image list before their text and
@@ -15,15 +13,8 @@ class CMultiLineCheckListBoxImg : public CMultiLineCheckListBox
 public:
     explicit CMultiLineCheckListBoxImg(QWidget* parent = nullptr);
 
-    // The new item's index.
-    int AddItem(const QString& text, int image);
-    // 0, or -1 for an index outside the list; an item without a record gets one.
-    int SetItemInfo(int index, int id);
     // Extra Qt text flags for the item's text and its disabled look; false without the item.
     bool SetItemFormat(int index, unsigned extraFormat, bool disabled);
-    // The list does not own the image list; null for none.
-    void SetImageList(const CImageList* images);
-    const CImageList* GetImageList() const { return m_images; }
     // 0, 1 or 2; other values are ignored.
     void SetHighlightMode(int mode);
     int GetHighlightMode() const { return m_highlightMode; }
@@ -41,13 +32,11 @@ public:
                                       bool disabled, bool selected, const QColor& colour) const;
 
 private:
-    QSize imageSize() const;
     int textFlags(const CheckListItemRecord& record) const;
     // The item's part right of its check box.
     QRect itemArea(const QRect& rect) const;
 
     int m_highlightMode = 0;
-    const CImageList* m_images = nullptr;
 };
 
 } // namespace CustomUICtrls

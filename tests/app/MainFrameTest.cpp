@@ -4,7 +4,14 @@
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
 #include "document/CMovrekDoc.h"
+#include "layoutui/CESDCatalogsPane.h"
 #include "layoutui/CElementPropPane.h"
+#include "layoutui/CElementsBasicAndComplexPane.h"
+#include "layoutui/CLogicPane.h"
+#include "layoutui/COtherPane.h"
+#include "layoutui/COutputElementsPane.h"
+#include "layoutui/CTabbedPaneClose.h"
+#include "riskui/hazards/CElementsLstCtrl.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
@@ -21,6 +28,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -137,6 +145,28 @@ TEST_F(MainFrameTest, RequirementsMatrixTabDocksTheElementsOnTheRight)
     EXPECT_FALSE(frame->GetPane(CMainFrame::ZoneSelectionPaneId)->isVisible());
     frame->OnSelectView(11);
     EXPECT_FALSE(elements->isVisible());
+}
+
+TEST_F(MainFrameTest, TheElementsPaneHoldsTheElementPanesAsTabs)
+{
+    auto* elements = dynamic_cast<PropertyPanels::CTabbedPaneClose*>(frame->GetElementsPane());
+    ASSERT_NE(elements, nullptr);
+    EXPECT_FALSE(elements->CanBeAttached());
+    QTabWidget* tabs = elements->GetTabs();
+    ASSERT_EQ(tabs->count(), 7);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    auto* inputs = qobject_cast<PropertyPanels::CElementsBasicAndComplexPane*>(tabs->widget(0));
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_NE(qobject_cast<PropertyPanels::CLogicPane*>(tabs->widget(1)), nullptr);
+    EXPECT_NE(qobject_cast<PropertyPanels::COutputElementsPane*>(tabs->widget(2)), nullptr);
+    EXPECT_NE(qobject_cast<PropertyPanels::COtherPane*>(tabs->widget(3)), nullptr);
+    auto* catalogs = qobject_cast<PropertyPanels::CESDCatalogsPane*>(tabs->widget(4));
+    ASSERT_NE(catalogs, nullptr);
+    EXPECT_EQ(tabs->widget(6), frame->GetVisualizationPane());
+    // Their lists drop onto the layout views.
+    EXPECT_EQ(inputs->GetBasicList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
+    EXPECT_EQ(inputs->GetComplexList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
+    EXPECT_EQ(catalogs->GetList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
 }
 
 TEST_F(MainFrameTest, PanesSitWhereTheFramePutsThem)

@@ -451,3 +451,14 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('LOG_ELNOTINSF', 'The element %d does not exists on the architecture of the Safety Function: %02d - %s.');
 INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('TXT_DESC', 'Description');
+-- The element panes: a catalog that cannot be read, a device dropped outside every access point,
+-- embedded safety functions outside the PL diagram.
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_ERRCATFILE', 'Could not load catalog file, the selected file is invalid:
+%s.'),
+  ('MSG_WESFNOPLGFX', 'ATTENTION: To be able to use the embedded safety solutions you must run Qentar in PLDiagram Mode, otherwise eSF are not available.');
+INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_ASK_NOAPDROP', 'ESD Devices must be dropped on and access point to be able to assign the Safety Functions to it.
+What do you want to do ?'),
+  ('LBL_OPT_LMPICKAP', 'Let me pick and access point.'),
+  ('LBL_OPT_ABORT', 'Cancel the operation');

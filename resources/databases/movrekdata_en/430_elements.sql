@@ -25,7 +25,7 @@ INSERT INTO [MATRIX_ELEMENTS_EN] (Id, Descripcion, Tipo, Codigo, XLSColor, IDBMP
   (4, 'Safety laser scanner', 0, 4000, 13561798, 1004, 'LS', 0),
   (5, 'Two-hand control device', 0, 5000, 13561798, 1005, 'TH', 0),
   (6, 'Pressure-sensitive mat', 0, 6000, 13561798, 1006, 'PM', 0),
-  (7, 'Pictogram', 4, 7000, 15921906, 1007, 'PIC', 0),
+  (7, 'Output container', 2, 7000, 15921906, 1058, 'CO', 0),
   (8, 'Interlocking device with guard locking', 0, 8000, 13561798, 1008, 'GL', 0),
   (9, 'Contactor', 1, 9000, 13551615, 1009, 'K', 0),
   (10, 'Drive with safe torque off', 1, 10000, 13551615, 1010, 'DR', 0),
@@ -75,4 +75,5 @@ INSERT INTO [MATRIX_ELEMENTS_EN] (Id, Descripcion, Tipo, Codigo, XLSColor, IDBMP
   (54, 'Motor', 1, 54000, 13551615, 1054, 'M', 0),
   (55, 'Embedded mechanical solution', 13, 55000, 15921906, 1055, 'EMS', 0),
   (56, 'Safety sign', 4, 56000, 15921906, 1056, 'SGN', 0),
-  (57, 'Force-guided safety relay', 10, 57000, 13551615, 1057, 'KS', 0);
+  (57, 'Force-guided safety relay', 10, 57000, 13551615, 1057, 'KS', 0),
+  (58, 'Pictogram', 4, 58000, 15921906, 1007, 'PIC', 0);
