@@ -433,3 +433,55 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 -- The safety-function editors' operations per year out of range.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_NOPRANGE', 'Please enter a number between 0 and 2147483647.');
+
+-- The element property pane's groups and rows.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('PROP_ELGENDATA', 'General Data'),
+  ('PROP_CONTDATA', 'Container Data'),
+  ('PROP_NUMOFINS', 'Inputs'),
+  ('PROP_NUMOFOUTS', 'Outputs'),
+  ('PROP_NUMOFIOM', 'IO Modules'),
+  ('PROP_GFX', 'Graphic'),
+  ('PROP_XPOS', 'X'),
+  ('PROP_YPOS', 'Y'),
+  ('PROP_WIDTH', 'Width'),
+  ('PROP_HEIGHT', 'Height'),
+  ('IDC_PROPLABELCOLOR', 'Label Colour'),
+  ('IDC_PROPBKGNDCOLOR', 'Background Colour'),
+  ('COL_IMG', 'Picture'),
+  ('PROP_PLCCFGPARAMS', 'PLC Configuration'),
+  ('PROP_IOMOD1', 'IO Module 1'),
+  ('PROP_IOMOD2', 'IO Module 2'),
+  ('PROP_CHNUM1', 'Channel 1'),
+  ('PROP_CHNUM2', 'Channel 2'),
+  ('PROP_MODULE', 'Module'),
+  ('PROP_SLOT', 'Slot'),
+  ('PROP_PROPIERTY', 'Property');
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('COL_MATRIX', 'Matrix Code'),
+  ('COL_ZONE', 'Access Point'),
+  ('LABEL_FUNCDESC', 'Functional Description'),
+  ('COL_LOC', 'Location'),
+  ('COL_REF', 'Reference'),
+  ('COL_MANU', 'Manufacturer'),
+  ('COL_TYPE', 'Type'),
+  ('LABEL_USERCODE', 'User Code:'),
+  ('CHECK_EXFROMMATRIX', 'Exclude from matrix'),
+  ('LABEL_CONTAINERHDR', 'Elements:'),
+  ('OTHER_COLOR', 'Other...'),
+  ('LABEL_INPUTPAR', 'Parameters:'),
+  ('LABEL_OUTPAR', 'Feedback Parameters:'),
+  ('BT_ADDELINFO', 'Additional Information'),
+  ('BT_ADDFBINFO', 'Feedback Information'),
+  ('LABEL_CSTIME', 'Control Stop Time'),
+  ('LABEL_CRFAULT', 'Component Fault Reference'),
+  ('LABEL_FBREFS', 'Feedback Reference'),
+  ('LABEL_FBDISC', 'Feedback Discrepancy Time'),
+  ('LABEL_APAGENUM', 'Automatism Page'),
+  ('LABEL_EPAGENUM', 'Electrical Page'),
+  ('DLG_CAPELPLCPARAM', 'PLC Element Parameters'),
+  ('LABEL_MSCT', 'MSCT:'),
+  ('LABEL_CALLTIME', 'Call Time:');
+INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_COLNAME', 'Name'),
+  ('COL_VAL', 'Value');
