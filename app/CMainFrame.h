@@ -189,6 +189,8 @@ public:
     QWidget* GetActiveView() const { return m_activeView; }
     void SetActiveView(QWidget* view);
     QWidget* GetActiveViewOfClass(const QMetaObject& viewClass) const;
+    // The program's main frame among the top-level windows; null while there is none.
+    static CMainFrame* FindMainFrame();
     QWidget* GetZoneDrawView() const override;
     QWidget* GetZoneViewFrm() const;
     RiskAssessmentUI::CAnalisysView* GetAnalisysView() const;

@@ -19,6 +19,7 @@
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -400,6 +401,14 @@ QWidget* CMainFrame::GetAuditFormView() const
 std::vector<QWidget*> CMainFrame::GetModuleLayoutViews() const
 {
     return {GetCheckMatrixView(), GetReqMatrixView(), GetPLDiagramLayoutView()};
+}
+
+CMainFrame* CMainFrame::FindMainFrame()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<CMainFrame*>(window))
+            return frame;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- broadcasting

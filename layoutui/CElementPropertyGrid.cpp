@@ -77,12 +77,6 @@ CustomUICtrls::CMFCPropertyGridProperty* displayTextRow(const QString& caption)
     return row;
 }
 
-// "%04d - %s" of a PLC.
-QString plcEntryText(const CLayoutPLC& plc)
-{
-    return QString::asprintf("%04ld - ", plc.GetId()) + plc.GetDescription();
-}
-
 } // namespace
 
 CElementPropertyGrid::CElementPropertyGrid(QWidget* parent) : CElementPropertyGrid(languageTypeNames(), parent) {}
@@ -466,40 +460,47 @@ QString CElementPropertyGrid::GetElementNameByType(uint16_t type) const
 
 int CElementPropertyGrid::UpdateZones()
 {
-    CMovrekDoc* document = GetDocument();
+    const CMovrekDoc* document = GetDocument();
     if (!m_pGenericProps || !document)
         return 0;
-    CComboBoxExProp& combo = GetZoneCombo();
-    combo.RemoveAllOptions();
-    int count = 0;
+    ComboEntries entries;
     const RisksAssessmentSpace::CAccessPoints& points = document->GetAccessPointsArray();
     for (int i = 0; i < points.GetSize(); ++i)
         if (const RisksAssessmentSpace::CRiskZone* point = points.GetAt(i)) {
-            const QString tag = point->GetAccessPointTag();
-            combo.AddOption(QStringLiteral("%1 - %2").arg(tag, point->GetDescription()), 0, 0, quint32(point->GetID()));
-            ++count;
+            const QString tag = point->GetAccessPointTag(); // a shared text: copied first
+            entries.emplace_back(QStringLiteral("%1 - %2").arg(tag, point->GetDescription()), quint32(point->GetID()));
         }
-    combo.AllowEdit(count > 0);
-    return count;
+    return fillComboRow(GetZoneCombo(), entries);
 }
 
 int CElementPropertyGrid::UpdatePLCs()
 {
-    CMovrekDoc* document = GetDocument();
+    const CMovrekDoc* document = GetDocument();
     if (!m_pGenericProps || !document)
         return 0;
-    CComboBoxExProp& combo = GetPLCCombo();
-    combo.RemoveAllOptions();
     CLayoutObjectList plcs;
     document->LayoutGetPLCLst(plcs);
-    int count = 0;
-    for (CLayoutObject* object : plcs) {
+    ComboEntries entries;
+    for (const CLayoutObject* object : plcs) {
         const auto* plc = static_cast<const CLayoutPLC*>(object);
-        combo.AddOption(plcEntryText(*plc), 0, 0, quint32(plc->GetId()));
-        ++count;
+        entries.emplace_back(PLCEntryText(*plc), quint32(plc->GetId()));
     }
-    combo.AllowEdit(count > 0);
-    return count;
+    return fillComboRow(GetPLCCombo(), entries);
+}
+
+// A row with nothing to choose cannot be opened.
+int CElementPropertyGrid::fillComboRow(CComboBoxExProp& combo, const ComboEntries& entries)
+{
+    combo.RemoveAllOptions();
+    for (const auto& [text, itemData] : entries)
+        combo.AddOption(text, 0, 0, itemData);
+    combo.AllowEdit(!entries.empty());
+    return int(entries.size());
+}
+
+QString CElementPropertyGrid::PLCEntryText(const CLayoutPLC& plc)
+{
+    return QString::asprintf("%04ld - ", plc.GetId()) + plc.GetDescription();
 }
 
 } // namespace PropertyPanels

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace LayoutMatrixSpace {
@@ -112,7 +113,12 @@ public:
     // What the grid does on its PLC-list message: the PLC list filled anew.
     int OnUpdatePLCList() { return UpdatePLCs(); }
 
+    // "%04d - %s" of the PLC's id and description.
+    static QString PLCEntryText(const LayoutMatrixSpace::CLayoutPLC& plc);
+
 private:
+    using ComboEntries = std::vector<std::pair<QString, quint32>>;
+    static int fillComboRow(CComboBoxExProp& combo, const ComboEntries& entries);
     void createGenericGroup();
     void createContainerGroup();
     void createGraphicGroup();

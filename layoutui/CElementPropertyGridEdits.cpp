@@ -15,7 +15,6 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskui/CTabbedViewView.h"
 
-#include <QApplication>
 
 using namespace LayoutMatrixSpace;
 
@@ -38,14 +37,6 @@ const PropIdDescriptor* ownedDescriptor(const CustomUICtrls::CMFCPropertyGridPro
 {
     const PropIdDescriptor* descriptor = descriptorOf(row);
     return descriptor && descriptor->pClass && object && object->IsKindOf(descriptor->pClass) ? descriptor : nullptr;
-}
-
-CMainFrame* mainFrameOfApplication()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* frame = qobject_cast<CMainFrame*>(window))
-            return frame;
-    return nullptr;
 }
 
 } // namespace
@@ -183,7 +174,7 @@ LayoutMatrixUI::CLayoutViewBasic* CElementPropertyGrid::activeLayoutView() const
 {
     if (m_findActiveView)
         return m_findActiveView();
-    const CMainFrame* frame = mainFrameOfApplication();
+    const CMainFrame* frame = CMainFrame::FindMainFrame();
     return frame ? qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(frame->GetActiveView()) : nullptr;
 }
 
@@ -196,7 +187,7 @@ void CElementPropertyGrid::UpdateComponentsGrid()
     std::vector<LayoutMatrixUI::CLayoutViewBasic*> views;
     if (m_findModuleViews) {
         views = m_findModuleViews();
-    } else if (const CMainFrame* frame = mainFrameOfApplication()) {
+    } else if (const CMainFrame* frame = CMainFrame::FindMainFrame()) {
         for (QWidget* view : {frame->GetReqMatrixView(), frame->GetCheckMatrixView(), frame->GetPLDiagramLayoutView()})
             views.push_back(qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(view));
     }

@@ -71,7 +71,7 @@ bool CElementPropertyGrid::AddPLCParameters(CLayoutTypedElement* element)
     }
     fillPLCValues(element, inputs, outputs);
     Row* plcRow = m_pPLCProps->GetSubItem(0);
-    plcRow->SetValue(QVariant(QString::asprintf("%04ld - ", plc->GetId()) + plc->GetDescription()));
+    plcRow->SetValue(QVariant(PLCEntryText(*plc)));
     plcRow->Enable(true);
     m_pPLCProps->Expand(true);
     m_pPLCProps->Show(true);
