@@ -13,7 +13,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -331,6 +333,50 @@ TEST(PropertyGridRows, ATypedValueIsValidatedBeforeItIsTaken)
         EXPECT_EQ(row->GetValue(), c.shown) << c.typed;
         EXPECT_EQ(grid.changes.size(), c.changes) << c.typed;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The row's value drawn into a white picture of the grid's value rectangle size.
+QImage drawnValue(CMFCPropertyGridProperty& row)
+{
+    QImage picture(160, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    row.OnDrawValue(&painter, picture.rect());
+    return picture;
+}
+
+TEST(PropertyGridRows, APictureRowNeverDrawsItsPath)
+{
+    PictureTexts restore;
+    CMFCPropertyGridImage::SetValuesForDisplay(QStringLiteral("Yes"), QStringLiteral("No"));
+    RecordingPropertyGrid grid;
+    auto* row = grid.add(new CMFCPropertyGridImage(QStringLiteral("picture"), true, QString()));
+    const QImage none = drawnValue(*row);
+    row->SetValue(QVariant(QStringLiteral("/a/short.png")));
+    const QImage first = drawnValue(*row);
+    row->SetValue(QVariant(QStringLiteral("/another/much/longer/path/to/a/picture.bmp")));
+    EXPECT_EQ(drawnValue(*row), first) << "the same yes text for any path";
+    EXPECT_NE(first, none);
+    EXPECT_FALSE(row->IsValueTextCut());
+}
+
+TEST(PropertyGridRows, ACheckBoxIsDrawnTickedOnlyForTrue)
+{
+    RecordingPropertyGrid grid;
+    grid.SetBoolLabels(QStringLiteral("Yes"), QStringLiteral("Yes"));
+    auto* row = grid.add(new CMFCPropertyGridPropertyEx(QStringLiteral("excluded"), QVariant(false)));
+    const QImage unticked = drawnValue(*row);
+    row->SetValue(QVariant(true));
+    const QImage ticked = drawnValue(*row);
+    // Both labels read alike: only the box differs.
+    const QRect box = row->GetCheckRect(QRect(0, 0, 160, 20));
+    EXPECT_NE(ticked.copy(box), unticked.copy(box));
+    EXPECT_EQ(ticked.copy(QRect(box.right() + 1, 0, 160 - box.right() - 1, 20)),
+              unticked.copy(QRect(box.right() + 1, 0, 160 - box.right() - 1, 20)));
 }
 
 } // namespace
