@@ -257,6 +257,9 @@ bool CElementPropertyGrid::SetLayoutElement(CLayoutObject* object, int flags)
         UnSelectLayoutElement();
         return GetSelObject() != nullptr;
     }
+    // An edit still open belongs to the element shown before; it must not reach this one.
+    if (object != GetSelObject())
+        EndEditItem(false);
     setUpdatesEnabled(false);
     setEnabled(true);
     if (flags & GenericRowsFlag)
@@ -280,6 +283,7 @@ bool CElementPropertyGrid::SetLayoutElement(CLayoutObject* object, int flags)
 void CElementPropertyGrid::UnSelectLayoutElement()
 {
     m_pLastPopulatedPLC = nullptr;
+    EndEditItem(false);
     CBasePropertyGrid::UnSelectLayoutElement();
     if (!m_pGenericProps)
         return;

@@ -219,3 +219,26 @@ TEST_F(ElementPropertyEdits, AUserWhoMayNotEditChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ElementPropertyEdits, AnEditLeftOpenNeverReachesTheNextElementShown)
+{
+    auto& other = layout.place<CLayoutInputElement>(111, PaletteInput);
+    other.SetDescription(QStringLiteral("other's"));
+    grid.SetLayoutElement(&input, 0xFF);
+    grid.scrollToItem(generic(Description));
+    click(generic(Description));
+    auto* edit = qobject_cast<QLineEdit*>(generic(Description)->GetInPlaceWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("typed for the first"));
+
+    grid.SetLayoutElement(&other, 0xFF);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.GetDescription(), "other's");
+    EXPECT_EQ(generic(Description)->FormatProperty(), "other's");
+    EXPECT_EQ(grid.GetEditedProperty(), nullptr);
+}
+
+} // namespace
