@@ -234,6 +234,16 @@ void CMFCPropertyGridCtrl::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // The keyboard opens a row's editor, or its dialog, as a click on its value does.
+    const bool editKey = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (row && editKey && isEnabled() && row->IsEnabled() && !m_edited) {
+        if (row->flags() & Qt::ItemIsEditable)
+            editItem(row, 1);
+        else if (row->HasButton() && row->IsAllowEdit())
+            row->OnClickButton(QPoint());
+        event->accept();
+        return;
+    }
     QTreeWidget::keyPressEvent(event);
 }
 

@@ -234,11 +234,12 @@ TEST_F(ElementPropertyEdits, AnEditLeftOpenNeverReachesTheNextElementShown)
     edit->setText(QStringLiteral("typed for the first"));
 
     grid.SetLayoutElement(&other, 0xFF);
-    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(grid.GetEditedProperty(), nullptr) << "the edit is closed untaken";
+    EXPECT_EQ(generic(Description)->GetInPlaceWidget(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(other.GetDescription(), "other's");
+    EXPECT_EQ(input.GetDescription(), "");
     EXPECT_EQ(generic(Description)->FormatProperty(), "other's");
-    EXPECT_EQ(grid.GetEditedProperty(), nullptr);
 }
 
 } // namespace

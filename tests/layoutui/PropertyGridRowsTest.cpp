@@ -237,6 +237,20 @@ TEST(PropertyGridRows, ANumberRowOfTheCheckBoxKindIsEditedAsText)
     EXPECT_EQ(grid.changes, std::vector<QVariant>{QVariant(9)});
 }
 
+TEST(PropertyGridRows, TheKeyboardOpensTheEditorOfTheCurrentRow)
+{
+    RecordingPropertyGrid grid;
+    auto* row = grid.add(new CMFCPropertyGridProperty(QStringLiteral("x"), QVariant(3)));
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* edit = qobject_cast<QLineEdit*>(row->GetInPlaceWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("8"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row->GetValue(), QVariant(8));
+}
+
 TEST(PropertyGridRows, OptionsStayParallelToTheirPicturesIndentsAndData)
 {
     CComboBoxExProp row(QStringLiteral("zone"), QString());
