@@ -193,6 +193,8 @@ public:
     // focused window.
     void ActivateViewOfFocus(QWidget* focused);
     QWidget* GetActiveViewOfClass(const QMetaObject& viewClass) const;
+    // The program's main frame among the top-level windows; null while there is none.
+    static CMainFrame* FindMainFrame();
     QWidget* GetZoneDrawView() const override;
     QWidget* GetZoneViewFrm() const;
     RiskAssessmentUI::CAnalisysView* GetAnalisysView() const;

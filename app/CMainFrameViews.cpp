@@ -20,6 +20,7 @@
 #include "riskui/CZubProjectInfoFrm.h"
 #include "riskui/IFrameCommandView.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -414,6 +415,14 @@ QWidget* CMainFrame::GetAuditFormView() const
 std::vector<QWidget*> CMainFrame::GetModuleLayoutViews() const
 {
     return {GetCheckMatrixView(), GetReqMatrixView(), GetPLDiagramLayoutView()};
+}
+
+CMainFrame* CMainFrame::FindMainFrame()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<CMainFrame*>(window))
+            return frame;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- broadcasting

@@ -177,10 +177,50 @@ int CLayoutShape::MoveTo(const QPoint& point)
     if (m_points.empty())
         return 0;
     const QPoint centroid = centroidPoint();
-    const QPoint delta(WrappingSub32(point.x(), centroid.x()), WrappingSub32(point.y(), centroid.y()));
+    return moveBy(QPoint(WrappingSub32(point.x(), centroid.x()), WrappingSub32(point.y(), centroid.y())));
+}
+
+int CLayoutShape::moveBy(const QPoint& delta)
+{
     for (QPoint& corner : m_points)
         corner = QPoint(WrappingAdd32(corner.x(), delta.x()), WrappingAdd32(corner.y(), delta.y()));
     return RecalculateGeometryParameters(MoveByDelta, &delta);
+}
+
+int CLayoutShape::SetXPos(int x)
+{
+    return m_points.empty() ? 0 : moveBy(QPoint(WrappingSub32(x, m_rect.left()), 0));
+}
+
+int CLayoutShape::SetYPos(int y)
+{
+    return m_points.empty() ? 0 : moveBy(QPoint(0, WrappingSub32(y, m_rect.top())));
+}
+
+int CLayoutShape::SetWidth(int width)
+{
+    return stretchTo(Qt::Horizontal, width);
+}
+
+int CLayoutShape::SetHeight(int height)
+{
+    return stretchTo(Qt::Vertical, height);
+}
+
+int CLayoutShape::stretchTo(Qt::Orientation axis, int size)
+{
+    const bool horizontal = axis == Qt::Horizontal;
+    const qint64 extent = horizontal ? m_rect.width() : m_rect.height();
+    if (m_points.empty() || size <= 0 || extent <= 0)
+        return 0;
+    const qint64 edge = horizontal ? m_rect.left() : m_rect.top();
+    for (QPoint& point : m_points) {
+        int& coordinate = horizontal ? point.rx() : point.ry();
+        coordinate = int(edge + qRound64(double(coordinate - edge) * size / double(extent)));
+    }
+    // Changed even where the centroid cannot be worked out (fewer than three points).
+    RecalculateGeometryParameters(BoundsAndCentroid, nullptr);
+    return 1;
 }
 
 void CLayoutShape::SetPen(int width, quint32 color, int style)

@@ -43,6 +43,13 @@ public:
     QRect GetPaintBounds() const override;
     // Moves the shape so that its centroid (truncated) lands on the point; 0 for an empty shape.
     int MoveTo(const QPoint& point) override;
+    // The box is the bounds of the points: a new position moves the points, a new size
+    // stretches them from the box's left or top edge. 0 for an empty shape, a size <= 0 or a
+    // shape of no extent along that axis.
+    int SetXPos(int x) override;
+    int SetYPos(int y) override;
+    int SetWidth(int width) override;
+    int SetHeight(int height) override;
 
 protected:
     // A 32-bit point count, then x and y of each point as signed 32-bit values.
@@ -85,6 +92,9 @@ private:
     int CalculateCentroid(float& x, float& y) const;
     // The centroid truncated as the grips and moves use it.
     QPoint centroidPoint() const;
+    int moveBy(const QPoint& delta);
+    // Every point's coordinate along the axis stretched from the box's edge to the new size.
+    int stretchTo(Qt::Orientation axis, int size);
 
     int m_borderWidth = 0;
     quint32 m_borderColor = 0;

@@ -11,6 +11,7 @@ bool CBasePropPane::Create()
     if (m_pPropertyGrid)
         return false;
     SetPropertyGrid(CreatePropertyGrid());
+    m_pPropertyGrid->SetBoolLabelsToLanguage();
     return true;
 }
 

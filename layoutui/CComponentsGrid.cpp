@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CustomUICtrls {
@@ -129,6 +130,20 @@ int CComponentsGrid::Populate(bool editable, const LayoutMatrixSpace::CLayoutObj
     setUpdatesEnabled(true);
     viewport()->update();
     return int(m_elements.size());
+}
+
+int CComponentsGrid::FindElementRow(const LayoutMatrixSpace::CLayoutElement* element) const
+{
+    const auto found = std::find(m_elements.begin(), m_elements.end(), element);
+    return element && found != m_elements.end() ? int(found - m_elements.begin()) + 1 : -1;
+}
+
+void CComponentsGrid::UpdateElementRow(const LayoutMatrixSpace::CLayoutElement& element, unsigned row)
+{
+    if (row == 0 || row > m_elements.size())
+        return;
+    PutElementInRow(element, row, IsEditable());
+    viewport()->update();
 }
 
 void CComponentsGrid::PutElementInRow(const LayoutMatrixSpace::CLayoutElement& element, unsigned row, bool editable)

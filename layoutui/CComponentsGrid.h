@@ -61,6 +61,10 @@ public:
     int GetColumnIndexById(int id) const;
     // Null for the header row and rows past the end.
     LayoutMatrixSpace::CLayoutElement* GetElementByRow(unsigned row) const;
+    // The element's row; -1 when the table has none.
+    int FindElementRow(const LayoutMatrixSpace::CLayoutElement* element) const;
+    // The row shows the element's data anew.
+    void UpdateElementRow(const LayoutMatrixSpace::CLayoutElement& element, unsigned row);
 
 private:
     struct ColumnInfo

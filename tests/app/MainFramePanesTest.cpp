@@ -23,11 +23,6 @@
 using LayoutMatrixSpace::CLayoutObject;
 
 namespace {
-// Layout objects are only compared by address here.
-alignas(8) char objects[2];
-CLayoutObject* const first = reinterpret_cast<CLayoutObject*>(&objects[0]);
-CLayoutObject* const second = reinterpret_cast<CLayoutObject*>(&objects[1]);
-
 // A grid that notes the calls it gets.
 class RecordingGrid : public PropertyPanels::CBasePropertyGrid
 {
@@ -51,6 +46,11 @@ protected:
         makeFrame();
     }
     PropertyPanels::CBasePropertyGrid* elementGrid() const { return frame->GetElementPropPane()->GetPropertyGrid(); }
+
+    LayoutMatrixSpace::CLayoutInputElement firstElement;
+    LayoutMatrixSpace::CLayoutInputElement secondElement;
+    CLayoutObject* const first = &firstElement;
+    CLayoutObject* const second = &secondElement;
 };
 
 TEST_F(MainFramePanesTest, ElementPaneShowsTheSelectedElementUntilItGoes)

@@ -5,6 +5,7 @@
 
 #include "layout/CLayoutShape.h"
 #include "platform/ColorRef.h"
+#include "serialization/PolygonGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -308,4 +309,46 @@ TEST(LayoutShape, XmlTwinRoundTrip)
     const auto* shapeRead = dynamic_cast<const CLayoutShape*>(read.objects.front().get());
     ASSERT_NE(shapeRead, nullptr);
     EXPECT_EQ(shapeFields(*shapeRead), expected);
+}
+
+TEST(LayoutShape, TheBoxPropertiesMoveAndStretchThePoints)
+{
+    struct Case
+    {
+        const char* name;
+        int propertyId;
+        int value;
+        int changed;
+        std::vector<QPoint> points;
+    };
+    const Case cases[] = {
+        {"x", 2, 50, 1, {{50, 20}, {110, 20}, {110, 60}, {50, 60}}},
+        {"y", 3, -5, 1, {{20, -5}, {80, -5}, {80, 35}, {20, 35}}},
+        {"width", 4, 30, 1, {{20, 20}, {50, 20}, {50, 60}, {20, 60}}},
+        {"height", 5, 120, 1, {{20, 20}, {80, 20}, {80, 140}, {20, 140}}},
+        {"no width", 4, 0, 0, Square},
+        {"negative height", 5, -3, 0, Square},
+    };
+    for (const Case& c : cases) {
+        CLayoutShape shape = shapeOf(Square);
+        QVariant value(c.value);
+        quint32 mask = 0;
+        EXPECT_EQ(shape.ChangePropertyID(c.propertyId, &value, QMetaType::Int, mask, nullptr), c.changed) << c.name;
+        EXPECT_EQ(pointsOf(shape), c.points) << c.name;
+        const QRect bounds = ComputePolygonBounds(shape.GetGeometry(), size_t(shape.GetPointCount())).ToExclusiveRect();
+        EXPECT_EQ(*shape.GetRect(), bounds) << c.name << ": the box stays the bounds of the points";
+        EXPECT_EQ(mask, c.changed ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(LayoutShape, TheCentroidFollowsAStretch)
+{
+    CLayoutShape shape = shapeOf(Square);
+    EXPECT_EQ(shape.SetWidth(120), 1);
+    EXPECT_FLOAT_EQ(shape.GetCentroidX(), 80);
+    EXPECT_FLOAT_EQ(shape.GetCentroidY(), 40);
+    CLayoutShape flat = shapeOf({{0, 5}, {40, 5}});
+    EXPECT_EQ(flat.SetHeight(10), 0) << "no extent to stretch";
+    CLayoutShape empty;
+    EXPECT_EQ(empty.SetXPos(10), 0);
 }
