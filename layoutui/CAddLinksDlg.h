@@ -44,6 +44,8 @@ public:
     explicit CAddLinksDlg(QWidget* parent = nullptr);
     ~CAddLinksDlg() override;
 
+    void OnInitDialog() override;
+
     // The record of the selection list's current row, or null.
     LayoutMatrixSpace::linkData* GetSelectedLinkData() const;
     // The candidate as an unticked row of the list, unless it is linked to the source already;
@@ -65,9 +67,6 @@ public:
     // The mode and kind chosen last in this run: 0 and 0 at start.
     static int m_selOpt;
     static int m_nFilter;
-
-protected:
-    void OnInitDialog() override;
 
 private:
     void TranslateStaticCtrls();

@@ -58,6 +58,8 @@ public:
     explicit CIOModuleAddLinkDlg(QWidget* parent = nullptr);
     ~CIOModuleAddLinkDlg() override;
 
+    void OnInitDialog() override;
+
     LayoutMatrixSpace::CLayoutIOModule* GetIOModule() const;
     unsigned GetUsedInputs() const { return m_nUsedInputs; }
     unsigned GetUsedOutputs() const { return m_nUsedOutputs; }
@@ -80,9 +82,6 @@ public:
     CustomUICtrls::CColorStaticST* GetInputCounter() const { return m_inputCounter; }
     CustomUICtrls::CColorStaticST* GetOutputCounter() const { return m_outputCounter; }
     QComboBox* GetSignalCombo(int id) const;
-
-protected:
-    void OnInitDialog() override;
 
 private:
     void TranslateStaticCtrls();

@@ -44,6 +44,8 @@ public:
     explicit CInputAddLink(QWidget* parent = nullptr);
     ~CInputAddLink() override;
 
+    void OnInitDialog() override;
+
     // The safety-function cell editor's callbacks: the cell's entry chosen; the choice taken.
     int InitEditor(int row, int column, const QString& text);
     int EndEditor(int row, int column, QString& text);
@@ -69,7 +71,6 @@ public:
     bool IsHeaderChecked() const { return m_headerChecked; }
 
 protected:
-    void OnInitDialog() override;
     // The input-signal question for the chosen module: the signals on OK, 0 on Cancel.
     virtual int AskInputSignals(int allowOnly1Signal);
 

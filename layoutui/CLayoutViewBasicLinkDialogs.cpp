@@ -95,18 +95,19 @@ int CLayoutViewBasic::AddLinkList(CLayoutElement* element, CLayoutContainer*, st
     for (const linkData& entry : *list) {
         if (!entry.bLink)
             continue;
-        bool reversed = false;
         m_signalsForInputLink = unsigned(entry.nSignals);
-        if (entry.swType == CLayoutLink::FeedbackLink) {
+        if (entry.swType == CLayoutLink::FeedbackLink)
             m_signalsForInputLink = m_signalsForOutputLink = 1;
-        } else if (entry.nSignals == 1) {
+        else if (entry.nSignals == 1)
             m_signalsForOutputLink = 0;
-            reversed = element->IsOutput()
-                       && ((entry.pElement && entry.pElement->IsIOModule())
-                           || (entry.pSubElement && entry.pSubElement->IsIOModule()));
-        } else if (entry.nSignals == 2) {
+        else if (entry.nSignals == 2)
             m_signalsForOutputLink = 2;
-        }
+        // A module's signals drive an output, whether one signal or two: the link runs from
+        // the module, as the module's own dialog and the link tool make it.
+        const bool reversed = element->IsOutput() && entry.swType != CLayoutLink::FeedbackLink
+                              && (entry.nSignals == 1 || entry.nSignals == 2)
+                              && ((entry.pElement && entry.pElement->IsIOModule())
+                                  || (entry.pSubElement && entry.pSubElement->IsIOModule()));
         m_eLinkType = CLayoutLink::eSWType(entry.swType);
         CLayoutElement* other = entry.pSubElement ? entry.pSubElement : entry.pElement;
         if (!other)

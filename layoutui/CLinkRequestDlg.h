@@ -47,6 +47,8 @@ public:
     LayoutMatrixSpace::CLayoutElement* GetElement() const { return m_pElement; }
     CMovrekDoc* GetDocument() const { return m_pDoc; }
 
+    // Fills the dialog; DoModal runs it first.
+    virtual void OnInitDialog() = 0;
     // MsgBox::IDOK or MsgBox::IDCANCEL.
     int DoModal();
     // The requests; the dialog owns them until it is destroyed.
@@ -63,7 +65,6 @@ public:
     CustomUICtrls::CMFCButtonEx* GetOkButton() const { return m_okButton; }
 
 protected:
-    virtual void OnInitDialog() = 0;
     // Caption, zone label, OK, Cancel and the text of the entry for every zone.
     void TranslateCommonCtrls();
     void PopulateAPCombo();

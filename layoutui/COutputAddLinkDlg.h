@@ -48,6 +48,8 @@ public:
     explicit COutputAddLinkDlg(QWidget* parent = nullptr);
     ~COutputAddLinkDlg() override;
 
+    void OnInitDialog() override;
+
     // A choice of the IO module grid recorded.
     void SelectSignal(long code, int column, int row);
     // 1 when a row shows an output signal, or a feedback.
@@ -66,9 +68,6 @@ public:
     QComboBox* GetOutputCombo() const { return m_outputCombo; }
     const LayoutMatrixSpace::linkData* GetFeedbackLink() const { return m_pFeedbackLink; }
     const LayoutMatrixSpace::linkData* GetOutputLink() const { return m_pOutputLink; }
-
-protected:
-    void OnInitDialog() override;
 
 private:
     void TranslateStaticCtrls();
