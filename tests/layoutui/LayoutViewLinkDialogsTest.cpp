@@ -3,6 +3,7 @@
 #include "tests/support/NextModalDialog.h"
 
 #include "controls/CListCtrlExMultiLine.h"
+#include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineCheckListBoxImg.h"
 #include "layoutui/CAddLinksDlg.h"
 #include "layoutui/CAssignSFToLinkData.h"
