@@ -62,9 +62,7 @@ CAddLinksDlg::CAddLinksDlg(QWidget* parent)
     existingRow->addWidget(m_fromLabel);
     existingRow->addWidget(m_existingCombo, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_zoneLabel);
-    layout->addWidget(m_zoneCombo);
+    QVBoxLayout* layout = StartLayout();
     layout->addWidget(m_modeRadios[0]);
     layout->addLayout(existingRow);
     layout->addWidget(m_linkToLabel);
@@ -239,19 +237,12 @@ bool CAddLinksDlg::MatchesKind(const CLayoutElement& candidate, bool contained) 
 
 void CAddLinksDlg::PopulateFromLayout(CustomUICtrls::CMultiLineCheckListBoxImg* list)
 {
-    const RisksAssessmentSpace::CRiskZone* zone = GetSelectedAccessPoint();
-    const CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
-    CLayoutElement& source = *m_pElement;
-    LinkDialogSupport::ForEachCandidate(*m_pDoc, [&](CLayoutElement& candidate, CLayoutContainer* container) {
-        if (&candidate == &source || !LinkDialogSupport::Linkable(source, candidate)
-            || !LinkDialogSupport::InZone(candidate, zone) || candidate.IsFullyConnected(links)
-            || !MatchesKind(candidate, container != nullptr))
+    CLayoutElement* source = m_pElement;
+    ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList*) {
+        if (!LinkDialogSupport::Linkable(*source, candidate) || !MatchesKind(candidate, container != nullptr)
+            || (container ? !candidate.IsLinkageAllowed() : m_pDoc->AlreadyLinked(*source, &candidate) != 0))
             return;
-        if (container ? !candidate.IsLinkageAllowed() : m_pDoc->AlreadyLinked(source, &candidate) != 0)
-            return;
-        linkData& record = m_lstLinks.emplace_back();
-        record.pElement = container ? container : &candidate;
-        record.pSubElement = container ? &candidate : nullptr;
+        linkData& record = m_lstLinks.emplace_back(LinkDialogSupport::RequestFor(candidate, container));
         LinkDialogSupport::AddRequestRow(
             list, LinkDialogSupport::CandidateText(candidate, m_nLabelOpt, container, QStringLiteral(" -")), candidate,
             record);

@@ -91,17 +91,11 @@ CIOModuleAddLinkDlg::CIOModuleAddLinkDlg(QWidget* parent)
         editor->hide();
     for (CustomUICtrls::CListCtrlExMultiLine* list : {m_inputList, m_outputList})
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* separator = WithControlId(new QFrame(this), IDC_SEPARATOR);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_zoneLabel);
-    layout->addWidget(m_zoneCombo);
+    QVBoxLayout* layout = StartLayout();
     layout->addWidget(m_inputsLabel);
     layout->addWidget(m_inputList, 75);
     layout->addWidget(m_inputCounter);
-    layout->addWidget(separator);
+    layout->addWidget(CreateSeparator());
     layout->addWidget(m_outputsLabel);
     layout->addWidget(m_outputList, 25);
     layout->addWidget(m_outputCounter);
@@ -194,20 +188,14 @@ void CIOModuleAddLinkDlg::PopulateInputList()
 {
     m_inputList->DeleteAllItems();
     m_lstLinks.clear();
-    CLayoutIOModule* module = GetIOModule();
-    if (m_pDoc && module && GetActiveLayoutView()) {
-        const RisksAssessmentSpace::CRiskZone* zone = GetSelectedAccessPoint();
-        const CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
-        LinkDialogSupport::ForEachCandidate(*m_pDoc, [&](CLayoutElement& candidate, CLayoutContainer* container) {
+    if (CLayoutIOModule* module = GetIOModule())
+        ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList* links) {
             const bool listed = (container ? candidate.IsLinkageAllowed() && !candidate.IsOutput() : candidate.IsInput())
-                                && LinkDialogSupport::InZone(candidate, zone) && !candidate.IsFullyConnected(links)
                                 && !ioHasModuleLink(candidate, links) && !m_pDoc->AlreadyLinked(*module, &candidate)
-                                && LinkDialogSupport::Linkable(*module, candidate) && &candidate != module;
+                                && LinkDialogSupport::Linkable(*module, candidate);
             if (!listed)
                 return;
-            linkData& record = m_lstLinks.emplace_back();
-            record.pElement = container ? container : &candidate;
-            record.pSubElement = container ? &candidate : nullptr;
+            linkData& record = m_lstLinks.emplace_back(LinkDialogSupport::RequestFor(candidate, container));
             QString text;
             if (container) {
                 container->GetSubTagId(candidate.GetId(), text);
@@ -218,7 +206,6 @@ void CIOModuleAddLinkDlg::PopulateInputList()
             }
             AddElementToInputList(candidate, text, record);
         });
-    }
     m_inputList->AdjustItemsHeight();
     UpdateUsedInputs();
 }
@@ -228,27 +215,19 @@ void CIOModuleAddLinkDlg::PopulateOutputList()
     m_outputList->DeleteAllItems();
     m_lstOutputLinks.clear();
     m_lstFeedbackLinks.clear();
-    CLayoutIOModule* module = GetIOModule();
-    if (m_pDoc && module && GetActiveLayoutView()) {
-        const RisksAssessmentSpace::CRiskZone* zone = GetSelectedAccessPoint();
-        const CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
-        LinkDialogSupport::ForEachCandidate(*m_pDoc, [&](CLayoutElement& candidate, CLayoutContainer* container) {
+    if (CLayoutIOModule* module = GetIOModule())
+        ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList* links) {
             const bool listed = (!container || candidate.IsLinkageAllowed())
-                                && (candidate.IsOutput() || candidate.IsAuxRelay())
-                                && LinkDialogSupport::InZone(candidate, zone) && !candidate.IsFullyConnected(links)
-                                && !ioHasSignalLink(candidate, links) && !m_pDoc->AlreadyLinked(*module, &candidate)
+                                && (candidate.IsOutput() || candidate.IsAuxRelay()) && !ioHasSignalLink(candidate, links)
+                                && !m_pDoc->AlreadyLinked(*module, &candidate)
                                 && LinkDialogSupport::Linkable(*module, candidate);
             if (!listed)
                 return;
-            CLayoutElement* first = container ? container : &candidate;
-            CLayoutElement* second = container ? &candidate : nullptr;
-            linkData& output = m_lstOutputLinks.emplace_back(linkData{0, first, second, 0, 0, -1});
-            linkData& feedback = m_lstFeedbackLinks.emplace_back(linkData{0, first, second, 0, 0, -1});
-            AddElementToOutputList(candidate,
-                                   LinkDialogSupport::CandidateText(candidate, m_nLabelOpt, container, QStringLiteral("\n")),
-                                   output, feedback);
+            const linkData request = LinkDialogSupport::RequestFor(candidate, container);
+            AddElementToOutputList(
+                candidate, LinkDialogSupport::CandidateText(candidate, m_nLabelOpt, container, QStringLiteral("\n")),
+                m_lstOutputLinks.emplace_back(request), m_lstFeedbackLinks.emplace_back(request));
         });
-    }
     m_outputList->AdjustItemsHeight();
     UpdateUsedOutputs();
 }

@@ -43,16 +43,10 @@ CInputAddLink::CInputAddLink(QWidget* parent)
     setWindowTitle(QStringLiteral("Add Input Links"));
     m_ioExistsLabel->hide();
     m_sfCombo->hide();
-    auto* separator = WithControlId(new QFrame(this), IDC_SEPARATOR);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_zoneLabel);
-    layout->addWidget(m_zoneCombo);
+    QVBoxLayout* layout = StartLayout();
     layout->addWidget(m_outputsLabel);
     layout->addWidget(m_elementList, 60);
-    layout->addWidget(separator);
+    layout->addWidget(CreateSeparator());
     layout->addWidget(m_ioLabel);
     layout->addWidget(m_ioExistsLabel);
     layout->addWidget(m_ioList, 40);
@@ -148,31 +142,18 @@ void CInputAddLink::PopulateOutputList()
     m_elementList->DeleteAllItems();
     m_lstLinks.clear();
     m_populating = false;
-    if (!m_pDoc || !m_pElement)
-        return;
-    if (!GetActiveLayoutView()) {
+    if (m_pDoc && m_pElement && !GetActiveLayoutView())
         RiskAssessmentUI::AppMessageBox(QStringLiteral("ERROR:No layout view"), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
-        return;
-    }
-    const RisksAssessmentSpace::CRiskZone* zone = GetSelectedAccessPoint();
-    const CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
-    CLayoutElement& source = *m_pElement;
-    LinkDialogSupport::ForEachCandidate(*m_pDoc, [&](CLayoutElement& candidate, CLayoutContainer* container) {
-        if (&candidate == &source)
-            return;
+    CLayoutElement* source = m_pElement;
+    ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList*) {
         const bool listed =
-            container ? candidate.IsLinkageAllowed() && !candidate.IsFullyConnected(links)
-                            && (candidate.IsOutput() || candidate.IsLogicBlock() || candidate.IsReset())
-                            && LinkDialogSupport::InZone(candidate, zone) && !m_pDoc->AlreadyLinked(source, &candidate)
-                            && LinkDialogSupport::Linkable(source, candidate)
-                      : LinkDialogSupport::Linkable(source, candidate) && !m_pDoc->AlreadyLinked(source, &candidate)
-                            && !candidate.IsIOModule() && LinkDialogSupport::InZone(candidate, zone)
-                            && !candidate.IsFullyConnected(links);
+            (container ? candidate.IsLinkageAllowed()
+                             && (candidate.IsOutput() || candidate.IsLogicBlock() || candidate.IsReset())
+                       : !candidate.IsIOModule())
+            && !m_pDoc->AlreadyLinked(*source, &candidate) && LinkDialogSupport::Linkable(*source, candidate);
         if (!listed)
             return;
-        linkData& record = m_lstLinks.emplace_back();
-        record.pElement = container ? container : &candidate;
-        record.pSubElement = container ? &candidate : nullptr;
+        linkData& record = m_lstLinks.emplace_back(LinkDialogSupport::RequestFor(candidate, container));
         const QString text = LinkDialogSupport::CandidateText(candidate, m_nLabelOpt, container, QStringLiteral(" -"));
         const int row = m_elementList->InsertItem(m_elementList->GetItemCount(), text,
                                                   LinkDialogSupport::ElementImage(candidate), quintptr(&record));
@@ -185,21 +166,13 @@ void CInputAddLink::PopulateIOList()
 {
     m_ioList->clear();
     m_lstIOModuleLinks.clear();
-    if (!m_pDoc || !m_pElement || !GetActiveLayoutView())
-        return;
-    const RisksAssessmentSpace::CRiskZone* zone = GetSelectedAccessPoint();
-    const CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
-    CLayoutElement& source = *m_pElement;
-    LinkDialogSupport::ForEachCandidate(*m_pDoc, [&](CLayoutElement& candidate, CLayoutContainer* container) {
+    CLayoutElement* source = m_pElement;
+    ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList*) {
         if (!candidate.IsIOModule() || IONoAvailableInputs(static_cast<const CLayoutIOModule*>(&candidate))
-            || !source.CanBeLinkedTo(&candidate) || !LinkDialogSupport::InZone(candidate, zone)
-            || candidate.IsFullyConnected(links))
+            || !source->CanBeLinkedTo(&candidate)
+            || (container ? !candidate.IsLinkageAllowed() : m_pDoc->AlreadyLinked(*source, &candidate) != 0))
             return;
-        if (container ? !candidate.IsLinkageAllowed() : m_pDoc->AlreadyLinked(source, &candidate) != 0)
-            return;
-        linkData& record = m_lstIOModuleLinks.emplace_back();
-        record.pElement = container ? container : &candidate;
-        record.pSubElement = container ? &candidate : nullptr;
+        linkData& record = m_lstIOModuleLinks.emplace_back(LinkDialogSupport::RequestFor(candidate, container));
         auto* item = new QListWidgetItem(
             LinkDialogSupport::CandidateText(candidate, m_nLabelOpt, container, QStringLiteral(" -")), m_ioList);
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(qlonglong(reinterpret_cast<qintptr>(&record))));

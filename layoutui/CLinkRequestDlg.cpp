@@ -8,7 +8,9 @@
 #include "riskui/DialogControls.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
+#include <QVBoxLayout>
 
 using RiskAssessmentUI::WithControlId;
 
@@ -70,6 +72,38 @@ void CLinkRequestDlg::PopulateAPCombo()
 {
     const QSignalBlocker quiet(m_zoneCombo);
     LinkDialogSupport::PopulateZoneCombo(m_zoneCombo, m_pDoc, m_strShowAll);
+}
+
+void CLinkRequestDlg::ForEachCandidate(
+    const std::function<void(LayoutMatrixSpace::CLayoutElement&, LayoutMatrixSpace::CLayoutContainer*,
+                             const LayoutMatrixSpace::CLayoutObjectList*)>& visit)
+{
+    if (!m_pDoc || !m_pElement || !GetActiveLayoutView())
+        return;
+    const RisksAssessmentSpace::CRiskZone* zone = GetSelectedAccessPoint();
+    const LayoutMatrixSpace::CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
+    LinkDialogSupport::ForEachCandidate(
+        *m_pDoc, [&](LayoutMatrixSpace::CLayoutElement& candidate, LayoutMatrixSpace::CLayoutContainer* container) {
+            if (&candidate != m_pElement && LinkDialogSupport::InZone(candidate, zone)
+                && !candidate.IsFullyConnected(links))
+                visit(candidate, container, links);
+        });
+}
+
+QVBoxLayout* CLinkRequestDlg::StartLayout()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_zoneLabel);
+    layout->addWidget(m_zoneCombo);
+    return layout;
+}
+
+QFrame* CLinkRequestDlg::CreateSeparator()
+{
+    auto* separator = WithControlId(new QFrame(this), 1531);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    return separator;
 }
 
 void CLinkRequestDlg::TakeSourceContainer()

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "layout/CLayoutObjectList.h"
 #include "layoutui/LinkDialogSupport.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class CMovrekDoc;
 class QComboBox;
+class QFrame;
+class QVBoxLayout;
 class QLabel;
 
 namespace CustomUICtrls {
@@ -71,6 +76,15 @@ protected:
     // The element's container becomes the source container when the element is an IO
     // module or an output.
     void TakeSourceContainer();
+    // The layout's elements but the dialog's own, in the zone chosen and not fully connected,
+    // with the container that holds them (LinkDialogSupport::ForEachCandidate); none without a
+    // document, an element or a layout view.
+    void ForEachCandidate(const std::function<void(LayoutMatrixSpace::CLayoutElement& candidate,
+                                                   LayoutMatrixSpace::CLayoutContainer* container,
+                                                   const LayoutMatrixSpace::CLayoutObjectList* links)>& visit);
+    // The dialog's column layout started with the zone filter, and a separator line.
+    QVBoxLayout* StartLayout();
+    QFrame* CreateSeparator();
 
     CMovrekDoc* m_pDoc = nullptr;
     LayoutMatrixSpace::CLayoutElement* m_pElement = nullptr;

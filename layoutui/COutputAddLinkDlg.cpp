@@ -36,16 +36,10 @@ COutputAddLinkDlg::COutputAddLinkDlg(QWidget* parent)
     m_ioGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_feedbackCombo->hide();
     m_outputCombo->hide();
-    auto* separator = WithControlId(new QFrame(this), IDC_SEPARATOR);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_zoneLabel);
-    layout->addWidget(m_zoneCombo);
+    QVBoxLayout* layout = StartLayout();
     layout->addWidget(m_inputsLabel);
     layout->addWidget(m_elementList, 50);
-    layout->addWidget(separator);
+    layout->addWidget(CreateSeparator());
     layout->addWidget(m_ioLabel);
     layout->addWidget(m_ioGrid, 50);
     layout->addLayout(RiskAssessmentUI::OkCancelRow(m_okButton, m_cancelButton));
@@ -101,23 +95,16 @@ void COutputAddLinkDlg::PopulateInputList()
 {
     m_elementList->ResetContent();
     m_lstLinks.clear();
-    if (!m_pDoc || !m_pElement || !GetActiveLayoutView())
-        return;
-    const RisksAssessmentSpace::CRiskZone* zone = GetSelectedAccessPoint();
-    const CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
-    CLayoutElement& source = *m_pElement;
-    LinkDialogSupport::ForEachCandidate(*m_pDoc, [&](CLayoutElement& candidate, CLayoutContainer* container) {
-        const bool listed =
-            &candidate != &source
-            && (container ? candidate.IsLinkageAllowed()
-                                && (candidate.IsInput() || candidate.IsLogicBlock() || candidate.IsReset())
-                          : candidate.IsInput())
-            && !candidate.IsFullyConnected(links) && LinkDialogSupport::InZone(candidate, zone)
-            && !m_pDoc->AlreadyLinked(source, &candidate) && LinkDialogSupport::Linkable(source, candidate);
+    CLayoutElement* source = m_pElement;
+    ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList*) {
+        const bool listed = (container ? candidate.IsLinkageAllowed()
+                                             && (candidate.IsInput() || candidate.IsLogicBlock() || candidate.IsReset())
+                                       : candidate.IsInput())
+                            && !m_pDoc->AlreadyLinked(*source, &candidate)
+                            && LinkDialogSupport::Linkable(*source, candidate);
         if (!listed)
             return;
-        linkData& record = m_lstLinks.emplace_back(linkData{0, container ? container : &candidate,
-                                                            container ? &candidate : nullptr, 0, 0, -1});
+        linkData& record = m_lstLinks.emplace_back(LinkDialogSupport::RequestFor(candidate, container));
         LinkDialogSupport::AddRequestRow(
             m_elementList, LinkDialogSupport::CandidateText(candidate, m_nLabelOpt, container, QStringLiteral(" -")),
             candidate, record);
@@ -131,20 +118,14 @@ void COutputAddLinkDlg::PopulateIOList()
     m_lstOutputLinks.clear();
     // The records they named are gone.
     m_pFeedbackLink = m_pOutputLink = nullptr;
-    if (!m_pDoc || !m_pElement || !GetActiveLayoutView())
-        return;
-    const RisksAssessmentSpace::CRiskZone* zone = GetSelectedAccessPoint();
-    const CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
-    CLayoutElement& source = *m_pElement;
-    LinkDialogSupport::ForEachCandidate(*m_pDoc, [&](CLayoutElement& candidate, CLayoutContainer* container) {
-        const bool listed = candidate.IsIOModule() && (container ? candidate.IsLinkageAllowed()
-                                                                 : !m_pDoc->AlreadyLinked(source, &candidate))
-                            && !candidate.IsFullyConnected(links) && LinkDialogSupport::InZone(candidate, zone)
-                            && LinkDialogSupport::Linkable(source, candidate);
+    CLayoutElement* source = m_pElement;
+    ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList*) {
+        const bool listed = candidate.IsIOModule()
+                            && (container ? candidate.IsLinkageAllowed() : !m_pDoc->AlreadyLinked(*source, &candidate))
+                            && LinkDialogSupport::Linkable(*source, candidate);
         if (!listed)
             return;
-        const linkData request{0, container ? container : &candidate, container ? &candidate : nullptr,
-                               CLayoutLink::IOLink, 0, -1};
+        const linkData request = LinkDialogSupport::RequestFor(candidate, container, CLayoutLink::IOLink);
         AddElementToList(candidate,
                          LinkDialogSupport::CandidateText(candidate, m_nLabelOpt, container, QStringLiteral(" -")),
                          m_lstFeedbackLinks.emplace_back(request), m_lstOutputLinks.emplace_back(request));

@@ -86,6 +86,11 @@ QIcon ElementIcon(const CLayoutElement& element)
     return services ? services->GetLayoutElementsImageList().Icon(ElementImage(element)) : QIcon();
 }
 
+linkData RequestFor(CLayoutElement& candidate, CLayoutContainer* container, qint32 swType)
+{
+    return {0, container ? container : &candidate, container ? &candidate : nullptr, swType, 0, -1};
+}
+
 int AddRequestRow(CustomUICtrls::CMultiLineCheckListBoxImg* list, const QString& text, const CLayoutElement& element,
                   linkData& record)
 {

@@ -61,6 +61,10 @@ QString CandidateText(const LayoutMatrixSpace::CLayoutElement& element, int labe
 int ElementImage(const LayoutMatrixSpace::CLayoutElement& element);
 QIcon ElementIcon(const LayoutMatrixSpace::CLayoutElement& element);
 
+// A new request for the candidate: the container in pElement when it holds the candidate.
+LayoutMatrixSpace::linkData RequestFor(LayoutMatrixSpace::CLayoutElement& candidate,
+                                       LayoutMatrixSpace::CLayoutContainer* container, qint32 swType = 0);
+
 // A row of a check list for the request: the text and the picture of the element's type,
 // unticked, the record's address as its item data; the row's index.
 int AddRequestRow(CustomUICtrls::CMultiLineCheckListBoxImg* list, const QString& text,
