@@ -70,7 +70,14 @@ long CSFComboBox::GetSelectedSFId() const
 
 long CSFComboBox::CreateOrSelectSafetyFunction()
 {
-    return m_pDoc ? CreateGraphicSafetyFunction(*m_pDoc, this, nullptr).id : 0;
+    return CreateSafetyFunction().id;
+}
+
+GraphicSafetyFunctionCreation CSFComboBox::CreateSafetyFunction()
+{
+    // A function made for a link requires the level set in the editor directly.
+    return m_pDoc ? CreateGraphicSafetyFunction(*m_pDoc, this, nullptr, PerformanceLevelCalculation::PLrDirect)
+                  : GraphicSafetyFunctionCreation{};
 }
 
 void CSFComboBox::SelectStartingWith(const QString& text)
@@ -85,8 +92,7 @@ long CSFComboBox::AssignChoice(LayoutMatrixSpace::linkData& record, long itemDat
         record.lSFId = itemData;
         return 0;
     }
-    const GraphicSafetyFunctionCreation made =
-        m_pDoc ? CreateGraphicSafetyFunction(*m_pDoc, this, nullptr) : GraphicSafetyFunctionCreation{};
+    const GraphicSafetyFunctionCreation made = CreateSafetyFunction();
     if (made.id < 1) {
         index = SelectById(NoAssignEntry);
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layoutui/GraphicSafetyFunctionCreation.h"
+
 #include <QComboBox>
 #include <QString>
 
@@ -54,6 +56,7 @@ public:
     void OnCbnSelchange();
 
 private:
+    GraphicSafetyFunctionCreation CreateSafetyFunction();
     void AddEntry(const QString& text, long data);
 
     QString m_strNoAssign;

@@ -227,7 +227,8 @@ long CSelectSafetyDlg::CreateSafetyFunction()
     if (!m_document)
         return 0;
     const GraphicSafetyFunctionCreation made =
-        CreateGraphicSafetyFunction(*m_document, this, m_document->GetAccesPointById(int(m_defaultAccessPoint)));
+        CreateGraphicSafetyFunction(*m_document, this, m_document->GetAccesPointById(int(m_defaultAccessPoint)),
+                                    PerformanceLevelCalculation::PLrFromAnalysis);
     if (made.id < 1)
         return 0;
     m_bNewSF = made.created;

@@ -13,11 +13,13 @@ namespace LayoutMatrixUI {
 namespace {
 
 // A safety function created here requires the level chosen in the editor.
-void takeCreationLevel(FuncDataPLGfx& safetyFunction, const NormativeDialogs::RequiredLevel& level)
+void takeCreationLevel(FuncDataPLGfx& safetyFunction, const NormativeDialogs::RequiredLevel& level, int levelSource)
 {
-    safetyFunction.SetPLrOption(PerformanceLevelCalculation::PLrFromAnalysis);
-    safetyFunction.SetAnalisysPLr(level.PLr >= 1 && level.PLr <= 5 ? char('a' + level.PLr - 1)
-                                                                  : PerformanceLevelCalculation::NoPL);
+    const char letter = level.PLr >= 1 && level.PLr <= 5 ? char('a' + level.PLr - 1) : PerformanceLevelCalculation::NoPL;
+    safetyFunction.SetPLrOption(PerformanceLevelCalculation::sfPLFrom(levelSource));
+    safetyFunction.SetAnalisysPLr(letter);
+    if (levelSource == PerformanceLevelCalculation::PLrDirect)
+        safetyFunction.SetDirectPLr(letter);
     safetyFunction.SetCategory(level.Category);
     safetyFunction.SetFreq(level.Frequency);
     safetyFunction.SetLesion(level.Severity);
@@ -27,7 +29,8 @@ void takeCreationLevel(FuncDataPLGfx& safetyFunction, const NormativeDialogs::Re
 } // namespace
 
 GraphicSafetyFunctionCreation CreateGraphicSafetyFunction(CMovrekDoc& document, QWidget* parent,
-                                                          RisksAssessmentSpace::CRiskZone* accessPoint)
+                                                          RisksAssessmentSpace::CRiskZone* accessPoint,
+                                                          int levelSource)
 {
     IDocumentDialogs* dialogs = document.GetDialogs();
     if (!dialogs)
@@ -66,7 +69,7 @@ GraphicSafetyFunctionCreation CreateGraphicSafetyFunction(CMovrekDoc& document, 
         return {id < 1 ? -1 : 0, false};
     // The editor's definition carries a level of its own; the one chosen in the editor wins.
     created->Copy(choice.Edited, 0, 1, 0);
-    takeCreationLevel(*created, choice.Level);
+    takeCreationLevel(*created, choice.Level, levelSource);
     return {id, true};
 }
 

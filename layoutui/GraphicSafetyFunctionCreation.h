@@ -21,8 +21,9 @@ struct GraphicSafetyFunctionCreation
 
 // Runs the editor for a new safety function of the layout, starting on the access point
 // (null: the editor's own), and adds what it defines to the document with the editor's
-// required level.
+// required level, taken as the level of the source given (PerformanceLevelCalculation::sfPLFrom).
 GraphicSafetyFunctionCreation CreateGraphicSafetyFunction(CMovrekDoc& document, QWidget* parent,
-                                                          RisksAssessmentSpace::CRiskZone* accessPoint);
+                                                          RisksAssessmentSpace::CRiskZone* accessPoint,
+                                                          int levelSource);
 
 } // namespace LayoutMatrixUI

@@ -21,6 +21,7 @@ bool newMuting(GraphicSafetyFunctionChoice& choice)
     choice.CreationOption = GraphicSafetyFunctionChoice::NewFunction;
     choice.Edited.SetName(QStringLiteral("Muting"));
     choice.Edited.SetAccessPointId(2);
+    choice.Level = {4, 1, 2, 0, 3, 0};
     return true;
 }
 
@@ -97,7 +98,11 @@ TEST_F(SFComboBox, TheNewEntryCreatesASafetyFunctionForTheRequest)
     EXPECT_EQ(record.lSFId, created);
     EXPECT_EQ(box.itemText(index), QStringLiteral("Muting"));
     EXPECT_EQ(box.GetSelectedSFId(), created);
-    EXPECT_NE(document.GetPLGfxData().GetSafetyFunctionById(created), nullptr);
+    const PerformanceLevelCalculation::FuncDataPLGfx* made = document.GetPLGfxData().GetSafetyFunctionById(created);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetPLrOption(), PerformanceLevelCalculation::PLrDirect) << "the level set in the editor";
+    EXPECT_EQ(made->GetDirectPLr(), 'd');
+    EXPECT_EQ(made->GetCategory(), 3);
 
     // One picked in the editor is assigned but was not made here.
     dialogs.safetyFunction = [](GraphicSafetyFunctionChoice& choice) {
