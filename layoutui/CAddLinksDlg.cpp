@@ -34,8 +34,8 @@ CAddLinksDlg::CAddLinksDlg(QWidget* parent)
     , m_existingCombo(WithControlId(new QComboBox(this), IDC_EXISTING_COMBO))
     , m_connectionsList(WithControlId(new CustomUICtrls::CMultiLineCheckListBoxImg(this), IDC_CONNECTIONS_LIST))
     , m_selectionList(WithControlId(new CustomUICtrls::CMultiLineCheckListBoxImg(this), IDC_SELECTION_LIST))
-    , m_modeRadios{WithControlId(new QRadioButton(QStringLiteral("Select link element from existing element connections"),
-                                                  this),
+    , m_modeRadios{WithControlId(new QRadioButton(
+                                     QStringLiteral("Select link element from existing element connections"), this),
                                  IDC_MODE_EXISTING),
                    WithControlId(new QRadioButton(QStringLiteral("Select connections from a list"), this),
                                  IDC_MODE_LIST)}
@@ -173,8 +173,8 @@ void CAddLinksDlg::PopulateExistingElements()
         if (&element == &source || typeid(element) != typeid(source) || !LinkDialogSupport::InZone(element, zone)
             || (container && !element.IsLinkageAllowed()))
             return;
-        m_existingCombo->addItem(LinkDialogSupport::CandidateText(element, m_nLabelOpt, container, QStringLiteral(" -")),
-                                 QVariant::fromValue<qlonglong>(qlonglong(reinterpret_cast<qintptr>(&element))));
+        const QString text = LinkDialogSupport::CandidateText(element, m_nLabelOpt, container, QStringLiteral(" -"));
+        m_existingCombo->addItem(text, QVariant::fromValue<qlonglong>(qlonglong(reinterpret_cast<qintptr>(&element))));
     });
     if (m_existingCombo->count() == 0)
         return;
@@ -259,7 +259,8 @@ int CAddLinksDlg::AddLinkToElementLst(CLayoutElement* candidate, const linkData&
                                             : nullptr;
     QString text = LinkDialogSupport::CandidateText(*candidate, m_nLabelOpt, container, QStringLiteral(" -"));
     if (!label.isEmpty())
-        text = candidate->GetDescription().isEmpty() ? label : label + QStringLiteral(" -") + candidate->GetDescription();
+        text = candidate->GetDescription().isEmpty() ? label
+                                                      : label + QStringLiteral(" -") + candidate->GetDescription();
     linkData& record = m_lstLinks.emplace_back(request);
     record.bLink = 0;
     if (!record.pElement)

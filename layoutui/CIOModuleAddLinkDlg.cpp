@@ -130,7 +130,8 @@ void CIOModuleAddLinkDlg::OnInitDialog()
     PopulateAPCombo();
     if (CMovrekAppServices* services = CMovrekAppServices::Instance())
         for (CustomUICtrls::CListCtrlExMultiLine* list : {m_inputList, m_outputList})
-            list->SetImageList(&services->GetLayoutElementsImageList(), CustomUICtrls::CListCtrlExMultiLine::ImagesSmall);
+            list->SetImageList(&services->GetLayoutElementsImageList(),
+                               CustomUICtrls::CListCtrlExMultiLine::ImagesSmall);
     const CLayoutIOModule* module = GetIOModule();
     if (m_pDoc && module) {
         m_nUsedInputs = module->GetUsedInputs(&m_pDoc->GetLayoutLinkLst());
@@ -190,7 +191,8 @@ void CIOModuleAddLinkDlg::PopulateInputList()
     m_lstLinks.clear();
     if (CLayoutIOModule* module = GetIOModule())
         ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList* links) {
-            const bool listed = (container ? candidate.IsLinkageAllowed() && !candidate.IsOutput() : candidate.IsInput())
+            const bool listed = (container ? candidate.IsLinkageAllowed() && !candidate.IsOutput()
+                                           : candidate.IsInput())
                                 && !ioHasModuleLink(candidate, links) && !m_pDoc->AlreadyLinked(*module, &candidate)
                                 && LinkDialogSupport::Linkable(*module, candidate);
             if (!listed)
@@ -218,7 +220,8 @@ void CIOModuleAddLinkDlg::PopulateOutputList()
     if (CLayoutIOModule* module = GetIOModule())
         ForEachCandidate([&](CLayoutElement& candidate, CLayoutContainer* container, const CLayoutObjectList* links) {
             const bool listed = (!container || candidate.IsLinkageAllowed())
-                                && (candidate.IsOutput() || candidate.IsAuxRelay()) && !ioHasSignalLink(candidate, links)
+                                && (candidate.IsOutput() || candidate.IsAuxRelay())
+                                && !ioHasSignalLink(candidate, links)
                                 && !m_pDoc->AlreadyLinked(*module, &candidate)
                                 && LinkDialogSupport::Linkable(*module, candidate);
             if (!listed)

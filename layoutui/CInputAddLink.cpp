@@ -117,14 +117,20 @@ void CInputAddLink::PrepareInputListHeaders()
         },
         m_sfCombo);
     // Column 0's header carries a check box that ticks or clears every row.
-    auto* headerCheck = m_elementList->findChild<QCheckBox*>(QStringLiteral("HeaderCheck"));
-    if (!headerCheck) {
-        headerCheck = new QCheckBox(m_elementList->header());
-        headerCheck->setObjectName(QStringLiteral("HeaderCheck"));
-        headerCheck->move(4, 2);
-        connect(headerCheck, &QCheckBox::clicked, this, &CInputAddLink::OnHdnItemStateIconClickLstlinkto2);
+    if (!m_headerCheck) {
+        m_headerCheck = new QCheckBox(m_elementList->header());
+        m_headerCheck->setObjectName(QStringLiteral("HeaderCheck"));
+        m_headerCheck->move(4, 2);
+        connect(m_headerCheck, &QCheckBox::clicked, this, &CInputAddLink::OnHdnItemStateIconClickLstlinkto2);
     }
-    headerCheck->setChecked(m_headerChecked);
+    SetHeaderChecked(m_headerChecked);
+}
+
+void CInputAddLink::SetHeaderChecked(bool checked)
+{
+    m_headerChecked = checked;
+    if (m_headerCheck)
+        m_headerCheck->setChecked(checked);
 }
 
 void CInputAddLink::TranslateStaticCtrls()
@@ -142,6 +148,7 @@ void CInputAddLink::PopulateOutputList()
     m_elementList->DeleteAllItems();
     m_lstLinks.clear();
     m_populating = false;
+    SetHeaderChecked(false);
     if (m_pDoc && m_pElement && !GetActiveLayoutView())
         RiskAssessmentUI::AppMessageBox(QStringLiteral("ERROR:No layout view"), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
     CLayoutElement* source = m_pElement;
@@ -264,11 +271,9 @@ void CInputAddLink::OnLvnItemchangedLstlinkto2(int row)
 
 void CInputAddLink::OnHdnItemStateIconClickLstlinkto2()
 {
-    m_headerChecked = !m_headerChecked;
+    SetHeaderChecked(!m_headerChecked);
     for (int row = 0; row < m_elementList->GetItemCount(); ++row)
         m_elementList->SetCheck(row, m_headerChecked);
-    if (auto* headerCheck = m_elementList->findChild<QCheckBox*>(QStringLiteral("HeaderCheck")))
-        headerCheck->setChecked(m_headerChecked);
 }
 
 void CInputAddLink::OnBnClickedOk()

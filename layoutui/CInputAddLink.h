@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QCheckBox;
+
 namespace CustomUICtrls {
 class CListCtrlExMultiLine;
 class CRadioListBox;
@@ -82,12 +84,14 @@ private:
     LayoutMatrixSpace::linkData* RecordOfRow(int row) const;
     LayoutMatrixSpace::linkData* SelectedIORecord() const;
     bool HasIOModuleLink() const;
+    void SetHeaderChecked(bool checked);
 
     QStringList m_arrHeaders;
     unsigned m_nIOSignals = 0;
     LinkDialogSupport::LinkDataList m_lstIOModuleLinks;
     bool m_headerChecked = false;
     bool m_populating = false;
+    QCheckBox* m_headerCheck = nullptr;
 
     CustomUICtrls::CRadioListBox* m_ioList;
     QLabel* m_outputsLabel;

@@ -15,7 +15,8 @@ namespace {
 // A safety function created here requires the level chosen in the editor.
 void takeCreationLevel(FuncDataPLGfx& safetyFunction, const NormativeDialogs::RequiredLevel& level, int levelSource)
 {
-    const char letter = level.PLr >= 1 && level.PLr <= 5 ? char('a' + level.PLr - 1) : PerformanceLevelCalculation::NoPL;
+    const char letter =
+        level.PLr >= 1 && level.PLr <= 5 ? char('a' + level.PLr - 1) : PerformanceLevelCalculation::NoPL;
     safetyFunction.SetPLrOption(PerformanceLevelCalculation::sfPLFrom(levelSource));
     safetyFunction.SetAnalisysPLr(letter);
     if (levelSource == PerformanceLevelCalculation::PLrDirect)

@@ -36,8 +36,8 @@ protected:
 
 TEST_F(AddLinks, TheListModeFiltersByKind)
 {
-    LayoutMatrixSpace::CLayoutLogicBlock& other = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(401, FixtureTypes::Logic);
-    (void)other;
+    // A logic block is no target of another.
+    layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(401, FixtureTypes::Logic);
     const struct
     {
         const char* name;
@@ -121,8 +121,7 @@ TEST_F(AddLinks, TheExistingModeTakesOverAnotherElementsConnections)
     layout.link(other, output);
     layout.link(input, other);
     layout.link(logic, contained2);
-    auto& otherInContainer = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(402, FixtureTypes::Logic, &container);
-    (void)otherInContainer;
+    layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(402, FixtureTypes::Logic, &container);
     open(logic);
     ASSERT_EQ(dialog.GetExistingCombo()->count(), 2) << "both other logic blocks, in layout order";
     EXPECT_TRUE(requests().empty()) << "the contained block has no links";

@@ -40,7 +40,10 @@ protected:
     {
         dialog.AddSignal(list, code, column, rowOf(list, id));
     }
-    bool green(const CustomUICtrls::CColorStaticST* counter) const { return counter->GetBkColor() == RGBValue(0, 255, 0); }
+    static bool green(const CustomUICtrls::CColorStaticST* counter)
+    {
+        return counter->GetBkColor() == RGBValue(0, 255, 0);
+    }
 
     CIOModuleAddLinkDlg dialog;
 };

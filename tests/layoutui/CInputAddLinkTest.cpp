@@ -42,7 +42,7 @@ protected:
         dialog.SetLayoutView(&view);
     }
 
-    std::vector<RequestRow> candidates() const { return rowsOf(*const_cast<ScriptedInputAddLink&>(dialog).GetLinkLst()); }
+    std::vector<RequestRow> candidates() { return rowsOf(*dialog.GetLinkLst()); }
     int rowOf(long id) const
     {
         CustomUICtrls::CListCtrlExMultiLine* list = dialog.GetElementList();
@@ -124,6 +124,11 @@ TEST_F(InputAddLink, TheHeaderCheckBoxTicksAndClearsEveryRow)
     for (const RequestRow& row : candidates())
         EXPECT_EQ(std::get<0>(row), 0);
     EXPECT_EQ(dialog.GetElementList()->GetCheckedCount(), 0);
+
+    dialog.OnHdnItemStateIconClickLstlinkto2();
+    dialog.GetZoneCombo()->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.IsHeaderChecked()) << "new rows start unticked";
+    EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("HeaderCheck"))->isChecked());
 }
 
 TEST_F(InputAddLink, OKNeedsATickOrAModuleWithItsSignals)
