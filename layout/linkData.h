@@ -7,17 +7,21 @@ namespace LayoutMatrixSpace {
 class CLayoutElement;
 
 // A link the user asks for in the link dialogs: the elements to join, how, and for which
-// safety function. The elements belong to the layout.
+// safety function. The elements belong to the layout; records are copied by value.
 struct linkData
 {
-    int selected = 0;
-    CLayoutElement* firstElement = nullptr;
-    // The element inside a container, or null.
-    CLayoutElement* secondElement = nullptr;
+    // Non-zero: the link is to be created.
+    int bLink = 0;
+    // The other element, or the container that holds it.
+    CLayoutElement* pElement = nullptr;
+    // The other element when it sits in the container pElement names, else null.
+    CLayoutElement* pSubElement = nullptr;
     // A link switch type of CLayoutLink.
-    qint32 switchType = 0;
-    int signalCount = 0;
-    long safetyFunctionRef = -1;
+    qint32 swType = 0;
+    // The IO-module signals the link takes: 0, 1 or 2.
+    int nSignals = 0;
+    // The safety function of the link, -1 for none.
+    long lSFId = -1;
 };
 
 } // namespace LayoutMatrixSpace

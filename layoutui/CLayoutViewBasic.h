@@ -1,14 +1,19 @@
 #pragma once
 
 #include "controls/dragdrop/COleDropTargetEx.h"
+#include "layout/CLayoutLink.h"
 #include "layout/CLayoutObjectList.h"
+#include "layout/linkData.h"
 #include "layoutui/CLayoutBase.h"
+
+#include <list>
 
 class CCmdUI;
 class CPicture;
 class QPainter;
 
 namespace LayoutMatrixSpace {
+class CLayoutContainer;
 class CLayoutElement;
 class CLayoutObject;
 } // namespace LayoutMatrixSpace
@@ -45,7 +50,6 @@ public:
     // the tabbed bottom view shown anew.
     virtual void UnSelectAll() {}
     virtual int EditComponentSB(long, LayoutMatrixSpace::CLayoutElement*, QWidget*, int) { return 0; }
-    virtual void OnSelectLink(LayoutMatrixSpace::CLayoutElement*, QWidget*) {}
     virtual void UpdateTabbedViewForElement(LayoutMatrixSpace::CLayoutElement*, QWidget*) {}
     // The links of the list changed.
     virtual void UpdateLinkList(const LayoutMatrixSpace::CLayoutObjectList&) {}
@@ -128,6 +132,38 @@ private:
     // ---- data exchange (CLayoutViewBasicExchange.cpp)
     unsigned m_signalsForInputLink = 1;
     unsigned m_signalsForOutputLink = 0;
+
+    // ---- link dialogs (CLayoutViewBasicLinkDialogs.cpp)
+public:
+    // Links are drawn and added in this view.
+    virtual bool IsLinkAllowed() const { return true; }
+    // The add-links dialog that fits the element: the number of links created.
+    virtual int OnSelectLink(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    int AddLinksToInputDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    int AddLinksToOutputDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    int AddLinksToIOModuleDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    int OnAddLinksOthersDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    // The selected requests of the list as links of the element, in order; the number created.
+    int AddLinkList(LayoutMatrixSpace::CLayoutElement* element, LayoutMatrixSpace::CLayoutContainer* container,
+                    std::list<LayoutMatrixSpace::linkData>* list);
+    // Every input of the first list to every output of the second; the number created.
+    int LinkListOfInputsToOutputs(const LayoutMatrixSpace::CLayoutObjectList* inputs,
+                                  const LayoutMatrixSpace::CLayoutObjectList* outputs);
+    LayoutMatrixSpace::CLayoutLink::eSWType GetLinkType() const { return m_eLinkType; }
+    void SetLinkType(LayoutMatrixSpace::CLayoutLink::eSWType type) { m_eLinkType = type; }
+    // The element reached by the last link created in this view.
+    LayoutMatrixSpace::CLayoutElement* GetLinkTarget() const { return m_pLinkTarget; }
+
+private:
+    // A dialog's requests after OK, each made a link of the element.
+    template <class Dialog>
+    int RunAddLinksDialog(Dialog& dialog, LayoutMatrixSpace::CLayoutElement* element);
+    // One new link of the element that counts once made.
+    bool AddCountedLink(LayoutMatrixSpace::CLayoutElement* source, LayoutMatrixSpace::CLayoutElement* target,
+                        long safetyFunction, LayoutMatrixSpace::CLayoutElement* reached);
+
+    LayoutMatrixSpace::CLayoutLink::eSWType m_eLinkType = LayoutMatrixSpace::CLayoutLink::SwitchedOnLink;
+    LayoutMatrixSpace::CLayoutElement* m_pLinkTarget = nullptr;
 };
 
 } // namespace LayoutMatrixUI

@@ -1,4 +1,5 @@
 #include "layoutui/CSelectSafetyDlg.h"
+#include "layoutui/GraphicSafetyFunctionCreation.h"
 
 #include "app/IAppInterface.h"
 #include "controls/CComboBoxImg.h"
@@ -45,18 +46,6 @@ constexpr int SelectSFFixedEntries = 2;
 long selectSFItemData(const QListWidgetItem* item)
 {
     return item ? item->data(Qt::UserRole).toLongLong() : 0;
-}
-
-// A safety function created here requires the level chosen in the editor.
-void takeEditorLevel(FuncDataPLGfx& safetyFunction, const NormativeDialogs::RequiredLevel& level)
-{
-    safetyFunction.SetPLrOption(PerformanceLevelCalculation::PLrFromAnalysis);
-    safetyFunction.SetAnalisysPLr(level.PLr >= 1 && level.PLr <= 5 ? char('a' + level.PLr - 1)
-                                                                  : PerformanceLevelCalculation::NoPL);
-    safetyFunction.SetCategory(level.Category);
-    safetyFunction.SetFreq(level.Frequency);
-    safetyFunction.SetLesion(level.Severity);
-    safetyFunction.SetProb(level.Probability);
 }
 
 } // namespace
@@ -235,46 +224,15 @@ void CSelectSafetyDlg::OnChoose()
 
 long CSelectSafetyDlg::CreateSafetyFunction()
 {
-    IDocumentDialogs* dialogs = m_document ? m_document->GetDialogs() : nullptr;
-    if (!dialogs)
+    if (!m_document)
         return 0;
-    RisksAssessmentSpace::RiskData emptyHazard;
-    // A new function of the layout: no measure, no level proposed, types from the list only.
-    SafetyFunctionEditorRequest request;
-    request.AccessPoint = m_document->GetAccesPointById(int(m_defaultAccessPoint));
-    request.Hazard = &emptyHazard;
-    request.AutoPopulatePLr = false;
-    request.StartOption = GraphicSafetyFunctionChoice::NewFunction;
-    request.WithoutMeasure = 1;
-    request.TypeLocked = true;
-    GraphicSafetyFunctionChoice choice;
-    if (!dialogs->ChooseGraphicSafetyFunction(this, request, choice))
+    const GraphicSafetyFunctionCreation made =
+        CreateGraphicSafetyFunction(*m_document, this, m_document->GetAccesPointById(int(m_defaultAccessPoint)),
+                                    PerformanceLevelCalculation::PLrFromAnalysis);
+    if (made.id < 1)
         return 0;
-    const FuncDataPLGfx* definition = nullptr;
-    switch (choice.CreationOption) {
-    case GraphicSafetyFunctionChoice::NewFunction:
-    case GraphicSafetyFunctionChoice::FromTemplate:
-        definition = &choice.Edited;
-        break;
-    case GraphicSafetyFunctionChoice::CopyOfExisting:
-        definition = choice.Copied.get();
-        break;
-    case GraphicSafetyFunctionChoice::ExistingFunction:
-        return choice.Chosen;
-    default:
-        break;
-    }
-    if (!definition)
-        return 0;
-    const long id = m_document->AddSafetyFunction(*definition);
-    FuncDataPLGfx* created = id >= 1 ? m_document->GetPLGfxData().GetSafetyFunctionById(id) : nullptr;
-    if (!created)
-        return 0;
-    m_bNewSF = true;
-    // The editor's definition carries a level of its own; the one chosen in the editor wins.
-    created->Copy(choice.Edited, 0, 1, 0);
-    takeEditorLevel(*created, choice.Level);
-    return id;
+    m_bNewSF = made.created;
+    return made.id;
 }
 
 void CSelectSafetyDlg::resizeEvent(QResizeEvent* event)

@@ -513,3 +513,35 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_COLNAME', 'Name'),
   ('COL_VAL', 'Value');
+-- The link dialogs of the layout: input, output, IO module and add-links dialogs, the
+-- safety-function combo of their lists and the assignment of safety functions to new links.
+-- Other dialogs share some of these keys: a row already there stands.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_NOTASSIGNED', 'Not Assigned'),
+  ('LABEL_1SIGNAL', '1 Signal'),
+  ('LABEL_2SIGNAL', '2 Signal'),
+  ('LABEL_FEEDBACK', 'Feedback'),
+  ('LABEL_OUTPUT', 'Output');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('CAPTION_ADDLINKDLG', 'Add Links'),
+  ('LABEL_SELZONE', 'Select zone:'),
+  ('ZONE_SWALL', '<Show All>'),
+  ('PANE_IOMODULES', 'IO Modules'),
+  ('LABEL_IOLINKEXISTS', 'The selected element is already linked to an IO module.'),
+  ('COL_MATRIX', 'Matrix Code'),
+  ('COL_DESC', 'Description'),
+  ('COL_ELE', 'Element'),
+  ('COL_ISIGNAL', 'In. Signal'),
+  ('COL_OSIGNAL', 'Out. Signal'),
+  ('PANEL_INPUTE', 'Inputs'),
+  ('PANEL_OUTPUTE', 'Outputs'),
+  ('BT_ADDNEW', 'Add New'),
+  ('LABEL_EMPTY', '<Empty>'),
+  ('LABEL_USEDINPUTS', 'Number of used inputs %d of %d'),
+  ('LABEL_USEDOUTPUTS', 'Number of used outputs %d of %d'),
+  ('LABEL_FROM', 'from'),
+  ('LABEL_LINKTO', 'link to:'),
+  ('CHECK_SELFROMEL', 'Select link element from existing element connections'),
+  ('CHECK_SELFROMLIST', 'Select connections from a list'),
+  ('DLG_SRSSELECTSF', 'Pick or create a safety function'),
+  ('IDC_STATICINFOSFLINK', 'Pick or create the safety function of each new link to an output, or leave it not assigned.');
