@@ -317,6 +317,8 @@ private:
     };
 
     QTransform DocumentTransform() const;
+    // The zoom command chosen again gives the select tool back.
+    void ToggleZoomTool(ZoomViewMode mode);
     // Repaints the client rectangle from the page buffer with the feedback over it.
     void UpdateFeedback(const QRect& clientRect);
     QRect LinkToolClientRect(const QPoint& from, const QPoint& to) const;
