@@ -340,10 +340,4 @@ void CLayoutBase::SetDocumentModified()
         document->SetModifiedFlag(true);
 }
 
-LayoutMatrixSpace::CLayoutObjectList* CLayoutBase::DocumentElements() const
-{
-    CMovrekDoc* document = GetDocument();
-    return document ? &document->GetLayoutElementLst() : nullptr;
-}
-
 } // namespace LayoutMatrixUI

@@ -334,7 +334,8 @@ private:
     // The access point's area for repainting: its box grown by the text and grip around it.
     QRect AccessPointArea(const CRiskZone* accessPoint, const QFont* font, int zoneMode, bool withText) const;
     void FinishAccessPointEdit(const QRect& oldArea, const QFont* font, int zoneMode);
-    CLayoutObjectList* DocumentElements() const;
+    // The selected access point while the document still holds it.
+    CRiskZone* LiveSelectedAccessPoint();
 
     Feedback m_feedback;
     // The page as last painted, in viewport pixels, and the view transform it was painted at.
