@@ -227,6 +227,7 @@ bool CMultiRectTracker::multiTrackHandle(QWidget* wnd, const QPoint& docPoint, Q
         return false;
     m_dragKind = Drag::Move;
     m_previous = toClient(docPoint);
+    m_grabbed = m_previous;
     m_moved = false;
     m_copyAllowed = copyAllowed;
     m_endModifiers = Qt::NoModifier;
@@ -342,6 +343,9 @@ void CMultiRectTracker::updateMovedObjects()
     if (!m_view)
         return;
     const bool copy = m_copyAllowed && (m_endModifiers & Qt::ShiftModifier);
+    // The objects move by the mouse's distance in document units: converting each box through
+    // the window's pixels and back would round its size too.
+    const QPoint offset = m_view->ClientToDoc(m_previous) - m_view->ClientToDoc(m_grabbed);
     auto position = m_positions.cbegin();
     for (CLayoutObject* object : m_objects) {
         if (position == m_positions.cend())
@@ -349,7 +353,7 @@ void CMultiRectTracker::updateMovedObjects()
         if (!object->AllowTrackerMove())
             continue;
         if (m_view->OnObjectMove(object, *position, copy))
-            object->SetRect(Normalized(m_view->ClientToDoc(*position)));
+            object->SetRect(object->GetRect()->translated(offset));
         ++position;
     }
     m_view->OnEndObjectsMoved();

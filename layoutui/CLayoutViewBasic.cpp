@@ -3,7 +3,6 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutContainer.h"
-#include "layout/CLayoutLink.h"
 #include "layoutui/CCustomToolTipCtrl.h"
 #include "riskdata/CRiskZone.h"
 
@@ -38,18 +37,6 @@ void CLayoutViewBasic::InvalidateElementRect(const QRect& rect)
     viewport()->update(DocToClient(rect).normalized().adjusted(-1, -1, 1, 1));
 }
 
-void CLayoutViewBasic::DrawLinks(QPainter* painter, const LayoutMatrixSpace::CLayoutObjectList& objects)
-{
-    using LayoutMatrixSpace::CLayoutLink;
-    CLayoutLink::EnableDrawValidationWidget(ShowsValidationWidget());
-    CLayoutLink::EnableDrawOSSDsWidget(ShowsOSSDsWidget());
-    CLayoutLink::EnableDrawSFReference(ShowsSFReference());
-    for (LayoutMatrixSpace::CLayoutObject* object : objects) {
-        if (object && object->IsLayoutLink())
-            object->Draw(painter);
-    }
-}
-
 int CLayoutViewBasic::GetToolTipLabelText(const QPoint& clientPoint, QString& label, QString& description) const
 {
     const CMovrekDoc* document = GetDocument();
@@ -73,11 +60,6 @@ void CLayoutViewBasic::OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* obj
 {
     if (auto* container = dynamic_cast<LayoutMatrixSpace::CLayoutContainer*>(object))
         container->UpdateContainerElementRects();
-}
-
-void CLayoutViewBasic::OnDraw(QPainter* dc)
-{
-    DrawGrid(dc);
 }
 
 bool CLayoutViewBasic::viewportEvent(QEvent* event)

@@ -38,17 +38,14 @@ public:
     // Redraws what the view shows of the layout rectangle.
     virtual void InvalidateElementRect(const QRect& rect);
 
-    // What the document asks of a layout view. The basic view has no selection or element
-    // editor of its own; the module views have them.
+    // What the document asks of a layout view. The basic view has no element editor of its own;
+    // the module views have them.
     virtual void SelectElement(LayoutMatrixSpace::CLayoutObject*, int, int) {}
     virtual void UnSelectObject(const LayoutMatrixSpace::CLayoutObject*) {}
-    // Back to the select tool.
-    virtual void OnViewSelect() {}
     virtual void EditElement(LayoutMatrixSpace::CLayoutElement*, QWidget*, int, QWidget*) {}
-    // What the device editors ask of a layout view: nothing selected; the editor of a subsystem
-    // of the device (non-zero when it changed); the add-links command of an element; its row in
-    // the tabbed bottom view shown anew.
-    virtual void UnSelectAll() {}
+    // What the device editors ask of a layout view: the editor of a subsystem of the device
+    // (non-zero when it changed); the add-links command of an element; its row in the tabbed
+    // bottom view shown anew.
     virtual int EditComponentSB(long, LayoutMatrixSpace::CLayoutElement*, QWidget*, int) { return 0; }
     virtual void UpdateTabbedViewForElement(LayoutMatrixSpace::CLayoutElement*, QWidget*) {}
     // The links of the list changed.
@@ -57,10 +54,6 @@ public:
     LayoutMatrixSpace::CLayoutObjectList GetElementLst() const;
     // The module views, this one too, show the document anew after its layout data changed.
     void UpdateModuleViews();
-
-    // The links of the list, with the widgets this kind of view shows; the switches are the
-    // links' class-wide ones, so they are set anew before every drawing.
-    void DrawLinks(QPainter* painter, const LayoutMatrixSpace::CLayoutObjectList& objects);
 
     // The access points under the point, named by the first of them in the project.
     int GetToolTipLabelText(const QPoint& clientPoint, QString& label, QString& description) const override;
@@ -116,15 +109,24 @@ public:
     unsigned GetSignalsForOutputLink() const { return m_signalsForOutputLink; }
     void SetSignalsForOutputLink(unsigned count) { m_signalsForOutputLink = count; }
 
-protected:
-    void OnDraw(QPainter* dc) override;
-    bool viewportEvent(QEvent* event) override;
+    // ---- drawing of the document's layout (CLayoutViewBasicDrawing.cpp)
+    using CLayoutBase::DrawAccessPoints;
+    using CLayoutBase::DrawElements;
+    using CLayoutBase::DrawImage;
+    using CLayoutBase::DrawLinks;
+    using CLayoutBase::DrawMetaFile;
+    // The object, and the links of an element when the document draws links.
+    void InvalidateElementRect(const LayoutMatrixSpace::CLayoutObject* object) override;
+    void DrawElements(QPainter* dc) override;
+    void DrawAccessPoints(QPainter* dc) override;
+    void DrawLinks(QPainter* dc) override;
+    void DrawBackgroundImg(QPainter* dc) override;
+    // The background picture or metafile in use.
+    virtual void DrawImage(QPainter* dc);
+    virtual void DrawMetaFile(QPainter* dc);
 
-    // Which widgets the view's links show: the failed share of the tests, the dot of links
-    // that carry OSSDs, the safety function's number.
-    virtual int ShowsValidationWidget() const { return 1; }
-    virtual int ShowsOSSDsWidget() const { return 1; }
-    virtual int ShowsSFReference() const { return 1; }
+protected:
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QString m_accessPointLabel;

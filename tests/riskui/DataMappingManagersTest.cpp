@@ -34,18 +34,6 @@ constexpr int ContactorType = 4; // an output: validated, a subsystem
 constexpr int BridgeType = 21;   // validated, never a subsystem
 constexpr int ZoneType = 7;      // neither
 
-// A layout view whose selection the test sets.
-class SelectingLayoutView : public LayoutMatrixUI::CLayoutViewBasic
-{
-public:
-    int GetSelectedItems(LayoutMatrixSpace::CLayoutObjectList& list) const override
-    {
-        list.insert(list.end(), selection.begin(), selection.end());
-        return int(selection.size());
-    }
-    LayoutMatrixSpace::CLayoutObjectList selection;
-};
-
 // A validation page whose editor answers OK with one test of the given name.
 class EditingValidationPage : public CValMappingManagerDlg
 {
@@ -156,7 +144,7 @@ protected:
     DocumentTestHost::RecordingFrame frame;
     DocumentLayoutBuilder layout{document};
     DocumentTestHost::ScriptedDialogs files;
-    SelectingLayoutView view;
+    LayoutMatrixUI::CLayoutViewBasic view;
     LayoutMatrixSpace::CLayoutInputElement* doorSwitch = nullptr;
     LayoutMatrixSpace::CLayoutOutputElement* contactor = nullptr;
 };
@@ -243,9 +231,9 @@ TEST_F(DataMappingManagers, ApplyingAsksThenGivesTheCheckedTypesTheirTestsAndEnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doorSwitch->GetValidationParams().clear();
-        view.selection.clear();
+        view.GetTracker().RemoveAll();
         if (c.selectSwitch)
-            view.selection.push_back(doorSwitch);
+            view.GetTracker().Add(doorSwitch);
         if (c.canEdit)
             logOnEditor();
         else
