@@ -137,8 +137,6 @@ private:
 
     // ---- link dialogs (CLayoutViewBasicLinkDialogs.cpp)
 public:
-    // Links are drawn and added in this view.
-    virtual bool IsLinkAllowed() const { return true; }
     // The add-links dialog that fits the element: the number of links created.
     virtual int OnSelectLink(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
     int AddLinksToInputDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
@@ -151,8 +149,6 @@ public:
     // Every input of the first list to every output of the second; the number created.
     int LinkListOfInputsToOutputs(const LayoutMatrixSpace::CLayoutObjectList* inputs,
                                   const LayoutMatrixSpace::CLayoutObjectList* outputs);
-    LayoutMatrixSpace::CLayoutLink::eSWType GetLinkType() const { return m_eLinkType; }
-    void SetLinkType(LayoutMatrixSpace::CLayoutLink::eSWType type) { m_eLinkType = type; }
     // The element reached by the last link created in this view.
     LayoutMatrixSpace::CLayoutElement* GetLinkTarget() const { return m_pLinkTarget; }
 
@@ -164,7 +160,6 @@ private:
     bool AddCountedLink(LayoutMatrixSpace::CLayoutElement* source, LayoutMatrixSpace::CLayoutElement* target,
                         long safetyFunction, LayoutMatrixSpace::CLayoutElement* reached);
 
-    LayoutMatrixSpace::CLayoutLink::eSWType m_eLinkType = LayoutMatrixSpace::CLayoutLink::SwitchedOnLink;
     LayoutMatrixSpace::CLayoutElement* m_pLinkTarget = nullptr;
 };
 
