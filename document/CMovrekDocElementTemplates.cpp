@@ -25,10 +25,10 @@
 using LayoutMatrixSpace::CLayoutContainer;
 using LayoutMatrixSpace::CLayoutElement;
 using LayoutMatrixSpace::CLayoutLink;
-using LayoutMatrixSpace::LayoutPageRange;
 using LayoutMatrixSpace::CLayoutObject;
 using LayoutMatrixSpace::CLayoutObjectList;
 using LayoutMatrixSpace::CLayoutTypedElement;
+using LayoutMatrixSpace::LayoutPageRange;
 
 namespace {
 
