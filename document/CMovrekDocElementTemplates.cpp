@@ -10,6 +10,7 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutTypedElement.h"
+#include "layout/LayoutPageRange.h"
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/ObjectList.h"
@@ -27,6 +28,7 @@ using LayoutMatrixSpace::CLayoutLink;
 using LayoutMatrixSpace::CLayoutObject;
 using LayoutMatrixSpace::CLayoutObjectList;
 using LayoutMatrixSpace::CLayoutTypedElement;
+using LayoutMatrixSpace::LayoutPageRange;
 
 namespace {
 
@@ -74,7 +76,8 @@ int readElementBlockFile(const QString& path,
         previewEnd += qint64(sizeof(quint32)) + previewSize;
     }
     if (magic != CMovrekDoc::ElementBlockTemplateMagic || hasPreview > 1 || blockStart < previewEnd
-        || blockStart > file.size() - qint64(sizeof(quint32)) || !file.seek(blockStart)) {
+        || blockStart > file.size() - qint64(sizeof(quint32)) || !LayoutPageRange::Contains(QSize(width, height))
+        || !LayoutPageRange::Contains(rect) || !file.seek(blockStart)) {
         TemplateMessages::showInvalid();
         return 0;
     }

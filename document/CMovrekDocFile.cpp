@@ -13,6 +13,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/ProjectFileHeader.h"
+#include "platform/WholeFileWriter.h"
 #include "serialization/PathUtils.h"
 #include "serialization/cMD5.h"
 
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <algorithm>
@@ -483,10 +483,7 @@ bool CMovrekDoc::writeProjectFile(const QString& path, bool report)
             CArchive ar(bytes, CArchive::store);
             Serialize(ar);
         }
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-            || !file.commit())
-            throw CFileException(path, file.errorString());
+        WholeFileWriter::Save(path, bytes);
     } catch (const std::exception& error) {
         if (report)
             ReportSaveLoadException(path, &error, true);

@@ -1,6 +1,7 @@
 #include "layout/CLayoutIOModule.h"
 
 #include "layout/CLayoutLink.h"
+#include "layout/LayoutPageRange.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ void CLayoutIOModule::Serialize(CArchive& ar)
     ar.SerializeClass(CLayoutIOModule::staticClass());
     const quint32 schema = ar.IsStoring() ? ModuleSchema : ar.GetObjectSchema();
     ar.Exchange(m_labelColor);
-    ar.Exchange(m_pictureRect);
+    LayoutPageRange::Exchange(ar, m_pictureRect, "a picture box");
     ar.Exchange(m_maxInputs);
     ar.Exchange(m_maxOutputs);
     exchangeId(ar, m_plcId);

@@ -1,5 +1,6 @@
 #include "layout/CLayoutLegend.h"
 
+#include "layout/LayoutPageRange.h"
 #include "layout/drawing/LayoutDrawing.h"
 #include "platform/CArchive.h"
 #include "platform/CLogFont.h"
@@ -166,6 +167,7 @@ void CLayoutLegend::Serialize(CArchive& ar)
     qint32 storedLayoutFlag = 0;
     qint32 hasFont = 0;
     ar >> header >> margin >> storedLayoutFlag >> hasFont;
+    LayoutPageRange::Require(ar, margin, "a legend margin");
     // The stored font gives way to the one the rows call for.
     if (hasFont)
         ar.ReadBytes(CLogFont::RecordSize);

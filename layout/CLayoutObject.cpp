@@ -13,6 +13,7 @@
 #include "layout/CLayoutResetElement.h"
 #include "layout/CLayoutResetLogicBlock.h"
 #include "layout/CLayoutSafetyRelay.h"
+#include "layout/LayoutPageRange.h"
 #include "layout/drawing/LayoutDrawing.h"
 #include "layout/drawing/LayoutTracker.h"
 #include "platform/CArchive.h"
@@ -62,7 +63,7 @@ void CLayoutObject::Serialize(CArchive& ar)
     CObject::Serialize(ar);
     ar.SerializeClass(CLayoutObject::staticClass());
     const quint32 schema = ar.IsStoring() ? ObjectSchemaWithSubsystems : ar.GetObjectSchema();
-    ar.Exchange(m_rect);
+    LayoutPageRange::Exchange(ar, m_rect, "a bounding box");
     ar.Exchange(m_visible);
     if (schema < ObjectSchemaWithSubsystems || !CouldBeSubsystem())
         return;
@@ -75,6 +76,12 @@ int CLayoutObject::MapMembersOfClassToXML()
     MapMemberToXMLNode(&m_rect, "BoundingBox");
     MapMemberToXMLNode(&m_visible, "Visible");
     return 1;
+}
+
+int CLayoutObject::ReadMembersFromXML(XMLNode* element)
+{
+    const int read = ISerializableObject::ReadMembersFromXML(element);
+    return read && LayoutPageRange::Contains(m_rect) ? read : 0;
 }
 
 int CLayoutObject::IsPropertyTypeValid(const QVariant* value, int type) const

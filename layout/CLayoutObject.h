@@ -34,6 +34,8 @@ public:
     // subsystem id list.
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
+    // 0 also for a box outside the layout's range.
+    int ReadMembersFromXML(XMLNode* element = nullptr) override;
 
     // 1 when the variant is given and holds a value of the given QMetaType id.
     virtual int IsPropertyTypeValid(const QVariant* value, int type) const;

@@ -1,5 +1,6 @@
 #include "layout/CLayoutPLC.h"
 
+#include "layout/LayoutPageRange.h"
 #include "platform/CArchive.h"
 
 namespace LayoutMatrixSpace {
@@ -31,7 +32,7 @@ void CLayoutPLC::Serialize(CArchive& ar)
     ar.SerializeClass(CLayoutPLC::staticClass());
     const quint32 schema = ar.IsStoring() ? PLCSchema : ar.GetObjectSchema();
     ar.Exchange(m_labelColor);
-    ar.Exchange(m_pictureRect);
+    LayoutPageRange::Exchange(ar, m_pictureRect, "a picture box");
     ar.Exchange(m_callTime);
     ar.Exchange(m_maxScanCycleTime);
     if (schema >= PLCSchemaWithUserCode)

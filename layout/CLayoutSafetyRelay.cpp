@@ -5,6 +5,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutResetElement.h"
+#include "layout/LayoutPageRange.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void CLayoutSafetyRelay::Serialize(CArchive& ar)
     ar.SerializeClass(CLayoutSafetyRelay::staticClass());
     const quint32 schema = ar.IsStoring() ? RelaySchema : ar.GetObjectSchema();
     ar.Exchange(m_labelColor);
-    ar.Exchange(m_pictureRect);
+    LayoutPageRange::Exchange(ar, m_pictureRect, "a picture box");
     CParamData::Serialize(ar);
     if (schema < RelaySchemaWithUserCode)
         return;

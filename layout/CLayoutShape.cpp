@@ -1,5 +1,6 @@
 #include "layout/CLayoutShape.h"
 
+#include "layout/LayoutPageRange.h"
 #include "platform/CArchive.h"
 #include "platform/ColorRef.h"
 #include "platform/MetafileObjectTable.h"
@@ -101,8 +102,10 @@ void CLayoutShape::SerializeGeometry(CArchive& ar)
         return;
     ar.RequireRoomFor(count, StoredPointSize);
     std::vector<QPoint> points(count);
-    for (QPoint& point : points)
+    for (QPoint& point : points) {
         ar >> point;
+        LayoutPageRange::Require(ar, point, "a shape point");
+    }
     m_points = std::move(points);
     RecalculateGeometryParameters(BoundsAndCentroid, nullptr);
 }
@@ -125,6 +128,10 @@ int CLayoutShape::MapMembersOfClassToXML()
 int CLayoutShape::ReadMembersFromXML(XMLNode* element)
 {
     const int read = CLayoutObject::ReadMembersFromXML(element);
+    if (!LayoutPageRange::Contains(m_points)) {
+        DeleteGeometry();
+        return 0;
+    }
     if (m_points.empty())
         DeleteGeometry();
     else

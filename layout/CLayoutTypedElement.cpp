@@ -1,5 +1,6 @@
 #include "layout/CLayoutTypedElement.h"
 
+#include "layout/LayoutPageRange.h"
 #include "platform/CArchive.h"
 
 #include <limits>
@@ -35,7 +36,7 @@ void CLayoutTypedElement::Serialize(CArchive& ar)
     ar.SerializeClass(CLayoutTypedElement::staticClass());
     const quint32 schema = ar.IsStoring() ? TypedSchema : ar.GetObjectSchema();
     ar.Exchange(m_labelColor);
-    ar.Exchange(m_pictureRect);
+    LayoutPageRange::Exchange(ar, m_pictureRect, "a picture box");
     ar.Exchange(m_plcConfig);
     exchangeId(ar, m_plcId);
     if (schema < TypedSchemaWithValidation)

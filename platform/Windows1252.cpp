@@ -35,6 +35,9 @@ bool encodeChar(char16_t ch, char& byte)
 
 QString fromWindows1252(QByteArrayView bytes)
 {
+    // A length a caller computed from damaged input: nothing to decode, never a walk backwards.
+    if (bytes.size() < 0)
+        return QString();
     QString text(bytes.size(), Qt::Uninitialized);
     std::transform(bytes.begin(), bytes.end(), text.begin(),
                    [](char byte) { return QChar(decodeByte(quint8(byte))); });

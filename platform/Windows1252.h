@@ -9,6 +9,8 @@
 // unassigned bytes map to the C1 controls of the same value, so every byte survives
 // a decode and an encode.
 
+// A view of negative length, which only a length computed from damaged input gives, is
+// refused with an empty text.
 QString fromWindows1252(QByteArrayView bytes);
 // Characters outside the code page become '?'; *ok, when given, tells whether all fitted.
 QByteArray toWindows1252(QStringView text, bool* ok = nullptr);

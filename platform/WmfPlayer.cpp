@@ -73,8 +73,10 @@ CLogFont logFontAt(MetafileRecord& record)
     font.lfItalic = record.value<quint8>(Parameters + 10);
     font.lfUnderline = record.value<quint8>(Parameters + 11);
     font.lfStrikeOut = record.value<quint8>(Parameters + 12);
-    // The face name may end early with the record.
-    const QByteArrayView face = record.rest(Face).first(std::min<qsizetype>(record.size() - Face, CLogFont::FaceSize));
+    // The face name may end early with the record; a record that ends before it is damaged
+    // and gives an empty rest.
+    const QByteArrayView rest = record.rest(Face);
+    const QByteArrayView face = rest.first(std::min<qsizetype>(rest.size(), CLogFont::FaceSize));
     font.setFaceName(fromWindows1252(face.first(face.indexOf('\0') < 0 ? face.size() : face.indexOf('\0'))));
     return font;
 }

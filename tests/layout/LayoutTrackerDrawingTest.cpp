@@ -11,7 +11,7 @@ namespace {
 
 constexpr int Width = 300;
 constexpr int Height = 200;
-constexpr quint32 Red = 0x000000FF; // 0x00BBGGRR
+constexpr quint32 RedColorRef = 0x000000FF; // 0x00BBGGRR
 
 TEST(LayoutTrackerDrawing, HandlesFilledBoxDashedInsideUntouched)
 {
@@ -21,7 +21,7 @@ TEST(LayoutTrackerDrawing, HandlesFilledBoxDashedInsideUntouched)
     canvas.paint([&](QPainter& painter) {
         const QPen pen(Qt::green);
         painter.setPen(pen);
-        object.DrawTracker(&painter, Red, 10);
+        object.DrawTracker(&painter, RedColorRef, 10);
         EXPECT_EQ(painter.pen(), pen) << "the painter's pen is given back";
     });
     const QRgb red = qRgb(255, 0, 0);
@@ -38,7 +38,7 @@ TEST(LayoutTrackerDrawing, HandlesFilledBoxDashedInsideUntouched)
     EXPECT_GT(lowerEdge, 20);
     EXPECT_LT(lowerEdge, 70);
 
-    CLayoutObject().DrawTracker(nullptr, Red, 10); // nothing without a painter
+    CLayoutObject().DrawTracker(nullptr, RedColorRef, 10); // nothing without a painter
 }
 
 TEST(LayoutTrackerDrawing, TurnableObjectsShowTheKnobOnItsStem)
@@ -46,7 +46,7 @@ TEST(LayoutTrackerDrawing, TurnableObjectsShowTheKnobOnItsStem)
     TurnableObject object;
     object.SetRect(edges(100, 60, 200, 120));
     LayoutCanvas canvas;
-    canvas.paint([&](QPainter& painter) { object.DrawTracker(&painter, Red, 10); });
+    canvas.paint([&](QPainter& painter) { object.DrawTracker(&painter, RedColorRef, 10); });
     const QRgb red = qRgb(255, 0, 0);
     // Knob: centre x 150, lower edge 90 + 30 + 20 - 5 + 1 = 136, where the hit test finds it.
     EXPECT_EQ(canvas.count(edges(145, 136, 155, 146), red), 100);

@@ -376,6 +376,8 @@ TEST(MetafileRenderer, DamagedWindowsMetafilesAndOtherBytesFailCleanly)
         {"record size 0", with(metafileWords({0}) + metafileShorts({qint16(WmfRectangle), 0, 0, 9, 9})), true},
         {"record larger than the file", with(metafileWords({4000}) + metafileShorts({qint16(WmfRectangle), 0, 0, 9, 9})), true},
         {"negative point count", with(metafileWords({5}) + metafileShorts({qint16(WmfPolyline), -1, 0})), true},
+        {"font record shorter than its fixed fields",
+         with(metafileWords({7}) + metafileShorts({qint16(WmfCreateFont), -240, 0, 0, 0})), true},
         {"polygon counts beyond the points", with(metafileWords({6}) + metafileShorts({qint16(WmfPolyPolygon), 2, 1000, 1000})), true},
         {"more objects than counted",
          WmfBuilder(corners(0, 0, 1440, 720), 1440, 1).add(WmfCreateBrush, metafileShorts({0, 0, 0, 0})).add(WmfCreateBrush, metafileShorts({0, 0, 0, 0})).bytes(),

@@ -24,3 +24,10 @@ TEST(Windows1252, UsedOnlyWhenTheTextIsNotUtf8)
     EXPECT_EQ(fromUtf8OrWindows1252("caf\xE9"), QStringLiteral("caf\u00E9"));
     EXPECT_FALSE(isValidUtf8("\xC3"));
 }
+
+// A length computed from damaged input can come out negative; nothing is read for it.
+TEST(Windows1252, NegativeLengthGivesNoText)
+{
+    const char text[] = "abc";
+    EXPECT_TRUE(fromWindows1252(QByteArrayView(text, -8)).isEmpty());
+}
