@@ -1642,6 +1642,8 @@ private:
     // The fields of the file in order, without the post-load steps.
     void serializeFields(CArchive& ar);
     void readHeader(CArchive& ar);
+    void requireSettingsInDomain() const;
+    void requireHazardsScoredInDomain() const;
     void serializeSettingsFields(CArchive& ar, quint32 version);
     void serializePictureFields(CArchive& ar, quint32 version);
     void postLoad();

@@ -6,6 +6,7 @@
 #include "app/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/ArchiveVersion.h"
 #include "platform/CFileException.h"
 #include "platform/CSettingsStore.h"
@@ -14,6 +15,9 @@
 #include "platform/MessageBoxStyles.h"
 #include "platform/ProjectFileHeader.h"
 #include "platform/WholeFileWriter.h"
+#include "plcalc/PLArchiveFields.h"
+#include "riskdata/RiskGraph.h"
+#include "riskdata/ScoringDomain.h"
 #include "serialization/PathUtils.h"
 #include "serialization/cMD5.h"
 
@@ -109,8 +113,20 @@ void CMovrekDoc::Serialize(CArchive& ar)
     }
     FileVersionInUse version;
     serializeFields(ar);
+    requireHazardsScoredInDomain();
     postLoad();
     version.Keep();
+}
+
+// The hazards' factor values and HRN codes name entries of the scoring template, which the
+// file holds before its access points: they are checked once all is read.
+void CMovrekDoc::requireHazardsScoredInDomain() const
+{
+    const RisksAssessmentSpace::ScoringDomain domain(m_hrnFactors);
+    for (int i = 0; i < AccessPoints.GetSize(); ++i) {
+        const QString outside = domain.FindOutside(*AccessPoints.GetAt(i));
+        RequireInDomain(outside.isEmpty(), outside);
+    }
 }
 
 int CMovrekDoc::loadMessage(const QString& text, unsigned style) const
@@ -241,6 +257,8 @@ void CMovrekDoc::serializeSettingsFields(CArchive& ar, quint32 version)
     }
     ar.Exchange(m_labelsColor);
     exchangeInt(m_gridStatus);
+    if (!storing)
+        requireSettingsInDomain();
     if (from(68) && !SerializeReportPrintFlags(ar, version))
         loadMessage(QStringLiteral("ERROR: Project file version v%1.%2.\nReport flags size does not match project "
                                    "file, file may be corrupted.")
@@ -248,6 +266,16 @@ void CMovrekDoc::serializeSettingsFields(CArchive& ar, quint32 version)
                         .arg(minorOf(version)),
                     MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     showLoadProgress(ar);
+}
+
+// Settings that choose an entry of a table: the risk graph, the least PL (a-e as 0-4) or SIL
+// and the least category a function must reach.
+void CMovrekDoc::requireSettingsInDomain() const
+{
+    using RisksAssessmentSpace::RiskGraph;
+    RequireInDomain(m_normativeGraph, RiskGraph::ISO13849, RiskGraph::IEC62061, "risk graph");
+    RequireInDomain(m_minimumPLorSIL, -1, 4, "least PL or SIL");
+    PerformanceLevelCalculation::RequireStoredCategory(m_minimumCat, "least category");
 }
 
 // The mask is looked up in the settings only for a certified project, which few are.

@@ -1,8 +1,10 @@
 #include "layout/CLayoutElement.h"
 
+#include "app/IAppInterface.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "serialization/CIdGenerator.h"
 
@@ -96,6 +98,8 @@ void CLayoutElement::Serialize(CArchive& ar)
     ar.Exchange(m_productRef);
     ar.Exchange(m_manufacturer);
     ar.Exchange(m_type);
+    if (ar.IsLoading())
+        requireKnownKind();
     ar.Exchange(m_stateFlags);
     if (schema < ElementSchemaWithLinkage)
         SetLinkageStateForVersionsBelow4();
@@ -103,6 +107,15 @@ void CLayoutElement::Serialize(CArchive& ar)
         ar.Exchange(m_angle);
     if (schema >= ElementSchemaWithCertificate)
         ar.Exchange(m_certificate);
+}
+
+// The kind is an id of the element types the program knows, up to the largest it lists, so
+// that a project with a type of a newer database still opens.
+void CLayoutElement::requireKnownKind() const
+{
+    const IAppInterface* app = IAppInterface::instance();
+    const bool listed = app && !app->GetLayoutElementsMap().empty();
+    RequireInDomain(m_type, 0, listed ? app->GetLayoutElementsMap().rbegin()->first : INT16_MAX, "element type");
 }
 
 void CLayoutElement::exchangeId(CArchive& ar, long& id)

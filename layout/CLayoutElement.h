@@ -247,6 +247,7 @@ public:
 protected:
     // Ids are 32-bit in the archive.
     static void exchangeId(CArchive& ar, long& id);
+    void requireKnownKind() const;
     // The element-level texts and flags that CopyInfo takes from any element.
     void copyElementInfo(const CLayoutElement& source, copyFlags flags);
     // The tag of the classes that keep a user code: the id with at least four digits, then

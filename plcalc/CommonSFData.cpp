@@ -232,10 +232,12 @@ void CommonSFData::SerializeDefinitionFields(CArchive& ar, quint32 version)
     ExchangeField(ar, PLrOption);
     quint8 pl = quint8(validPL(DirectPLr));
     ExchangeField(ar, pl);
+    RequireStoredPL(pl, "safety function direct PLr");
     DirectPLr = char(pl);
     if (inFile(63)) {
         pl = quint8(validPL(AnalisysPLr));
         ExchangeField(ar, pl);
+        RequireStoredPL(pl, "safety function PLr");
         AnalisysPLr = char(pl);
     }
     ExchangeField(ar, CatFrequency);
@@ -243,6 +245,10 @@ void CommonSFData::SerializeDefinitionFields(CArchive& ar, quint32 version)
     ExchangeField(ar, CatProbability);
     if (inFile(70))
         ExchangeField(ar, Category);
+    if (ar.IsLoading()) {
+        RequireStoredChoice(PLrOption, "safety function PLr option");
+        RequireStoredCategory(Category, "safety function category");
+    }
     ExchangeField(ar, PFh);
     ExchangeField(ar, PLrReasoning);
     for (QString* text : {&Name, &Type, &Event, &Reaction, &SafeState, &Documentation})

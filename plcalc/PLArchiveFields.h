@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
+#include "plcalc/PLTypes.h"
 
 namespace PerformanceLevelCalculation {
 
@@ -26,6 +28,24 @@ void ExchangeField(CArchive& ar, Object& object, Getter get, Setter set)
         ar >> value;
         (object.*set)(value);
     }
+}
+
+// A stored PL letter is 'a' to 'e', '-' for none, or nothing at all; a category is B (0) to 4,
+// or -1 for none; a choice between two sources is 0 or 1. Outside, the read fails.
+inline void RequireStoredPL(quint8 pl, const char* field)
+{
+    RequireInDomain(pl == 0 || pl == quint8(NoPL) || (pl >= 'a' && pl <= 'e'),
+                       QStringLiteral("%1 byte %2 is no PL letter").arg(QLatin1String(field)).arg(pl));
+}
+
+inline void RequireStoredCategory(qint32 category, const char* field)
+{
+    RequireInDomain(category, -1, Category4, field);
+}
+
+inline void RequireStoredChoice(qint32 choice, const char* field)
+{
+    RequireInDomain(choice, 0, 1, field);
 }
 
 // A 32-bit count of entries, each an id and its object, which the bytes left must be able to

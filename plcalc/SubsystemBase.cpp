@@ -69,8 +69,13 @@ void SubsystemBase::SerializeDataFields(CArchive& ar, bool productTexts, qint32*
     ExchangeField<qint32>(ar, *this, &SubsystemBase::AreCatCondRelevant, &SubsystemBase::EnableCatCondRelevant);
     quint8 pl = quint8(std::as_const(*this).GetPL());
     ExchangeField(ar, pl);
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
+        RequireStoredPL(pl, "subsystem PL");
+        RequireStoredCategory(GetCategory(), "subsystem category");
+        for (const qint32 choice : {GetPLFrom(), GetMTTFdFrom(), GetDCFrom(), GetCCFFrom()})
+            RequireStoredChoice(choice, "subsystem source choice");
         SetPL(char(pl));
+    }
     if (directElement)
         ExchangeField(ar, *directElement);
     quint8 requeriments[RequerimentCount];

@@ -1,6 +1,10 @@
 #include "riskdata/ArchiveForms.h"
 
-#include "riskdata/CountedRecords.h"
+#include "platform/ArchiveDomain.h"
+#include "riskdata/RiskGraph.h"
+#include "riskdata/userDefHRN.h"
+
+#include <limits>
 
 namespace RisksAssessmentSpace {
 
@@ -29,7 +33,29 @@ void SerializeFactorMap(CArchive& ar, std::map<int, int>& factors)
         return;
     }
     factors.clear();
-    readKeyedRecords(ar, [&](int factor) { ar >> factors[factor]; });
+    qint32 count = 0;
+    ar >> count;
+    RequireInDomain(count, 0, userDefHRN::MaxFactors, "factor count");
+    for (; count > 0; --count) {
+        qint32 factor = 0;
+        qint32 value = 0;
+        ar >> factor >> value;
+        RequireInDomain(factor, 1, userDefHRN::MaxFactors, "factor id");
+        // -1: the function factor's formula gave no range.
+        RequireInDomain(value, -1, std::numeric_limits<qint32>::max(), "factor value id");
+        factors[factor] = value;
+    }
+}
+
+void RequireStoredLevel(int level, const char* field)
+{
+    RequireInDomain(level, -1, 5, field);
+}
+
+void RequireStoredAnswer(int answer, const char* field)
+{
+    RequireInDomain(RiskGraph::IsStoredAnswer(answer),
+                       QStringLiteral("%1 %2 is no answer of a risk graph").arg(QLatin1String(field)).arg(answer));
 }
 
 } // namespace RisksAssessmentSpace

@@ -16,4 +16,10 @@ quint32 SerializeExactClass(CArchive& ar, const CRuntimeClass* runtimeClass);
 // Reading empties the map first; a later pair with the same id wins.
 void SerializeFactorMap(CArchive& ar, std::map<int, int>& factors);
 
+// Domains of the values that measures and hazards keep of the risk graphs: a required level
+// (PLr a-e as 1-5, or SIL 1-4; 0 and -1 none) and an answer of one of the graphs. A value
+// outside fails the read.
+void RequireStoredLevel(int level, const char* field);
+void RequireStoredAnswer(int answer, const char* field);
+
 } // namespace RisksAssessmentSpace

@@ -322,6 +322,7 @@ private:
 
     // archive, template and XML forms
     void SerializeRiskData(CArchive& ar, quint32 version);
+    void requireModesInStep() const;
     void SerializePLData(CArchive& ar, quint32 version);
     void SaveModeData(CArchive& ar, quint32 version);
     void LoadModeData(CArchive& ar, quint32 flags, quint32 version);

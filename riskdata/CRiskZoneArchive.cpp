@@ -1,6 +1,7 @@
 #include "riskdata/CRiskZone.h"
 
 #include "app/IAppInterface.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/ArchiveForms.h"
@@ -113,6 +114,7 @@ void CRiskZone::LoadForm(CArchive& ar, quint32 version)
     SerializeRiskData(ar, version);
     SerializePLData(ar, version);
     LoadModeData(ar, 0, version);
+    requireModesInStep();
     traceFilePosition("\nPosición archivo IMAGEN DE FONDO: %1", ar);
     SerializeImageBackground(ar, version);
     if (IsVersionFrom(version, 2)) {
@@ -185,12 +187,26 @@ void CRiskZone::SerializeRiskData(CArchive& ar, quint32 version)
     HazardEntries = std::move(entries);
 }
 
+// Every mode holds one hazard per hazard entry, which views pair by index; a step belongs to
+// a task of the access point.
+void CRiskZone::requireModesInStep() const
+{
+    for (const auto& mode : Modes) {
+        RequireInDomain(mode->GetCount(), qint64(HazardEntries.size()), qint64(HazardEntries.size()),
+                           "hazard count of a mode");
+        const int task = mode->GetTaskId();
+        RequireInDomain(task == -1 || Tasks.FindTask(task),
+                           QStringLiteral("task id %1 of a step names no task of the access point").arg(task));
+    }
+}
+
 std::vector<std::unique_ptr<RiskGenData>> CRiskZone::LoadRiskCodes(CArchive& ar)
 {
     std::vector<std::unique_ptr<RiskGenData>> entries;
     readCountedRecords(ar, sizeof(qint32), [&] {
         qint32 code = 0;
         ar >> code;
+        RequireInDomain(code, 0, RiskGenData::LargestCode, "hazard code");
         entries.push_back(std::make_unique<RiskGenData>());
         entries.back()->SetCode(code);
     });
@@ -217,6 +233,9 @@ CRiskZone::SFList CRiskZone::LoadFunctions(CArchive& ar, quint32 version, bool w
     readCountedRecords(ar, sizeof(quint32), [&] {
         auto function = std::make_unique<FuncData>();
         function->Serialize(ar, version, 0);
+        RequireStoredAnswer(function->GetCatLesion(), "safety function injury category");
+        RequireStoredAnswer(function->GetCatFreq(), "safety function frequency category");
+        RequireStoredAnswer(function->GetCatProb(), "safety function probability category");
         if (withSubsystems) {
             function->AllocateSubsystems();
             SerializeSubsistemas(ar, function->GetSubsistemas());
@@ -335,6 +354,8 @@ void CRiskZone::SerializeGeometry(CArchive& ar, quint32 version)
         return;
     }
     ar.Exchange(GeometryType);
+    if (ar.IsLoading())
+        RequireInDomain(GeometryType, Rectangle, Polygon, "access point geometry type");
     SerializeDrawingAttributes(ar);
     serializePointList(ar, DesignPointList);
     serializePointList(ar, LayoutPointList);
@@ -349,6 +370,7 @@ void CRiskZone::SerializeGeometry(CArchive& ar, quint32 version)
 void CRiskZone::LoadGeometryUpTov192(CArchive& ar, quint32 version)
 {
     ar >> GeometryType;
+    RequireInDomain(GeometryType, Rectangle, Polygon, "access point geometry type");
     if (GeometryType == Polygon) {
         qint32 left = 0, top = 0, right = 0, bottom = 0;
         ar >> left >> top >> right >> bottom;

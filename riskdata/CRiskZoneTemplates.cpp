@@ -1,6 +1,7 @@
 #include "riskdata/CRiskZone.h"
 
 #include "app/IAppInterface.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/MessageBoxStyles.h"
@@ -213,6 +214,7 @@ int CRiskZone::LoadRiskAsTemplate(CArchive& ar, int normative, int createMissing
     }
     qint32 code = 0, withImages = 0, count = 0;
     ar >> code >> withImages >> count;
+    RequireInDomain(code, 0, RiskGenData::LargestCode, "hazard code");
     RiskGenData entry;
     entry.SetCode(code);
     int type = 0;

@@ -1,6 +1,7 @@
 #include "riskdata/MCData.h"
 
 #include "app/IAppInterface.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
@@ -254,6 +255,14 @@ void MCData::serializeHeader(CArchive& ar, quint32 version)
     for (int* field : {&PL, &CatInjury, &CatFrequency, &CatProbability})
         exchangeFrom(ar, version, 68, *field);
     exchangeFrom(ar, version, 70, Category);
+    if (ar.IsStoring())
+        return;
+    RequireInDomain(IsDirectPLr, 0, 1, "measure direct level flag");
+    RequireStoredLevel(PL, "measure required level");
+    PerformanceLevelCalculation::RequireStoredCategory(Category, "measure category");
+    RequireStoredAnswer(CatInjury, "measure injury category");
+    RequireStoredAnswer(CatFrequency, "measure frequency category");
+    RequireStoredAnswer(CatProbability, "measure probability category");
 }
 
 void MCData::serializePictures(CArchive& ar, quint32 version)

@@ -1,5 +1,6 @@
 #include "riskdata/ModeData.h"
 
+#include "platform/ArchiveDomain.h"
 #include "riskdata/ArchiveForms.h"
 #include "riskdata/CAnalisysTaskCollection.h"
 #include "riskdata/RiskDataServices.h"
@@ -268,6 +269,7 @@ void ModeData::Serialize(CArchive& ar, quint32 version, quint32 flags)
 void ModeData::readForm(CArchive& ar, quint32 version, quint32 flags)
 {
     ar >> m_modeId;
+    RequireInDomain(m_modeId, 0, LargestModeId, "mode id");
     const bool ownTasks = flags == 0 || flags == RiskData::FlagsTPX;
     if (IsVersionFrom(version, 68) && ownTasks) {
         ar >> m_taskId >> m_description;

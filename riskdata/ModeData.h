@@ -16,6 +16,8 @@ class ModeData : public CObject, public ISerializableObject
 
 public:
     static constexpr int ModeOther = 4;
+    // Mode ids are ids of the language database's list of modes; 0 is none chosen.
+    static constexpr int LargestModeId = 9999;
     // The index FindHazardIndex gives for a hazard not in the mode.
     static constexpr unsigned NotFound = ~0u;
 

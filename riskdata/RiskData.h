@@ -183,6 +183,7 @@ private:
     int maxOverSafetyMCs(Value value) const;
 
     // archive parts
+    void requireLegacyGraphInDomain() const;
     void readForm(CArchive& ar, quint32 version, quint32 flags);
     void readTemplateForm(CArchive& ar, quint32 version, int resetSafetyFunctions);
     void clearFactorMaps();

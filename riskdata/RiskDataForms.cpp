@@ -102,6 +102,15 @@ void RiskData::readOldFactors(CArchive& ar, int kind)
     }
 }
 
+// What old files kept of the risk graph per hazard goes to its measures (PropagatePLrToMC).
+void RiskData::requireLegacyGraphInDomain() const
+{
+    RequireStoredAnswer(m_legacySeverity, "hazard injury category");
+    RequireStoredAnswer(m_legacyFrequency, "hazard frequency category");
+    RequireStoredAnswer(m_legacyProbability, "hazard probability category");
+    RequireStoredLevel(m_legacyPLr, "hazard required level");
+}
+
 void RiskData::readForm(CArchive& ar, quint32 version, quint32 flags)
 {
     ar >> m_description >> m_applied;
@@ -122,6 +131,7 @@ void RiskData::readForm(CArchive& ar, quint32 version, quint32 flags)
     m_legacyPLr = 0;
     if (IsVersionFrom(version, 3))
         ar >> m_legacyPLr;
+    requireLegacyGraphInDomain();
     if (IsVersionFrom(version, 65) && keepsArchiveValue(flags))
         ar >> m_archiveValue;
     m_group = m_keyId = 0;
@@ -259,6 +269,7 @@ void RiskData::readTemplateForm(CArchive& ar, quint32 version, int resetSafetyFu
     }
     ar >> m_HRNf >> m_preResult >> m_legacyGraphValue;
     ar >> m_legacySeverity >> m_legacyFrequency >> m_legacyProbability >> m_legacyPLr >> m_archiveValue;
+    requireLegacyGraphInDomain();
     qint32 discarded = 0;
     ar >> discarded >> discarded;
     m_group = m_keyId = 0;

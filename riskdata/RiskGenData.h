@@ -21,6 +21,9 @@ public:
     enum PictureKind : int { InitialPicture = 0, FinalPicture = 1, GapPicture = 2 };
     static constexpr int ChemicalType = 7;
     static constexpr int ChemicalContactCode = 26;
+    // Codes are ids of the language database's hazard list, which numbers them from 1; a
+    // code it does not list (a project of another database) is kept with the largest type.
+    static constexpr int LargestCode = 9999;
 
     RiskGenData();
     RiskGenData(int code, int type);

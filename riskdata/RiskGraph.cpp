@@ -187,6 +187,16 @@ const RiskGraph::Graph* RiskGraph::GraphOf(int norm)
     }
 }
 
+bool RiskGraph::IsStoredAnswer(int id)
+{
+    if (isUnansweredRiskAnswer(id))
+        return true;
+    for (int norm = ISO13849; norm <= IEC62061; ++norm)
+        if (GraphOf(norm)->answer(id))
+            return true;
+    return false;
+}
+
 bool RiskGraph::NodeOfPicture(quint16 picture, int& norm, int& path)
 {
     for (int candidate = ISO13849; candidate <= IEC62061; ++candidate)

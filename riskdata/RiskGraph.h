@@ -51,6 +51,9 @@ public:
     static const Graph* GraphOf(int norm);
     // The graph and path a picture shows; false for an id no graph uses.
     static bool NodeOfPicture(quint16 picture, int& norm, int& path);
+    // Whether a stored answer is one: not answered (0, -1) or an answer of one of the graphs,
+    // whichever the norm set was when it was chosen.
+    static bool IsStoredAnswer(int id);
 
     // The node the answers reach: a final node when every question of the branch is answered,
     // else the node where the first unanswered question starts (0 with nothing answered).

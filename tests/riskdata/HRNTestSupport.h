@@ -36,21 +36,24 @@ public:
     int ReadHRNBands(const BandSink& add) const override { return GetLanguageDb().GetHRNMap(add); }
 };
 
+// Opens the shipped English language database for a test suite, which closes it when done.
+inline void OpenShippedLanguageDb()
+{
+    // Test executables live in <build>/tests, the program folder is <build>/bin.
+    RecordingApp host;
+    host.programFolder = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin"));
+    ASSERT_TRUE(QFileInfo::exists(host.programFolder + QStringLiteral("/databases/MOVREKDATA_EN.DB")));
+    ZubLanguage english;
+    ASSERT_TRUE(GetLanguageDb().Open(english));
+    ASSERT_TRUE(host.boxes.empty());
+}
+
 // Tests of the scoring template against the shipped English language database, the
 // source of the template's defaults, with a host that records message boxes.
 class ShippedLanguageDb : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // Test executables live in <build>/tests, the program folder is <build>/bin.
-        RecordingApp host;
-        host.programFolder = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin"));
-        ASSERT_TRUE(QFileInfo::exists(host.programFolder + QStringLiteral("/databases/MOVREKDATA_EN.DB")));
-        ZubLanguage english;
-        ASSERT_TRUE(GetLanguageDb().Open(english));
-        ASSERT_TRUE(host.boxes.empty());
-    }
+    static void SetUpTestSuite() { OpenShippedLanguageDb(); }
     static void TearDownTestSuite() { GetLanguageDb().Close(); }
 
     RecordingApp app;

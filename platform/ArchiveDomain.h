@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// A value read from a file that names an entry of a table, or counts something, must lie in
+// its domain: a file without checksum shows damage only this way. Outside it the read fails
+// with CArchiveException (genericException) naming the field and the value, as any other
+// damage of the file does.
+void RequireInDomain(qint64 value, qint64 lowest, qint64 highest, const char* field);
+// The same for a domain that is no range: what names the field and the value.
+void RequireInDomain(bool inDomain, const QString& what);

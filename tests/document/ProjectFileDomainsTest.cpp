@@ -1,0 +1,284 @@
+// A project file has no checksum: a damaged byte shows only as a value outside what its field
+// can hold. Every value that names an entry of a table, or counts, is refused outside its domain
+// with the reader's error, and the open project stays as it was.
+#include "document/CMovrekDoc.h"
+
+#include "ArchiveBytes.h"
+#include "DocumentLayoutBuilder.h"
+#include "DocumentTestHost.h"
+#include "layout/CLayoutInputElement.h"
+#include "plcalc/Subsistema.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/userDefHRN.h"
+#include "../riskdata/HRNTestSupport.h"
+#include "../riskdata/ZoneFormsTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace DocumentTestHost;
+using namespace RisksAssessmentSpace;
+
+namespace {
+
+using Damage = std::function<void(CMovrekDoc&)>;
+
+CRiskZone& zoneOf(CMovrekDoc& project)
+{
+    return *project.GetAccessPointsArray().GetAt(0);
+}
+
+RiskData& hazardOf(CMovrekDoc& project)
+{
+    return *ZoneTest::modeNamed(zoneOf(project), QStringLiteral("Normal"))->GetAt(0);
+}
+
+MCData& measureOf(CMovrekDoc& project)
+{
+    return *hazardOf(project).GetMCAt(0);
+}
+
+CRiskZone::FuncData& functionOf(CMovrekDoc& project)
+{
+    return *zoneOf(project).GetSFList().front();
+}
+
+PerformanceLevelCalculation::Subsistema& subsystemOf(CMovrekDoc& project)
+{
+    return *functionOf(project).GetSubsistemas()->front();
+}
+
+void setFactorValue(CMovrekDoc& project, int kind, int factor, int value)
+{
+    hazardOf(project).SetFactorValue(kind, factor, value, nullptr, 0);
+}
+
+struct ProjectFileDomains : ::testing::Test
+{
+    // The project's scoring template takes its defaults from the shipped database.
+    static void SetUpTestSuite() { OpenShippedLanguageDb(); }
+    static void TearDownTestSuite() { GetLanguageDb().Close(); }
+
+    ProjectFileDomains()
+    {
+        app.elementTypes[1] = {0, 1000, 0, 0, QStringLiteral("Interlocking device"), QStringLiteral("SG")};
+        app.elementTypes[40] = {0, 40000, 0, 0, QStringLiteral("Light beam"), QStringLiteral("LB")};
+    }
+    ~ProjectFileDomains() override { app.SetFileVersionBeingRead(IAppInterface::CurrentDocVersion); }
+
+    // A small project whose values all lie in their domains: an access point with a task
+    // step, hazards scored by the default template, a measure and a safety function with a
+    // subsystem; and a layout element of a listed type.
+    QByteArray projectBytes(const Damage& damage = {})
+    {
+        CMovrekDoc project(&clock);
+        project.SetPrjName(QStringLiteral("Press"));
+        project.GetAccessPointsArray().Add(ZoneFormsTest::zoneWithEveryBlock());
+        RiskData& hazard = hazardOf(project);
+        hazard.SetHRNi(2);
+        hazard.SetHRNf(1);
+        hazard.GetGapData().SetHRN(1);
+        setFactorValue(project, userDefHRN::HRNInitial, userDefHRN::Frequency, 2);
+        MCData& measure = measureOf(project);
+        measure.SetPlrOrSIL(4, 0);
+        measure.SetCategory(3);
+        measure.SetLesion(2);
+        functionOf(project).SetDirectPLr('d');
+        subsystemOf(project).SetPL('d');
+        // The sequences of the listed types, as reading makes them.
+        CMovrekDoc::InitializeIdGenerator(project.GetLayoutIdGenerator(), app.elementTypes, 1);
+        DocumentLayoutBuilder layout(project);
+        layout.place<LayoutMatrixSpace::CLayoutInputElement>(40000, 40);
+        layout.layOutWithDocumentFonts();
+        if (damage)
+            damage(project);
+        return storedBytes([&](CArchive& ar) { project.Serialize(ar); });
+    }
+
+    // The valid project with one byte at the field set to value: the field is the one byte
+    // in which the projects of its two in-domain values differ.
+    QByteArray withByte(const Damage& first, const Damage& second, char value)
+    {
+        const QByteArray a = projectBytes(first);
+        const QByteArray b = projectBytes(second);
+        EXPECT_EQ(a.size(), b.size());
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i) {
+            if (a[i] == b[i])
+                continue;
+            EXPECT_EQ(at, -1) << "more than one byte differs";
+            at = i;
+        }
+        QByteArray patched = a;
+        if (at >= 0)
+            patched[at] = value;
+        return patched;
+    }
+
+    QString write(const QByteArray& bytes, const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    QByteArray serialized() { return storedBytes([&](CArchive& ar) { document.Serialize(ar); }); }
+
+    DocumentApp app;
+    LanguageDbServices services;
+    FixedClock clock;
+    CMovrekDoc document{&clock};
+    QTemporaryDir folder;
+};
+
+TEST_F(ProjectFileDomains, TheSmallProjectOpensWithoutMessageAndKeepsItsValues)
+{
+    ASSERT_TRUE(document.OnOpenDocument(write(projectBytes(), QStringLiteral("valid.zub"))));
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_EQ(serialized(), projectBytes());
+}
+
+TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAndLeavesTheOpenProject)
+{
+    struct Case
+    {
+        const char* field;
+        QByteArray bytes;
+        const char* detail;
+    };
+    const auto damaged = [this](const Damage& damage) { return projectBytes(damage); };
+    const Case cases[] = {
+        {"hazard code", damaged([](CMovrekDoc& p) { zoneOf(p).GetGenericRiskData()[1]->SetCode(13565955); }),
+         "hazard code 13565955 outside 0 to 9999"},
+        {"negative hazard code", damaged([](CMovrekDoc& p) { zoneOf(p).GetGenericRiskData()[0]->SetCode(-3); }),
+         "hazard code -3 outside 0 to 9999"},
+        {"mode id", damaged([](CMovrekDoc& p) { zoneOf(p).GetModesLst()[1]->SetMode(65538); }),
+         "mode id 65538 outside 0 to 9999"},
+        {"task id of a step",
+         damaged([](CMovrekDoc& p) { ZoneTest::modeNamed(zoneOf(p), QStringLiteral("Step 1"))->SetTaskId(77); }),
+         "task id 77 of a step names no task of the access point"},
+        {"hazard count of a mode",
+         damaged([](CMovrekDoc& p) { zoneOf(p).GetModesLst()[0]->Add(RiskData(), 0); }),
+         "hazard count of a mode 4 outside 3 to 3"},
+        {"initial HRN", damaged([](CMovrekDoc& p) { hazardOf(p).SetHRNi(20480); }), "initial HRN 20480 outside -1 to"},
+        {"final HRN", damaged([](CMovrekDoc& p) { hazardOf(p).SetHRNf(-2); }), "final HRN -2 outside -1 to"},
+        {"gap HRN", damaged([](CMovrekDoc& p) { hazardOf(p).GetGapData().SetHRN(1895825408); }),
+         "gap HRN 1895825408 outside -1 to"},
+        {"factor value id",
+         damaged([](CMovrekDoc& p) { setFactorValue(p, userDefHRN::HRNInitial, userDefHRN::Frequency, 20480); }),
+         "initial value id 20480 of factor 1 outside -1 to"},
+        {"gap factor value id",
+         damaged([](CMovrekDoc& p) { setFactorValue(p, userDefHRN::HRNGap, userDefHRN::Probability, 20480); }),
+         "gap value id 20480 of factor 2 outside -1 to"},
+        {"negative factor value id",
+         damaged([](CMovrekDoc& p) { setFactorValue(p, userDefHRN::HRNFinal, userDefHRN::Probability, -7); }),
+         "factor value id -7 outside -1 to 2147483647"},
+        {"factor id", damaged([](CMovrekDoc& p) { setFactorValue(p, userDefHRN::HRNFinal, 9, 1); }),
+         "factor id 9 outside 1 to 5"},
+        {"measure level", damaged([](CMovrekDoc& p) { measureOf(p).SetPlrOrSIL(77, 0); }),
+         "measure required level 77 outside -1 to 5"},
+        {"measure direct flag", damaged([](CMovrekDoc& p) { measureOf(p).SetPlrOrSIL(3, 256); }),
+         "measure direct level flag 256 outside 0 to 1"},
+        {"measure category", damaged([](CMovrekDoc& p) { measureOf(p).SetCategory(9); }),
+         "measure category 9 outside -1 to 4"},
+        {"measure injury category", damaged([](CMovrekDoc& p) { measureOf(p).SetLesion(20480); }),
+         "measure injury category 20480 is no answer of a risk graph"},
+        {"measure frequency category", damaged([](CMovrekDoc& p) { measureOf(p).SetFreq(12); }),
+         "measure frequency category 12 is no answer of a risk graph"},
+        {"measure probability category", damaged([](CMovrekDoc& p) { measureOf(p).SetProbability(-2); }),
+         "measure probability category -2 is no answer of a risk graph"},
+        {"safety function direct PLr",
+         withByte([](CMovrekDoc& p) { functionOf(p).SetDirectPLr('a'); },
+                  [](CMovrekDoc& p) { functionOf(p).SetDirectPLr('b'); }, 'q'),
+         "safety function direct PLr byte 113 is no PL letter"},
+        {"safety function PLr",
+         withByte([](CMovrekDoc& p) { functionOf(p).SetAnalisysPLr('a'); },
+                  [](CMovrekDoc& p) { functionOf(p).SetAnalisysPLr('e'); }, 'E'),
+         "safety function PLr byte 69 is no PL letter"},
+        {"safety function PLr option", damaged([](CMovrekDoc& p) { functionOf(p).SetPLrOption(2); }),
+         "safety function PLr option 2 outside 0 to 1"},
+        {"safety function category", damaged([](CMovrekDoc& p) { functionOf(p).SetCategory(5); }),
+         "safety function category 5 outside -1 to 4"},
+        {"safety function injury category", damaged([](CMovrekDoc& p) { functionOf(p).SetLesion(20480); }),
+         "safety function injury category 20480 is no answer of a risk graph"},
+        {"subsystem PL",
+         withByte([](CMovrekDoc& p) { subsystemOf(p).SetPL('a'); }, [](CMovrekDoc& p) { subsystemOf(p).SetPL('c'); },
+                  'z'),
+         "subsystem PL byte 122 is no PL letter"},
+        {"subsystem category", damaged([](CMovrekDoc& p) { subsystemOf(p).SetCategory(-2); }),
+         "subsystem category -2 outside -1 to 4"},
+        {"subsystem PL source", damaged([](CMovrekDoc& p) { subsystemOf(p).SetPLFrom(7); }),
+         "subsystem source choice 7 outside 0 to 1"},
+        {"risk graph", damaged([](CMovrekDoc& p) { p.SetNormativeGraph(3); }), "risk graph 3 outside 0 to 2"},
+        {"least PL", damaged([](CMovrekDoc& p) { p.SetMinimumPLorSIL(5); }), "least PL or SIL 5 outside -1 to 4"},
+        {"least category", damaged([](CMovrekDoc& p) { p.SetMinimumCat(20480); }),
+         "least category 20480 outside -1 to 4"},
+        {"element type",
+         damaged([](CMovrekDoc& p) {
+             static_cast<LayoutMatrixSpace::CLayoutElement*>(p.GetLayoutElementLst().front())->SetType(41, nullptr);
+         }),
+         "element type 41 outside 0 to 40"},
+    };
+    ASSERT_TRUE(document.OnOpenDocument(write(projectBytes(), QStringLiteral("open.zub"))));
+    document.SetModifiedFlag(true);
+    const QByteArray before = serialized();
+    const QString openPath = document.GetPathName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString file = write(c.bytes, QStringLiteral("damaged.zub"));
+        app.boxes.clear();
+        EXPECT_FALSE(document.OnOpenDocument(file));
+        ASSERT_EQ(app.boxes.size(), 1u);
+        const QString& prompt = app.boxes[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(QStringLiteral("Failed to load project file:\n") + file)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QStringLiteral("Unexpected file format"))) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QLatin1String(c.detail))) << prompt.toStdString();
+        EXPECT_EQ(serialized(), before);
+        EXPECT_EQ(document.GetPathName(), openPath);
+        EXPECT_TRUE(document.IsModified());
+    }
+}
+
+// The domains reach as far as the program's tables: a hazard the database does not list, a
+// mode or element type it lists last, the answers of every risk graph and the ends of the
+// scales keep a project readable.
+TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
+{
+    const Damage edges[] = {
+        [](CMovrekDoc& p) { zoneOf(p).GetGenericRiskData()[0]->SetCode(9999); },
+        [](CMovrekDoc& p) { zoneOf(p).GetModesLst()[0]->SetMode(9999); },
+        [](CMovrekDoc& p) {
+            measureOf(p).SetPlrOrSIL(5, 1);
+            measureOf(p).SetCategory(4);
+            measureOf(p).SetLesion(11);
+            measureOf(p).SetFreq(-1);
+        },
+        [](CMovrekDoc& p) {
+            hazardOf(p).SetHRNi(-1);
+            setFactorValue(p, userDefHRN::HRNInitial, userDefHRN::Frequency, -1);
+        },
+        [](CMovrekDoc& p) {
+            functionOf(p).SetCategory(-1);
+            functionOf(p).SetDirectPLr('e');
+        },
+        [](CMovrekDoc& p) {
+            p.SetNormativeGraph(2);
+            p.SetMinimumCat(-1);
+        },
+    };
+    for (const Damage& edge : edges) {
+        const QByteArray bytes = projectBytes(edge);
+        app.boxes.clear();
+        ASSERT_TRUE(document.OnOpenDocument(write(bytes, QStringLiteral("edge.zub"))));
+        EXPECT_TRUE(app.boxes.empty());
+        EXPECT_EQ(serialized(), bytes);
+    }
+}
+
+} // namespace
