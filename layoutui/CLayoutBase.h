@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ILayoutTrackerView.h"
+#include "layout/CLayoutLink.h"
 #include "layout/CLayoutObjectList.h"
 #include "platform/CRuntimeClass.h"
 #include "riskui/CDocumentDrawingView.h"
@@ -53,6 +54,14 @@ protected:
     explicit CLayoutBase(QWidget* parent = nullptr);
 
     void SetTool(int tool) { m_tool = tool; }
+
+public:
+    // The switch type new links of the view take.
+    void SetLinkType(LayoutMatrixSpace::CLayoutLink::eSWType type) { m_eLinkType = type; }
+    LayoutMatrixSpace::CLayoutLink::eSWType GetLinkType() const { return m_eLinkType; }
+
+protected:
+    LayoutMatrixSpace::CLayoutLink::eSWType m_eLinkType = LayoutMatrixSpace::CLayoutLink::SwitchedOnLink;
 
 private:
     QTransform DocumentTransform() const;

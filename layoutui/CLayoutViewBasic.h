@@ -4,13 +4,19 @@
 #include "layout/CLayoutObjectList.h"
 #include "layoutui/CLayoutBase.h"
 
+#include <list>
+#include <vector>
+
 class CCmdUI;
 class CPicture;
 class QPainter;
 
 namespace LayoutMatrixSpace {
+class CLayoutContainer;
 class CLayoutElement;
+class CLayoutLink;
 class CLayoutObject;
+struct linkData;
 } // namespace LayoutMatrixSpace
 namespace RiskAssessmentUI {
 class CTabbedViewView;
@@ -45,7 +51,6 @@ public:
     // the tabbed bottom view shown anew.
     virtual void UnSelectAll() {}
     virtual int EditComponentSB(long, LayoutMatrixSpace::CLayoutElement*, QWidget*, int) { return 0; }
-    virtual void OnSelectLink(LayoutMatrixSpace::CLayoutElement*, QWidget*) {}
     virtual void UpdateTabbedViewForElement(LayoutMatrixSpace::CLayoutElement*, QWidget*) {}
     // The links of the list changed.
     virtual void UpdateLinkList(const LayoutMatrixSpace::CLayoutObjectList&) {}
@@ -112,6 +117,48 @@ public:
     unsigned GetSignalsForOutputLink() const { return m_signalsForOutputLink; }
     void SetSignalsForOutputLink(unsigned count) { m_signalsForOutputLink = count; }
 
+    // ---- links (CLayoutViewBasicLinks.cpp)
+    // The link tool's click on an element: a link from the link source to it, in the
+    // direction the pair allows, through the IO module's signals when one end is a module.
+    // False when nothing was linked.
+    int DoLinkWithSelection(LayoutMatrixSpace::CLayoutElement* target);
+    // A link from the source to the target, or to what the target container holds for the
+    // source; false only when a plain link was refused.
+    virtual int OnToolAddLink(LayoutMatrixSpace::CLayoutElement* source, LayoutMatrixSpace::CLayoutElement* target);
+    // The element joined to the IO module with the remembered signal counts; output tells
+    // that the element takes the module's outputs.
+    int LinkToIOModule(LayoutMatrixSpace::CLayoutElement* ioModule, LayoutMatrixSpace::CLayoutElement* element,
+                       int output);
+    // A link of the view's switch type and signal counts; the target becomes the link target.
+    int AddLink(LayoutMatrixSpace::CLayoutElement* source, LayoutMatrixSpace::CLayoutElement* target, long sfId);
+    // The signal dialogs; their answers become the next links' signal counts and switch type.
+    int AskUserForInputSignals();
+    int AskUserForOutputSignals(int allow2ndSignal);
+    // The element link editor of the selected element, or a PLC's link dialog.
+    void OnViewElementLinks();
+    virtual int DeleteLink(LayoutMatrixSpace::CLayoutLink* link);
+    int DeleteElementLinks(LayoutMatrixSpace::CLayoutElement* element);
+    // The elements of the container that a link from the source reaches: by default those
+    // it may be linked with in either direction.
+    virtual std::vector<LayoutMatrixSpace::CLayoutElement*>
+    OnSelectContainedElement(LayoutMatrixSpace::CLayoutContainer* container, LayoutMatrixSpace::CLayoutElement* source);
+    // The element at which the link being drawn starts, and the one the last link reached.
+    LayoutMatrixSpace::CLayoutElement* GetLinkSource() const { return m_pLinkSource; }
+    void SetLinkSource(LayoutMatrixSpace::CLayoutElement* source) { m_pLinkSource = source; }
+    LayoutMatrixSpace::CLayoutElement* GetLinkTarget() const { return m_pLinkTarget; }
+
+    // The add-links command of an element and the links its dialog asks for
+    // (CLayoutViewBasicLinkDialogs.cpp): the number of links created.
+    virtual int OnSelectLink(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    int AddLinkList(LayoutMatrixSpace::CLayoutElement* element, LayoutMatrixSpace::CLayoutElement* container,
+                    std::list<LayoutMatrixSpace::linkData>* list);
+    int LinkListOfInputsToOutputs(LayoutMatrixSpace::CLayoutObjectList* inputs,
+                                  LayoutMatrixSpace::CLayoutObjectList* outputs);
+    int AddLinksToInputDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    int AddLinksToOutputDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    int AddLinksToIOModuleDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+    int OnAddLinksOthersDlg(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
+
 protected:
     void OnDraw(QPainter* dc) override;
     bool viewportEvent(QEvent* event) override;
@@ -123,7 +170,12 @@ protected:
     virtual int ShowsSFReference() const { return 1; }
 
 private:
+    int askSignalsOfModuleLink(const LayoutMatrixSpace::CLayoutElement& element, int allow2ndSignal);
+    void invalidateView();
+
     QString m_accessPointLabel;
+    LayoutMatrixSpace::CLayoutElement* m_pLinkSource = nullptr;
+    LayoutMatrixSpace::CLayoutElement* m_pLinkTarget = nullptr;
     CCustomToolTipCtrl* m_toolTip;
     // ---- data exchange (CLayoutViewBasicExchange.cpp)
     unsigned m_signalsForInputLink = 1;

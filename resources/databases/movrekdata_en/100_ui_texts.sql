@@ -433,3 +433,22 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 -- The safety-function editors' operations per year out of range.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_NOPRANGE', 'Please enter a number between 0 and 2147483647.');
+
+-- The layout view's link tool and object moves, and the small dialogs it asks.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_SIGNALS', 'Select signals:'),
+  ('LABEL_1SIGNAL', '1 Signal'),
+  ('LABEL_2SIGNAL', '2 Signals'),
+  ('LABEL_FEEDBACK', 'Feedback'),
+  ('DLG_SELECTETYPE', 'Select element type to link:');
+-- The link dialogs share this label.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('PANE_IOMODULES', 'I/O Modules');
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_MOVEELTOCONTAINER', 'Move selected elements to container?'),
+  ('MSG_SRELAYAUXRELLINKINFO', 'You can not edit a link between a Safety Relay and a Auxiliary relay, edit the Safety Relay to assign the safety functions.');
+INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_IOLINKERREXIST', 'Element %d is already connected to the IO module %d.'),
+  ('MSG_IOLINKERR', 'Can not link IO Module, verify the modules has enough free I/Os');
+INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('ZONE_LABEL', 'Access Point');
