@@ -342,15 +342,19 @@ void CMultiRectTracker::updateMovedObjects()
     if (!m_view)
         return;
     const bool copy = m_copyAllowed && (m_endModifiers & Qt::ShiftModifier);
-    auto position = m_positions.cbegin();
-    for (CLayoutObject* object : m_objects) {
-        if (position == m_positions.cend())
+    // The view may take objects out of the selection while it answers (into a container):
+    // those are no longer the tracker's to move.
+    const std::vector<CLayoutObject*> objects = m_objects;
+    const std::vector<QRect> positions = m_positions;
+    auto position = positions.cbegin();
+    for (CLayoutObject* object : objects) {
+        if (position == positions.cend())
             break;
         if (!object->AllowTrackerMove())
             continue;
-        if (m_view->OnObjectMove(object, *position, copy))
-            object->SetRect(Normalized(m_view->ClientToDoc(*position)));
-        ++position;
+        const QRect moved = *position++;
+        if (Find(object) && m_view->OnObjectMove(object, moved, copy) && Find(object))
+            object->SetRect(Normalized(m_view->ClientToDoc(moved)));
     }
     m_view->OnEndObjectsMoved();
 }
