@@ -199,7 +199,7 @@ void CMainFrame::RedrawLayoutViews()
 void CMainFrame::EnableDrawAccessPointsOnLayoutViews(int enable)
 {
     for (LayoutMatrixUI::CLayoutBase* view : layoutViews())
-        view->EnableDrawAccessPoints(enable);
+        view->EnableDisplayAccessPoints(enable);
     RedrawLayoutViews();
 }
 

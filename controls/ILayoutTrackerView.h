@@ -34,7 +34,8 @@ public:
     virtual void OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* object) = 0;
     // True when the object is to take the rectangle (client coordinates) of a finished move.
     virtual bool OnObjectMove(LayoutMatrixSpace::CLayoutObject* object, const QRect& clientRect, bool copy) = 0;
-    virtual void OnEndObjectsMoved() = 0;
+    // How many moved objects the view took further (their access points); 0 for none.
+    virtual int OnEndObjectsMoved() = 0;
 
     virtual QCursor GetDuplicateCursor() const = 0;
     virtual QCursor GetDragClosedCursor() const = 0;

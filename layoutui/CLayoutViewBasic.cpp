@@ -1,9 +1,9 @@
 #include "layoutui/CLayoutViewBasic.h"
 
+#include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutContainer.h"
-#include "layout/CLayoutLink.h"
 #include "layoutui/CCustomToolTipCtrl.h"
 #include "riskdata/CRiskZone.h"
 
@@ -15,7 +15,8 @@ QENTAR_IMPLEMENT_DYNAMIC(CLayoutViewBasic, CLayoutBase)
 
 CLayoutViewBasic::CLayoutViewBasic(QWidget* parent)
     : CLayoutBase(parent)
-    , m_accessPointLabel(QStringLiteral("Access point"))
+    , m_accessPointLabel(IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("ZONE_LABEL"),
+                                               QStringLiteral("Access Point")))
     , m_toolTip(new CCustomToolTipCtrl(this))
 {
     // Products are dropped from the product databases (CLayoutViewBasicExchange.cpp).
@@ -38,46 +39,36 @@ void CLayoutViewBasic::InvalidateElementRect(const QRect& rect)
     viewport()->update(DocToClient(rect).normalized().adjusted(-1, -1, 1, 1));
 }
 
-void CLayoutViewBasic::DrawLinks(QPainter* painter, const LayoutMatrixSpace::CLayoutObjectList& objects)
-{
-    using LayoutMatrixSpace::CLayoutLink;
-    CLayoutLink::EnableDrawValidationWidget(ShowsValidationWidget());
-    CLayoutLink::EnableDrawOSSDsWidget(ShowsOSSDsWidget());
-    CLayoutLink::EnableDrawSFReference(ShowsSFReference());
-    for (LayoutMatrixSpace::CLayoutObject* object : objects) {
-        if (object && object->IsLayoutLink())
-            object->Draw(painter);
-    }
-}
-
-int CLayoutViewBasic::GetToolTipLabelText(const QPoint& clientPoint, QString& label, QString& description) const
-{
-    const CMovrekDoc* document = GetDocument();
-    if (!document)
-        return 0;
-    const QPoint point = ClientToDoc(clientPoint);
-    const RisksAssessmentSpace::CAccessPoints& accessPoints = document->GetAccessPointsArray();
-    for (int i = 0; i < accessPoints.GetSize(); ++i) {
-        const RisksAssessmentSpace::CRiskZone* accessPoint = accessPoints.GetAt(i);
-        if (!accessPoint || !accessPoint->HitTest(&point, RisksAssessmentSpace::CRiskZone::LayoutOutline))
-            continue;
-        const QString tag = accessPoint->GetAccessPointTag(); // a shared text: copied first
-        label = QStringLiteral("%1: %2").arg(m_accessPointLabel, tag);
-        description = accessPoint->GetDescription();
-        return 1;
-    }
-    return 0;
-}
-
 void CLayoutViewBasic::OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* object)
 {
     if (auto* container = dynamic_cast<LayoutMatrixSpace::CLayoutContainer*>(object))
         container->UpdateContainerElementRects();
 }
 
-void CLayoutViewBasic::OnDraw(QPainter* dc)
+int CLayoutViewBasic::MoveElementToContainer(LayoutMatrixSpace::CLayoutObject* object, CLayoutContainer* container)
 {
-    DrawGrid(dc);
+    CMovrekDoc* document = GetDocument();
+    auto* element = dynamic_cast<CLayoutElement*>(object);
+    if (!document || !element || !container || element == container
+        || !container->CanContainElementsOfClass(element->GetRuntimeClass()))
+        return 0;
+    CLayoutContainer* previous = element->GetContainer();
+    if (previous) {
+        previous->RemoveElementPos(element);
+        previous->UpdateContainerElementRects();
+        InvalidateElementRect(previous);
+    } else {
+        document->GetLayoutElementLst().remove(element);
+    }
+    container->Add(element);
+    element->SetContainer(container);
+    container->UpdateContainerElementRects();
+    element->SetAccessPointId(container->GetAccessPointId(), 0);
+    InvalidateElementRect(container);
+    InvalidateElementRect(element);
+    UnSelectAll();
+    SetDocumentModified();
+    return 1;
 }
 
 bool CLayoutViewBasic::viewportEvent(QEvent* event)

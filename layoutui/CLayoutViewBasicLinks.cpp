@@ -175,10 +175,10 @@ std::vector<CLayoutElement*> CLayoutViewBasic::OnSelectContainedElement(CLayoutC
                                                                         CLayoutElement* source)
 {
     std::vector<CLayoutElement*> reached;
-    if (!container || !source)
+    if (!container)
         return reached;
     for (CLayoutElement* element : container->GetContainedElements())
-        if (element && (source->CanBeLinkedTo(element) || element->CanBeLinkedTo(source)))
+        if (element && (!source || source->CanBeLinkedTo(element) || element->CanBeLinkedTo(source)))
             reached.push_back(element);
     return reached;
 }

@@ -124,11 +124,11 @@ TEST_F(MainFrameViewCommandsTest, TheLayoutViewsTakeTheAccessPointSwitch)
 {
     auto* view = new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10));
     ASSERT_EQ(frame->GetPLDiagramLayoutView(), view);
-    EXPECT_EQ(view->IsDrawAccessPointsEnabled(), 1);
+    EXPECT_EQ(view->IsDisplayAccessPointsEnabled(), 1);
     frame->EnableDrawAccessPointsOnLayoutViews(0);
-    EXPECT_EQ(view->IsDrawAccessPointsEnabled(), 0);
+    EXPECT_EQ(view->IsDisplayAccessPointsEnabled(), 0);
     frame->EnableDrawAccessPointsOnLayoutViews(1);
-    EXPECT_EQ(view->IsDrawAccessPointsEnabled(), 1);
+    EXPECT_EQ(view->IsDisplayAccessPointsEnabled(), 1);
 }
 
 TEST_F(MainFrameViewCommandsTest, TheActiveLayoutViewTakesTheBackgroundCommands)

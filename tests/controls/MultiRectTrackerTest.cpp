@@ -58,7 +58,7 @@ public:
         moves.push_back({object, clientRect, copy});
         return !refused.count(object);
     }
-    void OnEndObjectsMoved() override { ++endMoves; }
+    int OnEndObjectsMoved() override { return ++endMoves; }
     QCursor GetDuplicateCursor() const override { return Qt::DragCopyCursor; }
     QCursor GetDragClosedCursor() const override { return Qt::ClosedHandCursor; }
 };

@@ -19,10 +19,9 @@ public:
     {
     }
 
-protected:
-    int ShowsValidationWidget() const override { return m_validation; }
-    int ShowsOSSDsWidget() const override { return m_ossds; }
-    int ShowsSFReference() const override { return m_sfReference; }
+    int IsDrawValidationWidgetEnabled() const override { return m_validation; }
+    int IsDrawOSSDsWidgetEnabled() const override { return m_ossds; }
+    int IsDrawSFReference() const override { return m_sfReference; }
 
 private:
     int m_validation, m_ossds, m_sfReference;
@@ -65,7 +64,7 @@ TEST_F(LayoutViewLinks, TheViewChoosesTheWidgetsAndDrawsOnlyLinks)
 
         WidgetChoosingView view(c.validation, c.ossds, 0);
         LayoutCanvas canvas;
-        canvas.paint([&](QPainter& painter) { view.DrawLinks(&painter, objects); });
+        canvas.paint([&](QPainter& painter) { view.DrawLinks(&painter, &objects, 0); });
         EXPECT_EQ(CLayoutLink::IsDrawValidationWidgetEnabled(), c.validation);
         EXPECT_EQ(CLayoutLink::IsDrawOSSDsWidgetEnabled(), c.ossds);
         EXPECT_EQ(CLayoutLink::IsDrawSFReferenceEnabled(), 0);
@@ -76,17 +75,16 @@ TEST_F(LayoutViewLinks, TheViewChoosesTheWidgetsAndDrawsOnlyLinks)
     }
 }
 
-TEST_F(LayoutViewLinks, ABasicViewShowsEveryWidget)
+// The widgets belong to the modules' views that override the switches.
+TEST_F(LayoutViewLinks, ABasicViewShowsNoWidget)
 {
-    CLayoutLink::EnableDrawValidationWidget(0);
-    CLayoutLink::EnableDrawOSSDsWidget(0);
-    CLayoutLink::EnableDrawSFReference(0);
     LayoutMatrixUI::CLayoutViewBasic view;
     LayoutCanvas canvas;
-    canvas.paint([&](QPainter& painter) { view.DrawLinks(&painter, CLayoutObjectList{nullptr}); });
-    EXPECT_EQ(CLayoutLink::IsDrawValidationWidgetEnabled(), 1);
-    EXPECT_EQ(CLayoutLink::IsDrawOSSDsWidgetEnabled(), 1);
-    EXPECT_EQ(CLayoutLink::IsDrawSFReferenceEnabled(), 1);
+    const CLayoutObjectList objects{nullptr};
+    canvas.paint([&](QPainter& painter) { view.DrawLinks(&painter, &objects, 0); });
+    EXPECT_EQ(CLayoutLink::IsDrawValidationWidgetEnabled(), 0);
+    EXPECT_EQ(CLayoutLink::IsDrawOSSDsWidgetEnabled(), 0);
+    EXPECT_EQ(CLayoutLink::IsDrawSFReferenceEnabled(), 0);
 }
 
 } // namespace
