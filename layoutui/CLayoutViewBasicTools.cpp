@@ -179,10 +179,12 @@ void CLayoutViewBasic::DoLinkMouseMove(int, const QPoint& point, CLayoutObjectLi
     ShowElementInfoOnStatusBar(element);
     const bool linkable = m_pLinkSource->CanBeLinkedTo(element) || element->CanBeLinkedTo(m_pLinkSource)
                           || element->IsContainer();
-    if (linkable)
+    if (linkable) {
+        viewport()->unsetCursor();
         QZoomView::SetCursor();
-    else
+    } else {
         viewport()->setCursor(Qt::ForbiddenCursor);
+    }
 }
 
 // ---------------------------------------------------------------- selection click
@@ -303,12 +305,12 @@ bool CLayoutViewBasic::OnObjectMove(CLayoutObject* object, const QRect& clientRe
             return false;
         }
     }
-    // A shape's box is the bounds of its points: the points move, the box follows.
-    if (dynamic_cast<LayoutMatrixSpace::CLayoutShape*>(object)) {
-        MoveObjectBy(object, rect.topLeft() - object->GetRect()->normalized().topLeft());
-        return false;
-    }
-    return true;
+    // The view moves the object itself: the rectangle's edges, converted one by one, would
+    // change its size by rounding. Every object moves by the same converted offset of the drag;
+    // a shape moves its points.
+    const QPoint drag = clientRect.normalized().topLeft() - DocToClient(*object->GetRect()).normalized().topLeft();
+    MoveObjectBy(object, ClientToDoc(drag) - ClientToDoc(QPoint(0, 0)));
+    return false;
 }
 
 bool CLayoutViewBasic::askMoveToContainer() const
