@@ -1,5 +1,6 @@
 #include "layoutui/CLayoutViewBasic.h"
 
+#include "app/CViewMessage.h"
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
@@ -69,6 +70,16 @@ int CLayoutViewBasic::MoveElementToContainer(LayoutMatrixSpace::CLayoutObject* o
     UnSelectAll();
     SetDocumentModified();
     return 1;
+}
+
+bool CLayoutViewBasic::event(QEvent* event)
+{
+    if (event->type() != QEvent::Type(CViewMessage::ContentsDeleted))
+        return CLayoutBase::event(event);
+    const auto* message = dynamic_cast<const CViewMessage*>(event);
+    OnAppMsgDocumentClose(0, message ? message->lParam() : 0);
+    event->accept();
+    return true;
 }
 
 bool CLayoutViewBasic::viewportEvent(QEvent* event)

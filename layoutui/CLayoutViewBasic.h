@@ -252,6 +252,8 @@ public:
     bool CanExportBackground() const;
 
 protected:
+    // The document's closing message empties the view.
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

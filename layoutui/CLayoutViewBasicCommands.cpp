@@ -171,7 +171,8 @@ void CLayoutViewBasic::OnShowElementsPaneUpdate(CCmdUI& state)
 void CLayoutViewBasic::OnViewGrid()
 {
     CLayoutBase::OnViewGrid();
-    if (CMovrekDoc* document = GetDocument())
+    // The project keeps the choice of those who may change it.
+    if (CMovrekDoc* document = GetDocument(); document && document->IsEditAllowed())
         document->SetGridStatus(IsGridEnabled() ? 1 : 0);
 }
 

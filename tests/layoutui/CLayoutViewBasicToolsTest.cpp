@@ -1,7 +1,10 @@
 #include "../document/ElementScene.h"
 #include "LinkToolScene.h"
 #include "MouseInput.h"
+#include "app/CViewMessage.h"
+#include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutShape.h"
+#include "riskdata/CRiskZone.h"
 
 #include <QCursor>
 #include <QTest>
@@ -19,7 +22,6 @@ struct ViewTools : LinkToolScene<>
 {
     ViewTools()
     {
-        CMovrekDoc::InitializeIdGenerator(document.GetLayoutIdGenerator(), ElementSceneFixture::paletteTable(), 0);
         for (const ElementSceneFixture::PaletteType& entry : ElementSceneFixture::Palette)
             app.elementKinds[entry.type] = entry.kind;
         view.resize(1280, 800);
@@ -281,6 +283,107 @@ TEST_F(ViewTools, SelectAllTogglesAndTheZoomCommandsReturnToSelection)
     view.OnViewCommand(CLayoutBase::ZoomInCommand);
     EXPECT_EQ(view.GetTool(), CLayoutBase::ToolSelect);
     EXPECT_EQ(view.GetZoomMode(), QZoomView::ModeNone);
+}
+
+} // namespace
+
+namespace {
+
+// An access point of the layout over the rectangle (layout units).
+RisksAssessmentSpace::CRiskZone& addAccessPoint(CMovrekDoc& document, int id, const QRect& area)
+{
+    using RisksAssessmentSpace::CRiskZone;
+    auto zone = std::make_unique<CRiskZone>(CRiskZone::Rectangle, area.left(), area.top(), area.right() + 1,
+                                            area.bottom() + 1);
+    zone->SetID(id);
+    zone->CopyDesignPointsToLayoutPoints();
+    zone->DeleteDesignGeometry();
+    CRiskZone& added = *zone;
+    document.GetAccessPointsArray().Add(std::move(zone));
+    return added;
+}
+
+TEST_F(ViewTools, AClickOnNoElementSelectsTheSmallestAccessPointUnderIt)
+{
+    document.EnableDrawAccessPointsOnLayoutView(1);
+    addAccessPoint(document, 21, QRect(1000, 1000, 800, 800));
+    auto& small = addAccessPoint(document, 22, QRect(1100, 1100, 200, 200));
+    click(view.DocToClient(QPoint(1150, 1150)));
+    EXPECT_EQ(view.GetSelectedAccessPoint(), &small);
+    EXPECT_EQ(view.GetSelectedCount(), 0);
+
+    QString label, description;
+    EXPECT_EQ(view.GetToolTipLabelText(view.DocToClient(QPoint(1150, 1150)), label, description), 1);
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Access Point: ")));
+    EXPECT_EQ(view.GetToolTipLabelText(view.DocToClient(QPoint(1850, 200)), label, description), 0);
+}
+
+TEST_F(ViewTools, SelectionByIdAndTheDocumentsClosingMessage)
+{
+    view.SelectElementById(201, 1);
+    EXPECT_EQ(view.GetSelectedItem(), &output);
+    view.SelectElementById(-1, 1);
+    view.SelectElementById(999, 1);
+    EXPECT_EQ(view.GetSelectedCount(), 1);
+    view.SelectElementById(101, 0);
+    EXPECT_EQ(view.GetSelectedCount(), 2);
+
+    view.SetTool(CLayoutBase::ToolLink);
+    CViewMessage::Send(&view, CViewMessage::ContentsDeleted, nullptr, 0);
+    EXPECT_EQ(view.GetSelectedCount(), 0);
+    EXPECT_EQ(view.GetTool(), CLayoutBase::ToolNone);
+    EXPECT_FLOAT_EQ(view.GetZoom(), QZoomView::MinZoom);
+}
+
+TEST_F(ViewTools, OnlyHintsOtherThanOneAndTwoTakeThePageFromTheBackgroundAgain)
+{
+    view.SetScrollSizes(QZoomView::MapLoMetric, QSize(3000, 4000));
+    view.OnUpdate(nullptr, 1, nullptr);
+    view.OnUpdate(nullptr, 2, nullptr);
+    EXPECT_EQ(view.GetTotalSize(), QSize(3000, 4000));
+    view.OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(view.GetTotalSize(), QSize(1900, 2970)) << "a layout without a background";
+}
+
+// A module's view whose element editor renumbers the element.
+struct RenumberingView : LayoutMatrixUI::CLayoutViewBasic
+{
+    long newId = 0;
+    int EditElement(CLayoutElement* element, QWidget*, int, QWidget*) override
+    {
+        element->SetId(newId);
+        return 1;
+    }
+};
+
+struct EditingTools : LinkToolScene<RenumberingView>
+{
+};
+
+TEST_F(EditingTools, ADoubleClickEditsTheElementAndTheIdsFollowItsNewId)
+{
+    view.newId = 150;
+    view.SelectElement(&input, 1);
+    view.OnEditSelection(QPoint());
+    EXPECT_EQ(input.GetId(), 150);
+    EXPECT_TRUE(document.GetLayoutIdGenerator().FindId(150));
+    EXPECT_FALSE(document.GetLayoutIdGenerator().FindId(101));
+
+    app.canEdit = false;
+    view.newId = 160;
+    view.OnEditSelection(QPoint());
+    EXPECT_EQ(input.GetId(), 150) << "a read-only user edits nothing";
+}
+
+TEST_F(EditingTools, ALinkFromASafetyRelayToAnAuxiliaryRelayIsEditedAtTheRelay)
+{
+    auto& aux = layout.place<CLayoutAuxRelay>(601, FixtureTypes::AuxRelay);
+    CLayoutLink& link = layout.link(relay, aux);
+    view.SelectElement(&link, 1);
+    view.OnEditSelection(QPoint());
+    EXPECT_EQ(app.prompts(), std::vector<QString>{"You can not edit a link between a Safety Relay and a Auxiliary relay, "
+                                                  "edit the Safety Relay to assign the safety functions."});
+    EXPECT_EQ(view.GetSelectedItem(), &link);
 }
 
 } // namespace

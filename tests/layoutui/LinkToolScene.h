@@ -2,6 +2,7 @@
 
 #include "../document/DocumentLayoutBuilder.h"
 #include "../document/DocumentTestHost.h"
+#include "../document/ElementScene.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
@@ -59,6 +60,7 @@ struct LinkToolScene : ::testing::Test
 
     LinkToolScene()
     {
+        CMovrekDoc::InitializeIdGenerator(document.GetLayoutIdGenerator(), ElementSceneFixture::paletteTable(), 0);
         document.SetFrame(&frame);
         document.SetDialogs(&dialogs);
         frame.layoutViews.insert(&view);

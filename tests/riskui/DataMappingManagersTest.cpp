@@ -35,16 +35,7 @@ constexpr int BridgeType = 21;   // validated, never a subsystem
 constexpr int ZoneType = 7;      // neither
 
 // A layout view whose selection the test sets.
-class SelectingLayoutView : public LayoutMatrixUI::CLayoutViewBasic
-{
-public:
-    int GetSelectedItems(LayoutMatrixSpace::CLayoutObjectList& list) const override
-    {
-        list.insert(list.end(), selection.begin(), selection.end());
-        return int(selection.size());
-    }
-    LayoutMatrixSpace::CLayoutObjectList selection;
-};
+using SelectingLayoutView = LayoutMatrixUI::CLayoutViewBasic;
 
 // A validation page whose editor answers OK with one test of the given name.
 class EditingValidationPage : public CValMappingManagerDlg
@@ -243,9 +234,9 @@ TEST_F(DataMappingManagers, ApplyingAsksThenGivesTheCheckedTypesTheirTestsAndEnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doorSwitch->GetValidationParams().clear();
-        view.selection.clear();
+        view.UnSelectAll();
         if (c.selectSwitch)
-            view.selection.push_back(doorSwitch);
+            view.SelectElement(doorSwitch, 0);
         if (c.canEdit)
             logOnEditor();
         else
