@@ -227,6 +227,7 @@ bool CMultiRectTracker::multiTrackHandle(QWidget* wnd, const QPoint& docPoint, Q
         return false;
     m_dragKind = Drag::Move;
     m_previous = toClient(docPoint);
+    m_grabbed = m_previous;
     m_moved = false;
     m_copyAllowed = copyAllowed;
     m_endModifiers = Qt::NoModifier;
@@ -342,8 +343,11 @@ void CMultiRectTracker::updateMovedObjects()
     if (!m_view)
         return;
     const bool copy = m_copyAllowed && (m_endModifiers & Qt::ShiftModifier);
-    // The view may take objects out of the selection while it answers (into a container):
-    // those are no longer the tracker's to move.
+    // The objects move by the mouse's distance in document units: converting each box through
+    // the window's pixels and back would round its size too. The view may take objects out of
+    // the selection while it answers (into a container): those are no longer the tracker's
+    // to move.
+    const QPoint offset = m_view->ClientToDoc(m_previous) - m_view->ClientToDoc(m_grabbed);
     const std::vector<CLayoutObject*> objects = m_objects;
     const std::vector<QRect> positions = m_positions;
     auto position = positions.cbegin();
@@ -354,7 +358,7 @@ void CMultiRectTracker::updateMovedObjects()
             continue;
         const QRect moved = *position++;
         if (Find(object) && m_view->OnObjectMove(object, moved, copy) && Find(object))
-            object->SetRect(Normalized(m_view->ClientToDoc(moved)));
+            object->SetRect(object->GetRect()->translated(offset));
     }
     m_view->OnEndObjectsMoved();
 }

@@ -88,6 +88,8 @@ private:
 
     Drag m_dragKind = Drag::None;
     QPoint m_previous;
+    // Where the move took hold of the objects, in client pixels.
+    QPoint m_grabbed;
     bool m_moved = false;
     bool m_copyAllowed = false;
     Qt::KeyboardModifiers m_endModifiers;

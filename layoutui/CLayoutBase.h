@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -189,6 +190,9 @@ public:
     bool OnViewCommand(int command) override;
     // Painters of the view map document units.
     void OnPrepareDC(QPainter* dc) override;
+
+    // The arrow head of a link line: its tip at the end, 10 units long and 10 wide.
+    static std::array<QPoint, 3> LinkArrowHead(const QPoint& from, const QPoint& to);
 
     // ---- selection queries (all of the tracker's objects, in selection order)
     // The element under the client point in the list.

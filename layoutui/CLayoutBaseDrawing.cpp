@@ -244,20 +244,22 @@ void CLayoutBase::DrawCurrentAxisOrigin(QPainter* dc)
 
 // ---------------------------------------------------------------- feedback
 
-void CLayoutBase::DrawLinkArrow(QPainter* dc, const QPoint& from, const QPoint& to)
+std::array<QPoint, 3> CLayoutBase::LinkArrowHead(const QPoint& from, const QPoint& to)
 {
     const float angle = std::atan2(float(from.y() - to.y()), float(from.x() - to.x()));
     const float c = std::cos(angle), s = std::sin(angle);
-    const QPoint head[] = {
-        to,
-        QPoint(int(float(to.x()) + 10 * c - 5 * s), int(float(to.y()) + 10 * s + 5 * c)),
-        QPoint(int(float(to.x()) + 10 * c + 5 * s), int(float(to.y()) + 10 * s - 5 * c)),
-    };
+    return {to, QPoint(int(float(to.x()) + 10 * c - 5 * s), int(float(to.y()) + 10 * s + 5 * c)),
+            QPoint(int(float(to.x()) + 10 * c + 5 * s), int(float(to.y()) + 10 * s - 5 * c))};
+}
+
+void CLayoutBase::DrawLinkArrow(QPainter* dc, const QPoint& from, const QPoint& to)
+{
+    const std::array<QPoint, 3> head = LinkArrowHead(from, to);
     dc->save();
     dc->setPen(QPen(Qt::red, 2));
     dc->setBrush(Qt::red);
     dc->drawLine(from, to);
-    dc->drawPolygon(head, 3);
+    dc->drawPolygon(head.data(), int(head.size()));
     dc->restore();
 }
 

@@ -150,7 +150,8 @@ LayoutMatrixSpace::CLayoutLink* CLayoutBase::SelectLinkOnPoint(CLayoutObjectList
         if (!object || !object->IsLayoutLink())
             continue;
         const QRect grown = object->GetRect()->normalized().adjusted(-tolerance, -tolerance, tolerance, tolerance);
-        if (!grown.contains(point) || !object->HitTest(point, float(tolerance)))
+        // A link's hit test takes the square of the distance from its curve.
+        if (!grown.contains(point) || !object->HitTest(point, float(tolerance) * float(tolerance)))
             continue;
         m_tracker.Add(object);
         InvalidateElementRect(object);

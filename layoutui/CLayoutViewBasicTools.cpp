@@ -305,11 +305,12 @@ bool CLayoutViewBasic::OnObjectMove(CLayoutObject* object, const QRect& clientRe
             return false;
         }
     }
-    // The view moves the object itself: the rectangle's edges, converted one by one, would
-    // change its size by rounding. Every object moves by the same converted offset of the drag;
-    // a shape moves its points.
-    const QPoint drag = clientRect.normalized().topLeft() - DocToClient(*object->GetRect()).normalized().topLeft();
-    MoveObjectBy(object, ClientToDoc(drag) - ClientToDoc(QPoint(0, 0)));
+    if (!dynamic_cast<LayoutMatrixSpace::CLayoutShape*>(object))
+        return true;
+    // A shape's box is the bounds of its points: the view moves the points, the box follows.
+    const QPoint from = DocToClient(*object->GetRect()).normalized().topLeft();
+    const QPoint drag = clientRect.normalized().topLeft() - from;
+    MoveObjectBy(object, ClientToDoc(from + drag) - ClientToDoc(from));
     return false;
 }
 

@@ -154,14 +154,17 @@ TEST_F(ViewTools, ADragMovesByTheConvertedUnitsAndAShapeTakesItsPoints)
     view.SelectElement(&input, 1);
     view.SelectElement(&shape, 0);
     const QPoint from = view.DocToClient(inputBefore).normalized().center();
-    const QPoint offset = view.ClientToDoc(QPoint(100, 0)) - view.ClientToDoc(QPoint(0, 0));
+    const QPoint offset = view.ClientToDoc(from + QPoint(100, 0)) - view.ClientToDoc(from);
     DragMouse(view.viewport(), from, from + QPoint(100, 0));
     // A pixel is 25.4 / dpi millimetres at zoom 1.
     EXPECT_NEAR(offset.x(), 100 * 254 / view.logicalDpiX(), 1);
     EXPECT_EQ(offset.y(), 0);
     EXPECT_EQ(*input.GetRect(), inputBefore.translated(offset.x(), 0));
-    EXPECT_EQ(*shape.GetRect(), shapeBefore.translated(offset.x(), 0));
-    EXPECT_EQ(shape.GetGeometry()[0], QPoint(300 + offset.x(), 300));
+    // The shape's box follows its points; both move by the drag, rounded at the shape's place.
+    const int shapeMoved = shape.GetRect()->left() - shapeBefore.left();
+    EXPECT_NEAR(shapeMoved, offset.x(), 1);
+    EXPECT_EQ(*shape.GetRect(), shapeBefore.translated(shapeMoved, 0));
+    EXPECT_EQ(shape.GetGeometry()[0], QPoint(300 + shapeMoved, 300));
 }
 
 TEST_F(ViewTools, AReadOnlyUserMovesNothing)
@@ -218,14 +221,12 @@ TEST_F(ViewTools, MovingTwoElementsOverAContainerAsksForEachOnNo)
     view.SelectElement(&output, 0);
     app.boxAnswers = {MsgBox::IDNO, MsgBox::IDNO};
     const QRect somewhere = view.DocToClient(QRect(container.GetRect()->center(), QSize(100, 100)));
-    // The view moves each of them itself, to where it was dropped.
-    view.OnObjectMove(&input, somewhere, false);
-    view.OnObjectMove(&output, somewhere, false);
+    // The tracker moves each of them to where it was dropped.
+    EXPECT_TRUE(view.OnObjectMove(&input, somewhere, false));
+    EXPECT_TRUE(view.OnObjectMove(&output, somewhere, false));
     EXPECT_EQ(app.prompts().size(), 2u);
     EXPECT_EQ(input.GetContainer(), nullptr);
     EXPECT_EQ(output.GetContainer(), nullptr);
-    EXPECT_TRUE(container.GetRect()->contains(input.GetCenterPoint()));
-    EXPECT_TRUE(container.GetRect()->contains(output.GetCenterPoint()));
     EXPECT_EQ(view.GetSelectedCount(), 2);
 }
 
@@ -234,9 +235,8 @@ TEST_F(ViewTools, OneElementDroppedOnAContainerMovesInOnYes)
     view.SelectElement(&input, 1);
     const QRect onContainer = view.DocToClient(QRect(container.GetRect()->center() - QPoint(50, 50), QSize(100, 100)));
     app.boxAnswers = {MsgBox::IDNO};
-    view.OnObjectMove(&input, onContainer, false);
+    EXPECT_TRUE(view.OnObjectMove(&input, onContainer, false));
     EXPECT_EQ(input.GetContainer(), nullptr);
-    EXPECT_TRUE(container.GetRect()->contains(input.GetCenterPoint()));
     app.boxAnswers = {MsgBox::IDYES};
     EXPECT_FALSE(view.OnObjectMove(&input, onContainer, false));
     EXPECT_EQ(input.GetContainer(), &container);
