@@ -144,23 +144,24 @@ void CLayoutViewBasic::mouseReleaseEvent(QMouseEvent* event)
 
 void CLayoutViewBasic::OnMouseMove(int flags, const QPoint& point)
 {
-    const CLayoutObjectList elements = GetElementLst();
+    // The document's own list: a mouse move copies nothing.
+    CLayoutObjectList* elements = GetDocument() ? &GetDocument()->GetLayoutElementLst() : nullptr;
     switch (m_nTool) {
     case ToolSelect:
         if (GetSelectedAccessPoint())
             DoAccessPointMoveVertex(flags, point);
         else
-            ShowElementInfoOnStatusBar(GetElementFromPoint(point, &elements));
+            ShowElementInfoOnStatusBar(GetElementFromPoint(point, elements));
         break;
     case ToolLink:
-        DoLinkMouseMove(flags, point, const_cast<CLayoutObjectList*>(&elements));
+        DoLinkMouseMove(flags, point, elements);
         break;
     case ToolMoveVertex:
     case ToolMoveAccessPoint:
         DoShapeMoveOrResize(flags, point, LayoutZoneMode);
         break;
     default:
-        ShowElementInfoOnStatusBar(GetElementFromPoint(point, &elements));
+        ShowElementInfoOnStatusBar(GetElementFromPoint(point, elements));
         break;
     }
     CLayoutBase::OnMouseMove(flags, point);
@@ -179,10 +180,11 @@ void CLayoutViewBasic::DoLinkMouseMove(int, const QPoint& point, CLayoutObjectLi
     ShowElementInfoOnStatusBar(element);
     const bool linkable = m_pLinkSource->CanBeLinkedTo(element) || element->CanBeLinkedTo(m_pLinkSource)
                           || element->IsContainer();
-    if (linkable) {
+    const bool forbidden = viewport()->cursor().shape() == Qt::ForbiddenCursor;
+    if (linkable && forbidden) {
         viewport()->unsetCursor();
         QZoomView::SetCursor();
-    } else {
+    } else if (!linkable && !forbidden) {
         viewport()->setCursor(Qt::ForbiddenCursor);
     }
 }
