@@ -209,23 +209,22 @@ void CLayoutBase::OnToolPan()
 
 void CLayoutBase::OnToolZoomin()
 {
-    if (GetZoomMode() == ModeZoomIn) {
-        SetTool(ToolSelect);
-        return;
-    }
-    SetTool(ToolNone);
-    SetZoomMode(ModeZoomIn);
-    QZoomView::SetCursor();
+    ToggleZoomTool(ModeZoomIn);
 }
 
 void CLayoutBase::OnToolZoomout()
 {
-    if (GetZoomMode() == ModeZoomOut) {
+    ToggleZoomTool(ModeZoomOut);
+}
+
+void CLayoutBase::ToggleZoomTool(ZoomViewMode mode)
+{
+    if (GetZoomMode() == mode) {
         SetTool(ToolSelect);
         return;
     }
     SetTool(ToolNone);
-    SetZoomMode(ModeZoomOut);
+    SetZoomMode(mode);
     QZoomView::SetCursor();
 }
 
@@ -339,12 +338,6 @@ void CLayoutBase::SetDocumentModified()
 {
     if (CMovrekDoc* document = GetDocument())
         document->SetModifiedFlag(true);
-}
-
-LayoutMatrixSpace::CLayoutObjectList* CLayoutBase::DocumentElements() const
-{
-    CMovrekDoc* document = GetDocument();
-    return document ? &document->GetLayoutElementLst() : nullptr;
 }
 
 } // namespace LayoutMatrixUI

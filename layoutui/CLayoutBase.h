@@ -317,6 +317,8 @@ private:
     };
 
     QTransform DocumentTransform() const;
+    // The zoom command chosen again gives the select tool back.
+    void ToggleZoomTool(ZoomViewMode mode);
     // Repaints the client rectangle from the page buffer with the feedback over it.
     void UpdateFeedback(const QRect& clientRect);
     QRect LinkToolClientRect(const QPoint& from, const QPoint& to) const;
@@ -332,7 +334,8 @@ private:
     // The access point's area for repainting: its box grown by the text and grip around it.
     QRect AccessPointArea(const CRiskZone* accessPoint, const QFont* font, int zoneMode, bool withText) const;
     void FinishAccessPointEdit(const QRect& oldArea, const QFont* font, int zoneMode);
-    CLayoutObjectList* DocumentElements() const;
+    // The selected access point while the document still holds it.
+    CRiskZone* LiveSelectedAccessPoint();
 
     Feedback m_feedback;
     // The page as last painted, in viewport pixels, and the view transform it was painted at.

@@ -199,27 +199,12 @@ void CLayoutBase::DrawLinks(QPainter* dc, const CLayoutObjectList* links, int op
 
 void CLayoutBase::DrawImage(QPainter* dc, const CPicture* picture)
 {
-    if (!picture || !picture->GetHandle())
-        return;
-    const QSize page = DocumentSize();
-    // Pictures come out upright: mirrored about the page, whose y goes up.
-    dc->save();
-    dc->translate(0, page.height());
-    dc->scale(1, -1);
-    picture->Render(dc, QRect(0, 0, page.width(), page.height()));
-    dc->restore();
+    DrawPictureOnPage(dc, picture, DocumentSize());
 }
 
 void CLayoutBase::DrawMetaFile(QPainter* dc, const CMetaFile* metafile)
 {
-    if (!metafile)
-        return;
-    const QSize page = DocumentSize();
-    dc->save();
-    dc->translate(0, page.height());
-    dc->scale(1, -1);
-    metafile->DrawAligned(dc, QRect(0, 0, page.width(), page.height()), 11);
-    dc->restore();
+    DrawMetafileOnPage(dc, metafile, DocumentSize());
 }
 
 void CLayoutBase::DrawBackgroundImg(QPainter*) {}
@@ -385,8 +370,9 @@ void CLayoutBase::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     if (GetMapMode() == MapNone) {
-        // Nothing to place before the page has its size.
+        // The page has no size yet: the desk alone, and OnDraw, which places nothing.
         painter.fillRect(event->rect(), QApplication::palette().color(QPalette::Dark));
+        OnDraw(&painter);
         return;
     }
     const QTransform transform = DocumentTransform();

@@ -6,10 +6,12 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutShape.h"
+#include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -127,6 +129,23 @@ void CLayoutBase::OnContextMenu(QWidget*, const QPoint& screenPoint)
 
 // ---------------------------------------------------------------- access points
 
+RisksAssessmentSpace::CRiskZone* CLayoutBase::LiveSelectedAccessPoint()
+{
+    // The project may have deleted it since it was selected: then it is only forgotten.
+    const CMovrekDoc* document = GetDocument();
+    if (m_pSelectedAccessPoint && document) {
+        const RisksAssessmentSpace::CAccessPoints& accessPoints = document->GetAccessPointsArray();
+        if (std::none_of(accessPoints.begin(), accessPoints.end(),
+                         [this](const auto& item) { return item.get() == m_pSelectedAccessPoint; })) {
+            m_pSelectedAccessPoint = nullptr;
+            m_pSelVertex = nullptr;
+            m_nSelVertex = -1;
+            m_feedback = Feedback{{}, std::move(m_feedback.linkLines), {}, {}};
+        }
+    }
+    return m_pSelectedAccessPoint;
+}
+
 void CLayoutBase::SelectAccessPoint(CRiskZone* accessPoint)
 {
     UnSelectAccessPoint(1);
@@ -137,7 +156,7 @@ void CLayoutBase::SelectAccessPoint(CRiskZone* accessPoint)
 
 RisksAssessmentSpace::CRiskZone* CLayoutBase::UnSelectAccessPoint(int redraw)
 {
-    CRiskZone* previous = m_pSelectedAccessPoint;
+    CRiskZone* previous = LiveSelectedAccessPoint();
     m_pSelectedAccessPoint = nullptr;
     m_pSelVertex = nullptr;
     m_nSelVertex = -1;
@@ -187,7 +206,7 @@ void CLayoutBase::RedrawAccessPoint(const CRiskZone* accessPoint, const QFont* f
 
 int CLayoutBase::DoEditAccessPointTool(int, const QPoint& clientPoint, int zoneMode)
 {
-    if (!m_pSelectedAccessPoint || !EditAllowed())
+    if (!LiveSelectedAccessPoint() || !EditAllowed())
         return 0;
     const QPoint point = ClientToDoc(clientPoint);
     QPoint* vertex = nullptr;
@@ -212,7 +231,7 @@ int CLayoutBase::DoEditAccessPointTool(int, const QPoint& clientPoint, int zoneM
 
 void CLayoutBase::DoAccessPointMoveVertex(int, const QPoint& clientPoint)
 {
-    if (!m_pSelectedAccessPoint)
+    if (!LiveSelectedAccessPoint())
         return;
     const QPoint point = ClientToDoc(clientPoint);
     m_nSelVertex = m_pSelectedAccessPoint->GripHitTest(&point, nullptr, GetGripSize(), LayoutZoneMode);

@@ -3,6 +3,10 @@
 #include "app/CViewMessage.h"
 #include "controls/CModelessWithMenu.h"
 #include "document/CMovrekDoc.h"
+#include "serialization/CMetaFile.h"
+#include "serialization/CPicture.h"
+
+#include <QPainter>
 
 namespace RiskAssessmentUI {
 
@@ -68,6 +72,29 @@ bool CDocumentDrawingView::event(QEvent* event)
         return TUpdatableView<QZoomView>::event(event);
     event->accept();
     return true;
+}
+
+void CDocumentDrawingView::DrawPictureOnPage(QPainter* dc, const CPicture* picture, const QSize& page)
+{
+    if (!picture || !picture->GetHandle())
+        return;
+    // Mirrored about the page, whose y goes up.
+    dc->save();
+    dc->translate(0, page.height());
+    dc->scale(1, -1);
+    picture->Render(dc, QRect(0, 0, page.width(), page.height()));
+    dc->restore();
+}
+
+void CDocumentDrawingView::DrawMetafileOnPage(QPainter* dc, const CMetaFile* metafile, const QSize& page)
+{
+    if (!metafile)
+        return;
+    dc->save();
+    dc->translate(0, page.height());
+    dc->scale(1, -1);
+    metafile->DrawAligned(dc, QRect(0, 0, page.width(), page.height()), 11);
+    dc->restore();
 }
 
 } // namespace RiskAssessmentUI

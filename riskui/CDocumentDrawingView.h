@@ -4,7 +4,9 @@
 #include "controls/QZoomView.h"
 #include "riskui/IFrameCommandView.h"
 
+class CMetaFile;
 class CMovrekDoc;
+class CPicture;
 
 namespace RiskAssessmentUI {
 
@@ -35,6 +37,11 @@ public:
 
 protected:
     explicit CDocumentDrawingView(QWidget* parent = nullptr);
+
+    // A background over the page of the size, on a painter whose y goes up: the picture is
+    // stretched over it, the metafile fitted into it; both come out upright.
+    static void DrawPictureOnPage(QPainter* dc, const CPicture* picture, const QSize& page);
+    static void DrawMetafileOnPage(QPainter* dc, const CMetaFile* metafile, const QSize& page);
 
     bool event(QEvent* event) override;
 

@@ -238,26 +238,12 @@ void CMovrekView::DrawBackground(QPainter* dc)
 
 void CMovrekView::drawPicture(QPainter* dc)
 {
-    const CPicture* picture = GetDocument()->GetBkgImage();
-    if (!picture || !picture->GetHandle())
-        return;
-    const QSize page = GetPageSize();
-    // Pictures come out upright: mirrored about the page, whose y goes up.
-    dc->save();
-    dc->translate(0, page.height());
-    dc->scale(1, -1);
-    picture->Render(dc, QRect(0, 0, page.width(), page.height()));
-    dc->restore();
+    DrawPictureOnPage(dc, GetDocument()->GetBkgImage(), GetPageSize());
 }
 
 void CMovrekView::drawMetafile(QPainter* dc)
 {
-    const QSize page = GetPageSize();
-    dc->save();
-    dc->translate(0, page.height());
-    dc->scale(1, -1);
-    GetDocument()->GetBkgWMF().DrawAligned(dc, QRect(0, 0, page.width(), page.height()), 11);
-    dc->restore();
+    DrawMetafileOnPage(dc, &GetDocument()->GetBkgWMF(), GetPageSize());
 }
 
 void CMovrekView::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 // working beside the frame of the same view over an empty layout, measured in the same run:
 // panning at zoom 4, the whole page in view, and the rubber-band line of the link tool.
 #include "DocumentLayoutBuilder.h"
+#include "../layoutui/ShownLayoutView.h"
 
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
@@ -64,16 +65,7 @@ protected:
 // A view of the document shown at its size, the page zoomed to fill it.
 struct ShownView
 {
-    explicit ShownView(CMovrekDoc& document)
-    {
-        view.SetDocument(&document);
-        view.resize(Window);
-        view.SetScrollSizes(QZoomView::MapLoMetric, Page);
-        view.show();
-        QApplication::processEvents();
-        view.OnViewZoomtowindow();
-        QApplication::processEvents();
-    }
+    explicit ShownView(CMovrekDoc& document) { ShowWholeLayoutPage(view, document, Window, Page); }
     BenchView view;
 };
 

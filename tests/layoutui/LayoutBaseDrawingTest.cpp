@@ -1,9 +1,14 @@
+#include "LayoutBaseScene.h"
+#include "ShownLayoutView.h"
+
 #include "tests/document/DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
 #include "tests/support/PrintingTestSupport.h"
 #include "tests/support/ScopedDefaultLocale.h"
 
+#include "layout/CLayoutContainer.h"
 #include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutOutputElement.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/ColorRef.h"
 #include "riskdata/CRiskZone.h"
@@ -43,13 +48,7 @@ struct PageScene
     {
         document.SetDialogs(&dialogs);
         document.LayoutEnableDrawAPGrayScale(1);
-        view.SetDocument(&document);
-        view.resize(600, 700);
-        view.SetScrollSizes(QZoomView::MapLoMetric, QSize(1900, 2970));
-        view.show();
-        QApplication::processEvents();
-        view.OnViewZoomtowindow();
-        QApplication::processEvents();
+        ShowWholeLayoutPage(view, document, QSize(600, 700));
     }
 
     CRiskZone& accessPoint(int id, const QRect& rect)
@@ -294,4 +293,44 @@ TEST(LayoutBaseDrawing, TheZoomToolsToggleBackToTheSelectTool)
     s.view.OnViewCommand(CLayoutBase::PanCommand);
     EXPECT_EQ(s.view.GetTool(), CLayoutBase::ToolNone);
     EXPECT_EQ(s.view.GetZoomMode(), QZoomView::ModePan);
+}
+
+// Option 1 draws only the links of the selected element, or of the elements a selected
+// container holds; option 0 every link; any other none.
+TEST(LayoutBaseDrawing, TheLinkOptionChoosesTheLinksDrawn)
+{
+    LayoutBaseScene s;
+    auto& container = s.place<LayoutMatrixSpace::CLayoutContainer>(9, FixtureTypes::Container, QRect(0, 0, 120, 120));
+    auto& input = s.layout.place<LayoutMatrixSpace::CLayoutInputElement>(1, FixtureTypes::Input, &container);
+    input.SetRect(QRect(0, 0, 100, 100));
+    auto& output = s.place<LayoutMatrixSpace::CLayoutOutputElement>(2, FixtureTypes::Output, QRect(200, 0, 100, 100));
+    auto& apart = s.place<LayoutMatrixSpace::CLayoutOutputElement>(3, FixtureTypes::Output, QRect(0, 500, 100, 100));
+    s.layout.link(input, output); // on y = 50 from x 100 to 200
+
+    struct Case
+    {
+        int option;
+        LayoutMatrixSpace::CLayoutObject* selected;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {1, nullptr, false}, {1, &input, true},   {1, &output, true}, {1, &apart, false},
+        {1, &container, true}, {0, nullptr, true}, {2, &input, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        s.view.UnSelectAll();
+        s.view.SelectElement(c.selected, 1);
+        QImage canvas(400, 300, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            s.view.DrawLinks(&painter, &s.document.GetLayoutLinkLst(), c.option);
+        }
+        int marked = 0;
+        for (int x = 120; x < 180; ++x)
+            for (int y = 40; y < 60; ++y)
+                marked += canvas.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(marked > 0, c.drawn);
+    }
 }

@@ -223,3 +223,14 @@ TEST(LayoutBaseAccessPoints, AClickBesideTheGripsOrAUserWhoMayNotEditChangesNoth
         EXPECT_FALSE(s.document.IsModified());
     }
 }
+
+TEST(LayoutBaseAccessPoints, AnAccessPointTheProjectDeletedIsForgottenByTheView)
+{
+    AccessPointScene s;
+    const int index = s.document.GetAccessPointsArray().GetSize() - 1;
+    s.document.GetAccessPointsArray().SetAt(index, nullptr); // deletes it
+    SendMouse(s.view.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, s.client(QPoint(200, 200)));
+    SendMouse(s.view.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, s.client(QPoint(200, 200)));
+    EXPECT_EQ(s.view.GetTool(), CLayoutBase::ToolSelect);
+    EXPECT_EQ(s.view.GetSelectedAccessPoint(), nullptr);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShownLayoutView.h"
+
 #include "tests/document/DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
 #include "tests/support/MouseInput.h"
@@ -86,18 +88,14 @@ protected:
     }
 };
 
-// A shown view of 800 x 600 pixels over a document's page of 1900 x 2970 units, in the select
-// tool; the application lets the user edit until a test says otherwise.
+// A shown view of 800 x 600 pixels over a document's page of 1900 x 2970 units at the zoom, in
+// the select tool; the application lets the user edit until a test says otherwise.
 struct LayoutBaseScene
 {
     explicit LayoutBaseScene(float zoom = 1.0f)
     {
         document.SetDialogs(&dialogs);
-        view.SetDocument(&document);
-        view.resize(800, 600);
-        view.SetScrollSizes(QZoomView::MapLoMetric, QSize(1900, 2970));
-        view.show();
-        QApplication::processEvents();
+        ShowWholeLayoutPage(view, document, QSize(800, 600));
         view.ZoomTo(zoom);
         view.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
     }

@@ -34,9 +34,6 @@ constexpr int ContactorType = 4; // an output: validated, a subsystem
 constexpr int BridgeType = 21;   // validated, never a subsystem
 constexpr int ZoneType = 7;      // neither
 
-// A layout view whose selection the test sets.
-using SelectingLayoutView = LayoutMatrixUI::CLayoutViewBasic;
-
 // A validation page whose editor answers OK with one test of the given name.
 class EditingValidationPage : public CValMappingManagerDlg
 {
@@ -147,7 +144,7 @@ protected:
     DocumentTestHost::RecordingFrame frame;
     DocumentLayoutBuilder layout{document};
     DocumentTestHost::ScriptedDialogs files;
-    SelectingLayoutView view;
+    LayoutMatrixUI::CLayoutViewBasic view;
     LayoutMatrixSpace::CLayoutInputElement* doorSwitch = nullptr;
     LayoutMatrixSpace::CLayoutOutputElement* contactor = nullptr;
 };
@@ -234,9 +231,9 @@ TEST_F(DataMappingManagers, ApplyingAsksThenGivesTheCheckedTypesTheirTestsAndEnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doorSwitch->GetValidationParams().clear();
-        view.UnSelectAll();
+        view.GetTracker().RemoveAll();
         if (c.selectSwitch)
-            view.SelectElement(doorSwitch, 0);
+            view.GetTracker().Add(doorSwitch);
         if (c.canEdit)
             logOnEditor();
         else
