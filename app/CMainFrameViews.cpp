@@ -256,6 +256,8 @@ void CMainFrame::SetActiveView(QWidget* view)
         analysis->OnActivateView(true, view, previous);
     if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(view))
         form->OnActivateView(true, view, previous);
+    if (auto* layout = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(view); layout && view != previous)
+        layout->OnActivateView(true, view, previous);
     if (auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_zoneDrawView); drawing && view != previous
         && (view == drawing || previous == drawing))
         drawing->OnActivateView(view == drawing, view, previous);

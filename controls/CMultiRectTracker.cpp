@@ -344,17 +344,21 @@ void CMultiRectTracker::updateMovedObjects()
         return;
     const bool copy = m_copyAllowed && (m_endModifiers & Qt::ShiftModifier);
     // The objects move by the mouse's distance in document units: converting each box through
-    // the window's pixels and back would round its size too.
+    // the window's pixels and back would round its size too. The view may take objects out of
+    // the selection while it answers (into a container): those are no longer the tracker's
+    // to move.
     const QPoint offset = m_view->ClientToDoc(m_previous) - m_view->ClientToDoc(m_grabbed);
-    auto position = m_positions.cbegin();
-    for (CLayoutObject* object : m_objects) {
-        if (position == m_positions.cend())
+    const std::vector<CLayoutObject*> objects = m_objects;
+    const std::vector<QRect> positions = m_positions;
+    auto position = positions.cbegin();
+    for (CLayoutObject* object : objects) {
+        if (position == positions.cend())
             break;
         if (!object->AllowTrackerMove())
             continue;
-        if (m_view->OnObjectMove(object, *position, copy))
+        const QRect moved = *position++;
+        if (Find(object) && m_view->OnObjectMove(object, moved, copy) && Find(object))
             object->SetRect(object->GetRect()->translated(offset));
-        ++position;
     }
     m_view->OnEndObjectsMoved();
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace LayoutMatrixUI {
 
@@ -60,9 +61,12 @@ void CLayoutBase::MoveObjectBy(CLayoutObject* object, const QPoint& offset)
     if (!object || offset.isNull())
         return;
     if (auto* shape = dynamic_cast<LayoutMatrixSpace::CLayoutShape*>(object); shape && shape->GetPointCount() > 0) {
-        // A shape's box is the bounds of its points: the points move, the box follows.
-        const QPoint centroid(int(std::trunc(shape->GetCentroidX())), int(std::trunc(shape->GetCentroidY())));
-        shape->MoveTo(centroid + offset);
+        // A shape's box is the bounds of its points: every point moves by the offset exactly,
+        // the box and the centroid follow.
+        std::vector<QPoint> points(shape->GetGeometry(), shape->GetGeometry() + shape->GetPointCount());
+        for (QPoint& point : points)
+            point += offset;
+        shape->SetGeometry(points.data(), int(points.size()));
         return;
     }
     object->SetRect(object->GetRect()->translated(offset));

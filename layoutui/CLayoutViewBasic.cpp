@@ -1,5 +1,7 @@
 #include "layoutui/CLayoutViewBasic.h"
 
+#include "app/CViewMessage.h"
+#include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutContainer.h"
@@ -14,7 +16,8 @@ QENTAR_IMPLEMENT_DYNAMIC(CLayoutViewBasic, CLayoutBase)
 
 CLayoutViewBasic::CLayoutViewBasic(QWidget* parent)
     : CLayoutBase(parent)
-    , m_accessPointLabel(QStringLiteral("Access point"))
+    , m_accessPointLabel(IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("ZONE_LABEL"),
+                                               QStringLiteral("Access Point")))
     , m_toolTip(new CCustomToolTipCtrl(this))
 {
     // Products are dropped from the product databases (CLayoutViewBasicExchange.cpp).
@@ -37,29 +40,46 @@ void CLayoutViewBasic::InvalidateElementRect(const QRect& rect)
     viewport()->update(DocToClient(rect).normalized().adjusted(-1, -1, 1, 1));
 }
 
-int CLayoutViewBasic::GetToolTipLabelText(const QPoint& clientPoint, QString& label, QString& description) const
-{
-    const CMovrekDoc* document = GetDocument();
-    if (!document)
-        return 0;
-    const QPoint point = ClientToDoc(clientPoint);
-    const RisksAssessmentSpace::CAccessPoints& accessPoints = document->GetAccessPointsArray();
-    for (int i = 0; i < accessPoints.GetSize(); ++i) {
-        const RisksAssessmentSpace::CRiskZone* accessPoint = accessPoints.GetAt(i);
-        if (!accessPoint || !accessPoint->HitTest(&point, RisksAssessmentSpace::CRiskZone::LayoutOutline))
-            continue;
-        const QString tag = accessPoint->GetAccessPointTag(); // a shared text: copied first
-        label = QStringLiteral("%1: %2").arg(m_accessPointLabel, tag);
-        description = accessPoint->GetDescription();
-        return 1;
-    }
-    return 0;
-}
-
 void CLayoutViewBasic::OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* object)
 {
     if (auto* container = dynamic_cast<LayoutMatrixSpace::CLayoutContainer*>(object))
         container->UpdateContainerElementRects();
+}
+
+int CLayoutViewBasic::MoveElementToContainer(LayoutMatrixSpace::CLayoutObject* object, CLayoutContainer* container)
+{
+    CMovrekDoc* document = GetDocument();
+    auto* element = dynamic_cast<CLayoutElement*>(object);
+    if (!document || !element || !container || element == container
+        || !container->CanContainElementsOfClass(element->GetRuntimeClass()))
+        return 0;
+    CLayoutContainer* previous = element->GetContainer();
+    if (previous) {
+        previous->RemoveElementPos(element);
+        previous->UpdateContainerElementRects();
+        InvalidateElementRect(previous);
+    } else {
+        document->GetLayoutElementLst().remove(element);
+    }
+    container->Add(element);
+    element->SetContainer(container);
+    container->UpdateContainerElementRects();
+    element->SetAccessPointId(container->GetAccessPointId(), 0);
+    InvalidateElementRect(container);
+    InvalidateElementRect(element);
+    UnSelectAll();
+    SetDocumentModified();
+    return 1;
+}
+
+bool CLayoutViewBasic::event(QEvent* event)
+{
+    if (event->type() != QEvent::Type(CViewMessage::ContentsDeleted))
+        return CLayoutBase::event(event);
+    const auto* message = dynamic_cast<const CViewMessage*>(event);
+    OnAppMsgDocumentClose(0, message ? message->lParam() : 0);
+    event->accept();
+    return true;
 }
 
 bool CLayoutViewBasic::viewportEvent(QEvent* event)

@@ -235,7 +235,7 @@ bool CLayoutViewBasic::OnUpdateCommandUI(CCmdUI& state)
         OnUpdateExportImgBkgnd(state);
         return true;
     default:
-        return CLayoutBase::OnUpdateCommandUI(state);
+        return updateLayoutCommand(state);
     }
 }
 
@@ -249,7 +249,7 @@ bool CLayoutViewBasic::OnViewCommand(int command)
         OnExportImgBkgnd();
         return true;
     default:
-        return CLayoutBase::OnViewCommand(command);
+        return runLayoutCommand(command);
     }
 }
 

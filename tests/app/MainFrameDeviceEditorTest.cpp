@@ -18,13 +18,15 @@ class DeviceEditorLayoutView : public LayoutMatrixUI::CLayoutViewBasic
 {
 public:
     using CLayoutViewBasic::CLayoutViewBasic;
-    void EditElement(LayoutMatrixSpace::CLayoutElement* element, QWidget*, int, QWidget*) override
+    int EditElement(LayoutMatrixSpace::CLayoutElement* element, QWidget*, int, QWidget*) override
     {
         edited.push_back(element);
+        return 1;
     }
-    void SelectElement(LayoutMatrixSpace::CLayoutObject* object, int add, int notify) override
+    int SelectElement(LayoutMatrixSpace::CLayoutObject* object, int add, int notify) override
     {
         selected.push_back({object, add * 10 + notify});
+        return 1;
     }
     int EditComponentSB(long id, LayoutMatrixSpace::CLayoutElement*, QWidget*, int) override { return id == 5; }
     std::vector<LayoutMatrixSpace::CLayoutElement*> edited;

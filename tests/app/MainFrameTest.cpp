@@ -328,15 +328,21 @@ class RecordingLayoutView : public LayoutMatrixUI::CLayoutViewBasic
 public:
     using CLayoutViewBasic::CLayoutViewBasic;
     QPoint ClientToDoc(const QPoint& point) const override { return point * 10; }
-    void SelectElement(LayoutMatrixSpace::CLayoutObject*, int add, int notify) override
+    int SelectElement(LayoutMatrixSpace::CLayoutObject*, int add, int notify) override
     {
         calls << QStringLiteral("SelectElement %1 %2").arg(add).arg(notify);
+        return 1;
     }
-    void UnSelectObject(const LayoutMatrixSpace::CLayoutObject*) override { calls << QStringLiteral("UnSelectObject"); }
+    int UnSelectObject(const LayoutMatrixSpace::CLayoutObject*) override
+    {
+        calls << QStringLiteral("UnSelectObject");
+        return 1;
+    }
     void OnViewSelect() override { calls << QStringLiteral("OnViewSelect"); }
-    void EditElement(LayoutMatrixSpace::CLayoutElement*, QWidget* parent, int open, QWidget* view) override
+    int EditElement(LayoutMatrixSpace::CLayoutElement*, QWidget* parent, int open, QWidget* view) override
     {
         calls << QStringLiteral("EditElement %1 %2 %3").arg(parent ? 1 : 0).arg(open).arg(view ? 1 : 0);
+        return 1;
     }
     void UpdateLinkList(const LayoutMatrixSpace::CLayoutObjectList& links) override
     {

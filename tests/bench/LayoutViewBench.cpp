@@ -5,10 +5,13 @@
 #include "DocumentLayoutBuilder.h"
 #include "../layoutui/ShownLayoutView.h"
 
+#include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "platform/MessageBoxStyles.h"
+#include "platform/TaskDialogRequest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +32,14 @@ constexpr QSize Page(1900, 2970);
 constexpr double PanBound = 8.0;
 constexpr double WholePageBound = 60.0;
 constexpr double LinkLineBound = 1.0;
+
+// An application whose user may edit, as the link tool needs one.
+struct EditingApp : IAppInterface
+{
+    int UserCanEdit() const override { return 1; }
+    int DoMessageBox(const QString&, unsigned) override { return MsgBox::IDOK; }
+    int ShowTaskDialog(QWidget*, int&, const TaskDialogRequest&) override { return -1; }
+};
 
 // The view with the access to the link tool's drag point that the link tool has.
 class BenchView : public LayoutMatrixUI::CLayoutViewBasic
@@ -153,8 +164,7 @@ int main(int argc, char** argv)
                    WholePageBound);
 
     // The link tool's rubber-band line over the whole page; the baseline is the empty view's
-    // whole frame. The link tool's full mouse move (its hit tests included) is measured here too
-    // once the view's link tool is built.
+    // whole frame.
     const QPoint start(950, 1485);
     const int paintsBefore = busy.view.paints;
     kept &= report("link-tool rubber-band line", frames(
@@ -169,5 +179,24 @@ int main(int argc, char** argv)
         std::printf("the rubber-band line was not painted at each step\n");
         kept = false;
     }
+
+    // The link tool's whole mouse move from the first input: the hit test of the element under
+    // the cursor, the status bar, the cursor and the rubber-band line, painted.
+    EditingApp editor;
+    busy.view.SelectElement(full.GetLayoutElementLst().front(), 1);
+    busy.view.SetTool(LayoutMatrixUI::CLayoutBase::ToolLink);
+    if (!busy.view.IsLinking()) {
+        std::printf("the link tool did not start\n");
+        kept = false;
+    }
+    const QRect client = busy.view.viewport()->rect();
+    kept &= report("link-tool mouse move", frames(
+                                               [&](int i) {
+                                                   busy.view.OnMouseMove(0, QPoint(client.width() * (i + 1) / (Frames + 2),
+                                                                                   client.height() * (i + 1) / (Frames + 2)));
+                                                   QApplication::processEvents();
+                                               },
+                                               [&](int) { idle.view.viewport()->repaint(); }),
+                   LinkLineBound);
     return kept ? 0 : 1;
 }

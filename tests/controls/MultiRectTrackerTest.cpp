@@ -361,3 +361,34 @@ TEST_F(MultiRectTrackerTest, TheCursorNeedsThePermissionOfTheHandleUnderTheMouse
         EXPECT_EQ(window.cursor().shape(), c.shape.value_or(Qt::ArrowCursor)) << c.client.x();
     }
 }
+
+namespace {
+// Takes every object out of the selection when asked about the first, as a view does that
+// moves them into a container.
+struct SelectionEmptyingView : FakeLayoutView
+{
+    CMultiRectTracker* tracker = nullptr;
+    bool OnObjectMove(CLayoutObject* object, const QRect& clientRect, bool copy) override
+    {
+        FakeLayoutView::OnObjectMove(object, clientRect, copy);
+        tracker->RemoveAll();
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(MultiRectTrackerTest, ObjectsTheViewTookOutOfTheSelectionAreNotMoved)
+{
+    SelectionEmptyingView emptying;
+    emptying.tracker = &tracker;
+    tracker.SetView(&emptying);
+    DragA();
+    window.Release(QPoint(50, 100));
+
+    ASSERT_EQ(emptying.moves.size(), 1u);
+    EXPECT_EQ(emptying.moves[0].object, &a);
+    EXPECT_EQ(*a.GetRect(), QRect(20, 200, 40, 30));
+    EXPECT_EQ(*b.GetRect(), QRect(100, 100, 50, 20));
+    EXPECT_EQ(emptying.endMoves, 1);
+    EXPECT_EQ(tracker.GetTrackObjCount(), 0u);
+}

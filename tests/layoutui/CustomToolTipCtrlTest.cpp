@@ -113,9 +113,9 @@ TEST_F(CustomToolTipCtrlTest, OverAnAccessPointItsTagAndDescriptionShow)
         const char* description;
     };
     const Case cases[] = {
-        {{60, 60}, "Access point: A07", "Loading door"},
-        {{130, 90}, "Access point: A07", "Loading door"}, // both areas: the first of the project
-        {{200, 170}, "Access point: Z12", "Robot cell"},
+        {{60, 60}, "Access Point: A07", "Loading door"},
+        {{130, 90}, "Access Point: A07", "Loading door"}, // both areas: the smaller one
+        {{200, 170}, "Access Point: Z12", "Robot cell"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -127,7 +127,7 @@ TEST_F(CustomToolTipCtrlTest, OverAnAccessPointItsTagAndDescriptionShow)
     // The label stands in bold over its description.
     QFont bold = tip.font();
     bold.setBold(true);
-    const QString last = QStringLiteral("Access point: Z12");
+    const QString last = QStringLiteral("Access Point: Z12");
     const int boldWidth = QFontMetrics(bold).horizontalAdvance(last);
     ASSERT_GT(boldWidth, QFontMetrics(tip.font()).horizontalAdvance(last));
     EXPECT_GE(tip.width(), boldWidth + 2 * CCustomToolTipCtrl::HorizontalMargin);
@@ -145,7 +145,7 @@ TEST_F(CustomToolTipCtrlTest, TheAreasAreFoundAtTheViewsZoom)
     view.SetScrollSizes(QZoomView::MapLoMetric, QSize(4000, 3000));
     view.ZoomTo(2.0f);
     EXPECT_TRUE(tip.OnShow(onScreen(view.DocToClient(QPoint(1250, 1250)))));
-    EXPECT_EQ(tip.windowTitle(), QStringLiteral("Access point: A07"));
+    EXPECT_EQ(tip.windowTitle(), QStringLiteral("Access Point: A07"));
     EXPECT_FALSE(tip.OnShow(onScreen(view.DocToClient(QPoint(1250, 1700)))));
 }
 
@@ -159,7 +159,7 @@ TEST_F(CustomToolTipCtrlTest, TheLayoutViewShowsItsOwnTipOnTheToolTipEvent)
     QHelpEvent help(QEvent::ToolTip, QPoint(60, 60), onScreen(QPoint(60, 60)));
     QCoreApplication::sendEvent(view.viewport(), &help);
     EXPECT_TRUE(own->isVisible());
-    EXPECT_EQ(own->windowTitle(), QStringLiteral("Access point: A07"));
+    EXPECT_EQ(own->windowTitle(), QStringLiteral("Access Point: A07"));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(60, 60), onScreen(QPoint(60, 60)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view.viewport(), &press);

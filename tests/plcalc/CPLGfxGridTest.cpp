@@ -42,9 +42,10 @@ public:
     };
 
     void UnSelectAll() override { calls.push_back({nullptr, -1, -1}); }
-    void SelectElement(CLayoutObject* object, int clearFirst, int show) override
+    int SelectElement(CLayoutObject* object, int clearFirst, int show) override
     {
         calls.push_back({object, clearFirst, show});
+        return 1;
     }
 
     std::vector<Selection> calls;

@@ -23,7 +23,11 @@ class SelectionRecordingView : public LayoutMatrixUI::CLayoutViewBasic
 {
 public:
     std::vector<const LayoutMatrixSpace::CLayoutObject*> selected;
-    void SelectElement(LayoutMatrixSpace::CLayoutObject* object, int, int) override { selected.push_back(object); }
+    int SelectElement(LayoutMatrixSpace::CLayoutObject* object, int, int) override
+    {
+        selected.push_back(object);
+        return 1;
+    }
 };
 
 // The application's services with element type names and an editor logged on, over an empty

@@ -104,6 +104,8 @@ void expectLabelsFontThroughTheDocument()
     bar.OnUpdateCmdUI(nullptr, true);
     EXPECT_TRUE(fontButton->isEnabled());
     view.resize(240, 160);
+    // A layout view paints once its page has a size.
+    view.SetScrollSizes(QZoomView::MapLoMetric, QSize(1900, 2970));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.paints > 0; }));

@@ -545,3 +545,21 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('CHECK_SELFROMLIST', 'Select connections from a list'),
   ('DLG_SRSSELECTSF', 'Pick or create a safety function'),
   ('IDC_STATICINFOSFLINK', 'Pick or create the safety function of each new link to an output, or leave it not assigned.');
+-- The layout view's link tool and object moves, and the small dialogs it asks.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_SIGNALS', 'Select signals:'),
+  ('LABEL_1SIGNAL', '1 Signal'),
+  ('LABEL_2SIGNAL', '2 Signals'),
+  ('LABEL_FEEDBACK', 'Feedback'),
+  ('DLG_SELECTETYPE', 'Select element type to link:');
+-- The link dialogs share this label.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('PANE_IOMODULES', 'I/O Modules');
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_MOVEELTOCONTAINER', 'Move selected elements to container?'),
+  ('MSG_SRELAYAUXRELLINKINFO', 'You can not edit a link between a Safety Relay and a Auxiliary relay, edit the Safety Relay to assign the safety functions.');
+INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_IOLINKERREXIST', 'Element %d is already connected to the IO module %d.'),
+  ('MSG_IOLINKERR', 'Can not link IO Module, verify the modules has enough free I/Os');
+INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('ZONE_LABEL', 'Access Point');
