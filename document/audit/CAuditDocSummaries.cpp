@@ -4,6 +4,7 @@
 #include "document/audit/AuditSummary.h"
 #include "document/audit/AuditWorkbookWriter.h"
 #include "document/audit/CAuditDoc.h"
+#include "serialization/PathUtils.h"
 
 #include <QSaveFile>
 #include <QStringEncoder>

@@ -91,9 +91,10 @@ class RecordingLayoutView : public LayoutMatrixUI::CLayoutViewBasic
 {
 public:
     QStringList steps;
-    void SelectElement(LayoutMatrixSpace::CLayoutObject* object, int add, int notify) override
+    int SelectElement(LayoutMatrixSpace::CLayoutObject* object, int add, int notify) override
     {
         steps << QStringLiteral("SelectElement %1 %2 %3").arg(idOf(object)).arg(add).arg(notify);
+        return 1;
     }
     void UpdateTabbedViewForElement(CLayoutElement* element, QWidget*) override
     {

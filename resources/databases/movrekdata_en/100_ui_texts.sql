@@ -546,7 +546,7 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('DLG_SRSSELECTSF', 'Pick or create a safety function'),
   ('IDC_STATICINFOSFLINK', 'Pick or create the safety function of each new link to an output, or leave it not assigned.');
 -- The layout view's link tool and object moves, and the small dialogs it asks.
-INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('DLG_SIGNALS', 'Select signals:'),
   ('LABEL_1SIGNAL', '1 Signal'),
   ('LABEL_2SIGNAL', '2 Signals'),
