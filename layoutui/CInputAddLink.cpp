@@ -10,6 +10,7 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
+#include "layoutui/CLinkIOToInputOptDlg.h"
 #include "layoutui/CSFComboBox.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
@@ -255,10 +256,11 @@ void CInputAddLink::OnLbnSelchangeOptionlist()
     m_okButton->setEnabled(m_nIOSignals > 0);
 }
 
-int CInputAddLink::AskInputSignals(int)
+int CInputAddLink::AskInputSignals(int allowOnly1Signal)
 {
-    // The link tool's input-signal dialog answers here once it is in the program.
-    return 0;
+    CLinkIOToInputOptDlg dialog(this);
+    dialog.AllowOnly1Signal(allowOnly1Signal);
+    return dialog.DoModal() == MsgBox::IDOK ? CLinkIOToInputOptDlg::GetSignals() : 0;
 }
 
 void CInputAddLink::OnLvnItemchangedLstlinkto2(int row)

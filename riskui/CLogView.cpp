@@ -10,7 +10,6 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutLogicBlock.h"
-#include "layoutui/CCustomToolTipCtrl.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CImageList.h"
 #include "platform/CWaitCursor.h"
@@ -61,8 +60,6 @@ constexpr int LogFirstColumnWidth = 100;
 CLogView::CLogView(QWidget* parent)
     : TUpdatableView<QTreeWidget>(parent)
     , m_images(std::make_unique<CImageList>())
-    , m_findView([] { return qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(
-                          LayoutMatrixUI::CCustomToolTipCtrl::ActiveLayoutView()); })
 {
     const char* kindKeys[3] = {"IDC_LOGSTOP", "IDC_LOGWARNING", "IDC_LOGINFO"};
     for (int kind = 0; kind < 3; ++kind)
@@ -101,6 +98,11 @@ void CLogView::resizeEvent(QResizeEvent* event)
 {
     TUpdatableView<QTreeWidget>::resizeEvent(event);
     setColumnWidth(1, std::max(viewport()->width() - LogFirstColumnWidth, 0));
+}
+
+bool CLogView::event(QEvent* event)
+{
+    return HandleCommandEvent(event) || TUpdatableView<QTreeWidget>::event(event);
 }
 
 void CLogView::OnUpdate(QWidget*, qintptr hint, CObject*)
@@ -326,7 +328,7 @@ void CLogView::OnNMDblclk(int row)
     if (row < 0 || row >= int(m_messages.size()))
         return;
     CLayoutObject* object = FindObject(m_messages[std::size_t(row)]);
-    LayoutMatrixUI::CLayoutViewBasic* view = object && m_findView ? m_findView() : nullptr;
+    LayoutMatrixUI::CLayoutViewBasic* view = object ? LayoutView() : nullptr;
     if (!view)
         return;
     if (object->IsOutput() || object->IsIOModule())

@@ -2,13 +2,13 @@
 
 #include "app/TUpdatableView.h"
 #include "layout/CLayoutObjectList.h"
+#include "riskui/CLayoutTabCommands.h"
 
 #include <QIcon>
 #include <QList>
 #include <QString>
 #include <QTreeWidget>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,7 +43,7 @@ struct errorItem
 // rules of a safety layout, one row per finding. Changes to the project only mark the log; it
 // is rebuilt when the program is idle, so a burst of changes costs one rebuild. Modules add
 // findings of their own and read back the stop count.
-class CLogView : public TUpdatableView<QTreeWidget>
+class CLogView : public TUpdatableView<QTreeWidget>, public CLayoutTabCommands
 {
     Q_OBJECT
 public:
@@ -66,15 +66,11 @@ public:
         FmtElementNotInSF,
         FormatCount
     };
-    using ViewFinder = std::function<LayoutMatrixUI::CLayoutViewBasic*()>;
-
     explicit CLogView(QWidget* parent = nullptr);
     ~CLogView() override;
 
     void SetDocument(CMovrekDoc* document) { m_document = document; }
     CMovrekDoc* GetDocument() const { return m_document; }
-    // Where a double click selects; the main frame's active layout view unless replaced.
-    void SetViewFinder(ViewFinder finder) { m_findView = std::move(finder); }
 
     void SetRefreshPending() { m_refreshPending = true; }
     bool IsRefreshPending() const { return m_refreshPending; }
@@ -112,6 +108,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     bool AddLogMsg(const LayoutMatrixSpace::CLayoutObject* object, const QString& text, int kind);
@@ -136,7 +133,6 @@ private:
     // While the log is rebuilt its rows are gathered here and shown at once at the end.
     QList<QTreeWidgetItem*> m_pendingRows;
     bool m_rebuilding = false;
-    ViewFinder m_findView;
 };
 
 } // namespace RiskAssessmentUI

@@ -106,6 +106,11 @@ CSFView::CSFView(QWidget* parent)
 
 CSFView::~CSFView() = default;
 
+bool CSFView::event(QEvent* event)
+{
+    return HandleCommandEvent(event) || TUpdatableView<QTreeWidget>::event(event);
+}
+
 void CSFView::OnUpdate(QWidget*, qintptr hint, CObject*)
 {
     if (hint == 1 || hint == 2)

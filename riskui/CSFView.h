@@ -2,6 +2,7 @@
 
 #include "app/TUpdatableView.h"
 #include "plcalc/CommonSFData.h"
+#include "riskui/CLayoutTabCommands.h"
 
 #include <QString>
 #include <QTreeWidget>
@@ -19,7 +20,7 @@ namespace RiskAssessmentUI {
 // The safety functions of the project on the Safety Functions tab under a layout view, from
 // the project's PL model: per access point in the standard model, from the diagram data in
 // the PL diagram model. A double click opens the function in the editor of its model.
-class CSFView : public TUpdatableView<QTreeWidget>
+class CSFView : public TUpdatableView<QTreeWidget>, public CLayoutTabCommands
 {
     Q_OBJECT
 public:
@@ -74,6 +75,9 @@ public:
 
     // Opens the safety function of the row in the editor of the project's model.
     void OnNMDblclk(int row);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void UpdateSFViewForStandardPL();

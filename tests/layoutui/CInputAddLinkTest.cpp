@@ -4,12 +4,14 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CRadioListBox.h"
 #include "layoutui/CInputAddLink.h"
+#include "layoutui/CLinkIOToInputOptDlg.h"
 #include "layoutui/CSFComboBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTimer>
 
 using namespace LinkDialogTesting;
 using LayoutMatrixUI::CInputAddLink;
@@ -200,3 +202,27 @@ TEST_F(InputAddLink, AChoiceInTheCellEditorClosesIt)
 }
 
 } // namespace
+
+// The dialog's own question is the link tool's input-signal dialog: its signals on OK, none
+// on Cancel.
+TEST(InputAddLinkSignals, TheQuestionIsTheInputSignalDialog)
+{
+    class Asking : public CInputAddLink
+    {
+    public:
+        using CInputAddLink::AskInputSignals;
+    };
+    for (const bool ok : {true, false}) {
+        Asking dialog;
+        QTimer::singleShot(0, &dialog, [ok] {
+            auto* question = qobject_cast<LayoutMatrixUI::CLinkIOToInputOptDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            if (ok)
+                question->findChild<CustomUICtrls::CMFCButtonEx*>(QStringLiteral("1"))->click();
+            else
+                question->reject();
+        });
+        // Only one signal can be chosen, whatever was chosen last.
+        EXPECT_EQ(dialog.AskInputSignals(1), ok ? 1 : 0) << ok;
+    }
+}
