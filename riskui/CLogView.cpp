@@ -161,8 +161,10 @@ bool CLogView::AddLogMsg(const CLayoutObject* object, const QString& text, int k
         item.linkOutputId = link->GetOutputId();
     }
     m_messages.push_back(item);
-    // Both texts at once: the row's columns are made in one go, without a change signal each.
-    auto* row = new QTreeWidgetItem(QStringList{m_kindTexts[kind], text});
+    auto* row = new QTreeWidgetItem;
+    // The last column first: the row's columns are made once.
+    row->setText(1, text);
+    row->setText(0, m_kindTexts[kind]);
     // A row's message is the entry of the same index: rows are only ever appended or all cleared.
     row->setIcon(0, m_kindIcons[kind]);
     if (m_rebuilding)
