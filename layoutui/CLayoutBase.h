@@ -320,8 +320,9 @@ private:
     // The zoom command chosen again gives the select tool back.
     void ToggleZoomTool(ZoomViewMode mode);
     // Repaints the client rectangle from the page buffer with the feedback over it.
-    void UpdateFeedback(const QRect& clientRect);
+    void UpdateFeedback(const QRegion& clientArea);
     QRect LinkToolClientRect(const QPoint& from, const QPoint& to) const;
+    QRegion LinkToolClientRegion(const QPoint& from, const QPoint& to) const;
     QRect GripClientRect(const QPoint& point) const;
     void PaintFeedbackOverlay(QPainter& painter) const;
     void PaintPageBuffer(const QRegion& region);

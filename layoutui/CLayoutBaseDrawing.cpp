@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QLineF>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -262,7 +263,7 @@ void CLayoutBase::DrawLinkTool(const QPoint& from, const QPoint& to)
     if (from == to)
         return;
     toggleLayoutFeedback(m_feedback.linkLines, std::make_pair(from, to));
-    UpdateFeedback(LinkToolClientRect(from, to));
+    UpdateFeedback(LinkToolClientRegion(from, to));
 }
 
 void CLayoutBase::DrawLinkRubberBandTool()
@@ -284,6 +285,23 @@ QRect CLayoutBase::LinkToolClientRect(const QPoint& from, const QPoint& to) cons
     constexpr int head = 12;
     const QRect box = QRect(from, to).normalized().adjusted(-head, -head, head, head);
     return DocToClient(box).normalized().adjusted(-3, -3, 3, 3);
+}
+
+QRegion CLayoutBase::LinkToolClientRegion(const QPoint& from, const QPoint& to) const
+{
+    // A long line is covered by the boxes of its pieces rather than by one box over its whole
+    // span: a diagonal line then repaints a band of the page, not half of it.
+    constexpr double PieceLength = 48.0;
+    const double length = QLineF(DocToClient(from), DocToClient(to)).length();
+    const int pieces = std::clamp(int(length / PieceLength), 1, 64);
+    QRegion area;
+    QPoint pieceStart = from;
+    for (int i = 1; i <= pieces; ++i) {
+        const QPoint pieceEnd = from + (to - from) * i / pieces;
+        area += LinkToolClientRect(pieceStart, pieceEnd);
+        pieceStart = pieceEnd;
+    }
+    return area;
 }
 
 void CLayoutBase::PaintFeedbackOverlay(QPainter& painter) const
@@ -311,10 +329,10 @@ void CLayoutBase::PaintFeedbackOverlay(QPainter& painter) const
     painter.restore();
 }
 
-void CLayoutBase::UpdateFeedback(const QRect& clientRect)
+void CLayoutBase::UpdateFeedback(const QRegion& clientArea)
 {
-    m_feedbackOnly += clientRect;
-    viewport()->update(clientRect);
+    m_feedbackOnly += clientArea;
+    viewport()->update(clientArea);
 }
 
 // ---------------------------------------------------------------- invalidation and the page buffer
@@ -385,9 +403,11 @@ void CLayoutBase::paintEvent(QPaintEvent* event)
     if (m_bDoubleBuffer) {
         if (!pageUnchanged)
             PaintPageBuffer(event->region());
-        painter.drawImage(event->rect(), m_pageBuffer,
-                          QRectF(QPointF(event->rect().topLeft()) * m_pageBuffer.devicePixelRatio(),
-                                 QSizeF(event->rect().size()) * m_pageBuffer.devicePixelRatio()));
+        // Rectangle by rectangle: the area of a feedback line is a band, not its bounding box.
+        for (const QRect& area : event->region())
+            painter.drawImage(area, m_pageBuffer,
+                              QRectF(QPointF(area.topLeft()) * m_pageBuffer.devicePixelRatio(),
+                                     QSizeF(area.size()) * m_pageBuffer.devicePixelRatio()));
     } else {
         m_pageBufferValid = false;
         painter.setWorldTransform(transform);
