@@ -76,6 +76,11 @@ TEST(DropSource, ResultFlags)
 TEST(DropSource, DragReleasedBeforeItStartedEndsWithFlagFour)
 {
     QWidget widget;
+    // The drag must begin with the button up, whatever mouse input an earlier test of the
+    // process left pressed.
+    widget.show();
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        QTest::mouseRelease(&widget, Qt::LeftButton);
     COleDataSourceEx source;
     source.CacheText(QStringLiteral("x"));
     ASSERT_FALSE(QGuiApplication::mouseButtons() & Qt::LeftButton);
