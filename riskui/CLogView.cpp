@@ -55,6 +55,36 @@ constexpr struct
 
 constexpr int LogFirstColumnWidth = 100;
 
+// A row answers with the kind, text and picture it was made with. The whole log is made
+// again on every change of the layout, and the item's own storage would copy each of them
+// into a variant per column.
+class LogRow : public QTreeWidgetItem
+{
+public:
+    LogRow(const QString& kind, const QString& text, const QIcon& picture)
+        : m_kind(kind), m_text(text), m_picture(picture)
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            if (column == 0)
+                return m_kind;
+            if (column == 1)
+                return m_text;
+        } else if (role == Qt::DecorationRole && column == 0) {
+            return m_picture;
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    QString m_kind;
+    QString m_text;
+    QIcon m_picture;
+};
+
 } // namespace
 
 CLogView::CLogView(QWidget* parent)
@@ -161,12 +191,8 @@ bool CLogView::AddLogMsg(const CLayoutObject* object, const QString& text, int k
         item.linkOutputId = link->GetOutputId();
     }
     m_messages.push_back(item);
-    auto* row = new QTreeWidgetItem;
-    // The last column first: the row's columns are made once.
-    row->setText(1, text);
-    row->setText(0, m_kindTexts[kind]);
     // A row's message is the entry of the same index: rows are only ever appended or all cleared.
-    row->setIcon(0, m_kindIcons[kind]);
+    auto* row = new LogRow(m_kindTexts[kind], text, m_kindIcons[kind]);
     if (m_rebuilding)
         m_pendingRows << row;
     else
@@ -198,18 +224,20 @@ void CLogView::ProcessLayoutElements(const CLayoutObjectList& elements, const CL
         if (!object || !object->IsLayoutElement())
             continue;
         const auto& element = static_cast<const CLayoutElement&>(*object);
-        QString tag;
-        element.GetTagId(tag);
         if (element.IsContainer()) {
             const auto& container = static_cast<const CLayoutContainer&>(element);
             if (VerifyContainerCount(&container))
                 VerifyContainerElements(links, container);
         } else if (element.IsOutput() || element.IsInput()) {
-            VerifyElement(links, element, tag);
+            VerifyElement(links, element, [&element] {
+                QString tag;
+                element.GetTagId(tag);
+                return tag;
+            });
         } else if (element.IsLogicBlock()) {
             VerifyLogicBlock(links, static_cast<const CLayoutLogicBlock&>(element));
         } else if (element.IsBridge()) {
-            VerifyBridge(static_cast<const CLayoutBridge&>(element), tag);
+            VerifyBridge(static_cast<const CLayoutBridge&>(element));
         } else if (element.IsAuxRelay()) {
             const auto& relay = static_cast<const CLayoutAuxRelay&>(element);
             if (relay.WorksAsOutput(&links) && !relay.HasSFRef(&links))
@@ -218,9 +246,15 @@ void CLogView::ProcessLayoutElements(const CLayoutObjectList& elements, const CL
     }
 }
 
-void CLogView::VerifyElement(const CLayoutObjectList& links, const CLayoutElement& element, const QString& tag)
+void CLogView::VerifyElement(const CLayoutObjectList& links, const CLayoutElement& element,
+                             const std::function<QString()>& tagOf)
 {
-    // Most elements pass every check: the type's name is looked up only for a message.
+    QString tag;
+    const auto tagged = [&]() -> const QString& {
+        if (tag.isNull())
+            tag = tagOf();
+        return tag;
+    };
     QString typeName;
     const auto named = [&]() -> const QString& {
         if (typeName.isNull())
@@ -228,18 +262,18 @@ void CLogView::VerifyElement(const CLayoutObjectList& links, const CLayoutElemen
         return typeName;
     };
     if (element.GetLinkCount() == 0)
-        AddWarningMsg(&element, Message(FmtNoLink, {tag, named()}));
+        AddWarningMsg(&element, Message(FmtNoLink, {tagged(), named()}));
     if (element.GetAccessPointId() == -1)
-        AddWarningMsg(&element, Message(FmtNoZone, {tag, named()}));
+        AddWarningMsg(&element, Message(FmtNoZone, {tagged(), named()}));
     if (element.IsExcludedFromMatrix())
-        AddInfoMsg(&element, Message(FmtExcluded, {tag, named()}));
+        AddInfoMsg(&element, Message(FmtExcluded, {tagged(), named()}));
     if (element.IsInput()) {
         const auto& input = static_cast<const CLayoutInputElement&>(element);
         CLayoutObjectList resets;
         if (input.IsAutoReset() && m_document && m_document->LayoutGetResetsAndLogicForInput(&input, resets))
-            AddStopMsg(&element, Message(FmtAutoResetWithReset, {tag, named()}));
+            AddStopMsg(&element, Message(FmtAutoResetWithReset, {tagged(), named()}));
         if (input.GetPLC() == -1 && input.IsPLCConfig())
-            AddStopMsg(&element, Message(FmtNoPLC, {tag, named()}));
+            AddStopMsg(&element, Message(FmtNoPLC, {tagged(), named()}));
     } else if (element.IsOutput() && !element.HasSFRef(&links)) {
         AddWarningMsg(&element, Message(FmtOutputNoSF, {qlonglong(element.GetId())}));
     }
@@ -249,7 +283,7 @@ void CLogView::VerifyLogicBlock(const CLayoutObjectList& links, const CLayoutLog
 {
     QString tag;
     block.GetTagId(tag);
-    VerifyElement(links, block, tag);
+    VerifyElement(links, block, [&tag] { return tag; });
     if (!block.IsValid())
         AddStopMsg(&block, Message(FmtInvalidLogic, {tag}));
     LayoutElementAndContainerList inputs;
@@ -272,17 +306,22 @@ bool CLogView::VerifyContainerCount(const CLayoutContainer* container)
 int CLogView::VerifyContainerElements(const CLayoutObjectList& links, const CLayoutContainer& container)
 {
     for (const CLayoutElement* element : container.GetContainedElements()) {
-        QString tag;
-        container.GetSubTagId(element->GetId(), tag);
-        VerifyElement(links, *element, tag);
+        VerifyElement(links, *element, [&container, element] {
+            QString tag;
+            container.GetSubTagId(element->GetId(), tag);
+            return tag;
+        });
     }
     return container.GetCount();
 }
 
-void CLogView::VerifyBridge(const CLayoutBridge& bridge, const QString& tag)
+void CLogView::VerifyBridge(const CLayoutBridge& bridge)
 {
-    if (!bridge.IsFullyConnected())
-        AddWarningMsg(&bridge, Message(FmtBridgeOpen, {tag}));
+    if (bridge.IsFullyConnected())
+        return;
+    QString tag;
+    bridge.GetTagId(tag);
+    AddWarningMsg(&bridge, Message(FmtBridgeOpen, {tag}));
 }
 
 void CLogView::ProcessLayoutLinks(CMovrekDoc& document)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -92,8 +93,9 @@ public:
     QString GetFormat(int index) const { return m_formats[index]; }
     void Clear();
 
+    // The tag is made only for a message: most elements pass every check.
     void VerifyElement(const LayoutMatrixSpace::CLayoutObjectList& links, const LayoutMatrixSpace::CLayoutElement& element,
-                       const QString& tag);
+                       const std::function<QString()>& tagOf);
     void VerifyLogicBlock(const LayoutMatrixSpace::CLayoutObjectList& links,
                           const LayoutMatrixSpace::CLayoutLogicBlock& block);
     // False, after its warning, for an empty container; true otherwise and without one.
@@ -101,7 +103,7 @@ public:
     // The element checks on every element held; the number held.
     int VerifyContainerElements(const LayoutMatrixSpace::CLayoutObjectList& links,
                                 const LayoutMatrixSpace::CLayoutContainer& container);
-    void VerifyBridge(const LayoutMatrixSpace::CLayoutBridge& bridge, const QString& tag);
+    void VerifyBridge(const LayoutMatrixSpace::CLayoutBridge& bridge);
 
     // Selects the object of the row's message in the active layout view.
     void OnNMDblclk(int row);

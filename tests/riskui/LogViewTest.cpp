@@ -236,6 +236,11 @@ TEST_F(LogViewFollowTest, StopsAreCountedWhoeverAddedThemAndARebuildDropsThem)
     log->AddWarningMsg(QStringLiteral("module's warning"));
     EXPECT_EQ(log->GetErrorMsgCount(), 3);
     EXPECT_EQ(log->topLevelItem(5)->text(0), QStringLiteral("Error"));
+    // What the view draws comes through the model: the kind's picture, then the text.
+    const QAbstractItemModel& rows = *log->model();
+    EXPECT_FALSE(rows.data(rows.index(5, 0), Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(rows.data(rows.index(6, 1), Qt::DisplayRole).toString(), QStringLiteral("module's warning"));
+    EXPECT_FALSE(rows.data(rows.index(6, 1), Qt::DecorationRole).isValid());
 
     log->OnUpdate(nullptr, 1, nullptr);
     log->OnUpdate(nullptr, 2, nullptr);
