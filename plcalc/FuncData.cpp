@@ -1,6 +1,7 @@
 #include "plcalc/FuncData.h"
 
 #include "platform/CArchive.h"
+#include "plcalc/PLBlockInterface.h"
 #include "plcalc/PLPictureForm.h"
 #include "serialization/CPicture.h"
 
@@ -140,6 +141,8 @@ int FuncData::IsGlobalFaultExclusion() const
 
 char FuncData::ComputePLfromPFh(double pfh)
 {
+    // Both questions below walk every block for its exclusion: one walk answers both.
+    const PLBlockInterface::RecalculationPass pass;
     const char lowest = GetMinimunPL();
     if (IsGlobalFaultExclusion())
         return lowest;

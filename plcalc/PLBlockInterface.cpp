@@ -5,10 +5,15 @@
 #include "plcalc/PLWarningTexts.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace PerformanceLevelCalculation {
 
 namespace {
+
+std::atomic<std::uint64_t> lastPass{0};
+// 0 outside a pass.
+thread_local std::uint64_t currentPass = 0;
 
 template <class Elements>
 bool allExcluded(const Elements& elements)
@@ -18,6 +23,32 @@ bool allExcluded(const Elements& elements)
 }
 
 } // namespace
+
+PLBlockInterface::RecalculationPass::RecalculationPass() : m_outer(currentPass)
+{
+    currentPass = ++lastPass;
+}
+
+PLBlockInterface::RecalculationPass::~RecalculationPass()
+{
+    currentPass = m_outer;
+}
+
+const int* PLBlockInterface::keptExclusion(long context) const
+{
+    const bool kept = currentPass != 0 && m_keptExclusion.pass == currentPass && m_keptExclusion.context == context;
+    return kept ? &m_keptExclusion.excluded : nullptr;
+}
+
+int PLBlockInterface::keepExclusion(long context, int excluded) const
+{
+    if (currentPass != 0) {
+        m_keptExclusion.pass = currentPass;
+        m_keptExclusion.context = context;
+        m_keptExclusion.excluded = excluded;
+    }
+    return excluded;
+}
 
 std::vector<const BElement*> PLBlockInterface::GetBlockElements(long context) const
 {
@@ -39,7 +70,7 @@ std::vector<BElement*> PLBlockInterface::GetBlockElements(long context)
     return elements;
 }
 
-void PLBlockInterface::ElementSums::Add(const BElement& element)
+inline void PLBlockInterface::ElementSums::Add(const BElement& element)
 {
     const double mttfd = element.GetMTTFd();
     const double reciprocal = 1.0 / mttfd;
@@ -142,6 +173,8 @@ int PLBlockInterface::IsFaultExclusion(long context) const
 {
     if (GetMTTFdFrom() == BlockMTTFdDirect)
         return IsFaultExclusion();
+    if (const int* kept = keptExclusion(context))
+        return *kept;
     bool hasElements = false;
     bool excluded = true;
     ForEachElement(context, [&](const BElement& element) {
@@ -149,19 +182,21 @@ int PLBlockInterface::IsFaultExclusion(long context) const
         excluded = element.IsFaultExclusion() != 0;
         return excluded;
     });
-    return excludedBy(hasElements, excluded);
+    return keepExclusion(context, excludedBy(hasElements, excluded));
 }
 
 int PLBlockInterface::ReCalculate(long context)
 {
-    return reCalculate(sumOf(context));
+    const ElementSums sums = sumOf(context);
+    keepExclusion(context, excludedBy(sums.count > 0, sums.excluded == sums.count));
+    return reCalculate(sums);
 }
 
 int PLBlockInterface::ComputeElementsMTTFdAndExclusion(long context)
 {
     const ElementSums sums = sumOf(context);
     storeMTTFd(sums);
-    return excludedBy(sums.count > 0, sums.excluded == sums.count);
+    return keepExclusion(context, excludedBy(sums.count > 0, sums.excluded == sums.count));
 }
 
 int PLBlockInterface::AreComponentsCorrect(const std::vector<BElement*>& elements) const

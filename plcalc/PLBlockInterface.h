@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace PerformanceLevelCalculation {
@@ -20,6 +21,22 @@ class BElement;
 class PLBlockInterface
 {
 public:
+    // A subsystem's recalculation asks every block for its exclusion three more times after
+    // recalculating it. While a pass lives, a block answers from the recalculation's own walk.
+    // Elements can change through their pointers between passes, so the answer never
+    // outlives the pass: each pass has a number of its own, never used again.
+    class RecalculationPass
+    {
+    public:
+        RecalculationPass();
+        ~RecalculationPass();
+        RecalculationPass(const RecalculationPass&) = delete;
+        RecalculationPass& operator=(const RecalculationPass&) = delete;
+
+    private:
+        std::uint64_t m_outer;
+    };
+
     PLBlockInterface() = default;
     PLBlockInterface(const PLBlockInterface&) = default;
     PLBlockInterface& operator=(const PLBlockInterface&) = default;
@@ -98,7 +115,9 @@ private:
         double coveredRate = 0.0;
         double weightedDC = 0.0;
 
-        void Add(const BElement& element);
+        // Inline, though defined with the walks that use it: a project's recalculation adds
+        // every element, and a call from a shared library may not be inlined otherwise.
+        inline void Add(const BElement& element);
     };
 
     template <class Elements>
@@ -108,6 +127,26 @@ private:
     int storeDC(const ElementSums& sums);
     int reCalculate(const ElementSums& sums);
     int excludedBy(bool hasElements, bool allExcluded) const;
+    // The exclusion kept for this context in the pass under way, or null.
+    const int* keptExclusion(long context) const;
+    int keepExclusion(long context, int excluded) const;
+
+    // A copy is another block: it keeps nothing of the original's pass.
+    struct KeptExclusion
+    {
+        KeptExclusion() = default;
+        KeptExclusion(const KeptExclusion&) {}
+        KeptExclusion& operator=(const KeptExclusion&)
+        {
+            pass = 0;
+            return *this;
+        }
+
+        std::uint64_t pass = 0;
+        long context = 0;
+        int excluded = 0;
+    };
+    mutable KeptExclusion m_keptExclusion;
 };
 
 } // namespace PerformanceLevelCalculation

@@ -178,6 +178,7 @@ void PLSubsystemInterface::recalculateBlocks(long context)
 
 int PLSubsystemInterface::ReCalculate(PLCommonSubsystemData& data, int recalcBlocks, long context)
 {
+    const PLBlockInterface::RecalculationPass pass;
     int result = 1;
     if (recalcBlocks)
         recalculateBlocks(context);

@@ -54,6 +54,33 @@ TEST(PLBlockInterface, BlockFaultExclusion)
     EXPECT_EQ(empty.IsFaultExclusion(empty.GetBlockElements(0)), 1);
 }
 
+// The answer a pass keeps must never be seen once its elements change outside that pass.
+TEST(PLBlockInterface, AnExclusionKeptForAPassIsNeverSeenAfterIt)
+{
+    Bloque b = block(A, {element(A, 50, 0, 1), element(A, 60, 0, 1)});
+    BElement& second = b.GetElementList().back();
+    {
+        const PLBlockInterface::RecalculationPass pass;
+        EXPECT_EQ(b.ReCalculate(0), 0) << "nothing left that can fail gives no DC";
+        EXPECT_EQ(b.IsFaultExclusion(0), 1);
+        EXPECT_EQ(b.IsFaultExclusion(7), 1) << "another context is walked";
+    }
+    second.SetFaultExclusion(0);
+    EXPECT_EQ(b.IsFaultExclusion(0), 0) << "outside a pass the elements are walked";
+    {
+        const PLBlockInterface::RecalculationPass pass;
+        EXPECT_EQ(b.IsFaultExclusion(0), 0) << "a new pass keeps nothing of the last";
+        second.SetFaultExclusion(1);
+        {
+            const PLBlockInterface::RecalculationPass inner;
+            EXPECT_EQ(b.IsFaultExclusion(0), 1);
+        }
+        const Bloque copy(b);
+        EXPECT_EQ(copy.IsFaultExclusion(0), 1) << "a copy walks its own elements";
+    }
+    EXPECT_EQ(b.IsFaultExclusion(0), 1);
+}
+
 // Blocks of MTTFd 100/3 (DC 86) and 200 (DC 90).
 Channel twoBlockChannel()
 {
