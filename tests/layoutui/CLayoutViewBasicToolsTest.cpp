@@ -334,6 +334,44 @@ TEST_F(ViewTools, AClickOnNoElementSelectsTheSmallestAccessPointUnderIt)
     EXPECT_EQ(view.GetToolTipLabelText(view.DocToClient(QPoint(1850, 200)), label, description), 0);
 }
 
+TEST_F(ViewTools, UnderLinkDrawingOptionOneAClickTakesOnlyALinkOfTheElementSelectedBefore)
+{
+    CLayoutLink& inputToLogic = layout.link(input, logic);
+    CLayoutLink& relayLink = *static_cast<CLayoutLink*>(document.GetLayoutLinkLst().front());
+    ASSERT_EQ(relayLink.GetInputElement(), &input2);
+    // Every link drawn once, so that each has the curve a click is measured against.
+    document.LayoutEnableDrawLinks(1);
+    document.LayoutSetDrawLinkOpt(0);
+    view.grab();
+    const auto middleOf = [this](const CLayoutLink& link) {
+        const std::vector<QPoint>& curve = link.GetPathPoints();
+        return curve.empty() ? QPoint(-1, -1) : view.DocToClient(curve[curve.size() / 2]);
+    };
+    const struct
+    {
+        const char* name;
+        int option;
+        CLayoutElement* selectedBefore;
+        CLayoutLink* clicked;
+        CLayoutLink* selected;
+    } cases[] = {
+        {"option 0: any link", 0, nullptr, &inputToLogic, &inputToLogic},
+        {"option 1: a link of the selected source", 1, &input2, &relayLink, &relayLink},
+        {"option 1: a link of the selected target", 1, &relay, &relayLink, &relayLink},
+        {"option 1: a link of another element", 1, &input2, &inputToLogic, nullptr},
+        {"option 1: nothing selected before", 1, nullptr, &relayLink, nullptr},
+    };
+    for (const auto& c : cases) {
+        view.UnSelectAll();
+        if (c.selectedBefore)
+            view.SelectElement(c.selectedBefore, 1);
+        document.LayoutSetDrawLinkOpt(c.option);
+        click(middleOf(*c.clicked));
+        EXPECT_EQ(view.GetSelectedCount(), c.selected ? 1 : 0) << c.name;
+        EXPECT_EQ(view.GetSelectedItem(), c.selected) << c.name;
+    }
+}
+
 TEST_F(ViewTools, SelectionByIdAndTheDocumentsClosingMessage)
 {
     view.SelectElementById(201, 1);
