@@ -358,7 +358,7 @@ void CMultiRectTracker::updateMovedObjects()
             continue;
         const QRect moved = *position++;
         if (Find(object) && m_view->OnObjectMove(object, moved, copy) && Find(object))
-            object->SetRect(object->GetRect()->translated(offset));
+            m_view->MoveObjectBy(object, offset);
     }
     m_view->OnEndObjectsMoved();
 }

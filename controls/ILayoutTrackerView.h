@@ -34,6 +34,9 @@ public:
     virtual void OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* object) = 0;
     // True when the object is to take the rectangle (client coordinates) of a finished move.
     virtual bool OnObjectMove(LayoutMatrixSpace::CLayoutObject* object, const QRect& clientRect, bool copy) = 0;
+    // Moves an object the view let move by the mouse's offset in document units: every object
+    // of one drag moves by the same offset, whatever it is made of.
+    virtual void MoveObjectBy(LayoutMatrixSpace::CLayoutObject* object, const QPoint& offset) = 0;
     // How many moved objects the view took further (their access points); 0 for none.
     virtual int OnEndObjectsMoved() = 0;
 

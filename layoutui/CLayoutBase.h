@@ -228,7 +228,7 @@ public:
     // Moves the selection one unit (0.1 mm) for an arrow key; whether the move was taken.
     int DoMoveSelectionWithArrowKeys(int key);
     // Moves an object by the offset; a shape moves its points with its box.
-    static void MoveObjectBy(CLayoutObject* object, const QPoint& offset);
+    void MoveObjectBy(CLayoutObject* object, const QPoint& offset) override;
 
     CRiskZone* GetSelectedAccessPoint() const { return m_pSelectedAccessPoint; }
     int IsAccessPointSelected() const { return m_pSelectedAccessPoint != nullptr; }

@@ -6,7 +6,6 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutLink.h"
-#include "layout/CLayoutShape.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
@@ -307,13 +306,7 @@ bool CLayoutViewBasic::OnObjectMove(CLayoutObject* object, const QRect& clientRe
             return false;
         }
     }
-    if (!dynamic_cast<LayoutMatrixSpace::CLayoutShape*>(object))
-        return true;
-    // A shape's box is the bounds of its points: the view moves the points, the box follows.
-    const QPoint from = DocToClient(*object->GetRect()).normalized().topLeft();
-    const QPoint drag = clientRect.normalized().topLeft() - from;
-    MoveObjectBy(object, ClientToDoc(from + drag) - ClientToDoc(from));
-    return false;
+    return true;
 }
 
 bool CLayoutViewBasic::askMoveToContainer() const

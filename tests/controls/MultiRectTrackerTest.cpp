@@ -58,6 +58,10 @@ public:
         moves.push_back({object, clientRect, copy});
         return !refused.count(object);
     }
+    void MoveObjectBy(CLayoutObject* object, const QPoint& offset) override
+    {
+        object->SetRect(object->GetRect()->translated(offset));
+    }
     int OnEndObjectsMoved() override { return ++endMoves; }
     QCursor GetDuplicateCursor() const override { return Qt::DragCopyCursor; }
     QCursor GetDragClosedCursor() const override { return Qt::ClosedHandCursor; }

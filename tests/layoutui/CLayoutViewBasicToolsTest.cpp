@@ -146,25 +146,41 @@ TEST_F(ViewTools, TheRubberBandShowsNoLinkCursorOverAnElementThatCannotBeLinked)
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("SetStatusBarText 0701 - ")));
 }
 
-TEST_F(ViewTools, ADragMovesByTheConvertedUnitsAndAShapeTakesItsPoints)
+TEST_F(ViewTools, AQTestDragMovesTheSelectionAndEveryPointOfAShapeByTheMousesDocumentOffset)
 {
     CLayoutShape& shape = addShape();
-    const QRect inputBefore = *input.GetRect();
-    const QRect shapeBefore = *shape.GetRect();
+    const auto pointsOf = [&shape] {
+        return std::vector<QPoint>(shape.GetGeometry(), shape.GetGeometry() + shape.GetPointCount());
+    };
     view.SelectElement(&input, 1);
     view.SelectElement(&shape, 0);
-    const QPoint from = view.DocToClient(inputBefore).normalized().center();
+    ASSERT_FALSE(document.IsModified());
+    // Distances whose document lengths round differently at different places of the page.
+    for (const QPoint drag : {QPoint(100, 0), QPoint(37, 0), QPoint(0, -55), QPoint(71, 23)}) {
+        const QRect inputBefore = *input.GetRect();
+        const QRect shapeBefore = *shape.GetRect();
+        const std::vector<QPoint> pointsBefore = pointsOf();
+        const QPoint from = view.DocToClient(inputBefore).normalized().center();
+        const QPoint to = from + drag;
+        const QPoint offset = view.ClientToDoc(to) - view.ClientToDoc(from);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(view.viewport(), to);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, to);
+
+        EXPECT_EQ(*input.GetRect(), inputBefore.translated(offset)) << drag.x() << "," << drag.y();
+        // The shape moves with the rest of the selection, its box the bounds of its points.
+        std::vector<QPoint> pointsMoved = pointsBefore;
+        for (QPoint& point : pointsMoved)
+            point += offset;
+        EXPECT_EQ(pointsOf(), pointsMoved) << drag.x() << "," << drag.y();
+        EXPECT_EQ(*shape.GetRect(), shapeBefore.translated(offset)) << drag.x() << "," << drag.y();
+    }
+    EXPECT_TRUE(document.IsModified());
+    // A pixel is 25.4 / dpi millimetres at zoom 1, y up in the document.
+    const QPoint from = view.DocToClient(input.GetCenterPoint());
     const QPoint offset = view.ClientToDoc(from + QPoint(100, 0)) - view.ClientToDoc(from);
-    DragMouse(view.viewport(), from, from + QPoint(100, 0));
-    // A pixel is 25.4 / dpi millimetres at zoom 1.
     EXPECT_NEAR(offset.x(), 100 * 254 / view.logicalDpiX(), 1);
     EXPECT_EQ(offset.y(), 0);
-    EXPECT_EQ(*input.GetRect(), inputBefore.translated(offset.x(), 0));
-    // The shape's box follows its points; both move by the drag, rounded at the shape's place.
-    const int shapeMoved = shape.GetRect()->left() - shapeBefore.left();
-    EXPECT_NEAR(shapeMoved, offset.x(), 1);
-    EXPECT_EQ(*shape.GetRect(), shapeBefore.translated(shapeMoved, 0));
-    EXPECT_EQ(shape.GetGeometry()[0], QPoint(300 + shapeMoved, 300));
 }
 
 TEST_F(ViewTools, AReadOnlyUserMovesNothing)
@@ -316,6 +332,44 @@ TEST_F(ViewTools, AClickOnNoElementSelectsTheSmallestAccessPointUnderIt)
     EXPECT_EQ(view.GetToolTipLabelText(view.DocToClient(QPoint(1150, 1150)), label, description), 1);
     EXPECT_TRUE(label.startsWith(QStringLiteral("Access Point: ")));
     EXPECT_EQ(view.GetToolTipLabelText(view.DocToClient(QPoint(1850, 200)), label, description), 0);
+}
+
+TEST_F(ViewTools, UnderLinkDrawingOptionOneAClickTakesOnlyALinkOfTheElementSelectedBefore)
+{
+    CLayoutLink& inputToLogic = layout.link(input, logic);
+    CLayoutLink& relayLink = *static_cast<CLayoutLink*>(document.GetLayoutLinkLst().front());
+    ASSERT_EQ(relayLink.GetInputElement(), &input2);
+    // Every link drawn once, so that each has the curve a click is measured against.
+    document.LayoutEnableDrawLinks(1);
+    document.LayoutSetDrawLinkOpt(0);
+    view.grab();
+    const auto middleOf = [this](const CLayoutLink& link) {
+        const std::vector<QPoint>& curve = link.GetPathPoints();
+        return curve.empty() ? QPoint(-1, -1) : view.DocToClient(curve[curve.size() / 2]);
+    };
+    const struct
+    {
+        const char* name;
+        int option;
+        CLayoutElement* selectedBefore;
+        CLayoutLink* clicked;
+        CLayoutLink* selected;
+    } cases[] = {
+        {"option 0: any link", 0, nullptr, &inputToLogic, &inputToLogic},
+        {"option 1: a link of the selected source", 1, &input2, &relayLink, &relayLink},
+        {"option 1: a link of the selected target", 1, &relay, &relayLink, &relayLink},
+        {"option 1: a link of another element", 1, &input2, &inputToLogic, nullptr},
+        {"option 1: nothing selected before", 1, nullptr, &relayLink, nullptr},
+    };
+    for (const auto& c : cases) {
+        view.UnSelectAll();
+        if (c.selectedBefore)
+            view.SelectElement(c.selectedBefore, 1);
+        document.LayoutSetDrawLinkOpt(c.option);
+        click(middleOf(*c.clicked));
+        EXPECT_EQ(view.GetSelectedCount(), c.selected ? 1 : 0) << c.name;
+        EXPECT_EQ(view.GetSelectedItem(), c.selected) << c.name;
+    }
 }
 
 TEST_F(ViewTools, SelectionByIdAndTheDocumentsClosingMessage)
