@@ -1,7 +1,6 @@
 #include "layoutui/CChangeTypeDlgProp.h"
 
 #include "app/CMainFrame.h"
-#include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layoutui/CDlgChangeElementSymbol.h"
@@ -18,12 +17,9 @@ void CChangeTypeDlgProp::OnClickButton(const QPoint&)
     auto* grid = dynamic_cast<CElementPropertyGrid*>(GetGrid());
     auto* element = grid ? dynamic_cast<CLayoutElement*>(grid->GetSelObject()) : nullptr;
     CMovrekDoc* document = grid ? grid->GetDocument() : nullptr;
-    if (!element || !document)
-        return;
-    if (LayoutMatrixUI::CDlgChangeElementSymbol::RefusedForPLData(*element))
-        return;
     // A read-only project shows the type and changes nothing.
-    if (!document->IsEditAllowed())
+    if (!element || !document || !document->IsEditAllowed()
+        || LayoutMatrixUI::CDlgChangeElementSymbol::RefusedForPLData(*element))
         return;
     LayoutMatrixUI::CDlgChangeElementSymbol dialog(CMainFrame::FindMainFrame());
     if (!dialog.SetElement(element) || dialog.DoModal() != MsgBox::IDOK)
@@ -32,10 +28,7 @@ void CChangeTypeDlgProp::OnClickButton(const QPoint&)
     LayoutMatrixSpace::CLayoutObjectList links;
     if (!document->ChangeElementId(element, qint16(dialog.GetInitialType()), links))
         return;
-    QString name;
-    if (IAppInterface* app = IAppInterface::instance())
-        app->GetLayoutElementNameByType(element->GetType(), name);
-    SetValue(QVariant(name));
+    SetValue(QVariant(grid->GetElementNameByType(uint16_t(element->GetType()))));
     grid->OnPropertyChanged(this);
     if (LayoutMatrixUI::CLayoutViewBasic* view = grid->GetActiveLayoutView()) {
         view->InvalidateElementRect(element);

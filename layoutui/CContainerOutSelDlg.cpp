@@ -173,12 +173,13 @@ void CContainerOutSelDlg::PopulateElements()
     if (m_container) {
         for (CLayoutContainer::Position position : m_container->GetElementsWithSbIdRef(GetSelectedSubsystem())) {
             CLayoutElement* element = m_container->GetAt(position);
-            if (!element || !element->IsLinkageAllowed())
+            if (!element)
                 continue;
-            if (CanBeLinkedWithSource(element)) {
+            if (element->IsLinkageAllowed() && CanBeLinkedWithSource(element)) {
                 AddElement(element, m_container);
                 continue;
             }
+            // Containers never take links themselves: what they hold is offered instead.
             auto* nested = dynamic_cast<CLayoutContainer*>(element);
             if (!nested)
                 continue;

@@ -183,7 +183,10 @@ void CDlgChangeElementSymbol::reject()
             symbol->SetImage(m_savedSymbol);
         else
             SetGenericSymbol(m_initialType);
-        m_element->SetType(m_initialType, nullptr);
+        // The type the element had is taken back even where the class refuses it as a new
+        // type (a linked IO module): it held that type with these links before.
+        if (!m_element->SetType(m_initialType, nullptr))
+            m_element->CLayoutElement::SetType(m_initialType, nullptr);
         InvalidateElement();
     }
     QDialog::reject();

@@ -162,7 +162,7 @@ void CLayoutViewBasic::OnViewDelete()
 int CLayoutViewBasic::DoViewDeleteSelection()
 {
     CMovrekDoc* document = GetDocument();
-    if (!document || GetSelectedCount() < 1 || !document->AskUserConfirmDelete())
+    if (!document || !document->IsEditAllowed() || GetSelectedCount() < 1 || !document->AskUserConfirmDelete())
         return 0;
     return DeleteSelection();
 }
@@ -187,9 +187,7 @@ void CLayoutViewBasic::OnChangeElementSymbol()
 {
     CMovrekDoc* document = GetDocument();
     CLayoutObject* selected = GetSelectedItem();
-    if (selected && CDlgChangeElementSymbol::RefusedForPLData(*selected))
-        return;
-    if (!document || !document->IsEditAllowed())
+    if (!document || !document->IsEditAllowed() || (selected && CDlgChangeElementSymbol::RefusedForPLData(*selected)))
         return;
     CDlgChangeElementSymbol dialog(this);
     dialog.SetView(this);
