@@ -99,7 +99,7 @@ int CLayoutViewBasic::ExtractElementFromContainer(CLayoutContainer* container, C
     if (std::find(inside.begin(), inside.end(), element) == inside.end())
         return 0;
     CLayoutContainer* target = document->GetContainerInPt(point, 1);
-    if (target && target != container && target != element
+    if (target && target != element
         && target->CanContainElementsOfClass(element->GetRuntimeClass()) && target->AllowExtractAndInsert())
         return MoveElementToContainer(element, target);
     container->RemoveElementPos(element);

@@ -130,6 +130,11 @@ TEST_F(ViewContainers, AnElementTakenOutOverAnotherContainerGoesIntoIt)
     EXPECT_EQ(held(second), std::vector<long>{712});
     EXPECT_EQ(inner2.GetAccessPointId(), 8);
     EXPECT_FALSE(topLevel(&inner2));
+
+    // Over its own container it stays there, last.
+    layout.place<CLayoutOutputElement>(713, FixtureTypes::Output, &container);
+    ASSERT_TRUE(view.ExtractElementFromContainer(&container, &inner1, screenOf(container.GetRect()->center())));
+    EXPECT_EQ(held(container), (std::vector<long>{713, 711}));
 }
 
 TEST_F(ViewContainers, AContainerAsksWhichOfItsElementsALinkReachesAndCancelReachesNone)
