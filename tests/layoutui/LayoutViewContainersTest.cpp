@@ -7,6 +7,10 @@
 #include "controls/CMFCButtonEx.h"
 #include "layout/CIdRefList.h"
 #include "layoutui/CDlgChangeElementSymbol.h"
+#include "layoutui/CLinkIOToOutputOptDlg.h"
+
+#include <QRadioButton>
+#include <QTimer>
 
 #include <QCursor>
 
@@ -153,6 +157,51 @@ TEST_F(ViewContainers, AContainerAsksWhichOfItsElementsALinkReachesAndCancelReac
     auto& empty = layout.place<CLayoutContainer>(703, FixtureTypes::Container);
     EXPECT_TRUE(view.OnSelectContainedElement(&empty, &logic).empty());
     EXPECT_EQ(view.OnSubSelectElements(&input), std::vector<CLayoutElement*>{&input});
+}
+
+// Answers the dialogs as they come up, one after the other: the container picker takes its
+// first row, the output-signal question takes the radio button, or is cancelled for 0.
+class PickThenSignals
+{
+public:
+    explicit PickThenSignals(int radioId)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, radioId] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (auto* pick = qobject_cast<LayoutMatrixUI::CContainerOutSelDlg*>(shown)) {
+                answered << QStringLiteral("pick");
+                pick->GetList()->SetCheck(0, true);
+                pick->GetOkButton()->click();
+            } else if (auto* signal = qobject_cast<LayoutMatrixUI::CLinkIOToOutputOptDlg*>(shown)) {
+                answered << QStringLiteral("signals");
+                if (radioId) {
+                    signal->findChild<QRadioButton*>(QString::number(radioId))->click();
+                    signal->findChild<CustomUICtrls::CMFCButtonEx*>(QStringLiteral("1"))->click();
+                } else {
+                    signal->reject();
+                }
+            }
+        });
+        m_timer.start(0);
+    }
+    QStringList answered;
+
+private:
+    QTimer m_timer;
+};
+
+TEST_F(ViewContainers, AnIOModuleReachingAnOutputInsideAsksForTheSignalsAndItsCancelReachesNone)
+{
+    {
+        PickThenSignals answers(0);
+        EXPECT_TRUE(view.OnSelectContainedElement(&container, &module).empty());
+        EXPECT_EQ(answers.answered, (QStringList{"pick", "signals"}));
+    }
+    // One output: the answer every test of the run starts from.
+    PickThenSignals answers(LayoutMatrixUI::CLinkIOToOutputOptDlg::IDC_1OUTPUT);
+    EXPECT_EQ(view.OnSelectContainedElement(&container, &module), std::vector<CLayoutElement*>{&inner1});
+    EXPECT_EQ(answers.answered, (QStringList{"pick", "signals"}));
+    EXPECT_EQ(view.GetLinkType(), CLayoutLink::IOLink);
 }
 
 // ---------------------------------------------------------------- deletion
