@@ -16,7 +16,7 @@
 #include "layout/CLayoutResetElement.h"
 #include "layout/CLayoutTypedElement.h"
 #include "layoutui/CComboBoxExProp.h"
-#include "layoutui/CCustomDlgProp.h"
+#include "layoutui/CChangeTypeDlgProp.h"
 #include "layoutui/CMFCPropertyGridChNumber.h"
 #include "layoutui/CMFCPropertyGridImage.h"
 #include "layoutui/CMFCPropertyGridNumbers.h"
@@ -132,7 +132,7 @@ void CElementPropertyGrid::createGenericGroup()
     addRow(group, new Row(propertyCaption(RodeUi, "COL_LOC", "Location"), QVariant(QString())), 10);
     addRow(group, new Row(propertyCaption(RodeUi, "COL_REF", "Reference"), QVariant(QString())), 11);
     addRow(group, new Row(propertyCaption(RodeUi, "COL_MANU", "Manufacturer"), QVariant(QString())), 12);
-    addRow(group, new CCustomDlgProp(propertyCaption(RodeUi, "COL_TYPE", "Type"), QVariant(QString())), 13);
+    addRow(group, new CChangeTypeDlgProp(propertyCaption(RodeUi, "COL_TYPE", "Type"), QVariant(QString())), 13);
     addRow(group, new Row(propertyCaption(RodeUi, "LABEL_USERCODE", "User Code", true), QVariant(QString())), 15);
     addRow(group,
            new CMFCPropertyGridPropertyEx(propertyCaption(RodeUi, "CHECK_EXFROMMATRIX", "Exclude from matrix"),

@@ -108,6 +108,8 @@ public:
     CComboBoxExProp& GetPLCCombo() const;
 
     void SetActiveViewFinder(ActiveViewFinder finder) { m_findActiveView = std::move(finder); }
+    // The finder's view when one is set, else the main frame's active layout view.
+    LayoutMatrixUI::CLayoutViewBasic* GetActiveLayoutView() const { return activeLayoutView(); }
     void SetModuleViewsFinder(ModuleViewsFinder finder) { m_findModuleViews = std::move(finder); }
 
     // What the grid does on its PLC-list message: the PLC list filled anew.

@@ -46,32 +46,6 @@ void CLayoutViewBasic::OnObjectRectChanged(LayoutMatrixSpace::CLayoutObject* obj
         container->UpdateContainerElementRects();
 }
 
-int CLayoutViewBasic::MoveElementToContainer(LayoutMatrixSpace::CLayoutObject* object, CLayoutContainer* container)
-{
-    CMovrekDoc* document = GetDocument();
-    auto* element = dynamic_cast<CLayoutElement*>(object);
-    if (!document || !element || !container || element == container
-        || !container->CanContainElementsOfClass(element->GetRuntimeClass()))
-        return 0;
-    CLayoutContainer* previous = element->GetContainer();
-    if (previous) {
-        previous->RemoveElementPos(element);
-        previous->UpdateContainerElementRects();
-        InvalidateElementRect(previous);
-    } else {
-        document->GetLayoutElementLst().remove(element);
-    }
-    container->Add(element);
-    element->SetContainer(container);
-    container->UpdateContainerElementRects();
-    element->SetAccessPointId(container->GetAccessPointId(), 0);
-    InvalidateElementRect(container);
-    InvalidateElementRect(element);
-    UnSelectAll();
-    SetDocumentModified();
-    return 1;
-}
-
 bool CLayoutViewBasic::event(QEvent* event)
 {
     if (event->type() != QEvent::Type(CViewMessage::ContentsDeleted))

@@ -87,6 +87,9 @@ public:
     // Copies of the elements on the clipboard, inserted around the screen point with new ids;
     // false when the clipboard holds none or they could not be read (CLayoutViewBasicExchange.cpp).
     bool PasteElementsFromClipBoard(const QPoint& point) override;
+    // The selected elements with their links on the clipboard, as the paste reads them; the
+    // clipboard is left as it was without a selected element or when writing fails.
+    int CopySelectedElementsToClipBoard() override;
     int IsLinkAllowed() const override { return 1; }
     bool IsElementResizeAllowed() const override { return true; }
     bool IsMovementAllowed() const override { return true; }
@@ -100,25 +103,37 @@ public:
     // The background picture or metafile in use (CLayoutViewBasicDrawing.cpp).
     virtual void DrawImage(QPainter* dc);
     virtual void DrawMetaFile(QPainter* dc);
-    virtual void OnChangeElementSymbol() {}
+    // The symbol change dialog for the selected element, refused for an element of PL
+    // subsystems; an element whose id left its new type's range is renumbered
+    // (CLayoutViewBasicContainers.cpp).
+    virtual void OnChangeElementSymbol();
     // The tabbed view's tabs refreshed when any of the flags is set.
     virtual void RefreshGridTabs(int components, int safetyFunctions, int log, int flag4, int flag5, int flag6,
                                  int flag7);
     void OnUpdateViewGrid(CCmdUI& state) override;
     // The view's tabbed bottom view; only the module views have one.
     virtual RiskAssessmentUI::CTabbedViewView* GetTabsView() { return nullptr; }
-    // The elements a link from the selected element starts at: the element itself.
+    // The elements a link from the selected element starts at: the element itself, or those
+    // chosen among a container's (CLayoutViewBasicContainers.cpp).
     virtual std::vector<CLayoutElement*> OnSubSelectElements(CLayoutElement* element);
-    // The elements of the container that a link from the source reaches: by default those
-    // it may be linked with in either direction.
+    // The elements of the container the user picks for a link from the source (any linkable
+    // one without a source), in the dialog's order, after the signal question a pair of an IO
+    // module and an input or output asks; empty after a Cancel.
     virtual std::vector<CLayoutElement*> OnSelectContainedElement(CLayoutContainer* container, CLayoutElement* source);
-    // Whether the object was moved into the container.
+    // Whether the object was moved into the container, from the top level or another container;
+    // it takes the container's access point.
     virtual int MoveElementToContainer(LayoutMatrixSpace::CLayoutObject* object, CLayoutContainer* container);
-    virtual int ExtractElementFromContainer(CLayoutContainer*, CLayoutElement*, const QPoint&) { return 0; }
+    // The element taken out of the container to the screen point: into another container
+    // there, else to the top level at its standard size centred on the point.
+    virtual int ExtractElementFromContainer(CLayoutContainer* container, CLayoutElement* element,
+                                            const QPoint& screenPoint);
     virtual void OnLoadValidationsLibrary() {}
-    virtual void OnViewDelete() {}
-    virtual int DoViewDeleteSelection() { return 0; }
-    virtual int DeleteSelection() { return 0; }
+    virtual void OnViewDelete();
+    // The selection deleted once the user confirms.
+    virtual int DoViewDeleteSelection();
+    // The selected objects deleted in selection order, each only while it is still the
+    // document's; nothing is selected afterwards. True when one was deleted.
+    virtual int DeleteSelection();
     // Enabled while the user may edit.
     virtual void OnSymbolManagerUpdate(CCmdUI& state);
     // Ticked while the frame's elements pane is shown.

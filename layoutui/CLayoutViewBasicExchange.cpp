@@ -93,6 +93,32 @@ constexpr int PictureBackground = 1;
 
 namespace LayoutMatrixUI {
 
+int CLayoutViewBasic::CopySelectedElementsToClipBoard()
+{
+    CMovrekDoc* document = GetDocument();
+    if (!document)
+        return 0;
+    CLayoutObjectList elements;
+    for (LayoutMatrixSpace::CLayoutObject* object : m_tracker.GetTrackedObjects())
+        if (object && object->IsLayoutElement())
+            elements.push_back(object);
+    // Links travel inside their elements' records: a selection of links alone copies nothing.
+    if (elements.empty())
+        return 0;
+    QByteArray block;
+    {
+        CArchive ar(block, CArchive::store);
+        // The document tells a failed write; the clipboard keeps what it held.
+        if (!document->SerializeElements(this, {}, CLayoutElement::CopyNothing, ar, &elements, nullptr, nullptr,
+                                         nullptr))
+            return 0;
+    }
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(ElementsMimeType), block);
+    QGuiApplication::clipboard()->setMimeData(data);
+    return 1;
+}
+
 bool CLayoutViewBasic::PasteElementsFromClipBoard(const QPoint& point)
 {
     CMovrekDoc* document = GetDocument();

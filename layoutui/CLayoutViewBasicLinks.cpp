@@ -171,18 +171,6 @@ int CLayoutViewBasic::AddLink(CLayoutElement* source, CLayoutElement* target, lo
     return 1;
 }
 
-std::vector<CLayoutElement*> CLayoutViewBasic::OnSelectContainedElement(CLayoutContainer* container,
-                                                                        CLayoutElement* source)
-{
-    std::vector<CLayoutElement*> reached;
-    if (!container)
-        return reached;
-    for (CLayoutElement* element : container->GetContainedElements())
-        if (element && (!source || source->CanBeLinkedTo(element) || element->CanBeLinkedTo(source)))
-            reached.push_back(element);
-    return reached;
-}
-
 int CLayoutViewBasic::DeleteLink(CLayoutLink* link)
 {
     CMovrekDoc* document = GetDocument();

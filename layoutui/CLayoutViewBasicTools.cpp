@@ -52,15 +52,6 @@ void CLayoutViewBasic::SetTool(int tool)
     }
 }
 
-std::vector<CLayoutElement*> CLayoutViewBasic::OnSubSelectElements(CLayoutElement* element)
-{
-    if (auto* container = dynamic_cast<CLayoutContainer*>(element))
-        return OnSelectContainedElement(container, nullptr);
-    if (element)
-        return {element};
-    return {};
-}
-
 // ---------------------------------------------------------------- mouse
 
 void CLayoutViewBasic::OnLButtonDown(int flags, const QPoint& point)

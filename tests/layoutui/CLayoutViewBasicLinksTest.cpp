@@ -1,3 +1,4 @@
+#include "ContainerPickAnswer.h"
 #include "LinkToolScene.h"
 #include "NextModalDialog.h"
 #include "controls/CMFCButtonEx.h"
@@ -158,7 +159,11 @@ TEST_F(LinkTool, AModuleWithoutFreeInputsRefusesWithAMessage)
 
 TEST_F(LinkTool, ALinkToAContainerReachesTheElementsTheSourceMayJoin)
 {
+    QStringList listed;
+    auto pick = AnswerContainerPick({0, 1}, &listed);
     EXPECT_EQ(linkFrom(logic, container), 1);
+    pick.reset();
+    EXPECT_EQ(listed, (QStringList{"0701.711", "0701.712"}));
     EXPECT_EQ(dialogs.chooserShown, 1);
     EXPECT_EQ(newLinks(), (std::vector<LinkRow>{{301, 711, PlainLink, 0, 0, 9}, {301, 712, PlainLink, 0, 0, 9}}));
     EXPECT_EQ(view.GetLinkTarget(), &inner2);

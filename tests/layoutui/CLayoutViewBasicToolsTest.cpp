@@ -1,4 +1,5 @@
 #include "../document/ElementScene.h"
+#include "ContainerPickAnswer.h"
 #include "LinkToolScene.h"
 #include "MouseInput.h"
 #include "app/CViewMessage.h"
@@ -81,7 +82,10 @@ TEST_F(ViewTools, TheLinkToolStartsFromALinkableSelectionOnly)
         CLayoutObject* selected[] = {nullptr, &input, &container, &shape, &inner1};
         if (selected[c.selected])
             view.SelectElement(selected[c.selected], 1);
+        // A container asks which of its elements the link starts at.
+        auto pick = c.selected == 2 ? AnswerContainerPick({0}) : nullptr;
         view.SetTool(CLayoutBase::ToolLink);
+        pick.reset();
         EXPECT_EQ(view.GetTool(), c.tool) << c.name;
         EXPECT_EQ(view.IsLinking() != 0, c.linking) << c.name;
         EXPECT_EQ(view.GetZoomMode(), c.linking ? QZoomView::ModeDraw : QZoomView::ModeNone) << c.name;

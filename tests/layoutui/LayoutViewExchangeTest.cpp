@@ -97,6 +97,25 @@ struct LayoutViewExchange : ElementTemplateFixture
         return bytes;
     }
 
+    // After the paste of the input and the output joined by a link: two copies of them with
+    // ids of their own, in the order given, and a copy of the link between the copies.
+    void expectPastedPair(size_t before, const CLayoutElement& source, const CLayoutElement& target, bool sourceFirst)
+    {
+        const std::vector<const CLayoutElement*> copies = elementsAfter(before);
+        ASSERT_EQ(copies.size(), 2u);
+        const CLayoutElement* sourceCopy = copies[sourceFirst ? 0 : 1];
+        const CLayoutElement* targetCopy = copies[sourceFirst ? 1 : 0];
+        EXPECT_EQ(sourceCopy->GetDescription(), source.GetDescription());
+        EXPECT_EQ(targetCopy->GetDescription(), target.GetDescription());
+        const std::set<long> ids{source.GetId(), target.GetId(), sourceCopy->GetId(), targetCopy->GetId()};
+        EXPECT_EQ(ids.size(), 4u) << "each copy has an id of its own";
+        ASSERT_EQ(document.GetLayoutLinkLst().size(), 2u);
+        const auto* copiedLink = static_cast<const CLayoutLink*>(document.GetLayoutLinkLst().back());
+        EXPECT_EQ(copiedLink->GetInputId(), sourceCopy->GetId());
+        EXPECT_EQ(copiedLink->GetOutputId(), targetCopy->GetId());
+        EXPECT_TRUE(app.boxes.empty());
+    }
+
     CLayoutViewBasic view;
 };
 
@@ -257,17 +276,7 @@ TEST_F(LayoutViewExchange, PastedElementsAreInsertedAsCopiesWithNewIdsAndTheirLi
 
     const size_t before = document.GetLayoutElementLst().size();
     ASSERT_TRUE(view.PasteElementsFromClipBoard(QPoint(1110, 2220)));
-    const std::vector<const CLayoutElement*> copies = elementsAfter(before);
-    ASSERT_EQ(copies.size(), 2u);
-    EXPECT_EQ(copies[0]->GetDescription(), QStringLiteral("Door"));
-    EXPECT_EQ(copies[1]->GetDescription(), QStringLiteral("Drive"));
-    const std::set<long> ids{door.GetId(), drive.GetId(), copies[0]->GetId(), copies[1]->GetId()};
-    EXPECT_EQ(ids.size(), 4u) << "each copy has an id of its own";
-    ASSERT_EQ(document.GetLayoutLinkLst().size(), 2u);
-    const auto* copiedLink = static_cast<const CLayoutLink*>(document.GetLayoutLinkLst().back());
-    EXPECT_EQ(copiedLink->GetInputId(), copies[0]->GetId());
-    EXPECT_EQ(copiedLink->GetOutputId(), copies[1]->GetId());
-    EXPECT_TRUE(app.boxes.empty());
+    expectPastedPair(before, door, drive, true);
 }
 
 TEST_F(LayoutViewExchange, AClipboardWithoutWholeElementsChangesNothing)
@@ -288,6 +297,81 @@ TEST_F(LayoutViewExchange, AClipboardWithoutWholeElementsChangesNothing)
     EXPECT_EQ(app.boxes[0].style, ExchangeErrorBox);
     EXPECT_EQ(document.GetLayoutElementLst().size(), before);
     EXPECT_FALSE(document.IsModified());
+}
+
+// An input the archive refuses to write: its class is not serializable.
+class ExchangeUnwritableInput : public CLayoutInputElement
+{
+    QENTAR_DECLARE_DYNAMIC(ExchangeUnwritableInput)
+};
+QENTAR_IMPLEMENT_DYNAMIC(ExchangeUnwritableInput, CLayoutInputElement)
+
+// The elements block on the clipboard read back as the paste reads it, without inserting it.
+void exchangeReadClipboard(CMovrekDoc& document, ReadBlock& read)
+{
+    QByteArray bytes = QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(CLayoutViewBasic::ElementsMimeType));
+    CArchive ar(bytes, CArchive::load);
+    ASSERT_EQ(document.SerializeElements(nullptr, {}, CMovrekDoc::ElementTemplateCopyFlags, ar, &read.elements,
+                                         nullptr, &read.links, nullptr),
+              1);
+}
+
+TEST_F(LayoutViewExchange, CopiedElementsCarryTheirLinksInSelectionOrderAndPasteAsCopies)
+{
+    CLayoutInputElement& door = input(101, QStringLiteral("Door"));
+    CLayoutOutputElement& drive = output(201, QStringLiteral("Drive"));
+    CLayoutLink& link = layout.link(door, drive);
+    struct CopyCase
+    {
+        const char* name;
+        std::vector<CLayoutObject*> selected;
+        std::vector<long> ids;
+    };
+    const CopyCase cases[] = {
+        {"the input alone brings its link", {&door}, {101}},
+        {"the output alone brings its link", {&drive}, {201}},
+        {"both and the link, in selection order", {&drive, &link, &door}, {201, 101}},
+    };
+    for (const CopyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.UnSelectAll();
+        for (CLayoutObject* object : c.selected)
+            view.SelectElement(object, 0);
+        ASSERT_TRUE(view.CopySelectedElementsToClipBoard());
+        ReadBlock read;
+        exchangeReadClipboard(document, read);
+        EXPECT_EQ(idsOf(read.elements), c.ids);
+        ASSERT_EQ(read.links.size(), 1u);
+        EXPECT_EQ(static_cast<const CLayoutLink*>(read.links.front())->GetInputId(), 101);
+        EXPECT_EQ(static_cast<const CLayoutLink*>(read.links.front())->GetOutputId(), 201);
+    }
+
+    const size_t before = document.GetLayoutElementLst().size();
+    ASSERT_TRUE(view.PasteElementsFromClipBoard(QPoint(1110, 2220)));
+    expectPastedPair(before, door, drive, false);
+}
+
+TEST_F(LayoutViewExchange, ACopyOfNothingOrAFailedWriteLeavesTheClipboardAsItWas)
+{
+    CLayoutInputElement& door = input(101, QStringLiteral("Door"));
+    CLayoutOutputElement& drive = output(201, QStringLiteral("Drive"));
+    CLayoutLink& link = layout.link(door, drive);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    EXPECT_FALSE(view.CopySelectedElementsToClipBoard());
+    view.SelectElement(&link, 1);
+    EXPECT_FALSE(view.CopySelectedElementsToClipBoard()) << "a link travels only with its elements";
+    EXPECT_TRUE(app.boxes.empty());
+
+    auto& unwritable = layout.place<ExchangeUnwritableInput>(102, PaletteInput);
+    view.SelectElement(&door, 1);
+    view.SelectElement(&unwritable, 0);
+    EXPECT_FALSE(view.CopySelectedElementsToClipBoard());
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].style, ExchangeErrorBox);
+    EXPECT_TRUE(app.boxes[0].prompt.contains(QStringLiteral("ExchangeUnwritableInput")));
+    EXPECT_LE(app.boxes[0].prompt.size(), 255);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(CLayoutViewBasic::ElementsMimeType)));
 }
 
 // ---------------------------------------------------------------- dropped products

@@ -563,3 +563,15 @@ INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_IOLINKERR', 'Can not link IO Module, verify the modules has enough free I/Os');
 INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('ZONE_LABEL', 'Access Point');
+-- The layout's container element picker, symbol change and deletion.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('CAPTION_CONTAINERDLG', 'Cabinet elements editor:'),
+  ('DLG_LAYCHANGESYMBOL', 'Change Symbol'),
+  ('LABEL_SELSYMBOL', 'Select the new symbol to assign to the selected element:'),
+  ('MSG_IOMODCHTYPEERR', 'An IO module could not change its type if it has any link.');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_FILTERVIEWALL', '<View All>');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_SHOWBY', 'Show by:'),
+  ('MSG_ERRMULTILINK', 'The selected elements must all be of the same class.'),
+  ('MSG_SRSRELHASPLDATA', 'The element has associated PL Data, you must dissociate any PL data before trying to change its symbol.');
