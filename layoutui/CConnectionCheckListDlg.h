@@ -67,9 +67,8 @@ protected:
     // The current row changed; the base selects its element in the layout view.
     virtual void OnRowSelected(int row);
 
-    // OK's picture, the filter label, OK and the list's menu translated; the caption is the
-    // text of the key when it has one.
-    void TranslateCommonCtrls(const char* captionKey);
+    // OK's picture, the filter label, OK and the list's menu translated, the list's pictures.
+    void TranslateCommonCtrls();
     // "<Show All>", then every access point of the document as "tag - description" with its id.
     void PopulateAPCombo();
     // The element passes the access-point filter.

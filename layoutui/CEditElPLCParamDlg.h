@@ -4,6 +4,7 @@
 
 class CMovrekDoc;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
@@ -74,10 +75,12 @@ public:
     CustomUICtrls::CMFCButtonEx* GetCopyFromButton() const { return m_copyFrom; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter and Escape end a cell edit, keeping or dropping its text, and never close the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CMovrekDoc* Document() const;
+    bool EditAllowed() const;
     int RequiredMapType() const;
     LayoutMatrixSpace::PLCCfgParams* FeedbackParams() const;
     void TranslateStaticCtrls();

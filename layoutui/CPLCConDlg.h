@@ -40,7 +40,6 @@ public:
 
 protected:
     void OnRowCheckChanged(int row) override;
-    void OnRowSelected(int row) override;
     void OnFilterChanged() override { PopulateElements(); }
 
 private:
