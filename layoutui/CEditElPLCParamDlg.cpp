@@ -24,6 +24,7 @@
 
 #include <initializer_list>
 #include <set>
+#include <vector>
 
 using namespace LayoutMatrixSpace;
 using RiskAssessmentUI::WithControlId;
@@ -371,22 +372,29 @@ void CEditElPLCParamDlg::OnCbnSelchangeCombo1()
         document->SetModifiedFlag(true);
 }
 
+std::vector<CLayoutElement*> CEditElPLCParamDlg::PickElementsOfClass(CMovrekDoc& document, bool oneOnly)
+{
+    std::set<long> excluded{m_pElement->GetId()};
+    CDlgElementSelect select(this);
+    select.SetDocument(&document);
+    select.SetLabelDisplayOpt(CMovrekDoc::LayoutGetLabelDisplayOpt());
+    select.SetFilterClass(m_pElement->GetRuntimeClass());
+    select.SetFilterOfIds(&excluded);
+    select.AllowOneCheckOnly(oneOnly ? 1 : 0);
+    if (select.DoModal() != MsgBox::IDOK)
+        return {};
+    return select.GetSelectedElements();
+}
+
 void CEditElPLCParamDlg::OnBnClickedBtcopy()
 {
     CMovrekDoc* document = Document();
     if (!m_pPLC || !m_pElement || !m_pParams || !document || !EditAllowed())
         return;
-    std::set<long> excluded{m_pElement->GetId()};
-    CDlgElementSelect select(this);
-    select.SetDocument(document);
-    select.SetLabelDisplayOpt(CMovrekDoc::LayoutGetLabelDisplayOpt());
-    select.SetFilterClass(m_pElement->GetRuntimeClass());
-    select.SetFilterOfIds(&excluded);
-    if (select.DoModal() != MsgBox::IDOK)
-        return;
+    const std::vector<CLayoutElement*> targets = PickElementsOfClass(*document, false);
     const COutputFeedbackInfo* feedback = feedbackOf(m_pElement);
     bool copied = false;
-    for (CLayoutElement* target : select.GetSelectedElements()) {
+    for (CLayoutElement* target : targets) {
         if (!target || target == m_pElement || !target->IsKindOf(m_pElement->GetRuntimeClass()))
             continue;
         auto* typed = static_cast<CLayoutTypedElement*>(target);
@@ -406,16 +414,10 @@ void CEditElPLCParamDlg::OnBnClickedBtcopyfrom()
     CMovrekDoc* document = Document();
     if (!m_pPLC || !m_pElement || !m_pParams || !document || !EditAllowed())
         return;
-    std::set<long> excluded{m_pElement->GetId()};
-    CDlgElementSelect select(this);
-    select.SetDocument(document);
-    select.SetLabelDisplayOpt(CMovrekDoc::LayoutGetLabelDisplayOpt());
-    select.SetFilterClass(m_pElement->GetRuntimeClass());
-    select.SetFilterOfIds(&excluded);
-    select.AllowOneCheckOnly(1);
-    if (select.DoModal() != MsgBox::IDOK || select.GetSelectedElements().size() != 1)
+    const std::vector<CLayoutElement*> picked = PickElementsOfClass(*document, true);
+    if (picked.size() != 1)
         return;
-    CLayoutElement* chosen = select.GetSelectedElements().front();
+    CLayoutElement* chosen = picked.front();
     if (!chosen || !chosen->IsTypedElement())
         return;
     const auto* source = static_cast<const CLayoutTypedElement*>(chosen);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class CMovrekDoc;
 class QComboBox;
 class QKeyEvent;
@@ -13,6 +15,7 @@ class CListCtrlEx;
 class CMFCButtonEx;
 }
 namespace LayoutMatrixSpace {
+class CLayoutElement;
 class CLayoutPLC;
 class CLayoutTypedElement;
 class PLCCfgParams;
@@ -94,6 +97,9 @@ private:
     void PopulateParams();
     void FillList(CustomUICtrls::CListCtrlEx* list, int mapType, const LayoutMatrixSpace::PLCCfgParams* values);
     void SetVal(quint32 id, const QString& value, const CustomUICtrls::CListCtrlEx* list);
+    // The elements of the edited element's class, never itself, the user checks in the picker;
+    // none after Cancel.
+    std::vector<LayoutMatrixSpace::CLayoutElement*> PickElementsOfClass(CMovrekDoc& document, bool oneOnly);
 
     QLineEdit* m_cellEditor;
     LayoutMatrixSpace::CLayoutPLC* m_pPLC = nullptr;

@@ -1,3 +1,4 @@
+#include "LinkToolScene.h"
 #include "PLCConnectionScene.h"
 
 #include "layout/CLayoutAuxRelay.h"
@@ -19,27 +20,6 @@ using PLCConnectionTesting::rowsOf;
 
 namespace {
 
-// Asks which safety function a new link realises.
-struct RelayApp : DocumentTestHost::DocumentApp
-{
-    bool IsAskUserSFOnSRSWhenLinking() const override { return true; }
-};
-
-// The safety-function chooser answers the scripted id, Cancel without one.
-struct RelayDialogs : DocumentTestHost::ScriptedDialogs
-{
-    std::optional<long> safetyFunction;
-    int chooserShown = 0;
-    bool ChooseLayoutSafetyFunction(CMovrekDoc&, long, long& safetyFunctionId) override
-    {
-        ++chooserShown;
-        if (!safetyFunction)
-            return false;
-        safetyFunctionId = *safetyFunction;
-        return true;
-    }
-};
-
 // Access points 1 and 2; input 1 (A01) feeding safety relay 5, input 2 (A02), outputs 10 "Motor"
 // (A01, fed by the relay) and 11 (A02), auxiliary relay 20, and container 300 holding output
 // 301; a basic layout view shows it.
@@ -48,11 +28,7 @@ class SafetyRelayConnections : public ::testing::Test
 protected:
     SafetyRelayConnections()
     {
-        for (int id : {1, 2}) {
-            auto zone = std::make_unique<RisksAssessmentSpace::CRiskZone>();
-            zone->SetID(id);
-            document.GetAccessPointsArray().Add(std::move(zone));
-        }
+        PLCConnectionTesting::addAccessPoints(document);
         motor.SetDescription(QStringLiteral("Motor"));
         for (CLayoutElement* element : {static_cast<CLayoutElement*>(&input1), static_cast<CLayoutElement*>(&motor)})
             element->SetAccessPointId(1, 0);
@@ -89,10 +65,10 @@ protected:
         return rows;
     }
 
-    RelayApp app;
+    LinkToolSceneFixture::LinkToolApp app;
     CMovrekDoc document;
     DocumentLayoutBuilder layout{document};
-    RelayDialogs dialogs;
+    LinkToolSceneFixture::LinkToolDialogs dialogs;
     LayoutMatrixUI::CLayoutViewBasic view;
     CLayoutInputElement& input1 = layout.place<CLayoutInputElement>(1, FixtureTypes::Input);
     CLayoutInputElement& input2 = layout.place<CLayoutInputElement>(2, FixtureTypes::Input);

@@ -2,6 +2,7 @@
 
 #include "tests/document/DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
+#include "tests/layoutui/LinkDialogScene.h"
 
 #include "controls/CMultiLineCheckListBoxImg.h"
 #include "document/CMovrekDoc.h"
@@ -44,6 +45,8 @@ inline int rowOf(const CustomUICtrls::CMultiLineCheckListBox& list, const QStrin
     return -1;
 }
 
+using LinkDialogTesting::addAccessPoints;
+
 // Access points 1 and 2; PLC 800 "Main" (inputs "In A", "In B"; output "Out A") and PLC 801
 // "Spare" (input "X"; outputs "Y", "Z"); inputs 100 "Door" (A01) and 101 "Stop" (A02, on
 // PLC 800), input 102 on PLC 801, input 103 that may not be linked, outputs 200 "Motor" (A01)
@@ -54,13 +57,7 @@ class PLCConnectionScene : public ::testing::Test
 protected:
     PLCConnectionScene()
     {
-        for (int id : {1, 2}) {
-            auto zone = std::make_unique<RisksAssessmentSpace::CRiskZone>();
-            zone->SetID(id);
-            zone->SetAccessPointType(2);
-            zone->SetDescription(id == 1 ? QStringLiteral("Press") : QStringLiteral("Robot cell"));
-            document.GetAccessPointsArray().Add(std::move(zone));
-        }
+        addAccessPoints(document);
         main.SetDescription(QStringLiteral("Main"));
         main.AddParam(QStringLiteral("In A"), CParamData::InputParams);
         main.AddParam(QStringLiteral("In B"), CParamData::InputParams);
