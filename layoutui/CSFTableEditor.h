@@ -64,13 +64,13 @@ public:
 
     // The id of the input or output picked among the relay's linked ones; -1 for none.
     long AskForElement(ElementKind kind);
-    // A pair asked for and added to the safety function: (input, output), (0, 0) when the
-    // table refused it, below 1 when the user stopped.
+    // A pair asked for and added to the safety function: (input, output); (0, 0) when the
+    // table refused it; an id below 1 when the user stopped.
     IOPair AddRelation(long sfId);
     // ---- commands
     void OnAddRelation();
-    // 0 deletes the row's safety function, 1 adds a pair to it; the answer says whether the
-    // row went (0) or was handled (1).
+    // The icon of column 0 deletes the row's safety function (1 when the row went, else 0),
+    // that of column 1 adds a pair to it (1).
     long OnIconClickHandler(int hit, unsigned row, unsigned column, CustomUICtrls::base_cell_table* cell);
     // A click on a pair's sub-cell deletes the pair after Yes: 0 when it went, else 1.
     long OnPairClick(unsigned row, unsigned index);
