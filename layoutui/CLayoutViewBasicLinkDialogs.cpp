@@ -5,6 +5,7 @@
 #include "layout/CLayoutElement.h"
 #include "layoutui/CAddLinksDlg.h"
 #include "layoutui/CAssignSFToLinkData.h"
+#include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CIOModuleAddLinkDlg.h"
 #include "layoutui/CInputAddLink.h"
 #include "layoutui/COutputAddLinkDlg.h"
@@ -132,6 +133,19 @@ int CLayoutViewBasic::LinkListOfInputsToOutputs(const CLayoutObjectList* inputs,
             created += AddCountedLink(static_cast<CLayoutElement*>(input), target, -1, target) ? 1 : 0;
         }
     return created;
+}
+
+void CLayoutViewBasic::OnViewElementLinks()
+{
+    CMovrekDoc* document = GetDocument();
+    auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem());
+    if (!document || !element || GetSelectedCount() != 1 || element->IsPLC())
+        return;
+    CElementLinkEditDlg dialog(this);
+    dialog.SetElement(element);
+    dialog.SetDocument(document);
+    dialog.SetLayoutView(this);
+    dialog.DoModal();
 }
 
 } // namespace LayoutMatrixUI
