@@ -175,21 +175,39 @@ TEST_F(PLCConnections, ThePLCLinksDialogOpensTheConnectionListOfEachClass)
     }
 }
 
+// The view's link command on a PLC opens its links dialog; afterwards the PLC's elements keep
+// only values of parameters the PLC has, unless the project is read-only.
 TEST_F(PLCConnections, AfterThePLCLinksDialogItsElementsKeepOnlyValuesOfItsParameters)
 {
-    stop.GetPLCParams()->GetMap() = {{1, QStringLiteral("I0.1")}, {7, QStringLiteral("old")}};
+    const PLCCfgParams::Map stopValues{{1, QStringLiteral("I0.1")}, {7, QStringLiteral("old")}};
+    const PLCCfgParams::Map motorValues{{1, QStringLiteral("Q0.1")}, {2, QStringLiteral("old")}};
+    const PLCCfgParams::Map motorFeedback{{2, QStringLiteral("I1.0")}, {5, QStringLiteral("old")}};
     motor.SetPLC(800, 0);
-    motor.GetPLCParams()->GetMap() = {{1, QStringLiteral("Q0.1")}, {2, QStringLiteral("old")}};
-    motor.GetPLCFeedbackParams()->GetMap() = {{2, QStringLiteral("I1.0")}, {5, QStringLiteral("old")}};
     elsewhere.GetPLCParams()->GetMap() = {{9, QStringLiteral("other PLC")}};
-    {
-        NextModalDialog<CPLCEditLinks> answer([](CPLCEditLinks& links) { links.accept(); });
-        view.EditPLCLinks(&main);
+    for (const bool editable : {false, true}) {
+        SCOPED_TRACE(editable ? "editable" : "read-only");
+        app.canEdit = editable;
+        stop.GetPLCParams()->GetMap() = stopValues;
+        motor.GetPLCParams()->GetMap() = motorValues;
+        motor.GetPLCFeedbackParams()->GetMap() = motorFeedback;
+        view.SelectElement(&main, 1);
+        {
+            NextModalDialog<CPLCEditLinks> answer([&](CPLCEditLinks& links) {
+                EXPECT_NE(links.GetButton(CPLCEditLinks::IDC_INPUTS), nullptr);
+                links.accept();
+            });
+            view.OnViewElementLinks();
+        }
+        if (!editable) {
+            EXPECT_EQ(stop.GetPLCParams()->GetMap(), stopValues);
+            EXPECT_EQ(motor.GetPLCFeedbackParams()->GetMap(), motorFeedback);
+            continue;
+        }
+        EXPECT_EQ(stop.GetPLCParams()->GetMap(), (PLCCfgParams::Map{{1, QStringLiteral("I0.1")}}));
+        EXPECT_EQ(motor.GetPLCParams()->GetMap(), (PLCCfgParams::Map{{1, QStringLiteral("Q0.1")}}));
+        EXPECT_EQ(motor.GetPLCFeedbackParams()->GetMap(), (PLCCfgParams::Map{{2, QStringLiteral("I1.0")}}));
     }
-    EXPECT_EQ(stop.GetPLCParams()->GetMap(), (PLCCfgParams::Map{{1, QStringLiteral("I0.1")}}));
-    EXPECT_EQ(motor.GetPLCParams()->GetMap(), (PLCCfgParams::Map{{1, QStringLiteral("Q0.1")}}));
-    EXPECT_EQ(motor.GetPLCFeedbackParams()->GetMap(), (PLCCfgParams::Map{{2, QStringLiteral("I1.0")}}));
-    EXPECT_EQ(elsewhere.GetPLCParams()->GetMap().size(), 1u);
+    EXPECT_EQ(elsewhere.GetPLCParams()->GetMap().size(), 1u) << "another PLC's element";
 }
 
 } // namespace
