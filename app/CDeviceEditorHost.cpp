@@ -6,6 +6,7 @@
 #include "app/Trace.h"
 #include "layout/CLayoutObject.h"
 #include "layoutui/CESSolutionDlg.h"
+#include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 
 #include <QFileDialog>
@@ -119,9 +120,13 @@ bool CDeviceEditorHost::EditValidations(QWidget*, LayoutMatrixSpace::CLayoutElem
     return missingDeviceDialog("element validations");
 }
 
-void CDeviceEditorHost::EditElementLinks(QWidget*, CMovrekDoc&, LayoutMatrixSpace::CLayoutElement*)
+void CDeviceEditorHost::EditElementLinks(QWidget* parent, CMovrekDoc& document, LayoutMatrixSpace::CLayoutElement* element)
 {
-    missingDeviceDialog("element link editor");
+    LayoutMatrixUI::CElementLinkEditDlg dialog(parent);
+    dialog.SetElement(element);
+    dialog.SetDocument(&document);
+    dialog.SetLayoutView(layoutView());
+    dialog.DoModal();
 }
 
 QString CDeviceEditorHost::AskPictureFile(QWidget* parent, const QString& filter, const QString& folder)

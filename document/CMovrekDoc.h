@@ -809,7 +809,8 @@ public:
     // pair; the number made.
     int CopyElementLinks(LayoutMatrixSpace::CLayoutElement* from, LayoutMatrixSpace::CLayoutElement* to,
                          LayoutMatrixSpace::CLayoutElement::copyFlags flags);
-    // From an element the user picks.
+    // The element's links replaced by copies of those of an element the user picks; only
+    // while IsEditAllowed. Cancel changes nothing.
     int DoCopyElementLinks(QWidget* parent, LayoutMatrixSpace::CLayoutElement* to);
     // Each target loses its links and takes those of an element of the class the user picks.
     int CopyLinkFromElement(QWidget* view, const CRuntimeClass* runtimeClass,

@@ -337,13 +337,19 @@ int CMovrekDoc::CopyElementLinks(CLayoutElement* from, CLayoutElement* to, CLayo
 
 int CMovrekDoc::DoCopyElementLinks(QWidget* parent, CLayoutElement* to)
 {
-    if (!to || !m_dialogs)
+    if (!to || !m_dialogs || !IsEditAllowed())
         return 0;
     std::vector<CLayoutElement*> selected;
     if (!m_dialogs->SelectLayoutElements(parent, *this, to->GetRuntimeClass(), {to->GetId()}, selected)
         || selected.size() != 1)
         return 0;
-    return CopyElementLinks(selected.front(), to, CLayoutElement::CopyAll);
+    // The copies replace the element's links, as the user was told; a link both elements
+    // share would otherwise be refused as a duplicate and then lost with the old ones.
+    const int deleted = DeleteElementLinks(nullptr, to);
+    const int made = CopyElementLinks(selected.front(), to, CLayoutElement::CopyAll);
+    if (deleted > 0 || made > 0)
+        SetModifiedFlag(true);
+    return made;
 }
 
 int CMovrekDoc::CopyLinkFromElement(QWidget* view, const CRuntimeClass* runtimeClass,

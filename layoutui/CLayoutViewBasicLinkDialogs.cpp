@@ -3,8 +3,10 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
+#include "layout/CLayoutPLC.h"
 #include "layoutui/CAddLinksDlg.h"
 #include "layoutui/CAssignSFToLinkData.h"
+#include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CIOModuleAddLinkDlg.h"
 #include "layoutui/CInputAddLink.h"
 #include "layoutui/COutputAddLinkDlg.h"
@@ -132,6 +134,23 @@ int CLayoutViewBasic::LinkListOfInputsToOutputs(const CLayoutObjectList* inputs,
             created += AddCountedLink(static_cast<CLayoutElement*>(input), target, -1, target) ? 1 : 0;
         }
     return created;
+}
+
+void CLayoutViewBasic::OnViewElementLinks()
+{
+    CMovrekDoc* document = GetDocument();
+    auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem());
+    if (!document || !element || GetSelectedCount() != 1)
+        return;
+    if (element->IsPLC()) {
+        EditPLCLinks(static_cast<CLayoutPLC*>(element));
+        return;
+    }
+    CElementLinkEditDlg dialog(this);
+    dialog.SetElement(element);
+    dialog.SetDocument(document);
+    dialog.SetLayoutView(this);
+    dialog.DoModal();
 }
 
 } // namespace LayoutMatrixUI

@@ -6,6 +6,7 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutLink.h"
+#include "layoutui/CLayoutEditTriggeredSFsDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
@@ -266,6 +267,9 @@ void CLayoutViewBasic::OnEditSelection(const QPoint&)
         return;
     }
     SelectElement(target, 1);
+    CLayoutEditTriggeredSFsDlg dialog(document, target, link, this);
+    dialog.SetLayoutView(this);
+    dialog.DoModal();
 }
 
 // ---------------------------------------------------------------- tracker moves

@@ -243,6 +243,8 @@ bool CSFTableGrid::CreateSFCellType(unsigned row, long sfId, const PerformanceLe
 {
     cell_cimg* cell = sfTablePictureCell(QString(), QImage());
     cell->SetTextFormat(CustomUICtrls::DT_CENTER | CustomUICtrls::DT_VCENTER);
+    // The icon is where the table's editor takes the safety function away.
+    cell->SetIcon(m_sfIcon, m_iconSize);
     if (!UpdateCellSafetyFunction(cell, sfId, function)) {
         delete cell;
         return false;

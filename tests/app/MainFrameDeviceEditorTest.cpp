@@ -6,7 +6,12 @@
 #include "layout/CAccesoryList.h"
 #include "layout/CLayoutESSElement.h"
 #include "layout/ValidationParam.h"
+#include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "NextModalDialog.h"
+#include "controls/CListCtrlExMultiLine.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutOutputElement.h"
 #include "productdb/catalog/ESafetySolutionDevice.h"
 
 #include <gtest/gtest.h>
@@ -103,16 +108,10 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
     LayoutMatrixSpace::CAccesoryList accessories;
     LayoutMatrixSpace::ValidationParamList tests;
     QImage picture;
-    CMovrekDoc project;
     const std::vector<std::pair<QString, std::function<bool()>>> missing = {
         {"catalog device selection", [&] { return host.SelectCatalogDevice(nullptr, true, chosen, catalog); }},
         {"accessories", [&] { return host.EditAccessories(nullptr, accessories); }},
         {"element validations", [&] { return host.EditValidations(nullptr, &device, device, tests); }},
-        {"element link editor",
-         [&] {
-             host.EditElementLinks(nullptr, project, &device);
-             return false;
-         }},
         {"web image search", [&] { return host.SearchWebImage(nullptr, QStringLiteral("ACME"), picture); }},
     };
     for (const auto& [name, call] : missing) {
@@ -123,6 +122,40 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
     }
     EXPECT_TRUE(tests.empty());
     EXPECT_TRUE(picture.isNull());
+}
+
+TEST_F(MainFrameDeviceEditor, TheEditorsHostOpensTheLinkEditorOverTheActiveLayoutView)
+{
+    CDeviceEditorHost host(frame.get());
+    CMovrekDoc project;
+    auto* view = new DeviceEditorLayoutView(frame.get());
+    view->SetDocument(&project);
+    frame->SetActiveView(view);
+    auto input = std::make_unique<LayoutMatrixSpace::CLayoutInputElement>();
+    auto output = std::make_unique<LayoutMatrixSpace::CLayoutOutputElement>();
+    input->SetId(100);
+    output->SetId(200);
+    LayoutMatrixSpace::CLayoutInputElement& source = *input;
+    LayoutMatrixSpace::CLayoutOutputElement& target = *output;
+    project.GetLayoutElementLst().push_back(input.release());
+    project.GetLayoutElementLst().push_back(output.release());
+    ASSERT_EQ(project.AddLink(&source, &target, LayoutMatrixSpace::CLayoutLink::SwitchedOnLink, 0, 0, -1), 1);
+    QWidget editor;
+    {
+        NextModalDialog<LayoutMatrixUI::CElementLinkEditDlg> shown([&](LayoutMatrixUI::CElementLinkEditDlg& dialog) {
+            EXPECT_EQ(dialog.parentWidget(), &editor);
+            EXPECT_EQ(dialog.GetActiveLayoutView(), view);
+            ASSERT_EQ(dialog.GetList()->GetItemCount(), 1);
+            EXPECT_EQ(dialog.GetList()->GetItemText(0, LayoutMatrixUI::CElementLinkEditDlg::ColumnDescription),
+                      target.GetDescription());
+            dialog.GetList()->SelectItem(0, true);
+            dialog.OnDeleteLinks();
+            EXPECT_EQ(dialog.GetList()->GetItemCount(), 0);
+            dialog.accept();
+        });
+        host.EditElementLinks(&editor, project, &source);
+    }
+    EXPECT_TRUE(project.GetLayoutLinkLst().empty()) << "the link went through the active view";
 }
 
 } // namespace

@@ -362,6 +362,26 @@ TEST_F(LayoutLinks, TheUserPicksTheElementToCopyLinksFrom)
     EXPECT_EQ(dialogs.pickerShown, 3);
 }
 
+TEST_F(LayoutLinks, CopiedLinksReplaceTheElementsOwn)
+{
+    CLayoutInputElement& copy = s.layout.place<CLayoutInputElement>(10, FixtureTypes::Input);
+    ASSERT_EQ(document.AddLink(&s.input, &s.output, Plain, 0, 0, -1), 1);
+    ASSERT_EQ(document.AddLink(&copy, &s.output, Plain, 0, 0, 4), 1);
+    ASSERT_EQ(document.AddLink(&copy, &s.block, Plain, 0, 0, -1), 1);
+    document.SetDialogs(&dialogs);
+    dialogs.pickedElements = std::vector<CLayoutElement*>{&s.input};
+    EXPECT_EQ(document.DoCopyElementLinks(nullptr, &copy), 1);
+    EXPECT_EQ(s.rows(), (std::vector<LinkRow>{{1, 2, Plain, 0, 0, 0}, {10, 2, Plain, 0, 0, 0}}))
+        << "a link both had is there once, as the copy gives it";
+    EXPECT_TRUE(s.consistent());
+
+    dialogs.pickerShown = 0;
+    app.canEdit = false;
+    EXPECT_EQ(document.DoCopyElementLinks(nullptr, &copy), 0);
+    EXPECT_EQ(dialogs.pickerShown, 0) << "a user who may not edit is not asked";
+    EXPECT_EQ(s.rows().size(), 2u);
+}
+
 TEST_F(LayoutLinks, TargetsTradeTheirLinksForThoseOfThePickedElement)
 {
     QWidget view;

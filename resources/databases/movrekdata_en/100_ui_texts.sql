@@ -575,3 +575,59 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_SHOWBY', 'Show by:'),
   ('MSG_ERRMULTILINK', 'The selected elements must all be of the same class.'),
   ('MSG_SRSRELHASPLDATA', 'The element has associated PL Data, you must dissociate any PL data before trying to change its symbol.');
+-- The PLC connection, PLC links, safety relay connection, PLC parameter and Change PLC dialogs.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('ZONE_FILTER', 'Filter by zone:'),
+  ('CAPTION_PLCPROP', 'PLC I/O'),
+  ('LABEL_CONEL', 'Connected Elements:'),
+  ('PANE_INPUTE', 'Inputs'),
+  ('PANE_OUTPUTE', 'Outputs'),
+  ('PANE_IOMODULES', 'I/O Modules'),
+  ('DLG_SRELAYCON', 'Safety Relay Connections'),
+  ('MSG_ASKDELLINK', 'Delete link between elements?'),
+  ('DLG_CAPELPLCPARAM', 'PLC Parameters:'),
+  ('LABEL_CONELPLC', 'Connect element to PLC:'),
+  ('LABEL_FBACKPARAM', 'Feedback parameters:'),
+  ('IDC_BTCOPYTO', 'Copy to...'),
+  ('LABEL_COPYFROM', 'Copy from...'),
+  ('COL_PARAM2', 'Parameter'),
+  ('COL_VAL', 'Value'),
+  ('MSG_ASKPLCCH', 'If you change the PLC the current PLC values will be lost. Do you want to change the PLC?'),
+  ('LOG_NOPLC', 'The element %s (%s) is not linked to a PLC.'),
+  ('IDC_DLGCAPCHGPLC', 'Change PLC'),
+  ('COL_MATRIX', 'Matrix Code'),
+  ('LABEL_FUNCDESC', 'Functional Description'),
+  ('COL_SOURCE', 'Source'),
+  ('COL_DEST', 'Destination'),
+  ('MSG_NOMATCHPLCPARAMS', 'The number of parameters of the source PLC is not the same as the destination PLC.
+Source PLC parameters will be erased.');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('OK_BUTTON', '&Ok'),
+  ('IDC_NOTASSIGNED', 'Not Assigned');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('CAPTION_PICKTOUT', 'Pick the output of the safety function'),
+  ('MSG_ASKCLOSEWITHOUTSAVING', 'Changes will be lost if you close the dialog. Continue?');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('NOASSIGN_LABEL', 'Not assigned');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_TRIGEREDSFFROM', 'Safety functions triggered in %s'),
+  ('COL_SOURCE', 'Source'),
+  ('MSG_ASKDELSFREFSFC', 'Are you sure do you want to remove the selected Safety Function references to this component?'),
+  ('DLG_CAPLINKEDITDLG', 'Element link editor:'),
+  ('BT_DELETELINKS', 'Delete Links'),
+  ('BT_ADDLINKS', 'Add Links'),
+  ('MNU_COPYLINKSFROMEL', 'Copy from element...'),
+  ('ELEMENT_INPUT', 'Input'),
+  ('ELEMENT_OUTPUT', 'Output'),
+  ('ELEMENT_CONNECTOR', 'Connector'),
+  ('COL_LINKTYPE', 'Link Type'),
+  ('MSG_ASKDELALLLINKS', 'Do you want to delete all the links of this element?'),
+  ('MSG_ASKCOPYLINKSFROMEL', 'Current element''s links will be removed, do you want to continue?'),
+  ('BT_ADDNEWREL', 'Add new relation'),
+  ('MSG_IORELEXISTS', 'The specified IO relation is already defined for the selected safety function!'),
+  ('MSG_ASKDELSFALLREL', 'Are you sure you want to delete the safety function and all of its reations?'),
+  ('MSG_ASKDELIOREL', 'Are you sure you want to delete the IO relation between elements %d and %d?'),
+  ('MSG_ASKDELALLREL', 'Are you sure you want to delete all relations'),
+  ('LABEL_IOS', 'Inputs And Outputs');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_DBLCLICKEDITSF', 'Double click on entry to edit the triggered safety function');
