@@ -202,7 +202,10 @@ bool CChangePLCDlg::SetPLC(int row, long plcId, const QString&)
         return false;
     if (object->IsTypedElement()) {
         auto* typed = static_cast<CLayoutTypedElement*>(object);
-        if (m_document->VerifyPLCForElement(plcId, typed)) {
+        // No PLC has no parameters to mismatch: the element is simply left without one.
+        if (plcId < 0) {
+            typed->SetPLC(-1, 1);
+        } else if (m_document->VerifyPLCForElement(plcId, typed)) {
             typed->SetPLC(plcId, 0);
         } else {
             if (IAppInterface* app = IAppInterface::instance())

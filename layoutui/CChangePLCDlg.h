@@ -55,9 +55,9 @@ public:
     bool OnInitDialog();
     QString GetNotAssigned() const { return m_notAssigned; }
 
-    // Connects the row's element to the PLC (-1: none). A typed element whose parameters do not
-    // fit the PLC is told so and connected with its values cleared; an IO module only takes the
-    // id. False for other objects, a row without element, or without a document.
+    // Connects the row's element to the PLC (-1: none, which clears its values). A typed element
+    // whose parameters do not fit the PLC is told so and connected with its values cleared; an
+    // IO module only takes the id. False for other objects, a row without element, or without a document.
     bool SetPLC(int row, long plcId, const QString& text);
     // Disconnects what names no PLC of the project, then closes.
     void OnBnClickedOk();

@@ -22,6 +22,7 @@ class CLayoutContainer;
 class CLayoutElement;
 class CLayoutLink;
 class CLayoutObject;
+class CLayoutPLC;
 struct linkData;
 } // namespace LayoutMatrixSpace
 namespace RiskAssessmentUI {
@@ -253,6 +254,11 @@ public:
     void OnUpdateExportImgBkgnd(CCmdUI& state) const;
     // True while the background in use is a picture (not a metafile).
     bool CanExportBackground() const;
+
+    // ---- PLC connections (CLayoutViewBasicPLC.cpp)
+    // The PLC's connection dialog; afterwards the PLC's elements keep only the values of
+    // parameters the PLC still has. Nothing without a PLC.
+    void EditPLCLinks(LayoutMatrixSpace::CLayoutPLC* plc);
 
 protected:
     // The document's closing message empties the view.

@@ -3,6 +3,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
+#include "layout/CLayoutPLC.h"
 #include "layoutui/CAddLinksDlg.h"
 #include "layoutui/CAssignSFToLinkData.h"
 #include "layoutui/CElementLinkEditDlg.h"
@@ -139,8 +140,12 @@ void CLayoutViewBasic::OnViewElementLinks()
 {
     CMovrekDoc* document = GetDocument();
     auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem());
-    if (!document || !element || GetSelectedCount() != 1 || element->IsPLC())
+    if (!document || !element || GetSelectedCount() != 1)
         return;
+    if (element->IsPLC()) {
+        EditPLCLinks(static_cast<LayoutMatrixSpace::CLayoutPLC*>(element));
+        return;
+    }
     CElementLinkEditDlg dialog(this);
     dialog.SetElement(element);
     dialog.SetDocument(document);

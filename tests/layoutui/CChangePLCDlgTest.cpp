@@ -117,14 +117,25 @@ TEST_F(ChangePLCDialog, AChoiceAppliesAtOnceClearingValuesThatDoNotFit)
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_TRUE(app.boxes[0].prompt.startsWith(QStringLiteral("The number of parameters")));
 
-    // "Not assigned" never fits; a module only takes the id.
+    // A module only takes the id.
+    choose(2, 1);
+    EXPECT_EQ(module->GetPLC(), ProjectPLC);
+    EXPECT_EQ(app.boxes.size(), 1u);
+}
+
+TEST_F(ChangePLCDialog, NotAssignedDisconnectsWithValuesClearedAndNoMismatchMessage)
+{
+    ASSERT_TRUE(dialog.OnInitDialog());
+    choose(0, 1);
+    ASSERT_EQ(fitting->GetPLC(), ProjectPLC);
     choose(0, 0);
     EXPECT_EQ(fitting->GetPLC(), -1);
     EXPECT_TRUE(fitting->GetPLCParams()->GetMap().empty());
-    EXPECT_EQ(app.boxes.size(), 2u);
-    choose(2, 1);
-    EXPECT_EQ(module->GetPLC(), ProjectPLC);
-    EXPECT_EQ(app.boxes.size(), 2u);
+    EXPECT_EQ(list().GetItemText(0, CChangePLCDlg::ColumnDestination), QStringLiteral("Not assigned"));
+    // An element that never had a PLC of the project is left alone in the same way.
+    choose(3, 0);
+    EXPECT_EQ(unassigned->GetPLC(), -1);
+    EXPECT_TRUE(app.boxes.empty()) << app.boxes.front().prompt.toStdString();
 }
 
 TEST_F(ChangePLCDialog, ClosingInAnyWayDisconnectsWhatNamesNoPLCOfTheProject)

@@ -65,6 +65,18 @@ inline std::vector<RequestRow> rowsOf(const LayoutMatrixUI::LinkDialogSupport::L
 // safety function.
 using LinkRow = std::tuple<long, long, int, quint32, quint32, long>;
 
+// Access points 1 "Press" and 2 "Robot cell".
+inline void addAccessPoints(CMovrekDoc& document)
+{
+    for (int id : {1, 2}) {
+        auto zone = std::make_unique<RisksAssessmentSpace::CRiskZone>();
+        zone->SetID(id);
+        zone->SetAccessPointType(2);
+        zone->SetDescription(id == 1 ? QStringLiteral("Press") : QStringLiteral("Robot cell"));
+        document.GetAccessPointsArray().Add(std::move(zone));
+    }
+}
+
 // A project of two access points (A01 and A02) with the graphic safety function 3 "Stop" on
 // A01, and a layout of: input 100 (A01, "Light curtain"), input 101 (A02), output 200 (A01,
 // "Motor"), logic block 400 (A01), IO module 1200 with two inputs and two outputs, and
@@ -74,13 +86,7 @@ class LinkDialogScene : public ::testing::Test
 protected:
     LinkDialogScene()
     {
-        for (int id : {1, 2}) {
-            auto zone = std::make_unique<RisksAssessmentSpace::CRiskZone>();
-            zone->SetID(id);
-            zone->SetAccessPointType(2);
-            zone->SetDescription(id == 1 ? QStringLiteral("Press") : QStringLiteral("Robot cell"));
-            document.GetAccessPointsArray().Add(std::move(zone));
-        }
+        addAccessPoints(document);
         PerformanceLevelCalculation::FuncDataPLGfx& stop = document.GetPLGfxData().GetSafetyFunctionMap()[3];
         stop.SetAccessPointId(1);
         stop.SetName(QStringLiteral("Stop"));

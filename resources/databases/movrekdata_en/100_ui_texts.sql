@@ -590,3 +590,32 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_IOS', 'Inputs And Outputs');
 INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_DBLCLICKEDITSF', 'Double click on entry to edit the triggered safety function');
+-- The PLC connection, PLC links, safety relay connection, PLC parameter and Change PLC dialogs.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('ZONE_FILTER', 'Filter by zone:'),
+  ('CAPTION_PLCPROP', 'PLC I/O'),
+  ('LABEL_CONEL', 'Connected Elements:'),
+  ('PANE_INPUTE', 'Inputs'),
+  ('PANE_OUTPUTE', 'Outputs'),
+  ('PANE_IOMODULES', 'I/O Modules'),
+  ('DLG_SRELAYCON', 'Safety Relay Connections'),
+  ('MSG_ASKDELLINK', 'Delete link between elements?'),
+  ('DLG_CAPELPLCPARAM', 'PLC Parameters:'),
+  ('LABEL_CONELPLC', 'Connect element to PLC:'),
+  ('LABEL_FBACKPARAM', 'Feedback parameters:'),
+  ('IDC_BTCOPYTO', 'Copy to...'),
+  ('LABEL_COPYFROM', 'Copy from...'),
+  ('COL_PARAM2', 'Parameter'),
+  ('COL_VAL', 'Value'),
+  ('MSG_ASKPLCCH', 'If you change the PLC the current PLC values will be lost. Do you want to change the PLC?'),
+  ('LOG_NOPLC', 'The element %s (%s) is not linked to a PLC.'),
+  ('IDC_DLGCAPCHGPLC', 'Change PLC'),
+  ('COL_MATRIX', 'Matrix Code'),
+  ('LABEL_FUNCDESC', 'Functional Description'),
+  ('COL_SOURCE', 'Source'),
+  ('COL_DEST', 'Destination'),
+  ('MSG_NOMATCHPLCPARAMS', 'The number of parameters of the source PLC is not the same as the destination PLC.
+Source PLC parameters will be erased.');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('OK_BUTTON', '&Ok'),
+  ('IDC_NOTASSIGNED', 'Not Assigned');
