@@ -213,7 +213,7 @@ TEST_F(ElementLinkEditDlg, CopiesTheLinksOfAnotherElementInPlaceOfItsOwn)
     EXPECT_EQ(rows(*dialog).size(), 1u);
     EXPECT_EQ(rows(*dialog).count(400), 1u);
     EXPECT_EQ(links(), (std::vector<LinkRow>{{101, 400, 2, 0, 0, 0}, {100, 400, 2, 0, 0, 0}}))
-        << "the links the element had are gone, a copy of the shared one included once";
+        << "the links the element had are gone; it holds the copy of input 101's link";
     EXPECT_TRUE(document.IsModified());
 }
 
