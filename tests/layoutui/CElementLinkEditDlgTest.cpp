@@ -4,7 +4,9 @@
 #include "controls/CListCtrlExMultiLine.h"
 #include "controls/CMFCButtonEx.h"
 #include "layout/CLayoutBridge.h"
+#include "layout/CLayoutPLC.h"
 #include "layoutui/CElementLinkEditDlg.h"
+#include "layoutui/CPLCEditLinks.h"
 
 #include <map>
 
@@ -211,7 +213,7 @@ TEST_F(ElementLinkEditDlg, CopiesTheLinksOfAnotherElementInPlaceOfItsOwn)
     EXPECT_EQ(rows(*dialog).size(), 1u);
     EXPECT_EQ(rows(*dialog).count(400), 1u);
     EXPECT_EQ(links(), (std::vector<LinkRow>{{101, 400, 2, 0, 0, 0}, {100, 400, 2, 0, 0, 0}}))
-        << "the links the element had are gone, a copy of the shared one included once";
+        << "the links the element had are gone; it holds the copy of input 101's link";
     EXPECT_TRUE(document.IsModified());
 }
 
@@ -238,7 +240,7 @@ TEST_F(ElementLinkEditDlg, AUserWhoMayNotEditChangesNothing)
     EXPECT_FALSE(document.IsModified());
 }
 
-TEST_F(ElementLinkEditDlg, TheViewOpensItForTheSelectedElement)
+TEST_F(ElementLinkEditDlg, TheViewOpensItForTheSelectedElementAndThePLCDialogForAPLC)
 {
     view.SelectElement(&input, 1);
     {
@@ -246,6 +248,16 @@ TEST_F(ElementLinkEditDlg, TheViewOpensItForTheSelectedElement)
             EXPECT_EQ(dialog.GetList()->GetItemCount(), 4);
             dialog.accept();
         });
+        view.OnViewElementLinks();
+    }
+    auto& plc = layout.place<LayoutMatrixSpace::CLayoutPLC>(800, FixtureTypes::PLC);
+    view.SelectElement(&plc, 1);
+    {
+        NextModalDialog<LayoutMatrixUI::CPLCEditLinks> shown(
+            [this](LayoutMatrixUI::CPLCEditLinks& dialog) {
+                EXPECT_EQ(dialog.parentWidget(), &view);
+                dialog.accept();
+            });
         view.OnViewElementLinks();
     }
     view.SelectElement(&input, 1);

@@ -1,4 +1,5 @@
 #include "LinkDialogScene.h"
+#include "MouseInput.h"
 #include "NextModalDialog.h"
 #include "SafetyFunctionChoice.h"
 
@@ -315,6 +316,40 @@ TEST_F(SFTableEditor, TheGridsPairClickReachesTheEditor)
     app.boxAnswers = {MsgBox::IDYES};
     EXPECT_EQ(editor->GetGrid()->NotifyParent(record), 0);
     EXPECT_EQ(editor->GetSFTable().GetCount(), 0);
+}
+
+TEST_F(SFTableEditor, TheIconsOfARowDeleteItsFunctionAndAddAPair)
+{
+    const auto editor = open();
+    editor->resize(760, 480);
+    editor->show();
+    RiskAssessmentUI::CSFTableGrid* grid = editor->GetGrid();
+    const int row = rowOf(*editor, 3);
+    const auto clickIcon = [&](int column) {
+        CustomUICtrls::base_cell_table* cell = grid->GetCell(unsigned(row), unsigned(column));
+        ASSERT_NE(cell, nullptr);
+        const QPoint at = cell->GetIconRect(grid->GetCellRect(row, column)).center();
+        // The grid's first click makes the cell active; the next one is the cell's.
+        for (int click = 0; click < 2; ++click) {
+            SendMouse(grid->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+            SendMouse(grid->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+        }
+    };
+    app.boxAnswers = {MsgBox::IDNO};
+    clickIcon(int(grid->GetColumnIndexById(RiskAssessmentUI::CSFTableGrid::colSafetyFunction)));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].prompt,
+              QStringLiteral("Are you sure you want to delete the safety function and all of its reations?"));
+    {
+        ModalDialogScript script;
+        script.then(pick(input2)).then(pick(contained1));
+        clickIcon(int(grid->GetColumnIndexById(RiskAssessmentUI::CSFTableGrid::colIOs)));
+    }
+    EXPECT_EQ(table(*editor), (std::map<long, CSafeFunctionTable::IOPairs>{{3, {{100, 200}, {101, 201}}}}));
+    auto* pairs = dynamic_cast<CustomUICtrls::cell_multi_cell*>(grid->GetCell(unsigned(row), 1));
+    ASSERT_NE(pairs, nullptr);
+    EXPECT_EQ(pairs->GetSubRowsCount(), 2u) << "the row shows the new pair";
+    editor->hide();
 }
 
 TEST_F(SFTableEditor, CancelWithAnEmptyGridAsksNothing)

@@ -575,6 +575,33 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_SHOWBY', 'Show by:'),
   ('MSG_ERRMULTILINK', 'The selected elements must all be of the same class.'),
   ('MSG_SRSRELHASPLDATA', 'The element has associated PL Data, you must dissociate any PL data before trying to change its symbol.');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('CAPTION_PICKTOUT', 'Pick the output of the safety function'),
+  ('MSG_ASKCLOSEWITHOUTSAVING', 'Changes will be lost if you close the dialog. Continue?');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('NOASSIGN_LABEL', 'Not assigned');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_TRIGEREDSFFROM', 'Safety functions triggered in %s'),
+  ('COL_SOURCE', 'Source'),
+  ('MSG_ASKDELSFREFSFC', 'Are you sure do you want to remove the selected Safety Function references to this component?'),
+  ('DLG_CAPLINKEDITDLG', 'Element link editor:'),
+  ('BT_DELETELINKS', 'Delete Links'),
+  ('BT_ADDLINKS', 'Add Links'),
+  ('MNU_COPYLINKSFROMEL', 'Copy from element...'),
+  ('ELEMENT_INPUT', 'Input'),
+  ('ELEMENT_OUTPUT', 'Output'),
+  ('ELEMENT_CONNECTOR', 'Connector'),
+  ('COL_LINKTYPE', 'Link Type'),
+  ('MSG_ASKDELALLLINKS', 'Do you want to delete all the links of this element?'),
+  ('MSG_ASKCOPYLINKSFROMEL', 'Current element''s links will be removed, do you want to continue?'),
+  ('BT_ADDNEWREL', 'Add new relation'),
+  ('MSG_IORELEXISTS', 'The specified IO relation is already defined for the selected safety function!'),
+  ('MSG_ASKDELSFALLREL', 'Are you sure you want to delete the safety function and all of its reations?'),
+  ('MSG_ASKDELIOREL', 'Are you sure you want to delete the IO relation between elements %d and %d?'),
+  ('MSG_ASKDELALLREL', 'Are you sure you want to delete all relations'),
+  ('LABEL_IOS', 'Inputs And Outputs');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_DBLCLICKEDITSF', 'Double click on entry to edit the triggered safety function');
 -- The PLC connection, PLC links, safety relay connection, PLC parameter and Change PLC dialogs.
 INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('ZONE_FILTER', 'Filter by zone:'),
