@@ -111,9 +111,7 @@ public:
     CustomUICtrls::CCheckComboBox* GetFieldCombo() const { return m_comboFields; }
     QLineEdit* GetDescriptionEditor() const { return m_editDescription; }
 
-protected:
-    // Enter in the description editor commits it and Escape drops it; neither closes the dialog.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape and the close box act as Cancel.
     void reject() override;
 
 private:
@@ -129,7 +127,7 @@ private:
 
     LayoutMatrixSpace::CollectionOfOSSDs m_OSSDs;
     LayoutMatrixSpace::CLayoutInputElement* m_pInputElement = nullptr;
-    std::map<const LayoutMatrixSpace::CLayoutLink*, LayoutMatrixSpace::CLinkOSSDMap::Map> m_mapSavedLinkOSSDs;
+    std::map<LayoutMatrixSpace::CLayoutLink*, LayoutMatrixSpace::CLinkOSSDMap::Map> m_mapSavedLinkOSSDs;
     std::map<int, unsigned int> m_mapComboIndexToId;
     int m_nFieldImage = -1;
     CMovrekDoc* m_pDoc = nullptr;
