@@ -30,14 +30,12 @@ namespace LayoutMatrixUI {
 
 namespace {
 
-using LinkDialogSupport::Text;
-
-QString FieldCode(unsigned int id)
+QString ossdFieldCode(unsigned int id)
 {
     return QString::asprintf("DF%02u", id);
 }
 
-CustomUICtrls::CMFCButtonEx* MakeButton(QWidget* parent, int id)
+CustomUICtrls::CMFCButtonEx* newOSSDDialogButton(QWidget* parent, int id)
 {
     auto* button = new CustomUICtrls::CMFCButtonEx(parent);
     button->setObjectName(QString::number(id));
@@ -51,11 +49,11 @@ COSSDSEditDlg::COSSDSEditDlg(QWidget* parent)
     : QDialog(parent)
     , m_listAssign(new CustomUICtrls::CListCtrlExMultiLine(this))
     , m_listFields(new CustomUICtrls::CListCtrlExMultiLine(this))
-    , m_btDeleteAll(MakeButton(this, IDC_DELETE_ALL))
-    , m_btOk(MakeButton(this, IDC_OK))
-    , m_btCancel(MakeButton(this, IDC_CANCEL))
-    , m_btDelete(MakeButton(this, IDC_DELETE))
-    , m_btAdd(MakeButton(this, IDC_ADD))
+    , m_btDeleteAll(newOSSDDialogButton(this, IDC_DELETE_ALL))
+    , m_btOk(newOSSDDialogButton(this, IDC_OK))
+    , m_btCancel(newOSSDDialogButton(this, IDC_CANCEL))
+    , m_btDelete(newOSSDDialogButton(this, IDC_DELETE))
+    , m_btAdd(newOSSDDialogButton(this, IDC_ADD))
     , m_comboFields(new CustomUICtrls::CCheckComboBox(this))
     , m_groupAssign(new QGroupBox(QStringLiteral("OSSDs assignment:"), this))
     , m_groupFields(new QGroupBox(QStringLiteral("Detection Fields:"), this))
@@ -149,15 +147,16 @@ void COSSDSEditDlg::OnInitDialog()
 
 void COSSDSEditDlg::TranslateStaticCtrls()
 {
-    setWindowTitle(Text("RODEDEZAV_UI", "DLG_OSSDS", "Detection Fields Management"));
-    m_btOk->setText(Text("MOVREK_UI", "OK_BUTTON", "Ok"));
-    m_btCancel->setText(Text("MOVREK_UI", "CANCEL_BUTTON", "Cancel"));
-    m_groupFields->setTitle(Text("RODEDEZAV_UI", "LABEL_OSSDS", "Current Detetion Fields:"));
-    m_groupAssign->setTitle(Text("RODEDEZAV_UI", "LABEL_OSSDA", "Output assignment:"));
-    m_arrHeaders = {Text("RODEDEZAV_UI", "COL_CODE", "Code"),
-                    Text("RODEDEZAV_UI", "LABEL_FUNCDESC", "Functional Description"),
-                    Text("CHECKMATRIX_UI", "LABEL_FROM", "From"), Text("RODEDEZAV_UI", "COL_FIELD", "Field")};
-    m_strNotAssigned = Text("MOVREK_UI", "IDC_NOTASSIGNED", "Not assigned");
+    setWindowTitle(LinkDialogSupport::Text("RODEDEZAV_UI", "DLG_OSSDS", "Detection Fields Management"));
+    m_btOk->setText(LinkDialogSupport::Text("MOVREK_UI", "OK_BUTTON", "Ok"));
+    m_btCancel->setText(LinkDialogSupport::Text("MOVREK_UI", "CANCEL_BUTTON", "Cancel"));
+    m_groupFields->setTitle(LinkDialogSupport::Text("RODEDEZAV_UI", "LABEL_OSSDS", "Current Detetion Fields:"));
+    m_groupAssign->setTitle(LinkDialogSupport::Text("RODEDEZAV_UI", "LABEL_OSSDA", "Output assignment:"));
+    m_arrHeaders = {LinkDialogSupport::Text("RODEDEZAV_UI", "COL_CODE", "Code"),
+                    LinkDialogSupport::Text("RODEDEZAV_UI", "LABEL_FUNCDESC", "Functional Description"),
+                    LinkDialogSupport::Text("CHECKMATRIX_UI", "LABEL_FROM", "From"),
+                    LinkDialogSupport::Text("RODEDEZAV_UI", "COL_FIELD", "Field")};
+    m_strNotAssigned = LinkDialogSupport::Text("MOVREK_UI", "IDC_NOTASSIGNED", "Not assigned");
     m_btCancel->SetImage(229);
     m_btOk->SetImage(228);
     m_btAdd->SetImage(225);
@@ -227,7 +226,7 @@ int COSSDSEditDlg::PopulateOSDDList()
     m_listFields->DeleteAllItems();
     m_mapComboIndexToId.clear();
     for (const auto& [id, field] : m_OSSDs) {
-        const QString code = FieldCode(id);
+        const QString code = ossdFieldCode(id);
         const int row = m_listFields->InsertItem(m_listFields->GetItemCount(), code, m_nFieldImage, quintptr(id));
         m_listFields->SetItemText(row, ColumnDescription, field->GetName());
         m_comboFields->addItem(code);
@@ -263,8 +262,8 @@ int COSSDSEditDlg::PopulateOutputList()
                 continue;
             QString tag;
             output->GetTagId(tag, 1);
-            const int row = m_listAssign->InsertItem(m_listAssign->GetItemCount(), tag,
-                                                     LinkDialogSupport::ElementImage(*output), quintptr(output->GetId()));
+            const int row = m_listAssign->InsertItem(
+                m_listAssign->GetItemCount(), tag, LinkDialogSupport::ElementImage(*output), quintptr(output->GetId()));
             m_listAssign->SetItemText(row, ColumnDescription, output->GetDescription());
             m_listAssign->SetItemText(row, ColumnFrom,
                                       link->GetInputId() == m_pInputElement->GetId()
@@ -339,7 +338,7 @@ void COSSDSEditDlg::OnBnClickedBtadd()
         m_listFields->DeleteItem(row);
         return;
     }
-    const QString code = FieldCode(id);
+    const QString code = ossdFieldCode(id);
     m_listFields->SetItemText(row, ColumnCode, code);
     m_listFields->SetItemData(row, quintptr(id));
     m_comboFields->addItem(code);
