@@ -563,3 +563,19 @@ INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_IOLINKERR', 'Can not link IO Module, verify the modules has enough free I/Os');
 INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('ZONE_LABEL', 'Access Point');
+-- Detection-field editor and PLC database manager.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_OSSDS', 'Detection Fields Management'),
+  ('LABEL_OSSDS', 'Current Detetion Fields:'),
+  ('LABEL_OSSDA', 'Output assignment:'),
+  ('COL_CODE', 'Code'),
+  ('COL_FIELD', 'Field'),
+  ('DLG_CAPPLCSEL', 'PLC Selection:'),
+  ('BT_OPEN', 'Open'),
+  ('BT_CREATE', 'Create'),
+  ('BT_EXIT', 'Exit'),
+  ('COL_PARAM2', 'Parameter'),
+  ('MSG_ASK_USEDB', '¿Use the newly created database as your current database?'),
+  ('MSG_INV_DB', 'The selected database has and invalid format. Database could not be opened');
+INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_FROM', 'From');
