@@ -13,6 +13,7 @@
 #include "layoutui/CLayoutViewBasic.h"
 #include "layoutui/LinkDialogSupport.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskui/DialogControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 
 using namespace LayoutMatrixSpace;
 using CustomUICtrls::CListCtrlEx;
+using RiskAssessmentUI::WithControlId;
 
 namespace LayoutMatrixUI {
 
@@ -35,44 +37,28 @@ QString ossdFieldCode(unsigned int id)
     return QString::asprintf("DF%02u", id);
 }
 
-CustomUICtrls::CMFCButtonEx* newOSSDDialogButton(QWidget* parent, int id)
-{
-    auto* button = new CustomUICtrls::CMFCButtonEx(parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 COSSDSEditDlg::COSSDSEditDlg(QWidget* parent)
     : QDialog(parent)
-    , m_listAssign(new CustomUICtrls::CListCtrlExMultiLine(this))
-    , m_listFields(new CustomUICtrls::CListCtrlExMultiLine(this))
-    , m_btDeleteAll(newOSSDDialogButton(this, IDC_DELETE_ALL))
-    , m_btOk(newOSSDDialogButton(this, IDC_OK))
-    , m_btCancel(newOSSDDialogButton(this, IDC_CANCEL))
-    , m_btDelete(newOSSDDialogButton(this, IDC_DELETE))
-    , m_btAdd(newOSSDDialogButton(this, IDC_ADD))
-    , m_comboFields(new CustomUICtrls::CCheckComboBox(this))
-    , m_groupAssign(new QGroupBox(QStringLiteral("OSSDs assignment:"), this))
-    , m_groupFields(new QGroupBox(QStringLiteral("Detection Fields:"), this))
-    , m_editDescription(new QLineEdit(this))
+    , m_listAssign(WithControlId(new CustomUICtrls::CListCtrlExMultiLine(this), IDC_ASSIGNMENT_LIST))
+    , m_listFields(WithControlId(new CustomUICtrls::CListCtrlExMultiLine(this), IDC_FIELD_LIST))
+    , m_btDeleteAll(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_DELETE_ALL))
+    , m_btOk(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK))
+    , m_btCancel(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL))
+    , m_btDelete(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_DELETE))
+    , m_btAdd(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_ADD))
+    , m_comboFields(WithControlId(new CustomUICtrls::CCheckComboBox(this), IDC_FIELD_COMBO))
+    , m_groupAssign(WithControlId(new QGroupBox(QStringLiteral("OSSDs assignment:"), this), IDC_ASSIGNMENT_GROUP))
+    , m_groupFields(WithControlId(new QGroupBox(QStringLiteral("Detection Fields:"), this), IDC_FIELD_GROUP))
+    , m_editDescription(WithControlId(new QLineEdit(this), IDC_DESCRIPTION_EDIT))
 {
     setObjectName(QString::number(IDD));
-    m_listAssign->setObjectName(QString::number(IDC_ASSIGNMENT_LIST));
-    m_listFields->setObjectName(QString::number(IDC_FIELD_LIST));
-    m_comboFields->setObjectName(QString::number(IDC_FIELD_COMBO));
-    m_groupAssign->setObjectName(QString::number(IDC_ASSIGNMENT_GROUP));
-    m_groupFields->setObjectName(QString::number(IDC_FIELD_GROUP));
-    m_editDescription->setObjectName(QString::number(IDC_DESCRIPTION_EDIT));
     m_comboFields->hide();
     m_editDescription->hide();
     m_listAssign->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listFields->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_btOk->setText(QStringLiteral("OK"));
     m_btOk->setDefault(true);
-    m_btCancel->setText(QStringLiteral("Cancel"));
 
     connect(m_btAdd, &QPushButton::clicked, this, &COSSDSEditDlg::OnBnClickedBtadd);
     connect(m_btDelete, &QPushButton::clicked, this, &COSSDSEditDlg::OnBnClickedBtdel);
@@ -96,14 +82,10 @@ COSSDSEditDlg::COSSDSEditDlg(QWidget* parent)
     fields->addLayout(fieldButtons);
     auto* assignments = new QVBoxLayout(m_groupAssign);
     assignments->addWidget(m_listAssign);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btOk);
-    buttons->addWidget(m_btCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_groupFields, 2);
     layout->addWidget(m_groupAssign, 3);
-    layout->addLayout(buttons);
+    layout->addLayout(RiskAssessmentUI::OkCancelRow(m_btOk, m_btCancel));
     setFixedSize(560, 520);
 }
 
@@ -157,8 +139,8 @@ void COSSDSEditDlg::TranslateStaticCtrls()
                     LinkDialogSupport::Text("CHECKMATRIX_UI", "LABEL_FROM", "From"),
                     LinkDialogSupport::Text("RODEDEZAV_UI", "COL_FIELD", "Field")};
     m_strNotAssigned = LinkDialogSupport::Text("MOVREK_UI", "IDC_NOTASSIGNED", "Not assigned");
-    m_btCancel->SetImage(229);
-    m_btOk->SetImage(228);
+    m_btCancel->SetImage(RiskAssessmentUI::CancelButtonBitmap);
+    m_btOk->SetImage(RiskAssessmentUI::OkButtonBitmap);
     m_btAdd->SetImage(225);
     m_btDelete->SetImage(226);
     m_btDeleteAll->SetImage(229);

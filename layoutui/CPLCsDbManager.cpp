@@ -9,6 +9,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskui/DialogControls.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -20,26 +21,11 @@
 
 using CustomUICtrls::CListCtrlEx;
 using MyDAODatabases::CPLCsDb;
+using RiskAssessmentUI::WithControlId;
 
 namespace LayoutMatrixUI {
 
 namespace {
-
-CustomUICtrls::CMFCButtonEx* newPLCsDbButton(QWidget* parent, int id, const char* text)
-{
-    auto* button = new CustomUICtrls::CMFCButtonEx(parent);
-    button->setObjectName(QString::number(id));
-    button->setText(QString::fromLatin1(text));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel* newPLCsDbLabel(QWidget* parent, int id, const char* text)
-{
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::number(id));
-    return label;
-}
 
 int messageBox(const QString& text, unsigned style)
 {
@@ -72,21 +58,19 @@ void showParameters(CListCtrlEx& list, const CPLCsDb::PLCList& parameters)
 
 CPLCsDbManager::CPLCsDbManager(QWidget* parent)
     : QDialog(parent)
-    , m_btCreate(newPLCsDbButton(this, IDC_CREATE, "Create"))
-    , m_btOk(newPLCsDbButton(this, IDC_OK, "OK"))
-    , m_labelManufacturer(newPLCsDbLabel(this, IDC_MANUFACTURER_LABEL, "Manufacturer:"))
-    , m_comboManufacturers(new QComboBox(this))
-    , m_labelInputs(newPLCsDbLabel(this, IDC_INPUT_LABEL, "Input parameters"))
-    , m_labelOutputs(newPLCsDbLabel(this, IDC_OUTPUT_LABEL, "Output parameters"))
-    , m_listOutputs(new CListCtrlEx(this))
-    , m_listInputs(new CListCtrlEx(this))
-    , m_btOpen(newPLCsDbButton(this, IDC_OPEN, "Open"))
-    , m_btExit(newPLCsDbButton(this, IDC_EXIT, "Exit"))
+    , m_btCreate(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CREATE))
+    , m_btOk(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK))
+    , m_labelManufacturer(WithControlId(new QLabel(QStringLiteral("Manufacturer:"), this), IDC_MANUFACTURER_LABEL))
+    , m_comboManufacturers(WithControlId(new QComboBox(this), IDC_MANUFACTURER_COMBO))
+    , m_labelInputs(WithControlId(new QLabel(QStringLiteral("Input parameters"), this), IDC_INPUT_LABEL))
+    , m_labelOutputs(WithControlId(new QLabel(QStringLiteral("Output parameters"), this), IDC_OUTPUT_LABEL))
+    , m_listOutputs(WithControlId(new CListCtrlEx(this), IDC_OUTPUT_LIST))
+    , m_listInputs(WithControlId(new CListCtrlEx(this), IDC_INPUT_LIST))
+    , m_btOpen(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OPEN))
+    , m_btExit(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_EXIT))
 {
     setWindowTitle(QStringLiteral("PLC selection:"));
-    m_comboManufacturers->setObjectName(QString::number(IDC_MANUFACTURER_COMBO));
-    m_listOutputs->setObjectName(QString::number(IDC_OUTPUT_LIST));
-    m_listInputs->setObjectName(QString::number(IDC_INPUT_LIST));
+    m_btOk->setText(QStringLiteral("OK"));
     m_btOk->setDefault(true);
     connect(m_btCreate, &QPushButton::clicked, this, &CPLCsDbManager::OnBnClickedCreate);
     connect(m_btOpen, &QPushButton::clicked, this, &CPLCsDbManager::OnBnClickedOpen);
