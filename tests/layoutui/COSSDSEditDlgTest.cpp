@@ -33,10 +33,9 @@ constexpr long Logic = 400;
 constexpr long Motor = 200;
 constexpr long Brake = 201;
 
-// A scanner 100 that reaches the output 200 "Motor" directly and the output 201
-// "Brake" through the logic block 400, which the input 101 also feeds; the link
-// from the block to the brake carries field 1 of input 101. A basic layout view
-// shows the layout.
+// A scanner 100 that reaches the output 200 "Motor" directly and the output 201 "Brake" through
+// the logic block 400, which the input 101 also feeds; the link from the block to the brake
+// carries field 1 of input 101. A basic layout view shows the layout.
 class OSSDEditor : public ::testing::Test
 {
 protected:
@@ -85,8 +84,7 @@ protected:
         return rows;
     }
     int rowOf(long outputId) { return assignments().FindItem(CustomUICtrls::CListCtrlEx::FindParam, {}, outputId); }
-    // Ticks exactly the fields of the codes' positions in the cell editor of the
-    // output's row.
+    // Ticks exactly the fields at those positions in the cell editor of the output's row.
     void assign(long outputId, std::set<int> ticked)
     {
         ASSERT_TRUE(assignments().DisplayEditor(rowOf(outputId), COSSDSEditDlg::ColumnField));
@@ -191,8 +189,7 @@ TEST_F(OSSDEditor, TheCellShowsWhatTheLinkHoldsAfterEveryEdit)
         const char* cell;
     } cases[] = {
         {{0, 2}, {1, 3}, "DF01;DF03"},
-        // DF01 stays ticked: the link already carries it, and the cell still
-        // follows.
+        // DF01 stays ticked: the link already carries it, and the cell still follows.
         {{0, 1}, {1, 2}, "DF01;DF02"},
         {{}, {}, "Not assigned"},
     };

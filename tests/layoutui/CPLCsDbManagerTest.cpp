@@ -201,6 +201,26 @@ TEST_F(PLCsDbManager, ACreatedDatabaseIsUsedOnlyOnYes)
     }
 }
 
+TEST_F(PLCsDbManager, CreatingOverTheOpenFileNoLongerShowsTheReplacedDatabase)
+{
+    const QString path = sampleCopy();
+    files.openAnswers = {path};
+    files.saveAnswers = {path};
+    app.boxAnswers = {MsgBox::IDNO};
+    manager.OnInitDialog();
+    manager.OnBnClickedOpen();
+
+    manager.OnBnClickedCreate();
+
+    EXPECT_FALSE(database.IsOpen());
+    EXPECT_TRUE(manufacturers().empty());
+    CPLCsDb::ManuList created;
+    CPLCsDb check;
+    ASSERT_TRUE(check.Open(path));
+    EXPECT_TRUE(check.GetManufacturers(created));
+    EXPECT_TRUE(created.empty());
+}
+
 TEST_F(PLCsDbManager, ExitClosesTheDatabaseAndEmptiesTheLists)
 {
     files.openAnswers = {sampleCopy()};
