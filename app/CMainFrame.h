@@ -70,6 +70,8 @@ public:
     static constexpr int FirstModuleCommand = 13;
     // Opens the review of every corrective measure of the project.
     static constexpr int MeasuresReviewCommand = 33008;
+    // Opens the PLC database manager.
+    static constexpr int PLCsDatabaseCommand = 33072;
     static constexpr unsigned FirstModuleToolBarId = 59432;
     // The plug-in modules the frame knows by their GUIDs (compared without regard to case).
     static constexpr const char* PLTreeGUID = "a9b3ca8e-44be-481e-9598-88ea28e1953d";
@@ -344,6 +346,8 @@ private:
     void windowNotYetAvailable(const char* key, const char* english);
     void OnSpellCheckerLanguages();
     void OnSpeedCalculator();
+    // The PLC database manager on the application's PLC database.
+    void OnPLCsDatabaseManager();
     // The review of the measures; a change it made reaches the active form view.
     void OnMeasuresReview();
     void OnCustomize();

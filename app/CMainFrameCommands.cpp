@@ -9,6 +9,7 @@
 #include "app/CViewMessage.h"
 #include "document/CMovrekDoc.h"
 #include "document/IFrameDocument.h"
+#include "layoutui/CPLCsDbManager.h"
 #include "app/LanguageSections.h"
 #include "controls/CModelessWithMenu.h"
 #include "controls/CMultiTabDlg.h"
@@ -92,6 +93,7 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {33012, &CMainFrame::OnQuickStartGuide},
         {33008, &CMainFrame::OnMeasuresReview},
         {33067, &CMainFrame::OnSpeedCalculator},
+        {PLCsDatabaseCommand, &CMainFrame::OnPLCsDatabaseManager},
         {57607, &CMainFrame::OnFilePrint},
         {57608, &CMainFrame::OnFilePrintDirect},
         {57609, &CMainFrame::OnFilePrintPreview},
@@ -517,6 +519,14 @@ void CMainFrame::OnSpeedCalculator()
     // A free tool: its result is for the user to read.
     RiskAssessmentUI::CCalculadoraAngularDlg(RiskAssessmentUI::CCalculadoraAngularDlg::AngularToLinear, true, this)
         .DoModal();
+}
+
+void CMainFrame::OnPLCsDatabaseManager()
+{
+    // The parameters shown are for the user to read: no project is changed here.
+    LayoutMatrixUI::CPLCsDbManager manager(this);
+    manager.SetDatabase(m_app.GetPLCsDb());
+    manager.DoModal();
 }
 
 void CMainFrame::OnMeasuresReview()

@@ -48,7 +48,7 @@ std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
     QMenu* tools = addMenu(bar.get(), "&Tools", {{32795, "&Universal Database Manager"}, {32932, "&VDMA Library browser"}, {0, ""}});
     addItems(tools->addMenu(QStringLiteral("Data &Mapping")), {{32954, "&Validations"}, {32961, "&Element Data"}, {32979, "&PL"}});
     addItems(tools, {{32945, "Migrate PL Standard to PL&Gfx"}, {0, ""}, {32946, "&Capture Video..."},
-                     {33067, "&Speed Calculator..."}, {33011, "Manage Spell &Checker Languages..."},
+                     {33067, "&Speed Calculator..."}, {33072, "&PLC Databases..."}, {33011, "Manage Spell &Checker Languages..."},
                      {32934, "Robot &Monitoring Tool"}});
     addMenu(bar.get(), "&Help",
             {{32894, "&Manual"}, {33012, "&Quick Start Guide"}, {32930, "Qentar Info &Website"}, {0, ""},

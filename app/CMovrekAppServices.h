@@ -13,6 +13,7 @@
 #include "complib/CVDMALibManager.h"
 #include "layout/libraries/CXMLValidationManager.h"
 #include "media/CDownLoadImageCache.h"
+#include "productdb/CPLCsDb.h"
 #include "productdb/CValidationsDb.h"
 #include "productdb/IBPPDb.h"
 #include "productdb/CProductDatabase.h"
@@ -414,6 +415,8 @@ public:
     LayoutMatrixSpace::CXMLValidationManager& GetTestsValidationsManager() { return m_validationsManager; }
     // Closed until the validations manager opens a database in it.
     MyDAODatabases::CValidationsDb& GetValidationDb() { return m_validationDb; }
+    // Closed until the PLC database manager opens or creates a file in it; stays open after.
+    MyDAODatabases::CPLCsDb& GetPLCsDb() { return m_plcsDb; }
     // Null before start-up creates it and after shut-down.
     CDownLoadImageCache* GetDownloadImageCache() const { return m_imageCache.get(); }
     void CreateDownloadImageCache();
@@ -505,6 +508,7 @@ private:
     CAppSpellChecking m_spellChecking;
     std::unique_ptr<CDownLoadImageCache> m_imageCache;
     MyDAODatabases::CValidationsDb m_validationDb;
+    MyDAODatabases::CPLCsDb m_plcsDb;
     UniversalDbUI::CUDMLibManager m_udmLibManager;
     vdml::CVDMALibManager m_vdmaLibManager;
     uint8_t m_udmLoaded = 0;

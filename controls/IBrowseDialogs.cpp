@@ -10,22 +10,27 @@ namespace CustomUICtrls {
 
 namespace {
 
+QString askProgramFile(QWidget* parent, const IBrowseDialogs::FileRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, request.initialDirectory, CMovrekAppServices::QtFileFilter(request.filter));
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    const QString current = QDir::currentPath();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!request.changeDirectory)
+        QDir::setCurrent(current);
+    else if (accepted)
+        QDir::setCurrent(dialog.directory().absolutePath());
+    return accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 class CProgramBrowseDialogs final : public IBrowseDialogs
 {
 public:
     QString AskOpenFile(QWidget* parent, const FileRequest& request) override
     {
-        QFileDialog dialog(parent, request.title, request.initialDirectory, CMovrekAppServices::QtFileFilter(request.filter));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setDefaultSuffix(request.defaultExtension);
-        const QString current = QDir::currentPath();
-        const bool accepted = dialog.exec() == QDialog::Accepted;
-        if (!request.changeDirectory)
-            QDir::setCurrent(current);
-        else if (accepted)
-            QDir::setCurrent(dialog.directory().absolutePath());
-        return accepted ? dialog.selectedFiles().value(0) : QString();
+        return askProgramFile(parent, request, QFileDialog::AcceptOpen);
     }
 
     QString AskFolder(QWidget* parent, const QString& start, const QString& prompt) override
@@ -45,6 +50,11 @@ public:
 IBrowseDialogs* installedBrowseDialogs = nullptr;
 
 } // namespace
+
+QString IBrowseDialogs::AskSaveFile(QWidget* parent, const FileRequest& request)
+{
+    return askProgramFile(parent, request, QFileDialog::AcceptSave);
+}
 
 IBrowseDialogs& IBrowseDialogs::Current()
 {

@@ -26,6 +26,8 @@ public:
 
     // An existing file to open; empty on Cancel.
     virtual QString AskOpenFile(QWidget* parent, const FileRequest& request) = 0;
+    // A file to write, the overwrite of an existing one confirmed; empty on Cancel.
+    virtual QString AskSaveFile(QWidget* parent, const FileRequest& request);
     // An existing folder, starting at start; empty on Cancel.
     virtual QString AskFolder(QWidget* parent, const QString& start, const QString& prompt) = 0;
     // A computer's name, without leading backslashes; empty on Cancel.

@@ -1,11 +1,15 @@
 #include "MainFrameFixture.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "layoutui/CPLCsDbManager.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/CCalculadoraAngularDlg.h"
 #include "riskui/CZoneSelectorDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -81,4 +85,24 @@ TEST_F(MainFrameDialogsTest, TheZoneSelectorPreviewsInTheActiveLayoutViewOnly)
     EXPECT_EQ(RiskAssessmentUI::CZoneSelectorDlg::GetActiveLayoutView(), nullptr);
     list->setCurrentIndex(1);
     EXPECT_EQ(view->previewed.size(), 2u);
+}
+
+TEST_F(MainFrameDialogsTest, ThePLCDatabaseCommandOpensTheManagerOnTheApplicationsDatabase)
+{
+    const QString sample = QDir(builtProgramFolder()).filePath(QStringLiteral("PLCs/GenericPLCs.mdb"));
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("plcs.mdb"));
+    ASSERT_TRUE(QFile::copy(sample, copy));
+    ASSERT_TRUE(host->GetPLCsDb().Open(copy));
+    int manufacturers = -1;
+    QTimer::singleShot(0, [&manufacturers] {
+        auto* manager = qobject_cast<LayoutMatrixUI::CPLCsDbManager*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(manager);
+        manufacturers = manager->GetManufacturerCombo()->count();
+        manager->OnBnClickedExit();
+        manager->accept();
+    });
+    frame->OnCommand(CMainFrame::PLCsDatabaseCommand);
+    EXPECT_EQ(manufacturers, 2);
+    EXPECT_FALSE(host->GetPLCsDb().IsOpen()) << "the manager worked on the application's database";
 }

@@ -658,3 +658,19 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_IOS', 'Inputs And Outputs');
 INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_DBLCLICKEDITSF', 'Double click on entry to edit the triggered safety function');
+-- Detection-field editor and PLC database manager.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_OSSDS', 'Detection Fields Management'),
+  ('LABEL_OSSDS', 'Current Detetion Fields:'),
+  ('LABEL_OSSDA', 'Output assignment:'),
+  ('COL_CODE', 'Code'),
+  ('COL_FIELD', 'Field'),
+  ('DLG_CAPPLCSEL', 'PLC Selection:'),
+  ('BT_OPEN', 'Open'),
+  ('BT_CREATE', 'Create'),
+  ('BT_EXIT', 'Exit'),
+  ('COL_PARAM2', 'Parameter'),
+  ('MSG_ASK_USEDB', '¿Use the newly created database as your current database?'),
+  ('MSG_INV_DB', 'The selected database has and invalid format. Database could not be opened');
+INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_FROM', 'From');

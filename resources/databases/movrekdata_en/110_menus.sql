@@ -53,6 +53,7 @@ INSERT INTO [MOVREK_MNU_EN] (Id, Position, RootMenu, Descripcion) VALUES
   (32945, -1, 128, 'Migrate PL Standard to PL&Gfx'),
   (32946, -1, 128, '&Capture Video...'),
   (33067, -1, 128, '&Speed Calculator...'),
+  (33072, -1, 128, '&PLC Databases...'),
   (33011, -1, 128, 'Manage Spell &Checker Languages...'),
   (32934, -1, 128, 'Robot &Monitoring Tool'),
   (128, 5, -1, '&Help'),
