@@ -1,29 +1,47 @@
 #pragma once
 
+#include "app/CQentarLanguageDb.h"
 #include "controls/grid/CTableCtrl.h"
 #include "layout/CLayoutObjectList.h"
 
 #include <QFont>
+#include <QHash>
+#include <QIcon>
 #include <QString>
 
 #include <map>
-#include <vector>
+#include <memory>
 
+class CImageList;
 class CMovrekDoc;
+class QComboBox;
+class QMenu;
+class CRuntimeClass;
+
 namespace LayoutMatrixSpace {
+class CLayoutContainer;
 class CLayoutElement;
+}
+namespace LayoutMatrixUI {
+class CLayoutViewBasic;
 }
 
 namespace CustomUICtrls {
 
+class CTableCtrlFindReplaceDialog;
+class checkbox_cell_data;
+
 // The table of the layout's elements on the Components tab under a layout view: a header row
-// and one row per element, the elements a container holds following it.
+// and one row per element that passes the filters, the elements a container holds following
+// it. Header cells carry their column id as item data; the Code cell of a row carries the
+// element's id as item data and the element's place in m_elements as item data pointer, so a
+// row keeps its element through sorting.
 class CComponentsGrid : public CTableCtrl
 {
     Q_OBJECT
 public:
-    // Column ids; a column is built when its bit (1 << id) is in the mask, the code always.
-    enum colNames
+    // Column ids.
+    enum colNames : int
     {
         colCode = 0,
         colFuncType,
@@ -42,48 +60,192 @@ public:
         colCertificate,
         colCount
     };
+    // One bit per column id; the Code column is built whatever the mask says.
+    enum colMasks : unsigned
+    {
+        maskCode = 1u << colCode,
+        maskFuncType = 1u << colFuncType,
+        maskType = 1u << colType,
+        maskFuncDesc = 1u << colFuncDesc,
+        maskManuDesc = 1u << colManuDesc,
+        maskUserCode = 1u << colUserCode,
+        maskAutoReset = 1u << colAutoReset,
+        maskExcluded = 1u << colExcluded,
+        maskReference = 1u << colReference,
+        maskManufacturer = 1u << colManufacturer,
+        maskLocation = 1u << colLocation,
+        maskAccessPoint = 1u << colAccessPoint,
+        maskAccessories = 1u << colAccessories,
+        maskValidations = 1u << colValidations,
+        maskCertificate = 1u << colCertificate,
+    };
     static constexpr unsigned AllColumnsMask = 0x7FFE;
+    // The entries of the function-type filter, 1 to 10.
+    enum functionFilter : int
+    {
+        filterAll = 1,
+        filterInput,
+        filterOutput,
+        filterReset,
+        filterIOModule,
+        filterPLC,
+        filterSafetyRelay,
+        filterESD,
+        filterAuxRelay,
+        filterLogicBlock,
+    };
+    // The access-point filter's values besides an access point id.
+    static constexpr long AllAccessPoints = -2;
+    static constexpr long NoAccessPoint = -1;
+    // The type filter's value for every type.
+    static constexpr int AllTypes = -1;
 
-    explicit CComponentsGrid(QWidget* parent = nullptr);
-
-    // Keeps the document and the columns to build.
-    bool Init(CMovrekDoc* document, unsigned columnMask);
-    // Rebuilds every row from the elements, or from the whole layout without a list; the
-    // number of element rows.
-    int Populate(bool editable, const LayoutMatrixSpace::CLayoutObjectList* elements);
-    // Shares the client width among the columns by their weights.
-    bool AutoFitColumnsToClientWidth(bool redraw);
-
-    CMovrekDoc* GetDocument() const { return m_document; }
-    unsigned GetColumnMask() const { return m_columnMask; }
-    unsigned GetVisibleColumnCount() const { return unsigned(m_columns.size()); }
-    // -1 for a column that is not built.
-    int GetColumnIndexById(int id) const;
-    // Null for the header row and rows past the end.
-    LayoutMatrixSpace::CLayoutElement* GetElementByRow(unsigned row) const;
-    // The element's row; -1 when the table has none.
-    int FindElementRow(const LayoutMatrixSpace::CLayoutElement* element) const;
-    // The row shows the element's data anew.
-    void UpdateElementRow(const LayoutMatrixSpace::CLayoutElement& element, unsigned row);
-
-private:
     struct ColumnInfo
     {
         QString title;
-        float widthShare = 0;
+        bool hidden = false;
+        float widthShare = 0.0f;
+        QIcon headerIcon;
     };
-    void BuildColumnMap();
-    void AddElementRows(LayoutMatrixSpace::CLayoutElement* element);
-    void PutElementInRow(const LayoutMatrixSpace::CLayoutElement& element, unsigned row, bool editable);
-    QString CellText(const LayoutMatrixSpace::CLayoutElement& element, int columnId) const;
+    // A place in m_elements, held by a row's Code cell.
+    using Position = LayoutMatrixSpace::CLayoutObjectList::iterator;
 
-    CMovrekDoc* m_document = nullptr;
-    unsigned m_columnMask = AllColumnsMask;
+    explicit CComponentsGrid(QWidget* parent = nullptr);
+    ~CComponentsGrid() override;
+
+    // Keeps the document and the mask, then sets the grid up once; whether it is set up.
+    bool Init(CMovrekDoc* document, unsigned mask);
+    bool IsInitialized() const { return m_bInitialized; }
+    // Rebuilds every row: from the list's elements that pass the filters, or without a list
+    // from the document's; the number of data rows. Without a document or set-up it changes
+    // nothing and answers the rows there are.
+    int Populate(bool editable, const LayoutMatrixSpace::CLayoutObjectList* list);
+    // Writes every column of the row; the Code cell, or null when the element fails the filters.
+    base_cell_table* PutElementInRow(const LayoutMatrixSpace::CLayoutElement& element, unsigned row);
+    // A container's row rewrites the rows of its elements too.
+    bool UpdateElementRow(unsigned row, const LayoutMatrixSpace::CLayoutElement& element);
+    bool UpdateElementAccessPoint(const LayoutMatrixSpace::CLayoutElement& element);
+    // -1 when the table has no row for it.
+    long FindElementRow(const LayoutMatrixSpace::CLayoutElement* element) const;
+    long FindElementRowByPos(Position position) const;
+    // Null (end of m_elements) for the header row and rows without a Code cell.
+    LayoutMatrixSpace::CLayoutElement* GetElementByRow(unsigned row) const;
+    Position GetElementPositionByRow(unsigned row);
+    // Remove rows, never elements of the document.
+    bool DeleteElement(const LayoutMatrixSpace::CLayoutElement& element);
+    bool DeleteContainerByRow(const LayoutMatrixSpace::CLayoutContainer& container, unsigned row);
+    bool MatchFilter(const LayoutMatrixSpace::CLayoutElement* element) const;
+    // Repopulates when the state changes.
+    void EnableValidationCheck(bool on);
+    bool IsValidationChk() const { return m_bValidationCheck; }
+    bool IsColumnIdVisible(long id) const;
+    unsigned GetVisibleColumnCount() const { return unsigned(m_columnIndex.size()); }
+    // -1 for a column that is not built or hidden.
+    int GetColumnIndexById(int id) const { return m_columnIndex.value(id, -1); }
+    // False for a column not built, the Code column or no change; repopulates otherwise.
+    bool HideColumnById(long id, bool hide);
+    // Hidden columns' shares go evenly to the visible ones.
+    bool AutoFitColumnsToClientWidth(bool redraw);
+    LayoutMatrixUI::CLayoutViewBasic* GetActiveLayoutView() const;
+    // "<Not assigned>" then the document's access points; the entry count.
+    int PopulateAPCombo(QComboBox* combo, unsigned row, unsigned col, quint32 current);
+
+    // ---- filters: each change is taken at the next Populate
+    int GetFunctionFilter() const { return m_nFunctionFilter; }
+    // The entry's class becomes the class filter; false for an entry outside 1 to 10.
+    bool SetFunctionFilter(int entry);
+    static const CRuntimeClass* FunctionFilterClass(int entry);
+    const CRuntimeClass* GetClassFilter() const { return m_pClassFilter; }
+    int GetTypeFilter() const { return m_nTypeFilter; }
+    void SetTypeFilter(int type) { m_nTypeFilter = type; }
+    long GetAccessPointFilter() const { return m_nAccessPointFilter; }
+    void SetAccessPointFilter(long accessPoint) { m_nAccessPointFilter = accessPoint; }
+
+    // Sorts the data rows by the column's key: numbers for Code, Type, Accesories and Tests
+    // Validations, the check state for the check boxes, the text for the others. False when
+    // the column is not shown.
+    bool SortRowsByColumnId(int id, bool ascending);
+
+    CMovrekDoc* GetDocument() const { return m_pDoc; }
+    unsigned GetColumnMask() const { return m_colMask; }
+    const std::map<int, ColumnInfo>& GetColumns() const { return m_columns; }
+    const LayoutMatrixSpace::CLayoutObjectList& GetElements() const { return m_elements; }
+    CellPos GetCopiedCell() const { return m_cellCopied; }
+    int GetWarningImage() const { return m_nWarningImage; }
+    const QString& GetNoAccessPointText() const { return m_strNoAccessPoint; }
+    // The icon of a resource id the grid loaded; null for another id.
+    QIcon GetGridIcon(int resourceId) const { return m_icons.value(resourceId); }
+    // Black on a light label colour, white on a dark one (COLORREF values).
+    static quint32 TextColorForBackground(quint32 background);
+
+protected:
+    // The row's cell of the column; created anew for every write.
+    void PutCell(unsigned row, int columnId, base_cell_table* cell, bool minimumHeight);
+    void PutCodeCell(const LayoutMatrixSpace::CLayoutElement& element, unsigned row);
+    void PutTextCell(unsigned row, int columnId, const QString& text, int filledIcon, int emptyIcon);
+    // The accessories' and the tests' cells: the count as item data, the icon by whether there are any.
+    void PutCountCell(unsigned row, int columnId, const QString& text, unsigned count, int someIcon, int noneIcon);
+    void PutAccessPointCell(const LayoutMatrixSpace::CLayoutElement& element, unsigned row);
+    QString FunctionTypeText(const LayoutMatrixSpace::CLayoutElement& element) const;
+    QImage CodePicture(const LayoutMatrixSpace::CLayoutElement& element, bool allValidated) const;
+    bool AllValidated(const LayoutMatrixSpace::CLayoutElement& element) const;
+    bool RewriteRow(unsigned row, const LayoutMatrixSpace::CLayoutElement& element);
+    // The boxes of Auto reset and Exclude From Matrix: the element takes the negation of the
+    // state before the click; 0 (the box keeps its state) for another table, the header row,
+    // a row without element or a document that may not be changed.
+    int OnClickAutoReset(unsigned row, unsigned col, const QPoint& point, const checkbox_cell_data* cell,
+                         const CTableCtrl* table, int checkBefore);
+    int OnClickExcludeFromMatrix(unsigned row, unsigned col, const QPoint& point, const checkbox_cell_data* cell,
+                                 const CTableCtrl* table, int checkBefore);
+    LayoutMatrixSpace::CLayoutElement* CheckedElement(unsigned row, const CTableCtrl* table) const;
+
+    unsigned m_colMask = AllColumnsMask;
+    CTableCtrlFindReplaceDialog* m_pFindDlg = nullptr;
+    // Not owned: the document's elements, in row order.
+    LayoutMatrixSpace::CLayoutObjectList m_elements;
+    CellPos m_cellCopied{-1, -1};
+    int m_nFunctionFilter = filterAll;
+    int m_nTypeFilter = AllTypes;
+    const CRuntimeClass* m_pClassFilter = nullptr;
+    long m_nAccessPointFilter = AllAccessPoints;
+    int m_nWarningImage = -1;
+    std::unique_ptr<QMenu> m_hMenuContext;
+    QString m_strNoAccessPoint;
+    QString m_strInput;
+    QString m_strOutput;
+    QString m_strControlLogic;
+    QString m_strOther;
+    QString m_strReset;
+    QString m_strIOModule;
+    QString m_strAll;
+    QString m_strFindText;
+    QString m_strItemsFormat;
+    QString m_strTestsFormat;
+    CMovrekDoc* m_pDoc = nullptr;
     std::map<int, ColumnInfo> m_columns;
-    std::vector<LayoutMatrixSpace::CLayoutElement*> m_elements;
-    QString m_noAccessPoint;
-    QFont m_boldFont;
-    int m_rowHeight = 0;
+    int m_nRowHeight = 0;
+    QFont m_fontBold;
+    std::unique_ptr<CImageList> m_imageList;
+    // By icon resource id.
+    QHash<int, QIcon> m_icons;
+    bool m_bInitialized = false;
+    bool m_bValidationCheck = false;
+    CQentarLanguageDb::ElementTypeNames m_typeNames;
+    // Visible columns only.
+    QHash<int, int> m_columnIndex;
+
+    // The row the next search starts at, shared by all grids.
+    static inline long s_nFindRow = 1;
+
+private:
+    unsigned BuildColumnMap();
+    void BuildColumnIndex();
+    void FillColumnNames();
+    bool LoadIcons(int size);
+    bool CreateImageList(int size);
+    bool AttachTableMenu();
+    // Elements of the list that pass the filters, each container followed by its own.
+    void CollectElements(const LayoutMatrixSpace::CLayoutObjectList& list);
 };
 
 } // namespace CustomUICtrls

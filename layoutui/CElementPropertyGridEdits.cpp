@@ -196,7 +196,7 @@ void CElementPropertyGrid::UpdateComponentsGrid()
         CustomUICtrls::CComponentsGrid* grid = tabs ? tabs->GetComponentsGrid() : nullptr;
         const int row = grid ? grid->FindElementRow(&element) : -1;
         if (row > 0)
-            grid->UpdateElementRow(element, unsigned(row));
+            grid->UpdateElementRow(unsigned(row), element);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneSelectorDlg.h"
 
 #include <QMouseEvent>

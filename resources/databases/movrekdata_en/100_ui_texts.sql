@@ -674,3 +674,31 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_INV_DB', 'The selected database has and invalid format. Database could not be opened');
 INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_FROM', 'From');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('ZONE_NONE', '<Not assigned>'),
+  ('ELEMENT_INPUT', 'Input'),
+  ('ELEMENT_OUTPUT', 'Output'),
+  ('ELEMENT_RESET', 'Reset'),
+  ('PANE_IOMODULES', 'IO Module'),
+  ('LABEL_ALL', 'All'),
+  ('FMT_ACCESORIES_COL', '(%d) items'),
+  ('FMT_VALTEST_COL', '(%u) tests'),
+  ('COL_CODE', 'Code'),
+  ('COL_TYPE', 'Type'),
+  ('LABEL_FUNCDESC', 'Functional Description'),
+  ('LABEL_MANUDESC', 'Manufacturer Description'),
+  ('LABEL_USERCODE', 'User Code'),
+  ('CHECK_AUTORESET', 'Auto reset'),
+  ('CHECK_EXFROMMATRIX', 'Exclude From Matrix'),
+  ('COL_REF', 'Reference'),
+  ('COL_MANU', 'Manufacturer'),
+  ('COL_LOC', 'Location'),
+  ('LABEL_ACCS', 'Accesories'),
+  ('LABEL_VALTEST', 'Tests Validations');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_CTRLLOGICCOMP', 'Control Logic'),
+  ('LABEL_OTHER', 'Other'),
+  ('LABEL_FUNCTYPE', 'Function Type'),
+  ('COL_CERTIFICATE', 'Certificate');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('ZONE_LABEL', 'Access Point');
