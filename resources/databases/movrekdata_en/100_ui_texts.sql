@@ -563,3 +563,16 @@ INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_IOLINKERR', 'Can not link IO Module, verify the modules has enough free I/Os');
 INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('ZONE_LABEL', 'Access Point');
+-- The components table under the layout: its filter menus, cell drags, searches and certificates.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_ASKCONFIRMCELLDRAG', 'Copy the value of the dragged cell to the selected cells?'),
+  ('MSG_NOMOREMATCHES', 'No more matches were found!'),
+  ('LABEL_CERT', 'Certificate Information:'),
+  ('LABEL_CERTURL', 'Enter Certificate URL:'),
+  ('MSG_NOTAWEBLINK', 'Only web links (http or https) are opened: %s');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('CHECK_PLCCFG', 'PLC'),
+  ('XLS_RELAY', 'Safety Relay:'),
+  ('ELEMENT_LOGICBL', 'Logic Block'),
+  ('DLG_ESDDLG', 'Embedded Safety Device'),
+  ('LABEL_AUXRELAY', 'Auxiliary Relay');
