@@ -356,7 +356,11 @@ bool CComponentsGrid::OnDeleteRow(unsigned row, base_cell_table*)
     view->SelectElement(element, 1, 0);
     const bool container = element->IsContainer();
     DeleteElement(*element);
-    view->DeleteSelection();
+    if (!view->DeleteSelection()) {
+        // What the view kept shows again.
+        Populate(IsEditable(), nullptr);
+        return false;
+    }
     if (container)
         return false;
     if (CLayoutElement* next = int(row) < GetRowCount() ? GetElementByRow(row) : nullptr) {

@@ -15,6 +15,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutOutputElement.h"
+#include "layout/CLayoutSafetyRelay.h"
 #include "layoutui/CComponentsGrid.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskdata/CRiskZone.h"
@@ -24,11 +25,14 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace LayoutMatrixSpace;
 using namespace ElementSceneFixture;
@@ -305,6 +309,51 @@ TEST_F(ComponentsGridEditing, FilterMenusChooseTheRowsShown)
     EXPECT_EQ(shownIds(), (std::vector<long>{403, 900, 901}));
 }
 
+// A click on a header cell's sort mark (button 0) or its icon (button 1).
+long clickHeader(CComponentsGrid& grid, int column, int button)
+{
+    CustomUICtrls::NMHEADER record;
+    record.iItem = column;
+    record.iButton = button;
+    record.item.mask = CustomUICtrls::HDITEM::HDI_LPARAM;
+    record.item.lParam = grid.GetCell(0, unsigned(column));
+    return grid.NotifyParentHeaderClick(record);
+}
+
+TEST_F(ComponentsGridEditing, TheSortMarkOfCodeSortsByTheIdsAsNumbersEachWayInTurn)
+{
+    layout.place<CLayoutSafetyRelay>(1005, 6);
+    layout.place<CLayoutInputElement>(99, PaletteInput);
+    fill();
+    std::vector<long> ascending = shownIds();
+    std::sort(ascending.begin(), ascending.end());
+    const std::vector<long> descending(ascending.rbegin(), ascending.rend());
+    grid.show();
+    const QRect header = grid.GetCellRect(0, long(col(CComponentsGrid::colCode)));
+    const QPoint mark = grid.GetCell(0, col(CComponentsGrid::colCode))->GetImageRect(header).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+    const std::vector<long> first = shownIds();
+    EXPECT_TRUE(first == ascending || first == descending);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+    EXPECT_EQ(shownIds(), first == ascending ? descending : ascending);
+    EXPECT_EQ(ascending, (std::vector<long>{99, 110, 210, 403, 1005}));
+}
+
+TEST_F(ComponentsGridEditing, HeaderIconsOpenTheFilterMenuOrTheSearchOfTheirColumn)
+{
+    {
+        PopupMenuAnswer answer([](const QAction& a) { return a.data().toInt() == CComponentsGrid::filterOutput; });
+        clickHeader(grid, int(col(CComponentsGrid::colFuncType)), 1);
+    }
+    EXPECT_EQ(shownIds(), std::vector<long>{210});
+    clickHeader(grid, int(col(CComponentsGrid::colManufacturer)), 1);
+    ASSERT_NE(grid.GetFindDialog(), nullptr);
+    EXPECT_EQ(grid.GetFindDialog()->GetSearchColumn(), int(col(CComponentsGrid::colManufacturer)));
+    grid.GetFindDialog()->close();
+    clickHeader(grid, int(col(CComponentsGrid::colAutoReset)), 1);
+    EXPECT_EQ(grid.GetFindDialog(), nullptr) << "a box column has no search";
+}
+
 TEST_F(ComponentsGridEditing, TheHeaderMenuHidesAndShowsColumnsButNotTheCode)
 {
     {
@@ -393,6 +442,10 @@ TEST_F(ComponentsGridEditing, ACertificateLinkOpensOnTheWebAndOtherTextIsEdited)
     EXPECT_EQ(grid.OnIconClickHandler(0, row(output), certificate, cell(output, CComponentsGrid::colCertificate)), 0);
     EXPECT_EQ(links.opened.size(), 1) << "a file link is not opened";
     EXPECT_EQ(app.boxes.size(), 1u);
+    CustomUICtrls::NMTABLECELL doubleClick = grid.MakeCellRecord(CustomUICtrls::TableNotify::DblClick, int(row(input)),
+                                                                 int(certificate), QPoint(), nullptr, 0);
+    EXPECT_EQ(grid.NotifyParent(doubleClick), 0);
+    EXPECT_EQ(links.opened.size(), 2) << "a double click is a click on the icon";
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
