@@ -64,6 +64,21 @@ std::optional<int> runMenu(QMenu& menu, const QPoint& screenPoint)
     return chosen ? std::optional<int>(chosen->data().toInt()) : std::nullopt;
 }
 
+// The columns of texts the user types: searched from their header, written back from a cell.
+bool isTextColumn(int id)
+{
+    switch (id) {
+    case CComponentsGrid::colFuncDesc:
+    case CComponentsGrid::colManuDesc:
+    case CComponentsGrid::colUserCode:
+    case CComponentsGrid::colReference:
+    case CComponentsGrid::colManufacturer:
+    case CComponentsGrid::colLocation:
+    case CComponentsGrid::colCertificate: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- header clicks
@@ -92,14 +107,7 @@ bool CComponentsGrid::OnHeadersClick(NMHEADER& record, long& result)
     case colFuncType: return OnDisplayFilterForFunctionType();
     case colType: return OnDisplayFilterForType();
     case colAccessPoint: return OnDisplayFilterForAccessPoint();
-    case colFuncDesc:
-    case colManuDesc:
-    case colUserCode:
-    case colReference:
-    case colManufacturer:
-    case colLocation:
-    case colCertificate: return DoColumnSearch(colNames(id));
-    default: return false;
+    default: return isTextColumn(id) && DoColumnSearch(colNames(id));
     }
 }
 
@@ -272,23 +280,16 @@ bool CComponentsGrid::CopyCellToCell(const CellPos& source, const CellPos& targe
         return false;
     const unsigned row = unsigned(target.row);
     const unsigned col = unsigned(target.col);
+    const int id = ColumnIdOf(col);
     bool copied = false;
-    switch (ColumnIdOf(col)) {
+    if (isTextColumn(id) || id == colAccessPoint) {
+        const base_cell_table* sourceCell = GetCell(source);
+        copied = sourceCell && OnEndEditElementRow(row, col, sourceCell->GetItemData());
+    }
+    switch (id) {
     case colCode: copied = CopyLabelColour(*from, *to, target); break;
     case colAutoReset: copied = CopyCheckBox(source, target, &CComponentsGrid::OnClickAutoReset); break;
     case colExcluded: copied = CopyCheckBox(source, target, &CComponentsGrid::OnClickExcludeFromMatrix); break;
-    case colFuncDesc:
-    case colManuDesc:
-    case colUserCode:
-    case colReference:
-    case colManufacturer:
-    case colLocation:
-    case colAccessPoint:
-    case colCertificate: {
-        const base_cell_table* sourceCell = GetCell(source);
-        copied = sourceCell && OnEndEditElementRow(row, col, sourceCell->GetItemData());
-        break;
-    }
     case colAccessories: {
         const auto* list = dynamic_cast<const CAccesoryList*>(from);
         auto* targetList = dynamic_cast<CAccesoryList*>(to);
@@ -310,7 +311,7 @@ bool CComponentsGrid::CopyCellToCell(const CellPos& source, const CellPos& targe
     default: break;
     }
     // The row shows the element again: what was taken, or what a refusal kept.
-    if (!copied || ColumnIdOf(col) == colAccessories || ColumnIdOf(col) == colValidations)
+    if (!copied || id == colAccessories || id == colValidations)
         UpdateElementRow(row, *to);
     RedrawCell(long(row), long(col));
     if (copied)
