@@ -354,6 +354,24 @@ TEST_F(ComponentsGridEditing, HeaderIconsOpenTheFilterMenuOrTheSearchOfTheirColu
     EXPECT_EQ(grid.GetFindDialog(), nullptr) << "a box column has no search";
 }
 
+TEST_F(ComponentsGridEditing, TheTypeMenuChecksTheTypeShownAndAllShowsEveryType)
+{
+    grid.SetTypeFilter(PaletteOutput);
+    fill();
+    ASSERT_EQ(shownIds(), std::vector<long>{210});
+    bool allChecked = true;
+    {
+        PopupMenuAnswer answer([&](const QAction& a) {
+            allChecked = a.isChecked();
+            return a.data().toInt() == CComponentsGrid::AllTypes;
+        });
+        EXPECT_TRUE(grid.OnDisplayFilterForType());
+    }
+    EXPECT_FALSE(allChecked) << "All is not the filter shown";
+    EXPECT_EQ(grid.GetTypeFilter(), CComponentsGrid::AllTypes);
+    EXPECT_EQ(shownIds(), (std::vector<long>{110, 210, 403}));
+}
+
 TEST_F(ComponentsGridEditing, TheHeaderMenuHidesAndShowsColumnsButNotTheCode)
 {
     {
