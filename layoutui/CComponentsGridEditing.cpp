@@ -6,6 +6,7 @@
 #include "app/IAppInterface.h"
 #include "controls/CInputDlg.h"
 #include "controls/grid/base_cell_table.h"
+#include "controls/grid/combo_cell_data_base.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layoutui/CLayoutViewBasic.h"
@@ -171,6 +172,9 @@ bool CComponentsGrid::OnEndEditElementRow(unsigned row, unsigned col, quint32 da
             return false;
         element->SetAccessPointId(accessPoint, 0);
         cell->SetItemData(data);
+        // The list opens on the access point now shown, also after a paste.
+        if (auto* combo = dynamic_cast<combo_cell_data_base*>(cell))
+            combo->SetLastSelectedItemData(data);
         cell->SetImgIndx(accessPoint == NoAccessPoint ? m_nWarningImage : -1);
         break;
     }

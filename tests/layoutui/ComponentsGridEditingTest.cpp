@@ -9,6 +9,7 @@
 #include "controls/grid/CTableCtrlFindReplaceDialog.h"
 #include "controls/grid/base_cell_table.h"
 #include "controls/grid/checkbox_cell_data.h"
+#include "controls/grid/combo_cell_data_base.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutEMSElement.h"
 #include "layout/CLayoutESSElement.h"
@@ -200,6 +201,13 @@ TEST_F(ComponentsGridEditing, TheAccessPointCellTakesOnlyAnAccessPointTheProject
     edit(input, CComponentsGrid::colAccessPoint, grid.GetNoAccessPointText(), quint32(-1));
     EXPECT_EQ(input.GetAccessPointId(), -1);
     EXPECT_EQ(cell(input, CComponentsGrid::colAccessPoint)->GetImgIndx(), grid.GetWarningImage());
+
+    EXPECT_TRUE(grid.CopyCellToCell(CellPos{int(row(output)), int(col(CComponentsGrid::colAccessPoint))},
+                                    CellPos{int(row(input)), int(col(CComponentsGrid::colAccessPoint))}));
+    EXPECT_EQ(input.GetAccessPointId(), 6) << "a pasted access point cell gives its access point";
+    EXPECT_EQ(dynamic_cast<CustomUICtrls::combo_cell_data_base*>(cell(input, CComponentsGrid::colAccessPoint))
+                  ->GetLastSelectedItemData(),
+              6u);
 
     edit(output, CComponentsGrid::colAccessPoint, QStringLiteral("U09-Gone"), 9);
     EXPECT_EQ(output.GetAccessPointId(), 6) << "an id the project does not know is refused";
