@@ -2,9 +2,9 @@
 
 #include "app/CMainFrame.h"
 #include "app/CMenuResources.h"
-#include "app/CMovrekAppServices.h"
 #include "app/CProgramResources.h"
 #include "app/IAppInterface.h"
+#include "app/TableDisplaySetup.h"
 #include "controls/grid/CTableCtrlFindReplaceDialog.h"
 #include "controls/grid/GridColumnShares.h"
 #include "controls/grid/base_cell_table.h"
@@ -22,10 +22,8 @@
 #include "layout/CLayoutSafetyRelay.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CImageList.h"
-#include "riskdata/CPreferencesConfiguration.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QMenu>
 #include <QPixmap>
 #include <QStyle>
@@ -126,19 +124,7 @@ bool CComponentsGrid::Init(CMovrekDoc* document, unsigned mask)
     if (m_bInitialized)
         return true;
 
-    CMovrekAppServices* services = CMovrekAppServices::Instance();
-    const int iconSize = services ? services->GetGridDefaultIconSize() : 16;
-    base_cell_table::m_defaultImgWidth = unsigned(iconSize);
-    const bool scaleFromOS = services && services->GetPreferences().IsTextScaleFromOS();
-    SetTableFontHeight(QFontInfo(QApplication::font()).pixelSize(), scaleFromOS, false);
-    const quint8 schema = services ? services->GetPreferences().GetColorSchema() : 0;
-    if (m_colorSchema != schema) {
-        if (schema == 1)
-            SetColorSchemaDark();
-        else
-            SetColorSchemaLight();
-    }
-
+    const int iconSize = ApplyTableDisplayPreferences(*this);
     if (!GetToolTip() && !CreateTrackingToolTip())
         return false;
     m_fontBold = QApplication::font();
@@ -244,7 +230,6 @@ bool CComponentsGrid::HideColumnById(long id, bool hide)
     found->second.hidden = hide;
     BuildColumnIndex();
     Populate(IsEditable(), nullptr);
-    AutoFitColumnsToClientWidth(true);
     return true;
 }
 

@@ -185,6 +185,8 @@ protected:
     void PutCell(unsigned row, int columnId, base_cell_table* cell, bool minimumHeight);
     void PutCodeCell(const LayoutMatrixSpace::CLayoutElement& element, unsigned row);
     void PutTextCell(unsigned row, int columnId, const QString& text, int filledIcon, int emptyIcon);
+    // The accessories' and the tests' cells: the count as item data, the icon by whether there are any.
+    void PutCountCell(unsigned row, int columnId, const QString& text, unsigned count, int someIcon, int noneIcon);
     void PutAccessPointCell(const LayoutMatrixSpace::CLayoutElement& element, unsigned row);
     QString FunctionTypeText(const LayoutMatrixSpace::CLayoutElement& element) const;
     QImage CodePicture(const LayoutMatrixSpace::CLayoutElement& element, bool allValidated) const;

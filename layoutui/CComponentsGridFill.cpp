@@ -79,6 +79,8 @@ int CComponentsGrid::Populate(bool editable, const LayoutMatrixSpace::CLayoutObj
 
     setUpdatesEnabled(false);
     m_cellCopied = CellPos{-1, -1};
+    // The user's widths are kept only for the same columns: new ones are fitted to the window.
+    const bool sameColumns = GetColCount() == int(GetVisibleColumnCount());
     PushWidthsAndHeights();
     DeleteAllRows(false);
     // The header cells carry the sort mark a click sorts by.
@@ -96,6 +98,8 @@ int CComponentsGrid::Populate(bool editable, const LayoutMatrixSpace::CLayoutObj
     if (int(row) < GetRowCount())
         DeleteRowsRange(row, unsigned(GetRowCount() - 1));
     PopWidthsAndHeights();
+    if (!sameColumns)
+        AutoFitColumnsToClientWidth(false);
     SetEditable(editable);
     setUpdatesEnabled(true);
     viewport()->update();
@@ -178,23 +182,15 @@ base_cell_table* CComponentsGrid::PutElementInRow(const CLayoutElement& element,
         case colAccessories:
             if (const auto* accessories = dynamic_cast<const LayoutMatrixSpace::CAccesoryList*>(&element)) {
                 const int count = accessories->GetAccesoriesEntries();
-                auto* cell = new cell_data;
-                cell->EnableTxtEditing(0);
-                cell->SetText(QString::asprintf(m_strItemsFormat.toUtf8().constData(), count));
-                cell->SetItemData(quint32(count));
-                cell->SetIcon(m_icons.value(count > 0 ? AccessoriesIcon : AccessoriesEmptyIcon));
-                PutCell(row, id, cell, true);
+                PutCountCell(row, id, QString::asprintf(m_strItemsFormat.toUtf8().constData(), count), unsigned(count),
+                             AccessoriesIcon, AccessoriesEmptyIcon);
             }
             break;
         case colValidations:
             if (const auto* validable = dynamic_cast<const CValidableElement*>(&element)) {
                 const unsigned count = unsigned(validable->GetValidationParams().size());
-                auto* cell = new cell_data;
-                cell->EnableTxtEditing(0);
-                cell->SetText(QString::asprintf(m_strTestsFormat.toUtf8().constData(), count));
-                cell->SetItemData(count);
-                cell->SetIcon(m_icons.value(count > 0 ? TestsIcon : TestsEmptyIcon));
-                PutCell(row, id, cell, true);
+                PutCountCell(row, id, QString::asprintf(m_strTestsFormat.toUtf8().constData(), count), count,
+                             TestsIcon, TestsEmptyIcon);
             }
             break;
         case colCertificate: {
@@ -232,6 +228,17 @@ void CComponentsGrid::PutTextCell(unsigned row, int columnId, const QString& tex
     cell->SetText(text);
     cell->EnableTxtEditing(1);
     cell->SetIcon(m_icons.value(text.isEmpty() ? emptyIcon : filledIcon));
+    PutCell(row, columnId, cell, true);
+}
+
+void CComponentsGrid::PutCountCell(unsigned row, int columnId, const QString& text, unsigned count, int someIcon,
+                                   int noneIcon)
+{
+    auto* cell = new cell_data;
+    cell->EnableTxtEditing(0);
+    cell->SetText(text);
+    cell->SetItemData(count);
+    cell->SetIcon(m_icons.value(count > 0 ? someIcon : noneIcon));
     PutCell(row, columnId, cell, true);
 }
 

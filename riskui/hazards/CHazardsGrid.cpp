@@ -2,6 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CProgramResources.h"
+#include "app/TableDisplaySetup.h"
 #include "controls/grid/base_cell_table.h"
 #include "document/CMovrekDoc.h"
 #include "platform/CImageList.h"
@@ -94,18 +95,7 @@ bool CHazardsGrid::Init(gridMode mode)
     SetGridMode(mode);
     m_pScoringTemplate = nullptr;
 
-    CMovrekAppServices* services = CMovrekAppServices::Instance();
-    const int iconSize = services ? services->GetGridDefaultIconSize() : 16;
-    CustomUICtrls::base_cell_table::m_defaultImgWidth = unsigned(iconSize);
-    const bool scaleFromOS = services && services->GetPreferences().IsTextScaleFromOS();
-    SetTableFontHeight(QFontInfo(QApplication::font()).pixelSize(), scaleFromOS, false);
-    const quint8 schema = services ? services->GetPreferences().GetColorSchema() : 0;
-    if (m_colorSchema != schema) {
-        if (schema == 1)
-            SetColorSchemaDark();
-        else
-            SetColorSchemaLight();
-    }
+    const int iconSize = ApplyTableDisplayPreferences(*this);
 
     // The tip survives a failed attempt: a later one goes on with what it has.
     if (!GetToolTip() && !CreateTrackingToolTip())
@@ -119,6 +109,7 @@ bool CHazardsGrid::Init(gridMode mode)
     SetIconClickMnuHandler([this](int hit, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell) {
         return OnIconClickHandler(hit, row, col, cell);
     });
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
     m_hazardMenu = services ? services->GetHazardMenu() : nullptr;
     // The application's menu stays the application's: the table only shows it.
     AttachContextMenu(m_hazardMenu);

@@ -188,9 +188,12 @@ TEST_F(MainFramePanesTest, DisplayChangeFitsTheComponentsGridOfAModuleView)
     tabs->GetTabControl()->setCurrentWidget(tabs->GetComponentsGridView());
     frame->show();
     frame->OnSelectView(PLDiagramCommand);
+    CMovrekDoc document;
+    tabs->SetDocument(&document);
     CustomUICtrls::CComponentsGrid* components = tabs->GetComponentsGrid();
     ASSERT_NE(components, nullptr);
     components->Populate(false, nullptr);
+    ASSERT_GT(components->GetColCount(), 0);
     for (int column = 0; column < components->GetColCount(); ++column)
         components->SetColWidth(unsigned(column), 10, false);
     ASSERT_GT(components->viewport()->width(), 20 * components->GetColCount());
@@ -201,6 +204,7 @@ TEST_F(MainFramePanesTest, DisplayChangeFitsTheComponentsGridOfAModuleView)
         width += components->GetColWidth(unsigned(column));
     EXPECT_NEAR(width, components->viewport()->width(), components->GetColCount())
         << "the module's components grid shares its width among its columns";
+    tabs->SetDocument(nullptr);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 // Timing of the benchmarks that hold a way of working to a bound over a baseline.
 namespace BenchTiming {
@@ -38,6 +39,38 @@ inline Pair bestOf(int runs, const std::function<bool()>& measured, const std::f
         best.baseline = std::min(best.baseline, timed(baseline));
     }
     return best;
+}
+
+// Medians of the runs after the warm-ups, the two ways alternating as in bestOf; each prepare
+// step runs untimed before its way.
+inline Pair medianOf(int warmUps, int runs, const std::function<void()>& prepareMeasured,
+                     const std::function<bool()>& measured, const std::function<void()>& prepareBaseline,
+                     const std::function<bool()>& baseline)
+{
+    std::vector<double> measuredTimes;
+    std::vector<double> baselineTimes;
+    for (int i = 0; i < warmUps + runs; ++i) {
+        prepareMeasured();
+        const double measuredTime = timed(measured);
+        prepareBaseline();
+        const double baselineTime = timed(baseline);
+        if (i < warmUps)
+            continue;
+        measuredTimes.push_back(measuredTime);
+        baselineTimes.push_back(baselineTime);
+    }
+    const auto median = [](std::vector<double>& times) {
+        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+        return times[times.size() / 2];
+    };
+    return {median(measuredTimes), median(baselineTimes)};
+}
+
+inline Pair medianOf(int warmUps, int runs, const std::function<bool()>& measured,
+                     const std::function<bool()>& baseline)
+{
+    const auto nothing = [] {};
+    return medianOf(warmUps, runs, nothing, measured, nothing, baseline);
 }
 
 inline bool report(const char* what, double ratio, double bound)

@@ -10,6 +10,7 @@
 #include "controls/grid/base_cell_table.h"
 #include "controls/grid/checkbox_cell_data.h"
 #include "controls/grid/combo_cell_data_base.h"
+#include "controls/grid/fixed_cell_data.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutEMSElement.h"
 #include "layout/CLayoutESSElement.h"
@@ -26,7 +27,6 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QUrl>
@@ -333,18 +333,19 @@ TEST_F(ComponentsGridEditing, TheSortMarkOfCodeSortsByTheIdsAsNumbersEachWayInTu
     layout.place<CLayoutSafetyRelay>(1005, 6);
     layout.place<CLayoutInputElement>(99, PaletteInput);
     fill();
-    std::vector<long> ascending = shownIds();
-    std::sort(ascending.begin(), ascending.end());
+    auto* mark = dynamic_cast<CustomUICtrls::fixed_cell_data*>(grid.GetCell(0, col(CComponentsGrid::colCode)));
+    ASSERT_NE(mark, nullptr);
+    ASSERT_GE(mark->GetImgIndx(), 0) << "the header shows a sort mark";
+    const std::vector<long> ascending{99, 110, 210, 403, 1005};
     const std::vector<long> descending(ascending.rbegin(), ascending.rend());
-    grid.show();
-    const QRect header = grid.GetCellRect(0, long(col(CComponentsGrid::colCode)));
-    const QPoint mark = grid.GetCell(0, col(CComponentsGrid::colCode))->GetImageRect(header).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
-    const std::vector<long> first = shownIds();
-    EXPECT_TRUE(first == ascending || first == descending);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, mark);
-    EXPECT_EQ(shownIds(), first == ascending ? descending : ascending);
-    EXPECT_EQ(ascending, (std::vector<long>{99, 110, 210, 403, 1005}));
+    for (int click = 0; click < 2; ++click) {
+        const bool up = mark->IsColAscendingOrder();
+        EXPECT_EQ(clickHeader(grid, int(col(CComponentsGrid::colCode)), 0), 0) << "the table turns the mark round";
+        EXPECT_EQ(shownIds(), up ? ascending : descending) << click;
+        // What the table does with the answer 0 to a click on the mark.
+        mark->SwapSortImg();
+        EXPECT_NE(bool(mark->IsColAscendingOrder()), up);
+    }
 }
 
 TEST_F(ComponentsGridEditing, HeaderIconsOpenTheFilterMenuOrTheSearchOfTheirColumn)

@@ -563,6 +563,34 @@ INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_IOLINKERR', 'Can not link IO Module, verify the modules has enough free I/Os');
 INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('ZONE_LABEL', 'Access Point');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('ZONE_NONE', '<Not assigned>'),
+  ('ELEMENT_INPUT', 'Input'),
+  ('ELEMENT_OUTPUT', 'Output'),
+  ('ELEMENT_RESET', 'Reset'),
+  ('PANE_IOMODULES', 'IO Module'),
+  ('LABEL_ALL', 'All'),
+  ('FMT_ACCESORIES_COL', '(%d) items'),
+  ('FMT_VALTEST_COL', '(%u) tests'),
+  ('COL_CODE', 'Code'),
+  ('COL_TYPE', 'Type'),
+  ('LABEL_FUNCDESC', 'Functional Description'),
+  ('LABEL_MANUDESC', 'Manufacturer Description'),
+  ('LABEL_USERCODE', 'User Code'),
+  ('CHECK_AUTORESET', 'Auto reset'),
+  ('CHECK_EXFROMMATRIX', 'Exclude From Matrix'),
+  ('COL_REF', 'Reference'),
+  ('COL_MANU', 'Manufacturer'),
+  ('COL_LOC', 'Location'),
+  ('LABEL_ACCS', 'Accesories'),
+  ('LABEL_VALTEST', 'Tests Validations');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_CTRLLOGICCOMP', 'Control Logic'),
+  ('LABEL_OTHER', 'Other'),
+  ('LABEL_FUNCTYPE', 'Function Type'),
+  ('COL_CERTIFICATE', 'Certificate');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('ZONE_LABEL', 'Access Point');
 -- The components table under the layout: its filter menus, cell drags, searches and certificates.
 INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_ASKCONFIRMCELLDRAG', 'Copy the value of the dragged cell to the selected cells?'),
