@@ -305,6 +305,9 @@ private:
     bool OnHeadersClick(NMHEADER& record, long& result);
     void OnFindDialogMessage(CTableCtrlFindReplaceDialog& dialog);
     CQentarLanguageDb::ElementTypeNameList OrderedTypeNames() const;
+    // The filter takes the entry chosen in the menu and the rows are filled again; false when
+    // the menu was closed or the filter refused the entry.
+    bool ChooseFilter(QMenu& menu, const std::function<bool(int)>& take);
     bool CopyLabelColour(const LayoutMatrixSpace::CLayoutElement& from, LayoutMatrixSpace::CLayoutElement& to,
                          const CellPos& target);
     bool CopyCheckBox(const CellPos& source, const CellPos& target, CheckBoxClick click);

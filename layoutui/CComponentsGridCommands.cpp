@@ -115,6 +115,15 @@ bool CComponentsGrid::OnHeadersClick(NMHEADER& record, long& result)
 
 std::optional<int> CComponentsGrid::ShowFilterMenu(QMenu& menu) { return runMenu(menu, QCursor::pos()); }
 
+bool CComponentsGrid::ChooseFilter(QMenu& menu, const std::function<bool(int)>& take)
+{
+    const std::optional<int> chosen = ShowFilterMenu(menu);
+    if (!chosen || !take(*chosen))
+        return false;
+    Populate(IsEditable(), nullptr);
+    return true;
+}
+
 bool CComponentsGrid::OnDisplayFilterForFunctionType()
 {
     QMenu menu(this);
@@ -134,11 +143,7 @@ bool CComponentsGrid::OnDisplayFilterForFunctionType()
     menu.addSeparator();
     entry(commandText("RODEDEZAV_UI", "DLG_ESDDLG", "Embedded Safety Device"), filterESD);
     entry(commandText("RODEDEZAV_UI", "LABEL_AUXRELAY", "Auxiliary Relay"), filterAuxRelay);
-    const std::optional<int> chosen = ShowFilterMenu(menu);
-    if (!chosen || !SetFunctionFilter(*chosen))
-        return false;
-    Populate(IsEditable(), nullptr);
-    return true;
+    return ChooseFilter(menu, [this](int entry) { return SetFunctionFilter(entry); });
 }
 
 bool CComponentsGrid::OnDisplayFilterForType()
@@ -147,12 +152,10 @@ bool CComponentsGrid::OnDisplayFilterForType()
     addChoice(menu, m_strAll, AllTypes, m_nTypeFilter < 1);
     for (const auto& [type, name] : OrderedTypeNames())
         addChoice(menu, name, int(type), m_nTypeFilter > 0 && m_nTypeFilter == int(type));
-    const std::optional<int> chosen = ShowFilterMenu(menu);
-    if (!chosen)
-        return false;
-    SetTypeFilter(*chosen);
-    Populate(IsEditable(), nullptr);
-    return true;
+    return ChooseFilter(menu, [this](int type) {
+        SetTypeFilter(type);
+        return true;
+    });
 }
 
 CQentarLanguageDb::ElementTypeNameList CComponentsGrid::OrderedTypeNames() const
@@ -177,12 +180,10 @@ bool CComponentsGrid::OnDisplayFilterForAccessPoint()
                      [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; });
     for (const auto& [text, id] : points)
         addChoice(menu, text, id, m_nAccessPointFilter == id);
-    const std::optional<int> chosen = ShowFilterMenu(menu);
-    if (!chosen)
-        return false;
-    SetAccessPointFilter(*chosen);
-    Populate(IsEditable(), nullptr);
-    return true;
+    return ChooseFilter(menu, [this](int accessPoint) {
+        SetAccessPointFilter(accessPoint);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------- column visibility
