@@ -506,6 +506,13 @@ TEST_F(ComponentsGridEditing, WithoutTheElementEditorModuleADoubleClickSaysSo)
     EXPECT_EQ(grid.NotifyParent(record), 1);
     EXPECT_EQ(editor.edited, std::vector<CLayoutElement*>{&input});
     EXPECT_EQ(text(input, CComponentsGrid::colFuncDesc), "Changed by the editor");
+
+    constexpr int Properties = 32948;
+    grid.SelectCell(CellPos{int(row(output)), int(col(CComponentsGrid::colType))});
+    ASSERT_TRUE(menuItem(Properties)->isEnabled());
+    EXPECT_TRUE(command(Properties));
+    EXPECT_EQ(editor.edited.back(), &output);
+    editorView = nullptr;
 }
 
 TEST_F(ComponentsGridEditing, AReadOnlyUserChangesNothingThroughTheGrid)
