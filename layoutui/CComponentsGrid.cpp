@@ -5,6 +5,7 @@
 #include "app/CProgramResources.h"
 #include "app/IAppInterface.h"
 #include "app/TableDisplaySetup.h"
+#include "controls/grid/CTableCtrlFindReplaceDialog.h"
 #include "controls/grid/GridColumnShares.h"
 #include "controls/grid/base_cell_table.h"
 #include "document/CMovrekDoc.h"
@@ -106,7 +107,14 @@ CComponentsGrid::CComponentsGrid(QWidget* parent)
     GetLanguageDb().GetLayoutElementTypeNamesMap(m_typeNames);
 }
 
-CComponentsGrid::~CComponentsGrid() = default;
+CComponentsGrid::~CComponentsGrid()
+{
+    // An open find dialog outlives nothing of the grid's: it must not call back while it goes.
+    if (m_pFindDlg) {
+        m_pFindDlg->SetRequestHandler({});
+        delete m_pFindDlg;
+    }
+}
 
 bool CComponentsGrid::Init(CMovrekDoc* document, unsigned mask)
 {
@@ -126,7 +134,9 @@ bool CComponentsGrid::Init(CMovrekDoc* document, unsigned mask)
         return false;
 
     SetSelectionMode(selSingleRow);
+    SetIconClickMnuHandler(std::bind_front(&CComponentsGrid::OnIconClickHandler, this));
     AttachTableMenu();
+    SetContextMnuHandler(std::bind_front(&CComponentsGrid::OnContextMenuHandler, this));
     EnableRowDragging(false);
     EnableDrawCellDivisions(true);
     EnableTrackingToolTips(false);
@@ -236,6 +246,8 @@ bool CComponentsGrid::AutoFitColumnsToClientWidth(bool redraw)
 
 LayoutMatrixUI::CLayoutViewBasic* CComponentsGrid::GetActiveLayoutView() const
 {
+    if (m_findActiveLayoutView)
+        return m_findActiveLayoutView();
     const CMainFrame* frame = CMainFrame::FindMainFrame();
     return frame ? qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(
                        frame->GetActiveViewOfClass(LayoutMatrixUI::CLayoutViewBasic::staticMetaObject))

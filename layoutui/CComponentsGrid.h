@@ -9,8 +9,10 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class CImageList;
 class CMovrekDoc;
@@ -246,6 +248,72 @@ private:
     bool AttachTableMenu();
     // Elements of the list that pass the filters, each container followed by its own.
     void CollectElements(const LayoutMatrixSpace::CLayoutObjectList& list);
+
+    // ---- editing and commands (CComponentsGridEditing.cpp, CComponentsGridCommands.cpp)
+public:
+    using CTableCtrl::OnEndEditCell;
+    // Where the grid finds the main frame's views: the active layout view and the requirements
+    // matrix module's, which edits elements. Tests stand in for the frame.
+    using LayoutViewFinder = std::function<LayoutMatrixUI::CLayoutViewBasic*()>;
+    void SetActiveViewFinder(LayoutViewFinder finder) { m_findActiveLayoutView = std::move(finder); }
+    void SetReqMatrixViewFinder(LayoutViewFinder finder) { m_findReqMatrixView = std::move(finder); }
+    LayoutMatrixUI::CLayoutViewBasic* GetReqMatrixView() const;
+    // Writes the cell's value into the row's element; false when nothing was written.
+    virtual bool OnEndEditElementRow(unsigned row, unsigned col, quint32 data);
+    // Opens the find dialog on the column; false while one is open.
+    virtual bool DoColumnSearch(colNames id);
+    CTableCtrlFindReplaceDialog* GetFindDialog() const { return m_pFindDlg; }
+    // The element's editor of the requirements matrix module; true when it changed the element.
+    bool ShowElementEditor(unsigned row, LayoutMatrixSpace::CLayoutElement* element);
+    // A certificate that is a link opens; any other text is edited. True when it changed.
+    bool OnIconClickChElementCertificate(base_cell_table& cell, LayoutMatrixSpace::CLayoutElement& element);
+    // Menus at the cursor; true when an entry was chosen and the rows were filled again.
+    bool OnDisplayFilterForFunctionType();
+    bool OnDisplayFilterForType();
+    bool OnDisplayFilterForAccessPoint();
+    long OnIconClickHandler(int hit, unsigned row, unsigned col, base_cell_table* cell);
+    bool OnContextMenuHandler(QMenu* menu, quint16 command, unsigned col, unsigned row);
+
+    bool CanDragCellContents(const CellPos& cell) override;
+    QRect SelectCell(const CellPos& cell) override;
+    // Only a Yes to the question lets the dragged value go to the other rows.
+    bool OnEndCellDragger(const CellPos& source, const base_cell_range& range) override;
+    // Deletes the row's element through the layout view; always false, the rows are the grid's.
+    bool OnDeleteRow(unsigned row, base_cell_table* cell) override;
+    bool OnBeforeShowContextMnu(QMenu& menu, QPoint& point) override;
+    bool OnDoFixedColumHeadersRightClick(const QPoint& point) override;
+    // Within one column only; true when an element took the value.
+    bool CopyCellToCell(const CellPos& source, const CellPos& target) override;
+
+protected:
+    bool OnReflectTableNotify(NMTABLECELL& record, long& result) override;
+    bool OnReflectHeaderClick(NMHEADER& record, long& result) override;
+    // The command chosen in a filter menu shown at the cursor; none when it was closed.
+    virtual std::optional<int> ShowFilterMenu(QMenu& menu);
+
+private:
+    using CheckBoxClick = int (CComponentsGrid::*)(unsigned, unsigned, const QPoint&, const checkbox_cell_data*,
+                                                   const CTableCtrl*, int);
+    bool IsEditAllowed() const;
+    // The column id in the header cell; -1 without one.
+    int ColumnIdOf(unsigned col) const;
+    void SetCellIcon(base_cell_table& cell, int resourceId) const;
+    void SetFilledIcon(base_cell_table& cell, int filled, int empty) const;
+    bool OnEndEditCell(NMTABLECELL& record, long& result);
+    bool OnElementSelChange(NMTABLECELL& record, long& result);
+    bool OnDblClickCell(NMTABLECELL& record, long& result);
+    bool OnHeadersClick(NMHEADER& record, long& result);
+    void OnFindDialogMessage(CTableCtrlFindReplaceDialog& dialog);
+    CQentarLanguageDb::ElementTypeNameList OrderedTypeNames() const;
+    // The filter takes the entry chosen in the menu and the rows are filled again; false when
+    // the menu was closed or the filter refused the entry.
+    bool ChooseFilter(QMenu& menu, const std::function<bool(int)>& take);
+    bool CopyLabelColour(const LayoutMatrixSpace::CLayoutElement& from, LayoutMatrixSpace::CLayoutElement& to,
+                         const CellPos& target);
+    bool CopyCheckBox(const CellPos& source, const CellPos& target, CheckBoxClick click);
+
+    LayoutViewFinder m_findActiveLayoutView;
+    LayoutViewFinder m_findReqMatrixView;
 };
 
 } // namespace CustomUICtrls

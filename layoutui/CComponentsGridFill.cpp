@@ -83,7 +83,8 @@ int CComponentsGrid::Populate(bool editable, const LayoutMatrixSpace::CLayoutObj
     const bool sameColumns = GetColCount() == int(GetVisibleColumnCount());
     PushWidthsAndHeights();
     DeleteAllRows(false);
-    SetTableSizes(160, 32, unsigned(m_elements.size()), GetVisibleColumnCount(), false, true, 0);
+    // The header cells carry the sort mark a click sorts by.
+    SetTableSizes(160, 32, unsigned(m_elements.size()), GetVisibleColumnCount(), false, true, headerColImage);
     FillColumnNames();
     unsigned row = unsigned(GetFixedRowCount());
     for (auto position = m_elements.begin(); position != m_elements.end(); ++position) {

@@ -137,6 +137,20 @@ bool ShellOpenAndWait(QWidget* /*parent*/, const QString& url, int /*timeoutMs*/
     return opened;
 }
 
+bool OpenWebLink(const QString& link)
+{
+    const QUrl url(link.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        return QDesktopServices::openUrl(url);
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_NOTAWEBLINK"),
+                                                QStringLiteral("Only web links (http or https) are opened: %s"))
+                              .replace(QLatin1String("%s"), link.left(255)),
+                          MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    return false;
+}
+
 QObject* GetAutomationObject(const QString& progId)
 {
     qDebug().noquote() << QStringLiteral("\nWARNING: GetAutomationObject: no automation server for %1 on Linux").arg(progId);

@@ -24,6 +24,9 @@ bool ShellOpenWithWord(const QString& filePath, const QString& question);
 // Opens a URL with the desktop's handler; false for a text that is not a URL. The desktop
 // hands back no process, so there is nothing to wait for: the time-out has no effect.
 bool ShellOpenAndWait(QWidget* parent, const QString& url, int timeoutMs);
+// Opens a web link (http or https) with the desktop's handler. A link of any other scheme
+// (file:, a program's own) is not opened: the user is told so. True when it was handed over.
+bool OpenWebLink(const QString& link);
 
 // There are no automation servers on Linux: always null, callers go their other way.
 QObject* GetAutomationObject(const QString& progId);

@@ -206,6 +206,37 @@ TEST(ShellUtils, OpenUrlGoesToTheDesktopHandler)
     EXPECT_EQ(handler.opened, QList<QUrl>{QUrl(QStringLiteral("qentartest:manual/page"))});
 }
 
+TEST(ShellUtils, OnlyWebLinksAreOpened)
+{
+    RecordingApp app;
+    UrlRecorder handler;
+    const QStringList schemes{"http", "https", "file", "javascript", "qentartest"};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &handler, "open");
+    struct Case
+    {
+        const char* link;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://certificates.example/123", true}, {" http://certificates.example/a?b=c ", true},
+        {"file:///etc/passwd", false},             {"javascript:alert(1)", false},
+        {"qentartest:manual/page", false},         {"https://", false},
+        {"EC type examination 0123", false},
+    };
+    for (const Case& c : cases) {
+        const size_t boxes = app.boxes.size();
+        EXPECT_EQ(OpenWebLink(QString::fromUtf8(c.link)), c.opened) << c.link;
+        EXPECT_EQ(app.boxes.size(), boxes + (c.opened ? 0 : 1)) << c.link << ": a link not opened is told";
+    }
+    for (const QString& scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    EXPECT_EQ(handler.opened, (QList<QUrl>{QUrl(QStringLiteral("https://certificates.example/123")),
+                                           QUrl(QStringLiteral("http://certificates.example/a?b=c"))}));
+    EXPECT_EQ(app.boxes.back().prompt, "Only web links (http or https) are opened: EC type examination 0123");
+    EXPECT_EQ(app.boxes.back().style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
+
 TEST(ShellUtils, NoAutomationServers)
 {
     EXPECT_EQ(GetAutomationObject(QStringLiteral("Excel.Application")), nullptr);

@@ -702,3 +702,16 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('COL_CERTIFICATE', 'Certificate');
 INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('ZONE_LABEL', 'Access Point');
+-- The components table under the layout: its filter menus, cell drags, searches and certificates.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_ASKCONFIRMCELLDRAG', 'Copy the value of the dragged cell to the selected cells?'),
+  ('MSG_NOMOREMATCHES', 'No more matches were found!'),
+  ('LABEL_CERT', 'Certificate Information:'),
+  ('LABEL_CERTURL', 'Enter Certificate URL:'),
+  ('MSG_NOTAWEBLINK', 'Only web links (http or https) are opened: %s');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('CHECK_PLCCFG', 'PLC'),
+  ('XLS_RELAY', 'Safety Relay:'),
+  ('ELEMENT_LOGICBL', 'Logic Block'),
+  ('DLG_ESDDLG', 'Embedded Safety Device'),
+  ('LABEL_AUXRELAY', 'Auxiliary Relay');
