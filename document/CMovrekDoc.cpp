@@ -39,7 +39,7 @@ QString referenceText(int id, const QString& fallback)
 } // namespace
 
 CMovrekDoc::CMovrekDoc(const IClock* clock)
-    : m_clock(clock ? clock : &IClock::System())
+    : m_clock(clock ? clock : &IClock::Current())
 {
     m_notAssignedLabel = documentText("RODEDEZAV_UI", "ZONE_NONE", QStringLiteral("<Not Asssigned>"));
     m_printingStatusText = documentText("REPORT_MSG", "LABEL_PRINTING", QStringLiteral("Printing %s..."));

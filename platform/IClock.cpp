@@ -1,5 +1,7 @@
 #include "platform/IClock.h"
 
+#include <atomic>
+
 namespace {
 
 class SystemClock : public IClock
@@ -8,10 +10,23 @@ public:
     QDateTime Now() const override { return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()); }
 };
 
+std::atomic<const IClock*> currentClock{nullptr};
+
 } // namespace
 
 const IClock& IClock::System()
 {
     static const SystemClock clock;
     return clock;
+}
+
+const IClock& IClock::Current()
+{
+    const IClock* clock = currentClock.load();
+    return clock ? *clock : System();
+}
+
+const IClock* IClock::SetCurrent(const IClock* clock)
+{
+    return currentClock.exchange(clock);
 }

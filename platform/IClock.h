@@ -12,4 +12,10 @@ public:
 
     // The system's clock.
     static const IClock& System();
+    // The clock that stamps what is made without being handed one: the system's unless
+    // SetCurrent chose another, so a test or a run that must write the same bytes again
+    // can fix the time. nullptr gives back the system's; the clock must outlive its use.
+    // SetCurrent answers the clock it replaced, nullptr for the system's.
+    static const IClock& Current();
+    static const IClock* SetCurrent(const IClock* clock);
 };

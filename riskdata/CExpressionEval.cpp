@@ -1,11 +1,11 @@
 #include "riskdata/CExpressionEval.h"
 
+#include "platform/IClock.h"
 #include "platform/Windows1252.h"
 #include "serialization/AsciiDigit.h"
 
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <numbers>
 
@@ -137,7 +137,7 @@ const FunctionRow RoundingFunctions[] = {
 };
 
 const FunctionRow TimeFunctions[] = {
-    {"time", 0, [](const Arguments&, int&) { return double(std::time(nullptr)); }},
+    {"time", 0, [](const Arguments&, int&) { return double(IClock::Current().Now().toSecsSinceEpoch()); }},
 };
 
 const FunctionRow InterpolationFunctions[] = {

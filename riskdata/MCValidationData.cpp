@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "platform/CArchive.h"
+#include "platform/IClock.h"
 #include "riskdata/ArchiveForms.h"
 #include "riskdata/ImageRecordField.h"
 
@@ -18,7 +19,7 @@ QDateTime utcSeconds(qint64 seconds)
 
 QDateTime utcNow()
 {
-    return utcSeconds(QDateTime::currentSecsSinceEpoch());
+    return utcSeconds(IClock::Current().Now().toSecsSinceEpoch());
 }
 
 struct StatusText

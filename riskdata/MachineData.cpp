@@ -1,6 +1,7 @@
 #include "riskdata/MachineData.h"
 
 #include "platform/CArchive.h"
+#include "platform/IClock.h"
 #include "riskdata/ArchiveForms.h"
 
 namespace RisksAssessmentSpace {
@@ -30,12 +31,6 @@ constexpr const char* FieldNames[MachineData::TextFieldCount] = {
 // The archive and the XML map write the description before the model.
 constexpr MachineData::TextField IdentityOrder[] = {MachineData::Manufacturer, MachineData::Description,
                                                     MachineData::Model, MachineData::Serial};
-
-// CTime has whole seconds: a fresh date must compare equal to itself after a round trip.
-QDateTime now()
-{
-    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
-}
 
 } // namespace
 
@@ -72,7 +67,7 @@ void MachineData::Clear()
 {
     for (QString& text : m_values.texts)
         text.clear();
-    m_values.buildTime = now();
+    m_values.buildTime = IClock::Current().Now();
 }
 
 int MachineData::areEmpty(TextField first, TextField last) const

@@ -26,7 +26,7 @@ CWebcamPreferencesDlg::CWebcamPreferencesDlg(Preferences* preferences, QWidget* 
     : QWidget(parent)
     , m_preferences(preferences)
     , m_dialogs(dialogs)
-    , m_clock(clock ? *clock : IClock::System())
+    , m_clock(clock ? *clock : IClock::Current())
     , m_overlay(WithControlId(new QCheckBox(this), IDC_OVERLAY))
     , m_colorLabel(WithControlId(new QLabel(this), IDC_COLORLABEL))
     , m_color(WithControlId(new QPushButton(this), IDC_COLOR))

@@ -1,6 +1,7 @@
 #include "serialization/WinUtils.h"
 
 #include "app/IAppInterface.h"
+#include "platform/IGuidSource.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -36,7 +37,7 @@ bool IsNullGUID(const QUuid& guid)
 
 QUuid CreateNewGuid()
 {
-    return QUuid::createUuid();
+    return IGuidSource::Current().NewGuid();
 }
 
 QString GUIDToText(const QUuid& guid)

@@ -17,7 +17,7 @@
 namespace CustomUICtrls {
 
 calendar_cell_data::calendar_cell_data()
-    : m_time(IClock::System().Now().toSecsSinceEpoch()),
+    : m_time(IClock::Current().Now().toSecsSinceEpoch()),
       m_format(CTableCtrlsInplace::CInPlaceCalendar::m_defaultFormatString)
 {
     m_txtFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;

@@ -1,6 +1,7 @@
 #include "document/audit/Criterio.h"
 
 #include "platform/CArchive.h"
+#include "platform/IClock.h"
 #include "riskdata/ArchiveForms.h"
 
 namespace Audit {
@@ -16,7 +17,7 @@ QDateTime toWholeSeconds(const QDateTime& time)
 
 } // namespace
 
-Criterio::Criterio() : m_start(toWholeSeconds(QDateTime::currentDateTime())), m_final(m_start)
+Criterio::Criterio() : m_start(toWholeSeconds(IClock::Current().Now())), m_final(m_start)
 {
 }
 

@@ -1,5 +1,7 @@
 #include "productdb/catalog/ESafetySolutionCatalog.h"
 
+#include "platform/IGuidSource.h"
+
 #include <QFileInfo>
 
 namespace ESDCatalogData {
@@ -39,7 +41,7 @@ int ESafetySolutionCatalog::Load(const QString& path)
 
 int ESafetySolutionCatalog::Add(const ESafetySolutionDevice& device)
 {
-    const QUuid guid = QUuid::createUuid();
+    const QUuid guid = IGuidSource::Current().NewGuid();
     if (guid.isNull() || Devices.count(guid))
         return 0;
     Devices.emplace(guid, new ESafetySolutionDevice(device));

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,7 @@ struct FuzzOptions
     QString inputPath;
     QString programFolder;
     bool list = false;
+    bool checkSeeds = false;
 };
 
 // 0 on success; 2 with the parser's message for options that do not parse.
@@ -49,7 +52,10 @@ int parseFuzzOptions(const QApplication& app, FuzzOptions& options)
                                            QStringLiteral("The built program folder (default: ../bin)."),
                                            QStringLiteral("folder"));
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Lists the readers."));
-    parser.addOptions({reader, count, seed, timeLimit, save, programFolder, list});
+    const QCommandLineOption checkSeeds(QStringLiteral("check-seeds"),
+                                        QStringLiteral("Makes each reader's seed files twice and fails "
+                                                       "unless both times give the same bytes."));
+    parser.addOptions({reader, count, seed, timeLimit, save, programFolder, list, checkSeeds});
     parser.process(app);
 
     bool countOk = false, seedOk = false, timeOk = false;
@@ -63,6 +69,7 @@ int parseFuzzOptions(const QApplication& app, FuzzOptions& options)
         ? parser.value(programFolder)
         : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin"));
     options.list = parser.isSet(list);
+    options.checkSeeds = parser.isSet(checkSeeds);
     if (!countOk || options.count < 0 || !seedOk || !timeOk || options.timeLimit <= 0) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
         return 2;
@@ -85,6 +92,37 @@ std::vector<FuzzReader> chosenReaders(const std::vector<FuzzReader>& all, const 
         chosen.push_back(*found);
     }
     return chosen;
+}
+
+// The first seed file of two makings that differs, and its first differing byte; nullopt when none does.
+std::optional<std::pair<size_t, qsizetype>> firstDifference(const std::vector<QByteArray>& first,
+                                                            const std::vector<QByteArray>& second)
+{
+    for (size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
+        const QByteArray a = i < first.size() ? first[i] : QByteArray();
+        const QByteArray b = i < second.size() ? second[i] : QByteArray();
+        if (a != b) {
+            const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+            return std::pair{i, qsizetype(mismatch.first - a.begin())};
+        }
+    }
+    return std::nullopt;
+}
+
+// 0 when every reader's seed files come out the same when made again; 1 naming those that do not.
+int checkSeedsRepeat(const std::vector<FuzzReader>& readers)
+{
+    int result = 0;
+    for (const FuzzReader& reader : readers) {
+        const std::vector<QByteArray> first = FuzzRunner::Seeds(reader);
+        if (const auto difference = firstDifference(first, FuzzRunner::Seeds(reader))) {
+            std::printf("FAILED: %s seed file %zu is other bytes when made again, from byte %lld\n",
+                        qPrintable(reader.name), difference->first + 1, qlonglong(difference->second));
+            result = 1;
+        }
+    }
+    std::printf("%zu readers' seed files checked\n", readers.size());
+    return result;
 }
 
 } // namespace
@@ -110,6 +148,8 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(reader.name));
         return options.list ? 0 : 2;
     }
+    if (options.checkSeeds)
+        return checkSeedsRepeat(readers);
 
     const QTemporaryDir workFolder;
     const QString inputPath = options.inputPath.isEmpty() ? workFolder.filePath(QStringLiteral("input")) : options.inputPath;

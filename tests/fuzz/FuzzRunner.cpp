@@ -3,6 +3,7 @@
 #include "FuzzHost.h"
 #include "InputMutator.h"
 #include "InputWatchdog.h"
+#include "ScopedClockAndGuids.h"
 
 #include <QFile>
 
@@ -18,6 +19,12 @@ void printLine(const QString& line)
 
 } // namespace
 
+std::vector<QByteArray> FuzzRunner::Seeds(const FuzzReader& reader)
+{
+    const ScopedClockAndGuids fixed;
+    return reader.seeds();
+}
+
 FuzzRunner::FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& inputPath)
     : m_host(host), m_watchdog(watchdog), m_inputPath(inputPath)
 {
@@ -25,7 +32,7 @@ FuzzRunner::FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& i
 
 int FuzzRunner::Run(const FuzzReader& reader, int count, quint64 seed)
 {
-    const std::vector<QByteArray> seeds = reader.seeds();
+    const std::vector<QByteArray> seeds = Seeds(reader);
     if (seeds.empty()) {
         printLine(QStringLiteral("FAILED: %1 has no seed file").arg(reader.name));
         return 1;

@@ -22,6 +22,10 @@ public:
     // or an input could not be written.
     int Run(const FuzzReader& reader, int count, quint64 seed);
 
+    // The reader's seed files, made at a fixed time with identifiers counted from 1, so that
+    // they are the same bytes in every run and an input is given again by its seed number.
+    static std::vector<QByteArray> Seeds(const FuzzReader& reader);
+
 private:
     // Whether the reader took the input; nullopt when it could not be written.
     std::optional<bool> readInput(const FuzzReader& reader, const QByteArray& bytes, const QString& name);

@@ -88,8 +88,9 @@ bool readMetafile(const QString& path)
 // The archive form of a bitmap, of both metafiles and of an icon.
 std::vector<QByteArray> pictureSeeds()
 {
+    // Qt's icon writer leaves the padding of narrower mask rows unset: 32 pixels need none.
     QByteArray ico;
-    SaveImageToBytes(testBitmap(16, 16), ico, "ICO");
+    SaveImageToBytes(testBitmap(32, 32), ico, "ICO");
     std::vector<QByteArray> seeds;
     for (const QByteArray& file : {enhancedMetafileSeed(), windowsMetafileSeed(), ico}) {
         CPicture picture(reinterpret_cast<const unsigned char*>(file.constData()), unsigned(file.size()));

@@ -1,3 +1,5 @@
+#include "ScopedClockAndGuids.h"
+
 #include "productdb/catalog/EMechSafetySolution.h"
 #include "productdb/catalog/ESafetySolutionCatalog.h"
 
@@ -267,6 +269,34 @@ TEST(ESafetySolutionCatalogTest, ACatalogFileReadsBackWithItsDevicesUnderTheirGU
     EXPECT_EQ(parts[0]->GetQentarType(), 31);
     EXPECT_TRUE(parts[0]->IsLinkingAllowed());
     EXPECT_EQ(door->SecondChannel().GetBlockCount(), 1);
+}
+
+// A device is filed under a new identifier of the current source; one the catalog holds already,
+// or a null one, files nothing.
+TEST(ESafetySolutionCatalogTest, AddedDevicesAreFiledUnderNewIdentifiers)
+{
+    struct RepeatingSource : IGuidSource
+    {
+        QUuid guid;
+        QUuid NewGuid() override { return guid; }
+    };
+    const ScopedClockAndGuids counted;
+    ESafetySolutionCatalog catalog;
+    ESafetySolutionDevice device;
+    device.SetDeviceName(QStringLiteral("SR-4"));
+    ASSERT_EQ(catalog.Add(device), 1);
+    ASSERT_EQ(catalog.Add(device), 1);
+    ASSERT_NE(catalog.FindDeviceById(ScopedClockAndGuids::Guid(2)), nullptr);
+    EXPECT_EQ(catalog.FindDeviceById(ScopedClockAndGuids::Guid(1))->GetDeviceName(), QStringLiteral("SR-4"));
+
+    RepeatingSource repeating;
+    for (const QUuid& guid : {ScopedClockAndGuids::Guid(1), QUuid()}) {
+        repeating.guid = guid;
+        IGuidSource* const counting = IGuidSource::SetCurrent(&repeating);
+        EXPECT_EQ(catalog.Add(device), 0) << qPrintable(guid.toString());
+        IGuidSource::SetCurrent(counting);
+        EXPECT_EQ(catalog.GetCount(), 2);
+    }
 }
 
 TEST(ESafetySolutionCatalogTest, AFileThatCannotBeReadLeavesAnEmptyCatalog)

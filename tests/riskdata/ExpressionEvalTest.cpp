@@ -1,5 +1,7 @@
 #include "riskdata/CExpressionEval.h"
 
+#include "ScopedClockAndGuids.h"
+
 
 #include <cmath>
 #include <memory>
@@ -169,7 +171,10 @@ TEST(ExpressionEval, FunctionGroups)
                                 {"hypot(1.5e308,1.5e308)", CExpressionEval::Overflow, ""},
                             });
     int error = -1;
-    EXPECT_GT(evaluator.Evaluate("time()", error), 1.6e9);
+    {
+        const ScopedClockAndGuids clock(QDateTime::fromSecsSinceEpoch(1600000000));
+        EXPECT_EQ(evaluator.Evaluate("time()", error), 1600000000.0);
+    }
     EXPECT_EQ(error, 0);
     CExpressionEval trigonometryOnly(CExpressionEval::Trigonometry);
     trigonometryOnly.Evaluate("sqrt(4)", error);

@@ -1,4 +1,5 @@
 #include "RiskRecordTestSupport.h"
+#include "ScopedClockAndGuids.h"
 
 #include "riskdata/MachineData.h"
 
@@ -62,16 +63,15 @@ QByteArray fixture(quint16 schema, int lastNumber, const QString& tag)
 
 TEST(MachineData, NewAndClearedObjectsAreEmptyAndDatedNow)
 {
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1600000000);
+    const ScopedClockAndGuids clock(now);
     MachineData fresh;
     MachineData cleared = filled(QStringLiteral("old"));
     cleared.Clear();
-    const qint64 after = QDateTime::currentSecsSinceEpoch();
     for (const MachineData* data : {&fresh, &cleared}) {
         for (int f = 0; f < MachineData::TextFieldCount; ++f)
             EXPECT_TRUE(data->GetText(Field(f)).isEmpty()) << MachineData::FieldName(Field(f));
-        EXPECT_GE(data->GetManufactureDate().toSecsSinceEpoch(), before);
-        EXPECT_LE(data->GetManufactureDate().toSecsSinceEpoch(), after);
+        EXPECT_EQ(data->GetManufactureDate(), now);
         EXPECT_EQ(data->AreLimitsEmpty(), 1);
     }
 }

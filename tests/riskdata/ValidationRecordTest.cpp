@@ -1,6 +1,7 @@
 #include "PictureSamples.h"
 #include "RecordingApp.h"
 #include "RiskRecordTestSupport.h"
+#include "ScopedClockAndGuids.h"
 
 #include "riskdata/MCValidationData.h"
 #include "serialization/CEnBitmap.h"
@@ -118,10 +119,10 @@ TEST(ValidationRecord, StatusTexts)
 
 TEST(ValidationRecord, DefaultsAndClear)
 {
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1600000000);
+    const ScopedClockAndGuids clock(now);
     MCValidationData record;
-    EXPECT_GE(record.getDate().toSecsSinceEpoch(), before);
-    EXPECT_EQ(record.getDate().time().msec(), 0);
+    EXPECT_EQ(record.getDate(), now);
     EXPECT_EQ(record.getStatus(), 0);
     EXPECT_EQ(record.isValInfoIsOwn(), 1);
     EXPECT_EQ(record.isDateDefault(), 1);
@@ -142,7 +143,7 @@ TEST(ValidationRecord, DefaultsAndClear)
     reset.Clear(0);
     EXPECT_TRUE(reset.getDesc().isEmpty());
     EXPECT_TRUE(reset.getDescGap().isEmpty());
-    EXPECT_GE(reset.getDate().toSecsSinceEpoch(), before);
+    EXPECT_EQ(reset.getDate(), now);
     EXPECT_EQ(reset.getStatus(), 0);
     EXPECT_EQ(reset.GetImageCount(), 0);
 }

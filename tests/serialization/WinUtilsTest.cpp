@@ -2,6 +2,7 @@
 
 #include "QtPrinters.h"
 #include "RecordingApp.h"
+#include "ScopedClockAndGuids.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -40,6 +41,16 @@ TEST(WinUtilsGuid, NewIdentifiersAreDistinctAndNotNull)
     EXPECT_FALSE(IsNullGUID(first));
     EXPECT_NE(first, CreateNewGuid());
     EXPECT_FALSE(IsNullGUID(QUuid(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1)));
+}
+
+TEST(WinUtilsGuid, NewIdentifiersComeFromTheCurrentSource)
+{
+    {
+        const ScopedClockAndGuids counted;
+        EXPECT_EQ(CreateNewGuid(), ScopedClockAndGuids::Guid(1));
+        EXPECT_EQ(CreateNewGuid(), ScopedClockAndGuids::Guid(2));
+    }
+    EXPECT_NE(CreateNewGuid(), ScopedClockAndGuids::Guid(3));
 }
 
 TEST(WinUtilsProcess, FindsThisProgramByNameInAnyCase)

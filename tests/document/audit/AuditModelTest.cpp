@@ -1,5 +1,6 @@
 #include "AuditSamples.h"
 #include "MetafileBytes.h"
+#include "ScopedClockAndGuids.h"
 
 #include <gtest/gtest.h>
 
@@ -206,13 +207,10 @@ TEST(AuditModelTest, AnswerListsSkipNullEntries)
 
 TEST(AuditModelTest, NewAnswerIsDatedNowToTheSecond)
 {
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const ScopedClockAndGuids clock(QDateTime::fromMSecsSinceEpoch(1600000000750));
     const Criterio answer;
-    const qint64 after = QDateTime::currentSecsSinceEpoch();
-    EXPECT_GE(answer.getFechaI().toSecsSinceEpoch(), before);
-    EXPECT_LE(answer.getFechaI().toSecsSinceEpoch(), after);
+    EXPECT_EQ(answer.getFechaI(), QDateTime::fromSecsSinceEpoch(1600000000));
     EXPECT_EQ(answer.getFechaF(), answer.getFechaI());
-    EXPECT_EQ(answer.getFechaI().time().msec(), 0);
     EXPECT_EQ(answer.getCoste(), 0.0);
     EXPECT_EQ(answer.getEstado(), 0);
     EXPECT_EQ(answer.getPersonnelAccess(), 0);
