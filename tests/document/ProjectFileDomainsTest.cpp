@@ -12,6 +12,7 @@
 #include "riskdata/userDefHRN.h"
 #include "../riskdata/HRNTestSupport.h"
 #include "../riskdata/ZoneFormsTestSupport.h"
+#include "tests/support/ScopedClockAndGuids.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,6 +70,10 @@ struct ProjectFileDomains : ::testing::Test
         app.elementTypes[40] = {0, 40000, 0, 0, QStringLiteral("Light beam"), QStringLiteral("LB")};
     }
     ~ProjectFileDomains() override { app.SetFileVersionBeingRead(IAppInterface::CurrentDocVersion); }
+
+    // Two projects that differ in one field must not also differ in a time stamp taken when
+    // the second ticked between them.
+    ScopedClockAndGuids stillTime;
 
     // A small project whose values all lie in their domains: an access point with a task
     // step, hazards scored by the default template, a measure and a safety function with a
