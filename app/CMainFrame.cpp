@@ -15,14 +15,19 @@
 #include "app/MenuTranslator.h"
 #include "app/TVisualFramework.h"
 #include "controls/CMultiTabDlg.h"
+#include "layoutui/CDetailImgFinalPane.h"
 #include "layoutui/CESDCatalogsPane.h"
 #include "layoutui/CElementPropPane.h"
 #include "layoutui/CElementsBasicAndComplexPane.h"
+#include "layoutui/CGenericViewPane.h"
 #include "layoutui/CLayoutBase.h"
 #include "layoutui/CLogicPane.h"
 #include "layoutui/COtherPane.h"
 #include "layoutui/COutputElementsPane.h"
 #include "layoutui/CTabbedPaneClose.h"
+#include "layoutui/CUDMPane.h"
+#include "layoutui/CVisualizationPane.h"
+#include "layoutui/CZoneImgPane.h"
 #include "layoutui/CPLPropPane.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
@@ -83,9 +88,12 @@ QWidget* makeElementPane()
     return pane;
 }
 
-QWidget* makeEmptyPane()
+template <class Pane>
+QWidget* makeDialogPane()
 {
-    return new QWidget;
+    auto* pane = new Pane;
+    pane->Create();
+    return pane;
 }
 
 struct ElementPaneRow
@@ -101,8 +109,8 @@ const ElementPaneRow ElementPanes[] = {
     {"PANE_OUTPUTE", "Outputs", &makeElementPane<PropertyPanels::COutputElementsPane>},
     {"PANE_LOGICBLOCKS", "Other", &makeElementPane<PropertyPanels::COtherPane>},
     {"TABPANE_ESDANDESM", "ESD", &makeElementPane<PropertyPanels::CESDCatalogsPane>},
-    {"TABPANE_UDM", "UDM Products", &makeEmptyPane},
-    {"PANE_VISUALIZATION", "Visualization", &makeEmptyPane}};
+    {"TABPANE_UDM", "UDM Products", &makeDialogPane<PropertyPanels::CUDMPane>},
+    {"PANE_VISUALIZATION", "Visualization", &makeDialogPane<PropertyPanels::CVisualizationPane>}};
 
 struct StandardButton
 {
@@ -312,6 +320,16 @@ void CMainFrame::createImagePanes()
     QRect workArea = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
     m_panes[FinalDetailPaneId]->resize(workArea.width() / 3, workArea.height() / 3);
 
+    const auto setPicturePane = [this](int id, PropertyPanels::CPicturePane* pane) {
+        pane->setMinimumSize(MinimumPaneSize);
+        m_panes[id]->setWidget(pane);
+        pane->Create();
+    };
+    setPicturePane(GeneralViewPaneId, m_generalViewPane = new PropertyPanels::CGenericViewPane);
+    setPicturePane(ZoneSelectionPaneId, m_zonePane = new PropertyPanels::CZoneImgPane);
+    setPicturePane(DetailPaneId, m_detailPane = new PropertyPanels::CDetailImgPane);
+    setPicturePane(FinalDetailPaneId, m_finalDetailPane = new PropertyPanels::CDetailImgFinalPane);
+
     m_mcTreePane = new RiskAssessmentUI::CMCTreePane;
     m_panes[MCTreePaneId]->setWidget(m_mcTreePane);
     addDockWidget(Qt::BottomDockWidgetArea, m_panes[MCTreePaneId]);
@@ -389,7 +407,7 @@ void CMainFrame::CreateElementPanes()
         pane->setObjectName(QLatin1String(row.titleKey));
         m_elementTabs->addTab(pane, m_app.Text(LayoutUi, QLatin1String(row.titleKey), QLatin1String(row.defaultTitle)));
     }
-    m_visualizationPane = m_elementTabs->findChild<QWidget*>(QStringLiteral("PANE_VISUALIZATION"));
+    m_visualizationPane = m_elementTabs->findChild<PropertyPanels::CVisualizationPane*>(QStringLiteral("PANE_VISUALIZATION"));
     m_elementsPane->setObjectName(QStringLiteral("-1"));
     // The group may be hidden but not closed: a layout module's tab brings it back.
     m_elementsPane->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);

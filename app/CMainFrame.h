@@ -34,8 +34,12 @@ namespace LayoutMatrixUI {
 class CLayoutBase;
 }
 namespace PropertyPanels {
+class CDetailImgPane;
 class CElementPropPane;
+class CGenericViewPane;
 class CPLPropPane;
+class CVisualizationPane;
+class CZoneImgPane;
 } // namespace PropertyPanels
 namespace CustomUICtrls {
 class CMultiTabDlg;
@@ -157,7 +161,11 @@ public:
     void ShowImagePanes(bool show);
     // A docking pane by its control id; null for none.
     QDockWidget* GetPane(int paneId) const;
-    QWidget* GetVisualizationPane() const { return m_visualizationPane; }
+    PropertyPanels::CVisualizationPane* GetVisualizationPane() const { return m_visualizationPane; }
+    PropertyPanels::CGenericViewPane* GetGeneralViewPane() const { return m_generalViewPane; }
+    PropertyPanels::CZoneImgPane* GetZoneImagePane() const { return m_zonePane; }
+    PropertyPanels::CDetailImgPane* GetDetailImagePane() const { return m_detailPane; }
+    PropertyPanels::CDetailImgPane* GetFinalDetailImagePane() const { return m_finalDetailPane; }
     QDockWidget* GetElementsPane() const { return m_elementsPane; }
     PropertyPanels::CElementPropPane* GetElementPropPane() const;
     PropertyPanels::CPLPropPane* GetPLPropPane() const;
@@ -369,7 +377,11 @@ private:
     TabDialogRunner m_runTabDialog;
 
     CProjectNotesDlg* m_notes = nullptr;
-    QWidget* m_visualizationPane = nullptr;
+    PropertyPanels::CVisualizationPane* m_visualizationPane = nullptr;
+    PropertyPanels::CGenericViewPane* m_generalViewPane = nullptr;
+    PropertyPanels::CZoneImgPane* m_zonePane = nullptr;
+    PropertyPanels::CDetailImgPane* m_detailPane = nullptr;
+    PropertyPanels::CDetailImgPane* m_finalDetailPane = nullptr;
     RiskAssessmentUI::CMCTreePane* m_mcTreePane = nullptr;
     QTabWidget* m_elementTabs = nullptr;
     QDockWidget* m_elementsPane = nullptr;

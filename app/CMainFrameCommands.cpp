@@ -1,6 +1,8 @@
 // The command table of the main frame: what each command does and when it is enabled.
 #include "app/CMainFrame.h"
 
+#include "layoutui/CDetailImgPane.h"
+
 #include "app/CEditCommands.h"
 #include "app/CFormView.h"
 #include "app/CMovrekApp.h"
@@ -9,6 +11,7 @@
 #include "app/CViewMessage.h"
 #include "document/CMovrekDoc.h"
 #include "document/IFrameDocument.h"
+#include "layoutui/CDetailImgPane.h"
 #include "layoutui/CPLCsDbManager.h"
 #include "app/LanguageSections.h"
 #include "controls/CModelessWithMenu.h"
@@ -308,6 +311,9 @@ void CMainFrame::UpdateCommandUI()
         button->setEnabled(state.enabled);
         button->setChecked(state.checked);
     }
+    // Their buttons follow the edit rights, which a log-on or a certification changes.
+    m_detailPane->OnUpdateButtons();
+    m_finalDetailPane->OnUpdateButtons();
 }
 
 // ---------------------------------------------------------------- toggles and presets

@@ -6,7 +6,11 @@
 #include "app/CViewMessage.h"
 #include "app/MenuTranslator.h"
 #include "document/CMovrekDoc.h"
+#include "layoutui/CDetailImgPane.h"
 #include "layoutui/CElementPropPane.h"
+#include "layoutui/CGenericViewPane.h"
+#include "layoutui/CVisualizationPane.h"
+#include "layoutui/CZoneImgPane.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CProjectNotesDlg.h"
@@ -77,13 +81,23 @@ void CMainFrame::UpdateMCTreeModeList()
     m_mcTreePane->UpdateModeList();
 }
 
-// The hazard detail picture panes and the general view pane's drawing come with the
-// risk-assessment views as well.
-void CMainFrame::ClearHazardDetailPanes() {}
+void CMainFrame::ClearHazardDetailPanes()
+{
+    ShowHazardDetailPanes(nullptr);
+}
 
-void CMainFrame::ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData*) {}
+void CMainFrame::ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData* hazard)
+{
+    // The hazard belongs to the open document; the panes change it through their buttons.
+    auto* shown = const_cast<RisksAssessmentSpace::RiskGenData*>(hazard);
+    m_detailPane->SelectImgDetailZone(shown);
+    m_finalDetailPane->SelectImgDetailZone(shown);
+}
 
-void CMainFrame::UpdateGenericZoneImg() {}
+void CMainFrame::UpdateGenericZoneImg()
+{
+    m_generalViewPane->UpdateGenericZoneImg();
+}
 
 void CMainFrame::UpdateZoneReportViewSize()
 {
@@ -134,12 +148,17 @@ QImage CMainFrame::CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone
     return view ? view->CreateImageFromZoneRect(&point) : QImage();
 }
 
-// The access-point picture pane shows access points once it comes with the risk-assessment
-// views; the visualization pane's check buttons come with the layout panes.
+void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point)
+{
+    // The pane may give the document's access point the drawing's cut as its picture.
+    m_zonePane->SelectRiskZone(const_cast<RisksAssessmentSpace::CRiskZone*>(point));
+}
 
-void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone*) {}
-
-void CMainFrame::UpdateVisualizationPaneChecks() {}
+void CMainFrame::UpdateVisualizationPaneChecks()
+{
+    if (m_visualizationPane)
+        m_visualizationPane->UpdateCheckButtons();
+}
 
 void CMainFrame::ShowAnalysisTabs(int assessmentType)
 {
