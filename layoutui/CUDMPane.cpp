@@ -159,6 +159,9 @@ bool CUDMPane::OnInitDialog()
     m_typeLabel = label(IDC_TYPELABEL, text(MovrekUi, "LABEL_TYPE", "Type:"));
     m_fieldLabel = label(IDC_FIELDLABEL, text(LayoutUi, "LABEL_FIELD", "Field:"));
     m_countPrefix = text(LayoutUi, "COL_COUNT", "Count:");
+    // The count follows its own colon.
+    while (m_countPrefix.endsWith(QLatin1Char(':')))
+        m_countPrefix.chop(1);
     m_count = label(IDC_COUNT, m_countPrefix);
     m_reference = new ReferenceBox(this);
     m_reference->setObjectName(QString::number(IDC_REFERENCE));
