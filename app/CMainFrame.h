@@ -161,7 +161,7 @@ public:
     void ShowImagePanes(bool show);
     // A docking pane by its control id; null for none.
     QDockWidget* GetPane(int paneId) const;
-    PropertyPanels::CVisualizationPane* GetVisualizationPane() const { return m_visualizationPane; }
+    QWidget* GetVisualizationPane() const;
     PropertyPanels::CGenericViewPane* GetGeneralViewPane() const { return m_generalViewPane; }
     PropertyPanels::CZoneImgPane* GetZoneImagePane() const { return m_zonePane; }
     PropertyPanels::CDetailImgPane* GetDetailImagePane() const { return m_detailPane; }

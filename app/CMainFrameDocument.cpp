@@ -154,6 +154,11 @@ void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* p
     m_zonePane->SelectRiskZone(const_cast<RisksAssessmentSpace::CRiskZone*>(point));
 }
 
+QWidget* CMainFrame::GetVisualizationPane() const
+{
+    return m_visualizationPane;
+}
+
 void CMainFrame::UpdateVisualizationPaneChecks()
 {
     if (m_visualizationPane)

@@ -1,6 +1,11 @@
 // The frame's side of the property panes, the assessment views, display changes and closing.
 #include "MainFrameFixture.h"
+#include "controls/CStaticPicture.h"
 #include "layoutui/CBasePropertyGrid.h"
+#include "layoutui/CDetailImgPane.h"
+#include "layoutui/CGenericViewPane.h"
+#include "layoutui/CZoneImgPane.h"
+#include "riskdata/RiskGenData.h"
 #include "layoutui/CElementPropPane.h"
 #include "layoutui/CPLPropPane.h"
 #include "document/CMovrekDoc.h"
@@ -246,4 +251,26 @@ TEST_F(MainFramePanesTest, APendingLogIsVerifiedAtTheIdleStepOfTheActiveLayoutVi
     frame->UpdatePendingSRSLog();
     EXPECT_FALSE(log->IsRefreshPending());
     EXPECT_EQ(log->GetMessageCount(), 2) << "the input is neither linked nor on an access point";
+}
+
+TEST_F(MainFramePanesTest, PictureOperationsReachThePicturePanes)
+{
+    RisksAssessmentSpace::RiskGenData hazard;
+    hazard.SetInitialDetailPicture(QImage(30, 10, QImage::Format_RGB32), 320, 240);
+    ASSERT_TRUE(frame->GetDetailImagePane() && frame->GetFinalDetailImagePane());
+    EXPECT_EQ(frame->GetPane(CMainFrame::DetailPaneId)->widget(), frame->GetDetailImagePane());
+    EXPECT_EQ(frame->GetPane(CMainFrame::FinalDetailPaneId)->widget(), frame->GetFinalDetailImagePane());
+    EXPECT_EQ(frame->GetPane(CMainFrame::GeneralViewPaneId)->widget(), frame->GetGeneralViewPane());
+    EXPECT_EQ(frame->GetPane(CMainFrame::ZoneSelectionPaneId)->widget(), frame->GetZoneImagePane());
+    frame->ShowHazardDetailPanes(&hazard);
+    EXPECT_EQ(frame->GetDetailImagePane()->GetHazard(), &hazard);
+    EXPECT_EQ(frame->GetFinalDetailImagePane()->GetHazard(), &hazard);
+    EXPECT_FALSE(frame->GetDetailImagePane()->GetPictureCtrl()->IsEmpty());
+    // The document closing goes to every pane of the frame.
+    frame->SendMessageToAllViews(CMovrekDoc::DocumentClosingMessage, 0);
+    EXPECT_EQ(frame->GetDetailImagePane()->GetHazard(), nullptr);
+    EXPECT_TRUE(frame->GetDetailImagePane()->GetPictureCtrl()->IsEmpty());
+    frame->ShowHazardDetailPanes(&hazard);
+    frame->ClearHazardDetailPanes();
+    EXPECT_EQ(frame->GetFinalDetailImagePane()->GetHazard(), nullptr);
 }

@@ -715,3 +715,35 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('ELEMENT_LOGICBL', 'Logic Block'),
   ('DLG_ESDDLG', 'Embedded Safety Device'),
   ('LABEL_AUXRELAY', 'Auxiliary Relay');
+-- The visualization, product database and picture panes.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_CHECKELIST', 'Check/Uncheck items to show/hide:'),
+  ('SPIN_FONTSIZE', 'Font size:'),
+  ('LABEL_DEFSCALESIZE', 'Default size for elements:'),
+  ('CHECK_DRAWZONES', 'Draw zones'),
+  ('IDC_CHECKGRAYSCALE', 'Grayscale'),
+  ('CHECK_DRAWBIMG', 'Draw background image'),
+  ('CHECK_DRAWLINKS', 'Draw connections'),
+  ('CHECK_DRAWOPTALL', 'Draw All'),
+  ('CHECK_DRAWOPTSEL', 'Only for selected element'),
+  ('LABEL_DISPLAY', 'Label display:'),
+  ('COL_MATRIX', 'Matrix Code'),
+  ('LABEL_USERCODE', 'User Code'),
+  ('CHECK_AUTOUPDATEZONES', 'Autoupdate zone on move'),
+  ('LABEL_FIELD', 'Field:'),
+  ('COL_COUNT', 'Count'),
+  ('ELEMENT_ANY', 'Any');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_LIBRARY', 'Library:'),
+  ('LABEL_PLFILTER', 'PL Data Source Filter:'),
+  ('LABEL_TYPE', 'Type:'),
+  ('LABEL_STARTSW', 'Starts with...'),
+  ('LABEL_CONTAINS', 'Contains...'),
+  ('IDC_STATICDESCRIPCION', 'Description'),
+  ('CB_OPT_HASPL', 'Has PL Data source'),
+  ('CB_OPT_NOPL', 'Missing PL Data source'),
+  ('CB_OPT_ANYPL', 'With or Without PL Data source'),
+  ('IDC_RISKDATAFRM_SAVEIMG_DETALLE', 'Save...'),
+  ('IDC_LOADDETAILIMGVID', 'From video...');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_REF', 'Reference');
