@@ -5,6 +5,7 @@
 #include "app/CViewMessage.h"
 #include "app/Trace.h"
 #include "layout/CLayoutObject.h"
+#include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/CESSolutionDlg.h"
 #include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
@@ -108,9 +109,11 @@ bool CDeviceEditorHost::SelectCatalogDevice(QWidget*, bool, ESDCatalogData::ESaf
     return missingDeviceDialog("catalog device selection");
 }
 
-bool CDeviceEditorHost::EditAccessories(QWidget*, LayoutMatrixSpace::CAccesoryList&)
+bool CDeviceEditorHost::EditAccessories(QWidget* parent, CMovrekDoc& document,
+                                        const LayoutMatrixSpace::CLayoutElement* device,
+                                        LayoutMatrixSpace::CAccesoryList& accessories)
 {
-    return missingDeviceDialog("accessories");
+    return LayoutMatrixUI::CAccesoriesDlg::EditAccessories(parent, &document, device, accessories);
 }
 
 bool CDeviceEditorHost::EditValidations(QWidget*, LayoutMatrixSpace::CLayoutElement*,

@@ -105,12 +105,10 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
 
     ESDCatalogData::ESafetySolutionDevice chosen;
     QUuid catalog;
-    LayoutMatrixSpace::CAccesoryList accessories;
     LayoutMatrixSpace::ValidationParamList tests;
     QImage picture;
     const std::vector<std::pair<QString, std::function<bool()>>> missing = {
         {"catalog device selection", [&] { return host.SelectCatalogDevice(nullptr, true, chosen, catalog); }},
-        {"accessories", [&] { return host.EditAccessories(nullptr, accessories); }},
         {"element validations", [&] { return host.EditValidations(nullptr, &device, device, tests); }},
         {"web image search", [&] { return host.SearchWebImage(nullptr, QStringLiteral("ACME"), picture); }},
     };

@@ -715,3 +715,39 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('ELEMENT_LOGICBL', 'Logic Block'),
   ('DLG_ESDDLG', 'Embedded Safety Device'),
   ('LABEL_AUXRELAY', 'Auxiliary Relay');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_ACCESORIES', 'List of accessories'),
+  ('COL_QTY', 'Quantity'),
+  ('COL_IMGANDREF', 'Image And Reference'),
+  ('COL_MANU', 'Manufacturer'),
+  ('COL_REF', 'Reference'),
+  ('LABEL_MANUDESC', 'Manufacturer Description'),
+  ('LABEL_ALL', 'All'),
+  ('BT_DELETE', 'Delete'),
+  ('BT_ADDNEW', 'Add New'),
+  ('BT_ADDFROMDB', 'From database...'),
+  ('BT_COPYFROMEL', 'From another element...'),
+  ('MSG_ASKACCDELALL', 'Are you sure you want to delete all the accessories?'),
+  ('IDC_INPUT_DOCORURL', 'Enter Documentation or Technical''s data URL:');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_ADD', 'Add'),
+  ('OK_BUTTON', '&Ok'),
+  ('CANCEL_BUTTON', '&Cancel'),
+  ('COL_NAME_DESC', 'Description'),
+  ('COL_IMG', 'Picture'),
+  ('COL_TECHDATA', 'Technical Data'),
+  ('LABEL_DOCURL', 'Enter Documentation URL:'),
+  ('IDC_INPUT_NORMDESC', 'Enter description:'),
+  ('IDC_LOADDETAILIMG', 'Load Image...'),
+  ('IDC_FROMURL', 'From URL...'),
+  ('LABEL_GOOGLEIMAGESEARCH', 'Web Image Search...'),
+  ('IDC_DELETEIMG', 'Delete Image...'),
+  ('MNU_VIEWIMAGE', 'View Picture...'),
+  ('LABEL_URL', 'Enter an URL:'),
+  ('LABEL_PRODUCTURL', 'Enter a valid URL for product:'),
+  ('MSG_UDMASKDELITEM', 'Are you sure you want to delete the selected item/s?'),
+  ('MSG_NOMOREMATCHES', 'No more matches were found!'),
+  ('MSG_ASKCONFIRMCELLDRAG', 'Copy the value of the dragged cell to the selected cells?'),
+  ('LABEL_SEARCHON', 'Search on');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('DOC_LABEL', 'Documentation');
