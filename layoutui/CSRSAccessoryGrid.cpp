@@ -122,10 +122,7 @@ unsigned CSRSAccessoryGrid::GetVisibleColumnCount() const
 
 bool CSRSAccessoryGrid::FitColumnsToWidth(bool redraw)
 {
-    std::vector<GridColumnShare> shares;
-    for (const auto& entry : m_columns)
-        shares.push_back({entry.second.widthShare, entry.second.hidden});
-    const std::vector<float> visible = VisibleColumnShares(shares);
+    const std::vector<float> visible = VisibleColumnSharesOf(m_columns);
     return !visible.empty() && int(visible.size()) == GetColCount() && AutoFitColumnns(redraw, visible, 1.0f);
 }
 
