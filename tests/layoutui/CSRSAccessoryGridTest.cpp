@@ -7,15 +7,20 @@
 #include "RecordingApp.h"
 
 #include "controls/CInputDlg.h"
+#include "controls/IBrowseDialogs.h"
 #include "controls/grid/base_cell_range.h"
 #include "controls/grid/cell_cimg_from_path.h"
 #include "controls/grid/fixed_cell_data.h"
 #include "layoutui/CSRSAccessoryGrid.h"
+#include "riskui/hazards/CImageViewDlg.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QUrl>
+
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,26 @@ public:
     QList<QUrl> opened;
 public slots:
     void open(const QUrl& url) { opened << url; }
+};
+
+// The file chooser of the picture menu: answers from a script and keeps the last request.
+struct AccessoryPictureChooser : CustomUICtrls::IBrowseDialogs
+{
+    std::deque<QString> answers;
+    FileRequest request;
+    AccessoryPictureChooser() { Install(this); }
+    ~AccessoryPictureChooser() override { Install(nullptr); }
+    QString AskOpenFile(QWidget*, const FileRequest& asked) override
+    {
+        request = asked;
+        if (answers.empty())
+            return {};
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QString AskFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString AskComputer(QWidget*, const QString&) override { return {}; }
 };
 
 class AccessoryGrid : public ::testing::Test
@@ -278,6 +303,49 @@ TEST_F(AccessoryGrid, PicturesFromAnAddressAndFromTheWebSearchAreStoredAsGiven)
     EXPECT_EQ(accessory(1).GetImageURLOrPath(), "https://img.example/found.png");
     EXPECT_EQ(picture(1)->GetBitmapPath(), "https://img.example/found.png");
     EXPECT_FALSE(grid.SetImageFromSearch(0, picture(1), true)) << "the header row has no accessory";
+}
+
+TEST_F(AccessoryGrid, APictureFileStartsInItsFolderAndTheViewerShowsThePicture)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("bracket.png"));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(file));
+    app.userImageFolder = QStringLiteral("/pictures/of/user");
+    list = {SampleAccessory("A-1", 1), SampleAccessory("B-2", 1, {}, file)};
+    fill();
+    AccessoryPictureChooser files;
+    EXPECT_FALSE(grid.SetImageFromFile(1, picture(1), true)) << "cancelled";
+    EXPECT_EQ(files.request.initialDirectory, "/pictures/of/user") << "no picture yet: the user's folder";
+    files.answers = {file};
+    EXPECT_TRUE(grid.SetImageFromFile(1, picture(1), true));
+    EXPECT_EQ(accessory(1).GetImageURLOrPath(), file);
+    EXPECT_EQ(picture(1)->GetBitmapPath(), file);
+    EXPECT_FALSE(grid.SetImageFromFile(2, picture(2), true));
+    EXPECT_EQ(files.request.initialDirectory, folder.path()) << "the folder of the current picture";
+    EXPECT_FALSE(grid.SetImageFromFile(2, picture(2), false)) << "nothing without the edit right";
+
+    sources.forcedImageHeight = 40;
+    {
+        // The viewer opens once the menu is gone.
+        ModalDialogScript viewer;
+        viewer.then<RiskAssessmentUI::CImageViewDlg>([](RiskAssessmentUI::CImageViewDlg& shown) {
+            EXPECT_NE(shown.GetPicture(), nullptr);
+            shown.reject();
+        });
+        PopupMenuAnswer answer([](const QAction& action) {
+            return action.data().toInt() == CSRSAccessoryGrid::cmdViewImage;
+        });
+        EXPECT_EQ(clickIcon(2, CSRSAccessoryGrid::colImageAndReference), 1);
+    }
+    EXPECT_EQ(picture(2)->GetFixedHeight(), 40) << "the user's picture height";
+    app.canEdit = false;
+    {
+        NoModalDialog none;
+        EXPECT_EQ(clickIcon(2, CSRSAccessoryGrid::colImageAndReference), 0) << "no menu for a user who may not edit";
+    }
 }
 
 TEST_F(AccessoryGrid, TheManufacturerChoiceOffersTheDatabasesManufacturersWithAll)
