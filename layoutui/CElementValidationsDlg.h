@@ -6,13 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class CMovrekDoc;
 class QComboBox;
 class QLabel;
 class QMenu;
-class QTableWidget;
 class QToolButton;
 
 namespace CustomUICtrls {
@@ -25,6 +22,7 @@ class CLayoutElement;
 namespace LayoutMatrixUI {
 
 class CLayoutViewBasic;
+class CValidationTestGrid;
 
 // The validation tests of one layout element, edited on a copy: the caller takes the tests
 // after OK (GetValidationTests), or lets EditElementValidations do it all. A user who may not
@@ -52,17 +50,8 @@ public:
         LoadConfig = 3,
         FromTemplateManager = 4
     };
-    enum Column
-    {
-        ColumnNumber = 0,
-        ColumnType = 1,
-        ColumnDescription = 2,
-        ColumnMethod = 3
-    };
     static constexpr int DescriptionLimit = 128;
     static constexpr int MethodLimit = 512;
-
-    using LayoutViewFinder = std::function<CLayoutViewBasic*()>;
 
     explicit CElementValidationsDlg(QWidget* parent = nullptr);
     ~CElementValidationsDlg() override;
@@ -71,12 +60,11 @@ public:
     // element and for an element that has no tests of its own when no data is given.
     bool SetElement(const LayoutMatrixSpace::CLayoutElement* element,
                     const LayoutMatrixSpace::CValidableElement* data = nullptr);
-    // The project that decides whether the user may edit; without one the active layout
-    // view's, and with neither the dialog edits.
+    // The project that decides whether the user may edit; without one the layout view's.
     void SetDocument(const CMovrekDoc* document) { m_document = document; }
-    // The view whose elements are offered as copy sources: the main frame's active layout
-    // view unless another finder is set (before DoModal).
-    void SetViewFinder(LayoutViewFinder finder) { m_findView = std::move(finder); }
+    // The view whose elements are offered as copy sources; without one the main frame's
+    // active layout view.
+    void SetLayoutView(CLayoutViewBasic* view) { m_view = view; }
 
     // MsgBox::IDOK or MsgBox::IDCANCEL.
     int DoModal();
@@ -86,28 +74,26 @@ public:
         return m_validation.GetValidationParams();
     }
 
-    // The whole round for a caller: the dialog over the element's own tests, and after OK the
-    // element takes the edited tests and the document is marked modified. True when the
-    // element was changed; false on Cancel, for an element without tests or when the
-    // document refuses edits (the dialog then only shows the tests).
+    // The whole round for a caller: the dialog over the element's own tests, and after OK with
+    // other tests than before the element takes them and the document is marked modified. True
+    // when the element was changed; false on Cancel, without a change, for an element without
+    // tests and when the document refuses edits (the dialog then only shows the tests).
     static bool EditElementValidations(QWidget* parent, CMovrekDoc* document,
-                                       LayoutMatrixSpace::CLayoutElement* element, LayoutViewFinder finder = {});
+                                       LayoutMatrixSpace::CLayoutElement* element, CLayoutViewBasic* view = nullptr);
 
-    // ---- steps and commands, public for the tests
+    // ---- steps and commands
     void OnInitDialog();
     void PopulateGrid();
+    // The elements of the layout view's project with tests, but the dialog's; their number.
     int PopulateCopySources();
     void OnAddNew();
     void OnDelete();
     void OnCopyFrom(int index);
     void OnOptionCommand(int command);
-    // A click on a description or method cell asks for the text.
-    void OnGridClick(int row, int column);
-    // The type drop-down of a row took the index.
-    void OnTypeChosen(int row, int index);
+    // OK unless two tests share a number.
     void accept() override;
 
-    QTableWidget* GetGrid() const { return m_grid; }
+    CValidationTestGrid* GetGrid() const { return m_grid; }
     QComboBox* GetCopySources() const { return m_copyFrom; }
     QMenu* GetOptionsMenu() const { return m_optionsMenu; }
     CustomUICtrls::CMFCButtonEx* GetAddButton() const { return m_addNew; }
@@ -120,7 +106,7 @@ private:
     void TranslateStaticCtrls();
     void BuildOptionsMenu();
     void UpdateCommands();
-    void AddFromDatabase();
+    void AddFromValidationsDatabase();
     void AddFromTemplateManager();
     void SaveConfiguration();
     void LoadConfiguration();
@@ -134,12 +120,12 @@ private:
     const LayoutMatrixSpace::CLayoutElement* m_element = nullptr;
     LayoutMatrixSpace::CValidableElement m_validation;
     QComboBox* m_copyFrom;
-    QTableWidget* m_grid;
+    CValidationTestGrid* m_grid;
     QLabel* m_copyFromLabel;
     QToolButton* m_options;
     QMenu* m_optionsMenu;
     const CMovrekDoc* m_document = nullptr;
-    LayoutViewFinder m_findView;
+    CLayoutViewBasic* m_view = nullptr;
 };
 
 } // namespace LayoutMatrixUI

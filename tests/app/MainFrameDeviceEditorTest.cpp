@@ -46,6 +46,7 @@ struct FrameDeviceDialogs : DocumentTestHost::ScriptedDialogs
                        DeviceEditorValues& values) override
     {
         parents.push_back(parent);
+        values.accepted = true;
         values.accessPointId = device.GetAccessPointId();
         values.description = QStringLiteral("Edited");
         return true;
@@ -111,7 +112,6 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
     const std::vector<std::pair<QString, std::function<bool()>>> missing = {
         {"catalog device selection", [&] { return host.SelectCatalogDevice(nullptr, true, chosen, catalog); }},
         {"accessories", [&] { return host.EditAccessories(nullptr, accessories); }},
-        {"element validations", [&] { return host.EditValidations(nullptr, &device, device, tests); }},
         {"web image search", [&] { return host.SearchWebImage(nullptr, QStringLiteral("ACME"), picture); }},
     };
     for (const auto& [name, call] : missing) {
