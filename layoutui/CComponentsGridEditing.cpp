@@ -10,6 +10,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layoutui/CAccesoriesDlg.h"
+#include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "serialization/PathUtils.h"
 #include "serialization/ShellUtils.h"
@@ -201,6 +202,12 @@ long CComponentsGrid::OnIconClickHandler(int, unsigned row, unsigned col, base_c
     // The editor dialogs also open where the project may not change, to show the lists only.
     case colAccessories:
         if (LayoutMatrixUI::CAccesoriesDlg::EditElementAccessories(this, m_pDoc, element)) {
+            UpdateElementRow(row, *element);
+            changed = true;
+        }
+        break;
+    case colValidations:
+        if (LayoutMatrixUI::CElementValidationsDlg::EditElementValidations(this, m_pDoc, element, GetActiveLayoutView())) {
             UpdateElementRow(row, *element);
             changed = true;
         }

@@ -262,12 +262,6 @@ void CDeviceEditDlgBase::OnOK()
     accept();
 }
 
-void CDeviceEditDlgBase::AcceptEdits()
-{
-    ReadEdits();
-    accept();
-}
-
 void CDeviceEditDlgBase::SetLabelColorChoice(quint32 colour)
 {
     m_labelColour = colour;

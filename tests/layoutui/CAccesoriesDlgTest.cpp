@@ -18,6 +18,7 @@
 #include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/CComponentsGrid.h"
 #include "layoutui/CDlgElementSelect.h"
+#include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CSRSAccessoryGrid.h"
 
 #include <QLineEdit>
@@ -302,6 +303,36 @@ TEST_F(AccessoriesDialog, TheComponentsTablesAccessoriesIconOpensTheDialogAndRew
     }
     EXPECT_EQ(input.GetAccesoriesEntries(), 5);
     EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(AccessoriesDialog, TheComponentsTablesTestsIconOpensTheValidationsDialog)
+{
+    CustomUICtrls::CComponentsGrid table;
+    table.resize(1280, 400);
+    ASSERT_TRUE(table.Init(&document, CustomUICtrls::CComponentsGrid::AllColumnsMask));
+    table.Populate(true, nullptr);
+    const unsigned row = unsigned(table.FindElementRow(&input));
+    const unsigned col = unsigned(table.GetColumnIndexById(CustomUICtrls::CComponentsGrid::colValidations));
+    ASSERT_GT(row, 0u);
+    EXPECT_EQ(table.GetCell(row, col)->GetText(), "(0) tests");
+    {
+        NextModalDialog<LayoutMatrixUI::CElementValidationsDlg> accepted([](LayoutMatrixUI::CElementValidationsDlg& shown) {
+            shown.OnAddNew();
+            shown.accept();
+        });
+        EXPECT_EQ(table.OnIconClickHandler(1, row, col, table.GetCell(row, col)), 1);
+    }
+    EXPECT_EQ(input.GetValidationParams().size(), 1u);
+    EXPECT_EQ(table.GetCell(row, col)->GetText(), "(1) tests");
+    EXPECT_TRUE(document.IsModified());
+    {
+        NextModalDialog<LayoutMatrixUI::CElementValidationsDlg> cancelled([](LayoutMatrixUI::CElementValidationsDlg& shown) {
+            shown.OnAddNew();
+            shown.reject();
+        });
+        EXPECT_EQ(table.OnIconClickHandler(1, row, col, table.GetCell(row, col)), 0);
+    }
+    EXPECT_EQ(input.GetValidationParams().size(), 1u);
 }
 
 } // namespace

@@ -751,3 +751,46 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_SEARCHON', 'Search on');
 INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('DOC_LABEL', 'Documentation');
+-- Validation test dialogs, the generic element data editor and the device editors' captions.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_CAP_ELVALCFG', 'Element Validation Configuration'),
+  ('DLG_CAPXMLEDITOR', 'Validation Editor'),
+  ('BT_DELETE', 'Delete'),
+  ('BT_ADDNEW', 'Add New'),
+  ('LABEL_COPYFROM', 'Copy from:'),
+  ('LABEL_ASKUSERVALV', 'Enter comments:'),
+  ('COL_TESTNUM', 'Test Number'),
+  ('COL_TYPE', 'Type'),
+  ('LABEL_FUNCDESC', 'Functional Description'),
+  ('COL_DESC', 'Description'),
+  ('COL_METHOD', 'Method'),
+  ('BT_ADDFROMDB', 'Add From Database'),
+  ('BT_SAVECFG', 'Save Config'),
+  ('BT_LOADCFG', 'Load Config'),
+  ('MSG_ASK_VALSUBST', '¿Are you sure you want to replace current element validation configuration?'),
+  ('MSG_EL_NOVALDATA', 'Selected element has no validation data, nothing was done.'),
+  ('MSG_ERR_SCTP', 'ERROR: Could not save validation configuration file.'),
+  ('MSG_WAR_DUPTN', 'Warning: there are duplicated test numbers in the validation, you should correct this'),
+  ('LABEL_ABNORMAL', 'Abnormal'),
+  ('LABEL_NORMAL', 'Normal'),
+  ('LABEL_IOCHECK', 'IO-Check'),
+  ('DLG_GENELDATA', 'Generic Element Data for: %s'),
+  ('COL_REF', 'Manufacturer''s Reference'),
+  ('COL_MANU', 'Manufacturer'),
+  ('LABEL_EMPTYFNO_O', 'Note: Empty fields will not be overwritten.'),
+  ('LABEL_ACCS', 'Accessories'),
+  ('DLG_EMSDLG', 'Embedded Electromechanical Safety Device');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('OK_BUTTON', 'OK'),
+  ('CANCEL_BUTTON', 'Cancel'),
+  ('IDC_ADD', 'Add'),
+  ('IDC_INPUT_NORMDESC', 'Enter description:'),
+  ('BT_ADDFROMMANAGER', 'From Template Manager');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('BT_LOADFILE', 'From file'),
+  ('LABEL_BTMNUOPT', 'Options'),
+  ('LABEL_ELONCH', 'Elements on Channel %d'),
+  ('IDV_FRAMSUBSYSTTXT', 'Subsystems:'),
+  ('DLG_ESSEDITORDLG', 'Embedded Safety Solution Editor');
+INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_REPLACEVALS', 'Replace existing validations?');
