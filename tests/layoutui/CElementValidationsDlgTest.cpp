@@ -7,6 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/dbUserData.h"
 #include "controls/CInputDlg.h"
+#include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/IBrowseDialogs.h"
 #include "layout/CLayoutContainer.h"
