@@ -7,6 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/dbUserData.h"
 #include "controls/CInputDlg.h"
+#include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/IBrowseDialogs.h"
 #include "layout/CLayoutContainer.h"
@@ -17,6 +18,8 @@
 #include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "layoutui/CValidationTestGrid.h"
+#include "productdb/CValidationsDb.h"
+#include "riskui/measures/CValidationsManagerDlg.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -266,6 +269,36 @@ TEST_F(ElementValidations, AConfigurationFileLoadsAndIsSavedBackTheSameBytes)
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].prompt, "ERROR: Could not load template file.");
     EXPECT_EQ(column(CValidationTestGrid::ColumnNumber), (QStringList{"5", "9", "2", "10"})) << "the list as it was";
+}
+
+TEST_F(ElementValidations, TestsChosenInTheValidationsDatabaseAreAppended)
+{
+    // "Switch" (type 1) is a type the language names, so the manager lists its tests.
+    MyDAODatabases::CValidationsDb& database = host->GetValidationDb();
+    const QString file = path("tests.sqlite");
+    ASSERT_EQ(MyDAODatabases::CValidationsDb::Create(file), 1);
+    ASSERT_EQ(database.Open(file), 1);
+    for (MyDAODatabases::valdata test : {MyDAODatabases::valdata{1, 0, 2, QStringLiteral("Wiring"), QStringLiteral("Meter")},
+                                         MyDAODatabases::valdata{1, 0, 9, QStringLiteral("Odd"), QStringLiteral("Look")}})
+        ASSERT_EQ(database.AddValidation(&test), 1);
+
+    open(doorSwitch);
+    {
+        NextModalDialog<RiskAssessmentUI::CValidationsManagerDlg> answer([](RiskAssessmentUI::CValidationsManagerDlg& manager) {
+            for (int row = 0; row < manager.ValidationList()->GetItemCount(); ++row)
+                manager.ValidationList()->SelectItem(row, true);
+            manager.OnBnClickedOk();
+        });
+        dialog.OnOptionCommand(CElementValidationsDlg::AddFromDatabase);
+    }
+    database.Close();
+    ASSERT_EQ(dialog.GetValidationTests().size(), 4u);
+    const ValidationParam& wiring = *dialog.GetValidationTests()[2];
+    EXPECT_EQ(wiring.GetTestNum(), 1);
+    EXPECT_EQ(wiring.GetType(), ValidationParam::IOCheck);
+    EXPECT_EQ(wiring.GetMethod(), "Meter") << "the comments become the method";
+    EXPECT_EQ(dialog.GetValidationTests()[3]->GetType(), ValidationParam::Abnormal) << "an unknown type";
+    EXPECT_EQ(dialog.GetGrid()->rowCount(), 4);
 }
 
 TEST_F(ElementValidations, ASaveThatFailsIsReportedAndTheDialogStays)
