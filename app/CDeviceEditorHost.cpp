@@ -4,8 +4,11 @@
 #include "app/CMovrekAppServices.h"
 #include "app/CViewMessage.h"
 #include "app/Trace.h"
+#include "document/CMovrekDoc.h"
 #include "layout/CLayoutObject.h"
+#include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/CESSolutionDlg.h"
+#include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 
@@ -108,16 +111,24 @@ bool CDeviceEditorHost::SelectCatalogDevice(QWidget*, bool, ESDCatalogData::ESaf
     return missingDeviceDialog("catalog device selection");
 }
 
-bool CDeviceEditorHost::EditAccessories(QWidget*, LayoutMatrixSpace::CAccesoryList&)
+bool CDeviceEditorHost::EditAccessories(QWidget* parent, CMovrekDoc& document,
+                                        const LayoutMatrixSpace::CLayoutElement* device,
+                                        LayoutMatrixSpace::CAccesoryList& accessories)
 {
-    return missingDeviceDialog("accessories");
+    return LayoutMatrixUI::CAccesoriesDlg::EditAccessories(parent, &document, device, accessories);
 }
 
-bool CDeviceEditorHost::EditValidations(QWidget*, LayoutMatrixSpace::CLayoutElement*,
-                                        const LayoutMatrixSpace::CValidableElement&,
-                                        LayoutMatrixSpace::ValidationParamList&)
+bool CDeviceEditorHost::EditValidations(QWidget* parent, LayoutMatrixSpace::CLayoutElement* device,
+                                        const LayoutMatrixSpace::CValidableElement& data,
+                                        LayoutMatrixSpace::ValidationParamList& edited)
 {
-    return missingDeviceDialog("element validations");
+    LayoutMatrixUI::CElementValidationsDlg dialog(parent);
+    dialog.SetDocument(m_frame ? dynamic_cast<CMovrekDoc*>(m_frame->GetActiveDocument()) : nullptr);
+    dialog.SetLayoutView(layoutView());
+    if (!dialog.SetElement(device, &data) || dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    LayoutMatrixSpace::CopyValidationList(edited, dialog.GetValidationTests());
+    return true;
 }
 
 void CDeviceEditorHost::EditElementLinks(QWidget* parent, CMovrekDoc& document, LayoutMatrixSpace::CLayoutElement* element)

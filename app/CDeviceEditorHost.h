@@ -34,7 +34,8 @@ public:
     bool EditSolution(QWidget* parent, int mode, int type, ESDCatalogData::ESafetySolution& solution) override;
     bool SelectCatalogDevice(QWidget* parent, bool graphicModel, ESDCatalogData::ESafetySolutionDevice& device,
                              QUuid& catalog) override;
-    bool EditAccessories(QWidget* parent, LayoutMatrixSpace::CAccesoryList& accessories) override;
+    bool EditAccessories(QWidget* parent, CMovrekDoc& document, const LayoutMatrixSpace::CLayoutElement* device,
+                         LayoutMatrixSpace::CAccesoryList& accessories) override;
     bool EditValidations(QWidget* parent, LayoutMatrixSpace::CLayoutElement* device,
                          const LayoutMatrixSpace::CValidableElement& data,
                          LayoutMatrixSpace::ValidationParamList& edited) override;

@@ -2,12 +2,13 @@
 
 #include "app/CDeviceEditorHost.h"
 #include "app/CMainFrame.h"
+#include "platform/MessageBoxStyles.h"
 #include "layoutui/CEMSDeviceEditDlg.h"
 #include "layoutui/CESSDeviceEditDlg.h"
 
 namespace {
 
-// Runs the editor with the program's host; its values are taken whichever button closed it.
+// Runs the editor with the program's host and hands back its values and how it was closed.
 template <typename Dialog, typename Device>
 bool runDeviceEditor(QWidget* parent, QWidget* mainWindow, CMovrekDoc& document, Device& device,
                      IDocumentDialogs::DeviceEditorValues& values)
@@ -15,7 +16,7 @@ bool runDeviceEditor(QWidget* parent, QWidget* mainWindow, CMovrekDoc& document,
     CDeviceEditorHost host(qobject_cast<CMainFrame*>(mainWindow));
     Dialog dialog(&document, &device, parent);
     dialog.SetHost(&host);
-    dialog.DoModal();
+    values.accepted = dialog.DoModal() == MsgBox::IDOK;
     values.accessPointId = dialog.GetSelectedAccessPointId();
     values.placeContained = dialog.GetPlaceContainedElements();
     values.description = dialog.GetDescription();

@@ -1391,10 +1391,11 @@ public:
     // The gated kinds of the copy filter that the source has data of.
     ElementCopyFilterRequest CopyFilterOffer(const LayoutMatrixSpace::CLayoutElement& source) const;
     // ---- embedded safety device editors (CMovrekDocElementEditors.cpp)
-    // The device's editor (the electromechanical one for an EMS device) over the parent; whatever
-    // button closed it, the device takes the access point and the texts the editor left and the
-    // project is marked modified. FALSE, with nothing changed, for another element, when editing
-    // is not allowed or when no editor was shown.
+    // The device's editor (the electromechanical one for an EMS device) over the parent; after OK
+    // the device takes the access point and the texts the editor left. The project is marked
+    // modified whichever button closed it, as the editor's commands change the device at once.
+    // FALSE, with nothing changed, for another element, when editing is not allowed or when no
+    // editor was shown.
     int EditESSElement(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent);
 
     // The Performance Level XML export: graphicModel 0 the standard model of the access

@@ -92,14 +92,16 @@ int CMovrekDoc::EditESSElement(CLayoutElement* element, QWidget* parent)
                                          : m_dialogs->EditESSDevice(parent, *this, *device, values);
     if (!shown)
         return 0;
-    // The editor's list, picture and colour commands changed the device already; these are the
-    // values it hands back whichever way it closed.
+    // The editor's list, picture and accessories commands changed the device already, whichever
+    // way it closed; its access point and texts count only after OK.
+    SetModifiedFlag(true);
+    if (!values.accepted)
+        return 1;
     device->SetAccessPointId(values.accessPointId, values.placeContained);
     device->SetDescription(values.description);
     device->SetLocation(values.location);
     device->SetReference(values.reference);
     device->SetManufacturer(values.manufacturer);
     device->SetUserCode(values.userCode);
-    SetModifiedFlag(true);
     return 1;
 }

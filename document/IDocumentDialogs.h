@@ -396,6 +396,8 @@ public:
     // device's own values unless OK took the edits.
     struct DeviceEditorValues
     {
+        // OK closed the editor: only then the device takes the values.
+        bool accepted = false;
         int accessPointId = -1;
         int placeContained = 0;
         QString description;

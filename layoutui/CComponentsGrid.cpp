@@ -235,10 +235,7 @@ bool CComponentsGrid::HideColumnById(long id, bool hide)
 
 bool CComponentsGrid::AutoFitColumnsToClientWidth(bool redraw)
 {
-    std::vector<GridColumnShare> shares;
-    for (const auto& entry : m_columns)
-        shares.push_back({entry.second.widthShare, entry.second.hidden});
-    const std::vector<float> visible = VisibleColumnShares(shares);
+    const std::vector<float> visible = VisibleColumnSharesOf(m_columns);
     if (!visible.empty() && int(visible.size()) == GetColCount())
         AutoFitColumnns(redraw, visible, 1.0f);
     return true;

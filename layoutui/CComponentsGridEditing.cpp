@@ -9,6 +9,8 @@
 #include "controls/grid/combo_cell_data_base.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
+#include "layoutui/CAccesoriesDlg.h"
+#include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "serialization/PathUtils.h"
 #include "serialization/ShellUtils.h"
@@ -193,12 +195,25 @@ bool CComponentsGrid::OnEndEditElementRow(unsigned row, unsigned col, quint32 da
 long CComponentsGrid::OnIconClickHandler(int, unsigned row, unsigned col, base_cell_table* cell)
 {
     CLayoutElement* element = GetElementByRow(row);
-    if (!IsEditable() || !IsEditAllowed() || !cell || !element || ColumnIdOf(col) < 0)
+    if (!cell || !element || !m_pDoc || ColumnIdOf(col) < 0)
         return 0;
     bool changed = false;
     switch (ColumnIdOf(col)) {
+    // The editor dialogs also open where the project may not change, to show the lists only.
+    case colAccessories:
+        if (LayoutMatrixUI::CAccesoriesDlg::EditElementAccessories(this, m_pDoc, element)) {
+            UpdateElementRow(row, *element);
+            changed = true;
+        }
+        break;
+    case colValidations:
+        if (LayoutMatrixUI::CElementValidationsDlg::EditElementValidations(this, m_pDoc, element, GetActiveLayoutView())) {
+            UpdateElementRow(row, *element);
+            changed = true;
+        }
+        break;
     case colCertificate:
-        if (OnIconClickChElementCertificate(*cell, *element)) {
+        if (IsEditable() && IsEditAllowed() && OnIconClickChElementCertificate(*cell, *element)) {
             cell->SetText(element->GetCertificate());
             SetFilledIcon(*cell, IconTextFilled, IconTextEmpty);
             changed = true;

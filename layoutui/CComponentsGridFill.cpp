@@ -78,6 +78,8 @@ int CComponentsGrid::Populate(bool editable, const LayoutMatrixSpace::CLayoutObj
         CollectElements(*list);
 
     setUpdatesEnabled(false);
+    // The cells take their icons by whether the table edits: the state comes first.
+    SetEditable(editable);
     m_cellCopied = CellPos{-1, -1};
     // The user's widths are kept only for the same columns: new ones are fitted to the window.
     const bool sameColumns = GetColCount() == int(GetVisibleColumnCount());
@@ -100,7 +102,6 @@ int CComponentsGrid::Populate(bool editable, const LayoutMatrixSpace::CLayoutObj
     PopWidthsAndHeights();
     if (!sameColumns)
         AutoFitColumnsToClientWidth(false);
-    SetEditable(editable);
     setUpdatesEnabled(true);
     viewport()->update();
     return GetNonFixedRowCount();

@@ -262,12 +262,6 @@ void CDeviceEditDlgBase::OnOK()
     accept();
 }
 
-void CDeviceEditDlgBase::AcceptEdits()
-{
-    ReadEdits();
-    accept();
-}
-
 void CDeviceEditDlgBase::SetLabelColorChoice(quint32 colour)
 {
     m_labelColour = colour;
@@ -378,14 +372,13 @@ void CDeviceEditDlgBase::WebPictureSet()
 
 void CDeviceEditDlgBase::OnAccessories()
 {
-    if (!m_device || !m_host)
+    if (!m_device || !m_host || !m_document)
         return;
     CAccesoryList copy(*m_device);
-    if (!m_host->EditAccessories(this, copy))
+    if (!m_host->EditAccessories(this, *m_document, m_device, copy) || !m_document->IsEditAllowed())
         return;
     static_cast<CAccesoryList&>(*m_device) = copy;
-    if (m_document)
-        m_document->SetModifiedFlag(true);
+    m_document->SetModifiedFlag(true);
     m_host->UpdateTabbedViewForElement(m_device);
 }
 

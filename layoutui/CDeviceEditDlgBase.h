@@ -30,9 +30,9 @@ class IDeviceEditorHost;
 
 // What the editors of an embedded safety device share: its identification texts, picture,
 // accessories, access point and label colour. Picture, accessories and label colour change the
-// device at once; the texts and the access point are read by the caller after the dialog
-// closed, whichever button closed it: the texts hold the device's own values unless OK took
-// the edits, the access point follows the combo as soon as it changes.
+// device at once; the texts and the access point are the caller's to take after OK (the label
+// colour too is applied only by OK). After Cancel they still hold the device's own texts and
+// the last access point chosen, which the caller leaves alone.
 class CDeviceEditDlgBase : public CDialogExPos
 {
     Q_OBJECT
@@ -126,8 +126,6 @@ protected:
     // After a web picture was set on the device.
     virtual void WebPictureSet();
     void UpdatePasteButton();
-    // Closes as confirmed with the edits taken, leaving the access point and the label colour.
-    void AcceptEdits();
     void ShowDevicePicture();
     void SetPictureBitmap(int bitmap);
     // The element at the position of the device's contained-element list; null outside it.

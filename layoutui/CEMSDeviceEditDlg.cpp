@@ -195,7 +195,10 @@ int CEMSDeviceEditDlg::RefreshChannelList(int channel)
             QStringLiteral("Device Subsystem was not found on PL Diagram data, the reference will be removed from "
                            "device."),
             MsgBox::MB_ICONERROR);
-        m_device->IdRefClear();
+        // Only the missing subsystem's reference goes; the others still name subsystems.
+        m_device->IdRefRemove(id);
+        m_subsystems->removeItem(m_subsystems->currentIndex());
+        return RefreshChannelList(channel);
     } else if (const PerformanceLevelCalculation::SCanalPLGfx* blocks =
                    channel == 1 ? subsystem->GetFirstChannelGfx() : subsystem->GetSecondChannelGfx()) {
         list->DeleteAllItems();
@@ -268,7 +271,6 @@ void CEMSDeviceEditDlg::OnValidationTests()
     m_device->Replace(&edited);
     if (m_document)
         m_document->SetModifiedFlag(true);
-    AcceptEdits();
 }
 
 void CEMSDeviceEditDlg::WebPictureSet()

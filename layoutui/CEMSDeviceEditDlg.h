@@ -42,10 +42,12 @@ public:
     bool OnInitDialog() override;
 
     // ---- commands
-    // The rows of the channel's list (1 or 2) filled anew from the chosen subsystem.
+    // The rows of the channel's list (1 or 2) filled anew from the chosen subsystem; a chosen
+    // subsystem gone from the model loses its reference and entry, and the next one is shown.
     int RefreshChannelList(int channel);
     void OnSubsystemChosen();
     void OnEditSubsystem();
+    // The device takes the tests confirmed in the validations dialog; the editor stays open.
     void OnValidationTests();
     void OnChannelRowClicked(int channel, int row);
     void OnChannelRowDoubleClicked(int channel, int row);

@@ -54,8 +54,10 @@ public:
     // A device of the safety-solution catalogs with the solutions kept and its catalog.
     virtual bool SelectCatalogDevice(QWidget* parent, bool graphicModel, ESDCatalogData::ESafetySolutionDevice& device,
                                      QUuid& catalog) = 0;
-    // The accessories list edited in place (the caller hands a copy).
-    virtual bool EditAccessories(QWidget* parent, LayoutMatrixSpace::CAccesoryList& accessories) = 0;
+    // The accessories list of the device edited in place (the caller hands a copy); the
+    // project decides whether they may be changed.
+    virtual bool EditAccessories(QWidget* parent, CMovrekDoc& document, const LayoutMatrixSpace::CLayoutElement* device,
+                                 LayoutMatrixSpace::CAccesoryList& accessories) = 0;
     // The validation tests of the data (the device's own or a subsystem's) for the device;
     // edited receives the tests after OK.
     virtual bool EditValidations(QWidget* parent, LayoutMatrixSpace::CLayoutElement* device,

@@ -18,5 +18,14 @@ float HiddenColumnsShare(const std::vector<GridColumnShare>& columns);
 // The visible columns' shares, each with an even part of the hidden ones', for the table's fit
 // to its client width; empty when no column is visible.
 std::vector<float> VisibleColumnShares(const std::vector<GridColumnShare>& columns);
+// The same of a grid's column map (entries with widthShare and hidden), in the map's order.
+template <class ColumnMap>
+std::vector<float> VisibleColumnSharesOf(const ColumnMap& columns)
+{
+    std::vector<GridColumnShare> shares;
+    for (const auto& entry : columns)
+        shares.push_back({entry.second.widthShare, entry.second.hidden});
+    return VisibleColumnShares(shares);
+}
 
 } // namespace CustomUICtrls

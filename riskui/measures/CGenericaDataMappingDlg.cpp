@@ -4,9 +4,10 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CGenericElementData.h"
 #include "layout/CLayoutElement.h"
+#include "layoutui/CEditGenElDataDlg.h"
+#include "platform/MessageBoxStyles.h"
 
 #include <QLabel>
-#include <QtDebug>
 
 namespace RiskAssessmentUI {
 
@@ -77,12 +78,15 @@ void CGenericaDataMappingDlg::editMapping(elementDbTypes type)
         m_dataTemplate.Set(type, data);
 }
 
-bool CGenericaDataMappingDlg::runDataEditor(elementDbTypes type, LayoutMatrixSpace::CGenericElementData&)
+bool CGenericaDataMappingDlg::runDataEditor(elementDbTypes type, LayoutMatrixSpace::CGenericElementData& data)
 {
-    qDebug().noquote() << QStringLiteral("\nCGenericaDataMappingDlg::OnBnClickedBtedit: the generic data editor is not "
-                                         "available yet; the data of type %1 stay as they were.")
-                              .arg(type);
-    return false;
+    LayoutMatrixUI::CEditGenElDataDlg editor(this);
+    editor.m_elementType = type;
+    editor.m_data = data;
+    if (editor.DoModal() != MsgBox::IDOK)
+        return false;
+    data = editor.m_data;
+    return true;
 }
 
 int CGenericaDataMappingDlg::assignTemplate(CMovrekDoc& document, const LayoutMatrixSpace::CLayoutObjectList& elements)

@@ -47,7 +47,6 @@ protected:
     int assignTemplate(CMovrekDoc& document, const LayoutMatrixSpace::CLayoutObjectList& elements) override;
     int appliedResult() const override { return ElementDataApplied; }
     // The generic data editor on a copy of the type's data; true on OK with the copy changed.
-    // Until the editor exists it answers Cancel.
     virtual bool runDataEditor(elementDbTypes type, LayoutMatrixSpace::CGenericElementData& data);
 
 private:

@@ -10,6 +10,7 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "layout/CLayoutElement.h"
+#include "layoutui/CEditValidationDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "layoutui/DeviceDialogTexts.h"
 #include "platform/CWaitCursor.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <QtDebug>
 
 #include <algorithm>
 #include <vector>
@@ -403,12 +403,10 @@ void CValMappingManagerDlg::editMapping(elementDbTypes type)
         m_validations.Set(type, tests, 1);
 }
 
-bool CValMappingManagerDlg::runValidationEditor(elementDbTypes type, LayoutMatrixSpace::ValidationParamList&)
+bool CValMappingManagerDlg::runValidationEditor(elementDbTypes, LayoutMatrixSpace::ValidationParamList& tests)
 {
-    qDebug().noquote() << QStringLiteral("\nCValMappingManagerDlg::OnBnClickedBtedit: the validation editor is not "
-                                         "available yet; the tests of type %1 stay as they were.")
-                              .arg(type);
-    return false;
+    LayoutMatrixUI::CEditValidationDlg editor(&tests, &m_validations, this);
+    return editor.DoModal() == MsgBox::IDOK;
 }
 
 LayoutMatrixUI::CLayoutViewBasic* CValMappingManagerDlg::ActiveLayoutView()

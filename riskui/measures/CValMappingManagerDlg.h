@@ -132,8 +132,7 @@ protected:
     virtual void editMapping(elementDbTypes type);
     virtual int assignTemplate(CMovrekDoc& document, const LayoutMatrixSpace::CLayoutObjectList& elements);
     virtual int appliedResult() const { return ValidationsApplied; }
-    // The validation editor on the type's tests; true on OK with the tests changed. Until the
-    // editor exists it answers Cancel.
+    // The validation editor on the type's tests; true on OK, the tests then edited.
     virtual bool runValidationEditor(elementDbTypes type, LayoutMatrixSpace::ValidationParamList& tests);
 
     // The name, manufacturer and language of either kind of template.

@@ -3,9 +3,7 @@
 #include "TraceRecorder.h"
 #include "app/CDeviceEditorHost.h"
 #include "document/CMovrekDoc.h"
-#include "layout/CAccesoryList.h"
 #include "layout/CLayoutESSElement.h"
-#include "layout/ValidationParam.h"
 #include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "NextModalDialog.h"
@@ -46,6 +44,7 @@ struct FrameDeviceDialogs : DocumentTestHost::ScriptedDialogs
                        DeviceEditorValues& values) override
     {
         parents.push_back(parent);
+        values.accepted = true;
         values.accessPointId = device.GetAccessPointId();
         values.description = QStringLiteral("Edited");
         return true;
@@ -105,13 +104,9 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
 
     ESDCatalogData::ESafetySolutionDevice chosen;
     QUuid catalog;
-    LayoutMatrixSpace::CAccesoryList accessories;
-    LayoutMatrixSpace::ValidationParamList tests;
     QImage picture;
     const std::vector<std::pair<QString, std::function<bool()>>> missing = {
         {"catalog device selection", [&] { return host.SelectCatalogDevice(nullptr, true, chosen, catalog); }},
-        {"accessories", [&] { return host.EditAccessories(nullptr, accessories); }},
-        {"element validations", [&] { return host.EditValidations(nullptr, &device, device, tests); }},
         {"web image search", [&] { return host.SearchWebImage(nullptr, QStringLiteral("ACME"), picture); }},
     };
     for (const auto& [name, call] : missing) {
@@ -120,7 +115,6 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
         ASSERT_EQ(TraceRecorder::lines().size(), 1) << name.toStdString();
         EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
     }
-    EXPECT_TRUE(tests.empty());
     EXPECT_TRUE(picture.isNull());
 }
 

@@ -52,6 +52,7 @@ protected:
         device.SetUserCode(QStringLiteral("U7"));
         contained.SetAccessPointId(2, 0);
         IDocumentDialogs::DeviceEditorValues left;
+        left.accepted = true;
         left.accessPointId = 3;
         left.placeContained = 1;
         left.description = QStringLiteral("Safety PLC");
@@ -74,7 +75,7 @@ protected:
     QWidget view;
 };
 
-TEST_F(DeviceEditors, TheDeviceTakesWhatTheEditorLeftWhicheverButtonClosedIt)
+TEST_F(DeviceEditors, TheDeviceTakesWhatTheEditorLeftAfterOK)
 {
     dialogs.values = edited;
     ASSERT_EQ(document.EditESSElement(&device, &view), 1);
@@ -88,6 +89,18 @@ TEST_F(DeviceEditors, TheDeviceTakesWhatTheEditorLeftWhicheverButtonClosedIt)
     EXPECT_EQ(device.GetManufacturer(), "ACME");
     EXPECT_EQ(device.GetUserCode(), "U8");
     EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(DeviceEditors, CancelLeavesTheAccessPointAndTextsOfTheDevice)
+{
+    edited.accepted = false;
+    dialogs.values = edited;
+    ASSERT_EQ(document.EditESSElement(&device, nullptr), 1);
+    EXPECT_EQ(device.GetAccessPointId(), 2) << "another access point was chosen, then Cancel";
+    EXPECT_EQ(contained.GetAccessPointId(), 2);
+    EXPECT_EQ(device.GetDescription(), "Safety controller");
+    EXPECT_EQ(device.GetUserCode(), "U7");
+    EXPECT_TRUE(document.IsModified()) << "the editor's commands may have changed the device";
 }
 
 TEST_F(DeviceEditors, ContainedElementsStayWhereTheyAreUnlessTheUserAgreed)

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace LayoutMatrixSpace;
@@ -126,17 +128,27 @@ TEST_F(EMSDeviceEditor, ADeviceWithoutSubsystemsKeepsItsListsUntilARefreshRuns)
     EXPECT_FALSE(dialog.ChannelList(1)->isEnabled());
 }
 
-TEST_F(EMSDeviceEditor, ASubsystemGoneFromTheModelClearsTheDevicesReferences)
+TEST_F(EMSDeviceEditor, ASubsystemGoneFromTheModelLosesOnlyItsOwnReference)
 {
     ASSERT_TRUE(dialog.OnInitDialog());
     document.GetPLGfxData().GetMapOfSubsystems().erase(EMSTwoChannelSubsystem);
-    dialog.RefreshChannelList(1);
+    dialog.OnSubsystemChosen();
     ASSERT_EQ(app.boxes.size(), 1u);
     EXPECT_EQ(app.boxes[0].prompt,
               "Device Subsystem was not found on PL Diagram data, the reference will be removed from device.");
     EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_ICONERROR));
-    EXPECT_EQ(device->IdRefGetcount(), 0u);
-    EXPECT_FALSE(dialog.EditSubsystemButton()->isEnabled());
+    EXPECT_EQ(device->IdRefGetSet(), (std::set<long>{EMSEmptySubsystem, 99}))
+        << "the other references stay, also one the editor did not show";
+    EXPECT_EQ(subsystems(), QStringList{"08 - Empty"});
+    EXPECT_EQ(dialog.SubsystemCombo()->currentIndex(), 0);
+    for (int channel : {1, 2})
+        EXPECT_EQ(dialog.ChannelList(channel)->GetItemCount(), 0) << channel;
+    EXPECT_TRUE(dialog.EditSubsystemButton()->isEnabled());
+
+    document.GetPLGfxData().GetMapOfSubsystems().erase(EMSEmptySubsystem);
+    dialog.RefreshChannelList(1);
+    EXPECT_EQ(device->IdRefGetSet(), std::set<long>{99});
+    EXPECT_EQ(dialog.SubsystemCombo()->count(), 0);
 }
 
 TEST_F(EMSDeviceEditor, ChannelRowsAndTheSubsystemOpenTheirEditorsThroughTheView)
@@ -154,23 +166,29 @@ TEST_F(EMSDeviceEditor, ChannelRowsAndTheSubsystemOpenTheirEditorsThroughTheView
                                        "EditSubsystem 7 1400 1", "EditSubsystem 7 1400 1", "RefreshPLDiagramView"}));
 }
 
-TEST_F(EMSDeviceEditor, ConfirmedValidationTestsReplaceTheDevicesAndCloseTheEditor)
+TEST_F(EMSDeviceEditor, ConfirmedValidationTestsReplaceTheDevicesAndTheEditorStaysOpen)
 {
     ASSERT_TRUE(dialog.OnInitDialog());
     dialog.DescriptionEdit()->setPlainText(QStringLiteral("Typed"));
     dialog.SetLabelColorChoice(0x00ABCDEF);
     const quint32 colour = device->GetLabelColor();
     dialog.OnValidationTests();
-    EXPECT_EQ(dialog.result(), 0);
     EXPECT_FALSE(document.IsModified());
 
     host.validations = 2;
+    dialog.open();
     dialog.OnValidationTests();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
     EXPECT_EQ(device->GetValidationParams().size(), 2u);
     EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(device->GetLabelColor(), colour) << "the label colour waits for OK";
+    EXPECT_EQ(dialog.DescriptionEdit()->toPlainText(), "Typed");
+
+    dialog.OnOK();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(device->GetLabelColor(), 0x00ABCDEFu);
     EXPECT_EQ(dialog.GetDescription(), "Typed");
-    EXPECT_EQ(device->GetLabelColor(), colour) << "the label colour is not applied";
 }
 
 } // namespace

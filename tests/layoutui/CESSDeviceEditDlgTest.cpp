@@ -373,6 +373,18 @@ TEST_F(ESSDeviceEditor, ThePictureIsDeletedAfterAYesAndAccessoriesAreTakenOnOK)
     EXPECT_EQ(host.steps.back(), "UpdateTabbedViewForElement 1300");
 }
 
+TEST_F(ESSDeviceEditor, ACertifiedProjectTakesNoAccessoriesFromTheDialog)
+{
+    ASSERT_TRUE(dialog.OnInitDialog());
+    document.GetCertificate().fingerprint[0] = 0x5A;
+    host.accessories.emplace();
+    host.accessories->Add(std::make_unique<CProductGenericData>());
+    dialog.OnAccessories();
+    EXPECT_EQ(host.steps.back(), "EditAccessories 1300") << "shown for the device";
+    EXPECT_EQ(device->GetAccesoriesEntries(), 0);
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST_F(ESSDeviceEditor, WithoutDeviceTheEditorLoadsNothing)
 {
     CESSDeviceEditDlg editor(&document, nullptr, nullptr);

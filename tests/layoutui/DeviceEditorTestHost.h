@@ -92,9 +92,10 @@ struct DeviceEditorTestHost : LayoutMatrixUI::IDeviceEditorHost
         chosen = catalog;
         return true;
     }
-    bool EditAccessories(QWidget*, LayoutMatrixSpace::CAccesoryList& edited) override
+    bool EditAccessories(QWidget*, CMovrekDoc&, const LayoutMatrixSpace::CLayoutElement* device,
+                         LayoutMatrixSpace::CAccesoryList& edited) override
     {
-        steps << QStringLiteral("EditAccessories");
+        steps << QStringLiteral("EditAccessories %1").arg(idOf(device));
         if (!accessories)
             return false;
         edited = *accessories;

@@ -10,7 +10,10 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/libraries/CXMLElementsDataTemplate.h"
+#include "layoutui/CEditGenElDataDlg.h"
+#include "layoutui/CEditValidationDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "NextModalDialog.h"
 #include "productdb/ValData.h"
 #include "riskui/measures/CGenericaDataMappingDlg.h"
 #include "riskui/measures/CValMappingManagerDlg.h"
@@ -33,25 +36,6 @@ constexpr int SwitchType = 3;    // an input: validated, a subsystem
 constexpr int ContactorType = 4; // an output: validated, a subsystem
 constexpr int BridgeType = 21;   // validated, never a subsystem
 constexpr int ZoneType = 7;      // neither
-
-// A validation page whose editor answers OK with one test of the given name.
-class EditingValidationPage : public CValMappingManagerDlg
-{
-public:
-    using CValMappingManagerDlg::CValMappingManagerDlg;
-    QString editedName;
-    std::vector<int> editedTypes;
-
-protected:
-    bool runValidationEditor(elementDbTypes type, LayoutMatrixSpace::ValidationParamList& tests) override
-    {
-        editedTypes.push_back(type);
-        auto test = std::make_unique<LayoutMatrixSpace::ValidationParam>();
-        test->SetDescription(editedName);
-        tests.push_back(std::move(test));
-        return true;
-    }
-};
 
 // The element types of the language, a layout of a switch and a contactor on a document the
 // user may edit, and a layout view over it.
@@ -393,29 +377,50 @@ TEST_F(DataMappingManagers, EditingATypeKeepsTheTemplateUntilTheEditorSaysOK)
 {
     auto data = page<CGenericaDataMappingDlg>();
     select(*data, QStringLiteral("door switch"));
-    traces.clear();
-    button(data.get(), CValMappingManagerDlg::IDC_EDIT)->click();
+    const auto editData = [](bool ok) {
+        return [ok](LayoutMatrixUI::CEditGenElDataDlg& editor) {
+            EXPECT_EQ(editor.m_elementType, SwitchType);
+            editor.findChild<QLineEdit*>(QStringLiteral("1009"))->setText(QStringLiteral("DS-1"));
+            ok ? editor.OnBnClickedOk() : editor.reject();
+        };
+    };
+    {
+        NextModalDialog<LayoutMatrixUI::CEditGenElDataDlg> answer(editData(false));
+        button(data.get(), CValMappingManagerDlg::IDC_EDIT)->click();
+    }
     ASSERT_NE(data->GetDataTemplate().Find(SwitchType), nullptr) << "the empty entry stays after Cancel";
     EXPECT_TRUE(data->GetDataTemplate().Find(SwitchType)->GetProductRef().isEmpty());
-    EXPECT_EQ(traces.filter(QStringLiteral("generic data editor is not available")).size(), 1);
+    {
+        NextModalDialog<LayoutMatrixUI::CEditGenElDataDlg> answer(editData(true));
+        emit data->MappingList()->itemDoubleClicked(data->MappingList()->currentItem());
+    }
+    EXPECT_EQ(data->GetDataTemplate().Find(SwitchType)->GetProductRef(), QStringLiteral("DS-1"));
 
     auto validation = page();
+    {
+        NoModalDialog none;
+        button(validation.get(), CValMappingManagerDlg::IDC_EDIT)->click();
+    }
     select(*validation, QStringLiteral("Bridge"));
-    button(validation.get(), CValMappingManagerDlg::IDC_EDIT)->click();
+    const auto addTest = [](bool ok) {
+        return [ok](LayoutMatrixUI::CEditValidationDlg& editor) {
+            editor.OnAdd();
+            ok ? editor.accept() : editor.reject();
+        };
+    };
+    {
+        NextModalDialog<LayoutMatrixUI::CEditValidationDlg> answer(addTest(false));
+        button(validation.get(), CValMappingManagerDlg::IDC_EDIT)->click();
+    }
     EXPECT_EQ(validation->GetValidationTemplate().Find(BridgeType), nullptr) << "Cancel changes nothing";
-
-    EditingValidationPage editing(&files);
-    editing.editedName = QStringLiteral("Bridge check");
-    editing.show();
-    button(&editing, CValMappingManagerDlg::IDC_EDIT)->click();
-    EXPECT_TRUE(editing.editedTypes.empty()) << "nothing selected";
-    select(editing, QStringLiteral("Bridge"));
-    emit editing.MappingList()->itemDoubleClicked(editing.MappingList()->currentItem());
-    EXPECT_EQ(editing.editedTypes, std::vector<int>{BridgeType});
-    const LayoutMatrixSpace::ValidationParamList* stored = editing.GetValidationTemplate().Find(BridgeType);
+    {
+        NextModalDialog<LayoutMatrixUI::CEditValidationDlg> answer(addTest(true));
+        emit validation->MappingList()->itemDoubleClicked(validation->MappingList()->currentItem());
+    }
+    const LayoutMatrixSpace::ValidationParamList* stored = validation->GetValidationTemplate().Find(BridgeType);
     ASSERT_NE(stored, nullptr);
     ASSERT_EQ(stored->size(), 1u);
-    EXPECT_EQ(stored->front()->GetDescription(), QStringLiteral("Bridge check"));
+    EXPECT_EQ(stored->front()->GetTestNum(), 1);
 }
 
 } // namespace

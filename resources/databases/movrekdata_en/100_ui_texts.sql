@@ -747,3 +747,82 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_LOADDETAILIMGVID', 'From video...');
 INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_REF', 'Reference');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_ACCESORIES', 'List of accessories'),
+  ('COL_QTY', 'Quantity'),
+  ('COL_IMGANDREF', 'Image And Reference'),
+  ('COL_MANU', 'Manufacturer'),
+  ('COL_REF', 'Reference'),
+  ('LABEL_MANUDESC', 'Manufacturer Description'),
+  ('LABEL_ALL', 'All'),
+  ('BT_DELETE', 'Delete'),
+  ('BT_ADDNEW', 'Add New'),
+  ('BT_ADDFROMDB', 'From database...'),
+  ('BT_COPYFROMEL', 'From another element...'),
+  ('MSG_ASKACCDELALL', 'Are you sure you want to delete all the accessories?'),
+  ('IDC_INPUT_DOCORURL', 'Enter Documentation or Technical''s data URL:');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_ADD', 'Add'),
+  ('OK_BUTTON', '&Ok'),
+  ('CANCEL_BUTTON', '&Cancel'),
+  ('COL_NAME_DESC', 'Description'),
+  ('COL_IMG', 'Picture'),
+  ('COL_TECHDATA', 'Technical Data'),
+  ('LABEL_DOCURL', 'Enter Documentation URL:'),
+  ('IDC_INPUT_NORMDESC', 'Enter description:'),
+  ('IDC_LOADDETAILIMG', 'Load Image...'),
+  ('IDC_FROMURL', 'From URL...'),
+  ('LABEL_GOOGLEIMAGESEARCH', 'Web Image Search...'),
+  ('IDC_DELETEIMG', 'Delete Image...'),
+  ('MNU_VIEWIMAGE', 'View Picture...'),
+  ('LABEL_URL', 'Enter an URL:'),
+  ('LABEL_PRODUCTURL', 'Enter a valid URL for product:'),
+  ('MSG_UDMASKDELITEM', 'Are you sure you want to delete the selected item/s?'),
+  ('MSG_NOMOREMATCHES', 'No more matches were found!'),
+  ('MSG_ASKCONFIRMCELLDRAG', 'Copy the value of the dragged cell to the selected cells?'),
+  ('LABEL_SEARCHON', 'Search on');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('DOC_LABEL', 'Documentation');
+-- Validation test dialogs, the generic element data editor and the device editors' captions.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_CAP_ELVALCFG', 'Element Validation Configuration'),
+  ('DLG_CAPXMLEDITOR', 'Validation Editor'),
+  ('BT_DELETE', 'Delete'),
+  ('BT_ADDNEW', 'Add New'),
+  ('LABEL_COPYFROM', 'Copy from:'),
+  ('LABEL_ASKUSERVALV', 'Enter comments:'),
+  ('COL_TESTNUM', 'Test Number'),
+  ('COL_TYPE', 'Type'),
+  ('LABEL_FUNCDESC', 'Functional Description'),
+  ('COL_DESC', 'Description'),
+  ('COL_METHOD', 'Method'),
+  ('BT_ADDFROMDB', 'Add From Database'),
+  ('BT_SAVECFG', 'Save Config'),
+  ('BT_LOADCFG', 'Load Config'),
+  ('MSG_ASK_VALSUBST', '¿Are you sure you want to replace current element validation configuration?'),
+  ('MSG_EL_NOVALDATA', 'Selected element has no validation data, nothing was done.'),
+  ('MSG_ERR_SCTP', 'ERROR: Could not save validation configuration file.'),
+  ('MSG_WAR_DUPTN', 'Warning: there are duplicated test numbers in the validation, you should correct this'),
+  ('LABEL_ABNORMAL', 'Abnormal'),
+  ('LABEL_NORMAL', 'Normal'),
+  ('LABEL_IOCHECK', 'IO-Check'),
+  ('DLG_GENELDATA', 'Generic Element Data for: %s'),
+  ('COL_REF', 'Manufacturer''s Reference'),
+  ('COL_MANU', 'Manufacturer'),
+  ('LABEL_EMPTYFNO_O', 'Note: Empty fields will not be overwritten.'),
+  ('LABEL_ACCS', 'Accessories'),
+  ('DLG_EMSDLG', 'Embedded Electromechanical Safety Device');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('OK_BUTTON', 'OK'),
+  ('CANCEL_BUTTON', 'Cancel'),
+  ('IDC_ADD', 'Add'),
+  ('IDC_INPUT_NORMDESC', 'Enter description:'),
+  ('BT_ADDFROMMANAGER', 'From Template Manager');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('BT_LOADFILE', 'From file'),
+  ('LABEL_BTMNUOPT', 'Options'),
+  ('LABEL_ELONCH', 'Elements on Channel %d'),
+  ('IDV_FRAMSUBSYSTTXT', 'Subsystems:'),
+  ('DLG_ESSEDITORDLG', 'Embedded Safety Solution Editor');
+INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_REPLACEVALS', 'Replace existing validations?');

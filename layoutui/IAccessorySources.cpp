@@ -1,0 +1,76 @@
+#include "layoutui/IAccessorySources.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/Trace.h"
+#include "productdb/CProductDatabase.h"
+
+namespace LayoutMatrixUI {
+
+namespace {
+
+class CProgramAccessorySources final : public IAccessorySources
+{
+public:
+    std::vector<QString> Manufacturers() override
+    {
+        CMovrekAppServices* services = CMovrekAppServices::Instance();
+        return services ? services->GetManufacturersLists() : std::vector<QString>();
+    }
+
+    std::optional<QStringList> ActiveDatabaseAccessoryManufacturers() override
+    {
+        CMovrekAppServices* services = CMovrekAppServices::Instance();
+        UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
+        if (!database || !database->IsOpen())
+            return std::nullopt;
+        return database->GetAllManufacturersFromAccesories();
+    }
+
+    // The browsers of the product database manager and the web picture search come with their
+    // windows; until then both end as cancelled.
+    bool BrowseDatabaseAccessories(QWidget*, elementDbTypes, std::list<LayoutMatrixSpace::CProductGenericData>&) override
+    {
+        trace(QStringLiteral("\nDialog accessory browser is not available: answered Cancel"));
+        return false;
+    }
+
+    QString SearchWebPicture(QWidget*, const QString&) override
+    {
+        trace(QStringLiteral("\nDialog web image search is not available: answered Cancel"));
+        return {};
+    }
+
+    CDownLoadImageCache* ImageCache() override
+    {
+        CMovrekAppServices* services = CMovrekAppServices::Instance();
+        return services ? services->GetDownloadImageCache() : nullptr;
+    }
+
+    bool FitRowHeightsWhenFilling() const override
+    {
+        const CMovrekAppServices* services = CMovrekAppServices::Instance();
+        return services && services->GetPreferences().IsAutoSizeHazardRows();
+    }
+
+    int ForcedImageHeight() const override
+    {
+        const CMovrekAppServices* services = CMovrekAppServices::Instance();
+        if (!services || !services->GetPreferences().IsForceImageHeight())
+            return 0;
+        return std::max(0, int(services->GetPreferences().GetFixedImageHeight()));
+    }
+};
+
+IAccessorySources* installed = nullptr;
+
+} // namespace
+
+IAccessorySources& IAccessorySources::Current()
+{
+    static CProgramAccessorySources program;
+    return installed ? *installed : program;
+}
+
+void IAccessorySources::Install(IAccessorySources* sources) { installed = sources; }
+
+} // namespace LayoutMatrixUI
