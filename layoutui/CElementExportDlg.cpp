@@ -144,7 +144,8 @@ void CElementExportDlg::UpdateBlockPreview()
     QRect bounds;
     CLayoutBase::GetElementsBoundBox(&m_chosen, bounds);
     m_blockRect = ElementBlockList::GrownBlock(bounds);
-    ElementBlockList::DrawPreview(m_view, QSize(), m_blockRect, m_chosen, m_previewBackground ? 1 : 0, m_preview,
+    // A page of 0 x 0 is the view's own.
+    ElementBlockList::DrawPreview(m_view, QSize(0, 0), m_blockRect, m_chosen, m_previewBackground ? 1 : 0, m_preview,
                                   m_previewCtrl);
 }
 

@@ -209,7 +209,7 @@ void CImportDlg::UpdateBlockPreview()
         m_previewCtrl->RemovePicture();
         return;
     }
-    ElementBlockList::DrawPreview(m_view, m_blockSize, ElementBlockList::GrownBlock(m_blockRect), m_ticked, 1,
+    ElementBlockList::DrawPreview(m_view, m_blockSize, ElementBlockList::GrownBlock(m_blockRect), m_ticked, 0,
                                   m_preview, m_previewCtrl);
 }
 

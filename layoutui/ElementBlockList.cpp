@@ -11,7 +11,11 @@
 #include "platform/ColorRef.h"
 #include "serialization/CPicture.h"
 
+#include <QPainter>
 #include <QRect>
+#include <QSvgRenderer>
+
+#include <algorithm>
 
 #include <iterator>
 
@@ -24,6 +28,7 @@ namespace LayoutMatrixUI::ElementBlockList {
 namespace {
 const char* const BlockRodeSection = "RODEDEZAV_UI";
 constexpr int PreviewMargin = 10;
+constexpr int MaxPreviewSide = 1024;
 } // namespace
 
 Texts::Texts()
@@ -97,12 +102,34 @@ QRect GrownBlock(const QRect& block)
     return block.adjusted(-PreviewMargin, -PreviewMargin, PreviewMargin, PreviewMargin);
 }
 
+QImage PreviewImage(CLayoutViewBasic& view, const QSize& pageSize, const QRect& block, const CLayoutObjectList& objects,
+                    int background)
+{
+    const QRect area = block.normalized();
+    const QByteArray drawing = view.CreateEMFFromRect(pageSize, area, &objects, background);
+    QSvgRenderer renderer(drawing);
+    if (drawing.isEmpty() || !renderer.isValid() || area.isEmpty())
+        return {};
+    // The drawing runs y downwards from the page's top, the layout upwards from its bottom.
+    const int pageHeight = renderer.viewBox().height();
+    renderer.setViewBox(QRect(area.left(), pageHeight - area.bottom() - 1, area.width(), area.height()));
+    const double scale = std::min(1.0, double(MaxPreviewSide) / std::max(area.width(), area.height()));
+    QImage image((QSizeF(area.size()) * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
 void DrawPreview(CLayoutViewBasic* view, const QSize& pageSize, const QRect& block, const CLayoutObjectList& objects,
                  int background, CPicture& picture, CustomUICtrls::CStaticPicture* preview)
 {
     picture.Free();
-    if (view)
-        picture.CreateFromEnhMetafile(view->CreateEMFFromRect(pageSize, block, &objects, background));
+    if (view) {
+        const QImage image = PreviewImage(*view, pageSize, block, objects, background);
+        if (!image.isNull())
+            picture.CreateFromTrueColorBitmap(image);
+    }
     if (picture.GetHandle())
         preview->SetPicture(&picture);
     else

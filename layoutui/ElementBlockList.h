@@ -2,6 +2,7 @@
 
 #include "layout/CLayoutObjectList.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -58,9 +59,12 @@ LayoutMatrixSpace::CLayoutObjectList TickedObjects(const CustomUICtrls::CListCtr
                                                    const LayoutMatrixSpace::CLayoutObjectList& objects);
 // The block's picture keeps a margin of 10 around its elements.
 QRect GrownBlock(const QRect& block);
-// The view's drawing of the objects within the rectangle over a page of the size (the
-// document's for 0 x 0), into the picture and the preview; both cleared when no view or
-// nothing can be drawn.
+// The view's drawing of the objects within the rectangle (layout units) over a page of the
+// size (the document's for 0 x 0), as a bitmap of one pixel a unit, at most 1024 pixels a
+// side, on white; null when nothing can be drawn.
+QImage PreviewImage(CLayoutViewBasic& view, const QSize& pageSize, const QRect& block,
+                    const LayoutMatrixSpace::CLayoutObjectList& objects, int background);
+// That bitmap into the picture and the preview; both cleared without a view or a drawing.
 void DrawPreview(CLayoutViewBasic* view, const QSize& pageSize, const QRect& block,
                  const LayoutMatrixSpace::CLayoutObjectList& objects, int background, CPicture& picture,
                  CustomUICtrls::CStaticPicture* preview);
