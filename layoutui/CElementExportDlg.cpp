@@ -1,9 +1,7 @@
 #include "layoutui/CElementExportDlg.h"
 
 #include "controls/CListCtrlEx.h"
-#include "controls/CListCtrlExModel.h"
 #include "controls/CMFCButtonEx.h"
-#include "controls/CStaticPicture.h"
 #include "layout/CLayoutElement.h"
 #include "layoutui/CLayoutBase.h"
 #include "layoutui/ElementBlockList.h"
@@ -27,18 +25,14 @@ constexpr int ExportColumnWidths[5] = {75, 100, 100, 275, 100};
 } // namespace
 
 CElementExportDlg::CElementExportDlg(QWidget* parent)
-    : QDialog(parent)
-    , m_previewCtrl(WithControlId(new CustomUICtrls::CStaticPicture(this), IDC_PREVIEW))
+    : CElementBlockDlg(IDD, QStringLiteral("Export elements:"), parent)
     , m_save(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_SAVE))
     , m_cancel(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL))
     , m_includePLCsBox(WithControlId(new QCheckBox(QStringLiteral("Export connected PLCs"), this), IDC_INCLUDE_PLCS))
     , m_backgroundBox(WithControlId(new QCheckBox(QStringLiteral("Preview background"), this), IDC_PREVIEW_BACKGROUND))
     , m_countLabel(WithControlId(new QLabel(QStringLiteral("Total number of elements:"), this), IDC_COUNT_LABEL))
     , m_count(WithControlId(new QLineEdit(this), IDC_COUNT))
-    , m_list(WithControlId(new CustomUICtrls::CListCtrlEx(this), IDC_ELEMENT_LIST))
 {
-    setObjectName(QString::number(IDD));
-    setWindowTitle(QStringLiteral("Export elements:"));
     m_save->setText(QStringLiteral("Save"));
     m_save->setDefault(true);
     m_cancel->setText(QStringLiteral("Cancel"));
@@ -65,41 +59,14 @@ CElementExportDlg::CElementExportDlg(QWidget* parent)
         ReadCheckBoxes();
         UpdateBlockPreview();
     });
-    connect(m_list->Model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                if (m_populating || !roles.contains(Qt::CheckStateRole))
-                    return;
-                UpdateSelection();
-                UpdateBlockPreview();
-            });
 }
 
-CElementExportDlg::~CElementExportDlg()
-{
-    // The list's model outlives this part of the dialog while the base destroys the children.
-    m_list->Model()->blockSignals(true);
-}
-
-int CElementExportDlg::DoModal()
-{
-    OnInitDialog();
-    return exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
-}
-
-void CElementExportDlg::OnInitDialog()
-{
-    TranslateTexts();
-    PopulateElements();
-    UpdateSelection();
-    UpdateBlockPreview();
-}
+CElementExportDlg::~CElementExportDlg() = default;
 
 void CElementExportDlg::TranslateTexts()
 {
     using LinkDialogSupport::Translate;
-    if (const QString caption = LinkDialogSupport::Text(ExportRodeSection, "IDD_ELEMENTEXPORTDLG", "");
-        !caption.isEmpty())
-        setWindowTitle(caption);
+    TranslateCaption(ExportRodeSection, "IDD_ELEMENTEXPORTDLG");
     Translate(m_countLabel, ExportRodeSection, "LABEL_TOTALELCOUNT");
     Translate(m_includePLCsBox, ExportRodeSection, "BT_CHECKINCLUDEPLC");
     Translate(m_backgroundBox, ExportRodeSection, "BT_CHECKPREVIEWBG");
@@ -137,8 +104,7 @@ void CElementExportDlg::UpdateSelection()
 void CElementExportDlg::UpdateBlockPreview()
 {
     if (!m_view || !m_candidates || m_candidates->empty()) {
-        m_preview.Free();
-        m_previewCtrl->RemovePicture();
+        ClearPreview();
         return;
     }
     QRect bounds;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "layout/CLayoutObjectList.h"
-#include "serialization/CPicture.h"
+#include "layoutui/CElementBlockDlg.h"
 
-#include <QDialog>
 #include <QRect>
 
 class CMovrekDoc;
@@ -12,10 +11,8 @@ class QLabel;
 class QLineEdit;
 
 namespace CustomUICtrls {
-class CListCtrlEx;
 class CMFCButtonEx;
-class CStaticPicture;
-} // namespace CustomUICtrls
+}
 
 namespace LayoutMatrixUI {
 
@@ -25,7 +22,7 @@ class CLayoutViewBasic;
 // block, with a picture of the chosen block. It writes no file: after Save the caller reads
 // the chosen elements, whether their PLCs go with them, the picture (never with the layout's
 // background) and the rectangle the block covers. Objects, view and document stay the caller's.
-class CElementExportDlg : public QDialog
+class CElementExportDlg : public CElementBlockDlg
 {
     Q_OBJECT
 public:
@@ -35,8 +32,6 @@ public:
         IDC_SAVE = 1,
         IDC_CANCEL = 2,
         IDC_INCLUDE_PLCS = 1144,
-        IDC_ELEMENT_LIST = 1146,
-        IDC_PREVIEW = 1147,
         IDC_COUNT_LABEL = 1148,
         IDC_PREVIEW_BACKGROUND = 1149,
         IDC_COUNT = 1150
@@ -49,49 +44,41 @@ public:
     void SetLayoutView(CLayoutViewBasic* view) { m_view = view; }
     void SetDocument(CMovrekDoc* document) { m_document = document; }
 
-    // MsgBox::IDOK or MsgBox::IDCANCEL.
-    int DoModal();
-    void OnInitDialog();
-
     const LayoutMatrixSpace::CLayoutObjectList& GetFilteredElementList() const { return m_chosen; }
     bool IncludePLCs() const { return m_includePLCs; }
-    const CPicture& GetPreviewPicture() const { return m_preview; }
     void GetSelRect(QRect& rect) const { rect = m_blockRect; }
 
     // The chosen list from the ticked rows, the count and Save.
-    void UpdateSelection();
-    void UpdateBlockPreview();
+    void UpdateSelection() override;
+    void UpdateBlockPreview() override;
     void OnSave();
 
-    CustomUICtrls::CListCtrlEx* GetList() const { return m_list; }
     CustomUICtrls::CMFCButtonEx* GetSaveButton() const { return m_save; }
     QCheckBox* GetIncludePLCsBox() const { return m_includePLCsBox; }
     QCheckBox* GetPreviewBackgroundBox() const { return m_backgroundBox; }
     QLineEdit* GetCountEdit() const { return m_count; }
 
+protected:
+    void TranslateTexts() override;
+    void PopulateElements() override;
+
 private:
-    void TranslateTexts();
-    void PopulateElements();
     void ReadCheckBoxes();
 
     QRect m_blockRect;
-    CPicture m_preview;
     const LayoutMatrixSpace::CLayoutObjectList* m_candidates = nullptr;
     LayoutMatrixSpace::CLayoutObjectList m_chosen;
     CMovrekDoc* m_document = nullptr;
     CLayoutViewBasic* m_view = nullptr;
     bool m_includePLCs = true;
     bool m_previewBackground = false;
-    bool m_populating = false;
 
-    CustomUICtrls::CStaticPicture* m_previewCtrl;
     CustomUICtrls::CMFCButtonEx* m_save;
     CustomUICtrls::CMFCButtonEx* m_cancel;
     QCheckBox* m_includePLCsBox;
     QCheckBox* m_backgroundBox;
     QLabel* m_countLabel;
     QLineEdit* m_count;
-    CustomUICtrls::CListCtrlEx* m_list;
 };
 
 } // namespace LayoutMatrixUI

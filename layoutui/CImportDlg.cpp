@@ -1,9 +1,7 @@
 #include "layoutui/CImportDlg.h"
 
 #include "controls/CListCtrlEx.h"
-#include "controls/CListCtrlExModel.h"
 #include "controls/CMFCButtonEx.h"
-#include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"
@@ -59,20 +57,16 @@ std::set<long> idsWithContents(const CLayoutObjectList& objects)
 } // namespace
 
 CImportDlg::CImportDlg(QWidget* parent)
-    : QDialog(parent)
+    : CElementBlockDlg(IDD, QStringLiteral("Import elements from external file:"), parent)
     , m_ok(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK))
     , m_cancel(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL))
     , m_open(WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OPEN))
-    , m_list(WithControlId(new CustomUICtrls::CListCtrlEx(this), IDC_ELEMENT_LIST))
-    , m_previewCtrl(WithControlId(new CustomUICtrls::CStaticPicture(this), IDC_PREVIEW))
     , m_elementCountLabel(WithControlId(new QLabel(QStringLiteral("Total number of elements:"), this),
                                         IDC_ELEMENT_COUNT_LABEL))
     , m_plcCountLabel(WithControlId(new QLabel(QStringLiteral("Number of PLCs:"), this), IDC_PLC_COUNT_LABEL))
     , m_elementCountEdit(WithControlId(new QLineEdit(this), IDC_ELEMENT_COUNT))
     , m_plcCountEdit(WithControlId(new QLineEdit(this), IDC_PLC_COUNT))
 {
-    setObjectName(QString::number(IDD));
-    setWindowTitle(QStringLiteral("Import elements from external file:"));
     m_ok->setText(QStringLiteral("OK"));
     m_ok->setDefault(true);
     m_cancel->setText(QStringLiteral("Cancel"));
@@ -95,42 +89,17 @@ CImportDlg::CImportDlg(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &CImportDlg::OnOK);
     connect(m_cancel, &QPushButton::clicked, this, &CImportDlg::reject);
     connect(m_open, &QPushButton::clicked, this, &CImportDlg::OnOpen);
-    connect(m_list->Model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                if (m_populating || !roles.contains(Qt::CheckStateRole))
-                    return;
-                UpdateSelection();
-                UpdateBlockPreview();
-            });
 }
 
 CImportDlg::~CImportDlg()
 {
-    // The list's model outlives this part of the dialog while the base destroys the children.
-    m_list->Model()->blockSignals(true);
     DeleteElementsAndLinks(1, 1);
-}
-
-int CImportDlg::DoModal()
-{
-    OnInitDialog();
-    return exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
-}
-
-void CImportDlg::OnInitDialog()
-{
-    TranslateTexts();
-    PopulateElements();
-    UpdateSelection();
-    UpdateBlockPreview();
 }
 
 void CImportDlg::TranslateTexts()
 {
     using LinkDialogSupport::Translate;
-    if (const QString caption = LinkDialogSupport::Text(ImportRodeSection, "IDD_ELEMENTIMPORTDLG", "");
-        !caption.isEmpty())
-        setWindowTitle(caption);
+    TranslateCaption(ImportRodeSection, "IDD_ELEMENTIMPORTDLG");
     Translate(m_ok, ImportRodeSection, "OK_BUTTON");
     Translate(m_elementCountLabel, ImportRodeSection, "LABEL_TOTALELCOUNT");
     Translate(m_plcCountLabel, ImportRodeSection, "LABEL_TOTALPLCCOUNT");
@@ -205,8 +174,7 @@ void CImportDlg::UpdateSelection()
 void CImportDlg::UpdateBlockPreview()
 {
     if (!m_view || m_objects.empty()) {
-        m_preview.Free();
-        m_previewCtrl->RemovePicture();
+        ClearPreview();
         return;
     }
     ElementBlockList::DrawPreview(m_view, m_blockSize, ElementBlockList::GrownBlock(m_blockRect), m_ticked, 0,

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "layout/CLayoutObjectList.h"
-#include "serialization/CPicture.h"
+#include "layoutui/CElementBlockDlg.h"
 
-#include <QDialog>
 #include <QRect>
 #include <QSize>
 
@@ -12,10 +11,8 @@ class QLabel;
 class QLineEdit;
 
 namespace CustomUICtrls {
-class CListCtrlEx;
 class CMFCButtonEx;
-class CStaticPicture;
-} // namespace CustomUICtrls
+}
 
 namespace LayoutMatrixUI {
 
@@ -25,7 +22,7 @@ class CLayoutViewBasic;
 // elements with check boxes beside a picture of the ticked part, and on OK keeps the ticked
 // elements and only the links whose two ends stayed. The dialog owns what it read until the
 // caller takes it out of GetElements and GetLinks; whatever is left there dies with it.
-class CImportDlg : public QDialog
+class CImportDlg : public CElementBlockDlg
 {
     Q_OBJECT
 public:
@@ -34,8 +31,6 @@ public:
         IDD = 1145,
         IDC_OK = 1,
         IDC_CANCEL = 2,
-        IDC_ELEMENT_LIST = 1146,
-        IDC_PREVIEW = 1147,
         IDC_ELEMENT_COUNT_LABEL = 1148,
         IDC_PLC_COUNT_LABEL = 1149,
         IDC_OPEN = 1150,
@@ -51,10 +46,6 @@ public:
     // A project that may not be edited is only looked at: OK stays disabled.
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
-    // MsgBox::IDOK or MsgBox::IDCANCEL.
-    int DoModal();
-    void OnInitDialog();
-
     // The result after OK, for the caller to take out.
     LayoutMatrixSpace::CLayoutObjectList& GetElements() { return m_objects; }
     LayoutMatrixSpace::CLayoutObjectList& GetLinks() { return m_links; }
@@ -63,44 +54,40 @@ public:
 
     // The block of a template file chosen through the view; nothing without a view.
     void OnOpen();
-    void UpdateSelection();
-    void UpdateBlockPreview();
+    void UpdateSelection() override;
+    void UpdateBlockPreview() override;
     void OnOK();
     void reject() override;
 
     const LayoutMatrixSpace::CLayoutObjectList& GetTickedObjects() const { return m_ticked; }
     int GetPLCCount() const { return m_plcCount; }
     int GetElementCount() const { return m_elementCount; }
-    CustomUICtrls::CListCtrlEx* GetList() const { return m_list; }
     CustomUICtrls::CMFCButtonEx* GetOkButton() const { return m_ok; }
     CustomUICtrls::CMFCButtonEx* GetOpenButton() const { return m_open; }
-    const CPicture& GetPreviewPicture() const { return m_preview; }
+
+protected:
+    void TranslateTexts() override;
+    void PopulateElements() override;
 
 private:
-    void TranslateTexts();
-    void PopulateElements();
     // Removes every loaded link that names the id, each deleted once.
     void DeleteLinksOf(long id);
     void DeleteLinksOfObject(const LayoutMatrixSpace::CLayoutObject& object);
 
     QSize m_blockSize;
     QRect m_blockRect;
-    CPicture m_preview;
     LayoutMatrixSpace::CLayoutObjectList m_objects;
     LayoutMatrixSpace::CLayoutObjectList m_links;
     LayoutMatrixSpace::CLayoutObjectList m_ticked;
     CMovrekDoc* m_document = nullptr;
     CLayoutViewBasic* m_view = nullptr;
     bool m_readOnly = false;
-    bool m_populating = false;
     int m_plcCount = 0;
     int m_elementCount = 0;
 
     CustomUICtrls::CMFCButtonEx* m_ok;
     CustomUICtrls::CMFCButtonEx* m_cancel;
     CustomUICtrls::CMFCButtonEx* m_open;
-    CustomUICtrls::CListCtrlEx* m_list;
-    CustomUICtrls::CStaticPicture* m_previewCtrl;
     QLabel* m_elementCountLabel;
     QLabel* m_plcCountLabel;
     QLineEdit* m_elementCountEdit;
