@@ -22,14 +22,6 @@ using LayoutMatrixUI::CElementExportDlg;
 
 namespace {
 
-QStringList exportRow(const CustomUICtrls::CListCtrlEx& list, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < list.GetColumnCount(); ++column)
-        texts << list.GetItemText(row, column);
-    return texts;
-}
-
 // Input 101 "Door" on access point 1 and output 201 "Drive" linked to it; the candidates
 // handed to the dialog are the input, the link and the output.
 struct ExportDialog : ElementBlockScene
@@ -67,8 +59,8 @@ TEST_F(ExportDialog, ListsTheLabelledElementsTickedWithTheirKindTypeAndAccessPoi
     dialog.OnInitDialog();
     const CustomUICtrls::CListCtrlEx& list = *dialog.GetList();
     ASSERT_EQ(list.GetItemCount(), 2) << "the link is no element";
-    EXPECT_EQ(exportRow(list, 0), (QStringList{tagOf(door), "Input", "Light curtain", "Door", "01 - Press"}));
-    EXPECT_EQ(exportRow(list, 1), (QStringList{tagOf(drive), "Output", "Contactor", "Drive", "<Not assigned>"}));
+    EXPECT_EQ(rowTexts(list, 0), (QStringList{tagOf(door), "Input", "Light curtain", "Door", "01 - Press"}));
+    EXPECT_EQ(rowTexts(list, 1), (QStringList{tagOf(drive), "Output", "Contactor", "Drive", "<Not assigned>"}));
     // Each row names its place in the candidate list.
     EXPECT_EQ(list.GetItemData(0), 0u);
     EXPECT_EQ(list.GetItemData(1), 2u);

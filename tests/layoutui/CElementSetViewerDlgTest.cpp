@@ -17,15 +17,6 @@ using LayoutMatrixUI::CElementSetViewerDlg;
 
 namespace {
 
-// The texts of the row's cells.
-QStringList rowTexts(const CustomUICtrls::CListCtrlEx& list, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < list.GetColumnCount(); ++column)
-        texts << list.GetItemText(row, column);
-    return texts;
-}
-
 struct SetViewer : ElementBlockScene
 {
     SetViewer()

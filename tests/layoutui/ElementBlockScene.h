@@ -1,17 +1,28 @@
 #pragma once
 
 #include "../document/ElementTemplateScene.h"
+#include "controls/CListCtrlEx.h"
 #include "layout/CLayoutLink.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace ElementBlockTesting {
 
 using namespace ElementSceneFixture;
+
+// The texts of the row's cells.
+inline QStringList rowTexts(const CustomUICtrls::CListCtrlEx& list, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+        texts << list.GetItemText(row, column);
+    return texts;
+}
 
 // The application naming the palette's input, output, container and PLC types.
 struct NamingApp : DocumentTestHost::DocumentApp
