@@ -98,6 +98,8 @@ public:
     bool ChooseElementCopyFlags(const ElementCopyFilterRequest& request, quint32& flags) override;
     bool EditPictogram(QWidget* parent, const CMovrekDoc& document,
                        const LayoutMatrixSpace::CLayoutPictogram& pictogram, PictogramEdit& edit) override;
+    bool ShowElementSet(QWidget* parent, const CMovrekDoc& document, const std::set<long>& ids,
+                        const QString& message) override;
 
     // ---- revising the required levels of a hazard's measures (CDocumentDialogsMeasureLevels.cpp)
     bool ChangeMeasurePLrs(QWidget* parent, CMovrekDoc& document, RisksAssessmentSpace::CRiskZone& point,

@@ -2,6 +2,7 @@
 
 #include "layout/CLayoutPictogram.h"
 #include "layoutui/CElCopyFilterDlg.h"
+#include "layoutui/CElementSetViewerDlg.h"
 #include "layoutui/CPictogramEditDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/CPicture.h"
@@ -33,4 +34,13 @@ bool CDocumentDialogs::EditPictogram(QWidget* parent, const CMovrekDoc& document
     edit.location = dialog.GetLocation();
     edit.picture = dialog.TakePicture();
     return true;
+}
+
+bool CDocumentDialogs::ShowElementSet(QWidget* parent, const CMovrekDoc& document, const std::set<long>& ids,
+                                      const QString& message)
+{
+    LayoutMatrixUI::CElementSetViewerDlg dialog(ids, message, LayoutMatrixUI::CElementSetViewerDlg::IconWarning,
+                                                dialogParent(parent));
+    dialog.SetDocument(&document);
+    return dialog.DoModal() == MsgBox::IDOK;
 }

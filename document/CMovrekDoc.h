@@ -213,6 +213,12 @@ public:
     int GetCommandEnabled(int command) const override;
     bool OnCommand(int command) override;
     void OnViewNotes();
+    // The ids of the layout's elements, contained ones too, that could stand for PL subsystems
+    // but that no subsystem refers to.
+    std::set<long> GetElementsWithoutPLData() const;
+    // Before the JEX export: the elements without PL data are shown with a warning and the
+    // user goes on or stops; true to go on (always when every element has its data).
+    bool ConfirmElementsWithoutPLData();
     // The hazard table's menu: each command and whether it is enabled.
     static std::map<int, bool> GridMenuEnabled(const GridMenuContext& context);
     // Shows the hazard table's menu at the point; the chosen command, 0 for none.

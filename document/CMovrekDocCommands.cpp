@@ -3,7 +3,9 @@
 #include "document/CMovrekDoc.h"
 
 #include "app/IAppInterface.h"
+#include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
+#include "layout/CIdRefList.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QClipboard>
@@ -69,7 +71,10 @@ bool CMovrekDoc::OnCommand(int command)
         return true;
     if (command == ViewNotesCommand)
         OnViewNotes();
-    else if (command == ExportToXMLCommand)
+    else if (command == ExportToJEXCommand) {
+        if (ConfirmElementsWithoutPLData())
+            runLaterCommand(command);
+    } else if (command == ExportToXMLCommand)
         OnFileExportoXML();
     else
         runLaterCommand(command);
@@ -80,6 +85,40 @@ void CMovrekDoc::OnViewNotes()
 {
     if (m_frame)
         m_frame->ShowProjectNotes(m_projectNotes, true);
+}
+
+std::set<long> CMovrekDoc::GetElementsWithoutPLData() const
+{
+    std::set<long> ids;
+    const auto visit = [&ids](const LayoutMatrixSpace::CLayoutElement& element) {
+        const LayoutMatrixSpace::CIdRefList* references = element.GetSBRefs();
+        if (element.CouldBeSubsystem() && (!references || references->IdRefGetcount() == 0))
+            ids.insert(element.GetId());
+    };
+    for (const LayoutMatrixSpace::CLayoutObject* object : LayoutObjects) {
+        const auto* element = dynamic_cast<const LayoutMatrixSpace::CLayoutElement*>(object);
+        if (!element)
+            continue;
+        visit(*element);
+        if (const auto* container = dynamic_cast<const LayoutMatrixSpace::CLayoutContainer*>(element))
+            for (const LayoutMatrixSpace::CLayoutElement* inner : container->GetContainedElements())
+                if (inner)
+                    visit(*inner);
+    }
+    return ids;
+}
+
+bool CMovrekDoc::ConfirmElementsWithoutPLData()
+{
+    const std::set<long> missing = GetElementsWithoutPLData();
+    if (missing.empty())
+        return true;
+    const QString message =
+        IAppInterface::TextOf(QStringLiteral("RODEDEZAV_UI"), QStringLiteral("MSG_ELEMENTS_NOPLDATA"),
+                              QStringLiteral("The following layout elements have no PL data. Do you want to "
+                                             "continue with the export?"));
+    // Without the dialogs nobody can agree to go on.
+    return m_dialogs && m_dialogs->ShowElementSet(nullptr, *this, missing, message);
 }
 
 void CMovrekDoc::runLaterCommand(int command)

@@ -447,4 +447,11 @@ public:
     {
         return false;
     }
+    // The elements of the ids listed under the message with a warning; true when the user
+    // goes on (OK).
+    virtual bool ShowElementSet(QWidget* /*parent*/, const CMovrekDoc& /*document*/, const std::set<long>& /*ids*/,
+                                const QString& /*message*/)
+    {
+        return false;
+    }
 };

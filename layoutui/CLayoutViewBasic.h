@@ -164,8 +164,11 @@ public:
     virtual void UpdateTabbedViewForElement(CLayoutElement* element, QWidget* view);
     virtual int SelectElementOnTabbedView(CLayoutElement* element);
     virtual int UnSelectObject(const LayoutMatrixSpace::CLayoutObject* object);
-    virtual void OnImportElements() {}
-    virtual void OnExportElements() {}
+    // A block template's elements, the ticked ones of the import dialog, join the layout at the
+    // view's centre with the links between them.
+    virtual void OnImportElements();
+    // The selection's elements chosen in the export dialog go to a block template file.
+    virtual void OnExportElements();
     // The background dialog; the view is redrawn when the background changed.
     virtual void OnFileChangeLayoutImage();
 

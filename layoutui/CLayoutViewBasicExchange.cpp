@@ -7,6 +7,10 @@
 #include "controls/dragdrop/COleDataSourceEx.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "document/IDocumentFrame.h"
+#include "layout/CLayoutPLC.h"
+#include "layoutui/CElementExportDlg.h"
+#include "layoutui/CImportDlg.h"
 #include "layout/CLayoutElement.h"
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"
@@ -21,6 +25,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+
+#include <algorithm>
+#include <set>
 
 using LayoutMatrixSpace::CLayoutElement;
 using LayoutMatrixSpace::CLayoutObjectList;
@@ -177,6 +184,58 @@ bool CLayoutViewBasic::ImportElementsFromTemplate(QSize& pageSize, QRect& rect, 
         return false;
     const QString path = askTemplateToOpen(*document, BlockTemplateFiles);
     return !path.isEmpty() && document->ReadElementBlockTemplate(path, pageSize, rect, elements, links) != 0;
+}
+
+void CLayoutViewBasic::OnImportElements()
+{
+    CMovrekDoc* document = GetDocument();
+    if (!document)
+        return;
+    CImportDlg dialog(this);
+    dialog.SetLayoutView(this);
+    dialog.SetDocument(document);
+    dialog.SetReadOnly(!document->IsEditAllowed());
+    if (dialog.DoModal() != MsgBox::IDOK || dialog.GetElements().empty())
+        return;
+    // The layout takes copies of the elements, which stay the dialog's, and the links themselves.
+    CLayoutObjectList links;
+    links.swap(dialog.GetLinks());
+    IDocumentFrame* frame = document->GetFrame();
+    QPoint centre = frame ? frame->LayoutViewCentreOnScreen(this) : QPoint();
+    CLayoutObjectList unsettled;
+    if (!document->InsertElementsIntoLayout(this, dialog.GetElements(), links, centre,
+                                            CMovrekDoc::ElementTemplateCopyFlags, unsettled)) {
+        links.swap(dialog.GetLinks());
+        return;
+    }
+    document->ChangeElementsPLC(unsettled);
+    document->SetModifiedFlag(true);
+    viewport()->update();
+}
+
+void CLayoutViewBasic::OnExportElements()
+{
+    CMovrekDoc* document = GetDocument();
+    CLayoutObjectList candidates;
+    if (!document || !GetSelectedItems(candidates))
+        return;
+    CElementExportDlg dialog(this);
+    dialog.SetElementList(&candidates);
+    dialog.SetLayoutView(this);
+    dialog.SetDocument(document);
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return;
+    CLayoutObjectList block = dialog.GetFilteredElementList();
+    if (dialog.IncludePLCs()) {
+        std::set<LayoutMatrixSpace::CLayoutPLC*> plcs;
+        document->GetPLCsForElementList(block, plcs);
+        for (LayoutMatrixSpace::CLayoutPLC* plc : plcs)
+            if (std::find(block.begin(), block.end(), plc) == block.end())
+                block.push_back(plc);
+    }
+    QRect rect;
+    dialog.GetSelRect(rect);
+    ExportElementsToTemplate(rect, block, &dialog.GetPreviewPicture());
 }
 
 unsigned CLayoutViewBasic::OnDragEnter(const QMimeData*, Qt::KeyboardModifiers, QPoint)

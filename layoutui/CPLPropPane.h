@@ -9,6 +9,9 @@ class CPLPropPane : public CBasePropPane
 {
 public:
     using CBasePropPane::CBasePropPane;
+
+protected:
+    CBasePropertyGrid* CreatePropertyGrid() override;
 };
 
 } // namespace PropertyPanels

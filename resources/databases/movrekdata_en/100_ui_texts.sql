@@ -826,3 +826,33 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('DLG_ESSEDITORDLG', 'Embedded Safety Solution Editor');
 INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_REPLACEVALS', 'Replace existing validations?');
+
+-- Element import, export and set viewer dialogs; the PL data grid's header.
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_ELEMENTS_NOPLDATA', 'Elements without PL data'),
+  ('MSG_ELEMENTS_NOPLDATA', 'The following layout elements have no PL data. Do you want to continue with the export?'),
+  ('COL_MATRIX', 'Matrix Code'),
+  ('COL_TYPE', 'Type'),
+  ('COL_ELE', 'Element'),
+  ('COL_ZONE', 'Access Point'),
+  ('LABEL_USERCODE', 'User Code'),
+  ('LABEL_FUNCDESC', 'Functional Description'),
+  ('ELEMENT_INPUT', 'Input'),
+  ('ELEMENT_OUTPUT', 'Output'),
+  ('PANE_LOGICBLOCKS', 'Logic'),
+  ('ZONE_NONE', '<Not assigned>'),
+  ('IDD_ELEMENTEXPORTDLG', 'Export elements:'),
+  ('IDD_ELEMENTIMPORTDLG', 'Import elements from external file:'),
+  ('LABEL_TOTALELCOUNT', 'Total number of elements:'),
+  ('LABEL_TOTALPLCCOUNT', 'Number of PLCs:'),
+  ('BT_CHECKINCLUDEPLC', 'Export connected PLCs'),
+  ('BT_CHECKPREVIEWBG', 'Preview background'),
+  ('BT_SAVECFG', 'Save'),
+  ('BT_LOADCFG', 'Open'),
+  ('OK_BUTTON', 'OK');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('PROP_PROPIERTY', 'Property'),
+  ('OK_BUTTON', '&Ok'),
+  ('CANCEL_BUTTON', '&Cancel');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('COL_VAL', 'Value');

@@ -1,0 +1,12 @@
+#include "layoutui/CPLPropPane.h"
+
+#include "layoutui/CPLDataPropertyGrid.h"
+
+namespace PropertyPanels {
+
+CBasePropertyGrid* CPLPropPane::CreatePropertyGrid()
+{
+    return new CPLDataPropertyGrid;
+}
+
+} // namespace PropertyPanels
