@@ -42,6 +42,13 @@ bool OpeningTable::HasPart(int part) const
     return std::any_of(m_rows.begin(), m_rows.end(), [&](const OpeningRow& row) { return row.part == part; });
 }
 
+std::optional<OpeningRow> OpeningTable::Find(int size) const
+{
+    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [&](const OpeningRow& row) { return holds(row, size, row.type); });
+    return it == m_rows.end() ? std::nullopt : std::optional<OpeningRow>(*it);
+}
+
 std::optional<OpeningRow> OpeningTable::Find(int size, int type) const
 {
     const auto it = std::find_if(m_rows.begin(), m_rows.end(),

@@ -30,6 +30,9 @@ public:
     std::vector<int> PartIds() const;
     std::vector<int> TypeIds() const;
     bool HasPart(int part) const;
+    // The first row for an opening of the size, whatever its type and the body part: the
+    // table lists slots first, whose distances are the largest.
+    std::optional<OpeningRow> Find(int size) const;
     // The first row for an opening of the size and type, whatever the body part.
     std::optional<OpeningRow> Find(int size, int type) const;
     // The first row for an opening of the size and type reached through by the body part.

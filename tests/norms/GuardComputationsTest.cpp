@@ -72,6 +72,8 @@ TEST(OpeningTable, ASizeOnABoundBelongsToTheRowItEnds)
     EXPECT_FALSE(table.Find(21, 1));
     EXPECT_FALSE(table.Find(4, 2));
     EXPECT_FALSE(table.Find(5, 1, 2)); // the size is for another part
+    EXPECT_EQ(table.Find(5)->id, 2);      // whatever the type: the first row in table order
+    EXPECT_FALSE(table.Find(21));
 }
 
 TEST(OpeningTable, IdsRangesAndParts)
