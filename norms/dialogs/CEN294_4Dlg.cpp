@@ -96,11 +96,9 @@ bool CEN294_4Dlg::OnInitDialog()
     const std::vector<int> types = m_table.TypeIds();
     if (parts.empty() || types.empty())
         return true;
-    fillList(m_comboMemberPart, parts, PartsTable);
-    fillList(m_comboHoleType, types, TypesTable);
-    const int square = m_comboHoleType->findData(2);
-    if (square >= 0)
-        m_comboHoleType->setCurrentIndex(square);
+    GuardDialogParts::FillIdList(m_comboMemberPart, parts, PartsTable);
+    GuardDialogParts::FillIdList(m_comboHoleType, types, TypesTable);
+    GuardDialogParts::SelectId(m_comboHoleType, 2);
     RestoreUserInputValues();
     if (m_comboMemberPart->currentIndex() >= 0)
         OnSelChangeMemberPart();
@@ -108,29 +106,6 @@ bool CEN294_4Dlg::OnInitDialog()
         OnSelChangeHoleType();
     OnCheckApertures();
     return true;
-}
-
-void CEN294_4Dlg::fillList(QComboBox* list, const std::vector<int>& ids, const QString& namesTable)
-{
-    std::vector<std::pair<QString, int>> entries;
-    for (const int id : ids) {
-        const QString name = GuardDialogParts::NameById(namesTable, id);
-        if (!name.isEmpty())
-            entries.emplace_back(name, id);
-    }
-    // Sorted by text as the engineer reads them; the same order in every locale.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0; });
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (const auto& [name, id] : entries)
-        list->addItem(name, id);
-    list->setCurrentIndex(-1);
-}
-
-int CEN294_4Dlg::selectedId(const QComboBox* list) const
-{
-    return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
 }
 
 void CEN294_4Dlg::showResult(const QString& text)
@@ -166,7 +141,7 @@ void CEN294_4Dlg::UpdateResult()
     if (m_comboHoleType->currentIndex() < 0)
         return;
     const int a = GuardDialogParts::WholeValue(m_editHoleSize);
-    const int type = selectedId(m_comboHoleType);
+    const int type = GuardDialogParts::SelectedId(m_comboHoleType);
     const std::optional<OpeningRow> reached = m_table.Find(a, type);
     if (!reached) {
         sizeError();
@@ -189,26 +164,11 @@ void CEN294_4Dlg::UpdateResult()
     UpdateLimits();
 }
 
-bool CEN294_4Dlg::showRowFigure(const QString& table, int id, CustomUICtrls::CStaticPicture* view,
-                                GuardDialogParts::NormFigure& figure, QString& pictureFile)
-{
-    const QString name = GuardDialogParts::FigureById(table, id);
-    if (name.isEmpty())
-        return false;
-    const QString path = GuardDialogParts::ImageFile(name);
-    if (!figure.Show(path, view)) {
-        GuardDialogParts::ReportMissingImage(path);
-        return false;
-    }
-    pictureFile = path;
-    return true;
-}
-
 void CEN294_4Dlg::OnSelChangeHoleType()
 {
     if (m_comboHoleType->currentIndex() < 0)
         return;
-    if (showRowFigure(TypesTable, selectedId(m_comboHoleType), m_holeView, m_holeFigure, m_result.strPicture2))
+    if (GuardDialogParts::ShowRowFigure(TypesTable, GuardDialogParts::SelectedId(m_comboHoleType), m_holeView, m_holeFigure, m_result.strPicture2))
         UpdateResult();
 }
 
@@ -216,7 +176,7 @@ void CEN294_4Dlg::OnSelChangeMemberPart()
 {
     if (m_comboMemberPart->currentIndex() < 0)
         return;
-    showRowFigure(PartsTable, selectedId(m_comboMemberPart), m_partView, m_partFigure, m_result.strPicture1);
+    GuardDialogParts::ShowRowFigure(PartsTable, GuardDialogParts::SelectedId(m_comboMemberPart), m_partView, m_partFigure, m_result.strPicture1);
     UpdateLimits();
 }
 
@@ -224,8 +184,8 @@ void CEN294_4Dlg::UpdateLimits()
 {
     if (m_comboHoleType->currentIndex() < 0 || m_comboMemberPart->currentIndex() < 0)
         return;
-    const auto range = m_table.SizeRange(selectedId(m_comboHoleType), selectedId(m_comboMemberPart));
-    m_rangeLabel->setText(range ? QString::asprintf("a  > %d  a <= %d", range->first, range->second) : QString());
+    m_rangeLabel->setText(GuardDialogParts::SizeRangeText(m_table, GuardDialogParts::SelectedId(m_comboHoleType),
+                                                          GuardDialogParts::SelectedId(m_comboMemberPart)));
 }
 
 bool CEN294_4Dlg::RestoreUserInputValues()
@@ -254,28 +214,16 @@ bool CEN294_4Dlg::SaveUserInputValues()
 {
     RisksAssessmentSpace::collectionOfValueItemForDialog& values = SavedValues();
     return GuardDialogParts::SaveWholeNumbers(values, {m_editHoleSize})
-        && values.UpdateValue(IdHoleType, QVariant::fromValue<qint32>(selectedId(m_comboHoleType)))
-        && values.UpdateValue(IdMemberPart, QVariant::fromValue<qint32>(selectedId(m_comboMemberPart)))
+        && values.UpdateValue(IdHoleType, QVariant::fromValue<qint32>(GuardDialogParts::SelectedId(m_comboHoleType)))
+        && values.UpdateValue(IdMemberPart, QVariant::fromValue<qint32>(GuardDialogParts::SelectedId(m_comboMemberPart)))
         && values.UpdateValue(IdHasApertures, QVariant::fromValue<quint8>(m_checkApertures->isChecked() ? 1 : 0));
 }
 
 void CEN294_4Dlg::OnOK()
 {
-    if (m_checkApertures->isChecked()) {
-        if (m_comboHoleType->currentIndex() < 0 || m_comboMemberPart->currentIndex() < 0) {
-            Message(Text(QStringLiteral("IDC_EN294_4ERR2"), QStringLiteral("You must select a type of hole and a body part")),
-                    MsgBox::MB_OK);
-            return;
-        }
-        if (!m_table.Find(GuardDialogParts::WholeValue(m_editHoleSize), selectedId(m_comboHoleType),
-                          selectedId(m_comboMemberPart))) {
-            Message(Text(QStringLiteral("IDC_EN294_4ERR3"),
-                         QStringLiteral("You must enter a size for the hole.\nThe size of the hole will depend on the "
-                                        "selected body part.")),
-                    MsgBox::MB_OK);
-            return;
-        }
-    }
+    if (m_checkApertures->isChecked()
+        && !GuardDialogParts::HoleAccepted(m_table, GuardDialogParts::WholeValue(m_editHoleSize), m_comboHoleType, m_comboMemberPart))
+        return;
     m_result.strResult = m_resultText;
     GuardDialogParts::TakeOwnPicture(m_result, m_imageButton);
     CTableOpDlg::OnOK();

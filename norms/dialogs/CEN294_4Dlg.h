@@ -44,12 +44,8 @@ public:
 
 private:
     void build();
-    void fillList(QComboBox* list, const std::vector<int>& ids, const QString& namesTable);
     void showResult(const QString& text);
     void sizeError();
-    int selectedId(const QComboBox* list) const;
-    bool showRowFigure(const QString& table, int id, CustomUICtrls::CStaticPicture* view,
-                       GuardDialogParts::NormFigure& figure, QString& pictureFile);
 
     QString m_tableName;
     OpeningTable m_table;

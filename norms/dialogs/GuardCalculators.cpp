@@ -1,6 +1,7 @@
 #include "norms/dialogs/GuardCalculators.h"
 
 #include "norms/CalculatorRegistry.h"
+#include "norms/dialogs/CEN13855_1Dlg.h"
 #include "norms/dialogs/CEN13855_3Dlg.h"
 #include "norms/dialogs/CEN13855_4Dlg.h"
 #include "norms/dialogs/CEN294_3Dlg.h"
@@ -27,6 +28,7 @@ CalculatorRegistry::Factory openings()
 
 void RegisterGuardCalculators(CalculatorRegistry& registry)
 {
+    registry.Register(QStringLiteral("EN-13855-1"), plain<CEN13855_1Dlg>());
     registry.Register(QStringLiteral("EN-13855-3"), plain<CEN13855_3Dlg>());
     registry.Register(QStringLiteral("EN-13855-4"), plain<CEN13855_4Dlg>());
     registry.Register(QStringLiteral("EN-294-3"), plain<CEN294_3Dlg>());

@@ -12,7 +12,11 @@
 #include "riskdata/collectionOfValueItemForDialog.h"
 #include "serialization/SafeFormat.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace NormativeDialogs::GuardDialogParts {
 
@@ -113,6 +117,78 @@ bool SaveWholeNumbers(RisksAssessmentSpace::collectionOfValueItemForDialog& valu
     for (CustomUICtrls::CNumEditCtrl* edit : edits)
         if (!values.UpdateValue(quint32(edit->objectName().toInt()), QVariant::fromValue<qint32>(WholeValue(edit))))
             return false;
+    return true;
+}
+
+void FillIdList(QComboBox* list, const std::vector<int>& ids, const QString& namesTable)
+{
+    std::vector<std::pair<QString, int>> entries;
+    for (const int id : ids) {
+        const QString name = NameById(namesTable, id);
+        if (!name.isEmpty())
+            entries.emplace_back(name, id);
+    }
+    // Sorted by text as the engineer reads them; the same order in every locale.
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const auto& [name, id] : entries)
+        list->addItem(name, id);
+    list->setCurrentIndex(-1);
+}
+
+int SelectedId(const QComboBox* list)
+{
+    return list->currentIndex() < 0 ? 0 : list->currentData().toInt();
+}
+
+bool SelectId(QComboBox* list, int id)
+{
+    const int at = list->findData(id);
+    if (at >= 0)
+        list->setCurrentIndex(at);
+    return at >= 0;
+}
+
+QString SizeRangeText(const OpeningTable& table, int type, int part)
+{
+    const auto range = table.SizeRange(type, part);
+    return range ? QString::asprintf("a  > %d  a <= %d", range->first, range->second) : QString();
+}
+
+bool HoleAccepted(const OpeningTable& table, int size, const QComboBox* types, const QComboBox* parts)
+{
+    if (types->currentIndex() < 0 || parts->currentIndex() < 0) {
+        CalculatorDialogSupport::Message(CalculatorDialogSupport::Text(QStringLiteral("IDC_EN294_4ERR2"),
+                                                                       QStringLiteral("You must select a type of hole and a body part")),
+                                         MsgBox::MB_OK);
+        return false;
+    }
+    if (!table.Find(size, SelectedId(types), SelectedId(parts))) {
+        CalculatorDialogSupport::Message(
+            CalculatorDialogSupport::Text(QStringLiteral("IDC_EN294_4ERR3"),
+                                          QStringLiteral("You must enter a size for the hole.\nThe size of the hole will "
+                                                         "depend on the selected body part.")),
+            MsgBox::MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool ShowRowFigure(const QString& table, int id, CustomUICtrls::CStaticPicture* view, NormFigure& figure,
+                   QString& pictureFile)
+{
+    const QString name = FigureById(table, id);
+    if (name.isEmpty())
+        return false;
+    const QString path = ImageFile(name);
+    if (!figure.Show(path, view)) {
+        ReportMissingImage(path);
+        return false;
+    }
+    pictureFile = path;
     return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "norms/OpeningTable.h"
 #include "serialization/CPicture.h"
 
 #include <QString>
 
 #include <vector>
 
+class QComboBox;
 class QWidget;
 class CQentarLanguageDb;
 
@@ -60,6 +62,25 @@ bool RestoreWholeNumbers(RisksAssessmentSpace::collectionOfValueItemForDialog& v
 // hold nothing or an edit was never registered.
 bool SaveWholeNumbers(RisksAssessmentSpace::collectionOfValueItemForDialog& values,
                       const std::vector<CustomUICtrls::CNumEditCtrl*>& edits);
+
+// Fills the list with the ids that have a name in the table, sorted by name, none chosen.
+void FillIdList(QComboBox* list, const std::vector<int>& ids, const QString& namesTable);
+// The item data of the chosen entry; 0 without one.
+int SelectedId(const QComboBox* list);
+// Chooses the entry of the id; false when the list has none.
+bool SelectId(QComboBox* list, int id);
+// "a  > min  a <= max" of the rows of a type and body part; empty without rows.
+QString SizeRangeText(const OpeningTable& table, int type, int part);
+
+// Whether a hole of the size fits the chosen type and body part; else says what is missing
+// (the choice, or a size for the part) and gives false.
+bool HoleAccepted(const OpeningTable& table, int size, const QComboBox* types, const QComboBox* parts);
+
+class NormFigure;
+// The figure a table's row names into the view; on success its path into pictureFile, else
+// the missing-image message. False when the row has no figure or it did not load.
+bool ShowRowFigure(const QString& table, int id, CustomUICtrls::CStaticPicture* view, NormFigure& figure,
+                   QString& pictureFile);
 
 // A figure of the image folder shown in a static picture.
 class NormFigure

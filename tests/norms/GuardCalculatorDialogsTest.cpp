@@ -7,6 +7,7 @@
 #include "controls/CNumEditCtrl.h"
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CEN13855Dlg.h"
+#include "norms/dialogs/CEN13855_1Dlg.h"
 #include "norms/dialogs/CEN13855_3Dlg.h"
 #include "norms/dialogs/CEN13855_4Dlg.h"
 #include "norms/dialogs/CEN294_3Dlg.h"
@@ -372,9 +373,53 @@ TEST_F(GuardDialogs, EachRegisteredNameMakesItsCalculator)
     CalculatorRegistry registry;
     RegisterGuardCalculators(registry);
     const auto made = [&](const char* name) { return registry.Create(QString::fromLatin1(name), nullptr, nullptr, nullptr); };
+    EXPECT_TRUE(dynamic_cast<CEN13855_1Dlg*>(made("EN-13855-1").get()));
     EXPECT_TRUE(dynamic_cast<CEN13855_3Dlg*>(made("EN-13855-3").get()));
     EXPECT_TRUE(dynamic_cast<CEN13855_4Dlg*>(made("EN-13855-4").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_3Dlg*>(made("EN-294-3").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_4Dlg*>(made("EN-294-4").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_4Dlg*>(made("EN-811-1").get()));
+}
+
+TEST_F(GuardDialogs, GuardApertureFromTheStoppingTime)
+{
+    CEN13855_1Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-294-4"));
+    EXPECT_EQ(child<QComboBox>(dialog, CEN13855_1Dlg::IdApertureType)->currentText(), "Square");
+    EXPECT_EQ(dialog.GetResultText(), "Invalid aperture size for safeguard e = 0. Reduce e value.");
+    EXPECT_FALSE(okEnabled(dialog));
+    choose(dialog, CEN13855_1Dlg::IdApertureType, QStringLiteral("Slot"));
+    type(dialog, CEN13855_1Dlg::IdStopTime, 100);
+    type(dialog, CEN13855_1Dlg::IdApertureSize, 25);
+    EXPECT_EQ(dialog.GetResultText(),
+              "- Hand, safeguard aperture Slot, e = 25 mm\nds = 850 mm\nS = (1600 * 0.1000) + 850 = 1010 mm");
+    EXPECT_TRUE(okEnabled(dialog));
+    // A hole of the structure beside it: its line follows, and a hole that fits no row refuses OK.
+    child<QCheckBox>(dialog, CEN13855_1Dlg::IdHasApertures)->click();
+    type(dialog, CEN13855_1Dlg::IdHoleSize, 10);
+    EXPECT_EQ(dialog.GetResultText(), "- Hand, safeguard aperture Slot, e = 25 mm\nds = 850 mm\nS = (1600 * 0.1000) + 850 = "
+                                      "1010 mm\r\nStructure has apertures\r\n- Finger up to knuckle joint, hole Square, "
+                                      "a = 10 mm, ds = 25 mm");
+    EXPECT_TRUE(okEnabled(dialog));
+    type(dialog, CEN13855_1Dlg::IdHoleSize, 500);
+    EXPECT_TRUE(dialog.GetResultText().endsWith("\r\nSize of hole is not valid for the selected body part"));
+    EXPECT_FALSE(okEnabled(dialog));
+    type(dialog, CEN13855_1Dlg::IdHoleSize, 10);
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.GetResult().strResult.startsWith("- Hand, safeguard aperture Slot, e = 25 mm"));
+
+    Values saved = dialog.GetResult().savedValues;
+    CEN13855_1Dlg again(nullptr, &saved);
+    open(again, QStringLiteral("EN-294-4"));
+    EXPECT_EQ(again.GetResultText(), dialog.GetResult().strResult);
+}
+
+TEST_F(GuardDialogs, GuardApertureWithoutTableOpensEmpty)
+{
+    CEN13855_1Dlg dialog(nullptr, nullptr);
+    dialog.SetMCData(&measure, &hazard);
+    dialog.SetOperation(QStringLiteral("EN-294-9"));
+    EXPECT_FALSE(dialog.OnInitDialog());
+    EXPECT_EQ(child<QComboBox>(dialog, CEN13855_1Dlg::IdApertureType)->count(), 0);
 }
