@@ -856,3 +856,33 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('CANCEL_BUTTON', '&Cancel');
 INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('COL_VAL', 'Value');
+-- The calculators of guard distances, reaching over and reaching through openings.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_DLGCAPTIONEN294', 'Protection device'),
+  ('LABEL_PREVIOUSDS', 'Previous safety distance: %.0f mm'),
+  ('IDC_DLGEN294ERR1', 'For heights >= %d mm, the installation of a perimeter protection is not required.'),
+  ('IDC_DLG13855ERRH', 'Height must be >= 200 mm'),
+  ('IDC_DLGEN13855R', 'a=%d mm , b=%d mm , Cro=%d mm'),
+  ('IDC_DLGEN13855CRO', 'a=%d mm , b=%d mm , Cro= Not required.'),
+  ('IDC_DLGCAPTIONEN294_4', 'Safety distance for holes:'),
+  ('IDC_DLGCAPTIONEN294_3', 'Movement limitation:'),
+  ('IDC_DLGCAP13855_3', 'Mobile safeguard with interlock'),
+  ('IDC_DLGCAP13855_4', 'Mobile safeguard with interlock and aperture opening time'),
+  ('IDC_STATICAPSIZE', 'Aperture size when opening (e) in mm:'),
+  ('IDC_APMOVSPD', 'Aperture movement speed (v) in m/s:'),
+  ('IDC_DLGEN394DISTANCE', 'Safety distance'),
+  ('LABEL_HASOBERTURES', 'Structure has apertures'),
+  ('LABEL_NOOBERTURES', 'Structure without apertures'),
+  ('LABEL_TYPE', 'Type:'),
+  ('LABEL_SFAPTYPE', 'Safeguard aperture type:'),
+  ('LABEL_BODYPARTC', 'Body part:'),
+  ('LABEL_13855INVALIDE', 'Invalid aperture size for safeguard e = %0.0f. Reduce stop time or safeguard speed'),
+  ('LABEL_13855INVALIDE2', 'Invalid aperture size for safeguard e = %0.0f. Reduce e value.'),
+  ('IDC_13855_DSMM2', '- %s, safeguard aperture %s, e = %0.0f mm'),
+  ('IDC_EN13855-INVSIZE', 'Size of hole is not valid'),
+  ('IDC_EN294_4ERR1', 'Size of hole is not valid for the selected body part'),
+  ('IDC_EN294_4ERR2', 'You must select a type of hole and a body part'),
+  ('IDC_EN294_4ERR3', 'You must enter a size for the hole.
+The size of the hole will depend on the selected body part.'),
+  ('IDC_EN294_4ERR4', '- %s, hole %s, a = %d mm, ds = %d mm'),
+  ('MSG_IMGLOAD_ERR', 'Image file %s not found');

@@ -1,0 +1,39 @@
+#include "norms/dialogs/GuardCalculators.h"
+
+#include "norms/CalculatorRegistry.h"
+#include "norms/dialogs/CEN13855_1Dlg.h"
+#include "norms/dialogs/CEN13855_3Dlg.h"
+#include "norms/dialogs/CEN13855_4Dlg.h"
+#include "norms/dialogs/CEN294_3Dlg.h"
+#include "norms/dialogs/CEN294_4Dlg.h"
+
+namespace NormativeDialogs {
+
+namespace {
+template <class Dialog>
+CalculatorRegistry::Factory plain()
+{
+    return [](QWidget* parent, CalculatorRegistry::Values* values, CalculatorRegistry::Values*, const QString&) {
+        return std::unique_ptr<ITableOpCalculator>(std::make_unique<Dialog>(parent, values));
+    };
+}
+
+CalculatorRegistry::Factory openings()
+{
+    return [](QWidget* parent, CalculatorRegistry::Values* values, CalculatorRegistry::Values*, const QString&) {
+        return std::unique_ptr<ITableOpCalculator>(std::make_unique<CEN294_4Dlg>(parent, values, false));
+    };
+}
+} // namespace
+
+void RegisterGuardCalculators(CalculatorRegistry& registry)
+{
+    registry.Register(QStringLiteral("EN-13855-1"), plain<CEN13855_1Dlg>());
+    registry.Register(QStringLiteral("EN-13855-3"), plain<CEN13855_3Dlg>());
+    registry.Register(QStringLiteral("EN-13855-4"), plain<CEN13855_4Dlg>());
+    registry.Register(QStringLiteral("EN-294-3"), plain<CEN294_3Dlg>());
+    registry.Register(QStringLiteral("EN-294-4"), openings());
+    registry.Register(QStringLiteral("EN-811-1"), openings());
+}
+
+} // namespace NormativeDialogs

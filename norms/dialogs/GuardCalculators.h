@@ -1,0 +1,11 @@
+#pragma once
+
+namespace NormativeDialogs {
+
+class CalculatorRegistry;
+
+// Registers the calculators of guard distances and reach distances under the names the
+// corrective-measure wizard asks for ("EN-13855-3", "EN-294-4", "EN-811-1"...).
+void RegisterGuardCalculators(CalculatorRegistry& registry);
+
+} // namespace NormativeDialogs

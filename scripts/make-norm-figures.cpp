@@ -1,0 +1,185 @@
+// Draws the figures of the guard and reach-distance calculators into resources/imagenes/:
+// plain labelled line drawings of our own. Run it after changing a drawing and commit the files:
+//   g++ -std=c++20 -fPIC scripts/make-norm-figures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/figs
+//   QT_QPA_PLATFORM=offscreen /tmp/figs resources/imagenes
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+constexpr int W = 320;
+constexpr int H = 240;
+
+using Drawing = std::function<void(QPainter&)>;
+
+void arrow(QPainter& p, QPointF a, QPointF b, const QString& label)
+{
+    p.drawLine(a, b);
+    const QLineF line(a, b);
+    for (const QPointF tip : {a, b}) {
+        const QLineF back(tip, tip == a ? b : a);
+        QLineF wing1 = back, wing2 = back;
+        wing1.setLength(8);
+        wing2.setLength(8);
+        wing1.setAngle(back.angle() + 25);
+        wing2.setAngle(back.angle() - 25);
+        p.drawLine(wing1);
+        p.drawLine(wing2);
+    }
+    p.drawText(line.center() + QPointF(4, -4), label);
+}
+
+void hazard(QPainter& p, QRectF r)
+{
+    p.save();
+    p.setBrush(QColor(255, 210, 0));
+    p.drawRect(r);
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("hazard"));
+    p.restore();
+}
+
+bool save(const QString& folder, const QString& name, const QString& title, const Drawing& draw)
+{
+    QImage image(W, H, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(QPen(Qt::black, 2));
+    draw(p);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(4, 4, W - 8, 18), Qt::AlignLeft, title);
+    p.end();
+    const bool ok = image.save(QDir(folder).filePath(name), nullptr, name.endsWith(QStringLiteral(".png")) ? -1 : 92);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(name));
+    return ok;
+}
+
+// A body part reaching through an opening to the distance it needs.
+Drawing reachThrough(double depth, const QString& part)
+{
+    return [=](QPainter& p) {
+        p.drawLine(QPointF(60, 40), QPointF(60, 200));
+        p.drawText(QPointF(20, 220), QStringLiteral("guard"));
+        QPainterPath limb;
+        limb.moveTo(10, 110);
+        limb.lineTo(60 + depth, 110);
+        limb.lineTo(60 + depth, 130);
+        limb.lineTo(10, 130);
+        p.drawPath(limb);
+        p.drawText(QPointF(70, 100), part);
+        arrow(p, QPointF(60, 160), QPointF(60 + depth, 160), QStringLiteral("sr"));
+        hazard(p, QRectF(70 + depth, 100, 50, 40));
+    };
+}
+
+Drawing opening(int shape)
+{
+    return [=](QPainter& p) {
+        const QRectF r(110, 70, 100, 100);
+        if (shape == 1)
+            p.drawRect(QRectF(60, 105, 200, 30));
+        else if (shape == 2)
+            p.drawRect(r);
+        else
+            p.drawEllipse(r);
+        const double top = shape == 1 ? 105 : 70;
+        const double bottom = shape == 1 ? 135 : 170;
+        arrow(p, QPointF(240, top), QPointF(240, bottom), QStringLiteral("e"));
+    };
+}
+
+// A hazard zone behind a structure of height b, reached over at height a.
+Drawing reachingOver(const QString& structure)
+{
+    return [=](QPainter& p) {
+        p.drawLine(QPointF(10, 210), QPointF(310, 210));
+        p.drawLine(QPointF(120, 210), QPointF(120, 110));
+        p.drawText(QPointF(80, 100), structure);
+        arrow(p, QPointF(100, 210), QPointF(100, 110), QStringLiteral("b"));
+        hazard(p, QRectF(240, 120, 50, 40));
+        arrow(p, QPointF(300, 210), QPointF(300, 160), QStringLiteral("a"));
+        arrow(p, QPointF(120, 60), QPointF(240, 60), QStringLiteral("c / C_RO"));
+    };
+}
+
+// An upper limb whose movement the structure limits at a joint, with the distance sr past it.
+Drawing limitedAt(double joint, const QString& where)
+{
+    return [=](QPainter& p) {
+        p.drawLine(QPointF(40 + joint, 50), QPointF(40 + joint, 100));
+        p.drawLine(QPointF(40 + joint, 140), QPointF(40 + joint, 200));
+        p.drawLine(QPointF(20, 120), QPointF(260, 120));
+        p.drawText(QPointF(30, 140), where);
+        arrow(p, QPointF(40 + joint, 180), QPointF(260, 180), QStringLiteral("sr"));
+        hazard(p, QRectF(262, 100, 50, 40));
+    };
+}
+
+// A leg under a structure at height h.
+Drawing legUnder(const QString& posture)
+{
+    return [=](QPainter& p) {
+        p.drawLine(QPointF(10, 210), QPointF(310, 210));
+        p.drawLine(QPointF(120, 40), QPointF(120, 150));
+        p.drawLine(QPointF(60, 150), QPointF(200, 210));
+        arrow(p, QPointF(110, 150), QPointF(110, 210), QStringLiteral("h"));
+        arrow(p, QPointF(120, 30), QPointF(260, 30), QStringLiteral("sr"));
+        hazard(p, QRectF(262, 170, 50, 40));
+        p.drawText(QPointF(130, 80), posture);
+    };
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <resources/imagenes>\n", argv[0]);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    bool ok = save(out, QStringLiteral("EN-13855.jpg"), QStringLiteral("Reaching over a detection zone"),
+                   reachingOver(QStringLiteral("detection zone")));
+    ok &= save(out, QStringLiteral("EN-13855_3.JPG"), QStringLiteral("Guard with an aperture: S from the hazard"),
+               [](QPainter& p) {
+                   p.drawLine(QPointF(80, 40), QPointF(80, 100));
+                   p.drawLine(QPointF(80, 140), QPointF(80, 200));
+                   arrow(p, QPointF(60, 100), QPointF(60, 140), QStringLiteral("e"));
+                   arrow(p, QPointF(80, 180), QPointF(240, 180), QStringLiteral("S"));
+                   hazard(p, QRectF(242, 100, 60, 40));
+               });
+    const QString shapes[] = {QStringLiteral("Slot"), QStringLiteral("Square"), QStringLiteral("Round")};
+    for (int i = 0; i < 3; ++i)
+        ok &= save(out, QStringLiteral("EN-ABERTURAS-%1.png").arg(i + 1), shapes[i], opening(i + 1));
+    const std::pair<const char*, double> parts[] = {
+        {"Fingertip", 20},  {"Hand", 90},  {"Finger up to knuckle joint", 60}, {"Arm up to junction with shoulder", 200},
+        {"Toe tip", 10},    {"Toe", 40},   {"Foot", 90},  {"Leg (toe tip to knee)", 150}, {"Leg (toe tip to crotch)", 200}};
+    int id = 1;
+    for (const auto& [name, depth] : parts)
+        ok &= save(out, QStringLiteral("EN-PARTES-%1.png").arg(id++), QString::fromLatin1(name),
+                   reachThrough(depth, QString::fromLatin1(name)));
+    const std::pair<const char*, double> limits[] = {{"at shoulder and armpit", 0},
+                                                     {"supported up to elbow", 80},
+                                                     {"supported up to wrist", 150},
+                                                     {"supported up to knuckle joint", 180}};
+    id = 1;
+    for (const auto& [where, joint] : limits)
+        ok &= save(out, QStringLiteral("EN-294-3-%1.png").arg(id++), QStringLiteral("Movement limited"),
+                   limitedAt(joint, QString::fromLatin1(where)));
+    const char* postures[] = {"standing", "sitting", "kneeling"};
+    id = 1;
+    for (const char* posture : postures)
+        ok &= save(out, QStringLiteral("EN-811-A1-%1.png").arg(id), QStringLiteral("Case %1").arg(id),
+                   legUnder(QString::fromLatin1(posture))), ++id;
+    return ok ? 0 : 1;
+}
