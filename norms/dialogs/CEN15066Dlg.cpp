@@ -70,31 +70,17 @@ CEN15066Dlg::CEN15066Dlg(QWidget* parent)
         output->setReadOnly(true);
 
     auto* fields = new QGridLayout;
-    const auto unit = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    const struct
-    {
-        QWidget* label;
-        QWidget* field;
-        const char* unitText;
-    } rows[] = {
-        {new QLabel(QStringLiteral("M ="), this), m_editRobotMass, "kg"},
-        {new QLabel(QStringLiteral("mL ="), this), m_editPayload, "kg"},
-        {new QLabel(QStringLiteral("vRel ="), this), m_editSpeed, "mm/s"},
-        {new QLabel(QStringLiteral("A ="), this), m_editArea, "cm2"},
-        {new QLabel(QStringLiteral("mR ="), this), m_editEffectiveMass, "kg"},
-        {new QLabel(QStringLiteral("u ="), this), m_editReducedMass, "kg"},
-        {m_lblForce, m_editForce, "N"},
-        {m_lblEnergy, m_editEnergy, "J"},
-        {m_lblPressure, m_editPressure, "N/cm2"},
-        {new QLabel(QStringLiteral("Emax ="), this), m_txtMaxEnergy, "J"},
-    };
-    int row = 0;
-    for (const auto& r : rows) {
-        fields->addWidget(r.label, row, 0);
-        fields->addWidget(r.field, row, 1);
-        fields->addWidget(unit(r.unitText), row, 2);
-        ++row;
-    }
+    AddContactFields(fields, this,
+                     {{new QLabel(QStringLiteral("M ="), this), m_editRobotMass, "kg"},
+                      {new QLabel(QStringLiteral("mL ="), this), m_editPayload, "kg"},
+                      {new QLabel(QStringLiteral("vRel ="), this), m_editSpeed, "mm/s"},
+                      {new QLabel(QStringLiteral("A ="), this), m_editArea, "cm2"},
+                      {new QLabel(QStringLiteral("mR ="), this), m_editEffectiveMass, "kg"},
+                      {new QLabel(QStringLiteral("u ="), this), m_editReducedMass, "kg"},
+                      {m_lblForce, m_editForce, "N"},
+                      {m_lblEnergy, m_editEnergy, "J"},
+                      {m_lblPressure, m_editPressure, "N/cm2"},
+                      {new QLabel(QStringLiteral("Emax ="), this), m_txtMaxEnergy, "J"}});
     auto* graphs = new QButtonGroup(this);
     auto* radios = new QHBoxLayout;
     for (int type = SpeedVsForce; type <= AreaVsPressure; ++type) {

@@ -59,28 +59,14 @@ CEN15066QSDlg::CEN15066QSDlg(QWidget* parent)
         output->setReadOnly(true);
 
     auto* fields = new QGridLayout;
-    const auto unit = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    const struct
-    {
-        QWidget* label;
-        QWidget* field;
-        const char* unitText;
-    } rows[] = {
-        {m_lblMaxForce, m_txtMaxForce, "N"},
-        {m_lblMaxPressure, m_txtMaxPressure, "N/cm2"},
-        {new QLabel(QStringLiteral("mh="), this), m_txtBodyMass, "kg"},
-        {new QLabel(QStringLiteral("k="), this), m_txtSpringConstant, "N/mm"},
-        {m_lblForce, m_editForce, "N"},
-        {m_lblArea, m_editArea, "cm2"},
-        {m_lblPressure, m_editPressure, "N/cm2"},
-    };
-    int row = 0;
-    for (const auto& r : rows) {
-        fields->addWidget(r.label, row, 0);
-        fields->addWidget(r.field, row, 1);
-        fields->addWidget(unit(r.unitText), row, 2);
-        ++row;
-    }
+    AddContactFields(fields, this,
+                     {{m_lblMaxForce, m_txtMaxForce, "N"},
+                      {m_lblMaxPressure, m_txtMaxPressure, "N/cm2"},
+                      {new QLabel(QStringLiteral("mh="), this), m_txtBodyMass, "kg"},
+                      {new QLabel(QStringLiteral("k="), this), m_txtSpringConstant, "N/mm"},
+                      {m_lblForce, m_editForce, "N"},
+                      {m_lblArea, m_editArea, "cm2"},
+                      {m_lblPressure, m_editPressure, "N/cm2"}});
     auto* left = new QVBoxLayout;
     left->addWidget(MakeDescription());
     left->addWidget(MakePreResult());

@@ -13,6 +13,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskData.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,6 +27,17 @@ CustomUICtrls::CColorStaticST* ContactLabel(QWidget* parent, int id, const QStri
     auto* label = WithId(new CustomUICtrls::CColorStaticST(parent), id);
     label->setText(text);
     return label;
+}
+
+void AddContactFields(QGridLayout* grid, QWidget* parent, std::initializer_list<ContactFieldRow> rows, int firstRow)
+{
+    int row = firstRow;
+    for (const ContactFieldRow& r : rows) {
+        grid->addWidget(r.label, row, 0);
+        grid->addWidget(r.field, row, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8(r.unit), parent), row, 2);
+        ++row;
+    }
 }
 
 CISO15066ContactDlg::CISO15066ContactDlg(int templateId, QWidget* parent)

@@ -5,8 +5,10 @@
 
 #include <QImage>
 
+#include <initializer_list>
 #include <map>
 
+class QGridLayout;
 class QLabel;
 
 namespace CustomUICtrls {
@@ -29,6 +31,16 @@ inline constexpr int AssignSafetyFunctionBitmap = 326;
 
 // A label of its own background colour, with its id.
 CustomUICtrls::CColorStaticST* ContactLabel(QWidget* parent, int id, const QString& text);
+
+// One line of a contact form: its label, its field and the unit after it.
+struct ContactFieldRow
+{
+    QWidget* label;
+    QWidget* field;
+    const char* unit;
+};
+// The lines one under the other from the row given, in columns label, field, unit.
+void AddContactFields(QGridLayout* grid, QWidget* parent, std::initializer_list<ContactFieldRow> rows, int firstRow = 0);
 
 // What the two robot-contact calculators of the wizard share: the body regions of
 // ISO/TS 15066, the region the hazard was pre-calculated for with its picture, the graph of

@@ -155,65 +155,41 @@ void CPreCollaborativeCalcDlg::buildControls()
         message->setWordWrap(true);
 
     const auto label = [this](int id, const char* text) { return WithId(new QLabel(QString::fromUtf8(text), this), id); };
-    const auto unit = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
 
     auto* limits = new QGridLayout;
-    limits->addWidget(label(IDC_LBLFMAX, "Permissible force (FMax):"), 0, 0);
-    limits->addWidget(m_editFMax, 0, 1);
-    limits->addWidget(unit("N"), 0, 2);
-    limits->addWidget(label(IDC_LBLPMAX, "Permissible pressure (PMax):"), 1, 0);
-    limits->addWidget(m_editPMax, 1, 1);
-    limits->addWidget(unit("N/cm2"), 1, 2);
-    limits->addWidget(label(IDC_LBLMH, "mH ="), 2, 0);
-    limits->addWidget(m_editMh, 2, 1);
-    limits->addWidget(unit("kg."), 2, 2);
-    limits->addWidget(label(IDC_LBLK, "k ="), 3, 0);
-    limits->addWidget(m_editK, 3, 1);
-    limits->addWidget(unit("N/mm"), 3, 2);
+    AddContactFields(limits, this,
+                     {{label(IDC_LBLFMAX, "Permissible force (FMax):"), m_editFMax, "N"},
+                      {label(IDC_LBLPMAX, "Permissible pressure (PMax):"), m_editPMax, "N/cm2"},
+                      {label(IDC_LBLMH, "mH ="), m_editMh, "kg."},
+                      {label(IDC_LBLK, "k ="), m_editK, "N/mm"}});
     limits->addWidget(label(IDC_USEROBOT, "Use know robot parameters:"), 4, 0, 1, 3);
     limits->addWidget(m_cmbRobots, 5, 0, 1, 3);
 
     auto* quasiStatic = new QGridLayout;
     quasiStatic->addWidget(m_radioQS, 0, 0, 1, 3);
-    quasiStatic->addWidget(m_stcForceLabelQS, 1, 0);
-    quasiStatic->addWidget(m_editForceQS, 1, 1);
-    quasiStatic->addWidget(unit("N"), 1, 2);
-    quasiStatic->addWidget(m_stcAreaLabelQS, 2, 0);
-    quasiStatic->addWidget(m_editAreaQS, 2, 1);
-    quasiStatic->addWidget(unit("cm2"), 2, 2);
-    quasiStatic->addWidget(m_stcPressureLabelQS, 3, 0);
-    quasiStatic->addWidget(m_editPressureQS, 3, 1);
-    quasiStatic->addWidget(unit("N/cm2"), 3, 2);
+    AddContactFields(quasiStatic, this,
+                     {{m_stcForceLabelQS, m_editForceQS, "N"},
+                      {m_stcAreaLabelQS, m_editAreaQS, "cm2"},
+                      {m_stcPressureLabelQS, m_editPressureQS, "N/cm2"}},
+                     1);
     quasiStatic->addWidget(m_stcMsgQS, 4, 0, 1, 3);
 
     auto* transient = new QGridLayout;
     transient->addWidget(m_radioT, 0, 0, 1, 4);
-    const struct
-    {
-        QWidget* label;
-        QWidget* edit;
-        const char* unitText;
-    } rows[] = {
-        {label(IDC_LBLMASS, "M ="), m_editMass, "kg."},
-        {label(IDC_LBLPAYLOAD, "mL ="), m_editPayload, "kg."},
-        {label(IDC_LBLSPEED, "Vrel ="), m_editSpeed, "mm/s."},
-        {label(IDC_LBLAREAT, "A = "), m_editAreaT, "cm2"},
-        {m_stcPressureLabelT, m_editPressureT, "N/cm2"},
-        {label(IDC_LBLMR, "mr ="), m_editMr, "kg."},
-        {label(IDC_LBLU, "u ="), m_editU, "kg."},
-        {m_stcForceLabelT, m_editForceT, "N"},
-        {m_stcEnergyLabel, m_editEnergy, "J"},
-        {m_stcEMaxLabel, m_stcEMaxValue, "J"},
-    };
-    int row = 1;
-    for (const auto& r : rows) {
-        transient->addWidget(r.label, row, 0);
-        transient->addWidget(r.edit, row, 1);
-        transient->addWidget(unit(r.unitText), row, 2);
-        ++row;
-    }
+    AddContactFields(transient, this,
+                     {{label(IDC_LBLMASS, "M ="), m_editMass, "kg."},
+                      {label(IDC_LBLPAYLOAD, "mL ="), m_editPayload, "kg."},
+                      {label(IDC_LBLSPEED, "Vrel ="), m_editSpeed, "mm/s."},
+                      {label(IDC_LBLAREAT, "A = "), m_editAreaT, "cm2"},
+                      {m_stcPressureLabelT, m_editPressureT, "N/cm2"},
+                      {label(IDC_LBLMR, "mr ="), m_editMr, "kg."},
+                      {label(IDC_LBLU, "u ="), m_editU, "kg."},
+                      {m_stcForceLabelT, m_editForceT, "N"},
+                      {m_stcEnergyLabel, m_editEnergy, "J"},
+                      {m_stcEMaxLabel, m_stcEMaxValue, "J"}},
+                     1);
     transient->addWidget(m_btnSpeedCalc, 3, 3);
-    transient->addWidget(m_stcMsgT, row, 0, 1, 4);
+    transient->addWidget(m_stcMsgT, 11, 0, 1, 4);
 
     auto* left = new QVBoxLayout;
     left->addLayout(limits);
