@@ -70,6 +70,8 @@ public:
     bool EditHazardMeasure(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,
                            RisksAssessmentSpace::RiskData& hazard, int measure,
                            RisksAssessmentSpace::RiskGenData& entry) override;
+    // The robot contact pre-calculation over the main window.
+    bool RunCollaborativeCalculator(CollaborativeCalculation& run) override;
     // ---- modes and task steps of an access point (CDocumentDialogs.cpp)
     bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
     bool SortHazards(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,

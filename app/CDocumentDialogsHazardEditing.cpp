@@ -2,6 +2,7 @@
 
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
+#include "norms/dialogs/CPreCollaborativeCalcDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskData.h"
 #include "riskui/CAssessmentFormView.h"
@@ -86,4 +87,9 @@ bool CDocumentDialogs::EditHazardMeasure(QWidget* parent, RisksAssessmentSpace::
     // A measure the wizard made before has its option path: its calculator starts from it.
     wizard.m_editFlag = edited->HasOptions() ? 1 : 0;
     return wizard.DoModal() == MsgBox::IDOK;
+}
+
+bool CDocumentDialogs::RunCollaborativeCalculator(CollaborativeCalculation& run)
+{
+    return NormativeDialogs::CPreCollaborativeCalcDlg::Run(m_mainWindow ? m_mainWindow() : nullptr, run);
 }

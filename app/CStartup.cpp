@@ -16,6 +16,8 @@
 #include "riskdata/CPreferencesConfiguration.h"
 #include "serialization/PathUtils.h"
 
+#include "norms/CalculatorRegistry.h"
+#include "norms/dialogs/ISO15066Calculators.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -65,6 +67,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
         return false;
     trace(QStringLiteral("\nTranslating PL verification warnings..."));
     PerformanceLevelCalculation::PLWarningTexts::LoadTranslations(m_services);
+    NormativeDialogs::RegisterISO15066Calculators(NormativeDialogs::CalculatorRegistry::Instance());
     loadModules();
     skipped("document template");
     if (!CUserLogOn(m_services, m_settings, m_secrets).Run())

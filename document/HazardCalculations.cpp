@@ -51,10 +51,11 @@ bool CalculateChemical(IDocumentDialogs& dialogs, RiskData& hazard)
            != 0;
 }
 
-bool CalculateCollaborative(IDocumentDialogs& dialogs, RiskData& hazard, int& contactType)
+bool CalculateCollaborative(IDocumentDialogs& dialogs, RiskData& hazard, int& contactType, bool typeMayChange)
 {
     CollaborativeCalculation run;
     run.contactType = contactType;
+    run.typeMayChange = typeMayChange;
     run.params = hazard.GetCollabParams();
     if (!dialogs.RunCollaborativeCalculator(run))
         return false;

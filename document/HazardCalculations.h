@@ -16,7 +16,8 @@ bool Calculate(IDocumentDialogs& dialogs, HazardCalculator kind, RisksAssessment
 // could not be replaced.
 bool CalculateChemical(IDocumentDialogs& dialogs, RisksAssessmentSpace::RiskData& hazard);
 // Result text, applied flag and the contact parameters; contactType goes in and comes back
-// as the calculator left it.
-bool CalculateCollaborative(IDocumentDialogs& dialogs, RisksAssessmentSpace::RiskData& hazard, int& contactType);
+// as the calculator left it, which may change it only when typeMayChange is set.
+bool CalculateCollaborative(IDocumentDialogs& dialogs, RisksAssessmentSpace::RiskData& hazard, int& contactType,
+                            bool typeMayChange = true);
 
 } // namespace HazardCalculations

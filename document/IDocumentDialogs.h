@@ -72,10 +72,11 @@ struct ChemicalCalculation
     int applies = 0;
 };
 // The robot contact calculator: contact type 0 (hazard code 118) or 1 (code 119) and the
-// contact parameters, in and out.
+// contact parameters, in and out; a new hazard keeps the type its code chose.
 struct CollaborativeCalculation
 {
     int contactType = 0;
+    bool typeMayChange = true;
     RisksAssessmentSpace::collabHazardParams params;
     QString result;
     int applies = 0;

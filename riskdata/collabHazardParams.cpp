@@ -148,15 +148,18 @@ int collabHazardParams::ComputeMassVsForceData(int initial, CurvePoints& points,
     return int(points.size());
 }
 
-int collabHazardParams::ComputeSpeedVsForceData(int initial, CurvePoints& points, const iso15066Entry& region) const
+int collabHazardParams::ComputeSpeedVsForceData(int initial, CurvePoints& points, const iso15066Entry& region,
+                                                double step) const
 {
     points.clear();
     const Contact& c = contact(initial);
-    if (effectiveMass(c) < 0.0)
+    if (!(step > 0.0) || effectiveMass(c) < 0.0)
         return 0;
     const double mu = reducedMass(c, region);
-    for (double u = 0.0; u <= 1.1 * c.speed; u += 10.0)
-        points.emplace_back(u, peakForce(region.KConstant, kineticEnergy(mu, u)));
+    const double last = 1.1 * c.speed;
+    // Each speed from its index, so a fractional step gathers no rounding along the curve.
+    for (int i = 0; i * step <= last; ++i)
+        points.emplace_back(i * step, peakForce(region.KConstant, kineticEnergy(mu, i * step)));
     return int(points.size());
 }
 

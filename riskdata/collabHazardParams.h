@@ -79,8 +79,9 @@ public:
     int ComputeAreaVsPressureDataTC(int initial, CurvePoints& points, const iso15066Entry& region) const;
     // Transient force against robot masses from 0.1 kg to 1.1 mR in steps of step (> 0).
     int ComputeMassVsForceData(int initial, CurvePoints& points, const iso15066Entry& region, double step) const;
-    // Transient force against speeds from 0 to 1.1 v in steps of 10 mm/s.
-    int ComputeSpeedVsForceData(int initial, CurvePoints& points, const iso15066Entry& region) const;
+    // Transient force against speeds from 0 to 1.1 v in steps of step mm/s (> 0): the
+    // calculator draws every 1 mm/s, the report every 10.
+    int ComputeSpeedVsForceData(int initial, CurvePoints& points, const iso15066Entry& region, double step) const;
 
     // Class record (schema 2), body part, the five initial values, the five final values;
     // a record of schema 1 has no final values and keeps those held.

@@ -44,7 +44,8 @@ void showSelectMessage(const QString& key, const QString& english, unsigned icon
         app->DoMessageBox(IAppInterface::TextOf(MovrekUi, key, english), MsgBox::MB_OK | icon);
 }
 
-constexpr int CollaborativeQuasiStaticCode = 119;
+// Hazard 119 is a transient robot contact, 118 a quasi-static one.
+constexpr int CollaborativeTransientCode = 119;
 
 } // namespace
 
@@ -243,8 +244,9 @@ bool CRiskSelectDlg::RunPreCalculation(PreCalculation kind, int code)
                           MsgBox::MB_ICONINFORMATION);
         return HazardCalculations::CalculateChemical(*m_dialogs, *m_target);
     case PreCalculation::Collaborative: {
-        int contactType = code == CollaborativeQuasiStaticCode ? 1 : 0;
-        return HazardCalculations::CalculateCollaborative(*m_dialogs, *m_target, contactType);
+        // The code chosen fixes the contact type of the new hazard.
+        int contactType = code == CollaborativeTransientCode ? 1 : 0;
+        return HazardCalculations::CalculateCollaborative(*m_dialogs, *m_target, contactType, false);
     }
     case PreCalculation::None: break;
     }

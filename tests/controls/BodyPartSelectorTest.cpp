@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using CustomUICtrls::BodyPart;
 using CustomUICtrls::BodyPartCrop;
 using CustomUICtrls::BodyParts;
 using CustomUICtrls::CBodyPartSelector;
@@ -91,6 +92,35 @@ TEST_F(BodyPartSelectorTest, AWideClientCentresThePictureAndScalesTheRegions)
     EXPECT_EQ(selector.HitTest(512, 108), -1);
     selector.resize(300, 1000);
     EXPECT_EQ(selector.GetPictureRect(), QRect(0, 186, 300, 627));
+}
+
+TEST_F(BodyPartSelectorTest, RegionBoxesExcludeTheirBottomEdgeAndScaleTheHalvedDiameter)
+{
+    EXPECT_EQ(selector.HitTest(175, 47), 0);
+    EXPECT_EQ(selector.HitTest(175, 54), -1) << "region 0's box ends before y = 54";
+    EXPECT_EQ(selector.HitTest(175, 53), 0);
+
+    // At twice the size, the diameter 55 is halved to 27 first and then doubled to 54, not 55.
+    selector.resize(2 * CBodyPartSelector::PictureWidth, 2 * CBodyPartSelector::PictureHeight);
+    const BodyPart& abdomen = BodyParts()[9];
+    EXPECT_EQ(selector.GetHitBox(abdomen), QRect(2 * 176 - 54, 2 * 260 - 54, 108, 108));
+    EXPECT_EQ(selector.HitTest(2 * 176 + 53, 2 * 260), 9);
+    EXPECT_EQ(selector.HitTest(2 * 176 + 54, 2 * 260), -1);
+}
+
+TEST_F(BodyPartSelectorTest, SelectingTurnsTheBodyOnlyForARegionOfTheOtherSide)
+{
+    selector.EnableAnimation(false);
+    selector.SelectPart(28);
+    EXPECT_EQ(selector.GetView(), 1);
+    EXPECT_EQ(selector.GetSelectedPart(), 28);
+    // Clearing leaves the body as it stands.
+    selector.SelectPart(-1);
+    EXPECT_EQ(selector.GetView(), 1);
+    EXPECT_EQ(selector.GetSelectedPart(), -1);
+    selector.SelectPart(11);
+    EXPECT_EQ(selector.GetView(), 1) << "region 11 is on the back";
+    EXPECT_EQ(selector.GetSelectedPart(), 11);
 }
 
 TEST_F(BodyPartSelectorTest, TheSelectionIsDrawnInItsColour)

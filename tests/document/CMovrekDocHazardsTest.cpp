@@ -372,6 +372,7 @@ TEST_F(HazardsFixture, CollaborativeCalculatorSetsTheCodeOfTheContactType)
     RiskData& target = hazard(zone, "Setting", 0);
     EXPECT_EQ(document.DoEditPrecalculatedHazard(&entry, &target), 0);
     EXPECT_EQ(dialogs.contactTypeIn, 1);
+    EXPECT_TRUE(dialogs.typeMayChangeIn) << "an existing hazard may change its contact type";
     CollaborativeCalculation answer;
     answer.contactType = 0;
     answer.result = QStringLiteral("transient contact");

@@ -485,10 +485,12 @@ struct ScriptedDialogs : IDocumentDialogs
     }
     std::optional<CollaborativeCalculation> contact;
     int contactTypeIn = -1;
+    bool typeMayChangeIn = false;
     bool RunCollaborativeCalculator(CollaborativeCalculation& run) override
     {
         ++shown;
         contactTypeIn = run.contactType;
+        typeMayChangeIn = run.typeMayChange;
         if (!contact)
             return false;
         run.contactType = contact->contactType;

@@ -157,11 +157,20 @@ TEST(ContactData, Curves)
     EXPECT_NEAR(points.front().second, c.GetInitialForce(Back) / 1.0, 1e-3);
     EXPECT_EQ(contact(0.0, 0.0, 100.0, 3.0).ComputeAreaVsPressureDataTC(1, points, Back), 0);
 
-    // Speeds 0, 10, ..., 110 mm/s for v = 100 mm/s; the force grows with the speed.
-    ASSERT_EQ(c.ComputeSpeedVsForceData(1, points, Back), 12);
+    // The report's speeds 0, 10, ..., 110 mm/s for v = 100 mm/s; the force grows with the speed.
+    ASSERT_EQ(c.ComputeSpeedVsForceData(1, points, Back, 10.0), 12);
     EXPECT_EQ(points.front(), std::make_pair(0.0, 0.0));
     EXPECT_NEAR(points[10].second, c.GetInitialForce(Back), 1e-9);
     EXPECT_NEAR(points[11].first, 110.0, 1e-9);
+    const auto report = points;
+    // The calculator's speeds 1 mm/s apart lie on the same curve.
+    ASSERT_EQ(c.ComputeSpeedVsForceData(1, points, Back, 1.0), 111);
+    for (int i = 0; i < 111; ++i)
+        EXPECT_DOUBLE_EQ(points[i].first, double(i));
+    for (size_t i = 0; i < report.size(); ++i)
+        EXPECT_DOUBLE_EQ(points[10 * i].second, report[i].second) << i;
+    EXPECT_EQ(c.ComputeSpeedVsForceData(1, points, Back, 0.0), 0);
+    EXPECT_TRUE(points.empty());
 
     // Masses from 0.1 kg up to 1.1 mR = 13.2 kg; at m = mR the force is the contact's.
     const double step = double(0.1f);
@@ -176,7 +185,7 @@ TEST(ContactData, Curves)
     // The final set draws its own curve.
     collabHazardParams slower = c;
     slower.SetFinalSpeed(50.0);
-    EXPECT_EQ(slower.ComputeSpeedVsForceData(0, points, Back), 6);
+    EXPECT_EQ(slower.ComputeSpeedVsForceData(0, points, Back, 10.0), 6);
 }
 
 TEST(ContactData, Copies)

@@ -270,6 +270,7 @@ TEST_P(HazardCalculatorCases, AnInstalledCalculatorsResultGoesIntoTheNewHazard)
         EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION));
     } else {
         EXPECT_EQ(dialogs.contactTypeIn, c.contactType);
+        EXPECT_FALSE(dialogs.typeMayChangeIn) << "the code chosen fixes the contact type";
         EXPECT_EQ(target.GetPreResultStr(), QStringLiteral("140 N"));
         EXPECT_EQ(target.GetCollabParams().GetForce(), 140.0);
     }
@@ -314,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(Calculators, HazardCalculatorCases,
                                            CalculatorCase{"Vibration", 5, 40, HazardCalculator::Vibration, 0},
                                            CalculatorCase{"Radiation21", 6, 21, HazardCalculator::Radiation, 0},
                                            CalculatorCase{"Chemical", 7, 26, std::nullopt, 0},
-                                           CalculatorCase{"Transient", 25, 118, std::nullopt, 0},
-                                           CalculatorCase{"QuasiStatic", 25, 119, std::nullopt, 1},
+                                           CalculatorCase{"QuasiStatic", 25, 118, std::nullopt, 0},
+                                           CalculatorCase{"Transient", 25, 119, std::nullopt, 1},
                                            CalculatorCase{"OtherContact", 25, 120, std::nullopt, 0}),
                          [](const ::testing::TestParamInfo<CalculatorCase>& info) { return std::string(info.param.name); });
 

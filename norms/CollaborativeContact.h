@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/IAppInterface.h"
+
+#include <optional>
+
+namespace NormativeDialogs {
+
+// The limits a body region sets on one kind of robot contact (ISO/TS 15066): quasi-static
+// contact takes the region's force and pressure as they stand; transient contact multiplies
+// them by the region's factors, which are 0 where transient contact is not permitted, so that
+// every such contact fails, and adds the energy limit.
+struct ContactLimits
+{
+    double force = 0.0;    // N
+    double pressure = 0.0; // N/cm2
+    double energy = 0.0;   // J; quasi-static contact has none
+};
+ContactLimits QuasiStaticLimits(const iso15066Entry& region);
+ContactLimits TransientLimits(const iso15066Entry& region);
+
+// A clamping contact: the pressure of a force over the contact area. A value equal to its
+// limit is within it.
+struct QuasiStaticContact
+{
+    double pressure = 0.0;
+    bool forceWithin = false;
+    bool pressureWithin = false;
+    bool Within() const { return forceWithin && pressureWithin; }
+};
+// None for a force or an area that is not above 0.
+std::optional<QuasiStaticContact> EvaluateQuasiStatic(const iso15066Entry& region, double force, double area);
+
+// An impact: effective robot mass mR = M/2 + mL, reduced mass mu = (1/mH + 1/mR)^-1, energy
+// E = mu v^2 / 2, force F = v sqrt(mu k) and the pressure F/A, as collabHazardParams computes
+// them for the hazard's report.
+struct TransientContact
+{
+    double effectiveMass = 0.0; // kg
+    double reducedMass = 0.0;   // kg
+    double energy = 0.0;        // J
+    double force = 0.0;         // N
+    double pressure = 0.0;      // N/cm2
+    bool forceWithin = false;
+    bool pressureWithin = false;
+    bool energyWithin = false;
+    bool Within() const { return forceWithin && pressureWithin && energyWithin; }
+};
+// The effective robot mass of a moving mass and its payload.
+double EffectiveRobotMass(double mass, double payload);
+// None when the effective robot mass or the area is not above 0 (speeds in mm/s, area in cm2).
+std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, double mass, double payload,
+                                                  double speed, double area);
+
+} // namespace NormativeDialogs
