@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 const QString MenuTable = QStringLiteral("MOVREK_MNU");
 const QString StringTable = QStringLiteral("MOVREK_STRTABLE");
@@ -261,6 +263,23 @@ CppSQLite3Query CQentarLanguageDb::GetDistinctRecordsFromTable(const QString& ta
         DisplayExceptionError(QStringLiteral("GetDistinctRecordsFromTable error: "), e);
         return {};
     }
+}
+
+std::vector<int> CQentarLanguageDb::GetDistinctIntValues(const QString& table, const QString& column)
+{
+    std::vector<int> values;
+    try {
+        for (CppSQLite3Query rows = GetDistinctRecordsFromTable(table, column); !rows.eof(); rows.nextRow())
+            if (!rows.fieldIsNull(0))
+                values.push_back(rows.getIntField(0));
+    } catch (const CppSQLite3Exception& e) {
+        DisplayExceptionError(QStringLiteral("GetDistinctIntValues error: "), e);
+        return {};
+    }
+    // A column of mixed types sorts texts after numbers, and "2" and 2 are one value.
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
 }
 
 CppSQLite3Query CQentarLanguageDb::ExecuteQuery(const QString& sql, const QVariantList& params)

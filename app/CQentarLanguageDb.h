@@ -60,6 +60,9 @@ public:
                                         const QVariantList& params = {});
     CppSQLite3Query GetRecordDataFromTableById(const QString& table, int id);
     CppSQLite3Query GetDistinctRecordsFromTable(const QString& table, const QString& column);
+    // The distinct integer values of a norm table's column, ascending, NULLs left out; none
+    // when the database is closed or the read fails.
+    std::vector<int> GetDistinctIntValues(const QString& table, const QString& column);
     // Runs the SQL as given; failures reach the caller.
     CppSQLite3Query ExecuteQuery(const QString& sql, const QVariantList& params = {});
     int GetDescByID(const QString& table, const QString& idColumn, int id, QString& text);

@@ -139,6 +139,15 @@ int CMultiLineCheckListBox::GetCheckedItemData(std::vector<qintptr>& data) const
     return int(data.size() - before);
 }
 
+int CMultiLineCheckListBox::GetCheckedItemValues(QList<quint32>& values) const
+{
+    values.clear();
+    for (int i = 0; i < count(); ++i)
+        if (GetCheck(i) == 1)
+            values.append(quint32(item(i)->data(Qt::UserRole).toLongLong()));
+    return int(values.size());
+}
+
 int CMultiLineCheckListBox::FindItem(int start, const QString& text, bool caseSensitive) const
 {
     const Qt::CaseSensitivity sensitivity = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;

@@ -66,6 +66,9 @@ public:
     int GetCheckedItemIds(std::vector<int>& ids) const;
     // Appends the item data (Qt::UserRole) of the checked items; the count appended.
     int GetCheckedItemData(std::vector<qintptr>& data) const;
+    // The item data of the items whose check state is 1, in list order, in place of what the
+    // list held; the count.
+    int GetCheckedItemValues(QList<quint32>& values) const;
     // The first item from start on (0 for -1) whose non-empty text contains the text; -1 for none.
     int FindItem(int start, const QString& text, bool caseSensitive) const;
     // Every item's record freed, then every item removed.

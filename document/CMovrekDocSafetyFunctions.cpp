@@ -100,24 +100,24 @@ template <class Definition>
 bool resultFromChoice(const SafetyFunctionEditorChoice<Definition>& choice, TableOpResult& result,
                       Definition& definition)
 {
-    result.Level = choice.Level;
+    result.SetRequiredLevel(choice.Level);
     const Definition* start = nullptr;
     switch (choice.CreationOption) {
     case SafetyFunctionEditorChoice<Definition>::NewFunction:
-        result.CreateNew = true;
+        result.bCreateNewSF = 1;
         break;
     case SafetyFunctionEditorChoice<Definition>::ExistingFunction:
-        result.Existing = choice.Chosen;
+        result.nExistingSF = int(choice.Chosen);
         break;
     case SafetyFunctionEditorChoice<Definition>::CopyOfExisting:
-        result.TakeCopy = true;
-        result.Existing = choice.Chosen;
+        result.bCopiedSF = 1;
+        result.nExistingSF = int(choice.Chosen);
         start = choice.Copied.get();
         if (!start)
             return false;
         break;
     case SafetyFunctionEditorChoice<Definition>::FromTemplate:
-        result.TakeCopy = true;
+        result.bCopiedSF = 1;
         start = choice.Loaded.get();
         break;
     default:
@@ -232,14 +232,14 @@ int CMovrekDoc::DoAssignSFFunctionPLDiagram(QWidget* parent, CRiskZone* point, R
     if (!m_dialogs->ChooseGraphicSafetyFunction(parent, request, choice))
         return 0;
     TableOpResult result;
-    if (!resultFromChoice(choice, result, result.Graphic))
+    if (!resultFromChoice(choice, result, result.sfDataPLDiagram))
         showNoCopiedDataError();
     // The editor's definition over a copy's keeps the copy's architecture.
-    result.Graphic.Copy(choice.Edited, 0, 1, 0);
+    result.sfDataPLDiagram.Copy(choice.Edited, 0, 1, 0);
     // Where the user placed it in the editor; the measure's access point when the editor
     // named none.
     if (choice.Edited.GetAccessPointId() <= 0)
-        result.Graphic.SetAccessPointId(point->GetID());
+        result.sfDataPLDiagram.SetAccessPointId(point->GetID());
     const int done = CreateOrAssignSFForPLDiagramFromTableResult(hazard, measure, &result);
     if (done && setMeasureValues)
         takeLevel(*measure, choice.Level, choice.DirectPLr);
@@ -257,13 +257,13 @@ int CMovrekDoc::DoAssignSFFunctionPLStandard(QWidget* parent, CRiskZone* point, 
     if (!m_dialogs->ChooseStandardSafetyFunction(parent, request, choice))
         return 0;
     TableOpResult result;
-    result.Existing = CRiskZone::NullPosition;
-    if (!resultFromChoice(choice, result, result.Standard))
+    result.nExistingSF = CRiskZone::NullPosition;
+    if (!resultFromChoice(choice, result, result.sfData))
         showNoCopiedDataError();
-    result.Standard.SetCode(choice.Edited.GetCode());
-    result.Standard.TakeDescription(choice.Edited);
+    result.sfData.SetCode(choice.Edited.GetCode());
+    result.sfData.TakeDescription(choice.Edited);
     if (choice.Edited.GetPicture())
-        result.Standard.SetPicture(choice.Edited.GetPicture());
+        result.sfData.SetPicture(choice.Edited.GetPicture());
     const int done = CreateOrAssignSFForStandardPLFromTableResult(point, hazard, measure, &result);
     if (done && setMeasureValues)
         takeLevel(*measure, choice.Level, choice.DirectPLr);
@@ -274,8 +274,8 @@ int CMovrekDoc::CreateOrAssignSFForPLDiagramFromTableResult(RiskData* hazard, MC
 {
     if (m_plModule != PLDiagramModel || !hazard || !measure || !result)
         return 0;
-    long id = result->Existing;
-    if (!result->CreateNew && !result->TakeCopy) {
+    long id = result->nExistingSF;
+    if (!result->bCreateNewSF && !result->bCopiedSF) {
         if (id <= 0) {
             showMessage(QStringLiteral("ERROR: Invalid SF Id"), MsgBox::MB_ICONERROR);
             return 0;
@@ -283,7 +283,7 @@ int CMovrekDoc::CreateOrAssignSFForPLDiagramFromTableResult(RiskData* hazard, MC
     } else {
         // Made on its access point from the start, so it takes its place there.
         FuncDataPLGfx empty;
-        empty.SetAccessPointId(result->Graphic.GetAccessPointId());
+        empty.SetAccessPointId(result->sfDataPLDiagram.GetAccessPointId());
         id = PLDiagram.AddSafetyFunction(empty);
         if (id == -1)
             return 0;
@@ -291,15 +291,15 @@ int CMovrekDoc::CreateOrAssignSFForPLDiagramFromTableResult(RiskData* hazard, MC
     FuncDataPLGfx* safetyFunction = PLDiagram.GetSafetyFunctionById(id);
     if (!safetyFunction)
         return 0;
-    if (result->TakeCopy) {
+    if (result->bCopiedSF) {
         // Through the model, so the shared subsystems' operations stay in step.
-        safetyFunction->Copy(result->Graphic, 0, 1, 0);
-        PLDiagram.AttachSBRefListToSF(result->Graphic.GetPLGfxSubsystems(), id);
+        safetyFunction->Copy(result->sfDataPLDiagram, 0, 1, 0);
+        PLDiagram.AttachSBRefListToSF(result->sfDataPLDiagram.GetPLGfxSubsystems(), id);
     }
-    safetyFunction->SetAccessPointId(result->Graphic.GetAccessPointId());
+    safetyFunction->SetAccessPointId(result->sfDataPLDiagram.GetAccessPointId());
     takeRequiredLevel(*safetyFunction, *hazard, *measure);
     measure->SetSFId(quint32(id));
-    const FuncDataPLGfx& definition = result->Graphic;
+    const FuncDataPLGfx& definition = result->sfDataPLDiagram;
     safetyFunction->TakeDescription(definition);
     safetyFunction->SetIEC61800Type(definition.GetIEC61800Type());
     safetyFunction->SetLimits(definition.GetLimits());
@@ -315,36 +315,36 @@ int CMovrekDoc::CreateOrAssignSFForStandardPLFromTableResult(CRiskZone* point, R
         return 0;
     FuncData* safetyFunction = nullptr;
     const quint32 nextCode = point->GetMaxSFId() + 1;
-    if (!result->CreateNew && !result->TakeCopy) {
-        if (result->Standard.GetCode() == 0) {
-            safetyFunction = point->GetSFByPos(CRiskZone::POSITION(result->Existing));
+    if (!result->bCreateNewSF && !result->bCopiedSF) {
+        if (result->sfData.GetCode() == 0) {
+            safetyFunction = point->GetSFByPos(CRiskZone::POSITION(result->nExistingSF));
             if (safetyFunction) {
                 safetyFunction->SetCode(nextCode);
-                result->Standard.SetCode(nextCode);
+                result->sfData.SetCode(nextCode);
             }
-        } else if (result->Existing == CRiskZone::NullPosition) {
+        } else if (result->nExistingSF == CRiskZone::NullPosition) {
             showMessage(QStringLiteral("ERROR: Invalid SF position"), MsgBox::MB_ICONERROR);
             return 0;
         } else {
-            safetyFunction = point->GetSFByPos(CRiskZone::POSITION(result->Existing));
+            safetyFunction = point->GetSFByPos(CRiskZone::POSITION(result->nExistingSF));
         }
     } else {
         safetyFunction = point->GetSFByPos(point->AddSF(nextCode, FuncData()));
         if (safetyFunction) {
             safetyFunction->SetCode(nextCode);
-            result->Standard.SetCode(nextCode);
+            result->sfData.SetCode(nextCode);
         }
     }
     if (!safetyFunction)
         return 0;
-    if (result->TakeCopy) {
+    if (result->bCopiedSF) {
         // The copy brings the code the definition took above.
-        safetyFunction->Copy(result->Standard, 0, 0);
+        safetyFunction->Copy(result->sfData, 0, 0);
     }
     takeRequiredLevel(*safetyFunction, *hazard, *measure);
     measure->SetSFId(safetyFunction->GetCode());
-    safetyFunction->TakeDescription(result->Standard);
-    takePicture(*safetyFunction, result->Standard);
+    safetyFunction->TakeDescription(result->sfData);
+    takePicture(*safetyFunction, result->sfData);
     if (m_frame && !m_frame->IsMCTreeEmpty())
         m_frame->PopulateMCTree();
     SetModifiedFlag(true);

@@ -23,12 +23,12 @@ void CalculatorRegistry::Unregister(const QString& name)
 }
 
 std::unique_ptr<ITableOpCalculator> CalculatorRegistry::Create(const QString& name, QWidget* parent, Values* values1,
-                                                               Values* values2) const
+                                                               Values* values2, const QString& operation2) const
 {
     const auto found = m_factories.find(name);
     if (found == m_factories.end() || !found->second)
         return nullptr;
-    return found->second(parent, values1, values2);
+    return found->second(parent, values1, values2, operation2);
 }
 
 QString CalculatorRegistry::TemporaryFolder()

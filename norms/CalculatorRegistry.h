@@ -15,15 +15,18 @@ class collectionOfValueItemForDialog;
 
 namespace NormativeDialogs {
 
-// The norm calculators by class name ("CEN349Dlg", "CInfoDlg"...), each registered by the
-// module that builds it. A calculator is made over its parent with the measure's two
-// collections of saved input values, each null where the calculator takes none.
+// The norm calculators by the name the wizard asks for: the norm table of a table option
+// ("EN-349", "EN-13855-1"...), else the calculator's class name ("CEN842Dlg", "CInfoDlg"...),
+// each registered by the module that builds it. A calculator is made over its parent with the
+// measure's two collections of saved input values, each null where the calculator takes none,
+// and the option's second operation, by which one name may make one of several calculators; a
+// factory gives none for a second operation it does not serve.
 class CalculatorRegistry
 {
 public:
     using Values = RisksAssessmentSpace::collectionOfValueItemForDialog;
     using Factory = std::function<std::unique_ptr<ITableOpCalculator>(QWidget* parent, Values* values1,
-                                                                      Values* values2)>;
+                                                                      Values* values2, const QString& operation2)>;
 
     static CalculatorRegistry& Instance();
 
@@ -33,7 +36,7 @@ public:
     bool IsRegistered(const QString& name) const { return m_factories.count(name) != 0; }
     // Null for a name nobody registered.
     std::unique_ptr<ITableOpCalculator> Create(const QString& name, QWidget* parent, Values* values1,
-                                               Values* values2) const;
+                                               Values* values2, const QString& operation2 = QString()) const;
 
     // The folder, one below the application's temporary folder, where calculators write the
     // pictures they hand over; empty without an application or a temporary folder.

@@ -23,7 +23,14 @@ enum : quint16 {
     VT_UI4 = 19,
     VT_I8 = 20,
     VT_UI8 = 21,
+    // A one-dimensional array of unsigned 32-bit values, as check lists keep their ticks.
+    VT_ARRAY_UI4 = 0x2000 | VT_UI4,
 };
+
+bool isUnsignedList(const QVariant& value)
+{
+    return value.typeId() == qMetaTypeId<QList<quint32>>();
+}
 
 struct Kind
 {
@@ -100,11 +107,18 @@ QString readText(CArchive& ar)
 
 bool IsStorable(const QVariant& value)
 {
-    return value.isValid() && kindOfMetaType(value.typeId());
+    return value.isValid() && (kindOfMetaType(value.typeId()) || isUnsignedList(value));
 }
 
 void Write(CArchive& ar, const QVariant& value)
 {
+    if (isUnsignedList(value)) {
+        const QList<quint32> values = value.value<QList<quint32>>();
+        ar << quint16(VT_ARRAY_UI4) << quint32(values.size());
+        for (const quint32 v : values)
+            ar << v;
+        return;
+    }
     const Kind* kind = kindOfMetaType(value.typeId());
     Q_ASSERT(kind);
     ar << kind->variantType;
@@ -130,6 +144,15 @@ QVariant Read(CArchive& ar)
 {
     quint16 variantType = 0;
     ar >> variantType;
+    if (variantType == VT_ARRAY_UI4) {
+        quint32 count = 0;
+        ar >> count;
+        ar.RequireRoomFor(count, sizeof(quint32));
+        QList<quint32> values(qsizetype(count), 0);
+        for (quint32& v : values)
+            ar >> v;
+        return QVariant::fromValue(values);
+    }
     const Kind* kind = kindOfVariantType(variantType);
     if (!kind)
         failValue(CArchiveException::genericException, QStringLiteral("unsupported variant type %1").arg(variantType));

@@ -9,7 +9,8 @@ namespace RisksAssessmentSpace {
 // The archive form of the framework's variant: the 16-bit variant type, then the value.
 // Only the scalar and text kinds that dialog controls give are kept: 8-, 16-, 32- and
 // 64-bit integers, bool, float, double and text, each tied to one QVariant type so that a
-// value reads back as the type it was written with.
+// value reads back as the type it was written with, and the list of unsigned 32-bit values a
+// check list keeps (QList<quint32>: type 0x2013, a 32-bit count, the values).
 namespace VariantArchiveForm {
 
 // Whether a value has a stored form; an invalid (empty) value has none.

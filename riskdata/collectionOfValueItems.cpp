@@ -58,6 +58,15 @@ const ctrlValueItem* collectionOfValueItems::GetItem(quint32 controlId) const
     return it == m_items.end() ? nullptr : it->second.get();
 }
 
+bool collectionOfValueItems::ReplaceItemValue(quint32 controlId, const QVariant& value)
+{
+    const auto it = m_items.find(controlId);
+    if (it == m_items.end() || !VariantArchiveForm::IsStorable(value))
+        return false;
+    it->second = std::make_unique<ctrlValueItem>(value, it->second->GetKind());
+    return true;
+}
+
 void collectionOfValueItems::Serialize(CArchive& ar)
 {
     // The own class even for a derived collection: its items follow in this form.
@@ -70,13 +79,17 @@ void collectionOfValueItems::Serialize(CArchive& ar)
         }
         return;
     }
+    // Read whole before any is taken, so that a damaged record leaves the items as they were.
+    ItemMap read;
     readCountedRecords(ar, sizeof(quint32), [&] {
         quint32 id = 0;
         ar >> id;
         auto item = std::make_unique<ctrlValueItem>();
         item->Serialize(ar);
-        m_items.try_emplace(id, std::move(item));
+        read.try_emplace(id, std::move(item));
     });
+    for (auto& [id, item] : read)
+        m_items.try_emplace(id, std::move(item));
 }
 
 } // namespace RisksAssessmentSpace

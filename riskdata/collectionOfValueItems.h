@@ -32,12 +32,16 @@ public:
     const ItemMap& GetItems() const { return m_items; }
     // Null when the id has no item.
     const ctrlValueItem* GetItem(quint32 controlId) const;
+    // The item of the id takes the value, its kind kept; false and nothing changed for an id
+    // without item or a value without archive form.
+    bool ReplaceItemValue(quint32 controlId, const QVariant& value);
 
     // Class record, count, then per item in id order its id and its own form. Reading
     // adds the items read to those held; an id already held keeps its item.
     void Serialize(CArchive& ar) override;
 
 protected:
+    // Copies of the other's items whose ids are not held yet.
     void copyItems(const collectionOfValueItems& other);
 
 private:

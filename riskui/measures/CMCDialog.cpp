@@ -46,33 +46,33 @@ constexpr int WizardNextBitmap = 230;
 constexpr int WizardPreviousBitmap = 231;
 constexpr int WizardSearchBitmap = 333;
 
-// A norm table the wizard knows: the calculator it runs and what that calculator needs.
+// A norm table the wizard knows, under which its calculator is registered, and what that
+// calculator needs.
 struct WizardTableRow
 {
     const char* table;
     bool mustExist;
-    const char* calculator;
     const char* tableGiven; // null: the table name itself
     bool optionFlag;
 };
 
 constexpr WizardTableRow WizardTables[] = {
-    {"EN-349", true, "CEN349Dlg", nullptr, false},
-    {"EN-294", false, "CEN294Dlg", nullptr, false},
-    {"EN-294-3", false, "CEN294_3Dlg", nullptr, false},
-    {"EN-294-4", false, "CEN294_4Dlg", nullptr, true},
-    {"EN-811-1", false, "CEN294_4Dlg", nullptr, true},
-    {"EN-811-A1", false, "CEN811_A1Dlg", nullptr, true},
-    {"EN-13855-1", false, "CEN13855_1Dlg", "EN-294-4", true},
-    {"EN-13855-2", false, "CEN13855_2Dlg", "EN-294-4", true},
-    {"EN-13855-3", false, "CEN13855_3Dlg", "EN-294-4", true},
-    {"EN-13855-4", false, "CEN13855_4Dlg", nullptr, true},
-    {"EN-1032", false, "CEN1032VibCuerpoDlg", nullptr, false},
-    {"EN-547", true, "CEN547_3Dlg", nullptr, false},
-    {"EN-1037", true, "CEN1037Dlg", nullptr, false},
-    {"EN-15066", true, "CEN15066Dlg", nullptr, false},
-    {"IEC-61800-5-2", true, "CIEC61800_5_2Dlg", nullptr, false},
-    {"ISO13857", false, "CISO13857Dlg", nullptr, true},
+    {"EN-349", true, nullptr, false},
+    {"EN-294", false, nullptr, false},
+    {"EN-294-3", false, nullptr, false},
+    {"EN-294-4", false, nullptr, true},
+    {"EN-811-1", false, nullptr, true},
+    {"EN-811-A1", false, nullptr, true},
+    {"EN-13855-1", false, "EN-294-4", true},
+    {"EN-13855-2", false, "EN-294-4", true},
+    {"EN-13855-3", false, "EN-294-4", true},
+    {"EN-13855-4", false, nullptr, true},
+    {"EN-1032", false, nullptr, false},
+    {"EN-547", true, nullptr, false},
+    {"EN-1037", true, nullptr, false},
+    {"EN-15066", true, nullptr, false},
+    {"IEC-61800-5-2", true, nullptr, false},
+    {"ISO13857", false, nullptr, true},
 };
 
 // The measure options that change the hazard's collaborative-robot parameters.
@@ -535,7 +535,6 @@ bool CMCDialog::RunTableProcedure(int option, const QString& table, bool& cancel
     collectionOfValueItemForDialog* values1 = m_measure ? &m_measure->GetCalculatorValues() : nullptr;
     CalculatorExtras extras;
     extras.optionFlag = row->optionFlag;
-    QString calculatorName = QLatin1String(row->calculator);
     QWidget* parent = this;
     const bool needsOperation2 = table == QLatin1String("EN-547") || table == QLatin1String("EN-15066");
     QString operation2;
@@ -543,14 +542,13 @@ bool CMCDialog::RunTableProcedure(int option, const QString& table, bool& cancel
         return false;
     if (table == QLatin1String("EN-547"))
         extras.operation2 = operation2;
+    // The contact calculators keep their values in the hazard's contact data.
     if (table == QLatin1String("EN-15066")) {
-        if (operation2.compare(QLatin1String("QS"), Qt::CaseInsensitive) == 0)
-            calculatorName = QStringLiteral("CEN15066QSDlg");
         parent = nullptr;
         values1 = nullptr;
     }
     const std::unique_ptr<ITableOpCalculator> calculator =
-        CalculatorRegistry::Instance().Create(calculatorName, parent, values1, nullptr);
+        CalculatorRegistry::Instance().Create(table, parent, values1, nullptr, operation2);
     if (!calculator)
         return false;
     const QString given = row->tableGiven ? QString::fromLatin1(row->tableGiven) : table;
@@ -647,21 +645,21 @@ void CMCDialog::StoreCalculatorResult(const TableOpResult& accepted, int option)
         return;
     // The document may renumber the safety function in the record it is given.
     TableOpResult result = accepted;
-    m_measure->SetPlrOrSIL(result.Level.PLr, result.SIL);
-    m_measure->SetLesion(result.Level.Severity);
-    m_measure->SetProbability(result.Level.Probability);
-    m_measure->SetFreq(result.Level.Frequency);
-    m_measure->SetCategory(result.Level.Category);
-    m_measure->SetInfoStr(result.InfoText);
-    m_measure->SetResultStr(result.ResultText);
-    m_measure->GetCalculatorValues().CopyFrom(result.Values1);
-    m_measure->GetSecondCalculatorValues().CopyFrom(result.Values2);
+    m_measure->SetPlrOrSIL(result.nPLr, result.bDirectPLr);
+    m_measure->SetLesion(result.nLesion);
+    m_measure->SetProbability(result.nProbability);
+    m_measure->SetFreq(result.nFreq);
+    m_measure->SetCategory(result.nCategory);
+    m_measure->SetInfoStr(result.strInfo);
+    m_measure->SetResultStr(result.strResult);
+    m_measure->GetCalculatorValues().CopyFrom(result.savedValues);
+    m_measure->GetSecondCalculatorValues().CopyFrom(result.savedValues2);
     if (wizardSetsCollabParams(option) && m_hazard)
-        m_hazard->GetCollabParams().CopyParameters(result.CollabParams, 1);
+        m_hazard->GetCollabParams().CopyParameters(result.collabParams, 1);
     for (int index = 0; index < 3; ++index)
         storePicture(index, result);
     m_measure->ReplaceOptions(m_optionPath);
-    if (!result.AskForSafetyFunction || !m_document || !m_hazard)
+    if (!result.bSFAccepted || !m_document || !m_hazard)
         return;
     if (m_document->GetPLCalculationModule() == CMovrekDoc::StandardPLModel)
         m_document->CreateOrAssignSFForStandardPLFromTableResult(m_accessPoint, m_hazard, m_measure, &result);
@@ -678,7 +676,11 @@ void CMCDialog::storePicture(int index, const TableOpResult& result)
                                                    &MCData::FreePicture3};
     static constexpr CPicture* (MCData::*held[])() const = {&MCData::GetPicture1, &MCData::GetPicture2,
                                                            &MCData::GetPicture3};
-    const QString& path = result.PicturePaths[size_t(index)];
+    static constexpr QString TableOpResult::*paths[] = {&TableOpResult::strPicture1, &TableOpResult::strPicture2,
+                                                        &TableOpResult::strPicture3};
+    static constexpr int TableOpResult::*resize[] = {&TableOpResult::bResizePicture1, &TableOpResult::bResizePicture2,
+                                                     &TableOpResult::bResizePicture3};
+    const QString& path = result.*paths[index];
     (m_measure->*release[index])();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
@@ -687,7 +689,7 @@ void CMCDialog::storePicture(int index, const TableOpResult& result)
         wizardMessage(QStringLiteral("ERROR: Failed to load additional picture!"), MsgBox::MB_ICONEXCLAMATION);
     IAppInterface* app = IAppInterface::instance();
     CPicture* picture = (m_measure->*held[index])();
-    if (loaded && app && result.ResizePictures[size_t(index)] && picture->IsBitmap())
+    if (loaded && app && result.*resize[index] && picture->IsBitmap())
         app->ResizePicture(picture, int(app->GetMaxSamplingXRes()), int(app->GetMaxSamplingYRes()), false);
     if (isCalculatorTemporaryFile(path))
         QFile::remove(path);

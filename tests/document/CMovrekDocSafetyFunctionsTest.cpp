@@ -428,7 +428,7 @@ TEST_F(SafetyFunctionTest, AssigningIsRefusedWithoutWhatItNeeds)
     TableOpResult result;
     EXPECT_EQ(document.CreateOrAssignSFForPLDiagramFromTableResult(&hazard, &measure, &result), 0);
     EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("ERROR: Invalid SF Id")});
-    result.Existing = 9;
+    result.nExistingSF = 9;
     EXPECT_EQ(document.CreateOrAssignSFForPLDiagramFromTableResult(&hazard, &measure, &result), 0);
     EXPECT_EQ(document.CreateOrAssignSFForPLDiagramFromTableResult(nullptr, &measure, &result), 0);
     EXPECT_EQ(document.CreateOrAssignSFForStandardPLFromTableResult(&point, &hazard, &measure, &result), 0);
@@ -439,8 +439,8 @@ TEST_F(SafetyFunctionTest, AssigningIsRefusedWithoutWhatItNeeds)
     document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
     addStandardFunction(point, 5, QStringLiteral("Guard"));
     app.boxes.clear();
-    result.Existing = CRiskZone::NullPosition;
-    result.Standard.SetCode(5);
+    result.nExistingSF = CRiskZone::NullPosition;
+    result.sfData.SetCode(5);
     EXPECT_EQ(document.CreateOrAssignSFForStandardPLFromTableResult(&point, &hazard, &measure, &result), 0);
     EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("ERROR: Invalid SF position")});
     EXPECT_EQ(measure.GetSFId(), 0u);
@@ -457,10 +457,10 @@ TEST_F(SafetyFunctionTest, ACalculatorResultGivesTheGraphicFunctionItsDefinition
     const CPicture picture(image);
     ASSERT_EQ(graphic(existing)->SetPicture(&picture), 1);
     TableOpResult result;
-    result.Existing = existing;
-    result.Graphic.SetAccessPointId(4);
-    result.Graphic.SetDocumentation(QStringLiteral("Manual 3.2"));
-    result.Graphic.SetIEC61800Type(2);
+    result.nExistingSF = existing;
+    result.sfDataPLDiagram.SetAccessPointId(4);
+    result.sfDataPLDiagram.SetDocumentation(QStringLiteral("Manual 3.2"));
+    result.sfDataPLDiagram.SetIEC61800Type(2);
     MCData& measure = measureOf(point, 0, 0);
 
     EXPECT_EQ(document.CreateOrAssignSFForPLDiagramFromTableResult(&hazardOf(point, 0), &measure, &result), 1);

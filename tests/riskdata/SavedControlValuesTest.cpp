@@ -1,8 +1,8 @@
 #include "RiskRecordTestSupport.h"
 
+#include "FakeValueControls.h"
 #include "riskdata/collectionOfValueItemForDialog.h"
 
-#include <QObject>
 #include <QSize>
 
 using namespace RisksAssessmentSpace;
@@ -105,7 +105,7 @@ TEST(SavedControlValues, OtherDialogsCollections)
     EXPECT_NE(dialog.GetSubCollections().at(30).GetItem(9), nullptr);
     EXPECT_EQ(dialog.GetItemCount(), 3 + 2 + 3 + 1);
 
-    QObject window;
+    FakeValueControls window;
     dialog.SetDialog(&window);
     dialog.RemoveAllItems();
     EXPECT_EQ(dialog.GetItemCount(), 0);
@@ -116,7 +116,7 @@ TEST(SavedControlValues, OtherDialogsCollections)
 
 TEST(SavedControlValues, CopiesAreDeepAndLeaveTheDialog)
 {
-    QObject window;
+    FakeValueControls window;
     collectionOfValueItemForDialog source = calculator();
     source.SetDialog(&window);
     collectionOfValueItemForDialog copy(source);
@@ -151,7 +151,7 @@ TEST(SavedControlValues, ArchiveLayout)
 
 TEST(SavedControlValues, ArchiveRoundTrip)
 {
-    QObject window;
+    FakeValueControls window;
     collectionOfValueItemForDialog written = calculator();
     written.SetDialog(&window);
     add(written, 4, QVariant::fromValue(qint16(-2)));

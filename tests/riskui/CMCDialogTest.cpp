@@ -121,30 +121,30 @@ TEST_F(CMCDialogTest, EachFinalOptionRunsItsCalculatorWithItsSettingsInOrder)
             + QStringList{"DoModal"};
     };
     const std::vector<Case> cases = {
-        {{501, 505, 601}, 118, expected("new CEN13855_1Dlg parent 1 values 10", "0",
+        {{501, 505, 601}, 118, expected("new EN-13855-1 parent 1 values 10", "0",
                                         {"SetOperation EN-294-4", "SetOptionFlag 1",
                                          "SetDescription |-Guards|-Interlocked guard|-Approach by hand"})},
-        {{501, 505, 602}, 118, expected("new CEN13855_2Dlg parent 1 values 10", "0",
+        {{501, 505, 602}, 118, expected("new EN-13855-2 parent 1 values 10", "0",
                                         {"SetOperation EN-294-4", "SetOptionFlag 1",
                                          "SetDescription |-Guards|-Interlocked guard|-Approach by body"})},
-        {{501, 505, 603}, 118, expected("new CEN13855_3Dlg parent 1 values 10", "0",
+        {{501, 505, 603}, 118, expected("new EN-13855-3 parent 1 values 10", "0",
                                         {"SetOperation EN-294-4", "SetOptionFlag 1",
                                          "SetDescription |-Guards|-Interlocked guard|-Approach by arm"})},
-        {{501, 506, 612}, 118, expected("new CEN294_4Dlg parent 1 values 10", "0",
+        {{501, 506, 612}, 118, expected("new EN-294-4 parent 1 values 10", "0",
                                         {"SetOperation EN-294-4", "SetOptionFlag 0",
                                          "SetDescription |-Guards|-Fixed guard|-Reach through openings"})},
-        {{501, 506, 610}, 118, expected("new CEN294Dlg parent 1 values 10", "0",
+        {{501, 506, 610}, 118, expected("new EN-294 parent 1 values 10", "0",
                                         {"SetOperation EN-294", "SetDescription |-Guards|-Fixed guard|-Reach over"})},
-        {{500, 197, 620}, 118, expected("new CISO13857Dlg parent 1 values 10", "0",
+        {{500, 197, 620}, 118, expected("new ISO13857 parent 1 values 10", "0",
                                         {"SetOperation ISO13857", "SetOptionFlag 1",
                                          "SetDescription |-General|-Two-hand control|-Safety distances"})},
         {{502, 198, 630}, 118, expected("new CInfoDlg parent 1 values 10", "1",
                                         {"SetOperation INFO", "SetOptionFlag 1", "SetOptionPath 502,198,630",
                                          "SetDescription |-Information|-Marked information|-Warning signs"})},
-        {{500, 240, 272}, 118, expected("new CEN15066Dlg parent 0 values 00", "0",
+        {{500, 240, 272}, 118, expected("new EN-15066 parent 0 values 00 PF", "0",
                                         {"SetOperation EN-15066",
                                          "SetDescription |-General|-Collaborative operation|-Power and force"})},
-        {{500, 260, 254}, 119, expected("new CEN15066QSDlg parent 0 values 00", "0",
+        {{500, 260, 254}, 119, expected("new EN-15066 parent 0 values 00 qs", "0",
                                         {"SetOperation EN-15066",
                                          "SetDescription |-General|-Force limiting|-Quasi-static contact"})},
         {{500, 640}, 118, expected("new CEN999ScannerDlg parent 1 values 11", "0",
@@ -211,13 +211,13 @@ TEST_F(CMCDialogTest, AnAcceptedResultIsStoredWholeAndClosesWithOk)
 {
     WizardFakeCalculators calculators(script);
     script.answer = MsgBox::IDOK;
-    script.result.Level = {4, 2, 1, 2, 3, 0};
-    script.result.SIL = 1;
-    script.result.ResultText = QStringLiteral("S = 850 mm");
-    script.result.InfoText = QStringLiteral("Distance to the danger zone");
-    script.result.Values1.SetDialogId(77);
-    script.result.Values2.SetDialogId(78);
-    script.result.CollabParams.SetFinalForce(140.0);
+    script.result.SetRequiredLevel({4, 2, 1, 2, 3, 0});
+    script.result.bDirectPLr = 1;
+    script.result.strResult = QStringLiteral("S = 850 mm");
+    script.result.strInfo = QStringLiteral("Distance to the danger zone");
+    script.result.savedValues.SetDialogId(77);
+    script.result.savedValues2.SetDialogId(78);
+    script.result.collabParams.SetFinalForce(140.0);
     measure().SetManualInfoStr(QStringLiteral("kept"));
     auto wizard = openWizard(118);
     walk(*wizard, {500, 240, 272});
@@ -245,7 +245,7 @@ TEST_F(CMCDialogTest, OnlyATableCalculatorOfACollaborativeOptionChangesTheHazard
 {
     WizardFakeCalculators calculators(script);
     script.answer = MsgBox::IDOK;
-    script.result.CollabParams.SetFinalForce(140.0);
+    script.result.collabParams.SetFinalForce(140.0);
     const double before = hazard.GetCollabParams().GetFinalForce();
     for (const std::vector<int>& path : {std::vector<int>{500, 240, 273}, std::vector<int>{500, 640}}) {
         auto wizard = openWizard(118);
@@ -380,7 +380,7 @@ TEST_F(CMCDialogTest, TheSearchJumpsToTheFoundOptionAndFinishesWithIt)
         shown.OnOK();
     });
     wizard->OnSearch();
-    EXPECT_EQ(script.log.first(), QStringLiteral("new CEN13855_3Dlg parent 1 values 10"));
+    EXPECT_EQ(script.log.first(), QStringLiteral("new EN-13855-3 parent 1 values 10"));
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
     EXPECT_EQ(measure().GetOptionsCount(), 3);
     EXPECT_EQ(measure().GetOptionAt(2), 603);
@@ -399,7 +399,8 @@ TEST_F(CMCDialogTest, CalculatorPicturesAreLoadedAndOnlyItsOwnTemporaryFilesDele
     const QString elsewhere = QDir(temporary.path()).filePath("picture2.tmp");
     ASSERT_TRUE(picture.save(written, "PNG"));
     ASSERT_TRUE(picture.save(elsewhere, "PNG"));
-    script.result.PicturePaths = {written, elsewhere, QString()};
+    script.result.strPicture1 = written;
+    script.result.strPicture2 = elsewhere;
     measure().LoadPicture3(elsewhere);
     ASSERT_TRUE(measure().HasThirdPicture());
     auto wizard = openWizard();
@@ -420,8 +421,8 @@ TEST_F(CMCDialogTest, AnUnreadableFirstPictureIsReportedAndTheRestStillStored)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
-    script.result.PicturePaths = {broken, QString(), QString()};
-    script.result.ResultText = QStringLiteral("stored");
+    script.result.strPicture1 = broken;
+    script.result.strResult = QStringLiteral("stored");
     auto wizard = openWizard();
     walk(*wizard, {501, 506, 610});
     EXPECT_EQ(host->prompts(), (std::vector<QString>{"ERROR: Failed to load additional picture!"}));

@@ -59,10 +59,10 @@ TEST_F(EditHazardMeasureTest, AnAcceptedCalculatorChangesTheMeasureAndGivesItASa
 {
     WizardFakeCalculators calculators(script);
     script.answer = MsgBox::IDOK;
-    script.result.Level.PLr = 4;
-    script.result.ResultText = QStringLiteral("after");
-    script.result.AskForSafetyFunction = true;
-    script.result.CreateNew = true;
+    script.result.nPLr = 4;
+    script.result.strResult = QStringLiteral("after");
+    script.result.bSFAccepted = 1;
+    script.result.bCreateNewSF = 1;
     NextModalDialog<CMCDialog> engineer([](CMCDialog& wizard) { pressThrough(wizard, {501, 506, 610}); });
     EXPECT_TRUE(dialogs.EditHazardMeasure(nullptr, point, hazard, 0, entry));
     // The measure had a path: the calculator edits it.

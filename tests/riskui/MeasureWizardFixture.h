@@ -67,11 +67,10 @@ class WizardFakeCalculators
 public:
     static QStringList allNames()
     {
-        return {"CEN349Dlg",     "CEN294Dlg",        "CEN294_3Dlg",     "CEN294_4Dlg",         "CEN811_A1Dlg",
-                "CEN13855_1Dlg", "CEN13855_2Dlg",    "CEN13855_3Dlg",   "CEN13855_4Dlg",       "CEN547_3Dlg",
-                "CEN1037Dlg",    "CEN15066Dlg",      "CEN15066QSDlg",   "CIEC61800_5_2Dlg",    "CISO13857Dlg",
-                "CEN842Dlg",     "CEN999Multi",      "CEN999Dlg",       "CEN999ScannerDlg",    "CEN999OtrosDlg",
-                "CEN626Dlg",     "CInfoDlg"};
+        return {"EN-349",     "EN-294",     "EN-294-3",      "EN-294-4",    "EN-811-1",         "EN-811-A1",
+                "EN-13855-1", "EN-13855-2", "EN-13855-3",    "EN-13855-4",  "EN-1032",          "EN-547",
+                "EN-1037",    "EN-15066",   "IEC-61800-5-2", "ISO13857",    "CEN842Dlg",        "CEN999Multi",
+                "CEN999Dlg",  "CEN999ScannerDlg", "CEN999OtrosDlg", "CEN626Dlg", "CInfoDlg"};
     }
     explicit WizardFakeCalculators(WizardFakeCalculator::Script& script, const QStringList& leftOut = {})
     {
@@ -81,12 +80,14 @@ public:
             m_names << name;
             NormativeDialogs::CalculatorRegistry::Instance().Register(
                 name, [&script, name](QWidget* parent, RisksAssessmentSpace::collectionOfValueItemForDialog* values1,
-                                      RisksAssessmentSpace::collectionOfValueItemForDialog* values2) {
-                    script.log << QStringLiteral("new %1 parent %2 values %3%4")
+                                      RisksAssessmentSpace::collectionOfValueItemForDialog* values2,
+                                      const QString& operation2) {
+                    script.log << QStringLiteral("new %1 parent %2 values %3%4%5")
                                       .arg(name)
                                       .arg(parent != nullptr)
                                       .arg(values1 != nullptr)
-                                      .arg(values2 != nullptr);
+                                      .arg(values2 != nullptr)
+                                      .arg(operation2.isEmpty() ? QString() : QLatin1Char(' ') + operation2);
                     return std::make_unique<WizardFakeCalculator>(script);
                 });
         }

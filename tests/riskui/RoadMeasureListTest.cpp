@@ -145,10 +145,10 @@ TEST_F(RoadMeasureList, AddRunsTheWizardAndTheDocumentMakesTheSafetyFunction)
 {
     WizardFakeCalculator::Script script;
     script.answer = MsgBox::IDOK;
-    script.result.Level.PLr = 4;
-    script.result.ResultText = QStringLiteral("Interlocked");
-    script.result.AskForSafetyFunction = true;
-    script.result.CreateNew = true;
+    script.result.nPLr = 4;
+    script.result.strResult = QStringLiteral("Interlocked");
+    script.result.bSFAccepted = 1;
+    script.result.bCreateNewSF = 1;
     const WizardFakeCalculators calculators(script);
     int listed = -1;
     {

@@ -1,0 +1,336 @@
+#include "norms/dialogs/CTableOpDlg.h"
+
+#include "norms/dialogs/CalculatorDialogSupport.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
+#include "controls/CMFCButtonEx.h"
+#include "controls/CMenuButtonImage.h"
+#include "controls/CStaticPicture.h"
+#include "controls/CSpellCheckEdit.h"
+#include "document/CMovrekDoc.h"
+#include "document/IDocumentDialogs.h"
+#include "document/SafetyFunctionEditing.h"
+#include "platform/MessageBoxStyles.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/MCData.h"
+#include "riskdata/RiskData.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+
+using RisksAssessmentSpace::collectionOfValueItemForDialog;
+
+namespace NormativeDialogs {
+
+namespace {
+
+using CalculatorDialogSupport::WithId;
+
+constexpr int InfoBitmap = 252;
+// The controls a read-only calculator leaves disabled besides its own inputs.
+constexpr int PictureControls[] = {3105, 1110, 900, 1111, 1584, 1585, 1813};
+
+// The safety function the editor's choice makes, the result's fields as the document reads
+// them; false when a copy was chosen and came without its data.
+template <class Definition>
+bool takeChoice(const SafetyFunctionEditorChoice<Definition>& choice, TableOpResult& result, Definition& definition)
+{
+    using Choice = SafetyFunctionEditorChoice<Definition>;
+    result.bSFAccepted = 1;
+    result.SetRequiredLevel(choice.Level);
+    result.bDirectPLr = choice.DirectPLr;
+    result.bCreateNewSF = choice.CreationOption == Choice::NewFunction ? 1 : 0;
+    result.bCopiedSF = 0;
+    const bool chosen = choice.CreationOption != Choice::NewFunction && choice.CreationOption != Choice::FromTemplate;
+    result.nExistingSF = chosen ? int(choice.Chosen) : 0;
+    const Definition* start = nullptr;
+    if (choice.CreationOption == Choice::CopyOfExisting || choice.CreationOption == Choice::FromTemplate) {
+        result.bCopiedSF = 1;
+        start = choice.CreationOption == Choice::FromTemplate ? choice.Loaded.get() : choice.Copied.get();
+        if (!start && choice.CreationOption == Choice::CopyOfExisting)
+            return false;
+    }
+    definition = start ? *start : choice.Edited;
+    return true;
+}
+
+} // namespace
+
+CTableOpDlg::CTableOpDlg(int templateId, QWidget* parent, const collectionOfValueItemForDialog* values,
+                         const collectionOfValueItemForDialog* values2)
+    : QDialog(parent), m_templateId(templateId), m_controls(this)
+{
+    m_result.savedValues.RemoveAllItems();
+    if (values && values->GetDialogId() == quint32(templateId)) {
+        m_result.savedValues.CopyFrom(*values);
+        if (values2)
+            m_result.savedValues2.CopyFrom(*values2);
+    }
+    m_result.savedValues.SetDialogId(quint32(templateId));
+}
+
+CTableOpDlg::~CTableOpDlg()
+{
+    // The values outlive no control, but a caller's copy must not see this dialog.
+    m_result.savedValues.SetDialog(nullptr);
+    m_result.savedValues.SetDialogId(quint32(m_templateId));
+}
+
+void CTableOpDlg::SetMCData(RisksAssessmentSpace::MCData* measure, RisksAssessmentSpace::RiskData* hazard)
+{
+    m_pMC = measure;
+    m_pHazard = hazard;
+    // Re-running a calculator on a measure must not write zeros over the measure's level.
+    if (m_bEditingMeasure && measure) {
+        m_result.nPLr = measure->GetPLr();
+        m_result.bDirectPLr = measure->IsDirectPL();
+        m_result.nLesion = measure->GetLesion();
+        m_result.nFreq = measure->GetFreq();
+        m_result.nProbability = measure->GetProbability();
+        m_result.nCategory = measure->GetCategory();
+        m_result.nProbSILW = measure->GetProbSILW();
+    }
+}
+
+int CTableOpDlg::DoModal()
+{
+    if (!m_initialized)
+        OnInitDialog();
+    return exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+}
+
+bool CTableOpDlg::OnInitDialog()
+{
+    m_initialized = true;
+    if (auto* result = control<QPlainTextEdit>(IdResult)) {
+        if (const IAppInterface* app = IAppInterface::instance())
+            result->setFont(app->GetFont());
+    }
+    if (auto* description = control<QPlainTextEdit>(IdDescription))
+        description->setPlainText(m_strDescription);
+    auto* preResult = control<QPlainTextEdit>(IdPreResult);
+    if (preResult && m_pHazard && !m_pHazard->GetPreResultStr().isEmpty())
+        preResult->setPlainText(m_pHazard->GetPreResultStr());
+    auto* info = control<QPlainTextEdit>(IdInfo);
+    if (m_bMatchesMeasureOption && m_pMC) {
+        if (info)
+            info->setPlainText(m_pMC->GetInfoStr());
+        auto* result = control<QPlainTextEdit>(IdResult);
+        if (result && !m_pMC->GetInfoStr().isEmpty())
+            result->setPlainText(m_pMC->GetInfoStr());
+    }
+    for (const int id : PictureControls)
+        if (QWidget* picture = control(id))
+            picture->setEnabled(!IsReadOnly());
+    m_result.strPicture1.clear();
+    m_result.strPicture2.clear();
+    m_result.strPicture3.clear();
+    if (QWidget* assign = control(IdAssignSF)) {
+        assign->setVisible(!IsReadOnly());
+        assign->setEnabled(!IsReadOnly());
+    }
+    delete m_pBtnManualInfo;
+    m_pBtnManualInfo = WithId(new CustomUICtrls::CMFCButtonEx(this), IdManualInfo);
+    m_pBtnManualInfo->setText(QStringLiteral("Manual Info"));
+    m_pBtnManualInfo->SetImage(InfoBitmap);
+    connect(m_pBtnManualInfo, &QPushButton::clicked, this, &CTableOpDlg::OnBnClickedManualInfo);
+    // Beside the assign button, or beside Cancel in a template without one.
+    QWidget* neighbour = control(IdAssignSF) ? control(IdAssignSF) : control(IdCancel);
+    if (neighbour && neighbour->parentWidget() && neighbour->parentWidget()->layout()) {
+        if (auto* row = qobject_cast<QHBoxLayout*>(neighbour->parentWidget()->layout())) {
+            const int at = row->indexOf(neighbour);
+            if (at >= 0)
+                row->insertWidget(at, m_pBtnManualInfo);
+        }
+    }
+    ShowManualInfoButton(!IsReadOnly());
+    return true;
+}
+
+void CTableOpDlg::OnOK()
+{
+    if (auto* info = control<QPlainTextEdit>(IdInfo))
+        m_result.strInfo = info->toPlainText();
+    QWidget* assign = control(IdAssignSF);
+    if (!IsReadOnly() && assign && !assign->isHidden() && !m_result.bSFAccepted && m_pMC && m_pMC->GetSFId() == 0) {
+        const QString question =
+            Text(QStringLiteral("MSG_MCREQUIRESSF"),
+                 QStringLiteral("The corrective measure requires a safety function.\nDo you want to continue anyway?"));
+        if (Message(question, MsgBox::MB_YESNO | MsgBox::MB_ICONEXCLAMATION) != MsgBox::IDYES) {
+            setFocus();
+            return;
+        }
+    }
+    if (!SaveUserInputValues()) {
+        Message(QStringLiteral("ERROR: Failed to save user input values."), MsgBox::MB_ICONEXCLAMATION);
+        return;
+    }
+    accept();
+}
+
+void CTableOpDlg::OnBnClickedAssignSF()
+{
+    if (IsReadOnly() || !m_pMC)
+        return;
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    if (!document)
+        return;
+    if (document->GetPLCalculationModule() == CMovrekDoc::StandardPLModel)
+        editStandardSafetyFunction();
+    else if (document->GetPLCalculationModule() == CMovrekDoc::PLDiagramModel)
+        editGraphicSafetyFunction();
+}
+
+void CTableOpDlg::editStandardSafetyFunction()
+{
+    IDocumentDialogs* dialogs = CMovrekDoc::GetActiveMovrekDoc()->GetDialogs();
+    if (!dialogs)
+        return;
+    SafetyFunctionEditorRequest request;
+    request.AccessPoint = m_pAccessPoint;
+    request.Hazard = m_pHazard;
+    request.Current = long(m_pMC->GetSFId());
+    request.AutoPopulatePLr = true;
+    StandardSafetyFunctionChoice choice;
+    if (!dialogs->ChooseStandardSafetyFunction(this, request, choice)) {
+        m_result.bSFAccepted = 0;
+        return;
+    }
+    if (!takeChoice(choice, m_result, m_result.sfData))
+        Message(QStringLiteral("ERROR: Could not get data from copied SF"), MsgBox::MB_ICONEXCLAMATION);
+    m_bSFAssigned = true;
+}
+
+void CTableOpDlg::editGraphicSafetyFunction()
+{
+    IDocumentDialogs* dialogs = CMovrekDoc::GetActiveMovrekDoc()->GetDialogs();
+    if (!dialogs)
+        return;
+    SafetyFunctionEditorRequest request;
+    request.AccessPoint = m_pAccessPoint;
+    request.Hazard = m_pHazard;
+    request.Current = m_bSFAssigned ? long(m_result.nExistingSF) : long(m_pMC->GetSFId());
+    request.AutoPopulatePLr = true;
+    GraphicSafetyFunctionChoice choice;
+    if (!dialogs->ChooseGraphicSafetyFunction(this, request, choice)) {
+        m_result.bSFAccepted = 0;
+        return;
+    }
+    if (!takeChoice(choice, m_result, m_result.sfDataPLDiagram))
+        Message(QStringLiteral("ERROR: Could not get data from copied SF"), MsgBox::MB_ICONEXCLAMATION);
+    if (m_result.sfDataPLDiagram.GetAccessPointId() <= 0 && m_pAccessPoint)
+        m_result.sfDataPLDiagram.SetAccessPointId(m_pAccessPoint->GetID());
+    m_bSFAssigned = true;
+}
+
+void CTableOpDlg::OnBnClickedManualInfo()
+{
+    if (!m_pMC)
+        return;
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    IDocumentDialogs* dialogs = document ? document->GetDialogs() : nullptr;
+    if (!dialogs)
+        return;
+    TextInputRequest request;
+    request.caption = Text(QStringLiteral("IDC_INPUT_MANUALINFO"), QStringLiteral("Enter description:"));
+    request.prompt = Text(QStringLiteral("IDC_INPUT_NORMDESC"), QStringLiteral("Enter description:"));
+    request.text = m_pMC->GetManualInfoStr();
+    request.limit = 8192;
+    request.newLines = true;
+    request.emptyAllowed = true;
+    QString text = request.text;
+    if (dialogs->AskText(nullptr, request, text))
+        m_pMC->SetManualInfoStr(text);
+}
+
+void CTableOpDlg::TranslateChildControls(bool translate)
+{
+    CalculatorDialogSupport::TranslateCaptions(this, m_btnOK, m_btnCancel, translate, false);
+}
+
+bool CTableOpDlg::ShowOptionImage(CustomUICtrls::CMenuButtonImage& button)
+{
+    m_result.strPicture3.clear();
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (m_optionPath.empty() || !services)
+        return false;
+    QImage image;
+    if (!services->GetCorrectiveMeasureImage(m_optionPath.back(), image) || image.isNull())
+        return false;
+    return button.SetSelectedPicture(image, 1) != 0;
+}
+
+void CTableOpDlg::ShowManualInfoButton(bool show)
+{
+    if (!m_pBtnManualInfo)
+        return;
+    m_pBtnManualInfo->setVisible(show);
+    m_pBtnManualInfo->setEnabled(show);
+}
+
+void CTableOpDlg::MsgMustAssignPLr()
+{
+    Message(Text(QStringLiteral("MSG_ERRAPLR"), QStringLiteral("You must assign a PLr before continuing")),
+            MsgBox::MB_ICONEXCLAMATION);
+}
+
+QString CTableOpDlg::Text(const QString& key, const QString& english)
+{
+    return CalculatorDialogSupport::Text(key, english);
+}
+
+int CTableOpDlg::Message(const QString& text, unsigned style)
+{
+    return CalculatorDialogSupport::Message(text, style);
+}
+
+QPlainTextEdit* CTableOpDlg::MakeDescription()
+{
+    auto* edit = WithId(new QPlainTextEdit(this), IdDescription);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QPlainTextEdit* CTableOpDlg::MakePreResult()
+{
+    auto* edit = WithId(new QPlainTextEdit(this), IdPreResult);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QPlainTextEdit* CTableOpDlg::MakeResultText()
+{
+    auto* edit = WithId(new QPlainTextEdit(this), IdResult);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+CustomUICtrls::CSpellCheckEdit* CTableOpDlg::MakeInfoEdit()
+{
+    auto* edit = WithId(new CustomUICtrls::CSpellCheckEdit(this), IdInfo);
+    // Light yellow, as every calculator shows the engineer's own notes.
+    edit->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 225);"));
+    return edit;
+}
+
+CustomUICtrls::CMFCButtonEx* CTableOpDlg::MakeAssignSFButton()
+{
+    auto* button = WithId(new CustomUICtrls::CMFCButtonEx(this), IdAssignSF);
+    button->setText(QStringLiteral("Assign Safety Function"));
+    connect(button, &QPushButton::clicked, this, &CTableOpDlg::OnBnClickedAssignSF);
+    return button;
+}
+
+QWidget* CTableOpDlg::MakeOkCancelRow()
+{
+    return CalculatorDialogSupport::MakeOkCancelRow(this, m_btnOK, m_btnCancel, [this] { OnOK(); });
+}
+
+bool CTableOpDlg::BindSavedValues()
+{
+    return m_result.savedValues.SetDialog(&m_controls);
+}
+
+} // namespace NormativeDialogs

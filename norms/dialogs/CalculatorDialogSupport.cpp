@@ -1,0 +1,87 @@
+#include "norms/dialogs/CalculatorDialogSupport.h"
+
+#include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
+#include "controls/CMFCButtonEx.h"
+#include "platform/MessageBoxStyles.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace NormativeDialogs::CalculatorDialogSupport {
+
+namespace {
+constexpr int OkBitmap = 228;
+constexpr int CancelBitmap = 229;
+constexpr int ToolTipMilliseconds = 15000;
+} // namespace
+
+QString Text(const QString& key, const QString& english)
+{
+    QString text;
+    IAppInterface* app = IAppInterface::instance();
+    if (app && app->GetUICtrlTxt(MovrekUi, key, text) && !text.isEmpty())
+        return text;
+    return english;
+}
+
+int Message(const QString& text, unsigned style)
+{
+    IAppInterface* app = IAppInterface::instance();
+    return app ? app->DoMessageBox(text, style) : MsgBox::IDCANCEL;
+}
+
+QWidget* MakeOkCancelRow(QDialog* dialog, CustomUICtrls::CMFCButtonEx*& ok, CustomUICtrls::CMFCButtonEx*& cancel,
+                         std::function<void()> onOk)
+{
+    auto* row = new QWidget(dialog);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ok = WithId(new CustomUICtrls::CMFCButtonEx(row), 1);
+    cancel = WithId(new CustomUICtrls::CMFCButtonEx(row), 2);
+    ok->setText(QStringLiteral("OK"));
+    cancel->setText(QStringLiteral("Cancel"));
+    ok->setDefault(true);
+    layout->addStretch(1);
+    layout->addWidget(ok);
+    layout->addWidget(cancel);
+    QObject::connect(ok, &QPushButton::clicked, dialog, std::move(onOk));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return row;
+}
+
+void TranslateCaptions(QWidget* dialog, CustomUICtrls::CMFCButtonEx* ok, CustomUICtrls::CMFCButtonEx* cancel,
+                       bool captions, bool tooltips)
+{
+    if (ok)
+        ok->SetImage(OkBitmap);
+    if (cancel)
+        cancel->SetImage(CancelBitmap);
+    IAppInterface* app = IAppInterface::instance();
+    if (!app || (!captions && !tooltips))
+        return;
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+        bool numeric = false;
+        const int id = child->objectName().toInt(&numeric);
+        if (!numeric || id == -1)
+            continue;
+        auto* button = qobject_cast<QAbstractButton*>(child);
+        auto* label = qobject_cast<QLabel*>(child);
+        if ((button || label) ? !captions : !tooltips)
+            continue;
+        QString text;
+        if (!app->GetDescByID(MovrekUi, QStringLiteral("NumID"), id, text))
+            continue;
+        if (button) {
+            button->setText(text);
+        } else if (label) {
+            label->setText(text);
+        } else {
+            child->setToolTip(text);
+            child->setToolTipDuration(ToolTipMilliseconds);
+        }
+    }
+}
+
+} // namespace NormativeDialogs::CalculatorDialogSupport

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace CustomUICtrls {
+class CMFCButtonEx;
+}
+
+// What the calculator dialogs share: controls named by their ids, texts of the language by
+// key, the application's message box, the OK and Cancel row, and the captions by id.
+namespace NormativeDialogs::CalculatorDialogSupport {
+
+template <class Control>
+Control* WithId(Control* control, int id)
+{
+    control->setObjectName(QString::number(id));
+    return control;
+}
+
+// The application's text of the key in section "MOVREK_UI", else the English given.
+QString Text(const QString& key, const QString& english);
+// The application's message box; Cancel without an application.
+int Message(const QString& text, unsigned style);
+// OK (id 1, the default, running onOk) and Cancel (id 2, rejecting), right-aligned in a row.
+QWidget* MakeOkCancelRow(QDialog* dialog, CustomUICtrls::CMFCButtonEx*& ok, CustomUICtrls::CMFCButtonEx*& cancel,
+                         std::function<void()> onOk);
+// The OK and Cancel pictures; every button or label with an id other than -1 takes the
+// language's caption for it (column "NumID"); with tooltips, every other control with an id
+// takes that text as its tooltip, shown for 15 s.
+void TranslateCaptions(QWidget* dialog, CustomUICtrls::CMFCButtonEx* ok, CustomUICtrls::CMFCButtonEx* cancel,
+                       bool captions, bool tooltips);
+
+} // namespace NormativeDialogs::CalculatorDialogSupport
