@@ -9,6 +9,8 @@
 #include "app/CSplashWindow.h"
 #include "app/CTaskDialog.h"
 #include "document/CMovrekDoc.h"
+#include "norms/CalculatorRegistry.h"
+#include "norms/dialogs/ExposureCalculators.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
@@ -63,6 +65,7 @@ CMainFrame* CMovrekApp::CreateMainFrame()
 
 bool CMovrekApp::InitInstance()
 {
+    NormativeDialogs::RegisterExposureCalculators(NormativeDialogs::CalculatorRegistry::Instance());
     return m_startup.InitInstance(arguments());
 }
 

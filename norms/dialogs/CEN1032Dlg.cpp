@@ -3,7 +3,7 @@
 #include "controls/CNumEditCtrl.h"
 #include "norms/VibrationExposure.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
-#include "norms/dialogs/NormTableText.h"
+#include "norms/dialogs/NormTableRows.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/SafeFormat.h"
 

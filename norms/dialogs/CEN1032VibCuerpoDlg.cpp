@@ -1,9 +1,9 @@
 #include "norms/dialogs/CEN1032VibCuerpoDlg.h"
 
-#include "app/CMovrekAppServices.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "controls/CSpellCheckEdit.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
+#include "norms/dialogs/NormTableRows.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,13 +50,9 @@ bool CEN1032VibCuerpoDlg::OnInitDialog()
     setWindowTitle(Text(QStringLiteral("IDC_DLGCAPTIONEN1032BODY"), windowTitle()));
     TranslateChildControls(true);
     m_measures.clear();
-    if (CMovrekAppServices* services = CMovrekAppServices::Instance()) {
-        CppSQLite3Query rows = services->GetLanguageDb().GetRecordsFromTable(MeasuresTable);
-        for (; !rows.eof(); rows.nextRow()) {
-            const int id = rows.getIntField("ID", 0);
-            if (id != HeadingRow)
-                m_measures[id] = rows.getStringField("Descripcion");
-        }
+    for (const NormRow& row : NormTableRows(MeasuresTable, QStringLiteral("ID"))) {
+        if (row.id != HeadingRow)
+            m_measures[row.id] = row.text;
     }
     if (m_measures.empty())
         return false;

@@ -1,9 +1,9 @@
 #include "norms/dialogs/CEN1037Page.h"
 
-#include "app/CMovrekAppServices.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "norms/dialogs/CEN1037Dlg.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
+#include "norms/dialogs/NormTableRows.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,16 +12,6 @@ using CustomUICtrls::CMultiLineCheckListBox;
 using NormativeDialogs::CalculatorDialogSupport::WithId;
 
 namespace NormativeDialogs {
-
-namespace {
-
-CQentarLanguageDb* languageDb()
-{
-    CMovrekAppServices* services = CMovrekAppServices::Instance();
-    return services ? &services->GetLanguageDb() : nullptr;
-}
-
-} // namespace
 
 CEN1037Page::CEN1037Page(int index, int kind, const QString& table, std::vector<ListSpec> lists, CEN1037Dlg* owner,
                          QWidget* parent)
@@ -46,12 +36,10 @@ CEN1037Page::CEN1037Page(int index, int kind, const QString& table, std::vector<
         connect(m_sections[i].list, &QListWidget::itemChanged, this, changed);
         connect(m_sections[i].list, &CMultiLineCheckListBox::chkChange, this, changed);
     }
-    if (CQentarLanguageDb* db = languageDb()) {
-        CppSQLite3Query rows = db->GetRecordsFromTable(m_table + QStringLiteral("-TIPOS"), QStringLiteral("WHERE [TIPO]=?"),
-                                                       {}, {m_kind});
-        if (!rows.eof())
-            m_strTitle = rows.getStringField("Descripcion");
-    }
+    const QList<NormRow> titles =
+        NormTableRows(m_table + QStringLiteral("-TIPOS"), QStringLiteral("TIPO"), QStringLiteral("WHERE [TIPO]=?"), {m_kind});
+    if (!titles.isEmpty())
+        m_strTitle = titles.front().text;
 }
 
 CMultiLineCheckListBox* CEN1037Page::List(int listId) const
@@ -73,13 +61,11 @@ void CEN1037Page::OnInitDialog()
                                                                    section.caption->text()));
         const QSignalBlocker block(section.list);
         section.list->ResetContent();
-        CQentarLanguageDb* db = languageDb();
-        if (!db || !db->TableExists(m_table))
+        if (!NormTableExists(m_table))
             continue;
-        CppSQLite3Query rows = db->GetRecordsFromTable(m_table, QStringLiteral("WHERE [Tipo] = ? AND [Subtipo] = ?"), {},
-                                                       {m_kind, spec.subtype});
-        for (; !rows.eof(); rows.nextRow())
-            section.list->AddCheckItem(rows.getStringField("Descripcion"))->setData(Qt::UserRole, rows.getIntField("ID"));
+        for (const NormRow& row : NormTableRows(m_table, QStringLiteral("ID"), QStringLiteral("WHERE [Tipo] = ? AND [Subtipo] = ?"),
+                                                {m_kind, spec.subtype}))
+            section.list->AddCheckItem(row.text)->setData(Qt::UserRole, row.id);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "norms/dialogs/CEN1037TabCtrl.h"
 
-#include "app/CMovrekAppServices.h"
 #include "norms/dialogs/CEN1037Page.h"
+#include "norms/dialogs/NormTableRows.h"
 
 #include <map>
 
@@ -12,11 +12,8 @@ CEN1037TabCtrl::CEN1037TabCtrl(QWidget* parent) : QTabWidget(parent) {}
 bool CEN1037TabCtrl::InitPages(CEN1037Dlg* owner, const QString& table)
 {
     std::map<int, QString> kinds;
-    if (CMovrekAppServices* services = CMovrekAppServices::Instance()) {
-        CppSQLite3Query rows = services->GetLanguageDb().GetRecordsFromTable(table + QStringLiteral("-TIPOS"));
-        for (; !rows.eof(); rows.nextRow())
-            kinds[rows.getIntField("TIPO", 0)] = rows.getStringField("Descripcion");
-    }
+    for (const NormRow& kind : NormTableRows(table + QStringLiteral("-TIPOS"), QStringLiteral("TIPO")))
+        kinds[kind.id] = kind.text;
     if (kinds.empty())
         return false;
     m_pages = {new EN1037Tab1(table, owner, this), new CEN1037Tab2(table, owner, this),

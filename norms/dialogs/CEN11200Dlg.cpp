@@ -1,10 +1,9 @@
 #include "norms/dialogs/CEN11200Dlg.h"
 
-#include "app/CMovrekAppServices.h"
 #include "controls/CNumEditCtrl.h"
 #include "norms/NoiseExposure.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
-#include "norms/dialogs/NormTableText.h"
+#include "norms/dialogs/NormTableRows.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/SafeFormat.h"
 
@@ -118,11 +117,8 @@ bool CEN11200Dlg::OnInitDialog()
     {
         const QSignalBlocker block(m_cbMethod);
         m_cbMethod->clear();
-        if (CMovrekAppServices* services = CMovrekAppServices::Instance()) {
-            CppSQLite3Query rows = services->GetLanguageDb().GetRecordsFromTable(MethodsTable);
-            for (; !rows.eof(); rows.nextRow())
-                m_cbMethod->addItem(rows.getStringField("Descripcion"), rows.getIntField("ID"));
-        }
+        for (const NormRow& method : NormTableRows(MethodsTable, QStringLiteral("ID")))
+            m_cbMethod->addItem(method.text, method.id);
         m_cbMethod->setCurrentIndex(-1);
     }
     m_initialized = true;

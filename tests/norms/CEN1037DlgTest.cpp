@@ -2,6 +2,9 @@
 #include "controls/CMultiLineCheckListBox.h"
 #include "norms/dialogs/CEN1037Dlg.h"
 #include "norms/dialogs/CEN1037TabCtrl.h"
+#include "norms/CalculatorRegistry.h"
+#include "norms/dialogs/CEN1032VibCuerpoDlg.h"
+#include "norms/dialogs/ExposureCalculators.h"
 
 using CustomUICtrls::CMultiLineCheckListBox;
 using NormativeDialogs::CEN1037Dlg;
@@ -47,8 +50,8 @@ TEST_F(CEN1037DlgTest, OkNeedsAMeasureAndReopeningTicksTheSavedOnes)
     dialog.SetOperation("EN-1037");
     ASSERT_TRUE(dialog.OnInitDialog());
     dialog.OnOK();
-    ASSERT_EQ(app.boxes.size(), 1u);
-    EXPECT_EQ(app.boxes.back().prompt, "You must provide and option for the consignment process.");
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes.back().prompt, "You must provide and option for the consignment process.");
     tick(dialog, 2, 1265, 0);
     tick(dialog, 1, 1262, 0);
     dialog.OnOK();
@@ -71,6 +74,20 @@ TEST_F(CEN1037DlgTest, WithoutKindsThereAreNoPages)
     dialog.SetOperation("EN-1037");
     EXPECT_FALSE(dialog.OnInitDialog());
     EXPECT_EQ(dialog.Tabs()->count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExposureCalculators, EachNameMakesItsCalculator)
+{
+    NormativeDialogs::CalculatorRegistry registry;
+    NormativeDialogs::RegisterExposureCalculators(registry);
+    auto vibration = registry.Create("EN-1032", nullptr, nullptr, nullptr, {});
+    auto startUp = registry.Create("EN-1037", nullptr, nullptr, nullptr, {});
+    EXPECT_NE(dynamic_cast<NormativeDialogs::CEN1032VibCuerpoDlg*>(vibration.get()), nullptr);
+    EXPECT_NE(dynamic_cast<NormativeDialogs::CEN1037Dlg*>(startUp.get()), nullptr);
 }
 
 } // namespace

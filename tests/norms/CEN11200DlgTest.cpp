@@ -99,12 +99,12 @@ TEST_F(CEN11200DlgTest, OkNeedsAMethodAndTheSoundPowerAboveTheLowerActionValueAn
     ASSERT_TRUE(dialog.OnInitDialog());
     type(dialog, CEN11200Dlg::IdLaeq, "81");
     dialog.OnOK();
-    ASSERT_EQ(app.boxes.size(), 1u);
-    EXPECT_EQ(app.boxes.back().prompt, "You must specify a measurement method.");
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes.back().prompt, "You must specify a measurement method.");
     find<QComboBox>(dialog, CEN11200Dlg::IdMethod)->setCurrentIndex(1);
     dialog.OnOK();
-    ASSERT_EQ(app.boxes.size(), 2u);
-    EXPECT_EQ(app.boxes.back().prompt, "You must specify a value for Lwa when Laeq > 80.");
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes.back().prompt, "You must specify a value for Lwa when Laeq > 80.");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     type(dialog, CEN11200Dlg::IdLwa, "92");

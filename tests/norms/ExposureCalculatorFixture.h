@@ -11,6 +11,9 @@ protected:
     void SetUp() override
     {
         AppServicesFixture::SetUp();
+        // The captions by control id and the picture button's menu texts, as the shipped database has them.
+        exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"
+                            "CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
         exec(QStringLiteral("CREATE TABLE [EN-1032_EN] (ID INTEGER, Descripcion TEXT);"
                             "CREATE TABLE [EN-1030-1032-MEDIDAS_EN] (ID INTEGER, Descripcion TEXT);"
                             "CREATE TABLE [EN-11200_EN] (ID INTEGER, Descripcion TEXT);"
