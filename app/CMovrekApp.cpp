@@ -9,8 +9,6 @@
 #include "app/CSplashWindow.h"
 #include "app/CTaskDialog.h"
 #include "document/CMovrekDoc.h"
-#include "norms/CalculatorRegistry.h"
-#include "norms/dialogs/GuardCalculators.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
@@ -65,7 +63,6 @@ CMainFrame* CMovrekApp::CreateMainFrame()
 
 bool CMovrekApp::InitInstance()
 {
-    NormativeDialogs::RegisterGuardCalculators(NormativeDialogs::CalculatorRegistry::Instance());
     return m_startup.InitInstance(arguments());
 }
 

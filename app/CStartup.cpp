@@ -17,6 +17,8 @@
 #include "serialization/PathUtils.h"
 
 #include "norms/CalculatorRegistry.h"
+#include "norms/dialogs/ExposureCalculators.h"
+#include "norms/dialogs/GuardCalculators.h"
 #include "norms/dialogs/ISO15066Calculators.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +69,10 @@ bool CStartup::InitInstance(const QStringList& arguments)
         return false;
     trace(QStringLiteral("\nTranslating PL verification warnings..."));
     PerformanceLevelCalculation::PLWarningTexts::LoadTranslations(m_services);
-    NormativeDialogs::RegisterISO15066Calculators(NormativeDialogs::CalculatorRegistry::Instance());
+    NormativeDialogs::CalculatorRegistry& calculators = NormativeDialogs::CalculatorRegistry::Instance();
+    NormativeDialogs::RegisterGuardCalculators(calculators);
+    NormativeDialogs::RegisterISO15066Calculators(calculators);
+    NormativeDialogs::RegisterExposureCalculators(calculators);
     loadModules();
     skipped("document template");
     if (!CUserLogOn(m_services, m_settings, m_secrets).Run())

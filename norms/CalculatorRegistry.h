@@ -30,6 +30,16 @@ public:
 
     static CalculatorRegistry& Instance();
 
+    // The factory of a calculator made over its parent with the measure's first collection,
+    // whatever the second operation.
+    template <class Dialog>
+    static Factory WithValues()
+    {
+        return [](QWidget* parent, Values* values, Values*, const QString&) -> std::unique_ptr<ITableOpCalculator> {
+            return std::make_unique<Dialog>(parent, values);
+        };
+    }
+
     // Replaces a factory registered under the name before.
     void Register(const QString& name, Factory factory);
     void Unregister(const QString& name);

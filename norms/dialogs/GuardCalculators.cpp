@@ -10,14 +10,6 @@
 namespace NormativeDialogs {
 
 namespace {
-template <class Dialog>
-CalculatorRegistry::Factory plain()
-{
-    return [](QWidget* parent, CalculatorRegistry::Values* values, CalculatorRegistry::Values*, const QString&) {
-        return std::unique_ptr<ITableOpCalculator>(std::make_unique<Dialog>(parent, values));
-    };
-}
-
 CalculatorRegistry::Factory openings()
 {
     return [](QWidget* parent, CalculatorRegistry::Values* values, CalculatorRegistry::Values*, const QString&) {
@@ -28,10 +20,10 @@ CalculatorRegistry::Factory openings()
 
 void RegisterGuardCalculators(CalculatorRegistry& registry)
 {
-    registry.Register(QStringLiteral("EN-13855-1"), plain<CEN13855_1Dlg>());
-    registry.Register(QStringLiteral("EN-13855-3"), plain<CEN13855_3Dlg>());
-    registry.Register(QStringLiteral("EN-13855-4"), plain<CEN13855_4Dlg>());
-    registry.Register(QStringLiteral("EN-294-3"), plain<CEN294_3Dlg>());
+    registry.Register(QStringLiteral("EN-13855-1"), CalculatorRegistry::WithValues<CEN13855_1Dlg>());
+    registry.Register(QStringLiteral("EN-13855-3"), CalculatorRegistry::WithValues<CEN13855_3Dlg>());
+    registry.Register(QStringLiteral("EN-13855-4"), CalculatorRegistry::WithValues<CEN13855_4Dlg>());
+    registry.Register(QStringLiteral("EN-294-3"), CalculatorRegistry::WithValues<CEN294_3Dlg>());
     registry.Register(QStringLiteral("EN-294-4"), openings());
     registry.Register(QStringLiteral("EN-811-1"), openings());
 }
