@@ -295,12 +295,26 @@ TEST(LayoutViewReport, TheLegendListsTheTypesOnTheLayoutBesideTheDrawing)
     EXPECT_EQ(rows[3].edges(), std::vector<int>({drawing, width}));
 }
 
-TEST(LayoutViewReport, TheDateReadsZerosWithoutAProjectTime)
+TEST(LayoutViewReport, TheTitleBlockFitsTheLogoIntoItsFirstColumnAndReadsZerosWithoutADate)
 {
     ReportScene s;
     s.document.SetPrjTime(QDateTime());
+    QImage logo(300, 100, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    const QString logoFile = s.path(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(logoFile));
+    ASSERT_NE(s.document.SetLogoPicture(logoFile), 0);
     ASSERT_EQ(s.save(A4Landscape, s.path()), 1);
-    EXPECT_EQ(RtfReader::fromFile(s.path()).rows().back().cells[4].text, QStringLiteral("Date:\n\n00/00/0000"));
+
+    const RtfReader rtf = RtfReader::fromFile(s.path());
+    EXPECT_EQ(rtf.rows().back().cells[4].text, QStringLiteral("Date:\n\n00/00/0000"));
+    const std::vector<RtfReader::Picture> pictures = rtf.pictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    // The row is 0.1 H high; the logo takes that less 40 u, its width following.
+    const int height = int(UsableHeight * 0.1) - 40 * int(UsableHeight * 0.025 / 20);
+    EXPECT_EQ(pictures[1].heightGoal, height);
+    EXPECT_EQ(pictures[1].widthGoal, height * 3);
+    EXPECT_LE(pictures[1].widthGoal, int(UsableWidth * 0.175));
 }
 
 TEST(LayoutViewReport, CancelOrAFileThatCannotBeWrittenLeavesNoFileAndOffersNothing)
