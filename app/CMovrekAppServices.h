@@ -144,7 +144,7 @@ public:
     QString GetLanguageCode() const override { return m_language.code; }
     uint32_t GetUserLCID() const override { return m_language.rtfLanguageId; }
     uint16_t GetUserLanguageId();
-    uint16_t GetLanguageRTFCodePage();
+    uint16_t GetLanguageRTFCodePage() override;
     // Such as "en-US"; empty for a language id without a known name.
     QString GetUserLocaleName();
     int GetLanguageSet(std::vector<ZubLanguage>& languages) { return m_usersDb.GetLanguageSet(languages); }
@@ -293,7 +293,7 @@ public:
     // ---- outside programs
     static bool GetWordPath(QString& path);
     static bool GetExcelPath(QString& path);
-    int OpenFileWithWord(const QString& path, bool ask);
+    int OpenFileWithWord(const QString& path, bool ask) override;
     int OpenFileWithExcel(const QString& path, bool ask) override;
     int OpenFileWithSISTEMA(const QString& path, bool ask);
     int LaunchSISTEMA(const QStringList& arguments);

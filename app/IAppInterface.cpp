@@ -362,6 +362,16 @@ int IAppInterface::OpenFileWithExcel(const QString&, bool)
     return 0;
 }
 
+int IAppInterface::OpenFileWithWord(const QString&, bool)
+{
+    return 0;
+}
+
+uint16_t IAppInterface::GetLanguageRTFCodePage()
+{
+    return 0;
+}
+
 QImage IAppInterface::GetProductImage(const QString&)
 {
     return {};

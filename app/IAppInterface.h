@@ -375,6 +375,10 @@ public:
     // Opens the file with the spreadsheet program, after a Yes when asked; non-zero when it
     // was handed over.
     virtual int OpenFileWithExcel(const QString& path, bool ask);
+    // The same with the word processor.
+    virtual int OpenFileWithWord(const QString& path, bool ask);
+    // The Windows code page of the user's language, which RTF files declare; 0 when unknown.
+    virtual uint16_t GetLanguageRTFCodePage();
 
     // ---- product data the project document puts on layout elements
     // The picture of a product's image (an http(s) URL or a local image file) through the

@@ -47,6 +47,7 @@
 struct MatrixElementRow;
 struct MatrixTableItem;
 class CImageList;
+class CRTFWriter;
 class CRuntimeClass;
 class IClock;
 class IDocumentDialogs;
@@ -333,6 +334,19 @@ public:
     void SetPrintPageBreakBefore(int pageBreak) { m_pageBreakBefore = pageBreak; }
     // The heading counters of the report being written; kept between runs until reset.
     CRTFHeaders& GetRTFHeadersObj() { return m_rtfHeaders; }
+    // ---- what every RTF report file takes of the document (CMovrekDocReportRTF.cpp)
+    // The colour list of a report file, each colour "red;green;blue": black, light red,
+    // silver, white, the HRN level colours, then four further colours (GetHRNColorIndex).
+    QByteArray BuildColorList() const;
+    // The picture fitted into width x maximum height with its proportions kept; 0 and nothing
+    // written without a picture. The stored form takes bitmaps and metafiles.
+    int DoInsertImageLimitedHeight(CRTFWriter* file, const QImage& picture, unsigned width, unsigned maxHeight) const;
+    int DoInsertImageLimitedHeight(CRTFWriter* file, const CPicture* picture, unsigned width,
+                                   unsigned maxHeight) const;
+    // The title as a heading paragraph of the outline level (level - 1) in 12-point type,
+    // capitalized for the user's language when asked, then an empty paragraph; the paragraph
+    // and cell formats are left as they were. The second text is not written.
+    void DoPrintTableHeader(CRTFWriter* file, const QString& title, int level, const QString* second, int capitalize);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }

@@ -172,6 +172,8 @@ public:
     // The whole page as a vector drawing, selection handles included; empty when it cannot be
     // made.
     QByteArray CreateEMFFromView();
+    // The whole page drawn on white into a picture of the size, stretched to fill it.
+    QImage RenderPage(const QSize& pixels);
     // The objects of the list, without links, over the page of the size (the document's for
     // 0 x 0) clipped to the rectangle (document units); the selection is emptied first.
     QByteArray CreateEMFFromRect(QSize size, const QRect& rect, const CLayoutObjectList* list, int background);

@@ -474,27 +474,36 @@ QByteArray CLayoutBase::CreateEMFFromRect(QSize size, const QRect& rect, const C
     return RecordPage([&](QPainter* dc) { DrawElements(size, dc, list, background, background, 0); }, size, &rect);
 }
 
+QImage CLayoutBase::RenderPage(const QSize& pixels)
+{
+    const QSize page = DocumentSize();
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull() || page.isEmpty())
+        return {};
+    image.fill(Qt::white);
+    const int alertDrawing = m_bAlertDrawing;
+    m_bDrawShadow = 0;
+    m_bAlertDrawing = 0;
+    {
+        QPainter painter(&image);
+        const double scaleX = double(pixels.width()) / page.width();
+        const double scaleY = double(pixels.height()) / page.height();
+        painter.setWorldTransform(QTransform(scaleX, 0, 0, -scaleY, 0, pixels.height()));
+        painter.setClipRect(QRect(QPoint(0, 0), page));
+        OnDraw(&painter);
+    }
+    m_bDrawShadow = 1;
+    m_bAlertDrawing = alertDrawing;
+    return image;
+}
+
 void CLayoutBase::OnEditCopy()
 {
     const QByteArray svg = CreateEMFFromView();
     if (svg.isEmpty())
         return;
     // The picture beside it at the screen's resolution, for programs that take no SVG.
-    const QSize page = DocumentSize();
-    const double scale = m_fPixelsPerMM / 10.0;
-    QImage image((QSizeF(page) * scale).toSize(), QImage::Format_RGB32);
-    if (!image.isNull()) {
-        image.fill(Qt::white);
-        const int alertDrawing = m_bAlertDrawing;
-        m_bDrawShadow = 0;
-        m_bAlertDrawing = 0;
-        QPainter painter(&image);
-        painter.setWorldTransform(QTransform(scale, 0, 0, -scale, 0, page.height() * scale));
-        painter.setClipRect(QRect(QPoint(0, 0), page));
-        OnDraw(&painter);
-        m_bDrawShadow = 1;
-        m_bAlertDrawing = alertDrawing;
-    }
+    const QImage image = RenderPage((QSizeF(DocumentSize()) * (m_fPixelsPerMM / 10.0)).toSize());
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/svg+xml"), svg);
     if (!image.isNull())

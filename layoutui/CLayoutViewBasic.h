@@ -5,6 +5,7 @@
 #include "layout/CLayoutObjectList.h"
 #include "layout/linkData.h"
 #include "layoutui/CLayoutBase.h"
+#include "reports/CRTFWriter.h"
 
 #include <list>
 #include <set>
@@ -14,6 +15,7 @@ class CCmdUI;
 class CMainFrame;
 class CPicture;
 class CPrintWorkBase;
+struct ZubFormatRpt;
 class IDocumentFrame;
 class QPainter;
 
@@ -149,10 +151,23 @@ public:
     virtual void SelectSubsystems(const std::vector<long>& subsystemIds);
     // The document closes: no zoom, no tool, no selection.
     virtual int OnAppMsgDocumentClose(qintptr wParam, qintptr lParam);
-    virtual int SaveLayoutToRTF(const QString&) { return 0; }
-    virtual int SaveViewData(const QString&, const std::set<long>&, int, void*, CPrintWorkBase*, int) { return 0; }
+    // The layout page as an RTF file of its own on the paper the user picks, offered for
+    // opening: 1 once written, 0 after Cancel or when it could not be written (the user was
+    // told) (CLayoutViewBasicReport.cpp).
+    virtual int SaveLayoutToRTF(const QString& path);
+    // The report parts and workbooks of the module views; this view writes none.
+    virtual int SaveViewData(const QString&, const std::set<long>&, ZubFormatRpt&, RTF_DOCUMENT_FORMAT&,
+                             CPrintWorkBase*, int)
+    {
+        return 0;
+    }
     virtual int SaveViewDataExcel(const QString&, const std::set<long>&, CPrintWorkBase*, int) { return 0; }
-    virtual void WriteLayoutToRTF(void*, void*, int, int, int, int) {}
+    // The layout page into the open file: a heading when asked, the framed title, the drawing
+    // over the usable width less legendFraction x legendCount of it, the legend when
+    // legendCount is non-zero, and the project's title block; in a section of its own when
+    // newSection is non-zero, turned as the layout's paper.
+    virtual void WriteLayoutToRTF(RTF_FILEDATA* file, RTF_DOCUMENT_FORMAT& format, int legendCount,
+                                  double legendFraction, int newSection, int heading);
     virtual int DeleteLink(CLayoutLink* link);
     // The add-links dialog that fits the element; the number of links created
     // (CLayoutViewBasicLinkDialogs.cpp).
@@ -243,6 +258,11 @@ public:
     int AddLinksToIOModuleDlg(CLayoutElement* element, QWidget* parent);
     int OnAddLinksOthersDlg(CLayoutElement* element, QWidget* parent);
 
+    // ---- the layout document (CLayoutViewBasicReport.cpp)
+    static constexpr int ExportLayoutDocumentCommand = 32904;
+    // An RTF file chosen in the save dialog, named after the project, gets the layout page.
+    void OnExportLayoutDocument();
+
     // ---- data exchange (CLayoutViewBasicExchange.cpp)
     static constexpr int ChangeLayoutImageCommand = 32783;
     static constexpr int ExportBackgroundCommand = 32865;
@@ -286,6 +306,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The legend's heading beside the drawing, a row per element type on the layout and per
+    // catalog device picture, and the row that closes the drawing's column.
+    void writeLegend(RTF_FILEDATA& file, int pictureEdge, int width, int leftIndent);
+    // Logo, project name, description, company and date in five framed columns.
+    void writeTitleBlock(RTF_FILEDATA& file, int width, int height, int unit, int titleSize);
     int askSignalsOfModuleLink(const CLayoutElement& element, int allow2ndSignal);
     void invalidateView();
     void onLinkToolClick(const QPoint& point);

@@ -82,6 +82,9 @@ bool CLayoutViewBasic::updateLayoutCommand(CCmdUI& state)
     case SelectToolCommand:
         state.Enable(!IsLayoutEmpty());
         return true;
+    case ExportLayoutDocumentCommand:
+        state.Enable(document != nullptr);
+        return true;
     case SymbolManagerCommand:
         OnSymbolManagerUpdate(state);
         return true;
@@ -119,6 +122,9 @@ bool CLayoutViewBasic::runLayoutCommand(int command)
         return true;
     case SelectToolCommand:
         OnViewSelect();
+        return true;
+    case ExportLayoutDocumentCommand:
+        OnExportLayoutDocument();
         return true;
     case SymbolManagerCommand:
         OnSymbolManager();

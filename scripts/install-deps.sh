@@ -17,6 +17,8 @@ packages=(
   # CI runs the tests in a German locale and an unusual time zone.
   locales tzdata
   qt6-image-formats-plugins
+  # RTF files the program writes are read back by the word processor, which converts them to PDF.
+  libreoffice-writer-nogui poppler-utils
 )
 
 sudo=()

@@ -88,6 +88,15 @@ struct DocumentApp : RecordingApp
     QString GetSearchEngineId() const override { return searchEngine; }
     QString GetReportsPath() const override { return reportsPath; }
     const std::map<uint16_t, MatrixTableItem>& GetLayoutElementsMap() const override { return elementTypes; }
+    // The code page RTF files declare, and each file offered to the word processor ("path ask").
+    uint16_t rtfCodePage = 1252;
+    QStringList openedWithWord;
+    uint16_t GetLanguageRTFCodePage() override { return rtfCodePage; }
+    int OpenFileWithWord(const QString& path, bool ask) override
+    {
+        openedWithWord << path + (ask ? QStringLiteral(" ask") : QString());
+        return 1;
+    }
     // Templates: the program's templates folder and the answer to the detail-image question,
     // with the number of times it was asked.
     QString templatesFolder;

@@ -922,3 +922,16 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_DLGEN1037TAB1NEUMA', 'Pneumatics:'),
   ('IDC_DLGEN1037TAB3MECA', 'Mechanical:'),
   ('IDC_DLGEN1037ERR1', 'You must choose at least one measure against unexpected start-up.');
+-- The layout page of the report and the layout document exported alone.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('ERROR_FILE_INUSE', 'File is in use by another application or file is write protected.
+Could not generate report.'),
+  ('PRJNAME_LABEL', 'Project Name:');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_LAYOUT', 'Layout'),
+  ('LABEL_PRJDESC', 'Project description:'),
+  ('LABEL_CO', 'Company:'),
+  ('IDC_SPRJDATE', 'Date:');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_LAYOUTTITLE', 'INPUT AND OUTPUT ELEMENT DISTRIBUTION'),
+  ('LABEL_LEGEND', 'ELEMENTS LEGEND');
