@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "app/IAppInterface.h"
+#include "document/IDocumentFrame.h"
 #include "layout/CLayoutLegend.h"
 #include "layout/CLayoutTypedElement.h"
 #include "riskdata/CRiskZone.h"
