@@ -55,6 +55,10 @@ public:
     bool CaptureVideoFrame(QWidget* parent, QString& videoFile, QImage& frame) override;
     bool CaptureWebcamImage(QWidget* parent, int option, QImage& captured) override;
 
+    // ---- the hazards' pre-calculations (CDocumentDialogsHazardCalculators.cpp)
+    bool RunHazardCalculator(HazardCalculator kind, HazardCalculation& calculation) override;
+    bool IsHazardCalculatorInstalled(PreCalculationKind kind) const override;
+
     // ---- the hazard table's pictures (CDocumentDialogsPictures.cpp)
     bool ViewPicture(QWidget* parent, const CPicture& picture) override;
 

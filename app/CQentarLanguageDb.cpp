@@ -269,7 +269,8 @@ std::vector<int> CQentarLanguageDb::GetDistinctIntValues(const QString& table, c
 {
     std::vector<int> values;
     try {
-        for (CppSQLite3Query rows = GetDistinctRecordsFromTable(table, column); !rows.eof(); rows.nextRow())
+        for (CppSQLite3Query rows = GetDistinctRecordsFromTable(table, column); !rows.isNull() && !rows.eof();
+             rows.nextRow())
             if (!rows.fieldIsNull(0))
                 values.push_back(rows.getIntField(0));
     } catch (const CppSQLite3Exception& e) {

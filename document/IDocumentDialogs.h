@@ -53,6 +53,8 @@ struct HazardPasteChoice
 // The norm calculators of the pre-calculated hazards that keep their values as saved
 // control values.
 enum class HazardCalculator { Acoustic, Thermal, Vibration, Radiation };
+// Every kind of hazard pre-calculation, as the factory is asked whether it has one.
+enum class PreCalculationKind { Acoustic, Thermal, Vibration, Radiation, Chemical, Collaborative };
 // What such a calculator starts from (values) and gives on OK.
 struct HazardCalculation
 {
@@ -286,9 +288,9 @@ public:
     }
     // The norm calculators over the main window; true on OK with the record filled.
     virtual bool RunHazardCalculator(HazardCalculator, HazardCalculation&) { return false; }
-    // Whether the norm calculators are there to run; while they are not, a hazard that asks
-    // for a pre-calculation is taken without one.
-    virtual bool IsHazardCalculatorInstalled() const { return false; }
+    // Whether the norm calculator of the kind is there to run; while it is not, a hazard that
+    // asks for that pre-calculation is taken without it.
+    virtual bool IsHazardCalculatorInstalled(PreCalculationKind) const { return false; }
     virtual bool RunChemicalCalculator(ChemicalCalculation&) { return false; }
     virtual bool RunCollaborativeCalculator(CollaborativeCalculation&) { return false; }
     // The product copy options over the parent, offering the options given, those the

@@ -29,6 +29,26 @@ void CPreCalculos::OnOK()
     accept();
 }
 
+void CPreCalculos::InitOnce()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    OnInitDialog();
+}
+
+int CPreCalculos::DoModal()
+{
+    InitOnce();
+    return exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+}
+
+void CPreCalculos::showEvent(QShowEvent* event)
+{
+    InitOnce();
+    QDialog::showEvent(event);
+}
+
 void CPreCalculos::InitToolTips()
 {
     m_bToolTipsCreated = true;

@@ -37,11 +37,17 @@ public:
 
     // Saves the values and closes with OK; says so and stays open when they could not be saved.
     virtual void OnOK();
+    // Fills the controls; run once, as the dialog is first shown or when asked before.
+    virtual bool OnInitDialog() { return true; }
+    void InitOnce();
+    // Runs the dialog; MsgBox::IDOK on OK.
+    int DoModal();
     // Tooltips on the controls without captions, shown for 15 s; before InitBaseControls.
     void InitToolTips();
     bool AreToolTipsOn() const { return m_bToolTipsCreated; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // The OK and Cancel pictures, then every control with an id: a button's or label's caption
     // from the language, another control's tooltip while tooltips are on.
     void InitBaseControls();
@@ -68,6 +74,7 @@ protected:
 
 private:
     int m_templateId;
+    bool m_opened = false;
     NormativeDialogs::CDialogValueControls m_controls;
 };
 

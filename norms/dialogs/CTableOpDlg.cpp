@@ -183,7 +183,8 @@ void CTableOpDlg::OnBnClickedAssignSF()
         editGraphicSafetyFunction();
 }
 
-void CTableOpDlg::editStandardSafetyFunction()
+template <class Choice, class Definition>
+void CTableOpDlg::editSafetyFunction(ChooseFunction<Choice> choose, Definition& definition, long current)
 {
     IDocumentDialogs* dialogs = CMovrekDoc::GetActiveMovrekDoc()->GetDialogs();
     if (!dialogs)
@@ -191,38 +192,32 @@ void CTableOpDlg::editStandardSafetyFunction()
     SafetyFunctionEditorRequest request;
     request.AccessPoint = m_pAccessPoint;
     request.Hazard = m_pHazard;
-    request.Current = long(m_pMC->GetSFId());
+    request.Current = current;
     request.AutoPopulatePLr = true;
-    StandardSafetyFunctionChoice choice;
-    if (!dialogs->ChooseStandardSafetyFunction(this, request, choice)) {
+    Choice choice;
+    if (!(dialogs->*choose)(this, request, choice)) {
         m_result.bSFAccepted = 0;
         return;
     }
-    if (!takeChoice(choice, m_result, m_result.sfData))
+    if (!takeChoice(choice, m_result, definition))
         Message(QStringLiteral("ERROR: Could not get data from copied SF"), MsgBox::MB_ICONEXCLAMATION);
     m_bSFAssigned = true;
 }
 
+void CTableOpDlg::editStandardSafetyFunction()
+{
+    editSafetyFunction<StandardSafetyFunctionChoice>(&IDocumentDialogs::ChooseStandardSafetyFunction, m_result.sfData,
+                                                     long(m_pMC->GetSFId()));
+}
+
 void CTableOpDlg::editGraphicSafetyFunction()
 {
-    IDocumentDialogs* dialogs = CMovrekDoc::GetActiveMovrekDoc()->GetDialogs();
-    if (!dialogs)
-        return;
-    SafetyFunctionEditorRequest request;
-    request.AccessPoint = m_pAccessPoint;
-    request.Hazard = m_pHazard;
-    request.Current = m_bSFAssigned ? long(m_result.nExistingSF) : long(m_pMC->GetSFId());
-    request.AutoPopulatePLr = true;
-    GraphicSafetyFunctionChoice choice;
-    if (!dialogs->ChooseGraphicSafetyFunction(this, request, choice)) {
-        m_result.bSFAccepted = 0;
-        return;
-    }
-    if (!takeChoice(choice, m_result, m_result.sfDataPLDiagram))
-        Message(QStringLiteral("ERROR: Could not get data from copied SF"), MsgBox::MB_ICONEXCLAMATION);
-    if (m_result.sfDataPLDiagram.GetAccessPointId() <= 0 && m_pAccessPoint)
+    // A second run starts from the function the first one chose.
+    const long current = m_bSFAssigned ? long(m_result.nExistingSF) : long(m_pMC->GetSFId());
+    editSafetyFunction<GraphicSafetyFunctionChoice>(&IDocumentDialogs::ChooseGraphicSafetyFunction,
+                                                    m_result.sfDataPLDiagram, current);
+    if (m_result.bSFAccepted && m_result.sfDataPLDiagram.GetAccessPointId() <= 0 && m_pAccessPoint)
         m_result.sfDataPLDiagram.SetAccessPointId(m_pAccessPoint->GetID());
-    m_bSFAssigned = true;
 }
 
 void CTableOpDlg::OnBnClickedManualInfo()

@@ -5,8 +5,10 @@
 
 #include <QDialog>
 
+class IDocumentDialogs;
 class QLabel;
 class QPlainTextEdit;
+struct SafetyFunctionEditorRequest;
 
 namespace CustomUICtrls {
 class CMFCButtonEx;
@@ -131,6 +133,10 @@ protected:
     RisksAssessmentSpace::CRiskZone* m_pAccessPoint = nullptr;
 
 private:
+    template <class Choice>
+    using ChooseFunction = bool (IDocumentDialogs::*)(QWidget*, const SafetyFunctionEditorRequest&, Choice&);
+    template <class Choice, class Definition>
+    void editSafetyFunction(ChooseFunction<Choice> choose, Definition& definition, long current);
     void editStandardSafetyFunction();
     void editGraphicSafetyFunction();
 

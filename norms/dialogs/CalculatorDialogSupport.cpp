@@ -1,10 +1,13 @@
 #include "norms/dialogs/CalculatorDialogSupport.h"
 
+#include "app/CMovrekAppServices.h"
+#include "app/CQentarLanguageDb.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,6 +85,43 @@ void TranslateCaptions(QWidget* dialog, CustomUICtrls::CMFCButtonEx* ok, CustomU
             child->setToolTipDuration(ToolTipMilliseconds);
         }
     }
+}
+
+CQentarLanguageDb* LanguageDb()
+{
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    return services && services->GetLanguageDb().IsOpened() ? &services->GetLanguageDb() : nullptr;
+}
+
+int FillComboFromTable(QComboBox* combo, const QString& table, const QString& textColumn, bool sorted)
+{
+    CQentarLanguageDb* db = LanguageDb();
+    if (!db)
+        return 0;
+    int added = 0;
+    try {
+        for (CppSQLite3Query rows = db->GetRecordsFromTable(table); !rows.isNull() && !rows.eof(); rows.nextRow()) {
+            const QString text = rows.getStringField(textColumn);
+            int at = combo->count();
+            if (sorted)
+                for (at = 0; at < combo->count() && combo->itemText(at).compare(text, Qt::CaseInsensitive) <= 0;)
+                    ++at;
+            combo->insertItem(at, text, rows.getIntField(QStringLiteral("ID")));
+            ++added;
+        }
+    } catch (const CppSQLite3Exception& e) {
+        CQentarLanguageDb::DisplayExceptionError(QStringLiteral("FillComboFromTable error: "), e);
+    }
+    return added;
+}
+
+bool SelectByData(QComboBox* combo, int data)
+{
+    const int index = combo->findData(data);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    return true;
 }
 
 } // namespace NormativeDialogs::CalculatorDialogSupport

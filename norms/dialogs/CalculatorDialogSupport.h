@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class CQentarLanguageDb;
+class QComboBox;
 class QDialog;
 class QWidget;
 
@@ -34,5 +36,13 @@ QWidget* MakeOkCancelRow(QDialog* dialog, CustomUICtrls::CMFCButtonEx*& ok, Cust
 // takes that text as its tooltip, shown for 15 s.
 void TranslateCaptions(QWidget* dialog, CustomUICtrls::CMFCButtonEx* ok, CustomUICtrls::CMFCButtonEx* cancel,
                        bool captions, bool tooltips);
+
+// The application's language database; null without one or while it is closed.
+CQentarLanguageDb* LanguageDb();
+// Adds a row per row of the norm table (table order): the text column's text with the "ID" as
+// item data; sorted keeps the list in case-blind text order. The number of rows added.
+int FillComboFromTable(QComboBox* combo, const QString& table, const QString& textColumn, bool sorted);
+// Selects the item of the data; false, the selection kept, when no item has it.
+bool SelectByData(QComboBox* combo, int data);
 
 } // namespace NormativeDialogs::CalculatorDialogSupport

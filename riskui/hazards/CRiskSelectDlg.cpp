@@ -213,6 +213,18 @@ void CRiskSelectDlg::OnOK()
         accept();
 }
 
+PreCalculationKind CRiskSelectDlg::InstalledKind(PreCalculation kind)
+{
+    switch (kind) {
+    case PreCalculation::Acoustic: return PreCalculationKind::Acoustic;
+    case PreCalculation::Vibration: return PreCalculationKind::Vibration;
+    case PreCalculation::Radiation: return PreCalculationKind::Radiation;
+    case PreCalculation::Chemical: return PreCalculationKind::Chemical;
+    case PreCalculation::Collaborative: return PreCalculationKind::Collaborative;
+    default: return PreCalculationKind::Thermal;
+    }
+}
+
 bool CRiskSelectDlg::PreCalculationAccepted(int code)
 {
     int type = -1;
@@ -221,7 +233,7 @@ bool CRiskSelectDlg::PreCalculationAccepted(int code)
     const PreCalculation kind = PreCalculationFor(type, code);
     if (kind == PreCalculation::None || !m_target)
         return true;
-    if (!m_dialogs || !m_dialogs->IsHazardCalculatorInstalled()) {
+    if (!m_dialogs || !m_dialogs->IsHazardCalculatorInstalled(InstalledKind(kind))) {
         trace(QStringLiteral("\nNo norm calculator is installed: hazard %1 taken without its pre-calculation").arg(code));
         return true;
     }

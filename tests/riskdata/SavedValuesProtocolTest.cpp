@@ -54,7 +54,8 @@ TEST_F(ProtocolTest, AFirstOpeningRegistersEachControlWithItsDefault)
     // Once registered, the next Sync of the id restores instead.
     EXPECT_TRUE(values.SyncFloatValue(10, &height, 200.0f, false));
     EXPECT_FALSE(values.SyncTextValue(60, &text, QStringLiteral("default")));
-    EXPECT_FALSE(values.SyncCheckListBox(40));
+    // A check list answers whether it was registered.
+    EXPECT_TRUE(values.SyncCheckListBox(40));
     EXPECT_FALSE(values.SyncShortValue(77, &index, 4, false));
 
     EXPECT_EQ(number, 2);

@@ -68,7 +68,7 @@ public:
     static QStringList allNames()
     {
         return {"EN-349",     "EN-294",     "EN-294-3",      "EN-294-4",    "EN-811-1",         "EN-811-A1",
-                "EN-13855-1", "EN-13855-2", "EN-13855-3",    "EN-13855-4",  "EN-1032",          "EN-547",
+                "EN-13855-1", "EN-13855-2", "EN-13855-3",    "EN-13855-4",  "EN-547",
                 "EN-1037",    "EN-15066",   "IEC-61800-5-2", "ISO13857",    "CEN842Dlg",        "CEN999Multi",
                 "CEN999Dlg",  "CEN999ScannerDlg", "CEN999OtrosDlg", "CEN626Dlg", "CInfoDlg"};
     }

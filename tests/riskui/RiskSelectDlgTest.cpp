@@ -34,7 +34,7 @@ namespace {
 struct SelectionDialogs : DocumentTestHost::ScriptedDialogs
 {
     bool installed = true;
-    bool IsHazardCalculatorInstalled() const override { return installed; }
+    bool IsHazardCalculatorInstalled(PreCalculationKind) const override { return installed; }
 };
 
 // A catalogue with a hazard of each kind the pre-calculation tells apart.
@@ -344,7 +344,7 @@ struct NoiseCalculatorFactory : CDocumentDialogs
 {
     NoiseCalculatorFactory() : CDocumentDialogs([] { return nullptr; }) {}
     std::vector<HazardCalculator> run;
-    bool IsHazardCalculatorInstalled() const override { return true; }
+    bool IsHazardCalculatorInstalled(PreCalculationKind) const override { return true; }
     bool RunHazardCalculator(HazardCalculator kind, HazardCalculation& calculation) override
     {
         run.push_back(kind);

@@ -6,7 +6,9 @@
 
 CREATE TABLE [MOVREK_UI_EN] (
   CtrlID TEXT NOT NULL PRIMARY KEY,
-  Descripcion TEXT
+  Descripcion TEXT,
+  -- The dialog control the text captions, for the dialogs that translate their controls by id.
+  NumID INTEGER
 );
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_TABGENERALINFO', 'General Info'),
@@ -935,3 +937,60 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
 INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_LAYOUTTITLE', 'INPUT AND OUTPUT ELEMENT DISTRIBUTION'),
   ('LABEL_LEGEND', 'ELEMENTS LEGEND');
+-- The norm calculators' bases and the surface-temperature and radiation pre-calculations.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_MCREQUIRESSF', 'The corrective measure requires a safety function.' || char(10) || 'Do you want to continue anyway?'),
+  ('MSG_ERRAPLR', 'You must assign a PLr before continuing'),
+  ('IDC_INPUT_MANUALINFO', 'Enter description:'),
+  ('IDC_INPUT_NORMDESC', 'Enter description:'),
+  ('IDC_TABVALERROR', 'Error: could not get a valid value inside the table.'),
+  ('IDC_DLGCAPTIONEN563', 'Calculation of surface temperature'),
+  ('LABEL_MDUNITS', 'Measured temperature unit:'),
+  ('IDC_EN563R1', 'Measured temperature: %d °C' || char(13) || char(10) || 'Material: %s' || char(13) || char(10)
+     || 'Contact time: %s' || char(13) || char(10) || 'Burn threshold: %d °C'),
+  ('IDC_EN563R2', 'Measured temperature: %d °C' || char(13) || char(10) || 'Material: %s' || char(13) || char(10)
+     || 'Contact time: %s' || char(13) || char(10) || 'Burn threshold: %d °C to %d °C'),
+  ('IDC_EN563YESMC', 'Corrective measures are needed, the temperature exceeds or is within the burn threshold.'),
+  ('IDC_EN563NOMC', 'No corrective actions are required, the temperature is below the burn threshold.'),
+  ('IDC_DLGCAPTIONRADIATIONS', 'Radiation calculation'),
+  ('IDC_SELSUSTANCIASCAT', 'Category:'),
+  ('IDC_NOTCOMPUTED', 'Not computed'),
+  ('ERR_NORAD_TAB', 'ERROR: Could not open radiation table'),
+  ('ERR_NOFREQ_TAB', 'ERROR: Could not open frequency table EN-12198-B6-B7'),
+  ('IDC_DLGRADIATIONSEL', 'You must select a radiation type.'),
+  ('IDC_DLGRADIATIONCALCREQ', 'You should make a calculation before continuing'),
+  ('IDC_DLGRADIATIONR1', 'Effective irradiance Eeff = %f W/m² - Category %d'),
+  ('IDC_DLGRADIATIONR2', 'Effective radiance Leff = %f W/(m²·sr) - Category %d'),
+  ('IDC_DLGRADIATIONFREQREQ', 'You must select the range of frequency for Category 4'),
+  ('IDC_DLGRADIATIONFREQR', 'Frequency range: %s - Category %d'),
+  ('IDC_DLGRADIATIONEFINT', 'Electric field intensity E:'),
+  ('IDC_DLGRADIATIONMFINT', 'Magnetic field intensity H:'),
+  ('IDC_DLGRADIATIONMINDUCTION', 'Magnetic induction B:'),
+  ('IDC_DLGRADIATIONPEQ', 'Equivalent power density Peq:');
+-- The texts the danger-signal and approach-speed calculators share.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_EN842MSG1', 'You should select an EPI image as corrective measure or give a description as additional information'),
+  ('IDC_EN842MSG2', 'There is no EPI image defined, do you want to continue?'),
+  ('IDC_EN842ERR1', 'You must enter a description for the touch signal'),
+  ('IDC_EN842ERR2', 'You must enter a description for the audible signal'),
+  ('IDC_EN842ERR3', 'You must specify the location of the sign'),
+  ('IDC_EN842ERR4', 'No additional information is specified, you must enter additional information if no EPI image was selected.'),
+  ('IDC_EN842ERR5', 'ERROR: Missing image file for EN-842.'),
+  ('IDC_EN842_ZONEA', 'Zone A:'),
+  ('IDC_EN842_ZONEB', 'Zone B:'),
+  ('IDC_EN999DISTSEG', 'Safety distance'),
+  ('IDC_EN999BEANSNOTES2', 'For industrial applications, a height (H) less than 300 mm above the reference plane is recommended.'),
+  ('IDC_EN999BEANSNOTES', 'For industrial applications height of lowest beam (Hi) max. 300 mm, minimum height of highest beam (Hu) 900 mm.'),
+  ('IDC_EN999ANGLENOTGREAT180', 'Angle could not be greater than 180 degrees'),
+  ('IDC_EN999ANGULARAPPNOT0', 'Angle for angular approach could not be 0.'),
+  ('IDC_EN999BEANDIST70', 'Distance between beams must be ≤ 70 mm.'),
+  ('IDC_EN999BEANDISTNOT0', 'Distance between beams must be > 0 mm'),
+  ('IDC_EN999BEANSNOTLESS70', 'Distance could not be greater than 70 mm'),
+  ('IDC_EN999HEIGHTDETNOT0', 'Height of detection zone could not be 0 mm.'),
+  ('IDC_EN999HEIGHTGREATER', 'Height must be ≥ %d'),
+  ('IDC_EN999HEIGHTLEQ', 'Height must be ≤ %d'),
+  ('IDC_EN999HEIGHTNOT1000', 'Height could not be > 1000 mm'),
+  ('IDC_EN999MULTI900', 'Beams heights 400 and 900'),
+  ('IDC_EN999MULTI1100', 'Beams heights 300, 700 and 1100'),
+  ('IDC_EN999MULTI1200', 'Beams heights 300, 600, 900 and 1200'),
+  ('IDC_EN999OTROSBEAN750', 'For industrial applications, a height of 750 mm above the reference plane is recommended');

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "AppServicesFixture.h"
+
+#include "app/ZubLanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+// The application's services over a copy of the English language database the build made from
+// the shipped SQL, so that the calculators read the shipped norm tables; a test may change its
+// copy (exec, which runs on the file read) to make edge rows.
+class BuiltLanguageDb : public LanguageDbFixture
+{
+protected:
+    void SetUp() override
+    {
+        LanguageDbFixture::SetUp();
+        const QString built = QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath(QStringLiteral("../bin/databases/MOVREKDATA_EN.DB"));
+        ASSERT_TRUE(QFile::exists(built)) << "build the QentarDatabases target first";
+        QFile::remove(databasePath());
+        ASSERT_TRUE(QFile::copy(built, databasePath()));
+        QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        ZubLanguage english;
+        ASSERT_EQ(db.Open(english), 1);
+        host = std::make_unique<ServicesHost>(&db);
+        host->SetProgramFolder(dir.path());
+        host->SetUserDataFolder(app.userDataFolder);
+        host->LoadReferenceCaches();
+    }
+    std::unique_ptr<ServicesHost> host;
+};
