@@ -1,5 +1,7 @@
 #include "app/CDocumentDialogs.h"
 
+#include "norms/dialogs/CEN1032Dlg.h"
+#include "norms/dialogs/CEN11200Dlg.h"
 #include "norms/dialogs/CEN563Dlg.h"
 #include "norms/dialogs/CRadiacionesDlg.h"
 #include "platform/MessageBoxStyles.h"
@@ -14,6 +16,8 @@ std::unique_ptr<RiskAssessmentUI::CPreCalculos> makePreCalculation(HazardCalcula
                                                                    const RisksAssessmentSpace::collectionOfValueItemForDialog& values)
 {
     switch (kind) {
+    case HazardCalculator::Acoustic: return std::make_unique<NormativeDialogs::CEN11200Dlg>(parent, &values);
+    case HazardCalculator::Vibration: return std::make_unique<NormativeDialogs::CEN1032Dlg>(parent, &values);
     case HazardCalculator::Thermal: return std::make_unique<NormativeDialogs::CEN563Dlg>(parent, &values);
     case HazardCalculator::Radiation: return std::make_unique<NormativeDialogs::CRadiacionesDlg>(parent, &values);
     default: return nullptr;
@@ -36,6 +40,6 @@ bool CDocumentDialogs::RunHazardCalculator(HazardCalculator kind, HazardCalculat
 
 bool CDocumentDialogs::IsHazardCalculatorInstalled(PreCalculationKind kind) const
 {
-    // Noise, vibration and chemical agents have no dialog yet: their hazards are taken as they are.
-    return kind == PreCalculationKind::Thermal || kind == PreCalculationKind::Radiation;
+    // Chemical agents have no dialog yet: their hazards are taken as they are.
+    return kind != PreCalculationKind::Chemical;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Trace.h"
 #include "controls/CMFCButtonEx.h"
+#include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/DeviceDialogTexts.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDataReg.h"
@@ -23,6 +24,19 @@ constexpr int GenDataOkBitmap = 228;
 constexpr int GenDataCancelBitmap = 229;
 constexpr int GenDataProductBitmap = 333;
 constexpr int GenDataAccessoriesBitmap = 244;
+
+// The accessories of a type's template are edited in the accessories dialog, with no project:
+// the user's right alone decides.
+bool editInAccessoriesDialog(QWidget* parent, CAccesoryList& accessories, elementDbTypes type)
+{
+    CAccesoriesDlg dialog(parent);
+    dialog.SetAccesoryList(accessories);
+    dialog.SetElementType(type);
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    dialog.GetAccesoryList(accessories);
+    return true;
+}
 
 } // namespace
 
@@ -139,7 +153,7 @@ void CEditGenElDataDlg::OnBnClickedAccessories()
     CAccesoryList working;
     m_data.GetAccesoryList(working);
     const bool edited = m_editAccessories ? m_editAccessories(this, working, m_elementType)
-                                          : traceMissingDialog("accessories");
+                                          : editInAccessoriesDialog(this, working, m_elementType);
     if (!edited)
         return;
     m_data.SetAccesoryList(working);

@@ -58,7 +58,7 @@ public:
     elementDbTypes m_elementType = -1;
     LayoutMatrixSpace::CGenericElementData m_data;
 
-    // Without them the program's dialogs are asked; those it lacks answer Cancel.
+    // Without them the accessories dialog edits the list; the missing product browser answers Cancel.
     void SetAccessoryEditor(AccessoryEditor editor) { m_editAccessories = std::move(editor); }
     void SetProductChooser(ProductChooser chooser) { m_chooseProduct = std::move(chooser); }
 

@@ -23,7 +23,7 @@ namespace NormativeDialogs {
 
 namespace {
 
-const QString NormTable = QStringLiteral("EN-1032");
+const QString VibrationTypesTable = QStringLiteral("EN-1032");
 constexpr float MaxInput = 9999.0f;
 
 CNumEditCtrl* makeInput(QWidget* parent, int id)
@@ -122,13 +122,6 @@ void CEN1032Dlg::buildControls()
     }
 }
 
-int CEN1032Dlg::exec()
-{
-    if (!m_initialized)
-        OnInitDialog();
-    return CPreCalculos::exec();
-}
-
 bool CEN1032Dlg::OnInitDialog()
 {
     initTexts();
@@ -143,7 +136,7 @@ bool CEN1032Dlg::OnInitDialog()
     m_cbVibrationType->clear();
     for (int type : {HandArm, WholeBody}) {
         QString text;
-        if (NormTableText(NormTable, type, text))
+        if (NormTableText(VibrationTypesTable, type, text))
             m_cbVibrationType->addItem(text, type);
     }
     m_cbVibrationType->setCurrentIndex(-1);
@@ -161,14 +154,14 @@ void CEN1032Dlg::initTexts()
     const int radios[] = {IdHandArmLimit, IdHandArmAction, IdWholeBodyLimit, IdWholeBodyAction};
     for (int i = 0; i < 4; ++i) {
         QString text;
-        if (NormTableText(NormTable, 3 + i, text))
+        if (NormTableText(VibrationTypesTable, 3 + i, text))
             control<QAbstractButton>(radios[i])->setText(text);
     }
     QString marker;
-    m_strNoMeasures = NormTableText(NormTable, 7, marker)
+    m_strNoMeasures = NormTableText(VibrationTypesTable, 7, marker)
         ? Text(QStringLiteral("IDC_EN1032NOMCREQ"), QStringLiteral("No additional measures are required"))
         : QString();
-    m_strMeasuresRequired = NormTableText(NormTable, 8, marker)
+    m_strMeasuresRequired = NormTableText(VibrationTypesTable, 8, marker)
         ? Text(QStringLiteral("IDC_EN1032YESMCREQ"), QStringLiteral("Additional measures are required"))
         : QString();
     InitBaseControls();

@@ -37,9 +37,8 @@ public:
 
     CEN1032Dlg(QWidget* parent, const RisksAssessmentSpace::collectionOfValueItemForDialog* values);
 
-    // Fills the texts and lists and restores the saved inputs; once, before the dialog shows.
-    bool OnInitDialog();
-    int exec() override;
+    // Fills the texts and lists and restores the saved inputs.
+    bool OnInitDialog() override;
 
     bool SaveUserValues() override;
     bool RestoreUserValues() override;

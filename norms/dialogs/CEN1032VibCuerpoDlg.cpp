@@ -16,7 +16,7 @@ namespace NormativeDialogs {
 
 namespace {
 
-const QString MeasuresTable = QStringLiteral("EN-1030-1032-MEDIDAS");
+const QString VibrationMeasuresTable = QStringLiteral("EN-1030-1032-MEDIDAS");
 // The table's first row is its heading.
 constexpr int HeadingRow = 1;
 
@@ -50,7 +50,7 @@ bool CEN1032VibCuerpoDlg::OnInitDialog()
     setWindowTitle(Text(QStringLiteral("IDC_DLGCAPTIONEN1032BODY"), windowTitle()));
     TranslateChildControls(true);
     m_measures.clear();
-    for (const NormRow& row : NormTableRows(MeasuresTable, QStringLiteral("ID"))) {
+    for (const NormRow& row : NormTableRows(VibrationMeasuresTable, QStringLiteral("ID"))) {
         if (row.id != HeadingRow)
             m_measures[row.id] = row.text;
     }

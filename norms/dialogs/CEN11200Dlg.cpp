@@ -21,7 +21,7 @@ namespace NormativeDialogs {
 
 namespace {
 
-const QString MeasuresTable = QStringLiteral("EN-11200");
+const QString NoiseMeasuresTable = QStringLiteral("EN-11200");
 const QString MethodsTable = QStringLiteral("EN-1200-METODOS");
 
 const char* const QuestionTexts[CEN11200Dlg::Questions] = {
@@ -95,13 +95,6 @@ void CEN11200Dlg::buildControls()
     connect(m_cbMethod, &QComboBox::currentIndexChanged, this, [this] { CalculateNoise(); });
 }
 
-int CEN11200Dlg::exec()
-{
-    if (!m_initialized)
-        OnInitDialog();
-    return CPreCalculos::exec();
-}
-
 bool CEN11200Dlg::OnInitDialog()
 {
     setWindowTitle(Text(QStringLiteral("IDC_DLGCAPTIONEN11200"), windowTitle()));
@@ -134,7 +127,7 @@ QString CEN11200Dlg::measuresText(const QList<int>& ids) const
     QStringList lines;
     for (int id : ids) {
         QString text;
-        NormTableText(MeasuresTable, id, text);
+        NormTableText(NoiseMeasuresTable, id, text);
         lines << text;
     }
     return lines.join(QStringLiteral("\r\n"));

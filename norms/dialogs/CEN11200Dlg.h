@@ -40,8 +40,7 @@ public:
 
     CEN11200Dlg(QWidget* parent, const RisksAssessmentSpace::collectionOfValueItemForDialog* values);
 
-    bool OnInitDialog();
-    int exec() override;
+    bool OnInitDialog() override;
 
     bool SaveUserValues() override;
     bool RestoreUserValues() override;

@@ -25,11 +25,6 @@ namespace NormativeDialogs {
 using CalculatorDialogSupport::WithId;
 using GuardDialogParts::SelectedId;
 
-namespace {
-const QString PartsTable = QStringLiteral("EN-PARTES");
-const QString TypesTable = QStringLiteral("EN-ABERTURAS");
-}
-
 CEN13855_1Dlg::CEN13855_1Dlg(QWidget* parent, const RisksAssessmentSpace::collectionOfValueItemForDialog* values)
     : CTableOpDlg(TemplateId, parent, values, nullptr)
 {
@@ -112,9 +107,9 @@ bool CEN13855_1Dlg::OnInitDialog()
         m_result.strPicture2 = general;
     else
         GuardDialogParts::ReportMissingImage(general);
-    GuardDialogParts::FillIdList(m_comboMemberPart, parts, PartsTable);
-    GuardDialogParts::FillIdList(m_comboHoleType, types, TypesTable);
-    GuardDialogParts::FillIdList(m_comboApertureType, types, TypesTable);
+    GuardDialogParts::FillIdList(m_comboMemberPart, parts, GuardDialogParts::PartsTable);
+    GuardDialogParts::FillIdList(m_comboHoleType, types, GuardDialogParts::TypesTable);
+    GuardDialogParts::FillIdList(m_comboApertureType, types, GuardDialogParts::TypesTable);
     RestoreUserInputValues();
     if (m_comboHoleType->currentIndex() < 0)
         GuardDialogParts::SelectId(m_comboHoleType, 2);
@@ -145,8 +140,8 @@ void CEN13855_1Dlg::UpdateResult()
                                   {double(e)});
         ok = false;
     } else {
-        const QString partName = GuardDialogParts::NameById(PartsTable, row->part);
-        const QString typeName = GuardDialogParts::NameById(TypesTable, type);
+        const QString partName = GuardDialogParts::NameById(GuardDialogParts::PartsTable, row->part);
+        const QString typeName = GuardDialogParts::NameById(GuardDialogParts::TypesTable, type);
         if (!partName.isEmpty() && !typeName.isEmpty())
             m_resultText = SafeFormat(Text(QStringLiteral("IDC_13855_DSMM2"),
                                            QStringLiteral("- %s, safeguard aperture %s, e = %.0f mm")),
@@ -175,8 +170,8 @@ bool CEN13855_1Dlg::holeLine()
     if (!row || !GuardDialogParts::SelectId(m_comboMemberPart, row->part))
         return false;
     OnSelChangeMemberPart();
-    const QString partName = GuardDialogParts::NameById(PartsTable, row->part);
-    const QString typeName = GuardDialogParts::NameById(TypesTable, type);
+    const QString partName = GuardDialogParts::NameById(GuardDialogParts::PartsTable, row->part);
+    const QString typeName = GuardDialogParts::NameById(GuardDialogParts::TypesTable, type);
     if (!partName.isEmpty() && !typeName.isEmpty())
         m_holeLine = SafeFormat(Text(QStringLiteral("IDC_EN294_4ERR4"), QStringLiteral("- %s, hole %s, a = %d mm, ds = %d mm")),
                                 {partName, typeName, a, row->distance});
@@ -188,7 +183,7 @@ void CEN13855_1Dlg::OnSelChangeHoleType()
 {
     if (m_comboHoleType->currentIndex() < 0)
         return;
-    if (GuardDialogParts::ShowRowFigure(TypesTable, SelectedId(m_comboHoleType), m_holeView, m_holeFigure,
+    if (GuardDialogParts::ShowRowFigure(GuardDialogParts::TypesTable, SelectedId(m_comboHoleType), m_holeView, m_holeFigure,
                                         m_result.strPicture2))
         UpdateResult();
 }
@@ -197,7 +192,7 @@ void CEN13855_1Dlg::OnSelChangeMemberPart()
 {
     if (m_comboMemberPart->currentIndex() < 0)
         return;
-    GuardDialogParts::ShowRowFigure(PartsTable, SelectedId(m_comboMemberPart), m_partView, m_partFigure,
+    GuardDialogParts::ShowRowFigure(GuardDialogParts::PartsTable, SelectedId(m_comboMemberPart), m_partView, m_partFigure,
                                     m_result.strPicture1);
     UpdateLimits();
 }

@@ -25,11 +25,6 @@ namespace NormativeDialogs {
 
 using CalculatorDialogSupport::WithId;
 
-namespace {
-const QString PartsTable = QStringLiteral("EN-PARTES");
-const QString TypesTable = QStringLiteral("EN-ABERTURAS");
-}
-
 CEN294_4Dlg::CEN294_4Dlg(QWidget* parent, const RisksAssessmentSpace::collectionOfValueItemForDialog* values,
                          bool hideImage)
     : CTableOpDlg(TemplateId, parent, values, nullptr)
@@ -96,8 +91,8 @@ bool CEN294_4Dlg::OnInitDialog()
     const std::vector<int> types = m_table.TypeIds();
     if (parts.empty() || types.empty())
         return true;
-    GuardDialogParts::FillIdList(m_comboMemberPart, parts, PartsTable);
-    GuardDialogParts::FillIdList(m_comboHoleType, types, TypesTable);
+    GuardDialogParts::FillIdList(m_comboMemberPart, parts, GuardDialogParts::PartsTable);
+    GuardDialogParts::FillIdList(m_comboHoleType, types, GuardDialogParts::TypesTable);
     GuardDialogParts::SelectId(m_comboHoleType, 2);
     RestoreUserInputValues();
     if (m_comboMemberPart->currentIndex() >= 0)
@@ -156,8 +151,8 @@ void CEN294_4Dlg::UpdateResult()
     }
     m_comboMemberPart->setCurrentIndex(at);
     OnSelChangeMemberPart();
-    const QString typeName = GuardDialogParts::NameById(TypesTable, type);
-    const QString partName = GuardDialogParts::NameById(PartsTable, reached->part);
+    const QString typeName = GuardDialogParts::NameById(GuardDialogParts::TypesTable, type);
+    const QString partName = GuardDialogParts::NameById(GuardDialogParts::PartsTable, reached->part);
     if (!typeName.isEmpty() && !partName.isEmpty())
         showResult(SafeFormat(Text(QStringLiteral("IDC_EN294_4ERR4"), QStringLiteral("- %s, hole %s, a = %d mm, ds = %d mm")),
                               {partName, typeName, a, reached->distance}));
@@ -168,7 +163,7 @@ void CEN294_4Dlg::OnSelChangeHoleType()
 {
     if (m_comboHoleType->currentIndex() < 0)
         return;
-    if (GuardDialogParts::ShowRowFigure(TypesTable, GuardDialogParts::SelectedId(m_comboHoleType), m_holeView, m_holeFigure, m_result.strPicture2))
+    if (GuardDialogParts::ShowRowFigure(GuardDialogParts::TypesTable, GuardDialogParts::SelectedId(m_comboHoleType), m_holeView, m_holeFigure, m_result.strPicture2))
         UpdateResult();
 }
 
@@ -176,7 +171,7 @@ void CEN294_4Dlg::OnSelChangeMemberPart()
 {
     if (m_comboMemberPart->currentIndex() < 0)
         return;
-    GuardDialogParts::ShowRowFigure(PartsTable, GuardDialogParts::SelectedId(m_comboMemberPart), m_partView, m_partFigure, m_result.strPicture1);
+    GuardDialogParts::ShowRowFigure(GuardDialogParts::PartsTable, GuardDialogParts::SelectedId(m_comboMemberPart), m_partView, m_partFigure, m_result.strPicture1);
     UpdateLimits();
 }
 

@@ -26,7 +26,7 @@ namespace Emission = RadiationEmission;
 
 namespace {
 
-const QString TypesTable = QStringLiteral("RADIACIONES");
+const QString RadiationTypesTable = QStringLiteral("RADIACIONES");
 const QString FrequencyTable = QStringLiteral("EN-12198-B6-B7");
 const QString CategoriesTable = QStringLiteral("RADIACIONES_CAT");
 constexpr float LargestInput = 1.0e9f;
@@ -124,7 +124,7 @@ bool CRadiacionesDlg::OnInitDialog()
     // Nothing is rated until a type is chosen and rated.
     m_btnOK->setEnabled(false);
     CQentarLanguageDb* db = LanguageDb();
-    if (!db || !db->TableExists(TypesTable)) {
+    if (!db || !db->TableExists(RadiationTypesTable)) {
         Message(Text(QStringLiteral("ERR_NORAD_TAB"), QStringLiteral("ERROR: Could not open radiation table")),
                 MsgBox::MB_ICONEXCLAMATION);
         return false;
@@ -158,7 +158,7 @@ void CRadiacionesDlg::fillTypes()
     m_aNotes.clear();
     CQentarLanguageDb* db = LanguageDb();
     try {
-        for (CppSQLite3Query rows = db->GetRecordsFromTable(TypesTable); !rows.isNull() && !rows.eof();
+        for (CppSQLite3Query rows = db->GetRecordsFromTable(RadiationTypesTable); !rows.isNull() && !rows.eof();
              rows.nextRow()) {
             m_cbType->addItem(rows.getStringField(QStringLiteral("Descripcion")),
                               rows.getIntField(QStringLiteral("ID")));

@@ -28,6 +28,10 @@ struct TableOpResult;
 // figures of the norm tables' rows, and the engineer's own picture of the measure.
 namespace NormativeDialogs::GuardDialogParts {
 
+// The body parts and the opening shapes of the guard tables.
+inline const QString PartsTable = QStringLiteral("EN-PARTES");
+inline const QString TypesTable = QStringLiteral("EN-ABERTURAS");
+
 // The language database the calculators read their tables from; null without an application.
 CQentarLanguageDb* LanguageDb();
 // A numeric edit of whole numbers from 0 to the maximum, named by its id, showing 0.

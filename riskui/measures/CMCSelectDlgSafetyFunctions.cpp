@@ -5,6 +5,7 @@
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListCtrlEx.h"
+#include "controls/CMFCButtonEx.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"

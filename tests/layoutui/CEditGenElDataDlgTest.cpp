@@ -1,6 +1,8 @@
 #include "../document/DocumentTestHost.h"
 #include "TraceRecorder.h"
 #include "controls/CMFCButtonEx.h"
+#include "NextModalDialog.h"
+#include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/CEditGenElDataDlg.h"
 #include "productdb/CProductDataReg.h"
 
@@ -134,16 +136,13 @@ TEST_F(GenericDataEditor, AProductReplacesTheTextsAndTheAccessories)
     EXPECT_EQ(texts(), (QStringList{"Safety relay", "Maker", "SR-9"}));
 }
 
-TEST_F(GenericDataEditor, TheProductBrowserIsAskedForTheTypeAndMissingDialogsAnswerCancel)
+TEST_F(GenericDataEditor, TheProductBrowserIsAskedForTheTypeAndAnswersCancelWhileMissing)
 {
     dialog.OnInitDialog();
     {
         TraceRecorder traces;
         dialog.OnBnClickedSelectProduct();
-        dialog.OnBnClickedAccessories();
-        EXPECT_EQ(TraceRecorder::lines(),
-                  (QStringList{"\nDialog product browser is not available: answered Cancel",
-                               "\nDialog accessories is not available: answered Cancel"}));
+        EXPECT_EQ(TraceRecorder::lines(), (QStringList{"\nDialog product browser is not available: answered Cancel"}));
     }
     EXPECT_EQ(texts(), (QStringList{"Door switch", "ACME", "DS-1"}));
     EXPECT_EQ(dialog.m_data.GetAccessoriesCount(), 1);
@@ -155,6 +154,29 @@ TEST_F(GenericDataEditor, TheProductBrowserIsAskedForTheTypeAndMissingDialogsAns
     dialog.OnBnClickedSelectProduct();
     EXPECT_EQ(texts(), (QStringList{"Safety relay", "Maker", "SR-9"}));
     EXPECT_EQ(dialog.m_data.GetAccessoriesCount(), 0);
+}
+
+TEST_F(GenericDataEditor, WithoutAnEditorOfItsOwnTheAccessoriesDialogEditsTheList)
+{
+    dialog.OnInitDialog();
+    {
+        NextModalDialog<LayoutMatrixUI::CAccesoriesDlg> accepted([](LayoutMatrixUI::CAccesoriesDlg& shown) {
+            EXPECT_EQ(shown.GetWorkingList().size(), 1u) << "the data's accessories";
+            shown.OnBnClickedMenuAdd(LayoutMatrixUI::CAccesoriesDlg::AddNew);
+            shown.accept();
+        });
+        dialog.OnBnClickedAccessories();
+    }
+    EXPECT_EQ(dialog.m_data.GetAccessoriesCount(), 2);
+    EXPECT_EQ(dialog.AccessoriesButton()->text(), "Accessories (2)");
+    {
+        NextModalDialog<LayoutMatrixUI::CAccesoriesDlg> cancelled([](LayoutMatrixUI::CAccesoriesDlg& shown) {
+            shown.OnBnClickedMenuAdd(LayoutMatrixUI::CAccesoriesDlg::AddNew);
+            shown.reject();
+        });
+        dialog.OnBnClickedAccessories();
+    }
+    EXPECT_EQ(dialog.m_data.GetAccessoriesCount(), 2);
 }
 
 } // namespace

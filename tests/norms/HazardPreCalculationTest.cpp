@@ -6,6 +6,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"
 #include "document/CMovrekDoc.h"
+#include "norms/dialogs/CEN11200Dlg.h"
 #include "norms/dialogs/CEN563Dlg.h"
 #include "norms/dialogs/CRadiacionesDlg.h"
 #include "riskdata/RiskData.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 
+using NormativeDialogs::CEN11200Dlg;
 using NormativeDialogs::CEN563Dlg;
 using NormativeDialogs::CRadiacionesDlg;
 
@@ -105,16 +107,32 @@ TEST_F(HazardPreCalculation, TheRadiationHazardAppliesFromCategoryOne)
     EXPECT_EQ(hazard.GetCalculatorValues().GetDialogId(), quint32(CRadiacionesDlg::IDD));
 }
 
-TEST_F(HazardPreCalculation, OnlyKindsWithADialogAreInstalled)
+TEST_F(HazardPreCalculation, EveryKindButChemicalAgentsIsInstalledAndANoiseHazardTakesItsRating)
 {
-    EXPECT_TRUE(dialogs.IsHazardCalculatorInstalled(PreCalculationKind::Thermal));
-    EXPECT_TRUE(dialogs.IsHazardCalculatorInstalled(PreCalculationKind::Radiation));
-    EXPECT_FALSE(dialogs.IsHazardCalculatorInstalled(PreCalculationKind::Acoustic));
-    EXPECT_FALSE(dialogs.IsHazardCalculatorInstalled(PreCalculationKind::Vibration));
+    for (PreCalculationKind kind : {PreCalculationKind::Thermal, PreCalculationKind::Radiation, PreCalculationKind::Acoustic,
+                                    PreCalculationKind::Vibration, PreCalculationKind::Collaborative})
+        EXPECT_TRUE(dialogs.IsHazardCalculatorInstalled(kind));
     EXPECT_FALSE(dialogs.IsHazardCalculatorInstalled(PreCalculationKind::Chemical));
-    // A noise hazard opens nothing and keeps what it had.
+
     RisksAssessmentSpace::RiskGenData entry(17, 4);
-    NoModalDialog none;
-    EXPECT_EQ(document.DoEditPrecalculatedHazard(&entry, &hazard), 0);
+    {
+        NextModalDialog<CEN11200Dlg> cancelled([](CEN11200Dlg& dialog) {
+            control<CustomUICtrls::CNumEditCtrl>(dialog, CEN11200Dlg::IdLaeq)->setText(QStringLiteral("95"));
+            dialog.reject();
+        });
+        EXPECT_EQ(document.DoEditPrecalculatedHazard(&entry, &hazard), 0);
+    }
     EXPECT_EQ(hazard.GetPreResultStr(), QStringLiteral("before"));
+    {
+        NextModalDialog<CEN11200Dlg> answer([](CEN11200Dlg& dialog) {
+            control<CustomUICtrls::CNumEditCtrl>(dialog, CEN11200Dlg::IdLaeq)->setText(QStringLiteral("78"));
+            control<QComboBox>(dialog, CEN11200Dlg::IdMethod)->setCurrentIndex(0);
+            control<CustomUICtrls::CMFCButtonEx>(dialog, 1)->click();
+        });
+        EXPECT_EQ(document.DoEditPrecalculatedHazard(&entry, &hazard), 1);
+    }
+    EXPECT_EQ(hazard.IsApplied(), 0);
+    EXPECT_TRUE(hazard.GetPreResultStr().startsWith(QStringLiteral("The 80 dB(A) lower exposure action value is not exceeded.")))
+        << qPrintable(hazard.GetPreResultStr());
+    EXPECT_EQ(hazard.GetCalculatorValues().GetDialogId(), quint32(CEN11200Dlg::TemplateId));
 }
