@@ -1,5 +1,5 @@
 // The body regions of ISO/TS 15066:2016 as the shipped English database gives them to the
-// collaborative-robot calculators, against the limits typed from the printed specification:
+// collaborative-robot calculators, against the limits typed from the printed ISO/TS 15066:
 // Table A.2 (quasi-static pressure and force, the transient multipliers) and Table A.3
 // (effective spring constant and effective mass).
 #include "RecordingApp.h"
