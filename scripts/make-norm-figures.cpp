@@ -137,6 +137,17 @@ Drawing legUnder(const QString& posture)
         p.drawText(QPointF(130, 80), posture);
     };
 }
+// A body part between two closing surfaces, kept apart by the minimum gap a.
+Drawing crushingGap(double gap)
+{
+    return [=](QPainter& p) {
+        const double top = 120 - gap / 2;
+        const double bottom = 120 + gap / 2;
+        p.drawRect(QRectF(40, top - 40, 200, 40));
+        p.drawRect(QRectF(40, bottom, 200, 40));
+        arrow(p, QPointF(270, top), QPointF(270, bottom), QStringLiteral("a"));
+    };
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -181,5 +192,10 @@ int main(int argc, char** argv)
     for (const char* posture : postures)
         ok &= save(out, QStringLiteral("EN-811-A1-%1.png").arg(id), QStringLiteral("Case %1").arg(id),
                    legUnder(QString::fromLatin1(posture))), ++id;
+    const std::pair<const char*, double> crushed[] = {{"body", 120}, {"head", 100}, {"leg", 80}, {"foot", 60},
+                                                      {"toes", 30},  {"arm", 60},  {"hand", 50}, {"finger", 20}};
+    for (const auto& [part, gap] : crushed)
+        ok &= save(out, QStringLiteral("EN-349-%1.png").arg(QString::fromLatin1(part)),
+                   QStringLiteral("Minimum gap: %1").arg(QString::fromLatin1(part)), crushingGap(gap));
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CEN13855_1Dlg.h"
+#include "norms/dialogs/CEN13855_2Dlg.h"
 #include "norms/dialogs/CEN13855_3Dlg.h"
 #include "norms/dialogs/CEN13855_4Dlg.h"
 #include "norms/dialogs/CEN294_3Dlg.h"
@@ -21,6 +22,7 @@ CalculatorRegistry::Factory openings()
 void RegisterGuardCalculators(CalculatorRegistry& registry)
 {
     registry.Register(QStringLiteral("EN-13855-1"), CalculatorRegistry::WithValues<CEN13855_1Dlg>());
+    registry.Register(QStringLiteral("EN-13855-2"), CalculatorRegistry::WithValues<CEN13855_2Dlg>());
     registry.Register(QStringLiteral("EN-13855-3"), CalculatorRegistry::WithValues<CEN13855_3Dlg>());
     registry.Register(QStringLiteral("EN-13855-4"), CalculatorRegistry::WithValues<CEN13855_4Dlg>());
     registry.Register(QStringLiteral("EN-294-3"), CalculatorRegistry::WithValues<CEN294_3Dlg>());

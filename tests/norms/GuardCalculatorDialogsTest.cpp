@@ -8,6 +8,7 @@
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CEN13855Dlg.h"
 #include "norms/dialogs/CEN13855_1Dlg.h"
+#include "norms/dialogs/CEN13855_2Dlg.h"
 #include "norms/dialogs/CEN13855_3Dlg.h"
 #include "norms/dialogs/CEN13855_4Dlg.h"
 #include "norms/dialogs/CEN294_3Dlg.h"
@@ -374,6 +375,7 @@ TEST_F(GuardDialogs, EachRegisteredNameMakesItsCalculator)
     RegisterGuardCalculators(registry);
     const auto made = [&](const char* name) { return registry.Create(QString::fromLatin1(name), nullptr, nullptr, nullptr); };
     EXPECT_TRUE(dynamic_cast<CEN13855_1Dlg*>(made("EN-13855-1").get()));
+    EXPECT_TRUE(dynamic_cast<CEN13855_2Dlg*>(made("EN-13855-2").get()));
     EXPECT_TRUE(dynamic_cast<CEN13855_3Dlg*>(made("EN-13855-3").get()));
     EXPECT_TRUE(dynamic_cast<CEN13855_4Dlg*>(made("EN-13855-4").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_3Dlg*>(made("EN-294-3").get()));
@@ -422,4 +424,73 @@ TEST_F(GuardDialogs, GuardApertureWithoutTableOpensEmpty)
     dialog.SetOperation(QStringLiteral("EN-294-9"));
     EXPECT_FALSE(dialog.OnInitDialog());
     EXPECT_EQ(child<QComboBox>(dialog, CEN13855_1Dlg::IdApertureType)->count(), 0);
+}
+
+// S = 1600 * (T - e / v) + ds, EN ISO 13855:2010 with the reach-through distances of ISO 13857:2019
+// Tables 4 and 7; v in m/s.
+TEST_F(GuardDialogs, GuardApertureOpeningAtASpeed)
+{
+    CEN13855_2Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-294-4"));
+    EXPECT_EQ(child<QComboBox>(dialog, CEN13855_2Dlg::IdBodyPart)->currentText(), "Fingertip");
+    EXPECT_FALSE(okEnabled(dialog));
+    choose(dialog, CEN13855_2Dlg::IdBodyPart, QStringLiteral("Hand"));
+    EXPECT_EQ(child<QLabel>(dialog, CEN13855_2Dlg::IdApertureRange)->text(), "e  > 20  e <= 30 mm");
+    choose(dialog, CEN13855_2Dlg::IdApertureType, QStringLiteral("Slot"));
+    EXPECT_EQ(child<QLabel>(dialog, CEN13855_2Dlg::IdApertureRange)->text(), "e  > 20  e <= 30 mm");
+    type(dialog, CEN13855_2Dlg::IdStopTime, 100);
+    type(dialog, CEN13855_2Dlg::IdSpeed, 1);
+    type(dialog, CEN13855_2Dlg::IdApertureSize, 25);
+    EXPECT_EQ(dialog.GetResultText(),
+              "- Hand, safeguard aperture Slot, e = 25 mm\nS = (1600 * (0.1000 - 0.0250)) + 850 = 970 mm\nds = 970 mm");
+    EXPECT_TRUE(okEnabled(dialog));
+
+    struct Case
+    {
+        int stopTimeMs, speed, e;
+        const char* expected;
+        bool ok;
+    };
+    const Case cases[] = {
+        // The machine stops before the aperture is open, or the guard never opens: ds alone.
+        {20, 1, 25, "- Hand, safeguard aperture Slot, e = 25 mm\nds = 850 mm", true},
+        {100, 0, 25, "- Hand, safeguard aperture Slot, e = 25 mm\nds = 850 mm", true},
+        // e on the upper bound belongs to the hand's row; above it, or on the lower bound, not.
+        {100, 1, 30, "- Hand, safeguard aperture Slot, e = 30 mm\nS = (1600 * (0.1000 - 0.0300)) + 850 = 962 mm\nds = 962 mm",
+         true},
+        {100, 1, 31, "Invalid aperture size for safeguard e = 31. Reduce stop time or safeguard speed", false},
+        {100, 1, 20, "Invalid aperture size for safeguard e = 20. Reduce stop time or safeguard speed", false},
+    };
+    for (const Case& c : cases) {
+        type(dialog, CEN13855_2Dlg::IdStopTime, c.stopTimeMs);
+        type(dialog, CEN13855_2Dlg::IdSpeed, c.speed);
+        type(dialog, CEN13855_2Dlg::IdApertureSize, c.e);
+        EXPECT_EQ(dialog.GetResultText(), c.expected) << c.e;
+        EXPECT_EQ(okEnabled(dialog), c.ok) << c.e;
+    }
+
+    // A valid hole beside an invalid aperture still leaves the distance unknown.
+    child<QCheckBox>(dialog, CEN13855_2Dlg::IdHasApertures)->click();
+    type(dialog, CEN13855_2Dlg::IdHoleSize, 10);
+    EXPECT_TRUE(dialog.GetResultText().endsWith("\r\n- Finger up to knuckle joint, hole Square, a = 10 mm, ds = 25 mm"));
+    EXPECT_FALSE(okEnabled(dialog));
+
+    // The feet reach through the lower-limb table.
+    choose(dialog, CEN13855_2Dlg::IdBodyPart, QStringLiteral("Foot"));
+    EXPECT_EQ(child<QLabel>(dialog, CEN13855_2Dlg::IdApertureRange)->text(), "e  > 35  e <= 60 mm");
+    choose(dialog, CEN13855_2Dlg::IdApertureType, QStringLiteral("Square"));
+    EXPECT_EQ(child<QLabel>(dialog, CEN13855_2Dlg::IdApertureRange)->text(), "e  > 35  e <= 80 mm");
+    type(dialog, CEN13855_2Dlg::IdStopTime, 200);
+    type(dialog, CEN13855_2Dlg::IdApertureSize, 60);
+    EXPECT_TRUE(dialog.GetResultText().startsWith(
+        "- Foot, safeguard aperture Square, e = 60 mm\nS = (1600 * (0.2000 - 0.0600)) + 80 = 304 mm\nds = 304 mm\r\n"));
+    EXPECT_TRUE(okEnabled(dialog));
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    Values saved = dialog.GetResult().savedValues;
+    CEN13855_2Dlg again(nullptr, &saved);
+    open(again, QStringLiteral("EN-294-4"));
+    EXPECT_EQ(child<QComboBox>(again, CEN13855_2Dlg::IdBodyPart)->currentText(), "Foot");
+    EXPECT_EQ(again.GetResultText(), dialog.GetResult().strResult);
 }
