@@ -19,6 +19,7 @@
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/ExposureCalculators.h"
 #include "norms/dialogs/GuardCalculators.h"
+#include "norms/dialogs/InformationCalculators.h"
 #include "norms/dialogs/ISO15066Calculators.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -73,6 +74,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
     NormativeDialogs::RegisterGuardCalculators(calculators);
     NormativeDialogs::RegisterISO15066Calculators(calculators);
     NormativeDialogs::RegisterExposureCalculators(calculators);
+    NormativeDialogs::RegisterInformationCalculators(calculators);
     loadModules();
     skipped("document template");
     if (!CUserLogOn(m_services, m_settings, m_secrets).Run())

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "norms/EN349Data.h"
 #include "norms/OpeningTable.h"
 #include "norms/ReachingOverTable.h"
 
 #include <QString>
+
+#include <vector>
 
 class CQentarLanguageDb;
 
@@ -17,5 +20,7 @@ NormativeDialogs::ReachingOverTable ReadReachingOver(CQentarLanguageDb& db, cons
                                                      const QString& distanceColumn);
 // A table of openings ("EN-294-4", "EN-811-1").
 NormativeDialogs::OpeningTable ReadOpenings(CQentarLanguageDb& db, const QString& table);
+// The crushing gaps ("EN-349"), in the table's order.
+std::vector<NormativeDialogs::EN349Data> ReadCrushingGaps(CQentarLanguageDb& db, const QString& table);
 
 } // namespace NormTableReader

@@ -7,6 +7,7 @@
 #include "norms/dialogs/CEN13855_4Dlg.h"
 #include "norms/dialogs/CEN294_3Dlg.h"
 #include "norms/dialogs/CEN294_4Dlg.h"
+#include "norms/dialogs/CEN349Dlg.h"
 
 namespace NormativeDialogs {
 
@@ -28,6 +29,7 @@ void RegisterGuardCalculators(CalculatorRegistry& registry)
     registry.Register(QStringLiteral("EN-294-3"), CalculatorRegistry::WithValues<CEN294_3Dlg>());
     registry.Register(QStringLiteral("EN-294-4"), openings());
     registry.Register(QStringLiteral("EN-811-1"), openings());
+    registry.Register(QStringLiteral("EN-349"), CalculatorRegistry::WithValues<CEN349Dlg>());
 }
 
 } // namespace NormativeDialogs

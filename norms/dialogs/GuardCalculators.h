@@ -4,8 +4,8 @@ namespace NormativeDialogs {
 
 class CalculatorRegistry;
 
-// Registers the calculators of guard distances and reach distances under the names the
-// corrective-measure wizard asks for ("EN-13855-3", "EN-294-4", "EN-811-1"...).
+// Registers the calculators of guard distances, reach distances and crushing gaps under the
+// names the corrective-measure wizard asks for ("EN-13855-3", "EN-294-4", "EN-811-1", "EN-349"...).
 void RegisterGuardCalculators(CalculatorRegistry& registry);
 
 } // namespace NormativeDialogs
