@@ -44,6 +44,17 @@ NormativeDialogs::OpeningTable ReadOpenings(CQentarLanguageDb& db, const QString
         }));
 }
 
+NormativeDialogs::OpeningTable ReadAccessCases(CQentarLanguageDb& db, const QString& table)
+{
+    return NormativeDialogs::OpeningTable(
+        readRows<NormativeDialogs::OpeningRow>(db, table, QStringLiteral("ReadAccessCases"), [](const CppSQLite3Query& q) {
+            return NormativeDialogs::OpeningRow{q.getIntField(QStringLiteral("ID")), q.getIntField(QStringLiteral("Modo")), 0,
+                                                q.getIntField(QStringLiteral("MinAbertura")),
+                                                q.getIntField(QStringLiteral("MaxAbertura")),
+                                                q.getIntField(QStringLiteral("DistanciaSeguridad"))};
+        }));
+}
+
 std::vector<NormativeDialogs::EN349Data> ReadCrushingGaps(CQentarLanguageDb& db, const QString& table)
 {
     return readRows<NormativeDialogs::EN349Data>(db, table, QStringLiteral("ReadCrushingGaps"), [](const CppSQLite3Query& q) {

@@ -20,6 +20,9 @@ NormativeDialogs::ReachingOverTable ReadReachingOver(CQentarLanguageDb& db, cons
                                                      const QString& distanceColumn);
 // A table of openings ("EN-294-4", "EN-811-1").
 NormativeDialogs::OpeningTable ReadOpenings(CQentarLanguageDb& db, const QString& table);
+// A table of distances by the case of access under a structure ("EN-811-A1"): the case stands
+// for the opening type, no body part.
+NormativeDialogs::OpeningTable ReadAccessCases(CQentarLanguageDb& db, const QString& table);
 // The crushing gaps ("EN-349"), in the table's order.
 std::vector<NormativeDialogs::EN349Data> ReadCrushingGaps(CQentarLanguageDb& db, const QString& table);
 

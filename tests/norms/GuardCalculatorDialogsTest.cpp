@@ -13,6 +13,7 @@
 #include "norms/dialogs/CEN13855_4Dlg.h"
 #include "norms/dialogs/CEN294_3Dlg.h"
 #include "norms/dialogs/CEN294_4Dlg.h"
+#include "norms/dialogs/CEN811_A1Dlg.h"
 #include "norms/dialogs/GuardCalculators.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
@@ -321,6 +322,7 @@ TEST_F(GuardDialogs, EachRegisteredNameMakesItsCalculator)
     EXPECT_TRUE(dynamic_cast<CEN294_3Dlg*>(made("EN-294-3").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_4Dlg*>(made("EN-294-4").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_4Dlg*>(made("EN-811-1").get()));
+    EXPECT_TRUE(dynamic_cast<CEN811_A1Dlg*>(made("EN-811-A1").get()));
 }
 
 TEST_F(GuardDialogs, GuardApertureFromTheStoppingTime)
@@ -433,4 +435,58 @@ TEST_F(GuardDialogs, GuardApertureOpeningAtASpeed)
     open(again, QStringLiteral("EN-294-4"));
     EXPECT_EQ(child<QComboBox>(again, CEN13855_2Dlg::IdBodyPart)->currentText(), "Foot");
     EXPECT_EQ(again.GetResultText(), dialog.GetResult().strResult);
+}
+
+// ISO 13857:2019, Table 8: the distance sr under a structure by the case of access and the
+// height h of the opening.
+TEST_F(GuardDialogs, LowerLimbsUnderAStructureByCaseAndHeight)
+{
+    exec(QStringLiteral("INSERT INTO [EN-811-A1_EN] VALUES (99, 9, 0, 2000, 5000);")); // a case without a name
+    CEN811_A1Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-811-A1"));
+    auto* cases = child<QComboBox>(dialog, CEN811_A1Dlg::IdCase);
+    EXPECT_EQ(cases->count(), 3);
+    EXPECT_EQ(cases->currentText(), "Case 1: standing, hip joint at the structure");
+    EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN811_A1Dlg::IdHoleSize)->text(), "1");
+    EXPECT_EQ(dialog.GetResult().strPicture1, QDir(dir.path()).filePath(QStringLiteral("imagenes/EN-811-A1-1.png")));
+    EXPECT_EQ(dialog.GetResultText(), "Hole size is not valid for selected case");
+    EXPECT_TRUE(child(dialog, CTableOpDlg::IdAssignSF)->isHidden()) << "the option flag is off";
+    dialog.OnOK();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("You must enter a size for the hole.\nSize depends on selected case.")});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    struct Case
+    {
+        const char* access;
+        int h;
+        const char* expected;
+    };
+    const Case table[] = {
+        {"Case 1: standing, hip joint at the structure", 400, "ds >= 340 mm."},
+        {"Case 1: standing, hip joint at the structure", 401, "ds >= 550 mm."},
+        {"Case 2: sitting on the floor", 200, "Hole size is not valid for selected case"},
+        {"Case 2: sitting on the floor", 201, "ds >= 665 mm."},
+        {"Case 2: sitting on the floor", 800, "ds >= 950 mm."},
+        {"Case 3: kneeling", 600, "ds >= 720 mm."},
+        {"Case 3: kneeling", 1000, "ds >= 1015 mm."},
+        {"Case 3: kneeling", 1001, "Hole size is not valid for selected case"},
+    };
+    for (const Case& c : table) {
+        choose(dialog, CEN811_A1Dlg::IdCase, QString::fromLatin1(c.access));
+        type(dialog, CEN811_A1Dlg::IdHoleSize, c.h);
+        EXPECT_EQ(dialog.GetResultText(), c.expected) << c.access << " " << c.h;
+    }
+    choose(dialog, CEN811_A1Dlg::IdCase, QStringLiteral("Case 2: sitting on the floor"));
+    type(dialog, CEN811_A1Dlg::IdHoleSize, 450);
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetResult().strResult, "ds >= 850 mm.");
+
+    Values saved = dialog.GetResult().savedValues;
+    CEN811_A1Dlg again(nullptr, &saved);
+    again.SetOptionFlag(true);
+    open(again, QStringLiteral("EN-811-A1"));
+    EXPECT_EQ(child<QComboBox>(again, CEN811_A1Dlg::IdCase)->currentText(), "Case 2: sitting on the floor");
+    EXPECT_EQ(again.GetResultText(), "ds >= 850 mm.");
+    EXPECT_FALSE(child(again, CTableOpDlg::IdAssignSF)->isHidden());
 }
