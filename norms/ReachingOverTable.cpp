@@ -13,6 +13,17 @@ ReachingOverTable::ReachingOverTable(std::vector<ReachingOverRow> rows)
     m_hazardHeights.erase(std::unique(m_hazardHeights.begin(), m_hazardHeights.end()), m_hazardHeights.end());
 }
 
+std::vector<int> ReachingOverTable::StructureHeights() const
+{
+    std::vector<int> heights;
+    for (const ReachingOverRow& row : m_rows)
+        if (row.structureHeight > 0)
+            heights.push_back(row.structureHeight);
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    return heights;
+}
+
 std::vector<ReachingOverRow> ReachingOverTable::RowsOf(int hazardHeight) const
 {
     std::vector<ReachingOverRow> rows;

@@ -24,6 +24,8 @@ public:
     const std::vector<int>& HazardHeights() const { return m_hazardHeights; }
     // The largest hazard height of the table, -1 for an empty table.
     int MaxHazardHeight() const { return m_hazardHeights.empty() ? -1 : m_hazardHeights.back(); }
+    // The distinct structure heights b above 0, ascending.
+    std::vector<int> StructureHeights() const;
     // The rows of a hazard height, in table order.
     std::vector<ReachingOverRow> RowsOf(int hazardHeight) const;
     // The rows of a pair (a, b), in table order.

@@ -192,6 +192,12 @@ int main(int argc, char** argv)
     for (const char* posture : postures)
         ok &= save(out, QStringLiteral("EN-811-A1-%1.png").arg(id), QStringLiteral("Case %1").arg(id),
                    legUnder(QString::fromLatin1(posture))), ++id;
+    ok &= save(out, QStringLiteral("EN-294.jpg"), QStringLiteral("Reaching over a protective structure"),
+               reachingOver(QStringLiteral("structure")));
+    ok &= save(out, QStringLiteral("EN-294-1.jpg"), QStringLiteral("Reaching over: low risk"),
+               reachingOver(QStringLiteral("structure")));
+    ok &= save(out, QStringLiteral("EN-294-2.jpg"), QStringLiteral("Reaching over: high risk"),
+               reachingOver(QStringLiteral("structure")));
     const std::pair<const char*, double> crushed[] = {{"body", 120}, {"head", 100}, {"leg", 80}, {"foot", 60},
                                                       {"toes", 30},  {"arm", 60},  {"hand", 50}, {"finger", 20}};
     for (const auto& [part, gap] : crushed)

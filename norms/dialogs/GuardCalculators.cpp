@@ -5,6 +5,7 @@
 #include "norms/dialogs/CEN13855_2Dlg.h"
 #include "norms/dialogs/CEN13855_3Dlg.h"
 #include "norms/dialogs/CEN13855_4Dlg.h"
+#include "norms/dialogs/CEN294Dlg.h"
 #include "norms/dialogs/CEN294_3Dlg.h"
 #include "norms/dialogs/CEN294_4Dlg.h"
 #include "norms/dialogs/CEN349Dlg.h"
@@ -30,6 +31,7 @@ void RegisterGuardCalculators(CalculatorRegistry& registry)
     registry.Register(QStringLiteral("EN-294-3"), CalculatorRegistry::WithValues<CEN294_3Dlg>());
     registry.Register(QStringLiteral("EN-294-4"), openings());
     registry.Register(QStringLiteral("EN-811-1"), openings());
+    registry.Register(QStringLiteral("EN-294"), CalculatorRegistry::WithValues<CEN294Dlg>());
     registry.Register(QStringLiteral("EN-349"), CalculatorRegistry::WithValues<CEN349Dlg>());
     registry.Register(QStringLiteral("EN-811-A1"), CalculatorRegistry::WithValues<CEN811_A1Dlg>());
 }

@@ -1,6 +1,7 @@
 // The guard and reach-distance calculators, driven as the engineer does, over the shipped
 // safety-distance tables (and small tables of known rows for the look-up edges).
 #include "GuardDialogFixture.h"
+#include "NextModalDialog.h"
 #include "QtPrinters.h"
 #include "TestData.h"
 
@@ -11,6 +12,7 @@
 #include "norms/dialogs/CEN13855_2Dlg.h"
 #include "norms/dialogs/CEN13855_3Dlg.h"
 #include "norms/dialogs/CEN13855_4Dlg.h"
+#include "norms/dialogs/CEN294Dlg.h"
 #include "norms/dialogs/CEN294_3Dlg.h"
 #include "norms/dialogs/CEN294_4Dlg.h"
 #include "norms/dialogs/CEN811_A1Dlg.h"
@@ -319,6 +321,7 @@ TEST_F(GuardDialogs, EachRegisteredNameMakesItsCalculator)
     EXPECT_TRUE(dynamic_cast<CEN13855_2Dlg*>(made("EN-13855-2").get()));
     EXPECT_TRUE(dynamic_cast<CEN13855_3Dlg*>(made("EN-13855-3").get()));
     EXPECT_TRUE(dynamic_cast<CEN13855_4Dlg*>(made("EN-13855-4").get()));
+    EXPECT_TRUE(dynamic_cast<CEN294Dlg*>(made("EN-294").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_3Dlg*>(made("EN-294-3").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_4Dlg*>(made("EN-294-4").get()));
     EXPECT_TRUE(dynamic_cast<CEN294_4Dlg*>(made("EN-811-1").get()));
@@ -489,4 +492,96 @@ TEST_F(GuardDialogs, LowerLimbsUnderAStructureByCaseAndHeight)
     EXPECT_EQ(child<QComboBox>(again, CEN811_A1Dlg::IdCase)->currentText(), "Case 2: sitting on the floor");
     EXPECT_EQ(again.GetResultText(), "ds >= 850 mm.");
     EXPECT_FALSE(child(again, CTableOpDlg::IdAssignSF)->isHidden());
+}
+
+// ISO 13857:2019, Table 2 (high risk) and Table 1's low-risk reaching over: the distance c to
+// the hazard zone at height a behind a structure of height b.
+TEST_F(GuardDialogs, ReachingOverAStructureOnTheHighRiskTable)
+{
+    const QString addMeasure = QStringLiteral("\r\nA structure lower than 1400 mm needs additional safety measures.");
+    CEN294Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-294"));
+    EXPECT_EQ(dialog.GetTableName(), "EN-294-2");
+    EXPECT_EQ(dialog.GetResult().strPicture1, QDir(dir.path()).filePath(QStringLiteral("imagenes/EN-294-2.jpg")));
+    EXPECT_EQ(dialog.GetResultText(), "A=0 mm , B=1000 mm , C=1100 mm" + addMeasure);
+
+    struct Case
+    {
+        int a, b;
+        QString expected;
+    };
+    const Case cases[] = {
+        {2000, 1400, "A=2000 mm , B=1400 mm , C=1100 mm"},
+        {2300, 1000, "A=2300 mm , B=1000 mm , C=1300 mm" + addMeasure}, // between 2200 (1300) and 2400 (1100)
+        {1500, 1800, "A=1500 mm , B=1800 mm , C=800 mm"},  // a tie takes the lower row
+        {2600, 2700, "A=2600 mm , B=2700 mm , C= Not required."},
+    };
+    for (const Case& c : cases) {
+        type(dialog, CEN294Dlg::IdZoneHeight, c.a);
+        choose(dialog, CEN294Dlg::IdStructureHeight, QString::number(c.b));
+        EXPECT_EQ(dialog.GetResultText(), c.expected) << c.a << " " << c.b;
+    }
+    type(dialog, CEN294Dlg::IdZoneHeight, 2000);
+    choose(dialog, CEN294Dlg::IdStructureHeight, QStringLiteral("1200"));
+    EXPECT_EQ(dialog.GetResultText(), "A=2000 mm , B=1200 mm , C=1300 mm" + addMeasure);
+    choose(dialog, CEN294Dlg::IdDistance, QStringLiteral("1300"));
+    EXPECT_EQ(child<QComboBox>(dialog, CEN294Dlg::IdStructureHeight)->currentText(), "1200") << "the height stays";
+
+    // Above the table no structure is needed, and OK stays.
+    type(dialog, CEN294Dlg::IdZoneHeight, 2701);
+    EXPECT_EQ(dialog.GetResultText(), "For heights >= 2700 mm, the installation of a perimeter protection is not required.");
+    EXPECT_EQ(child<QComboBox>(dialog, CEN294Dlg::IdStructureHeight)->count(), 0);
+    EXPECT_FALSE(child(dialog, CEN294Dlg::IdDistance)->isEnabled());
+    dialog.OnOK();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    // The low-risk table asks for no additional measure.
+    child<QCheckBox>(dialog, CEN294Dlg::IdLowRisk)->click();
+    EXPECT_EQ(dialog.GetTableName(), "EN-294-1");
+    type(dialog, CEN294Dlg::IdZoneHeight, 2000);
+    EXPECT_EQ(dialog.GetResultText(), "A=2000 mm , B=1000 mm , C=1100 mm");
+    choose(dialog, CEN294Dlg::IdStructureHeight, QStringLiteral("1600"));
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetResult().strResult, "A=2000 mm , B=1600 mm , C=600 mm");
+
+    Values saved = dialog.GetResult().savedValues;
+    CEN294Dlg again(nullptr, &saved);
+    open(again, QStringLiteral("EN-294"));
+    EXPECT_EQ(again.GetTableName(), "EN-294-1");
+    EXPECT_EQ(again.GetResultText(), "A=2000 mm , B=1600 mm , C=600 mm");
+}
+
+TEST_F(GuardDialogs, ReachingOverWithOpeningsInTheStructure)
+{
+    CEN294Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-294"));
+    type(dialog, CEN294Dlg::IdZoneHeight, 2400);
+    choose(dialog, CEN294Dlg::IdStructureHeight, QStringLiteral("2000"));
+    QString openings;
+    {
+        NextModalDialog<CEN294_4Dlg> answer([&](CEN294_4Dlg& step) {
+            child<QCheckBox>(step, CEN294_4Dlg::IdHasApertures)->click();
+            choose(step, CEN294_4Dlg::IdHoleType, QStringLiteral("Square"));
+            type(step, CEN294_4Dlg::IdHoleSize, 25);
+            openings = step.GetResultText();
+            step.OnOK();
+        });
+        child<QCheckBox>(dialog, CEN294Dlg::IdOpenings)->click();
+    }
+    EXPECT_EQ(openings, "- Hand, hole Square, a = 25 mm, ds = 120 mm");
+    EXPECT_EQ(dialog.GetResultText(), "A=2400 mm , B=2000 mm , C=600 mm\r\nStructure has obertures:\r\n" + openings);
+    EXPECT_GT(dialog.GetResult().savedValues2.GetItemCount(), 0);
+
+    // Unticked and ticked again, a cancelled step unticks the box and leaves no openings text.
+    child<QCheckBox>(dialog, CEN294Dlg::IdOpenings)->click();
+    {
+        NextModalDialog<CEN294_4Dlg> answer([](CEN294_4Dlg& step) { step.reject(); });
+        child<QCheckBox>(dialog, CEN294Dlg::IdOpenings)->click();
+    }
+    EXPECT_FALSE(child<QCheckBox>(dialog, CEN294Dlg::IdOpenings)->isChecked());
+    EXPECT_EQ(dialog.GetResultText(), "A=2400 mm , B=2000 mm , C=600 mm");
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetResult().savedValues2.GetItemCount(), 0);
 }

@@ -26,11 +26,13 @@ protected:
     {
         AppServicesFixture::SetUp();
         const QDir source(testDataPath(QStringLiteral("../../resources")));
-        for (const char* tables : {"450_norm_tables.sql", "460_safety_distances.sql"}) {
-            QFile sql(source.filePath(QStringLiteral("databases/movrekdata_en/") + QString::fromLatin1(tables)));
+        QString tables;
+        for (const char* name : {"450_norm_tables.sql", "460_safety_distances.sql"}) {
+            QFile sql(source.filePath(QStringLiteral("databases/movrekdata_en/") + QString::fromLatin1(name)));
             ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
-            exec(QString::fromUtf8(sql.readAll()));
+            tables += QString::fromUtf8(sql.readAll());
         }
+        exec(QStringLiteral("BEGIN;") + tables + QStringLiteral("COMMIT;"));
         // Captions by control id, as the shipped texts have them.
         if (!db.ColumnExists(QStringLiteral("MOVREK_UI"), QStringLiteral("NumID")))
             exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"));

@@ -21,7 +21,8 @@ TEST(NormFigures, EveryFigureTheShippedTablesNameIsInstalled)
          !rows.eof(); rows.nextRow())
         tables << rows.getStringField(0);
 
-    QStringList named{QStringLiteral("EN-13855.jpg"), QStringLiteral("EN-13855_3.JPG")};
+    QStringList named{QStringLiteral("EN-13855.jpg"), QStringLiteral("EN-13855_3.JPG"), QStringLiteral("EN-294.jpg"),
+                      QStringLiteral("EN-294-1.jpg"), QStringLiteral("EN-294-2.jpg")};
     QStringList tablesWithFigures;
     for (const QString& table : tables) {
         if (!db.columnExists(table, QStringLiteral("Figura")))

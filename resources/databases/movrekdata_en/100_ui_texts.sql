@@ -994,3 +994,18 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_EN999MULTI1100', 'Beams heights 300, 700 and 1100'),
   ('IDC_EN999MULTI1200', 'Beams heights 300, 600, 900 and 1200'),
   ('IDC_EN999OTROSBEAN750', 'For industrial applications, a height of 750 mm above the reference plane is recommended');
+-- Reaching over structures, crushing gaps, the lower limbs under a structure, the information page.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_DLGEN294TAB1', 'A=%d mm , B=%d mm , C=%d mm'),
+  ('IDC_DLGEN294TAB2', 'A=%d mm , B=%d mm , C= Not required.'),
+  ('IDC_DLGEN294ERR2', 'There is no height close to the specified.'),
+  ('MSG_REQUIREADDMEASURE', 'A structure lower than 1400 mm needs additional safety measures.'),
+  ('CHECK_USELOWRISKTAB', 'Use low risk table'),
+  ('IDC_DLGCAPTIONEN394', 'Minimum safety space'),
+  ('IDC_DLGCAPTIONEN811', 'Structure for protection of lower limbs:'),
+  ('IDC_EN811_ERR1', 'You must enter a size for the hole.
+Size depends on selected case.'),
+  ('IDC_EN811_ERR2', 'You must select a case.'),
+  ('IDC_EN811_ERR3', 'Hole size is not valid for selected case'),
+  ('IDC_DLGCAPTIONRPTINFO', 'Information for the report:'),
+  ('IDC_DETAILIMAGE', 'Detail Image');
