@@ -352,6 +352,12 @@ public:
     // (CMovrekDocReportHazard.cpp, CMovrekDocReportHRN.cpp, CMovrekDocReportGap.cpp)
     // A hazard of a mode as the entry writers take it: its index and the hazard.
     using sortRiskPair = std::pair<int, RisksAssessmentSpace::RiskData*>;
+    // How the entry writers of both styles treat the access point's hazard at the index:
+    // type 7 with code 26 is chemical, type 25 collaborative; an index outside the list throws.
+    enum ReportHazardKind { PlainReportHazard = 0, ChemicalReportHazard = 1, CollaborativeReportHazard = 2 };
+    int GetReportHazardKind(const RisksAssessmentSpace::CRiskZone& point, int index) const;
+    // The mode in report tables: the standard name of its kind, else its own description.
+    QString GetReportModeText(const RisksAssessmentSpace::ModeData& mode) const;
     // States are userDefHRN::hrnType (0 initial, 1 final, 2 gap). Fills the factor cells the
     // caller declared, one per defined factor in factor order; 1 when a value had no text.
     int DoPrintHRNFactorsValuesCompact(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
