@@ -368,6 +368,9 @@ public:
         QString name;
     };
     ReportHRNBand GetReportHRNBand(const RisksAssessmentSpace::RiskData& hazard, int state) const;
+    // Whether the main analysis lists the hazard: applied and, with residual hazards only
+    // (option 111), a stored final level above negligible.
+    int IsReportedHazard(const RisksAssessmentSpace::RiskData& hazard) const;
     // Report paragraph patterns of the hazard writers: a page break before what follows, an
     // empty paragraph, and a text split at line breaks with one paragraph per non-empty line.
     static void ReportPageBreak(CRTFWriter* file);
