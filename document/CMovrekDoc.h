@@ -347,6 +347,35 @@ public:
     // capitalized for the user's language when asked, then an empty paragraph; the paragraph
     // and cell formats are left as they were. The second text is not written.
     void DoPrintTableHeader(CRTFWriter* file, const QString& title, int level, const QString* second, int capitalize);
+    // ---- compact hazard entries, access-point pictures and summaries (CMovrekDocReportCompact.cpp,
+    // CMovrekDocReportAPPictures.cpp, CMovrekDocReportSummary.cpp)
+    // One hazard in compact style: its heading, the access-point header, the compact HRN table,
+    // its kind's block and, above the lowest band, its measures.
+    void DoPrintRiskModeCompact(CRTFWriter* file, RisksAssessmentSpace::CRiskZone* point,
+                                RisksAssessmentSpace::RiskData* hazard, int index, RisksAssessmentSpace::ModeData* mode,
+                                int pageBreak);
+    // A hazard group in compact style; the pairs from last down to first are its members, the
+    // pair at first its representative, whose measures the group shares.
+    void DoPrintRiskGroupCompact(CRTFWriter* file, RisksAssessmentSpace::CRiskZone* point,
+                                 const std::vector<std::pair<int, RisksAssessmentSpace::RiskData*>>& group, int first,
+                                 int last, RisksAssessmentSpace::ModeData* mode, int pageBreak);
+    // The initial, gap and final scoring of a hazard side by side; the initial HRN's band key,
+    // -1 without a band. The scoring legend follows when lastOfGroup is set.
+    int DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, RisksAssessmentSpace::CRiskZone* point,
+                                RisksAssessmentSpace::RiskData* hazard, int index, RisksAssessmentSpace::ModeData* mode);
+    // The access point's picture in a fixed box of 3545 x 1984 twips; 1 when one was inserted.
+    int DoPrintImageAP(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point);
+    // The access point's picture at the width, at most 2268 twips high; 1 when one was inserted.
+    int DoPrintImageAPFixedWidth(CRTFWriter* file, unsigned width, const RisksAssessmentSpace::CRiskZone* point);
+    // The risk summary section: its title and each access point's hazard table.
+    int DoPrintRiskSumTable(CRTFWriter* file, int pageBreak);
+    int DoPrintMainAPTableByHazard(CRTFWriter* file);
+    int DoPrintMainAPTableByTask(CRTFWriter* file);
+    // The access point's title, picture and machine data, then its hazard table when asked;
+    // the whole summary is the access point's bookmark.
+    void DoPrintAPResum(CRTFWriter* file, RisksAssessmentSpace::CRiskZone* point, int printHazardTable, int unused);
+    // One row per access point: tag and description, applied hazards, safety functions.
+    int DoPrintSumTableAP(CRTFWriter* file);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
