@@ -377,6 +377,48 @@ public:
     // One row per access point: tag and description, applied hazards, safety functions.
     int DoPrintSumTableAP(CRTFWriter* file);
 
+    // ---- hazard entries in full style, HRN factor cells and legend, gap tables
+    // (CMovrekDocReportHazard.cpp, CMovrekDocReportHRN.cpp, CMovrekDocReportGap.cpp)
+    // A hazard of a mode as the entry writers take it: its index and the hazard.
+    using sortRiskPair = std::pair<int, RisksAssessmentSpace::RiskData*>;
+    // States are userDefHRN::hrnType (0 initial, 1 final, 2 gap). Fills the factor cells the
+    // caller declared, one per defined factor in factor order; 1 when a value had no text.
+    int DoPrintHRNFactorsValuesCompact(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
+    // One "name: value" line per defined factor inside the open cell; 1 when any was written.
+    int DoPrintHRNFactorValuesReduced(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
+    // The scoring legend as one row: per factor its abbreviation and every value; the values
+    // run on in one line with inlineValues, else one paragraph each. Sizes in half-points.
+    void DoPrintHRNFactors(CRTFWriter* file, int totalWidth, int headerSize, int valueSize, int inlineValues);
+    // The current state of the gap analysis: mode, level, hazard, factors with the gap HRN,
+    // picture.
+    void DoPrintGapData(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                        const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard);
+    // The current corrective policies, one numbered row each; nothing without any. With
+    // surround, empty paragraphs before and after.
+    void DoPrintGapStatus(CRTFWriter* file, const QString& reference, const RisksAssessmentSpace::RiskData* hazard,
+                          int surround);
+    // One applied hazard in full style: its blocks, measures and gap analysis.
+    void DoPrintRisk(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                     RisksAssessmentSpace::RiskData& hazard, int index, const RisksAssessmentSpace::ModeData& mode,
+                     int pageBreak);
+    // A group sorted by descending index; members are written from last down to first, the
+    // element at first stands for the group.
+    void DoPrintRiskGroup(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                          const std::vector<sortRiskPair>& group, int first, int last,
+                          const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // The grey row naming the access point and the mode; leaves table text off.
+    void DoPrintAPHeader(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                         const RisksAssessmentSpace::ModeData& mode);
+    // The preliminary result in a box; nothing for no hazard or no result.
+    void DoPrintPreResult(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard);
+    // The initial (initial 1) or final (0) risk-evaluation table of the hazard.
+    void DoTableStatus(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                       const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard,
+                       int initial);
+    // The chemical substances of the hazard with their exposures; 0 and nothing written
+    // without substances.
+    int DoPrintSustancias(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard);
+
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
     const QString& GetPrintingStatusText() const { return m_printingStatusText; }
