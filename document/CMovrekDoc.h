@@ -419,6 +419,25 @@ public:
     // without substances.
     int DoPrintSustancias(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard);
 
+    // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
+    // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
+    // The access point's applied hazards mode by mode, each with its link to the hazard's entry
+    // and its HRN values in band colours. 0 for a null access point or one without hazards; the
+    // access point's heading, when asked for, is written first in any case.
+    int DoPrintAPTableByHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                               int additionalHeadings);
+    // The same by task and step; 0 when the access point has no task with steps.
+    int DoPrintAPTableByTask(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                             int additionalHeadings);
+    // The whole access-point drawing, the machine table and the access-point summary table; 1
+    // when the drawing's picture was inserted, 0 when none could be made.
+    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
+    // The machine data of every access point that has some, one table; nothing when none has.
+    void DoPrintMachineInfoTableResum(CRTFWriter* file);
+    // The rows of one access point: its picture merged down the left column, then model, fixed
+    // rows and the limit groups that are not empty. Nothing without machine data.
+    void DoPrintMachineInfo(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, unsigned pictureWidth);
+
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
     const QString& GetPrintingStatusText() const { return m_printingStatusText; }
