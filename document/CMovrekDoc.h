@@ -381,6 +381,29 @@ public:
     // (CMovrekDocReportHazard.cpp, CMovrekDocReportHRN.cpp, CMovrekDocReportGap.cpp)
     // A hazard of a mode as the entry writers take it: its index and the hazard.
     using sortRiskPair = std::pair<int, RisksAssessmentSpace::RiskData*>;
+    // How the entry writers of both styles treat the access point's hazard at the index:
+    // type 7 with code 26 is chemical, type 25 collaborative; an index outside the list throws.
+    enum ReportHazardKind { PlainReportHazard = 0, ChemicalReportHazard = 1, CollaborativeReportHazard = 2 };
+    int GetReportHazardKind(const RisksAssessmentSpace::CRiskZone& point, int index) const;
+    // The mode in report tables: the standard name of its kind, else its own description.
+    QString GetReportModeText(const RisksAssessmentSpace::ModeData& mode) const;
+    // A state's HRN with its band: level -1, name empty and colour index 3 (white) when the
+    // HRN is not a number or lies in no band; colourIndex is the band's place in the colour table.
+    struct ReportHRNBand
+    {
+        double hrn = 0.0;
+        int level = -1;
+        int colourIndex = 3;
+        QString name;
+    };
+    ReportHRNBand GetReportHRNBand(const RisksAssessmentSpace::RiskData& hazard, int state) const;
+    // Report paragraph patterns of the hazard writers: a page break before what follows, an
+    // empty paragraph, and a text split at line breaks with one paragraph per non-empty line.
+    static void ReportPageBreak(CRTFWriter* file);
+    static void ReportEmptyParagraph(CRTFWriter* file);
+    static void ReportLinesAsParagraphs(CRTFWriter* file, const QString& text);
+    // Table cells of the hazard tables: borders of width 5 in black, wrapped text, background.
+    static void ReportBoxedCellFormat(CRTFWriter* file, int background);
     // States are userDefHRN::hrnType (0 initial, 1 final, 2 gap). Fills the factor cells the
     // caller declared, one per defined factor in factor order; 1 when a value had no text.
     int DoPrintHRNFactorsValuesCompact(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
