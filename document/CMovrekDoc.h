@@ -45,6 +45,7 @@
 #include <vector>
 
 struct MatrixElementRow;
+struct ZubFormatRpt;
 struct MatrixTableItem;
 class CImageList;
 class CRTFWriter;
@@ -78,6 +79,9 @@ class CXMLValidations;
 } // namespace LayoutMatrixSpace
 namespace NormativeDialogs {
 struct TableOpResult;
+}
+namespace WordAutomation {
+class CSelection;
 }
 namespace ESDCatalogData {
 class EMechSafetySolution;
@@ -492,6 +496,28 @@ public:
                         int frequency, const QString& reasoning);
     // 0 for the plug-in module of the PL model the project does not use, else 1.
     int HasToPrintPLDataForModule(int moduleIndex) const;
+    // ---- collaborative-robot contact, scoring definition, list of norms, instruction manual
+    // The contact block of a hazard of the collaborative kind with the initial (1) or final (0)
+    // values: the body region's limits, the estimated and computed values against them and
+    // their charts; 0 and nothing written without the hazard, the access point or its region.
+    int DoPrintCollaborativeHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point,
+                                   const RisksAssessmentSpace::RiskData* hazard, int hazardIndex,
+                                   const RisksAssessmentSpace::ModeData* mode, int initial);
+    // The curve over its limit line with the marked point, drawn by the main frame and fitted
+    // into width x height twips, centred; 0 and nothing written without a frame or a picture.
+    int Insert2DGraphInRTF(CRTFWriter* file, const QString& title, const QString& xCaption, const QString& yCaption,
+                           double limit, double markedX, double markedY,
+                           const std::vector<std::pair<double, double>>& curve, int width, int height);
+    // The scoring template's factors, then its HRN bands or its formula and HRN matrix.
+    void DoPrintHRNProjectScoring(CRTFWriter* file, int pageBreakBefore);
+    // The norms of the measures of the access points first to end (excluded) as a table in a
+    // file of their own, inserted at the selection when given; the file is deleted after.
+    void DoPrintListOfNorms(const QString& baseName, WordAutomation::CSelection* selection, int firstAccessPoint,
+                            int endAccessPoint);
+    // The part "Manual": the measures carrying instruction-manual texts of the access points,
+    // by task or mode; its file in fileName; 0 when the file could not be written.
+    int DoPrintManualInfo(const QString& baseName, const std::set<long>& accessPoints, const ZubFormatRpt& format,
+                          QString& fileName, int pageBreak, bool bookmark);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
