@@ -457,6 +457,9 @@ public:
     // The same by task and step; 0 when the access point has no task with steps.
     int DoPrintAPTableByTask(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
                              int additionalHeadings);
+    // The centred HRN value of the hazard's state (0 initial, 1 final, 2 gap) in its band's
+    // colour, "-" when a factor is missing; ends the cell. The band key, -1 outside every band.
+    int DoPrintHRNValueCell(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard, int state);
     // The whole access-point drawing, the machine table and the access-point summary table; 1
     // when the drawing's picture was inserted, 0 when none could be made.
     int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
