@@ -356,18 +356,20 @@ public:
     // CMovrekDocReportAPPictures.cpp, CMovrekDocReportSummary.cpp)
     // One hazard in compact style: its heading, the access-point header, the compact HRN table,
     // its kind's block and, above the lowest band, its measures.
-    void DoPrintRiskModeCompact(CRTFWriter* file, RisksAssessmentSpace::CRiskZone* point,
-                                RisksAssessmentSpace::RiskData* hazard, int index, RisksAssessmentSpace::ModeData* mode,
-                                int pageBreak);
+    void DoPrintRiskModeCompact(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                                RisksAssessmentSpace::RiskData& hazard, int index,
+                                const RisksAssessmentSpace::ModeData& mode, int pageBreak);
     // A hazard group in compact style; the pairs from last down to first are its members, the
-    // pair at first its representative, whose measures the group shares.
-    void DoPrintRiskGroupCompact(CRTFWriter* file, RisksAssessmentSpace::CRiskZone* point,
+    // pair at first its representative, whose measures the group shares. A position outside
+    // the group throws std::out_of_range.
+    void DoPrintRiskGroupCompact(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
                                  const std::vector<std::pair<int, RisksAssessmentSpace::RiskData*>>& group, int first,
-                                 int last, RisksAssessmentSpace::ModeData* mode, int pageBreak);
+                                 int last, const RisksAssessmentSpace::ModeData& mode, int pageBreak);
     // The initial, gap and final scoring of a hazard side by side; the initial HRN's band key,
     // -1 without a band. The scoring legend follows when lastOfGroup is set.
-    int DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, RisksAssessmentSpace::CRiskZone* point,
-                                RisksAssessmentSpace::RiskData* hazard, int index, RisksAssessmentSpace::ModeData* mode);
+    int DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const RisksAssessmentSpace::CRiskZone& point,
+                                const RisksAssessmentSpace::RiskData& hazard, int index,
+                                const RisksAssessmentSpace::ModeData& mode);
     // The access point's picture in a fixed box of 3545 x 1984 twips; 1 when one was inserted.
     int DoPrintImageAP(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point);
     // The access point's picture at the width, at most 2268 twips high; 1 when one was inserted.
@@ -378,7 +380,8 @@ public:
     int DoPrintMainAPTableByTask(CRTFWriter* file);
     // The access point's title, picture and machine data, then its hazard table when asked;
     // the whole summary is the access point's bookmark.
-    void DoPrintAPResum(CRTFWriter* file, RisksAssessmentSpace::CRiskZone* point, int printHazardTable, int unused);
+    void DoPrintAPResum(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int printHazardTable,
+                        int unused);
     // One row per access point: tag and description, applied hazards, safety functions.
     int DoPrintSumTableAP(CRTFWriter* file);
 
