@@ -994,3 +994,28 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_EN999MULTI1100', 'Beams heights 300, 700 and 1100'),
   ('IDC_EN999MULTI1200', 'Beams heights 300, 600, 900 and 1200'),
   ('IDC_EN999OTROSBEAN750', 'For industrial applications, a height of 750 mm above the reference plane is recommended');
+-- The full-style hazard entries of the report, their gap analysis and substances.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Proposed Corrective Measures'),
+  ('ZONE_LABEL', 'Access Point'),
+  ('PRERESULT_LABEL', 'Preliminary result: '),
+  ('NOASSIGN_LABEL', 'Not assigned'),
+  ('RISKLVL_LABEL', 'Hazard level: '),
+  ('HRN_LABEL', 'Risk level (HRN):'),
+  ('CURSAFEG_IMG', 'Current safeguards images'),
+  ('IRISKV_LABEL', 'Initial Risk Evaluation'),
+  ('FRISKV_LABEL', 'Final Risk Evaluation'),
+  ('SUST_TITLE', 'Hazardous substances'),
+  ('SUST_NAME', 'Substance'),
+  ('SUST_RPHRASES', 'R phrases'),
+  ('SUST_VLAED', 'Daily limit (VLA-ED)'),
+  ('SUST_VLAEC', 'Short-term limit (VLA-EC)'),
+  ('SUST_ED', 'Daily exposure (ED)'),
+  ('SUST_EC', 'Short-term exposure (EC)'),
+  ('SUST_EXPTIME', 'Exposure time');
+INSERT OR IGNORE INTO [HRNGAP_UI_EN] (CtrlID, Descripcion) VALUES
+  ('RPT_LABEL_ISTATUS', 'Current state (HRN Gap):'),
+  ('RPT_IMC', 'Current corrective policies'),
+  ('RPT_STATUSNUM', 'Correction measure %d');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_TASK', 'Task:');
