@@ -392,6 +392,7 @@ public:
     const CRuntimeClass* GetModuleClassByGUID(const QString* guid) const;
     bool IsLayoutMatrixModuleAvailable() const;
     bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const override;
+    QString GetModuleGUID(int index) const override;
     // A default route of the machine counts as a connection.
     bool HasInternetConnection() const override;
     static bool IsHRNGapModuleAvailable() { return true; }

@@ -312,6 +312,11 @@ bool IAppInterface::IsModuleLoaded(const QString&, bool) const
     return false;
 }
 
+QString IAppInterface::GetModuleGUID(int) const
+{
+    return {};
+}
+
 bool IAppInterface::HasInternetConnection() const
 {
     return false;

@@ -357,6 +357,9 @@ public:
     virtual void SetToolTipsEnabled(int32_t enabled);
     // Whether a plug-in module with the GUID is loaded (and exports DoPrintSetOfAP when asked).
     virtual bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const;
+    // The GUID of the loaded plug-in module at the index, in the module manager's order; empty
+    // for an index out of range.
+    virtual QString GetModuleGUID(int index) const;
     virtual bool HasInternetConnection() const;
     // A document command whose work belongs to a later subsystem (the Word report, the
     // SISTEMA, Corvane and JEX exports, the catalog editor, the web image search).

@@ -1019,3 +1019,27 @@ INSERT OR IGNORE INTO [HRNGAP_UI_EN] (CtrlID, Descripcion) VALUES
   ('RPT_STATUSNUM', 'Correction measure %d');
 INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_TASK', 'Task:');
+-- The report's corrective-measure and safety-function tables.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Corrective Measures'),
+  ('MCNUM_LABEL', 'Corrective measure num. %d'),
+  ('NOAPPLY2_LABEL', 'Not applied'),
+  ('MCRESULT_LABEL', 'Result:'),
+  ('PLR_LEVEL', 'Assignated PLr = %c'),
+  ('LABEL_APPNORMS', 'Applied Normative/s:'),
+  ('LABEL_PHYLIMITS', 'Physical Limits:'),
+  ('PLR_LABEL', 'PERFORMANCE REQUIRED LEVEL (PLr):'),
+  ('IDC_STATICREASO', 'Reasoning: '),
+  ('PLRNODEF_LABEL', 'PLr is not defined.'),
+  ('PLRDIRECT_LABEL', 'PLr is defined directly.');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_STATICFUNCNAME', 'Safety Function Name:'),
+  ('IDC_STATICFUNCTYPE', 'Safety Function Type:'),
+  ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
+  ('IDC_STATICFUNCREACT', 'Reaction:'),
+  ('IDC_STATICSAFESTATE', 'Safety state:');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_REQPROC', 'Process requeriments:'),
+  ('LABEL_REQFUNC', 'SF requeriments:'),
+  ('LABEL_SFCOND', 'Success conditions:'),
+  ('LABEL_NOPYEAR', 'Nº of operations per Year (nop):');
