@@ -364,6 +364,9 @@ public:
     // The whole access-point drawing, the machine table and the access-point summary table; 1
     // when the drawing's picture was inserted, 0 when none could be made.
     int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
+    // The distribution's picture box in twips for a drawing of that many pixels at 96 dpi: the
+    // text width, or 8 cm high with the width in proportion; empty for a drawing without area.
+    static QSize DistributionPictureBox(const QSize& drawingPixels);
     // The machine data of every access point that has some, one table; nothing when none has.
     void DoPrintMachineInfoTableResum(CRTFWriter* file);
     // The rows of one access point: its picture merged down the left column, then model, fixed
