@@ -385,6 +385,30 @@ public:
     // One row per access point: tag and description, applied hazards, safety functions.
     int DoPrintSumTableAP(CRTFWriter* file);
 
+    // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
+    // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
+    // The access point's applied hazards mode by mode, each with its link to the hazard's entry
+    // and its HRN values in band colours. 0 for a null access point or one without hazards; the
+    // access point's heading, when asked for, is written first in any case.
+    int DoPrintAPTableByHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                               int additionalHeadings);
+    // The same by task and step; 0 when the access point has no task with steps.
+    int DoPrintAPTableByTask(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                             int additionalHeadings);
+    // The centred HRN value of the hazard's state (0 initial, 1 final, 2 gap) in its band's
+    // colour, "-" when a factor is missing; ends the cell. The band key, -1 outside every band.
+    int DoPrintHRNValueCell(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard, int state);
+    // The whole access-point drawing, the machine table and the access-point summary table; 1
+    // when the drawing's picture was inserted, 0 when none could be made.
+    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
+    // The distribution's picture box in twips for a drawing of that many pixels at 96 dpi: the
+    // text width, or 8 cm high with the width in proportion; empty for a drawing without area.
+    static QSize DistributionPictureBox(const QSize& drawingPixels);
+    // The machine data of every access point that has some, one table; nothing when none has.
+    void DoPrintMachineInfoTableResum(CRTFWriter* file);
+    // The rows of one access point: its picture merged down the left column, then model, fixed
+    // rows and the limit groups that are not empty. Nothing without machine data.
+    void DoPrintMachineInfo(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, unsigned pictureWidth);
     // ---- hazard entries in full style, HRN factor cells and legend, gap tables
     // (CMovrekDocReportHazard.cpp, CMovrekDocReportHRN.cpp, CMovrekDocReportGap.cpp)
     // A hazard of a mode as the entry writers take it: its index and the hazard.
@@ -452,28 +476,6 @@ public:
     // The chemical substances of the hazard with their exposures; 0 and nothing written
     // without substances.
     int DoPrintSustancias(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard);
-
-    // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
-    // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
-    // The access point's applied hazards mode by mode, each with its link to the hazard's entry
-    // and its HRN values in band colours. 0 for a null access point or one without hazards; the
-    // access point's heading, when asked for, is written first in any case.
-    int DoPrintAPTableByHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
-                               int additionalHeadings);
-    // The same by task and step; 0 when the access point has no task with steps.
-    int DoPrintAPTableByTask(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
-                             int additionalHeadings);
-    // The centred HRN value of the hazard's state (0 initial, 1 final, 2 gap) in its band's
-    // colour, "-" when a factor is missing; ends the cell. The band key, -1 outside every band.
-    int DoPrintHRNValueCell(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard, int state);
-    // The whole access-point drawing, the machine table and the access-point summary table; 1
-    // when the drawing's picture was inserted, 0 when none could be made.
-    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
-    // The machine data of every access point that has some, one table; nothing when none has.
-    void DoPrintMachineInfoTableResum(CRTFWriter* file);
-    // The rows of one access point: its picture merged down the left column, then model, fixed
-    // rows and the limit groups that are not empty. Nothing without machine data.
-    void DoPrintMachineInfo(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, unsigned pictureWidth);
 
     // ---- corrective measures, safety-function tables and the measure summary part
     // (CMovrekDocReportMeasures.cpp, CMovrekDocReportSafetyFunctions.cpp)
