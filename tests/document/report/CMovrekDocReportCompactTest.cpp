@@ -1,0 +1,168 @@
+#include "CompactReportFixture.h"
+#include "TestData.h"
+
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace {
+
+using RisksAssessmentSpace::RiskGenData;
+
+class CompactHazardEntry : public CompactReportFixture
+{
+protected:
+    void withGap(int reported, int applied, int hrn)
+    {
+        document.SetPrintHRNGap(reported);
+        hazard->GetGapData().SetApplicable(applied);
+        score(*hazard, userDefHRN::HRNGap, Significant);
+        hazard->GetGapData().SetHRN(hrn);
+    }
+    RiskGenData& entry() { return *point->GetGenericRiskData()[0]; }
+    // The rows of the compact table: mode, states, abbreviations, values, pictures.
+    static std::vector<RtfReader::Row> tableRows(const RtfReader& rtf)
+    {
+        std::vector<RtfReader::Row> rows = rtf.rows();
+        EXPECT_GE(rows.size(), 5u);
+        rows.resize(std::min<size_t>(rows.size(), 5));
+        return rows;
+    }
+    static std::vector<int> legendEdges() { return {283, 2551, 2834, 5102, 5385, 7653, 7936, 10204}; }
+    static int legendRows(const RtfReader& rtf)
+    {
+        int count = 0;
+        for (const RtfReader::Row& row : rtf.rows())
+            count += row.edges() == legendEdges() ? 1 : 0;
+        return count;
+    }
+};
+
+std::vector<int> factorEdges(int first, int column, int count)
+{
+    std::vector<int> edges{first};
+    for (int k = 1; k <= count; ++k)
+        edges.push_back(first + k * column);
+    return edges;
+}
+
+} // namespace
+
+TEST_F(CompactHazardEntry, TheTableHasABlockPerStateAndAColumnPerFactorAndHRN)
+{
+    const struct
+    {
+        const char* name;
+        int reported;
+        int applied;
+        int gapHRN;
+        std::vector<int> stateEdges;
+        std::vector<int> factorEdges;
+        QStringList labels;
+    } cases[] = {
+        {"no gap analysis", 0, 1, 20, {2551, 6378, 10206}, factorEdges(2551, 765, 10), {"HRNi:", "HRNf:"}},
+        {"gap computed", 1, 1, 20, {2041, 4762, 7483, 10206}, factorEdges(2041, 544, 15),
+         {"HRNi:", "HRNg:", "HRNf:"}},
+        {"gap not computed", 1, 1, 0, {2551, 6378, 10206}, factorEdges(2551, 765, 10), {"HRNi:", "HRNf:"}},
+        {"gap not applied", 1, 0, 20, {2551, 6378, 10206}, factorEdges(2551, 765, 10), {"HRNi:", "HRNf:"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        withGap(c.reported, c.applied, c.gapHRN);
+        open();
+        document.DoPrintHRNsCompactTable(&file, 0, *point, *hazard, 0, *mode);
+        const std::vector<RtfReader::Row> rows = tableRows(closed());
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows[0].edges(), (std::vector<int>{c.stateEdges.front(), 10206})) << "mode row";
+        EXPECT_EQ(rows[1].edges(), c.stateEdges);
+        EXPECT_EQ(rows[2].edges(), c.factorEdges);
+        EXPECT_EQ(rows[3].edges(), c.factorEdges);
+        EXPECT_TRUE(rows[1].cells[0].has("clvmgf"));
+        for (size_t r = 2; r < 5; ++r)
+            EXPECT_TRUE(rows[r].cells[0].has("clvmrg")) << r;
+        QStringList labels;
+        for (size_t k = 1; k < rows[1].cells.size(); ++k)
+            labels << rows[1].cells[k].text.section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(labels, c.labels);
+        QStringList abbreviations;
+        for (size_t k = 1; k <= 5; ++k)
+            abbreviations << QString(rows[2].cells[k].text).remove(QLatin1Char('|')).trimmed();
+        EXPECT_EQ(abbreviations.join(QLatin1Char(' ')), QStringLiteral("FE LO DPH NP HRN"));
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+TEST_F(CompactHazardEntry, HRNValuesShowInTheColourOfTheirBand)
+{
+    open();
+    EXPECT_EQ(document.DoPrintHRNsCompactTable(&file, 0, *point, *hazard, 0, *mode), 2) << "the initial band";
+    const std::vector<RtfReader::Row> rows = tableRows(closed());
+    ASSERT_EQ(rows.size(), 5u);
+    const userDefHRN& scoring = document.GetHRNFactorsObj();
+    const QString bandName = scoring.GetHRNName(2);
+    EXPECT_EQ(rows[1].cells[1].text.trimmed(), QStringLiteral("HRNi: %1|").arg(bandName));
+    EXPECT_EQ(rows[1].cells[2].text.trimmed(), QStringLiteral("HRNf: %1|").arg(scoring.GetHRNName(1)));
+    EXPECT_TRUE(rows[1].cells[0].text.startsWith(QStringLiteral("\n") + point->GetAccessPointTag()
+                                                 + QStringLiteral(".1 - Crushing\n\n")))
+        << rows[1].cells[0].text.toStdString();
+    EXPECT_EQ(rows[3].cells[5].text.trimmed(), QStringLiteral("20.00|"));
+    const QByteArray colour = "\\cbpat" + QByteArray::number(document.GetHRNColorIndex(scoring.GetHRNColor(2)));
+    EXPECT_TRUE(rows[3].source.contains(colour)) << rows[3].source.toStdString();
+}
+
+TEST_F(CompactHazardEntry, AStateWithoutABandShowsADashWithoutColour)
+{
+    // A factor value outside the shipped table leaves the final HRN without a value.
+    hazard->SetFactorValue(userDefHRN::HRNFinal, userDefHRN::Perdida, 99, nullptr, 0);
+    open();
+    document.DoPrintHRNsCompactTable(&file, 0, *point, *hazard, 0, *mode);
+    const std::vector<RtfReader::Row> rows = tableRows(closed());
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1].cells[2].text.trimmed(), QStringLiteral("HRNf: -|"));
+    EXPECT_EQ(rows[3].cells[10].text.trimmed(), QStringLiteral("-|"));
+}
+
+TEST_F(CompactHazardEntry, PictureCellsFollowTheStatesThatHaveTheirOwnPicture)
+{
+    point->SetUsesImg(1);
+    point->SetPictureAsBmp(picture(400, 100, Qt::blue), 1);
+    const struct
+    {
+        const char* name;
+        bool gap;
+        bool initial;
+        bool final;
+        int finalUsesInitial;
+        int gapUsesInitial;
+        std::vector<int> edges;
+        int pictures;
+    } cases[] = {
+        {"no picture at all", true, false, false, 0, 0, {2041, 10206}, 1},
+        {"no gap, final as initial", false, true, false, 1, 0, {2551, 10206}, 1},
+        {"no gap, own final picture", false, true, true, 0, 0, {2551, 6378, 10206}, 2},
+        {"no gap, final missing", false, true, false, 0, 0, {2551, 6378, 10206}, 2},
+        {"gap and final as initial", true, true, true, 1, 1, {2041, 10206}, 1},
+        {"gap as initial, own final", true, true, true, 0, 1, {2041, 7483, 10206}, 2},
+        {"own gap cell left empty", true, true, false, 1, 0, {2041, 4762, 7483, 10206}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        withGap(c.gap ? 1 : 0, 1, 20);
+        RiskGenData& definition = entry();
+        definition.Free();
+        if (c.initial)
+            definition.SetInitialDetailPicture(picture(100, 100), 640, 480);
+        if (c.final)
+            definition.SetFinalDetailPicture(picture(100, 50), 640, 480);
+        definition.SetUseInitialImg(c.finalUsesInitial);
+        definition.SetGapUseInitialImg(c.gapUsesInitial);
+        open();
+        document.DoPrintHRNsCompactTable(&file, 0, *point, *hazard, 0, *mode);
+        const RtfReader rtf = closed();
+        const std::vector<RtfReader::Row> rows = tableRows(rtf);
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_EQ(rows[4].edges(), c.edges);
+        EXPECT_EQ(int(rtf.pictures().size()), c.pictures);
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
