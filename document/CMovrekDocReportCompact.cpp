@@ -197,9 +197,9 @@ int CMovrekDoc::DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const
 
     // Rows D and E: the factors' abbreviations, then the state's values and HRN.
     const int columns = geometry.columns(factors);
-    const auto factorRow = [&] {
+    const auto factorRow = [&](bool bareFirstCell) {
         file->StartTableRow();
-        cell.cellFlag = 0;
+        cell.cellFlag = bareFirstCell ? 0 : 1;
         file->StartTableCellMerge(geometry.first, CRTFWriter::MergeNext);
         cell.cellFlag = 1;
         for (int k = 1; k <= columns; ++k)
@@ -207,7 +207,7 @@ int CMovrekDoc::DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const
         file->EndTableCell();
     };
     paragraph.alignment = 1;
-    factorRow();
+    factorRow(false);
     paragraph.bold = true;
     paragraph.fontSize = fontSize - 2;
     const QStringList abbreviations = scoring.GetAbbreviations();
@@ -223,7 +223,7 @@ int CMovrekDoc::DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const
     paragraph.fontSize = fontSize;
     file->EndTableRow();
 
-    factorRow();
+    factorRow(true);
     paragraph.alignment = 1;
     paragraph.fontSize = fontSize - 2;
     for (size_t k = 0; k < geometry.states.size(); ++k) {

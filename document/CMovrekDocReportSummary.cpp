@@ -53,6 +53,7 @@ int CMovrekDoc::DoPrintRiskSumTable(CRTFWriter* file, int pageBreak)
     if (!GetHeadingIsInTemplate())
         DoPrintTableHeader(file, title, GetPrintHeadingStartingLevel(), nullptr, 0);
     ReportBoxedCellFormat(file, 3);
+    file->GetTableCellFormat().cellPaddingA = 0;
     switch (GetAssessmentType()) {
     case RisksAssessmentSpace::OperationModes:
         return DoPrintMainAPTableByHazard(file);
