@@ -166,3 +166,102 @@ TEST_F(CompactHazardEntry, PictureCellsFollowTheStatesThatHaveTheirOwnPicture)
         ASSERT_TRUE(QFile::remove(path));
     }
 }
+
+TEST_F(CompactHazardEntry, MeasuresFollowOnlyAboveTheLowestBandOfTheMainAnalysis)
+{
+    document.EnablePrintAdditionalHeadings(1);
+    const struct
+    {
+        const char* name;
+        Scores initial;
+        std::initializer_list<int> options;
+        bool measures;
+    } cases[] = {
+        {"band 2", Significant, {107, 109}, true},
+        {"band 1", Negligible, {107, 109}, false},
+        {"no main analysis", Significant, {109}, false},
+    };
+    const QString tag = point->GetAccessPointTag();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        score(*hazard, userDefHRN::HRNInitial, c.initial);
+        options(c.options);
+        open();
+        document.DoPrintRiskModeCompact(&file, *point, *hazard, 0, *mode, 0);
+        const RtfReader rtf = closed();
+        const QString text = rtf.text();
+        EXPECT_TRUE(text.contains(QStringLiteral("Hazard Analysis: %1.1\n").arg(tag)));
+        EXPECT_EQ(text.contains(QStringLiteral("Proposed Corrective Measures: %1.1\n").arg(tag)), c.measures);
+        EXPECT_EQ(rtf.count("bkmkstart"), 1);
+        EXPECT_EQ(rtf.count("bkmkend"), 1);
+        EXPECT_EQ(rtf.count("tc"), 1) << "the hazard's table-of-contents entry";
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+TEST_F(CompactHazardEntry, AGroupShowsTheScoringLegendOnceAfterItsLastTable)
+{
+    auto made = ZoneTest::makeZone({{HazardCode, 2}, {HazardCode, 2}, {HazardCode, 2}});
+    made->SetID(9);
+    CRiskZone& grouped = *made;
+    document.GetAccessPointsArray().Add(std::move(made));
+    ModeData& normal = *ZoneTest::modeNamed(grouped, QStringLiteral("Normal"));
+    std::vector<std::pair<int, RiskData*>> group;
+    for (int index = 2; index >= 0; --index) {
+        score(*normal.GetAt(index), userDefHRN::HRNInitial, Significant);
+        group.emplace_back(index, normal.GetAt(index));
+    }
+    normal.GetAt(1)->SetApplied(0);
+    const QString tag = grouped.GetAccessPointTag();
+    const struct
+    {
+        std::initializer_list<int> options;
+        int legends;
+    } cases[] = {{{107}, 1}, {{107, 109}, 0}};
+    for (const auto& c : cases) {
+        options(c.options);
+        open();
+        document.DoPrintRiskGroupCompact(&file, grouped, group, 0, 2, normal, 0);
+        const RtfReader rtf = closed();
+        QStringList hazards;
+        int lastTableRow = -1;
+        int legendRow = -1;
+        const std::vector<RtfReader::Row> rows = rtf.rows();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r].cells.size() > 1 && rows[r].cells[1].text.startsWith(QStringLiteral("HRNi:"))) {
+                hazards << rows[r].cells[0].text.section(QLatin1Char(' '), 0, 0).trimmed();
+                lastTableRow = int(r);
+            }
+            if (rows[r].edges() == legendEdges())
+                legendRow = int(r);
+        }
+        EXPECT_EQ(hazards, (QStringList{tag + QStringLiteral(".1"), tag + QStringLiteral(".3")}))
+            << "members in ascending order, the one not applied left out";
+        EXPECT_EQ(legendRows(rtf), c.legends);
+        if (c.legends) {
+            EXPECT_GT(legendRow, lastTableRow);
+        }
+        EXPECT_EQ(rtf.count("bkmkstart"), 2);
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+// The whole entry of a hazard in compact style from its first table row on, without pictures.
+// After a reviewed change of the output, write the file anew by running this test with the
+// environment variable QENTAR_WRITE_GOLDEN set, and review the difference before committing it.
+TEST_F(CompactHazardEntry, TheEntryIsTheGoldenFragment)
+{
+    options({107});
+    document.EnablePrintAdditionalHeadings(0);
+    hazard->SetPreResultStr(QStringLiteral("Guard missing\r\nReach through the infeed"));
+    withGap(1, 1, 20);
+    open();
+    document.DoPrintRiskModeCompact(&file, *point, *hazard, 0, *mode, 0);
+    const QByteArray source = closed().source();
+    const QByteArray entry = source.mid(source.indexOf("\\trowd"));
+    const QString golden = testDataPath(QStringLiteral("rtf/hazard-compact.rtf"));
+    if (qEnvironmentVariableIsSet("QENTAR_WRITE_GOLDEN")) {
+        ASSERT_TRUE(overwriteFile(golden, entry));
+    }
+    EXPECT_EQ(entry, fileBytes(golden));
+}
