@@ -347,6 +347,32 @@ public:
     // capitalized for the user's language when asked, then an empty paragraph; the paragraph
     // and cell formats are left as they were. The second text is not written.
     void DoPrintTableHeader(CRTFWriter* file, const QString& title, int level, const QString* second, int capitalize);
+    // ---- report information, machine limits, certificate, page header and footer, project and
+    // validation information (CMovrekDocReportInfo/Limits/Certificate/PageFrame/ValidationInfo.cpp)
+    // The project and machine data tables, written once per report run (GenerateRTFforWord
+    // starts a run); a page break first when asked.
+    void DoPrintReportInfo(CRTFWriter* file, int pageBreak);
+    // The machine's limits, one group of rows for each group with any text; the number of value
+    // rows written. The last argument has no effect.
+    int DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpace::MachineData& machine, int unused = 0);
+    // A label cell (grey, bold, right edge 3402, the label ending in ":") and a value cell up to
+    // valueRightEdge; the value line by line when split. No section: an empty label.
+    void DoPrintMachineLimitRow(CRTFWriter* file, int valueRightEdge, const QString& value, const QString& key,
+                                const QString& defaultLabel, const QString& section, bool split);
+    // A header row that repeats: an empty first cell up to firstRightEdge merged by the writer's
+    // merge code, the label right-aligned up to labelRightEdge, the value up to lastRightEdge.
+    void DoPrintMachineLimitRowMerged(CRTFWriter* file, int lastRightEdge, int firstRightEdge, int labelRightEdge,
+                                      int merge, const QString& value, const QString& key,
+                                      const QString& defaultLabel, const QString& section, bool split);
+    // Whether the project is certified and, when it is, its signature, user and time.
+    void DoPrintCertificate(CRTFWriter* file);
+    // The caption with the company logo as page header, "Page n of m" as page footer.
+    void DoPrintHeaderandFooter(CRTFWriter* file);
+    // The project, machine and validation table of a validation report, tableRightEdge wide
+    // (10207 portrait, 15139 landscape). The last argument has no effect.
+    void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);
+    // The standards the report's risk graph follows, as the project tables print them.
+    static QString ReportStandardsText(int normativeGraph);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
