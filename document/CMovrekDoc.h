@@ -371,8 +371,15 @@ public:
     // The project, machine and validation table of a validation report, tableRightEdge wide
     // (10207 portrait, 15139 landscape). The last argument has no effect.
     void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);
+    // The box of a signature picture of these pixels within 5103 x 850 twips, proportions kept;
+    // empty for a picture without area.
+    static QSize ValidationSignatureBox(const QSize& pixels);
     // The standards the report's risk graph follows, as the project tables print them.
     static QString ReportStandardsText(int normativeGraph);
+    // A row of the label, bold, in a grey cell up to 3402 and the value, line by line, in a
+    // white cell up to valueRightEdge; the label aligned as given, the value left.
+    void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
+                                 bool split, int labelAlignment = 0);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
