@@ -368,6 +368,9 @@ public:
     void DoPrintCertificate(CRTFWriter* file);
     // The caption with the company logo as page header, "Page n of m" as page footer.
     void DoPrintHeaderandFooter(CRTFWriter* file);
+    // The scale in percent at which a logo of the height in pixels (at 96 dpi) fits the top
+    // margin (its value taken in hundredths of a millimetre); 0 for a picture without height.
+    static int LogoScalePercent(int pixelHeight, int topMargin);
     // The project, machine and validation table of a validation report, tableRightEdge wide
     // (10207 portrait, 15139 landscape). The last argument has no effect.
     void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+struct RTF_TABLECELL_FORMAT;
+
+// What the project tables of a report say of dates, the project file and the program, and the
+// cell format their tables share.
+namespace ReportProjectFacts {
+
+// "dd/mm/yyyy" of the time in local time; "00/00/0000" for a time that is not valid.
+QString DayMonthYear(const QDateTime& time);
+// "mm/yyyy" of the time in local time; "00/0000" for a time that is not valid.
+QString MonthYear(const QDateTime& time);
+// "yyyy" of the time in local time; "0000" for a time that is not valid.
+QString Year(const QDateTime& time);
+// The file's modification date as DayMonthYear; empty when the file cannot be read.
+QString LastModification(const QString& path);
+// The compiled-in version of the program, four numbers joined by ".".
+QString ProgramVersion();
+// A table cell with a plain frame (all four borders, width 5) in the background colour.
+void SetFramedCell(RTF_TABLECELL_FORMAT& cell, int colourIndex);
+
+} // namespace ReportProjectFacts
