@@ -9,20 +9,6 @@ namespace {
 constexpr int ReportInfoLabelEdge = 3402;
 constexpr int ReportInfoTableEdge = 10206;
 
-// A row over the whole table holding the subtitle in bold on grey.
-void printReportInfoTitleRow(CRTFWriter& file, const QString& title)
-{
-    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
-    file.StartTableRow();
-    ReportProjectFacts::SetFramedCell(file.GetTableCellFormat(), 2);
-    file.StartTableCell(ReportInfoTableEdge);
-    paragraph.bold = true;
-    file.StartParagraph(title, false);
-    paragraph.bold = false;
-    file.EndTableCell();
-    file.EndTableRow();
-}
-
 bool reportInfoHasMachine(const RisksAssessmentSpace::MachineData& machine)
 {
     using M = RisksAssessmentSpace::MachineData;
@@ -66,12 +52,7 @@ void CMovrekDoc::DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, c
     file->EndTableCell();
     paragraph.bold = false;
     paragraph.alignment = 0;
-    if (split)
-        SplitStringInCell(file, value, false);
-    else
-        file->StartParagraph(value, false);
-    file->EndTableCell();
-    file->EndTableRow();
+    ReportProjectFacts::WriteLastCell(*this, *file, value, split);
     paragraph.alignment = alignment;
 }
 
@@ -102,12 +83,16 @@ void CMovrekDoc::DoPrintReportInfo(CRTFWriter* file, int pageBreak)
     if (!GetHeadingIsInTemplate())
         DoPrintTableHeader(file, ReportText(report, QStringLiteral("PRJINFO_LABEL"), QStringLiteral("Project Information:")),
                            level, nullptr, 0);
-    const QString projectData = ReportText(ui, QStringLiteral("IDC_SPROJECTDATA"), QStringLiteral("Project Data:"));
-    if (GetPrintAdditionalHeadings())
-        DoPrintTableHeader(file, projectData, level + 1, nullptr, 0);
-    paragraph.tableText = true;
-    if (!GetPrintAdditionalHeadings())
-        printReportInfoTitleRow(*file, projectData);
+    // A table's subtitle: a heading of the next level, or the table's first row.
+    const auto subtitle = [&](const char* key, const char* english) {
+        const QString text = ReportText(ui, QString::fromLatin1(key), QString::fromLatin1(english));
+        if (GetPrintAdditionalHeadings())
+            DoPrintTableHeader(file, text, level + 1, nullptr, 0);
+        paragraph.tableText = true;
+        if (!GetPrintAdditionalHeadings())
+            ReportProjectFacts::WriteTitleRow(*file, ReportInfoTableEdge, text);
+    };
+    subtitle("IDC_SPROJECTDATA", "Project Data:");
 
     const auto row = [&](const QString& section, const char* key, const char* label, const QString& value) {
         DoPrintLabelAndValueRow(file, ReportInfoTableEdge,
@@ -133,12 +118,7 @@ void CMovrekDoc::DoPrintReportInfo(CRTFWriter* file, int pageBreak)
     const RisksAssessmentSpace::MachineData& machine = Machine;
     if (reportInfoHasMachine(machine)) {
         paragraph.keepTogether = true;
-        const QString machineData = ReportText(ui, QStringLiteral("IDC_SMACHINEDATA"), QStringLiteral("Machine Data:"));
-        if (GetPrintAdditionalHeadings())
-            DoPrintTableHeader(file, machineData, level + 1, nullptr, 0);
-        paragraph.tableText = true;
-        if (!GetPrintAdditionalHeadings())
-            printReportInfoTitleRow(*file, machineData);
+        subtitle("IDC_SMACHINEDATA", "Machine Data:");
         row(report, "MODSN_LABEL", "Model and serial num.:", machine.GetModel() + QLatin1Char('-') + machine.GetSerialNum());
         row(report, "MDESC_LABEL", "Description:", machine.GetDescription());
         row(report, "FABNAME_LABEL", "Manufacturer name:", machine.GetManufacturer());

@@ -163,12 +163,7 @@ void CMovrekDoc::DoPrintMachineLimitRowMerged(CRTFWriter* file, int lastRightEdg
     file->StartParagraph(limitsRowLabel(*this, key, defaultLabel, section), false);
     file->EndTableCell();
     paragraph.alignment = 0;
-    if (split)
-        SplitStringInCell(file, value, false);
-    else
-        file->StartParagraph(value, false);
-    file->EndTableCell();
-    file->EndTableRow();
+    ReportProjectFacts::WriteLastCell(*this, *file, value, split);
 }
 
 int CMovrekDoc::DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpace::MachineData& machine, int)
@@ -209,17 +204,8 @@ int CMovrekDoc::DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpac
         }
         paragraph.tableText = true;
         paragraph.keepTogether = true;
-        if (!GetPrintAdditionalHeadings()) {
-            RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
-            file->StartTableRow();
-            cell.cellColourIndex = 2;
-            file->StartTableCell(LimitsTableEdge);
-            paragraph.bold = true;
-            file->StartParagraph(title, false);
-            paragraph.bold = false;
-            file->EndTableCell();
-            file->EndTableRow();
-        }
+        if (!GetPrintAdditionalHeadings())
+            ReportProjectFacts::WriteTitleRow(*file, LimitsTableEdge, title);
         for (const LimitsField& field : group.fields) {
             const QString value = machine.GetText(field.field);
             if (value.isEmpty())

@@ -11,23 +11,6 @@ constexpr int ValidationInfoPadding = 43;
 constexpr int ValidationSignatureWidth = 5103;
 constexpr int ValidationSignatureHeight = 850;
 
-// A centred title row over the whole table, bold on grey.
-void printValidationTitleRow(CRTFWriter& file, int rightEdge, const QString& title)
-{
-    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
-    RTF_TABLECELL_FORMAT& cell = file.GetTableCellFormat();
-    paragraph.alignment = 1;
-    file.StartTableRow();
-    cell.cellWrap = true;
-    cell.cellColourIndex = 2;
-    file.StartTableCell(rightEdge);
-    paragraph.bold = true;
-    file.StartParagraph(title, false);
-    paragraph.bold = false;
-    file.EndTableCell();
-    file.EndTableRow();
-}
-
 } // namespace
 
 QSize CMovrekDoc::ValidationSignatureBox(const QSize& pixels)
@@ -72,8 +55,9 @@ void CMovrekDoc::DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, 
 
     paragraph.tableText = true;
     paragraph.keepTogether = true;
-    printValidationTitleRow(*file, tableRightEdge,
-                            ReportText(ui, QStringLiteral("IDC_SPROJECTDATA"), QStringLiteral("Project Data:")).toUpper());
+    paragraph.alignment = 1;
+    ReportProjectFacts::WriteTitleRow(
+        *file, tableRightEdge, ReportText(ui, QStringLiteral("IDC_SPROJECTDATA"), QStringLiteral("Project Data:")).toUpper());
     const auto rowOf = [&](const char* key, const char* label, const QString& value) {
         DoPrintLabelAndValueRow(file, tableRightEdge,
                                 ReportText(report, QString::fromLatin1(key), QString::fromLatin1(label)), value, true, 2);
@@ -89,8 +73,9 @@ void CMovrekDoc::DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, 
     rowOf("SOFTVER_LABEL", "Software Version:", ReportProjectFacts::ProgramVersion());
     rowOf("ISOVER_LABEL", "Standard Version:", ReportStandardsText(GetNormativeGraph()));
 
-    printValidationTitleRow(*file, tableRightEdge,
-                            ReportText(ui, QStringLiteral("IDC_SMACHINEDATA"), QStringLiteral("Machine Data:")));
+    paragraph.alignment = 1;
+    ReportProjectFacts::WriteTitleRow(*file, tableRightEdge,
+                                      ReportText(ui, QStringLiteral("IDC_SMACHINEDATA"), QStringLiteral("Machine Data:")));
     rowOf("MODSN_LABEL", "Model and serial num.:", Machine.GetModel() + QLatin1Char('-') + Machine.GetSerialNum());
     rowOf("MDESC_LABEL", "Description:", Machine.GetDescription());
     rowOf("FABNAME_LABEL", "Manufacturer name:", Machine.GetManufacturer());

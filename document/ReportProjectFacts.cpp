@@ -1,6 +1,7 @@
 #include "document/ReportProjectFacts.h"
 
-#include "reports/RtfFormats.h"
+#include "document/CMovrekDoc.h"
+#include "reports/CRTFWriter.h"
 
 #include <QFileInfo>
 
@@ -46,6 +47,31 @@ void SetFramedCell(RTF_TABLECELL_FORMAT& cell, int colourIndex)
     cell.cellShading = 0;
     cell.cellWrap = true;
     cell.cellColourIndex = colourIndex;
+}
+
+void WriteTitleRow(CRTFWriter& file, int rightEdge, const QString& title)
+{
+    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
+    RTF_TABLECELL_FORMAT& cell = file.GetTableCellFormat();
+    file.StartTableRow();
+    cell.cellWrap = true;
+    cell.cellColourIndex = 2;
+    file.StartTableCell(rightEdge);
+    paragraph.bold = true;
+    file.StartParagraph(title, false);
+    paragraph.bold = false;
+    file.EndTableCell();
+    file.EndTableRow();
+}
+
+void WriteLastCell(const CMovrekDoc& document, CRTFWriter& file, const QString& value, bool split)
+{
+    if (split)
+        document.SplitStringInCell(&file, value, false);
+    else
+        file.StartParagraph(value, false);
+    file.EndTableCell();
+    file.EndTableRow();
 }
 
 } // namespace ReportProjectFacts

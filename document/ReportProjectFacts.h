@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+class CMovrekDoc;
+class CRTFWriter;
 struct RTF_TABLECELL_FORMAT;
 
 // What the project tables of a report say of dates, the project file and the program, and the
@@ -21,5 +23,9 @@ QString LastModification(const QString& path);
 QString ProgramVersion();
 // A table cell with a plain frame (all four borders, width 5) in the background colour.
 void SetFramedCell(RTF_TABLECELL_FORMAT& cell, int colourIndex);
+// A row of one grey cell up to the right edge holding the title in bold.
+void WriteTitleRow(CRTFWriter& file, int rightEdge, const QString& title);
+// The value into the row's last cell, line by line when split, and the end of the row.
+void WriteLastCell(const CMovrekDoc& document, CRTFWriter& file, const QString& value, bool split);
 
 } // namespace ReportProjectFacts
