@@ -408,6 +408,30 @@ public:
     // One row per access point: tag and description, applied hazards, safety functions.
     int DoPrintSumTableAP(CRTFWriter* file);
 
+    // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
+    // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
+    // The access point's applied hazards mode by mode, each with its link to the hazard's entry
+    // and its HRN values in band colours. 0 for a null access point or one without hazards; the
+    // access point's heading, when asked for, is written first in any case.
+    int DoPrintAPTableByHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                               int additionalHeadings);
+    // The same by task and step; 0 when the access point has no task with steps.
+    int DoPrintAPTableByTask(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                             int additionalHeadings);
+    // The centred HRN value of the hazard's state (0 initial, 1 final, 2 gap) in its band's
+    // colour, "-" when a factor is missing; ends the cell. The band key, -1 outside every band.
+    int DoPrintHRNValueCell(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard, int state);
+    // The whole access-point drawing, the machine table and the access-point summary table; 1
+    // when the drawing's picture was inserted, 0 when none could be made.
+    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
+    // The distribution's picture box in twips for a drawing of that many pixels at 96 dpi: the
+    // text width, or 8 cm high with the width in proportion; empty for a drawing without area.
+    static QSize DistributionPictureBox(const QSize& drawingPixels);
+    // The machine data of every access point that has some, one table; nothing when none has.
+    void DoPrintMachineInfoTableResum(CRTFWriter* file);
+    // The rows of one access point: its picture merged down the left column, then model, fixed
+    // rows and the limit groups that are not empty. Nothing without machine data.
+    void DoPrintMachineInfo(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, unsigned pictureWidth);
     // ---- hazard entries in full style, HRN factor cells and legend, gap tables
     // (CMovrekDocReportHazard.cpp, CMovrekDocReportHRN.cpp, CMovrekDocReportGap.cpp)
     // A hazard of a mode as the entry writers take it: its index and the hazard.
@@ -479,28 +503,6 @@ public:
     // The chemical substances of the hazard with their exposures; 0 and nothing written
     // without substances.
     int DoPrintSustancias(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard);
-
-    // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
-    // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
-    // The access point's applied hazards mode by mode, each with its link to the hazard's entry
-    // and its HRN values in band colours. 0 for a null access point or one without hazards; the
-    // access point's heading, when asked for, is written first in any case.
-    int DoPrintAPTableByHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
-                               int additionalHeadings);
-    // The same by task and step; 0 when the access point has no task with steps.
-    int DoPrintAPTableByTask(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
-                             int additionalHeadings);
-    // The centred HRN value of the hazard's state (0 initial, 1 final, 2 gap) in its band's
-    // colour, "-" when a factor is missing; ends the cell. The band key, -1 outside every band.
-    int DoPrintHRNValueCell(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard, int state);
-    // The whole access-point drawing, the machine table and the access-point summary table; 1
-    // when the drawing's picture was inserted, 0 when none could be made.
-    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
-    // The machine data of every access point that has some, one table; nothing when none has.
-    void DoPrintMachineInfoTableResum(CRTFWriter* file);
-    // The rows of one access point: its picture merged down the left column, then model, fixed
-    // rows and the limit groups that are not empty. Nothing without machine data.
-    void DoPrintMachineInfo(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, unsigned pictureWidth);
 
     // ---- corrective measures, safety-function tables and the measure summary part
     // (CMovrekDocReportMeasures.cpp, CMovrekDocReportSafetyFunctions.cpp)
@@ -619,6 +621,42 @@ public:
     int GenerateListTable(CRTFWriter* file, int tabulatedHeadings, int numberedHeadings) const;
     // "Mode:" when assessing by hazards, "Step:" by tasks.
     void GetLabelModeOrStep(QString& text) const;
+    // ---- report information, machine limits, certificate, page header and footer, project and
+    // validation information (CMovrekDocReportInfo/Limits/Certificate/PageFrame/ValidationInfo.cpp)
+    // The project and machine data tables, written once per report run (GenerateRTFforWord
+    // starts a run); a page break first when asked.
+    void DoPrintReportInfo(CRTFWriter* file, int pageBreak);
+    // The machine's limits, one group of rows for each group with any text; the number of value
+    // rows written. The last argument has no effect.
+    int DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpace::MachineData& machine, int unused = 0);
+    // A label cell (grey, bold, right edge 3402, the label ending in ":") and a value cell up to
+    // valueRightEdge; the value line by line when split. No section: an empty label.
+    void DoPrintMachineLimitRow(CRTFWriter* file, int valueRightEdge, const QString& value, const QString& key,
+                                const QString& defaultLabel, const QString& section, bool split);
+    // A header row that repeats: an empty first cell up to firstRightEdge merged by the writer's
+    // merge code, the label right-aligned up to labelRightEdge, the value up to lastRightEdge.
+    void DoPrintMachineLimitRowMerged(CRTFWriter* file, int lastRightEdge, int firstRightEdge, int labelRightEdge,
+                                      int merge, const QString& value, const QString& key,
+                                      const QString& defaultLabel, const QString& section, bool split);
+    // Whether the project is certified and, when it is, its signature, user and time.
+    void DoPrintCertificate(CRTFWriter* file);
+    // The caption with the company logo as page header, "Page n of m" as page footer.
+    void DoPrintHeaderandFooter(CRTFWriter* file);
+    // The scale in percent at which a logo of the height in pixels (at 96 dpi) fits the top
+    // margin (its value taken in hundredths of a millimetre); 0 for a picture without height.
+    static int LogoScalePercent(int pixelHeight, int topMargin);
+    // The project, machine and validation table of a validation report, tableRightEdge wide
+    // (10207 portrait, 15139 landscape). The last argument has no effect.
+    void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);
+    // The box of a signature picture of these pixels within 5103 x 850 twips, proportions kept;
+    // empty for a picture without area.
+    static QSize ValidationSignatureBox(const QSize& pixels);
+    // The standards the report's risk graph follows, as the project tables print them.
+    static QString ReportStandardsText(int normativeGraph);
+    // A row of the label, bold, in a grey cell up to 3402 and the value, line by line, in a
+    // white cell up to valueRightEdge; the label aligned as given, the value left.
+    void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
+                                 bool split, int labelAlignment = 0);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
