@@ -377,6 +377,12 @@ uint16_t IAppInterface::GetLanguageRTFCodePage()
     return 0;
 }
 
+int IAppInterface::GetISO15066Table(std::map<int, iso15066Entry>& table)
+{
+    table.clear();
+    return 0;
+}
+
 QImage IAppInterface::GetProductImage(const QString&)
 {
     return {};
