@@ -382,6 +382,8 @@ public:
     int OpenReportPart(CRTFWriter& file, const QString& path, bool symbolFont = false) const;
     int OpenReportPart(CRTFWriter& file, const QString& path, const RTF_DOCUMENT_FORMAT& format,
                        bool symbolFont) const;
+    // Closes a part; 1 once the whole file is written, else 0 after telling the user as above.
+    int CloseReportPart(CRTFWriter& file) const;
     // Text in the report font at twice the report font size; rows padded 70; cells white
     // with black borders of 5 that wrap their text.
     void RTFSetDefaultFormat(CRTFWriter* file) const;
@@ -1543,6 +1545,8 @@ public:
 
 private:
     QDateTime now() const;
+    // The message of a part file that cannot be written.
+    void tellReportFileInUse(const CRTFWriter& file) const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
     // Hands the frame the title, the file and the modified flag.
     void showTitle() const;
