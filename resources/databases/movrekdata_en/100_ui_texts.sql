@@ -1014,6 +1014,39 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_LIMITSENV', 'Environmental Limits'),
   ('IDC_LIMITSES', 'Energy Sources'),
   ('LABEL_CSPACES', 'Confined Spaces'),
+  ('LABEL_STARUP', 'Startup'),
+  ('LABEL_SETUPADJ', 'Setup / Adjustment'),
+  ('LABEL_OPERATIONNA', 'Operation (Normal / Abnormal)'),
+  ('LABEL_MWENERGY', 'Maintenance with Limited Energy'),
+  ('LABEL_SANITATION', 'Sanitation'),
+  ('LABEL_OTHERS', 'Others'),
+  ('LABEL_INSTALLATION', 'Installation'),
+  ('LABEL_OPERATION', 'Operation'),
+  ('LABEL_DISASSEMBLY', 'Disassembly'),
+  ('LABEL_REMOVDEM', 'Removal / Demolition'),
+  ('LABEL_LIFTSRANS', 'Lift and Transportation'),
+  ('LABEL_OPERATORS', 'Operators'),
+  ('LABEL_MAINTENANCE', 'Maintenance'),
+  ('LABEL_EGTECH', 'Engineer / Technician'),
+  ('LABEL_SUPERV', 'Supervision'),
+  ('LABEL_OTHERP', 'Other personnel'),
+  ('LABEL_SPHYREQ', 'Special physical requeriments'),
+  ('LABEL_TEMP', 'Temperature'),
+  ('LABEL_HUMIDITY', 'Humidity'),
+  ('LABEL_ELEVATION', 'Elevation'),
+  ('LABEL_MOVRANGE', 'Range of movement'),
+  ('LABEL_EXTSREQ', 'External Space Requeriments (perimeter/overhead)'),
+  ('LABEL_EXPACONT', 'Exposure to other airborne contaminants'),
+  ('LABEL_VIBLVLS', 'Vibration Levels (qualitative estimates)'),
+  ('LABEL_NOISELVLS', 'Noise Levels'),
+  ('LABEL_EPOWCIR', 'Electrical power circuits'),
+  ('LABEL_ECTRLCIR', 'Electrical control circuits'),
+  ('LABEL_PNEUFCOND', 'Pneumatic supply feed/condition'),
+  ('LABEL_HYDFCOND', 'Hydraulic supply feed/condition'),
+  ('LABEL_VACUUM', 'Vacuum'),
+  ('LABEL_STEAM', 'Steam'),
+  ('LABEL_WATER', 'Water'),
+  ('LABEL_OTHER', 'Other');
 -- The report's project information, machine limits, certificate, page frame and validation information.
 INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('PRJINFO_LABEL', 'Project Information:'),
@@ -1068,20 +1101,6 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_DISASSEMBLY', 'Disassembly'),
   ('LABEL_REMOVDEM', 'Removal / Demolition'),
   ('LABEL_LIFTSRANS', 'Lift and Transportation'),
-  ('LABEL_OPERATORS', 'Operators'),
-  ('LABEL_MAINTENANCE', 'Maintenance'),
-  ('LABEL_EGTECH', 'Engineer / Technician'),
-  ('LABEL_SUPERV', 'Supervision'),
-  ('LABEL_OTHERP', 'Other personnel'),
-  ('LABEL_SPHYREQ', 'Special physical requeriments'),
-  ('LABEL_TEMP', 'Temperature'),
-  ('LABEL_HUMIDITY', 'Humidity'),
-  ('LABEL_ELEVATION', 'Elevation'),
-  ('LABEL_MOVRANGE', 'Range of movement'),
-  ('LABEL_EXTSREQ', 'External Space Requeriments (perimeter/overhead)'),
-  ('LABEL_EXPACONT', 'Exposure to other airborne contaminants'),
-  ('LABEL_VIBLVLS', 'Vibration Levels (qualitative estimates)'),
-  ('LABEL_NOISELVLS', 'Noise Levels'),
   ('IDC_LIMITSES', 'Energy Sources'),
   ('LABEL_EPOWCIR', 'Electrical power circuits'),
   ('LABEL_ECTRLCIR', 'Electrical control circuits'),
@@ -1090,21 +1109,6 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_VACUUM', 'Vacuum'),
   ('LABEL_STEAM', 'Steam'),
   ('LABEL_WATER', 'Water'),
-  ('LABEL_OTHER', 'Other');
--- The compact hazard entries, the risk summary and the access-point summaries of the report.
-INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
-  ('IDC_RPTOPT2', 'Hazard Analysis'),
-  ('LABEL_TASK', 'Task:'),
-  ('LABEL_RSTAB', 'Risk summary table'),
-  ('IDC_SMACHINEDATA', 'Machine Data:'),
-  ('IDC_SMACHINEBUILDDATE', 'Build Date:');
-INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
-  ('MC_LABEL', 'Proposed Corrective Measures'),
-  ('LABEL_HSUMMARY', 'Hazards Summary'),
-  ('MODSN_LABEL', 'Model and serial num.:'),
-  ('MDESC_LABEL', 'Description:'),
-  ('FABNAME_LABEL', 'Manufacturer name:'),
-  ('COL_NRISKS', 'Number. Hazards');
   ('LABEL_OTHER', 'Other'),
   ('IDC_LIMITSENV', 'Environmental Limits'),
   ('LABEL_TEMP', 'Temperature'),
@@ -1133,3 +1137,66 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('COL_LOC', 'Location');
 INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_SIGNED', 'Signed:');
+-- The compact hazard entries, the risk summary and the access-point summaries of the report.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_RPTOPT2', 'Hazard Analysis'),
+  ('LABEL_TASK', 'Task:'),
+  ('LABEL_RSTAB', 'Risk summary table'),
+  ('IDC_SMACHINEDATA', 'Machine Data:'),
+  ('IDC_SMACHINEBUILDDATE', 'Build Date:');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Proposed Corrective Measures'),
+  ('LABEL_HSUMMARY', 'Hazards Summary'),
+  ('MODSN_LABEL', 'Model and serial num.:'),
+  ('MDESC_LABEL', 'Description:'),
+  ('FABNAME_LABEL', 'Manufacturer name:'),
+  ('COL_NRISKS', 'Number. Hazards');
+-- The full-style hazard entries of the report, their gap analysis and substances.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Proposed Corrective Measures'),
+  ('ZONE_LABEL', 'Access Point'),
+  ('PRERESULT_LABEL', 'Preliminary result: '),
+  ('NOASSIGN_LABEL', 'Not assigned'),
+  ('RISKLVL_LABEL', 'Hazard level: '),
+  ('HRN_LABEL', 'Risk level (HRN):'),
+  ('CURSAFEG_IMG', 'Current safeguards images'),
+  ('IRISKV_LABEL', 'Initial Risk Evaluation'),
+  ('FRISKV_LABEL', 'Final Risk Evaluation'),
+  ('SUST_TITLE', 'Hazardous substances'),
+  ('SUST_NAME', 'Substance'),
+  ('SUST_RPHRASES', 'R phrases'),
+  ('SUST_VLAED', 'Daily limit (VLA-ED)'),
+  ('SUST_VLAEC', 'Short-term limit (VLA-EC)'),
+  ('SUST_ED', 'Daily exposure (ED)'),
+  ('SUST_EC', 'Short-term exposure (EC)'),
+  ('SUST_EXPTIME', 'Exposure time');
+INSERT OR IGNORE INTO [HRNGAP_UI_EN] (CtrlID, Descripcion) VALUES
+  ('RPT_LABEL_ISTATUS', 'Current state (HRN Gap):'),
+  ('RPT_IMC', 'Current corrective policies'),
+  ('RPT_STATUSNUM', 'Correction measure %d');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_TASK', 'Task:');
+-- The report's corrective-measure and safety-function tables.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Corrective Measures'),
+  ('MCNUM_LABEL', 'Corrective measure num. %d'),
+  ('NOAPPLY2_LABEL', 'Not applied'),
+  ('MCRESULT_LABEL', 'Result:'),
+  ('PLR_LEVEL', 'Assignated PLr = %c'),
+  ('LABEL_APPNORMS', 'Applied Normative/s:'),
+  ('LABEL_PHYLIMITS', 'Physical Limits:'),
+  ('PLR_LABEL', 'PERFORMANCE REQUIRED LEVEL (PLr):'),
+  ('IDC_STATICREASO', 'Reasoning: '),
+  ('PLRNODEF_LABEL', 'PLr is not defined.'),
+  ('PLRDIRECT_LABEL', 'PLr is defined directly.');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_STATICFUNCNAME', 'Safety Function Name:'),
+  ('IDC_STATICFUNCTYPE', 'Safety Function Type:'),
+  ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
+  ('IDC_STATICFUNCREACT', 'Reaction:'),
+  ('IDC_STATICSAFESTATE', 'Safety state:');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_REQPROC', 'Process requeriments:'),
+  ('LABEL_REQFUNC', 'SF requeriments:'),
+  ('LABEL_SFCOND', 'Success conditions:'),
+  ('LABEL_NOPYEAR', 'Nº of operations per Year (nop):');
