@@ -1736,6 +1736,8 @@ public:
 
 private:
     QDateTime now() const;
+    // The message of a part file that cannot be written.
+    void tellReportFileInUse(const CRTFWriter& file) const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
     // The risk-evaluation and gap tables of a hazard's state, and the picture each shows.
     void printStateTable(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
