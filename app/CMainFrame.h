@@ -116,6 +116,8 @@ public:
     int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point) override;
     void UpdateVisualizationPaneChecks() override;
     QImage CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override;
+    QSize AccessPointDrawingSize() const override;
+    QImage DrawAccessPoint(const QSize& pixels) override;
     void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override;
     void MarkSRSLogOutOfDate(QWidget* view) override;
     // The idle step: the requirements log of the active layout view, when marked out of date,
@@ -154,6 +156,9 @@ public:
     void ShowAnalysisTabs(int assessmentType) override;
     void FocusFrame() override { setFocus(); }
     void FocusProjectNotesPane() override;
+    // The report's charts and body pictures, drawn off screen by the controls that show them.
+    QImage DrawChart(const ReportChart& chart, const QSize& pixels) override;
+    QImage DrawBodyPart(int region) override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;

@@ -33,11 +33,13 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVariant>
 
 #include <array>
 #include <exception>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -47,6 +49,7 @@
 #include <vector>
 
 struct MatrixElementRow;
+struct ZubFormatRpt;
 struct MatrixTableItem;
 class CImageList;
 class CRTFWriter;
@@ -81,6 +84,9 @@ class CXMLValidations;
 namespace NormativeDialogs {
 struct TableOpResult;
 }
+namespace WordAutomation {
+class CSelection;
+}
 namespace ESDCatalogData {
 class EMechSafetySolution;
 class ESafetySolution;
@@ -95,6 +101,7 @@ class CXMLElementsDataTemplate;
 namespace PerformanceLevelCalculation {
 struct PLSourceLookup;
 class Subsistema;
+class safeLimitCollection;
 }
 namespace UniversalDb {
 class CPLSourceLink;
@@ -369,6 +376,187 @@ public:
     // capitalized for the user's language when asked, then an empty paragraph; the paragraph
     // and cell formats are left as they were. The second text is not written.
     void DoPrintTableHeader(CRTFWriter* file, const QString& title, int level, const QString* second, int capitalize);
+    // ---- compact hazard entries, access-point pictures and summaries (CMovrekDocReportCompact.cpp,
+    // CMovrekDocReportAPPictures.cpp, CMovrekDocReportSummary.cpp)
+    // One hazard in compact style: its heading, the access-point header, the compact HRN table,
+    // its kind's block and, above the lowest band, its measures.
+    void DoPrintRiskModeCompact(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                                RisksAssessmentSpace::RiskData& hazard, int index,
+                                const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // A hazard group in compact style; the pairs from last down to first are its members, the
+    // pair at first its representative, whose measures the group shares. A position outside
+    // the group throws std::out_of_range.
+    void DoPrintRiskGroupCompact(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                                 const std::vector<std::pair<int, RisksAssessmentSpace::RiskData*>>& group, int first,
+                                 int last, const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // The initial, gap and final scoring of a hazard side by side; the initial HRN's band key,
+    // -1 without a band. The scoring legend follows when lastOfGroup is set.
+    int DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const RisksAssessmentSpace::CRiskZone& point,
+                                const RisksAssessmentSpace::RiskData& hazard, int index,
+                                const RisksAssessmentSpace::ModeData& mode);
+    // The access point's picture in a fixed box of 3545 x 1984 twips; 1 when one was inserted.
+    int DoPrintImageAP(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point);
+    // The access point's picture at the width, at most 2268 twips high; 1 when one was inserted.
+    int DoPrintImageAPFixedWidth(CRTFWriter* file, unsigned width, const RisksAssessmentSpace::CRiskZone* point);
+    // The risk summary section: its title and each access point's hazard table.
+    int DoPrintRiskSumTable(CRTFWriter* file, int pageBreak);
+    int DoPrintMainAPTableByHazard(CRTFWriter* file);
+    int DoPrintMainAPTableByTask(CRTFWriter* file);
+    // The access point's title, picture and machine data, then its hazard table when asked;
+    // the whole summary is the access point's bookmark.
+    void DoPrintAPResum(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int printHazardTable,
+                        int unused);
+    // One row per access point: tag and description, applied hazards, safety functions.
+    int DoPrintSumTableAP(CRTFWriter* file);
+
+    // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
+    // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
+    // The access point's applied hazards mode by mode, each with its link to the hazard's entry
+    // and its HRN values in band colours. 0 for a null access point or one without hazards; the
+    // access point's heading, when asked for, is written first in any case.
+    int DoPrintAPTableByHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                               int additionalHeadings);
+    // The same by task and step; 0 when the access point has no task with steps.
+    int DoPrintAPTableByTask(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                             int additionalHeadings);
+    // The centred HRN value of the hazard's state (0 initial, 1 final, 2 gap) in its band's
+    // colour, "-" when a factor is missing; ends the cell. The band key, -1 outside every band.
+    int DoPrintHRNValueCell(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard, int state);
+    // The whole access-point drawing, the machine table and the access-point summary table; 1
+    // when the drawing's picture was inserted, 0 when none could be made.
+    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
+    // The distribution's picture box in twips for a drawing of that many pixels at 96 dpi: the
+    // text width, or 8 cm high with the width in proportion; empty for a drawing without area.
+    static QSize DistributionPictureBox(const QSize& drawingPixels);
+    // The machine data of every access point that has some, one table; nothing when none has.
+    void DoPrintMachineInfoTableResum(CRTFWriter* file);
+    // The rows of one access point: its picture merged down the left column, then model, fixed
+    // rows and the limit groups that are not empty. Nothing without machine data.
+    void DoPrintMachineInfo(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, unsigned pictureWidth);
+    // ---- hazard entries in full style, HRN factor cells and legend, gap tables
+    // (CMovrekDocReportHazard.cpp, CMovrekDocReportHRN.cpp, CMovrekDocReportGap.cpp)
+    // A hazard of a mode as the entry writers take it: its index and the hazard.
+    using sortRiskPair = std::pair<int, RisksAssessmentSpace::RiskData*>;
+    // How the entry writers of both styles treat the access point's hazard at the index:
+    // type 7 with code 26 is chemical, type 25 collaborative; an index outside the list throws.
+    enum ReportHazardKind { PlainReportHazard = 0, ChemicalReportHazard = 1, CollaborativeReportHazard = 2 };
+    int GetReportHazardKind(const RisksAssessmentSpace::CRiskZone& point, int index) const;
+    // The mode in report tables: the standard name of its kind, else its own description.
+    QString GetReportModeText(const RisksAssessmentSpace::ModeData& mode) const;
+    // A state's HRN with its band: level -1, name empty and colour index 3 (white) when the
+    // HRN is not a number or lies in no band; colourIndex is the band's place in the colour table.
+    struct ReportHRNBand
+    {
+        double hrn = 0.0;
+        int level = -1;
+        int colourIndex = 3;
+        QString name;
+    };
+    ReportHRNBand GetReportHRNBand(const RisksAssessmentSpace::RiskData& hazard, int state) const;
+    // Whether the main analysis lists the hazard: applied and, with residual hazards only
+    // (option 111), a stored final level above negligible.
+    int IsReportedHazard(const RisksAssessmentSpace::RiskData& hazard) const;
+    // The key's text filled with the arguments by SafeFormat; a translation whose conversions
+    // differ from the English default's (kind or order; fewer are fine) uses the default.
+    QString ReportFormat(const QString& section, const QString& key, const QString& englishDefault,
+                         std::initializer_list<QVariant> arguments) const;
+    // Report paragraph patterns of the hazard writers: a page break before what follows, an
+    // empty paragraph, and a text split at line breaks with one paragraph per non-empty line.
+    static void ReportPageBreak(CRTFWriter* file);
+    static void ReportEmptyParagraph(CRTFWriter* file);
+    static void ReportLinesAsParagraphs(CRTFWriter* file, const QString& text);
+    // Table cells of the hazard tables: borders of width 5 in black, wrapped text, background.
+    static void ReportBoxedCellFormat(CRTFWriter* file, int background);
+    // States are userDefHRN::hrnType (0 initial, 1 final, 2 gap). Fills the factor cells the
+    // caller declared, one per defined factor in factor order; 1 when a value had no text.
+    int DoPrintHRNFactorsValuesCompact(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
+    // One "name: value" line per defined factor inside the open cell; 1 when any was written.
+    int DoPrintHRNFactorValuesReduced(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
+    // The scoring legend as one row: per factor its abbreviation and every value; the values
+    // run on in one line with inlineValues, else one paragraph each. Sizes in half-points.
+    void DoPrintHRNFactors(CRTFWriter* file, int totalWidth, int headerSize, int valueSize, int inlineValues);
+    // The current state of the gap analysis: mode, level, hazard, factors with the gap HRN,
+    // picture.
+    void DoPrintGapData(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                        const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard);
+    // The current corrective policies, one numbered row each; nothing without any. With
+    // surround, empty paragraphs before and after.
+    void DoPrintGapStatus(CRTFWriter* file, const QString& reference, const RisksAssessmentSpace::RiskData* hazard,
+                          int surround);
+    // One applied hazard in full style: its blocks, measures and gap analysis.
+    void DoPrintRisk(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                     const RisksAssessmentSpace::RiskData& hazard, int index, const RisksAssessmentSpace::ModeData& mode,
+                     int pageBreak);
+    // A group sorted by descending index; members are written from last down to first, the
+    // element at first stands for the group.
+    void DoPrintRiskGroup(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                          const std::vector<sortRiskPair>& group, int first, int last,
+                          const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // The grey row naming the access point and the mode; leaves table text off.
+    void DoPrintAPHeader(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                         const RisksAssessmentSpace::ModeData& mode);
+    // The preliminary result in a box; nothing for no hazard or no result.
+    void DoPrintPreResult(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard);
+    // The initial (initial 1) or final (0) risk-evaluation table of the hazard.
+    void DoTableStatus(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                       const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard,
+                       int initial);
+    // The chemical substances of the hazard with their exposures; 0 and nothing written
+    // without substances.
+    int DoPrintSustancias(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard);
+
+    // ---- corrective measures, safety-function tables and the measure summary part
+    // (CMovrekDocReportMeasures.cpp, CMovrekDocReportSafetyFunctions.cpp)
+    // The hazard's corrective measures as one table: per measure its title, options, result,
+    // the link to its safety function (with an access point) and up to three pictures, its
+    // additional information, then the applied norms when the report asks for them. With
+    // onlyOneFunction set only the measures of that function id are written, numbered as in
+    // the whole list. The number of measures of the hazard; 0 and nothing written without any.
+    int DoPrintMC(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard,
+                  const RisksAssessmentSpace::CRiskZone* point, int onlyOneFunction, unsigned functionId);
+    // A report part of its own: the summaries of the access points at 1-based positions first
+    // to last, each followed by the measures of its applied hazards whose type is in
+    // hazardTypes. The file is "<baseName>_MCResum.rtf" (set in outputFile); 1 when written,
+    // 0 when it could not be created (the user is told).
+    int DoPrintMCResum(CRTFWriter& file, const QString& baseName, int first, int last,
+                       const std::set<long>& hazardTypes, QString& outputFile);
+    // A safety function's identification and data rows, its picture beside them; rows with an
+    // empty value are left out except the name and the operations per year. For the plug-in
+    // modules too: the order of the arguments stays.
+    void DoPrintSFData(CRTFWriter* file, const CPicture* picture, const QString& name, const QString& type,
+                       const QString& event, const QString& reaction, const QString& safeState,
+                       const QString& documentation, const QString& processRequirements,
+                       const QString& functionRequirements, double operationsPerYear, const QString& conditions,
+                       const PerformanceLevelCalculation::safeLimitCollection* limits);
+    // A safety function's required level: the risk-graph answers with their descriptions, the
+    // reasoning, the level (with the category off the ISO graph) and the graph's picture with
+    // the path. Ids of the category-path tables, 0 for not answered.
+    void DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int category, int severity, int avoidance,
+                        int frequency, const QString& reasoning);
+    // 0 for the plug-in module of the PL model the project does not use, else 1.
+    int HasToPrintPLDataForModule(int moduleIndex) const;
+    // ---- collaborative-robot contact, scoring definition, list of norms, instruction manual
+    // The contact block of a hazard of the collaborative kind with the initial (1) or final (0)
+    // values: the body region's limits, the estimated and computed values against them and
+    // their charts; 0 and nothing written without the hazard, the access point or its region.
+    int DoPrintCollaborativeHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point,
+                                   const RisksAssessmentSpace::RiskData* hazard, int hazardIndex,
+                                   const RisksAssessmentSpace::ModeData* mode, int initial);
+    // The curve over its limit line with the marked point, drawn by the main frame and fitted
+    // into width x height twips, centred; 0 and nothing written without a frame or a picture.
+    int Insert2DGraphInRTF(CRTFWriter* file, const QString& title, const QString& xCaption, const QString& yCaption,
+                           double limit, double markedX, double markedY,
+                           const std::vector<std::pair<double, double>>& curve, int width, int height);
+    // The scoring template's factors, then its HRN bands or its formula and HRN matrix.
+    void DoPrintHRNProjectScoring(CRTFWriter* file, int pageBreakBefore);
+    // The norms of the measures of the access points first to end (excluded) as a table in a
+    // file of their own, inserted at the selection when given; the file is deleted after.
+    void DoPrintListOfNorms(const QString& baseName, WordAutomation::CSelection* selection, int firstAccessPoint,
+                            int endAccessPoint);
+    // The part "Manual": the measures carrying instruction-manual texts of the access points,
+    // by task or mode; its file in fileName; 0 when the file could not be written.
+    int DoPrintManualInfo(const QString& baseName, const std::set<long>& accessPoints, const ZubFormatRpt& format,
+                          QString& fileName, int pageBreak, bool bookmark);
     // The text of the key in the user's language, or the English default; looked up once a
     // report run, until ClearReportTexts starts the next.
     QString ReportText(const QString& section, const QString& key, const QString& englishDefault) const;
@@ -434,6 +622,42 @@ public:
     int GenerateListTable(CRTFWriter* file, int tabulatedHeadings, int numberedHeadings) const;
     // "Mode:" when assessing by hazards, "Step:" by tasks.
     void GetLabelModeOrStep(QString& text) const;
+    // ---- report information, machine limits, certificate, page header and footer, project and
+    // validation information (CMovrekDocReportInfo/Limits/Certificate/PageFrame/ValidationInfo.cpp)
+    // The project and machine data tables, written once per report run (GenerateRTFforWord
+    // starts a run); a page break first when asked.
+    void DoPrintReportInfo(CRTFWriter* file, int pageBreak);
+    // The machine's limits, one group of rows for each group with any text; the number of value
+    // rows written. The last argument has no effect.
+    int DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpace::MachineData& machine, int unused = 0);
+    // A label cell (grey, bold, right edge 3402, the label ending in ":") and a value cell up to
+    // valueRightEdge; the value line by line when split. No section: an empty label.
+    void DoPrintMachineLimitRow(CRTFWriter* file, int valueRightEdge, const QString& value, const QString& key,
+                                const QString& defaultLabel, const QString& section, bool split);
+    // A header row that repeats: an empty first cell up to firstRightEdge merged by the writer's
+    // merge code, the label right-aligned up to labelRightEdge, the value up to lastRightEdge.
+    void DoPrintMachineLimitRowMerged(CRTFWriter* file, int lastRightEdge, int firstRightEdge, int labelRightEdge,
+                                      int merge, const QString& value, const QString& key,
+                                      const QString& defaultLabel, const QString& section, bool split);
+    // Whether the project is certified and, when it is, its signature, user and time.
+    void DoPrintCertificate(CRTFWriter* file);
+    // The caption with the company logo as page header, "Page n of m" as page footer.
+    void DoPrintHeaderandFooter(CRTFWriter* file);
+    // The scale in percent at which a logo of the height in pixels (at 96 dpi) fits the top
+    // margin (its value taken in hundredths of a millimetre); 0 for a picture without height.
+    static int LogoScalePercent(int pixelHeight, int topMargin);
+    // The project, machine and validation table of a validation report, tableRightEdge wide
+    // (10207 portrait, 15139 landscape). The last argument has no effect.
+    void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);
+    // The box of a signature picture of these pixels within 5103 x 850 twips, proportions kept;
+    // empty for a picture without area.
+    static QSize ValidationSignatureBox(const QSize& pixels);
+    // The standards the report's risk graph follows, as the project tables print them.
+    static QString ReportStandardsText(int normativeGraph);
+    // A row of the label, bold, in a grey cell up to 3402 and the value, line by line, in a
+    // white cell up to valueRightEdge; the label aligned as given, the value left.
+    void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
+                                 bool split, int labelAlignment = 0);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
@@ -1512,7 +1736,14 @@ public:
 
 private:
     QDateTime now() const;
+    // The message of a part file that cannot be written.
+    void tellReportFileInUse(const CRTFWriter& file) const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
+    // The risk-evaluation and gap tables of a hazard's state, and the picture each shows.
+    void printStateTable(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                         const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard,
+                         int state, const QString& title);
+    int printStatePicture(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index, int state);
     // Hands the frame the title, the file and the modified flag.
     void showTitle() const;
     // The steps of DeleteContents.
