@@ -69,27 +69,35 @@ TEST(RTFWriter, TheFileDeclaresPaperMarginsCodePageLanguageFontsAndColoursFromIn
     EXPECT_EQ(rtf.count("lndscpsxn"), 1);
 }
 
-TEST(RTFWriter, TextKeepsAsciiAndWritesEveryOtherCharacterAsItsUnicodeNumber)
+TEST(RTFWriter, TextGoesOutInTheCodePageAndAsUnicodeNumbersWhereTheCodePageLacksACharacter)
 {
     const struct
     {
+        int codePage;
         QString text;
         QByteArray rtf;
     } cases[] = {
-        {QStringLiteral("Plain 1.5"), "Plain 1.5"},
-        {QStringLiteral("{a}\\b"), "\\{a\\}\\\\b"},
-        {QStringLiteral("caf\u00E9"), "caf\\u233?"},
-        {QStringLiteral("\u20AC 5"), "\\u8364? 5"},
-        {QStringLiteral("\uFF21"), "\\u-223?"},
-        {QStringLiteral("a\r\nb\nc\td"), "a\\line b\\line c\\tab d"},
-        {QStringLiteral("bell\u0007"), "bell"},
+        {1252, QStringLiteral("Plain 1.5"), "Plain 1.5"},
+        {1252, QStringLiteral("{a}\\b"), "\\{a\\}\\\\b"},
+        {1252, QStringLiteral("caf\u00E9"), "caf\\'e9"},
+        {0, QStringLiteral("caf\u00E9"), "caf\\'e9"},
+        {1252, QStringLiteral("\u20AC 5"), "\\'80 5"},
+        {1250, QStringLiteral("\u0142\u00E9"), "\\'b3\\'e9"},
+        {1252, QStringLiteral("\u0142"), "\\u322?"},
+        {1251, QStringLiteral("\u0416"), "\\'c6"},
+        {932, QStringLiteral("\u65E5"), "\\'93\\'fa"},
+        {1252, QStringLiteral("\uFF21"), "\\u-223?"},
+        {1252, QStringLiteral("a\r\nb\nc\td"), "a\\line b\\line c\\tab d"},
+        {1252, QStringLiteral("bell\u0007"), "bell"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CRTFWriter::EscapeText(c.text), c.rtf) << c.text.toStdString();
+        EXPECT_EQ(CRTFWriter::EscapeText(c.text, c.codePage), c.rtf) << c.codePage << " " << c.text.toStdString();
 
     OpenWriter w;
-    w.file.StartParagraph(QStringLiteral("Gr\u00FC\u00DFe {\u20AC}"), false);
-    EXPECT_EQ(w.closed().text(), QStringLiteral("Gr\u00FC\u00DFe {\u20AC}"));
+    w.file.StartParagraph(QStringLiteral("Gr\u00FC\u00DFe {\u20AC} \u0142"), false);
+    const RtfReader rtf = w.closed();
+    EXPECT_TRUE(rtf.source().contains("Gr\\'fc\\'dfe \\{\\'80\\} \\u322?"));
+    EXPECT_EQ(rtf.text(), QStringLiteral("Gr\u00FC\u00DFe {\u20AC} \u0142"));
 }
 
 TEST(RTFWriter, CellsDeclaredAheadOrOneByOneGiveTheSameRow)
@@ -98,8 +106,7 @@ TEST(RTFWriter, CellsDeclaredAheadOrOneByOneGiveTheSameRow)
         OpenWriter w;
         RTF_TABLECELL_FORMAT& cell = w.file.GetTableCellFormat();
         cell.verticalAlignment = 1;
-        cell.shading = true;
-        cell.colourIndex = 2;
+        cell.cellColourIndex = 2;
         cell.top = cell.left = cell.bottom = cell.right = RTF_CELL_BORDER{true, 0, 5};
         w.file.GetTableRowFormat().rowHeight = 822;
         w.file.StartTableRow();
