@@ -47,6 +47,7 @@
 #include <vector>
 
 struct MatrixElementRow;
+struct ZubFormatRpt;
 struct MatrixTableItem;
 class CImageList;
 class CRTFWriter;
@@ -81,6 +82,9 @@ class CXMLValidations;
 namespace NormativeDialogs {
 struct TableOpResult;
 }
+namespace WordAutomation {
+class CSelection;
+}
 namespace ESDCatalogData {
 class EMechSafetySolution;
 class ESafetySolution;
@@ -95,6 +99,7 @@ class CXMLElementsDataTemplate;
 namespace PerformanceLevelCalculation {
 struct PLSourceLookup;
 class Subsistema;
+class safeLimitCollection;
 }
 namespace UniversalDb {
 class CPLSourceLink;
@@ -470,6 +475,39 @@ public:
     void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
                                  bool split, int labelAlignment = 0);
 
+    // ---- compact hazard entries, access-point pictures and summaries (CMovrekDocReportCompact.cpp,
+    // CMovrekDocReportAPPictures.cpp, CMovrekDocReportSummary.cpp)
+    // One hazard in compact style: its heading, the access-point header, the compact HRN table,
+    // its kind's block and, above the lowest band, its measures.
+    void DoPrintRiskModeCompact(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                                RisksAssessmentSpace::RiskData& hazard, int index,
+                                const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // A hazard group in compact style; the pairs from last down to first are its members, the
+    // pair at first its representative, whose measures the group shares. A position outside
+    // the group throws std::out_of_range.
+    void DoPrintRiskGroupCompact(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                                 const std::vector<std::pair<int, RisksAssessmentSpace::RiskData*>>& group, int first,
+                                 int last, const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // The initial, gap and final scoring of a hazard side by side; the initial HRN's band key,
+    // -1 without a band. The scoring legend follows when lastOfGroup is set.
+    int DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const RisksAssessmentSpace::CRiskZone& point,
+                                const RisksAssessmentSpace::RiskData& hazard, int index,
+                                const RisksAssessmentSpace::ModeData& mode);
+    // The access point's picture in a fixed box of 3545 x 1984 twips; 1 when one was inserted.
+    int DoPrintImageAP(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point);
+    // The access point's picture at the width, at most 2268 twips high; 1 when one was inserted.
+    int DoPrintImageAPFixedWidth(CRTFWriter* file, unsigned width, const RisksAssessmentSpace::CRiskZone* point);
+    // The risk summary section: its title and each access point's hazard table.
+    int DoPrintRiskSumTable(CRTFWriter* file, int pageBreak);
+    int DoPrintMainAPTableByHazard(CRTFWriter* file);
+    int DoPrintMainAPTableByTask(CRTFWriter* file);
+    // The access point's title, picture and machine data, then its hazard table when asked;
+    // the whole summary is the access point's bookmark.
+    void DoPrintAPResum(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int printHazardTable,
+                        int unused);
+    // One row per access point: tag and description, applied hazards, safety functions.
+    int DoPrintSumTableAP(CRTFWriter* file);
+
     // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
     // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
     // The access point's applied hazards mode by mode, each with its link to the hazard's entry
@@ -561,6 +599,59 @@ public:
     // The chemical substances of the hazard with their exposures; 0 and nothing written
     // without substances.
     int DoPrintSustancias(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard);
+
+    // ---- corrective measures, safety-function tables and the measure summary part
+    // (CMovrekDocReportMeasures.cpp, CMovrekDocReportSafetyFunctions.cpp)
+    // The hazard's corrective measures as one table: per measure its title, options, result,
+    // the link to its safety function (with an access point) and up to three pictures, its
+    // additional information, then the applied norms when the report asks for them. With
+    // onlyOneFunction set only the measures of that function id are written, numbered as in
+    // the whole list. The number of measures of the hazard; 0 and nothing written without any.
+    int DoPrintMC(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard,
+                  const RisksAssessmentSpace::CRiskZone* point, int onlyOneFunction, unsigned functionId);
+    // A report part of its own: the summaries of the access points at 1-based positions first
+    // to last, each followed by the measures of its applied hazards whose type is in
+    // hazardTypes. The file is "<baseName>_MCResum.rtf" (set in outputFile); 1 when written,
+    // 0 when it could not be created (the user is told).
+    int DoPrintMCResum(CRTFWriter& file, const QString& baseName, int first, int last,
+                       const std::set<long>& hazardTypes, QString& outputFile);
+    // A safety function's identification and data rows, its picture beside them; rows with an
+    // empty value are left out except the name and the operations per year. For the plug-in
+    // modules too: the order of the arguments stays.
+    void DoPrintSFData(CRTFWriter* file, const CPicture* picture, const QString& name, const QString& type,
+                       const QString& event, const QString& reaction, const QString& safeState,
+                       const QString& documentation, const QString& processRequirements,
+                       const QString& functionRequirements, double operationsPerYear, const QString& conditions,
+                       const PerformanceLevelCalculation::safeLimitCollection* limits);
+    // A safety function's required level: the risk-graph answers with their descriptions, the
+    // reasoning, the level (with the category off the ISO graph) and the graph's picture with
+    // the path. Ids of the category-path tables, 0 for not answered.
+    void DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int category, int severity, int avoidance,
+                        int frequency, const QString& reasoning);
+    // 0 for the plug-in module of the PL model the project does not use, else 1.
+    int HasToPrintPLDataForModule(int moduleIndex) const;
+    // ---- collaborative-robot contact, scoring definition, list of norms, instruction manual
+    // The contact block of a hazard of the collaborative kind with the initial (1) or final (0)
+    // values: the body region's limits, the estimated and computed values against them and
+    // their charts; 0 and nothing written without the hazard, the access point or its region.
+    int DoPrintCollaborativeHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point,
+                                   const RisksAssessmentSpace::RiskData* hazard, int hazardIndex,
+                                   const RisksAssessmentSpace::ModeData* mode, int initial);
+    // The curve over its limit line with the marked point, drawn by the main frame and fitted
+    // into width x height twips, centred; 0 and nothing written without a frame or a picture.
+    int Insert2DGraphInRTF(CRTFWriter* file, const QString& title, const QString& xCaption, const QString& yCaption,
+                           double limit, double markedX, double markedY,
+                           const std::vector<std::pair<double, double>>& curve, int width, int height);
+    // The scoring template's factors, then its HRN bands or its formula and HRN matrix.
+    void DoPrintHRNProjectScoring(CRTFWriter* file, int pageBreakBefore);
+    // The norms of the measures of the access points first to end (excluded) as a table in a
+    // file of their own, inserted at the selection when given; the file is deleted after.
+    void DoPrintListOfNorms(const QString& baseName, WordAutomation::CSelection* selection, int firstAccessPoint,
+                            int endAccessPoint);
+    // The part "Manual": the measures carrying instruction-manual texts of the access points,
+    // by task or mode; its file in fileName; 0 when the file could not be written.
+    int DoPrintManualInfo(const QString& baseName, const std::set<long>& accessPoints, const ZubFormatRpt& format,
+                          QString& fileName, int pageBreak, bool bookmark);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
