@@ -1151,30 +1151,6 @@ INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('MDESC_LABEL', 'Description:'),
   ('FABNAME_LABEL', 'Manufacturer name:'),
   ('COL_NRISKS', 'Number. Hazards');
-  ('LABEL_OTHER', 'Other'),
-  ('IDC_LIMITSENV', 'Environmental Limits'),
-  ('LABEL_TEMP', 'Temperature'),
-  ('LABEL_HUMIDITY', 'Humidity'),
-  ('LABEL_ELEVATION', 'Elevation'),
-  ('LABEL_MOVRANGE', 'Range of movement'),
-  ('LABEL_EXTSREQ', 'External Space Requeriments (perimeter/overhead)'),
-  ('LABEL_CLEANMM', 'Cleaning methods and materials'),
-  ('LABEL_EXPACONT', 'Exposure to other airborne contaminants'),
-  ('LABEL_VIBLVLS', 'Vibration Levels (qualitative estimates)'),
-  ('LABEL_NOISELVLS', 'Noise Levels'),
-  ('IDC_TABEXPUSER', 'Experience of Use'),
-  ('LABEL_EXPC1', 'Accidents, indicents or malfunction history'),
-  ('LABEL_EXPC2', 'Damage history to health'),
-  ('LABEL_EXPC3', 'Experience of Users'),
-  ('LABEL_EXPERGOP', 'Relevant ergonomic principles'),
-  ('LABEL_CSPACES', 'Confined Spaces'),
-  ('IDC_LIMITSATQE', 'Anticipated Training, Qualifications and Experience'),
-  ('LABEL_OPERATORS', 'Operators'),
-  ('LABEL_MAINTENANCE', 'Maintenance'),
-  ('LABEL_EGTECH', 'Engineer / Technician'),
-  ('LABEL_SUPERV', 'Supervision'),
-  ('LABEL_OTHERP', 'Other personnel'),
-  ('LABEL_SPHYREQ', 'Special physical requeriments');
 INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('COL_LOC', 'Location');
 INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
