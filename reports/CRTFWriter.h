@@ -76,7 +76,8 @@ public:
     void StartParagraph(const QByteArray& rtf, bool newParagraph, int kind, int level);
     // A line break in the current paragraph, then the text.
     void StartLine(const QString& text);
-    // RTF written as it is where the next text would go.
+    // RTF written as it is where the next text would go; between the start of a row and its
+    // first cell, into the row's own format ("\trhdr", "\trkeep", ...).
     void WriteRaw(const QByteArray& rtf);
     // A field with its instruction ("PAGE", "NUMPAGES", ...) and the result shown until a
     // reader updates it, in the current paragraph's run format.
@@ -156,6 +157,7 @@ private:
         RTF_TABLEROW_FORMAT format;
         std::vector<Cell> cells;
         size_t filling = 0;
+        QByteArray rawFormat;
     };
 
     enum MarginKind { NoMargin, HeaderMargin, FooterMargin };

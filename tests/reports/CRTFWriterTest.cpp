@@ -156,6 +156,25 @@ TEST(RTFWriter, VerticallyMergedCellsBeginAndContinue)
     EXPECT_FALSE(rows[1].cells[1].has("clvmrg"));
 }
 
+TEST(RTFWriter, RawRtfBeforeTheFirstCellIsARowProperty)
+{
+    OpenWriter w;
+    w.file.StartTableRow();
+    w.file.WriteRaw("\\trhdr\\trkeep");
+    w.file.StartTableCell(2000);
+    w.file.EndTableCell();
+    w.file.EndTableRow();
+    w.file.StartTableRow();
+    w.file.StartTableCell(2000);
+    w.file.EndTableCell();
+    w.file.EndTableRow();
+    const std::vector<RtfReader::Row> rows = w.closed().rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].has("trhdr"));
+    EXPECT_TRUE(rows[0].has("trkeep"));
+    EXPECT_FALSE(rows[1].has("trhdr")) << "the next row starts its own definition";
+}
+
 TEST(RTFWriter, APictureIsPngShownAtExactlyTheSizeAsked)
 {
     OpenWriter w;
