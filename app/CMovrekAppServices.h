@@ -168,6 +168,7 @@ public:
     int GetNormById(int id, QString& norm, QString& description) const override;
     int GetMCRootId(int id) const;
     int GetModeDesc(int id, QString& text) const;
+    int GetISO15066Table(std::map<int, iso15066Entry>& table) override;
 
     // ---- Performance Level and ISO 13849-1
     int GetPLrByCode(int code, QString& text) const;
@@ -392,6 +393,7 @@ public:
     const CRuntimeClass* GetModuleClassByGUID(const QString* guid) const;
     bool IsLayoutMatrixModuleAvailable() const;
     bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const override;
+    QString GetModuleGUID(int index) const override;
     // A default route of the machine counts as a connection.
     bool HasInternetConnection() const override;
     static bool IsHRNGapModuleAvailable() { return true; }

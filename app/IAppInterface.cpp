@@ -312,6 +312,11 @@ bool IAppInterface::IsModuleLoaded(const QString&, bool) const
     return false;
 }
 
+QString IAppInterface::GetModuleGUID(int) const
+{
+    return {};
+}
+
 bool IAppInterface::HasInternetConnection() const
 {
     return false;
@@ -369,6 +374,12 @@ int IAppInterface::OpenFileWithWord(const QString&, bool)
 
 uint16_t IAppInterface::GetLanguageRTFCodePage()
 {
+    return 0;
+}
+
+int IAppInterface::GetISO15066Table(std::map<int, iso15066Entry>& table)
+{
+    table.clear();
     return 0;
 }
 

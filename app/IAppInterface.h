@@ -357,6 +357,9 @@ public:
     virtual void SetToolTipsEnabled(int32_t enabled);
     // Whether a plug-in module with the GUID is loaded (and exports DoPrintSetOfAP when asked).
     virtual bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const;
+    // The GUID of the loaded plug-in module at the index, in the module manager's order; empty
+    // for an index out of range.
+    virtual QString GetModuleGUID(int index) const;
     virtual bool HasInternetConnection() const;
     // A document command whose work belongs to a later subsystem (the Word report, the
     // SISTEMA, Corvane and JEX exports, the catalog editor, the web image search).
@@ -419,6 +422,11 @@ public:
     // code, editable when asked. The rows minus 1; -1 when the host has no such service.
     virtual int FillHRNMatrixTable(CustomUICtrls::CTableCtrl* table, const RisksAssessmentSpace::userDefHRN& scoring,
                                    int editable, const HRNMatrixComboFiller& comboFiller);
+
+    // ---- what the report writers ask of the application
+    // The body regions of ISO/TS 15066 by id, in the user's language; 0 when the table cannot
+    // be read or is empty.
+    virtual int GetISO15066Table(std::map<int, iso15066Entry>& table);
 
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }

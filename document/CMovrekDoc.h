@@ -33,11 +33,13 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVariant>
 
 #include <array>
 #include <exception>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -340,6 +342,7 @@ public:
     void SetPrintTaskTableOpt(int option) { m_printTaskTableOpt = option; }
     int GetGlobalImgScaleFactor() const { return m_globalImgScale; }
     int GetReportGlobalFontsize() const { return m_reportFontSize; }
+    void SetReportGlobalFontsize(int points) { m_reportFontSize = points; }
     int GetPrintHeadingStartingLevel() const { return m_headingStartLevel; }
     int GetRptStyle() const { return m_rptStyle; }
     void SetRptStyle(int style) { m_rptStyle = style; }
@@ -555,6 +558,10 @@ public:
     // Whether the main analysis lists the hazard: applied and, with residual hazards only
     // (option 111), a stored final level above negligible.
     int IsReportedHazard(const RisksAssessmentSpace::RiskData& hazard) const;
+    // The key's text filled with the arguments by SafeFormat; a translation whose conversions
+    // differ from the English default's (kind or order; fewer are fine) uses the default.
+    QString ReportFormat(const QString& section, const QString& key, const QString& englishDefault,
+                         std::initializer_list<QVariant> arguments) const;
     // Report paragraph patterns of the hazard writers: a page break before what follows, an
     // empty paragraph, and a text split at line breaks with one paragraph per non-empty line.
     static void ReportPageBreak(CRTFWriter* file);
@@ -580,7 +587,7 @@ public:
                           int surround);
     // One applied hazard in full style: its blocks, measures and gap analysis.
     void DoPrintRisk(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
-                     RisksAssessmentSpace::RiskData& hazard, int index, const RisksAssessmentSpace::ModeData& mode,
+                     const RisksAssessmentSpace::RiskData& hazard, int index, const RisksAssessmentSpace::ModeData& mode,
                      int pageBreak);
     // A group sorted by descending index; members are written from last down to first, the
     // element at first stands for the group.
@@ -1730,7 +1737,14 @@ public:
 
 private:
     QDateTime now() const;
+    // The message of a part file that cannot be written.
+    void tellReportFileInUse(const CRTFWriter& file) const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
+    // The risk-evaluation and gap tables of a hazard's state, and the picture each shows.
+    void printStateTable(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                         const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard,
+                         int state, const QString& title);
+    int printStatePicture(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index, int state);
     // Hands the frame the title, the file and the modified flag.
     void showTitle() const;
     // The steps of DeleteContents.

@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace DocumentTestHost {
@@ -82,6 +83,22 @@ struct DocumentApp : RecordingApp
     {
         return (withPrintSetOfAP ? modulesWithPrintSetOfAP : modules).count(guid) != 0;
     }
+    // The loaded modules' GUIDs in the manager's order.
+    std::vector<QString> moduleOrder;
+    QString GetModuleGUID(int index) const override
+    {
+        return index >= 0 && index < int(moduleOrder.size()) ? moduleOrder[size_t(index)] : QString();
+    }
+    // Rows of the language database's id tables: (table, id) -> description.
+    std::map<std::pair<QString, int>, QString> descriptions;
+    int GetDescByID(const QString& table, const QString&, int id, QString& text) override
+    {
+        const auto found = descriptions.find({table, id});
+        if (found == descriptions.end())
+            return 0;
+        text = found->second;
+        return 1;
+    }
     bool HasInternetConnection() const override { return internet; }
     void RunDocumentCommand(int command) override { documentCommands.push_back(command); }
     QString GetGoogleAPIKey() const override { return googleKey; }
@@ -96,6 +113,13 @@ struct DocumentApp : RecordingApp
     {
         openedWithWord << path + (ask ? QStringLiteral(" ask") : QString());
         return 1;
+    }
+    // The body regions of ISO/TS 15066 the language database would give.
+    std::map<int, iso15066Entry> iso15066Table;
+    int GetISO15066Table(std::map<int, iso15066Entry>& table) override
+    {
+        table = iso15066Table;
+        return !table.empty();
     }
     // Templates: the program's templates folder and the answer to the detail-image question,
     // with the number of times it was asked.

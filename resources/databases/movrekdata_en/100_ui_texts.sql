@@ -1155,3 +1155,86 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('COL_LOC', 'Location');
 INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_SIGNED', 'Signed:');
+-- The full-style hazard entries of the report, their gap analysis and substances.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Proposed Corrective Measures'),
+  ('ZONE_LABEL', 'Access Point'),
+  ('PRERESULT_LABEL', 'Preliminary result: '),
+  ('NOASSIGN_LABEL', 'Not assigned'),
+  ('RISKLVL_LABEL', 'Hazard level: '),
+  ('HRN_LABEL', 'Risk level (HRN):'),
+  ('CURSAFEG_IMG', 'Current safeguards images'),
+  ('IRISKV_LABEL', 'Initial Risk Evaluation'),
+  ('FRISKV_LABEL', 'Final Risk Evaluation'),
+  ('SUST_TITLE', 'Hazardous substances'),
+  ('SUST_NAME', 'Substance'),
+  ('SUST_RPHRASES', 'R phrases'),
+  ('SUST_VLAED', 'Daily limit (VLA-ED)'),
+  ('SUST_VLAEC', 'Short-term limit (VLA-EC)'),
+  ('SUST_ED', 'Daily exposure (ED)'),
+  ('SUST_EC', 'Short-term exposure (EC)'),
+  ('SUST_EXPTIME', 'Exposure time');
+INSERT OR IGNORE INTO [HRNGAP_UI_EN] (CtrlID, Descripcion) VALUES
+  ('RPT_LABEL_ISTATUS', 'Current state (HRN Gap):'),
+  ('RPT_IMC', 'Current corrective policies'),
+  ('RPT_STATUSNUM', 'Correction measure %d');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_TASK', 'Task:');
+-- The report's corrective-measure and safety-function tables.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Corrective Measures'),
+  ('MCNUM_LABEL', 'Corrective measure num. %d'),
+  ('NOAPPLY2_LABEL', 'Not applied'),
+  ('MCRESULT_LABEL', 'Result:'),
+  ('PLR_LEVEL', 'Assignated PLr = %c'),
+  ('LABEL_APPNORMS', 'Applied Normative/s:'),
+  ('LABEL_PHYLIMITS', 'Physical Limits:'),
+  ('PLR_LABEL', 'PERFORMANCE REQUIRED LEVEL (PLr):'),
+  ('IDC_STATICREASO', 'Reasoning: '),
+  ('PLRNODEF_LABEL', 'PLr is not defined.'),
+  ('PLRDIRECT_LABEL', 'PLr is defined directly.');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_STATICFUNCNAME', 'Safety Function Name:'),
+  ('IDC_STATICFUNCTYPE', 'Safety Function Type:'),
+  ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
+  ('IDC_STATICFUNCREACT', 'Reaction:'),
+  ('IDC_STATICSAFESTATE', 'Safety state:');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_REQPROC', 'Process requeriments:'),
+  ('LABEL_REQFUNC', 'SF requeriments:'),
+  ('LABEL_SFCOND', 'Success conditions:'),
+  ('LABEL_NOPYEAR', 'Nº of operations per Year (nop):');
+-- The report's collaborative-robot contact block, scoring definition, list of norms and manual part.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_IHANA', 'Initial Hazard Assessment'),
+  ('LABEL_FHANA', 'Final Hazard Assessment'),
+  ('LABEL_HCOLLABAPP', 'Hazard due to collaborative Applications'),
+  ('MDESC_LABEL', 'Description:'),
+  ('LABEL_BPARAMS15066', 'Body part parameters according to ISO/TS 15066'),
+  ('LABEL_EMAX', 'Permissible Energy (EMax):'),
+  ('LABEL_KCONST', 'Corporal body constant (k):'),
+  ('LABEL_MH', 'Effective body mass (mh):'),
+  ('LABEL_IESTPARAMS', 'Initial estimated parameters : '),
+  ('LABEL_FESTPARAMS', 'Final estimated parameters : '),
+  ('LABEL_CAREA', 'Contact Area (A):'),
+  ('LABEL_MPMASS', 'Mobile Parts Mass (M):'),
+  ('LABEL_PLMASS', 'Payload Mass (ml) :'),
+  ('LABEL_VREL', 'Relative Speed (vRel):'),
+  ('LABEL_APFORCE', 'Applied Force (Ft):'),
+  ('LABEL_CALCFT', 'Calculated Force (Ft):'),
+  ('LABEL_CALCPR', 'Calculated Pressure (Pr):'),
+  ('LABEL_EMR', 'Effective Mass (mR):'),
+  ('LABEL_CALCER', 'Calculated Transfered Energy (Er):'),
+  ('LABEL_CRMU', 'Calculated Reduced Mass'),
+  ('REPORT_LSTNORMS', 'List of used normatives'),
+  ('MANUAL_INFO_LABEL', 'INSTRUCTION MANUAL REPORT'),
+  ('RISKDESC_LABEL', 'Risk description'),
+  ('COMMENTS_LABEL', 'Comments');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('CHECK_SCORINGDEF', 'Scoring''s Definitions'),
+  ('COL_FACTOR', 'Factor'),
+  ('COL_GUIDANCE', 'Guidance'),
+  ('COL_HRNR', 'HRN Result'),
+  ('COL_MINV', 'Min. value'),
+  ('COL_MAXV', 'Max. value'),
+  ('LABEL_HRNMATRIX', 'HRN matrix');
