@@ -376,6 +376,108 @@ public:
     // capitalized for the user's language when asked, then an empty paragraph; the paragraph
     // and cell formats are left as they were. The second text is not written.
     void DoPrintTableHeader(CRTFWriter* file, const QString& title, int level, const QString* second, int capitalize);
+    // The text of the key in the user's language, or the English default; looked up once a
+    // report run, until ClearReportTexts starts the next.
+    QString ReportText(const QString& section, const QString& key, const QString& englishDefault) const;
+    void ClearReportTexts() const { m_reportTexts.clear(); }
+    // A4 portrait with margins of 850 twips left and right and 567 top and bottom, in the
+    // user's code page (1252 when unknown) and language.
+    RTF_DOCUMENT_FORMAT ReportPartFormat() const;
+    // Opens a part file with the fonts Times New Roman (0), the report font (1) and, when
+    // asked, Symbol (2), the report colours and the format, and sets the default formats.
+    // 1; 0 after telling the user (ERROR_FILE_INUSE) when the file cannot be created.
+    int OpenReportPart(CRTFWriter& file, const QString& path, bool symbolFont = false) const;
+    int OpenReportPart(CRTFWriter& file, const QString& path, const RTF_DOCUMENT_FORMAT& format,
+                       bool symbolFont) const;
+    // Text in the report font at twice the report font size; rows padded 70; cells white
+    // with black borders of 5 that wrap their text.
+    void RTFSetDefaultFormat(CRTFWriter* file) const;
+    // One line of the text per paragraph line: the first continuing the current paragraph or
+    // in a new one, each further one after a line break; empty lines are kept.
+    void SplitStringInCell(CRTFWriter* file, const QString& text, bool newParagraph) const;
+    // Bookmarks and links to them. Every name goes through CRTFWriter::SafeBookmarkName in the
+    // file's code page, so a link names what its section began. The library's results.
+    int AddRTFBookMark(CRTFWriter* file, const QString& name, const QString* text) const;
+    int BeginRTFBookMark(CRTFWriter* file, const QString& name, const QByteArray& text = QByteArray()) const;
+    int EndRTFBookMark(CRTFWriter* file, const QString& name) const;
+    int AddLinkToRTFBookMark(CRTFWriter* file, const QString& name, const QString& text) const;
+    // "tag-description" of the access point.
+    int BeginAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point) const;
+    int EndAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point) const;
+    int AddLinkToAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point,
+                            const QString& text) const;
+    // "H_tag.n.mode" of the hazard at the index (n = index + 1) in the task or mode.
+    int BeginHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex) const;
+    int EndHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex) const;
+    int AddLinkToHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex,
+                                const QString& text) const;
+    // "SF_first-nn_second" of a safety function.
+    int BeginSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second) const;
+    int EndSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second) const;
+    int AddLinkToSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second,
+                                    const QString& text) const;
+    // Table-of-contents entries (type "C") sized by their level: 1 unless the library fails;
+    // 0 for no mode, or no hazard or one not applied.
+    int AddRTFTOCEntry(CRTFWriter* file, int level, const QString& text, int flag) const;
+    int AddRTFModeTOCEntry(CRTFWriter* file, const RisksAssessmentSpace::ModeData* mode) const;
+    int AddRTFTOCEntryForHazard(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard) const;
+    // The titled table of contents, of the entries or of the headings; 1 when written.
+    int CreateTOCTable(CRTFWriter* file, int byFields) const;
+    // Pictures as JPEG in a box of exactly width x height, or with the longer side fitted to
+    // size; 1 on success, 0 without a picture (the stored forms take bitmaps only).
+    int DoInsertImageFixedSizeForBitmaps(CRTFWriter* file, const QImage& picture, unsigned width,
+                                         unsigned height) const;
+    int DoInsertImageFixedSizeForBitmaps(CRTFWriter* file, const CPicture* picture, unsigned width,
+                                         unsigned height) const;
+    int DoInsertImageFixedWidthForBitmaps(CRTFWriter* file, const QImage& picture, unsigned size) const;
+    int DoInsertImageFixedWidthForBitmaps(CRTFWriter* file, const CPicture* picture, unsigned size) const;
+    // A bold label in a new paragraph, the text continuing it.
+    void DoLabelAndText(CRTFWriter* file, const QString& label, const QString& text) const;
+    // A bold label, then the text when given, continuing the cell's paragraph; ends the cell.
+    void DoPrintCell(CRTFWriter* file, const QString& label, const QString* text) const;
+    // A horizontal rule of the width under an empty paragraph, then a new paragraph.
+    void DoPrintLineSeparator(CRTFWriter* file, int width) const;
+    // The report's numbered list of nine levels and its override; 0 when not written.
+    int GenerateListTable(CRTFWriter* file, int tabulatedHeadings, int numberedHeadings) const;
+    // "Mode:" when assessing by hazards, "Step:" by tasks.
+    void GetLabelModeOrStep(QString& text) const;
+    // ---- report information, machine limits, certificate, page header and footer, project and
+    // validation information (CMovrekDocReportInfo/Limits/Certificate/PageFrame/ValidationInfo.cpp)
+    // The project and machine data tables, written once per report run (GenerateRTFforWord
+    // starts a run); a page break first when asked.
+    void DoPrintReportInfo(CRTFWriter* file, int pageBreak);
+    // The machine's limits, one group of rows for each group with any text; the number of value
+    // rows written. The last argument has no effect.
+    int DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpace::MachineData& machine, int unused = 0);
+    // A label cell (grey, bold, right edge 3402, the label ending in ":") and a value cell up to
+    // valueRightEdge; the value line by line when split. No section: an empty label.
+    void DoPrintMachineLimitRow(CRTFWriter* file, int valueRightEdge, const QString& value, const QString& key,
+                                const QString& defaultLabel, const QString& section, bool split);
+    // A header row that repeats: an empty first cell up to firstRightEdge merged by the writer's
+    // merge code, the label right-aligned up to labelRightEdge, the value up to lastRightEdge.
+    void DoPrintMachineLimitRowMerged(CRTFWriter* file, int lastRightEdge, int firstRightEdge, int labelRightEdge,
+                                      int merge, const QString& value, const QString& key,
+                                      const QString& defaultLabel, const QString& section, bool split);
+    // Whether the project is certified and, when it is, its signature, user and time.
+    void DoPrintCertificate(CRTFWriter* file);
+    // The caption with the company logo as page header, "Page n of m" as page footer.
+    void DoPrintHeaderandFooter(CRTFWriter* file);
+    // The scale in percent at which a logo of the height in pixels (at 96 dpi) fits the top
+    // margin (its value taken in hundredths of a millimetre); 0 for a picture without height.
+    static int LogoScalePercent(int pixelHeight, int topMargin);
+    // The project, machine and validation table of a validation report, tableRightEdge wide
+    // (10207 portrait, 15139 landscape). The last argument has no effect.
+    void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);
+    // The box of a signature picture of these pixels within 5103 x 850 twips, proportions kept;
+    // empty for a picture without area.
+    static QSize ValidationSignatureBox(const QSize& pixels);
+    // The standards the report's risk graph follows, as the project tables print them.
+    static QString ReportStandardsText(int normativeGraph);
+    // A row of the label, bold, in a grey cell up to 3402 and the value, line by line, in a
+    // white cell up to valueRightEdge; the label aligned as given, the value left.
+    void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
+                                 bool split, int labelAlignment = 0);
+
     // ---- compact hazard entries, access-point pictures and summaries (CMovrekDocReportCompact.cpp,
     // CMovrekDocReportAPPictures.cpp, CMovrekDocReportSummary.cpp)
     // One hazard in compact style: its heading, the access-point header, the compact HRN table,
@@ -557,107 +659,6 @@ public:
     // by task or mode; its file in fileName; 0 when the file could not be written.
     int DoPrintManualInfo(const QString& baseName, const std::set<long>& accessPoints, const ZubFormatRpt& format,
                           QString& fileName, int pageBreak, bool bookmark);
-    // The text of the key in the user's language, or the English default; looked up once a
-    // report run, until ClearReportTexts starts the next.
-    QString ReportText(const QString& section, const QString& key, const QString& englishDefault) const;
-    void ClearReportTexts() const { m_reportTexts.clear(); }
-    // A4 portrait with margins of 850 twips left and right and 567 top and bottom, in the
-    // user's code page (1252 when unknown) and language.
-    RTF_DOCUMENT_FORMAT ReportPartFormat() const;
-    // Opens a part file with the fonts Times New Roman (0), the report font (1) and, when
-    // asked, Symbol (2), the report colours and the format, and sets the default formats.
-    // 1; 0 after telling the user (ERROR_FILE_INUSE) when the file cannot be created.
-    int OpenReportPart(CRTFWriter& file, const QString& path, bool symbolFont = false) const;
-    int OpenReportPart(CRTFWriter& file, const QString& path, const RTF_DOCUMENT_FORMAT& format,
-                       bool symbolFont) const;
-    // Text in the report font at twice the report font size; rows padded 70; cells white
-    // with black borders of 5 that wrap their text.
-    void RTFSetDefaultFormat(CRTFWriter* file) const;
-    // One line of the text per paragraph line: the first continuing the current paragraph or
-    // in a new one, each further one after a line break; empty lines are kept.
-    void SplitStringInCell(CRTFWriter* file, const QString& text, bool newParagraph) const;
-    // Bookmarks and links to them. Every name goes through CRTFWriter::SafeBookmarkName in the
-    // file's code page, so a link names what its section began. The library's results.
-    int AddRTFBookMark(CRTFWriter* file, const QString& name, const QString* text) const;
-    int BeginRTFBookMark(CRTFWriter* file, const QString& name, const QByteArray& text = QByteArray()) const;
-    int EndRTFBookMark(CRTFWriter* file, const QString& name) const;
-    int AddLinkToRTFBookMark(CRTFWriter* file, const QString& name, const QString& text) const;
-    // "tag-description" of the access point.
-    int BeginAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point) const;
-    int EndAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point) const;
-    int AddLinkToAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point,
-                            const QString& text) const;
-    // "H_tag.n.mode" of the hazard at the index (n = index + 1) in the task or mode.
-    int BeginHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex) const;
-    int EndHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex) const;
-    int AddLinkToHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex,
-                                const QString& text) const;
-    // "SF_first-nn_second" of a safety function.
-    int BeginSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second) const;
-    int EndSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second) const;
-    int AddLinkToSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second,
-                                    const QString& text) const;
-    // Table-of-contents entries (type "C") sized by their level: 1 unless the library fails;
-    // 0 for no mode, or no hazard or one not applied.
-    int AddRTFTOCEntry(CRTFWriter* file, int level, const QString& text, int flag) const;
-    int AddRTFModeTOCEntry(CRTFWriter* file, const RisksAssessmentSpace::ModeData* mode) const;
-    int AddRTFTOCEntryForHazard(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard) const;
-    // The titled table of contents, of the entries or of the headings; 1 when written.
-    int CreateTOCTable(CRTFWriter* file, int byFields) const;
-    // Pictures as JPEG in a box of exactly width x height, or with the longer side fitted to
-    // size; 1 on success, 0 without a picture (the stored forms take bitmaps only).
-    int DoInsertImageFixedSizeForBitmaps(CRTFWriter* file, const QImage& picture, unsigned width,
-                                         unsigned height) const;
-    int DoInsertImageFixedSizeForBitmaps(CRTFWriter* file, const CPicture* picture, unsigned width,
-                                         unsigned height) const;
-    int DoInsertImageFixedWidthForBitmaps(CRTFWriter* file, const QImage& picture, unsigned size) const;
-    int DoInsertImageFixedWidthForBitmaps(CRTFWriter* file, const CPicture* picture, unsigned size) const;
-    // A bold label in a new paragraph, the text continuing it.
-    void DoLabelAndText(CRTFWriter* file, const QString& label, const QString& text) const;
-    // A bold label, then the text when given, continuing the cell's paragraph; ends the cell.
-    void DoPrintCell(CRTFWriter* file, const QString& label, const QString* text) const;
-    // A horizontal rule of the width under an empty paragraph, then a new paragraph.
-    void DoPrintLineSeparator(CRTFWriter* file, int width) const;
-    // The report's numbered list of nine levels and its override; 0 when not written.
-    int GenerateListTable(CRTFWriter* file, int tabulatedHeadings, int numberedHeadings) const;
-    // "Mode:" when assessing by hazards, "Step:" by tasks.
-    void GetLabelModeOrStep(QString& text) const;
-    // ---- report information, machine limits, certificate, page header and footer, project and
-    // validation information (CMovrekDocReportInfo/Limits/Certificate/PageFrame/ValidationInfo.cpp)
-    // The project and machine data tables, written once per report run (GenerateRTFforWord
-    // starts a run); a page break first when asked.
-    void DoPrintReportInfo(CRTFWriter* file, int pageBreak);
-    // The machine's limits, one group of rows for each group with any text; the number of value
-    // rows written. The last argument has no effect.
-    int DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpace::MachineData& machine, int unused = 0);
-    // A label cell (grey, bold, right edge 3402, the label ending in ":") and a value cell up to
-    // valueRightEdge; the value line by line when split. No section: an empty label.
-    void DoPrintMachineLimitRow(CRTFWriter* file, int valueRightEdge, const QString& value, const QString& key,
-                                const QString& defaultLabel, const QString& section, bool split);
-    // A header row that repeats: an empty first cell up to firstRightEdge merged by the writer's
-    // merge code, the label right-aligned up to labelRightEdge, the value up to lastRightEdge.
-    void DoPrintMachineLimitRowMerged(CRTFWriter* file, int lastRightEdge, int firstRightEdge, int labelRightEdge,
-                                      int merge, const QString& value, const QString& key,
-                                      const QString& defaultLabel, const QString& section, bool split);
-    // Whether the project is certified and, when it is, its signature, user and time.
-    void DoPrintCertificate(CRTFWriter* file);
-    // The caption with the company logo as page header, "Page n of m" as page footer.
-    void DoPrintHeaderandFooter(CRTFWriter* file);
-    // The scale in percent at which a logo of the height in pixels (at 96 dpi) fits the top
-    // margin (its value taken in hundredths of a millimetre); 0 for a picture without height.
-    static int LogoScalePercent(int pixelHeight, int topMargin);
-    // The project, machine and validation table of a validation report, tableRightEdge wide
-    // (10207 portrait, 15139 landscape). The last argument has no effect.
-    void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);
-    // The box of a signature picture of these pixels within 5103 x 850 twips, proportions kept;
-    // empty for a picture without area.
-    static QSize ValidationSignatureBox(const QSize& pixels);
-    // The standards the report's risk graph follows, as the project tables print them.
-    static QString ReportStandardsText(int normativeGraph);
-    // A row of the label, bold, in a grey cell up to 3402 and the value, line by line, in a
-    // white cell up to valueRightEdge; the label aligned as given, the value left.
-    void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
-                                 bool split, int labelAlignment = 0);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPainter>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
@@ -377,4 +378,33 @@ TEST_F(MainFrameTest, TheDocumentPlacesAndRemovesLayoutElementsThroughTheLayoutV
     documentFrame.AnnounceLayoutObjectDeletion(nullptr, &element);
     EXPECT_EQ(layoutView->calls, (QStringList{"SelectElement 1 0", "OnViewSelect", "EditElement 0 1 0",
                                               "UpdateLinkList 2", "UnSelectObject"}));
+}
+
+TEST_F(MainFrameTest, TheReportGetsTheWholeAccessPointDrawingOffScreen)
+{
+    CMovrekDoc project;
+    project.SetFrame(frame.get());
+    frame->SetActiveDocument(&project);
+    ASSERT_TRUE(project.OnNewDocument());
+    auto* view = qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView());
+    ASSERT_NE(view, nullptr);
+    const QSize page = view->GetPageSize();
+    ASSERT_FALSE(page.isEmpty());
+    // The page is in tenths of a millimetre; the report takes the screen as 96 dpi.
+    EXPECT_EQ(frame->AccessPointDrawingSize(),
+              QSize(qRound(page.width() * 96 / 254.0), qRound(page.height() * 96 / 254.0)));
+
+    const QImage drawn = frame->DrawAccessPoint(QSize(190, 297));
+    ASSERT_EQ(drawn.size(), QSize(190, 297));
+    QImage printed(drawn.size(), QImage::Format_RGB32);
+    printed.fill(Qt::white);
+    QPainter painter(&printed);
+    view->PrintPage(painter, printed.rect());
+    painter.end();
+    EXPECT_EQ(drawn, printed) << "the page as it is printed";
+    EXPECT_TRUE(frame->DrawAccessPoint(QSize()).isNull());
+    EXPECT_FALSE(frame->isVisible());
+
+    project.SetFrame(nullptr);
+    frame->SetActiveDocument(nullptr);
 }

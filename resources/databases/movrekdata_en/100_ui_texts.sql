@@ -1166,6 +1166,10 @@ INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('MDESC_LABEL', 'Description:'),
   ('FABNAME_LABEL', 'Manufacturer name:'),
   ('COL_NRISKS', 'Number. Hazards');
+INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('COL_LOC', 'Location');
+INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_SIGNED', 'Signed:');
 -- The full-style hazard entries of the report, their gap analysis and substances.
 INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('MC_LABEL', 'Proposed Corrective Measures'),

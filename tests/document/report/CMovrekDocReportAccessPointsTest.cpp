@@ -130,6 +130,8 @@ TEST_F(APTablesTest, HRNValuesArePrintedInTheirBandColours)
     score(low, userDefHRN::HRNInitial, 1);
     score(low, userDefHRN::HRNFinal, 3);
     score(low, userDefHRN::HRNGap, 3);
+    // A value the template does not know leaves the HRN without a number.
+    score(hazard("Normal", 2), userDefHRN::HRNInitial, 9);
     ASSERT_EQ(document.DoPrintAPTableByHazard(&file, point, 0, 0), 1);
     const std::vector<RtfReader::Row> rows = hazardRows(closed());
     ASSERT_GE(rows.size(), 3u);
@@ -143,7 +145,7 @@ TEST_F(APTablesTest, HRNValuesArePrintedInTheirBandColours)
         {0, {QStringLiteral("20.00"), QStringLiteral("5.00"), QStringLiteral("1.00")}},
         // Low initially: no final value; a gap not applied shows "-".
         {1, {QStringLiteral("1.00"), QStringLiteral("-"), QString()}},
-        // Not scored: "-" and no final value.
+        // Not computable: "-" and no final value.
         {2, {QStringLiteral("-"), QStringLiteral("-"), QString()}},
     };
     for (const Case& c : cases) {
