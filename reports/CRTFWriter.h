@@ -156,12 +156,16 @@ private:
         RTF_TABLEROW_FORMAT format;
         std::vector<Cell> cells;
         size_t filling = 0;
+        // Raw words written before the first cell, such as \trhdr.
+        QByteArray definition;
     };
 
     enum MarginKind { NoMargin, HeaderMargin, FooterMargin };
     void startMargin(MarginKind kind);
     void endMargin(MarginKind kind);
     Flow& flow();
+    // The flow around any open row: the header or footer being written, else the body.
+    Flow& outerFlow();
     bool inCell() const;
     QByteArray runFormat() const;
     void beginRun(bool newParagraph, const QByteArray& extraParagraphFormat = {});
