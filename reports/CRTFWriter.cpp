@@ -573,8 +573,9 @@ int CRTFWriter::InsertEnhMetafileFixedSize(const QByteArray& metafile, int width
     const QSize pixels = PixelSizeForBox(width, height);
     if (pixels.isEmpty())
         return 0;
-    const QImage drawn = MetafileRenderer(metafile).toImage(pixels);
-    return drawn.isNull() ? 0 : InsertImage(drawn, width, height);
+    bool complete = false;
+    const QImage drawn = MetafileRenderer(metafile).toImage(pixels, &complete);
+    return drawn.isNull() || !complete ? 0 : InsertImage(drawn, width, height);
 }
 
 // ---------------------------------------------------------------- bookmarks, contents, lists

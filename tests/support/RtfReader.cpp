@@ -458,11 +458,14 @@ std::vector<RtfReader::Field> RtfReader::fields() const
             const size_t partEnd = groupEnd(at);
             if (destination(at) == "*" && at + 2 < end && m_tokens[at + 2].name == "fldinst") {
                 // The instruction is hidden from text(): read it as if it were shown.
-                for (size_t part = at + 3; part < partEnd; ++part)
-                    if (m_tokens[part].kind == Kind::GroupStart)
+                for (size_t part = at + 3; part < partEnd; ++part) {
+                    if (m_tokens[part].kind == Kind::GroupStart) {
                         field.instruction += textOf(part + 1, groupEnd(part));
-                    else if (m_tokens[part].kind == Kind::Text)
+                        part = groupEnd(part);
+                    } else if (m_tokens[part].kind == Kind::Text) {
                         field.instruction += decode(m_tokens[part].name);
+                    }
+                }
             } else if (destination(at) == "fldrslt") {
                 field.result = textOf(at + 2, partEnd);
             }
