@@ -362,11 +362,11 @@ void CRTFWriter::endMargin(MarginKind kind)
 void CRTFWriter::StartTableRow()
 {
     EndTableRow();
-    ensureSection();
-    if (m_body.paragraphOpen) {
+    Flow& target = outerFlow();
+    if (target.paragraphOpen) {
         // A paragraph left open would run into the row's first cell.
-        m_body.text += "\\par\n";
-        m_body.paragraphOpen = false;
+        target.text += "\\par\n";
+        target.paragraphOpen = false;
     }
     m_openRow = std::make_unique<Row>();
     m_openRow->format = m_row;
@@ -393,9 +393,11 @@ void CRTFWriter::EndTableRow()
 {
     if (!m_openRow)
         return;
-    m_body.text += rowText(*m_openRow);
-    m_body.paragraphOpen = false;
-    m_openRow.reset();
+    // Taken out first: the flow a row ends in is the one around it, not its last cell.
+    const std::unique_ptr<Row> row = std::move(m_openRow);
+    Flow& target = outerFlow();
+    target.text += rowText(*row);
+    target.paragraphOpen = false;
 }
 
 QByteArray CRTFWriter::rowText(const Row& row) const
@@ -419,15 +421,20 @@ QByteArray CRTFWriter::rowText(const Row& row) const
 
 bool CRTFWriter::inCell() const
 {
-    return m_marginKind == NoMargin && m_openRow && !m_openRow->cells.empty();
+    return m_openRow && !m_openRow->cells.empty();
 }
 
 CRTFWriter::Flow& CRTFWriter::flow()
 {
-    if (m_marginKind != NoMargin)
-        return m_margin;
     if (inCell())
         return m_openRow->cells[std::min(m_openRow->filling, m_openRow->cells.size() - 1)].flow;
+    return outerFlow();
+}
+
+CRTFWriter::Flow& CRTFWriter::outerFlow()
+{
+    if (m_marginKind != NoMargin)
+        return m_margin;
     ensureSection();
     return m_body;
 }
@@ -499,7 +506,8 @@ void CRTFWriter::StartLine(const QString& text)
 
 void CRTFWriter::WriteRaw(const QByteArray& rtf)
 {
-    if (m_marginKind == NoMargin && m_openRow && m_openRow->cells.empty())
+    // Between the start of a row and its first cell the words belong to the row's definition.
+    if (m_openRow && m_openRow->cells.empty())
         m_openRow->definition += rtf;
     else
         flow().text += rtf;

@@ -157,7 +157,7 @@ private:
         RTF_TABLEROW_FORMAT format;
         std::vector<Cell> cells;
         size_t filling = 0;
-        // Raw RTF given before the first cell: part of the row's definition (\trhdr ...).
+        // Raw words written before the first cell, such as \trhdr.
         QByteArray definition;
     };
 
@@ -165,6 +165,8 @@ private:
     void startMargin(MarginKind kind);
     void endMargin(MarginKind kind);
     Flow& flow();
+    // The flow around any open row: the header or footer being written, else the body.
+    Flow& outerFlow();
     bool inCell() const;
     QByteArray runFormat() const;
     void beginRun(bool newParagraph, const QByteArray& extraParagraphFormat = {});

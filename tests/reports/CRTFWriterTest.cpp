@@ -156,22 +156,48 @@ TEST(RTFWriter, VerticallyMergedCellsBeginAndContinue)
     EXPECT_FALSE(rows[1].cells[1].has("clvmrg"));
 }
 
-TEST(RTFWriter, RawRtfBeforeTheFirstCellMarksTheRowItself)
+TEST(RTFWriter, RawWordsBeforeTheFirstCellBelongToTheRowDefinition)
 {
     OpenWriter w;
     w.file.StartTableRow();
     w.file.WriteRaw("\\trhdr\\trkeep");
     w.file.StartTableCell(2000);
-    w.file.WriteRaw("\\b ");
-    w.file.StartParagraph(QStringLiteral("Header"), false);
+    w.file.WriteRaw("\\b");
+    w.file.StartParagraph(QStringLiteral("cell"), false);
     w.file.EndTableCell();
     w.file.EndTableRow();
-    const std::vector<RtfReader::Row> rows = w.closed().rows();
+    const RtfReader rtf = w.closed();
+    const std::vector<RtfReader::Row> rows = rtf.rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_TRUE(rows[0].has("trhdr"));
     EXPECT_TRUE(rows[0].has("trkeep"));
-    EXPECT_FALSE(rows[0].has("b")) << "raw RTF after a cell's start goes into the cell";
-    EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("Header"));
+    // Nothing of the row lands before it in the body.
+    EXPECT_LT(rtf.source().indexOf("\\trowd"), rtf.source().indexOf("\\trhdr"));
+    EXPECT_GT(rows[0].source.indexOf("\\b", rows[0].source.indexOf("\\pard")), 0);
+    EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("cell"));
+}
+
+TEST(RTFWriter, ATableRowBegunInAHeaderOrFooterIsWrittenThere)
+{
+    OpenWriter w;
+    w.file.StartParagraph(QStringLiteral("body"), false);
+    w.file.StartHeader();
+    w.file.StartTableRow();
+    w.file.StartTableCell(5000);
+    w.file.StartParagraph(QStringLiteral("caption"), false);
+    w.file.EndTableCell();
+    w.file.EndTableRow();
+    w.file.StartParagraph(QStringLiteral("under"), true);
+    w.file.EndHeader();
+    const RtfReader rtf = w.closed();
+    const QByteArray& source = rtf.source();
+    const qsizetype header = source.indexOf("{\\header");
+    ASSERT_GE(header, 0);
+    const qsizetype row = source.indexOf("\\trowd");
+    EXPECT_GT(row, header);
+    EXPECT_LT(source.indexOf("caption"), source.indexOf("under"));
+    EXPECT_LT(source.indexOf("under"), source.indexOf("body")) << "the header heads its section";
+    EXPECT_EQ(rtf.count("trowd"), 1);
 }
 
 TEST(RTFWriter, APictureIsPngShownAtExactlyTheSizeAsked)

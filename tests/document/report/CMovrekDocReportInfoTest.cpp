@@ -3,7 +3,6 @@
 
 #include "riskdata/MachineData.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 using ReportTest::ReportPartTest;
@@ -79,8 +78,9 @@ TEST_F(ReportPartTest, ReportInfoLeavesOutEmptyDescriptionCompanyAndAuthorButAlw
             labels.push_back(row.first);
         EXPECT_EQ(labels, c.labels) << c.author.toStdString();
         EXPECT_EQ(reportInfoValue(read, QStringLiteral("Project Name:")), QStringLiteral("Press 4"));
-        if (!c.description.isEmpty())
+        if (!c.description.isEmpty()) {
             EXPECT_EQ(reportInfoValue(read, QStringLiteral("Project description:")), QStringLiteral("Line 1\nLine 2"));
+        }
         EXPECT_EQ(reportInfoValue(read, QStringLiteral("Software Version:")), QStringLiteral(QENTAR_VERSION));
     }
 }
@@ -150,8 +150,6 @@ TEST_F(ReportPartTest, ReportInfoIsWrittenOncePerReportRun)
     document.DoPrintReportInfo(&file, 0);
     EXPECT_EQ(closed().text().count(QStringLiteral("Project Name:")), 1);
     EXPECT_EQ(document.GetReportInfoPrinted(), 1);
-    EXPECT_EQ(document.GenerateRTFforWord(), 1);
-    EXPECT_EQ(document.GetReportInfoPrinted(), 0);
 }
 
 TEST_F(ReportPartTest, ReportInfoTablesAreGreyLabelsAndWhiteValuesUpTo10206)

@@ -3,6 +3,8 @@
 
 #include "riskdata/MachineData.h"
 
+#include <QRegularExpression>
+
 using ReportTest::ReportPartTest;
 using RisksAssessmentSpace::MachineData;
 
@@ -16,24 +18,43 @@ std::vector<QString> limitsCellTexts(const RtfReader::Row& row)
     return texts;
 }
 
+// How many paragraphs end in the RTF (\par, not \pard).
+int limitsParagraphEnds(const QByteArray& rtf)
+{
+    static const QRegularExpression end(QStringLiteral("\\\\par(?![a-z])"));
+    return int(QString::fromLatin1(rtf).count(end));
+}
+
 } // namespace
 
 TEST_F(ReportPartTest, MachineLimitsWithOnlyConfinedSpacesWriteTheTitleAndThatGroup)
 {
-    MachineData& machine = document.GetMachineData();
-    machine.SetConfinedSpaces(QStringLiteral("Tank interior"));
-    open();
-    EXPECT_EQ(document.DoPrintMachineLimits(&file, machine), 1);
-    const RtfReader read = closed();
-    EXPECT_TRUE(read.text().contains(QStringLiteral("Machine Limits:")));
-    const std::vector<RtfReader::Row> rows = read.rows();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(limitsCellTexts(rows[0]), std::vector<QString>{QStringLiteral("Confined Spaces")});
-    EXPECT_EQ(limitsCellTexts(rows[1]), (std::vector<QString>{QStringLiteral("Confined Spaces:"),
-                                                              QStringLiteral("Tank interior")}));
-    EXPECT_EQ(rows[1].edges(), (std::vector<int>{3402, 10206}));
-    EXPECT_TRUE(rows[1].cells[0].has("clcbpat2"));
-    EXPECT_TRUE(rows[1].cells[1].has("clcbpat3"));
+    // The group's title is a heading with additional headings, else the table's first row.
+    for (const int headings : {0, 1}) {
+        ReportTest::ReportPart part;
+        part.document.EnablePrintAdditionalHeadings(headings);
+        MachineData& machine = part.document.GetMachineData();
+        machine.SetConfinedSpaces(QStringLiteral("Tank interior"));
+        part.open();
+        EXPECT_EQ(part.document.DoPrintMachineLimits(&part.file, machine), 1);
+        const RtfReader read = part.closed();
+        EXPECT_TRUE(read.text().contains(QStringLiteral("Machine Limits:")));
+        std::vector<RtfReader::Row> rows = read.rows();
+        ASSERT_EQ(rows.size(), headings ? 1u : 2u);
+        if (headings) {
+            EXPECT_EQ(read.count("outlinelevel"), 2);
+            EXPECT_TRUE(read.text().contains(QStringLiteral("Confined Spaces\n")));
+        } else {
+            EXPECT_EQ(limitsCellTexts(rows[0]), std::vector<QString>{QStringLiteral("Confined Spaces")});
+            EXPECT_TRUE(rows[0].cells[0].has("clcbpat2"));
+            rows.erase(rows.begin());
+        }
+        EXPECT_EQ(limitsCellTexts(rows[0]), (std::vector<QString>{QStringLiteral("Confined Spaces:"),
+                                                                  QStringLiteral("Tank interior")}));
+        EXPECT_EQ(rows[0].edges(), (std::vector<int>{3402, 10206}));
+        EXPECT_TRUE(rows[0].cells[0].has("clcbpat2"));
+        EXPECT_TRUE(rows[0].cells[1].has("clcbpat3"));
+    }
 }
 
 TEST_F(ReportPartTest, MachineLimitsSkipEmptyGroupsAndEmptyFieldsAndCountTheRows)
@@ -82,6 +103,7 @@ TEST_F(ReportPartTest, MachineLimitRowLabelsEndInOneColon)
 TEST_F(ReportPartTest, AMachineLimitValueOfTwoLinesIsOneParagraphWithALineBreak)
 {
     MachineData& machine = document.GetMachineData();
+    document.EnablePrintAdditionalHeadings(0);
     machine.SetELTemperature(QStringLiteral("5 to 40 C\r\nindoors"));
     open();
     document.DoPrintMachineLimits(&file, machine);
@@ -91,12 +113,13 @@ TEST_F(ReportPartTest, AMachineLimitValueOfTwoLinesIsOneParagraphWithALineBreak)
     EXPECT_EQ(rows[1].cells[1].text, QStringLiteral("5 to 40 C\nindoors"));
     const QByteArray valueCell = rows[1].source.mid(rows[1].source.indexOf("\\cell"));
     EXPECT_EQ(valueCell.count("\\line"), 1);
-    EXPECT_EQ(valueCell.count("\\par"), 0);
+    EXPECT_EQ(limitsParagraphEnds(valueCell), 0);
 }
 
 TEST_F(ReportPartTest, TheFirstMachineLimitGroupRunsOnIntoTheNextGroupsTable)
 {
     MachineData& machine = document.GetMachineData();
+    document.EnablePrintAdditionalHeadings(0);
     machine.SetRelevantStandards(QStringLiteral("EN 693"));
     machine.SetMMAStartup(QStringLiteral("Two-hand"));
     machine.SetESVacuum(QStringLiteral("None"));
@@ -110,9 +133,9 @@ TEST_F(ReportPartTest, TheFirstMachineLimitGroupRunsOnIntoTheNextGroupsTable)
         return source.mid(from, to - from);
     };
     // No paragraph between the rows of the first group and the title row of the second.
-    EXPECT_EQ(between("EN 693", "Modes of Machine Assessment").count("\\par"), 0);
+    EXPECT_EQ(limitsParagraphEnds(between("EN 693", "Modes of Machine Assessment")), 0);
     // After the second group an empty paragraph ends its table.
-    EXPECT_GE(between("Two-hand", "Energy Sources").count("\\par"), 1);
+    EXPECT_GE(limitsParagraphEnds(between("Two-hand", "Energy Sources")), 1);
 }
 
 TEST_F(ReportPartTest, AMergedMachineLimitRowRepeatsAsHeaderWithAnEmptyFirstCellAndARightAlignedLabel)
@@ -140,7 +163,7 @@ TEST_F(ReportPartTest, MachineLimitsMatchTheReviewedPart)
 {
     MachineData& machine = document.GetMachineData();
     machine.SetApplicableRegulations(QStringLiteral("2006/42/EC"));
-    machine.SetMMASetupAdjust(QStringLiteral("Jog mode"));
+    machine.SetMMASetupAdj(QStringLiteral("Jog mode"));
     machine.SetLMALiftTransport(QStringLiteral("Crane"));
     machine.SetELNoiseLvls(QStringLiteral("85 dB(A)"));
     machine.SetConfinedSpaces(QStringLiteral("None"));

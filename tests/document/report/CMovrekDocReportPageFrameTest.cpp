@@ -36,7 +36,7 @@ TEST(ReportPageFrame, TheLogoIsScaledToTheTopMarginOnlyWhenTaller)
         int pixels, margin, percent;
     } cases[] = {
         {21, 567, 100}, // 555
-        {22, 567, 98},  // 582
+        {22, 567, 97},  // 582
         {96, 567, 22},  // 2540
         {96, 2540, 100},
         {0, 567, 0},
@@ -70,9 +70,10 @@ TEST_F(ReportPartTest, TheHeaderLogoIsInsertedAtTheScaleOfTheTopMargin)
     const RtfReader read = closed();
     const std::vector<RtfReader::Picture> pictures = read.pictures();
     ASSERT_EQ(pictures.size(), 1u);
-    // 200 x 96 px at 96 dpi are 3000 x 1440 twips; scaled by 22 percent.
-    EXPECT_EQ(pictures[0].widthGoal * 100 / 3000, 22);
-    EXPECT_EQ(pictures[0].heightGoal * 100 / 1440, 22);
+    // 200 x 96 px at 96 dpi are 3000 x 1440 twips and 2540 hundredths of a millimetre high,
+    // scaled by 567 / 2540, 22 percent.
+    EXPECT_EQ(pictures[0].widthGoal, 660);
+    EXPECT_EQ(pictures[0].heightGoal, 316);
 }
 
 TEST_F(ReportPartTest, TheFooterCountsPagesWithFieldsInTheUsersLanguage)

@@ -71,7 +71,8 @@ TEST_F(ReportPartTest, ValidationInfoNamesTheResponsibleAndTheValidationMonth)
     // The project title is upper case, the machine title as it stands.
     EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("PROJECT DATA:"));
     EXPECT_EQ(rows[10].cells[0].text, QStringLiteral("Machine Data:"));
-    EXPECT_TRUE(values.count(QStringLiteral("Signed:\n\n")) == 1 || values.count(QStringLiteral("Signed:")) == 1);
+    // Two empty paragraphs under the label leave room to sign by hand.
+    EXPECT_EQ(rows.back().cells[0].text, QStringLiteral("Signed:\n\n"));
 }
 
 TEST_F(ReportPartTest, ValidationInfoInsertsTheSignatureInItsBoxOrLeavesTheCellEmpty)
