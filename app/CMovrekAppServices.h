@@ -392,6 +392,20 @@ public:
     const CRuntimeClass* GetModuleClassByGUID(const QString* guid) const;
     bool IsLayoutMatrixModuleAvailable() const;
     bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const override;
+    // The modules' report parts and the views of the layout and validation modules
+    // (CMovrekAppReports.cpp).
+    int GetReportModuleCount() const override;
+    QString GetReportModuleGUID(int index) const override;
+    QString GetReportModuleTabName(int index) const override;
+    bool ReportModuleCanPrint(int index) const override;
+    int ReportModulePrintSetOfAP(int index, CRTFWriter& file, RisksAssessmentSpace::CAccessPoints& points,
+                                 std::set<long>& accessPointIds) override;
+    bool HasLayoutReportView() const override;
+    void WriteLayoutReport(CRTFWriter& file, RTF_DOCUMENT_FORMAT& format, int legendCount, double legendFraction,
+                           int newSection, int heading) override;
+    bool HasValidationReportView() const override;
+    int SaveValidationReport(const QString& path, const std::set<long>& accessPointIds, ZubFormatRpt& format,
+                             RTF_DOCUMENT_FORMAT& documentFormat, CPrintWorkBase& work) override;
     // A default route of the machine counts as a connection.
     bool HasInternetConnection() const override;
     static bool IsHRNGapModuleAvailable() { return true; }

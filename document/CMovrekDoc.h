@@ -48,6 +48,7 @@ struct MatrixElementRow;
 struct MatrixTableItem;
 class CImageList;
 class CRTFWriter;
+struct ZubFormatRpt;
 class CRuntimeClass;
 class IClock;
 class IDocumentDialogs;
@@ -347,6 +348,31 @@ public:
     // capitalized for the user's language when asked, then an empty paragraph; the paragraph
     // and cell formats are left as they were. The second text is not written.
     void DoPrintTableHeader(CRTFWriter* file, const QString& title, int level, const QString* second, int capitalize);
+    // ---- plug-in, layout and validation parts, the main analysis (CMovrekDocReportModules.cpp,
+    //      CMovrekDocReportLayout.cpp, CMovrekDocReportMainAnalysis.cpp)
+    // The parts of the modules that print, each a pair of the module's GUID and the file written.
+    using ModuleReportParts = std::vector<std::pair<QString, QString>>;
+    // One part "<base>_<GUID>.rtf" per loaded module that prints and whose PL model the project
+    // uses, in the module manager's order; 1 when a part was written. A part that cannot be
+    // created stops the run: the user is told, the files this run wrote are deleted and the
+    // list is empty.
+    int DoPrintModulesData(const QString& baseName, const std::set<long>& accessPointIds, const ZubFormatRpt& format,
+                           ModuleReportParts& parts);
+    // The layout drawing of the requirements matrix's view as "<base>_Layout.rtf" on the
+    // layout's paper; 1 once written, 0 without the view or when the file cannot be written.
+    int DoPrintLayout(const QString& baseName, const ZubFormatRpt& format, QString& fileName);
+    // The validation module's part on the corrective measures, "<base>_CM.rtf", which its view
+    // writes; 1 when it did.
+    int DoPrintCorrectiveMeasures(const QString& baseName, const std::set<long>& accessPointIds,
+                                  ZubFormatRpt& format, QString& fileName);
+    // A report run begins: the report information is to be printed again and the texts are
+    // read anew. Always 1.
+    int GenerateRTFforWord();
+    // Every applied hazard of the access points of the set (all of them for an empty set), by
+    // access point, mode and hazard index, in the report's style: grouped hazards once per
+    // group. With additional headings the access point and the mode get headings of their
+    // own. The number of entries written.
+    int GenerateMainAnalisysRTF(CRTFWriter* file, const std::set<long>& accessPointIds);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
