@@ -374,6 +374,74 @@ public:
     // own. The number of entries written.
     int GenerateMainAnalisysRTF(CRTFWriter* file, const std::set<long>& accessPointIds);
 
+    // ---- hazard entries in full style, HRN factor cells and legend, gap tables
+    // (CMovrekDocReportHazard.cpp, CMovrekDocReportHRN.cpp, CMovrekDocReportGap.cpp)
+    // A hazard of a mode as the entry writers take it: its index and the hazard.
+    using sortRiskPair = std::pair<int, RisksAssessmentSpace::RiskData*>;
+    // How the entry writers of both styles treat the access point's hazard at the index:
+    // type 7 with code 26 is chemical, type 25 collaborative; an index outside the list throws.
+    enum ReportHazardKind { PlainReportHazard = 0, ChemicalReportHazard = 1, CollaborativeReportHazard = 2 };
+    int GetReportHazardKind(const RisksAssessmentSpace::CRiskZone& point, int index) const;
+    // The mode in report tables: the standard name of its kind, else its own description.
+    QString GetReportModeText(const RisksAssessmentSpace::ModeData& mode) const;
+    // A state's HRN with its band: level -1, name empty and colour index 3 (white) when the
+    // HRN is not a number or lies in no band; colourIndex is the band's place in the colour table.
+    struct ReportHRNBand
+    {
+        double hrn = 0.0;
+        int level = -1;
+        int colourIndex = 3;
+        QString name;
+    };
+    ReportHRNBand GetReportHRNBand(const RisksAssessmentSpace::RiskData& hazard, int state) const;
+    // Whether the main analysis lists the hazard: applied and, with residual hazards only
+    // (option 111), a stored final level above negligible.
+    int IsReportedHazard(const RisksAssessmentSpace::RiskData& hazard) const;
+    // Report paragraph patterns of the hazard writers: a page break before what follows, an
+    // empty paragraph, and a text split at line breaks with one paragraph per non-empty line.
+    static void ReportPageBreak(CRTFWriter* file);
+    static void ReportEmptyParagraph(CRTFWriter* file);
+    static void ReportLinesAsParagraphs(CRTFWriter* file, const QString& text);
+    // Table cells of the hazard tables: borders of width 5 in black, wrapped text, background.
+    static void ReportBoxedCellFormat(CRTFWriter* file, int background);
+    // States are userDefHRN::hrnType (0 initial, 1 final, 2 gap). Fills the factor cells the
+    // caller declared, one per defined factor in factor order; 1 when a value had no text.
+    int DoPrintHRNFactorsValuesCompact(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
+    // One "name: value" line per defined factor inside the open cell; 1 when any was written.
+    int DoPrintHRNFactorValuesReduced(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
+    // The scoring legend as one row: per factor its abbreviation and every value; the values
+    // run on in one line with inlineValues, else one paragraph each. Sizes in half-points.
+    void DoPrintHRNFactors(CRTFWriter* file, int totalWidth, int headerSize, int valueSize, int inlineValues);
+    // The current state of the gap analysis: mode, level, hazard, factors with the gap HRN,
+    // picture.
+    void DoPrintGapData(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                        const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard);
+    // The current corrective policies, one numbered row each; nothing without any. With
+    // surround, empty paragraphs before and after.
+    void DoPrintGapStatus(CRTFWriter* file, const QString& reference, const RisksAssessmentSpace::RiskData* hazard,
+                          int surround);
+    // One applied hazard in full style: its blocks, measures and gap analysis.
+    void DoPrintRisk(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                     RisksAssessmentSpace::RiskData& hazard, int index, const RisksAssessmentSpace::ModeData& mode,
+                     int pageBreak);
+    // A group sorted by descending index; members are written from last down to first, the
+    // element at first stands for the group.
+    void DoPrintRiskGroup(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                          const std::vector<sortRiskPair>& group, int first, int last,
+                          const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // The grey row naming the access point and the mode; leaves table text off.
+    void DoPrintAPHeader(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                         const RisksAssessmentSpace::ModeData& mode);
+    // The preliminary result in a box; nothing for no hazard or no result.
+    void DoPrintPreResult(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard);
+    // The initial (initial 1) or final (0) risk-evaluation table of the hazard.
+    void DoTableStatus(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                       const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard,
+                       int initial);
+    // The chemical substances of the hazard with their exposures; 0 and nothing written
+    // without substances.
+    int DoPrintSustancias(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard);
+
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
     const QString& GetPrintingStatusText() const { return m_printingStatusText; }
