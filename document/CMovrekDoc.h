@@ -94,6 +94,7 @@ class CXMLElementsDataTemplate;
 namespace PerformanceLevelCalculation {
 struct PLSourceLookup;
 class Subsistema;
+class safeLimitCollection;
 }
 namespace UniversalDb {
 class CPLSourceLink;
@@ -441,6 +442,37 @@ public:
     // The chemical substances of the hazard with their exposures; 0 and nothing written
     // without substances.
     int DoPrintSustancias(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard);
+
+    // ---- corrective measures, safety-function tables and the measure summary part
+    // (CMovrekDocReportMeasures.cpp, CMovrekDocReportSafetyFunctions.cpp)
+    // The hazard's corrective measures as one table: per measure its title, options, result,
+    // the link to its safety function (with an access point) and up to three pictures, its
+    // additional information, then the applied norms when the report asks for them. With
+    // onlyOneFunction set only the measures of that function id are written, numbered as in
+    // the whole list. The number of measures of the hazard; 0 and nothing written without any.
+    int DoPrintMC(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard,
+                  const RisksAssessmentSpace::CRiskZone* point, int onlyOneFunction, unsigned functionId);
+    // A report part of its own: the summaries of the access points at 1-based positions first
+    // to last, each followed by the measures of its applied hazards whose type is in
+    // hazardTypes. The file is "<baseName>_MCResum.rtf" (set in outputFile); 1 when written,
+    // 0 when it could not be created (the user is told).
+    int DoPrintMCResum(CRTFWriter& file, const QString& baseName, int first, int last,
+                       const std::set<long>& hazardTypes, QString& outputFile);
+    // A safety function's identification and data rows, its picture beside them; rows with an
+    // empty value are left out except the name and the operations per year. For the plug-in
+    // modules too: the order of the arguments stays.
+    void DoPrintSFData(CRTFWriter* file, const CPicture* picture, const QString& name, const QString& type,
+                       const QString& event, const QString& reaction, const QString& safeState,
+                       const QString& documentation, const QString& processRequirements,
+                       const QString& functionRequirements, double operationsPerYear, const QString& conditions,
+                       const PerformanceLevelCalculation::safeLimitCollection* limits);
+    // A safety function's required level: the risk-graph answers with their descriptions, the
+    // reasoning, the level (with the category off the ISO graph) and the graph's picture with
+    // the path. Ids of the category-path tables, 0 for not answered.
+    void DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int category, int severity, int avoidance,
+                        int frequency, const QString& reasoning);
+    // 0 for the plug-in module of the PL model the project does not use, else 1.
+    int HasToPrintPLDataForModule(int moduleIndex) const;
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
