@@ -116,6 +116,8 @@ public:
     int ShowHazardGridMenu(const std::map<int, bool>& enabled, QWidget* window, const QPoint& point) override;
     void UpdateVisualizationPaneChecks() override;
     QImage CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override;
+    QSize AccessPointDrawingSize() const override;
+    QImage DrawAccessPoint(const QSize& pixels) override;
     void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override;
     void MarkSRSLogOutOfDate(QWidget* view) override;
     // The idle step: the requirements log of the active layout view, when marked out of date,

@@ -23,6 +23,7 @@
 
 #include <QByteArray>
 #include <QMenu>
+#include <QPainter>
 
 void CMainFrame::RefreshElementPropertyPane()
 {
@@ -146,6 +147,31 @@ QImage CMainFrame::CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone
 {
     auto* view = qobject_cast<RiskAssessmentUI::CMovrekView*>(GetZoneDrawView());
     return view ? view->CreateImageFromZoneRect(&point) : QImage();
+}
+
+QSize CMainFrame::AccessPointDrawingSize() const
+{
+    // The page is in tenths of a millimetre; the screen's resolution is taken as 96 dpi so
+    // that a report is the same on every machine.
+    auto* view = qobject_cast<RiskAssessmentUI::CMovrekView*>(GetZoneDrawView());
+    if (!view)
+        return {};
+    const QSize page = view->GetPageSize();
+    return {qRound(page.width() * 96 / 254.0), qRound(page.height() * 96 / 254.0)};
+}
+
+QImage CMainFrame::DrawAccessPoint(const QSize& pixels)
+{
+    auto* view = qobject_cast<RiskAssessmentUI::CMovrekView*>(GetZoneDrawView());
+    if (!view || pixels.isEmpty())
+        return {};
+    QImage picture(pixels, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    view->PrintPage(painter, picture.rect());
+    return picture;
 }
 
 void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point)

@@ -45,6 +45,7 @@
 #include <vector>
 
 struct MatrixElementRow;
+struct ZubFormatRpt;
 struct MatrixTableItem;
 class CImageList;
 class CRTFWriter;
@@ -79,6 +80,9 @@ class CXMLValidations;
 } // namespace LayoutMatrixSpace
 namespace NormativeDialogs {
 struct TableOpResult;
+}
+namespace WordAutomation {
+class CSelection;
 }
 namespace ESDCatalogData {
 class EMechSafetySolution;
@@ -375,6 +379,63 @@ public:
     // own. The number of entries written.
     int GenerateMainAnalisysRTF(CRTFWriter* file, const std::set<long>& accessPointIds);
 
+    // ---- compact hazard entries, access-point pictures and summaries (CMovrekDocReportCompact.cpp,
+    // CMovrekDocReportAPPictures.cpp, CMovrekDocReportSummary.cpp)
+    // One hazard in compact style: its heading, the access-point header, the compact HRN table,
+    // its kind's block and, above the lowest band, its measures.
+    void DoPrintRiskModeCompact(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                                RisksAssessmentSpace::RiskData& hazard, int index,
+                                const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // A hazard group in compact style; the pairs from last down to first are its members, the
+    // pair at first its representative, whose measures the group shares. A position outside
+    // the group throws std::out_of_range.
+    void DoPrintRiskGroupCompact(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
+                                 const std::vector<std::pair<int, RisksAssessmentSpace::RiskData*>>& group, int first,
+                                 int last, const RisksAssessmentSpace::ModeData& mode, int pageBreak);
+    // The initial, gap and final scoring of a hazard side by side; the initial HRN's band key,
+    // -1 without a band. The scoring legend follows when lastOfGroup is set.
+    int DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const RisksAssessmentSpace::CRiskZone& point,
+                                const RisksAssessmentSpace::RiskData& hazard, int index,
+                                const RisksAssessmentSpace::ModeData& mode);
+    // The access point's picture in a fixed box of 3545 x 1984 twips; 1 when one was inserted.
+    int DoPrintImageAP(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point);
+    // The access point's picture at the width, at most 2268 twips high; 1 when one was inserted.
+    int DoPrintImageAPFixedWidth(CRTFWriter* file, unsigned width, const RisksAssessmentSpace::CRiskZone* point);
+    // The risk summary section: its title and each access point's hazard table.
+    int DoPrintRiskSumTable(CRTFWriter* file, int pageBreak);
+    int DoPrintMainAPTableByHazard(CRTFWriter* file);
+    int DoPrintMainAPTableByTask(CRTFWriter* file);
+    // The access point's title, picture and machine data, then its hazard table when asked;
+    // the whole summary is the access point's bookmark.
+    void DoPrintAPResum(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int printHazardTable,
+                        int unused);
+    // One row per access point: tag and description, applied hazards, safety functions.
+    int DoPrintSumTableAP(CRTFWriter* file);
+
+    // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
+    // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
+    // The access point's applied hazards mode by mode, each with its link to the hazard's entry
+    // and its HRN values in band colours. 0 for a null access point or one without hazards; the
+    // access point's heading, when asked for, is written first in any case.
+    int DoPrintAPTableByHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                               int additionalHeadings);
+    // The same by task and step; 0 when the access point has no task with steps.
+    int DoPrintAPTableByTask(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int unused,
+                             int additionalHeadings);
+    // The centred HRN value of the hazard's state (0 initial, 1 final, 2 gap) in its band's
+    // colour, "-" when a factor is missing; ends the cell. The band key, -1 outside every band.
+    int DoPrintHRNValueCell(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard, int state);
+    // The whole access-point drawing, the machine table and the access-point summary table; 1
+    // when the drawing's picture was inserted, 0 when none could be made.
+    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
+    // The distribution's picture box in twips for a drawing of that many pixels at 96 dpi: the
+    // text width, or 8 cm high with the width in proportion; empty for a drawing without area.
+    static QSize DistributionPictureBox(const QSize& drawingPixels);
+    // The machine data of every access point that has some, one table; nothing when none has.
+    void DoPrintMachineInfoTableResum(CRTFWriter* file);
+    // The rows of one access point: its picture merged down the left column, then model, fixed
+    // rows and the limit groups that are not empty. Nothing without machine data.
+    void DoPrintMachineInfo(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, unsigned pictureWidth);
     // ---- hazard entries in full style, HRN factor cells and legend, gap tables
     // (CMovrekDocReportHazard.cpp, CMovrekDocReportHRN.cpp, CMovrekDocReportGap.cpp)
     // A hazard of a mode as the entry writers take it: its index and the hazard.
@@ -473,6 +534,28 @@ public:
                         int frequency, const QString& reasoning);
     // 0 for the plug-in module of the PL model the project does not use, else 1.
     int HasToPrintPLDataForModule(int moduleIndex) const;
+    // ---- collaborative-robot contact, scoring definition, list of norms, instruction manual
+    // The contact block of a hazard of the collaborative kind with the initial (1) or final (0)
+    // values: the body region's limits, the estimated and computed values against them and
+    // their charts; 0 and nothing written without the hazard, the access point or its region.
+    int DoPrintCollaborativeHazard(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point,
+                                   const RisksAssessmentSpace::RiskData* hazard, int hazardIndex,
+                                   const RisksAssessmentSpace::ModeData* mode, int initial);
+    // The curve over its limit line with the marked point, drawn by the main frame and fitted
+    // into width x height twips, centred; 0 and nothing written without a frame or a picture.
+    int Insert2DGraphInRTF(CRTFWriter* file, const QString& title, const QString& xCaption, const QString& yCaption,
+                           double limit, double markedX, double markedY,
+                           const std::vector<std::pair<double, double>>& curve, int width, int height);
+    // The scoring template's factors, then its HRN bands or its formula and HRN matrix.
+    void DoPrintHRNProjectScoring(CRTFWriter* file, int pageBreakBefore);
+    // The norms of the measures of the access points first to end (excluded) as a table in a
+    // file of their own, inserted at the selection when given; the file is deleted after.
+    void DoPrintListOfNorms(const QString& baseName, WordAutomation::CSelection* selection, int firstAccessPoint,
+                            int endAccessPoint);
+    // The part "Manual": the measures carrying instruction-manual texts of the access points,
+    // by task or mode; its file in fileName; 0 when the file could not be written.
+    int DoPrintManualInfo(const QString& baseName, const std::set<long>& accessPoints, const ZubFormatRpt& format,
+                          QString& fileName, int pageBreak, bool bookmark);
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }

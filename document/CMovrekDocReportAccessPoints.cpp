@@ -1,0 +1,388 @@
+#include "document/CMovrekDoc.h"
+
+#include "reports/CRTFWriter.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/ModeData.h"
+#include "riskdata/RiskData.h"
+#include "riskdata/RiskDataServices.h"
+#include "riskdata/userDefHRN.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace RisksAssessmentSpace;
+
+namespace {
+
+constexpr int apTableWidth = 10206;
+
+// Right edges of the hazard table's columns after the leading ones (access point and hazard, or
+// task, step and hazard): description, initial HRN, gap HRN when shown, final HRN.
+std::vector<int> apTableValueEdges(bool gapShown)
+{
+    return gapShown ? std::vector<int>{7954, 8704, 9454, apTableWidth} : std::vector<int>{8704, 9454, apTableWidth};
+}
+
+// A mode's name: the standard name of its kind, its own description for kind 4 or a kind
+// without a standard name.
+QString apTableModeText(const ModeData& mode)
+{
+    QString text;
+    const RiskDataServices* services = RiskDataServices::instance();
+    if (mode.GetMode() != 4 && services && services->GetModeDesc(mode.GetMode(), text))
+        return text;
+    return mode.GetDescription();
+}
+
+QString apTableHazardText(const CRiskZone& point, int index)
+{
+    QString text;
+    if (const RiskDataServices* services = RiskDataServices::instance())
+        services->GetRiskDescByCode(point.GetGenericRiskData().at(size_t(index))->GetCode(), text);
+    return text;
+}
+
+// Whether the hazard gets a row: applied and, with residual hazards only, above negligible.
+// Modes and steps are filtered by the same test, so that no mode is printed with no row.
+bool apTableTakesHazard(const userDefHRN& scoring, const RiskData& hazard, bool residualOnly)
+{
+    return hazard.IsApplied() && (!residualOnly || scoring.IsHRNGreaterThanNegligible(hazard.GetHRNf()));
+}
+
+bool apTableTakesMode(const userDefHRN& scoring, const ModeData& mode, int assessment, bool residualOnly)
+{
+    if (assessment == 0 ? mode.GetTaskId() != -1 : assessment != 1 || mode.GetTaskId() == -1)
+        return false;
+    for (int i = 0; i < mode.GetCount(); ++i)
+        if (apTableTakesHazard(scoring, *mode.GetAt(i), residualOnly))
+            return true;
+    return false;
+}
+
+void apTableMarkHeader(CRTFWriter* file)
+{
+    file->WriteRaw("\\trhdr\\trkeep");
+}
+
+void apTableRun(CRTFWriter* file, const QString& text)
+{
+    file->StartParagraph(text, false);
+}
+
+void apTableSetCellColour(CRTFWriter* file, int index)
+{
+    RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
+    cell.shading = true;
+    cell.colourIndex = index;
+}
+
+// The column header cells after the first: hazard, description and the HRN abbreviations,
+// white, left-aligned and bold as the caller left them.
+void apTableHeaderTexts(CRTFWriter* file, const QString& risk, const QString& description, bool gapShown)
+{
+    QStringList texts{risk, description, userDefHRN::GetHRNAbbreviation(userDefHRN::HRNInitial)};
+    if (gapShown)
+        texts << userDefHRN::GetHRNAbbreviation(userDefHRN::HRNGap);
+    texts << userDefHRN::GetHRNAbbreviation(userDefHRN::HRNFinal);
+    for (const QString& text : texts) {
+        apTableSetCellColour(file, 3);
+        RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
+        paragraph.alignment = 0;
+        paragraph.leftIndent = 0;
+        apTableRun(file, text);
+        file->EndTableCell();
+    }
+}
+
+// The initial, gap (when shown) and final HRN cells of a hazard row; the final value only for an
+// initial value above the lowest band.
+void apTableHRNCells(CMovrekDoc& document, CRTFWriter* file, const RiskData& hazard, bool gapShown)
+{
+    const int initialBand = document.DoPrintHRNValueCell(file, hazard, userDefHRN::HRNInitial);
+    if (gapShown) {
+        if (hazard.GetGapData().IsApplied() && hazard.GetGapData().IsComputed()) {
+            document.DoPrintHRNValueCell(file, hazard, userDefHRN::HRNGap);
+        } else {
+            RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
+            paragraph.bold = false;
+            paragraph.colourOn = false;
+            apTableRun(file, QStringLiteral("-"));
+            file->EndTableCell();
+        }
+    }
+    if (initialBand > 1)
+        document.DoPrintHRNValueCell(file, hazard, userDefHRN::HRNFinal);
+    else
+        file->EndTableCell();
+}
+
+struct ApTableTexts
+{
+    QString zone;
+    QString risk;
+    QString description;
+};
+
+} // namespace
+
+int CMovrekDoc::DoPrintHRNValueCell(CRTFWriter* file, const RiskData& hazard, int state)
+{
+    const std::map<int, int>* chosen = hazard.GetFactorsIdMap(state);
+    const double value = chosen ? m_hrnFactors.CalculateHRNFromIds(*chosen) : std::nan("");
+    int band = -1;
+    quint32 colour = 0;
+    QString name;
+    m_hrnFactors.GetHRNDesc(value, band, colour, name);
+    RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
+    paragraph.alignment = 1;
+    QString text = QStringLiteral("-");
+    if (std::isnan(value)) {
+        paragraph.bold = false;
+        paragraph.colourOn = false;
+    } else {
+        paragraph.bold = true;
+        paragraph.colourOn = true;
+        paragraph.colourIndex = GetHRNColorIndex(colour);
+        text = QString::number(value, 'f', 2);
+    }
+    apTableRun(file, text);
+    paragraph.colourOn = false;
+    paragraph.bold = false;
+    file->EndTableCell();
+    return band;
+}
+
+int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point, int, int additionalHeadings)
+{
+    const int start = GetPrintHeadingStartingLevel();
+    if (additionalHeadings && point)
+        DoPrintTableHeader(file, point->GetDescription(), start + 1, nullptr, 0);
+    if (!point || point->GetRiskCount() == 0)
+        return 0;
+    const QString tag = point->GetAccessPointTag();
+    const bool gapShown = GetPrintHRNGap() != 0;
+    const bool residualOnly = GetPrintResidualHazardsOnly() != 0;
+    const std::vector<int> valueEdges = apTableValueEdges(gapShown);
+    RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
+    paragraph.tableText = true;
+    paragraph.keepTogether = true;
+    paragraph.leftIndent = 0;
+    paragraph.fontSize = 2 * GetReportGlobalFontsize() - 3;
+    QString modeLabel;
+    GetLabelModeOrStep(modeLabel);
+    const ApTableTexts texts{ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("ZONE_LABEL"), QStringLiteral("Access Point")),
+                             ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("RISK_LABEL"), QStringLiteral("Risk")),
+                             ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("DESC_LABEL"), QStringLiteral("Description"))};
+    bool firstMode = true;
+    for (const auto& modeOwner : point->GetModesLst()) {
+        const ModeData& mode = *modeOwner;
+        if (!apTableTakesMode(m_hrnFactors, mode, GetAssessmentType(), residualOnly))
+            continue;
+        const QString title = QStringLiteral("%1 %2").arg(modeLabel, apTableModeText(mode));
+        if (additionalHeadings) {
+            DoPrintTableHeader(file, title, start + 2, nullptr, 0);
+        } else {
+            if (firstMode)
+                firstMode = false;
+            else
+                file->StartParagraph(QString(), true);
+            file->StartTableRow();
+            apTableMarkHeader(file);
+            file->StartTableCell(apTableWidth);
+            paragraph.bold = false;
+            paragraph.alignment = 0;
+            apTableRun(file, title);
+            paragraph.leftIndent = 0;
+            file->EndTableCell();
+            file->EndTableRow();
+        }
+        file->GetTableCellFormat().wrap = true;
+        apTableSetCellColour(file, 2);
+        file->StartTableRow();
+        apTableMarkHeader(file);
+        file->StartTableCell(1500);
+        file->StartTableCell(4000);
+        for (const int edge : valueEdges)
+            file->StartTableCell(edge);
+        paragraph.bold = true;
+        paragraph.alignment = 1;
+        apTableRun(file, QStringLiteral("%1 %2").arg(texts.zone, tag));
+        file->EndTableCell();
+        apTableHeaderTexts(file, texts.risk, texts.description, gapShown);
+        file->EndTableRow();
+
+        int previousId = -1;
+        for (int i = 0; i < mode.GetCount(); ++i) {
+            const RiskData& hazard = *mode.GetAt(i);
+            if (!apTableTakesHazard(m_hrnFactors, hazard, residualOnly))
+                continue;
+            file->StartTableRow();
+            file->StartTableCellMerge(1500, previousId == -1 ? CRTFWriter::MergeFirst : CRTFWriter::MergeNext);
+            file->StartTableCell(4000);
+            for (const int edge : valueEdges)
+                file->StartTableCell(edge);
+            if (previousId != point->GetID()) {
+                paragraph.bold = true;
+                paragraph.alignment = 1;
+                SplitStringInCell(file, QStringLiteral("%1 - %2").arg(tag, point->GetDescription()), false);
+            }
+            file->EndTableCell();
+            paragraph.bold = false;
+            paragraph.alignment = 0;
+            paragraph.leftIndent = 0;
+            apTableRun(file, QString());
+            AddLinkToHazardBookMark(file, tag, mode.GetDescription(), i,
+                                    QStringLiteral("%1.%2 - %3").arg(tag).arg(i + 1).arg(apTableHazardText(*point, i)));
+            file->EndTableCell();
+            paragraph.bold = false;
+            SplitStringInCell(file, hazard.GetDescription(), false);
+            paragraph.leftIndent = 0;
+            file->EndTableCell();
+            apTableHRNCells(*this, file, hazard, gapShown);
+            file->EndTableRow();
+            previousId = point->GetID();
+        }
+    }
+    paragraph.fontSize = 2 * GetReportGlobalFontsize();
+    paragraph.leftIndent = 0;
+    paragraph.tableText = false;
+    paragraph.keepTogether = false;
+    apTableRun(file, QString());
+    paragraph.paragraphBreak = 0;
+    return 1;
+}
+
+int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, int, int additionalHeadings)
+{
+    if (!point)
+        return 0;
+    const QString tag = point->GetAccessPointTag();
+    const QString title = QStringLiteral("%1 : %2").arg(tag, point->GetDescription());
+    if (additionalHeadings)
+        DoPrintTableHeader(file, title, GetPrintHeadingStartingLevel() + 1, nullptr, 0);
+    if (!point->ZoneHasTaskHasSteps())
+        return 0;
+    const bool gapShown = GetPrintHRNGap() != 0;
+    const bool residualOnly = GetPrintResidualHazardsOnly() != 0;
+    const std::vector<int> valueEdges = apTableValueEdges(gapShown);
+    RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
+    paragraph.tableText = true;
+    paragraph.keepTogether = true;
+    QString stepLabel;
+    GetLabelModeOrStep(stepLabel);
+    const ApTableTexts texts{ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("ZONE_LABEL"), QStringLiteral("Access Point")),
+                             ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("RISK_LABEL"), QStringLiteral("Risk")),
+                             ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("DESC_LABEL"), QStringLiteral("Description"))};
+    const QString taskLabel = ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("TASK_LABEL"), QStringLiteral("Task"));
+    paragraph.fontSize = 2 * GetReportGlobalFontsize() - 3;
+
+    file->StartTableRow();
+    apTableMarkHeader(file);
+    file->GetTableCellFormat().wrap = true;
+    apTableSetCellColour(file, 2);
+    file->StartTableCell(apTableWidth);
+    paragraph.leftIndent = 0;
+    paragraph.bold = true;
+    paragraph.alignment = 0;
+    apTableRun(file, QStringLiteral("%1 %2 : %3").arg(texts.zone, tag, point->GetDescription()));
+    file->EndTableCell();
+    file->EndTableRow();
+
+    // Tasks are numbered from 1 as everywhere else in the report; a skipped task takes no number.
+    int number = 1;
+    // Over the whole access point, not the task: by the test the steps and rows are taken by.
+    bool anyHazard = false;
+    for (const auto& mode : point->GetModesLst())
+        anyHazard = anyHazard || apTableTakesMode(m_hrnFactors, *mode, TaskSteps, residualOnly);
+    for (const auto& [taskId, task] : point->GetHazardTasks().GetTasks()) {
+        QString name;
+        QString description;
+        QString bodyPart;
+        point->GetTaskData(taskId, name, description, bodyPart);
+        if (!anyHazard)
+            continue;
+        const CRTFWriter::Merge taskMerge = taskId != -1 ? CRTFWriter::MergeNext : CRTFWriter::MergeFirst;
+        file->StartTableRow();
+        file->GetTableCellFormat().wrap = true;
+        apTableSetCellColour(file, 3);
+        file->StartTableCellMerge(1500, CRTFWriter::MergeFirst);
+        file->StartTableCell(apTableWidth);
+        paragraph.bold = true;
+        paragraph.alignment = 1;
+        apTableRun(file, QStringLiteral("%1 %2: %3").arg(taskLabel).arg(number).arg(name));
+        file->EndTableCell();
+        paragraph.alignment = 0;
+        paragraph.bold = false;
+        apTableRun(file, QStringLiteral("%1: %2").arg(texts.description, description));
+        file->EndTableCell();
+        file->EndTableRow();
+
+        std::vector<ModeData*> steps;
+        point->GetTaskStepList(taskId, steps);
+        const ModeData* previousStep = nullptr;
+        for (const ModeData* step : steps) {
+            if (!apTableTakesMode(m_hrnFactors, *step, GetAssessmentType(), residualOnly))
+                continue;
+            const QString stepText = apTableModeText(*step);
+            if (step != previousStep) {
+                file->StartTableRow();
+                apTableMarkHeader(file);
+                file->StartTableCellMerge(1500, taskMerge);
+                file->GetTableCellFormat().wrap = true;
+                paragraph.bold = false;
+                apTableSetCellColour(file, 2);
+                file->StartTableCell(3000);
+                file->StartTableCell(6000);
+                for (const int edge : valueEdges)
+                    file->StartTableCell(edge);
+                paragraph.alignment = 0;
+                file->EndTableCell();
+                paragraph.bold = true;
+                paragraph.alignment = 1;
+                apTableSetCellColour(file, 2);
+                apTableRun(file, stepLabel);
+                file->EndTableCell();
+                apTableHeaderTexts(file, texts.risk, texts.description, gapShown);
+                file->EndTableRow();
+            }
+            for (int i = 0; i < step->GetCount(); ++i) {
+                const RiskData& hazard = *step->GetAt(i);
+                if (!apTableTakesHazard(m_hrnFactors, hazard, residualOnly))
+                    continue;
+                file->StartTableRow();
+                file->StartTableCellMerge(1500, taskMerge);
+                file->StartTableCellMerge(3000, step == previousStep ? CRTFWriter::MergeNext : CRTFWriter::MergeFirst);
+                file->StartTableCell(6000);
+                for (const int edge : valueEdges)
+                    file->StartTableCell(edge);
+                file->EndTableCell();
+                paragraph.bold = true;
+                paragraph.alignment = 1;
+                apTableRun(file, stepText);
+                file->EndTableCell();
+                paragraph.bold = false;
+                paragraph.alignment = 0;
+                AddLinkToHazardBookMark(file, tag, step->GetDescription(), i,
+                                        QStringLiteral("%1.%2 - %3").arg(tag).arg(i + 1).arg(apTableHazardText(*point, i)));
+                file->EndTableCell();
+                paragraph.bold = false;
+                apTableRun(file, hazard.GetDescription());
+                paragraph.leftIndent = 0;
+                file->EndTableCell();
+                apTableHRNCells(*this, file, hazard, gapShown);
+                file->EndTableRow();
+                previousStep = step;
+            }
+            previousStep = step;
+        }
+        ++number;
+    }
+    paragraph.leftIndent = 0;
+    paragraph.fontSize = 2 * GetReportGlobalFontsize();
+    paragraph.tableText = false;
+    paragraph.keepTogether = false;
+    apTableRun(file, QString());
+    paragraph.paragraphBreak = 0;
+    return 1;
+}
+
