@@ -31,11 +31,13 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVariant>
 
 #include <array>
 #include <exception>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -459,6 +461,10 @@ public:
     // Whether the main analysis lists the hazard: applied and, with residual hazards only
     // (option 111), a stored final level above negligible.
     int IsReportedHazard(const RisksAssessmentSpace::RiskData& hazard) const;
+    // The key's text filled with the arguments by SafeFormat; a translation whose conversions
+    // differ from the English default's (kind or order; fewer are fine) uses the default.
+    QString ReportFormat(const QString& section, const QString& key, const QString& englishDefault,
+                         std::initializer_list<QVariant> arguments) const;
     // Report paragraph patterns of the hazard writers: a page break before what follows, an
     // empty paragraph, and a text split at line breaks with one paragraph per non-empty line.
     static void ReportPageBreak(CRTFWriter* file);
@@ -484,7 +490,7 @@ public:
                           int surround);
     // One applied hazard in full style: its blocks, measures and gap analysis.
     void DoPrintRisk(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point,
-                     RisksAssessmentSpace::RiskData& hazard, int index, const RisksAssessmentSpace::ModeData& mode,
+                     const RisksAssessmentSpace::RiskData& hazard, int index, const RisksAssessmentSpace::ModeData& mode,
                      int pageBreak);
     // A group sorted by descending index; members are written from last down to first, the
     // element at first stands for the group.
@@ -1635,6 +1641,11 @@ public:
 private:
     QDateTime now() const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
+    // The risk-evaluation and gap tables of a hazard's state, and the picture each shows.
+    void printStateTable(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
+                         const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard,
+                         int state, const QString& title);
+    int printStatePicture(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index, int state);
     // Hands the frame the title, the file and the modified flag.
     void showTitle() const;
     // The steps of DeleteContents.
