@@ -23,17 +23,6 @@ std::vector<int> apTableValueEdges(bool gapShown)
     return gapShown ? std::vector<int>{7954, 8704, 9454, apTableWidth} : std::vector<int>{8704, 9454, apTableWidth};
 }
 
-// A mode's name: the standard name of its kind, its own description for kind 4 or a kind
-// without a standard name.
-QString apTableModeText(const ModeData& mode)
-{
-    QString text;
-    const RiskDataServices* services = RiskDataServices::instance();
-    if (mode.GetMode() != 4 && services && services->GetModeDesc(mode.GetMode(), text))
-        return text;
-    return mode.GetDescription();
-}
-
 QString apTableHazardText(const CRiskZone& point, int index)
 {
     QString text;
@@ -42,19 +31,14 @@ QString apTableHazardText(const CRiskZone& point, int index)
     return text;
 }
 
-// Whether the hazard gets a row: applied and, with residual hazards only, above negligible.
-// Modes and steps are filtered by the same test, so that no mode is printed with no row.
-bool apTableTakesHazard(const userDefHRN& scoring, const RiskData& hazard, bool residualOnly)
-{
-    return hazard.IsApplied() && (!residualOnly || scoring.IsHRNGreaterThanNegligible(hazard.GetHRNf()));
-}
-
-bool apTableTakesMode(const userDefHRN& scoring, const ModeData& mode, int assessment, bool residualOnly)
+// Modes and steps are taken by the test their rows are taken by, so that no mode is printed
+// without a row.
+bool apTableTakesMode(const CMovrekDoc& document, const ModeData& mode, int assessment)
 {
     if (assessment == 0 ? mode.GetTaskId() != -1 : assessment != 1 || mode.GetTaskId() == -1)
         return false;
     for (int i = 0; i < mode.GetCount(); ++i)
-        if (apTableTakesHazard(scoring, *mode.GetAt(i), residualOnly))
+        if (document.IsReportedHazard(*mode.GetAt(i)))
             return true;
     return false;
 }
@@ -69,13 +53,6 @@ void apTableRun(CRTFWriter* file, const QString& text)
     file->StartParagraph(text, false);
 }
 
-void apTableSetCellColour(CRTFWriter* file, int index)
-{
-    RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
-    cell.shading = true;
-    cell.colourIndex = index;
-}
-
 // The column header cells after the first: hazard, description and the HRN abbreviations,
 // white, left-aligned and bold as the caller left them.
 void apTableHeaderTexts(CRTFWriter* file, const QString& risk, const QString& description, bool gapShown)
@@ -85,7 +62,7 @@ void apTableHeaderTexts(CRTFWriter* file, const QString& risk, const QString& de
         texts << userDefHRN::GetHRNAbbreviation(userDefHRN::HRNGap);
     texts << userDefHRN::GetHRNAbbreviation(userDefHRN::HRNFinal);
     for (const QString& text : texts) {
-        apTableSetCellColour(file, 3);
+        file->GetTableCellFormat().cellColourIndex = 3;
         RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
         paragraph.alignment = 0;
         paragraph.leftIndent = 0;
@@ -127,29 +104,18 @@ struct ApTableTexts
 
 int CMovrekDoc::DoPrintHRNValueCell(CRTFWriter* file, const RiskData& hazard, int state)
 {
-    const std::map<int, int>* chosen = hazard.GetFactorsIdMap(state);
-    const double value = chosen ? m_hrnFactors.CalculateHRNFromIds(*chosen) : std::nan("");
-    int band = -1;
-    quint32 colour = 0;
-    QString name;
-    m_hrnFactors.GetHRNDesc(value, band, colour, name);
+    const ReportHRNBand band = GetReportHRNBand(hazard, state);
+    const bool missing = std::isnan(band.hrn);
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     paragraph.alignment = 1;
-    QString text = QStringLiteral("-");
-    if (std::isnan(value)) {
-        paragraph.bold = false;
-        paragraph.colourOn = false;
-    } else {
-        paragraph.bold = true;
-        paragraph.colourOn = true;
-        paragraph.colourIndex = GetHRNColorIndex(colour);
-        text = QString::number(value, 'f', 2);
-    }
-    apTableRun(file, text);
+    paragraph.bold = !missing;
+    paragraph.colourOn = !missing;
+    paragraph.colourIndex = band.colourIndex;
+    apTableRun(file, missing ? QStringLiteral("-") : QString::number(band.hrn, 'f', 2));
     paragraph.colourOn = false;
     paragraph.bold = false;
     file->EndTableCell();
-    return band;
+    return band.level;
 }
 
 int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point, int, int additionalHeadings)
@@ -161,7 +127,6 @@ int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point,
         return 0;
     const QString tag = point->GetAccessPointTag();
     const bool gapShown = GetPrintHRNGap() != 0;
-    const bool residualOnly = GetPrintResidualHazardsOnly() != 0;
     const std::vector<int> valueEdges = apTableValueEdges(gapShown);
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     paragraph.tableText = true;
@@ -176,9 +141,9 @@ int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point,
     bool firstMode = true;
     for (const auto& modeOwner : point->GetModesLst()) {
         const ModeData& mode = *modeOwner;
-        if (!apTableTakesMode(m_hrnFactors, mode, GetAssessmentType(), residualOnly))
+        if (!apTableTakesMode(*this, mode, GetAssessmentType()))
             continue;
-        const QString title = QStringLiteral("%1 %2").arg(modeLabel, apTableModeText(mode));
+        const QString title = QStringLiteral("%1 %2").arg(modeLabel, GetReportModeText(mode));
         if (additionalHeadings) {
             DoPrintTableHeader(file, title, start + 2, nullptr, 0);
         } else {
@@ -196,8 +161,8 @@ int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point,
             file->EndTableCell();
             file->EndTableRow();
         }
-        file->GetTableCellFormat().wrap = true;
-        apTableSetCellColour(file, 2);
+        file->GetTableCellFormat().cellWrap = true;
+        file->GetTableCellFormat().cellColourIndex = 2;
         file->StartTableRow();
         apTableMarkHeader(file);
         file->StartTableCell(1500);
@@ -214,7 +179,7 @@ int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point,
         int previousId = -1;
         for (int i = 0; i < mode.GetCount(); ++i) {
             const RiskData& hazard = *mode.GetAt(i);
-            if (!apTableTakesHazard(m_hrnFactors, hazard, residualOnly))
+            if (!IsReportedHazard(hazard))
                 continue;
             file->StartTableRow();
             file->StartTableCellMerge(1500, previousId == -1 ? CRTFWriter::MergeFirst : CRTFWriter::MergeNext);
@@ -263,7 +228,6 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
     if (!point->ZoneHasTaskHasSteps())
         return 0;
     const bool gapShown = GetPrintHRNGap() != 0;
-    const bool residualOnly = GetPrintResidualHazardsOnly() != 0;
     const std::vector<int> valueEdges = apTableValueEdges(gapShown);
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     paragraph.tableText = true;
@@ -278,8 +242,8 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
 
     file->StartTableRow();
     apTableMarkHeader(file);
-    file->GetTableCellFormat().wrap = true;
-    apTableSetCellColour(file, 2);
+    file->GetTableCellFormat().cellWrap = true;
+    file->GetTableCellFormat().cellColourIndex = 2;
     file->StartTableCell(apTableWidth);
     paragraph.leftIndent = 0;
     paragraph.bold = true;
@@ -293,7 +257,7 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
     // Over the whole access point, not the task: by the test the steps and rows are taken by.
     bool anyHazard = false;
     for (const auto& mode : point->GetModesLst())
-        anyHazard = anyHazard || apTableTakesMode(m_hrnFactors, *mode, TaskSteps, residualOnly);
+        anyHazard = anyHazard || apTableTakesMode(*this, *mode, TaskSteps);
     for (const auto& [taskId, task] : point->GetHazardTasks().GetTasks()) {
         QString name;
         QString description;
@@ -303,8 +267,8 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
             continue;
         const CRTFWriter::Merge taskMerge = taskId != -1 ? CRTFWriter::MergeNext : CRTFWriter::MergeFirst;
         file->StartTableRow();
-        file->GetTableCellFormat().wrap = true;
-        apTableSetCellColour(file, 3);
+        file->GetTableCellFormat().cellWrap = true;
+        file->GetTableCellFormat().cellColourIndex = 3;
         file->StartTableCellMerge(1500, CRTFWriter::MergeFirst);
         file->StartTableCell(apTableWidth);
         paragraph.bold = true;
@@ -321,16 +285,16 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
         point->GetTaskStepList(taskId, steps);
         const ModeData* previousStep = nullptr;
         for (const ModeData* step : steps) {
-            if (!apTableTakesMode(m_hrnFactors, *step, GetAssessmentType(), residualOnly))
+            if (!apTableTakesMode(*this, *step, GetAssessmentType()))
                 continue;
-            const QString stepText = apTableModeText(*step);
+            const QString stepText = GetReportModeText(*step);
             if (step != previousStep) {
                 file->StartTableRow();
                 apTableMarkHeader(file);
                 file->StartTableCellMerge(1500, taskMerge);
-                file->GetTableCellFormat().wrap = true;
+                file->GetTableCellFormat().cellWrap = true;
                 paragraph.bold = false;
-                apTableSetCellColour(file, 2);
+                file->GetTableCellFormat().cellColourIndex = 2;
                 file->StartTableCell(3000);
                 file->StartTableCell(6000);
                 for (const int edge : valueEdges)
@@ -339,7 +303,7 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
                 file->EndTableCell();
                 paragraph.bold = true;
                 paragraph.alignment = 1;
-                apTableSetCellColour(file, 2);
+                file->GetTableCellFormat().cellColourIndex = 2;
                 apTableRun(file, stepLabel);
                 file->EndTableCell();
                 apTableHeaderTexts(file, texts.risk, texts.description, gapShown);
@@ -347,7 +311,7 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
             }
             for (int i = 0; i < step->GetCount(); ++i) {
                 const RiskData& hazard = *step->GetAt(i);
-                if (!apTableTakesHazard(m_hrnFactors, hazard, residualOnly))
+                if (!IsReportedHazard(hazard))
                     continue;
                 file->StartTableRow();
                 file->StartTableCellMerge(1500, taskMerge);

@@ -19,11 +19,6 @@ qint64 distributionHundredthsOfMm(int pixels)
     return (qint64(pixels) * 2540 + distributionScreenDpi / 2) / distributionScreenDpi;
 }
 
-void distributionEmptyParagraph(CRTFWriter* file, bool newParagraph)
-{
-    file->StartParagraph(QByteArray(), newParagraph, -1, 0);
-}
-
 } // namespace
 
 QSize CMovrekDoc::DistributionPictureBox(const QSize& drawingPixels)
@@ -46,30 +41,21 @@ int CMovrekDoc::DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookm
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     paragraph.fontNumber = 1;
     paragraph.fontSize = 2 * GetReportGlobalFontsize();
-    if (pageBreak) {
-        paragraph.paragraphBreak = 1;
-        distributionEmptyParagraph(file, false);
-        paragraph.paragraphBreak = 0;
-        distributionEmptyParagraph(file, true);
-    }
+    if (pageBreak)
+        ReportPageBreak(file);
     paragraph.colourOn = false;
     paragraph.bold = false;
     RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
-    cell.shading = true;
-    cell.colourIndex = 3;
-    cell.wrap = true;
+    cell.cellColourIndex = 3;
+    cell.cellWrap = true;
     const QString title = ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("ZONEDIST_LABEL"),
                                      QStringLiteral("Hazardous Access Point Distribution"));
     if (!GetHeadingIsInTemplate())
         DoPrintTableHeader(file, title, GetPrintHeadingStartingLevel(), nullptr, 0);
-    for (RTF_CELL_BORDER* border : {&cell.top, &cell.left, &cell.bottom, &cell.right}) {
-        border->on = true;
-        border->colour = 0;
-        border->width = 5;
-    }
-    cell.paddingLeft = 0;
+    ReportBoxedCellFormat(file, 3);
+    cell.cellPaddingA = 0;
     if (bookmark)
-        AddRTFBookMark(file, title, QString());
+        AddRTFBookMark(file, title, nullptr);
     RTF_TABLEROW_FORMAT& row = file->GetTableRowFormat();
     const int rowHeight = row.rowHeight;
     row.rowHeight = 0;
@@ -92,8 +78,8 @@ int CMovrekDoc::DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookm
     row.rowHeight = rowHeight;
 
     DoPrintMachineInfoTableResum(file);
-    distributionEmptyParagraph(file, true);
+    ReportEmptyParagraph(file);
     DoPrintSumTableAP(file);
-    distributionEmptyParagraph(file, true);
+    ReportEmptyParagraph(file);
     return inserted;
 }

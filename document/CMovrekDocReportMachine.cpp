@@ -92,22 +92,6 @@ bool machineGroupIsEmpty(const MachineData& machine, const MachineLimitGroup& gr
     return machine.GetText(group.rows.front().field).isEmpty();
 }
 
-// Cells with a black frame of width 5 and no shading pattern.
-void machineFramedCells(RTF_TABLECELL_FORMAT& cell)
-{
-    for (RTF_CELL_BORDER* border : {&cell.top, &cell.left, &cell.bottom, &cell.right}) {
-        border->on = true;
-        border->colour = 0;
-        border->width = 5;
-    }
-}
-
-void machineCellColour(RTF_TABLECELL_FORMAT& cell, int index)
-{
-    cell.shading = true;
-    cell.colourIndex = index;
-}
-
 // Month and year of the build date in local time; both 0 when the date cannot be converted.
 QString machineBuildDate(const MachineData& machine)
 {
@@ -135,10 +119,8 @@ void CMovrekDoc::DoPrintMachineInfoTableResum(CRTFWriter* file)
     paragraph.keepTogether = false;
     file->StartParagraph(QString(), true);
     paragraph.paragraphBreak = 0;
+    ReportBoxedCellFormat(file, 2);
     RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
-    machineFramedCells(cell);
-    cell.wrap = true;
-    machineCellColour(cell, 2);
     paragraph.tableText = true;
     paragraph.keepTogether = true;
 
@@ -157,7 +139,7 @@ void CMovrekDoc::DoPrintMachineInfoTableResum(CRTFWriter* file)
     paragraph.alignment = 0;
     paragraph.colourOn = false;
     paragraph.bold = false;
-    machineCellColour(cell, 3);
+    cell.cellColourIndex = 3;
     file->EndTableCell();
     file->EndTableRow();
     for (const CRiskZone* point : withMachine)
@@ -171,7 +153,7 @@ void CMovrekDoc::DoPrintMachineInfo(CRTFWriter* file, const CRiskZone* point, un
         return;
     const int w = int(pictureWidth);
     RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
-    machineFramedCells(cell);
+    ReportBoxedCellFormat(file, cell.cellColourIndex);
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     paragraph.fontSize = 2 * GetReportGlobalFontsize() - 3;
     RTF_TABLEROW_FORMAT& row = file->GetTableRowFormat();
@@ -218,8 +200,8 @@ void CMovrekDoc::DoPrintMachineInfo(CRTFWriter* file, const CRiskZone* point, un
         file->StartTableRow();
         file->WriteRaw("\\trhdr");
         file->StartTableCellMerge(w, CRTFWriter::MergeNext);
-        cell.wrap = true;
-        machineCellColour(cell, 2);
+        cell.cellWrap = true;
+        cell.cellColourIndex = 2;
         paragraph.bold = true;
         paragraph.alignment = 0;
         file->StartTableCell(machineTableWidth);
@@ -241,6 +223,6 @@ void CMovrekDoc::DoPrintMachineInfo(CRTFWriter* file, const CRiskZone* point, un
     paragraph.rightIndent = 0;
     paragraph.bold = false;
     paragraph.fontSize = 2 * GetReportGlobalFontsize();
-    machineCellColour(cell, 3);
+    cell.cellColourIndex = 3;
     row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = padding;
 }

@@ -1047,3 +1047,17 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_STEAM', 'Steam'),
   ('LABEL_WATER', 'Water'),
   ('LABEL_OTHER', 'Other');
+-- The compact hazard entries, the risk summary and the access-point summaries of the report.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_RPTOPT2', 'Hazard Analysis'),
+  ('LABEL_TASK', 'Task:'),
+  ('LABEL_RSTAB', 'Risk summary table'),
+  ('IDC_SMACHINEDATA', 'Machine Data:'),
+  ('IDC_SMACHINEBUILDDATE', 'Build Date:');
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Proposed Corrective Measures'),
+  ('LABEL_HSUMMARY', 'Hazards Summary'),
+  ('MODSN_LABEL', 'Model and serial num.:'),
+  ('MDESC_LABEL', 'Description:'),
+  ('FABNAME_LABEL', 'Manufacturer name:'),
+  ('COL_NRISKS', 'Number. Hazards');
