@@ -131,6 +131,11 @@ bool CMovrekAppServices::IsModuleLoaded(const QString& guid, bool withPrintSetOf
     return false;
 }
 
+QString CMovrekAppServices::GetModuleGUID(int index) const
+{
+    return m_moduleManager.GetModuleGUID(index);
+}
+
 bool CMovrekAppServices::HasInternetConnection() const
 {
     QFile routes(QStringLiteral("/proc/net/route"));

@@ -22,11 +22,6 @@ int CMovrekAppServices::GetReportModuleCount() const
     return m_moduleManager.GetModuleCount();
 }
 
-QString CMovrekAppServices::GetReportModuleGUID(int index) const
-{
-    return m_moduleManager.GetModuleGUID(index);
-}
-
 QString CMovrekAppServices::GetReportModuleTabName(int index) const
 {
     return m_moduleManager.GetModuleTabName(index);

@@ -312,6 +312,11 @@ bool IAppInterface::IsModuleLoaded(const QString&, bool) const
     return false;
 }
 
+QString IAppInterface::GetModuleGUID(int) const
+{
+    return {};
+}
+
 bool IAppInterface::HasInternetConnection() const
 {
     return false;
@@ -375,11 +380,6 @@ uint16_t IAppInterface::GetLanguageRTFCodePage()
 int IAppInterface::GetReportModuleCount() const
 {
     return 0;
-}
-
-QString IAppInterface::GetReportModuleGUID(int) const
-{
-    return {};
 }
 
 QString IAppInterface::GetReportModuleTabName(int) const

@@ -363,6 +363,9 @@ public:
     virtual void SetToolTipsEnabled(int32_t enabled);
     // Whether a plug-in module with the GUID is loaded (and exports DoPrintSetOfAP when asked).
     virtual bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const;
+    // The GUID of the loaded plug-in module at the index, in the module manager's order; empty
+    // for an index out of range.
+    virtual QString GetModuleGUID(int index) const;
     virtual bool HasInternetConnection() const;
     // A document command whose work belongs to a later subsystem (the Word report, the
     // SISTEMA, Corvane and JEX exports, the catalog editor, the web image search).
@@ -389,8 +392,7 @@ public:
     // ---- report parts that the plug-in modules and their views write
     // The loaded modules in the module manager's order; 0 without a module manager.
     virtual int GetReportModuleCount() const;
-    // The module's GUID (empty out of range) and tab name (empty when it has none).
-    virtual QString GetReportModuleGUID(int index) const;
+    // The module's tab name, empty when it has none.
     virtual QString GetReportModuleTabName(int index) const;
     // Whether the module exports its report writer.
     virtual bool ReportModuleCanPrint(int index) const;

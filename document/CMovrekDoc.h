@@ -52,6 +52,7 @@ struct MatrixTableItem;
 class CImageList;
 class CRTFWriter;
 struct ZubFormatRpt;
+struct RTF_DOCUMENT_FORMAT;
 class CRuntimeClass;
 class IClock;
 class IDocumentDialogs;
@@ -359,6 +360,9 @@ public:
     //      CMovrekDocReportLayout.cpp, CMovrekDocReportMainAnalysis.cpp)
     // The parts of the modules that print, each a pair of the module's GUID and the file written.
     using ModuleReportParts = std::vector<std::pair<QString, QString>>;
+    // The document format of a report part of the user's language on the paper (twips), with
+    // the report's margins.
+    static RTF_DOCUMENT_FORMAT ReportPartFormat(int paperWidth, int paperHeight);
     // One part "<base>_<GUID>.rtf" per loaded module that prints and whose PL model the project
     // uses, in the module manager's order; 1 when a part was written. A part that cannot be
     // created stops the run: the user is told, the files this run wrote are deleted and the

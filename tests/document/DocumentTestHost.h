@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace DocumentTestHost {
@@ -81,6 +82,22 @@ struct DocumentApp : RecordingApp
     bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const override
     {
         return (withPrintSetOfAP ? modulesWithPrintSetOfAP : modules).count(guid) != 0;
+    }
+    // The loaded modules' GUIDs in the manager's order.
+    std::vector<QString> moduleOrder;
+    QString GetModuleGUID(int index) const override
+    {
+        return index >= 0 && index < int(moduleOrder.size()) ? moduleOrder[size_t(index)] : QString();
+    }
+    // Rows of the language database's id tables: (table, id) -> description.
+    std::map<std::pair<QString, int>, QString> descriptions;
+    int GetDescByID(const QString& table, const QString&, int id, QString& text) override
+    {
+        const auto found = descriptions.find({table, id});
+        if (found == descriptions.end())
+            return 0;
+        text = found->second;
+        return 1;
     }
     bool HasInternetConnection() const override { return internet; }
     void RunDocumentCommand(int command) override { documentCommands.push_back(command); }

@@ -1151,3 +1151,6 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('COL_LOC', 'Location');
 INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_SIGNED', 'Signed:');
+-- The report parts of the plug-in modules.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_MODULEDATA', 'module data');
