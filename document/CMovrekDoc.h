@@ -14,6 +14,8 @@
 #include "platform/CLogFont.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/CRTFHeaders.h"
+#include "reports/QentarPrint.h"
+#include "reports/RtfFormats.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CResponsibleData.h"
 #include "riskdata/MachineData.h"
@@ -303,13 +305,32 @@ public:
     // ---- report options (5 to 7, 11, 12, 47, 48, 50, 55, 56)
     CPrintWorkList& GetPrintWork() { return m_printWork; }
     // Whether the main report has the option.
-    int GetPrintProjectInfo() const { return mainReportOption(100); }
-    int GetPrintResidualHazardsOnly() const { return mainReportOption(111); }
-    int GetPrintTableEN13894() const { return mainReportOption(115); }
-    int GetPrintPLSummary() const { return mainReportOption(116); }
-    int GetPrintPLSBMTT10d() const { return mainReportOption(117); }
-    int GetPrintSFSummary() const { return mainReportOption(118); }
-    int GetPrintEN13894() const { return mainReportOption(119); }
+    int GetPrintProjectInfo() const { return mainReportOption(QentarPrint::ProjectInfo); }
+    int GetPrintAPDistribution() const { return mainReportOption(QentarPrint::APDistribution); }
+    int GetPrintRiskSum() const { return mainReportOption(QentarPrint::RiskSum); }
+    int GetPrintTaskTable() const { return mainReportOption(QentarPrint::TaskTable); }
+    int GetPrintHRNiHRNf() const { return mainReportOption(QentarPrint::HRNiHRNf); }
+    int GetPrintHRNiHRNGapHRNf() const { return mainReportOption(QentarPrint::HRNiHRNGapHRNf); }
+    int GetPrintHRNGapHRNf() const { return mainReportOption(QentarPrint::HRNGapHRNf); }
+    int GetPrintMainAnalisys() const { return mainReportOption(QentarPrint::MainAnalisys); }
+    int GetPrintScoringDefinition() const { return mainReportOption(QentarPrint::ScoringDefinition); }
+    int GetPrintStandardsForMC() const { return mainReportOption(QentarPrint::StandardsForMC); }
+    int GetPrintResidualHazardsOnly() const { return mainReportOption(QentarPrint::ResidualHazardsOnly); }
+    int GetPrintSFInfo() const { return mainReportOption(QentarPrint::SFInfo); }
+    int GetPrintManualInfo() const { return mainReportOption(QentarPrint::ManualInfo); }
+    int GetPrintPL() const { return mainReportOption(QentarPrint::PL); }
+    int GetPrintTableEN13894() const { return mainReportOption(QentarPrint::TableEN13894); }
+    int GetPrintPLSummary() const { return mainReportOption(QentarPrint::PLSummary); }
+    int GetPrintPLSBMTT10d() const { return mainReportOption(QentarPrint::PLSBMTT10d); }
+    int GetPrintSFSummary() const { return mainReportOption(QentarPrint::SFSummary); }
+    int GetPrintEN13894() const { return mainReportOption(QentarPrint::EN13894); }
+    int GetPrintLayout() const { return mainReportOption(QentarPrint::Layout); }
+    int GetPrintLayoutReqMatrix() const { return mainReportOption(QentarPrint::LayoutReqMatrix); }
+    int GetPrintStepByStep() const { return mainReportOption(QentarPrint::StepByStep); }
+    int GetPrintCorrectiveMeasures() const { return mainReportOption(QentarPrint::CorrectiveMeasures); }
+    // 1 when the option can be offered for the project: its data and the modules it needs
+    // are there.
+    int CanPrintWorkOpt(int code) const;
     void SetPrintWork(const CPrintWorkList& works) { m_printWork.Copy(works); }
     std::set<quint32>& GetListAPsToPrintWord() { return m_apsToPrintWord; }
     std::set<quint32>& GetListAPsToPrintExcel() { return m_apsToPrintExcel; }
@@ -360,9 +381,6 @@ public:
     //      CMovrekDocReportLayout.cpp, CMovrekDocReportMainAnalysis.cpp)
     // The parts of the modules that print, each a pair of the module's GUID and the file written.
     using ModuleReportParts = std::vector<std::pair<QString, QString>>;
-    // The document format of a report part of the user's language on the paper (twips), with
-    // the report's margins.
-    static RTF_DOCUMENT_FORMAT ReportPartFormat(int paperWidth, int paperHeight);
     // One part "<base>_<GUID>.rtf" per loaded module that prints and whose PL model the project
     // uses, in the module manager's order; 1 when a part was written. A part that cannot be
     // created stops the run: the user is told, the files this run wrote are deleted and the
@@ -602,6 +620,71 @@ public:
     // white cell up to valueRightEdge; the label aligned as given, the value left.
     void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
                                  bool split, int labelAlignment = 0);
+    // The text of the key in the user's language, or the English default; looked up once a
+    // report run, until ClearReportTexts starts the next.
+    QString ReportText(const QString& section, const QString& key, const QString& englishDefault) const;
+    void ClearReportTexts() const { m_reportTexts.clear(); }
+    // A4 portrait with margins of 850 twips left and right and 567 top and bottom, in the
+    // user's code page (1252 when unknown) and language.
+    RTF_DOCUMENT_FORMAT ReportPartFormat() const;
+    // Opens a part file with the fonts Times New Roman (0), the report font (1) and, when
+    // asked, Symbol (2), the report colours and the format, and sets the default formats.
+    // 1; 0 after telling the user (ERROR_FILE_INUSE) when the file cannot be created.
+    int OpenReportPart(CRTFWriter& file, const QString& path, bool symbolFont = false) const;
+    int OpenReportPart(CRTFWriter& file, const QString& path, const RTF_DOCUMENT_FORMAT& format,
+                       bool symbolFont) const;
+    // Text in the report font at twice the report font size; rows padded 70; cells white
+    // with black borders of 5 that wrap their text.
+    void RTFSetDefaultFormat(CRTFWriter* file) const;
+    // One line of the text per paragraph line: the first continuing the current paragraph or
+    // in a new one, each further one after a line break; empty lines are kept.
+    void SplitStringInCell(CRTFWriter* file, const QString& text, bool newParagraph) const;
+    // Bookmarks and links to them. Every name goes through CRTFWriter::SafeBookmarkName in the
+    // file's code page, so a link names what its section began. The library's results.
+    int AddRTFBookMark(CRTFWriter* file, const QString& name, const QString* text) const;
+    int BeginRTFBookMark(CRTFWriter* file, const QString& name, const QByteArray& text = QByteArray()) const;
+    int EndRTFBookMark(CRTFWriter* file, const QString& name) const;
+    int AddLinkToRTFBookMark(CRTFWriter* file, const QString& name, const QString& text) const;
+    // "tag-description" of the access point.
+    int BeginAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point) const;
+    int EndAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point) const;
+    int AddLinkToAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point,
+                            const QString& text) const;
+    // "H_tag.n.mode" of the hazard at the index (n = index + 1) in the task or mode.
+    int BeginHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex) const;
+    int EndHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex) const;
+    int AddLinkToHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex,
+                                const QString& text) const;
+    // "SF_first-nn_second" of a safety function.
+    int BeginSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second) const;
+    int EndSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second) const;
+    int AddLinkToSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second,
+                                    const QString& text) const;
+    // Table-of-contents entries (type "C") sized by their level: 1 unless the library fails;
+    // 0 for no mode, or no hazard or one not applied.
+    int AddRTFTOCEntry(CRTFWriter* file, int level, const QString& text, int flag) const;
+    int AddRTFModeTOCEntry(CRTFWriter* file, const RisksAssessmentSpace::ModeData* mode) const;
+    int AddRTFTOCEntryForHazard(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard) const;
+    // The titled table of contents, of the entries or of the headings; 1 when written.
+    int CreateTOCTable(CRTFWriter* file, int byFields) const;
+    // Pictures as JPEG in a box of exactly width x height, or with the longer side fitted to
+    // size; 1 on success, 0 without a picture (the stored forms take bitmaps only).
+    int DoInsertImageFixedSizeForBitmaps(CRTFWriter* file, const QImage& picture, unsigned width,
+                                         unsigned height) const;
+    int DoInsertImageFixedSizeForBitmaps(CRTFWriter* file, const CPicture* picture, unsigned width,
+                                         unsigned height) const;
+    int DoInsertImageFixedWidthForBitmaps(CRTFWriter* file, const QImage& picture, unsigned size) const;
+    int DoInsertImageFixedWidthForBitmaps(CRTFWriter* file, const CPicture* picture, unsigned size) const;
+    // A bold label in a new paragraph, the text continuing it.
+    void DoLabelAndText(CRTFWriter* file, const QString& label, const QString& text) const;
+    // A bold label, then the text when given, continuing the cell's paragraph; ends the cell.
+    void DoPrintCell(CRTFWriter* file, const QString& label, const QString* text) const;
+    // A horizontal rule of the width under an empty paragraph, then a new paragraph.
+    void DoPrintLineSeparator(CRTFWriter* file, int width) const;
+    // The report's numbered list of nine levels and its override; 0 when not written.
+    int GenerateListTable(CRTFWriter* file, int tabulatedHeadings, int numberedHeadings) const;
+    // "Mode:" when assessing by hazards, "Step:" by tasks.
+    void GetLabelModeOrStep(QString& text) const;
 
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
@@ -1772,6 +1855,8 @@ private:
     QFont m_layoutElementsFont;                                        // 54
     QFont m_layoutElementsVertFont;
     CRTFHeaders m_rtfHeaders;                                          // 55
+    // The report run's texts by section and key.
+    mutable std::map<std::pair<QString, QString>, QString> m_reportTexts;
     int m_globalImgScale = 100;                                        // 56
     int m_reportFontSize = 9;
     int m_headingStartLevel = 1;

@@ -38,16 +38,16 @@ struct LayoutPage
 
 // In the order they are tested: the first option set wins.
 constexpr std::array<LayoutPage, 10> LayoutPages{{
-    {201, 10319, 14571}, // B5
-    {202, 12190, 15876}, // ANSI A landscape
-    {203, 15876, 12190}, // ANSI A portrait
-    {204, 15876, 24381}, // ANSI B landscape
-    {205, 24381, 15876}, // ANSI B portrait
-    {206, 11907, 16839}, // A4 landscape
-    {207, 16839, 11907}, // A4 portrait
-    {208, 16839, 23814}, // A3 landscape
-    {209, 23814, 16839}, // A3 portrait
-    {210, 22113, 31678}, // maximum
+    {QentarPrint::LayoutSizeB5, 10319, 14571},
+    {QentarPrint::LayoutSizeANSIAH, 12190, 15876},
+    {QentarPrint::LayoutSizeANSIAV, 15876, 12190},
+    {QentarPrint::LayoutSizeANSIBH, 15876, 24381},
+    {QentarPrint::LayoutSizeANSIBV, 24381, 15876},
+    {QentarPrint::LayoutSizeA4H, 11907, 16839},
+    {QentarPrint::LayoutSizeA4V, 16839, 11907},
+    {QentarPrint::LayoutSizeA3H, 16839, 23814},
+    {QentarPrint::LayoutSizeA3V, 23814, 16839},
+    {QentarPrint::LayoutSizeMax, 22113, 31678},
 }};
 constexpr LayoutPage DefaultLayoutPage{0, 11907, 16839};
 

@@ -1,6 +1,7 @@
 // Product, library and catalog data that make layout elements real devices.
 
 #include "document/CMovrekDoc.h"
+#include "document/ModuleGuids.h"
 
 #include "app/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
@@ -738,7 +739,6 @@ void CMovrekDoc::UpdateCommonReferences() const
 
 bool CMovrekDoc::IsLayoutMatrixAvailable()
 {
-    static const QString LayoutMatrixModule = QStringLiteral("d8498ee4-26c5-42f2-92ec-8f477c56cbec");
     IAppInterface* app = IAppInterface::instance();
-    return app && app->IsModuleLoaded(LayoutMatrixModule, false);
+    return app && app->IsModuleLoaded(ModuleGuids::RequirementsMatrix, false);
 }

@@ -1,6 +1,7 @@
 // The document's derived queries, small settings with a rule, the labels font and the report
 // options it keeps.
 #include "document/CMovrekDoc.h"
+#include "document/ModuleGuids.h"
 
 #include "app/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The option of the main report that holds the HRN gap flag.
-constexpr int HRNGapOption = 108;
-// The modules the report and the PL commands depend on.
-const QString PLTreeModuleGUID = QStringLiteral("a9b3ca8e-44be-481e-9598-88ea28e1953d");
-const QString PLDiagramModuleGUID = QStringLiteral("edae8eac-77d4-42cc-8905-6375834dda56");
 
 // A set of access-point ids as a count and the ids.
 void writeIdSet(CArchive& ar, const std::set<quint32>& ids)
@@ -165,13 +160,13 @@ long CMovrekDoc::GetUniqueSBReferenceFromSources(const LayoutMatrixSpace::CLayou
 bool CMovrekDoc::Is13894Available()
 {
     const IAppInterface* app = IAppInterface::instance();
-    return app && app->IsModuleLoaded(PLTreeModuleGUID, true);
+    return app && app->IsModuleLoaded(ModuleGuids::PLTree, true);
 }
 
 bool CMovrekDoc::IsPLDiagramAvailable()
 {
     const IAppInterface* app = IAppInterface::instance();
-    return app && app->IsModuleLoaded(PLDiagramModuleGUID, false);
+    return app && app->IsModuleLoaded(ModuleGuids::PLDiagram, false);
 }
 
 const QString* CMovrekDoc::SplitAtLineBreak(const QString* text)
@@ -225,16 +220,16 @@ void CMovrekDoc::ChooseLabelsFontDlg()
 int CMovrekDoc::GetPrintHRNGap() const
 {
     int flag = 0;
-    return m_printWork.GetOption(CPrintWorkList::MainReportKind, HRNGapOption, &flag) ? flag : m_printHRNGap;
+    return m_printWork.GetOption(CPrintWorkList::MainReportKind, QentarPrint::HRNGap, &flag) ? flag : m_printHRNGap;
 }
 
 void CMovrekDoc::SetPrintHRNGap(int flag)
 {
     m_printHRNGap = flag;
     if (flag)
-        m_printWork.AddOption(CPrintWorkList::MainReportKind, HRNGapOption, QString());
+        m_printWork.AddOption(CPrintWorkList::MainReportKind, QentarPrint::HRNGap, QString());
     else
-        m_printWork.RemoveOption(CPrintWorkList::MainReportKind, HRNGapOption);
+        m_printWork.RemoveOption(CPrintWorkList::MainReportKind, QentarPrint::HRNGap);
 }
 
 bool CMovrekDoc::SerializeReportPrintFlags(CArchive& ar, quint32 version)

@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "document/CPrintWorkList.h"
 #include "reports/CRTFWriter.h"
+#include "reports/QentarPrint.h"
 
 namespace {
 
@@ -12,8 +13,6 @@ constexpr int LayoutPartLegendCount = 0;
 constexpr double LayoutPartLegendFraction = 0.1;
 constexpr int LayoutPartNewSection = 1;
 constexpr int LayoutPartHeading = 1;
-constexpr int ValidationWorkKind = 305;
-constexpr int ValidationOption = 306;
 
 } // namespace
 
@@ -23,7 +22,9 @@ int CMovrekDoc::DoPrintLayout(const QString& baseName, const ZubFormatRpt& forma
     IAppInterface* app = IAppInterface::instance();
     if (!app || !app->HasLayoutReportView())
         return 0;
-    RTF_DOCUMENT_FORMAT documentFormat = ReportPartFormat(GetLayoutWidth(), GetLayoutHeight());
+    RTF_DOCUMENT_FORMAT documentFormat = ReportPartFormat();
+    documentFormat.paperWidth = GetLayoutWidth();
+    documentFormat.paperHeight = GetLayoutHeight();
     fileName = baseName + QStringLiteral("_Layout.rtf");
     CRTFWriter file;
     if (file.Open(fileName, QStringLiteral("Times New Roman;") + format.Font, colours, documentFormat)
@@ -41,12 +42,12 @@ int CMovrekDoc::DoPrintCorrectiveMeasures(const QString& baseName, const std::se
     IAppInterface* app = IAppInterface::instance();
     if (!app || !app->HasValidationReportView())
         return 0;
-    RTF_DOCUMENT_FORMAT documentFormat = ReportPartFormat(CPrintWorkWord::DefaultPaperWidth, CPrintWorkWord::DefaultPaperHeight);
+    RTF_DOCUMENT_FORMAT documentFormat = ReportPartFormat();
     fileName = baseName + QStringLiteral("_CM.rtf");
     CPrintWorkWord work;
-    work.SetKind(ValidationWorkKind);
+    work.SetKind(QentarPrint::CorrectiveMeasures);
     work.SetParam(0);
-    if (m_printWork.ExistOption(CPrintWorkList::MainReportKind, ValidationOption))
-        work.AddOption(ValidationOption, QString());
+    if (m_printWork.ExistOption(CPrintWorkList::MainReportKind, QentarPrint::CorrectiveMeasuresOpt))
+        work.AddOption(QentarPrint::CorrectiveMeasuresOpt, QString());
     return app->SaveValidationReport(fileName, accessPointIds, format, documentFormat, work) ? 1 : 0;
 }

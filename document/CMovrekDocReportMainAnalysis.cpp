@@ -97,5 +97,6 @@ int CMovrekDoc::GenerateMainAnalisysRTF(CRTFWriter* file, const std::set<long>& 
 int CMovrekDoc::GenerateRTFforWord()
 {
     SetReportInfoPrinted(0);
+    ClearReportTexts();
     return 1;
 }

@@ -7,34 +7,6 @@
 
 #include <QFile>
 
-namespace {
-
-// The margins of every report part: left, right, top, bottom.
-constexpr int ReportMarginSide = 850;
-constexpr int ReportMarginEnd = 567;
-// The code page a part declares when the user's language names none.
-constexpr int ModulesReportDefaultCodePage = 1252;
-
-} // namespace
-
-RTF_DOCUMENT_FORMAT CMovrekDoc::ReportPartFormat(int paperWidth, int paperHeight)
-{
-    RTF_DOCUMENT_FORMAT format;
-    format.viewKind = 1;
-    format.viewScale = 100;
-    format.paperWidth = paperWidth;
-    format.paperHeight = paperHeight;
-    format.marginLeft = ReportMarginSide;
-    format.marginRight = ReportMarginSide;
-    format.marginTop = ReportMarginEnd;
-    format.marginBottom = ReportMarginEnd;
-    IAppInterface* app = IAppInterface::instance();
-    const int codePage = app ? app->GetLanguageRTFCodePage() : 0;
-    format.codePage = codePage > 0 ? codePage : ModulesReportDefaultCodePage;
-    format.language = app ? int(app->GetUserLCID() & 0xFFFF) : 0;
-    return format;
-}
-
 int CMovrekDoc::DoPrintModulesData(const QString& baseName, const std::set<long>& accessPointIds,
                                    const ZubFormatRpt& format, ModuleReportParts& parts)
 {
@@ -43,8 +15,8 @@ int CMovrekDoc::DoPrintModulesData(const QString& baseName, const std::set<long>
         return 0;
     const QByteArray colours = BuildColorList();
     parts.clear();
-    const QString label = IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("LABEL_MODULEDATA"),
-                                                QStringLiteral("module data"));
+    const QString label =
+        ReportText(QStringLiteral("MOVREK_UI"), QStringLiteral("LABEL_MODULEDATA"), QStringLiteral("module data"));
     const QString fonts = QStringLiteral("Times New Roman;") + format.Font;
     for (int index = 0; index < app->GetReportModuleCount(); ++index) {
         const QString guid = app->GetModuleGUID(index);
@@ -56,12 +28,12 @@ int CMovrekDoc::DoPrintModulesData(const QString& baseName, const std::set<long>
         }
         const QString path = baseName + QLatin1Char('_') + guid + QStringLiteral(".rtf");
         CRTFWriter file;
-        if (file.Open(path, fonts, colours, ReportPartFormat(CPrintWorkWord::DefaultPaperWidth, CPrintWorkWord::DefaultPaperHeight))
+        if (file.Open(path, fonts, colours, ReportPartFormat())
             != CRTFWriter::Success) {
-            app->ShowErrorMsgBox(QStringLiteral("ERROR_FILE_INUSE"), QStringLiteral("REPORT_MSG"),
-                                 MsgBox::MB_ICONEXCLAMATION,
-                                 QStringLiteral("File is in use by another application or file is write "
-                                                "protected.\nCould not generate report."));
+            app->DoMessageBox(ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("ERROR_FILE_INUSE"),
+                                         QStringLiteral("File is in use by another application or file is write "
+                                                        "protected.\nCould not generate report.")),
+                              MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
             // The run failed as a whole: no part of it is left behind for a later join to pick up.
             for (const auto& part : parts)
                 QFile::remove(part.second);

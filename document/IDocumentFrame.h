@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
 #include <QtGlobal>
 
 #include <list>
 #include <map>
+#include <vector>
 
 class QByteArray;
-class QImage;
 class QPoint;
 class QRect;
-class QString;
 class QWidget;
 namespace RisksAssessmentSpace {
 class CRiskZone;
@@ -21,6 +24,17 @@ namespace LayoutMatrixSpace {
 class CLayoutElement;
 class CLayoutObject;
 } // namespace LayoutMatrixSpace
+
+// A chart of the report: a curve with a limit line and one marked point.
+struct ReportChart
+{
+    QString title;
+    QString horizontalCaption;
+    QString verticalCaption;
+    double limit = 0.0;
+    QPointF marked;
+    std::vector<QPointF> curve;
+};
 
 // What the project document asks of the main frame, its views and panes. The frame installs
 // itself while it exists; without it the document changes its data and skips every refresh.
@@ -146,4 +160,27 @@ public:
     virtual void ShowAnalysisTabs(int assessmentType) = 0;
     virtual void FocusFrame() = 0;
     virtual void FocusProjectNotesPane() = 0;
+
+    // ---- pictures of the report, drawn off screen at the size in pixels; a null picture
+    // when the frame cannot draw them (the report then leaves their cells empty)
+    virtual QImage DrawChart(const ReportChart& chart, const QSize& pixels)
+    {
+        Q_UNUSED(chart);
+        Q_UNUSED(pixels);
+        return {};
+    }
+    // The body chart's part around the region (0 to 28) with the contact point marked.
+    virtual QImage DrawBodyPart(int region)
+    {
+        Q_UNUSED(region);
+        return {};
+    }
+    // The whole access-point drawing: its size in pixels at 96 dpi (empty without a drawing
+    // view), and the drawing at the size.
+    virtual QSize AccessPointDrawingSize() const { return {}; }
+    virtual QImage DrawAccessPoint(const QSize& pixels)
+    {
+        Q_UNUSED(pixels);
+        return {};
+    }
 };

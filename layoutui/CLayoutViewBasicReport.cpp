@@ -207,8 +207,7 @@ void CLayoutViewBasic::WriteLayoutToRTF(RTF_FILEDATA* file, RTF_DOCUMENT_FORMAT&
     // The title row, shaded silver.
     paragraph.tableText = true;
     paragraph.keepTogether = true;
-    cell.shading = true;
-    cell.colourIndex = 2;
+    cell.cellColourIndex = 2;
     file->StartTableRow();
     file->StartTableCell(box.W);
     file->StartParagraph(QByteArray(), false, -1, 0);
@@ -223,7 +222,7 @@ void CLayoutViewBasic::WriteLayoutToRTF(RTF_FILEDATA* file, RTF_DOCUMENT_FORMAT&
     paragraph.bold = false;
     paragraph.fontSize = box.bodySize;
     paragraph.newParagraphFlagA = false;
-    cell.colourIndex = 3;
+    cell.cellColourIndex = 3;
     setCellPaddings(row, 0);
 
     // The drawing, in a column the legend's rows continue.

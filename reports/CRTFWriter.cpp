@@ -1,9 +1,14 @@
 #include "reports/CRTFWriter.h"
 
+#include "platform/AnsiCodePage.h"
+#include "platform/MetafileRenderer.h"
+
 #include <QBuffer>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -31,28 +36,88 @@ const char* alignmentWord(int alignment)
     }
 }
 
+QByteArray borderStyle(int kind, int width)
+{
+    static const char* const kinds[] = {"\\brdrs", "\\brdrdb", "\\brdrth", "\\brdrdot"};
+    return QByteArray(kinds[kind >= 0 && kind < 4 ? kind : 0]) + keyword("brdrw", width);
+}
+
 QByteArray borderText(const char* side, const RTF_CELL_BORDER& border)
 {
     if (!border.on)
         return {};
-    static const char* const kinds[] = {"\\brdrs", "\\brdrdb", "\\brdrth", "\\brdrdot"};
-    const int kind = border.kind >= 0 && border.kind < 4 ? border.kind : 0;
-    return QByteArray("\\clbrdr") + side + kinds[kind] + keyword("brdrw", border.width);
+    return QByteArray("\\clbrdr") + side + borderStyle(border.kind, border.width) + keyword("brdrcf", border.colour);
 }
 
 QByteArray cellFormatText(int rightEdge, CRTFWriter::Merge merge, const RTF_TABLECELL_FORMAT& cell)
 {
     static const char* const vertical[] = {"\\clvertalt", "\\clvertalc", "\\clvertalb"};
     QByteArray text = vertical[std::clamp(cell.verticalAlignment, 0, 2)];
-    text += borderText("t", cell.top) + borderText("l", cell.left) + borderText("b", cell.bottom)
-        + borderText("r", cell.right);
-    if (cell.shading)
-        text += keyword("clcbpat", cell.colourIndex);
-    if (merge == CRTFWriter::MergeFirst)
+    if (cell.cellFlag) {
+        text += borderText("t", cell.top) + borderText("l", cell.left) + borderText("b", cell.bottom)
+            + borderText("r", cell.right);
+        if (cell.cellColourIndex >= 0)
+            text += keyword("clcbpat", cell.cellColourIndex);
+        if (cell.cellShading > 0)
+            text += keyword("clshdng", std::min(cell.cellShading, 100) * 100);
+    }
+    if (!cell.cellWrap)
+        text += "\\clNoWrap";
+    // Word reads \clpadl as the top and \clpadt as the left padding, and so do the readers
+    // that follow it; the words are written as they read them.
+    if (cell.cellPaddingA > 0)
+        text += keyword("clpadt", cell.cellPaddingA) + "\\clpadft3";
+    if (cell.cellPaddingB > 0)
+        text += keyword("clpadl", cell.cellPaddingB) + "\\clpadfl3";
+    if (cell.cellPaddingC > 0)
+        text += keyword("clpadr", cell.cellPaddingC) + "\\clpadfr3";
+    switch (merge) {
+    case CRTFWriter::MergeFirst:
         text += "\\clvmgf";
-    else if (merge == CRTFWriter::MergeNext)
+        break;
+    case CRTFWriter::MergeNext:
         text += "\\clvmrg";
+        break;
+    case CRTFWriter::MergeAcrossFirst:
+        text += "\\clmgf";
+        break;
+    case CRTFWriter::MergeAcrossNext:
+        text += "\\clmrg";
+        break;
+    case CRTFWriter::NoMerge:
+        break;
+    }
     return text + keyword("cellx", rightEdge) + "\n";
+}
+
+// Bytes of the code page: RTF's own characters escaped, the upper half as \'hh.
+QByteArray escapeBytes(const QByteArray& bytes)
+{
+    static const char hex[] = "0123456789abcdef";
+    QByteArray escaped;
+    escaped.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = quint8(c);
+        if (c == '\\' || c == '{' || c == '}') {
+            escaped += '\\';
+            escaped += c;
+        } else if (byte >= 0x80) {
+            escaped += "\\'";
+            escaped += hex[byte >> 4];
+            escaped += hex[byte & 0xF];
+        } else if (byte >= 0x20) {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// A field instruction's quoted argument: quotes and backslashes escaped for the field.
+QByteArray quotedFieldText(const QString& text, int codePage)
+{
+    QString field = text;
+    field.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return "\"" + CRTFWriter::EscapeText(field, codePage) + "\"";
 }
 
 // Colours as "red;green;blue;..." become colour-table entries, the first of them index 0.
@@ -66,12 +131,12 @@ QByteArray colourTable(const QByteArray& colours)
     return table + "}\n";
 }
 
-QByteArray fontTable(const QString& fonts)
+QByteArray fontTable(const QString& fonts, int codePage)
 {
     QByteArray table = "{\\fonttbl";
     const QStringList names = fonts.split(QLatin1Char(';'));
     for (qsizetype i = 0; i < names.size(); ++i)
-        table += "{" + keyword("f", i) + "\\fnil " + CRTFWriter::EscapeText(names[i].trimmed()) + ";}";
+        table += "{" + keyword("f", i) + "\\fnil " + CRTFWriter::EscapeText(names[i].trimmed(), codePage) + ";}";
     return table + "}\n";
 }
 
@@ -103,10 +168,11 @@ QByteArray hexLines(const QByteArray& bytes)
 CRTFWriter::CRTFWriter() = default;
 CRTFWriter::~CRTFWriter() = default;
 
-QByteArray CRTFWriter::EscapeText(const QString& text)
+QByteArray CRTFWriter::EscapeText(const QString& text, int codePage)
 {
     QByteArray escaped;
     escaped.reserve(text.size());
+    std::optional<AnsiCodePage> ansi;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'\\' || c == u'{' || c == u'}') {
@@ -121,11 +187,38 @@ QByteArray CRTFWriter::EscapeText(const QString& text)
         } else if (c >= 0x20 && c < 0x7F) {
             escaped += char(c);
         } else if (c >= 0x80) {
-            // Readers take the 16-bit unit as signed; "?" stands in where Unicode is not read.
-            escaped += keyword("u", qint16(c)) + "?";
+            if (!ansi)
+                ansi.emplace(codePage);
+            const QByteArray bytes = ansi->encode(c);
+            if (!bytes.isEmpty()) {
+                escaped += escapeBytes(bytes);
+            } else {
+                // Readers take the 16-bit unit as signed; "?" stands in where Unicode is not read.
+                escaped += keyword("u", qint16(c)) + "?";
+            }
         }
     }
     return escaped;
+}
+
+QByteArray CRTFWriter::EncodeText(const QString& text) const
+{
+    return EscapeText(text, m_document.codePage);
+}
+
+QByteArray CRTFWriter::SafeBookmarkName(const QString& name, int codePage)
+{
+    QByteArray safe;
+    for (const QByteArray& piece : AnsiCodePage(codePage).pieces(name)) {
+        // A character the code page lacks becomes "?", as the system's conversion makes it.
+        QByteArray character = piece.isEmpty() ? QByteArray("?") : piece;
+        if (character == " " || character == "{" || character == "}")
+            character = "_";
+        if (safe.size() + character.size() > MaxBookmarkName)
+            break;
+        safe += character;
+    }
+    return safe;
 }
 
 int CRTFWriter::Open(const QString& path, const QString& fonts, const QByteArray& colours,
@@ -146,8 +239,10 @@ int CRTFWriter::Open(const QString& path, const QString& fonts, const QByteArray
     m_row = RTF_TABLEROW_FORMAT{};
     m_cell = RTF_TABLECELL_FORMAT{};
     m_body = Flow{};
-    m_footer = Flow{};
-    m_inFooter = false;
+    m_margin = Flow{};
+    m_marginKind = NoMargin;
+    m_listTable.clear();
+    m_listOverrideTable.clear();
     m_openRow.reset();
     m_sectionStarted = false;
     m_sectionFormatEnd = 0;
@@ -170,13 +265,11 @@ int CRTFWriter::Close()
 
 QByteArray CRTFWriter::header() const
 {
-    QByteArray text = "{\\rtf1\\ansi";
-    if (m_document.codePage > 0)
-        text += keyword("ansicpg", m_document.codePage);
-    text += "\\deff0";
+    QByteArray text = "{\\rtf1\\ansi" + keyword("ansicpg", AnsiCodePage(m_document.codePage).codePage()) + "\\deff0";
     if (m_document.language > 0)
         text += keyword("deflang", m_document.language);
-    text += "\n" + fontTable(m_fonts) + colourTable(m_colours);
+    text += "\n" + fontTable(m_fonts, m_document.codePage) + colourTable(m_colours) + m_listTable
+        + m_listOverrideTable;
     text += keyword("viewkind", m_document.viewKind) + keyword("viewscale", m_document.viewScale)
         + keyword("paperw", m_document.paperWidth) + keyword("paperh", m_document.paperHeight)
         + keyword("margl", m_document.marginLeft) + keyword("margr", m_document.marginRight)
@@ -228,19 +321,40 @@ void CRTFWriter::StartDefaultSection()
 
 void CRTFWriter::StartFooter()
 {
-    m_footer = Flow{};
-    m_inFooter = true;
+    startMargin(FooterMargin);
 }
 
 void CRTFWriter::EndFooter()
 {
-    if (!m_inFooter)
+    endMargin(FooterMargin);
+}
+
+void CRTFWriter::StartHeader()
+{
+    startMargin(HeaderMargin);
+}
+
+void CRTFWriter::EndHeader()
+{
+    endMargin(HeaderMargin);
+}
+
+void CRTFWriter::startMargin(MarginKind kind)
+{
+    m_margin = Flow{};
+    m_marginKind = kind;
+}
+
+void CRTFWriter::endMargin(MarginKind kind)
+{
+    if (m_marginKind != kind)
         return;
-    m_inFooter = false;
+    m_marginKind = NoMargin;
     ensureSection();
-    const QByteArray content = m_footer.paragraphOpen ? m_footer.text : QByteArray("\\pard\\plain");
-    m_body.text.insert(m_sectionFormatEnd, "{\\footer " + content + "\\par}\n");
-    m_footer = Flow{};
+    const QByteArray content = m_margin.paragraphOpen ? m_margin.text : QByteArray("\\pard\\plain");
+    m_body.text.insert(m_sectionFormatEnd,
+                       QByteArray(kind == HeaderMargin ? "{\\header " : "{\\footer ") + content + "\\par}\n");
+    m_margin = Flow{};
 }
 
 // ---------------------------------------------------------------- tables
@@ -305,13 +419,13 @@ QByteArray CRTFWriter::rowText(const Row& row) const
 
 bool CRTFWriter::inCell() const
 {
-    return !m_inFooter && m_openRow && !m_openRow->cells.empty();
+    return m_marginKind == NoMargin && m_openRow && !m_openRow->cells.empty();
 }
 
 CRTFWriter::Flow& CRTFWriter::flow()
 {
-    if (m_inFooter)
-        return m_footer;
+    if (m_marginKind != NoMargin)
+        return m_margin;
     if (inCell())
         return m_openRow->cells[std::min(m_openRow->filling, m_openRow->cells.size() - 1)].flow;
     ensureSection();
@@ -332,34 +446,68 @@ void CRTFWriter::beginRun(bool newParagraph, const QByteArray& extraParagraphFor
     }
     // Restated on every run: a paragraph takes the alignment and indents last given in it.
     const RTF_PARAGRAPH_FORMAT& p = m_paragraph;
-    text += alignmentWord(p.alignment) + keyword("li", p.leftIndent) + keyword("ri", p.rightIndent);
+    text += alignmentWord(p.alignment) + keyword("li", p.leftIndent) + keyword("ri", p.rightIndent)
+        + keyword("sa", p.spaceAfter);
+    if (p.tabPosition > 0)
+        text += keyword("tx", p.tabPosition);
     if (p.keepTogether)
         text += "\\keep\\keepn";
+    if (p.borderOn) {
+        static const char* const sides[] = {"\\box", "\\brdrt", "\\brdrb", "\\brdrl", "\\brdrr"};
+        text += QByteArray(sides[std::clamp(p.borderKind, 0, 4)]) + borderStyle(0, p.borderWidth);
+    }
+    if (p.colourOn)
+        text += keyword("cbpat", p.colourIndex);
     text += extraParagraphFormat;
     if (p.paragraphBreak)
         text += "\\page";
     target.text += text;
 }
 
-void CRTFWriter::writeRun(const QByteArray& rtf)
+QByteArray CRTFWriter::runFormat() const
 {
     const RTF_PARAGRAPH_FORMAT& p = m_paragraph;
-    QByteArray text = "{" + keyword("f", p.fontNumber) + keyword("fs", p.fontSize) + (p.bold ? "\\b" : "\\b0");
+    QByteArray text = keyword("f", p.fontNumber) + keyword("fs", p.fontSize) + (p.bold ? "\\b" : "\\b0")
+        + (p.italic ? "\\i" : "\\i0") + (p.underline ? "\\ul" : "\\ul0");
     if (m_document.language > 0)
         text += keyword("lang", m_document.language);
-    flow().text += text + " " + rtf + "}\n";
+    return text;
+}
+
+void CRTFWriter::writeRun(const QByteArray& rtf)
+{
+    flow().text += "{" + runFormat() + " " + rtf + "}\n";
 }
 
 void CRTFWriter::StartParagraph(const QString& text, bool newParagraph)
 {
     beginRun(newParagraph);
-    writeRun(EscapeText(text));
+    writeRun(EncodeText(text));
 }
 
 void CRTFWriter::StartParagraph(const QByteArray& rtf, bool newParagraph, int kind, int level)
 {
     beginRun(newParagraph, kind == 1 ? keyword("outlinelevel", std::max(level, 0)) : QByteArray());
     writeRun(rtf);
+}
+
+void CRTFWriter::StartLine(const QString& text)
+{
+    beginRun(false);
+    writeRun("\\line " + EncodeText(text));
+}
+
+void CRTFWriter::WriteRaw(const QByteArray& rtf)
+{
+    flow().text += rtf;
+}
+
+void CRTFWriter::AddField(const QByteArray& instruction, const QString& result)
+{
+    beginRun(false);
+    const QByteArray format = runFormat();
+    flow().text += "{\\field{\\*\\fldinst{" + format + " " + instruction + "}}{\\fldrslt{" + format + " "
+        + EncodeText(result) + "}}}\n";
 }
 
 int CRTFWriter::InsertImage(const QImage& picture, int width, int height)
@@ -371,8 +519,138 @@ int CRTFWriter::InsertImage(const QImage& picture, int width, int height)
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
         return 0;
+    return InsertImageForceSize(png, width, height, picture.width(), picture.height());
+}
+
+int CRTFWriter::InsertImageScaled(const QImage& picture, int scaleX, int scaleY)
+{
+    // At 96 dpi a pixel is 15 twips.
+    return InsertImage(picture, int(qint64(picture.width()) * 15 * scaleX / 100),
+                       int(qint64(picture.height()) * 15 * scaleY / 100));
+}
+
+int CRTFWriter::InsertImageForceSize(const QByteArray& bytes, int width, int height, int pixelWidth,
+                                     int pixelHeight)
+{
+    const char* blip = nullptr;
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        blip = "\\jpegblip";
+    else if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        blip = "\\pngblip";
+    if (!blip || !IsOpen() || width <= 0 || height <= 0 || pixelWidth <= 0 || pixelHeight <= 0)
+        return 0;
     beginRun(m_paragraph.newParagraphFlagA);
-    flow().text += "{\\pict\\pngblip" + keyword("picw", picture.width()) + keyword("pich", picture.height())
-        + keyword("picwgoal", width) + keyword("pichgoal", height) + "\n" + hexLines(png) + "}\n";
+    flow().text += "{\\pict" + QByteArray(blip) + keyword("picw", pixelWidth) + keyword("pich", pixelHeight)
+        + keyword("picwgoal", width) + keyword("pichgoal", height) + "\n" + hexLines(bytes) + "}\n";
     return Success;
+}
+
+QSize CRTFWriter::PixelSizeForBox(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    double w = double(width) * PictureDpi / 1440.0;
+    double h = double(height) * PictureDpi / 1440.0;
+    const double scale = std::min(1.0, MaxPictureSide / std::max(w, h));
+    w *= scale;
+    h *= scale;
+    return QSize(std::max(1, int(std::lround(w))), std::max(1, int(std::lround(h))));
+}
+
+int CRTFWriter::InsertEnhMetafileFixedSize(const QByteArray& metafile, int width, int height)
+{
+    const QSize pixels = PixelSizeForBox(width, height);
+    if (pixels.isEmpty())
+        return 0;
+    bool complete = false;
+    const QImage drawn = MetafileRenderer(metafile).toImage(pixels, &complete);
+    return drawn.isNull() || !complete ? 0 : InsertImage(drawn, width, height);
+}
+
+// ---------------------------------------------------------------- bookmarks, contents, lists
+
+int CRTFWriter::BeginBookmark(const QByteArray& name, const QByteArray& text)
+{
+    if (!IsOpen() || name.isEmpty())
+        return 0;
+    beginRun(false);
+    flow().text += "{\\*\\bkmkstart " + escapeBytes(name) + "}";
+    if (!text.isEmpty())
+        writeRun(escapeBytes(text));
+    return Success;
+}
+
+int CRTFWriter::EndBookmark(const QByteArray& name)
+{
+    if (!IsOpen() || name.isEmpty())
+        return 0;
+    beginRun(false);
+    flow().text += "{\\*\\bkmkend " + escapeBytes(name) + "}\n";
+    return Success;
+}
+
+int CRTFWriter::InsertBookmark(const QByteArray& name, const QString& text)
+{
+    if (BeginBookmark(name) != Success)
+        return 0;
+    writeRun(EncodeText(text));
+    return EndBookmark(name);
+}
+
+int CRTFWriter::AddLinkToBookmark(const QByteArray& name, const QString& text)
+{
+    if (!IsOpen() || name.isEmpty())
+        return 0;
+    AddField("HYPERLINK \\\\l \"" + escapeBytes(name) + "\"", text);
+    return Success;
+}
+
+int CRTFWriter::AddTOCEntry(int level, int fontSize, const QString& text, bool withoutPage, char type)
+{
+    if (!IsOpen() || level < 1 || level > 9)
+        return TOCFailed;
+    beginRun(false);
+    QByteArray instruction = "TC " + quotedFieldText(text, m_document.codePage) + " \\\\f " + QByteArray(1, type)
+        + " \\\\l " + number(level);
+    if (withoutPage)
+        instruction += " \\\\n";
+    // The entry is for the table only: hidden where it stands.
+    flow().text += "{\\field{\\*\\fldinst{" + keyword("f", m_paragraph.fontNumber) + keyword("fs", fontSize) + "\\v "
+        + instruction + "}}{\\fldrslt }}\n";
+    return 0;
+}
+
+int CRTFWriter::AddTOCByFields(int level, bool hyperlinks, char type)
+{
+    if (!IsOpen() || level < 1 || level > 9)
+        return TOCFailed;
+    QByteArray instruction = "TOC \\\\f " + QByteArray(1, type) + " \\\\l \"1-" + number(level) + "\"";
+    if (hyperlinks)
+        instruction += " \\\\h";
+    AddField(instruction);
+    return 0;
+}
+
+int CRTFWriter::AddTOCByHeadings(int level, bool hyperlinks, const QByteArray& bookmark)
+{
+    if (!IsOpen() || level < 1 || level > 9)
+        return TOCFailed;
+    // Headings carry outline levels, not styles: \\u takes those.
+    QByteArray instruction = "TOC \\\\o \"1-" + number(level) + "\" \\\\u";
+    if (hyperlinks)
+        instruction += " \\\\h";
+    if (!bookmark.isEmpty())
+        instruction += " \\\\b " + escapeBytes(bookmark);
+    AddField(instruction);
+    return 0;
+}
+
+void CRTFWriter::CreateListTable(const QByteArray& listTable)
+{
+    m_listTable = listTable + "\n";
+}
+
+void CRTFWriter::ListOverrideTable(const QByteArray& overrideTable)
+{
+    m_listOverrideTable = overrideTable + "\n";
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -13,7 +14,8 @@ class QSaveFile;
 
 // Writes one RTF file. The text is gathered in memory and written on Close beside the file,
 // which replaces the file only once all of it is written: a failed report leaves what was
-// there before. Sections, table rows with their cells, paragraphs and pictures are started
+// there before. Text goes out in the document format's code page (1252 when it names none):
+// its characters as \'hh, every other character as \uN?. Sections, table rows with their cells, paragraphs and pictures are started
 // in the order they appear; each takes the current format record of its kind. A row is
 // written when it ends, so its cells may be declared before or while they are filled.
 class CRTFWriter
@@ -23,8 +25,14 @@ public:
     static constexpr int Success = 4096;
     static constexpr int OpenFailed = 1;
     static constexpr int CloseFailed = 0;
-    // Vertical merging of a cell with those above and below it.
-    enum Merge { NoMerge = 0, MergeFirst = 1, MergeNext = 2 };
+    // Merging of a cell with those below it (1 first, 2 merged into it) or beside it (3, 4).
+    enum Merge { NoMerge = 0, MergeFirst = 1, MergeNext = 2, MergeAcrossFirst = 3, MergeAcrossNext = 4 };
+    // What the table-of-contents calls answer when they cannot write.
+    static constexpr int TOCFailed = -1;
+    // Pictures are drawn for the file at this resolution of their box, and at most this
+    // many pixels a side.
+    static constexpr int PictureDpi = 200;
+    static constexpr int MaxPictureSide = 4096;
 
     CRTFWriter();
     ~CRTFWriter();
@@ -42,6 +50,7 @@ public:
     bool IsOpen() const { return m_file != nullptr; }
 
     RTF_DOCUMENT_FORMAT& GetDocumentFormat() { return m_document; }
+    const RTF_DOCUMENT_FORMAT& GetDocumentFormat() const { return m_document; }
     RTF_SECTION_FORMAT& GetSectionFormat() { return m_section; }
     RTF_PARAGRAPH_FORMAT& GetParagraphFormat() { return m_paragraph; }
     RTF_TABLEROW_FORMAT& GetTableRowFormat() { return m_row; }
@@ -65,16 +74,68 @@ public:
     void StartParagraph(const QString& text, bool newParagraph);
     // Text already in RTF form; kind 1 marks a heading of the outline level.
     void StartParagraph(const QByteArray& rtf, bool newParagraph, int kind, int level);
+    // A line break in the current paragraph, then the text.
+    void StartLine(const QString& text);
+    // RTF written as it is where the next text would go.
+    void WriteRaw(const QByteArray& rtf);
+    // A field with its instruction ("PAGE", "NUMPAGES", ...) and the result shown until a
+    // reader updates it, in the current paragraph's run format.
+    void AddField(const QByteArray& instruction, const QString& result = QString());
+
     // The picture as PNG, shown at exactly width x height twips; Success, or 0 for a null
     // picture.
     int InsertImage(const QImage& picture, int width, int height);
+    // The picture at its own size at 96 dpi scaled by the percentages; Success or 0.
+    int InsertImageScaled(const QImage& picture, int scaleX, int scaleY);
+    // JPEG or PNG bytes of a picture of pixelWidth x pixelHeight shown at width x height
+    // twips; Success, or 0 for bytes of another kind or a size that is not positive.
+    int InsertImageForceSize(const QByteArray& bytes, int width, int height, int pixelWidth, int pixelHeight);
+    // A Windows metafile drawn at PictureDpi of the box and shown at width x height twips;
+    // Success, or 0 when it cannot be drawn.
+    int InsertEnhMetafileFixedSize(const QByteArray& metafile, int width, int height);
+    // The pixels a picture shown at width x height twips is drawn with: PictureDpi of the box,
+    // proportions kept within MaxPictureSide; empty for a box without area.
+    static QSize PixelSizeForBox(int width, int height);
 
-    // What is written between these goes to the footer of the current section.
+    // What is written between these goes to the footer, or the header, of the current section.
     void StartFooter();
     void EndFooter();
+    void StartHeader();
+    void EndHeader();
 
-    // The text in RTF form: blanks of the control characters, non-ASCII characters as \uN?.
-    static QByteArray EscapeText(const QString& text);
+    // Bookmarks by names already safe (no blanks or braces) in the file's code page.
+    // Begin writes the text after the start, already in the code page; Insert marks the text.
+    // Each answers Success, or 0 for an empty name or no open file.
+    int BeginBookmark(const QByteArray& name, const QByteArray& text = QByteArray());
+    int EndBookmark(const QByteArray& name);
+    int InsertBookmark(const QByteArray& name, const QString& text);
+    // The text as a link to the bookmark.
+    int AddLinkToBookmark(const QByteArray& name, const QString& text);
+
+    // A table-of-contents entry of the level (1 to 9) and type letter, its text in the font
+    // size (half-points) hidden from print; withoutPage leaves its page number out. 0, or
+    // TOCFailed.
+    int AddTOCEntry(int level, int fontSize, const QString& text, bool withoutPage, char type);
+    // A table of contents of levels 1 to level: of the entries of the type letter, or of the
+    // headings (within the bookmark when one is named); linked to its targets when asked.
+    // 0, or TOCFailed.
+    int AddTOCByFields(int level, bool hyperlinks, char type);
+    int AddTOCByHeadings(int level, bool hyperlinks, const QByteArray& bookmark);
+
+    // The list table and its overrides, each a complete RTF group, written in the header.
+    void CreateListTable(const QByteArray& listTable);
+    void ListOverrideTable(const QByteArray& overrideTable);
+
+    // The text in RTF form in the code page (1252 for 0): blanks of the control characters,
+    // the code page's characters as \'hh, the others as \uN?.
+    static QByteArray EscapeText(const QString& text, int codePage = 0);
+    // The text in the file's code page.
+    QByteArray EncodeText(const QString& text) const;
+    // A bookmark name as every reference to it must spell it: in the code page (a character it
+    // lacks as "?"), blanks and braces as "_", at most MaxBookmarkName bytes without cutting
+    // a character.
+    static constexpr int MaxBookmarkName = 40;
+    static QByteArray SafeBookmarkName(const QString& name, int codePage);
 
 private:
     // Text of one paragraph flow: the body, a footer or a table cell.
@@ -97,8 +158,12 @@ private:
         size_t filling = 0;
     };
 
+    enum MarginKind { NoMargin, HeaderMargin, FooterMargin };
+    void startMargin(MarginKind kind);
+    void endMargin(MarginKind kind);
     Flow& flow();
     bool inCell() const;
+    QByteArray runFormat() const;
     void beginRun(bool newParagraph, const QByteArray& extraParagraphFormat = {});
     void writeRun(const QByteArray& rtf);
     void ensureSection();
@@ -117,8 +182,11 @@ private:
     RTF_TABLECELL_FORMAT m_cell;
 
     Flow m_body;
-    Flow m_footer;
-    bool m_inFooter = false;
+    // The header or footer being written.
+    Flow m_margin;
+    MarginKind m_marginKind = NoMargin;
+    QByteArray m_listTable;
+    QByteArray m_listOverrideTable;
     std::unique_ptr<Row> m_openRow;
     bool m_sectionStarted = false;
     // Where the current section's footer goes: right after its format.

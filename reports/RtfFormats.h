@@ -48,7 +48,20 @@ struct RTF_PARAGRAPH_FORMAT
     bool tableText = false;
     // Keeps the paragraph (and a table row holding it) on the page of what follows.
     bool keepTogether = false;
+    // Space below the paragraph, and one tab stop (0: none).
+    int spaceAfter = 0;
+    int tabPosition = 0;
+    // A border around the paragraph: kind 0 box, 1 above, 2 below (a rule under it), 3 left,
+    // 4 right; width in twips.
+    bool borderOn = false;
+    int borderKind = 0;
+    int borderWidth = 0;
+    // Background of the paragraph.
+    bool colourOn = false;
+    int colourIndex = 0;
     bool bold = false;
+    bool italic = false;
+    bool underline = false;
     int fontNumber = 0;
     int fontSize = 24;
 };
@@ -71,14 +84,25 @@ struct RTF_CELL_BORDER
     // 0 single, 1 double, 2 thick, 3 dotted.
     int kind = 0;
     int width = 0;
+    int colour = 0;
 };
 
 struct RTF_TABLECELL_FORMAT
 {
     // 0 top, 1 centred, 2 bottom.
     int verticalAlignment = 0;
-    bool shading = false;
-    int colourIndex = 0;
+    // 0 declares a bare cell: no borders, no background.
+    int cellFlag = 1;
+    // Padding of the cell's left, top and right sides, replacing the row's; 0 keeps the row's.
+    int cellPaddingA = 0;
+    int cellPaddingB = 0;
+    int cellPaddingC = 0;
+    // Shading over the background, in percent (0 none).
+    int cellShading = 0;
+    // Text wraps in the cell; off keeps it on one line.
+    bool cellWrap = true;
+    // The background colour; -1 for none.
+    int cellColourIndex = -1;
     RTF_CELL_BORDER top;
     RTF_CELL_BORDER left;
     RTF_CELL_BORDER bottom;

@@ -93,7 +93,7 @@ TEST_F(ReportRTFFixture, AHeadingIsAnOutlineParagraphThatLeavesTheFormatsAsTheyW
     paragraph.fontSize = 15;
     paragraph.alignment = 1;
     paragraph.leftIndent = 170;
-    file.GetTableCellFormat().colourIndex = 2;
+    file.GetTableCellFormat().cellColourIndex = 2;
     document.GetRTFHeadersObj().incCapitulo();
 
     document.DoPrintTableHeader(&file, QStringLiteral("LAYOUT {plan}"), 2, nullptr, 1);
@@ -101,7 +101,7 @@ TEST_F(ReportRTFFixture, AHeadingIsAnOutlineParagraphThatLeavesTheFormatsAsTheyW
     EXPECT_EQ(file.GetParagraphFormat().fontSize, 15);
     EXPECT_EQ(file.GetParagraphFormat().alignment, 1);
     EXPECT_EQ(file.GetParagraphFormat().leftIndent, 170);
-    EXPECT_EQ(file.GetTableCellFormat().colourIndex, 2);
+    EXPECT_EQ(file.GetTableCellFormat().cellColourIndex, 2);
     const RtfReader rtf = closed();
     EXPECT_EQ(rtf.value("outlinelevel"), 1);
     EXPECT_EQ(rtf.value("fs"), 24);

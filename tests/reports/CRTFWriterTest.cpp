@@ -1,3 +1,4 @@
+#include "MetafileBytes.h"
 #include "ReadOnlyScope.h"
 #include "RtfReader.h"
 #include "TestData.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,27 +71,35 @@ TEST(RTFWriter, TheFileDeclaresPaperMarginsCodePageLanguageFontsAndColoursFromIn
     EXPECT_EQ(rtf.count("lndscpsxn"), 1);
 }
 
-TEST(RTFWriter, TextKeepsAsciiAndWritesEveryOtherCharacterAsItsUnicodeNumber)
+TEST(RTFWriter, TextGoesOutInTheCodePageAndAsUnicodeNumbersWhereTheCodePageLacksACharacter)
 {
     const struct
     {
+        int codePage;
         QString text;
         QByteArray rtf;
     } cases[] = {
-        {QStringLiteral("Plain 1.5"), "Plain 1.5"},
-        {QStringLiteral("{a}\\b"), "\\{a\\}\\\\b"},
-        {QStringLiteral("caf\u00E9"), "caf\\u233?"},
-        {QStringLiteral("\u20AC 5"), "\\u8364? 5"},
-        {QStringLiteral("\uFF21"), "\\u-223?"},
-        {QStringLiteral("a\r\nb\nc\td"), "a\\line b\\line c\\tab d"},
-        {QStringLiteral("bell\u0007"), "bell"},
+        {1252, QStringLiteral("Plain 1.5"), "Plain 1.5"},
+        {1252, QStringLiteral("{a}\\b"), "\\{a\\}\\\\b"},
+        {1252, QStringLiteral("caf\u00E9"), "caf\\'e9"},
+        {0, QStringLiteral("caf\u00E9"), "caf\\'e9"},
+        {1252, QStringLiteral("\u20AC 5"), "\\'80 5"},
+        {1250, QStringLiteral("\u0142\u00E9"), "\\'b3\\'e9"},
+        {1252, QStringLiteral("\u0142"), "\\u322?"},
+        {1251, QStringLiteral("\u0416"), "\\'c6"},
+        {932, QStringLiteral("\u65E5"), "\\'93\\'fa"},
+        {1252, QStringLiteral("\uFF21"), "\\u-223?"},
+        {1252, QStringLiteral("a\r\nb\nc\td"), "a\\line b\\line c\\tab d"},
+        {1252, QStringLiteral("bell\u0007"), "bell"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CRTFWriter::EscapeText(c.text), c.rtf) << c.text.toStdString();
+        EXPECT_EQ(CRTFWriter::EscapeText(c.text, c.codePage), c.rtf) << c.codePage << " " << c.text.toStdString();
 
     OpenWriter w;
-    w.file.StartParagraph(QStringLiteral("Gr\u00FC\u00DFe {\u20AC}"), false);
-    EXPECT_EQ(w.closed().text(), QStringLiteral("Gr\u00FC\u00DFe {\u20AC}"));
+    w.file.StartParagraph(QStringLiteral("Gr\u00FC\u00DFe {\u20AC} \u0142"), false);
+    const RtfReader rtf = w.closed();
+    EXPECT_TRUE(rtf.source().contains("Gr\\'fc\\'dfe \\{\\'80\\} \\u322?"));
+    EXPECT_EQ(rtf.text(), QStringLiteral("Gr\u00FC\u00DFe {\u20AC} \u0142"));
 }
 
 TEST(RTFWriter, CellsDeclaredAheadOrOneByOneGiveTheSameRow)
@@ -98,8 +108,7 @@ TEST(RTFWriter, CellsDeclaredAheadOrOneByOneGiveTheSameRow)
         OpenWriter w;
         RTF_TABLECELL_FORMAT& cell = w.file.GetTableCellFormat();
         cell.verticalAlignment = 1;
-        cell.shading = true;
-        cell.colourIndex = 2;
+        cell.cellColourIndex = 2;
         cell.top = cell.left = cell.bottom = cell.right = RTF_CELL_BORDER{true, 0, 5};
         w.file.GetTableRowFormat().rowHeight = 822;
         w.file.StartTableRow();
@@ -207,4 +216,212 @@ TEST(RTFWriter, AFileThatCannotBeWrittenWholeLeavesWhatWasThereBefore)
     EXPECT_TRUE(file.ErrorString().contains(path));
     EXPECT_EQ(fileBytes(path), QByteArray("kept"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({QStringLiteral("part.rtf")}));
+}
+
+TEST(RTFWriter, BookmarkNamesAreInTheCodePageWithoutBlanksOrBracesAndAtMostFortyBytes)
+{
+    const QString fortyA(40, QLatin1Char('A'));
+    const struct
+    {
+        int codePage;
+        QString name;
+        QByteArray safe;
+    } cases[] = {
+        {1252, QStringLiteral("A01-Press area"), "A01-Press_area"},
+        {1252, QStringLiteral("H_G02.3.{set up}"), "H_G02.3._set_up_"},
+        {1252, fortyA + QStringLiteral("BC"), fortyA.toLatin1()},
+        {1252, QStringLiteral("Z01-Pr\u00E9sse"), "Z01-Pr\xE9sse"},
+        {1250, QStringLiteral("Z01-\u0141\u00F3d\u017A"), "Z01-\xA3\xF3\x64\x9F"},
+        {1252, QStringLiteral("Z01-\u0141"), "Z01-?"},
+        // A two-byte character that would pass the 40th byte is left out whole.
+        {932, QString(39, QLatin1Char('x')) + QStringLiteral("\u65E5"), QByteArray(39, 'x')},
+        {932, QString(38, QLatin1Char('x')) + QStringLiteral("\u65E5"), QByteArray(38, 'x') + "\x93\xFA"},
+        {1252, QString(), QByteArray()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CRTFWriter::SafeBookmarkName(c.name, c.codePage), c.safe) << c.name.toStdString();
+}
+
+TEST(RTFWriter, BookmarksAndLinksToThemNameTheSameBytes)
+{
+    OpenWriter w;
+    const QByteArray name = CRTFWriter::SafeBookmarkName(QStringLiteral("A01-Pr\u00E9sse {main}"), 1252);
+    EXPECT_EQ(w.file.BeginBookmark(name), CRTFWriter::Success);
+    w.file.StartParagraph(QStringLiteral("Press"), false);
+    EXPECT_EQ(w.file.EndBookmark(name), CRTFWriter::Success);
+    EXPECT_EQ(w.file.InsertBookmark("MARK", QStringLiteral("marked")), CRTFWriter::Success);
+    EXPECT_EQ(w.file.AddLinkToBookmark(name, QStringLiteral("see the press")), CRTFWriter::Success);
+    EXPECT_EQ(w.file.BeginBookmark(QByteArray()), 0);
+    const RtfReader rtf = w.closed();
+
+    ASSERT_TRUE(rtf.isWellFormed());
+    const std::vector<RtfReader::Bookmark> bookmarks = rtf.bookmarks();
+    ASSERT_EQ(bookmarks.size(), 4u);
+    EXPECT_EQ(bookmarks[0].name, QByteArray("A01-Pr\xE9sse__main_"));
+    EXPECT_TRUE(bookmarks[0].start);
+    EXPECT_EQ(bookmarks[1].name, bookmarks[0].name);
+    EXPECT_FALSE(bookmarks[1].start);
+    EXPECT_EQ(bookmarks[2].name, "MARK");
+    const std::vector<RtfReader::Field> fields = rtf.fields();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].instruction, QStringLiteral("HYPERLINK \\l \"A01-Pr\u00E9sse__main_\""));
+    EXPECT_EQ(fields[0].result, QStringLiteral("see the press"));
+    EXPECT_EQ(rtf.text(), QStringLiteral("Pressmarkedsee the press"));
+}
+
+TEST(RTFWriter, TableOfContentsEntriesAndTablesAreFieldsOfTheirLevels)
+{
+    OpenWriter w;
+    EXPECT_EQ(w.file.AddTOCEntry(3, 16, QStringLiteral("Mode \"setup\""), false, 'C'), 0);
+    EXPECT_EQ(w.file.AddTOCEntry(5, 14, QStringLiteral("Crushing"), true, 'C'), 0);
+    EXPECT_EQ(w.file.AddTOCEntry(0, 14, QStringLiteral("none"), false, 'C'), CRTFWriter::TOCFailed);
+    EXPECT_EQ(w.file.AddTOCEntry(10, 14, QStringLiteral("none"), false, 'C'), CRTFWriter::TOCFailed);
+    EXPECT_EQ(w.file.AddTOCByFields(5, true, 'C'), 0);
+    EXPECT_EQ(w.file.AddTOCByHeadings(3, false, "MOVREKREPORT"), 0);
+    EXPECT_EQ(w.file.AddTOCByHeadings(0, false, "MOVREKREPORT"), CRTFWriter::TOCFailed);
+    w.file.AddField("PAGE", QStringLiteral("1"));
+    const RtfReader rtf = w.closed();
+
+    ASSERT_TRUE(rtf.isWellFormed());
+    const std::vector<RtfReader::Field> fields = rtf.fields();
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(fields[0].instruction, QStringLiteral("TC \"Mode \\\"setup\\\"\" \\f C \\l 3"));
+    EXPECT_EQ(fields[1].instruction, QStringLiteral("TC \"Crushing\" \\f C \\l 5 \\n"));
+    EXPECT_EQ(fields[2].instruction, QStringLiteral("TOC \\f C \\l \"1-5\" \\h"));
+    EXPECT_EQ(fields[3].instruction, QStringLiteral("TOC \\o \"1-3\" \\u \\b MOVREKREPORT"));
+    EXPECT_EQ(fields[4].instruction, QStringLiteral("PAGE"));
+    EXPECT_EQ(fields[4].result, QStringLiteral("1"));
+    EXPECT_TRUE(rtf.source().contains("\\fs16\\v TC")) << "entries are hidden, in their size";
+    EXPECT_EQ(rtf.text(), QStringLiteral("1")) << "entries show nothing where they stand";
+
+    CRTFWriter closed;
+    EXPECT_EQ(closed.AddTOCEntry(1, 18, QStringLiteral("x"), false, 'C'), CRTFWriter::TOCFailed);
+    EXPECT_EQ(closed.AddTOCByFields(3, false, 'C'), CRTFWriter::TOCFailed);
+}
+
+TEST(RTFWriter, ParagraphAndCellFormatsReachTheFile)
+{
+    OpenWriter w;
+    RTF_PARAGRAPH_FORMAT& p = w.file.GetParagraphFormat();
+    p.spaceAfter = 120;
+    p.borderOn = true;
+    p.borderKind = 2;
+    p.borderWidth = 2;
+    p.colourOn = true;
+    p.colourIndex = 1;
+    p.italic = true;
+    p.underline = true;
+    p.tabPosition = 4000;
+    w.file.StartParagraph(QStringLiteral("ruled"), true);
+    w.file.StartLine(QStringLiteral("second line"));
+    p = RTF_PARAGRAPH_FORMAT{};
+
+    RTF_TABLECELL_FORMAT& cell = w.file.GetTableCellFormat();
+    cell.top = cell.left = cell.bottom = cell.right = RTF_CELL_BORDER{true, 0, 5, 4};
+    cell.cellColourIndex = 2;
+    cell.cellShading = 20;
+    cell.cellWrap = false;
+    cell.cellPaddingA = 70;
+    cell.cellPaddingB = 40;
+    cell.cellPaddingC = 30;
+    w.file.StartTableRow();
+    w.file.StartTableCellMerge(2000, CRTFWriter::MergeAcrossFirst);
+    w.file.EndTableCell();
+    cell = RTF_TABLECELL_FORMAT{};
+    cell.cellColourIndex = 3;
+    cell.top.on = true;
+    cell.cellFlag = 0;
+    w.file.StartTableCellMerge(4000, CRTFWriter::MergeAcrossNext);
+    w.file.EndTableCell();
+    w.file.EndTableRow();
+    const RtfReader rtf = w.closed();
+
+    const std::vector<RtfReader::Paragraph> paragraphs = rtf.paragraphs();
+    ASSERT_FALSE(paragraphs.empty());
+    const RtfReader::Paragraph& ruled = paragraphs.front();
+    EXPECT_EQ(ruled.text, QStringLiteral("ruled\nsecond line"));
+    for (const QByteArray word : {"sa120", "brdrb", "brdrs", "brdrw2", "cbpat1", "i", "ul", "tx4000"})
+        EXPECT_TRUE(ruled.has(word)) << word.constData();
+
+    const std::vector<RtfReader::Row> rows = rtf.rows();
+    ASSERT_EQ(rows.size(), 1u);
+    const RtfReader::Cell& first = rows[0].cells[0];
+    for (const QByteArray word :
+         {"clmgf", "clcbpat2", "clshdng2000", "clNoWrap", "brdrcf4", "clpadt70", "clpadl40", "clpadr30"})
+        EXPECT_TRUE(first.has(word)) << word.constData();
+    const RtfReader::Cell& bare = rows[0].cells[1];
+    EXPECT_TRUE(bare.has("clmrg"));
+    EXPECT_FALSE(bare.has("clbrdrt")) << "a cell without its flag has no borders";
+    EXPECT_FALSE(bare.has("clcbpat3")) << "nor a background";
+}
+
+TEST(RTFWriter, HeaderFooterAndListTablesGoWhereReadersLookForThem)
+{
+    OpenWriter w;
+    w.file.CreateListTable("{\\*\\listtable{\\list\\listid7}}");
+    w.file.ListOverrideTable("{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}");
+    w.file.StartParagraph(QStringLiteral("body"), false);
+    w.file.StartHeader();
+    w.file.StartParagraph(QStringLiteral("head"), false);
+    w.file.EndHeader();
+    w.file.StartFooter();
+    w.file.AddField("PAGE");
+    w.file.EndFooter();
+    const RtfReader rtf = w.closed();
+
+    ASSERT_TRUE(rtf.isWellFormed());
+    const QByteArray& source = rtf.source();
+    EXPECT_LT(source.indexOf("{\\*\\listtable"), source.indexOf("\\sectd"));
+    EXPECT_LT(source.indexOf("{\\*\\listtable"), source.indexOf("{\\*\\listoverridetable"));
+    EXPECT_GT(source.indexOf("{\\header "), source.indexOf("\\sectd"));
+    EXPECT_LT(source.indexOf("{\\header "), source.indexOf("body"));
+    EXPECT_LT(source.indexOf("{\\footer "), source.indexOf("body"));
+    EXPECT_TRUE(source.mid(source.indexOf("{\\header ")).startsWith("{\\header \\pard"));
+    EXPECT_EQ(rtf.text(), QStringLiteral("body")) << "header and footer stay out of the body";
+}
+
+TEST(RTFWriter, PicturesComeAsJpegOrPngBytesOrDrawnMetafilesAtTheirBoxes)
+{
+    OpenWriter w;
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPEG"));
+    EXPECT_EQ(w.file.InsertImageForceSize(jpeg, 1200, 600, 40, 20), CRTFWriter::Success);
+    EXPECT_EQ(w.file.InsertImageForceSize("GIF89a", 1200, 600, 40, 20), 0);
+    EXPECT_EQ(w.file.InsertImageForceSize(jpeg, 0, 600, 40, 20), 0);
+    EXPECT_EQ(w.file.InsertImageScaled(picture, 50, 100), CRTFWriter::Success);
+    const QByteArray emf = redBrushEmf().add(EmfRectangle, {0, 0, 95, 47}).bytes();
+    EXPECT_EQ(w.file.InsertEnhMetafileFixedSize(emf, 1440, 720), CRTFWriter::Success);
+    EXPECT_EQ(w.file.InsertEnhMetafileFixedSize("not a metafile", 1440, 720), 0);
+    EXPECT_EQ(w.file.InsertEnhMetafileFixedSize(emf, 0, 720), 0);
+    const std::vector<RtfReader::Picture> pictures = w.closed().pictures();
+
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].kind, "jpegblip");
+    EXPECT_EQ(pictures[0].widthGoal, 1200);
+    EXPECT_EQ(pictures[0].image.size(), QSize(40, 20));
+    EXPECT_EQ(pictures[1].kind, "pngblip");
+    EXPECT_EQ(pictures[1].widthGoal, 300) << "40 pixels at 96 dpi, half of it";
+    EXPECT_EQ(pictures[1].heightGoal, 300);
+    EXPECT_EQ(pictures[2].kind, "pngblip");
+    EXPECT_EQ(pictures[2].widthGoal, 1440);
+    EXPECT_EQ(pictures[2].heightGoal, 720);
+    EXPECT_EQ(pictures[2].image.size(), QSize(200, 100)) << "drawn at 200 dpi of its box";
+    EXPECT_EQ(pictures[2].image.pixelColor(100, 50), QColor(Qt::red));
+}
+
+TEST(RTFWriter, PicturesAreDrawnAtTwoHundredDpiOfTheirBoxAndAtMost4096PixelsASide)
+{
+    const struct
+    {
+        int width, height;
+        QSize pixels;
+    } cases[] = {
+        {1440, 720, {200, 100}},   {2268, 567, {315, 79}}, {100000, 1440, {4096, 59}},
+        {1440, 100000, {59, 4096}}, {0, 720, {}},          {720, -5, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CRTFWriter::PixelSizeForBox(c.width, c.height), c.pixels) << c.width << " x " << c.height;
 }

@@ -1,5 +1,7 @@
 #include "RtfReader.h"
 
+#include "platform/AnsiCodePage.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -43,10 +45,29 @@ std::vector<int> RtfReader::Row::edges() const
     return result;
 }
 
+bool RtfReader::Paragraph::has(const QByteArray& word) const
+{
+    return contains(format, word);
+}
+
+int RtfReader::Paragraph::outlineLevel() const
+{
+    for (const QByteArray& word : format)
+        if (word.startsWith("outlinelevel"))
+            return word.mid(12).toInt();
+    return -1;
+}
+
 RtfReader::RtfReader(const QByteArray& source)
     : m_source(source)
 {
     tokenize();
+    m_codePage = value("ansicpg", 1252);
+}
+
+QString RtfReader::decode(const QByteArray& bytes) const
+{
+    return AnsiCodePage(m_codePage).decode(bytes);
 }
 
 RtfReader RtfReader::fromFile(const QString& path)
@@ -164,9 +185,18 @@ QString RtfReader::textOf(size_t from, size_t to) const
     static const std::set<QByteArray> hidden{"fonttbl", "colortbl", "pict", "footer", "header", "stylesheet", "info",
                                              "*"};
     QString text;
+    // Bytes \'hh in a row make the characters of the code page together (two-byte code pages).
+    QByteArray bytes;
+    const auto flush = [&] {
+        if (!bytes.isEmpty())
+            text += decode(bytes);
+        bytes.clear();
+    };
     bool skipFallback = false;
     for (size_t i = from; i < to && i < m_tokens.size(); ++i) {
         const Token& token = m_tokens[i];
+        if (!(token.kind == Kind::Symbol && token.name == "'"))
+            flush();
         switch (token.kind) {
         case Kind::GroupStart:
             if (hidden.count(destination(i)))
@@ -190,17 +220,18 @@ QString RtfReader::textOf(size_t from, size_t to) const
         case Kind::Symbol:
             if (token.name == "'") {
                 if (!skipFallback)
-                    text += QChar(char16_t(token.value));
+                    bytes += char(token.value);
             } else if (token.name == "\\" || token.name == "{" || token.name == "}") {
                 text += QLatin1Char(token.name[0]);
             }
             break;
         case Kind::Text:
-            text += QString::fromLatin1(skipFallback ? token.name.mid(1) : token.name);
+            text += decode(skipFallback ? token.name.mid(1) : token.name);
             break;
         }
         skipFallback = false;
     }
+    flush();
     return text;
 }
 
@@ -328,4 +359,121 @@ QStringList RtfReader::fonts() const
         break;
     }
     return fonts;
+}
+
+std::vector<RtfReader::Paragraph> RtfReader::paragraphs() const
+{
+    static const std::set<QByteArray> hidden{"fonttbl", "colortbl", "pict", "footer", "header", "stylesheet", "info",
+                                             "*", "listtable", "listoverridetable"};
+    static const std::set<QByteArray> endings{"par", "cell", "row"};
+    std::vector<Paragraph> result;
+    Paragraph current;
+    size_t textFrom = 0;
+    bool started = false;
+    const auto finish = [&](size_t at) {
+        if (started) {
+            current.text = textOf(textFrom, at);
+            result.push_back(current);
+        }
+        current = Paragraph{};
+        started = false;
+    };
+    for (size_t i = 0; i < m_tokens.size(); ++i) {
+        const Token& token = m_tokens[i];
+        if (token.kind == Kind::GroupStart && hidden.count(destination(i))) {
+            i = groupEnd(i);
+            continue;
+        }
+        if (token.kind == Kind::Word && endings.count(token.name)) {
+            finish(i);
+            continue;
+        }
+        if (token.kind == Kind::Word && (token.name == "pard" || token.name == "trowd" || token.name == "sectd")) {
+            // A paragraph starts afresh: what it carried before its text is no paragraph.
+            if (started && textOf(textFrom, i).isEmpty())
+                current = Paragraph{};
+            else if (started)
+                finish(i);
+            if (token.name != "pard")
+                continue;
+        }
+        if (!started && (token.kind == Kind::Word || token.kind == Kind::Text || token.kind == Kind::Symbol)) {
+            if (token.kind == Kind::Word && (token.name == "trowd" || token.name == "sectd"))
+                continue;
+            started = true;
+            textFrom = i;
+        }
+        if (started && token.kind == Kind::Word)
+            current.format.push_back(written(token));
+    }
+    finish(m_tokens.size());
+    return result;
+}
+
+std::vector<RtfReader::Paragraph> RtfReader::headings() const
+{
+    std::vector<Paragraph> result;
+    for (const Paragraph& paragraph : paragraphs())
+        if (paragraph.outlineLevel() >= 0)
+            result.push_back(paragraph);
+    return result;
+}
+
+std::vector<RtfReader::Bookmark> RtfReader::bookmarks() const
+{
+    std::vector<Bookmark> result;
+    for (size_t i = 0; i + 2 < m_tokens.size(); ++i) {
+        if (m_tokens[i].kind != Kind::GroupStart || destination(i) != "*")
+            continue;
+        const Token& word = m_tokens[i + 2];
+        if (word.kind != Kind::Word || (word.name != "bkmkstart" && word.name != "bkmkend"))
+            continue;
+        Bookmark bookmark;
+        bookmark.start = word.name == "bkmkstart";
+        const size_t end = groupEnd(i);
+        for (size_t at = i + 3; at < end; ++at) {
+            const Token& token = m_tokens[at];
+            if (token.kind == Kind::Text)
+                bookmark.name += token.name;
+            else if (token.kind == Kind::Symbol)
+                bookmark.name += token.name == "'" ? QByteArray(1, char(token.value)) : token.name;
+        }
+        result.push_back(bookmark);
+        i = end;
+    }
+    return result;
+}
+
+std::vector<RtfReader::Field> RtfReader::fields() const
+{
+    std::vector<Field> result;
+    for (size_t i = 0; i < m_tokens.size(); ++i) {
+        if (m_tokens[i].kind != Kind::GroupStart || destination(i) != "field")
+            continue;
+        const size_t end = groupEnd(i);
+        Field field;
+        for (size_t at = i + 2; at < end; ++at) {
+            if (m_tokens[at].kind != Kind::GroupStart)
+                continue;
+            const size_t partEnd = groupEnd(at);
+            if (destination(at) == "*" && at + 2 < end && m_tokens[at + 2].name == "fldinst") {
+                // The instruction is hidden from text(): read it as if it were shown.
+                for (size_t part = at + 3; part < partEnd; ++part) {
+                    if (m_tokens[part].kind == Kind::GroupStart) {
+                        field.instruction += textOf(part + 1, groupEnd(part));
+                        part = groupEnd(part);
+                    } else if (m_tokens[part].kind == Kind::Text) {
+                        field.instruction += decode(m_tokens[part].name);
+                    }
+                }
+            } else if (destination(at) == "fldrslt") {
+                field.result = textOf(at + 2, partEnd);
+            }
+            at = partEnd;
+        }
+        field.instruction = field.instruction.trimmed();
+        result.push_back(field);
+        i = end;
+    }
+    return result;
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 // Reads an RTF file the way a word processor would for what tests check: its tokens, the
-// text it shows, its table rows with their cell edges and cell formats, and its pictures.
+// text it shows (bytes \'hh in the file's \ansicpg code page), its paragraphs with their
+// outline levels, its table rows with their cell edges and cell formats, its bookmarks,
+// fields and pictures.
 class RtfReader
 {
 public:
@@ -41,6 +43,26 @@ public:
         std::vector<int> edges() const;
         bool has(const QByteArray& word) const;
     };
+    struct Paragraph
+    {
+        QString text;
+        // The control words the paragraph and its runs are written with, as written.
+        std::vector<QByteArray> format;
+        bool has(const QByteArray& word) const;
+        // The outline level of a heading; -1 for a paragraph that is none.
+        int outlineLevel() const;
+    };
+    struct Bookmark
+    {
+        // The name's bytes in the file's code page.
+        QByteArray name;
+        bool start = true;
+    };
+    struct Field
+    {
+        QString instruction;
+        QString result;
+    };
     struct Picture
     {
         QByteArray kind; // "pngblip", ...
@@ -65,6 +87,13 @@ public:
     // colours, pictures and footers left out.
     QString text() const;
     std::vector<Row> rows() const;
+    // The paragraphs of the body and of the table cells in order, hidden destinations left out.
+    std::vector<Paragraph> paragraphs() const;
+    // The paragraphs with an outline level.
+    std::vector<Paragraph> headings() const;
+    // Bookmark starts and ends in order.
+    std::vector<Bookmark> bookmarks() const;
+    std::vector<Field> fields() const;
     std::vector<Picture> pictures() const;
     // The colours of the colour table, in order.
     std::vector<QRgb> colours() const;
@@ -79,7 +108,9 @@ private:
     QByteArray destination(size_t open) const;
     // Text of the tokens between from and to, pictures and other destinations skipped.
     QString textOf(size_t from, size_t to) const;
+    QString decode(const QByteArray& bytes) const;
 
     QByteArray m_source;
     std::vector<Token> m_tokens;
+    int m_codePage = 1252;
 };

@@ -1,0 +1,93 @@
+#include "document/CMovrekDoc.h"
+
+#include "app/IAppInterface.h"
+#include "document/ModuleGuids.h"
+#include "reports/QentarPrint.h"
+
+namespace {
+
+bool reportModuleLoaded(const QString& guid)
+{
+    const IAppInterface* app = IAppInterface::instance();
+    return app && app->IsModuleLoaded(guid, false);
+}
+
+} // namespace
+
+int CMovrekDoc::CanPrintWorkOpt(int code) const
+{
+    using namespace QentarPrint;
+    const bool hazards = AccessPoints.HaveHazards() != 0;
+    const bool points = AccessPoints.GetCount() > 0;
+    const bool links = !LayoutLinks.empty();
+    const bool diagramModel = GetPLCalculationModule() == PLDiagramModel;
+    const bool treeModel = GetPLCalculationModule() == StandardPLModel;
+    // Safety-function data exists in the model the project uses, and that model's module is there.
+    const auto safetyFunctionData = [&] {
+        return ((reportModuleLoaded(ModuleGuids::PLDiagram) && diagramModel) || (reportModuleLoaded(ModuleGuids::PLTree) && treeModel))
+            && GetSFCount() > 0;
+    };
+    switch (code) {
+    case RiskAssessment:
+    case TaskTable:
+    case HRNiHRNf:
+    case HRNiHRNGapHRNf:
+    case HRNGapHRNf:
+    case MainAnalisys:
+    case ManualInfo:
+    case Workbooks:
+    case RiskWorkbooks:
+    case RiskDataWorkbook:
+    case RiskDataWorkbookNA:
+    case RiskAssessmentWorkbook:
+    case RiskAssessmentWorkbookNA:
+    case RiskAssessmentWorkbookPictures:
+    case RiskAssessmentWorkbookPicturesNA:
+        return hazards;
+    case LayoutGroup:
+    case Layout:
+        return reportModuleLoaded(ModuleGuids::RequirementsMatrix);
+    case ValidationGroup:
+        return CanPrintWorkOpt(StepByStep) || CanPrintWorkOpt(CorrectiveMeasures);
+    case APDistribution:
+        return points;
+    case HRNGap:
+        // The gap analysis comes with every installation; it needs hazards to analyse.
+        return hazards;
+    case SFInfo:
+    case PL:
+    case SFSummary:
+    case EN13894:
+        return safetyFunctionData();
+    case TableEN13894:
+        return safetyFunctionData() && points;
+    case PLSummary:
+        if (reportModuleLoaded(ModuleGuids::PLDiagram) && diagramModel && PLDiagram.GetSBCount() > 0)
+            return 1;
+        return reportModuleLoaded(ModuleGuids::PLTree) && treeModel;
+    case LayoutReqMatrix:
+        return reportModuleLoaded(ModuleGuids::RequirementsMatrix) && links;
+    case StepByStep:
+        return reportModuleLoaded(ModuleGuids::Validation) && GetValidationMethod() == 1 && GetLayoutElementCount() > 0;
+    case StepByStepElements:
+    case StepByStepElementsAlt:
+        return reportModuleLoaded(ModuleGuids::Validation);
+    case StepByStepSF:
+    case StepByStepSFAlt:
+        return reportModuleLoaded(ModuleGuids::Validation) && reportModuleLoaded(ModuleGuids::PLDiagram) && diagramModel
+            && PLDiagram.HasAnyArchitectureFilled();
+    case CorrectiveMeasures:
+    case CorrectiveMeasuresOpt:
+        return reportModuleLoaded(ModuleGuids::Validation) && AccessPoints.HasAnyMC();
+    case MatrixWorkbookGroup:
+        return reportModuleLoaded(ModuleGuids::RequirementsMatrix) && CanPrintWorkOpt(MatrixWorkbook);
+    case MatrixWorkbook:
+        return links;
+    case ValidationWorkbookGroup:
+        return reportModuleLoaded(ModuleGuids::Validation) && CanPrintWorkOpt(ValidationWorkbook);
+    case ValidationWorkbook:
+        return reportModuleLoaded(ModuleGuids::Validation) && links;
+    default:
+        return 1;
+    }
+}
