@@ -333,9 +333,7 @@ QString CMovrekDoc::GetHazardsNames(const CRiskZone* point, const std::vector<st
     const auto& entries = point->GetGenericRiskData();
     for (int i = std::min(last, int(hazards.size()) - 1); i >= std::max(first, 0); --i) {
         const auto& [index, hazard] = hazards[size_t(i)];
-        if (!hazard || !hazard->IsApplied())
-            continue;
-        if (GetPrintResidualHazardsOnly() && m_hrnFactors.IsHRNNegligible(hazard->GetHRNf()))
+        if (!hazard || !IsReportedHazard(*hazard))
             continue;
         if (!names.isEmpty())
             names += QStringLiteral(", ");

@@ -169,6 +169,14 @@ bool CMovrekDoc::IsPLDiagramAvailable()
     return app && app->IsModuleLoaded(ModuleGuids::PLDiagram, false);
 }
 
+int CMovrekDoc::HasToPrintPLDataForModule(int moduleIndex) const
+{
+    // Each PL model's module prints the functions of its own model only.
+    const QString& unused = m_plModule == StandardPLModel ? PLDiagramModuleGUID : PLTreeModuleGUID;
+    const IAppInterface* app = IAppInterface::instance();
+    return app && app->GetModuleGUID(moduleIndex).compare(unused, Qt::CaseInsensitive) == 0 ? 0 : 1;
+}
+
 const QString* CMovrekDoc::SplitAtLineBreak(const QString* text)
 {
     if (text) {

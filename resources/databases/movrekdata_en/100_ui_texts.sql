@@ -1154,3 +1154,52 @@ INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
 -- The report parts of the plug-in modules.
 INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_MODULEDATA', 'module data');
+-- The full-style hazard entries of the report, their gap analysis and substances.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Proposed Corrective Measures'),
+  ('ZONE_LABEL', 'Access Point'),
+  ('PRERESULT_LABEL', 'Preliminary result: '),
+  ('NOASSIGN_LABEL', 'Not assigned'),
+  ('RISKLVL_LABEL', 'Hazard level: '),
+  ('HRN_LABEL', 'Risk level (HRN):'),
+  ('CURSAFEG_IMG', 'Current safeguards images'),
+  ('IRISKV_LABEL', 'Initial Risk Evaluation'),
+  ('FRISKV_LABEL', 'Final Risk Evaluation'),
+  ('SUST_TITLE', 'Hazardous substances'),
+  ('SUST_NAME', 'Substance'),
+  ('SUST_RPHRASES', 'R phrases'),
+  ('SUST_VLAED', 'Daily limit (VLA-ED)'),
+  ('SUST_VLAEC', 'Short-term limit (VLA-EC)'),
+  ('SUST_ED', 'Daily exposure (ED)'),
+  ('SUST_EC', 'Short-term exposure (EC)'),
+  ('SUST_EXPTIME', 'Exposure time');
+INSERT OR IGNORE INTO [HRNGAP_UI_EN] (CtrlID, Descripcion) VALUES
+  ('RPT_LABEL_ISTATUS', 'Current state (HRN Gap):'),
+  ('RPT_IMC', 'Current corrective policies'),
+  ('RPT_STATUSNUM', 'Correction measure %d');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_TASK', 'Task:');
+-- The report's corrective-measure and safety-function tables.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MC_LABEL', 'Corrective Measures'),
+  ('MCNUM_LABEL', 'Corrective measure num. %d'),
+  ('NOAPPLY2_LABEL', 'Not applied'),
+  ('MCRESULT_LABEL', 'Result:'),
+  ('PLR_LEVEL', 'Assignated PLr = %c'),
+  ('LABEL_APPNORMS', 'Applied Normative/s:'),
+  ('LABEL_PHYLIMITS', 'Physical Limits:'),
+  ('PLR_LABEL', 'PERFORMANCE REQUIRED LEVEL (PLr):'),
+  ('IDC_STATICREASO', 'Reasoning: '),
+  ('PLRNODEF_LABEL', 'PLr is not defined.'),
+  ('PLRDIRECT_LABEL', 'PLr is defined directly.');
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_STATICFUNCNAME', 'Safety Function Name:'),
+  ('IDC_STATICFUNCTYPE', 'Safety Function Type:'),
+  ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
+  ('IDC_STATICFUNCREACT', 'Reaction:'),
+  ('IDC_STATICSAFESTATE', 'Safety state:');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_REQPROC', 'Process requeriments:'),
+  ('LABEL_REQFUNC', 'SF requeriments:'),
+  ('LABEL_SFCOND', 'Success conditions:'),
+  ('LABEL_NOPYEAR', 'Nº of operations per Year (nop):');
