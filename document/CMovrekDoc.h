@@ -685,7 +685,6 @@ public:
     int GenerateListTable(CRTFWriter* file, int tabulatedHeadings, int numberedHeadings) const;
     // "Mode:" when assessing by hazards, "Step:" by tasks.
     void GetLabelModeOrStep(QString& text) const;
-
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
     const QString& GetPrintingStatusText() const { return m_printingStatusText; }
