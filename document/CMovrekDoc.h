@@ -402,6 +402,42 @@ public:
     // group. With additional headings the access point and the mode get headings of their
     // own. The number of entries written.
     int GenerateMainAnalisysRTF(CRTFWriter* file, const std::set<long>& accessPointIds);
+    // ---- report information, machine limits, certificate, page header and footer, project and
+    // validation information (CMovrekDocReportInfo/Limits/Certificate/PageFrame/ValidationInfo.cpp)
+    // The project and machine data tables, written once per report run (GenerateRTFforWord
+    // starts a run); a page break first when asked.
+    void DoPrintReportInfo(CRTFWriter* file, int pageBreak);
+    // The machine's limits, one group of rows for each group with any text; the number of value
+    // rows written. The last argument has no effect.
+    int DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpace::MachineData& machine, int unused = 0);
+    // A label cell (grey, bold, right edge 3402, the label ending in ":") and a value cell up to
+    // valueRightEdge; the value line by line when split. No section: an empty label.
+    void DoPrintMachineLimitRow(CRTFWriter* file, int valueRightEdge, const QString& value, const QString& key,
+                                const QString& defaultLabel, const QString& section, bool split);
+    // A header row that repeats: an empty first cell up to firstRightEdge merged by the writer's
+    // merge code, the label right-aligned up to labelRightEdge, the value up to lastRightEdge.
+    void DoPrintMachineLimitRowMerged(CRTFWriter* file, int lastRightEdge, int firstRightEdge, int labelRightEdge,
+                                      int merge, const QString& value, const QString& key,
+                                      const QString& defaultLabel, const QString& section, bool split);
+    // Whether the project is certified and, when it is, its signature, user and time.
+    void DoPrintCertificate(CRTFWriter* file);
+    // The caption with the company logo as page header, "Page n of m" as page footer.
+    void DoPrintHeaderandFooter(CRTFWriter* file);
+    // The scale in percent at which a logo of the height in pixels (at 96 dpi) fits the top
+    // margin (its value taken in hundredths of a millimetre); 0 for a picture without height.
+    static int LogoScalePercent(int pixelHeight, int topMargin);
+    // The project, machine and validation table of a validation report, tableRightEdge wide
+    // (10207 portrait, 15139 landscape). The last argument has no effect.
+    void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);
+    // The box of a signature picture of these pixels within 5103 x 850 twips, proportions kept;
+    // empty for a picture without area.
+    static QSize ValidationSignatureBox(const QSize& pixels);
+    // The standards the report's risk graph follows, as the project tables print them.
+    static QString ReportStandardsText(int normativeGraph);
+    // A row of the label, bold, in a grey cell up to 3402 and the value, line by line, in a
+    // white cell up to valueRightEdge; the label aligned as given, the value left.
+    void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
+                                 bool split, int labelAlignment = 0);
 
     // ---- compact hazard entries, access-point pictures and summaries (CMovrekDocReportCompact.cpp,
     // CMovrekDocReportAPPictures.cpp, CMovrekDocReportSummary.cpp)
@@ -584,42 +620,6 @@ public:
     // by task or mode; its file in fileName; 0 when the file could not be written.
     int DoPrintManualInfo(const QString& baseName, const std::set<long>& accessPoints, const ZubFormatRpt& format,
                           QString& fileName, int pageBreak, bool bookmark);
-    // ---- report information, machine limits, certificate, page header and footer, project and
-    // validation information (CMovrekDocReportInfo/Limits/Certificate/PageFrame/ValidationInfo.cpp)
-    // The project and machine data tables, written once per report run (GenerateRTFforWord
-    // starts a run); a page break first when asked.
-    void DoPrintReportInfo(CRTFWriter* file, int pageBreak);
-    // The machine's limits, one group of rows for each group with any text; the number of value
-    // rows written. The last argument has no effect.
-    int DoPrintMachineLimits(CRTFWriter* file, const RisksAssessmentSpace::MachineData& machine, int unused = 0);
-    // A label cell (grey, bold, right edge 3402, the label ending in ":") and a value cell up to
-    // valueRightEdge; the value line by line when split. No section: an empty label.
-    void DoPrintMachineLimitRow(CRTFWriter* file, int valueRightEdge, const QString& value, const QString& key,
-                                const QString& defaultLabel, const QString& section, bool split);
-    // A header row that repeats: an empty first cell up to firstRightEdge merged by the writer's
-    // merge code, the label right-aligned up to labelRightEdge, the value up to lastRightEdge.
-    void DoPrintMachineLimitRowMerged(CRTFWriter* file, int lastRightEdge, int firstRightEdge, int labelRightEdge,
-                                      int merge, const QString& value, const QString& key,
-                                      const QString& defaultLabel, const QString& section, bool split);
-    // Whether the project is certified and, when it is, its signature, user and time.
-    void DoPrintCertificate(CRTFWriter* file);
-    // The caption with the company logo as page header, "Page n of m" as page footer.
-    void DoPrintHeaderandFooter(CRTFWriter* file);
-    // The scale in percent at which a logo of the height in pixels (at 96 dpi) fits the top
-    // margin (its value taken in hundredths of a millimetre); 0 for a picture without height.
-    static int LogoScalePercent(int pixelHeight, int topMargin);
-    // The project, machine and validation table of a validation report, tableRightEdge wide
-    // (10207 portrait, 15139 landscape). The last argument has no effect.
-    void DoPrintProjectAndValInfo(CRTFWriter* file, int tableRightEdge, int unused = 0);
-    // The box of a signature picture of these pixels within 5103 x 850 twips, proportions kept;
-    // empty for a picture without area.
-    static QSize ValidationSignatureBox(const QSize& pixels);
-    // The standards the report's risk graph follows, as the project tables print them.
-    static QString ReportStandardsText(int normativeGraph);
-    // A row of the label, bold, in a grey cell up to 3402 and the value, line by line, in a
-    // white cell up to valueRightEdge; the label aligned as given, the value left.
-    void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
-                                 bool split, int labelAlignment = 0);
     // The text of the key in the user's language, or the English default; looked up once a
     // report run, until ClearReportTexts starts the next.
     QString ReportText(const QString& section, const QString& key, const QString& englishDefault) const;
@@ -685,6 +685,7 @@ public:
     int GenerateListTable(CRTFWriter* file, int tabulatedHeadings, int numberedHeadings) const;
     // "Mode:" when assessing by hazards, "Step:" by tasks.
     void GetLabelModeOrStep(QString& text) const;
+
     // ---- project identification (8, 9, 17 to 26, 61 to 64, 74, 75)
     const QString& GetNotAssignedLabel() const { return m_notAssignedLabel; }
     const QString& GetPrintingStatusText() const { return m_printingStatusText; }

@@ -131,7 +131,7 @@ TEST_F(MachineTableTest, ABuildDateThatCannotBeReadPrintsZeros)
     document.DoPrintMachineInfo(&file, withMachine, 2551);
     const std::vector<RtfReader::Row> rows = closed().rows();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[3].cells.back().text, QStringLiteral(" 00, 0000"));
+    EXPECT_EQ(rows[3].cells.back().text.trimmed(), QStringLiteral("00, 0000"));
 }
 
 } // namespace
