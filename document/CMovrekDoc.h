@@ -344,6 +344,7 @@ public:
     void SetPrintTaskTableOpt(int option) { m_printTaskTableOpt = option; }
     int GetGlobalImgScaleFactor() const { return m_globalImgScale; }
     int GetReportGlobalFontsize() const { return m_reportFontSize; }
+    void SetReportGlobalFontsize(int points) { m_reportFontSize = points; }
     int GetPrintHeadingStartingLevel() const { return m_headingStartLevel; }
     int GetRptStyle() const { return m_rptStyle; }
     void SetRptStyle(int style) { m_rptStyle = style; }
