@@ -1157,7 +1157,6 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
 -- The full-style hazard entries of the report, their gap analysis and substances.
 INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('MC_LABEL', 'Proposed Corrective Measures'),
-<<<<<<< HEAD
   ('ZONE_LABEL', 'Access Point'),
   ('PRERESULT_LABEL', 'Preliminary result: '),
   ('NOASSIGN_LABEL', 'Not assigned'),
@@ -1204,14 +1203,3 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_REQFUNC', 'SF requeriments:'),
   ('LABEL_SFCOND', 'Success conditions:'),
   ('LABEL_NOPYEAR', 'Nº of operations per Year (nop):');
-=======
-  ('LABEL_HSUMMARY', 'Hazards Summary'),
-  ('MODSN_LABEL', 'Model and serial num.:'),
-  ('MDESC_LABEL', 'Description:'),
-  ('FABNAME_LABEL', 'Manufacturer name:'),
-  ('COL_NRISKS', 'Number. Hazards');
-INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
-  ('COL_LOC', 'Location');
-INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
-  ('LABEL_SIGNED', 'Signed:');
->>>>>>> wt-aptables
