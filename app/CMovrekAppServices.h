@@ -145,6 +145,20 @@ public:
     uint32_t GetUserLCID() const override { return m_language.rtfLanguageId; }
     uint16_t GetUserLanguageId();
     uint16_t GetLanguageRTFCodePage() override;
+    // The modules' report parts and the views of the layout and validation modules
+    // (CMovrekAppReports.cpp).
+    int GetReportModuleCount() const override;
+    QString GetReportModuleTabName(int index) const override;
+    bool ReportModuleCanPrint(int index) const override;
+    int ReportModulePrintSetOfAP(int index, CRTFWriter& file, RisksAssessmentSpace::CAccessPoints& points,
+                                 std::set<long>& accessPointIds) override;
+    bool HasLayoutReportView() const override;
+    void WriteLayoutReport(CRTFWriter& file, RTF_DOCUMENT_FORMAT& format, int legendCount, double legendFraction,
+                           int newSection, int heading) override;
+    bool HasValidationReportView() const override;
+    int SaveValidationReport(const QString& path, const std::set<long>& accessPointIds, ZubFormatRpt& format,
+                             RTF_DOCUMENT_FORMAT& documentFormat, CPrintWorkBase& work) override;
+
     // Such as "en-US"; empty for a language id without a known name.
     QString GetUserLocaleName();
     int GetLanguageSet(std::vector<ZubLanguage>& languages) { return m_usersDb.GetLanguageSet(languages); }

@@ -383,6 +383,44 @@ int IAppInterface::GetISO15066Table(std::map<int, iso15066Entry>& table)
     return 0;
 }
 
+int IAppInterface::GetReportModuleCount() const
+{
+    return 0;
+}
+
+QString IAppInterface::GetReportModuleTabName(int) const
+{
+    return {};
+}
+
+bool IAppInterface::ReportModuleCanPrint(int) const
+{
+    return false;
+}
+
+int IAppInterface::ReportModulePrintSetOfAP(int, CRTFWriter&, RisksAssessmentSpace::CAccessPoints&, std::set<long>&)
+{
+    return 0;
+}
+
+bool IAppInterface::HasLayoutReportView() const
+{
+    return false;
+}
+
+void IAppInterface::WriteLayoutReport(CRTFWriter&, RTF_DOCUMENT_FORMAT&, int, double, int, int) {}
+
+bool IAppInterface::HasValidationReportView() const
+{
+    return false;
+}
+
+int IAppInterface::SaveValidationReport(const QString&, const std::set<long>&, ZubFormatRpt&, RTF_DOCUMENT_FORMAT&,
+                                        CPrintWorkBase&)
+{
+    return 0;
+}
+
 QImage IAppInterface::GetProductImage(const QString&)
 {
     return {};

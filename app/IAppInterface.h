@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ZubFormatRpt.h"
 #include "platform/CUserDataStores.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/TaskDialogRequest.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class QWidget;
@@ -19,6 +21,9 @@ class QComboBox;
 class QMenu;
 class CImageList;
 class CPicture;
+class CPrintWorkBase;
+class CRTFWriter;
+struct RTF_DOCUMENT_FORMAT;
 class IBPPDb;
 struct AliasDataTab;
 
@@ -27,6 +32,7 @@ class CMultiLineCheckListBox;
 class CTableCtrl;
 }
 namespace RisksAssessmentSpace {
+class CAccessPoints;
 class userDefHRN;
 }
 namespace PerformanceLevelCalculation {
@@ -382,6 +388,28 @@ public:
     virtual int OpenFileWithWord(const QString& path, bool ask);
     // The Windows code page of the user's language, which RTF files declare; 0 when unknown.
     virtual uint16_t GetLanguageRTFCodePage();
+
+    // ---- report parts that the plug-in modules and their views write
+    // The loaded modules in the module manager's order; 0 without a module manager.
+    virtual int GetReportModuleCount() const;
+    // The module's tab name, empty when it has none.
+    virtual QString GetReportModuleTabName(int index) const;
+    // Whether the module exports its report writer.
+    virtual bool ReportModuleCanPrint(int index) const;
+    // The module writes its part into the open file for the access points of the set; its
+    // answer, 0 when it has no report writer.
+    virtual int ReportModulePrintSetOfAP(int index, CRTFWriter& file, RisksAssessmentSpace::CAccessPoints& points,
+                                         std::set<long>& accessPointIds);
+    // Whether the requirements matrix's layout view is there, and its layout drawing written
+    // into the open file (legend columns, their share of the width, own section, heading).
+    virtual bool HasLayoutReportView() const;
+    virtual void WriteLayoutReport(CRTFWriter& file, RTF_DOCUMENT_FORMAT& format, int legendCount,
+                                   double legendFraction, int newSection, int heading);
+    // Whether the validation module's view is there, and the part it writes for the work into
+    // the named file, opening and closing it itself; non-zero once written.
+    virtual bool HasValidationReportView() const;
+    virtual int SaveValidationReport(const QString& path, const std::set<long>& accessPointIds, ZubFormatRpt& format,
+                                     RTF_DOCUMENT_FORMAT& documentFormat, CPrintWorkBase& work);
 
     // ---- product data the project document puts on layout elements
     // The picture of a product's image (an http(s) URL or a local image file) through the
