@@ -1,6 +1,9 @@
 #include "norms/dialogs/CEN13855_1Dlg.h"
 
+#include "controls/CMFCButtonEx.h"
+#include "controls/CMenuButtonImage.h"
 #include "controls/CNumEditCtrl.h"
+#include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
 #include "norms/GuardSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
@@ -10,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include <limits>

@@ -2,7 +2,10 @@
 
 #include "app/CQentarLanguageDb.h"
 #include "app/NormTableReader.h"
+#include "controls/CMFCButtonEx.h"
+#include "controls/CMenuButtonImage.h"
 #include "controls/CNumEditCtrl.h"
+#include "controls/CSpellCheckEdit.h"
 #include "norms/GuardSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "serialization/SafeFormat.h"
@@ -10,6 +13,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include <limits>

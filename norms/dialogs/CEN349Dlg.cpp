@@ -1,6 +1,8 @@
 #include "norms/dialogs/CEN349Dlg.h"
 
 #include "app/NormTableReader.h"
+#include "controls/CMFCButtonEx.h"
+#include "controls/CSpellCheckEdit.h"
 #include "controls/CMenuButtonImage.h"
 #include "controls/CStaticPicture.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"

@@ -2,6 +2,8 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CQentarLanguageDb.h"
+#include "controls/CMFCButtonEx.h"
+#include "controls/CSpellCheckEdit.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CMenuButtonImage.h"
 #include "controls/CStaticPicture.h"
@@ -16,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTemporaryFile>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace NormativeDialogs {

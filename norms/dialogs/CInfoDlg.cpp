@@ -1,5 +1,6 @@
 #include "norms/dialogs/CInfoDlg.h"
 
+#include "controls/CSpellCheckEdit.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMenuButtonImage.h"
 #include "controls/CStaticPicture.h"
@@ -9,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace NormativeDialogs {
