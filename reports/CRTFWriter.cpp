@@ -407,7 +407,7 @@ QByteArray CRTFWriter::rowText(const Row& row) const
         text += keyword("trrh", f.rowHeight);
     text += keyword("trpaddl", f.cellPaddingLeft) + keyword("trpaddt", f.cellPaddingTop)
         + keyword("trpaddr", f.cellPaddingRight) + keyword("trpaddb", f.cellPaddingBottom)
-        + "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3\n";
+        + "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3" + row.definition + "\n";
     for (const Cell& cell : row.cells)
         text += cellFormatText(cell.rightEdge, cell.merge, cell.format);
     for (const Cell& cell : row.cells)
@@ -499,6 +499,12 @@ void CRTFWriter::StartLine(const QString& text)
 
 void CRTFWriter::WriteRaw(const QByteArray& rtf)
 {
+    // Right after a row starts, the words describe the row: they follow its \trowd, which
+    // would reset them if they came before it.
+    if (m_marginKind == NoMargin && m_openRow && m_openRow->cells.empty()) {
+        m_openRow->definition += rtf;
+        return;
+    }
     flow().text += rtf;
 }
 

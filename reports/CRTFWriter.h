@@ -76,7 +76,8 @@ public:
     void StartParagraph(const QByteArray& rtf, bool newParagraph, int kind, int level);
     // A line break in the current paragraph, then the text.
     void StartLine(const QString& text);
-    // RTF written as it is where the next text would go.
+    // RTF written as it is where the next text would go; right after StartTableRow, into the
+    // row's definition ("\\trhdr\\trkeep").
     void WriteRaw(const QByteArray& rtf);
     // A field with its instruction ("PAGE", "NUMPAGES", ...) and the result shown until a
     // reader updates it, in the current paragraph's run format.
@@ -154,6 +155,8 @@ private:
     struct Row
     {
         RTF_TABLEROW_FORMAT format;
+        // Raw RTF written before the first cell was declared: the row's own words (\trhdr ...).
+        QByteArray definition;
         std::vector<Cell> cells;
         size_t filling = 0;
     };
