@@ -499,13 +499,10 @@ void CRTFWriter::StartLine(const QString& text)
 
 void CRTFWriter::WriteRaw(const QByteArray& rtf)
 {
-    // Right after a row starts, the words describe the row: they follow its \trowd, which
-    // would reset them if they came before it.
-    if (m_marginKind == NoMargin && m_openRow && m_openRow->cells.empty()) {
+    if (m_marginKind == NoMargin && m_openRow && m_openRow->cells.empty())
         m_openRow->definition += rtf;
-        return;
-    }
-    flow().text += rtf;
+    else
+        flow().text += rtf;
 }
 
 void CRTFWriter::AddField(const QByteArray& instruction, const QString& result)

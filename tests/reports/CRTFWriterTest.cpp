@@ -156,26 +156,22 @@ TEST(RTFWriter, VerticallyMergedCellsBeginAndContinue)
     EXPECT_FALSE(rows[1].cells[1].has("clvmrg"));
 }
 
-TEST(RTFWriter, RawWordsRightAfterARowStartsDescribeThatRow)
+TEST(RTFWriter, RawRtfBeforeTheFirstCellMarksTheRowItself)
 {
     OpenWriter w;
     w.file.StartTableRow();
     w.file.WriteRaw("\\trhdr\\trkeep");
-    w.file.StartTableCell(3000);
-    w.file.StartParagraph(QStringLiteral("Head"), false);
-    w.file.EndTableCell();
-    w.file.EndTableRow();
-    w.file.StartTableRow();
-    w.file.StartTableCell(3000);
-    w.file.StartParagraph(QStringLiteral("Body"), false);
+    w.file.StartTableCell(2000);
+    w.file.WriteRaw("\\b ");
+    w.file.StartParagraph(QStringLiteral("Header"), false);
     w.file.EndTableCell();
     w.file.EndTableRow();
     const std::vector<RtfReader::Row> rows = w.closed().rows();
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 1u);
     EXPECT_TRUE(rows[0].has("trhdr"));
     EXPECT_TRUE(rows[0].has("trkeep"));
-    EXPECT_FALSE(rows[1].has("trhdr")) << "\\trowd starts the next row afresh";
-    EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("Head"));
+    EXPECT_FALSE(rows[0].has("b")) << "raw RTF after a cell's start goes into the cell";
+    EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("Header"));
 }
 
 TEST(RTFWriter, APictureIsPngShownAtExactlyTheSizeAsked)
