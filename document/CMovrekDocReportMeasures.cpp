@@ -1,4 +1,5 @@
 #include "document/CMovrekDoc.h"
+#include "document/ReportTitleRow.h"
 
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
@@ -48,16 +49,6 @@ const MeasureRowLayoutMC& measureRowLayoutMC(int pictures)
 bool hasTallPicturesMC(const MCData& measure)
 {
     return measure.HasMCType(505) || measure.HasMCType(514);
-}
-
-// Cells of the measure table: grey until the header is written, bordered black, wrapping.
-void setMeasureTableCellFormatMC(RTF_TABLECELL_FORMAT& cell)
-{
-    cell.cellFlag = 1;
-    cell.cellShading = 0;
-    cell.cellWrap = true;
-    cell.top = cell.left = cell.bottom = cell.right = RTF_CELL_BORDER{true, 0, 5, 0};
-    cell.cellColourIndex = 2;
 }
 
 void writeRunMC(CRTFWriter& file, const QString& text, bool bold)
@@ -230,27 +221,16 @@ int CMovrekDoc::DoPrintMC(CRTFWriter* file, const RiskData* hazard, const CRiskZ
     if (!file || !measures || measures->empty())
         return 0;
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
-    RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
-    RTF_TABLEROW_FORMAT& row = file->GetTableRowFormat();
     paragraph.fontSize = 2 * GetReportGlobalFontsize();
     paragraph.paragraphBreak = 0;
     paragraph.tableText = true;
     paragraph.keepTogether = true;
     paragraph.leftIndent = 0;
-    setMeasureTableCellFormatMC(cell);
-    row.rowAlignment = 0;
+    ReportBoxedCellFormat(file, 2);
+    file->GetTableRowFormat().rowAlignment = 0;
 
-    file->StartTableRow();
-    file->StartTableCell(10206);
-    paragraph.alignment = 1;
-    writeRunMC(*file, ReportText(ReportSectionMC, QStringLiteral("MC_LABEL"), QStringLiteral("Corrective Measures")),
-               true);
-    paragraph.alignment = 0;
-    paragraph.colourOn = false;
-    paragraph.bold = false;
-    cell.cellColourIndex = 3;
-    file->EndTableCell();
-    file->EndTableRow();
+    ReportTitleRow(file,
+                   ReportText(ReportSectionMC, QStringLiteral("MC_LABEL"), QStringLiteral("Corrective Measures")));
 
     int number = 0;
     for (const auto& measure : *measures) {
@@ -282,7 +262,7 @@ int CMovrekDoc::DoPrintMCResum(CRTFWriter& file, const QString& baseName, int fi
     paragraph.bold = false;
     paragraph.tableText = true;
     paragraph.keepTogether = true;
-    setMeasureTableCellFormatMC(file.GetTableCellFormat());
+    ReportBoxedCellFormat(&file, 2);
     RTF_TABLEROW_FORMAT& row = file.GetTableRowFormat();
     row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = 70;
 

@@ -1,4 +1,5 @@
 #include "document/CMovrekDoc.h"
+#include "document/ReportTitleRow.h"
 
 #include "app/IAppInterface.h"
 #include "plcalc/safeLimitCollection.h"
@@ -214,19 +215,8 @@ void CMovrekDoc::DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int ca
     cell.cellWrap = true;
     cell.cellColourIndex = 2;
 
-    file->StartTableRow();
-    file->StartTableCell(SFTableEdge);
-    paragraph.alignment = 1;
-    paragraph.bold = true;
-    file->StartParagraph(ReportText(ReportSectionSF, QStringLiteral("PLR_LABEL"),
-                                    QStringLiteral("PERFORMANCE REQUIRED LEVEL (PLr):")),
-                         false);
-    file->EndTableCell();
-    file->EndTableRow();
-    paragraph.alignment = 0;
-    paragraph.colourOn = false;
-    paragraph.bold = false;
-    cell.cellColourIndex = 3;
+    ReportTitleRow(file, ReportText(ReportSectionSF, QStringLiteral("PLR_LABEL"),
+                                    QStringLiteral("PERFORMANCE REQUIRED LEVEL (PLr):")));
 
     const int graph = GetNormativeGraph();
     const QImage graphPicture = riskGraphPictureSF(graph, severity, frequency, avoidance);

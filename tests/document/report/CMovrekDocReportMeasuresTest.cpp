@@ -9,9 +9,11 @@
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace RisksAssessmentSpace;
@@ -290,4 +292,100 @@ TEST_F(MeasuresPartTest, TheTableLeavesTheFormatsAsTheNextTextExpects)
     const std::vector<RtfReader::Row> rows = measureRows(closed());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_TRUE(rows[0].has("trpaddb0")) << "the measure row has no bottom padding";
+}
+
+namespace {
+
+// Two access points whose hazards of every mode carry one measure, its result naming the
+// hazard's code and mode; hazard types by code: 7 -> 2, 3 -> 1, 1 -> 3.
+struct MeasureSummaryPart : ReportTest::ReportPart
+{
+    QString base = folder.filePath(QStringLiteral("Report"));
+    QString written;
+
+    MeasureSummaryPart()
+    {
+        services.riskTypes = {{7, 2}, {3, 1}, {1, 3}};
+        for (const int id : {1, 2}) {
+            CRiskZone& point = addZone(id);
+            point.SetDescription(QStringLiteral("Point %1").arg(id));
+            for (const auto& mode : point.GetModesLst())
+                for (int i = 0; i < mode->GetCount(); ++i) {
+                    RiskData& hazard = *mode->GetAt(i);
+                    MCData measure = HazardTest::measure({});
+                    measure.SetResultStr(QStringLiteral("P%1 %2").arg(id).arg(hazard.GetDescription()));
+                    HazardTest::giveMeasures(hazard, {measure});
+                }
+        }
+        // An unapplied hazard keeps its measures out.
+        hazard(*document.GetAccessPointsArray().GetAt(0), "Setting", 2).SetApplied(0);
+    }
+    // The results of the measures written, in order.
+    QStringList results()
+    {
+        QStringList found;
+        static const QRegularExpression result(QStringLiteral("Result:\\n(P\\d \\d+@[A-Za-z0-9 ]+)"));
+        for (auto m = result.globalMatch(RtfReader::fromFile(written).text()); m.hasNext();)
+            found << m.next().captured(1);
+        return found;
+    }
+};
+
+} // namespace
+
+TEST(MeasureSummary, MeasuresOfTheChosenHazardTypesFollowEachAccessPointsSummaryByHazard)
+{
+    MeasureSummaryPart part;
+    CRTFWriter file;
+    ASSERT_EQ(part.document.DoPrintMCResum(file, part.base, 1, 2, {2, 3}, part.written), 1);
+
+    EXPECT_EQ(part.written, part.base + QStringLiteral("_MCResum.rtf"));
+    const RtfReader rtf = RtfReader::fromFile(part.written);
+    EXPECT_TRUE(rtf.isWellFormed());
+    EXPECT_EQ(rtf.fonts().size(), 2) << "no Symbol font";
+    const QString text = rtf.text();
+    EXPECT_LT(text.indexOf(QStringLiteral("Point 1")), text.indexOf(QStringLiteral("P1 7@Normal")));
+    EXPECT_LT(text.indexOf(QStringLiteral("P1 1@Step 1")), text.indexOf(QStringLiteral("Point 2")));
+    EXPECT_EQ(part.results(), QStringList({"P1 7@Normal", "P1 7@Setting", "P1 7@Step 1", "P1 1@Normal", "P1 1@Step 1",
+                                           "P2 7@Normal", "P2 7@Setting", "P2 7@Step 1", "P2 1@Normal",
+                                           "P2 1@Setting", "P2 1@Step 1"}));
+}
+
+TEST(MeasureSummary, RangesWithoutMeasuresOrOutsideTheAccessPoints)
+{
+    const struct
+    {
+        int first, last;
+        std::set<long> types;
+        int result;
+        bool summaries;
+    } cases[] = {
+        {1, 2, {}, 1, true},
+        {2, 1, {2}, 1, false},
+        {0, 1, {2}, 0, false},
+        {1, 3, {2}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " to " << c.last);
+        MeasureSummaryPart part;
+        CRTFWriter file;
+        EXPECT_EQ(part.document.DoPrintMCResum(file, part.base, c.first, c.last, c.types, part.written), c.result);
+        EXPECT_EQ(QFile::exists(part.written), c.result == 1) << "no file for a range outside the access points";
+        if (c.result) {
+            EXPECT_TRUE(part.results().isEmpty());
+            EXPECT_EQ(RtfReader::fromFile(part.written).text().contains(QStringLiteral("Point 1")), c.summaries);
+        }
+    }
+}
+
+TEST(MeasureSummary, AFileThatCannotBeCreatedIsToldAndAnswersZero)
+{
+    MeasureSummaryPart part;
+    CRTFWriter file;
+    EXPECT_EQ(part.document.DoPrintMCResum(file, part.folder.filePath(QStringLiteral("missing/Report")), 1, 2, {2},
+                                           part.written),
+              0);
+    ASSERT_EQ(part.app.boxes.size(), 1u);
+    EXPECT_TRUE(part.app.boxes[0].prompt.startsWith(QStringLiteral("File is in use by another application")));
+    EXPECT_FALSE(QFile::exists(part.written));
 }
