@@ -37,6 +37,14 @@ bool RtfReader::Row::has(const QByteArray& word) const
     return contains(format, word);
 }
 
+QStringList RtfReader::Row::cellTexts() const
+{
+    QStringList texts;
+    for (const Cell& cell : cells)
+        texts << cell.text;
+    return texts;
+}
+
 std::vector<int> RtfReader::Row::edges() const
 {
     std::vector<int> result;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
         std::vector<QByteArray> format;
         std::vector<Cell> cells;
         std::vector<int> edges() const;
+        // The text of each cell, in order.
+        QStringList cellTexts() const;
         bool has(const QByteArray& word) const;
     };
     struct Paragraph

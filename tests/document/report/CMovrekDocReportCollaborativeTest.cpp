@@ -105,13 +105,6 @@ struct CollaborativeBlock : ReportTest::ReportPartTest
     }
     int printed = -1;
 
-    static QStringList texts(const RtfReader::Row& row)
-    {
-        QStringList cells;
-        for (const RtfReader::Cell& cell : row.cells)
-            cells << cell.text;
-        return cells;
-    }
     // The paragraph shading of the first text of the row that holds the needle: the last
     // "cbpat" since its paragraph or cell began, -1 for none; -2 when no text holds it.
     static int shadingOf(const RtfReader::Row& row, const QString& needle)
@@ -252,12 +245,12 @@ TEST_F(CollaborativeBlock, TheTransientValuesAndTheReducedMassInTheSymbolFont)
     const std::vector<RtfReader::Row> rows = block(1).rows();
     const RtfReader::Row* pressure = rowOf(rows, QStringLiteral("Calculated Pressure (Pr):"));
     ASSERT_NE(pressure, nullptr);
-    EXPECT_EQ(texts(*pressure), (QStringList{QStringLiteral("Calculated Pressure (Pr):"), QStringLiteral("140.0 N/cm2"),
+    EXPECT_EQ(pressure->cellTexts(), (QStringList{QStringLiteral("Calculated Pressure (Pr):"), QStringLiteral("140.0 N/cm2"),
                                              QStringLiteral("Effective Mass (mR):"), QStringLiteral("2.00 Kg")}));
     EXPECT_EQ(shadingOf(*pressure, QStringLiteral("140.0 N/cm2")), 3);
     const RtfReader::Row* energy = rowOf(rows, QStringLiteral("Calculated Transfered Energy (Er):"));
     ASSERT_NE(energy, nullptr);
-    EXPECT_EQ(texts(*energy), (QStringList{QStringLiteral("Calculated Transfered Energy (Er):"), QStringLiteral("0.98 J"),
+    EXPECT_EQ(energy->cellTexts(), (QStringList{QStringLiteral("Calculated Transfered Energy (Er):"), QStringLiteral("0.98 J"),
                                            QStringLiteral("Calculated Reduced Mass (m):"), QStringLiteral("1.0 Kg")}));
     EXPECT_EQ(fontOf(*energy, QStringLiteral("(m):")), 2) << "the Symbol font shows the m as mu";
     EXPECT_EQ(fontOf(*energy, QStringLiteral("Calculated Reduced Mass")), 1);
@@ -303,7 +296,7 @@ TEST_F(CollaborativeBlock, TheFinalFlagReportsTheFinalValues)
 {
     const std::vector<RtfReader::Row> rows = block(1, 0).rows();
     ASSERT_EQ(rows.size(), 18u);
-    EXPECT_EQ(texts(rows[0]), QStringList{QStringLiteral("Final Hazard Assessment")});
+    EXPECT_EQ(rows[0].cellTexts(), QStringList{QStringLiteral("Final Hazard Assessment")});
     EXPECT_EQ(rows[9].cells[0].text, QStringLiteral("Final estimated parameters : "));
     EXPECT_EQ(rowOf(rows, QStringLiteral("Contact Area (A):"))->cells[1].text, QStringLiteral("4.00 cm2"));
     EXPECT_EQ(rowOf(rows, QStringLiteral("Payload Mass (ml) :"))->cells[1].text, QStringLiteral("1.50 Kg."));
@@ -315,7 +308,7 @@ TEST_F(CollaborativeBlock, TheFinalFlagReportsTheFinalValues)
     EXPECT_EQ(frame.charts[2].marked.x(), 4);
 
     const std::vector<RtfReader::Row> initial = block(1, 1).rows();
-    EXPECT_EQ(texts(initial[0]), QStringList{QStringLiteral("Initial Hazard Assessment")});
+    EXPECT_EQ(initial[0].cellTexts(), QStringList{QStringLiteral("Initial Hazard Assessment")});
     EXPECT_EQ(initial[9].cells[0].text, QStringLiteral("Initial estimated parameters : "));
 }
 
@@ -323,9 +316,9 @@ TEST_F(CollaborativeBlock, TheHazardRowNamesTheAccessPointTheHazardNumberAndItsK
 {
     hazard(1).SetDescription(QStringLiteral("Arm sweeps past the bench"));
     std::vector<RtfReader::Row> rows = block(1).rows();
-    EXPECT_EQ(texts(rows[1]), (QStringList{QStringLiteral("Hazard due to collaborative Applications"),
+    EXPECT_EQ(rows[1].cellTexts(), (QStringList{QStringLiteral("Hazard due to collaborative Applications"),
                                            point->GetAccessPointTag() + QStringLiteral(".2 - Transient contact")}));
-    EXPECT_EQ(texts(rows[2]), (QStringList{QStringLiteral("Description: Arm sweeps past the bench"),
+    EXPECT_EQ(rows[2].cellTexts(), (QStringList{QStringLiteral("Description: Arm sweeps past the bench"),
                                            QStringLiteral("Body part in contact: Shoulder joint - Deltoid muscle")}));
     EXPECT_TRUE(rows[2].cells[1].has("clcbpat2"));
 
@@ -440,8 +433,8 @@ TEST_F(CollaborativeBlock, TheTransientBlockIsWrittenAsReviewed)
     for (const RtfReader::Row& row : rows)
         fragment += row.source + '\n';
     // The pictures' bytes depend on the image library; their boxes do not.
-    static const QRegularExpression pictureData(QStringLiteral("[0-9a-fA-F\\r\\n]{64,}"));
-    fragment = QString::fromLatin1(fragment).replace(pictureData, QStringLiteral("##")).toLatin1();
+    static const QRegularExpression pictureData(QStringLiteral("\\s[0-9a-fA-F\\s]{64,}"));
+    fragment = QString::fromLatin1(fragment).replace(pictureData, QStringLiteral(" ##")).toLatin1();
     const QString golden = testDataPath(QStringLiteral("rtf/collab-119.rtf"));
     if (qEnvironmentVariableIsSet("QENTAR_WRITE_GOLDEN")) {
         ASSERT_TRUE(overwriteFile(golden, fragment));

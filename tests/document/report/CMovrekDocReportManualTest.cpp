@@ -50,11 +50,12 @@ struct ManualPart : ReportTest::ReportPartTest
         reader = RtfReader::fromFile(written);
         return reader.rows();
     }
+    // The cells' texts without the blank paragraphs around them.
     static QStringList texts(const RtfReader::Row& row)
     {
-        QStringList cells;
-        for (const RtfReader::Cell& cell : row.cells)
-            cells << cell.text.trimmed();
+        QStringList cells = row.cellTexts();
+        for (QString& cell : cells)
+            cell = cell.trimmed();
         return cells;
     }
     int result = -1;

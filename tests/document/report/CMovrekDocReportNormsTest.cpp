@@ -23,13 +23,6 @@ struct NormsList : ReportTest::ReportPartTest
         app.norms = {{7, QStringLiteral("EN ISO 13857")}, {3, QStringLiteral("EN 349")}};
     }
     QStringList leftInFolder() const { return QDir(folder.path()).entryList(QDir::Files); }
-    static QStringList texts(const RtfReader::Row& row)
-    {
-        QStringList cells;
-        for (const RtfReader::Cell& cell : row.cells)
-            cells << cell.text;
-        return cells;
-    }
 };
 
 } // namespace
@@ -44,11 +37,11 @@ TEST_F(NormsList, TheNormsAreInsertedAtTheSelectionOnceEachInIdOrder)
     const std::vector<RtfReader::Row> rows = RtfReader::fromFile(joined).rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].edges(), std::vector<int>{10206});
-    EXPECT_EQ(texts(rows[0]), QStringList{QStringLiteral("List of used normatives")});
+    EXPECT_EQ(rows[0].cellTexts(), QStringList{QStringLiteral("List of used normatives")});
     EXPECT_TRUE(rows[0].cells[0].has("clcbpat2"));
     EXPECT_EQ(rows[1].edges(), (std::vector<int>{3402, 10206}));
-    EXPECT_EQ(texts(rows[1]), (QStringList{QStringLiteral("EN 349"), QString()}));
-    EXPECT_EQ(texts(rows[2]), (QStringList{QStringLiteral("EN ISO 13857"), QString()}));
+    EXPECT_EQ(rows[1].cellTexts(), (QStringList{QStringLiteral("EN 349"), QString()}));
+    EXPECT_EQ(rows[2].cellTexts(), (QStringList{QStringLiteral("EN ISO 13857"), QString()}));
     EXPECT_TRUE(rows[2].cells[1].has("clcbpat3"));
     EXPECT_TRUE(app.boxes.empty());
 }

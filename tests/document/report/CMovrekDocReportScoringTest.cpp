@@ -68,13 +68,6 @@ struct ScoringDefinition : ReportTest::ReportPartTest
         document.DoPrintHRNProjectScoring(&file, pageBreak);
         return closed().rows();
     }
-    static QStringList texts(const RtfReader::Row& row)
-    {
-        QStringList cells;
-        for (const RtfReader::Cell& cell : row.cells)
-            cells << cell.text;
-        return cells;
-    }
     // The background colour index of each cell of the row.
     static std::vector<int> colours(const RtfReader::Row& row)
     {
@@ -103,20 +96,20 @@ TEST_F(ScoringDefinition, AMultiplyingTemplateGetsOneTablePerFactorThenItsBands)
     for (int factor = 0; factor < 4; ++factor) {
         const size_t header = size_t(factor) * 4;
         EXPECT_EQ(rows[header].edges(), FactorEdges);
-        EXPECT_EQ(texts(rows[header]), (QStringList{QStringLiteral("F%1 - Factor %1").arg(factor + 1),
+        EXPECT_EQ(rows[header].cellTexts(), (QStringList{QStringLiteral("F%1 - Factor %1").arg(factor + 1),
                                                     QStringLiteral("Guidance"), QStringLiteral("Factor")}));
         EXPECT_EQ(colours(rows[header]), (std::vector<int>{2, 2, 2}));
-        EXPECT_EQ(texts(rows[header + 1]),
+        EXPECT_EQ(rows[header + 1].cellTexts(),
                   (QStringList{QStringLiteral("Seldom"), QStringLiteral("once a year"), QStringLiteral("0.5")}));
-        EXPECT_EQ(texts(rows[header + 2]).last(), QStringLiteral("10"));
-        EXPECT_EQ(texts(rows[header + 3]).last(), QStringLiteral("1e-05"));
+        EXPECT_EQ(rows[header + 2].cellTexts().last(), QStringLiteral("10"));
+        EXPECT_EQ(rows[header + 3].cellTexts().last(), QStringLiteral("1e-05"));
         EXPECT_EQ(colours(rows[header + 3]), (std::vector<int>{3, 3, 3}));
     }
     EXPECT_EQ(rows[16].edges(), BandEdges);
-    EXPECT_EQ(texts(rows[16]),
+    EXPECT_EQ(rows[16].cellTexts(),
               (QStringList{QStringLiteral("HRN Result"), QStringLiteral("Min. value"), QStringLiteral("Max. value")}));
-    EXPECT_EQ(texts(rows[17]), (QStringList{QStringLiteral("Negligible"), QStringLiteral("0"), QStringLiteral("5")}));
-    EXPECT_EQ(texts(rows[18]), (QStringList{QStringLiteral("High"), QStringLiteral("5"), QStringLiteral("500")}));
+    EXPECT_EQ(rows[17].cellTexts(), (QStringList{QStringLiteral("Negligible"), QStringLiteral("0"), QStringLiteral("5")}));
+    EXPECT_EQ(rows[18].cellTexts(), (QStringList{QStringLiteral("High"), QStringLiteral("5"), QStringLiteral("500")}));
     const int high = document.GetHRNColorIndex(0x0000FF);
     EXPECT_EQ(colours(rows[18]), (std::vector<int>{3, high, high}));
     EXPECT_NE(high, document.GetHRNColorIndex(0x00FF00));
@@ -141,7 +134,7 @@ TEST_F(ScoringDefinition, TheSectionHasItsHeadingAndLeavesTheFormatsAsTheyWere)
     EXPECT_EQ(rtf.count("page"), 1);
     EXPECT_TRUE(rtf.text().contains(QStringLiteral("Bewertung"))) << qPrintable(rtf.text());
     EXPECT_EQ(rtf.count("outlinelevel"), 1);
-    EXPECT_EQ(texts(rtf.rows()[0]).last(), QStringLiteral("Faktor"));
+    EXPECT_EQ(rtf.rows()[0].cellTexts().last(), QStringLiteral("Faktor"));
 }
 
 TEST_F(ScoringDefinition, AFunctionFactorShowsItsFormulaAndTheMatrixReplacesTheBands)
@@ -152,30 +145,30 @@ TEST_F(ScoringDefinition, AFunctionFactorShowsItsFormulaAndTheMatrixReplacesTheB
 
     // Factor 1 (severity, three values), factor 2, factor 3 (function), the matrix.
     ASSERT_EQ(rows.size(), 4u + 4u + 2u + 1u + 1u + 3u);
-    EXPECT_EQ(texts(rows[8]), QStringList{QStringLiteral("F3 - Factor 3")});
+    EXPECT_EQ(rows[8].cellTexts(), QStringList{QStringLiteral("F3 - Factor 3")});
     EXPECT_EQ(rows[9].edges(), Edges{10206});
-    EXPECT_EQ(texts(rows[9]), QStringList{QStringLiteral("F1*F2")});
+    EXPECT_EQ(rows[9].cellTexts(), QStringList{QStringLiteral("F1*F2")});
     EXPECT_EQ(colours(rows[9]), Edges{3});
 
-    EXPECT_EQ(texts(rows[10]), QStringList{QStringLiteral("HRN matrix")});
+    EXPECT_EQ(rows[10].cellTexts(), QStringList{QStringLiteral("HRN matrix")});
     EXPECT_EQ(colours(rows[10]), Edges{2});
     const Edges columns{3402, 6804, 10206};
     EXPECT_EQ(rows[11].edges(), columns);
-    EXPECT_EQ(texts(rows[11]), (QStringList{QString(), QStringLiteral("Low"), QStringLiteral("High")}));
+    EXPECT_EQ(rows[11].cellTexts(), (QStringList{QString(), QStringLiteral("Low"), QStringLiteral("High")}));
     EXPECT_EQ(rows[12].edges(), columns);
-    EXPECT_EQ(texts(rows[12]), (QStringList{QStringLiteral("Seldom - once a year"), QStringLiteral("Acceptable"),
+    EXPECT_EQ(rows[12].cellTexts(), (QStringList{QStringLiteral("Seldom - once a year"), QStringLiteral("Acceptable"),
                                             QStringLiteral("Acceptable")}));
     const int green = document.GetHRNColorIndex(0x00FF00);
     const int red = document.GetHRNColorIndex(0x0000FF);
     EXPECT_EQ(colours(rows[13]), (Edges{3, green, red}));
-    EXPECT_EQ(texts(rows[13]).last(), QStringLiteral("Intolerable"));
+    EXPECT_EQ(rows[13].cellTexts().last(), QStringLiteral("Intolerable"));
     // The value added after the matrix has no cells: the undefined text in grey.
-    EXPECT_EQ(texts(rows[14]), (QStringList{QStringLiteral("Fatal - death"), userDefHRN::g_strNotDefined,
+    EXPECT_EQ(rows[14].cellTexts(), (QStringList{QStringLiteral("Fatal - death"), userDefHRN::g_strNotDefined,
                                             userDefHRN::g_strNotDefined}));
     const int grey = document.GetHRNColorIndex(userDefHRN::Grey);
     EXPECT_EQ(colours(rows[14]), (Edges{3, grey, grey}));
     for (const RtfReader::Row& row : rows)
-        EXPECT_NE(texts(row).value(0), QStringLiteral("HRN Result")) << "no band table";
+        EXPECT_NE(row.cellTexts().value(0), QStringLiteral("HRN Result")) << "no band table";
 }
 
 TEST_F(ScoringDefinition, WithoutASeverityFactorTheSectionEndsAfterTheFactors)
@@ -184,5 +177,5 @@ TEST_F(ScoringDefinition, WithoutASeverityFactorTheSectionEndsAfterTheFactors)
     ASSERT_EQ(scoring.SetSeverityFactor(0), 1);
     const std::vector<RtfReader::Row> rows = written();
     ASSERT_EQ(rows.size(), 4u + 4u + 2u);
-    EXPECT_EQ(texts(rows.back()), QStringList{QStringLiteral("F1*F2")});
+    EXPECT_EQ(rows.back().cellTexts(), QStringList{QStringLiteral("F1*F2")});
 }
