@@ -389,6 +389,8 @@ public:
     int OpenReportPart(CRTFWriter& file, const QString& path, bool symbolFont = false) const;
     int OpenReportPart(CRTFWriter& file, const QString& path, const RTF_DOCUMENT_FORMAT& format,
                        bool symbolFont) const;
+    // Closes a part; 1 once the whole file is written, else 0 after telling the user as above.
+    int CloseReportPart(CRTFWriter& file) const;
     // Text in the report font at twice the report font size; rows padded 70; cells white
     // with black borders of 5 that wrap their text.
     void RTFSetDefaultFormat(CRTFWriter* file) const;
