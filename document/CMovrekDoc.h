@@ -403,6 +403,7 @@ public:
     // group. With additional headings the access point and the mode get headings of their
     // own. The number of entries written.
     int GenerateMainAnalisysRTF(CRTFWriter* file, const std::set<long>& accessPointIds);
+    // Table-of-contents entries (type "C") sized by their level: 1 unless the library fails;
     // ---- report information, machine limits, certificate, page header and footer, project and
     // validation information (CMovrekDocReportInfo/Limits/Certificate/PageFrame/ValidationInfo.cpp)
     // The project and machine data tables, written once per report run (GenerateRTFforWord
