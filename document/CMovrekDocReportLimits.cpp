@@ -6,14 +6,14 @@
 
 namespace {
 
-using Machine = RisksAssessmentSpace::MachineData;
+using LimitsMachine = RisksAssessmentSpace::MachineData;
 
 constexpr int LimitsLabelEdge = 3402;
 constexpr int LimitsTableEdge = 10206;
 
 struct LimitsField
 {
-    Machine::TextField field;
+    LimitsMachine::TextField field;
     const char* key;
     const char* label;
 };
@@ -22,13 +22,13 @@ struct LimitsGroup
 {
     const char* key;
     const char* title;
-    int (Machine::*empty)() const;
+    int (LimitsMachine::*empty)() const;
     std::initializer_list<LimitsField> fields;
     // The modes and the life-cycle headings get more room below them.
     bool widerHeading = false;
 };
 
-int limitsConfinedSpacesEmpty(const Machine& machine)
+int limitsConfinedSpacesEmpty(const LimitsMachine& machine)
 {
     return machine.GetConfinedSpaces().isEmpty() ? 1 : 0;
 }
@@ -38,84 +38,84 @@ const LimitsGroup* limitsGroups(std::size_t& count)
     static const LimitsGroup groups[] = {
         {"LABEL_REGULANDSTD",
          "Regulation and Standards",
-         &Machine::AreRegulationsAndStandardsEmpty,
-         {{Machine::ApplicableRegulations, "LABEL_APPREGUL", "Applicable regulations"},
-          {Machine::RelevantStandards, "LABEL_RSTD", "Relevant Standards"},
-          {Machine::RelevantTechSpecs, "LABEL_RTSPEC", "Relevant Technical Specifications"},
-          {Machine::RelevantSafetyDataSheets, "LABEL_SAFETYDS", "Relevant Safety Datasheets"}}},
+         &LimitsMachine::AreRegulationsAndStandardsEmpty,
+         {{LimitsMachine::ApplicableRegulations, "LABEL_APPREGUL", "Applicable regulations"},
+          {LimitsMachine::RelevantStandards, "LABEL_RSTD", "Relevant Standards"},
+          {LimitsMachine::RelevantTechSpecs, "LABEL_RTSPEC", "Relevant Technical Specifications"},
+          {LimitsMachine::RelevantSafetyDataSheets, "LABEL_SAFETYDS", "Relevant Safety Datasheets"}}},
         {"IDC_LIMITSMMA",
          "Modes of Machine Assessment",
-         &Machine::AreMMALimitsEmpty,
-         {{Machine::MMAStartUp, "LABEL_STARUP", "Startup"},
-          {Machine::MMASetupAdjust, "LABEL_SETUPADJ", "Setup / Adjustment"},
-          {Machine::MMAOperationNA, "LABEL_OPERATIONNA", "Operation (Normal / Abnormal)"},
-          {Machine::MMAMaintenanceWLimitedEnergy, "LABEL_MWENERGY", "Maintenance with Limited Energy"},
-          {Machine::MMASanitation, "LABEL_SANITATION", "Sanitation"},
-          {Machine::MMAOthers, "LABEL_OTHERS", "Others"}},
+         &LimitsMachine::AreMMALimitsEmpty,
+         {{LimitsMachine::MMAStartUp, "LABEL_STARUP", "Startup"},
+          {LimitsMachine::MMASetupAdjust, "LABEL_SETUPADJ", "Setup / Adjustment"},
+          {LimitsMachine::MMAOperationNA, "LABEL_OPERATIONNA", "Operation (Normal / Abnormal)"},
+          {LimitsMachine::MMAMaintenanceWLimitedEnergy, "LABEL_MWENERGY", "Maintenance with Limited Energy"},
+          {LimitsMachine::MMASanitation, "LABEL_SANITATION", "Sanitation"},
+          {LimitsMachine::MMAOthers, "LABEL_OTHERS", "Others"}},
          true},
         {"IDC_LIMITSLMA",
          "Life-cycle of Machine Assessment",
-         &Machine::AreLMALimitsEmpty,
-         {{Machine::LMAInstallation, "LABEL_INSTALLATION", "Installation"},
-          {Machine::LMAStartUp, "LABEL_STARUP", "Startup"},
-          {Machine::LMASetupAdjust, "LABEL_SETUPADJ", "Setup / Adjustment"},
-          {Machine::LMAOperation, "LABEL_OPERATION", "Operation"},
-          {Machine::LMAMaintenancewLimitedEnergy, "LABEL_MWENERGY", "Maintenance with Limited Energy"},
-          {Machine::LMASanitation, "LABEL_SANITATION", "Sanitation"},
-          {Machine::LMADisassembly, "LABEL_DISASSEMBLY", "Disassembly"},
-          {Machine::LMARemovalDisassembly, "LABEL_REMOVDEM", "Removal / Demolition"},
-          {Machine::LMALiftTransportation, "LABEL_LIFTSRANS", "Lift and Transportation"}},
+         &LimitsMachine::AreLMALimitsEmpty,
+         {{LimitsMachine::LMAInstallation, "LABEL_INSTALLATION", "Installation"},
+          {LimitsMachine::LMAStartUp, "LABEL_STARUP", "Startup"},
+          {LimitsMachine::LMASetupAdjust, "LABEL_SETUPADJ", "Setup / Adjustment"},
+          {LimitsMachine::LMAOperation, "LABEL_OPERATION", "Operation"},
+          {LimitsMachine::LMAMaintenancewLimitedEnergy, "LABEL_MWENERGY", "Maintenance with Limited Energy"},
+          {LimitsMachine::LMASanitation, "LABEL_SANITATION", "Sanitation"},
+          {LimitsMachine::LMADisassembly, "LABEL_DISASSEMBLY", "Disassembly"},
+          {LimitsMachine::LMARemovalDisassembly, "LABEL_REMOVDEM", "Removal / Demolition"},
+          {LimitsMachine::LMALiftTransportation, "LABEL_LIFTSRANS", "Lift and Transportation"}},
          true},
         {"IDC_LIMITSES",
          "Energy Sources",
-         &Machine::AreEnergySourcesLimitsEmpty,
-         {{Machine::ESElecPowerCircuits, "LABEL_EPOWCIR", "Electrical power circuits"},
-          {Machine::ESElecControlCircuits, "LABEL_ECTRLCIR", "Electrical control circuits"},
-          {Machine::ESPneumaticSupplyFC, "LABEL_PNEUFCOND", "Pneumatic supply feed/condition"},
-          {Machine::ESHydraulicSupplyFC, "LABEL_HYDFCOND", "Hydraulic supply feed/condition"},
-          {Machine::ESVacuum, "LABEL_VACUUM", "Vacuum"},
-          {Machine::ESSteam, "LABEL_STEAM", "Steam"},
-          {Machine::ESWater, "LABEL_WATER", "Water"},
-          {Machine::ESOther, "LABEL_OTHER", "Other"}}},
+         &LimitsMachine::AreEnergySourcesLimitsEmpty,
+         {{LimitsMachine::ESElecPowerCircuits, "LABEL_EPOWCIR", "Electrical power circuits"},
+          {LimitsMachine::ESElecControlCircuits, "LABEL_ECTRLCIR", "Electrical control circuits"},
+          {LimitsMachine::ESPneumaticSupplyFC, "LABEL_PNEUFCOND", "Pneumatic supply feed/condition"},
+          {LimitsMachine::ESHydraulicSupplyFC, "LABEL_HYDFCOND", "Hydraulic supply feed/condition"},
+          {LimitsMachine::ESVacuum, "LABEL_VACUUM", "Vacuum"},
+          {LimitsMachine::ESSteam, "LABEL_STEAM", "Steam"},
+          {LimitsMachine::ESWater, "LABEL_WATER", "Water"},
+          {LimitsMachine::ESOther, "LABEL_OTHER", "Other"}}},
         {"IDC_LIMITSENV",
          "Environmental Limits",
-         &Machine::AreEnvLimitsEmpty,
-         {{Machine::EnvTemperature, "LABEL_TEMP", "Temperature"},
-          {Machine::EnvHumidity, "LABEL_HUMIDITY", "Humidity"},
-          {Machine::EnvElevation, "LABEL_ELEVATION", "Elevation"},
-          {Machine::EnvRangeOfMovement, "LABEL_MOVRANGE", "Range of movement"},
-          {Machine::EnvExtSpaceRequeriments, "LABEL_EXTSREQ", "External Space Requeriments (perimeter/overhead)"},
-          {Machine::EnvCleaningMethMat, "LABEL_CLEANMM", "Cleaning methods and materials"},
-          {Machine::EnvExpAirborneContaminants, "LABEL_EXPACONT", "Exposure to other airborne contaminants"},
-          {Machine::EnvVibrationLevels, "LABEL_VIBLVLS", "Vibration Levels (qualitative estimates)"},
-          {Machine::EnvNoiseLevels, "LABEL_NOISELVLS", "Noise Levels"}}},
+         &LimitsMachine::AreEnvLimitsEmpty,
+         {{LimitsMachine::EnvTemperature, "LABEL_TEMP", "Temperature"},
+          {LimitsMachine::EnvHumidity, "LABEL_HUMIDITY", "Humidity"},
+          {LimitsMachine::EnvElevation, "LABEL_ELEVATION", "Elevation"},
+          {LimitsMachine::EnvRangeOfMovement, "LABEL_MOVRANGE", "Range of movement"},
+          {LimitsMachine::EnvExtSpaceRequeriments, "LABEL_EXTSREQ", "External Space Requeriments (perimeter/overhead)"},
+          {LimitsMachine::EnvCleaningMethMat, "LABEL_CLEANMM", "Cleaning methods and materials"},
+          {LimitsMachine::EnvExpAirborneContaminants, "LABEL_EXPACONT", "Exposure to other airborne contaminants"},
+          {LimitsMachine::EnvVibrationLevels, "LABEL_VIBLVLS", "Vibration Levels (qualitative estimates)"},
+          {LimitsMachine::EnvNoiseLevels, "LABEL_NOISELVLS", "Noise Levels"}}},
         {"IDC_TABEXPUSER",
          "Experience of Use",
-         &Machine::AreExperiencesOfUseEmpty,
-         {{Machine::AccidentsOrIncidents, "LABEL_EXPC1", "Accidents, indicents or malfunction history"},
-          {Machine::DamageHistory, "LABEL_EXPC2", "Damage history to health"},
-          {Machine::ExperienceOfUse, "LABEL_EXPC3", "Experience of Users"},
-          {Machine::ErgonomicPrinciples, "LABEL_EXPERGOP", "Relevant ergonomic principles"}}},
+         &LimitsMachine::AreExperiencesOfUseEmpty,
+         {{LimitsMachine::AccidentsOrIncidents, "LABEL_EXPC1", "Accidents, indicents or malfunction history"},
+          {LimitsMachine::DamageHistory, "LABEL_EXPC2", "Damage history to health"},
+          {LimitsMachine::ExperienceOfUse, "LABEL_EXPC3", "Experience of Users"},
+          {LimitsMachine::ErgonomicPrinciples, "LABEL_EXPERGOP", "Relevant ergonomic principles"}}},
         {"LABEL_CSPACES",
          "Confined Spaces",
          nullptr,
-         {{Machine::ConfinedSpaces, "LABEL_CSPACES", "Confined Spaces"}}},
+         {{LimitsMachine::ConfinedSpaces, "LABEL_CSPACES", "Confined Spaces"}}},
         {"IDC_LIMITSATQE",
          "Anticipated Training, Qualifications and Experience",
-         &Machine::AreATQELimitsEmpty,
-         {{Machine::ATQEOperators, "LABEL_OPERATORS", "Operators"},
-          {Machine::ATQEMaintenance, "LABEL_MAINTENANCE", "Maintenance"},
-          {Machine::ATQESanitation, "LABEL_SANITATION", "Sanitation"},
-          {Machine::ATQEEngineerTechnician, "LABEL_EGTECH", "Engineer / Technician"},
-          {Machine::ATQESupervision, "LABEL_SUPERV", "Supervision"},
-          {Machine::ATQEOtherPersonnel, "LABEL_OTHERP", "Other personnel"},
-          {Machine::ATQEPhysicalRequeriments, "LABEL_SPHYREQ", "Special physical requeriments"}}},
+         &LimitsMachine::AreATQELimitsEmpty,
+         {{LimitsMachine::ATQEOperators, "LABEL_OPERATORS", "Operators"},
+          {LimitsMachine::ATQEMaintenance, "LABEL_MAINTENANCE", "Maintenance"},
+          {LimitsMachine::ATQESanitation, "LABEL_SANITATION", "Sanitation"},
+          {LimitsMachine::ATQEEngineerTechnician, "LABEL_EGTECH", "Engineer / Technician"},
+          {LimitsMachine::ATQESupervision, "LABEL_SUPERV", "Supervision"},
+          {LimitsMachine::ATQEOtherPersonnel, "LABEL_OTHERP", "Other personnel"},
+          {LimitsMachine::ATQEPhysicalRequeriments, "LABEL_SPHYREQ", "Special physical requeriments"}}},
     };
     count = std::size(groups);
     return groups;
 }
 
-bool limitsGroupEmpty(const LimitsGroup& group, const Machine& machine)
+bool limitsGroupEmpty(const LimitsGroup& group, const LimitsMachine& machine)
 {
     return group.empty ? (machine.*group.empty)() != 0 : limitsConfinedSpacesEmpty(machine) != 0;
 }
