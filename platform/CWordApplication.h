@@ -17,8 +17,18 @@ public:
     bool IsAttached() const { return !m_program.isEmpty(); }
     const QString& GetProgram() const { return m_program; }
 
+    // Converts the document into target, whose suffix (.doc, .docx, .pdf) names the format:
+    // one headless run of the attached program in a profile of its own, stopped after
+    // timeoutMs. The source is never changed, and target only replaced by a complete output.
+    // False with ErrorString saying why (no program, a program that failed or took too long,
+    // no output).
+    bool ConvertDocument(const QString& source, const QString& target, int timeoutMs = DefaultTimeoutMs);
+    QString ErrorString() const { return m_error; }
+    static constexpr int DefaultTimeoutMs = 180000;
+
 private:
     QString m_program;
+    QString m_error;
 };
 
 } // namespace WordAutomation

@@ -46,7 +46,11 @@ QByteArray borderText(const char* side, const RTF_CELL_BORDER& border)
 {
     if (!border.on)
         return {};
-    return QByteArray("\\clbrdr") + side + borderStyle(border.kind, border.width) + keyword("brdrcf", border.colour);
+    QByteArray text = QByteArray("\\clbrdr") + side + borderStyle(border.kind, border.width);
+    // Without a colour the border is the reader's automatic one, black.
+    if (border.colour > 0)
+        text += keyword("brdrcf", border.colour);
+    return text;
 }
 
 QByteArray cellFormatText(int rightEdge, CRTFWriter::Merge merge, const RTF_TABLECELL_FORMAT& cell)
@@ -446,8 +450,9 @@ void CRTFWriter::beginRun(bool newParagraph, const QByteArray& extraParagraphFor
     }
     // Restated on every run: a paragraph takes the alignment and indents last given in it.
     const RTF_PARAGRAPH_FORMAT& p = m_paragraph;
-    text += alignmentWord(p.alignment) + keyword("li", p.leftIndent) + keyword("ri", p.rightIndent)
-        + keyword("sa", p.spaceAfter);
+    text += alignmentWord(p.alignment) + keyword("li", p.leftIndent) + keyword("ri", p.rightIndent);
+    if (p.spaceAfter > 0)
+        text += keyword("sa", p.spaceAfter);
     if (p.tabPosition > 0)
         text += keyword("tx", p.tabPosition);
     if (p.keepTogether)
@@ -467,8 +472,12 @@ void CRTFWriter::beginRun(bool newParagraph, const QByteArray& extraParagraphFor
 QByteArray CRTFWriter::runFormat() const
 {
     const RTF_PARAGRAPH_FORMAT& p = m_paragraph;
-    QByteArray text = keyword("f", p.fontNumber) + keyword("fs", p.fontSize) + (p.bold ? "\\b" : "\\b0")
-        + (p.italic ? "\\i" : "\\i0") + (p.underline ? "\\ul" : "\\ul0");
+    // A run is a group of its own: what it does not turn on is off.
+    QByteArray text = keyword("f", p.fontNumber) + keyword("fs", p.fontSize) + (p.bold ? "\\b" : "\\b0");
+    if (p.italic)
+        text += "\\i";
+    if (p.underline)
+        text += "\\ul";
     if (m_document.language > 0)
         text += keyword("lang", m_document.language);
     return text;

@@ -114,6 +114,41 @@ constexpr const char* WorkbookHex = "ffff 0100 0f00 435072696e74576f726b436f6465
                                     "fffeff 05 61002e0078006c007300"
                                     "01000000 02000000 9a010000 a4010000";
 
+// A Word work as stored: the coded part (new class "CPrintWorkCoded", param, kind), new
+// class "CPrintWorkWord", the file "r.doc", paper width before height (here landscape A4), the
+// count and each option's code and text in ascending order.
+constexpr const char* WordWorkHex = "ffff 0100 0f00 435072696e74576f726b436f646564"
+                                    "00000000 00000000"
+                                    "ffff 0100 0e00 435072696e74576f726b576f7264"
+                                    "fffeff 05 72002e0064006f006300"
+                                    "c7410000 832e0000"
+                                    "02000000 64000000 fffeff00 6c000000 fffeff00";
+
+TEST(CPrintWorkWord, ArchiveFormIsFileWidthHeightAndOptionsInOrder)
+{
+    CPrintWorkWord work;
+    work.SetFile(QStringLiteral("r.doc"));
+    work.SetPaperWidth(16839);
+    work.SetPaperHeight(11907);
+    work.AddOption(108, QString());
+    work.AddOption(100, QString());
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { work.Serialize(ar); }), hexBytes(WordWorkHex));
+
+    CPrintWorkWord read;
+    read.AddOption(999, QString());
+    loadBytes(hexBytes(WordWorkHex), [&](CArchive& ar) {
+        read.Serialize(ar);
+        return 0;
+    });
+    EXPECT_EQ(read.GetPaperWidth(), 16839);
+    EXPECT_EQ(read.GetPaperHeight(), 11907);
+    EXPECT_EQ(read.GetFile(), QStringLiteral("r.doc"));
+    EXPECT_EQ(read.OptionsCount(), 2) << "loading empties the options first";
+    EXPECT_EQ(read.ExistOption(100), 1);
+    EXPECT_EQ(read.ExistOption(999), 0);
+    EXPECT_EQ(storedBytes([&](CArchive& ar) { read.Serialize(ar); }), hexBytes(WordWorkHex));
+}
+
 TEST(CPrintWorkExcel, ArchiveFormCollapsesRepeatedCodes)
 {
     CPrintWorkExcel work;

@@ -86,8 +86,8 @@ TEST_F(ReportPartTest, LabelsTextsCellsAndRulesAreParagraphPatterns)
     document.SplitStringInCell(&file, QStringLiteral("one\r\ntwo\r\rfour\nfive"), true);
     const RtfReader rtf = closed();
 
-    EXPECT_TRUE(rtf.source().contains("{\\f1\\fs18\\b\\i0\\ul0\\lang1031 Machine: }")) << "a bold label";
-    EXPECT_TRUE(rtf.source().contains("{\\f1\\fs18\\b0\\i0\\ul0\\lang1031 Press 7}")) << "the text in plain type";
+    EXPECT_TRUE(rtf.source().contains("{\\f1\\fs18\\b\\lang1031 Machine: }")) << "a bold label";
+    EXPECT_TRUE(rtf.source().contains("{\\f1\\fs18\\b0\\lang1031 Press 7}")) << "the text in plain type";
     const std::vector<RtfReader::Row> rows = rtf.rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("Mass: 12 kg"));
