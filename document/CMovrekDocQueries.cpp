@@ -172,7 +172,7 @@ bool CMovrekDoc::IsPLDiagramAvailable()
 int CMovrekDoc::HasToPrintPLDataForModule(int moduleIndex) const
 {
     // Each PL model's module prints the functions of its own model only.
-    const QString& unused = m_plModule == StandardPLModel ? PLDiagramModuleGUID : PLTreeModuleGUID;
+    const QString& unused = m_plModule == StandardPLModel ? ModuleGuids::PLDiagram : ModuleGuids::PLTree;
     const IAppInterface* app = IAppInterface::instance();
     return app && app->GetModuleGUID(moduleIndex).compare(unused, Qt::CaseInsensitive) == 0 ? 0 : 1;
 }

@@ -53,15 +53,11 @@ bool hasTallPicturesMC(const MCData& measure)
 // Cells of the measure table: grey until the header is written, bordered black, wrapping.
 void setMeasureTableCellFormatMC(RTF_TABLECELL_FORMAT& cell)
 {
-    cell.shading = true;
-    cell.colourIndex = 2;
-    cell.wrap = true;
-    for (RTF_CELL_BORDER* border : {&cell.top, &cell.left, &cell.bottom, &cell.right}) {
-        border->on = true;
-        border->kind = 0;
-        border->colour = 0;
-        border->width = 5;
-    }
+    cell.cellFlag = 1;
+    cell.cellShading = 0;
+    cell.cellWrap = true;
+    cell.top = cell.left = cell.bottom = cell.right = RTF_CELL_BORDER{true, 0, 5, 0};
+    cell.cellColourIndex = 2;
 }
 
 void writeRunMC(CRTFWriter& file, const QString& text, bool bold)
@@ -126,11 +122,11 @@ void printMeasureRowMC(CMovrekDoc& document, CRTFWriter& file, const MCData& mea
     row.cellPaddingBottom = 0;
     paragraph.leftIndent = 0;
     file.StartTableRow();
-    cell.paddingLeft = 70;
-    cell.paddingRight = 70;
+    cell.cellPaddingA = 70;
+    cell.cellPaddingB = 70;
     file.StartTableCell(layout.textEdge);
-    cell.paddingLeft = 0;
-    cell.paddingRight = 0;
+    cell.cellPaddingA = 0;
+    cell.cellPaddingB = 0;
     for (int i = 0; i < pictures; ++i)
         file.StartTableCell(layout.pictureEdges[size_t(i)]);
 
@@ -252,7 +248,7 @@ int CMovrekDoc::DoPrintMC(CRTFWriter* file, const RiskData* hazard, const CRiskZ
     paragraph.alignment = 0;
     paragraph.colourOn = false;
     paragraph.bold = false;
-    cell.colourIndex = 3;
+    cell.cellColourIndex = 3;
     file->EndTableCell();
     file->EndTableRow();
 

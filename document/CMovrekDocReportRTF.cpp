@@ -142,16 +142,29 @@ int CMovrekDoc::OpenReportPart(CRTFWriter& file, const QString& path, const RTF_
     if (symbolFont)
         fonts += QStringLiteral(";Symbol");
     if (file.Open(path, fonts, BuildColorList(), format) != CRTFWriter::Success) {
-        if (IAppInterface* app = IAppInterface::instance())
-            app->DoMessageBox(ReportText(ReportRTFSection, QStringLiteral("ERROR_FILE_INUSE"),
-                                         QStringLiteral("File is in use by another application or file is write "
-                                                        "protected.\nCould not generate report."))
-                                  + QStringLiteral("\n\n") + file.ErrorString(),
-                              MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        tellReportFileInUse(file);
         return 0;
     }
     RTFSetDefaultFormat(&file);
     return 1;
+}
+
+int CMovrekDoc::CloseReportPart(CRTFWriter& file) const
+{
+    if (file.Close() == CRTFWriter::Success)
+        return 1;
+    tellReportFileInUse(file);
+    return 0;
+}
+
+void CMovrekDoc::tellReportFileInUse(const CRTFWriter& file) const
+{
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(ReportText(ReportRTFSection, QStringLiteral("ERROR_FILE_INUSE"),
+                                     QStringLiteral("File is in use by another application or file is write "
+                                                    "protected.\nCould not generate report."))
+                              + QStringLiteral("\n\n") + file.ErrorString(),
+                          MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
 }
 
 void CMovrekDoc::RTFSetDefaultFormat(CRTFWriter* file) const

@@ -211,9 +211,8 @@ void CMovrekDoc::DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int ca
     RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
     paragraph.tableText = true;
     paragraph.keepTogether = true;
-    cell.wrap = true;
-    cell.shading = true;
-    cell.colourIndex = 2;
+    cell.cellWrap = true;
+    cell.cellColourIndex = 2;
 
     file->StartTableRow();
     file->StartTableCell(SFTableEdge);
@@ -227,7 +226,7 @@ void CMovrekDoc::DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int ca
     paragraph.alignment = 0;
     paragraph.colourOn = false;
     paragraph.bold = false;
-    cell.colourIndex = 3;
+    cell.cellColourIndex = 3;
 
     const int graph = GetNormativeGraph();
     const QImage graphPicture = riskGraphPictureSF(graph, severity, frequency, avoidance);

@@ -1,5 +1,7 @@
 #include "ReportTestSupport.h"
 
+#include "QtPrinters.h"
+
 #include "PictureSamples.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
@@ -42,8 +44,12 @@ struct MeasuresPart : ReportTest::ReportPart
     static void givePicture(MCData& measure, int slot, const QImage& image)
     {
         const CPicture picture(image);
-        (slot == 1 ? measure.CopyToPicture1(&picture)
-                   : slot == 2 ? measure.CopyToPicture2(&picture) : measure.CopyToPicture3(&picture));
+        if (slot == 1)
+            measure.CopyToPicture1(&picture);
+        else if (slot == 2)
+            measure.CopyToPicture2(&picture);
+        else
+            measure.CopyToPicture3(&picture);
     }
     // Rows after the header row.
     static std::vector<RtfReader::Row> measureRows(const RtfReader& rtf)
@@ -54,6 +60,12 @@ struct MeasuresPart : ReportTest::ReportPart
         return rows;
     }
 };
+
+struct MeasuresPartTest : ::testing::Test, MeasuresPart
+{
+};
+
+} // namespace
 
 TEST_F(MeasuresPartTest, AHazardWithoutMeasuresWritesNothing)
 {
@@ -78,13 +90,13 @@ TEST_F(MeasuresPartTest, EachMeasureIsARowUnderTheHeaderWithTitleOptionsAndResul
     const std::vector<RtfReader::Row> rows = rtf.rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].edges(), std::vector<int>{10206});
-    EXPECT_EQ(rows[0].cells[0].text.trimmed(), QStringLiteral("Corrective Measures|"));
+    EXPECT_EQ(rows[0].cells[0].text.trimmed(), QStringLiteral("Corrective Measures"));
     EXPECT_TRUE(rows[0].cells[0].has("clcbpat2")) << "the header is grey";
     EXPECT_TRUE(rows[1].cells[0].has("clcbpat3")) << "measure rows are white";
     EXPECT_EQ(rows[1].cells[0].text,
               QStringLiteral("Corrective measure num. 1, Door 1: \nFixed guard, Warning sign, \n\nResult:\n"
-                             "Distance 850 mm\nChecked|"));
-    EXPECT_EQ(rows[2].cells[0].text, QStringLiteral("Corrective measure num. 2: Not applied\n|"))
+                             "Distance 850 mm\nChecked"));
+    EXPECT_EQ(rows[2].cells[0].text, QStringLiteral("Corrective measure num. 2: Not applied\n"))
         << "no comma without a reference element; the not-applied text on the title's line";
 }
 
@@ -114,11 +126,11 @@ TEST(MeasuresPictures, CellsAndTheirBoxesFollowThePictureCount)
         MeasuresPart part;
         MCData& measure = part.addMeasure(c.options);
         for (int slot = 1; slot <= c.pictures; ++slot)
-            givePicture(measure, slot, c.image);
+            MeasuresPart::givePicture(measure, slot, c.image);
         part.document.DoPrintMC(&part.file, &part.hazard, nullptr, 0, 0);
 
         const RtfReader rtf = part.closed();
-        const std::vector<RtfReader::Row> rows = measureRows(rtf);
+        const std::vector<RtfReader::Row> rows = MeasuresPart::measureRows(rtf);
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].edges(), c.edges);
         const std::vector<RtfReader::Picture> pictures = rtf.pictures();
@@ -179,6 +191,7 @@ TEST_F(MeasuresPartTest, AMeasureLinksToItsSafetyFunctionInEitherModel)
         document.SetNormativeGraph(c.graph);
         // The category follows the level on the graphs other than ISO 13849-1.
         translate("REPORT_MSG", "PLR_LEVEL", QStringLiteral("Assignated PLr = %c") + (c.graph ? " Cat %d" : ""));
+        document.ClearReportTexts();
         hazard.AllocateMCArray(0);
         addMeasure().SetSFId(c.function);
         CRTFWriter part;
@@ -194,7 +207,7 @@ TEST_F(MeasuresPartTest, AMeasureLinksToItsSafetyFunctionInEitherModel)
             EXPECT_FALSE(text.contains(QStringLiteral("Safety Function Name:")));
             EXPECT_EQ(rtf.source().indexOf("SF_"), -1);
         } else {
-            EXPECT_TRUE(text.contains(level + QStringLiteral("\n\nSafety Function Name: \n") + c.link))
+            EXPECT_TRUE(text.contains(level + QStringLiteral("\n\nSafety Function Name: ") + c.link))
                 << qPrintable(text);
             EXPECT_NE(rtf.source().indexOf(c.mark), -1) << c.mark.constData();
         }
@@ -214,7 +227,7 @@ TEST_F(MeasuresPartTest, AdditionalInformationIsARowOfItsOwn)
     const std::vector<RtfReader::Row> rows = measureRows(closed());
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].edges(), std::vector<int>{10206});
-    EXPECT_EQ(rows[1].cells[0].text, QStringLiteral("Additional information: Check weekly\nby the operator|"));
+    EXPECT_EQ(rows[1].cells[0].text, QStringLiteral("Additional information: Check weekly\nby the operator"));
     EXPECT_TRUE(rows[2].cells[0].text.startsWith(QStringLiteral("Corrective measure num. 2")));
 }
 
@@ -231,8 +244,8 @@ TEST_F(MeasuresPartTest, TheAppliedNormsRowFollowsTheOptionAndTheRequiredLevel)
         int PLr;
         QString row; // empty: no norms row
     } cases[] = {
-        {true, {GuardOption, SignOption}, 4, "Applied Normative/s: " + basic + ", " + pl + ", ISO 14120, ISO 7010|"},
-        {true, {SignOption}, 0, "Applied Normative/s: " + basic + ", ISO 7010|"},
+        {true, {GuardOption, SignOption}, 4, "Applied Normative/s: " + basic + ", " + pl + ", ISO 14120, ISO 7010"},
+        {true, {SignOption}, 0, "Applied Normative/s: " + basic + ", ISO 7010"},
         {true, {7}, 4, {}},
         {false, {SignOption}, 4, {}},
     };
@@ -251,8 +264,9 @@ TEST_F(MeasuresPartTest, TheAppliedNormsRowFollowsTheOptionAndTheRequiredLevel)
         ASSERT_EQ(part.Close(), CRTFWriter::Success);
         const std::vector<RtfReader::Row> rows = measureRows(RtfReader::fromFile(path));
         ASSERT_EQ(rows.size(), c.row.isEmpty() ? 1u : 2u);
-        if (!c.row.isEmpty())
+        if (!c.row.isEmpty()) {
             EXPECT_EQ(rows.back().cells[0].text, c.row);
+        }
     }
 }
 
@@ -269,7 +283,7 @@ TEST_F(MeasuresPartTest, TheTableLeavesTheFormatsAsTheNextTextExpects)
     EXPECT_FALSE(paragraph.bold);
     EXPECT_EQ(paragraph.alignment, 0);
     EXPECT_EQ(paragraph.fontSize, 2 * document.GetReportGlobalFontsize());
-    EXPECT_EQ(file.GetTableCellFormat().colourIndex, 3);
+    EXPECT_EQ(file.GetTableCellFormat().cellColourIndex, 3);
     const RTF_TABLEROW_FORMAT& row = file.GetTableRowFormat();
     for (const int padding : {row.cellPaddingLeft, row.cellPaddingTop, row.cellPaddingRight, row.cellPaddingBottom})
         EXPECT_EQ(padding, 55);

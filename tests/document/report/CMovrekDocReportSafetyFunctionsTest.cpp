@@ -1,5 +1,7 @@
 #include "ReportTestSupport.h"
 
+#include "QtPrinters.h"
+
 #include "PictureSamples.h"
 #include "ScopedDefaultLocale.h"
 #include "TestData.h"
@@ -9,6 +11,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -48,7 +51,7 @@ struct SafetyFunctionsPart : ReportTest::ReportPart
     {
         QStringList texts;
         for (const RtfReader::Row& row : rtf.rows())
-            texts << row.cells.at(0).text + row.cells.at(1).text;
+            texts << row.cells.at(0).text + '|' + row.cells.at(1).text;
         return texts;
     }
 };
@@ -60,7 +63,7 @@ struct SafetyFunctionsPartTest : ::testing::Test, SafetyFunctionsPart
 // The rows of a part with the pictures' data left out, which the JPEG coder may vary.
 QByteArray rowsWithoutPictureData(const RtfReader& rtf)
 {
-    static const QRegularExpression pictureData(QStringLiteral(R"((\\(jpeg|png)blip[^ ]*) [0-9a-f\s]+\})"));
+    static const QRegularExpression pictureData(QStringLiteral(R"((\\(jpeg|png)blip\S*)\s+[0-9a-f\s]+\})"));
     QByteArray rows;
     for (const RtfReader::Row& row : rtf.rows())
         rows += QString::fromLatin1(row.source).replace(pictureData, QStringLiteral("\\1 #}")).toLatin1() + '\n';
@@ -80,12 +83,12 @@ TEST_F(SafetyFunctionsPartTest, TheDataTableWritesTheNameAndOperationsAlwaysAndO
 
     const RtfReader rtf = closed();
     EXPECT_EQ(rowTexts(rtf), QStringList({
-                                 "Safety Function Name:|Door interlock|",
-                                 "Safety Function Type:|Stop|",
-                                 "Reaction:|Drive off\nBrake on|",
-                                 "Process requeriments:|Door closed|",
-                                 "Success conditions:|Tested daily|",
-                                 QString::fromUtf8("Nº of operations per Year (nop):|8760|"),
+                                 "Safety Function Name:|Door interlock",
+                                 "Safety Function Type:|Stop",
+                                 "Reaction:|Drive off\nBrake on",
+                                 "Process requeriments:|Door closed",
+                                 "Success conditions:|Tested daily",
+                                 QString::fromUtf8("Nº of operations per Year (nop):|8760"),
                              }));
     for (const RtfReader::Row& row : rtf.rows()) {
         EXPECT_EQ(row.edges(), (std::vector<int>{2835, 10206})) << "no picture column without a picture";
@@ -108,7 +111,7 @@ TEST(SafetyFunctionsData, TheOperationsPerYearPrintAsTheShortestNumberWhateverTh
         t.operations = c.operations;
         part.printData(t);
         EXPECT_EQ(SafetyFunctionsPart::rowTexts(part.closed()).last(),
-                  QString::fromUtf8("Nº of operations per Year (nop):|") + QLatin1String(c.shown) + '|');
+                  QString::fromUtf8("Nº of operations per Year (nop):|") + QLatin1String(c.shown));
     }
 }
 
@@ -179,7 +182,7 @@ TEST_F(SafetyFunctionsPartTest, LimitsAreOneLineEachWithTheirSignsAndTheirDescri
     const QStringList rows = rowTexts(rtf);
     ASSERT_EQ(rows.size(), 5) << "no limits row for an empty collection";
     EXPECT_EQ(rows[3], QString::fromUtf8("Physical Limits:|Speed {SLS} Min: 0 , Max: 250 mm/s², ± 5%\n"
-                                         "Position \\par Min: 0 , Max: 10|"));
+                                         "Position \\par Min: 0 , Max: 10"));
 }
 
 TEST_F(SafetyFunctionsPartTest, TheDataTablePutsTheRowPaddingBackToTheLeftOneItFound)
@@ -207,13 +210,13 @@ TEST(SafetyFunctionsRequiredLevel, TheAnswersPrintWithTheSymbolsOfTheProjectsGra
         bool picture;
     } cases[] = {
         {0, 2, 4, 5, 'd', 0,
-         "S2 = Serious injury\nF2 = Frequent exposure\nP1 = Avoidable\n\nPLr = d|", true},
-        {1, 1, 5, 6, 'd', 3, "S1 = Minor\nE2 = Frequent\nA1 = Likely\n\nPLr = d Cat. = 3|", true},
+         "S2 = Serious injury\nF2 = Frequent exposure\nP1 = Avoidable\n\nPLr = d", true},
+        {1, 1, 5, 6, 'd', 3, "S1 = Minor\nE2 = Frequent\nA1 = Likely\n\nPLr = d Cat. = 3", true},
         {2, 2, 6, 7, 'b', 1,
-         "S2 = Permanent injury\nF2 = Frequent to permanent\nP1 = Possible\n\nPLr = b Cat. = 1|", true},
-        {0, 2, 3, 0, 'c', 0, "S2 = Serious injury\nF1 = Seldom exposure\n\nPLr = c|", false},
-        {0, 0, 4, 5, 'c', 0, "PLr = c|", false},
-        {0, 2, 4, 7, 'e', 0, "S2 = Serious injury\nF2 = Frequent exposure\n\nPLr = e|", true},
+         "S2 = Permanent injury\nF2 = Frequent to permanent\nP1 = Possible\n\nPLr = b Cat. = 1", true},
+        {0, 2, 3, 0, 'c', 0, "S2 = Serious injury\nF1 = Seldom exposure\n\nPLr = c", false},
+        {0, 0, 4, 5, 'c', 0, "PLr = c", false},
+        {0, 2, 4, 7, 'e', 0, "S2 = Serious injury\nF2 = Frequent exposure\n\nPLr = e", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "graph " << c.graph << " S" << c.severity << " F" << c.frequency << " P"
@@ -226,11 +229,11 @@ TEST(SafetyFunctionsRequiredLevel, TheAnswersPrintWithTheSymbolsOfTheProjectsGra
         const RtfReader rtf = part.closed();
         const std::vector<RtfReader::Row> rows = rtf.rows();
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("PERFORMANCE REQUIRED LEVEL (PLr):|"));
+        EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("PERFORMANCE REQUIRED LEVEL (PLr):"));
         EXPECT_TRUE(rows[0].cells[0].has("clcbpat2"));
         EXPECT_EQ(rows[1].cells[0].text, c.text);
         EXPECT_TRUE(rows[1].cells[0].has("clcbpat3"));
-        EXPECT_EQ(rows[1].edges(), c.picture ? std::vector<int>{6804, 10206} : std::vector<int>{10206});
+        EXPECT_EQ(rows[1].edges(), (c.picture ? std::vector<int>{6804, 10206} : std::vector<int>{10206}));
         EXPECT_EQ(rtf.pictures().size(), c.picture ? 1u : 0u);
     }
 }
@@ -257,10 +260,10 @@ TEST(SafetyFunctionsRequiredLevel, TheLevelTellsWhenItIsUndefinedOrEnteredDirect
         QString text;
         bool italic;
     } cases[] = {
-        {1, '-', "PLr is not defined.|", true},
-        {0, 'x', "PLr is not defined.|", true},
-        {1, 'b', "PLr = b\nPLr is defined directly.|", false},
-        {0, 'b', "PLr = b|", false},
+        {1, '-', "PLr is not defined.", true},
+        {0, 'x', "PLr is not defined.", true},
+        {1, 'b', "PLr = b\nPLr is defined directly.", false},
+        {0, 'b', "PLr = b", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -271,7 +274,10 @@ TEST(SafetyFunctionsRequiredLevel, TheLevelTellsWhenItIsUndefinedOrEnteredDirect
         EXPECT_EQ(part.file.GetParagraphFormat().leftIndent, 0);
         const RtfReader rtf = part.closed();
         EXPECT_EQ(rtf.rows().at(1).cells[0].text, c.text) << "no reasoning without a severity";
-        EXPECT_EQ(rtf.count("i") > 0, c.italic);
+        const std::vector<RtfReader::Token>& tokens = rtf.tokens();
+        EXPECT_EQ(std::any_of(tokens.begin(), tokens.end(),
+                              [](const RtfReader::Token& t) { return t.name == "i" && (!t.hasValue || t.value); }),
+                  c.italic);
     }
 }
 
@@ -279,8 +285,8 @@ TEST_F(SafetyFunctionsPartTest, TheReasoningFollowsTheAnswers)
 {
     document.DoPrintFuncPLr(&file, 0, 'c', 0, 1, 0, 3, QStringLiteral("Operator trained\nRare access"));
     EXPECT_EQ(closed().rows().at(1).cells[0].text,
-              QStringLiteral("S1 = Slight injury\nF1 = Seldom exposure\n\n\nReasoning: Operator trained\n"
-                             "Rare access\nPLr = c|"));
+              QStringLiteral("S1 = Slight injury\nF1 = Seldom exposure\n\n\n\nReasoning: Operator trained\n"
+                             "Rare access\nPLr = c"));
 }
 
 // The golden fragment holds the rows of both tables for a function with a picture, pictures'
