@@ -156,6 +156,9 @@ public:
     void ShowAnalysisTabs(int assessmentType) override;
     void FocusFrame() override { setFocus(); }
     void FocusProjectNotesPane() override;
+    // The report's charts and body pictures, drawn off screen by the controls that show them.
+    QImage DrawChart(const ReportChart& chart, const QSize& pixels) override;
+    QImage DrawBodyPart(int region) override;
 
     // ---- bars and panes
     void SetProgressBar(int position) override;

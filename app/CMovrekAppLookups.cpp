@@ -333,6 +333,11 @@ int CMovrekAppServices::GetModeDesc(int id, QString& text) const
     return m_languageDb->GetModeDesc(id, text);
 }
 
+int CMovrekAppServices::GetISO15066Table(std::map<int, iso15066Entry>& table)
+{
+    return m_languageDb->GetISO15066Table(table);
+}
+
 // ---------------------------------------------------------------- Performance Level and ISO 13849-1
 
 int CMovrekAppServices::GetPLrByCode(int code, QString& text) const

@@ -182,6 +182,7 @@ public:
     int GetNormById(int id, QString& norm, QString& description) const override;
     int GetMCRootId(int id) const;
     int GetModeDesc(int id, QString& text) const;
+    int GetISO15066Table(std::map<int, iso15066Entry>& table) override;
 
     // ---- Performance Level and ISO 13849-1
     int GetPLrByCode(int code, QString& text) const;

@@ -451,6 +451,11 @@ public:
     virtual int FillHRNMatrixTable(CustomUICtrls::CTableCtrl* table, const RisksAssessmentSpace::userDefHRN& scoring,
                                    int editable, const HRNMatrixComboFiller& comboFiller);
 
+    // ---- what the report writers ask of the application
+    // The body regions of ISO/TS 15066 by id, in the user's language; 0 when the table cannot
+    // be read or is empty.
+    virtual int GetISO15066Table(std::map<int, iso15066Entry>& table);
+
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }
     void SetFileVersionBeingRead(uint32_t version) { m_docVersion = version; }

@@ -198,6 +198,18 @@ std::unique_ptr<CPicture> C2DGraphCtrl::RenderToEnhMetaFile()
     return std::make_unique<CPicture>(image);
 }
 
+QImage C2DGraphCtrl::RenderToImage(const QSize& pixels)
+{
+    if (pixels.isEmpty() || width() <= 10 || height() <= 10)
+        return {};
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(double(pixels.width()) / width(), double(pixels.height()) / height());
+    Draw(painter);
+    return image;
+}
+
 bool C2DGraphCtrl::SaveAsImage()
 {
     const QImage image = renderImage(size(), 1.0);

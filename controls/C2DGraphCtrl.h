@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QTransform>
@@ -48,6 +49,9 @@ public:
 
     // The whole graph at one pixel per 0.1 mm; null when nothing could be drawn.
     std::unique_ptr<CPicture> RenderToEnhMetaFile();
+    // The graph as drawn at the control's size, scaled onto a white picture of the pixels;
+    // null for a control or a picture without area.
+    QImage RenderToImage(const QSize& pixels);
     // Asks for a file and writes the graph as PNG; true when written.
     bool SaveAsImage();
     // Puts the graph on the clipboard as SVG and PNG.

@@ -70,6 +70,7 @@ public:
     HRNGapData& GetGapData() { return m_gap; }
     const HRNGapData& GetGapData() const { return m_gap; }
     collabHazardParams& GetCollabParams() { return m_contact; }
+    const collabHazardParams& GetCollabParams() const { return m_contact; }
     collectionOfValueItemForDialog& GetCalculatorValues() { return m_calculatorValues; }
     int HasGapData() const { return m_gap.GetStatusCount() > 0; }
 

@@ -114,6 +114,13 @@ struct DocumentApp : RecordingApp
         openedWithWord << path + (ask ? QStringLiteral(" ask") : QString());
         return 1;
     }
+    // The body regions of ISO/TS 15066 the language database would give.
+    std::map<int, iso15066Entry> iso15066Table;
+    int GetISO15066Table(std::map<int, iso15066Entry>& table) override
+    {
+        table = iso15066Table;
+        return !table.empty();
+    }
     // Templates: the program's templates folder and the answer to the detail-image question,
     // with the number of times it was asked.
     QString templatesFolder;

@@ -1208,3 +1208,37 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_REQFUNC', 'SF requeriments:'),
   ('LABEL_SFCOND', 'Success conditions:'),
   ('LABEL_NOPYEAR', 'Nº of operations per Year (nop):');
+-- The report's collaborative-robot contact block, scoring definition, list of norms and manual part.
+INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_IHANA', 'Initial Hazard Assessment'),
+  ('LABEL_FHANA', 'Final Hazard Assessment'),
+  ('LABEL_HCOLLABAPP', 'Hazard due to collaborative Applications'),
+  ('MDESC_LABEL', 'Description:'),
+  ('LABEL_BPARAMS15066', 'Body part parameters according to ISO/TS 15066'),
+  ('LABEL_EMAX', 'Permissible Energy (EMax):'),
+  ('LABEL_KCONST', 'Corporal body constant (k):'),
+  ('LABEL_MH', 'Effective body mass (mh):'),
+  ('LABEL_IESTPARAMS', 'Initial estimated parameters : '),
+  ('LABEL_FESTPARAMS', 'Final estimated parameters : '),
+  ('LABEL_CAREA', 'Contact Area (A):'),
+  ('LABEL_MPMASS', 'Mobile Parts Mass (M):'),
+  ('LABEL_PLMASS', 'Payload Mass (ml) :'),
+  ('LABEL_VREL', 'Relative Speed (vRel):'),
+  ('LABEL_APFORCE', 'Applied Force (Ft):'),
+  ('LABEL_CALCFT', 'Calculated Force (Ft):'),
+  ('LABEL_CALCPR', 'Calculated Pressure (Pr):'),
+  ('LABEL_EMR', 'Effective Mass (mR):'),
+  ('LABEL_CALCER', 'Calculated Transfered Energy (Er):'),
+  ('LABEL_CRMU', 'Calculated Reduced Mass'),
+  ('REPORT_LSTNORMS', 'List of used normatives'),
+  ('MANUAL_INFO_LABEL', 'INSTRUCTION MANUAL REPORT'),
+  ('RISKDESC_LABEL', 'Risk description'),
+  ('COMMENTS_LABEL', 'Comments');
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('CHECK_SCORINGDEF', 'Scoring''s Definitions'),
+  ('COL_FACTOR', 'Factor'),
+  ('COL_GUIDANCE', 'Guidance'),
+  ('COL_HRNR', 'HRN Result'),
+  ('COL_MINV', 'Min. value'),
+  ('COL_MAXV', 'Max. value'),
+  ('LABEL_HRNMATRIX', 'HRN matrix');

@@ -65,8 +65,7 @@ TEST(CMovrekDocReportGap, TheGapTableShowsModeLevelHazardFactorsAndHRN)
 
 TEST(CMovrekDocReportGap, TheGapTableByTasksHasNoModeCell)
 {
-    HazardPart part;
-    part.document.SetAssessmentType(1);
+    HazardPart part(2, 1);
     part.document.EnablePrintAdditionalHeadings(0);
     const RtfReader read = gapTable(part, gapHazard(part), "Step 1");
     EXPECT_EQ(read.rows().at(0).edges(), (std::vector<int>{3969, 10206}));
@@ -96,10 +95,13 @@ TEST(CMovrekDocReportGap, AGapHRNWithoutBandOrNumberShowsNotAssignedOrNoHRN)
         EXPECT_EQ(rows.at(2).cells.at(0).text.contains(QStringLiteral("Risk level (HRN): 25.00")), c.hrnShown);
     }
 
-    // Without any choice the HRN is no number: the factors and nothing else.
+    // A choice outside the factor's values makes the HRN no number: the factors and nothing else.
     HazardPart part;
     part.document.EnablePrintAdditionalHeadings(0);
-    const RtfReader read = gapTable(part, part.hazard(1));
+    RiskData& hazard = part.hazard(0);
+    hazard.SetFactorValue(userDefHRN::HRNGap, 1, 9, nullptr, 0);
+    hazard.SetFactorValue(userDefHRN::HRNGap, 2, 1, nullptr, 0);
+    const RtfReader read = gapTable(part, hazard);
     EXPECT_FALSE(read.rows().at(2).cells.at(0).text.contains(QStringLiteral("HRN")));
     EXPECT_EQ(read.rows().at(0).cells.at(2).text, QStringLiteral("Hazard level:  Not assigned"));
 }
@@ -179,8 +181,9 @@ TEST(CMovrekDocReportGap, StatusRowsAreOneMergedCellWithoutPicturesAndTwoCellsWi
         EXPECT_EQ(rows[2].cells[0].text, QStringLiteral("Correction measure 2\nWarning sign"));
         const auto pictures = read.pictures();
         ASSERT_EQ(pictures.size(), withPicture ? 1u : 0u);
-        if (withPicture)
+        if (withPicture) {
             EXPECT_EQ(std::make_pair(pictures[0].widthGoal, pictures[0].heightGoal), std::make_pair(2268, 567));
+        }
         // The rows' paddings all take the right padding.
         EXPECT_TRUE(rows[1].has("trpaddl70") && rows[1].has("trpaddt70") && rows[1].has("trpaddb70"));
     }

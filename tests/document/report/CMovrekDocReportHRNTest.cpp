@@ -102,8 +102,8 @@ TEST(CMovrekDocReportHRN, FactorLinesNameEachFactorWithItsValueOneLineEach)
         QStringLiteral("Factor 1: 5 - high\nFactor 2: 5 - high\nFactor 3: 5 - high")))
         << read.text().toStdString();
     // The names are bold, the values not.
-    EXPECT_TRUE(read.source().contains("\\b Factor 1: }"));
-    EXPECT_TRUE(read.source().contains("\\b0 5 - high}"));
+    EXPECT_TRUE(hasRun(read, QStringLiteral("Factor 1: "), true));
+    EXPECT_TRUE(hasRun(read, QStringLiteral("5 - high"), false));
 }
 
 TEST(CMovrekDocReportHRN, ATemplateWithoutFactorsWritesNothing)
@@ -155,15 +155,16 @@ TEST(CMovrekDocReportHRN, TheLegendListsValuesInlineOrAsParagraphs)
         part.open();
         part.document.DoPrintHRNFactors(&part.file, 10206, 16, 14, inlineValues);
         const RtfReader read = part.closed();
-        const auto& cells = read.rows().at(0).cells;
+        const auto rows = read.rows();
+        const auto& cells = rows.at(0).cells;
         ASSERT_EQ(cells.size(), 2u);
         EXPECT_EQ(cells[0].text, QStringLiteral("F1"));
         EXPECT_EQ(cells[1].text, inlineValues ? QStringLiteral("1 - A, 2 - B, 5 - C")
-                                              : QStringLiteral("\n1 - A\n2 - B\n5 - C"))
+                                              : QStringLiteral("1 - A\n2 - B\n5 - C"))
             << inlineValues;
         // The abbreviation in the header size, the values in the value size.
-        EXPECT_TRUE(read.source().contains("\\fs16\\b F1}"));
-        EXPECT_TRUE(read.source().contains("\\fs14\\b0 1 - A"));
+        EXPECT_TRUE(hasRun(read, QStringLiteral("F1"), true, 16));
+        EXPECT_TRUE(hasRun(read, inlineValues ? QStringLiteral("1 - A, ") : QStringLiteral("1 - A"), false, 14));
         // Left as the next text expects: the report's size, not bold, left-aligned.
         const RTF_PARAGRAPH_FORMAT& after = part.file.GetParagraphFormat();
         EXPECT_EQ(after.fontSize, 2 * part.document.GetReportGlobalFontsize());

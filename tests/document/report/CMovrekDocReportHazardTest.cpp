@@ -67,15 +67,15 @@ TEST(CMovrekDocReportHazard, TheAccessPointHeaderHasAModeCellOnlyByHazards)
         {1, "Step 1", {1000, 10206}, {QStringLiteral("G07"), QStringLiteral("Access Point: G07 Infeed")}},
     };
     for (const auto& c : cases) {
-        HazardPart part;
-        part.document.SetAssessmentType(c.assessment);
+        HazardPart part(2, c.assessment);
         part.document.SetRptStyle(0);
         part.open();
         part.document.DoPrintAPHeader(&part.file, *part.zone, part.mode(c.mode));
         const RTF_PARAGRAPH_FORMAT after = part.file.GetParagraphFormat();
         const RtfReader read = part.closed();
-        ASSERT_EQ(read.rows().size(), 1u);
-        const auto& row = read.rows()[0];
+        const auto rows = read.rows();
+        ASSERT_EQ(rows.size(), 1u);
+        const auto& row = rows[0];
         EXPECT_EQ(row.edges(), c.edges) << c.assessment;
         QStringList texts;
         for (const auto& cell : row.cells) {
@@ -171,8 +171,9 @@ TEST(CMovrekDocReportHazard, APageBreakComesFirstWhenAsked)
         EntryPart part;
         const RtfReader read = part.single(0, "Setting", pageBreak);
         EXPECT_EQ(read.count("page"), pageBreak);
-        if (pageBreak)
+        if (pageBreak) {
             EXPECT_LT(read.source().indexOf("\\page"), read.source().indexOf("\\trowd"));
+        }
     }
 }
 
@@ -185,6 +186,8 @@ TEST(CMovrekDocReportHazard, AChemicalHazardShowsItsSubstancesFirst)
     substance.SetFrasesR(QStringLiteral("R11"));
     substance.SetVLAEDppm(50);
     substance.SetVLAEDmg(192);
+    substance.SetVLAECppm(SustanciaData::NoLimit);
+    substance.SetVLAECmg(SustanciaData::NoLimit);
     hazard.AddSubstance(substance);
     ExpData exposure;
     exposure.SetTime(2.5f);
@@ -223,6 +226,7 @@ TEST(CMovrekDocReportHazard, AGroupListsItsReportedMembersInAscendingOrder)
         RiskData& first = part.hazard(0, "Setting");
         RiskData& second = part.hazard(1, "Setting");
         part.score(first, userDefHRN::HRNInitial, 2);
+        part.score(first, userDefHRN::HRNFinal, 2);
         part.score(second, userDefHRN::HRNInitial, 2);
         part.score(second, userDefHRN::HRNFinal, c.secondFinal);
         second.SetApplied(c.secondApplied);
@@ -246,15 +250,34 @@ TEST(CMovrekDocReportHazard, AGroupListsItsReportedMembersInAscendingOrder)
 
 TEST(CMovrekDocReportHazard, AGroupsMeasureHeadingNamesItsReportedMembers)
 {
-    EntryPart part;
-    part.document.EnablePrintAdditionalHeadings(1);
-    part.options({QentarPrint::MainAnalisys});
-    RiskData& first = part.hazard(0, "Setting");
-    RiskData& second = part.hazard(1, "Setting");
-    const std::vector<CMovrekDoc::sortRiskPair> group = {{1, &second}, {0, &first}};
-    part.open();
-    part.document.DoPrintRiskGroup(&part.file, *part.zone, group, 0, 1, part.mode("Setting"), 0);
-    EXPECT_TRUE(part.closed().text().contains(QStringLiteral("Proposed Corrective Measures: G07.1, G07.2")));
+    using namespace QentarPrint;
+    const struct
+    {
+        std::initializer_list<int> options;
+        int secondFinal;
+        QString heading;
+    } cases[] = {
+        {{MainAnalisys}, 1, QStringLiteral("Proposed Corrective Measures: G07.1, G07.2")},
+        {{MainAnalisys, ResidualHazardsOnly}, 2, QStringLiteral("Proposed Corrective Measures: G07.1, G07.2")},
+        // A final level that is negligible, or never scored, is no residual hazard.
+        {{MainAnalisys, ResidualHazardsOnly}, 1, QStringLiteral("Proposed Corrective Measures: G07.1")},
+        {{MainAnalisys, ResidualHazardsOnly}, 0, QStringLiteral("Proposed Corrective Measures: G07.1")},
+    };
+    for (const auto& c : cases) {
+        EntryPart part;
+        part.document.EnablePrintAdditionalHeadings(1);
+        part.options(c.options);
+        RiskData& first = part.hazard(0, "Setting");
+        RiskData& second = part.hazard(1, "Setting");
+        part.score(first, userDefHRN::HRNFinal, 3);
+        if (c.secondFinal)
+            part.score(second, userDefHRN::HRNFinal, c.secondFinal);
+        const std::vector<CMovrekDoc::sortRiskPair> group = {{1, &second}, {0, &first}};
+        part.open();
+        part.document.DoPrintRiskGroup(&part.file, *part.zone, group, 0, 1, part.mode("Setting"), 0);
+        const QString text = part.closed().text();
+        EXPECT_TRUE(text.contains(c.heading + QLatin1Char('\n'))) << c.secondFinal << text.toStdString();
+    }
 }
 
 TEST(CMovrekDocReportHazard, PositionsOutsideTheGroupAreRefusedBeforeAnythingIsWritten)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportTestSupport.h"
+#include "QtPrinters.h"
 #include "TestData.h"
 
 #include "riskdata/CRiskZone.h"
@@ -69,8 +70,10 @@ struct HazardPart : ReportTest::ReportPart
 
     // Two factors; the access point G07 "Infeed" has a plain hazard (code 7) and a chemical
     // one (code 26) in the modes "Normal", "Setting" and the task step "Step 1".
-    explicit HazardPart(int factors = 2)
+    explicit HazardPart(int factors = 2, int assessmentType = 0)
     {
+        // The assessment type is chosen before the project has access points.
+        document.SetAssessmentType(assessmentType);
         document.GetHRNFactorsObj() = productScoring(factors);
         services.riskTypes = {{PlainCode, 2}, {ChemicalCode, 7}};
         services.riskDescriptions = {{PlainCode, QStringLiteral("Crushing")}, {ChemicalCode, QStringLiteral("Fumes")}};
@@ -82,12 +85,20 @@ struct HazardPart : ReportTest::ReportPart
     }
     ModeData& mode(const char* name = "Normal") const { return *ZoneTest::modeNamed(*zone, QString::fromLatin1(name)); }
     RiskData& hazard(int index, const char* modeName = "Normal") const { return *mode(modeName).GetAt(index); }
-    // Every factor of the state takes the value id; the stored levels follow.
+    // Every factor of the state takes the value id; the stored level follows.
     void score(RiskData& scored, int state, int valueId)
     {
         const userDefHRN& scoring = document.GetHRNFactorsObj();
         for (const auto& [type, factor] : scoring.GetFactorsMap())
             scored.SetFactorValue(state, type, valueId, &scoring, 1);
+        // The levels stored with the hazard, as its editors keep them.
+        const int level = document.GetReportHRNBand(scored, state).level;
+        if (state == userDefHRN::HRNInitial)
+            scored.SetHRNi(level);
+        else if (state == userDefHRN::HRNFinal)
+            scored.SetHRNf(level);
+        else
+            scored.GetGapData().SetHRN(level);
     }
     // The main report's work with the options.
     void options(std::initializer_list<int> codes)
@@ -99,6 +110,15 @@ struct HazardPart : ReportTest::ReportPart
             works.AddOption(CPrintWorkList::MainReportKind, code, QString());
     }
 };
+
+// Whether a run of the text is written bold or not, at the size in half-points (0: any).
+inline bool hasRun(const RtfReader& read, const QString& text, bool bold, int size = 0)
+{
+    const QString pattern = QStringLiteral("\\\\fs%1\\\\b%2\\\\i0\\\\ul0(\\\\lang\\d+)? %3\\}")
+                                .arg(size ? QString::number(size) : QStringLiteral("\\d+"),
+                                     bold ? QString() : QStringLiteral("0"), QRegularExpression::escape(text));
+    return QRegularExpression(pattern).match(QString::fromLatin1(read.source())).hasMatch();
+}
 
 // What a golden fragment holds of a part: everything from the first table row to the end,
 // without the file's closing brace; pictures' data masked. A golden fragment is regenerated,
@@ -116,8 +136,9 @@ inline void expectGolden(const RtfReader& read, const char* name)
 {
     const QString path = testDataPath(QStringLiteral("rtf/%1").arg(QLatin1String(name)));
     const QByteArray body = goldenBody(read);
-    if (qEnvironmentVariableIntValue("QENTAR_UPDATE_GOLDEN") == 1)
+    if (qEnvironmentVariableIntValue("QENTAR_UPDATE_GOLDEN") == 1) {
         ASSERT_TRUE(overwriteFile(path, body)) << path.toStdString();
+    }
     EXPECT_EQ(body, fileBytes(path)) << name;
 }
 
