@@ -91,6 +91,22 @@ bool compactIsSubstanceType(const CRiskZone& point, int index)
         && type == compactSubstanceHazardType;
 }
 
+// The block a collaborative or chemical hazard adds after its compact table; 1 when the hazard
+// has one.
+bool compactKindBlock(CMovrekDoc& document, CRTFWriter& file, int kind, const CRiskZone& point,
+                      const RiskData& hazard, int index, const ModeData& mode)
+{
+    if (kind != CMovrekDoc::CollaborativeReportHazard && kind != CMovrekDoc::ChemicalReportHazard)
+        return false;
+    compactClearTableFlags(file);
+    CMovrekDoc::ReportEmptyParagraph(&file);
+    if (kind == CMovrekDoc::CollaborativeReportHazard)
+        document.DoPrintCollaborativeHazard(&file, &point, &hazard, index, &mode, 1);
+    else
+        document.DoPrintSustancias(&file, hazard);
+    return true;
+}
+
 } // namespace
 
 int CMovrekDoc::DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const CRiskZone& point,
@@ -329,17 +345,8 @@ void CMovrekDoc::DoPrintRiskModeCompact(CRTFWriter* file, const CRiskZone& point
                            GetPrintHeadingStartingLevel() + 3, nullptr, 0);
     DoPrintAPHeader(file, point, mode);
     const int level = DoPrintHRNsCompactTable(file, 1, point, hazard, index, mode);
-    if (kind == CollaborativeReportHazard) {
-        compactClearTableFlags(*file);
-        ReportEmptyParagraph(file);
-        DoPrintCollaborativeHazard(file, &point, &hazard, index, &mode, 1);
-    } else if (kind == ChemicalReportHazard) {
-        compactClearTableFlags(*file);
-        ReportEmptyParagraph(file);
-        DoPrintSustancias(file, hazard);
-    } else if (!compactIsSubstanceType(point, index)) {
+    if (!compactKindBlock(*this, *file, kind, point, hazard, index, mode) && !compactIsSubstanceType(point, index))
         DoPrintPreResult(file, &hazard);
-    }
     if (level > 1 && GetPrintMainAnalisys()) {
         if (hazard.HasMCApplied()) {
             compactClearTableFlags(*file);
@@ -400,15 +407,7 @@ void CMovrekDoc::DoPrintRiskGroupCompact(CRTFWriter* file, const CRiskZone& poin
         AddRTFTOCEntryForHazard(file, hazard);
         BeginHazardBookMark(file, tag, mode.GetDescription(), index);
         DoPrintHRNsCompactTable(file, position == first, point, *hazard, index, mode);
-        if (lastKind == CollaborativeReportHazard) {
-            compactClearTableFlags(*file);
-            ReportEmptyParagraph(file);
-            DoPrintCollaborativeHazard(file, &point, hazard, index, &mode, 1);
-        } else if (lastKind == ChemicalReportHazard) {
-            compactClearTableFlags(*file);
-            ReportEmptyParagraph(file);
-            DoPrintSustancias(file, *hazard);
-        }
+        compactKindBlock(*this, *file, lastKind, point, *hazard, index, mode);
         EndHazardBookMark(file, tag, mode.GetDescription(), index);
         compactClearTableFlags(*file);
         ReportEmptyParagraph(file);

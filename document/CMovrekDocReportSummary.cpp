@@ -207,8 +207,10 @@ int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
     paragraph.keepTogether = false;
     ReportBoxedCellFormat(file, 2);
 
-    const auto startRow = [&] {
+    const auto startRow = [&](bool header) {
         file->StartTableRow();
+        if (header)
+            file->WriteRaw("\\trhdr\\trkeep");
         file->StartTableCell(summaryApColumn);
         file->StartTableCell(summaryHazardsColumn);
         file->StartTableCell(summaryTableWidth);
@@ -224,8 +226,7 @@ int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
         file->EndTableCell();
         file->EndTableRow();
     };
-    startRow();
-    file->WriteRaw("\\trhdr\\trkeep");
+    startRow(true);
     paragraph.bold = true;
     writeRow(ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("ZONE_LABEL"), QStringLiteral("Access Point")),
              ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("COL_NRISKS"), QStringLiteral("Number. Hazards")),
@@ -236,7 +237,7 @@ int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
     int rows = 0;
     for (int i = 0; i < AccessPoints.GetCount(); ++i, ++rows) {
         const CRiskZone* point = AccessPoints.GetAt(i);
-        startRow();
+        startRow(false);
         writeRow(point->GetAccessPointTag() + QStringLiteral(" - ") + point->GetDescription(),
                  QString::number(point->GetAppliedRiskByAsTypeCount(type, GetPrintResidualHazardsOnly())),
                  QString::number(point->GetSFCount()));

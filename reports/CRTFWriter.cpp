@@ -411,7 +411,7 @@ QByteArray CRTFWriter::rowText(const Row& row) const
         text += keyword("trrh", f.rowHeight);
     text += keyword("trpaddl", f.cellPaddingLeft) + keyword("trpaddt", f.cellPaddingTop)
         + keyword("trpaddr", f.cellPaddingRight) + keyword("trpaddb", f.cellPaddingBottom)
-        + "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3\n";
+        + "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3" + row.definition + "\n";
     for (const Cell& cell : row.cells)
         text += cellFormatText(cell.rightEdge, cell.merge, cell.format);
     for (const Cell& cell : row.cells)
@@ -508,7 +508,10 @@ void CRTFWriter::StartLine(const QString& text)
 
 void CRTFWriter::WriteRaw(const QByteArray& rtf)
 {
-    flow().text += rtf;
+    if (m_marginKind == NoMargin && m_openRow && m_openRow->cells.empty())
+        m_openRow->definition += rtf;
+    else
+        flow().text += rtf;
 }
 
 void CRTFWriter::AddField(const QByteArray& instruction, const QString& result)

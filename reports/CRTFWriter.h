@@ -76,7 +76,8 @@ public:
     void StartParagraph(const QByteArray& rtf, bool newParagraph, int kind, int level);
     // A line break in the current paragraph, then the text.
     void StartLine(const QString& text);
-    // RTF written as it is where the next text would go.
+    // RTF written as it is where the next text would go; before the first cell of an open
+    // row it joins the row's definition, as \trhdr\trkeep marks a header row.
     void WriteRaw(const QByteArray& rtf);
     // A field with its instruction ("PAGE", "NUMPAGES", ...) and the result shown until a
     // reader updates it, in the current paragraph's run format.
@@ -156,6 +157,8 @@ private:
         RTF_TABLEROW_FORMAT format;
         std::vector<Cell> cells;
         size_t filling = 0;
+        // Raw RTF given before the first cell: part of the row's definition (\trhdr ...).
+        QByteArray definition;
     };
 
     enum MarginKind { NoMargin, HeaderMargin, FooterMargin };

@@ -156,6 +156,24 @@ TEST(RTFWriter, VerticallyMergedCellsBeginAndContinue)
     EXPECT_FALSE(rows[1].cells[1].has("clvmrg"));
 }
 
+TEST(RTFWriter, RawRtfBeforeTheFirstCellMarksTheRowItself)
+{
+    OpenWriter w;
+    w.file.StartTableRow();
+    w.file.WriteRaw("\\trhdr\\trkeep");
+    w.file.StartTableCell(2000);
+    w.file.WriteRaw("\\b ");
+    w.file.StartParagraph(QStringLiteral("Header"), false);
+    w.file.EndTableCell();
+    w.file.EndTableRow();
+    const std::vector<RtfReader::Row> rows = w.closed().rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].has("trhdr"));
+    EXPECT_TRUE(rows[0].has("trkeep"));
+    EXPECT_FALSE(rows[0].has("b")) << "raw RTF after a cell's start goes into the cell";
+    EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("Header"));
+}
+
 TEST(RTFWriter, APictureIsPngShownAtExactlyTheSizeAsked)
 {
     OpenWriter w;

@@ -40,8 +40,8 @@ protected:
 
 TEST_F(AccessPointPicture, TheAccessPointsOwnPictureComesFirst)
 {
-    point->SetUsesImg(1);
     point->SetPictureAsBmp(picture(400, 100), 1);
+    point->SetUsesImg(1);
     installDrawing(picture(50, 50, Qt::red));
     open();
     EXPECT_EQ(document.DoPrintImageAP(&file, point), 1);

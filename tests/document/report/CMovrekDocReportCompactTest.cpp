@@ -86,7 +86,7 @@ TEST_F(CompactHazardEntry, TheTableHasABlockPerStateAndAColumnPerFactorAndHRN)
         EXPECT_EQ(labels, c.labels);
         QStringList abbreviations;
         for (size_t k = 1; k <= 5; ++k)
-            abbreviations << QString(rows[2].cells[k].text).remove(QLatin1Char('|')).trimmed();
+            abbreviations << rows[2].cells[k].text.trimmed();
         EXPECT_EQ(abbreviations.join(QLatin1Char(' ')), QStringLiteral("FE LO DPH NP HRN"));
         ASSERT_TRUE(QFile::remove(path));
     }
@@ -100,12 +100,12 @@ TEST_F(CompactHazardEntry, HRNValuesShowInTheColourOfTheirBand)
     ASSERT_EQ(rows.size(), 5u);
     const userDefHRN& scoring = document.GetHRNFactorsObj();
     const QString bandName = scoring.GetHRNName(2);
-    EXPECT_EQ(rows[1].cells[1].text.trimmed(), QStringLiteral("HRNi: %1|").arg(bandName));
-    EXPECT_EQ(rows[1].cells[2].text.trimmed(), QStringLiteral("HRNf: %1|").arg(scoring.GetHRNName(1)));
+    EXPECT_EQ(rows[1].cells[1].text.trimmed(), QStringLiteral("HRNi: %1").arg(bandName));
+    EXPECT_EQ(rows[1].cells[2].text.trimmed(), QStringLiteral("HRNf: %1").arg(scoring.GetHRNName(1)));
     EXPECT_TRUE(rows[1].cells[0].text.startsWith(QStringLiteral("\n") + point->GetAccessPointTag()
                                                  + QStringLiteral(".1 - Crushing\n\n")))
         << rows[1].cells[0].text.toStdString();
-    EXPECT_EQ(rows[3].cells[5].text.trimmed(), QStringLiteral("20.00|"));
+    EXPECT_EQ(rows[3].cells[5].text.trimmed(), QStringLiteral("20.00"));
     const QByteArray colour = "\\cbpat" + QByteArray::number(document.GetHRNColorIndex(scoring.GetHRNColor(2)));
     EXPECT_TRUE(rows[3].source.contains(colour)) << rows[3].source.toStdString();
 }
@@ -118,14 +118,14 @@ TEST_F(CompactHazardEntry, AStateWithoutABandShowsADashWithoutColour)
     document.DoPrintHRNsCompactTable(&file, 0, *point, *hazard, 0, *mode);
     const std::vector<RtfReader::Row> rows = tableRows(closed());
     ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(rows[1].cells[2].text.trimmed(), QStringLiteral("HRNf: -|"));
-    EXPECT_EQ(rows[3].cells[10].text.trimmed(), QStringLiteral("-|"));
+    EXPECT_EQ(rows[1].cells[2].text.trimmed(), QStringLiteral("HRNf: -"));
+    EXPECT_EQ(rows[3].cells[10].text.trimmed(), QStringLiteral("-"));
 }
 
 TEST_F(CompactHazardEntry, PictureCellsFollowTheStatesThatHaveTheirOwnPicture)
 {
-    point->SetUsesImg(1);
     point->SetPictureAsBmp(picture(400, 100, Qt::blue), 1);
+    point->SetUsesImg(1);
     const struct
     {
         const char* name;
@@ -194,7 +194,7 @@ TEST_F(CompactHazardEntry, MeasuresFollowOnlyAboveTheLowestBandOfTheMainAnalysis
         EXPECT_EQ(text.contains(QStringLiteral("Proposed Corrective Measures: %1.1\n").arg(tag)), c.measures);
         EXPECT_EQ(rtf.count("bkmkstart"), 1);
         EXPECT_EQ(rtf.count("bkmkend"), 1);
-        EXPECT_EQ(rtf.count("tc"), 1) << "the hazard's table-of-contents entry";
+        EXPECT_EQ(int(rtf.source().count("\\v TC ")), 1) << "the hazard's table-of-contents entry";
         ASSERT_TRUE(QFile::remove(path));
     }
 }

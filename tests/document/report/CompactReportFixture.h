@@ -56,8 +56,18 @@ protected:
     {
         const int factors[] = {userDefHRN::Frequency, userDefHRN::Probability, userDefHRN::Perdida,
                                userDefHRN::Personas};
+        const userDefHRN& scoring = document.GetHRNFactorsObj();
         for (size_t i = 0; i < scores.size(); ++i)
-            target.SetFactorValue(state, factors[i], scores[i], &document.GetHRNFactorsObj(), 1);
+            target.SetFactorValue(state, factors[i], scores[i], &scoring, 1);
+        // The band is stored as the hazard editors store it.
+        int band = 0;
+        scoring.GetHRNCode(scoring.CalculateHRNFromIds(*target.GetFactorsIdMap(state)), band);
+        if (state == userDefHRN::HRNInitial)
+            target.SetHRNi(band);
+        else if (state == userDefHRN::HRNFinal)
+            target.SetHRNf(band);
+        else
+            target.GetGapData().SetHRN(band);
     }
     // The main report work with the options.
     void options(std::initializer_list<int> codes)
