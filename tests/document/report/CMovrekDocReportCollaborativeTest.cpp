@@ -440,8 +440,8 @@ TEST_F(CollaborativeBlock, TheTransientBlockIsWrittenAsReviewed)
     for (const RtfReader::Row& row : rows)
         fragment += row.source + '\n';
     // The pictures' bytes depend on the image library; their boxes do not.
-    static const QRegularExpression pictureData(QStringLiteral("[0-9a-fA-F\\r\\n]{64,}"));
-    fragment = QString::fromLatin1(fragment).replace(pictureData, QStringLiteral("##")).toLatin1();
+    static const QRegularExpression pictureData(QStringLiteral("\\s[0-9a-fA-F\\s]{64,}"));
+    fragment = QString::fromLatin1(fragment).replace(pictureData, QStringLiteral(" ##")).toLatin1();
     const QString golden = testDataPath(QStringLiteral("rtf/collab-119.rtf"));
     if (qEnvironmentVariableIsSet("QENTAR_WRITE_GOLDEN")) {
         ASSERT_TRUE(overwriteFile(golden, fragment));

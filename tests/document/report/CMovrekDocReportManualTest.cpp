@@ -21,12 +21,15 @@ const std::vector<int> Columns{567, 2268, 5670, 6237, 10206};
 // with; no other mode has manual texts.
 struct ManualPart : ReportTest::ReportPartTest
 {
-    CRiskZone& zone = addZone(7);
+    CRiskZone* zone = nullptr;
     QString base = folder.filePath(QStringLiteral("Project"));
     QString written;
 
-    ManualPart()
+    // The project assessed by hazards (0) or by tasks (1).
+    void build(int assessmentType = 0)
     {
+        document.SetAssessmentType(assessmentType);
+        zone = &addZone(7);
         services.riskDescriptions = {{7, QStringLiteral("Crushing")}, {3, QStringLiteral("Cutting")}};
         measureTexts(0, {QStringLiteral("Wear gloves"), QStringLiteral("Lock out")});
         measureTexts(1, {QString()});
@@ -39,7 +42,7 @@ struct ManualPart : ReportTest::ReportPartTest
             measures.push_back(HazardTest::measure({1}));
             measures.back().SetManualInfoStr(text);
         }
-        HazardTest::giveMeasures(hazard(zone, "Normal", index), measures);
+        HazardTest::giveMeasures(hazard(*zone, "Normal", index), measures);
     }
     std::vector<RtfReader::Row> rows(const std::set<long>& points, int pageBreak = 0, bool bookmark = false)
     {
@@ -51,7 +54,7 @@ struct ManualPart : ReportTest::ReportPartTest
     {
         QStringList cells;
         for (const RtfReader::Cell& cell : row.cells)
-            cells << cell.text;
+            cells << cell.text.trimmed();
         return cells;
     }
     int result = -1;
@@ -62,6 +65,7 @@ struct ManualPart : ReportTest::ReportPartTest
 
 TEST_F(ManualPart, EachMeasureWithAManualTextGetsARowUnderItsMode)
 {
+    build();
     const std::vector<RtfReader::Row> table = rows({7});
     EXPECT_EQ(result, 1);
     EXPECT_EQ(written, base + QStringLiteral("_Manual.rtf"));
@@ -75,7 +79,7 @@ TEST_F(ManualPart, EachMeasureWithAManualTextGetsARowUnderItsMode)
 
     EXPECT_EQ(texts(table[2]), QStringList{QStringLiteral("Mode: Normal")});
     EXPECT_TRUE(table[2].has("trhdr"));
-    const QString point = zone.GetAccessPointTag() + QStringLiteral(" - Infeed");
+    const QString point = zone->GetAccessPointTag() + QStringLiteral(" - Infeed");
     struct Row
     {
         QStringList cells;
@@ -104,12 +108,11 @@ TEST_F(ManualPart, EachMeasureWithAManualTextGetsARowUnderItsMode)
 
 TEST_F(ManualPart, TasksAreLabelledAsSteps)
 {
-    document.SetAssessmentType(1);
-    hazard(zone, "Normal", 0).GetMCData()->clear();
-    hazard(zone, "Normal", 2).GetMCData()->clear();
-    measureTexts(0, {QString()});
-    HazardTest::giveMeasures(hazard(zone, "Step 1", 1), {HazardTest::measure({1})});
-    hazard(zone, "Step 1", 1).GetMCAt(0)->SetManualInfoStr(QStringLiteral("Use the tool"));
+    build(1);
+    hazard(*zone, "Normal", 0).GetMCData()->clear();
+    hazard(*zone, "Normal", 2).GetMCData()->clear();
+    HazardTest::giveMeasures(hazard(*zone, "Step 1", 1), {HazardTest::measure({1})});
+    hazard(*zone, "Step 1", 1).GetMCAt(0)->SetManualInfoStr(QStringLiteral("Use the tool"));
     const std::vector<RtfReader::Row> table = rows({7});
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(texts(table[2]), QStringList{QStringLiteral("Step: Step 1")});
@@ -119,6 +122,7 @@ TEST_F(ManualPart, TasksAreLabelledAsSteps)
 
 TEST_F(ManualPart, AccessPointsOutsideTheSetOrUnknownPrintNothing)
 {
+    build();
     for (const std::set<long>& points : {std::set<long>{}, std::set<long>{99}}) {
         const std::vector<RtfReader::Row> table = rows(points);
         EXPECT_EQ(result, 1);
@@ -129,6 +133,7 @@ TEST_F(ManualPart, AccessPointsOutsideTheSetOrUnknownPrintNothing)
 
 TEST_F(ManualPart, APageBreakAndABookmarkAroundThePart)
 {
+    build();
     rows({7}, 1, true);
     EXPECT_EQ(reader.count("page"), 1);
     EXPECT_EQ(reader.count("bkmkstart"), 1);
@@ -141,6 +146,7 @@ TEST_F(ManualPart, APageBreakAndABookmarkAroundThePart)
 
 TEST_F(ManualPart, APartThatCannotBeCreatedIsRefusedAndLeavesNothing)
 {
+    build();
     base = folder.filePath(QStringLiteral("missing/Project"));
     EXPECT_EQ(document.DoPrintManualInfo(base, {7}, ZubFormatRpt(), written, 0, false), 0);
     EXPECT_EQ(app.boxes.size(), 1u);

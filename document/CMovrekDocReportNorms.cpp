@@ -1,0 +1,68 @@
+#include "document/CMovrekDoc.h"
+
+#include "reports/CRTFWriter.h"
+#include "reports/CSelection.h"
+#include "serialization/SafeFormat.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NormsTextEdge = 3402;
+constexpr int NormsFullEdge = 10206;
+
+} // namespace
+
+void CMovrekDoc::DoPrintListOfNorms(const QString& baseName, WordAutomation::CSelection* selection,
+                                    int firstAccessPoint, int endAccessPoint)
+{
+    std::map<int, QString> norms;
+    // The access points from first up to end, not included, are the positions first + 1 to
+    // end; a range reaching past the project is cut to its access points.
+    const int first = std::max(firstAccessPoint, 0);
+    const int end = std::min(endAccessPoint, GetAccessPointsArray().GetCount());
+    if (end <= first || GetListOfNorms(first + 1, end, norms) == 0)
+        return;
+    const QString path = SafeFormat(QStringLiteral("%s_%s.rtf"), {baseName, QStringLiteral("Norms")});
+    CRTFWriter file;
+    if (!OpenReportPart(file, path))
+        return;
+    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
+    RTF_TABLECELL_FORMAT& cell = file.GetTableCellFormat();
+    paragraph.bold = false;
+    paragraph.tableText = true;
+    paragraph.keepTogether = true;
+    paragraph.alignment = 1;
+    cell.cellColourIndex = 2;
+
+    file.StartTableRow();
+    file.StartTableCell(NormsFullEdge);
+    paragraph.bold = true;
+    file.StartParagraph(ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("REPORT_LSTNORMS"),
+                                   QStringLiteral("List of used normatives")),
+                        false);
+    file.EndTableCell();
+    file.EndTableRow();
+
+    paragraph.colourOn = false;
+    paragraph.bold = false;
+    cell.cellWrap = true;
+    cell.cellColourIndex = 3;
+    paragraph.alignment = 0;
+    for (const auto& [id, norm] : norms) {
+        file.StartTableRow();
+        file.StartTableCell(NormsTextEdge);
+        file.StartTableCell(NormsFullEdge);
+        file.StartParagraph(norm, false);
+        file.EndTableCell();
+        file.EndTableCell();
+        file.EndTableRow();
+    }
+    paragraph.tableText = false;
+    paragraph.keepTogether = false;
+    if (file.Close() == CRTFWriter::Success && selection)
+        selection->InsertFile(path);
+    QFile::remove(path);
+}
