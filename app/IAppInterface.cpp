@@ -412,6 +412,9 @@ bool IAppInterface::HasValidationReportView() const
 int IAppInterface::SaveValidationReport(const QString&, const std::set<long>&, ZubFormatRpt&, RTF_DOCUMENT_FORMAT&,
                                         CPrintWorkBase&)
 {
+    return 0;
+}
+
 int IAppInterface::GetISO15066Table(std::map<int, iso15066Entry>& table)
 {
     table.clear();
