@@ -2,6 +2,7 @@
 
 #include "controls/CMFCButtonEx.h"
 #include "controls/grid/CTableCtrlFindReplaceDialog.h"
+#include "controls/grid/base_cell_table.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CAccesoryList.h"
 #include "layout/CLayoutElement.h"
