@@ -440,6 +440,73 @@ public:
     // white cell up to valueRightEdge; the label aligned as given, the value left.
     void DoPrintLabelAndValueRow(CRTFWriter* file, int valueRightEdge, const QString& label, const QString& value,
                                  bool split, int labelAlignment = 0);
+    // The text of the key in the user's language, or the English default; looked up once a
+    // report run, until ClearReportTexts starts the next.
+    QString ReportText(const QString& section, const QString& key, const QString& englishDefault) const;
+    void ClearReportTexts() const { m_reportTexts.clear(); }
+    // A4 portrait with margins of 850 twips left and right and 567 top and bottom, in the
+    // user's code page (1252 when unknown) and language.
+    RTF_DOCUMENT_FORMAT ReportPartFormat() const;
+    // Opens a part file with the fonts Times New Roman (0), the report font (1) and, when
+    // asked, Symbol (2), the report colours and the format, and sets the default formats.
+    // 1; 0 after telling the user (ERROR_FILE_INUSE) when the file cannot be created.
+    int OpenReportPart(CRTFWriter& file, const QString& path, bool symbolFont = false) const;
+    int OpenReportPart(CRTFWriter& file, const QString& path, const RTF_DOCUMENT_FORMAT& format,
+                       bool symbolFont) const;
+    // Closes a part; 1 once the whole file is written, else 0 after telling the user as above.
+    int CloseReportPart(CRTFWriter& file) const;
+    // Text in the report font at twice the report font size; rows padded 70; cells white
+    // with black borders of 5 that wrap their text.
+    void RTFSetDefaultFormat(CRTFWriter* file) const;
+    // One line of the text per paragraph line: the first continuing the current paragraph or
+    // in a new one, each further one after a line break; empty lines are kept.
+    void SplitStringInCell(CRTFWriter* file, const QString& text, bool newParagraph) const;
+    // Bookmarks and links to them. Every name goes through CRTFWriter::SafeBookmarkName in the
+    // file's code page, so a link names what its section began. The library's results.
+    int AddRTFBookMark(CRTFWriter* file, const QString& name, const QString* text) const;
+    int BeginRTFBookMark(CRTFWriter* file, const QString& name, const QByteArray& text = QByteArray()) const;
+    int EndRTFBookMark(CRTFWriter* file, const QString& name) const;
+    int AddLinkToRTFBookMark(CRTFWriter* file, const QString& name, const QString& text) const;
+    // "tag-description" of the access point.
+    int BeginAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point) const;
+    int EndAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point) const;
+    int AddLinkToAPBookMark(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point,
+                            const QString& text) const;
+    // "H_tag.n.mode" of the hazard at the index (n = index + 1) in the task or mode.
+    int BeginHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex) const;
+    int EndHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex) const;
+    int AddLinkToHazardBookMark(CRTFWriter* file, const QString& pointTag, const QString& mode, int hazardIndex,
+                                const QString& text) const;
+    // "SF_first-nn_second" of a safety function.
+    int BeginSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second) const;
+    int EndSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second) const;
+    int AddLinkToSafetyFuncBookMark(CRTFWriter* file, const QString& first, int number, const QString& second,
+                                    const QString& text) const;
+    // Table-of-contents entries (type "C") sized by their level: 1 unless the library fails;
+    // 0 for no mode, or no hazard or one not applied.
+    int AddRTFTOCEntry(CRTFWriter* file, int level, const QString& text, int flag) const;
+    int AddRTFModeTOCEntry(CRTFWriter* file, const RisksAssessmentSpace::ModeData* mode) const;
+    int AddRTFTOCEntryForHazard(CRTFWriter* file, const RisksAssessmentSpace::RiskData* hazard) const;
+    // The titled table of contents, of the entries or of the headings; 1 when written.
+    int CreateTOCTable(CRTFWriter* file, int byFields) const;
+    // Pictures as JPEG in a box of exactly width x height, or with the longer side fitted to
+    // size; 1 on success, 0 without a picture (the stored forms take bitmaps only).
+    int DoInsertImageFixedSizeForBitmaps(CRTFWriter* file, const QImage& picture, unsigned width,
+                                         unsigned height) const;
+    int DoInsertImageFixedSizeForBitmaps(CRTFWriter* file, const CPicture* picture, unsigned width,
+                                         unsigned height) const;
+    int DoInsertImageFixedWidthForBitmaps(CRTFWriter* file, const QImage& picture, unsigned size) const;
+    int DoInsertImageFixedWidthForBitmaps(CRTFWriter* file, const CPicture* picture, unsigned size) const;
+    // A bold label in a new paragraph, the text continuing it.
+    void DoLabelAndText(CRTFWriter* file, const QString& label, const QString& text) const;
+    // A bold label, then the text when given, continuing the cell's paragraph; ends the cell.
+    void DoPrintCell(CRTFWriter* file, const QString& label, const QString* text) const;
+    // A horizontal rule of the width under an empty paragraph, then a new paragraph.
+    void DoPrintLineSeparator(CRTFWriter* file, int width) const;
+    // The report's numbered list of nine levels and its override; 0 when not written.
+    int GenerateListTable(CRTFWriter* file, int tabulatedHeadings, int numberedHeadings) const;
+    // "Mode:" when assessing by hazards, "Step:" by tasks.
+    void GetLabelModeOrStep(QString& text) const;
 
     // ---- compact hazard entries, access-point pictures and summaries (CMovrekDocReportCompact.cpp,
     // CMovrekDocReportAPPictures.cpp, CMovrekDocReportSummary.cpp)

@@ -13,6 +13,7 @@
 #include "DocumentTestHost.h"
 #include "plcalc/FuncData.h"
 #include "reports/CRTFWriter.h"
+#include "reports/QentarPrint.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
@@ -107,6 +108,13 @@ int main(int argc, char** argv)
     CMovrekDoc project{&clock};
     buildReportProject(project);
     project.SetPrintPageBreakBefore(0);
+    CPrintWorkList works;
+    auto main = std::make_unique<CPrintWorkWord>();
+    main->SetKind(CPrintWorkList::MainReportKind);
+    for (const int option : {QentarPrint::MainAnalisys, QentarPrint::HRNGap, QentarPrint::StandardsForMC})
+        main->AddOption(option, QString());
+    works.Add(std::move(main));
+    project.SetPrintWork(works);
     QTemporaryDir folder;
     const QString reportPath = folder.filePath(QStringLiteral("report.rtf"));
     const QString plainPath = folder.filePath(QStringLiteral("plain.rtf"));

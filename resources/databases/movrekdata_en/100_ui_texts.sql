@@ -929,11 +929,6 @@ INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('ERROR_FILE_INUSE', 'File is in use by another application or file is write protected.
 Could not generate report.'),
   ('PRJNAME_LABEL', 'Project Name:');
--- What every part of the report takes: the table of contents and the mode column's label.
-INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
-  ('LABEL_TOC', 'TABLE OF CONTENTS'),
-  ('MODO2_LABEL', 'Mode:'),
-  ('STEP_LABEL', 'Step:');
 INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_LAYOUT', 'Layout'),
   ('LABEL_PRJDESC', 'Project description:'),
@@ -1016,6 +1011,9 @@ Size depends on selected case.'),
   ('IDC_DETAILIMAGE', 'Detail Image');
 -- The report writer's texts.
 INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_TOC', 'TABLE OF CONTENTS'),
+  ('MODO2_LABEL', 'Mode:'),
+  ('STEP_LABEL', 'Step:'),
   ('RISK_LABEL', 'Risk'),
   ('DESC_LABEL', 'Description'),
   ('TASK_LABEL', 'Task'),

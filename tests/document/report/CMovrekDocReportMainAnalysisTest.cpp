@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace RisksAssessmentSpace;
@@ -40,18 +43,26 @@ protected:
         document.GetAccessPointsArray().Add(std::move(made));
         for (const auto& mode : zone->GetModesLst())
             for (int i = 0; i < mode->GetCount(); ++i)
-                score(*mode->GetAt(i), 6, 1);
+                score(*mode->GetAt(i), High, Lowest);
     }
 
-    // Initial factors all at value, final ones at finalValue: 1 is the lowest band.
-    void score(RiskData& hazard, int value, int finalValue)
+    // Possible, daily, major bone, one or two persons: an HRN of 20; and the lowest values.
+    using Factors = std::map<int, int>;
+    inline static const Factors High{
+        {userDefHRN::Probability, 4}, {userDefHRN::Frequency, 4}, {userDefHRN::Perdida, 4}, {userDefHRN::Personas, 1}};
+    inline static const Factors Lowest{
+        {userDefHRN::Probability, 1}, {userDefHRN::Frequency, 1}, {userDefHRN::Perdida, 1}, {userDefHRN::Personas, 1}};
+    void score(RiskData& hazard, const Factors& initial, const Factors& final)
     {
         userDefHRN& scoring = document.GetHRNFactorsObj();
-        for (const int factor : {int(userDefHRN::Probability), int(userDefHRN::Frequency), int(userDefHRN::Perdida),
-                                 int(userDefHRN::Personas)}) {
+        for (const auto& [factor, value] : initial)
             hazard.SetFactorValue(userDefHRN::HRNInitial, factor, value, &scoring, 1);
-            hazard.SetFactorValue(userDefHRN::HRNFinal, factor, finalValue, &scoring, 1);
-        }
+        for (const auto& [factor, value] : final)
+            hazard.SetFactorValue(userDefHRN::HRNFinal, factor, value, &scoring, 1);
+        // The stored final level the report reads, as the hazard's editing leaves it.
+        int code = 0;
+        ASSERT_EQ(scoring.GetHRNCode(scoring.CalculateHRNFromIds(final), code), 1);
+        hazard.SetHRNf(code);
     }
     RiskData& hazard(const char* mode, int index) const { return *ZoneTest::modeNamed(*zone, QLatin1String(mode))->GetAt(index); }
     void mainOptions(std::initializer_list<int> codes)
@@ -147,8 +158,10 @@ TEST_F(MainAnalysisTest, OnlyTheAccessPointsOfTheSetAreWritten)
 TEST_F(MainAnalysisTest, ResidualOnlyLeavesOutHazardsWhoseFinalLevelIsNegligible)
 {
     build();
-    score(hazard("Normal", 0), 6, 6);
+    score(hazard("Normal", 0), High, High);
     mainOptions({111});
+    ASSERT_TRUE(document.GetHRNFactorsObj().IsHRNGreaterThanNegligible(hazard("Normal", 0).GetHRNf()));
+    ASSERT_FALSE(document.GetHRNFactorsObj().IsHRNGreaterThanNegligible(hazard("Normal", 1).GetHRNf()));
 
     const Written written = write();
 

@@ -125,6 +125,7 @@ struct ModuleReportFixture : ::testing::Test
 
 TEST_F(ModuleReportFixture, EachPrintingModuleOfTheProjectsModelWritesOnePartInTheManagersOrder)
 {
+    document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
     app.load({{QStringLiteral("b-module"), QStringLiteral("Beta")},
               {PLDiagramGUID, QStringLiteral("Diagram")},
               {QStringLiteral("silent"), QStringLiteral("Silent"), false},

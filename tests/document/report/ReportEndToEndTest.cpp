@@ -3,11 +3,11 @@
 
 #include "document/CMovrekDoc.h"
 #include "reports/CRTFWriter.h"
-#include "reports/CReportAssembler.h"
 #include "reports/QentarPrint.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -95,7 +95,7 @@ protected:
 
 } // namespace
 
-TEST_F(ReportEndToEndTest, EveryPartIsWrittenJoinedAndConvertedToPdfShowingTheProject)
+TEST_F(ReportEndToEndTest, EveryPartIsWrittenAndConvertedToPdfShowingTheProject)
 {
     CMovrekDoc& document = sample.document;
     ASSERT_EQ(document.GenerateRTFforWord(), 1);
@@ -107,29 +107,40 @@ TEST_F(ReportEndToEndTest, EveryPartIsWrittenJoinedAndConvertedToPdfShowingThePr
     part(QStringLiteral("distribution"), [&](CRTFWriter& file) { document.DoPrintAPDistribution(&file, 0, 1); });
     part(QStringLiteral("summary"), [&](CRTFWriter& file) { document.DoPrintRiskSumTable(&file, 0); });
     part(QStringLiteral("scoring"), [&](CRTFWriter& file) { document.DoPrintHRNProjectScoring(&file, 0); });
+    part(QStringLiteral("functions"), [&](CRTFWriter& file) {
+        for (int position = 0; position < document.GetAccessPointCount(); ++position)
+            for (const auto& function : sample.accessPoint(position).GetSFList())
+                document.DoPrintSFData(&file, nullptr, function->GetName(), QString(), QString(), QString(), QString(),
+                                       QString(), QString(), QString(), 0.0, QString(), nullptr);
+    });
     for (const int style : {0, 1})
         part(QStringLiteral("analysis%1").arg(style), [&](CRTFWriter& file) {
             document.SetRptStyle(style);
             EXPECT_GT(document.GenerateMainAnalisysRTF(&file, {}), 0);
         });
     QString manual;
-    ASSERT_EQ(document.DoPrintManualInfo(folder.filePath(QStringLiteral("report")), {}, ZubFormatRpt(), manual, 0,
-                                         false),
-              1);
-    parts << manual;
+    const int manualWritten = document.DoPrintManualInfo(folder.filePath(QStringLiteral("report")), {},
+                                                         ZubFormatRpt(), manual, 0, false);
+    EXPECT_EQ(manualWritten, 1);
+    if (manualWritten)
+        parts << manual;
 
-    const QString joined = folder.filePath(QStringLiteral("joined.rtf"));
-    CReportAssembler assembler;
-    ASSERT_TRUE(assembler.Join(parts, joined)) << qPrintable(assembler.ErrorString());
-    ASSERT_TRUE(RtfReader::fromFile(joined).isWellFormed());
-
+    // Each part converted on its own: the report's join comes with the part generators.
     const QString profile = QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();
-    runToEnd(QStringLiteral("soffice"), {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                                         QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                         QStringLiteral("--outdir"), folder.path(), joined});
-    const QString pdf = folder.filePath(QStringLiteral("joined.pdf"));
-    ASSERT_TRUE(QFile::exists(pdf));
-    const QString text = flattened(QString::fromUtf8(runToEnd(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})));
+    runToEnd(QStringLiteral("soffice"), QStringList{QStringLiteral("-env:UserInstallation=") + profile,
+                                                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                                    QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                                                    folder.filePath(QStringLiteral("pdf"))}
+                                            + parts);
+    QString text;
+    for (const QString& part : parts) {
+        ASSERT_TRUE(RtfReader::fromFile(part).isWellFormed()) << qPrintable(part);
+        const QString pdf =
+            folder.filePath(QStringLiteral("pdf/") + QFileInfo(part).completeBaseName() + QStringLiteral(".pdf"));
+        ASSERT_TRUE(QFile::exists(pdf)) << qPrintable(pdf);
+        text += QString::fromUtf8(runToEnd(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    }
+    text = flattened(text);
     ASSERT_FALSE(text.isEmpty());
 
     for (const QStringList& facts : {SectionTitles, sample.hazardFacts, sample.measureFacts, sample.functionNames,

@@ -51,7 +51,7 @@ public:
         machine();
         certificate();
         for (const SampleOption& option : Options)
-            app.referenceTexts[option.id] = QString::fromLatin1(option.text);
+            app.descriptions[{QStringLiteral("MC_RIESGOS"), option.id}] = QString::fromLatin1(option.text);
         app.norms[NormOption] = QStringLiteral("ISO 13857:2019");
         addAccessPoint(1, QStringLiteral("Infeed conveyor"), false);
         addAccessPoint(2, QStringLiteral("Press cell"), true);
@@ -176,7 +176,10 @@ private:
                                                                       {userDefHRN::Perdida, 1},
                                                                       {userDefHRN::Personas, 1}})
                     hazard.SetFactorValue(state, factor, value, &scoring, 1);
-            hazardFacts << QStringLiteral("%1.%2").arg(tag).arg(index + 1) << hazard.GetDescription();
+            // The project is assessed by operation modes: task steps show in the task table only.
+            const bool inAnalysis = mode.GetTaskId() == -1;
+            if (inAnalysis)
+                hazardFacts << QStringLiteral("%1.%2").arg(tag).arg(index + 1) << hazard.GetDescription();
             // The clone of the group takes the key's measures when the group is linked.
             if (mode.GetTaskId() == -1 && index == GroupClone)
                 continue;
@@ -185,7 +188,8 @@ private:
             measure.SetResultStr(QStringLiteral("Result %1.%2 %3").arg(tag).arg(index + 1).arg(mode.GetMode()));
             measure.SetManualInfoStr(QStringLiteral("Instruct the operators on %1").arg(QLatin1String(entry.description)));
             HazardTest::giveMeasures(hazard, {measure});
-            measureFacts << QString::fromLatin1(option.text) << measure.GetResultStr();
+            if (inAnalysis)
+                measureFacts << QString::fromLatin1(option.text) << measure.GetResultStr();
             if (entry.type == ChemicalType)
                 substances(hazard);
             if (entry.type == ContactType)
@@ -211,7 +215,7 @@ private:
 
     static void contact(RisksAssessmentSpace::RiskData& hazard, bool transient)
     {
-        collabHazardParams& contact = hazard.GetCollabParams();
+        RisksAssessmentSpace::collabHazardParams& contact = hazard.GetCollabParams();
         contact.SetBodyPart(transient ? 8 : 20);
         contact.SetArea(2.0);
         contact.SetFinalArea(4.0);
