@@ -114,7 +114,7 @@ struct HazardPart : ReportTest::ReportPart
 // Whether a run of the text is written bold or not, at the size in half-points (0: any).
 inline bool hasRun(const RtfReader& read, const QString& text, bool bold, int size = 0)
 {
-    const QString pattern = QStringLiteral("\\\\fs%1\\\\b%2\\\\i0\\\\ul0(\\\\lang\\d+)? %3\\}")
+    const QString pattern = QStringLiteral("\\\\fs%1\\\\b%2(\\\\lang\\d+)? %3\\}")
                                 .arg(size ? QString::number(size) : QStringLiteral("\\d+"),
                                      bold ? QString() : QStringLiteral("0"), QRegularExpression::escape(text));
     return QRegularExpression(pattern).match(QString::fromLatin1(read.source())).hasMatch();
