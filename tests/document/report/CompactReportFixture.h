@@ -3,6 +3,7 @@
 #include "../../riskdata/HRNTestSupport.h"
 #include "../../riskdata/ZoneTestSupport.h"
 #include "../DocumentTestHost.h"
+#include "ReportTestSupport.h"
 #include "RtfReader.h"
 
 #include "document/CMovrekDoc.h"
@@ -62,22 +63,10 @@ protected:
         // The band is stored as the hazard editors store it.
         int band = 0;
         scoring.GetHRNCode(scoring.CalculateHRNFromIds(*target.GetFactorsIdMap(state)), band);
-        if (state == userDefHRN::HRNInitial)
-            target.SetHRNi(band);
-        else if (state == userDefHRN::HRNFinal)
-            target.SetHRNf(band);
-        else
-            target.GetGapData().SetHRN(band);
+        ReportTest::storeHRNLevel(target, state, band);
     }
     // The main report work with the options.
-    void options(std::initializer_list<int> codes)
-    {
-        CPrintWorkList& works = document.GetPrintWork();
-        works.RemoveAll();
-        works.Add(std::make_unique<CPrintWorkWord>());
-        for (const int code : codes)
-            works.AddOption(CPrintWorkList::MainReportKind, code, QString());
-    }
+    void options(std::initializer_list<int> codes) { ReportTest::setMainReportOptions(document, codes); }
     CRTFWriter* open()
     {
         RTF_DOCUMENT_FORMAT format;

@@ -93,22 +93,10 @@ struct HazardPart : ReportTest::ReportPart
             scored.SetFactorValue(state, type, valueId, &scoring, 1);
         // The levels stored with the hazard, as its editors keep them.
         const int level = document.GetReportHRNBand(scored, state).level;
-        if (state == userDefHRN::HRNInitial)
-            scored.SetHRNi(level);
-        else if (state == userDefHRN::HRNFinal)
-            scored.SetHRNf(level);
-        else
-            scored.GetGapData().SetHRN(level);
+        ReportTest::storeHRNLevel(scored, state, level);
     }
     // The main report's work with the options.
-    void options(std::initializer_list<int> codes)
-    {
-        CPrintWorkList& works = document.GetPrintWork();
-        works.RemoveAll();
-        works.Add(std::make_unique<CPrintWorkWord>());
-        for (const int code : codes)
-            works.AddOption(CPrintWorkList::MainReportKind, code, QString());
-    }
+    void options(std::initializer_list<int> codes) { ReportTest::setMainReportOptions(document, codes); }
 };
 
 // Whether a run of the text is written bold or not, at the size in half-points (0: any).

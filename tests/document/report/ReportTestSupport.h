@@ -4,6 +4,9 @@
 #include "RtfReader.h"
 
 #include "document/CMovrekDoc.h"
+#include "document/CPrintWorkList.h"
+#include "riskdata/RiskData.h"
+#include "riskdata/userDefHRN.h"
 #include "reports/CRTFWriter.h"
 
 #include <QTemporaryDir>
@@ -37,6 +40,28 @@ struct ReportPart : DocumentTestHost::HazardDocument
         app.texts[{QString::fromLatin1(section), QString::fromLatin1(key)}] = text;
     }
 };
+
+// The main report's work with the options.
+inline void setMainReportOptions(CMovrekDoc& document, std::initializer_list<int> codes)
+{
+    CPrintWorkList& works = document.GetPrintWork();
+    works.RemoveAll();
+    works.Add(std::make_unique<CPrintWorkWord>());
+    for (const int code : codes)
+        works.AddOption(CPrintWorkList::MainReportKind, code, QString());
+}
+
+// The level of a state stored with the hazard, as its editors keep it.
+inline void storeHRNLevel(RisksAssessmentSpace::RiskData& hazard, int state, int level)
+{
+    using RisksAssessmentSpace::userDefHRN;
+    if (state == userDefHRN::HRNInitial)
+        hazard.SetHRNi(level);
+    else if (state == userDefHRN::HRNFinal)
+        hazard.SetHRNf(level);
+    else
+        hazard.GetGapData().SetHRN(level);
+}
 
 // The same as a GoogleTest fixture.
 struct ReportPartTest : ::testing::Test, ReportPart
