@@ -286,7 +286,8 @@ TEST_F(CollaborativeBlock, TheQuasiStaticPressureAgainstItsLimit)
     }
     contact(0).SetForce(140.5);
     contact(0).SetArea(2);
-    const RtfReader::Row* applied = rowOf(block(0).rows(), QStringLiteral("Applied Force (Ft):"));
+    const std::vector<RtfReader::Row> appliedRows = block(0).rows();
+    const RtfReader::Row* applied = rowOf(appliedRows, QStringLiteral("Applied Force (Ft):"));
     ASSERT_NE(applied, nullptr);
     EXPECT_EQ(applied->cells[1].text, QStringLiteral("140.5 N"));
     EXPECT_EQ(shadingOf(*applied, QStringLiteral("140.5 N")), 1);
