@@ -5,33 +5,69 @@
 // K T + C_RO), not read from the code.
 #include "GuardDialogFixture.h"
 #include "NextModalDialog.h"
+#include "QtPrinters.h"
 
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CEN13855Dlg.h"
+#include "norms/dialogs/CEN999Dlg.h"
 #include "norms/dialogs/CEN999Multi.h"
 #include "norms/dialogs/SafetyDistanceCalculators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 
 namespace {
 
 class EN999Dialogs : public GuardDialogs
 {
 protected:
-    // Ticks the safeguard box; the reaching-over step opens, takes the hazard height a and
-    // answers OK (or Cancel when a is negative).
-    static void tickSafeguard(QWidget& dialog, int hazardHeight)
+    // Ticks the safeguard box; the reaching-over step opens, takes the hazard height a and the
+    // structure's height b and answers OK (or Cancel when a is negative).
+    static void tickSafeguard(QWidget& dialog, int hazardHeight, const QString& structureHeight = QString())
     {
-        NextModalDialog<CEN13855Dlg> answer([hazardHeight](CEN13855Dlg& step) {
+        NextModalDialog<CEN13855Dlg> answer([hazardHeight, structureHeight](CEN13855Dlg& step) {
             if (hazardHeight < 0) {
                 step.reject();
                 return;
             }
             type(step, CEN13855Dlg::IdHazardHeight, hazardHeight);
+            if (!structureHeight.isEmpty())
+                choose(step, CEN13855Dlg::IdStructureHeight, structureHeight);
             step.OnOK();
         });
         child<QCheckBox>(dialog, CSafetyDistanceDlg::IdSafeguard)->click();
+    }
+    // The inputs of the light-curtain dialog, each typed or clicked as the engineer does.
+    struct CompactInputs
+    {
+        int approach = CEN999Dlg::IdPerpendicular;
+        int r = 14;
+        int t1 = 0;
+        int t2 = 0;
+        int h = -1; // untouched
+        int angle = -1;
+    };
+    static void enter(CEN999Dlg& dialog, const CompactInputs& in)
+    {
+        type(dialog, CEN999Dlg::IdBeamDistance, in.r);
+        child<QRadioButton>(dialog, in.approach)->click();
+        if (in.angle >= 0)
+            type(dialog, CEN999Dlg::IdAngle, in.angle);
+        if (in.h >= 0)
+            type(dialog, CEN999Dlg::IdHeight, in.h);
+        type(dialog, CSafetyDistanceDlg::IdT1, in.t1);
+        type(dialog, CSafetyDistanceDlg::IdT2, in.t2);
+    }
+    static QString beamNote()
+    {
+        return QStringLiteral("For industrial applications height of lowest beam (Hi) max. 300 mm, minimum height of "
+                              "highest beam (Hu) 900 mm.");
+    }
+    static QString heightNote()
+    {
+        return QStringLiteral("For industrial applications, a height (H) less than 300 mm is recommended about the "
+                              "reference plane.");
     }
     static void chooseBeams(QWidget& dialog, int beams)
     {
@@ -165,4 +201,52 @@ TEST_F(EN999Dialogs, RegistryMakesTheDeviceKindOfTheSecondOperation)
               nullptr);
     EXPECT_EQ(registry.Create(QStringLiteral("EN-999"), nullptr, nullptr, nullptr, QStringLiteral("LASER")), nullptr);
     EXPECT_EQ(registry.Create(QStringLiteral("EN-999"), nullptr, nullptr, nullptr), nullptr);
+}
+
+namespace {
+const QString Narrow2000 = QStringLiteral("S = (2000*((t1+t2)/1000)+((R-14)*8))");
+const QString Narrow1600 = QStringLiteral("S = (1600*((t1+t2)/1000)+((R-14)*8))");
+const QString Wide = QStringLiteral("S = (1600*((t1+t2)/1000)+850)");
+const QString ParallelFormula = QStringLiteral("S >= (1600*((t1+t2)/1000) + (1200-0.4H))");
+} // namespace
+
+TEST_F(EN999Dialogs, LightCurtainDistancesByApproach)
+{
+    struct Case
+    {
+        const char* what;
+        CompactInputs in;
+        QString text;
+        double distance;
+        double k;
+    };
+    const QString label = QStringLiteral("Safety distance S >= ");
+    const Case cases[] = {
+        {"d 14, T 0.15: 2000 T", {CEN999Dlg::IdPerpendicular, 14, 100, 50}, label + "300 mm\n" + Narrow2000, 300, 2000},
+        {"d 14, T 0.32: 640 > 500, 1600 T", {CEN999Dlg::IdPerpendicular, 14, 320, 0}, label + "512 mm\n" + Narrow1600, 512, 1600},
+        {"d 14, T 0.3: 600 > 500, 480, at least 500", {CEN999Dlg::IdPerpendicular, 14, 200, 100}, label + "500 mm\n" + Narrow1600, 500, 1600},
+        {"d 30, T 0: C 128", {CEN999Dlg::IdPerpendicular, 30, 0, 0}, label + "128 mm\n" + Narrow2000, 128, 2000},
+        {"d 14, T 0: at least 100", {CEN999Dlg::IdPerpendicular, 14, 0, 0}, label + "100 mm\n" + Narrow2000, 100, 2000},
+        {"d 50: 1600 T + 850", {CEN999Dlg::IdPerpendicular, 50, 100, 50}, label + "1090 mm\n" + Wide + "\n" + beamNote(), 1090, 1600},
+        {"d 70: 1600 T + 850", {CEN999Dlg::IdPerpendicular, 70, 0, 0}, label + "850 mm\n" + Wide + "\n" + beamNote(), 850, 1600},
+        {"parallel H 1000: C 800 raised to 850", {CEN999Dlg::IdParallel, 14, 100, 0, 1000}, label + "1010 mm\n" + ParallelFormula + "\n" + heightNote(), 1010, 1600},
+        {"parallel H 875: C 850", {CEN999Dlg::IdParallel, 14, 100, 0, 875}, label + "1010 mm\n" + ParallelFormula + "\n" + heightNote(), 1010, 1600},
+        {"parallel H 0: C 1200", {CEN999Dlg::IdParallel, 14, 100, 0, 0}, label + "1360 mm\n" + ParallelFormula + "\n" + heightNote(), 1360, 1600},
+        {"angular 30 degrees is parallel", {CEN999Dlg::IdAngular, 14, 0, 0, 500, 30}, label + "1000 mm\n" + ParallelFormula + "\n" + heightNote(), 1000, 1600},
+        {"angular 31 degrees, d 14: beams", {CEN999Dlg::IdAngular, 14, 0, 0, -1, 31}, label + "100 mm\n" + Narrow2000 + "\n" + beamNote(), 100, 2000},
+        {"angular 31 degrees, d 50: beams", {CEN999Dlg::IdAngular, 50, 100, 0, -1, 31}, label + "1010 mm\n" + Wide + "\n" + beamNote(), 1010, 1600},
+        {"wall, d 14, T 0: at least 100", {CEN999Dlg::IdWall, 14, 0, 0}, label + "100 mm\n" + Narrow2000, 100, 2000},
+        {"wall, d 20, T 0: at least 150", {CEN999Dlg::IdWall, 20, 0, 0}, label + "150 mm\n" + Narrow2000, 150, 2000},
+        {"wall, d 30, T 0.05: 100 + 128", {CEN999Dlg::IdWall, 30, 50, 0}, label + "228 mm\n" + Narrow2000, 228, 2000},
+    };
+    for (const Case& c : cases) {
+        CEN999Dlg dialog(nullptr, nullptr);
+        open(dialog, QStringLiteral("EN-999"));
+        enter(dialog, c.in);
+        EXPECT_EQ(dialog.GetResultText(), c.text) << c.what;
+        EXPECT_DOUBLE_EQ(dialog.GetDistance(), c.distance) << c.what;
+        EXPECT_DOUBLE_EQ(dialog.GetApproachSpeed(), c.k) << c.what;
+        EXPECT_TRUE(okEnabled(dialog)) << c.what;
+    }
+    EXPECT_TRUE(host->boxes.empty());
 }
