@@ -199,6 +199,9 @@ TEST_F(EN999Dialogs, RegistryMakesTheDeviceKindOfTheSecondOperation)
     EXPECT_NE(dynamic_cast<CEN999Multi*>(registry.Create(QStringLiteral("EN-999"), nullptr, nullptr, nullptr,
                                                           QStringLiteral("MULTI")).get()),
               nullptr);
+    EXPECT_NE(dynamic_cast<CEN999Dlg*>(registry.Create(QStringLiteral("EN-999"), nullptr, nullptr, nullptr,
+                                                        QStringLiteral("COMPACT")).get()),
+              nullptr);
     EXPECT_EQ(registry.Create(QStringLiteral("EN-999"), nullptr, nullptr, nullptr, QStringLiteral("LASER")), nullptr);
     EXPECT_EQ(registry.Create(QStringLiteral("EN-999"), nullptr, nullptr, nullptr), nullptr);
 }
@@ -249,4 +252,183 @@ TEST_F(EN999Dialogs, LightCurtainDistancesByApproach)
         EXPECT_TRUE(okEnabled(dialog)) << c.what;
     }
     EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(EN999Dialogs, LightCurtainRefusesWhatTheFormulasDoNotCover)
+{
+    CEN999Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-999"));
+    // A wall for start-up takes R up to 30: 40 becomes 30, S = 2000 T + 128, at least 150.
+    enter(dialog, {CEN999Dlg::IdWall, 40, 0, 0});
+    EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN999Dlg::IdBeamDistance)->text(), "30");
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 150 mm\n" + Narrow2000);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("For this kind of wall distance between beams (R) must be ≤ 30 mm.")});
+    EXPECT_TRUE(okEnabled(dialog));
+    host->boxes.clear();
+
+    // R above 70 is set back to 70.
+    child<QRadioButton>(dialog, CEN999Dlg::IdParallel)->click();
+    type(dialog, CEN999Dlg::IdBeamDistance, 80);
+    EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN999Dlg::IdBeamDistance)->text(), "70");
+    ASSERT_GE(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, "Distance could not be greater than 70 mm");
+    // With R 70 the detection zone must be at least 15 (70 - 50) = 300 high: H 0 becomes 300.
+    EXPECT_EQ(host->prompts().back(), "Height must be ≥ than 300");
+    EXPECT_EQ(dialog.GetResultText(), "Height must be ≥ than 300");
+    EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN999Dlg::IdHeight)->text(), "300");
+    EXPECT_FALSE(okEnabled(dialog));
+    type(dialog, CEN999Dlg::IdHeight, 1000);
+    EXPECT_TRUE(okEnabled(dialog));
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 850 mm\n" + ParallelFormula + "\n" + heightNote());
+    host->boxes.clear();
+    type(dialog, CEN999Dlg::IdHeight, 1001);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Height could not be > 1000 mm")});
+    EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN999Dlg::IdHeight)->text(), "1000");
+    EXPECT_FALSE(okEnabled(dialog));
+    dialog.OnOK();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    // No beam distance: no distance and OK refused with the message.
+    type(dialog, CEN999Dlg::IdBeamDistance, 0);
+    EXPECT_EQ(dialog.GetResultText(), "Distance between beams must be > 0 mmm");
+    EXPECT_FALSE(okEnabled(dialog));
+    host->boxes.clear();
+    dialog.OnOK();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Distance between beams must be > 0 mmm")});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(EN999Dialogs, LightCurtainAngularApproachNeedsItsHeightAndAngle)
+{
+    CEN999Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-999"));
+    enter(dialog, {CEN999Dlg::IdAngular, 14, 0, 0, -1, 20});
+    EXPECT_TRUE(child(dialog, CEN999Dlg::IdHeight)->isEnabled());
+    dialog.OnOK();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Height of detection zone could not be 0 mm.")});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    type(dialog, CEN999Dlg::IdHeight, 200);
+    type(dialog, CEN999Dlg::IdAngle, 0);
+    host->boxes.clear();
+    dialog.OnOK();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Angle for angular approach could not be 0.")});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    // An angle above 180 degrees is set back; above 30 degrees the height is not used.
+    type(dialog, CEN999Dlg::IdAngle, 200);
+    EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN999Dlg::IdAngle)->text(), "180");
+    EXPECT_FALSE(child(dialog, CEN999Dlg::IdHeight)->isEnabled());
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 100 mm\n" + Narrow2000 + "\n" + beamNote());
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetResult().strResult,
+              "Distance between beams (R) in mm: 14\r\nDowntime of the machine (t1) in ms: 0\r\nResponse time of protective "
+              "equipment (t2) in ms: 0\r\n Angular approach\r\nAngle in degrees: 180\r\n"
+                  + dialog.GetResultText());
+}
+
+TEST_F(EN999Dialogs, LightCurtainPreventingStartUpNeedsNoDistance)
+{
+    CEN999Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-999"));
+    type(dialog, CEN999Dlg::IdBeamDistance, 14);
+    type(dialog, CSafetyDistanceDlg::IdT1, 100);
+    child<QCheckBox>(dialog, CSafetyDistanceDlg::IdPreventStart)->click();
+    // The perpendicular approach became parallel; times and safeguard are not asked.
+    EXPECT_EQ(dialog.GetApproach(), CEN999Dlg::Parallel);
+    EXPECT_TRUE(child<QRadioButton>(dialog, CEN999Dlg::IdParallel)->isChecked());
+    for (const int id : {int(CSafetyDistanceDlg::IdT1), int(CSafetyDistanceDlg::IdSafeguard), int(CEN999Dlg::IdPerpendicular),
+                         int(CEN999Dlg::IdWall)})
+        EXPECT_FALSE(child(dialog, id)->isEnabled()) << id;
+    type(dialog, CEN999Dlg::IdHeight, 301);
+    EXPECT_EQ(dialog.GetResultText(), "Height must be ≤ than 300");
+    EXPECT_FALSE(okEnabled(dialog));
+    type(dialog, CEN999Dlg::IdHeight, 300);
+    EXPECT_EQ(dialog.GetResultText(),
+              "Safety distance, Not required.\nDevice prevents machine start-up\nH = 300 mm\n" + heightNote());
+    EXPECT_DOUBLE_EQ(dialog.GetDistance(), 0.0);
+    EXPECT_TRUE(okEnabled(dialog));
+    child<QRadioButton>(dialog, CEN999Dlg::IdAngular)->click();
+    type(dialog, CEN999Dlg::IdAngle, 45);
+    EXPECT_EQ(dialog.GetResultText(),
+              QString::fromUtf8("Safety distance, Not required.\nDevice prevents machine start-up\n(a)lpha = 45°\n") + heightNote());
+    // Unticked, the perpendicular approach can be chosen again.
+    child<QCheckBox>(dialog, CSafetyDistanceDlg::IdPreventStart)->click();
+    EXPECT_TRUE(child(dialog, CEN999Dlg::IdPerpendicular)->isEnabled());
+    EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(EN999Dialogs, LightCurtainReachingOverTakesTheSpeedOfItsDistance)
+{
+    CEN999Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-999"));
+    // d 50: K 1600, S = 1600 * 0.2 + 850 = 1170.
+    enter(dialog, {CEN999Dlg::IdPerpendicular, 50, 200, 0});
+    EXPECT_DOUBLE_EQ(dialog.GetDistance(), 1170.0);
+    // a 2500, b 2400: C_RO 100. 1600 * 0.2 + 100 = 420 is not above 500: 2000 * 0.2 + 100 = 500.
+    tickSafeguard(dialog, 2500, QStringLiteral("2400"));
+    EXPECT_EQ(dialog.GetCro(), 100);
+    const QString main = "Safety distance S >= 1170 mm\n" + Wide + "\n" + beamNote();
+    EXPECT_EQ(dialog.GetResultText(), main
+                                          + "\r\n\r\nDevice works as safeguard\na=2500 mm , b=2400 mm , Cro=100 mm\n"
+                                            "Safety distance S >= 500.00 mm\nS >=  2000 * ((t1+t2)/1000) + Cro");
+    // The main distance keeps its own speed.
+    EXPECT_DOUBLE_EQ(dialog.GetApproachSpeed(), 1600.0);
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const QDir images(QDir(dir.path()).filePath(QStringLiteral("imagenes")));
+    EXPECT_EQ(dialog.GetResult().strPicture1, images.filePath(QStringLiteral("EN-999-1.jpg")));
+    EXPECT_EQ(dialog.GetResult().strPicture2, images.filePath(QStringLiteral("EN-13855.jpg")));
+
+    // Reopened with the measure's two collections, inputs and distance come back.
+    Values saved = dialog.GetResult().savedValues, saved2 = dialog.GetResult().savedValues2;
+    CEN999Dlg again(nullptr, &saved, &saved2);
+    open(again, QStringLiteral("EN-999"));
+    EXPECT_EQ(again.GetResultText(), dialog.GetResultText());
+    EXPECT_EQ(again.GetCro(), 100);
+
+    // With T 0 and C_RO 0 (a 2600): at least 100.
+    type(again, CSafetyDistanceDlg::IdT1, 0);
+    child<QCheckBox>(again, CSafetyDistanceDlg::IdSafeguard)->click();
+    tickSafeguard(again, 2600);
+    EXPECT_TRUE(again.GetResultText().endsWith("Safety distance S >= 100.00 mm\nS >=  2000 * ((t1+t2)/1000) + Cro"))
+        << again.GetResultText().toStdString();
+}
+
+TEST_F(EN999Dialogs, LightCurtainReopensWithItsApproach)
+{
+    Values saved;
+    {
+        CEN999Dlg dialog(nullptr, nullptr);
+        open(dialog, QStringLiteral("EN-999"));
+        enter(dialog, {CEN999Dlg::IdAngular, 20, 30, 40, 250, 25});
+        dialog.OnOK();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        saved = dialog.GetResult().savedValues;
+        // A new measure's values are kept without the second collection.
+        EXPECT_EQ(dialog.GetResult().savedValues2.GetItemCount(), 0);
+    }
+    CEN999Dlg dialog(nullptr, &saved);
+    open(dialog, QStringLiteral("EN-999"));
+    EXPECT_TRUE(child<QRadioButton>(dialog, CEN999Dlg::IdAngular)->isChecked());
+    for (const auto& [id, text] : std::vector<std::pair<int, QString>>{
+             {CEN999Dlg::IdBeamDistance, "20"}, {CSafetyDistanceDlg::IdT1, "30"}, {CSafetyDistanceDlg::IdT2, "40"},
+             {CEN999Dlg::IdHeight, "250"}, {CEN999Dlg::IdAngle, "25"}})
+        EXPECT_EQ(child<CNumEditCtrl>(dialog, id)->text(), text) << id;
+    // 25 degrees is parallel: C = 1200 - 100, S = 1600 * 0.07 + 1100.
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 1212 mm\n" + ParallelFormula + "\n" + heightNote());
+    EXPECT_EQ(dialog.GetResult().strPicture1, QDir(dir.path()).filePath(QStringLiteral("imagenes/EN-999-3.jpg")));
+}
+
+TEST_F(EN999Dialogs, LightCurtainWithoutItsFigureKeepsNoPicture)
+{
+    ASSERT_TRUE(QFile::remove(QDir(dir.path()).filePath(QStringLiteral("imagenes/EN-999-2.jpg"))));
+    CEN999Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-999"));
+    EXPECT_FALSE(dialog.GetResult().strPicture1.isEmpty());
+    type(dialog, CEN999Dlg::IdBeamDistance, 14);
+    child<QRadioButton>(dialog, CEN999Dlg::IdParallel)->click();
+    EXPECT_TRUE(dialog.GetResult().strPicture1.isEmpty());
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.GetResult().strPicture1.isEmpty());
 }
