@@ -432,3 +432,30 @@ TEST_F(EN999Dialogs, LightCurtainWithoutItsFigureKeepsNoPicture)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.GetResult().strPicture1.isEmpty());
 }
+
+TEST_F(EN999Dialogs, ReadOnlyCalculatorsShowTheStoredDistanceWithoutEditing)
+{
+    Values saved;
+    {
+        CEN999Dlg dialog(nullptr, nullptr);
+        open(dialog, QStringLiteral("EN-999"));
+        enter(dialog, {CEN999Dlg::IdParallel, 14, 100, 0, 0});
+        dialog.OnOK();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        saved = dialog.GetResult().savedValues;
+    }
+    CEN999Dlg dialog(nullptr, &saved);
+    dialog.SetReadOnly(true);
+    open(dialog, QStringLiteral("EN-999"));
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 1360 mm\n" + ParallelFormula + "\n" + heightNote());
+    for (const int id : {int(CEN999Dlg::IdBeamDistance), int(CSafetyDistanceDlg::IdT1), int(CEN999Dlg::IdHeight),
+                         int(CEN999Dlg::IdPerpendicular), int(CSafetyDistanceDlg::IdSafeguard),
+                         int(CSafetyDistanceDlg::IdPreventStart), int(CSafetyDistanceDlg::IdImageButton)})
+        EXPECT_FALSE(child(dialog, id)->isEnabled()) << id;
+
+    CEN999Multi multi(nullptr, nullptr);
+    multi.SetReadOnly(true);
+    open(multi, QStringLiteral("EN-999"));
+    for (const int id : {int(CSafetyDistanceDlg::IdT1), int(CEN999Multi::IdBeams), int(CSafetyDistanceDlg::IdSafeguard)})
+        EXPECT_FALSE(child(multi, id)->isEnabled()) << id;
+}
