@@ -1,11 +1,11 @@
 #include "norms/ScannerSafetyDistance.h"
 
-#include <algorithm>
+#include "norms/GuardSafetyDistance.h"
 
 namespace NormativeDialogs::ScannerSafetyDistance {
 
 namespace {
-int truncated(float value)
+int truncatedDistance(double value)
 {
     return static_cast<int>(value);
 }
@@ -13,13 +13,14 @@ int truncated(float value)
 
 int FieldLength(float stoppingDistance, const Supplements& supplements, float brakeWear)
 {
-    return truncated(supplements.general + stoppingDistance + supplements.reflection + supplements.clearance
-                     + brakeWear);
+    return static_cast<int>(supplements.general + stoppingDistance + supplements.reflection + supplements.clearance
+                            + brakeWear);
 }
 
 int FieldWidth(float vehicleWidth, const Supplements& supplements)
 {
-    return truncated(vehicleWidth + 2.0f * (supplements.general + supplements.reflection + supplements.clearance));
+    return static_cast<int>(vehicleWidth
+                            + 2.0f * (supplements.general + supplements.reflection + supplements.clearance));
 }
 
 int LengthGeneralSupplement(int groundClearance)
@@ -27,53 +28,38 @@ int LengthGeneralSupplement(int groundClearance)
     return groundClearance < 120 ? 150 : 100;
 }
 
-float ResponseTime(float machineMs, float scannerMs)
+int HorizontalDistance(double stopTime, int general, int reflection, int fieldHeight)
 {
-    return (scannerMs + machineMs) / 1000.0f;
+    return truncatedDistance(double(general) + double(reflection)
+                             + GuardSafetyDistance::ParallelApproach(stopTime, fieldHeight).distance);
 }
 
-float ReachThroughSupplement(float fieldHeight)
+int HorizontalReachOverDistance(double stopTime, int general, int reflection, int cro)
 {
-    return std::max(850.0f, 1200.0f - 0.4f * fieldHeight);
+    return truncatedDistance(double(general) + double(reflection)
+                             + GuardSafetyDistance::WalkingReachingOver(stopTime, cro));
 }
 
-int HorizontalDistance(float responseTime, float general, float reflection, float fieldHeight)
+int BodyDistance(double stopTime)
 {
-    return truncated(general + WalkingSpeed * responseTime + reflection
-                     + ReachThroughSupplement(fieldHeight));
+    return truncatedDistance(GuardSafetyDistance::WideDetection(stopTime).distance);
 }
 
-int HorizontalReachOverDistance(float responseTime, float general, float reflection, int cro)
+int BodyReachOverDistance(double stopTime, int cro)
 {
-    return truncated(static_cast<float>(cro) + reflection + general + WalkingSpeed * responseTime);
-}
-
-int BodyDistance(float responseTime, float supplement)
-{
-    return truncated(supplement + WalkingSpeed * responseTime);
-}
-
-int BodyReachOverDistance(float responseTime, int cro)
-{
-    return truncated(static_cast<float>(cro) + WalkingSpeed * responseTime);
+    return truncatedDistance(GuardSafetyDistance::WalkingReachingOver(stopTime, cro));
 }
 
 int BodyTolerance(int resolution)
 {
-    return resolution >= 71 ? 100 : truncated(0.5f * static_cast<float>(resolution));
+    return resolution >= 71 ? 100 : resolution / 2;
 }
 
-HandsDistance HandsApproach(float responseTime, int resolution, int cro)
+HandsDistance HandsApproach(double stopTime, int resolution, int cro)
 {
-    const float resolutionTerm = std::max(0.0f, 8.0f * static_cast<float>(resolution - 14));
-    HandsDistance result;
-    result.distance = std::max(100, truncated(HandSpeed * responseTime + resolutionTerm));
-    if (result.distance > 500) {
-        result.speed = WalkingSpeed;
-        result.distance = std::max(500, truncated(resolutionTerm + WalkingSpeed * responseTime));
-    }
-    result.reachOver = truncated(static_cast<float>(cro) + result.speed * responseTime);
-    return result;
+    const GuardSafetyDistance::DeviceDistance hands = GuardSafetyDistance::NarrowDetection(stopTime, resolution);
+    return {hands.approachSpeed, truncatedDistance(hands.distance),
+            truncatedDistance(hands.approachSpeed * stopTime + cro)};
 }
 
 } // namespace NormativeDialogs::ScannerSafetyDistance

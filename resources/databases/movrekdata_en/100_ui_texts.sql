@@ -1178,3 +1178,10 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
   ('IDC_STATICFUNCREACT', 'Reaction:'),
   ('IDC_STATICSAFESTATE', 'Safety state:');
+-- The formula calculator and the laser scanner of the protective-device distances.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_EN999OTROSDLG', 'Calculation of safety distance:'),
+  ('IDC_EN999ESCANERDLG', 'Scanners'),
+  ('IDC_EN999_SCANNER_SERROR90', 'Note: Response time: Tm + Ts should be < 90 ms'),
+  ('IDC_EN999_SCANNER_VBTOL', 'Tolerance: %d mm'),
+  ('IDC_EN999_SCANNER_ERRRES', 'Scanner resolution must be <= 200 mm.');
