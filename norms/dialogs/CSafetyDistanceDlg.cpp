@@ -87,21 +87,22 @@ void CSafetyDistanceDlg::prepareSubCalculation(CEN13855Dlg& reachingOver)
     reachingOver.SetOperation(QStringLiteral("EN-13855"));
 }
 
-void CSafetyDistanceDlg::RestoreSafeguard()
+bool CSafetyDistanceDlg::RestoreSafeguard()
 {
     int ticked = 0;
-    SavedValues().SyncByteValue(IdSafeguard, &ticked, 0, false);
+    const bool stored = SavedValues().SyncByteValue(IdSafeguard, &ticked, 0, false);
     if (!m_chkSafeguard)
-        return;
+        return stored;
     m_chkSafeguard->setChecked(ticked != 0);
     if (!ticked)
-        return;
+        return stored;
     CEN13855Dlg reachingOver(this, &m_result.savedValues2, m_dDistance);
     prepareSubCalculation(reachingOver);
     reachingOver.OnInitDialog();
     m_subResult.strResult = reachingOver.GetResultText();
     m_subResult.strPicture1 = reachingOver.GetResult().strPicture1;
     m_nCro = reachingOver.GetCro();
+    return stored;
 }
 
 bool CSafetyDistanceDlg::LoadFigure(const QString& name)

@@ -61,8 +61,8 @@ protected:
     void RestoreUserImage(bool valuesHeld);
     // The safeguard box from the saved values; ticked, the sub-calculation's text, C_RO and
     // figure are taken again from its own saved values, so a reopened measure shows the
-    // distance it was stored with.
-    void RestoreSafeguard();
+    // distance it was stored with. False when no value was stored for the box.
+    bool RestoreSafeguard();
 
     // The figure of the image folder: shown and made the record's first picture; a figure
     // that does not load clears the frame and the picture. False then.

@@ -1,6 +1,7 @@
 #include "norms/dialogs/SafetyDistanceCalculators.h"
 
 #include "norms/CalculatorRegistry.h"
+#include "norms/dialogs/CEN999Dlg.h"
 #include "norms/dialogs/CEN999Multi.h"
 #include "norms/dialogs/CEN999OtrosDlg.h"
 #include "norms/dialogs/CEN999ScannerDlg.h"
@@ -28,6 +29,7 @@ std::unique_ptr<ITableOpCalculator> makeDeviceDialog(QWidget* parent, SafetyDist
 const std::map<QString, DeviceDialogMaker>& deviceKinds()
 {
     static const std::map<QString, DeviceDialogMaker> kinds = {
+        {QStringLiteral("COMPACT"), makeDeviceDialog<CEN999Dlg>},
         {QStringLiteral("MULTI"), makeDeviceDialog<CEN999Multi>},
         {QStringLiteral("SCANNER"), makeDeviceDialog<CEN999ScannerDlg>},
     };

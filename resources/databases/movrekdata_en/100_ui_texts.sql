@@ -1178,6 +1178,17 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
   ('IDC_STATICFUNCREACT', 'Reaction:'),
   ('IDC_STATICSAFESTATE', 'Safety state:');
+-- The light-curtain and multiple-beam distance calculators.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_DLGCAPTIONEN999', 'Calculation of safety distance:'),
+  ('IDC_EN999ESCANERDLGMULTI', 'Calculation of safety distance with multiple beams'),
+  ('IDC_EN999WALL', 'Wall used for machine startup in perpendicular approach'),
+  ('IDC_EN999PERAPP', 'Perpendicular approach'),
+  ('IDC_EN999PLAPP', 'Parallel approach'),
+  ('IDC_EN999ANAPP', 'Angular approach'),
+  ('IDC_WORKSAFEG', 'Device works as safeguard'),
+  ('BT_PREVENT_START', 'Device prevents machine start-up'),
+  ('LABEL_NOTREQUIRED', 'Not required');
 -- The formula calculator and the laser scanner of the protective-device distances.
 INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_EN999OTROSDLG', 'Calculation of safety distance:'),
