@@ -77,8 +77,11 @@ bool CEN999OtrosDlg::OnInitDialog()
     TranslateChildControls(true);
     InitSharedParts();
     const bool withHeight = m_strOperation == HorizontalField;
+    m_editT1->setEnabled(!IsReadOnly());
+    m_editT2->setEnabled(!IsReadOnly());
+    m_chkSafeguard->setEnabled(!IsReadOnly());
     m_editHeight->setVisible(withHeight);
-    m_editHeight->setEnabled(withHeight);
+    m_editHeight->setEnabled(withHeight && !IsReadOnly());
     m_labelHeight->setVisible(withHeight);
     m_labelHeight->setEnabled(withHeight);
     if (otrosWithoutReachingOver(m_optionPath)) {

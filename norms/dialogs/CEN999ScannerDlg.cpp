@@ -277,6 +277,9 @@ void CEN999ScannerDlg::updateEnabling()
     m_labels.at(ScannerLabelC)->setEnabled(timed && chosen != VerticalHands);
     for (QAbstractButton* radio : m_approachGroup->buttons())
         radio->setEnabled(!mobile && editable);
+    for (QAbstractButton* radio : m_systemGroup->buttons())
+        radio->setEnabled(editable);
+    m_chkSafeguard->setEnabled(editable);
 }
 
 void CEN999ScannerDlg::OnBnClickedSystem()
@@ -458,7 +461,7 @@ void CEN999ScannerDlg::composeResult()
     if (IsSafeguard())
         text += SafeguardBlock(QStringLiteral("\n\n"), reachOver);
     ShowResultText(text);
-    SetOkEnabled(m_bValid && !IsReadOnly());
+    SetOkEnabled(m_bValid);
 }
 
 void CEN999ScannerDlg::OnOK()

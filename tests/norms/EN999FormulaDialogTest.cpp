@@ -183,3 +183,13 @@ TEST_F(FormulaDialog, RegistryMakesTheFormulaAndScannerDialogs)
                   registry.Create(QStringLiteral("EN-999"), nullptr, nullptr, nullptr, QStringLiteral("SCANNER")).get()),
               nullptr);
 }
+
+TEST_F(FormulaDialog, ReadOnlyTakesNoInput)
+{
+    CEN999OtrosDlg dialog(nullptr, nullptr, nullptr);
+    dialog.SetReadOnly(true);
+    openFormula(dialog, CEN999OtrosDlg::HorizontalField);
+    for (int id : {int(CSafetyDistanceDlg::IdT1), int(CSafetyDistanceDlg::IdT2), int(CEN999OtrosDlg::IdHeight),
+                   int(CSafetyDistanceDlg::IdSafeguard), int(CSafetyDistanceDlg::IdImageButton)})
+        EXPECT_FALSE(child(dialog, id)->isEnabled()) << id;
+}

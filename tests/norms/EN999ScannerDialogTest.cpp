@@ -224,3 +224,23 @@ TEST_F(ScannerDialog, ReopeningRestoresSystemApproachAndTheEngineersSupplements)
     child<QRadioButton>(again, Scan::IdHorizontal)->click();
     EXPECT_EQ(text(again, Scan::IdZg), "100");
 }
+
+TEST_F(ScannerDialog, ReadOnlyTakesNoInputButShowsTheStoredField)
+{
+    Scan dialog(nullptr, nullptr, nullptr);
+    openScanner(dialog);
+    stationary(dialog, Scan::IdVerticalHands);
+    times(dialog, 100, 0);
+    type(dialog, Scan::IdResolution, 14);
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const Values saved = dialog.GetResult().savedValues;
+    Scan shown(nullptr, &saved, nullptr);
+    shown.SetReadOnly(true);
+    openScanner(shown);
+    EXPECT_EQ(shown.GetDistance(), 200);
+    for (int id : {int(Scan::IdMobile), int(Scan::IdStationary), int(Scan::IdVerticalHands), int(Scan::IdMachineTime),
+                   int(Scan::IdResolution), int(Scan::IdStoppingDistance), int(CSafetyDistanceDlg::IdSafeguard),
+                   int(CSafetyDistanceDlg::IdImageButton)})
+        EXPECT_FALSE(child(shown, id)->isEnabled()) << id;
+}
