@@ -176,6 +176,44 @@ Drawing deviceApproach(double zoneAngle, double height)
         }
     };
 }
+
+// ---- Safety laser scanners: the protective field of a vehicle and of a stationary scanner.
+
+// A vehicle seen from above with its field ahead: length Ld and width Ad.
+void scannerOnVehicle(QPainter& p)
+{
+    p.drawRect(QRectF(40, 90, 90, 60));
+    p.drawText(QPointF(48, 125), QStringLiteral("vehicle"));
+    p.drawEllipse(QPointF(130, 120), 5, 5);
+    p.save();
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawRect(QRectF(130, 60, 140, 120));
+    p.restore();
+    arrow(p, QPointF(130, 200), QPointF(270, 200), QStringLiteral("Ld"));
+    arrow(p, QPointF(290, 60), QPointF(290, 180), QStringLiteral("Ad"));
+    arrow(p, QPointF(40, 75), QPointF(130, 75), QStringLiteral("Fb"));
+}
+
+// A stationary scanner on the floor; its field lies flat at height Hd, or stands upright at S.
+Drawing scannerStationary(bool vertical, const QString& who)
+{
+    return [=](QPainter& p) {
+        p.drawLine(QPointF(10, 210), QPointF(310, 210));
+        hazard(p, QRectF(250, 150, 55, 60));
+        p.save();
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        if (vertical)
+            p.drawLine(QPointF(110, 60), QPointF(110, 210));
+        else
+            p.drawLine(QPointF(40, 180), QPointF(248, 180));
+        p.restore();
+        p.drawRect(vertical ? QRectF(104, 46, 12, 12) : QRectF(236, 172, 12, 12));
+        if (!vertical)
+            arrow(p, QPointF(30, 180), QPointF(30, 210), QStringLiteral("Hd"));
+        arrow(p, QPointF(vertical ? 110 : 40, 120), QPointF(248, 120), QStringLiteral("S"));
+        p.drawText(QPointF(14, 60), who);
+    };
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -239,5 +277,13 @@ int main(int argc, char** argv)
                deviceApproach(20, 30));
     ok &= save(out, QStringLiteral("EN-999-4.jpg"), QStringLiteral("Angular approach above 30°"),
                deviceApproach(60, 0));
+    // Safety laser scanners.
+    ok &= save(out, QStringLiteral("EN-999-SCANNER-MO.jpg"), QStringLiteral("Scanner on a vehicle"), scannerOnVehicle);
+    ok &= save(out, QStringLiteral("EN-999-SCANNER-SH.jpg"), QStringLiteral("Scanner: horizontal approach"),
+               scannerStationary(false, QStringLiteral("body")));
+    ok &= save(out, QStringLiteral("EN-999-SCANNER-SVB.jpg"), QStringLiteral("Scanner: vertical approach, body"),
+               scannerStationary(true, QStringLiteral("body")));
+    ok &= save(out, QStringLiteral("EN-999-SCANNER-SVH.jpg"), QStringLiteral("Scanner: vertical approach, hands"),
+               scannerStationary(true, QStringLiteral("hands")));
     return ok ? 0 : 1;
 }

@@ -95,12 +95,7 @@ void CEN999Multi::CalculateDistance()
         const int beams = m_comboBeams->currentData().toInt();
         if (beams >= 2 && beams <= 4)
             text += QStringLiteral("\n") + m_beamNotes[beams - 2];
-        if (IsSafeguard()) {
-            const double s2 = GuardSafetyDistance::WalkingReachingOver(t, m_nCro);
-            text += SafeguardBlock(QStringLiteral("\n\n"),
-                                   DistanceLabel()
-                                       + QString::asprintf(" S >= %.2f mm\nS >=  1600* ((t1+t2)/1000) + Cro", s2));
-        }
+        text += WalkingSafeguardPart(t);
     }
     m_dDistance = s;
     ShowResultText(text);
@@ -109,13 +104,7 @@ void CEN999Multi::CalculateDistance()
 
 void CEN999Multi::OnOK()
 {
-    if (m_strResultText.isEmpty())
-        return;
-    m_result.strResult = m_strResultText;
-    TakeSharedResults(&TableOpResult::strPicture1);
-    if (RefusedWithoutPLr())
-        return;
-    CTableOpDlg::OnOK();
+    AcceptResultText();
 }
 
 bool CEN999Multi::SaveUserInputValues()

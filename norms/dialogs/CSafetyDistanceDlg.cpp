@@ -3,6 +3,7 @@
 #include "controls/CMenuButtonImage.h"
 #include "controls/CNumEditCtrl.h"
 #include "controls/CStaticPicture.h"
+#include "norms/GuardSafetyDistance.h"
 #include "norms/dialogs/CEN13855Dlg.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "platform/MessageBoxStyles.h"
@@ -218,6 +219,27 @@ bool CSafetyDistanceDlg::RefusedWithoutPLr()
         return false;
     MsgMustAssignPLr();
     return true;
+}
+
+void CSafetyDistanceDlg::AcceptResultText()
+{
+    if (m_strResultText.isEmpty())
+        return;
+    m_result.strResult = m_strResultText;
+    TakeSharedResults(&TableOpResult::strPicture1);
+    if (RefusedWithoutPLr())
+        return;
+    CTableOpDlg::OnOK();
+}
+
+QString CSafetyDistanceDlg::WalkingSafeguardPart(double stopTime)
+{
+    if (!IsSafeguard())
+        return QString();
+    const double distance = GuardSafetyDistance::WalkingReachingOver(stopTime, m_nCro);
+    return SafeguardBlock(QStringLiteral("\n\n"),
+                          m_strDistanceLabel
+                              + QString::asprintf(" S >= %.2f mm\nS >=  1600* ((t1+t2)/1000) + Cro", distance));
 }
 
 } // namespace NormativeDialogs

@@ -88,6 +88,13 @@ protected:
     void TakeSharedResults(QString TableOpResult::*subFigureInto);
     // A safety function accepted without a level: the message, and true (the dialog stays).
     bool RefusedWithoutPLr();
+    // OK of the dialogs whose result is their text alone: nothing without a text; else the
+    // text, the shared results with the sub-calculation's figure as the first picture, the
+    // level check and the base's OK.
+    void AcceptResultText();
+    // With the box ticked, the reaching-over part at walking speed, 1600 T + C_RO, that the
+    // beam and fixed-formula dialogs append; empty otherwise.
+    QString WalkingSafeguardPart(double stopTime);
 
     // Read from a field: its whole value, 0 for what is no number in range.
     static int FieldValue(CustomUICtrls::CNumEditCtrl* field);

@@ -3,6 +3,8 @@
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CEN999Dlg.h"
 #include "norms/dialogs/CEN999Multi.h"
+#include "norms/dialogs/CEN999OtrosDlg.h"
+#include "norms/dialogs/CEN999ScannerDlg.h"
 
 #include <map>
 
@@ -29,6 +31,7 @@ const std::map<QString, DeviceDialogMaker>& deviceKinds()
     static const std::map<QString, DeviceDialogMaker> kinds = {
         {QStringLiteral("COMPACT"), makeDeviceDialog<CEN999Dlg>},
         {QStringLiteral("MULTI"), makeDeviceDialog<CEN999Multi>},
+        {QStringLiteral("SCANNER"), makeDeviceDialog<CEN999ScannerDlg>},
     };
     return kinds;
 }
@@ -43,6 +46,11 @@ void RegisterSafetyDistanceCalculators(CalculatorRegistry& registry)
                           const auto kind = deviceKinds().find(operation2);
                           return kind == deviceKinds().end() ? nullptr : kind->second(parent, values, values2);
                       });
+    // The fixed formulas: the wizard hands the formula over as the operation.
+    for (const QString& formula :
+         {CEN999OtrosDlg::HorizontalField, CEN999OtrosDlg::TwoHandControl, CEN999OtrosDlg::PressureMat})
+        registry.Register(formula, [](QWidget* parent, SafetyDistanceValues* values, SafetyDistanceValues* values2,
+                                      const QString&) { return makeDeviceDialog<CEN999OtrosDlg>(parent, values, values2); });
 }
 
 } // namespace NormativeDialogs

@@ -23,6 +23,9 @@ TEST(NormFigures, EveryFigureTheShippedTablesNameIsInstalled)
 
     QStringList named{QStringLiteral("EN-13855.jpg"), QStringLiteral("EN-13855_3.JPG"), QStringLiteral("EN-294.jpg"),
                       QStringLiteral("EN-294-1.jpg"), QStringLiteral("EN-294-2.jpg")};
+    // The laser scanner's figures by system and approach.
+    for (const char* scanner : {"MO", "SH", "SVB", "SVH"})
+        named << QStringLiteral("EN-999-SCANNER-%1.jpg").arg(QString::fromLatin1(scanner));
     QStringList tablesWithFigures;
     for (const QString& table : tables) {
         if (!db.columnExists(table, QStringLiteral("Figura")))

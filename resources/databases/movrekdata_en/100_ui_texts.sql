@@ -1189,3 +1189,10 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_WORKSAFEG', 'Device works as safeguard'),
   ('BT_PREVENT_START', 'Device prevents machine start-up'),
   ('LABEL_NOTREQUIRED', 'Not required');
+-- The formula calculator and the laser scanner of the protective-device distances.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_EN999OTROSDLG', 'Calculation of safety distance:'),
+  ('IDC_EN999ESCANERDLG', 'Scanners'),
+  ('IDC_EN999_SCANNER_SERROR90', 'Note: Response time: Tm + Ts should be < 90 ms'),
+  ('IDC_EN999_SCANNER_VBTOL', 'Tolerance: %d mm'),
+  ('IDC_EN999_SCANNER_ERRRES', 'Scanner resolution must be <= 200 mm.');
