@@ -76,6 +76,11 @@ bool SelectId(QComboBox* list, int id);
 // "a  > min  a <= max" of the rows of a type and body part; empty without rows.
 QString SizeRangeText(const OpeningTable& table, int type, int part);
 
+// The line of reaching over a structure: A, B and C (C not required at 0) with the additional
+// measure's note below 1400 mm on the high-risk table; above the table's heights, that no
+// perimeter protection is needed.
+QString ReachingOverText(int a, int b, int c, int maxZoneHeight, bool lowRisk, const QString& addMeasureNote);
+
 // Whether a hole of the size fits the chosen type and body part; else says what is missing
 // (the choice, or a size for the part) and gives false.
 bool HoleAccepted(const OpeningTable& table, int size, const QComboBox* types, const QComboBox* parts);

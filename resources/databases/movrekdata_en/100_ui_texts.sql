@@ -1178,3 +1178,12 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
   ('IDC_STATICFUNCREACT', 'Reaction:'),
   ('IDC_STATICSAFESTATE', 'Safety state:');
+-- The protective structure for the upper and the lower limbs.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('DLG_CAP_ISO13857', 'Protection structure for upper and lower limbs'),
+  ('LABEL_UPPERLIMBS', 'Upper limbs'),
+  ('LABEL_LOWERLIMBS', 'Lower limbs'),
+  ('LABEL_SHASAHOLE', 'Structure has a hole'),
+  ('LABEL_SLOTOB65', 'Slot opening is <= 65 mm'),
+  ('LABEL_THUMBEX', 'Length of the slot is ≤65mm, thumb acts as a stop, distance reduced to ≥200mm'),
+  ('IDC_EN294_4ERR5', 'You must enter a size for the hole.');
