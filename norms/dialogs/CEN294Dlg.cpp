@@ -142,27 +142,16 @@ void CEN294Dlg::OnEnChangeZoneHeight()
     UpdateResult();
 }
 
+// A new height a keeps the structure the engineer chose.
 void CEN294Dlg::fillStructureHeights()
 {
-    m_cbStructureHeight->clear();
-    for (const int b : m_table.StructureHeights())
-        m_cbStructureHeight->addItem(QString::number(b), b);
-    if (m_cbStructureHeight->count() > 0) {
-        m_cbStructureHeight->setCurrentIndex(0);
+    if (GuardDialogParts::ListStructureHeights(m_cbStructureHeight, m_table))
         OnCbnSelchangeStructureHeight();
-    }
 }
 
 void CEN294Dlg::OnCbnSelchangeStructureHeight()
 {
-    const int b = SelectedId(m_cbStructureHeight);
-    const int h = m_table.FindTableHeight(zoneHeight(), b);
-    m_cbDistance->clear();
-    for (const ReachingOverRow& row : m_table.RowsOf(h, b))
-        m_cbDistance->addItem(QString::number(row.cro), row.cro);
-    if (m_cbDistance->count() == 0)
-        m_cbDistance->addItem(QStringLiteral("0"), 0);
-    m_cbDistance->setCurrentIndex(0);
+    GuardDialogParts::ListDistances(m_cbDistance, m_table, zoneHeight(), SelectedId(m_cbStructureHeight));
     UpdateResult();
 }
 

@@ -142,30 +142,16 @@ void CISO13857_1Dlg::OnChangeZoneHeight()
     UpdateResult();
 }
 
+// A new height a keeps the structure the engineer chose.
 void CISO13857_1Dlg::fillStructureHeights()
 {
-    const int chosen = SelectedId(m_cmbStructureHeight);
-    m_cmbStructureHeight->clear();
-    for (const int b : m_reach.StructureHeights())
-        m_cmbStructureHeight->addItem(QString::number(b), b);
-    if (m_cmbStructureHeight->count() == 0)
-        return;
-    // A new height a keeps the structure the engineer chose.
-    if (!GuardDialogParts::SelectId(m_cmbStructureHeight, chosen))
-        m_cmbStructureHeight->setCurrentIndex(0);
-    OnSelChangeStructureHeight();
+    if (GuardDialogParts::ListStructureHeights(m_cmbStructureHeight, m_reach))
+        OnSelChangeStructureHeight();
 }
 
 void CISO13857_1Dlg::OnSelChangeStructureHeight()
 {
-    const int b = SelectedId(m_cmbStructureHeight);
-    const int h = m_reach.FindTableHeight(zoneHeight(), b);
-    m_cmbDistance->clear();
-    for (const ReachingOverRow& row : m_reach.RowsOf(h, b))
-        m_cmbDistance->addItem(QString::number(row.cro), row.cro);
-    if (m_cmbDistance->count() == 0)
-        m_cmbDistance->addItem(QStringLiteral("0"), 0);
-    m_cmbDistance->setCurrentIndex(0);
+    GuardDialogParts::ListDistances(m_cmbDistance, m_reach, zoneHeight(), SelectedId(m_cmbStructureHeight));
     UpdateResult();
 }
 

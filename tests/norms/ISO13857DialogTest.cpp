@@ -91,6 +91,10 @@ TEST_F(ProtectiveStructure, ReachingOverOnTheHighRiskTable)
         EXPECT_EQ(shownResult(dialog), QString(c.text).replace("\r\n", "\n"));
         EXPECT_TRUE(okEnabled(dialog));
     }
+    // Another height a keeps the structure chosen.
+    reachOver(dialog, 1900, 2200);
+    type(upper(dialog), CISO13857_1Dlg::IdZoneHeight, 2000);
+    EXPECT_EQ(upper(dialog).GetResultText(), "A=2000 mm , B=2200 mm , C=400 mm");
     type(upper(dialog), CISO13857_1Dlg::IdZoneHeight, 2701);
     EXPECT_EQ(upper(dialog).GetResultText(), "For heights >= 2700 mm, the installation of a perimeter protection is not required.");
     EXPECT_FALSE(child(upper(dialog), CISO13857_1Dlg::IdStructureHeight)->isEnabled());
