@@ -83,6 +83,9 @@ bool CISO13857Dlg::OnInitDialog()
     m_btnOK->setText(Text(QStringLiteral("OK_BUTTON"), m_btnOK->text()));
     m_btnCancel->setText(Text(QStringLiteral("CANCEL_BUTTON"), m_btnCancel->text()));
     m_btnAddImage->setEnabled(!IsReadOnly());
+    // A read-only measure's tabs can be looked through, not changed.
+    for (CISO13857Tab* tab : std::initializer_list<CISO13857Tab*>{m_pTabUpperLimbs, m_pTabLowerLimbs})
+        tab->setEnabled(!IsReadOnly());
     if (auto* assign = control<CustomUICtrls::CMFCButtonEx>(IdAssignSF)) {
         assign->SetImage(Iso13857AssignSFBitmap);
         assign->setVisible(GetOptionFlag() && !IsReadOnly());
@@ -101,23 +104,23 @@ bool CISO13857Dlg::CreateTabs()
 {
     if (!m_pTabUpperLimbs) {
         m_pTabUpperLimbs = new CISO13857_1Dlg(m_wndTabs, &m_result.savedValues);
-        addTab(m_pTabUpperLimbs, QStringLiteral("LABEL_UPPERLIMBS"));
+        addTab(m_pTabUpperLimbs, QStringLiteral("LABEL_UPPERLIMBS"), QStringLiteral("Upper limbs"));
     }
     if (!m_pTabLowerLimbs) {
         m_pTabLowerLimbs = new CISO13857_2Dlg(m_wndTabs, &m_result.savedValues);
-        addTab(m_pTabLowerLimbs, QStringLiteral("LABEL_LOWERLIMBS"));
+        addTab(m_pTabLowerLimbs, QStringLiteral("LABEL_LOWERLIMBS"), QStringLiteral("Lower limbs"));
     }
     if (m_wndTabs->count() > 0)
         m_wndTabs->setCurrentIndex(0);
     return true;
 }
 
-void CISO13857Dlg::addTab(CISO13857Tab* tab, const QString& labelKey)
+void CISO13857Dlg::addTab(CISO13857Tab* tab, const QString& labelKey, const QString& english)
 {
     // The tab reports every new text; until both tabs exist it is only kept.
     connect(tab, &CISO13857Tab::Changed, this, &CISO13857Dlg::OnSubDialogChanged);
     tab->OnInitDialog();
-    m_wndTabs->addTab(tab, Text(labelKey, QString()));
+    m_wndTabs->addTab(tab, Text(labelKey, english));
 }
 
 void CISO13857Dlg::OnSubDialogChanged()

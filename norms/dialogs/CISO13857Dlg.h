@@ -49,7 +49,7 @@ public:
 private:
     void build();
     bool CreateTabs();
-    void addTab(CISO13857Tab* tab, const QString& labelKey);
+    void addTab(CISO13857Tab* tab, const QString& labelKey, const QString& english);
     void removeWrittenFigures();
 
     QString m_strOperation;

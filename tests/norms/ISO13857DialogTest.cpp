@@ -335,10 +335,26 @@ TEST_F(ProtectiveStructure, TheTabsAreLabelledAndRegisteredUnderItsName)
 {
     CISO13857Dlg dialog(nullptr, nullptr);
     open(dialog);
-    EXPECT_EQ(dialog.Tabs()->count(), 2);
+    ASSERT_EQ(dialog.Tabs()->count(), 2);
     EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+    EXPECT_EQ(dialog.Tabs()->tabText(0), "Upper limbs");
+    EXPECT_EQ(dialog.Tabs()->tabText(1), "Lower limbs");
+    EXPECT_EQ(dialog.windowTitle(), "Protection structure for upper and lower limbs");
     CalculatorRegistry registry;
     RegisterGuardCalculators(registry);
     std::unique_ptr<ITableOpCalculator> made = registry.Create(QStringLiteral("ISO13857"), nullptr, nullptr, nullptr);
     EXPECT_TRUE(dynamic_cast<CISO13857Dlg*>(made.get()));
+}
+
+TEST_F(ProtectiveStructure, ReadOnlyTabsCanBeLookedThroughNotChanged)
+{
+    CISO13857Dlg dialog(nullptr, nullptr);
+    dialog.SetReadOnly(true);
+    open(dialog);
+    EXPECT_FALSE(child(upper(dialog), CISO13857_1Dlg::IdZoneHeight)->isEnabled());
+    EXPECT_FALSE(child(lower(dialog), CISO13857_2Dlg::IdHole)->isEnabled());
+    EXPECT_FALSE(child(dialog, CISO13857Dlg::IdImageButton)->isEnabled());
+    EXPECT_TRUE(dialog.Tabs()->isEnabled());
+    dialog.Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(dialog.Tabs()->currentWidget(), &lower(dialog));
 }
