@@ -10,6 +10,9 @@
 #include "norms/dialogs/CISO13857_2Dlg.h"
 #include "norms/dialogs/CalculatorPictures.h"
 #include "norms/dialogs/GuardCalculators.h"
+#include "norms/dialogs/GuardDialogParts.h"
+
+#include "controls/CStaticPicture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -116,6 +119,16 @@ TEST_F(ProtectiveStructure, TheAdditionalMeasureNoteBelow1400OnlyOnTheHighRiskTa
     EXPECT_EQ(upper(dialog).GetResultText(), "A=2000 mm , B=1200 mm , C=900 mm");
     type(upper(dialog), CISO13857_1Dlg::IdZoneHeight, 2600);
     EXPECT_EQ(upper(dialog).GetResultText(), "For heights >= 2500 mm, the installation of a perimeter protection is not required.");
+}
+
+TEST_F(ProtectiveStructure, TheNoteStartsBelowAStructureOf1400)
+{
+    using GuardDialogParts::ReachingOverText;
+    const QString note = QStringLiteral("note");
+    EXPECT_EQ(ReachingOverText(2000, 1399, 1100, 2700, false, note), "A=2000 mm , B=1399 mm , C=1100 mm\r\nnote");
+    EXPECT_EQ(ReachingOverText(2000, 1400, 1100, 2700, false, note), "A=2000 mm , B=1400 mm , C=1100 mm");
+    EXPECT_EQ(ReachingOverText(2000, 1399, 900, 2500, true, note), "A=2000 mm , B=1399 mm , C=900 mm");
+    EXPECT_EQ(ReachingOverText(2700, 1000, 0, 2700, false, note), "A=2700 mm , B=1000 mm , C= Not required.\r\nnote");
 }
 
 TEST_F(ProtectiveStructure, OpeningsOfTheUpperLimbsAndTheThumbStop)
@@ -357,4 +370,23 @@ TEST_F(ProtectiveStructure, ReadOnlyTabsCanBeLookedThroughNotChanged)
     EXPECT_TRUE(dialog.Tabs()->isEnabled());
     dialog.Tabs()->setCurrentIndex(1);
     EXPECT_EQ(dialog.Tabs()->currentWidget(), &lower(dialog));
+}
+
+TEST_F(ProtectiveStructure, AMissingFigureIsSaidAndLeavesItsPictureEmpty)
+{
+    const QString slotFigure = QDir(IAppInterface::instance()->GetImagePath()).filePath(QStringLiteral("EN-ABERTURAS-1.png"));
+    ASSERT_TRUE(QFile::remove(slotFigure));
+    CISO13857Dlg dialog(nullptr, nullptr);
+    open(dialog);
+    reachOver(dialog, 2000, 1400);
+    host->boxes.clear();
+    opening(upper(dialog), QStringLiteral("Slot"), 25);
+    ASSERT_FALSE(host->boxes.empty());
+    EXPECT_EQ(host->boxes.front().prompt, "Image file " + QDir::toNativeSeparators(slotFigure) + " not found");
+    EXPECT_TRUE(child<CustomUICtrls::CStaticPicture>(upper(dialog), CISO13857Tab::IdOpeningTypeFigure)->IsEmpty());
+    // The distance does not depend on the figure.
+    EXPECT_TRUE(upper(dialog).GetResultText().endsWith("- Hand, hole Slot, a = 25 mm, ds = 850 mm"));
+    const QImage composed = upper(dialog).GetComposedFigure();
+    ASSERT_FALSE(composed.isNull());
+    EXPECT_EQ(inkIn(composed, 2 * composed.height() / 3, composed.height()), 0);
 }
