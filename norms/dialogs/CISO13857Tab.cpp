@@ -24,11 +24,11 @@ using GuardDialogParts::SelectedId;
 
 namespace {
 // The report's figure: twice the sampling width by six times its height, three pictures high.
-constexpr int ComposedWidthFactor = 2;
-constexpr int ComposedHeightFactor = 6;
-constexpr int ComposedCells = 3;
+constexpr int Iso13857FigureWidths = 2;
+constexpr int Iso13857FigureHeights = 6;
+constexpr int Iso13857FigureCells = 3;
 // The opening type a new tab starts at: square.
-constexpr int FirstOpeningType = 2;
+constexpr int Iso13857FirstOpeningType = 2;
 } // namespace
 
 CISO13857Tab::CISO13857Tab(QWidget* parent, const RisksAssessmentSpace::collectionOfValueItemForDialog* parentValues,
@@ -247,8 +247,8 @@ void CISO13857Tab::ComposeFigure(bool withMain)
     const IAppInterface* app = IAppInterface::instance();
     if (!app)
         return;
-    const QSize size(int(ComposedWidthFactor * app->GetMaxSamplingXRes()), int(ComposedHeightFactor * app->GetMaxSamplingYRes()));
-    m_imgComposed = CalculatorPictures::ComposeFigure({m_imgMain, m_imgBodyPart, m_imgOpeningType}, ComposedCells, size);
+    const QSize size(int(Iso13857FigureWidths * app->GetMaxSamplingXRes()), int(Iso13857FigureHeights * app->GetMaxSamplingYRes()));
+    m_imgComposed = CalculatorPictures::ComposeFigure({m_imgMain, m_imgBodyPart, m_imgOpeningType}, Iso13857FigureCells, size);
 }
 
 bool CISO13857Tab::OpeningAccepted(bool showMessages, const QString& sizeMessage) const
@@ -279,7 +279,7 @@ void CISO13857Tab::RestoreOpeningValues()
     if (m_cmbBodyPart->currentIndex() < 0 && m_cmbBodyPart->count() > 0)
         m_cmbBodyPart->setCurrentIndex(0);
     if (m_cmbOpeningType->currentIndex() < 0)
-        GuardDialogParts::SelectId(m_cmbOpeningType, FirstOpeningType);
+        GuardDialogParts::SelectId(m_cmbOpeningType, Iso13857FirstOpeningType);
 }
 
 bool CISO13857Tab::SaveOpeningValues()
