@@ -390,3 +390,19 @@ TEST_F(ProtectiveStructure, AMissingFigureIsSaidAndLeavesItsPictureEmpty)
     ASSERT_FALSE(composed.isNull());
     EXPECT_EQ(inkIn(composed, 2 * composed.height() / 3, composed.height()), 0);
 }
+
+TEST_F(ProtectiveStructure, FiguresThatCannotBeWrittenKeepTheDialogOpen)
+{
+    // The temporary folder's place is taken by a file: no figure can be written there.
+    QFile blocker(host->tempFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CISO13857Dlg dialog(nullptr, nullptr);
+    open(dialog);
+    reachOver(dialog, 2000, 1400);
+    host->boxes.clear();
+    dialog.OnOK();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{"ERROR: Failed to generate temporary images. Disk full?"});
+    EXPECT_TRUE(dialog.GetResult().strPicture1.isEmpty());
+}
