@@ -100,7 +100,7 @@ bool CISO13857Dlg::OnInitDialog()
     return true;
 }
 
-bool CISO13857Dlg::CreateTabs()
+void CISO13857Dlg::CreateTabs()
 {
     if (!m_pTabUpperLimbs) {
         m_pTabUpperLimbs = new CISO13857_1Dlg(m_wndTabs, &m_result.savedValues);
@@ -110,9 +110,7 @@ bool CISO13857Dlg::CreateTabs()
         m_pTabLowerLimbs = new CISO13857_2Dlg(m_wndTabs, &m_result.savedValues);
         addTab(m_pTabLowerLimbs, QStringLiteral("LABEL_LOWERLIMBS"), QStringLiteral("Lower limbs"));
     }
-    if (m_wndTabs->count() > 0)
-        m_wndTabs->setCurrentIndex(0);
-    return true;
+    m_wndTabs->setCurrentIndex(0);
 }
 
 void CISO13857Dlg::addTab(CISO13857Tab* tab, const QString& labelKey, const QString& english)

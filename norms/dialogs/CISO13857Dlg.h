@@ -48,7 +48,7 @@ public:
 
 private:
     void build();
-    bool CreateTabs();
+    void CreateTabs();
     void addTab(CISO13857Tab* tab, const QString& labelKey, const QString& english);
     void removeWrittenFigures();
 
