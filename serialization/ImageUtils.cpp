@@ -200,7 +200,7 @@ QRect AspectFitRect(const QRect& frame, int pictureWidth, int pictureHeight)
         const int left = int((w - width) / 2);
         return QRect(QPoint(left, 0), QPoint(left + width - 1, int(std::trunc(h)) - 1));
     }
-    return frame;
+    return QRect(QPoint(0, 0), frame.size());
 }
 
 QImage PlaceholderCell(int size, const QColor& lines)

@@ -11,7 +11,6 @@
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskData.h"
-#include "serialization/SafeFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +25,6 @@ using CalculatorDialogSupport::WithId;
 using GuardDialogParts::SelectedId;
 
 namespace {
-// Below this structure height the standard asks for additional measures.
-constexpr int AdditionalMeasureHeight = 1400;
-
 bool hazardIsLow(const RisksAssessmentSpace::RiskData* hazard)
 {
     CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
@@ -146,27 +142,16 @@ void CEN294Dlg::OnEnChangeZoneHeight()
     UpdateResult();
 }
 
+// A new height a keeps the structure the engineer chose.
 void CEN294Dlg::fillStructureHeights()
 {
-    m_cbStructureHeight->clear();
-    for (const int b : m_table.StructureHeights())
-        m_cbStructureHeight->addItem(QString::number(b), b);
-    if (m_cbStructureHeight->count() > 0) {
-        m_cbStructureHeight->setCurrentIndex(0);
+    if (GuardDialogParts::ListStructureHeights(m_cbStructureHeight, m_table))
         OnCbnSelchangeStructureHeight();
-    }
 }
 
 void CEN294Dlg::OnCbnSelchangeStructureHeight()
 {
-    const int b = SelectedId(m_cbStructureHeight);
-    const int h = m_table.FindTableHeight(zoneHeight(), b);
-    m_cbDistance->clear();
-    for (const ReachingOverRow& row : m_table.RowsOf(h, b))
-        m_cbDistance->addItem(QString::number(row.cro), row.cro);
-    if (m_cbDistance->count() == 0)
-        m_cbDistance->addItem(QStringLiteral("0"), 0);
-    m_cbDistance->setCurrentIndex(0);
+    GuardDialogParts::ListDistances(m_cbDistance, m_table, zoneHeight(), SelectedId(m_cbStructureHeight));
     UpdateResult();
 }
 
@@ -179,23 +164,8 @@ void CEN294Dlg::OnCbnSelchangeDistance()
 
 void CEN294Dlg::UpdateResult()
 {
-    const int a = zoneHeight();
-    if (a > m_nMaxZoneHeight) {
-        m_strResultText = SafeFormat(Text(QStringLiteral("IDC_DLGEN294ERR1"),
-                                          QStringLiteral("For heights >= %d mm, the installation of a perimeter protection "
-                                                         "is not required.")),
-                                     {m_nMaxZoneHeight});
-    } else {
-        const int c = SelectedId(m_cbDistance);
-        const int b = SelectedId(m_cbStructureHeight);
-        m_strResultText = c != 0 ? SafeFormat(Text(QStringLiteral("IDC_DLGEN294TAB1"), QStringLiteral("A=%d mm , B=%d mm , C=%d mm")),
-                                              {a, b, c})
-                                 : SafeFormat(Text(QStringLiteral("IDC_DLGEN294TAB2"),
-                                                   QStringLiteral("A=%d mm , B=%d mm , C= Not required.")),
-                                              {a, b});
-        if (b < AdditionalMeasureHeight && !m_chkLowRisk->isChecked())
-            m_strResultText += QStringLiteral("\r\n") + m_strMsgAddMeasure;
-    }
+    m_strResultText = GuardDialogParts::ReachingOverText(zoneHeight(), SelectedId(m_cbStructureHeight), SelectedId(m_cbDistance),
+                                                         m_nMaxZoneHeight, m_chkLowRisk->isChecked(), m_strMsgAddMeasure);
     if (m_chkOpenings->isChecked())
         m_strResultText += QStringLiteral("\r\n") + m_strOpeningsLabel + QStringLiteral(":\r\n") + m_openingsResult.strResult;
     if (auto* result = control<QPlainTextEdit>(IdResult))

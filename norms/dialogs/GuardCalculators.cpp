@@ -10,6 +10,7 @@
 #include "norms/dialogs/CEN294_4Dlg.h"
 #include "norms/dialogs/CEN349Dlg.h"
 #include "norms/dialogs/CEN811_A1Dlg.h"
+#include "norms/dialogs/CISO13857Dlg.h"
 
 namespace NormativeDialogs {
 
@@ -34,6 +35,7 @@ void RegisterGuardCalculators(CalculatorRegistry& registry)
     registry.Register(QStringLiteral("EN-294"), CalculatorRegistry::WithValues<CEN294Dlg>());
     registry.Register(QStringLiteral("EN-349"), CalculatorRegistry::WithValues<CEN349Dlg>());
     registry.Register(QStringLiteral("EN-811-A1"), CalculatorRegistry::WithValues<CEN811_A1Dlg>());
+    registry.Register(QStringLiteral("ISO13857"), CalculatorRegistry::WithValues<CISO13857Dlg>());
 }
 
 } // namespace NormativeDialogs

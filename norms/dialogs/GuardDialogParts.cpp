@@ -158,6 +158,46 @@ QString SizeRangeText(const OpeningTable& table, int type, int part)
     return range ? QString::asprintf("a  > %d  a <= %d", range->first, range->second) : QString();
 }
 
+bool ListStructureHeights(QComboBox* list, const ReachingOverTable& table)
+{
+    const int chosen = SelectedId(list);
+    list->clear();
+    for (const int b : table.StructureHeights())
+        list->addItem(QString::number(b), b);
+    if (list->count() == 0)
+        return false;
+    if (!SelectId(list, chosen))
+        list->setCurrentIndex(0);
+    return true;
+}
+
+void ListDistances(QComboBox* list, const ReachingOverTable& table, int a, int b)
+{
+    list->clear();
+    for (const ReachingOverRow& row : table.RowsOf(table.FindTableHeight(a, b), b))
+        list->addItem(QString::number(row.cro), row.cro);
+    if (list->count() == 0)
+        list->addItem(QStringLiteral("0"), 0);
+    list->setCurrentIndex(0);
+}
+
+QString ReachingOverText(int a, int b, int c, int maxZoneHeight, bool lowRisk, const QString& addMeasureNote)
+{
+    using CalculatorDialogSupport::Text;
+    // Below this structure height the standard asks for additional measures.
+    constexpr int additionalMeasureHeight = 1400;
+    if (a > maxZoneHeight)
+        return SafeFormat(Text(QStringLiteral("IDC_DLGEN294ERR1"),
+                               QStringLiteral("For heights >= %d mm, the installation of a perimeter protection is not required.")),
+                          {maxZoneHeight});
+    QString text = c != 0 ? SafeFormat(Text(QStringLiteral("IDC_DLGEN294TAB1"), QStringLiteral("A=%d mm , B=%d mm , C=%d mm")), {a, b, c})
+                          : SafeFormat(Text(QStringLiteral("IDC_DLGEN294TAB2"), QStringLiteral("A=%d mm , B=%d mm , C= Not required.")),
+                                       {a, b});
+    if (b < additionalMeasureHeight && !lowRisk)
+        text += QStringLiteral("\r\n") + addMeasureNote;
+    return text;
+}
+
 bool HoleAccepted(const OpeningTable& table, int size, const QComboBox* types, const QComboBox* parts)
 {
     if (types->currentIndex() < 0 || parts->currentIndex() < 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "norms/OpeningTable.h"
+#include "norms/ReachingOverTable.h"
 #include "serialization/CPicture.h"
 
 #include <QString>
@@ -75,6 +76,18 @@ int SelectedId(const QComboBox* list);
 bool SelectId(QComboBox* list, int id);
 // "a  > min  a <= max" of the rows of a type and body part; empty without rows.
 QString SizeRangeText(const OpeningTable& table, int type, int part);
+
+// The structure heights b of the table, the one chosen before kept when listed, else the
+// first; false for a table without any.
+bool ListStructureHeights(QComboBox* list, const ReachingOverTable& table);
+// The distances c the table gives for the entered height a at the structure height b, the
+// first chosen; "0" when it gives none.
+void ListDistances(QComboBox* list, const ReachingOverTable& table, int a, int b);
+
+// The line of reaching over a structure: A, B and C (C not required at 0) with the additional
+// measure's note below 1400 mm on the high-risk table; above the table's heights, that no
+// perimeter protection is needed.
+QString ReachingOverText(int a, int b, int c, int maxZoneHeight, bool lowRisk, const QString& addMeasureNote);
 
 // Whether a hole of the size fits the chosen type and body part; else says what is missing
 // (the choice, or a size for the part) and gives false.

@@ -122,6 +122,7 @@ TEST(AppServicesPictures, AspectFitCentresThePictureInTheFrame)
         {QRect(0, 0, 50, 100), 50, 25, QRect(0, 37, 50, 25)},
         {QRect(0, 0, 100, 50), 200, 100, QRect(0, 0, 100, 50)},
         {QRect(10, 10, 100, 50), 50, 50, QRect(25, 0, 50, 50)}, // the frame's origin is not added
+        {QRect(10, 10, 100, 50), 200, 100, QRect(0, 0, 100, 50)}, // not even at the frame's own proportions
         {QRect(0, 0, 30, 30), 0, 0, QRect(0, 0, 30, 30)},
     };
     for (const auto& c : cases) {

@@ -1178,7 +1178,7 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
   ('IDC_STATICFUNCREACT', 'Reaction:'),
   ('IDC_STATICSAFESTATE', 'Safety state:');
--- The light-curtain and multiple-beam distance calculators.
+-- The protective-device distance and protective-structure calculators.
 INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_DLGCAPTIONEN999', 'Calculation of safety distance:'),
   ('IDC_EN999ESCANERDLGMULTI', 'Calculation of safety distance with multiple beams'),
@@ -1188,11 +1188,16 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_EN999ANAPP', 'Angular approach'),
   ('IDC_WORKSAFEG', 'Device works as safeguard'),
   ('BT_PREVENT_START', 'Device prevents machine start-up'),
-  ('LABEL_NOTREQUIRED', 'Not required');
--- The formula calculator and the laser scanner of the protective-device distances.
-INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_NOTREQUIRED', 'Not required'),
   ('IDC_EN999OTROSDLG', 'Calculation of safety distance:'),
   ('IDC_EN999ESCANERDLG', 'Scanners'),
   ('IDC_EN999_SCANNER_SERROR90', 'Note: Response time: Tm + Ts should be < 90 ms'),
   ('IDC_EN999_SCANNER_VBTOL', 'Tolerance: %d mm'),
-  ('IDC_EN999_SCANNER_ERRRES', 'Scanner resolution must be <= 200 mm.');
+  ('IDC_EN999_SCANNER_ERRRES', 'Scanner resolution must be <= 200 mm.'),
+  ('DLG_CAP_ISO13857', 'Protection structure for upper and lower limbs'),
+  ('LABEL_UPPERLIMBS', 'Upper limbs'),
+  ('LABEL_LOWERLIMBS', 'Lower limbs'),
+  ('LABEL_SHASAHOLE', 'Structure has a hole'),
+  ('LABEL_SLOTOB65', 'Slot opening is <= 65 mm'),
+  ('LABEL_THUMBEX', 'Length of the slot is ≤65mm, thumb acts as a stop, distance reduced to ≥200mm'),
+  ('IDC_EN294_4ERR5', 'You must enter a size for the hole.');
