@@ -37,6 +37,17 @@ protected:
         return QDir(dir.path()).filePath(QStringLiteral("imagenes/") + QString::fromLatin1(name));
     }
 };
+// A record whose safety function was accepted without a level, as such an editor leaves it.
+class ScannerProbe : public Scan
+{
+public:
+    using Scan::Scan;
+    void AcceptFunctionWithoutLevel()
+    {
+        m_result.bSFAccepted = 1;
+        m_result.nPLr = 0;
+    }
+};
 } // namespace
 
 TEST_F(ScannerDialog, VehicleFieldFromStoppingDistanceAndWidth)
@@ -243,4 +254,14 @@ TEST_F(ScannerDialog, ReadOnlyTakesNoInputButShowsTheStoredField)
                    int(Scan::IdResolution), int(Scan::IdStoppingDistance), int(CSafetyDistanceDlg::IdSafeguard),
                    int(CSafetyDistanceDlg::IdImageButton)})
         EXPECT_FALSE(child(shown, id)->isEnabled()) << id;
+}
+
+TEST_F(ScannerDialog, AFunctionWithoutLevelKeepsTheDialogOpen)
+{
+    ScannerProbe dialog(nullptr, nullptr, nullptr);
+    openScanner(dialog);
+    dialog.AcceptFunctionWithoutLevel();
+    dialog.OnOK();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("You must assign a PLr before continuing")});
 }
