@@ -156,6 +156,9 @@ bool CEN999Dlg::OnInitDialog()
         OnBnClickedPreventStart();
     else
         selectApproach(m_nApproach);
+    LockInputsWhenReadOnly({m_editBeamDistance, m_editT1, m_editT2, m_approaches->button(Wall),
+                            m_approaches->button(Perpendicular), m_approaches->button(Parallel),
+                            m_approaches->button(Angular)});
     return true;
 }
 

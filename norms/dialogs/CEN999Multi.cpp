@@ -78,6 +78,7 @@ bool CEN999Multi::OnInitDialog()
         m_comboBeams->setCurrentIndex(0);
     }
     CalculateDistance();
+    LockInputsWhenReadOnly({m_editT1, m_editT2, m_comboBeams});
     return true;
 }
 

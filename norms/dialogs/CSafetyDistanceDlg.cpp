@@ -74,6 +74,17 @@ void CSafetyDistanceDlg::InitSharedParts()
         m_imageButton->setEnabled(!IsReadOnly());
 }
 
+void CSafetyDistanceDlg::LockInputsWhenReadOnly(std::initializer_list<QWidget*> inputs)
+{
+    if (!IsReadOnly())
+        return;
+    for (QWidget* input : inputs)
+        input->setEnabled(false);
+    for (QCheckBox* box : {m_chkSafeguard, m_chkPreventStart})
+        if (box)
+            box->setEnabled(false);
+}
+
 void CSafetyDistanceDlg::RestoreUserImage(bool valuesHeld)
 {
     if (m_imageButton && valuesHeld)

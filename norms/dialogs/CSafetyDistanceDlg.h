@@ -3,6 +3,8 @@
 #include "norms/dialogs/CTableOpDlg.h"
 #include "norms/dialogs/GuardDialogParts.h"
 
+#include <initializer_list>
+
 class QCheckBox;
 
 namespace CustomUICtrls {
@@ -57,6 +59,8 @@ protected:
     // The translated texts shared by the family; the image button usable unless read-only.
     // Derived dialogs run it from their OnInitDialog after the base's.
     void InitSharedParts();
+    // A read-only calculator shows its inputs without letting them change.
+    void LockInputsWhenReadOnly(std::initializer_list<QWidget*> inputs);
     // With values held, the measure's third picture on the image button.
     void RestoreUserImage(bool valuesHeld);
     // The safeguard box from the saved values; ticked, the sub-calculation's text, C_RO and

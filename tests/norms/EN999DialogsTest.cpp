@@ -230,6 +230,8 @@ TEST_F(EN999Dialogs, LightCurtainDistancesByApproach)
         {"d 14, T 0.3: 600 > 500, 480, at least 500", {CEN999Dlg::IdPerpendicular, 14, 200, 100}, label + "500 mm\n" + Narrow1600, 500, 1600},
         {"d 30, T 0: C 128", {CEN999Dlg::IdPerpendicular, 30, 0, 0}, label + "128 mm\n" + Narrow2000, 128, 2000},
         {"d 14, T 0: at least 100", {CEN999Dlg::IdPerpendicular, 14, 0, 0}, label + "100 mm\n" + Narrow2000, 100, 2000},
+        {"d 40: still detects the hand, C 208", {CEN999Dlg::IdPerpendicular, 40, 0, 0}, label + "208 mm\n" + Narrow2000, 208, 2000},
+        {"d 41: 1600 T + 850", {CEN999Dlg::IdPerpendicular, 41, 0, 0}, label + "850 mm\n" + Wide + "\n" + beamNote(), 850, 1600},
         {"d 50: 1600 T + 850", {CEN999Dlg::IdPerpendicular, 50, 100, 50}, label + "1090 mm\n" + Wide + "\n" + beamNote(), 1090, 1600},
         {"d 70: 1600 T + 850", {CEN999Dlg::IdPerpendicular, 70, 0, 0}, label + "850 mm\n" + Wide + "\n" + beamNote(), 850, 1600},
         {"parallel H 1000: C 800 raised to 850", {CEN999Dlg::IdParallel, 14, 100, 0, 1000}, label + "1010 mm\n" + ParallelFormula + "\n" + heightNote(), 1010, 1600},
@@ -431,4 +433,31 @@ TEST_F(EN999Dialogs, LightCurtainWithoutItsFigureKeepsNoPicture)
     dialog.OnOK();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.GetResult().strPicture1.isEmpty());
+}
+
+TEST_F(EN999Dialogs, ReadOnlyCalculatorsShowTheStoredDistanceWithoutEditing)
+{
+    Values saved;
+    {
+        CEN999Dlg dialog(nullptr, nullptr);
+        open(dialog, QStringLiteral("EN-999"));
+        enter(dialog, {CEN999Dlg::IdParallel, 14, 100, 0, 0});
+        dialog.OnOK();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        saved = dialog.GetResult().savedValues;
+    }
+    CEN999Dlg dialog(nullptr, &saved);
+    dialog.SetReadOnly(true);
+    open(dialog, QStringLiteral("EN-999"));
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 1360 mm\n" + ParallelFormula + "\n" + heightNote());
+    for (const int id : {int(CEN999Dlg::IdBeamDistance), int(CSafetyDistanceDlg::IdT1), int(CEN999Dlg::IdHeight),
+                         int(CEN999Dlg::IdPerpendicular), int(CSafetyDistanceDlg::IdSafeguard),
+                         int(CSafetyDistanceDlg::IdPreventStart), int(CSafetyDistanceDlg::IdImageButton)})
+        EXPECT_FALSE(child(dialog, id)->isEnabled()) << id;
+
+    CEN999Multi multi(nullptr, nullptr);
+    multi.SetReadOnly(true);
+    open(multi, QStringLiteral("EN-999"));
+    for (const int id : {int(CSafetyDistanceDlg::IdT1), int(CEN999Multi::IdBeams), int(CSafetyDistanceDlg::IdSafeguard)})
+        EXPECT_FALSE(child(multi, id)->isEnabled()) << id;
 }
