@@ -37,17 +37,6 @@ protected:
         return QDir(dir.path()).filePath(QStringLiteral("imagenes/") + QString::fromLatin1(name));
     }
 };
-// A record whose safety function was accepted without a level, as such an editor leaves it.
-class ScannerProbe : public Scan
-{
-public:
-    using Scan::Scan;
-    void AcceptFunctionWithoutLevel()
-    {
-        m_result.bSFAccepted = 1;
-        m_result.nPLr = 0;
-    }
-};
 } // namespace
 
 TEST_F(ScannerDialog, VehicleFieldFromStoppingDistanceAndWidth)
@@ -258,7 +247,7 @@ TEST_F(ScannerDialog, ReadOnlyTakesNoInputButShowsTheStoredField)
 
 TEST_F(ScannerDialog, AFunctionWithoutLevelKeepsTheDialogOpen)
 {
-    ScannerProbe dialog(nullptr, nullptr, nullptr);
+    WithFunctionWithoutLevel<Scan> dialog(nullptr, nullptr, nullptr);
     openScanner(dialog);
     dialog.AcceptFunctionWithoutLevel();
     dialog.OnOK();
