@@ -105,6 +105,7 @@ QWidget* CEN999ScannerDlg::buildMobile()
     auto* layout = new QHBoxLayout(box);
     auto fill = [this](QGroupBox* group, const auto& fields) {
         auto* grid = new QGridLayout(group);
+        grid->setColumnStretch(1, 1);
         int row = 0;
         for (const ScannerField& field : fields) {
             m_labels[field.labelId] = WithId(new QLabel(QString::fromUtf8(field.label), group), field.labelId);

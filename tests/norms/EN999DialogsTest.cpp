@@ -75,19 +75,6 @@ protected:
         list->setCurrentIndex(list->findData(beams));
     }
 };
-
-// A result record whose level the test sets, as an editor accepted without a level would.
-class EN999MultiProbe : public CEN999Multi
-{
-public:
-    using CEN999Multi::CEN999Multi;
-    void AcceptFunctionWithoutLevel()
-    {
-        m_result.bSFAccepted = 1;
-        m_result.nPLr = 0;
-    }
-};
-
 } // namespace
 
 TEST_F(EN999Dialogs, MultipleBeamsDistanceAndHeights)
@@ -184,7 +171,7 @@ TEST_F(EN999Dialogs, MultipleBeamsReachingOverFollowsTheSubCalculationLive)
 
 TEST_F(EN999Dialogs, MultipleBeamsRefuseAFunctionWithoutLevel)
 {
-    EN999MultiProbe dialog(nullptr, nullptr);
+    WithFunctionWithoutLevel<CEN999Multi> dialog(nullptr, nullptr);
     open(dialog, QStringLiteral("EN-999"));
     dialog.AcceptFunctionWithoutLevel();
     dialog.OnOK();

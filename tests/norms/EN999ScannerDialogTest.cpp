@@ -244,3 +244,13 @@ TEST_F(ScannerDialog, ReadOnlyTakesNoInputButShowsTheStoredField)
                    int(CSafetyDistanceDlg::IdImageButton)})
         EXPECT_FALSE(child(shown, id)->isEnabled()) << id;
 }
+
+TEST_F(ScannerDialog, AFunctionWithoutLevelKeepsTheDialogOpen)
+{
+    WithFunctionWithoutLevel<Scan> dialog(nullptr, nullptr, nullptr);
+    openScanner(dialog);
+    dialog.AcceptFunctionWithoutLevel();
+    dialog.OnOK();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("You must assign a PLr before continuing")});
+}

@@ -76,3 +76,17 @@ protected:
     RisksAssessmentSpace::MCData measure;
     RisksAssessmentSpace::RiskData hazard;
 };
+
+// A calculator whose record says a safety function was accepted without a level, as such an
+// editor leaves it.
+template <class Dialog>
+class WithFunctionWithoutLevel : public Dialog
+{
+public:
+    using Dialog::Dialog;
+    void AcceptFunctionWithoutLevel()
+    {
+        this->m_result.bSFAccepted = 1;
+        this->m_result.nPLr = 0;
+    }
+};
