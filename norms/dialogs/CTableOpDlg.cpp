@@ -184,11 +184,8 @@ bool CTableOpDlg::runEditor(ChooseFunction<Choice> choose, const SafetyFunctionE
 {
     CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
     IDocumentDialogs* dialogs = document ? document->GetDialogs() : nullptr;
-    if (!dialogs || !(dialogs->*choose)(this, request, choice)) {
-        m_result.bSFAccepted = 0;
-        return false;
-    }
-    return true;
+    // A cancelled editor changes nothing: a function accepted before stays accepted.
+    return dialogs && (dialogs->*choose)(this, request, choice);
 }
 
 void CTableOpDlg::EditSFForStandardPL()

@@ -148,8 +148,7 @@ private:
     template <class Choice>
     using ChooseFunction = bool (IDocumentDialogs::*)(QWidget*, const SafetyFunctionEditorRequest&, Choice&);
     SafetyFunctionEditorRequest editorRequest() const;
-    // The editor of the active project; false, the result marked not accepted, unless it was
-    // accepted.
+    // The editor of the active project; true when it was accepted.
     template <class Choice>
     bool runEditor(ChooseFunction<Choice> choose, const SafetyFunctionEditorRequest& request, Choice& choice);
     static void showNoCopiedData();
