@@ -4,9 +4,11 @@
 #include "AppServicesFixture.h"
 
 #include "controls/CMFCButtonEx.h"
+#include "controls/CMenuButtonImage.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
+#include "norms/dialogs/CInfoDlg.h"
 #include "norms/dialogs/CTableOpDlg.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
@@ -52,6 +54,8 @@ public:
     int GetIEC61800Type() const override { return driveType; }
     using CTableOpDlg::CheckPictureResolution;
     using CTableOpDlg::SetGeneralImage;
+    using CTableOpDlg::ShowOptionImage;
+    void setPicture3(const QString& path) { m_result.strPicture3 = path; }
 
     void clickAssign() { findChild<CustomUICtrls::CMFCButtonEx*>(QString::number(IdAssignSF))->click(); }
 
@@ -272,6 +276,37 @@ TEST_F(TableOpAssignSF, TheStandardEditorReopensOnTheAcceptedDefinition)
     EXPECT_EQ(result.sfData.GetName(), QStringLiteral("Interlock copy"));
 }
 
+TEST_F(TableOpAssignSF, AnAcceptedFunctionWithoutALevelKeepsTheInformationPageOpen)
+{
+    // What the page reads besides the common controls: captions by id, the picture menus.
+    exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"
+                        "CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT NOT NULL PRIMARY KEY, Descripcion TEXT);"));
+    document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    measure.SetSFId(0);
+    NormativeDialogs::CInfoDlg page(nullptr, nullptr);
+    page.SetOptionPath({3, 61});
+    page.SetAccessPoint(&accessPoint);
+    page.SetMCData(&measure, &hazard);
+    page.SetOperation(QStringLiteral("INFO"));
+    page.OnInitDialog();
+    int level = 0;
+    editors.graphic = [&](GraphicSafetyFunctionChoice& choice) {
+        choice.CreationOption = GraphicSafetyFunctionChoice::NewFunction;
+        choice.Level.PLr = level;
+        return true;
+    };
+    page.OnBnClickedAssignSF();
+    page.OnOK();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("You must assign a PLr before continuing")});
+    EXPECT_NE(page.result(), QDialog::Accepted);
+    level = 3;
+    page.OnBnClickedAssignSF();
+    page.OnOK();
+    EXPECT_EQ(page.result(), QDialog::Accepted);
+    EXPECT_EQ(page.GetResult().nPLr, 3);
+    EXPECT_EQ(host->prompts().size(), 1u) << "no question with an accepted function";
+}
+
 TEST_F(TableOpAssignSF, NoEditorOpensReadOnlyOrWithoutAMeasure)
 {
     editors.graphic = [](GraphicSafetyFunctionChoice&) { return true; };
@@ -379,6 +414,37 @@ TEST_F(TableOpAssignSF, TheGeneralImageIsTheMeasuresOnlyAfterACalculation)
     CPicture picture;
     CustomUICtrls::CStaticPicture view;
     EXPECT_FALSE(without.SetGeneralImage(picture, view));
+}
+
+TEST_F(TableOpAssignSF, TheOptionButtonShowsThePictureOfTheLastOptionChosen)
+{
+    copyBundle(QStringLiteral("MeasureRes.rcc"));
+    ASSERT_EQ(host->LoadMeasureRes(), 1);
+    struct Case
+    {
+        std::vector<int> path;
+        bool shown;
+    };
+    // 30 has a picture of its own, 4 has none.
+    for (const Case& c : {Case{{}, false}, Case{{3, 30}, true}, Case{{30, 4}, false}}) {
+        AssigningCalculator calculator;
+        calculator.SetOptionPath(c.path);
+        open(calculator);
+        calculator.setPicture3(QStringLiteral("user.png"));
+        CustomUICtrls::CMenuButtonImage button;
+        EXPECT_EQ(calculator.ShowOptionImage(button), c.shown) << c.path.size();
+        EXPECT_EQ(button.GetSelectedPicture() != nullptr, c.shown) << c.path.size();
+        EXPECT_TRUE(calculator.GetResult().strPicture3.isEmpty());
+    }
+    QImage expected;
+    ASSERT_EQ(host->GetCorrectiveMeasureImage(30, expected), 1);
+    AssigningCalculator calculator;
+    calculator.SetOptionPath({3, 30});
+    open(calculator);
+    CustomUICtrls::CMenuButtonImage button;
+    ASSERT_TRUE(calculator.ShowOptionImage(button));
+    EXPECT_EQ(button.GetSelectedBitmap().convertToFormat(QImage::Format_RGB32),
+              expected.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(TableOpAssignSF, TheInformationEditIsLightYellowWhileItCanBeTypedIn)
