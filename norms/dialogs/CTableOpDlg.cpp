@@ -89,15 +89,17 @@ int CTableOpDlg::DoModal()
 bool CTableOpDlg::OnInitDialog()
 {
     m_initialized = true;
-    if (auto* result = control<QPlainTextEdit>(IdResult)) {
-        if (const IAppInterface* app = IAppInterface::instance())
-            result->setFont(app->GetFont());
-    }
+    const IAppInterface* app = IAppInterface::instance();
+    if (auto* result = control<QPlainTextEdit>(IdResult); result && app)
+        result->setFont(app->GetFont());
     if (auto* description = control<QPlainTextEdit>(IdDescription))
         description->setPlainText(m_strDescription);
     auto* preResult = control<QPlainTextEdit>(IdPreResult);
-    if (preResult && m_pHazard && !m_pHazard->GetPreResultStr().isEmpty())
+    if (preResult && m_pHazard && !m_pHazard->GetPreResultStr().isEmpty()) {
         preResult->setPlainText(m_pHazard->GetPreResultStr());
+        if (app)
+            preResult->setFont(app->GetFont());
+    }
     auto* info = control<QPlainTextEdit>(IdInfo);
     if (m_bMatchesMeasureOption && m_pMC) {
         if (info)
