@@ -17,6 +17,8 @@
 
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -55,6 +57,7 @@ public:
     using CTableOpDlg::CheckPictureResolution;
     using CTableOpDlg::SetGeneralImage;
     using CTableOpDlg::ShowOptionImage;
+    using CTableOpDlg::TranslateChildControls;
     void setPicture3(const QString& path) { m_result.strPicture3 = path; }
 
     void clickAssign() { findChild<CustomUICtrls::CMFCButtonEx*>(QString::number(IdAssignSF))->click(); }
@@ -445,6 +448,31 @@ TEST_F(TableOpAssignSF, TheOptionButtonShowsThePictureOfTheLastOptionChosen)
     ASSERT_TRUE(calculator.ShowOptionImage(button));
     EXPECT_EQ(button.GetSelectedBitmap().convertToFormat(QImage::Format_RGB32),
               expected.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(TableOpAssignSF, ButtonsAndLabelsWithAnIdTakeTheLanguagesCaptionOnlyWhenAsked)
+{
+    exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"
+                        "INSERT INTO [MOVREK_UI_EN] VALUES ('IDC_ASSIGNSF', 'Sicherheitsfunktion zuordnen', 3106);"
+                        "INSERT INTO [MOVREK_UI_EN] VALUES ('LABEL_HEIGHT', 'Höhe:', 1366);"
+                        "INSERT INTO [MOVREK_UI_EN] VALUES ('LABEL_MINUS', 'Never', -1);"
+                        "INSERT INTO [MOVREK_UI_EN] VALUES ('TIP_HEIGHT', 'Never a tooltip', 1087);"));
+    for (const bool translate : {false, true}) {
+        AssigningCalculator calculator;
+        auto* label = new QLabel(QStringLiteral("Height:"), &calculator);
+        label->setObjectName(QStringLiteral("1366"));
+        auto* unnamed = new QLabel(QStringLiteral("No id"), &calculator);
+        unnamed->setObjectName(QStringLiteral("-1"));
+        auto* edit = new QLineEdit(&calculator);
+        edit->setObjectName(QStringLiteral("1087"));
+        open(calculator);
+        calculator.TranslateChildControls(translate);
+        EXPECT_EQ(calculator.findChild<CustomUICtrls::CMFCButtonEx*>(QStringLiteral("3106"))->text(),
+                  translate ? QStringLiteral("Sicherheitsfunktion zuordnen") : QStringLiteral("Assign Safety Function"));
+        EXPECT_EQ(label->text(), translate ? QStringLiteral("Höhe:") : QStringLiteral("Height:"));
+        EXPECT_EQ(unnamed->text(), QStringLiteral("No id"));
+        EXPECT_TRUE(edit->toolTip().isEmpty());
+    }
 }
 
 TEST_F(TableOpAssignSF, TheInformationEditIsLightYellowWhileItCanBeTypedIn)
