@@ -564,6 +564,47 @@ TEST_F(SFEditDlgPLGfxTest, TheFactoryFillsTheChoice)
     EXPECT_TRUE(host->boxes.empty());
 }
 
+// A calculator's second opening: the editor starts on the definition and risk graph accepted
+// before, with the calculator's drive type, instead of the measure's function.
+TEST_F(SFEditDlgPLGfxTest, TheFactoryStartsFromAGivenDefinitionRiskGraphAndDriveType)
+{
+    FuncDataPLGfx accepted;
+    accepted.SetName(QStringLiteral("Safe torque off"));
+    accepted.SetAccessPointId(1);
+    accepted.SetProbSILW(2);
+    const NormativeDialogs::RequiredLevel level{4, 1, 2, 1, 3, 2};
+    for (const bool withDefinition : {false, true}) {
+        SCOPED_TRACE(withDefinition);
+        SafetyFunctionEditorRequest request{document->GetAccesPointById(1), hazard.get(), 0, false};
+        request.IEC61800Type = 2;
+        request.EditingMeasure = true;
+        if (withDefinition) {
+            request.GraphicDefinition = &accepted;
+            request.StartLevel = &level;
+        }
+        struct Seen
+        {
+            QString name;
+            int type = -99, freq = -1, prob = -1, lesion = -1, probW = -1;
+        } seen;
+        GraphicSafetyFunctionChoice choice;
+        {
+            NextModalDialog<CSFEditDlgPLGfx> editor([&](CSFEditDlgPLGfx& shown) {
+                seen = {sfControl<QLineEdit>(shown, CSFEditDlgPLGfx::IDC_FUNCNAME)->text(), shown.GetIEC61800Type(),
+                        shown.GetFreq(), shown.GetProb(), shown.GetLesion(), shown.GetProbSILW()};
+                shown.reject();
+            });
+            EXPECT_FALSE(factory.ChooseGraphicSafetyFunction(nullptr, request, choice));
+        }
+        EXPECT_EQ(seen.name, withDefinition ? QStringLiteral("Safe torque off") : QString());
+        // The accepted definition brings its own drive type (none here).
+        EXPECT_EQ(seen.type, withDefinition ? FuncDataPLGfx::NoIEC61800Type : 2);
+        if (withDefinition) {
+            EXPECT_EQ((std::vector<int>{seen.freq, seen.prob, seen.lesion, seen.probW}), (std::vector<int>{1, 1, 2, 2}));
+        }
+    }
+}
+
 // The document's assignment through the real factory makes the function where the user put it.
 TEST_F(SFEditDlgPLGfxTest, TheDocumentCreatesTheChosenFunction)
 {

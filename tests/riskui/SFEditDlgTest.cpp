@@ -389,6 +389,31 @@ TEST_F(SFEditDlgTest, TheFactoryFillsTheChoice)
     EXPECT_TRUE(host->boxes.empty());
 }
 
+// A calculator's second opening: the editor starts on the definition and risk graph accepted
+// before instead of the measure's function.
+TEST_F(SFEditDlgTest, TheFactoryStartsFromAGivenDefinitionAndRiskGraph)
+{
+    FuncData accepted;
+    accepted.SetName(QStringLiteral("Interlock"));
+    const NormativeDialogs::RequiredLevel level{3, 2, 1, 2, 2, 0};
+    SafetyFunctionEditorRequest request{&point, hazard.get(), 6, false};
+    request.StandardDefinition = &accepted;
+    request.StartLevel = &level;
+    QString name;
+    std::vector<int> graph;
+    StandardSafetyFunctionChoice choice;
+    {
+        NextModalDialog<CSFEditDlg> editor([&](CSFEditDlg& shown) {
+            name = nameShown(shown);
+            graph = {shown.GetFreq(), shown.GetProb(), shown.GetLesion()};
+            shown.reject();
+        });
+        EXPECT_FALSE(factory.ChooseStandardSafetyFunction(nullptr, request, choice));
+    }
+    EXPECT_EQ(name, QStringLiteral("Interlock"));
+    EXPECT_EQ(graph, (std::vector<int>{2, 2, 1}));
+}
+
 // The document's assignment through the real factory makes the function the user described.
 TEST_F(SFEditDlgTest, TheDocumentCreatesTheChosenFunction)
 {
