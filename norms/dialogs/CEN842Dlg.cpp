@@ -53,13 +53,6 @@ CEN842Dlg::CEN842Dlg(QWidget* parent, const RisksAssessmentSpace::collectionOfVa
     build();
 }
 
-CEN842Dlg::~CEN842Dlg()
-{
-    // The copy of the measure's sign is the wizard's only once the dialog was accepted.
-    if (result() != QDialog::Accepted && !m_strSignCopy.isEmpty())
-        QFile::remove(m_strSignCopy);
-}
-
 void CEN842Dlg::build()
 {
     setWindowTitle(QStringLiteral("Signs of warning or danger:"));
@@ -268,13 +261,16 @@ void CEN842Dlg::OnOK()
     }
     // The measure's own sign goes back as a copy, since the wizard replaces the measure's
     // picture by the record's and removes it for an empty path.
-    if (m_bSignFromMeasure && signShown() && m_strSignCopy.isEmpty())
-        m_strSignCopy = CalculatorDialogSupport::WriteTemporaryPicture(
+    const bool copied = m_bSignFromMeasure && signShown();
+    if (copied)
+        m_result.strPicture1 = CalculatorDialogSupport::WriteTemporaryPicture(
             [this](const QString& path) { return m_signPicture.SaveToFile(path) != 0; });
-    if (m_bSignFromMeasure)
-        m_result.strPicture1 = m_strSignCopy;
     m_result.strResult = m_strResultText;
     CTableOpDlg::OnOK();
+    if (copied && result() != QDialog::Accepted) {
+        QFile::remove(m_result.strPicture1);
+        m_result.strPicture1.clear();
+    }
 }
 
 bool CEN842Dlg::restoreMeasureSign()

@@ -38,7 +38,6 @@ public:
     };
 
     CEN842Dlg(QWidget* parent, const RisksAssessmentSpace::collectionOfValueItemForDialog* values);
-    ~CEN842Dlg() override;
 
     void SetOperation(const QString& operation) override { m_strOperation = operation; }
     bool OnInitDialog() override;
@@ -71,8 +70,6 @@ private:
     CPicture m_figure;
     // The sign came from the measure, not from a file: on OK it is handed back as a copy.
     bool m_bSignFromMeasure = false;
-    // The copy handed back; removed unless the dialog was accepted.
-    QString m_strSignCopy;
     QGroupBox* m_grpVisual = nullptr;
     QGroupBox* m_grpTouch = nullptr;
     QGroupBox* m_grpAudible = nullptr;
