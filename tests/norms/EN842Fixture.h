@@ -4,9 +4,9 @@
 // figure, an engineer's picture file named like a temporary file ("sign.tmp") outside the
 // calculators' folder, and a file chooser that answers from a script.
 #include "BuiltLanguageDb.h"
+#include "ScriptedFileChooser.h"
 #include "TestData.h"
 
-#include "controls/IBrowseDialogs.h"
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CEN842Dlg.h"
 #include "platform/MessageBoxStyles.h"
@@ -21,27 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <deque>
-
 using NormativeDialogs::CEN842Dlg;
 using Values = RisksAssessmentSpace::collectionOfValueItemForDialog;
-
-struct SignFileChooser : CustomUICtrls::IBrowseDialogs
-{
-    std::deque<QString> answers;
-    FileRequest request;
-    QString AskOpenFile(QWidget*, const FileRequest& asked) override
-    {
-        request = asked;
-        if (answers.empty())
-            return {};
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    QString AskFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    QString AskComputer(QWidget*, const QString&) override { return {}; }
-};
 
 class DangerSignals : public BuiltLanguageDb
 {
@@ -62,12 +43,6 @@ protected:
         QImage sign(40, 30, QImage::Format_RGB32);
         sign.fill(Qt::red);
         ASSERT_TRUE(sign.save(signFile, "PNG"));
-        CustomUICtrls::IBrowseDialogs::Install(&files);
-    }
-    void TearDown() override
-    {
-        CustomUICtrls::IBrowseDialogs::Install(nullptr);
-        BuiltLanguageDb::TearDown();
     }
 
     // Prepared as the wizard prepares it; whether it opened with its table.
@@ -108,7 +83,7 @@ protected:
             .entryList({QStringLiteral("vav*.tmp")}, QDir::Files);
     }
 
-    SignFileChooser files;
+    ScriptedFileChooser files;
     QString signFile;
     RisksAssessmentSpace::MCData measure;
     RisksAssessmentSpace::RiskData hazard;
