@@ -217,6 +217,8 @@ void CEN842Dlg::OnBnClickedLoadSignImage()
         GuardDialogParts::ReportMissingImage(path);
         return;
     }
+    if (m_signPicture.IsBitmap())
+        CheckPictureResolution(&m_signPicture, 0, true);
     m_result.strPicture1 = path;
     m_btnClear->setEnabled(!IsReadOnly());
 }
@@ -273,25 +275,13 @@ void CEN842Dlg::OnOK()
     }
 }
 
-bool CEN842Dlg::restoreMeasureSign()
-{
-    m_stSign->SetEmptyImageStr(Text(QStringLiteral("IDC_STATICGENERICIMG"), QStringLiteral("General Image")));
-    const CPicture* measureSign = m_pMC ? m_pMC->GetPicture1() : nullptr;
-    if (SavedValues().GetItemCount() == 0 || !measureSign || !m_signPicture.Copy(measureSign)
-        || !m_stSign->SetPicture(&m_signPicture)) {
-        m_signPicture.Free();
-        return false;
-    }
-    m_bSignFromMeasure = true;
-    return true;
-}
-
 bool CEN842Dlg::RestoreUserInputValues()
 {
     if (!BindSavedValues())
         return false;
     RisksAssessmentSpace::collectionOfValueItemForDialog& values = SavedValues();
-    m_btnClear->setEnabled(restoreMeasureSign() && !IsReadOnly());
+    m_bSignFromMeasure = SetGeneralImage(m_signPicture, *m_stSign);
+    m_btnClear->setEnabled(m_bSignFromMeasure && !IsReadOnly());
     {
         const QSignalBlocker quiet(m_cbLocation);
         values.SyncLongValue(IdLocation, nullptr, 0, true);

@@ -56,8 +56,6 @@ public:
 private:
     void build();
     void TranslateTexts();
-    // The measure's first picture as the sign, when the values held anything; false without.
-    bool restoreMeasureSign();
     bool signShown() const;
 
     QString m_strOperation;

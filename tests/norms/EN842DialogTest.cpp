@@ -149,3 +149,26 @@ TEST_F(DangerSignals, WithoutItsTableOrFigure)
     EXPECT_FALSE(open(dialog, QStringLiteral("V")));
     EXPECT_TRUE(locations(dialog).isEmpty());
 }
+
+TEST_F(DangerSignals, ALargeSignPictureIsReducedForTheReportWhenTheEngineerAgrees)
+{
+    const int maxX = int(host->GetMaxSamplingXRes());
+    const int maxY = int(host->GetMaxSamplingYRes());
+    const QString large = QDir(dir.path()).filePath(QStringLiteral("user/large.png"));
+    QImage picture(2 * maxX + 1, maxY, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(large, "PNG"));
+    for (const int answer : {MsgBox::IDNO, MsgBox::IDYES}) {
+        CEN842Dlg dialog(nullptr, nullptr);
+        open(dialog, QStringLiteral("V"));
+        host->boxes.clear();
+        host->boxAnswers = {answer};
+        files.answers = {large};
+        click(dialog, CEN842Dlg::IdLoadSign);
+        ASSERT_EQ(host->prompts().size(), 1u);
+        EXPECT_TRUE(host->prompts().front().startsWith(QStringLiteral("The resolution for selected picture is too high")));
+        EXPECT_EQ(dialog.GetResult().bResizePicture1, answer == MsgBox::IDYES ? 1 : 0);
+        // The engineer's file goes on either way.
+        EXPECT_EQ(dialog.GetResult().strPicture1, large);
+    }
+}
