@@ -21,6 +21,7 @@
 #include "norms/dialogs/GuardCalculators.h"
 #include "norms/dialogs/InformationCalculators.h"
 #include "norms/dialogs/ISO15066Calculators.h"
+#include "norms/dialogs/SafetyDistanceCalculators.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -75,6 +76,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
     NormativeDialogs::RegisterISO15066Calculators(calculators);
     NormativeDialogs::RegisterExposureCalculators(calculators);
     NormativeDialogs::RegisterInformationCalculators(calculators);
+    NormativeDialogs::RegisterSafetyDistanceCalculators(calculators);
     loadModules();
     skipped("document template");
     if (!CUserLogOn(m_services, m_settings, m_secrets).Run())

@@ -68,4 +68,88 @@ QString GuardSafetyDistance::LessOpeningTimeText(const QString& label, int stopT
                                      double(OpeningTime(apertureMm, speedMetresPerSecond)), s);
 }
 
+double GuardSafetyDistance::ResponseTime(int t1Ms, int t2Ms)
+{
+    return double(qint64(t1Ms) + qint64(t2Ms)) / 1000.0;
+}
+
+double GuardSafetyDistance::DetectionSupplement(int detectionMm)
+{
+    // A finer device than the finger it detects gives no shorter distance.
+    return std::max(0.0, 8.0 * double(detectionMm - 14));
+}
+
+GuardSafetyDistance::DeviceDistance GuardSafetyDistance::NarrowDetection(double stopTime, int detectionMm)
+{
+    const double c = DetectionSupplement(detectionMm);
+    const double s = HandSpeed * stopTime + c;
+    if (s > 500.0)
+        return {std::max(500.0, WalkingSpeed * stopTime + c), WalkingSpeed};
+    return {std::max(100.0, s), HandSpeed};
+}
+
+GuardSafetyDistance::DeviceDistance GuardSafetyDistance::WideDetection(double stopTime)
+{
+    return {WalkingSpeed * stopTime + 850.0, WalkingSpeed};
+}
+
+GuardSafetyDistance::DeviceDistance GuardSafetyDistance::StartUpWall(double stopTime, int detectionMm)
+{
+    const double s = HandSpeed * stopTime + DetectionSupplement(detectionMm);
+    return {std::max(detectionMm <= 14 ? 100.0 : 150.0, s), HandSpeed};
+}
+
+double GuardSafetyDistance::ParallelSupplement(int heightMm)
+{
+    return std::max(850.0, 1200.0 - 0.4 * double(heightMm));
+}
+
+GuardSafetyDistance::DeviceDistance GuardSafetyDistance::ParallelApproach(double stopTime, int heightMm)
+{
+    return {WalkingSpeed * stopTime + ParallelSupplement(heightMm), WalkingSpeed};
+}
+
+int GuardSafetyDistance::MinDetectionHeight(int detectionMm)
+{
+    return 15 * (detectionMm - 50);
+}
+
+GuardSafetyDistance::DeviceDistance GuardSafetyDistance::ReachingOver(int approachSpeed, double stopTime, int cro)
+{
+    DeviceDistance result{approachSpeed * stopTime + cro, approachSpeed};
+    if (result.distance <= 500.0)
+        result = {HandSpeed * stopTime + cro, HandSpeed};
+    result.distance = std::max(100.0, result.distance);
+    return result;
+}
+
+double GuardSafetyDistance::WalkingReachingOver(double stopTime, int cro)
+{
+    return WalkingSpeed * stopTime + cro;
+}
+
+double GuardSafetyDistance::TwoHandControl(double stopTime)
+{
+    return WalkingSpeed * stopTime + 250.0;
+}
+
+double GuardSafetyDistance::PressureSensitiveMat(double stopTime)
+{
+    return WalkingSpeed * stopTime + 1200.0;
+}
+
+std::vector<int> GuardSafetyDistance::BeamHeights(int beams)
+{
+    switch (beams) {
+    case 2:
+        return {400, 900};
+    case 3:
+        return {300, 700, 1100};
+    case 4:
+        return {300, 600, 900, 1200};
+    default:
+        return {};
+    }
+}
+
 } // namespace NormativeDialogs

@@ -199,6 +199,34 @@ Drawing signalZones()
         p.drawText(QPointF(215, 165), QStringLiteral("signal"));
     };
 }
+
+// Protective devices (EN 999 family): the detection zone of a light curtain or set of beams
+// at an angle to the floor and a height H above it, the direction the body approaches from and
+// the safety distance S from the zone's outer edge to the hazard.
+Drawing deviceApproach(double zoneAngle, double height)
+{
+    return [=](QPainter& p) {
+        const QPointF edge(110, 210 - height);
+        p.drawLine(QPointF(10, 210), QPointF(310, 210));
+        hazard(p, QRectF(250, 150, 55, 40));
+        QLineF zone(edge, edge + QPointF(1, 0));
+        zone.setAngle(zoneAngle);
+        zone.setLength(130);
+        p.save();
+        p.setPen(QPen(Qt::red, 3, Qt::DashLine));
+        p.drawLine(zone);
+        p.restore();
+        p.drawText(QPointF(150, 40), QStringLiteral("detection zone"));
+        arrow(p, QPointF(edge.x(), 225), QPointF(250, 225), QStringLiteral("S"));
+        arrow(p, QPointF(20, 110), QPointF(80, 110), QStringLiteral("approach"));
+        if (height > 0)
+            arrow(p, QPointF(edge.x() - 12, 210), QPointF(edge.x() - 12, edge.y()), QStringLiteral("H"));
+        if (zoneAngle > 0 && zoneAngle < 90) {
+            p.drawArc(QRectF(edge.x() - 40, edge.y() - 40, 80, 80), 0, int(zoneAngle * 16));
+            p.drawText(edge + QPointF(44, -6), QStringLiteral("α"));
+        }
+    };
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -274,5 +302,13 @@ int main(int argc, char** argv)
                    accessOpening(QString::fromLatin1(passing), extra));
     }
     ok &= save(out, QStringLiteral("EN-842.jpg"), QStringLiteral("Visual danger signal: zones A and B"), signalZones());
+    // Protective devices (EN 999 family).
+    ok &= save(out, QStringLiteral("EN-999-1.jpg"), QStringLiteral("Perpendicular approach"),
+               deviceApproach(90, 0));
+    ok &= save(out, QStringLiteral("EN-999-2.jpg"), QStringLiteral("Parallel approach"), deviceApproach(0, 40));
+    ok &= save(out, QStringLiteral("EN-999-3.jpg"), QStringLiteral("Angular approach up to 30°"),
+               deviceApproach(20, 30));
+    ok &= save(out, QStringLiteral("EN-999-4.jpg"), QStringLiteral("Angular approach above 30°"),
+               deviceApproach(60, 0));
     return ok ? 0 : 1;
 }

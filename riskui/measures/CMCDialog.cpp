@@ -576,17 +576,11 @@ bool CMCDialog::RunFormulaProcedure(int option, const QString& formula, bool& ca
         extras.operation2 = operation2;
         values2 = nullptr;
     } else if (formula == QLatin1String("EN-999")) {
-        if (operation2 == QLatin1String("MULTI"))
-            calculatorName = QStringLiteral("CEN999Multi");
-        else if (operation2 == QLatin1String("COMPACT"))
-            calculatorName = QStringLiteral("CEN999Dlg");
-        else if (operation2 == QLatin1String("SCANNER"))
-            calculatorName = QStringLiteral("CEN999ScannerDlg");
-        else
-            return false;
+        // The device's kind is the second operation; the registry makes none for another.
+        calculatorName = formula;
     } else if (formula == QLatin1String("S=K(t1+t2)+(1200-0.4H)") || formula == QLatin1String("S=1600(t1+t2)+1200")
                || formula == QLatin1String("S=K(t1+t2)+250")) {
-        calculatorName = QStringLiteral("CEN999OtrosDlg");
+        calculatorName = formula;
         extras.optionPath = true;
     } else if (formula == QLatin1String("EN-626")) {
         calculatorName = QStringLiteral("CEN626Dlg");
@@ -595,7 +589,7 @@ bool CMCDialog::RunFormulaProcedure(int option, const QString& formula, bool& ca
         return false;
     }
     const std::unique_ptr<ITableOpCalculator> calculator =
-        CalculatorRegistry::Instance().Create(calculatorName, this, values1, values2);
+        CalculatorRegistry::Instance().Create(calculatorName, this, values1, values2, operation2);
     if (!calculator || !runCalculator(*calculator, formula, extras, cancelled))
         return false;
     StoreCalculatorResult(calculator->GetResult(), -1);

@@ -147,9 +147,9 @@ TEST_F(CMCDialogTest, EachFinalOptionRunsItsCalculatorWithItsSettingsInOrder)
         {{500, 260, 254}, 119, expected("new EN-15066 parent 0 values 00 qs", "0",
                                         {"SetOperation EN-15066",
                                          "SetDescription |-General|-Force limiting|-Quasi-static contact"})},
-        {{500, 640}, 118, expected("new CEN999ScannerDlg parent 1 values 11", "0",
+        {{500, 640}, 118, expected("new EN-999 parent 1 values 11 SCANNER", "0",
                                    {"SetOperation EN-999", "SetDescription |-General|-Scanner distance"})},
-        {{500, 642}, 118, expected("new CEN999OtrosDlg parent 1 values 11", "0",
+        {{500, 642}, 118, expected("new S=K(t1+t2)+250 parent 1 values 11", "0",
                                    {"SetOperation S=K(t1+t2)+250", "SetOptionPath 500,642",
                                     "SetDescription |-General|-Light curtain distance"})},
     };

@@ -69,8 +69,8 @@ public:
     {
         return {"EN-349",     "EN-294",     "EN-294-3",      "EN-294-4",    "EN-811-1",         "EN-811-A1",
                 "EN-13855-1", "EN-13855-2", "EN-13855-3",    "EN-13855-4",  "EN-547",
-                "EN-1037",    "EN-15066",   "IEC-61800-5-2", "ISO13857",    "CEN842Dlg",        "CEN999Multi",
-                "CEN999Dlg",  "CEN999ScannerDlg", "CEN999OtrosDlg", "CEN626Dlg", "CInfoDlg"};
+                "EN-1037",    "EN-15066",   "IEC-61800-5-2", "ISO13857",    "CEN842Dlg",        "EN-999",
+                "S=K(t1+t2)+(1200-0.4H)", "S=K(t1+t2)+250", "S=1600(t1+t2)+1200", "CEN626Dlg", "CInfoDlg"};
     }
     explicit WizardFakeCalculators(WizardFakeCalculator::Script& script, const QStringList& leftOut = {})
     {
@@ -81,7 +81,11 @@ public:
             NormativeDialogs::CalculatorRegistry::Instance().Register(
                 name, [&script, name](QWidget* parent, RisksAssessmentSpace::collectionOfValueItemForDialog* values1,
                                       RisksAssessmentSpace::collectionOfValueItemForDialog* values2,
-                                      const QString& operation2) {
+                                      const QString& operation2) -> std::unique_ptr<NormativeDialogs::ITableOpCalculator> {
+                    // As the device factory, which serves these kinds only.
+                    if (name == QLatin1String("EN-999")
+                        && !QStringList{"COMPACT", "MULTI", "SCANNER"}.contains(operation2))
+                        return nullptr;
                     script.log << QStringLiteral("new %1 parent %2 values %3%4%5")
                                       .arg(name)
                                       .arg(parent != nullptr)

@@ -1187,3 +1187,14 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_EN842VSIGNS', 'Visual signs:'),
   ('IDC_EN842ASIGNS', 'Audible signs:'),
   ('IDC_EN842TSIGNS', 'Touch signs:');
+-- The light-curtain and multiple-beam distance calculators.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_DLGCAPTIONEN999', 'Calculation of safety distance:'),
+  ('IDC_EN999ESCANERDLGMULTI', 'Calculation of safety distance with multiple beams'),
+  ('IDC_EN999WALL', 'Wall used for machine startup in perpendicular approach'),
+  ('IDC_EN999PERAPP', 'Perpendicular approach'),
+  ('IDC_EN999PLAPP', 'Parallel approach'),
+  ('IDC_EN999ANAPP', 'Angular approach'),
+  ('IDC_WORKSAFEG', 'Device works as safeguard'),
+  ('BT_PREVENT_START', 'Device prevents machine start-up'),
+  ('LABEL_NOTREQUIRED', 'Not required');
