@@ -37,8 +37,7 @@ void RegisterGuardCalculators(CalculatorRegistry& registry)
     registry.Register(QStringLiteral("EN-349"), CalculatorRegistry::WithValues<CEN349Dlg>());
     registry.Register(QStringLiteral("EN-811-A1"), CalculatorRegistry::WithValues<CEN811_A1Dlg>());
     registry.Register(QStringLiteral("EN-547"), CalculatorRegistry::WithValues<CEN547_3Dlg>());
-    // The signals are a formula option: the wizard asks for them by the class name.
-    registry.Register(QStringLiteral("CEN842Dlg"), CalculatorRegistry::WithValues<CEN842Dlg>());
+    registry.Register(QStringLiteral("EN-842"), CalculatorRegistry::WithValues<CEN842Dlg>());
 }
 
 } // namespace NormativeDialogs

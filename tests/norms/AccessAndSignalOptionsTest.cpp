@@ -40,7 +40,7 @@ public:
 
 private:
     CalculatorRegistry m_program;
-    const QStringList m_names{QStringLiteral("EN-547"), QStringLiteral("CEN842Dlg")};
+    const QStringList m_names{QStringLiteral("EN-547"), QStringLiteral("EN-842")};
 };
 
 class MeasureTreeCalculators : public DangerSignals
@@ -128,4 +128,12 @@ TEST_F(MeasureTreeCalculators, TheSignalsOptionStoresTheSignAndLeavesTheUsersFil
     EXPECT_EQ(measure.GetPicture1()->GetBitmap().size(), QSize(40, 30));
     EXPECT_TRUE(measure.GetPicture2());
     EXPECT_TRUE(QFile::exists(signFile));
+}
+
+TEST_F(MeasureTreeCalculators, TheOpeningsAndSignalsNamesMakeTheirCalculators)
+{
+    CalculatorRegistry program;
+    NormativeDialogs::RegisterGuardCalculators(program);
+    EXPECT_TRUE(dynamic_cast<CEN547_3Dlg*>(program.Create(QStringLiteral("EN-547"), nullptr, nullptr, nullptr).get()));
+    EXPECT_TRUE(dynamic_cast<CEN842Dlg*>(program.Create(QStringLiteral("EN-842"), nullptr, nullptr, nullptr).get()));
 }
