@@ -16,8 +16,8 @@ class collectionOfValueItemForDialog;
 namespace NormativeDialogs {
 
 // The norm calculators by the name the wizard asks for: the norm table of a table option
-// ("EN-349", "EN-13855-1"...), else the calculator's class name ("CEN842Dlg", "CInfoDlg"...),
-// each registered by the module that builds it. A calculator is made over its parent with the
+// ("EN-349", "EN-13855-1"...) or the formula of a formula option ("EN-842", "EN-999"...), else
+// the calculator's class name ("CInfoDlg"...), each registered by the module that builds it. A calculator is made over its parent with the
 // measure's two collections of saved input values, each null where the calculator takes none,
 // and the option's second operation, by which one name may make one of several calculators; a
 // factory gives none for a second operation it does not serve.

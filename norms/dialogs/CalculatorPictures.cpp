@@ -1,12 +1,10 @@
 #include "norms/dialogs/CalculatorPictures.h"
 
 #include "controls/SplitRectIntoGrid.h"
-#include "norms/CalculatorRegistry.h"
+#include "norms/dialogs/CalculatorDialogSupport.h"
 #include "serialization/ImageUtils.h"
 
-#include <QDir>
 #include <QPainter>
-#include <QTemporaryFile>
 
 namespace NormativeDialogs::CalculatorPictures {
 
@@ -31,18 +29,10 @@ QImage ComposeFigure(const std::vector<QImage>& pictures, int cells, QSize size)
 
 QString WriteTemporaryBitmap(const QImage& picture)
 {
-    const QString folder = CalculatorRegistry::TemporaryFolder();
-    if (picture.isNull() || folder.isEmpty() || !QDir().mkpath(folder))
+    if (picture.isNull())
         return {};
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("vavXXXXXX.tmp")));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return {};
-    if (!picture.save(&file, "BMP")) {
-        file.remove();
-        return {};
-    }
-    return file.fileName();
+    return CalculatorDialogSupport::WriteTemporaryPicture(
+        [&picture](const QString& path) { return picture.save(path, "BMP"); });
 }
 
 } // namespace NormativeDialogs::CalculatorPictures

@@ -9,6 +9,8 @@
 #include "norms/dialogs/CEN294_3Dlg.h"
 #include "norms/dialogs/CEN294_4Dlg.h"
 #include "norms/dialogs/CEN349Dlg.h"
+#include "norms/dialogs/CEN547_3Dlg.h"
+#include "norms/dialogs/CEN842Dlg.h"
 #include "norms/dialogs/CEN811_A1Dlg.h"
 #include "norms/dialogs/CISO13857Dlg.h"
 
@@ -36,6 +38,8 @@ void RegisterGuardCalculators(CalculatorRegistry& registry)
     registry.Register(QStringLiteral("EN-349"), CalculatorRegistry::WithValues<CEN349Dlg>());
     registry.Register(QStringLiteral("EN-811-A1"), CalculatorRegistry::WithValues<CEN811_A1Dlg>());
     registry.Register(QStringLiteral("ISO13857"), CalculatorRegistry::WithValues<CISO13857Dlg>());
+    registry.Register(QStringLiteral("EN-547"), CalculatorRegistry::WithValues<CEN547_3Dlg>());
+    registry.Register(QStringLiteral("EN-842"), CalculatorRegistry::WithValues<CEN842Dlg>());
 }
 
 } // namespace NormativeDialogs

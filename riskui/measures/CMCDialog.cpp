@@ -572,7 +572,7 @@ bool CMCDialog::RunFormulaProcedure(int option, const QString& formula, bool& ca
         && !db->GetOperation2ForOption(option, operation2))
         return false;
     if (formula == QLatin1String("EN-842")) {
-        calculatorName = QStringLiteral("CEN842Dlg");
+        calculatorName = formula;
         extras.operation2 = operation2;
         values2 = nullptr;
     } else if (formula == QLatin1String("EN-999")) {

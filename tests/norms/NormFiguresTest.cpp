@@ -22,10 +22,15 @@ TEST(NormFigures, EveryFigureTheShippedTablesNameIsInstalled)
         tables << rows.getStringField(0);
 
     QStringList named{QStringLiteral("EN-13855.jpg"), QStringLiteral("EN-13855_3.JPG"), QStringLiteral("EN-294.jpg"),
-                      QStringLiteral("EN-294-1.jpg"), QStringLiteral("EN-294-2.jpg")};
+                      QStringLiteral("EN-294-1.jpg"), QStringLiteral("EN-294-2.jpg"), QStringLiteral("EN-842.jpg")};
     // The laser scanner's figures by system and approach.
     for (const char* scanner : {"MO", "SH", "SVB", "SVH"})
         named << QStringLiteral("EN-999-SCANNER-%1.jpg").arg(QString::fromLatin1(scanner));
+    // An access-opening option shows the figure of its clause.
+    for (CppSQLite3Query rows = db.execQuery(
+             QStringLiteral("SELECT Operacion2 FROM [MC_RIESGOS_EN] WHERE Operacion = 'EN-547' AND Hide = 0"));
+         !rows.eof(); rows.nextRow())
+        named << QStringLiteral("EN-547-%1.jpg").arg(rows.getStringField(0));
     QStringList tablesWithFigures;
     for (const QString& table : tables) {
         if (!db.columnExists(table, QStringLiteral("Figura")))

@@ -69,7 +69,7 @@ public:
     {
         return {"EN-349",     "EN-294",     "EN-294-3",      "EN-294-4",    "EN-811-1",         "EN-811-A1",
                 "EN-13855-1", "EN-13855-2", "EN-13855-3",    "EN-13855-4",  "EN-547",
-                "EN-1037",    "EN-15066",   "IEC-61800-5-2", "ISO13857",    "CEN842Dlg",        "EN-999",
+                "EN-1037",    "EN-15066",   "IEC-61800-5-2", "ISO13857",    "EN-842",           "EN-999",
                 "S=K(t1+t2)+(1200-0.4H)", "S=K(t1+t2)+250", "S=1600(t1+t2)+1200", "CEN626Dlg", "CInfoDlg"};
     }
     explicit WizardFakeCalculators(WizardFakeCalculator::Script& script, const QStringList& leftOut = {})
