@@ -1178,3 +1178,20 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_STATICFUNCEVENT', 'Trip cause event:'),
   ('IDC_STATICFUNCREACT', 'Reaction:'),
   ('IDC_STATICSAFESTATE', 'Safety state:');
+-- The substance and biological-indicator pickers and the hazardous-substances measure view.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_DLGCAPTIONSELSUSTANCIAS', 'Select substance:'),
+  ('IDC_SELSUSTANCIASMETHOD', 'Search method:'),
+  ('IDC_SELSUSTANCIASSEARCH1', 'Starting with the specified word'),
+  ('IDC_SELSUSTANCIASSEARCH2', 'Containing the specified word'),
+  ('IDC_SELSUSTANCIASNAME', 'Enter word to search:'),
+  ('IDC_SELSUSTANCIASLOCATED', 'Located substances:'),
+  ('IDC_SELSUSTANCIASCM', 'Carcinogen or mutagen:'),
+  ('IDC_SUSTANCIASFRASESR', 'Phrases R'),
+  ('IDC_SUSTANCIASNOTAS', 'Notes:'),
+  ('IDC_SUSTANCIASERR16', 'Could not locate description for Frase R: %d'),
+  ('IDC_SELSUSTANCIASERR1', 'You must select a substance from the list'),
+  ('MSG_SELAGENT', 'You must select a chemical agent from the list'),
+  ('LABEL_NOTSPECIFIED', 'Not specified'),
+  ('IDC_DLGCAPTIONEN626', 'Correction measures for hazardous substances:'),
+  ('MSG_ERRNOSUBSTANCE', 'ERROR: Substance not found');
