@@ -3,7 +3,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineListBox.h"
-#include "norms/SubstanceLists.h"
+#include "norms/SubstanceCodeLists.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "norms/dialogs/SubstanceReferenceLists.h"
 #include "platform/MessageBoxStyles.h"
@@ -133,7 +133,7 @@ void CSelAgentesDlg::OnSelchangeIndicators()
 
 void CSelAgentesDlg::FillNotes(const QString& keys)
 {
-    SubstanceReferenceLists::FillNotes(*m_lbNotes, SubstanceLists::NoteKeys(keys),
+    SubstanceReferenceLists::FillNotes(*m_lbNotes, SubstanceCodeLists::NoteKeys(keys),
                                        SubstanceReferenceLists::NoteEntry::TextOnly, false);
 }
 

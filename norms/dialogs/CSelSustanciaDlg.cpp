@@ -3,7 +3,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineListBox.h"
-#include "norms/SubstanceLists.h"
+#include "norms/SubstanceCodeLists.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "norms/dialogs/SubstanceReferenceLists.h"
 #include "platform/MessageBoxStyles.h"
@@ -251,7 +251,7 @@ void CSelSustanciaDlg::clearDetails()
 
 void CSelSustanciaDlg::FillNotes(const QString& keys)
 {
-    SubstanceReferenceLists::FillNotes(*m_lbNotes, SubstanceLists::NoteKeys(keys),
+    SubstanceReferenceLists::FillNotes(*m_lbNotes, SubstanceCodeLists::NoteKeys(keys),
                                        SubstanceReferenceLists::NoteEntry::KeyAndText, false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/CQentarLanguageDb.h"
 #include "app/IAppInterface.h"
-#include "norms/SubstanceLists.h"
+#include "norms/SubstanceCodeLists.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "platform/MessageBoxStyles.h"
 
@@ -50,7 +50,7 @@ void FillPhrases(QListWidget& list, const QString& codes, bool sorted, const std
 {
     list.setUpdatesEnabled(false);
     list.clear();
-    for (const int code : SubstanceLists::PhraseCodes(codes)) {
+    for (const int code : SubstanceCodeLists::PhraseCodes(codes)) {
         QString text;
         if (PhraseText(code, text))
             AddEntry(list, text, code, sorted);

@@ -1,8 +1,7 @@
 // The substance and biological-indicator pickers over the shipped limit tables, driven through
-// their controls, and the comma lists of R phrases and notes they read.
+// their controls.
 #include "BuiltLanguageDb.h"
 
-#include "norms/SubstanceLists.h"
 #include "norms/dialogs/CSelAgentesDlg.h"
 #include "norms/dialogs/CSelSustanciaDlg.h"
 
@@ -13,35 +12,8 @@
 
 using NormativeDialogs::CSelAgentesDlg;
 using NormativeDialogs::CSelSustanciaDlg;
-namespace SubstanceLists = NormativeDialogs::SubstanceLists;
 
 namespace {
-
-TEST(SubstanceLists, PhraseCodesEndAtTheFirstZeroOrNonNumber)
-{
-    const std::pair<const char*, std::vector<int>> cases[]
-        = {{"12,0,15", {12}}, {"45, 46", {45, 46}}, {"", {}}, {"20,x,22", {20}}, {"23,,25", {23}}, {"0,10", {}}};
-    for (const auto& [list, codes] : cases)
-        EXPECT_EQ(SubstanceLists::PhraseCodes(QString::fromLatin1(list)), codes) << list;
-}
-
-TEST(SubstanceLists, NoteKeysLoseLeadingSpacesAndEndAtTheFirstEmptyKey)
-{
-    const std::pair<const char*, QStringList> cases[]
-        = {{"Skin,  Sen", {"Skin", "Sen"}}, {"a,,b", {"a"}}, {"", {}}, {" 1 ,2", {"1 ", "2"}}};
-    for (const auto& [list, keys] : cases)
-        EXPECT_EQ(SubstanceLists::NoteKeys(QString::fromLatin1(list)), keys) << list;
-}
-
-TEST(SubstanceLists, NewCodesAndKeysAreComparedWhole)
-{
-    QStringList keys{QStringLiteral("12")};
-    EXPECT_EQ(SubstanceLists::AddNew(keys, {QStringLiteral("1"), QStringLiteral("12"), QStringLiteral("1")}), 1);
-    EXPECT_EQ(keys, (QStringList{QStringLiteral("12"), QStringLiteral("1")}));
-    std::vector<int> codes{45};
-    EXPECT_EQ(SubstanceLists::AddNew(codes, {4, 45, 46, 4}), 2);
-    EXPECT_EQ(codes, (std::vector<int>{45, 4, 46}));
-}
 
 class SubstancePickers : public BuiltLanguageDb
 {
