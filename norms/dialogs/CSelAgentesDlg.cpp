@@ -134,7 +134,7 @@ void CSelAgentesDlg::OnSelchangeIndicators()
 void CSelAgentesDlg::FillNotes(const QString& keys)
 {
     SubstanceReferenceLists::FillNotes(*m_lbNotes, SubstanceCodeLists::NoteKeys(keys),
-                                       SubstanceReferenceLists::NoteEntry::TextOnly, false);
+                                       SubstanceReferenceLists::NoteEntry::TextOrSkip, false);
 }
 
 void CSelAgentesDlg::OnBnClickedOk()

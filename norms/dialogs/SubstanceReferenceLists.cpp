@@ -67,7 +67,7 @@ void FillNotes(QListWidget& list, const QStringList& keys, NoteEntry entry, bool
     for (const QString& key : keys) {
         QString text;
         if (!NoteText(key, text)) {
-            if (entry == NoteEntry::TextOnly && key == QLatin1String("0"))
+            if (entry == NoteEntry::TextOrSkip && key == QLatin1String("0"))
                 continue;
             text = key;
         } else if (entry == NoteEntry::KeyAndText) {

@@ -31,7 +31,8 @@ void FillPhrases(QListWidget& list, const QString& codes, bool sorted, const std
 
 enum class NoteEntry {
     KeyAndText, // "key - text" for a found note, the key alone otherwise
-    TextOnly,   // the note's text, the key alone when none ("0" without a text is left out)
+    Text,       // the note's text, the key alone when none
+    TextOrSkip, // as Text, but "0" without a text is left out
 };
 // The list refilled, with its painting off meanwhile, with the notes of the keys.
 void FillNotes(QListWidget& list, const QStringList& keys, NoteEntry entry, bool sorted);

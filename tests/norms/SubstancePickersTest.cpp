@@ -1,6 +1,6 @@
 // The substance and biological-indicator pickers over the shipped limit tables, driven through
 // their controls.
-#include "BuiltLanguageDb.h"
+#include "SubstanceDialogFixture.h"
 
 #include "norms/dialogs/CSelAgentesDlg.h"
 #include "norms/dialogs/CSelSustanciaDlg.h"
@@ -15,12 +15,12 @@ using NormativeDialogs::CSelSustanciaDlg;
 
 namespace {
 
-class SubstancePickers : public BuiltLanguageDb
+class SubstancePickers : public SubstanceDialogFixture
 {
 protected:
     void SetUp() override
     {
-        BuiltLanguageDb::SetUp();
+        SubstanceDialogFixture::SetUp();
         // Rows of edge cases beside the shipped ones: a name with an apostrophe, phrase and note
         // lists, a classification of -1.
         exec(QStringLiteral("INSERT INTO [VLA-ED-EC_EN] (ID, Agente_Quimico, FrasesR, NOTAS, "
@@ -39,21 +39,6 @@ protected:
         host->boxAnswers.clear();
     }
 
-    template <class Control = QWidget> static Control* child(QWidget& dialog, int id)
-    {
-        auto* control = dialog.findChild<Control*>(QString::number(id));
-        EXPECT_TRUE(control) << id;
-        return control;
-    }
-    static QStringList texts(QWidget& dialog, int id)
-    {
-        QStringList entries;
-        auto* list = child<QListWidget>(dialog, id);
-        for (int i = 0; i < list->count(); ++i)
-            entries.append(list->item(i)->text());
-        return entries;
-    }
-    static QString shown(QWidget& dialog, int id) { return child<QLabel>(dialog, id)->text(); }
     static void type(CSelSustanciaDlg& dialog, const QString& word)
     {
         child<QLineEdit>(dialog, CSelSustanciaDlg::IdWord)->setText(word);
@@ -75,18 +60,18 @@ TEST_F(SubstancePickers, SearchesByTheStartOrAnywhereInTheName)
 {
     CSelSustanciaDlg dialog(nullptr);
     dialog.OnInitDialog();
-    EXPECT_TRUE(texts(dialog, CSelSustanciaDlg::IdLocated).isEmpty()) << "nothing is listed before a word is typed";
+    EXPECT_TRUE(entries(dialog, CSelSustanciaDlg::IdLocated).isEmpty()) << "nothing is listed before a word is typed";
     type(dialog, QStringLiteral("eth"));
-    EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdLocated),
+    EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdLocated),
               (QStringList{QStringLiteral("Ethyl acetate"), QStringLiteral("Ethylbenzene")}));
 
     child<QAbstractButton>(dialog, CSelSustanciaDlg::IdContaining)->click();
-    EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdLocated),
+    EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdLocated),
               (QStringList{"4,4'-Methylenedianiline", "Butanone (methyl ethyl ketone)", "Dichloromethane",
                            "Ethyl acetate", "Ethylbenzene", "Methanol", "Tetrachloroethylene", "Trichloroethylene"}))
         << "the new method searches at once";
     child<QAbstractButton>(dialog, CSelSustanciaDlg::IdStartingWith)->click();
-    EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdLocated).size(), 2);
+    EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdLocated).size(), 2);
 
     // The word is a bound pattern: an apostrophe is a letter, "_" and "%" stay wildcards.
     const std::pair<const char*, QStringList> words[] = {
@@ -97,12 +82,12 @@ TEST_F(SubstancePickers, SearchesByTheStartOrAnywhereInTheName)
     };
     for (const auto& [word, names] : words) {
         type(dialog, QString::fromUtf8(word));
-        EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdLocated), names) << word;
+        EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdLocated), names) << word;
     }
     EXPECT_TRUE(host->boxes.empty());
 
     type(dialog, QString());
-    EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdLocated).size(), 26) << "an empty word lists the whole table";
+    EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdLocated).size(), 26) << "an empty word lists the whole table";
 }
 
 TEST_F(SubstancePickers, ShowsTheChosenSubstance)
@@ -138,9 +123,9 @@ TEST_F(SubstancePickers, ShowsTheChosenSubstance)
         EXPECT_EQ(shown(dialog, CSelSustanciaDlg::IdCategory), QString::fromLatin1(category)) << name;
     }
     EXPECT_EQ(cancerMutColour(dialog), QColor(0, 255, 0)) << "CM -1";
-    EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdPhrases), QStringList{"R12: Extremely flammable."})
+    EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdPhrases), QStringList{"R12: Extremely flammable."})
         << "the 0 ends the phrase list";
-    EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdNotes), QStringList{"0"});
+    EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdNotes), QStringList{"0"});
     for (const int id : {CSelSustanciaDlg::IdVLAEDppm, CSelSustanciaDlg::IdVLAEDmg, CSelSustanciaDlg::IdVLAECppm,
                          CSelSustanciaDlg::IdVLAECmg})
         EXPECT_FALSE(child(dialog, id)->isHidden()) << id;
@@ -148,11 +133,11 @@ TEST_F(SubstancePickers, ShowsTheChosenSubstance)
     EXPECT_TRUE(host->boxes.empty());
 
     pick(dialog, CSelSustanciaDlg::IdLocated, QStringLiteral("4,4'-Methylenedianiline"));
-    EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdPhrases),
+    EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdPhrases),
               (QStringList{"R45: May cause cancer.", "R46: May cause heritable genetic damage."}));
     EXPECT_EQ(host->prompts(), std::vector<QString>{"Could not locate description for Frase R: 99"});
     EXPECT_EQ(shown(dialog, CSelSustanciaDlg::IdNotesText), "Skin, Sen,XYZ");
-    EXPECT_EQ(texts(dialog, CSelSustanciaDlg::IdNotes),
+    EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdNotes),
               (QStringList{"Skin - Possibility of significant uptake through the skin.",
                            "Sen - Sensitiser: may cause sensitisation by inhalation or "
                            "by skin contact.",
@@ -192,9 +177,9 @@ TEST_F(SubstancePickers, NothingFoundClearsTheDetails)
     pick(dialog, CSelSustanciaDlg::IdLocated, QStringLiteral("4,4'-Methylenedianiline"));
     host->boxes.clear();
     type(dialog, QStringLiteral("no such agent"));
-    EXPECT_TRUE(texts(dialog, CSelSustanciaDlg::IdLocated).isEmpty());
-    EXPECT_TRUE(texts(dialog, CSelSustanciaDlg::IdPhrases).isEmpty());
-    EXPECT_TRUE(texts(dialog, CSelSustanciaDlg::IdNotes).isEmpty());
+    EXPECT_TRUE(entries(dialog, CSelSustanciaDlg::IdLocated).isEmpty());
+    EXPECT_TRUE(entries(dialog, CSelSustanciaDlg::IdPhrases).isEmpty());
+    EXPECT_TRUE(entries(dialog, CSelSustanciaDlg::IdNotes).isEmpty());
     for (const int id : {CSelSustanciaDlg::IdEINECS, CSelSustanciaDlg::IdCAS, CSelSustanciaDlg::IdCategory,
                          CSelSustanciaDlg::IdCancerMut, CSelSustanciaDlg::IdNotesText})
         EXPECT_TRUE(shown(dialog, id).isEmpty()) << id;
@@ -217,7 +202,7 @@ TEST_F(SubstancePickers, IndicatorPickerListsOneFamily)
     CSelAgentesDlg dialog(nullptr);
     dialog.SetVLBId(11);
     EXPECT_TRUE(dialog.OnInitDialog());
-    EXPECT_EQ(texts(dialog, CSelAgentesDlg::IdIndicators),
+    EXPECT_EQ(entries(dialog, CSelAgentesDlg::IdIndicators),
               (QStringList{"Toluene - Toluene in blood", "Toluene - Toluene in urine",
                            "Toluene - o-Cresol in urine, with hydrolysis"}))
         << "in the order of their ids";
@@ -244,9 +229,9 @@ TEST_F(SubstancePickers, IndicatorNotesSkipAKeyZeroAndMissingPhrasesAreReported)
     pick(dialog, CSelAgentesDlg::IdIndicators, QStringLiteral("Test agent - Agent in urine"));
     EXPECT_EQ(dialog.GetVLBId(), 50);
     EXPECT_EQ(shown(dialog, CSelAgentesDlg::IdSampling), "End of shift at end of workweek");
-    EXPECT_EQ(texts(dialog, CSelAgentesDlg::IdNotes),
+    EXPECT_EQ(entries(dialog, CSelAgentesDlg::IdNotes),
               (QStringList{"Possibility of significant uptake through the skin.", "Q"}));
-    EXPECT_EQ(texts(dialog, CSelAgentesDlg::IdPhrases), QStringList{"R20: Harmful by inhalation."});
+    EXPECT_EQ(entries(dialog, CSelAgentesDlg::IdPhrases), QStringList{"R20: Harmful by inhalation."});
     EXPECT_EQ(host->prompts(), std::vector<QString>{"Description for FraseR = 77 was not found."});
 
     // A chosen indicator whose row went away is no choice.
@@ -261,7 +246,7 @@ TEST_F(SubstancePickers, IndicatorFamilyWithoutRowsKeepsAskingUntilCancel)
     CSelAgentesDlg dialog(nullptr);
     dialog.SetVLBId(99);
     EXPECT_FALSE(dialog.OnInitDialog());
-    EXPECT_TRUE(texts(dialog, CSelAgentesDlg::IdIndicators).isEmpty());
+    EXPECT_TRUE(entries(dialog, CSelAgentesDlg::IdIndicators).isEmpty());
     dialog.OnBnClickedOk();
     dialog.OnBnClickedOk();
     EXPECT_EQ(host->prompts(), (std::vector<QString>(2, "You must select a chemical agent from the list")));
