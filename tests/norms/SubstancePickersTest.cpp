@@ -70,6 +70,7 @@ TEST_F(SubstancePickers, SearchesByTheStartOrAnywhereInTheName)
               (QStringList{"4,4'-Methylenedianiline", "Butanone (methyl ethyl ketone)", "Dichloromethane",
                            "Ethyl acetate", "Ethylbenzene", "Methanol", "Tetrachloroethylene", "Trichloroethylene"}))
         << "the new method searches at once";
+    EXPECT_EQ(dialog.focusWidget(), child(dialog, CSelSustanciaDlg::IdWord)) << "the focus goes back to the word";
     child<QAbstractButton>(dialog, CSelSustanciaDlg::IdStartingWith)->click();
     EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdLocated).size(), 2);
 
