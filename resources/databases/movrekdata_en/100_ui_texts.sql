@@ -1195,3 +1195,12 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_NOTSPECIFIED', 'Not specified'),
   ('IDC_DLGCAPTIONEN626', 'Correction measures for hazardous substances:'),
   ('MSG_ERRNOSUBSTANCE', 'ERROR: Substance not found');
+-- Access openings for persons and parts of the body, signals of warning or danger.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_DLGCAPTIONEN547_3', 'Hole calculation:'),
+  ('IDC_EN547_3ERR1', 'Can not obtain value %s for %s'),
+  ('IDC_EN547_3ERR2', 'Can not calculate hole size for point %s'),
+  ('IDC_DLGCAPTIONEN842', 'Signs of warning or danger:'),
+  ('IDC_EN842VSIGNS', 'Visual signs:'),
+  ('IDC_EN842ASIGNS', 'Audible signs:'),
+  ('IDC_EN842TSIGNS', 'Touch signs:');
