@@ -106,6 +106,7 @@ TEST_F(ChemicalMeasureView, ListsTheMixtureWithItsPhrasesAndNotes)
         for (int column = 0; column < CEN626Dlg::ColumnCount; ++column)
             EXPECT_EQ(table->item(row, column)->text(), rows[row][column]) << row << ' ' << column;
     EXPECT_EQ(table->horizontalHeaderItem(CEN626Dlg::ColCancerMut)->text(), "Carcinogen or Mutagen");
+    EXPECT_EQ(table->horizontalHeaderItem(CEN626Dlg::ColName)->text(), "Substance");
 
     // Each code once, in the order it first appears; a 0 ends a list, a code without a text is
     // reported and left out.
@@ -120,6 +121,19 @@ TEST_F(ChemicalMeasureView, ListsTheMixtureWithItsPhrasesAndNotes)
     EXPECT_EQ(shown(dialog, CEN626Dlg::IdEDi), "1.3");
     EXPECT_EQ(shade(dialog, CEN626Dlg::IdEDi), red);
     EXPECT_EQ(shown(dialog, CEN626Dlg::IdECi), "Not applicable");
+}
+
+TEST_F(ChemicalMeasureView, CaptionsByControlIdComeFromTheLanguage)
+{
+    exec(QStringLiteral("INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion, NumID) VALUES"
+                        " ('TEST_1395', 'Risk phrases', 1395), ('TEST_1397', 'Agent', 1397);"));
+    mixture({{1, "Acetone", "", "", 500, 1210, -1, -1, 600, 0}}, 0, 0, -1, -1);
+    CEN626Dlg dialog(nullptr, nullptr);
+    open(dialog);
+    EXPECT_EQ(shown(dialog, CEN626Dlg::IdPhrasesLabel), "Risk phrases");
+    auto* table = child<QTableWidget>(dialog, CEN626Dlg::IdSubstances);
+    EXPECT_EQ(table->horizontalHeaderItem(CEN626Dlg::ColName)->text(), "Agent");
+    EXPECT_EQ(table->horizontalHeaderItem(CEN626Dlg::ColCancerMut)->text(), "Risk phrases");
 }
 
 TEST_F(ChemicalMeasureView, CombinedEffectIsRedFromOne)
