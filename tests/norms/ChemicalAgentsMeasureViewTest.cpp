@@ -1,14 +1,18 @@
 // The hazardous-substances view of a measure over the mixture a chemical hazard holds, with the
 // shipped R-phrase and note texts.
+#include "NextModalDialog.h"
 #include "SubstanceDialogFixture.h"
 
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CEN626Dlg.h"
 #include "norms/dialogs/InformationCalculators.h"
+#include "riskdata/CRiskZone.h"
 #include "riskdata/ExpData.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
+#include "riskdata/RiskGenData.h"
 #include "riskdata/SustanciaData.h"
+#include "riskui/measures/CMCDialog.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -237,6 +241,72 @@ TEST_F(ChemicalMeasureView, OkTakesTheAdditionalInformationOnly)
     NormativeDialogs::RegisterInformationCalculators(registry);
     EXPECT_TRUE(
         dynamic_cast<CEN626Dlg*>(registry.Create(QStringLiteral("CEN626Dlg"), nullptr, nullptr, nullptr).get()));
+}
+
+using NormativeDialogs::CalculatorRegistry;
+
+// The wizard's registry makes the view as the program registers it, while this lives.
+class RegisteredForTheWizard
+{
+public:
+    RegisteredForTheWizard()
+    {
+        NormativeDialogs::RegisterInformationCalculators(m_program);
+        CalculatorRegistry::Instance().Register(QStringLiteral("CEN626Dlg"),
+                                                [this](QWidget* parent, CalculatorRegistry::Values* values1,
+                                                       CalculatorRegistry::Values* values2, const QString& operation2) {
+                                                    return m_program.Create(QStringLiteral("CEN626Dlg"), parent,
+                                                                            values1, values2, operation2);
+                                                });
+    }
+    ~RegisteredForTheWizard() { CalculatorRegistry::Instance().Unregister(QStringLiteral("CEN626Dlg")); }
+    RegisteredForTheWizard(const RegisteredForTheWizard&) = delete;
+    RegisteredForTheWizard& operator=(const RegisteredForTheWizard&) = delete;
+
+private:
+    CalculatorRegistry m_program;
+};
+
+// The shipped measure tree reaches the view: the wizard walks down to the hazardous-substances
+// option and the calculator it opens shows the hazard's mixture.
+TEST_F(ChemicalMeasureView, TheWizardsHazardousSubstancesOptionOpensTheView)
+{
+    const RegisteredForTheWizard registered;
+    mixture({{1, "Acetone", "", "", 500, 1210, -1, -1, 600, 0}, {2, "Xylene", "", "", 50, 221, 100, 442, 300, 0}}, 0, 0,
+            0.5f, -1);
+    RisksAssessmentSpace::CRiskZone point;
+    RisksAssessmentSpace::RiskGenData entry;
+    entry.SetCode(1);
+    RiskAssessmentUI::CMCDialog wizard(nullptr, 0);
+    wizard.SetAccessPoint(&point);
+    wizard.SetMCData(&measure, &hazard);
+    wizard.SetHazardType(&entry);
+    ASSERT_TRUE(wizard.OnInitDialog());
+    auto* options = wizard.findChild<QListWidget*>(QString::number(RiskAssessmentUI::CMCDialog::IDC_OPTIONS));
+    const auto next = [&](int option) {
+        for (int row = 0; row < options->count(); ++row)
+            if (options->item(row)->data(Qt::UserRole).toInt() == option) {
+                options->setCurrentRow(row);
+                wizard.OnNext();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(next(8));
+    QStringList listed;
+    {
+        NextModalDialog<CEN626Dlg> look([&](CEN626Dlg& dialog) {
+            auto* table = child<QTableWidget>(dialog, CEN626Dlg::IdSubstances);
+            for (int row = 0; row < table->rowCount(); ++row)
+                listed << table->item(row, CEN626Dlg::ColName)->text();
+            child<QPlainTextEdit>(dialog, CEN626Dlg::IdInfo)->setPlainText(QStringLiteral("Local exhaust ventilation"));
+            dialog.OnOK();
+        });
+        EXPECT_TRUE(next(112));
+    }
+    EXPECT_EQ(listed, (QStringList{"Acetone", "Xylene"}));
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(measure.GetInfoStr(), "Local exhaust ventilation");
 }
 
 } // namespace
