@@ -1,6 +1,7 @@
 #include "norms/dialogs/CEN999ScannerDlg.h"
 
 #include "controls/CNumEditCtrl.h"
+#include "controls/CStaticPicture.h"
 #include "norms/GuardSafetyDistance.h"
 #include "norms/ScannerSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
