@@ -440,8 +440,8 @@ TEST_F(GuardDialogs, GuardApertureOpeningAtASpeed)
     EXPECT_EQ(again.GetResultText(), dialog.GetResult().strResult);
 }
 
-// ISO 13857:2019, Table 8: the distance sr under a structure by the case of access and the
-// height h of the opening.
+// ISO 13857:2019 (EN 811:1996, Annex A, Table A.1): the distance sr under a structure by the
+// case of access and the height h of the opening.
 TEST_F(GuardDialogs, LowerLimbsUnderAStructureByCaseAndHeight)
 {
     exec(QStringLiteral("INSERT INTO [EN-811-A1_EN] VALUES (99, 9, 0, 2000, 5000);")); // a case without a name
@@ -452,8 +452,10 @@ TEST_F(GuardDialogs, LowerLimbsUnderAStructureByCaseAndHeight)
     EXPECT_EQ(cases->currentText(), "Case 1: standing, hip joint at the structure");
     EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN811_A1Dlg::IdHoleSize)->text(), "1");
     EXPECT_EQ(dialog.GetResult().strPicture1, QDir(dir.path()).filePath(QStringLiteral("imagenes/EN-811-A1-1.png")));
-    EXPECT_EQ(dialog.GetResultText(), "Hole size is not valid for selected case");
+    EXPECT_EQ(dialog.GetResultText(), "ds >= 340 mm.") << "a new measure opens with h 1, on the first row";
     EXPECT_TRUE(child(dialog, CTableOpDlg::IdAssignSF)->isHidden()) << "the option flag is off";
+    type(dialog, CEN811_A1Dlg::IdHoleSize, 1001);
+    EXPECT_EQ(dialog.GetResultText(), "Hole size is not valid for selected case");
     dialog.OnOK();
     EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("You must enter a size for the hole.\nSize depends on selected case.")});
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -465,12 +467,15 @@ TEST_F(GuardDialogs, LowerLimbsUnderAStructureByCaseAndHeight)
         const char* expected;
     };
     const Case table[] = {
-        {"Case 1: standing, hip joint at the structure", 400, "ds >= 340 mm."},
-        {"Case 1: standing, hip joint at the structure", 401, "ds >= 550 mm."},
-        {"Case 2: sitting on the floor", 200, "Hole size is not valid for selected case"},
-        {"Case 2: sitting on the floor", 201, "ds >= 665 mm."},
+        {"Case 1: standing, hip joint at the structure", 200, "ds >= 340 mm."},
+        {"Case 1: standing, hip joint at the structure", 201, "ds >= 550 mm."},
+        {"Case 1: standing, hip joint at the structure", 1000, "ds >= 1125 mm."},
+        {"Case 2: sitting on the floor", 1, "ds >= 665 mm."},
+        {"Case 2: sitting on the floor", 400, "ds >= 765 mm."},
         {"Case 2: sitting on the floor", 800, "ds >= 950 mm."},
-        {"Case 3: kneeling", 600, "ds >= 720 mm."},
+        {"Case 2: sitting on the floor", 801, "ds >= 1195 mm."},
+        {"Case 3: kneeling", 600, "ds >= 800 mm."},
+        {"Case 3: kneeling", 601, "ds >= 900 mm."},
         {"Case 3: kneeling", 1000, "ds >= 1015 mm."},
         {"Case 3: kneeling", 1001, "Hole size is not valid for selected case"},
     };
@@ -483,14 +488,14 @@ TEST_F(GuardDialogs, LowerLimbsUnderAStructureByCaseAndHeight)
     type(dialog, CEN811_A1Dlg::IdHoleSize, 450);
     dialog.OnOK();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.GetResult().strResult, "ds >= 850 mm.");
+    EXPECT_EQ(dialog.GetResult().strResult, "ds >= 950 mm.");
 
     Values saved = dialog.GetResult().savedValues;
     CEN811_A1Dlg again(nullptr, &saved);
     again.SetOptionFlag(true);
     open(again, QStringLiteral("EN-811-A1"));
     EXPECT_EQ(child<QComboBox>(again, CEN811_A1Dlg::IdCase)->currentText(), "Case 2: sitting on the floor");
-    EXPECT_EQ(again.GetResultText(), "ds >= 850 mm.");
+    EXPECT_EQ(again.GetResultText(), "ds >= 950 mm.");
     EXPECT_FALSE(child(again, CTableOpDlg::IdAssignSF)->isHidden());
 }
 

@@ -178,23 +178,24 @@ TEST_F(ProtectiveStructure, GapsAndOpeningsOfTheLowerLimbs)
     tick(tab, CISO13857_2Dlg::IdHole, true);
     EXPECT_FALSE(okEnabled(dialog)) << "a hole of 0 mm";
     choose(tab, CISO13857_2Dlg::IdCase, QStringLiteral("Case 1: standing, hip joint at the structure"));
-    // The shipped Table 8 bands: a gap on a band's top belongs to that band, one above to the next.
+    // ISO 13857:2019 (EN 811:1996, Table A.1), case 1: a gap on a band's top belongs to that band,
+    // one above to the next.
     const struct
     {
         int h;
         QString text;
-    } gaps[] = {{400, "Structure has a hole\r\nds >= 340 mm."},
-                {401, "Structure has a hole\r\nds >= 550 mm."},
-                {1000, "Structure has a hole\r\nds >= 950 mm."}};
+    } gaps[] = {{200, "Structure has a hole\r\nds >= 340 mm."},
+                {201, "Structure has a hole\r\nds >= 550 mm."},
+                {1000, "Structure has a hole\r\nds >= 1125 mm."}};
     for (const auto& gap : gaps) {
         type(tab, CISO13857_2Dlg::IdHoleSize, gap.h);
         EXPECT_EQ(tab.GetResultText(), gap.text) << gap.h;
         EXPECT_TRUE(okEnabled(dialog)) << gap.h;
     }
-    EXPECT_EQ(dialog.GetResult().strResult, "A=2000 mm , B=1400 mm , C=1100 mm\r\nStructure has a hole\r\nds >= 950 mm.");
+    EXPECT_EQ(dialog.GetResult().strResult, "A=2000 mm , B=1400 mm , C=1100 mm\r\nStructure has a hole\r\nds >= 1125 mm.");
     // ISO 13857:2019 Table 7: a square of 60 < e <= 80 lets the foot through: 180 mm.
     opening(tab, QStringLiteral("Square"), 70);
-    EXPECT_EQ(tab.GetResultText(), "Structure has a hole\r\nds >= 950 mm.\r\nStructure has obertures:\r\n"
+    EXPECT_EQ(tab.GetResultText(), "Structure has a hole\r\nds >= 1125 mm.\r\nStructure has obertures:\r\n"
                                    "- Foot, hole Square, a = 70 mm, ds = 180 mm");
     tick(tab, CISO13857Tab::IdOpenings, false);
     // A gap no row covers gives no distance: said, and refused.
@@ -298,7 +299,7 @@ TEST_F(ProtectiveStructure, OkHandsTheFiguresAndTheTabsValuesNested)
                                   "Length of the slot is \u226465mm, thumb acts as a stop, distance reduced to \u2265200mm");
     EXPECT_TRUE(child<QCheckBox>(down, CISO13857_2Dlg::IdHole)->isChecked());
     EXPECT_EQ(child<QComboBox>(down, CISO13857_2Dlg::IdCase)->currentText(), "Case 3: kneeling");
-    EXPECT_EQ(down.GetResultText(), "Structure has a hole\r\nds >= 720 mm.\r\nStructure has obertures:\r\n"
+    EXPECT_EQ(down.GetResultText(), "Structure has a hole\r\nds >= 800 mm.\r\nStructure has obertures:\r\n"
                                     "- Foot, hole Round, a = 50 mm, ds = 80 mm");
     EXPECT_TRUE(okEnabled(reopened));
 }

@@ -618,9 +618,10 @@ INSERT INTO [EN-811-1_EN] (ID, TipoAbertura, Parte, MinAbertura, MaxAbertura, Di
   (22, 3, 9, 95, 180, 1100),
   (23, 3, 9, 180, 240, 1100);
 
--- EN-811-A1-MODOS and EN-811-A1: ISO 13857:2019, Table 8: distances sr that impede free access of
--- the lower limbs under a structure, by the height h of the opening (MinAbertura < h <= MaxAbertura)
--- and the case of access of the table's figure (Modo).
+-- EN-811-A1-MODOS and EN-811-A1: ISO 13857:2019, the distances sr that impede free access of the
+-- lower limbs under a structure (EN 811:1996, Annex A, Table A.1), by the height h of the opening
+-- (MinAbertura < h <= MaxAbertura, from h <= 200 up to 1000 mm) and the case of access of the
+-- table's figure (Modo).
 CREATE TABLE [EN-811-A1-MODOS_EN] (
   ID INTEGER NOT NULL PRIMARY KEY,
   Descripcion TEXT NOT NULL,
@@ -638,15 +639,18 @@ CREATE TABLE [EN-811-A1_EN] (
   DistanciaSeguridad INTEGER NOT NULL
 );
 INSERT INTO [EN-811-A1_EN] (ID, Modo, MinAbertura, MaxAbertura, DistanciaSeguridad) VALUES
-  (1, 1, 200, 400, 340),
-  (2, 1, 400, 600, 550),
-  (3, 1, 600, 800, 850),
-  (4, 1, 800, 1000, 950),
-  (5, 2, 200, 400, 665),
-  (6, 2, 400, 600, 850),
-  (7, 2, 600, 800, 950),
-  (8, 2, 800, 1000, 1125),
-  (9, 3, 200, 400, 290),
-  (10, 3, 400, 600, 720),
-  (11, 3, 600, 800, 850),
-  (12, 3, 800, 1000, 1015);
+  (1, 1, 0, 200, 340),
+  (2, 1, 200, 400, 550),
+  (3, 1, 400, 600, 850),
+  (4, 1, 600, 800, 950),
+  (5, 1, 800, 1000, 1125),
+  (6, 2, 0, 200, 665),
+  (7, 2, 200, 400, 765),
+  (8, 2, 400, 600, 950),
+  (9, 2, 600, 800, 950),
+  (10, 2, 800, 1000, 1195),
+  (11, 3, 0, 200, 290),
+  (12, 3, 200, 400, 615),
+  (13, 3, 400, 600, 800),
+  (14, 3, 600, 800, 900),
+  (15, 3, 800, 1000, 1015);
