@@ -10,6 +10,7 @@
 #include "riskdata/RiskGraph.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -101,6 +102,8 @@ TEST_F(ReportEndToEndTest, TheJoinedReportConvertsToPdfShowingTheProject)
 {
     CMovrekDoc& document = sample.document;
     ASSERT_EQ(document.GenerateRTFforWord(), 1);
+    document.SetCurrentTOCLevel(3);
+    part(QStringLiteral("contents"), [&](CRTFWriter& file) { ASSERT_EQ(document.CreateTOCTable(&file, 0), 1); });
     part(QStringLiteral("info"), [&](CRTFWriter& file) {
         document.DoPrintReportInfo(&file, 0);
         document.DoPrintMachineLimits(&file, document.GetMachineData());
@@ -157,6 +160,25 @@ TEST_F(ReportEndToEndTest, TheJoinedReportConvertsToPdfShowingTheProject)
     ASSERT_TRUE(office.ConvertDocument(joined, pdf)) << qPrintable(office.ErrorString());
     const QString text = flattened(QString::fromUtf8(runToEnd(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})));
     ASSERT_FALSE(text.isEmpty());
+
+    // The table of contents comes filled, before the first section's body (which names the
+    // project), each entry with its page number.
+    const qsizetype contentsAt = text.indexOf(QStringLiteral("TABLE OF CONTENTS"));
+    const qsizetype bodyAt = text.indexOf(document.GetPrjName());
+    ASSERT_GE(contentsAt, 0);
+    ASSERT_GT(bodyAt, contentsAt);
+    const QString contents = text.mid(contentsAt, bodyAt - contentsAt);
+    QStringList entries{QStringLiteral("Project Information:"), QStringLiteral("Hazardous Access Point Distribution"),
+                        QStringLiteral("Risk summary table"), QStringLiteral("Scoring's Definitions")};
+    for (int position = 0; position < document.GetAccessPointCount(); ++position) {
+        entries << sample.accessPoint(position).GetDescription();
+        for (const auto& mode : sample.accessPoint(position).GetModesLst())
+            if (mode->GetTaskId() == -1)
+                entries << mode->GetDescription();
+    }
+    for (const QString& entry : entries)
+        EXPECT_TRUE(contents.contains(QRegularExpression(QRegularExpression::escape(entry) + QStringLiteral(R"(\.{3,} ?\d+)"))))
+            << qPrintable(entry) << " in " << qPrintable(contents);
 
     for (const QStringList& facts : {SectionTitles, sample.hazardFacts, sample.measureFacts, sample.functionNames,
                                      sample.machineFacts, sample.iso13849Facts, sample.iec62061Facts})
