@@ -443,7 +443,16 @@ public:
     // The text of the key in the user's language, or the English default; looked up once a
     // report run, until ClearReportTexts starts the next.
     QString ReportText(const QString& section, const QString& key, const QString& englishDefault) const;
-    void ClearReportTexts() const { m_reportTexts.clear(); }
+    // The description of the id in the language database's table ("MC_RIESGOS", ...), or of
+    // the operation mode for ReportModeTable; looked up once a report run like the texts.
+    // False, with the text empty, when there is none.
+    static inline const QString ReportModeTable = QStringLiteral("operation mode");
+    bool ReportDescription(const QString& table, int id, QString& text) const;
+    void ClearReportTexts() const
+    {
+        m_reportTexts.clear();
+        m_reportDescriptions.clear();
+    }
     // A4 portrait with margins of 850 twips left and right and 567 top and bottom, in the
     // user's code page (1252 when unknown) and language.
     RTF_DOCUMENT_FORMAT ReportPartFormat() const;
@@ -1863,6 +1872,8 @@ private:
     CRTFHeaders m_rtfHeaders;                                          // 55
     // The report run's texts by section and key.
     mutable std::map<std::pair<QString, QString>, QString> m_reportTexts;
+    // Its descriptions by table and id; none for an id without one.
+    mutable std::map<std::pair<QString, int>, std::optional<QString>> m_reportDescriptions;
     int m_globalImgScale = 100;                                        // 56
     int m_reportFontSize = 9;
     int m_headingStartLevel = 1;

@@ -69,8 +69,7 @@ int CMovrekDoc::GetReportHazardKind(const CRiskZone& point, int index) const
 QString CMovrekDoc::GetReportModeText(const ModeData& mode) const
 {
     QString text;
-    const RiskDataServices* services = RiskDataServices::instance();
-    if (mode.IsModeOther() || !services || !services->GetModeDesc(mode.GetMode(), text))
+    if (mode.IsModeOther() || !ReportDescription(ReportModeTable, mode.GetMode(), text))
         return mode.GetDescription();
     return text;
 }

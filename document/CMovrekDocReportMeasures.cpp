@@ -130,7 +130,10 @@ void printMeasureRowMC(CMovrekDoc& document, CRTFWriter& file, const MCData& mea
     paragraph.bold = false;
     const QString separator = QStringLiteral(", ");
     QString options;
-    if (measure.GetMCsAsString(options, &separator, 0))
+    const auto describe = [&document](int id, QString& text) {
+        return document.ReportDescription(QStringLiteral("MC_RIESGOS"), id, text);
+    };
+    if (measure.GetMCsAsString(options, &separator, 0, describe))
         document.SplitStringInCell(&file, options, true);
     else
         file.StartParagraph(

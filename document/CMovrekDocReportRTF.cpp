@@ -4,6 +4,7 @@
 #include "platform/LocaleIds.h"
 #include "platform/MessageBoxStyles.h"
 #include "reports/CRTFWriter.h"
+#include "riskdata/RiskDataServices.h"
 #include "serialization/ImageUtils.h"
 
 #include <QPainter>
@@ -108,6 +109,25 @@ QString CMovrekDoc::ReportText(const QString& section, const QString& key, const
         app->GetUICtrlTxt(section, key, text);
     m_reportTexts.emplace(id, text);
     return text;
+}
+
+bool CMovrekDoc::ReportDescription(const QString& table, int id, QString& text) const
+{
+    const std::pair<QString, int> key(table, id);
+    auto found = m_reportDescriptions.find(key);
+    if (found == m_reportDescriptions.end()) {
+        QString description;
+        bool known = false;
+        if (table == ReportModeTable) {
+            const RiskDataServices* services = RiskDataServices::instance();
+            known = services && services->GetModeDesc(id, description);
+        } else if (IAppInterface* app = IAppInterface::instance()) {
+            known = app->GetDescByID(table, QStringLiteral("ID"), id, description);
+        }
+        found = m_reportDescriptions.emplace(key, known ? std::optional(description) : std::nullopt).first;
+    }
+    text = found->second.value_or(QString());
+    return found->second.has_value();
 }
 
 RTF_DOCUMENT_FORMAT CMovrekDoc::ReportPartFormat() const

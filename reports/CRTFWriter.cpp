@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -17,9 +18,21 @@ QByteArray number(qint64 value)
     return QByteArray::number(value);
 }
 
+// "\\name<value>" at the end of out, without a temporary.
+void appendKeyword(QByteArray& out, const char* name, qint64 value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out += '\\';
+    out += name;
+    out.append(digits, end - digits);
+}
+
 QByteArray keyword(const char* name, qint64 value)
 {
-    return QByteArray("\\") + name + number(value);
+    QByteArray text;
+    appendKeyword(text, name, value);
+    return text;
 }
 
 const char* alignmentWord(int alignment)
@@ -36,45 +49,55 @@ const char* alignmentWord(int alignment)
     }
 }
 
-QByteArray borderStyle(int kind, int width)
+void appendBorderStyle(QByteArray& text, int kind, int width)
 {
     static const char* const kinds[] = {"\\brdrs", "\\brdrdb", "\\brdrth", "\\brdrdot"};
-    return QByteArray(kinds[kind >= 0 && kind < 4 ? kind : 0]) + keyword("brdrw", width);
+    text += kinds[kind >= 0 && kind < 4 ? kind : 0];
+    appendKeyword(text, "brdrw", width);
 }
 
-QByteArray borderText(const char* side, const RTF_CELL_BORDER& border)
+void appendBorder(QByteArray& text, const char* side, const RTF_CELL_BORDER& border)
 {
     if (!border.on)
-        return {};
-    QByteArray text = QByteArray("\\clbrdr") + side + borderStyle(border.kind, border.width);
+        return;
+    text += "\\clbrdr";
+    text += side;
+    appendBorderStyle(text, border.kind, border.width);
     // Without a colour the border is the reader's automatic one, black.
     if (border.colour > 0)
-        text += keyword("brdrcf", border.colour);
-    return text;
+        appendKeyword(text, "brdrcf", border.colour);
 }
 
-QByteArray cellFormatText(int rightEdge, CRTFWriter::Merge merge, const RTF_TABLECELL_FORMAT& cell)
+void appendCellFormat(QByteArray& text, int rightEdge, CRTFWriter::Merge merge, const RTF_TABLECELL_FORMAT& cell)
 {
     static const char* const vertical[] = {"\\clvertalt", "\\clvertalc", "\\clvertalb"};
-    QByteArray text = vertical[std::clamp(cell.verticalAlignment, 0, 2)];
+    text += vertical[std::clamp(cell.verticalAlignment, 0, 2)];
     if (cell.cellFlag) {
-        text += borderText("t", cell.top) + borderText("l", cell.left) + borderText("b", cell.bottom)
-            + borderText("r", cell.right);
+        appendBorder(text, "t", cell.top);
+        appendBorder(text, "l", cell.left);
+        appendBorder(text, "b", cell.bottom);
+        appendBorder(text, "r", cell.right);
         if (cell.cellColourIndex >= 0)
-            text += keyword("clcbpat", cell.cellColourIndex);
+            appendKeyword(text, "clcbpat", cell.cellColourIndex);
         if (cell.cellShading > 0)
-            text += keyword("clshdng", std::min(cell.cellShading, 100) * 100);
+            appendKeyword(text, "clshdng", std::min(cell.cellShading, 100) * 100);
     }
     if (!cell.cellWrap)
         text += "\\clNoWrap";
     // Word reads \clpadl as the top and \clpadt as the left padding, and so do the readers
     // that follow it; the words are written as they read them.
-    if (cell.cellPaddingA > 0)
-        text += keyword("clpadt", cell.cellPaddingA) + "\\clpadft3";
-    if (cell.cellPaddingB > 0)
-        text += keyword("clpadl", cell.cellPaddingB) + "\\clpadfl3";
-    if (cell.cellPaddingC > 0)
-        text += keyword("clpadr", cell.cellPaddingC) + "\\clpadfr3";
+    if (cell.cellPaddingA > 0) {
+        appendKeyword(text, "clpadt", cell.cellPaddingA);
+        text += "\\clpadft3";
+    }
+    if (cell.cellPaddingB > 0) {
+        appendKeyword(text, "clpadl", cell.cellPaddingB);
+        text += "\\clpadfl3";
+    }
+    if (cell.cellPaddingC > 0) {
+        appendKeyword(text, "clpadr", cell.cellPaddingC);
+        text += "\\clpadfr3";
+    }
     switch (merge) {
     case CRTFWriter::MergeFirst:
         text += "\\clvmgf";
@@ -91,15 +114,15 @@ QByteArray cellFormatText(int rightEdge, CRTFWriter::Merge merge, const RTF_TABL
     case CRTFWriter::NoMerge:
         break;
     }
-    return text + keyword("cellx", rightEdge) + "\n";
+    appendKeyword(text, "cellx", rightEdge);
+    text += '\n';
 }
 
-// Bytes of the code page: RTF's own characters escaped, the upper half as \'hh.
-QByteArray escapeBytes(const QByteArray& bytes)
+// Bytes of the code page at the end of escaped: RTF's own characters escaped, the upper half
+// as \'hh.
+void appendEscapedBytes(QByteArray& escaped, const QByteArray& bytes)
 {
     static const char hex[] = "0123456789abcdef";
-    QByteArray escaped;
-    escaped.reserve(bytes.size());
     for (const char c : bytes) {
         const auto byte = quint8(c);
         if (c == '\\' || c == '{' || c == '}') {
@@ -113,7 +136,46 @@ QByteArray escapeBytes(const QByteArray& bytes)
             escaped += c;
         }
     }
+}
+
+QByteArray escapeBytes(const QByteArray& bytes)
+{
+    QByteArray escaped;
+    escaped.reserve(bytes.size());
+    appendEscapedBytes(escaped, bytes);
     return escaped;
+}
+
+// The text in RTF form at the end of escaped (see CRTFWriter::EscapeText).
+void appendEscapedText(QByteArray& escaped, const QString& text, int codePage)
+{
+    std::optional<AnsiCodePage> ansi;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            escaped += '\\';
+            escaped += char(c);
+        } else if (c == u'\t') {
+            escaped += "\\tab ";
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            escaped += "\\line ";
+        } else if (c >= 0x20 && c < 0x7F) {
+            escaped += char(c);
+        } else if (c >= 0x80) {
+            if (!ansi)
+                ansi.emplace(codePage);
+            const QByteArray bytes = ansi->encode(c);
+            if (!bytes.isEmpty()) {
+                appendEscapedBytes(escaped, bytes);
+            } else {
+                // Readers take the 16-bit unit as signed; "?" stands in where Unicode is not read.
+                appendKeyword(escaped, "u", qint16(c));
+                escaped += '?';
+            }
+        }
+    }
 }
 
 // A field instruction's quoted argument: quotes and backslashes escaped for the field.
@@ -176,32 +238,7 @@ QByteArray CRTFWriter::EscapeText(const QString& text, int codePage)
 {
     QByteArray escaped;
     escaped.reserve(text.size());
-    std::optional<AnsiCodePage> ansi;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\\' || c == u'{' || c == u'}') {
-            escaped += '\\';
-            escaped += char(c);
-        } else if (c == u'\t') {
-            escaped += "\\tab ";
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            escaped += "\\line ";
-        } else if (c >= 0x20 && c < 0x7F) {
-            escaped += char(c);
-        } else if (c >= 0x80) {
-            if (!ansi)
-                ansi.emplace(codePage);
-            const QByteArray bytes = ansi->encode(c);
-            if (!bytes.isEmpty()) {
-                escaped += escapeBytes(bytes);
-            } else {
-                // Readers take the 16-bit unit as signed; "?" stands in where Unicode is not read.
-                escaped += keyword("u", qint16(c)) + "?";
-            }
-        }
-    }
+    appendEscapedText(escaped, text, codePage);
     return escaped;
 }
 
@@ -243,6 +280,9 @@ int CRTFWriter::Open(const QString& path, const QString& fonts, const QByteArray
     m_row = RTF_TABLEROW_FORMAT{};
     m_cell = RTF_TABLECELL_FORMAT{};
     m_body = Flow{};
+    m_body.text.reserve(BodyChunk);
+    m_sealedBody.clear();
+    m_sealedSize = 0;
     m_margin = Flow{};
     m_marginKind = NoMargin;
     m_listTable.clear();
@@ -258,12 +298,17 @@ int CRTFWriter::Close()
     if (!m_file)
         return CloseFailed;
     EndTableRow();
-    const QByteArray bytes = header() + m_body.text + "}\n";
-    const bool written = m_file->write(bytes) == bytes.size() && m_file->commit();
+    const auto put = [this](const QByteArray& bytes) { return m_file->write(bytes) == bytes.size(); };
+    bool written = put(header());
+    for (const QByteArray& chunk : m_sealedBody)
+        written = written && put(chunk);
+    written = written && put(m_body.text) && put(QByteArrayLiteral("}\n")) && m_file->commit();
     if (!written)
         m_error = QStringLiteral("%1: %2").arg(m_file->fileName(), m_file->errorString());
     m_file.reset();
     m_body = Flow{};
+    m_sealedBody.clear();
+    m_sealedSize = 0;
     return written ? Success : CloseFailed;
 }
 
@@ -296,7 +341,7 @@ void CRTFWriter::writeSectionFormat()
         text += "\\lndscpsxn";
     m_body.text += text + "\n";
     m_sectionStarted = true;
-    m_sectionFormatEnd = m_body.text.size();
+    m_sectionFormatEnd = m_sealedSize + m_body.text.size();
 }
 
 void CRTFWriter::ensureSection()
@@ -356,8 +401,24 @@ void CRTFWriter::endMargin(MarginKind kind)
     m_marginKind = NoMargin;
     ensureSection();
     const QByteArray content = m_margin.paragraphOpen ? m_margin.text : QByteArray("\\pard\\plain");
-    m_body.text.insert(m_sectionFormatEnd,
-                       QByteArray(kind == HeaderMargin ? "{\\header " : "{\\footer ") + content + "\\par}\n");
+    const QByteArray margin =
+        QByteArray(kind == HeaderMargin ? "{\\header " : "{\\footer ") + content + "\\par}\n";
+    // The section's format may lie in a chunk already set aside.
+    QByteArray* chunk = &m_body.text;
+    qsizetype at = m_sectionFormatEnd - m_sealedSize;
+    if (at < 0) {
+        qsizetype start = m_sealedSize;
+        for (auto sealed = m_sealedBody.rbegin(); sealed != m_sealedBody.rend(); ++sealed) {
+            start -= sealed->size();
+            if (m_sectionFormatEnd >= start) {
+                chunk = &*sealed;
+                at = m_sectionFormatEnd - start;
+                break;
+            }
+        }
+        m_sealedSize += margin.size();
+    }
+    chunk->insert(at, margin);
     m_margin = Flow{};
 }
 
@@ -400,25 +461,32 @@ void CRTFWriter::EndTableRow()
     // Taken out first: the flow a row ends in is the one around it, not its last cell.
     const std::unique_ptr<Row> row = std::move(m_openRow);
     Flow& target = outerFlow();
-    target.text += rowText(*row);
+    appendRow(target.text, *row);
     target.paragraphOpen = false;
 }
 
-QByteArray CRTFWriter::rowText(const Row& row) const
+void CRTFWriter::appendRow(QByteArray& text, const Row& row)
 {
     static const char* const alignments[] = {"\\trql", "\\trqc", "\\trqr"};
     const RTF_TABLEROW_FORMAT& f = row.format;
-    QByteArray text = QByteArray("\\trowd\\trgaph0\\trleft0") + alignments[std::clamp(f.rowAlignment, 0, 2)];
+    text += "\\trowd\\trgaph0\\trleft0";
+    text += alignments[std::clamp(f.rowAlignment, 0, 2)];
     if (f.rowHeight != 0)
-        text += keyword("trrh", f.rowHeight);
-    text += keyword("trpaddl", f.cellPaddingLeft) + keyword("trpaddt", f.cellPaddingTop)
-        + keyword("trpaddr", f.cellPaddingRight) + keyword("trpaddb", f.cellPaddingBottom)
-        + "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3" + row.definition + "\n";
+        appendKeyword(text, "trrh", f.rowHeight);
+    appendKeyword(text, "trpaddl", f.cellPaddingLeft);
+    appendKeyword(text, "trpaddt", f.cellPaddingTop);
+    appendKeyword(text, "trpaddr", f.cellPaddingRight);
+    appendKeyword(text, "trpaddb", f.cellPaddingBottom);
+    text += "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
+    text += row.definition;
+    text += '\n';
     for (const Cell& cell : row.cells)
-        text += cellFormatText(cell.rightEdge, cell.merge, cell.format);
-    for (const Cell& cell : row.cells)
-        text += (cell.flow.paragraphOpen ? cell.flow.text : QByteArray("\\pard\\intbl")) + "\\cell\n";
-    return text + "\\row\n";
+        appendCellFormat(text, cell.rightEdge, cell.merge, cell.format);
+    for (const Cell& cell : row.cells) {
+        text += cell.flow.paragraphOpen ? QByteArrayView(cell.flow.text) : QByteArrayView("\\pard\\intbl");
+        text += "\\cell\n";
+    }
+    text += "\\row\n";
 }
 
 // ---------------------------------------------------------------- paragraphs and pictures
@@ -440,13 +508,21 @@ CRTFWriter::Flow& CRTFWriter::outerFlow()
     if (m_marginKind != NoMargin)
         return m_margin;
     ensureSection();
+    // A full chunk is set aside whole and the body goes on in a new one: appending never
+    // moves what is already written.
+    if (m_body.text.size() >= BodyChunk - BodyChunk / 8) {
+        m_sealedSize += m_body.text.size();
+        m_sealedBody.push_back(std::move(m_body.text));
+        m_body.text = QByteArray();
+        m_body.text.reserve(BodyChunk);
+    }
     return m_body;
 }
 
 void CRTFWriter::beginRun(bool newParagraph, const QByteArray& extraParagraphFormat)
 {
     Flow& target = flow();
-    QByteArray text;
+    QByteArray& text = target.text;
     if (newParagraph && target.paragraphOpen)
         text += "\\par";
     if (newParagraph || !target.paragraphOpen) {
@@ -457,48 +533,77 @@ void CRTFWriter::beginRun(bool newParagraph, const QByteArray& extraParagraphFor
     }
     // Restated on every run: a paragraph takes the alignment and indents last given in it.
     const RTF_PARAGRAPH_FORMAT& p = m_paragraph;
-    text += alignmentWord(p.alignment) + keyword("li", p.leftIndent) + keyword("ri", p.rightIndent);
+    text += alignmentWord(p.alignment);
+    appendKeyword(text, "li", p.leftIndent);
+    appendKeyword(text, "ri", p.rightIndent);
     if (p.spaceAfter > 0)
-        text += keyword("sa", p.spaceAfter);
+        appendKeyword(text, "sa", p.spaceAfter);
     if (p.tabPosition > 0)
-        text += keyword("tx", p.tabPosition);
+        appendKeyword(text, "tx", p.tabPosition);
     if (p.keepTogether)
         text += "\\keep\\keepn";
     if (p.borderOn) {
         static const char* const sides[] = {"\\box", "\\brdrt", "\\brdrb", "\\brdrl", "\\brdrr"};
-        text += QByteArray(sides[std::clamp(p.borderKind, 0, 4)]) + borderStyle(0, p.borderWidth);
+        text += sides[std::clamp(p.borderKind, 0, 4)];
+        appendBorderStyle(text, 0, p.borderWidth);
     }
     if (p.colourOn)
-        text += keyword("cbpat", p.colourIndex);
+        appendKeyword(text, "cbpat", p.colourIndex);
     text += extraParagraphFormat;
     if (p.paragraphBreak)
         text += "\\page";
-    target.text += text;
 }
 
-QByteArray CRTFWriter::runFormat() const
+void CRTFWriter::appendRunFormat(QByteArray& text) const
 {
     const RTF_PARAGRAPH_FORMAT& p = m_paragraph;
     // A run is a group of its own: what it does not turn on is off.
-    QByteArray text = keyword("f", p.fontNumber) + keyword("fs", p.fontSize) + (p.bold ? "\\b" : "\\b0");
+    appendKeyword(text, "f", p.fontNumber);
+    appendKeyword(text, "fs", p.fontSize);
+    text += p.bold ? "\\b" : "\\b0";
     if (p.italic)
         text += "\\i";
     if (p.underline)
         text += "\\ul";
     if (m_document.language > 0)
-        text += keyword("lang", m_document.language);
+        appendKeyword(text, "lang", m_document.language);
+}
+
+QByteArray CRTFWriter::runFormat() const
+{
+    QByteArray text;
+    appendRunFormat(text);
+    return text;
+}
+
+QByteArray& CRTFWriter::openRun()
+{
+    QByteArray& text = flow().text;
+    text += '{';
+    appendRunFormat(text);
+    text += ' ';
     return text;
 }
 
 void CRTFWriter::writeRun(const QByteArray& rtf)
 {
-    flow().text += "{" + runFormat() + " " + rtf + "}\n";
+    QByteArray& text = openRun();
+    text += rtf;
+    text += "}\n";
+}
+
+void CRTFWriter::writeTextRun(const char* prefix, const QString& plain)
+{
+    QByteArray& text = openRun();
+    text += prefix;
+    appendEscapedText(text, plain, m_document.codePage);
+    text += "}\n";
 }
 
 void CRTFWriter::StartParagraph(const QString& text, bool newParagraph)
 {
     beginRun(newParagraph);
-    writeRun(EncodeText(text));
+    writeTextRun("", text);
 }
 
 void CRTFWriter::StartParagraph(const QByteArray& rtf, bool newParagraph, int kind, int level)
@@ -510,7 +615,7 @@ void CRTFWriter::StartParagraph(const QByteArray& rtf, bool newParagraph, int ki
 void CRTFWriter::StartLine(const QString& text)
 {
     beginRun(false);
-    writeRun("\\line " + EncodeText(text));
+    writeTextRun("\\line ", text);
 }
 
 void CRTFWriter::WriteRaw(const QByteArray& rtf)
@@ -613,7 +718,7 @@ int CRTFWriter::InsertBookmark(const QByteArray& name, const QString& text)
 {
     if (BeginBookmark(name) != Success)
         return 0;
-    writeRun(EncodeText(text));
+    writeTextRun("", text);
     return EndBookmark(name);
 }
 

@@ -169,12 +169,17 @@ private:
     Flow& outerFlow();
     bool inCell() const;
     QByteArray runFormat() const;
+    void appendRunFormat(QByteArray& text) const;
     void beginRun(bool newParagraph, const QByteArray& extraParagraphFormat = {});
+    // Opens a run group in the current flow after its format; its text follows.
+    QByteArray& openRun();
     void writeRun(const QByteArray& rtf);
+    // A run of the prefix (RTF) and the text.
+    void writeTextRun(const char* prefix, const QString& plain);
     void ensureSection();
     void writeSectionFormat();
     QByteArray header() const;
-    QByteArray rowText(const Row& row) const;
+    static void appendRow(QByteArray& text, const Row& row);
 
     std::unique_ptr<QSaveFile> m_file;
     QString m_error;
@@ -186,7 +191,12 @@ private:
     RTF_TABLEROW_FORMAT m_row;
     RTF_TABLECELL_FORMAT m_cell;
 
+    // The body in chunks: those set aside, then m_body's text. Appending goes to the last, so
+    // what is written is never moved as the body grows.
+    static constexpr qsizetype BodyChunk = qsizetype(1) << 20;
     Flow m_body;
+    std::vector<QByteArray> m_sealedBody;
+    qsizetype m_sealedSize = 0;
     // The header or footer being written.
     Flow m_margin;
     MarginKind m_marginKind = NoMargin;
@@ -194,7 +204,8 @@ private:
     QByteArray m_listOverrideTable;
     std::unique_ptr<Row> m_openRow;
     bool m_sectionStarted = false;
-    // Where the current section's footer goes: right after its format.
+    // Where the current section's footer goes: right after its format, counted from the
+    // start of the body.
     qsizetype m_sectionFormatEnd = 0;
 };
 

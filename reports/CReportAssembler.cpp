@@ -1,34 +1,19 @@
 #include "reports/CReportAssembler.h"
 
+#include "reports/CReportContents.h"
+#include "reports/RtfGroups.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
 
-// The group that starts with the opening brace at, up to its closing brace; empty when the
-// braces do not close.
-QByteArray assemblerGroupAt(const QByteArray& rtf, qsizetype at)
-{
-    int depth = 0;
-    for (qsizetype i = at; i < rtf.size(); ++i) {
-        const char c = rtf[i];
-        if (c == '\\') {
-            ++i; // an escaped brace or backslash counts as text
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}' && --depth == 0) {
-            return rtf.mid(at, i - at + 1);
-        }
-    }
-    return {};
-}
-
 // The header's group opened by the destination ("{\\fonttbl", "{\\*\\listtable" ...).
 QByteArray assemblerHeaderGroup(const QByteArray& header, const char* opening)
 {
     const qsizetype at = header.indexOf(opening);
-    return at < 0 ? QByteArray() : assemblerGroupAt(header, at);
+    return at < 0 ? QByteArray() : RtfGroups::GroupAt(header, at);
 }
 
 } // namespace
@@ -59,9 +44,9 @@ bool CReportAssembler::AddPart(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return refuse(QStringLiteral("%1: %2").arg(path, file.errorString()));
     const QByteArray rtf = file.readAll();
-    if (!rtf.startsWith("{\\rtf1") || assemblerGroupAt(rtf, 0).isEmpty())
+    if (!rtf.startsWith("{\\rtf1") || RtfGroups::GroupAt(rtf, 0).isEmpty())
         return refuse(QStringLiteral("%1 is no complete RTF document.").arg(path));
-    const QByteArray whole = assemblerGroupAt(rtf, 0);
+    const QByteArray whole = RtfGroups::GroupAt(rtf, 0);
 
     Part part;
     part.path = path;
@@ -140,7 +125,7 @@ bool CReportAssembler::Save(const QString& path)
             joined += "\\sect\n";
         joined += m_parts[i].body;
     }
-    joined += "}\n";
+    joined = CReportContents::Fill(joined + "}\n");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(joined) != joined.size() || !file.commit())
         return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));

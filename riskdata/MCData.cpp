@@ -198,13 +198,21 @@ int MCData::MigrateTo_v403()
 
 int MCData::GetMCsAsString(QString& text, const QString* separator, int appendResult) const
 {
+    IAppInterface* app = IAppInterface::instance();
+    return GetMCsAsString(text, separator, appendResult, [app](int id, QString& description) {
+        return app && app->GetDescByID(QStringLiteral("MC_RIESGOS"), QStringLiteral("ID"), id, description);
+    });
+}
+
+int MCData::GetMCsAsString(QString& text, const QString* separator, int appendResult,
+                           const std::function<bool(int, QString&)>& describe) const
+{
     text.clear();
     if (OptionsPath.empty())
         return 0;
-    IAppInterface* app = IAppInterface::instance();
     for (const int id : OptionsPath) {
         QString description;
-        if (app && app->GetDescByID(QStringLiteral("MC_RIESGOS"), QStringLiteral("ID"), id, description))
+        if (describe(id, description))
             text += description + (separator ? *separator : QStringLiteral("\r\n"));
         else
             text += QStringLiteral("\r\nERROR: ID not found\r\n");

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,9 @@ public:
     // The measure-tree descriptions of the path, each followed by separator ("\r\n" when
     // null), then the result text when asked; 0 for an empty path.
     int GetMCsAsString(QString& text, const QString* separator, int appendResult) const;
+    // The same with each option's description from describe (id, text; false for none).
+    int GetMCsAsString(QString& text, const QString* separator, int appendResult,
+                       const std::function<bool(int, QString&)>& describe) const;
 
     // ---- pictures (index 1 to 3 in the names)
     CPicture* GetPicture1() const { return pictures[0].get(); }

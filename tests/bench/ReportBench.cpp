@@ -77,6 +77,8 @@ void buildReportProject(CMovrekDoc& document)
 
 bool writeReport(CMovrekDoc& document, const QString& path)
 {
+    // A run of the program: its texts and descriptions are looked up afresh.
+    document.GenerateRTFforWord();
     CRTFWriter file;
     if (document.OpenReportPart(file, path) != 1)
         return false;

@@ -1,4 +1,5 @@
 #include "document/CMovrekDoc.h"
+#include "GoldenFile.h"
 
 #include "AuditSamples.h"
 #include "DocumentLayoutBuilder.h"
@@ -331,9 +332,7 @@ TEST_F(ProjectFileTest, TheGoldenFileIsWhatTheTablesGiveAndWhatTheWriterWritesAg
 {
     const QByteArray golden = goldenBytes();
     const QString goldenPath = testDataPath(QStringLiteral("zub/golden.zub"));
-    if (qEnvironmentVariableIsSet("QENTAR_WRITE_GOLDEN"))
-        writeAll(goldenPath, golden);
-    ASSERT_EQ(readAll(goldenPath), golden) << "tests/data/zub/golden.zub differs from the tables' file";
+    ASSERT_TRUE(GoldenFile::Matches(golden, QStringLiteral("zub/golden.zub"))) << "the file the tables give";
 
     ASSERT_TRUE(document.OnOpenDocument(goldenPath));
     EXPECT_TRUE(app.boxes.empty());

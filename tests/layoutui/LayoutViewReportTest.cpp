@@ -1,4 +1,5 @@
 #include "ShownLayoutView.h"
+#include "GoldenFile.h"
 
 #include "tests/document/DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
@@ -101,9 +102,10 @@ QByteArray maskedDate(QByteArray row)
     return QString::fromLatin1(row).replace(date, QStringLiteral("##/##/####")).toLatin1();
 }
 
-QByteArray golden(const char* name)
+// The reviewed fragment of the name in tests/data/rtf (regenerated as GoldenFile.h says).
+::testing::AssertionResult golden(const QByteArray& written, const char* name)
 {
-    return fileBytes(testDataPath(QStringLiteral("rtf/%1").arg(QLatin1String(name))));
+    return GoldenFile::Matches(written, QStringLiteral("rtf/%1").arg(QLatin1String(name)));
 }
 
 } // namespace
@@ -165,8 +167,8 @@ TEST(LayoutViewReport, TheExportIsOneLandscapePageOfTitleDrawingAndTitleBlock)
             drawn += drawing.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(drawn, 0) << "the input is drawn";
 
-    EXPECT_EQ(rows[0].source, golden("layout-title-row.rtf"));
-    EXPECT_EQ(maskedDate(rows[2].source), golden("layout-title-block.rtf"));
+    EXPECT_TRUE(golden(rows[0].source, "layout-title-row.rtf"));
+    EXPECT_TRUE(golden(maskedDate(rows[2].source), "layout-title-block.rtf"));
 }
 
 TEST(LayoutViewReport, TheSectionTurnsAsTheLayoutsPaperWhateverPaperWasChosen)

@@ -241,6 +241,43 @@ TEST(RTFWriter, AFooterWrittenLateBelongsToItsSectionAndANewSectionTakesItsOwnPa
     EXPECT_EQ(rtf.text(), QStringLiteral("firstsecond"));
 }
 
+// Long sections: the writer keeps its body in chunks of about a megabyte, and a footer given
+// after a section has run over several of them still goes right after that section's format.
+TEST(RTFWriter, FootersOfSectionsLongerThanTheWritersChunksHeadTheirSections)
+{
+    OpenWriter w;
+    const QString line(1000, QLatin1Char('x'));
+    constexpr int Lines = 2500;
+    for (const QString& section : {QStringLiteral("first"), QStringLiteral("second")}) {
+        if (section == QLatin1String("second"))
+            w.file.StartSection();
+        w.file.StartParagraph(section, true);
+        for (int i = 0; i < Lines; ++i)
+            w.file.StartParagraph(line, true);
+        w.file.StartFooter();
+        w.file.StartParagraph(section + QStringLiteral(" footer"), false);
+        w.file.EndFooter();
+    }
+    const RtfReader rtf = w.closed();
+    ASSERT_TRUE(rtf.isWellFormed());
+    const QByteArray& source = rtf.source();
+    ASSERT_GT(source.size(), 2 * Lines * line.size());
+    for (const QByteArray& section : {QByteArray("first"), QByteArray("second")}) {
+        SCOPED_TRACE(section.constData());
+        const qsizetype footer = source.indexOf("{\\footer ", section == "first" ? 0 : source.indexOf("\\sect\n"));
+        const qsizetype formatEnd = source.lastIndexOf('\n', footer - 1) + 1;
+        ASSERT_GT(footer, 0);
+        EXPECT_EQ(footer, formatEnd);
+        EXPECT_TRUE(source.mid(formatEnd - 200, 200).contains("\\sectd")) << "right after the section's format";
+        const qsizetype footerEnd = source.indexOf("\\par}\n", footer);
+        EXPECT_TRUE(source.mid(footer, footerEnd - footer).contains(" " + section + " footer}"))
+            << "the footer holds its text";
+        EXPECT_LT(footer, source.indexOf(" " + section + "}\n")) << "and comes before the section's text";
+    }
+    EXPECT_EQ(rtf.count("sectd"), 2);
+    EXPECT_EQ(source.count(line.toLatin1()), 2 * Lines);
+}
+
 TEST(RTFWriter, AFileThatCannotBeWrittenWholeLeavesWhatWasThereBefore)
 {
     QTemporaryDir folder;

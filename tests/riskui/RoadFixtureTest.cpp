@@ -1,4 +1,5 @@
 #include "../document/DocumentTestHost.h"
+#include "GoldenFile.h"
 #include "RoadProject.h"
 #include "TestData.h"
 
@@ -9,7 +10,7 @@
 
 using namespace DocumentTestHost;
 
-// The fixture is the project's own writer's file: QENTAR_WRITE_GOLDEN=1 writes it again.
+// The fixture is the project's own writer's file: QENTAR_UPDATE_GOLDEN=1 writes it again.
 TEST(RoadFixture, TheFixtureIsWhatTheWriterWritesForTheProject)
 {
     DocumentApp app;
@@ -19,12 +20,8 @@ TEST(RoadFixture, TheFixtureIsWhatTheWriterWritesForTheProject)
     QTemporaryDir folder;
     const QString written = folder.filePath(QStringLiteral("one-access-point.zub"));
     ASSERT_TRUE(document.OnSaveDocument(written));
-    if (qEnvironmentVariableIsSet("QENTAR_WRITE_GOLDEN")) {
-        ASSERT_TRUE(overwriteFile(RoadProject::FixturePath(), fileBytes(written)));
-    }
-    const QByteArray fixture = fileBytes(RoadProject::FixturePath());
-    ASSERT_FALSE(fixture.isEmpty()) << "tests/data/zub/one-access-point.zub is missing";
-    EXPECT_EQ(fileBytes(written), fixture) << "the fixture differs from what the writer writes";
+    ASSERT_TRUE(GoldenFile::Matches(fileBytes(written), QStringLiteral("zub/one-access-point.zub")))
+        << "the fixture is what the writer writes";
 
     CMovrekDoc read(&clock);
     ASSERT_TRUE(read.OnOpenDocument(RoadProject::FixturePath()));

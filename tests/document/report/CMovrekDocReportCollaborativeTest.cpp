@@ -1,4 +1,5 @@
 #include "ReportTestSupport.h"
+#include "GoldenFile.h"
 #include "TestData.h"
 
 #include "document/IDocumentFrame.h"
@@ -424,8 +425,7 @@ TEST_F(CollaborativeBlock, TheBlockLeavesTheFormatsForWhatFollows)
     closed();
 }
 
-// The whole block of a transient contact. To write the fragment anew after a reviewed change,
-// run the test with QENTAR_WRITE_GOLDEN=1 and review the diff of tests/data/rtf/collab-119.rtf.
+// The whole block of a transient contact (regenerated as GoldenFile.h says).
 TEST_F(CollaborativeBlock, TheTransientBlockIsWrittenAsReviewed)
 {
     hazard(1).SetDescription(QStringLiteral("Arm sweeps past the bench"));
@@ -436,9 +436,5 @@ TEST_F(CollaborativeBlock, TheTransientBlockIsWrittenAsReviewed)
     // The pictures' bytes depend on the image library; their boxes do not.
     static const QRegularExpression pictureData(QStringLiteral("\\s[0-9a-fA-F\\s]{64,}"));
     fragment = QString::fromLatin1(fragment).replace(pictureData, QStringLiteral(" ##")).toLatin1();
-    const QString golden = testDataPath(QStringLiteral("rtf/collab-119.rtf"));
-    if (qEnvironmentVariableIsSet("QENTAR_WRITE_GOLDEN")) {
-        ASSERT_TRUE(overwriteFile(golden, fragment));
-    }
-    EXPECT_EQ(fragment, fileBytes(golden));
+    EXPECT_TRUE(GoldenFile::Matches(fragment, QStringLiteral("rtf/collab-119.rtf")));
 }

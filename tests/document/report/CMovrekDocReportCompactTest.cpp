@@ -1,4 +1,5 @@
 #include "CompactReportFixture.h"
+#include "GoldenFile.h"
 #include "TestData.h"
 
 #include <QRegularExpression>
@@ -246,9 +247,8 @@ TEST_F(CompactHazardEntry, AGroupShowsTheScoringLegendOnceAfterItsLastTable)
     }
 }
 
-// The whole entry of a hazard in compact style from its first table row on, without pictures.
-// After a reviewed change of the output, write the file anew by running this test with the
-// environment variable QENTAR_WRITE_GOLDEN set, and review the difference before committing it.
+// The whole entry of a hazard in compact style from its first table row on, without pictures
+// (regenerated as GoldenFile.h says).
 TEST_F(CompactHazardEntry, TheEntryIsTheGoldenFragment)
 {
     options({107});
@@ -258,10 +258,5 @@ TEST_F(CompactHazardEntry, TheEntryIsTheGoldenFragment)
     open();
     document.DoPrintRiskModeCompact(&file, *point, *hazard, 0, *mode, 0);
     const QByteArray source = closed().source();
-    const QByteArray entry = source.mid(source.indexOf("\\trowd"));
-    const QString golden = testDataPath(QStringLiteral("rtf/hazard-compact.rtf"));
-    if (qEnvironmentVariableIsSet("QENTAR_WRITE_GOLDEN")) {
-        ASSERT_TRUE(overwriteFile(golden, entry));
-    }
-    EXPECT_EQ(entry, fileBytes(golden));
+    EXPECT_TRUE(GoldenFile::Matches(source.mid(source.indexOf("\\trowd")), QStringLiteral("rtf/hazard-compact.rtf")));
 }

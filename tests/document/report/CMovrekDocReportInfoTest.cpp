@@ -1,4 +1,5 @@
 #include "ReportTestSupport.h"
+#include "GoldenFile.h"
 #include "TestData.h"
 
 #include "riskdata/MachineData.h"
@@ -175,8 +176,7 @@ TEST_F(ReportPartTest, ReportInfoTablesAreGreyLabelsAndWhiteValuesUpTo10206)
     EXPECT_GE(read.count("page"), 1);
 }
 
-// To regenerate after a reviewed change: write the masked source of this part to
-// tests/data/rtf/report-header.rtf and review the difference.
+// The part from its first row on, dates masked (regenerated as GoldenFile.h says).
 TEST_F(ReportPartTest, ReportInfoMatchesTheReviewedPart)
 {
     document.SetPrjName(QStringLiteral("Press 4"));
@@ -191,5 +191,5 @@ TEST_F(ReportPartTest, ReportInfoMatchesTheReviewedPart)
     const RtfReader read = closed();
     const qsizetype from = read.source().indexOf("\\trowd");
     ASSERT_GE(from, 0);
-    EXPECT_EQ(reportInfoMasked(read.source().mid(from)), fileBytes(testDataPath(QStringLiteral("rtf/report-header.rtf"))));
+    EXPECT_TRUE(GoldenFile::Matches(reportInfoMasked(read.source().mid(from)), QStringLiteral("rtf/report-header.rtf")));
 }

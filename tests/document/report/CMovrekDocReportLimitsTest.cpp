@@ -1,4 +1,5 @@
 #include "ReportTestSupport.h"
+#include "GoldenFile.h"
 #include "TestData.h"
 
 #include "riskdata/MachineData.h"
@@ -157,8 +158,7 @@ TEST_F(ReportPartTest, AMergedMachineLimitRowRepeatsAsHeaderWithAnEmptyFirstCell
     EXPECT_GT(row.indexOf("\\qr", row.indexOf("\\cell")), 0);
 }
 
-// To regenerate after a reviewed change: write this part's source from its first row on to
-// tests/data/rtf/machine-limits.rtf and review the difference.
+// The part from its first row on (regenerated as GoldenFile.h says).
 TEST_F(ReportPartTest, MachineLimitsMatchTheReviewedPart)
 {
     MachineData& machine = document.GetMachineData();
@@ -172,5 +172,5 @@ TEST_F(ReportPartTest, MachineLimitsMatchTheReviewedPart)
     const RtfReader read = closed();
     const qsizetype from = read.source().indexOf("\\trowd");
     ASSERT_GE(from, 0);
-    EXPECT_EQ(read.source().mid(from), fileBytes(testDataPath(QStringLiteral("rtf/machine-limits.rtf"))));
+    EXPECT_TRUE(GoldenFile::Matches(read.source().mid(from), QStringLiteral("rtf/machine-limits.rtf")));
 }

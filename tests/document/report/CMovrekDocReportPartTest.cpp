@@ -65,6 +65,31 @@ TEST_F(ReportPartTest, ReportTextsAreLookedUpOnceARunAndAgainAfterTheRunIsCleare
               QStringLiteral("CONTENU"));
 }
 
+TEST_F(ReportPartTest, DescriptionsAreLookedUpOnceARunAndAgainInTheNextRun)
+{
+    const QString options = QStringLiteral("MC_RIESGOS");
+    app.descriptions[{options, 7}] = QStringLiteral("Fixed guard");
+    services.modeNames[2] = QStringLiteral("Setting");
+    QString text = QStringLiteral("stale");
+    EXPECT_FALSE(document.ReportDescription(options, 8, text));
+    EXPECT_TRUE(text.isEmpty());
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(document.ReportDescription(options, 7, text));
+        EXPECT_EQ(text, run == 1 ? QStringLiteral("Fixed guard") : QStringLiteral("Interlocked guard"));
+        ASSERT_TRUE(document.ReportDescription(CMovrekDoc::ReportModeTable, 2, text));
+        EXPECT_EQ(text, run == 1 ? QStringLiteral("Setting") : QStringLiteral("Cleaning"));
+        app.descriptions[{options, 7}] = QStringLiteral("Interlocked guard");
+        services.modeNames[2] = QStringLiteral("Cleaning");
+        app.descriptions[{options, 8}] = QStringLiteral("Added later");
+        ASSERT_TRUE(document.ReportDescription(options, 7, text));
+        EXPECT_EQ(text, run == 1 ? QStringLiteral("Fixed guard") : QStringLiteral("Interlocked guard"))
+            << "the run keeps what it looked up";
+        EXPECT_EQ(document.ReportDescription(options, 8, text), run == 2) << "a missing one stays missing in its run";
+        document.GenerateRTFforWord();
+    }
+}
+
 TEST_F(ReportPartTest, LabelsTextsCellsAndRulesAreParagraphPatterns)
 {
     open();

@@ -1,4 +1,5 @@
 #include "ReportTestSupport.h"
+#include "GoldenFile.h"
 
 #include "QtPrinters.h"
 
@@ -290,8 +291,7 @@ TEST_F(SafetyFunctionsPartTest, TheReasoningFollowsTheAnswers)
 }
 
 // The golden fragment holds the rows of both tables for a function with a picture, pictures'
-// data masked. To regenerate it after a reviewed change, write rowsWithoutPictureData(rtf) to
-// tests/data/rtf/sf-tables.rtf and review the difference.
+// data masked (regenerated as GoldenFile.h says).
 TEST_F(SafetyFunctionsPartTest, BothTablesMatchTheGoldenFragment)
 {
     SFTexts t;
@@ -304,7 +304,7 @@ TEST_F(SafetyFunctionsPartTest, BothTablesMatchTheGoldenFragment)
     printData(t, &picture);
     document.DoPrintFuncPLr(&file, 1, 'd', 0, 2, 5, 4, QStringLiteral("Access twice a shift"));
 
-    EXPECT_EQ(rowsWithoutPictureData(closed()), fileBytes(testDataPath(QStringLiteral("rtf/sf-tables.rtf"))));
+    EXPECT_TRUE(GoldenFile::Matches(rowsWithoutPictureData(closed()), QStringLiteral("rtf/sf-tables.rtf")));
 }
 
 TEST(SafetyFunctionsModules, TheModuleOfThePLModelNotInUsePrintsNoPLData)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportTestSupport.h"
+#include "GoldenFile.h"
 #include "QtPrinters.h"
 #include "TestData.h"
 
@@ -109,9 +110,7 @@ inline bool hasRun(const RtfReader& read, const QString& text, bool bold, int si
 }
 
 // What a golden fragment holds of a part: everything from the first table row to the end,
-// without the file's closing brace; pictures' data masked. A golden fragment is regenerated,
-// after a reviewed change, by running its test with QENTAR_UPDATE_GOLDEN=1, which writes the
-// new bytes into tests/data/rtf; review the difference before committing it.
+// without the file's closing brace; pictures' data masked (regenerated as GoldenFile.h says).
 inline QByteArray goldenBody(const RtfReader& read)
 {
     static const QRegularExpression pictureData(QStringLiteral("(\\\\pichgoal-?\\d+)\\s[0-9a-f\\s]+\\}"));
@@ -122,12 +121,7 @@ inline QByteArray goldenBody(const RtfReader& read)
 
 inline void expectGolden(const RtfReader& read, const char* name)
 {
-    const QString path = testDataPath(QStringLiteral("rtf/%1").arg(QLatin1String(name)));
-    const QByteArray body = goldenBody(read);
-    if (qEnvironmentVariableIntValue("QENTAR_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(overwriteFile(path, body)) << path.toStdString();
-    }
-    EXPECT_EQ(body, fileBytes(path)) << name;
+    EXPECT_TRUE(GoldenFile::Matches(goldenBody(read), QStringLiteral("rtf/%1").arg(QLatin1String(name))));
 }
 
 } // namespace HazardReportTest

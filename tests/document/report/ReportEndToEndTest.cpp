@@ -2,22 +2,25 @@
 #include "RtfReader.h"
 
 #include "document/CMovrekDoc.h"
+#include "platform/CWordApplication.h"
 #include "reports/CRTFWriter.h"
+#include "reports/CReportAssembler.h"
+#include "reports/CSelection.h"
 #include "reports/QentarPrint.h"
+#include "riskdata/RiskGraph.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using RisksAssessmentSpace::RiskGraph;
 
 // Texts the report shows whatever the project: the titles of its sections as the program
 // words them in English.
@@ -95,10 +98,12 @@ protected:
 
 } // namespace
 
-TEST_F(ReportEndToEndTest, EveryPartIsWrittenAndConvertedToPdfShowingTheProject)
+TEST_F(ReportEndToEndTest, TheJoinedReportConvertsToPdfShowingTheProject)
 {
     CMovrekDoc& document = sample.document;
     ASSERT_EQ(document.GenerateRTFforWord(), 1);
+    document.SetCurrentTOCLevel(3);
+    part(QStringLiteral("contents"), [&](CRTFWriter& file) { ASSERT_EQ(document.CreateTOCTable(&file, 0), 1); });
     part(QStringLiteral("info"), [&](CRTFWriter& file) {
         document.DoPrintReportInfo(&file, 0);
         document.DoPrintMachineLimits(&file, document.GetMachineData());
@@ -107,44 +112,76 @@ TEST_F(ReportEndToEndTest, EveryPartIsWrittenAndConvertedToPdfShowingTheProject)
     part(QStringLiteral("distribution"), [&](CRTFWriter& file) { document.DoPrintAPDistribution(&file, 0, 1); });
     part(QStringLiteral("summary"), [&](CRTFWriter& file) { document.DoPrintRiskSumTable(&file, 0); });
     part(QStringLiteral("scoring"), [&](CRTFWriter& file) { document.DoPrintHRNProjectScoring(&file, 0); });
-    part(QStringLiteral("functions"), [&](CRTFWriter& file) {
-        for (int position = 0; position < document.GetAccessPointCount(); ++position)
-            for (const auto& function : sample.accessPoint(position).GetSFList())
-                document.DoPrintSFData(&file, nullptr, function->GetName(), QString(), QString(), QString(), QString(),
-                                       QString(), QString(), QString(), 0.0, QString(), nullptr);
-    });
+    // The plug-in modules write the safety functions; a project reads its required levels on
+    // one risk graph, so each graph's functions make a part written under that graph.
+    for (const int graph : {int(RiskGraph::ISO13849), int(RiskGraph::IEC62061)})
+        part(QStringLiteral("functions%1").arg(graph), [&](CRTFWriter& file) {
+            document.SetNormativeGraph(graph);
+            for (const ReportSampleProject::SampleFunction& function : sample.functions) {
+                ASSERT_NE(function.data, nullptr);
+                if (function.graph != graph)
+                    continue;
+                const PerformanceLevelCalculation::CommonSFData& data = *function.data;
+                document.DoPrintSFData(&file, nullptr, data.GetName(), data.GetType(), data.GetEvent(),
+                                       data.GetReaction(), data.GetSState(), data.GetDocumentation(),
+                                       data.GetProcReq(), data.GetRequeriments(), data.GetNop(),
+                                       data.GetConditions(), nullptr);
+                document.DoPrintFuncPLr(&file, data.IsDirectPLr(), data.GetPLr(), int(data.GetCategory()),
+                                        data.GetCatLesion(), data.GetCatProb(), data.GetCatFreq(),
+                                        data.GetPLrReaso());
+            }
+        });
     for (const int style : {0, 1})
         part(QStringLiteral("analysis%1").arg(style), [&](CRTFWriter& file) {
             document.SetRptStyle(style);
             EXPECT_GT(document.GenerateMainAnalisysRTF(&file, {}), 0);
         });
     QString manual;
-    const int manualWritten = document.DoPrintManualInfo(folder.filePath(QStringLiteral("report")), {},
-                                                         ZubFormatRpt(), manual, 0, false);
-    EXPECT_EQ(manualWritten, 1);
-    if (manualWritten)
-        parts << manual;
+    ASSERT_EQ(document.DoPrintManualInfo(folder.filePath(QStringLiteral("report")), {}, ZubFormatRpt(), manual, 0,
+                                         false),
+              1);
+    parts << manual;
 
-    // Each part converted on its own: the report's join comes with the part generators.
-    const QString profile = QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();
-    runToEnd(QStringLiteral("soffice"), QStringList{QStringLiteral("-env:UserInstallation=") + profile,
-                                                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                                    QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                                                    folder.filePath(QStringLiteral("pdf"))}
-                                            + parts);
-    QString text;
-    for (const QString& part : parts) {
-        ASSERT_TRUE(RtfReader::fromFile(part).isWellFormed()) << qPrintable(part);
-        const QString pdf =
-            folder.filePath(QStringLiteral("pdf/") + QFileInfo(part).completeBaseName() + QStringLiteral(".pdf"));
-        ASSERT_TRUE(QFile::exists(pdf)) << qPrintable(pdf);
-        text += QString::fromUtf8(runToEnd(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    // Joined as the program joins them, then one conversion of the whole report.
+    CReportAssembler report;
+    WordAutomation::CSelection selection(report);
+    for (const QString& path : parts) {
+        ASSERT_TRUE(RtfReader::fromFile(path).isWellFormed()) << qPrintable(path);
+        ASSERT_TRUE(selection.InsertFile(path)) << qPrintable(report.ErrorString());
     }
-    text = flattened(text);
+    const QString joined = folder.filePath(QStringLiteral("report.rtf"));
+    ASSERT_TRUE(report.Save(joined)) << qPrintable(report.ErrorString());
+    ASSERT_TRUE(RtfReader::fromFile(joined).isWellFormed());
+
+    WordAutomation::CWordApplication office;
+    office.AttachDispatch(WordAutomation::CWordApplication::FindOfficeProgram());
+    ASSERT_TRUE(office.IsAttached()) << "soffice is not installed (scripts/install-deps.sh installs it)";
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(office.ConvertDocument(joined, pdf)) << qPrintable(office.ErrorString());
+    const QString text = flattened(QString::fromUtf8(runToEnd(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})));
     ASSERT_FALSE(text.isEmpty());
 
+    // The table of contents comes filled, before the first section's body (which names the
+    // project), each entry with its page number.
+    const qsizetype contentsAt = text.indexOf(QStringLiteral("TABLE OF CONTENTS"));
+    const qsizetype bodyAt = text.indexOf(document.GetPrjName());
+    ASSERT_GE(contentsAt, 0);
+    ASSERT_GT(bodyAt, contentsAt);
+    const QString contents = text.mid(contentsAt, bodyAt - contentsAt);
+    QStringList entries{QStringLiteral("Project Information:"), QStringLiteral("Hazardous Access Point Distribution"),
+                        QStringLiteral("Risk summary table"), QStringLiteral("Scoring's Definitions")};
+    for (int position = 0; position < document.GetAccessPointCount(); ++position) {
+        entries << sample.accessPoint(position).GetDescription();
+        for (const auto& mode : sample.accessPoint(position).GetModesLst())
+            if (mode->GetTaskId() == -1)
+                entries << mode->GetDescription();
+    }
+    for (const QString& entry : entries)
+        EXPECT_TRUE(contents.contains(QRegularExpression(QRegularExpression::escape(entry) + QStringLiteral(R"(\.{3,} ?\d+)"))))
+            << qPrintable(entry) << " in " << qPrintable(contents);
+
     for (const QStringList& facts : {SectionTitles, sample.hazardFacts, sample.measureFacts, sample.functionNames,
-                                     sample.machineFacts})
+                                     sample.machineFacts, sample.iso13849Facts, sample.iec62061Facts})
         for (const QString& fact : facts)
             EXPECT_TRUE(text.contains(flattened(fact))) << qPrintable(fact);
 }

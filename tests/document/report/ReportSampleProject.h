@@ -8,9 +8,11 @@
 #include "document/CMovrekDoc.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ExpData.h"
 #include "riskdata/ModeData.h"
+#include "riskdata/RiskGraph.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/SustanciaData.h"
 
@@ -20,6 +22,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <vector>
 
 // A project that holds something of every kind the report prints: access points assessed by
 // operation modes and by task steps, a hazard group, measures with options, results, norms
@@ -58,11 +61,23 @@ public:
         graphicFunction();
     }
 
+    // A safety function with the risk graph its required level was read on.
+    struct SampleFunction
+    {
+        const PerformanceLevelCalculation::CommonSFData* data;
+        int graph;
+    };
+
     // What the report of the project shows, each text once.
     QStringList hazardFacts;
     QStringList measureFacts;
     QStringList functionNames;
     QStringList machineFacts;
+    // The answers of the risk graph of ISO 13849-1 and of IEC 62061 as the functions chose them.
+    QStringList iso13849Facts;
+    QStringList iec62061Facts;
+    // The standard model's functions (in the access points) and the PL diagram's.
+    std::vector<SampleFunction> functions;
 
     DocumentTestHost::DocumentApp app;
     LanguageDbServices services;
@@ -150,9 +165,49 @@ private:
 
         PerformanceLevelCalculation::FuncData function;
         function.SetName(QStringLiteral("SF%1 guard door interlock of %2").arg(id).arg(description));
-        function.SetDirectPLr('d');
+        readOnGraph(function, RisksAssessmentSpace::RiskGraph::ISO13849, 'd');
         point.AddSF(quint32(id), function);
+        functions.push_back({point.GetSFList().back().get(), RisksAssessmentSpace::RiskGraph::ISO13849});
         functionNames << function.GetName();
+    }
+
+    // The answers of the graph's table (severity, frequency, avoidance) the functions choose,
+    // with the descriptions the language database gives them here.
+    struct GraphAnswers
+    {
+        const char* table;
+        int severity;
+        int frequency;
+        int avoidance;
+        const char* descriptions[3];
+    };
+    static const GraphAnswers& answersOf(int graph)
+    {
+        static const GraphAnswers iso{"PATH_CATEGORIAS", 2, 4, 5,
+                                      {"Irreversible crushing of the hand", "Exposed at every die change",
+                                       "Possible under specific conditions"}};
+        static const GraphAnswers iec{"PATH_CATEGORIAS_SIL", 3, 6, 7,
+                                      {"Loss of a finger by the press ram", "Exposed several times a shift",
+                                       "Avoidable by the two-hand position"}};
+        return graph == RisksAssessmentSpace::RiskGraph::ISO13849 ? iso : iec;
+    }
+
+    void readOnGraph(PerformanceLevelCalculation::CommonSFData& function, int graph, char level)
+    {
+        const GraphAnswers& answers = answersOf(graph);
+        function.SetLesion(answers.severity);
+        function.SetFreq(answers.frequency);
+        function.SetProb(answers.avoidance);
+        function.SetAnalisysPLr(level);
+        function.SetPLrReaso(QStringLiteral("Reasoning for %1").arg(function.GetName()));
+        QStringList& facts = graph == RisksAssessmentSpace::RiskGraph::ISO13849 ? iso13849Facts : iec62061Facts;
+        const int ids[] = {answers.severity, answers.frequency, answers.avoidance};
+        for (size_t i = 0; i < std::size(ids); ++i) {
+            const QString text = QString::fromLatin1(answers.descriptions[i]);
+            if (app.descriptions.emplace(std::pair(QString::fromLatin1(answers.table), ids[i]), text).second)
+                facts << text;
+        }
+        facts << function.GetPLrReaso();
     }
 
     void fillMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode, const QString& tag)
@@ -234,7 +289,10 @@ private:
         PerformanceLevelCalculation::FuncDataPLGfx function;
         function.SetName(QStringLiteral("SF graphic two-hand control of the press"));
         function.SetAccessPointId(2);
-        document.AddSafetyFunction(function);
+        readOnGraph(function, RisksAssessmentSpace::RiskGraph::IEC62061, 'c');
+        const long id = document.AddSafetyFunction(function);
+        functions.push_back({document.GetPLGfxData().GetSafetyFunctionById(id),
+                             RisksAssessmentSpace::RiskGraph::IEC62061});
         functionNames << function.GetName();
     }
 };
