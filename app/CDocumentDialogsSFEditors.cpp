@@ -5,6 +5,8 @@
 #include "riskui/measures/CSFEditDlg.h"
 #include "riskui/measures/CSFEditDlgPLGfx.h"
 
+#include <memory>
+
 using PerformanceLevelCalculation::FuncData;
 using PerformanceLevelCalculation::FuncDataPLGfx;
 using RiskAssessmentUI::CSFEditDlg;
@@ -32,13 +34,18 @@ bool CDocumentDialogs::ChooseStandardSafetyFunction(QWidget* parent, const Safet
 {
     CSFEditDlg dialog(dialogParent(parent));
     dialog.SetAccessPoint(request.AccessPoint);
+    dialog.EnableIsEditingMC(request.EditingMeasure ? 1 : 0);
     dialog.SetRiskData(request.Hazard, 0);
     dialog.SetDefaultMC(request.MeasurePosition);
     if (request.StartOption >= 0)
         dialog.SetSFCreationOption(CSFEditDlg::creationOpt(request.StartOption));
     dialog.SetAutoPopulatePLrFromRiskData(request.AutoPopulatePLr ? 1 : 0);
-    if (request.Current > 0)
+    if (request.StandardDefinition)
+        dialog.SetSF(request.StandardDefinition);
+    else if (request.Current > 0)
         dialog.SetSF(quint32(request.Current));
+    if (const NormativeDialogs::RequiredLevel* level = request.StartLevel)
+        dialog.SetDefaultPLrOptions(level->Frequency, level->Probability, level->Severity);
     if (dialog.DoModal() != MsgBox::IDOK)
         return false;
     takeEditorChoice(dialog, choice);
@@ -65,12 +72,21 @@ bool CDocumentDialogs::EditStandardSafetyFunction(QWidget* parent, const FuncDat
 bool CDocumentDialogs::ChooseGraphicSafetyFunction(QWidget* parent, const SafetyFunctionEditorRequest& request,
                                                    GraphicSafetyFunctionChoice& choice)
 {
-    CSFEditDlgPLGfx dialog(nullptr, request.TypeLocked ? 1 : 0, dialogParent(parent));
-    dialog.EnableIsEditingMC(0);
+    // A locked type leaves no drive type to preset.
+    std::unique_ptr<CSFEditDlgPLGfx> editor =
+        request.TypeLocked ? std::make_unique<CSFEditDlgPLGfx>(nullptr, 1, dialogParent(parent))
+                           : std::make_unique<CSFEditDlgPLGfx>(dialogParent(parent), request.IEC61800Type);
+    CSFEditDlgPLGfx& dialog = *editor;
+    dialog.EnableIsEditingMC(request.EditingMeasure ? 1 : 0);
     if (request.AccessPoint)
         dialog.SetDefaultZone(request.AccessPoint->GetID());
     // The function asked for decides the start option unless the request names one.
-    dialog.SetSF(request.Current);
+    if (request.GraphicDefinition)
+        dialog.SetSF(request.GraphicDefinition);
+    else
+        dialog.SetSF(request.Current);
+    if (const NormativeDialogs::RequiredLevel* level = request.StartLevel)
+        dialog.SetDefaultPLrOptions(level->Frequency, level->Probability, level->Severity, level->ProbSILW);
     dialog.SetRiskData(request.Hazard, request.WithoutMeasure);
     dialog.SetDefaultMC(request.MeasurePosition);
     if (request.StartOption >= 0)

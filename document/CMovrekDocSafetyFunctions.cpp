@@ -93,41 +93,6 @@ void takeHighestMeasureLevel(CommonSFData& target, int PLr, const MCData* measur
     target.SetCategory(measure->GetCategory());
 }
 
-// The calculator result of what the user chose in the editor: the required level, what is to be
-// made or assigned and, in the definition, the data of a chosen copy or template; false when a
-// chosen copy came without its data.
-template <class Definition>
-bool resultFromChoice(const SafetyFunctionEditorChoice<Definition>& choice, TableOpResult& result,
-                      Definition& definition)
-{
-    result.SetRequiredLevel(choice.Level);
-    const Definition* start = nullptr;
-    switch (choice.CreationOption) {
-    case SafetyFunctionEditorChoice<Definition>::NewFunction:
-        result.bCreateNewSF = 1;
-        break;
-    case SafetyFunctionEditorChoice<Definition>::ExistingFunction:
-        result.nExistingSF = int(choice.Chosen);
-        break;
-    case SafetyFunctionEditorChoice<Definition>::CopyOfExisting:
-        result.bCopiedSF = 1;
-        result.nExistingSF = int(choice.Chosen);
-        start = choice.Copied.get();
-        if (!start)
-            return false;
-        break;
-    case SafetyFunctionEditorChoice<Definition>::FromTemplate:
-        result.bCopiedSF = 1;
-        start = choice.Loaded.get();
-        break;
-    default:
-        break;
-    }
-    if (start)
-        definition = *start;
-    return true;
-}
-
 // The measure takes the level, of the kind given, with its risk-graph inputs.
 void takeLevel(MCData& measure, const NormativeDialogs::RequiredLevel& level, int kind)
 {
@@ -232,14 +197,8 @@ int CMovrekDoc::DoAssignSFFunctionPLDiagram(QWidget* parent, CRiskZone* point, R
     if (!m_dialogs->ChooseGraphicSafetyFunction(parent, request, choice))
         return 0;
     TableOpResult result;
-    if (!resultFromChoice(choice, result, result.sfDataPLDiagram))
+    if (!TakeEditorChoice(choice, point->GetID(), result))
         showNoCopiedDataError();
-    // The editor's definition over a copy's keeps the copy's architecture.
-    result.sfDataPLDiagram.Copy(choice.Edited, 0, 1, 0);
-    // Where the user placed it in the editor; the measure's access point when the editor
-    // named none.
-    if (choice.Edited.GetAccessPointId() <= 0)
-        result.sfDataPLDiagram.SetAccessPointId(point->GetID());
     const int done = CreateOrAssignSFForPLDiagramFromTableResult(hazard, measure, &result);
     if (done && setMeasureValues)
         takeLevel(*measure, choice.Level, choice.DirectPLr);
@@ -257,13 +216,8 @@ int CMovrekDoc::DoAssignSFFunctionPLStandard(QWidget* parent, CRiskZone* point, 
     if (!m_dialogs->ChooseStandardSafetyFunction(parent, request, choice))
         return 0;
     TableOpResult result;
-    result.nExistingSF = CRiskZone::NullPosition;
-    if (!resultFromChoice(choice, result, result.sfData))
+    if (!TakeEditorChoice(choice, result))
         showNoCopiedDataError();
-    result.sfData.SetCode(choice.Edited.GetCode());
-    result.sfData.TakeDescription(choice.Edited);
-    if (choice.Edited.GetPicture())
-        result.sfData.SetPicture(choice.Edited.GetPicture());
     const int done = CreateOrAssignSFForStandardPLFromTableResult(point, hazard, measure, &result);
     if (done && setMeasureValues)
         takeLevel(*measure, choice.Level, choice.DirectPLr);
@@ -272,7 +226,8 @@ int CMovrekDoc::DoAssignSFFunctionPLStandard(QWidget* parent, CRiskZone* point, 
 
 int CMovrekDoc::CreateOrAssignSFForPLDiagramFromTableResult(RiskData* hazard, MCData* measure, TableOpResult* result)
 {
-    if (m_plModule != PLDiagramModel || !hazard || !measure || !result)
+    // Whatever else the record holds, no editor accepted it.
+    if (m_plModule != PLDiagramModel || !hazard || !measure || !result || !result->bSFAccepted)
         return 0;
     long id = result->nExistingSF;
     if (!result->bCreateNewSF && !result->bCopiedSF) {
@@ -311,7 +266,7 @@ int CMovrekDoc::CreateOrAssignSFForPLDiagramFromTableResult(RiskData* hazard, MC
 int CMovrekDoc::CreateOrAssignSFForStandardPLFromTableResult(CRiskZone* point, RiskData* hazard, MCData* measure,
                                                              TableOpResult* result)
 {
-    if (m_plModule != StandardPLModel || !point || !hazard || !measure || !result)
+    if (m_plModule != StandardPLModel || !point || !hazard || !measure || !result || !result->bSFAccepted)
         return 0;
     FuncData* safetyFunction = nullptr;
     const quint32 nextCode = point->GetMaxSFId() + 1;

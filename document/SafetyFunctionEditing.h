@@ -29,6 +29,16 @@ struct SafetyFunctionEditorRequest
     int WithoutMeasure = 0;
     // The function's type is chosen from the list only, never typed.
     bool TypeLocked = false;
+    // The definition the editor opens on instead of Current (a calculator's editor opened a
+    // second time starts from what it was accepted with); null for none.
+    const PerformanceLevelCalculation::FuncData* StandardDefinition = nullptr;
+    const PerformanceLevelCalculation::FuncDataPLGfx* GraphicDefinition = nullptr;
+    // The risk graph the editor starts at instead of the hazard's; null for the hazard's.
+    const NormativeDialogs::RequiredLevel* StartLevel = nullptr;
+    // The drive-function type the PL-diagram editor starts at; -1 for none.
+    int IEC61800Type = PerformanceLevelCalculation::FuncDataPLGfx::NoIEC61800Type;
+    // The measure is being edited rather than made.
+    bool EditingMeasure = false;
 };
 
 // What the safety-function editor gives on OK for a corrective measure, Definition being the
@@ -55,6 +65,16 @@ struct SafetyFunctionEditorChoice
 
 using GraphicSafetyFunctionChoice = SafetyFunctionEditorChoice<PerformanceLevelCalculation::FuncDataPLGfx>;
 using StandardSafetyFunctionChoice = SafetyFunctionEditorChoice<PerformanceLevelCalculation::FuncData>;
+
+// An accepted editor's choice as the record the document makes or assigns the safety function
+// from: accepted, the level, what is made, the chosen function (its position under the
+// standard model, its id under the PL diagram; -1 for none) and the definition, the editor's
+// over a copied or loaded one. The PL-diagram definition takes the access point given where
+// the editor named none. False when a copy was chosen and came without its data; the rest is
+// taken all the same.
+bool TakeEditorChoice(const StandardSafetyFunctionChoice& choice, NormativeDialogs::TableOpResult& result);
+bool TakeEditorChoice(const GraphicSafetyFunctionChoice& choice, long accessPointId,
+                      NormativeDialogs::TableOpResult& result);
 
 // A corrective measure's new required level, as the level-raising dialog gives it.
 struct MeasurePLrRecord

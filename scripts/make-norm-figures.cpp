@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <cstdio>
 #include <functional>
@@ -148,6 +149,56 @@ Drawing crushingGap(double gap)
         arrow(p, QPointF(270, top), QPointF(270, bottom), QStringLiteral("a"));
     };
 }
+// ---- Access openings (EN 547) and danger signals (EN 842)
+
+// An opening of width A and height B (with C and D where the clause gives them), with what
+// passes through it.
+Drawing accessOpening(const QString& passing, const QStringList& extra)
+{
+    return [=](QPainter& p) {
+        const QRectF hole(90, 50, 140, 140);
+        p.drawRect(QRectF(40, 30, 240, 180));
+        p.save();
+        p.setBrush(QColor(230, 230, 230));
+        p.drawRect(hole);
+        p.restore();
+        p.drawText(hole, Qt::AlignCenter | Qt::TextWordWrap, passing);
+        arrow(p, QPointF(90, 200), QPointF(230, 200), QStringLiteral("A"));
+        arrow(p, QPointF(250, 50), QPointF(250, 190), QStringLiteral("B"));
+        double y = 60;
+        for (const QString& more : extra) {
+            p.drawText(QPointF(285, y), more);
+            y += 18;
+        }
+    };
+}
+
+// A visual signal in the observer's field of view: zone A around the line of sight, zone B
+// beside it.
+Drawing signalZones()
+{
+    return [](QPainter& p) {
+        const QPointF eye(40, 130);
+        p.drawEllipse(eye, 8, 8);
+        p.drawLine(eye, QPointF(300, 130));
+        for (const auto& [angle, label] : {std::pair{15.0, "A"}, std::pair{30.0, "B"}}) {
+            for (const double sign : {1.0, -1.0}) {
+                QLineF edge(eye, QPointF(300, 130));
+                edge.setAngle(sign * angle);
+                p.drawLine(edge);
+            }
+            QLineF mark(eye, QPointF(300, 130));
+            mark.setAngle(angle * 0.75);
+            mark.setLength(220);
+            p.drawText(mark.p2(), QString::fromLatin1(label));
+        }
+        p.save();
+        p.setBrush(QColor(255, 210, 0));
+        p.drawEllipse(QPointF(260, 130), 12, 12);
+        p.restore();
+        p.drawText(QPointF(215, 165), QStringLiteral("signal"));
+    };
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -203,5 +254,25 @@ int main(int argc, char** argv)
     for (const auto& [part, gap] : crushed)
         ok &= save(out, QStringLiteral("EN-349-%1.png").arg(QString::fromLatin1(part)),
                    QStringLiteral("Minimum gap: %1").arg(QString::fromLatin1(part)), crushingGap(gap));
+    // Access openings (EN 547) and danger signals (EN 842).
+    const std::pair<const char*, const char*> openings547[] = {
+        {"1-4.1", "whole body, upright"}, {"1-4.2", "whole body, sideways"}, {"1-4.3", "crawling"},
+        {"1-4.4", "round hatch"},         {"1-4.5", "rectangular hatch"},    {"2-4.1", "upper body and arms"},
+        {"2-4.2", "head"},                {"2-4.3", "both arms"},            {"2-4.4", "arm to the shoulder"},
+        {"2-4.5", "forearm"},             {"2-4.6", "hand"},                 {"2-4.7", "index finger"},
+        {"2-4.8", "flat hand"},           {"2-4.9", "fist"},                 {"2-4.10", "four fingers"},
+        {"2-4.11", "foot"},               {"2-4.12", "foot with footwear"}};
+    for (const auto& [clause, passing] : openings547) {
+        const QString name = QString::fromLatin1(clause);
+        QStringList extra;
+        if (name == QStringLiteral("1-4.3"))
+            extra = QStringList{QStringLiteral("C"), QStringLiteral("D")};
+        else if (name == QStringLiteral("2-4.3") || name == QStringLiteral("2-4.4") || name == QStringLiteral("2-4.8")
+                 || name == QStringLiteral("2-4.9") || name == QStringLiteral("2-4.12"))
+            extra = QStringList{QStringLiteral("C")};
+        ok &= save(out, QStringLiteral("EN-547-%1.jpg").arg(name), QStringLiteral("Access opening %1").arg(name),
+                   accessOpening(QString::fromLatin1(passing), extra));
+    }
+    ok &= save(out, QStringLiteral("EN-842.jpg"), QStringLiteral("Visual danger signal: zones A and B"), signalZones());
     return ok ? 0 : 1;
 }

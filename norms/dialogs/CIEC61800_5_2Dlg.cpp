@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
-#include <QTemporaryFile>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -30,24 +29,6 @@ const std::map<int, IEC_61800_5_2>* driveFunctions()
 {
     CMovrekAppServices* services = CMovrekAppServices::Instance();
     return services ? &services->GetIEC61800Map() : nullptr;
-}
-
-// The diagram as a picture file of the calculators' temporary folder, which the wizard takes
-// into the measure and then deletes; empty when it cannot be written.
-QString writeDiagram(const QImage& diagram)
-{
-    const QString folder = CalculatorRegistry::TemporaryFolder();
-    if (diagram.isNull() || folder.isEmpty() || !QDir().mkpath(folder))
-        return {};
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("vavXXXXXX.tmp")));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return {};
-    if (!diagram.save(&file, "BMP")) {
-        file.remove();
-        return {};
-    }
-    return file.fileName();
 }
 } // namespace
 
@@ -175,7 +156,10 @@ void CIEC61800_5_2Dlg::OnCbnSelchangeFunction()
         CMovrekAppServices* services = CMovrekAppServices::Instance();
         const int image = function->second.imageIndex;
         if (services && image >= 0 && image < services->GetIEC61800Images().GetImageCount())
-            m_strPictureFile = writeDiagram(services->GetIEC61800ImageByIndex(image));
+            m_strPictureFile = CalculatorDialogSupport::WriteTemporaryPicture(
+                [diagram = services->GetIEC61800ImageByIndex(image)](const QString& path) {
+                    return !diagram.isNull() && diagram.save(path, "BMP");
+                });
     }
     enableOk();
 }

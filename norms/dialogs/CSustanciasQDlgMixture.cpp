@@ -6,6 +6,8 @@
 #include "controls/CMultiLineListBox.h"
 #include "controls/CNumEditCtrl.h"
 #include "norms/SubstanceCodeLists.h"
+#include "norms/dialogs/CSelAgentesDlg.h"
+#include "norms/dialogs/CSelSustanciaDlg.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/ExpData.h"
@@ -59,15 +61,21 @@ QString mixtureLimitText(double value)
 
 bool CSustanciasQDlg::ChooseSubstance(int& id)
 {
-    Q_UNUSED(id)
-    return false;
+    CSelSustanciaDlg picker(this);
+    if (picker.DoModal() != MsgBox::IDOK)
+        return false;
+    id = picker.GetSelectedId();
+    return true;
 }
 
 bool CSustanciasQDlg::ChooseIndicator(int family, int& id)
 {
-    Q_UNUSED(family)
-    Q_UNUSED(id)
-    return false;
+    CSelAgentesDlg picker(this);
+    picker.SetVLBId(family);
+    if (picker.DoModal() != MsgBox::IDOK)
+        return false;
+    id = picker.GetVLBId();
+    return true;
 }
 
 int CSustanciasQDlg::selectedSubstanceId() const

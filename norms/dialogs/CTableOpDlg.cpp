@@ -16,8 +16,12 @@
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
+#include "serialization/CPicture.h"
+#include "serialization/SafeFormat.h"
 
+#include <QColor>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPlainTextEdit>
 
 using RisksAssessmentSpace::collectionOfValueItemForDialog;
@@ -29,32 +33,13 @@ namespace {
 using CalculatorDialogSupport::WithId;
 
 constexpr int InfoBitmap = 252;
+const QColor InfoBackground(255, 255, 225);
 // The controls a read-only calculator leaves disabled besides its own inputs.
 constexpr int PictureControls[] = {3105, 1110, 900, 1111, 1584, 1585, 1813};
 
-// The safety function the editor's choice makes, the result's fields as the document reads
-// them; false when a copy was chosen and came without its data.
-template <class Definition>
-bool takeChoice(const SafetyFunctionEditorChoice<Definition>& choice, TableOpResult& result, Definition& definition)
-{
-    using Choice = SafetyFunctionEditorChoice<Definition>;
-    result.bSFAccepted = 1;
-    result.SetRequiredLevel(choice.Level);
-    result.bDirectPLr = choice.DirectPLr;
-    result.bCreateNewSF = choice.CreationOption == Choice::NewFunction ? 1 : 0;
-    result.bCopiedSF = 0;
-    const bool chosen = choice.CreationOption != Choice::NewFunction && choice.CreationOption != Choice::FromTemplate;
-    result.nExistingSF = chosen ? int(choice.Chosen) : 0;
-    const Definition* start = nullptr;
-    if (choice.CreationOption == Choice::CopyOfExisting || choice.CreationOption == Choice::FromTemplate) {
-        result.bCopiedSF = 1;
-        start = choice.CreationOption == Choice::FromTemplate ? choice.Loaded.get() : choice.Copied.get();
-        if (!start && choice.CreationOption == Choice::CopyOfExisting)
-            return false;
-    }
-    definition = start ? *start : choice.Edited;
-    return true;
-}
+// The creation option the PL-diagram editor was last accepted with, by any calculator; an
+// editor reopened on an accepted function starts at it.
+int g_graphicCreationOption = GraphicSafetyFunctionChoice::NewFunction;
 
 } // namespace
 
@@ -178,46 +163,77 @@ void CTableOpDlg::OnBnClickedAssignSF()
     if (!document)
         return;
     if (document->GetPLCalculationModule() == CMovrekDoc::StandardPLModel)
-        editStandardSafetyFunction();
+        EditSFForStandardPL();
     else if (document->GetPLCalculationModule() == CMovrekDoc::PLDiagramModel)
-        editGraphicSafetyFunction();
+        EditSFForPLDiagram();
 }
 
-template <class Choice, class Definition>
-void CTableOpDlg::editSafetyFunction(ChooseFunction<Choice> choose, Definition& definition, long current)
+SafetyFunctionEditorRequest CTableOpDlg::editorRequest() const
 {
-    IDocumentDialogs* dialogs = CMovrekDoc::GetActiveMovrekDoc()->GetDialogs();
-    if (!dialogs)
-        return;
     SafetyFunctionEditorRequest request;
     request.AccessPoint = m_pAccessPoint;
     request.Hazard = m_pHazard;
-    request.Current = current;
+    request.Current = long(m_pMC->GetSFId());
     request.AutoPopulatePLr = true;
-    Choice choice;
-    if (!(dialogs->*choose)(this, request, choice)) {
-        m_result.bSFAccepted = 0;
+    request.EditingMeasure = m_bEditingMeasure;
+    return request;
+}
+
+template <class Choice>
+bool CTableOpDlg::runEditor(ChooseFunction<Choice> choose, const SafetyFunctionEditorRequest& request, Choice& choice)
+{
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    IDocumentDialogs* dialogs = document ? document->GetDialogs() : nullptr;
+    // A cancelled editor changes nothing: a function accepted before stays accepted.
+    return dialogs && (dialogs->*choose)(this, request, choice);
+}
+
+void CTableOpDlg::EditSFForStandardPL()
+{
+    if (!m_pMC)
         return;
+    SafetyFunctionEditorRequest request = editorRequest();
+    // A second run reopens the function and risk graph the first one was accepted with.
+    const RequiredLevel accepted = m_result.GetRequiredLevel();
+    if (m_bSFAssigned) {
+        request.StandardDefinition = &m_result.sfData;
+        request.StartLevel = &accepted;
     }
-    if (!takeChoice(choice, m_result, definition))
-        Message(QStringLiteral("ERROR: Could not get data from copied SF"), MsgBox::MB_ICONEXCLAMATION);
+    StandardSafetyFunctionChoice choice;
+    if (!runEditor(&IDocumentDialogs::ChooseStandardSafetyFunction, request, choice))
+        return;
+    if (!TakeEditorChoice(choice, m_result))
+        showNoCopiedData();
     m_bSFAssigned = true;
 }
 
-void CTableOpDlg::editStandardSafetyFunction()
+void CTableOpDlg::EditSFForPLDiagram()
 {
-    editSafetyFunction<StandardSafetyFunctionChoice>(&IDocumentDialogs::ChooseStandardSafetyFunction, m_result.sfData,
-                                                     long(m_pMC->GetSFId()));
+    if (!m_pMC)
+        return;
+    SafetyFunctionEditorRequest request = editorRequest();
+    request.IEC61800Type = GetIEC61800Type();
+    const RequiredLevel accepted = m_result.GetRequiredLevel();
+    if (m_bSFAssigned) {
+        request.StartOption = g_graphicCreationOption;
+        if (g_graphicCreationOption == GraphicSafetyFunctionChoice::ExistingFunction)
+            request.Current = m_result.nExistingSF;
+        else
+            request.GraphicDefinition = &m_result.sfDataPLDiagram;
+        request.StartLevel = &accepted;
+    }
+    GraphicSafetyFunctionChoice choice;
+    if (!runEditor(&IDocumentDialogs::ChooseGraphicSafetyFunction, request, choice))
+        return;
+    g_graphicCreationOption = choice.CreationOption;
+    if (!TakeEditorChoice(choice, m_pAccessPoint ? m_pAccessPoint->GetID() : 0, m_result))
+        showNoCopiedData();
+    m_bSFAssigned = true;
 }
 
-void CTableOpDlg::editGraphicSafetyFunction()
+void CTableOpDlg::showNoCopiedData()
 {
-    // A second run starts from the function the first one chose.
-    const long current = m_bSFAssigned ? long(m_result.nExistingSF) : long(m_pMC->GetSFId());
-    editSafetyFunction<GraphicSafetyFunctionChoice>(&IDocumentDialogs::ChooseGraphicSafetyFunction,
-                                                    m_result.sfDataPLDiagram, current);
-    if (m_result.bSFAccepted && m_result.sfDataPLDiagram.GetAccessPointId() <= 0 && m_pAccessPoint)
-        m_result.sfDataPLDiagram.SetAccessPointId(m_pAccessPoint->GetID());
+    Message(QStringLiteral("ERROR: Could not get data from copied SF"), MsgBox::MB_ICONEXCLAMATION);
 }
 
 void CTableOpDlg::OnBnClickedManualInfo()
@@ -236,8 +252,11 @@ void CTableOpDlg::OnBnClickedManualInfo()
     request.newLines = true;
     request.emptyAllowed = true;
     QString text = request.text;
-    if (dialogs->AskText(nullptr, request, text))
-        m_pMC->SetManualInfoStr(text);
+    if (!dialogs->AskText(nullptr, request, text))
+        return;
+    // Written at once, so it stays even when the calculator is cancelled.
+    m_pMC->SetManualInfoStr(text);
+    document->SetModifiedFlag(true);
 }
 
 void CTableOpDlg::TranslateChildControls(bool translate)
@@ -255,6 +274,39 @@ bool CTableOpDlg::ShowOptionImage(CustomUICtrls::CMenuButtonImage& button)
     if (!services->GetCorrectiveMeasureImage(m_optionPath.back(), image) || image.isNull())
         return false;
     return button.SetSelectedPicture(image, 1) != 0;
+}
+
+bool CTableOpDlg::CheckPictureResolution(const CPicture* picture, int index, bool ask)
+{
+    const IAppInterface* app = IAppInterface::instance();
+    if (!picture || !app || index < 0 || index > 2)
+        return false;
+    const QSize size = picture->IsBitmap() ? picture->GetBitmap().size() : picture->GetImageSize();
+    const qint64 maxX = app->GetMaxSamplingXRes();
+    const qint64 maxY = app->GetMaxSamplingYRes();
+    if (!ask || qint64(size.width()) * size.height() <= 2 * maxX * maxY)
+        return false;
+    const QString format = Text(QStringLiteral("MSG_RESIZE_PIC"),
+                                QStringLiteral("The resolution for selected picture is too high (%dx%d), do you want "
+                                               "to optimize it to %dx%d for the report (recommended)?"));
+    const QString question = SafeFormat(format, {size.width(), size.height(), int(maxX), int(maxY)});
+    // The answer decides either way: a refused reduction must not happen all the same.
+    const bool reduce = Message(question, MsgBox::MB_YESNO) == MsgBox::IDYES;
+    int* flags[] = {&m_result.bResizePicture1, &m_result.bResizePicture2, &m_result.bResizePicture3};
+    *flags[index] = reduce ? 1 : 0;
+    return reduce;
+}
+
+bool CTableOpDlg::SetGeneralImage(CPicture& picture, CustomUICtrls::CStaticPicture& view)
+{
+    view.SetEmptyImageStr(Text(QStringLiteral("IDC_STATICGENERICIMG"), QStringLiteral("General Image")));
+    // Only a measure this calculator ran for before has a general picture of its own.
+    const CPicture* general = m_pMC ? m_pMC->GetPicture1() : nullptr;
+    if (m_result.savedValues.GetItemCount() < 1 || !general || !general->GetHandle())
+        return false;
+    picture.Copy(general);
+    view.SetPicture(&picture);
+    return true;
 }
 
 void CTableOpDlg::ShowManualInfoButton(bool show)
@@ -305,8 +357,11 @@ QPlainTextEdit* CTableOpDlg::MakeResultText()
 CustomUICtrls::CSpellCheckEdit* CTableOpDlg::MakeInfoEdit()
 {
     auto* edit = WithId(new CustomUICtrls::CSpellCheckEdit(this), IdInfo);
-    // Light yellow, as every calculator shows the engineer's own notes.
-    edit->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 225);"));
+    // Light yellow while it can be typed in, as every calculator shows the engineer's own notes.
+    QPalette palette = edit->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Base, InfoBackground);
+    edit->setPalette(palette);
     return edit;
 }
 

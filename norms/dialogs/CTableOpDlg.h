@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class CPicture;
 class IDocumentDialogs;
 class QLabel;
 class QPlainTextEdit;
@@ -14,6 +15,7 @@ namespace CustomUICtrls {
 class CMFCButtonEx;
 class CMenuButtonImage;
 class CSpellCheckEdit;
+class CStaticPicture;
 }
 
 namespace NormativeDialogs {
@@ -84,6 +86,9 @@ public:
     void OnBnClickedAssignSF();
     // Asks for the measure's manual information, written into the measure at once.
     void OnBnClickedManualInfo();
+    // The editors of each PL model, reopened on what they were accepted with before.
+    void EditSFForStandardPL();
+    void EditSFForPLDiagram();
 
 protected:
     // The language's captions for the buttons and labels that have an id (section
@@ -93,6 +98,13 @@ protected:
     bool ShowOptionImage(CustomUICtrls::CMenuButtonImage& button);
     void ShowManualInfoButton(bool show);
     void MsgMustAssignPLr();
+    // Whether the engineer agreed to have the picture (index 0 to 2 of the result) reduced to
+    // the report's sampling size; asks only when ask is set and the picture is larger than
+    // twice that area.
+    bool CheckPictureResolution(const CPicture* picture, int index, bool ask);
+    // The measure's first picture into picture and view when the measure was calculated
+    // before; false, with the view's empty text set, otherwise.
+    bool SetGeneralImage(CPicture& picture, CustomUICtrls::CStaticPicture& view);
     // The dialog's control of the id, null when it has none.
     template <class Control = QWidget>
     Control* control(int id) const
@@ -135,10 +147,11 @@ protected:
 private:
     template <class Choice>
     using ChooseFunction = bool (IDocumentDialogs::*)(QWidget*, const SafetyFunctionEditorRequest&, Choice&);
-    template <class Choice, class Definition>
-    void editSafetyFunction(ChooseFunction<Choice> choose, Definition& definition, long current);
-    void editStandardSafetyFunction();
-    void editGraphicSafetyFunction();
+    SafetyFunctionEditorRequest editorRequest() const;
+    // The editor of the active project; true when it was accepted.
+    template <class Choice>
+    bool runEditor(ChooseFunction<Choice> choose, const SafetyFunctionEditorRequest& request, Choice& choice);
+    static void showNoCopiedData();
 
     int m_templateId;
     bool m_initialized = false;

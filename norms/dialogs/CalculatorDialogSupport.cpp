@@ -4,13 +4,17 @@
 #include "app/CQentarLanguageDb.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
+#include "norms/CalculatorRegistry.h"
 #include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTemporaryFile>
 
 namespace NormativeDialogs::CalculatorDialogSupport {
 
@@ -122,6 +126,24 @@ bool SelectByData(QComboBox* combo, int data)
         return false;
     combo->setCurrentIndex(index);
     return true;
+}
+
+QString WriteTemporaryPicture(const std::function<bool(const QString& path)>& write)
+{
+    const QString folder = CalculatorRegistry::TemporaryFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return {};
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("vavXXXXXX.tmp")));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return {};
+    const QString path = file.fileName();
+    file.close();
+    if (!write(path)) {
+        QFile::remove(path);
+        return {};
+    }
+    return path;
 }
 
 } // namespace NormativeDialogs::CalculatorDialogSupport

@@ -45,4 +45,9 @@ int FillComboFromTable(QComboBox* combo, const QString& table, const QString& te
 // Selects the item of the data; false, the selection kept, when no item has it.
 bool SelectByData(QComboBox* combo, int data);
 
+// A new "vavXXXXXX.tmp" of the calculators' temporary folder that write filled, by its path: the
+// wizard takes it into the measure and then deletes it. Empty, and no file left, when the
+// folder or the writing failed.
+QString WriteTemporaryPicture(const std::function<bool(const QString& path)>& write);
+
 } // namespace NormativeDialogs::CalculatorDialogSupport

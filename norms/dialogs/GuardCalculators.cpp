@@ -9,6 +9,8 @@
 #include "norms/dialogs/CEN294_3Dlg.h"
 #include "norms/dialogs/CEN294_4Dlg.h"
 #include "norms/dialogs/CEN349Dlg.h"
+#include "norms/dialogs/CEN547_3Dlg.h"
+#include "norms/dialogs/CEN842Dlg.h"
 #include "norms/dialogs/CEN811_A1Dlg.h"
 
 namespace NormativeDialogs {
@@ -34,6 +36,9 @@ void RegisterGuardCalculators(CalculatorRegistry& registry)
     registry.Register(QStringLiteral("EN-294"), CalculatorRegistry::WithValues<CEN294Dlg>());
     registry.Register(QStringLiteral("EN-349"), CalculatorRegistry::WithValues<CEN349Dlg>());
     registry.Register(QStringLiteral("EN-811-A1"), CalculatorRegistry::WithValues<CEN811_A1Dlg>());
+    registry.Register(QStringLiteral("EN-547"), CalculatorRegistry::WithValues<CEN547_3Dlg>());
+    // The signals are a formula option: the wizard asks for them by the class name.
+    registry.Register(QStringLiteral("CEN842Dlg"), CalculatorRegistry::WithValues<CEN842Dlg>());
 }
 
 } // namespace NormativeDialogs

@@ -426,6 +426,7 @@ TEST_F(SafetyFunctionTest, AssigningIsRefusedWithoutWhatItNeeds)
     EXPECT_EQ(measure.GetSFId(), 0u);
 
     TableOpResult result;
+    result.bSFAccepted = 1;
     EXPECT_EQ(document.CreateOrAssignSFForPLDiagramFromTableResult(&hazard, &measure, &result), 0);
     EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("ERROR: Invalid SF Id")});
     result.nExistingSF = 9;
@@ -447,6 +448,46 @@ TEST_F(SafetyFunctionTest, AssigningIsRefusedWithoutWhatItNeeds)
     EXPECT_FALSE(document.IsModified());
 }
 
+TEST_F(SafetyFunctionTest, ARecordNoEditorAcceptedMakesOrAssignsNothing)
+{
+    CRiskZone& point = addPoint(3, 1, QString(), {{{0, 3, 2}}});
+    RiskData& hazard = hazardOf(point, 0);
+    MCData& measure = measureOf(point, 0, 0);
+    const long existing = addGraphicFunction(3, QStringLiteral("Guard"));
+    addStandardFunction(point, 5, QStringLiteral("Guard"));
+    // Every way a record can name a function: new, copied, or existing.
+    for (const auto& [create, copied] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{0, 0}}) {
+        TableOpResult result;
+        result.bCreateNewSF = create;
+        result.bCopiedSF = copied;
+        result.nExistingSF = create || copied ? -1 : int(existing);
+        result.sfData.SetName(QStringLiteral("Never accepted"));
+        result.sfDataPLDiagram.SetName(QStringLiteral("Never accepted"));
+        result.sfDataPLDiagram.SetAccessPointId(3);
+        document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+        EXPECT_EQ(document.CreateOrAssignSFForPLDiagramFromTableResult(&hazard, &measure, &result), 0);
+        document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
+        result.nExistingSF = create || copied ? -1 : 0;
+        EXPECT_EQ(document.CreateOrAssignSFForStandardPLFromTableResult(&point, &hazard, &measure, &result), 0);
+    }
+    EXPECT_EQ(measure.GetSFId(), 0u);
+    EXPECT_EQ(document.GetPLGfxData().GetSafetyFunctionById(existing)->GetName(), QStringLiteral("Guard"));
+    EXPECT_EQ(point.GetSFCount(), 1);
+    EXPECT_EQ(point.GetSFByCode(5)->GetName(), QStringLiteral("Guard"));
+    document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    EXPECT_EQ(document.GetSFCount(), 1);
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    EXPECT_FALSE(document.IsModified());
+
+    // The same existing record, accepted, is assigned.
+    TableOpResult accepted;
+    accepted.bSFAccepted = 1;
+    accepted.nExistingSF = int(existing);
+    accepted.sfDataPLDiagram.SetAccessPointId(3);
+    EXPECT_EQ(document.CreateOrAssignSFForPLDiagramFromTableResult(&hazard, &measure, &accepted), 1);
+    EXPECT_EQ(measure.GetSFId(), quint32(existing));
+}
+
 TEST_F(SafetyFunctionTest, ACalculatorResultGivesTheGraphicFunctionItsDefinition)
 {
     // The hazard's measures have no level yet.
@@ -457,6 +498,7 @@ TEST_F(SafetyFunctionTest, ACalculatorResultGivesTheGraphicFunctionItsDefinition
     const CPicture picture(image);
     ASSERT_EQ(graphic(existing)->SetPicture(&picture), 1);
     TableOpResult result;
+    result.bSFAccepted = 1;
     result.nExistingSF = existing;
     result.sfDataPLDiagram.SetAccessPointId(4);
     result.sfDataPLDiagram.SetDocumentation(QStringLiteral("Manual 3.2"));

@@ -1,5 +1,6 @@
 #include "PictureSamples.h"
 #include "RecordingApp.h"
+#include "ScriptedFileChooser.h"
 #include "controls/CEditClearButton.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CStaticPicture.h"
@@ -25,26 +26,6 @@ using LayoutMatrixUI::CPictogramEditDlg;
 
 namespace {
 
-// The file chooser answering from a script, with what it was asked last.
-struct PictogramFileChooser : CustomUICtrls::IBrowseDialogs
-{
-    std::deque<QString> answers;
-    int asked = 0;
-    FileRequest request;
-    QString AskOpenFile(QWidget*, const FileRequest& asked_) override
-    {
-        ++asked;
-        request = asked_;
-        if (answers.empty())
-            return {};
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    QString AskFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    QString AskComputer(QWidget*, const QString&) override { return {}; }
-};
-
 // Records each reduction as "WxH" and refuses it when told to.
 struct PictogramApp : RecordingApp
 {
@@ -64,7 +45,6 @@ class PictogramEditDlgTest : public testing::Test
 protected:
     PictogramEditDlgTest()
     {
-        CustomUICtrls::IBrowseDialogs::Install(&files);
         for (const auto& [id, name] : {std::pair{3, "Press"}, std::pair{12, "Robot cell"}}) {
             auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
             point->SetID(id);
@@ -79,7 +59,6 @@ protected:
         app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("FILE_FILTER_PIC")}] =
             QStringLiteral("Pictures|*.png||");
     }
-    ~PictogramEditDlgTest() override { CustomUICtrls::IBrowseDialogs::Install(nullptr); }
 
     void open()
     {
@@ -112,7 +91,7 @@ protected:
     }
 
     PictogramApp app;
-    PictogramFileChooser files;
+    ScriptedFileChooser files;
     QTemporaryDir folder;
     CMovrekDoc document;
     CLayoutPictogram pictogram;

@@ -5,6 +5,7 @@
 #include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
 #include "RecordingApp.h"
+#include "ScriptedFileChooser.h"
 
 #include "controls/CInputDlg.h"
 #include "controls/IBrowseDialogs.h"
@@ -40,26 +41,6 @@ public:
     QList<QUrl> opened;
 public slots:
     void open(const QUrl& url) { opened << url; }
-};
-
-// The file chooser of the picture menu: answers from a script and keeps the last request.
-struct AccessoryPictureChooser : CustomUICtrls::IBrowseDialogs
-{
-    std::deque<QString> answers;
-    FileRequest request;
-    AccessoryPictureChooser() { Install(this); }
-    ~AccessoryPictureChooser() override { Install(nullptr); }
-    QString AskOpenFile(QWidget*, const FileRequest& asked) override
-    {
-        request = asked;
-        if (answers.empty())
-            return {};
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    QString AskFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    QString AskComputer(QWidget*, const QString&) override { return {}; }
 };
 
 class AccessoryGrid : public ::testing::Test
@@ -316,7 +297,7 @@ TEST_F(AccessoryGrid, APictureFileStartsInItsFolderAndTheViewerShowsThePicture)
     app.userImageFolder = QStringLiteral("/pictures/of/user");
     list = {SampleAccessory("A-1", 1), SampleAccessory("B-2", 1, {}, file)};
     fill();
-    AccessoryPictureChooser files;
+    ScriptedFileChooser files;
     EXPECT_FALSE(grid.SetImageFromFile(1, picture(1), true)) << "cancelled";
     EXPECT_EQ(files.request.initialDirectory, "/pictures/of/user") << "no picture yet: the user's folder";
     files.answers = {file};

@@ -1,8 +1,8 @@
 // The chemical agents pre-calculation driven through its controls, on the shipped table of
 // exposure limits and a few agents of known limits added to the test's copy.
 // ED = Σ c·t / 8 h, EC = Σ c·t / 15 min, ppm = mg/m³ · 24.04 / MW, mixture Σ(ED_i / VLA-ED_i).
-#include "BuiltLanguageDb.h"
 #include "NextModalDialog.h"
+#include "SubstanceDialogFixture.h"
 
 #include "app/CDocumentDialogs.h"
 #include "controls/CMFCButtonEx.h"
@@ -31,7 +31,7 @@ using RisksAssessmentSpace::SustanciaData;
 
 namespace {
 
-// Ids of the shipped table and of the agents the fixture adds.
+// Ids of the shipped table and of the agents the fixture adds (R phrase 77 has no text).
 constexpr int Acetone = 1;      // VLA-ED 500 ppm / 1210 mg/m3, no VLA-EC, biological indicator family 1
 constexpr int Benzene = 3;      // carcinogen
 constexpr int Butanone = 4;     // VLA-EC 900 mg/m3
@@ -84,12 +84,12 @@ protected:
     }
 };
 
-class ChemicalAgentsDialog : public BuiltLanguageDb
+class ChemicalAgentsDialog : public SubstanceDialogFixture
 {
 protected:
     void SetUp() override
     {
-        BuiltLanguageDb::SetUp();
+        SubstanceDialogFixture::SetUp();
         exec(QStringLiteral(
             "INSERT INTO [VLA-ED-EC_EN] (ID, Agente_Quimico, FrasesR, NOTAS, CM, VLB, ID_VLB, \"VLA-ED_ppm\", "
             "\"VLA-ED_mg_m3\", \"VLA-EC_ppm\", \"VLA-EC_mg_m3\") VALUES "
@@ -98,45 +98,24 @@ protected:
             "(903, 'Agent of mg only', '', '', 0, 0, -1, -1, 1210, -1, -1),"
             "(904, 'Agent with phrases', '11,36,0,45', '11, 1', 0, 0, -1, 10, 20, -1, -1),"
             "(905, 'Agent with more phrases', '36,77', '1', 0, 0, -1, 10, 20, -1, -1);"
-            "CREATE TABLE IF NOT EXISTS [FRASESR_EN] (ID INTEGER, Descripcion TEXT);"
-            "CREATE TABLE IF NOT EXISTS [NOTAS_SUSTANCIAS_EN] (Clave TEXT, Descripcion TEXT);"
-            "DELETE FROM [FRASESR_EN] WHERE ID IN (11, 36, 77);"
-            "DELETE FROM [NOTAS_SUSTANCIAS_EN] WHERE Clave IN ('11', '1');"
-            "INSERT INTO [FRASESR_EN] (ID, Descripcion) VALUES (11, 'Highly flammable'), (36, 'Irritating to eyes');"
             "INSERT INTO [NOTAS_SUSTANCIAS_EN] (Clave, Descripcion) VALUES ('11', 'Note eleven');"));
         host->LoadReferenceCaches();
     }
 
-    template <class Control = QWidget>
-    static Control* control(QWidget& dialog, int id)
-    {
-        auto* found = dialog.findChild<Control*>(QString::number(id));
-        EXPECT_NE(found, nullptr) << id;
-        return found;
-    }
-    static QString text(QWidget& dialog, int id) { return control<QLabel>(dialog, id)->text(); }
-    static void click(QWidget& dialog, int id) { control<QPushButton>(dialog, id)->click(); }
+    static void click(QWidget& dialog, int id) { child<QPushButton>(dialog, id)->click(); }
     // The background a judged static shows; none when it is not coloured.
     static std::optional<QColor> colour(QWidget& dialog, int id)
     {
-        auto* label = control<QLabel>(dialog, id);
+        auto* label = child<QLabel>(dialog, id);
         if (!label->autoFillBackground())
             return std::nullopt;
         return label->palette().color(QPalette::Window);
     }
-    static QStringList entries(QWidget& dialog, int id)
-    {
-        QStringList shown;
-        auto* list = control<QListWidget>(dialog, id);
-        for (int row = 0; row < list->count(); ++row)
-            shown << list->item(row)->text();
-        return shown;
-    }
     static void chooseUnits(QWidget& dialog, int ciUnits, int timeUnits)
     {
-        auto* ci = control<QComboBox>(dialog, CSustanciasQDlg::IdCiUnits);
+        auto* ci = child<QComboBox>(dialog, CSustanciasQDlg::IdCiUnits);
         ci->setCurrentIndex(ci->findData(ciUnits));
-        auto* time = control<QComboBox>(dialog, CSustanciasQDlg::IdTimeUnits);
+        auto* time = child<QComboBox>(dialog, CSustanciasQDlg::IdTimeUnits);
         time->setCurrentIndex(time->findData(timeUnits));
     }
     static void addSubstance(ScriptedChemicalDlg& dialog, int id)
@@ -146,19 +125,19 @@ protected:
     }
     static void addPeriod(QWidget& dialog, const QString& time)
     {
-        control<QLineEdit>(dialog, CSustanciasQDlg::IdTime)->setText(time);
+        child<QLineEdit>(dialog, CSustanciasQDlg::IdTime)->setText(time);
         click(dialog, CSustanciasQDlg::IdAddTime);
     }
     static void selectRow(QWidget& dialog, int listId, int row)
     {
-        control<QListWidget>(dialog, listId)->setCurrentRow(row);
+        child<QListWidget>(dialog, listId)->setCurrentRow(row);
     }
     // Enters the concentration of the selected substance in the period of that row.
     static void enterConcentration(QWidget& dialog, int period, const QString& value)
     {
         selectRow(dialog, CSustanciasQDlg::IdTimes, period);
         selectRow(dialog, CSustanciasQDlg::IdConcentrations, period);
-        control<QLineEdit>(dialog, CSustanciasQDlg::IdCi)->setText(value);
+        child<QLineEdit>(dialog, CSustanciasQDlg::IdCi)->setText(value);
     }
     static void selectSubstance(QWidget& dialog, int row) { selectRow(dialog, CSustanciasQDlg::IdSubstances, row); }
 
@@ -186,8 +165,8 @@ TEST_F(ChemicalAgentsDialog, OnePeriodOfTheReferenceLengthGivesItsConcentration)
         auto dialog = opened(0, c.timeUnits);
         addSubstance(*dialog, c.substance);
         addPeriod(*dialog, QString::fromLatin1(c.time));
-        control<QLineEdit>(*dialog, CSustanciasQDlg::IdCi)->setText(QString::fromLatin1(c.ci));
-        EXPECT_EQ(text(*dialog, c.shownId), QString::fromLatin1(c.shown));
+        child<QLineEdit>(*dialog, CSustanciasQDlg::IdCi)->setText(QString::fromLatin1(c.ci));
+        EXPECT_EQ(shown(*dialog, c.shownId), QString::fromLatin1(c.shown));
         EXPECT_EQ(colour(*dialog, c.shownId), c.red ? CSustanciasQDlg::Red : CSustanciasQDlg::Green);
         EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdConcentrations), QStringList{QString::fromLatin1(c.ci) + ".000"});
     }
@@ -212,8 +191,8 @@ TEST_F(ChemicalAgentsDialog, WithoutAShortTermLimitExcursionsAreBoundedByThreeAn
     // In hours it is taken, and the maximum excursions follow VLA-ED.
     auto hours = opened(0, 0);
     addSubstance(*hours, Acetone);
-    EXPECT_EQ(text(*hours, CSustanciasQDlg::IdMaxEC30), "3630.000 mg/m3");
-    EXPECT_EQ(text(*hours, CSustanciasQDlg::IdMaxEC0), "6050.000 mg/m3");
+    EXPECT_EQ(shown(*hours, CSustanciasQDlg::IdMaxEC30), "3630.000 mg/m3");
+    EXPECT_EQ(shown(*hours, CSustanciasQDlg::IdMaxEC0), "6050.000 mg/m3");
 }
 
 TEST_F(ChemicalAgentsDialog, AMissingLimitInTheChosenUnitIsDerivedThroughTheMolecularWeight)
@@ -227,7 +206,7 @@ TEST_F(ChemicalAgentsDialog, AMissingLimitInTheChosenUnitIsDerivedThroughTheMole
         addSubstance(*dialog, MgOnly);
     }
     // 1210 mg/m3 · 24.04 / 58.08 = 500.83 ppm; both VLA-EC are missing and reported in order.
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdLimitEDppm), "500.833");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdLimitEDppm), "500.833");
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].prompt, "Can not compute VLA-EC in ppm because VLA-EC is not specified in mg/m3.\n"
                                      "Can not compute VLA-EC in mg/m3 because VLA-EC is not specified in ppm.");
@@ -249,7 +228,7 @@ TEST_F(ChemicalAgentsDialog, TheMixtureIndexWeighsEachSubstanceAgainstItsOwnLimi
 {
     auto dialog = opened(0, 0);
     addSubstance(*dialog, AgentA);
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdEDi), "Not applicable");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdEDi), "Not applicable");
     addSubstance(*dialog, AgentB);
     addPeriod(*dialog, "8");
     selectSubstance(*dialog, 0);
@@ -257,13 +236,13 @@ TEST_F(ChemicalAgentsDialog, TheMixtureIndexWeighsEachSubstanceAgainstItsOwnLimi
     selectSubstance(*dialog, 1);
     enterConcentration(*dialog, 0, "600");
     // 30/50 + 600/1000 = 1.2 (a quotient of sums, 630/1050, would pass at 0.6).
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdEDi), "1.200");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdEDi), "1.200");
     EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdEDi), CSustanciasQDlg::Red);
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdECi), "Not applicable");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdECi), "Not applicable");
     EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdED), CSustanciasQDlg::Green);
 
     enterConcentration(*dialog, 0, "400");
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdEDi), "1.000");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdEDi), "1.000");
     EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdEDi), CSustanciasQDlg::Green);
 
     click(*dialog, 1);
@@ -326,13 +305,13 @@ TEST_F(ChemicalAgentsDialog, ACarcinogenIsNotAllowedAndNeedsItsIndicator)
     addSubstance(*dialog, Benzene);
     EXPECT_TRUE(host->boxes.empty());
     for (const int id : {CSustanciasQDlg::IdED, CSustanciasQDlg::IdEC, CSustanciasQDlg::IdWeekly})
-        EXPECT_EQ(text(*dialog, id), "NOT ALLOWED");
+        EXPECT_EQ(shown(*dialog, id), "NOT ALLOWED");
     EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdEC), CSustanciasQDlg::Red);
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdCarcinogen), "Yes");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdCarcinogen), "Yes");
     EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdCarcinogen), CSustanciasQDlg::Red);
     for (const int id : {CSustanciasQDlg::IdCi, CSustanciasQDlg::IdTime, CSustanciasQDlg::IdAddTime,
                          CSustanciasQDlg::IdCiUnits})
-        EXPECT_FALSE(control(*dialog, id)->isEnabled()) << id;
+        EXPECT_FALSE(child(*dialog, id)->isEnabled()) << id;
 
     click(*dialog, 1);
     EXPECT_NE(dialog->result(), QDialog::Accepted);
@@ -349,17 +328,17 @@ TEST_F(ChemicalAgentsDialog, TheChosenIndicatorIsShownAndACancelledChoiceClearsI
 {
     auto dialog = opened(0, 0);
     addSubstance(*dialog, Acetone);
-    EXPECT_TRUE(control(*dialog, CSustanciasQDlg::IdSelectVLB)->isEnabled());
+    EXPECT_TRUE(child(*dialog, CSustanciasQDlg::IdSelectVLB)->isEnabled());
     dialog->indicators = {1, std::nullopt};
     click(*dialog, CSustanciasQDlg::IdSelectVLB);
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdVLB), "25 mg/L");
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdSampling), "End of shift");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdVLB), "25 mg/L");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdSampling), "End of shift");
     EXPECT_EQ(dialog->GetSubstances()[0]->GetVLBLinkId(), 1);
 
     click(*dialog, CSustanciasQDlg::IdSelectVLB);
     EXPECT_EQ(dialog->GetSubstances()[0]->GetVLBLinkId(), -1);
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdVLB), "");
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdSampling), "");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdVLB), "");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdSampling), "");
     click(*dialog, 1);
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(host->boxes.back().prompt, "The substance 'Acetone' has no VLB. You must assign a VLB to continue");
@@ -375,11 +354,13 @@ TEST_F(ChemicalAgentsDialog, PhrasesAndNotesOfTheMixtureAreListedOnceEach)
 {
     auto dialog = opened(0, 0);
     addSubstance(*dialog, Phrased);
-    EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdSubstancePhrases), (QStringList{"Highly flammable", "Irritating to eyes"}));
+    EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdSubstancePhrases),
+              (QStringList{"R11: Highly flammable.", "R36: Irritating to eyes."}));
     addSubstance(*dialog, Phrased2);
     // Code 77 has no text: said once per reading, and left out.
-    EXPECT_EQ(host->prompts(), (std::vector<QString>(2, "No description was found for fraser with code = 77")));
-    EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdMixPhrases), (QStringList{"Highly flammable", "Irritating to eyes"}));
+    EXPECT_EQ(host->prompts(), (std::vector<QString>(2, "Could not locate description for Frase R: 77")));
+    EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdMixPhrases),
+              (QStringList{"R11: Highly flammable.", "R36: Irritating to eyes."}));
     // Keys are compared whole: "1" is not taken for part of "11".
     EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdMixNotes), (QStringList{"11 - Note eleven", "1"}));
 }
@@ -407,7 +388,7 @@ TEST_F(ChemicalAgentsDialog, DeletingASubstanceKeepsTheOthersConcentrationsAndTh
     EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdTimes), QStringList());
     addSubstance(*dialog, AgentA);
     EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdTimes), QStringList());
-    EXPECT_FALSE(control(*dialog, CSustanciasQDlg::IdRemoveTime)->isEnabled());
+    EXPECT_FALSE(child(*dialog, CSustanciasQDlg::IdRemoveTime)->isEnabled());
 }
 
 TEST_F(ChemicalAgentsDialog, ChangingTheTimeUnitsAsksFirstAndNoKeepsEverything)
@@ -417,10 +398,10 @@ TEST_F(ChemicalAgentsDialog, ChangingTheTimeUnitsAsksFirstAndNoKeepsEverything)
     addPeriod(*dialog, "2");
     host->boxAnswers = {MsgBox::IDNO};
     chooseUnits(*dialog, 0, 1);
-    EXPECT_EQ(control<QComboBox>(*dialog, CSustanciasQDlg::IdTimeUnits)->currentData(), 0);
+    EXPECT_EQ(child<QComboBox>(*dialog, CSustanciasQDlg::IdTimeUnits)->currentData(), 0);
     EXPECT_EQ(dialog->GetSubstancesTi(), 0);
     EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdSubstances), QStringList{"Agent A"});
-    EXPECT_EQ(control<QListWidget>(*dialog, CSustanciasQDlg::IdSubstances)->currentRow(), 0);
+    EXPECT_EQ(child<QListWidget>(*dialog, CSustanciasQDlg::IdSubstances)->currentRow(), 0);
     EXPECT_EQ(dialog->GetExposures().size(), 1u);
 
     host->boxAnswers = {MsgBox::IDYES};
@@ -429,8 +410,8 @@ TEST_F(ChemicalAgentsDialog, ChangingTheTimeUnitsAsksFirstAndNoKeepsEverything)
     EXPECT_TRUE(dialog->GetSubstances().empty());
     EXPECT_TRUE(dialog->GetExposures().empty());
     EXPECT_EQ(host->boxes.size(), 2u);
-    EXPECT_FALSE(control(*dialog, CSustanciasQDlg::IdED)->isEnabled());
-    EXPECT_TRUE(control(*dialog, CSustanciasQDlg::IdEC)->isEnabled());
+    EXPECT_FALSE(child(*dialog, CSustanciasQDlg::IdED)->isEnabled());
+    EXPECT_TRUE(child(*dialog, CSustanciasQDlg::IdEC)->isEnabled());
 }
 
 TEST_F(ChemicalAgentsDialog, FibresAreShownUnjudgedAndEverySubstanceCountsAsAbove)
@@ -439,8 +420,8 @@ TEST_F(ChemicalAgentsDialog, FibresAreShownUnjudgedAndEverySubstanceCountsAsAbov
     addSubstance(*dialog, AgentA);
     addPeriod(*dialog, "8");
     enterConcentration(*dialog, 0, "0.5");
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdED), "0.500 fib/cc");
-    EXPECT_EQ(text(*dialog, CSustanciasQDlg::IdEDi), "Not applicable");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdED), "0.500 fib/cc");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdEDi), "Not applicable");
     click(*dialog, 1);
     EXPECT_TRUE(dialog->IsApplied());
 }
@@ -466,17 +447,17 @@ TEST_F(ChemicalAgentsDialog, AReopenedMixtureShowsItsUnitsPeriodsAndConcentratio
     dialog.SetSubstancesTi(1);
     dialog.InitOnce();
     EXPECT_TRUE(host->boxes.empty());
-    EXPECT_EQ(control<QComboBox>(dialog, CSustanciasQDlg::IdCiUnits)->currentData(), 1);
-    EXPECT_EQ(control<QComboBox>(dialog, CSustanciasQDlg::IdTimeUnits)->currentData(), 1);
+    EXPECT_EQ(child<QComboBox>(dialog, CSustanciasQDlg::IdCiUnits)->currentData(), 1);
+    EXPECT_EQ(child<QComboBox>(dialog, CSustanciasQDlg::IdTimeUnits)->currentData(), 1);
     EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdTimes), (QStringList{"2.000", "13.000"}));
-    EXPECT_TRUE(control(dialog, CSustanciasQDlg::IdRemoveTime)->isEnabled());
+    EXPECT_TRUE(child(dialog, CSustanciasQDlg::IdRemoveTime)->isEnabled());
     EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdConcentrations), (QStringList{"1.000", "3.000"}));
     // EC of A: (2·1 + 13·3) / 15 = 2.733 ppm.
-    EXPECT_EQ(text(dialog, CSustanciasQDlg::IdEC), "2.733 ppm");
+    EXPECT_EQ(shown(dialog, CSustanciasQDlg::IdEC), "2.733 ppm");
     selectSubstance(dialog, 1);
     EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdConcentrations), (QStringList{"2.000", "4.000"}));
     // (2·1 + 13·3)/15 / 100 + (2·2 + 13·4)/15 / 2000 = 0.027333 + 0.001867
-    EXPECT_EQ(text(dialog, CSustanciasQDlg::IdECi), "0.029");
+    EXPECT_EQ(shown(dialog, CSustanciasQDlg::IdECi), "0.029");
     EXPECT_EQ(dialog.GetSubstances()[1]->GetEC(), float((2.0 * 2 + 13.0 * 4) / 15));
 }
 

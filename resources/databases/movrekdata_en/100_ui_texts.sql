@@ -1201,7 +1201,6 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_SUSTANCIASERR13', 'ERROR: There is no agent in the table'),
   ('IDC_SUSTANCIASERR14', 'Select the units you want to use for calculation'),
   ('IDC_SUSTANCIASERR15', 'Not applicable in %s'),
-  ('IDC_SUSTANCIASERR16', 'No description was found for fraser with code = %d'),
   ('IDC_SUSTANCIASERR17', 'ERROR: Could not find the substance.'),
   ('IDC_SUSTANCIASERR18', 'NOT ALLOWED'),
   ('IDC_SUSTANCIASERR19', 'You must add at least one substance to the mix'),
@@ -1209,3 +1208,29 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_SUSTANCIASERR21', 'The following substances in excess of allowed limits:' || char(10) || '%s' || char(10) || 'You must apply the appropriate corrective measures.'),
   ('IDC_SUSTANCIASERR22', 'If you change the time units all current exhibitions and substances will be erased.' || char(10) || 'Would you like to continue with the change anyway?'),
   ('IDC_SUSTANCIASERR23', 'Enter an exposure time of 0 or more.');
+-- The substance and biological-indicator pickers and the hazardous-substances measure view.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_DLGCAPTIONSELSUSTANCIAS', 'Select substance:'),
+  ('IDC_SELSUSTANCIASMETHOD', 'Search method:'),
+  ('IDC_SELSUSTANCIASSEARCH1', 'Starting with the specified word'),
+  ('IDC_SELSUSTANCIASSEARCH2', 'Containing the specified word'),
+  ('IDC_SELSUSTANCIASNAME', 'Enter word to search:'),
+  ('IDC_SELSUSTANCIASLOCATED', 'Located substances:'),
+  ('IDC_SELSUSTANCIASCM', 'Carcinogen or mutagen:'),
+  ('IDC_SUSTANCIASFRASESR', 'Phrases R'),
+  ('IDC_SUSTANCIASNOTAS', 'Notes:'),
+  ('IDC_SUSTANCIASERR16', 'Could not locate description for Frase R: %d'),
+  ('IDC_SELSUSTANCIASERR1', 'You must select a substance from the list'),
+  ('MSG_SELAGENT', 'You must select a chemical agent from the list'),
+  ('LABEL_NOTSPECIFIED', 'Not specified'),
+  ('IDC_DLGCAPTIONEN626', 'Correction measures for hazardous substances:'),
+  ('MSG_ERRNOSUBSTANCE', 'ERROR: Substance not found');
+-- Access openings for persons and parts of the body, signals of warning or danger.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_DLGCAPTIONEN547_3', 'Hole calculation:'),
+  ('IDC_EN547_3ERR1', 'Can not obtain value %s for %s'),
+  ('IDC_EN547_3ERR2', 'Can not calculate hole size for point %s'),
+  ('IDC_DLGCAPTIONEN842', 'Signs of warning or danger:'),
+  ('IDC_EN842VSIGNS', 'Visual signs:'),
+  ('IDC_EN842ASIGNS', 'Audible signs:'),
+  ('IDC_EN842TSIGNS', 'Touch signs:');
