@@ -7,6 +7,7 @@
 #include "controls/CNumEditCtrl.h"
 #include "document/IDocumentDialogs.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
+#include "norms/dialogs/SubstanceReferenceLists.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/ExpData.h"
 #include "riskdata/SustanciaData.h"
@@ -232,10 +233,9 @@ bool CSustanciasQDlg::OnInitDialog()
     setWindowTitle(Text(QStringLiteral("IDC_DLGCAPTIONSUSTANCIAS"), windowTitle()));
     InitToolTips();
     InitBaseControls();
-    if (const IAppInterface* app = IAppInterface::instance())
-        for (const int id : {IdLimitEDppm, IdLimitEDmg, IdName, IdED, IdVLB, IdEC, IdWeekly, IdEDi, IdECi,
-                             IdCarcinogen, IdSampling})
-            control(id)->setFont(app->GetFont());
+    SubstanceReferenceLists::UseApplicationFont({control(IdLimitEDppm), control(IdLimitEDmg), m_editName, control(IdED),
+                                                 m_stVLB, control(IdEC), control(IdWeekly), control(IdEDi),
+                                                 control(IdECi), control(IdCarcinogen), m_stSampling});
     const int tipped[] = {IdED, IdEC, IdWeekly, IdMaxEC30, IdMaxEC0, IdLimitEDppm,
                           IdLimitECppm, IdLimitEDmg, IdLimitECmg, IdSelectVLB, IdEDi, IdECi};
     if (IAppInterface* app = IAppInterface::instance())

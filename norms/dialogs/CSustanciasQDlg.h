@@ -143,8 +143,8 @@ private:
     void clearSubstances();
     void discardPeriods();
     bool deriveLimitsForUnits(RisksAssessmentSpace::SustanciaData& substance);
-    bool phraseText(int code, QString& text) const;
-    void fillNotes(QListWidget* list, const QStringList& keys, bool skipZero) const;
+    // The message of an R-phrase code without a text.
+    static QString missingPhrase(int code);
     // False when the table has no row of the substance's indicator.
     bool showIndicator(const RisksAssessmentSpace::SustanciaData& substance);
     void setJudged(int id, const QString& text, std::optional<bool> red);

@@ -9,6 +9,7 @@
 #include "norms/dialogs/CSelAgentesDlg.h"
 #include "norms/dialogs/CSelSustanciaDlg.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
+#include "norms/dialogs/SubstanceReferenceLists.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/ExpData.h"
 #include "riskdata/SustanciaData.h"
@@ -32,8 +33,6 @@ using namespace CalculatorDialogSupport;
 
 namespace {
 
-const QString PhrasesTable = QStringLiteral("FRASESR");
-const QString NotesTable = QStringLiteral("NOTAS_SUSTANCIAS");
 const QString SamplingTable = QStringLiteral("VLB_CODMUESTREO");
 
 // A limit the table does not give is kept as the mark every reader knows.
@@ -417,44 +416,33 @@ void CSustanciasQDlg::ShowCarcinogenFlag()
     applyColours();
 }
 
-bool CSustanciasQDlg::phraseText(int code, QString& text) const
+QString CSustanciasQDlg::missingPhrase(int code)
 {
-    CMovrekAppServices* services = CMovrekAppServices::Instance();
-    if (services && services->GetDescByID(PhrasesTable, QStringLiteral("ID"), code, text) && !text.isEmpty())
-        return true;
-    Message(SafeFormat(Text(QStringLiteral("IDC_SUSTANCIASERR16"),
-                            QStringLiteral("No description was found for fraser with code = %d")),
-                       {code}),
-            MsgBox::MB_ICONEXCLAMATION);
-    return false;
+    return SafeFormat(Text(QStringLiteral("IDC_SUSTANCIASERR16"),
+                           QStringLiteral("No description was found for fraser with code = %d")),
+                      {code});
 }
 
 void CSustanciasQDlg::FillSubstancePhrases(QListWidget* list, const QString& codes)
 {
-    list->clear();
-    for (const int code : SubstanceCodeLists::PhraseCodes(codes)) {
-        QString text;
-        if (phraseText(code, text))
-            list->addItem(text);
-    }
+    SubstanceReferenceLists::FillPhrases(*list, codes, false, &CSustanciasQDlg::missingPhrase);
 }
 
 void CSustanciasQDlg::AddMixPhrases(const QString& codes)
 {
     for (const int code : SubstanceCodeLists::PhraseCodes(codes)) {
         QString text;
-        if (phraseText(code, text) && !m_aPhraseCodes.contains(code))
+        if (!SubstanceReferenceLists::PhraseText(code, text))
+            Message(missingPhrase(code), MsgBox::MB_ICONEXCLAMATION);
+        else if (!m_aPhraseCodes.contains(code))
             m_aPhraseCodes.append(code);
     }
     m_lbMixPhrases->setUpdatesEnabled(false);
     m_lbMixPhrases->clear();
-    CMovrekAppServices* services = CMovrekAppServices::Instance();
     for (const int code : m_aPhraseCodes) {
         QString text;
-        if (services && services->GetDescByID(PhrasesTable, QStringLiteral("ID"), code, text)) {
-            auto* item = new QListWidgetItem(text, m_lbMixPhrases);
-            item->setData(Qt::UserRole, code);
-        }
+        if (SubstanceReferenceLists::PhraseText(code, text))
+            SubstanceReferenceLists::AddEntry(*m_lbMixPhrases, text, code, false);
     }
     m_lbMixPhrases->setUpdatesEnabled(true);
 }
@@ -475,7 +463,7 @@ void CSustanciasQDlg::AddMixNotes(const QString& keys)
 
 void CSustanciasQDlg::RefreshMixNotes()
 {
-    fillNotes(m_lbMixNotes, m_noteKeys, false);
+    SubstanceReferenceLists::FillNotes(*m_lbMixNotes, m_noteKeys, SubstanceReferenceLists::NoteEntry::KeyAndText, false);
 }
 
 void CSustanciasQDlg::RebuildMixNotes()
@@ -488,22 +476,11 @@ void CSustanciasQDlg::RebuildMixNotes()
 
 void CSustanciasQDlg::FillVLBNotes(const QString& keys)
 {
-    fillNotes(m_lbVLBNotes, SubstanceCodeLists::NoteKeys(keys), true);
-}
-
-void CSustanciasQDlg::fillNotes(QListWidget* list, const QStringList& keys, bool skipZero) const
-{
-    list->setUpdatesEnabled(false);
-    list->clear();
-    CMovrekAppServices* services = CMovrekAppServices::Instance();
-    for (const QString& key : keys) {
-        QString text;
-        if (services && services->GetDescByStringID(NotesTable, QStringLiteral("Clave"), key, text))
-            list->addItem(key + QStringLiteral(" - ") + text);
-        else if (!skipZero || key != QLatin1String("0"))
-            list->addItem(key);
-    }
-    list->setUpdatesEnabled(true);
+    // A "0" key stands for no note unless the table gives it a text.
+    QStringList listed = SubstanceCodeLists::NoteKeys(keys);
+    if (QString text; !SubstanceReferenceLists::NoteText(QStringLiteral("0"), text))
+        listed.removeAll(QStringLiteral("0"));
+    SubstanceReferenceLists::FillNotes(*m_lbVLBNotes, listed, SubstanceReferenceLists::NoteEntry::KeyAndText, false);
 }
 
 void CSustanciasQDlg::ShowSubstanceVLB()
@@ -533,9 +510,7 @@ bool CSustanciasQDlg::showIndicator(const SustanciaData& substance)
     CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (!services || !services->GetVLBRow(substance.GetVLBLinkId(), row))
         return false;
-    QString sampling;
-    services->GetDescByID(SamplingTable, QStringLiteral("Codigo"), row.CodMuestreo, sampling);
-    m_stSampling->setText(sampling);
+    m_stSampling->setText(SubstanceReferenceLists::CodeText(SamplingTable, row.CodMuestreo));
     m_stVLB->setText(row.VLB);
     FillVLBNotes(row.NOTAS);
     return true;

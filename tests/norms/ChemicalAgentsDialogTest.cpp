@@ -8,6 +8,8 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"
 #include "document/CMovrekDoc.h"
+#include "norms/dialogs/CSelAgentesDlg.h"
+#include "norms/dialogs/CSelSustanciaDlg.h"
 #include "norms/dialogs/CSustanciasQDlg.h"
 #include "riskdata/ExpData.h"
 #include "riskdata/RiskData.h"
@@ -25,6 +27,8 @@
 #include <tuple>
 
 using NormativeDialogs::ChemicalExposure;
+using NormativeDialogs::CSelAgentesDlg;
+using NormativeDialogs::CSelSustanciaDlg;
 using NormativeDialogs::CSustanciasQDlg;
 using RisksAssessmentSpace::ExpData;
 using RisksAssessmentSpace::SustanciaData;
@@ -459,6 +463,47 @@ TEST_F(ChemicalAgentsDialog, AReopenedMixtureShowsItsUnitsPeriodsAndConcentratio
     // (2·1 + 13·3)/15 / 100 + (2·2 + 13·4)/15 / 2000 = 0.027333 + 0.001867
     EXPECT_EQ(shown(dialog, CSustanciasQDlg::IdECi), "0.029");
     EXPECT_EQ(dialog.GetSubstances()[1]->GetEC(), float((2.0 * 2 + 13.0 * 4) / 15));
+}
+
+TEST_F(ChemicalAgentsDialog, SubstancesAndIndicatorsAreChosenInTheirPickers)
+{
+    const auto choose = [](QWidget& picker, int listId, const QString& entry) {
+        auto* list = child<QListWidget>(picker, listId);
+        const auto found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        list->setCurrentItem(found.front());
+        child<QPushButton>(picker, 1)->click();
+    };
+    CSustanciasQDlg dialog(nullptr);
+    dialog.InitOnce();
+    {
+        NextModalDialog<CSelSustanciaDlg> picker([&](CSelSustanciaDlg& shown) {
+            child<QLineEdit>(shown, CSelSustanciaDlg::IdWord)->setText(QStringLiteral("Acet"));
+            choose(shown, CSelSustanciaDlg::IdLocated, QStringLiteral("Acetone"));
+        });
+        click(dialog, CSustanciasQDlg::IdAdd);
+    }
+    EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdSubstances), QStringList{"Acetone"});
+    {
+        NextModalDialog<CSelAgentesDlg> picker([&](CSelAgentesDlg& shown) {
+            choose(shown, CSelAgentesDlg::IdIndicators, QStringLiteral("Acetone - Acetone in urine"));
+        });
+        click(dialog, CSustanciasQDlg::IdSelectVLB);
+    }
+    EXPECT_EQ(shown(dialog, CSustanciasQDlg::IdVLB), "25 mg/L");
+    EXPECT_EQ(dialog.GetSubstances()[0]->GetVLBLinkId(), 1);
+    {
+        NextModalDialog<CSelAgentesDlg> picker([](CSelAgentesDlg& shown) { child<QPushButton>(shown, 2)->click(); });
+        click(dialog, CSustanciasQDlg::IdSelectVLB);
+    }
+    EXPECT_EQ(dialog.GetSubstances()[0]->GetVLBLinkId(), -1);
+    EXPECT_EQ(shown(dialog, CSustanciasQDlg::IdVLB), "");
+    {
+        NextModalDialog<CSelSustanciaDlg> cancelled([](CSelSustanciaDlg& shown) { child<QPushButton>(shown, 2)->click(); });
+        click(dialog, CSustanciasQDlg::IdAdd);
+    }
+    EXPECT_EQ(dialog.GetSubstances().size(), 1u);
+    EXPECT_TRUE(host->boxes.empty());
 }
 
 // The hazard table's chemical hazard: the document opens the dialog through the program's
