@@ -302,6 +302,21 @@ TEST_F(ChemicalAgentsDialog, ADuplicateOrAnEmptyMixtureIsRefused)
     EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdSubstances), QStringList{"Acetone"});
 }
 
+TEST_F(ChemicalAgentsDialog, ANegativeOrMissingTimeIsRefused)
+{
+    auto dialog = opened(0, 0);
+    addSubstance(*dialog, AgentA);
+    for (const char* time : {"-2", "", "x"}) {
+        SCOPED_TRACE(time);
+        host->boxes.clear();
+        addPeriod(*dialog, QString::fromLatin1(time));
+        EXPECT_EQ(host->prompts(), std::vector<QString>{"Enter an exposure time of 0 or more."});
+        EXPECT_TRUE(dialog->GetExposures().empty());
+    }
+    addPeriod(*dialog, "0");
+    EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdTimes), QStringList{"0.000000"});
+}
+
 TEST_F(ChemicalAgentsDialog, ACarcinogenIsNotAllowedAndNeedsItsIndicator)
 {
     // No unit check: benzene has no VLA-EC, yet it is taken in ppm and minutes.
