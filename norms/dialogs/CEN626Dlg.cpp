@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMultiLineListBox.h"
+#include "controls/CSpellCheckEdit.h"
 #include "norms/ChemicalExposure.h"
 #include "norms/SubstanceCodeLists.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
@@ -35,6 +36,13 @@ QString en626CaptionById(int id, const QString& english)
     QString text;
     IAppInterface* app = IAppInterface::instance();
     return app && app->GetDescByID(MovrekUi, QStringLiteral("NumID"), id, text) && !text.isEmpty() ? text : english;
+}
+
+// The exposures and indices are kept in single precision: its seven digits, without the noise of
+// the binary fraction beyond them.
+QString en626ValueText(double value)
+{
+    return QString::number(float(value), 'g', 7);
 }
 
 QString en626LimitText(double limit, const QString& notApplicable)
@@ -194,13 +202,6 @@ void CEN626Dlg::RefreshMixNotes()
     SubstanceReferenceLists::FillNotes(*m_lbMixNotes, m_noteKeys, SubstanceReferenceLists::NoteEntry::Text, true);
 }
 
-QString CEN626Dlg::valueText(double value) const
-{
-    // The exposures are kept in single precision: its seven digits, without the noise of the
-    // binary fraction beyond them.
-    return QString::number(float(value), 'g', 7);
-}
-
 void CEN626Dlg::showCombinedEffect()
 {
     m_stEDi->setText(m_strNotApplicable);
@@ -216,7 +217,7 @@ void CEN626Dlg::showCombinedEffect()
         paint(shown, Shade::Green);
         return;
     }
-    shown->setText(valueText(index));
+    shown->setText(en626ValueText(index));
     // A mixture that reaches its additive limit is shown as over it.
     paint(shown, index >= 1.0 ? Shade::Red : Shade::Green);
 }
@@ -241,7 +242,7 @@ void CEN626Dlg::OnLvnItemchangedSubstances()
     const double exposure = shortTerm ? double(substance->GetEC()) : double(substance->GetED());
     QLabel* shown = shortTerm ? m_stEC : m_stED;
     QLabel* other = shortTerm ? m_stED : m_stEC;
-    shown->setText(valueText(exposure) + ChemicalExposure::UnitText(m_nCiUnits));
+    shown->setText(en626ValueText(exposure) + ChemicalExposure::UnitText(m_nCiUnits));
     paint(shown, GetLimitShade(exposure, *substance));
     other->setText(m_strNotApplicable);
     paint(other, Shade::None);

@@ -67,7 +67,6 @@ private:
     void showCombinedEffect();
     Shade GetLimitShade(double value, const RisksAssessmentSpace::SustanciaData& substance) const;
     void paint(QLabel* label, Shade shade);
-    QString valueText(double value) const;
 
     QList<int> m_aPhraseCodes;
     QListWidget* m_lbMixPhrases = nullptr;

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 
 class QDialog;
 class QListWidget;

@@ -107,6 +107,12 @@ TEST_F(LanguageDbContent, EveryTableTheProgramReadsHasItsColumns)
                        "VLA-ED_ppm", "VLA-ED_mg_m3", "VLA-EC_ppm", "VLA-EC_mg_m3"}},
         {"VLB", {"ID", "EINECS", "CAS", "Agente_Quimico", "IB", "VLB", "CodMuestreo", "NOTAS", "FrasesR", "ID_VLB"}},
         {"EN-349", {"ID", "Parte", "Espacio", "Figura"}},
+        {"FRASESR", {"ID", "Descripcion"}},
+        {"NOTAS_SUSTANCIAS", {"Clave", "Descripcion"}},
+        {"COD_CANCERMUT", {"Codigo", "Descripcion"}},
+        {"COD_CAT_CANCER", {"Codigo", "Descripcion"}},
+        {"COD_CAT_MUT", {"Codigo", "Descripcion"}},
+        {"VLB_CODMUESTREO", {"Codigo", "Descripcion"}},
     };
     cases.insert(cases.end(), reference.begin(), reference.end());
 

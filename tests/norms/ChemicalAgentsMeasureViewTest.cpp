@@ -1,14 +1,18 @@
 // The hazardous-substances view of a measure over the mixture a chemical hazard holds, with the
 // shipped R-phrase and note texts.
+#include "NextModalDialog.h"
 #include "SubstanceDialogFixture.h"
 
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CEN626Dlg.h"
 #include "norms/dialogs/InformationCalculators.h"
+#include "riskdata/CRiskZone.h"
 #include "riskdata/ExpData.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
+#include "riskdata/RiskGenData.h"
 #include "riskdata/SustanciaData.h"
+#include "riskui/measures/CMCDialog.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -106,6 +110,7 @@ TEST_F(ChemicalMeasureView, ListsTheMixtureWithItsPhrasesAndNotes)
         for (int column = 0; column < CEN626Dlg::ColumnCount; ++column)
             EXPECT_EQ(table->item(row, column)->text(), rows[row][column]) << row << ' ' << column;
     EXPECT_EQ(table->horizontalHeaderItem(CEN626Dlg::ColCancerMut)->text(), "Carcinogen or Mutagen");
+    EXPECT_EQ(table->horizontalHeaderItem(CEN626Dlg::ColName)->text(), "Substance");
 
     // Each code once, in the order it first appears; a 0 ends a list, a code without a text is
     // reported and left out.
@@ -120,6 +125,19 @@ TEST_F(ChemicalMeasureView, ListsTheMixtureWithItsPhrasesAndNotes)
     EXPECT_EQ(shown(dialog, CEN626Dlg::IdEDi), "1.3");
     EXPECT_EQ(shade(dialog, CEN626Dlg::IdEDi), red);
     EXPECT_EQ(shown(dialog, CEN626Dlg::IdECi), "Not applicable");
+}
+
+TEST_F(ChemicalMeasureView, CaptionsByControlIdComeFromTheLanguage)
+{
+    exec(QStringLiteral("INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion, NumID) VALUES"
+                        " ('TEST_1395', 'Risk phrases', 1395), ('TEST_1397', 'Agent', 1397);"));
+    mixture({{1, "Acetone", "", "", 500, 1210, -1, -1, 600, 0}}, 0, 0, -1, -1);
+    CEN626Dlg dialog(nullptr, nullptr);
+    open(dialog);
+    EXPECT_EQ(shown(dialog, CEN626Dlg::IdPhrasesLabel), "Risk phrases");
+    auto* table = child<QTableWidget>(dialog, CEN626Dlg::IdSubstances);
+    EXPECT_EQ(table->horizontalHeaderItem(CEN626Dlg::ColName)->text(), "Agent");
+    EXPECT_EQ(table->horizontalHeaderItem(CEN626Dlg::ColCancerMut)->text(), "Risk phrases");
 }
 
 TEST_F(ChemicalMeasureView, CombinedEffectIsRedFromOne)
@@ -223,6 +241,72 @@ TEST_F(ChemicalMeasureView, OkTakesTheAdditionalInformationOnly)
     NormativeDialogs::RegisterInformationCalculators(registry);
     EXPECT_TRUE(
         dynamic_cast<CEN626Dlg*>(registry.Create(QStringLiteral("CEN626Dlg"), nullptr, nullptr, nullptr).get()));
+}
+
+using NormativeDialogs::CalculatorRegistry;
+
+// The wizard's registry makes the view as the program registers it, while this lives.
+class RegisteredForTheWizard
+{
+public:
+    RegisteredForTheWizard()
+    {
+        NormativeDialogs::RegisterInformationCalculators(m_program);
+        CalculatorRegistry::Instance().Register(QStringLiteral("CEN626Dlg"),
+                                                [this](QWidget* parent, CalculatorRegistry::Values* values1,
+                                                       CalculatorRegistry::Values* values2, const QString& operation2) {
+                                                    return m_program.Create(QStringLiteral("CEN626Dlg"), parent,
+                                                                            values1, values2, operation2);
+                                                });
+    }
+    ~RegisteredForTheWizard() { CalculatorRegistry::Instance().Unregister(QStringLiteral("CEN626Dlg")); }
+    RegisteredForTheWizard(const RegisteredForTheWizard&) = delete;
+    RegisteredForTheWizard& operator=(const RegisteredForTheWizard&) = delete;
+
+private:
+    CalculatorRegistry m_program;
+};
+
+// The shipped measure tree reaches the view: the wizard walks down to the hazardous-substances
+// option and the calculator it opens shows the hazard's mixture.
+TEST_F(ChemicalMeasureView, TheWizardsHazardousSubstancesOptionOpensTheView)
+{
+    const RegisteredForTheWizard registered;
+    mixture({{1, "Acetone", "", "", 500, 1210, -1, -1, 600, 0}, {2, "Xylene", "", "", 50, 221, 100, 442, 300, 0}}, 0, 0,
+            0.5f, -1);
+    RisksAssessmentSpace::CRiskZone point;
+    RisksAssessmentSpace::RiskGenData entry;
+    entry.SetCode(1);
+    RiskAssessmentUI::CMCDialog wizard(nullptr, 0);
+    wizard.SetAccessPoint(&point);
+    wizard.SetMCData(&measure, &hazard);
+    wizard.SetHazardType(&entry);
+    ASSERT_TRUE(wizard.OnInitDialog());
+    auto* options = wizard.findChild<QListWidget*>(QString::number(RiskAssessmentUI::CMCDialog::IDC_OPTIONS));
+    const auto next = [&](int option) {
+        for (int row = 0; row < options->count(); ++row)
+            if (options->item(row)->data(Qt::UserRole).toInt() == option) {
+                options->setCurrentRow(row);
+                wizard.OnNext();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(next(8));
+    QStringList listed;
+    {
+        NextModalDialog<CEN626Dlg> look([&](CEN626Dlg& dialog) {
+            auto* table = child<QTableWidget>(dialog, CEN626Dlg::IdSubstances);
+            for (int row = 0; row < table->rowCount(); ++row)
+                listed << table->item(row, CEN626Dlg::ColName)->text();
+            child<QPlainTextEdit>(dialog, CEN626Dlg::IdInfo)->setPlainText(QStringLiteral("Local exhaust ventilation"));
+            dialog.OnOK();
+        });
+        EXPECT_TRUE(next(112));
+    }
+    EXPECT_EQ(listed, (QStringList{"Acetone", "Xylene"}));
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(measure.GetInfoStr(), "Local exhaust ventilation");
 }
 
 } // namespace

@@ -91,6 +91,23 @@ TEST_F(SubstancePickers, SearchesByTheStartOrAnywhereInTheName)
     EXPECT_EQ(entries(dialog, CSelSustanciaDlg::IdLocated).size(), 26) << "an empty word lists the whole table";
 }
 
+TEST_F(SubstancePickers, CaptionsAndButtonsComeFromTheLanguage)
+{
+    exec(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Buscar por:' WHERE CtrlID='IDC_SELSUSTANCIASMETHOD';"
+                        "UPDATE [MOVREK_UI_EN] SET Descripcion='Contiene' WHERE CtrlID='IDC_SELSUSTANCIASSEARCH2';"
+                        "UPDATE [MOVREK_UI_EN] SET Descripcion='&Aceptar' WHERE CtrlID='OK_BUTTON';"));
+    CSelSustanciaDlg substances(nullptr);
+    substances.OnInitDialog();
+    EXPECT_EQ(shown(substances, CSelSustanciaDlg::IdMethodCaption), "Buscar por:");
+    EXPECT_EQ(child<QAbstractButton>(substances, CSelSustanciaDlg::IdContaining)->text(), "Contiene");
+    EXPECT_EQ(child<QAbstractButton>(substances, CSelSustanciaDlg::IdOk)->text(), "&Aceptar");
+    EXPECT_EQ(shown(substances, CSelSustanciaDlg::IdLocatedCaption), "Located substances:");
+    CSelAgentesDlg indicators(nullptr);
+    indicators.SetVLBId(11);
+    indicators.OnInitDialog();
+    EXPECT_EQ(child<QAbstractButton>(indicators, CSelAgentesDlg::IdOk)->text(), "&Aceptar");
+}
+
 TEST_F(SubstancePickers, ShowsTheChosenSubstance)
 {
     CSelSustanciaDlg dialog(nullptr);
