@@ -261,6 +261,8 @@ bool CSustanciasQDlg::OnInitDialog()
     SelectByData(m_cbTimeUnits, m_nTimeUnits);
     OnSelchangeTimeUnits();
 
+    // A period stored short of concentrations would drop what is entered for the others.
+    padConcentrations();
     RefreshSubstances(-1);
     m_lbTimes->clear();
     for (const auto& period : m_vExposures)

@@ -142,6 +142,8 @@ private:
     void clearExposures();
     void clearSubstances();
     void discardPeriods();
+    // Every period gets a concentration 0 for each substance it lacks one for.
+    void padConcentrations();
     bool deriveLimitsForUnits(RisksAssessmentSpace::SustanciaData& substance);
     // The message of an R-phrase code without a text.
     static QString missingPhrase(int code);

@@ -136,9 +136,7 @@ void CSustanciasQDlg::OnBnClickedAdd()
     substance->SetEC(0.0f);
     substance->SetES(0.0f);
     m_vSubstances.push_back(std::move(substance));
-    for (const auto& period : m_vExposures)
-        while (period->GetCisCount() < int(m_vSubstances.size()))
-            period->AddCi(0.0f);
+    padConcentrations();
     RefreshSubstances(row.ID);
     RefreshConcentrations();
     ShowCarcinogenFlag();
@@ -247,6 +245,13 @@ void CSustanciasQDlg::OnBnClickedDeleteAll()
     ShowSubstanceVLB();
     CalculateSubstance();
     CalculateCombined();
+}
+
+void CSustanciasQDlg::padConcentrations()
+{
+    for (const auto& period : m_vExposures)
+        while (period->GetCisCount() < int(m_vSubstances.size()))
+            period->AddCi(0.0f);
 }
 
 void CSustanciasQDlg::discardPeriods()

@@ -459,6 +459,10 @@ TEST_F(ChemicalAgentsDialog, AReopenedMixtureShowsItsUnitsPeriodsAndConcentratio
         period->AddCi(b);
         periods.push_back(std::move(period));
     }
+    // A period stored without the second substance's concentration.
+    periods.push_back(std::make_unique<ExpData>());
+    periods.back()->SetTime(1.0f);
+    periods.back()->AddCi(0.0f);
     ScriptedChemicalDlg dialog(nullptr);
     dialog.SetSubstances(substances);
     dialog.SetExposures(periods);
@@ -468,16 +472,20 @@ TEST_F(ChemicalAgentsDialog, AReopenedMixtureShowsItsUnitsPeriodsAndConcentratio
     EXPECT_TRUE(host->boxes.empty());
     EXPECT_EQ(child<QComboBox>(dialog, CSustanciasQDlg::IdCiUnits)->currentData(), 1);
     EXPECT_EQ(child<QComboBox>(dialog, CSustanciasQDlg::IdTimeUnits)->currentData(), 1);
-    EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdTimes), (QStringList{"2.000", "13.000"}));
+    EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdTimes), (QStringList{"2.000", "13.000", "1.000"}));
     EXPECT_TRUE(child(dialog, CSustanciasQDlg::IdRemoveTime)->isEnabled());
-    EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdConcentrations), (QStringList{"1.000", "3.000"}));
+    EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdConcentrations), (QStringList{"1.000", "3.000", "0.000"}));
     // EC of A: (2·1 + 13·3) / 15 = 2.733 ppm.
     EXPECT_EQ(shown(dialog, CSustanciasQDlg::IdEC), "2.733 ppm");
     selectSubstance(dialog, 1);
-    EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdConcentrations), (QStringList{"2.000", "4.000"}));
+    EXPECT_EQ(entries(dialog, CSustanciasQDlg::IdConcentrations), (QStringList{"2.000", "4.000", "0.000"}));
     // (2·1 + 13·3)/15 / 100 + (2·2 + 13·4)/15 / 2000 = 0.027333 + 0.001867
     EXPECT_EQ(shown(dialog, CSustanciasQDlg::IdECi), "0.029");
     EXPECT_EQ(dialog.GetSubstances()[1]->GetEC(), float((2.0 * 2 + 13.0 * 4) / 15));
+    // The short period takes B's concentration: (2·2 + 13·4 + 1·15)/15 = 4.733 ppm.
+    enterConcentration(dialog, 2, "15");
+    EXPECT_EQ(dialog.GetExposures()[2]->GetCis(), (std::vector<float>{0.0f, 15.0f}));
+    EXPECT_EQ(shown(dialog, CSustanciasQDlg::IdEC), "4.733 ppm");
 }
 
 TEST_F(ChemicalAgentsDialog, SubstancesAndIndicatorsAreChosenInTheirPickers)
