@@ -129,15 +129,15 @@ CSustanciasQDlg::CSustanciasQDlg(QWidget* parent)
     addLine(1385, "VLA-ED (ppm):", chemicalStatic(this, IdLimitEDppm, "0", true));
     addLine(1386, "VLA-ED (mg/m3):", chemicalStatic(this, IdLimitEDmg, "0", true));
     addLine(1387, "VLA-EC (ppm):", chemicalStatic(this, IdLimitECppm, "0", true));
-    addLine(1388, "VLA-EC (mg/m3):", chemicalStatic(this, IdLimitECmg, "0", true));
-    addLine(1389, "Daily Environmental Exposure (ED):", chemicalStatic(this, IdED, "0.00", true));
-    addLine(1390, "Short-Term Environmental Exposure (EC):", chemicalStatic(this, IdEC, "0.00", true));
+    addLine(1390, "VLA-EC (mg/m3):", chemicalStatic(this, IdLimitECmg, "0", true));
+    addLine(1388, "Daily Environmental Exposure (ED):", chemicalStatic(this, IdED, "0.00", true));
+    addLine(1389, "Short-Term Environmental Exposure (EC):", chemicalStatic(this, IdEC, "0.00", true));
     addLine(1391, "Weekly value (S):", chemicalStatic(this, IdWeekly, "-", true));
     addLine(1392, "Maximum EC at 30 minutes:", chemicalStatic(this, IdMaxEC30, "-"));
-    addLine(1393, "Maximum EC at 0 minutes:", chemicalStatic(this, IdMaxEC0, "-"));
-    addLine(1394, "Combined effect 8h (VLA-EDi < 1):", chemicalStatic(this, IdEDi, "Not applicable"));
-    addLine(1395, "Combined effect 15min (VLA-ECi < 1):", chemicalStatic(this, IdECi, "Not applicable"));
-    addLine(1396, "Carcinogen or mutagen:", chemicalStatic(this, IdCarcinogen, "-"));
+    addLine(1396, "Maximum EC at 0 minutes:", chemicalStatic(this, IdMaxEC0, "-"));
+    addLine(1393, "Combined effect 8h (VLA-EDi < 1):", chemicalStatic(this, IdEDi, "Not applicable"));
+    addLine(1394, "Combined effect  15min (VLA-ECi < 1):", chemicalStatic(this, IdECi, "Not applicable"));
+    addLine(1395, "Carcinogen or Mutagen:", chemicalStatic(this, IdCarcinogen, "-"));
 
     auto* references = new QGridLayout;
     references->addWidget(chemicalStatic(this, 1397, "R phrases of the substance:"), 0, 0);
