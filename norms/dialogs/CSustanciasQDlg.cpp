@@ -138,6 +138,7 @@ CSustanciasQDlg::CSustanciasQDlg(QWidget* parent)
     addLine(1393, "Combined effect 8h (VLA-EDi < 1):", chemicalStatic(this, IdEDi, "Not applicable"));
     addLine(1394, "Combined effect  15min (VLA-ECi < 1):", chemicalStatic(this, IdECi, "Not applicable"));
     addLine(1395, "Carcinogen or Mutagen:", chemicalStatic(this, IdCarcinogen, "-"));
+    limits->setRowStretch(row, 1);
 
     auto* references = new QGridLayout;
     references->addWidget(chemicalStatic(this, 1397, "R phrases of the substance:"), 0, 0);
