@@ -76,6 +76,8 @@ public:
                            RisksAssessmentSpace::RiskGenData& entry) override;
     // The robot contact pre-calculation over the main window.
     bool RunCollaborativeCalculator(CollaborativeCalculation& run) override;
+    // The chemical agents pre-calculation over the main window.
+    bool RunChemicalCalculator(ChemicalCalculation& run) override;
     // ---- modes and task steps of an access point (CDocumentDialogs.cpp)
     bool EditAccessPointMode(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
     bool SortHazards(QWidget* parent, RisksAssessmentSpace::CRiskZone& point,

@@ -38,8 +38,7 @@ bool CDocumentDialogs::RunHazardCalculator(HazardCalculator kind, HazardCalculat
     return true;
 }
 
-bool CDocumentDialogs::IsHazardCalculatorInstalled(PreCalculationKind kind) const
+bool CDocumentDialogs::IsHazardCalculatorInstalled(PreCalculationKind) const
 {
-    // Chemical agents have no dialog yet: their hazards are taken as they are.
-    return kind != PreCalculationKind::Chemical;
+    return true;
 }

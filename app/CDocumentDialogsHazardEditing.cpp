@@ -3,6 +3,7 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "norms/dialogs/CPreCollaborativeCalcDlg.h"
+#include "norms/dialogs/CSustanciasQDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskData.h"
 #include "riskui/CAssessmentFormView.h"
@@ -92,4 +93,9 @@ bool CDocumentDialogs::EditHazardMeasure(QWidget* parent, RisksAssessmentSpace::
 bool CDocumentDialogs::RunCollaborativeCalculator(CollaborativeCalculation& run)
 {
     return NormativeDialogs::CPreCollaborativeCalcDlg::Run(m_mainWindow ? m_mainWindow() : nullptr, run);
+}
+
+bool CDocumentDialogs::RunChemicalCalculator(ChemicalCalculation& run)
+{
+    return NormativeDialogs::CSustanciasQDlg::Run(m_mainWindow ? m_mainWindow() : nullptr, run);
 }

@@ -42,6 +42,12 @@ int ExpData::AddCi(float value)
     return GetCisCount() - 1;
 }
 
+void ExpData::RemoveCiAt(int index)
+{
+    if (isIndex(index))
+        m_concentrations.erase(m_concentrations.begin() + index);
+}
+
 void ExpData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

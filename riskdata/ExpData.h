@@ -30,6 +30,8 @@ public:
     void SetCiAt(int index, float value);
     // The index of the appended value.
     int AddCi(float value);
+    // Nothing for an index out of range; the later concentrations move up one place.
+    void RemoveCiAt(int index);
     void RemoveCis() { m_concentrations.clear(); }
 
     // Time, count, then the concentrations; reading replaces the list.

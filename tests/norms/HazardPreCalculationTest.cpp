@@ -107,12 +107,12 @@ TEST_F(HazardPreCalculation, TheRadiationHazardAppliesFromCategoryOne)
     EXPECT_EQ(hazard.GetCalculatorValues().GetDialogId(), quint32(CRadiacionesDlg::IDD));
 }
 
-TEST_F(HazardPreCalculation, EveryKindButChemicalAgentsIsInstalledAndANoiseHazardTakesItsRating)
+TEST_F(HazardPreCalculation, EveryKindIsInstalledAndANoiseHazardTakesItsRating)
 {
     for (PreCalculationKind kind : {PreCalculationKind::Thermal, PreCalculationKind::Radiation, PreCalculationKind::Acoustic,
-                                    PreCalculationKind::Vibration, PreCalculationKind::Collaborative})
+                                    PreCalculationKind::Vibration, PreCalculationKind::Collaborative,
+                                    PreCalculationKind::Chemical})
         EXPECT_TRUE(dialogs.IsHazardCalculatorInstalled(kind));
-    EXPECT_FALSE(dialogs.IsHazardCalculatorInstalled(PreCalculationKind::Chemical));
 
     RisksAssessmentSpace::RiskGenData entry(17, 4);
     {

@@ -11,7 +11,9 @@
 #include "controls/grid/checkbox_cell_data.h"
 #include "controls/grid/cell_multi_cell.h"
 #include "controls/grid/report_cell_data.h"
+#include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
+#include "riskdata/SustanciaData.h"
 #include "riskdata/mapOfFactors.h"
 #include "riskdata/userDefHRN.h"
 #include "riskui/hazards/CHazardsGrid.h"
@@ -333,6 +335,20 @@ TEST_F(HazardsGridEditing, TheNormDataEditorOfTheSelectedHazardsKindRunsOnlyWhen
     EXPECT_EQ(grid->OnModifyCollabHazard(), 1);
     EXPECT_EQ(dialogs.contactTypeIn, 0);
     EXPECT_EQ(zone->GetGenericRiskData()[1]->GetCode(), 119);
+
+    // A chemical hazard takes the mixture its calculator accepted.
+    grid->GetCell(1, 0)->SetItemData(26);
+    grid->SelectRow(1, false);
+    dialogs.chemical.emplace();
+    dialogs.chemical->substances.push_back(std::make_unique<SustanciaData>());
+    dialogs.chemical->substances.back()->SetName(QStringLiteral("Toluene"));
+    dialogs.chemical->applies = 1;
+    EXPECT_EQ(grid->OnModifyChemicalHazard(), 1);
+    RiskData* chemical = grid->GetHazardByRow(1);
+    ASSERT_NE(chemical, nullptr);
+    ASSERT_EQ(chemical->GetSubstances().size(), 1u);
+    EXPECT_EQ(chemical->GetSubstances()[0]->GetName(), QStringLiteral("Toluene"));
+    EXPECT_EQ(chemical->IsApplied(), 1);
 }
 
 TEST_F(HazardsGridEditing, KeyAndCloneMarksAndTheirReferences)
