@@ -218,8 +218,7 @@ void CEN626Dlg::showCombinedEffect()
         return;
     }
     shown->setText(en626ValueText(index));
-    // A mixture that reaches its additive limit is shown as over it.
-    paint(shown, index >= 1.0 ? Shade::Red : Shade::Green);
+    paint(shown, ChemicalExposure::CombinedExceeds(index) ? Shade::Red : Shade::Green);
 }
 
 void CEN626Dlg::OnLvnItemchangedSubstances()

@@ -245,9 +245,14 @@ TEST_F(ChemicalAgentsDialog, TheMixtureIndexWeighsEachSubstanceAgainstItsOwnLimi
     EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdECi), "Not applicable");
     EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdED), CSustanciasQDlg::Green);
 
+    // A mixture reaching 1 has reached its additive limit; just below it passes.
     enterConcentration(*dialog, 0, "400");
     EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdEDi), "1.000");
+    EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdEDi), CSustanciasQDlg::Red);
+    enterConcentration(*dialog, 0, "399");
+    EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdEDi), "0.999");
     EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdEDi), CSustanciasQDlg::Green);
+    enterConcentration(*dialog, 0, "400");
 
     click(*dialog, 1);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);

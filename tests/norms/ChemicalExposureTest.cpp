@@ -114,8 +114,8 @@ TEST(ChemicalExposure, WeighsEachSubstanceOfTheMixtureAgainstItsOwnLimit)
             EXPECT_NEAR(*index, *c.expected, 1e-6);
         }
     }
-    EXPECT_FALSE(ChemicalExposure::CombinedExceeds(1.0));
-    EXPECT_TRUE(ChemicalExposure::CombinedExceeds(1.0001));
+    EXPECT_TRUE(ChemicalExposure::CombinedExceeds(1.0));
+    EXPECT_FALSE(ChemicalExposure::CombinedExceeds(0.9999));
 }
 
 TEST(ChemicalExposure, DerivesAMissingLimitFromItsTwinAndNamesThoseThatCannotBe)
