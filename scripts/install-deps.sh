@@ -19,6 +19,11 @@ packages=(
   qt6-image-formats-plugins
   # RTF files the program writes are read back by the word processor, which converts them to PDF.
   libreoffice-writer-nogui poppler-utils
+  # Web answers are JSON; webcam and video go through Qt Multimedia over GStreamer.
+  nlohmann-json3-dev
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # The FTP downloader's tests run a real FTP server on loopback.
+  python3-pyftpdlib
 )
 
 sudo=()
