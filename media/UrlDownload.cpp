@@ -1,9 +1,6 @@
 #include "media/UrlDownload.h"
 
-#include <curl/curl.h>
-
-#include <memory>
-#include <mutex>
+#include "media/CurlEasy.h"
 
 namespace {
 
@@ -13,27 +10,13 @@ constexpr long ConnectTimeoutSeconds = 30;
 constexpr long DefaultStalledSeconds = 60;
 constexpr qsizetype Chunk = 65535;
 
-struct CurlDeleter
-{
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-
-void InitialiseCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 } // namespace
 
-UrlDownload::UrlDownload(qsizetype limit) : m_limit(limit), m_stallSeconds(DefaultStalledSeconds)
-{
-    InitialiseCurlOnce();
-}
+UrlDownload::UrlDownload(qsizetype limit) : m_limit(limit), m_stallSeconds(DefaultStalledSeconds) {}
 
 UrlDownload::Result UrlDownload::Fetch(const QString& url, QByteArray& bytes)
 {
-    const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const CurlEasyHandle curl = NewCurlEasyHandle();
     if (!curl)
         return Result::Failed;
     bytes.clear();

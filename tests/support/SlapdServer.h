@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopbackPort.h"
 #include "SharedTestResources.h"
 #include "TestData.h"
 
@@ -9,11 +10,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -84,7 +80,7 @@ public:
             return failed(QStringLiteral("cannot write the configuration"));
         if (!run(QStringLiteral("slapadd"), {QStringLiteral("-s"), QStringLiteral("-f"), conf, QStringLiteral("-l"), data}))
             return false;
-        m_port = freePort();
+        m_port = LoopbackPort::unused();
         m_server = std::make_unique<QProcess>();
         m_server->setProcessChannelMode(QProcess::MergedChannels);
         m_server->start(tool(QStringLiteral("slapd")), {QStringLiteral("-f"), conf, QStringLiteral("-h"),
@@ -93,7 +89,7 @@ public:
         // A loaded machine may take a while; slapd that exits says why in its output.
         m_server->waitForStarted(10000);
         for (int i = 0; i < 600 && m_server->state() != QProcess::NotRunning; ++i) {
-            if (accepts(m_port))
+            if (LoopbackPort::accepts(m_port))
                 return true;
             QThread::msleep(50);
         }
@@ -142,37 +138,6 @@ private:
         if (output)
             *output = QString::fromLocal8Bit(process.readAllStandardOutput());
         return true;
-    }
-
-    static sockaddr_in loopback(quint16 port)
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
-
-    static quint16 freePort()
-    {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = loopback(0);
-        socklen_t length = sizeof address;
-        quint16 port = 0;
-        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-            && getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-        close(fd);
-        return port;
-    }
-
-    static bool accepts(quint16 port)
-    {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address = loopback(port);
-        const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        close(fd);
-        return connected;
     }
 
     bool failed(const QString& error)

@@ -1,0 +1,117 @@
+#include "media/CFtpDownloader.h"
+
+#include "media/CurlEasy.h"
+
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+Q_LOGGING_CATEGORY(ftpTrace, "qentar.ftp", QtInfoMsg)
+
+constexpr long ConnectTimeoutSeconds = 20;
+// The transfers block the caller: one that delivers nothing for a minute is given up.
+constexpr long StalledSeconds = 60;
+
+// "ftp://host/path" with the path's characters percent-encoded, or empty when the host is not
+// a plain host (a "user@" or a path in it would change what is asked of whom).
+QByteArray fileUrl(const QString& host, const QString& remotePath)
+{
+    const QUrl server(QStringLiteral("ftp://%1/").arg(host), QUrl::StrictMode);
+    if (!server.isValid() || server.host().isEmpty() || !server.userInfo().isEmpty() || server.path() != QLatin1String("/")
+        || server.hasQuery() || server.hasFragment())
+        return {};
+    return server.toEncoded() + QUrl::toPercentEncoding(remotePath, "/");
+}
+
+// The options both requests share: only FTP, TLS when offered, the account, no signals.
+bool prepare(CURL* curl, const QByteArray& url, const QString& user, const QString& password)
+{
+    const QByteArray userName = user.toLower().toUtf8();
+    const QByteArray secret = password.toUtf8();
+    return curl_easy_setopt(curl, CURLOPT_URL, url.constData()) == CURLE_OK
+        && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp") == CURLE_OK
+        && curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY)) == CURLE_OK
+        && curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData()) == CURLE_OK
+        && curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.constData()) == CURLE_OK
+        && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds) == CURLE_OK
+        && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+}
+// The size query's answer comes as header lines, which are not wanted.
+size_t ignore(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+} // namespace
+
+// What the data callback of one download needs.
+struct CFtpDownloader::Transfer
+{
+    explicit Transfer(const QString& path) : localPath(path) {}
+
+    QString localPath;
+    // Opened at the first block, so that an empty remote file writes nothing.
+    std::unique_ptr<QSaveFile> file;
+};
+
+int CFtpDownloader::DownloadFile(const QString& remotePath, const QString& localPath)
+{
+    const QByteArray url = fileUrl(m_hostName, remotePath);
+    if (url.isEmpty())
+        return CURLE_URL_MALFORMAT;
+    const CurlEasyHandle curl = NewCurlEasyHandle();
+    if (!curl)
+        return CURLE_FAILED_INIT;
+    Transfer transfer(localPath);
+    CURLcode code = prepare(curl.get(), url, m_userName, m_password) ? CURLE_OK : CURLE_FAILED_INIT;
+    if (code == CURLE_OK) {
+        curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CFtpDownloader::onData);
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &transfer);
+        code = curl_easy_perform(curl.get());
+    }
+    // A partial file is dropped here, never renamed into place: an update must not take it as whole.
+    if (code == CURLE_OK && transfer.file && !transfer.file->commit())
+        code = CURLE_WRITE_ERROR;
+    qCInfo(ftpTrace).noquote() << QStringLiteral("%1 -> %2: %3 (%4)")
+                                      .arg(QString::fromUtf8(url), localPath, CurlErrorToString(code))
+                                      .arg(int(code));
+    return code;
+}
+
+qint64 CFtpDownloader::GetRemoteFileSize(const QString& remotePath)
+{
+    const QByteArray url = fileUrl(m_hostName, remotePath);
+    const CurlEasyHandle curl = url.isEmpty() ? nullptr : NewCurlEasyHandle();
+    if (!curl || !prepare(curl.get(), url, m_userName, m_password))
+        return 0;
+    curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_FILETIME, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &ignore);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &ignore);
+    curl_off_t size = -1;
+    if (curl_easy_perform(curl.get()) != CURLE_OK
+        || curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK)
+        return 0;
+    return size < 0 ? 0 : qint64(size);
+}
+
+QString CFtpDownloader::CurlErrorToString(int code)
+{
+    return QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+}
+
+size_t CFtpDownloader::onData(char* data, size_t size, size_t count, void* transfer)
+{
+    auto* target = static_cast<Transfer*>(transfer);
+    if (!target->file) {
+        target->file = std::make_unique<QSaveFile>(target->localPath);
+        if (!target->file->open(QIODevice::WriteOnly))
+            return 0; // libcurl ends the transfer with its write error
+    }
+    const qint64 length = qint64(size * count);
+    return target->file->write(data, length) == length ? size * count : 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Fetches one file at a time from an FTP server into a local file, on the caller's thread.
+// The server's host (with ":port" when not 21), the account's user name and its password are
+// set before the first download. TLS is used when the server offers it; the password is never
+// written to a trace or an error text.
+class CFtpDownloader
+{
+public:
+    void SetHostName(const QString& host) { m_hostName = host; }
+    void SetUserName(const QString& user) { m_userName = user; }
+    void SetPassword(const QString& password) { m_password = password; }
+
+    // libcurl's result code: 0 when the file arrived whole, 2 when no libcurl handle could be
+    // made, 3 for a host that is not one. The local file is replaced only by a whole file: on
+    // failure a file already there stays as it was, and none is created. An empty remote file
+    // writes nothing.
+    int DownloadFile(const QString& remotePath, const QString& localPath);
+    // The size the server reports, 0 when it cannot be asked.
+    qint64 GetRemoteFileSize(const QString& remotePath);
+
+    static QString CurlErrorToString(int code);
+
+private:
+    struct Transfer;
+    static size_t onData(char* data, size_t size, size_t count, void* transfer);
+
+    QString m_userName;
+    QString m_password;
+    QString m_hostName;
+};
