@@ -7,12 +7,14 @@
 #include "app/CFormView.h"
 #include "app/CMovrekApp.h"
 #include "app/COutlookBar.h"
+#include "app/CProgramResources.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
 #include "document/CMovrekDoc.h"
 #include "document/IFrameDocument.h"
 #include "layoutui/CDetailImgPane.h"
 #include "layoutui/CPLCsDbManager.h"
+#include "media/dialogs/CGoogleSearchSettingsDlg.h"
 #include "app/LanguageSections.h"
 #include "controls/CModelessWithMenu.h"
 #include "controls/CMultiTabDlg.h"
@@ -578,8 +580,11 @@ int CMainFrame::ShowEditPredeferencesDlg(bool hazardTable, bool webcam, bool gen
     }
     if (general)
         addPage(new CGeneralAppSettings(&working, &dialog), 435, {"TAB_GENERAL", "General", QStyle::SP_DesktopIcon});
+    // The search page's title is not translated: it is the service's name.
     if (webImageSearch)
-        laterSubsystem("web image search settings page");
+        dialog.AddTabDialog(new CGoogleSearchSettingsDlg(&working, &dialog), CGoogleSearchSettingsDlg::IDD,
+                            QPixmap::fromImage(CProgramResources::LoadIcon(709, QSize(32, 32))),
+                            QStringLiteral("Google Search"));
     if (m_runTabDialog(dialog) != MsgBox::IDOK)
         return 0;
 

@@ -17,11 +17,13 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 
@@ -406,6 +408,38 @@ TEST_F(MainFrameCommandsTest, PreferencesAskForARestartOnlyWhenNeeded)
         EXPECT_EQ(document.saves, c.documentSaves);
         EXPECT_EQ(document.modified, c.stillModified);
         settings->DeleteKey(QStringLiteral("HazardsGridCfg"));
+    }
+}
+
+TEST_F(MainFrameCommandsTest, PreferencesCommandShowsTheSearchSettingsPageAndOkKeepsTheKeySecret)
+{
+    const QString key = QStringLiteral("AIza-road-key");
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed ? "OK" : "Cancel");
+        makeFrame();
+        host->SetPreferences(Preferences());
+        frame->SetTabDialogRunner([&](CustomUICtrls::CMultiTabDlg& dialog) {
+            EXPECT_EQ(dialog.GetTabCount(), 4);
+            QTabWidget* tabs = dialog.GetMFCTabCtrl();
+            EXPECT_EQ(tabs->tabText(3), QStringLiteral("Google Search"));
+            EXPECT_FALSE(tabs->tabIcon(3).isNull());
+            for (const auto& [id, text] : {std::pair{"2082", key}, std::pair{"2083", QStringLiteral("cx:7")}}) {
+                auto* edit = control<QLineEdit>(&dialog, 4005, id);
+                EXPECT_TRUE(edit);
+                if (edit)
+                    QTest::keyClicks(edit, text);
+            }
+            return int(confirmed ? MsgBox::IDOK : MsgBox::IDCANCEL);
+        });
+        frame->OnCommand(32944);
+
+        const QString section = QStringLiteral("HazardsGridCfg");
+        EXPECT_EQ(host->GetPreferences().GetGoogleAPIKey(), confirmed ? key : QString());
+        EXPECT_EQ(host->GetPreferences().GetSearchEngineID(), confirmed ? QStringLiteral("cx:7") : QString());
+        EXPECT_EQ(secrets.Lookup(section + QStringLiteral("/GoogleAPIKey")), confirmed ? key : QString());
+        EXPECT_EQ(settings->GetString(section, QStringLiteral("SearchEngineID")), confirmed ? "cx:7" : "");
+        EXPECT_TRUE(settings->GetString(section, QStringLiteral("GoogleAPIKey")).isEmpty());
+        settings->DeleteKey(section);
     }
 }
 

@@ -1248,3 +1248,8 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_SLOTOB65', 'Slot opening is <= 65 mm'),
   ('LABEL_THUMBEX', 'Length of the slot is ≤65mm, thumb acts as a stop, distance reduced to ≥200mm'),
   ('IDC_EN294_4ERR5', 'You must enter a size for the hole.');
+
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_GOOGLEAPIKEY', 'Google API Key:'),
+  ('LABEL_SEARCHENGINEID', 'Search Engine ID:'),
+  ('LABEL_GETKEYANDID', 'Get the Key and Id');
