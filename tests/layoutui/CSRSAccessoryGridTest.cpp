@@ -2,6 +2,7 @@
 // accessories, icons, the picture menu, the technical-data links, the manufacturer choice,
 // sorting and dragging values between rows.
 #include "AccessorySourcesScript.h"
+#include "DesktopLinkRecorder.h"
 #include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
 #include "RecordingApp.h"
@@ -16,7 +17,6 @@
 #include "riskui/hazards/CImageViewDlg.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -32,16 +32,6 @@ using CustomUICtrls::cell_cimg_from_path;
 using CustomUICtrls::CellPos;
 
 namespace {
-
-// Records the links the desktop was asked to open.
-class AccessoryLinkRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class AccessoryGrid : public ::testing::Test
 {
@@ -183,9 +173,7 @@ TEST_F(AccessoryGrid, TechnicalDataIconsFollowTheTextAndWhetherTheTableEdits)
 
 TEST_F(AccessoryGrid, TheTechnicalDataIconOpensOnlyWebLinksAndAsksForAnyOtherText)
 {
-    AccessoryLinkRecorder links;
-    for (const char* scheme : {"https", "ftp", "file"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &links, "open");
+    auto links = std::make_unique<DesktopLinkRecorder>(QStringList{"https", "ftp", "file"});
     list = {SampleAccessory("A-1", 1, {}, {}, "https://docs.example/a1"),
             SampleAccessory("B-2", 1, {}, {}, "ftp://files.example/b2.pdf"),
             SampleAccessory("C-3", 1, {}, {}, "file:///etc/passwd"), SampleAccessory("D-4", 1, {}, {}, "manual.pdf")};
@@ -195,9 +183,8 @@ TEST_F(AccessoryGrid, TheTechnicalDataIconOpensOnlyWebLinksAndAsksForAnyOtherTex
         for (unsigned row = 1; row <= 3; ++row)
             EXPECT_EQ(clickIcon(row, CSRSAccessoryGrid::colTechnicalData), 0) << row;
     }
-    for (const char* scheme : {"https", "ftp", "file"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    EXPECT_EQ(links.opened, QList<QUrl>{QUrl("https://docs.example/a1")});
+    EXPECT_EQ(links->opened, QList<QUrl>{QUrl("https://docs.example/a1")});
+    links.reset();
     EXPECT_EQ(app.boxes.size(), 2u) << "the user is told of the two other links";
     EXPECT_EQ(accessory(2).GetDocumentationURL(), "ftp://files.example/b2.pdf");
 
@@ -453,5 +440,3 @@ TEST_F(AccessoryGrid, AnAppendedAccessoryGetsItsRowSelected)
 }
 
 } // namespace
-
-#include "CSRSAccessoryGridTest.moc"

@@ -2,6 +2,7 @@
 // elements, icons, copy, paste and drag of cell values, filter and column menus, search,
 // deletion, and the selection kept in step with the layout view.
 #include "../document/ElementScene.h"
+#include "DesktopLinkRecorder.h"
 #include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
 
@@ -24,7 +25,6 @@
 #include "riskui/CTabbedViewView.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
@@ -79,16 +79,6 @@ public:
         GetSelectedItems(selected);
         return {selected.begin(), selected.end()};
     }
-};
-
-// Records the links the desktop was asked to open.
-class OpenedLinks : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
 };
 
 class ComponentsGridEditing : public ElementFixture
@@ -457,24 +447,21 @@ TEST_F(ComponentsGridEditing, ASearchSelectsTheNextMatchAndSaysWhenThereIsNone)
 
 TEST_F(ComponentsGridEditing, ACertificateLinkOpensOnTheWebAndOtherTextIsEdited)
 {
-    OpenedLinks links;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &links, "open");
+    auto links = std::make_unique<DesktopLinkRecorder>(QStringList{QStringLiteral("https"), QStringLiteral("file")});
     input.SetCertificate(QStringLiteral("https://certificates.example/123"));
     output.SetCertificate(QStringLiteral("file:///etc/passwd"));
     fill();
     const unsigned certificate = col(CComponentsGrid::colCertificate);
     EXPECT_EQ(grid.OnIconClickHandler(0, row(input), certificate, cell(input, CComponentsGrid::colCertificate)), 0);
-    EXPECT_EQ(links.opened, QList<QUrl>{QUrl(QStringLiteral("https://certificates.example/123"))});
+    EXPECT_EQ(links->opened, QList<QUrl>{QUrl(QStringLiteral("https://certificates.example/123"))});
     EXPECT_EQ(grid.OnIconClickHandler(0, row(output), certificate, cell(output, CComponentsGrid::colCertificate)), 0);
-    EXPECT_EQ(links.opened.size(), 1) << "a file link is not opened";
+    EXPECT_EQ(links->opened.size(), 1) << "a file link is not opened";
     EXPECT_EQ(app.boxes.size(), 1u);
     CustomUICtrls::NMTABLECELL doubleClick = grid.MakeCellRecord(CustomUICtrls::TableNotify::DblClick, int(row(input)),
                                                                  int(certificate), QPoint(), nullptr, 0);
     EXPECT_EQ(grid.NotifyParent(doubleClick), 0);
-    EXPECT_EQ(links.opened.size(), 2) << "a double click is a click on the icon";
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(links->opened.size(), 2) << "a double click is a click on the icon";
+    links.reset();
 
     logic.SetCertificate(QStringLiteral("EC type examination"));
     fill();
@@ -544,5 +531,3 @@ TEST_F(ComponentsGridEditing, AReadOnlyUserChangesNothingThroughTheGrid)
 }
 
 } // namespace
-
-#include "ComponentsGridEditingTest.moc"

@@ -1,3 +1,4 @@
+#include "DesktopLinkRecorder.h"
 #include "RecordingApp.h"
 #include "TraceRecorder.h"
 #include "media/dialogs/CGoogleSearchSettingsDlg.h"
@@ -5,28 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 using Preferences = RisksAssessmentSpace::CPreferencesConfiguration;
 
 namespace {
 
 const QString Key = QStringLiteral("AIzaSy-Test_Key 42");
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class GoogleSearchSettingsDlgTest : public ::testing::Test
 {
@@ -128,14 +118,10 @@ TEST_F(GoogleSearchSettingsDlgTest, EveryKeystrokeUpdatesTheWorkingCopyAndTheKey
 
 TEST_F(GoogleSearchSettingsDlgTest, TheButtonOpensTheProvidersPageOnTheKeyAndId)
 {
-    UrlRecorder handler;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &handler, "open");
+    const DesktopLinkRecorder links({QStringLiteral("https")});
     CGoogleSearchSettingsDlg page(&preferences, nullptr);
     page.show();
     QTest::mouseClick(pageControl<QPushButton>(page, CGoogleSearchSettingsDlg::IDC_GETKEYANDID), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    EXPECT_EQ(handler.opened, QList<QUrl>{QUrl(QLatin1String(CGoogleSearchSettingsDlg::KeyAndIdHelpUrl))});
+    EXPECT_EQ(links.opened, QList<QUrl>{QUrl(QLatin1String(CGoogleSearchSettingsDlg::KeyAndIdHelpUrl))});
     EXPECT_TRUE(app.boxes.empty());
 }
-
-#include "GoogleSearchSettingsDlgTest.moc"

@@ -1,10 +1,10 @@
 #include "serialization/ShellUtils.h"
 
+#include "DesktopLinkRecorder.h"
 #include "QtPrinters.h"
 #include "RecordingApp.h"
 
 #include <QDeadlineTimer>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -95,15 +95,6 @@ protected:
     QString m_recorder;
     QString m_defaults;
     std::map<const char*, std::optional<QByteArray>> m_saved;
-};
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 } // namespace
 
@@ -198,21 +189,16 @@ TEST_F(ShellUtilsTest, SpreadsheetProgramOnThePath)
 
 TEST(ShellUtils, OpenUrlGoesToTheDesktopHandler)
 {
-    UrlRecorder handler;
-    QDesktopServices::setUrlHandler(QStringLiteral("qentartest"), &handler, "open");
+    const DesktopLinkRecorder handler({QStringLiteral("qentartest")});
     EXPECT_FALSE(ShellOpenAndWait(nullptr, QStringLiteral("/tmp/manual.pdf"), 1000));
     EXPECT_TRUE(ShellOpenAndWait(nullptr, QStringLiteral("qentartest:manual/page"), 1000));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("qentartest"));
     EXPECT_EQ(handler.opened, QList<QUrl>{QUrl(QStringLiteral("qentartest:manual/page"))});
 }
 
 TEST(ShellUtils, OnlyWebLinksAreOpened)
 {
     RecordingApp app;
-    UrlRecorder handler;
-    const QStringList schemes{"http", "https", "file", "javascript", "qentartest"};
-    for (const QString& scheme : schemes)
-        QDesktopServices::setUrlHandler(scheme, &handler, "open");
+    const DesktopLinkRecorder handler({"http", "https", "file", "javascript", "qentartest"});
     struct Case
     {
         const char* link;
@@ -229,8 +215,6 @@ TEST(ShellUtils, OnlyWebLinksAreOpened)
         EXPECT_EQ(OpenWebLink(QString::fromUtf8(c.link)), c.opened) << c.link;
         EXPECT_EQ(app.boxes.size(), boxes + (c.opened ? 0 : 1)) << c.link << ": a link not opened is told";
     }
-    for (const QString& scheme : schemes)
-        QDesktopServices::unsetUrlHandler(scheme);
     EXPECT_EQ(handler.opened, (QList<QUrl>{QUrl(QStringLiteral("https://certificates.example/123")),
                                            QUrl(QStringLiteral("http://certificates.example/a?b=c"))}));
     EXPECT_EQ(app.boxes.back().prompt, "Only web links (http or https) are opened: EC type examination 0123");
@@ -241,5 +225,3 @@ TEST(ShellUtils, NoAutomationServers)
 {
     EXPECT_EQ(GetAutomationObject(QStringLiteral("Excel.Application")), nullptr);
 }
-
-#include "ShellUtilsTest.moc"
