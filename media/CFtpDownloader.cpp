@@ -39,6 +39,7 @@ bool prepare(CURL* curl, const QByteArray& url, const QString& user, const QStri
         && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
 }
+
 // The size query's answer comes as header lines, which are not wanted.
 size_t ignore(char*, size_t size, size_t count, void*)
 {
