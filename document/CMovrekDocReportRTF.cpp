@@ -119,7 +119,7 @@ bool CMovrekDoc::ReportDescription(const QString& table, int id, QString& text) 
         QString description;
         bool known = false;
         if (table == ReportModeTable) {
-            const RiskDataServices* services = RiskDataServices::instance();
+            const auto* services = RisksAssessmentSpace::RiskDataServices::instance();
             known = services && services->GetModeDesc(id, description);
         } else if (IAppInterface* app = IAppInterface::instance()) {
             known = app->GetDescByID(table, QStringLiteral("ID"), id, description);
