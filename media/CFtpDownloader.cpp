@@ -1,6 +1,8 @@
 #include "media/CFtpDownloader.h"
 
-#include "media/CurlEasy.h"
+#include "media/CurlHandle.h"
+
+#include <curl/curl.h>
 
 #include <QLoggingCategory>
 #include <QSaveFile>
@@ -12,8 +14,6 @@ namespace {
 Q_LOGGING_CATEGORY(ftpTrace, "qentar.ftp", QtInfoMsg)
 
 constexpr long ConnectTimeoutSeconds = 20;
-// The transfers block the caller: one that delivers nothing for a minute is given up.
-constexpr long StalledSeconds = 60;
 
 // "ftp://host/path" with the path's characters percent-encoded, or empty when the host is not
 // a plain host (a "user@" or a path in it would change what is asked of whom).
@@ -26,7 +26,7 @@ QByteArray fileUrl(const QString& host, const QString& remotePath)
     return server.toEncoded() + QUrl::toPercentEncoding(remotePath, "/");
 }
 
-// The options both requests share: only FTP, TLS when offered, the account, no signals.
+// The options both requests share beyond the handle's own: only FTP, TLS when offered, the account.
 bool prepare(CURL* curl, const QByteArray& url, const QString& user, const QString& password)
 {
     const QByteArray userName = user.toLower().toUtf8();
@@ -36,8 +36,7 @@ bool prepare(CURL* curl, const QByteArray& url, const QString& user, const QStri
         && curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY)) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData()) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.constData()) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+        && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds) == CURLE_OK;
 }
 
 // The size query's answer comes as header lines, which are not wanted.
@@ -62,14 +61,12 @@ int CFtpDownloader::DownloadFile(const QString& remotePath, const QString& local
     const QByteArray url = fileUrl(m_hostName, remotePath);
     if (url.isEmpty())
         return CURLE_URL_MALFORMAT;
-    const CurlEasyHandle curl = NewCurlEasyHandle();
+    const CurlHandle curl;
     if (!curl)
         return CURLE_FAILED_INIT;
     Transfer transfer(localPath);
     CURLcode code = prepare(curl.get(), url, m_userName, m_password) ? CURLE_OK : CURLE_FAILED_INIT;
     if (code == CURLE_OK) {
-        curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, StalledSeconds);
         curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CFtpDownloader::onData);
         curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &transfer);
         code = curl_easy_perform(curl.get());
@@ -86,7 +83,9 @@ int CFtpDownloader::DownloadFile(const QString& remotePath, const QString& local
 qint64 CFtpDownloader::GetRemoteFileSize(const QString& remotePath)
 {
     const QByteArray url = fileUrl(m_hostName, remotePath);
-    const CurlEasyHandle curl = url.isEmpty() ? nullptr : NewCurlEasyHandle();
+    if (url.isEmpty())
+        return 0;
+    const CurlHandle curl;
     if (!curl || !prepare(curl.get(), url, m_userName, m_password))
         return 0;
     curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);

@@ -1,22 +1,22 @@
 #include "media/UrlDownload.h"
 
-#include "media/CurlEasy.h"
+#include "media/CurlHandle.h"
+
+#include <curl/curl.h>
 
 namespace {
 
-constexpr long ConnectTimeoutSeconds = 30;
-// A transfer that delivers nothing for a minute is given up, so one dead host cannot hold the
-// caller for ever.
-constexpr long DefaultStalledSeconds = 60;
 constexpr qsizetype Chunk = 65535;
 
 } // namespace
 
-UrlDownload::UrlDownload(qsizetype limit) : m_limit(limit), m_stallSeconds(DefaultStalledSeconds) {}
+UrlDownload::UrlDownload(qsizetype limit) : m_limit(limit), m_stallSeconds(CurlHandle::DefaultStallSeconds)
+{
+}
 
 UrlDownload::Result UrlDownload::Fetch(const QString& url, QByteArray& bytes)
 {
-    const CurlEasyHandle curl = NewCurlEasyHandle();
+    CurlHandle curl;
     if (!curl)
         return Result::Failed;
     bytes.clear();
@@ -30,10 +30,7 @@ UrlDownload::Result UrlDownload::Fetch(const QString& url, QByteArray& bytes)
     curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, m_stallSeconds);
+    curl.SetStallSeconds(m_stallSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, long(Chunk));
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &UrlDownload::OnData);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, this);

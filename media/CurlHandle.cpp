@@ -1,0 +1,65 @@
+#include "media/CurlHandle.h"
+
+#include <curl/curl.h>
+
+#include <QFile>
+
+#include <mutex>
+
+namespace {
+
+constexpr long ConnectTimeoutSeconds = 30;
+
+std::mutex& trustMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QByteArray& trustedCAFile()
+{
+    static QByteArray file;
+    return file;
+}
+
+void InitialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+CurlHandle::CurlHandle()
+{
+    InitialiseCurlOnce();
+    m_curl = curl_easy_init();
+    if (!m_curl)
+        return;
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    SetStallSeconds(DefaultStallSeconds);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    const std::lock_guard lock(trustMutex());
+    if (!trustedCAFile().isEmpty())
+        curl_easy_setopt(m_curl, CURLOPT_CAINFO, trustedCAFile().constData());
+}
+
+CurlHandle::~CurlHandle()
+{
+    if (m_curl)
+        curl_easy_cleanup(m_curl);
+}
+
+void CurlHandle::SetStallSeconds(long seconds)
+{
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, seconds);
+}
+
+void CurlHandle::SetTrustedCAFileForTests(const QString& file)
+{
+    const std::lock_guard lock(trustMutex());
+    trustedCAFile() = QFile::encodeName(file);
+}
