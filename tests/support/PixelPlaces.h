@@ -1,0 +1,18 @@
+#pragma once
+
+#include "PixelArray.h"
+
+// The background of filters that move pixels: white with every byte 255, as a bitmap's chain
+// fills it, so pixels a filter leaves alone stand out.
+inline const RGBX WhiteFill(255, 255, 255, 255);
+
+// Each pixel names its own place: red the column, green the row, blue 0 (never the fill's)
+// and a fourth byte of 9. Sides must not exceed 256.
+inline PixelArray coordinates(int width, int height)
+{
+    PixelArray array(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            array.at(x, y) = RGBX(quint8(x), quint8(y), 0, 9);
+    return array;
+}
