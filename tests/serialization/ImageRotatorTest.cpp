@@ -54,35 +54,41 @@ TEST(ImageRotatorTest, MinusNinetyActsAsTwoSeventy)
 
 // Every pixel taken from the source must sit where turning the source about its centre
 // (clockwise for a positive angle, the y axis pointing down) puts it, give or take the
-// rounding of the half sizes and the truncation of the sample position.
+// rounding of the half sizes and the truncation of the sample position. A bilinear sample of
+// this source names the fractional place it was taken from, truncated.
 TEST(ImageRotatorTest, PixelsLandWhereTheTurnPutsThem)
 {
     const PixelArray source = coordinates(100, 50);
-    for (int degrees : {30, 45, 90, 135, 180, 200, 270, 333}) {
-        CImageRotator rotator(degrees, 0);
-        const PixelArray dest = runFilter(rotator, source, WhiteFill);
-        const double a = degrees * std::numbers::pi / 180;
-        int taken = 0;
-        for (int r = 0; r < dest.size.height(); ++r)
-            for (int k = 0; k < dest.size.width(); ++k) {
-                const RGBX& p = dest.at(k, r);
-                if (p == WhiteFill)
-                    continue;
-                ++taken;
-                ASSERT_EQ(p.blue, 0) << degrees;
-                EXPECT_EQ(p.x, 9) << "nearest sampling takes the whole pixel";
-                EXPECT_LT(p.red, 99) << "the last source column is never sampled";
-                EXPECT_LT(p.green, 49) << "the last source row is never sampled";
-                const double sx = p.red - 50.0;
-                const double sy = p.green - 25.0;
-                const double dx = k - dest.size.width() / 2.0;
-                const double dy = r - dest.size.height() / 2.0;
-                EXPECT_NEAR(sx * std::cos(a) - sy * std::sin(a), dx, 2.5) << degrees << " at " << k << ", " << r;
-                EXPECT_NEAR(sx * std::sin(a) + sy * std::cos(a), dy, 2.5) << degrees << " at " << k << ", " << r;
-            }
-        // About one destination pixel per sampled source pixel (99 x 49).
-        EXPECT_NEAR(taken, 99 * 49, 99 * 49 / 20) << degrees;
-    }
+    for (int weighting : {0, 1})
+        for (int degrees : {30, 45, 90, 135, 180, 200, 270, 333}) {
+            CImageRotator rotator(degrees, weighting);
+            const PixelArray dest = runFilter(rotator, source, WhiteFill);
+            const double a = degrees * std::numbers::pi / 180;
+            int taken = 0;
+            for (int r = 0; r < dest.size.height(); ++r)
+                for (int k = 0; k < dest.size.width(); ++k) {
+                    const RGBX& p = dest.at(k, r);
+                    if (p == WhiteFill)
+                        continue;
+                    ++taken;
+                    const auto where = testing::Message() << degrees << " degrees, weighting " << weighting
+                                                          << ", at " << k << ", " << r;
+                    ASSERT_EQ(p.blue, 0) << where;
+                    if (!weighting) {
+                        ASSERT_EQ(p.x, 9) << "nearest sampling takes the whole pixel, " << where;
+                        ASSERT_LT(p.red, 99) << "the last source column is never taken, " << where;
+                        ASSERT_LT(p.green, 49) << "the last source row is never taken, " << where;
+                    }
+                    const double sx = p.red - 50.0;
+                    const double sy = p.green - 25.0;
+                    const double dx = k - dest.size.width() / 2.0;
+                    const double dy = r - dest.size.height() / 2.0;
+                    ASSERT_NEAR(sx * std::cos(a) - sy * std::sin(a), dx, 2.5) << where;
+                    ASSERT_NEAR(sx * std::sin(a) + sy * std::cos(a), dy, 2.5) << where;
+                }
+            // About one destination pixel per sampled source pixel (99 x 49).
+            EXPECT_NEAR(taken, 99 * 49, 99 * 49 / 20) << degrees << " degrees, weighting " << weighting;
+        }
 }
 
 TEST(ImageRotatorTest, CornersOutsideTheTurnedPictureKeepTheFill)
@@ -98,10 +104,7 @@ TEST(ImageRotatorTest, CornersOutsideTheTurnedPictureKeepTheFill)
 // while bilinear sampling between two columns finds the odd ones in between.
 TEST(ImageRotatorTest, WeightingInterpolatesBetweenPixels)
 {
-    PixelArray source(100, 50);
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 100; ++x)
-            source.at(x, y) = RGBX(quint8(2 * x), quint8(y), 0);
+    const PixelArray source = evenRedRamp(100, 50);
     for (int weighting : {0, 1}) {
         CImageRotator rotator(30, weighting);
         const PixelArray dest = runFilter(rotator, source, WhiteFill);

@@ -85,10 +85,7 @@ TEST(ImageShearerTest, OffsetsMoveTheFarLinesMost)
 // column before, bilinear sampling blends 0.2 of it with 0.8 of the column itself.
 TEST(ImageShearerTest, WeightingBlendsNeighbours)
 {
-    PixelArray source(100, 50);
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 100; ++x)
-            source.at(x, y) = RGBX(quint8(2 * x), quint8(y), 0, 9);
+    const PixelArray source = evenRedRamp(100, 50);
     CImageShearer nearest(10, 0, 0);
     CImageShearer weighted(10, 0, 1);
     const PixelArray byNearest = runFilter(nearest, source, WhiteFill);
