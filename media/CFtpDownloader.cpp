@@ -13,7 +13,8 @@
 namespace {
 Q_LOGGING_CATEGORY(ftpTrace, "qentar.ftp", QtInfoMsg)
 
-constexpr long ConnectTimeoutSeconds = 20;
+// Shorter than the web handle's: an update server that does not answer soon is not there.
+constexpr long FtpConnectTimeoutSeconds = 20;
 
 // "ftp://host/path" with the path's characters percent-encoded, or empty when the host is not
 // a plain host (a "user@" or a path in it would change what is asked of whom).
@@ -36,7 +37,7 @@ bool prepare(CURL* curl, const QByteArray& url, const QString& user, const QStri
         && curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY)) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData()) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.constData()) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds) == CURLE_OK;
+        && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, FtpConnectTimeoutSeconds) == CURLE_OK;
 }
 
 // The size query's answer comes as header lines, which are not wanted.
