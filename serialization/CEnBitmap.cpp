@@ -1,60 +1,171 @@
 #include "serialization/CEnBitmap.h"
 
 #include "platform/ColorRef.h"
+#include "serialization/BufferPicture.h"
+#include "serialization/imaging/BmpFile.h"
+#include "serialization/imaging/EdgeKernels.h"
+#include "serialization/imaging/ParallelFor.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QTransform>
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <utility>
 
 namespace {
 
-// The Sobel pair, row by row from the top: the horizontal and the vertical gradient.
-constexpr float SobelKernels[2][3][3] = {{{-1, 0, 1}, {-2, 0, 2}, {-1, 0, 1}}, {{-1, -2, -1}, {0, 0, 0}, {1, 2, 1}}};
-
-// The gradient magnitude at (x, y) of one channel of the picture.
-QRgb sobelMagnitude(const QImage& source, int x, int y)
+// The rows of two 32-bit pictures of one width are copied a band at a time on the thread pool:
+// a copy of a large picture is bound by memory, which one thread does not saturate.
+void copyPixels(const void* from, void* to, qsizetype count)
 {
-    float sums[2][3] = {};
-    float weights[2] = {};
-    for (int j = 0; j < 3; ++j) {
-        const int row = y - 1 + j;
-        if (row < 0 || row >= source.height())
-            continue;
-        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        for (int i = 0; i < 3; ++i) {
-            const int column = x - 1 + i;
-            if (column < 0 || column >= source.width())
-                continue;
-            const float channels[3] = {float(qRed(line[column])), float(qGreen(line[column])), float(qBlue(line[column]))};
-            for (int k = 0; k < 2; ++k) {
-                const float weight = SobelKernels[k][j][i];
-                weights[k] += weight;
-                for (int c = 0; c < 3; ++c)
-                    sums[k][c] += weight * channels[c];
-            }
-        }
-    }
-    for (float& weight : weights)
-        if (weight <= 0)
-            weight = 1;
-    int values[3];
-    for (int c = 0; c < 3; ++c) {
-        const float a = sums[0][c] / weights[0];
-        const float b = sums[1][c] / weights[1];
-        const auto magnitude = float(std::sqrt(double(a) * a + double(b) * b));
-        values[c] = int(std::clamp(magnitude, 0.0f, 255.0f));
-    }
-    return qRgb(values[0], values[1], values[2]);
+    constexpr qsizetype Band = 1 << 16;
+    const auto* source = static_cast<const RGBX*>(from);
+    auto* dest = static_cast<RGBX*>(to);
+    ParallelFor(int((count + Band - 1) / Band), [&](int band) {
+        const qsizetype first = band * Band;
+        std::memcpy(dest + first, source + first, std::min(Band, count - first) * sizeof(RGBX));
+    });
+}
+
+// A screen bitmap has no transparency: its fourth byte is opaque whatever the pixels held.
+void copyOpaque(const RGBX* from, quint32* to, qsizetype count)
+{
+    constexpr qsizetype Band = 1 << 16;
+    ParallelFor(int((count + Band - 1) / Band), [&](int band) {
+        const qsizetype last = std::min(count, (band + 1) * Band);
+        for (qsizetype i = band * Band; i < last; ++i)
+            to[i] = quint32(from[i].blue) | quint32(from[i].green) << 8 | quint32(from[i].red) << 16 | 0xFF000000u;
+    });
+}
+
+bool isReadable32(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+}
+
+QString resourcePath(const QString& name, const QString& type, const QString& module)
+{
+    return module.isEmpty() ? QStringLiteral(":/%1/%2").arg(type, name) : QStringLiteral(":/%1/%2/%3").arg(module, type, name);
 }
 
 } // namespace
 
-CEnBitmap::CEnBitmap(quint32 background) : m_background(toQColor(background))
+CEnBitmap::CEnBitmap(quint32 background) : m_background(background)
 {
 }
+
+// ---------------------------------------------------------------- loading
+
+QImage CEnBitmap::LoadImageFile(const QString& path, quint32 background)
+{
+    QImageReader reader(path);
+    switch (GetFileType(path)) {
+    case Bmp:
+        return reader.read().convertToFormat(QImage::Format_RGB32);
+    case Png:
+        return reader.read().convertToFormat(QImage::Format_ARGB32);
+    case Ico:
+    case Jpg:
+    case Gif:
+        return ExtractBitmap(&reader, background);
+    default:
+        return {};
+    }
+}
+
+QImage CEnBitmap::LoadImageResource(unsigned id, const QString& type, const QString& module, quint32 background)
+{
+    const QString name = QString::number(id);
+    int size = 0;
+    if (!GetResource(name, type, module, nullptr, size) || size < 1)
+        return {};
+    QByteArray bytes(size, '\0');
+    if (!GetResource(name, type, module, bytes.data(), size))
+        return {};
+    const std::unique_ptr<BufferPicture> picture = LoadFromBuffer(bytes.constData(), size);
+    return ExtractBitmap(picture ? picture->Reader() : nullptr, background);
+}
+
+std::unique_ptr<BufferPicture> CEnBitmap::LoadFromBuffer(const char* bytes, int size)
+{
+    if (!bytes || size < 1)
+        return nullptr;
+    auto picture = std::make_unique<BufferPicture>(QByteArray(bytes, size));
+    if (!picture->Reader()->canRead())
+        return nullptr;
+    return picture;
+}
+
+int CEnBitmap::GetResource(const QString& name, const QString& type, const QString& module, char* buffer, int& size)
+{
+    QFile resource(resourcePath(name, type, module));
+    if (!resource.open(QIODevice::ReadOnly) || resource.size() > std::numeric_limits<int>::max())
+        return 0;
+    const int length = int(resource.size());
+    if (!buffer) {
+        size = length;
+        return 1;
+    }
+    if (size < length)
+        return 0;
+    return resource.read(buffer, length) == length ? 1 : 0;
+}
+
+int CEnBitmap::LoadImage(const QString& path, quint32 background)
+{
+    if (!m_bitmap.isNull())
+        return 0;
+    m_bitmap = LoadImageFile(path, background == NoColor ? m_background : background);
+    return m_bitmap.isNull() ? 0 : 1;
+}
+
+int CEnBitmap::LoadImage(unsigned id, const QString& type, const QString& module, quint32 background)
+{
+    if (!m_bitmap.isNull())
+        return 0;
+    m_bitmap = LoadImageResource(id, type, module, background == NoColor ? m_background : background);
+    return m_bitmap.isNull() ? 0 : 1;
+}
+
+QImage CEnBitmap::ExtractBitmap(QImageReader* picture, quint32 background)
+{
+    const QImage decoded = picture ? picture->read() : QImage();
+    if (decoded.isNull())
+        return {};
+    QImage drawn(decoded.size(), QImage::Format_ARGB32);
+    if (drawn.isNull())
+        return {};
+    drawn.fill(background == NoColor ? QColor(Qt::transparent) : toQColor(background));
+    QPainter(&drawn).drawImage(0, 0, decoded);
+    return drawn;
+}
+
+int CEnBitmap::GetFileType(const QString& path)
+{
+    static const struct
+    {
+        QLatin1String suffix;
+        FileType type;
+    } types[] = {{QLatin1String("BMP"), Bmp}, {QLatin1String("ICO"), Ico}, {QLatin1String("JPG"), Jpg},
+                 {QLatin1String("JPEG"), Jpg}, {QLatin1String("GIF"), Gif}, {QLatin1String("PNG"), Png}};
+    // Paths from old files separate folders with backslashes.
+    const qsizetype nameStart = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= nameStart)
+        return OtherType;
+    const QStringView suffix = QStringView(path).mid(dot + 1);
+    for (const auto& entry : types)
+        if (suffix.compare(entry.suffix, Qt::CaseInsensitive) == 0)
+            return entry.type;
+    return OtherType;
+}
+
+// ---------------------------------------------------------------- copying
 
 int CEnBitmap::CopyImage(const QImage& image)
 {
@@ -63,34 +174,173 @@ int CEnBitmap::CopyImage(const QImage& image)
     QImage bitmap(image.size(), QImage::Format_RGB32);
     if (bitmap.isNull())
         return 0;
-    bitmap.fill(m_background);
+    bitmap.fill(toQColor(m_background));
     QPainter(&bitmap).drawImage(0, 0, image);
     m_bitmap = std::move(bitmap);
     return 1;
 }
 
-int CEnBitmap::RotateCW90()
+int CEnBitmap::CopyImage(const QImage& image, float scale)
 {
-    return rotate(90);
+    return CopyImage(image, QSize(int(double(image.width()) * scale), int(double(image.height()) * scale)));
 }
 
-int CEnBitmap::RotateCCW90()
+int CEnBitmap::CopyImage(const QImage& image, const QSize& size)
 {
-    return rotate(-90);
+    if (image.isNull() || size.isEmpty())
+        return 0;
+    return CopyImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-int CEnBitmap::Flip(bool horizontal)
+int CEnBitmap::CopyImage(const QImage* image)
+{
+    return image ? CopyImage(*image) : 0;
+}
+
+// ---------------------------------------------------------------- pixel access
+
+std::vector<RGBX> CEnBitmap::GetDIBBits32() const
 {
     if (m_bitmap.isNull())
+        return {};
+    const QImage pixels = isReadable32(m_bitmap.format()) ? m_bitmap : m_bitmap.convertToFormat(QImage::Format_ARGB32);
+    if (pixels.isNull())
+        return {};
+    std::vector<RGBX> bits(size_t(pixels.width()) * size_t(pixels.height()));
+    copyPixels(pixels.constBits(), bits.data(), qsizetype(bits.size()));
+    return bits;
+}
+
+std::vector<RGBX> CEnBitmap::GetChannelAsRAWBits(C32BitImageProcessor::channel which) const
+{
+    const int channel = int(which);
+    if (channel < 0 || channel > 3)
+        return {};
+    std::vector<RGBX> bits = GetDIBBits32();
+    for (RGBX& pixel : bits) {
+        const quint8 byte = channel == 0 ? pixel.red : channel == 1 ? pixel.green : channel == 2 ? pixel.blue : pixel.x;
+        pixel = RGBX(byte, byte, byte);
+    }
+    return bits;
+}
+
+int CEnBitmap::PrepareBitmapInfo32(QByteArray& info, const QImage* bitmap) const
+{
+    const QImage& of = bitmap ? *bitmap : m_bitmap;
+    if (of.isNull() || of.height() == 0)
         return 0;
-    QImage flipped = m_bitmap.mirrored(horizontal, !horizontal);
-    if (flipped.isNull())
+    info = BmpFile::InfoHeader32(of.size());
+    return of.height();
+}
+
+QByteArray CEnBitmap::CreateBitmapInfoStruct(const QImage& bitmap)
+{
+    if (bitmap.isNull())
+        return {};
+    const int depth = bitmap.depth();
+    const int colorBits = depth == 1 ? 1 : depth <= 4 ? 4 : depth <= 8 ? 8 : depth <= 16 ? 16 : depth <= 24 ? 24 : 32;
+    const int tableEntries = colorBits < 24 ? 1 << colorBits : 0;
+    const quint32 stride = ((quint32(colorBits) * quint32(bitmap.width()) + 31) & ~31u) / 8;
+    return BmpFile::InfoHeader(bitmap.width(), -bitmap.height(), 1, depth, quint32(bitmap.height()) * stride,
+                               quint32(tableEntries), tableEntries);
+}
+
+int CEnBitmap::IsDIB() const
+{
+    return m_bitmap.isNull() ? 0 : 1;
+}
+
+int CEnBitmap::Fill(RGBX* pixels, const QSize& size, quint32 color)
+{
+    if (!pixels)
         return 0;
-    m_bitmap = std::move(flipped);
+    const qsizetype width = std::max(0, size.width());
+    const qsizetype count = width * std::max(0, size.height());
+    if (color == NoColor || color == White) {
+        std::memset(static_cast<void*>(pixels), 0xFF, size_t(count) * sizeof(RGBX));
+        return 1;
+    }
+    if (color == 0 || count == 0)
+        return 1;
+    // The first row and then the rows by doubling blocks: a few large copies instead of a
+    // store per pixel.
+    pixels[0] = RGBX(color);
+    for (qsizetype done = 1; done < width; done *= 2)
+        std::memcpy(static_cast<void*>(pixels + done), pixels, size_t(std::min(done, width - done)) * sizeof(RGBX));
+    for (qsizetype done = width; done < count; done *= 2)
+        std::memcpy(static_cast<void*>(pixels + done), pixels, size_t(std::min(done, count - done)) * sizeof(RGBX));
     return 1;
 }
 
-int CEnBitmap::GrayScale()
+// ---------------------------------------------------------------- processing
+
+int CEnBitmap::ProcessImage(const std::vector<C32BitImageProcessor*>& chain)
+{
+    return processChain(chain, QImage::Format_RGB32);
+}
+
+int CEnBitmap::ProcessImage(C32BitImageProcessor& processor)
+{
+    return ProcessImage(std::vector<C32BitImageProcessor*>{&processor});
+}
+
+int CEnBitmap::processChain(const std::vector<C32BitImageProcessor*>& chain, QImage::Format resultFormat)
+{
+    if (m_bitmap.isNull())
+        return 0;
+    if (chain.empty())
+        return 1;
+
+    // One destination buffer serves every step, so it is sized for the largest of them.
+    QSize size = m_bitmap.size();
+    QSize largest = size;
+    for (const C32BitImageProcessor* processor : chain) {
+        size = processor->CalcDestSize(size);
+        // A step without pixels (a factor that rounds a side to 0) has nothing to hand on.
+        if (size.width() <= 0 || size.height() <= 0)
+            return 0;
+        largest = largest.expandedTo(size);
+    }
+    try {
+        std::vector<RGBX> source = GetDIBBits32();
+        if (source.empty())
+            return 0;
+        std::vector<RGBX> dest(size_t(largest.width()) * size_t(largest.height()));
+        Fill(dest.data(), largest, m_background);
+
+        QSize sourceSize = m_bitmap.size();
+        QSize destSize;
+        for (size_t step = 0; step < chain.size(); ++step) {
+            if (step > 0) {
+                const qsizetype passed = qsizetype(destSize.width()) * destSize.height();
+                if (size_t(passed) > source.size())
+                    source.resize(size_t(passed));
+                copyPixels(dest.data(), source.data(), passed);
+                Fill(dest.data(), destSize, m_background);
+                sourceSize = destSize;
+            }
+            destSize = chain[step]->CalcDestSize(sourceSize);
+            if (!chain[step]->ProcessPixels(source.data(), sourceSize, dest.data(), destSize))
+                return 0;
+        }
+
+        QImage result(destSize, resultFormat);
+        if (result.isNull())
+            return 0;
+        const qsizetype count = qsizetype(destSize.width()) * destSize.height();
+        if (resultFormat == QImage::Format_RGB32)
+            copyOpaque(dest.data(), reinterpret_cast<quint32*>(result.bits()), count);
+        else
+            copyPixels(dest.data(), result.bits(), count);
+        m_bitmap = std::move(result);
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // A picture too large for memory is a failed operation, not the program's end.
+        return 0;
+    }
+}
+
+int CEnBitmap::GrayImage()
 {
     if (m_bitmap.isNull())
         return 0;
@@ -108,6 +358,36 @@ int CEnBitmap::GrayScale()
     return 1;
 }
 
+int CEnBitmap::EdgeDetectionSobel()
+{
+    if (m_bitmap.isNull())
+        return 0;
+    const QImage source = m_bitmap.convertToFormat(QImage::Format_ARGB32);
+    QImage edges(source.size(), QImage::Format_RGB32);
+    if (source.isNull() || edges.isNull())
+        return 0;
+    const auto* pixels = reinterpret_cast<const RGBX*>(source.constBits());
+    for (int y = 0; y < source.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(edges.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const RGBX p = C32BitImageProcessor::ConvolveDual(pixels, x, y, source.size(), EdgeKernels::SobelHorizontal(), EdgeKernels::SobelVertical(), EdgeKernels::Size);
+            line[x] = qRgb(p.red, p.green, p.blue);
+        }
+    }
+    m_bitmap = std::move(edges);
+    return 1;
+}
+
+int CEnBitmap::RotateCW90()
+{
+    return rotate(90);
+}
+
+int CEnBitmap::RotateCCW90()
+{
+    return rotate(-90);
+}
+
 int CEnBitmap::ResizeImage(double factor)
 {
     if (m_bitmap.isNull())
@@ -122,20 +402,14 @@ int CEnBitmap::ResizeImage(double factor)
     return 1;
 }
 
-int CEnBitmap::EdgeDetectionSobel()
+int CEnBitmap::FlipImage(int horizontal, int vertical)
 {
     if (m_bitmap.isNull())
         return 0;
-    const QImage source = m_bitmap.convertToFormat(QImage::Format_RGB32);
-    QImage edges(source.size(), QImage::Format_RGB32);
-    if (source.isNull() || edges.isNull())
+    QImage flipped = m_bitmap.mirrored(horizontal != 0, vertical != 0);
+    if (flipped.isNull())
         return 0;
-    for (int y = 0; y < source.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(edges.scanLine(y));
-        for (int x = 0; x < source.width(); ++x)
-            line[x] = sobelMagnitude(source, x, y);
-    }
-    m_bitmap = std::move(edges);
+    m_bitmap = std::move(flipped);
     return 1;
 }
 
@@ -148,6 +422,22 @@ int CEnBitmap::rotate(qreal degrees)
         return 0;
     m_bitmap = std::move(turned);
     return 1;
+}
+
+// ---------------------------------------------------------------- saving
+
+int CEnBitmap::SaveChannelBitmap(C32BitImageProcessor::channel which, const QString& path) const
+{
+    // Every bitmap held here has 32 bits per pixel, so its own header describes the channel
+    // pixels written after it.
+    const std::vector<RGBX> bits = GetChannelAsRAWBits(which);
+    const QByteArray info = CreateBitmapInfoStruct(m_bitmap);
+    if (bits.empty() || info.isEmpty())
+        return 0;
+    return BmpFile::Write(path, info,
+                          QByteArrayView(reinterpret_cast<const char*>(bits.data()), qsizetype(bits.size() * sizeof(RGBX))))
+               ? 1
+               : 0;
 }
 
 QImage CEnBitmap::Detach()
