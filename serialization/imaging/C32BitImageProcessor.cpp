@@ -10,6 +10,35 @@ quint8 clampedByte(float value)
     return quint8(std::clamp(value, 0.0f, 255.0f));
 }
 
+// The kernel entries, first index i along x and second j along y, that a kernel laid with its
+// [0][0] on (x - 1, y - 1) puts on pixels of the image: i in [left, right), j in [top, bottom).
+struct KernelWindow
+{
+    KernelWindow(int x, int y, const QSize& size, const QSize& kernelSize)
+        : left(std::max(0, 1 - x)), right(std::min(kernelSize.width(), size.width() + 1 - x)),
+          top(std::max(0, 1 - y)), bottom(std::min(kernelSize.height(), size.height() + 1 - y))
+    {
+    }
+
+    int left, right, top, bottom;
+};
+
+// Colour sums of a kernel's weights times pixels, with the sum of the weights.
+struct WeightedSum
+{
+    void add(float weight, const RGBX& p)
+    {
+        red += weight * p.red;
+        green += weight * p.green;
+        blue += weight * p.blue;
+        weights += weight;
+    }
+    // Weights summing to 0 or less leave the sums undivided.
+    float divisor() const { return weights > 0 ? weights : 1.0f; }
+
+    float red = 0, green = 0, blue = 0, weights = 0;
+};
+
 } // namespace
 
 QSize C32BitImageProcessor::CalcDestSize(const QSize& sourceSize) const
@@ -52,65 +81,42 @@ RGBX C32BitImageProcessor::Convolve(const RGBX* pixels, int x, int y, const QSiz
                                     const QSize& kernelSize)
 {
     const int width = size.width();
-    const int left = std::max(0, 1 - x);
-    const int right = std::min(kernelSize.width(), width + 1 - x);
-    const int top = std::max(0, 1 - y);
-    const int bottom = std::min(kernelSize.height(), size.height() + 1 - y);
-    float red = 0, green = 0, blue = 0, weights = 0;
-    for (int i = left; i < right; ++i) {
+    const KernelWindow window(x, y, size, kernelSize);
+    WeightedSum sum;
+    for (int i = window.left; i < window.right; ++i) {
         const std::vector<float>& column = kernel[i];
-        for (int j = top; j < bottom; ++j) {
-            const RGBX& p = pixels[qsizetype(y - 1 + j) * width + (x - 1 + i)];
-            const float k = column[j];
-            red += k * p.red;
-            green += k * p.green;
-            blue += k * p.blue;
-            weights += k;
-        }
+        for (int j = window.top; j < window.bottom; ++j)
+            sum.add(column[j], pixels[qsizetype(y - 1 + j) * width + (x - 1 + i)]);
     }
-    if (weights <= 0)
-        weights = 1;
-    return RGBX(clampedByte(red / weights), clampedByte(green / weights), clampedByte(blue / weights));
+    const float divisor = sum.divisor();
+    return RGBX(clampedByte(sum.red / divisor), clampedByte(sum.green / divisor), clampedByte(sum.blue / divisor));
 }
 
 RGBX C32BitImageProcessor::ConvolveDual(const RGBX* pixels, int x, int y, const QSize& size, const Kernel& k1,
                                         const Kernel& k2, const QSize& kernelSize)
 {
     const int width = size.width();
-    const int left = std::max(0, 1 - x);
-    const int right = std::min(kernelSize.width(), width + 1 - x);
-    const int top = std::max(0, 1 - y);
-    const int bottom = std::min(kernelSize.height(), size.height() + 1 - y);
-    float red1 = 0, green1 = 0, blue1 = 0, weights1 = 0;
-    float red2 = 0, green2 = 0, blue2 = 0, weights2 = 0;
-    for (int j = top; j < bottom; ++j) {
+    const KernelWindow window(x, y, size, kernelSize);
+    WeightedSum sum1;
+    WeightedSum sum2;
+    for (int j = window.top; j < window.bottom; ++j) {
         const std::vector<float>& row1 = k1[j];
         const std::vector<float>& row2 = k2[j];
         const qsizetype rowStart = qsizetype(y - 1 + j) * width + (x - 1);
-        for (int i = left; i < right; ++i) {
+        for (int i = window.left; i < window.right; ++i) {
             const RGBX& p = pixels[rowStart + i];
-            const float a = row1[i];
-            const float b = row2[i];
-            red1 += a * p.red;
-            green1 += a * p.green;
-            blue1 += a * p.blue;
-            weights1 += a;
-            red2 += b * p.red;
-            green2 += b * p.green;
-            blue2 += b * p.blue;
-            weights2 += b;
+            sum1.add(row1[i], p);
+            sum2.add(row2[i], p);
         }
     }
-    if (weights1 <= 0)
-        weights1 = 1;
-    if (weights2 <= 0)
-        weights2 = 1;
-    const auto magnitude = [&](float sum1, float sum2) {
-        const float a = sum1 / weights1;
-        const float b = sum2 / weights2;
+    const float divisor1 = sum1.divisor();
+    const float divisor2 = sum2.divisor();
+    const auto magnitude = [&](float part1, float part2) {
+        const float a = part1 / divisor1;
+        const float b = part2 / divisor2;
         return clampedByte(float(std::sqrt(double(a * a + b * b))));
     };
-    return RGBX(magnitude(red1, red2), magnitude(green1, green2), magnitude(blue1, blue2));
+    return RGBX(magnitude(sum1.red, sum2.red), magnitude(sum1.green, sum2.green), magnitude(sum1.blue, sum2.blue));
 }
 
 C32BitImageProcessor::Kernel C32BitImageProcessor::ComputeGaussianKernel(int rows, int cols, double sigma)

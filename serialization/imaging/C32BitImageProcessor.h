@@ -63,5 +63,13 @@ protected:
         });
     }
 
+    // Sets every destination pixel to map(the source pixel at the same place).
+    template <typename Map>
+    static void MapPixelsInParallel(const RGBX* source, RGBX* dest, const QSize& size, const Map& map)
+    {
+        const int width = size.width();
+        FillRowsInParallel(dest, size, [&](int x, int y) { return map(source[qsizetype(y) * width + x]); });
+    }
+
     bool m_weighting;
 };

@@ -29,6 +29,9 @@ inline void PrintTo(const RGBX& p, std::ostream* os)
     *os << "(r " << int(p.red) << ", g " << int(p.green) << ", b " << int(p.blue) << ", x " << int(p.x) << ")";
 }
 
+// A fill whose fourth byte shows which bytes a filter leaves as filled.
+inline constexpr RGBX Background(1, 2, 3, 77);
+
 // Runs the filter the way a bitmap's chain does: into a fresh destination of the filter's size,
 // filled with the background first.
 inline PixelArray runFilter(C32BitImageProcessor& filter, const PixelArray& source, RGBX background = RGBX())
