@@ -3,6 +3,17 @@
 #include "platform/ColorRef.h"
 #include "serialization/BufferPicture.h"
 #include "serialization/imaging/BmpFile.h"
+#include "serialization/imaging/CColorReplacer.h"
+#include "serialization/imaging/CImageApplyColorMatrix.h"
+#include "serialization/imaging/CImageBlurrer.h"
+#include "serialization/imaging/CImageConvolve.h"
+#include "serialization/imaging/CImageConvolveMagnitude.h"
+#include "serialization/imaging/CImageFastPosterize.h"
+#include "serialization/imaging/CImageGrayer.h"
+#include "serialization/imaging/CImageHysteresis.h"
+#include "serialization/imaging/CImageSharpener.h"
+#include "serialization/imaging/CImageSwapToBGR.h"
+#include "serialization/imaging/CMaskCreator.h"
 #include "serialization/imaging/EdgeKernels.h"
 #include "serialization/imaging/ParallelFor.h"
 
@@ -13,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <limits>
 #include <new>
 #include <utility>
@@ -52,6 +64,21 @@ QString resourcePath(const QString& name, const QString& type, const QString& mo
 {
     return module.isEmpty() ? QStringLiteral(":/%1/%2").arg(type, name) : QStringLiteral(":/%1/%2/%3").arg(module, type, name);
 }
+
+// The chain runs on another background for a while (hysteresis needs black) and gets its own
+// back however it ends.
+class BackgroundSwap
+{
+public:
+    BackgroundSwap(quint32& background, quint32 during) : m_background(background), m_saved(std::exchange(background, during)) {}
+    ~BackgroundSwap() { m_background = m_saved; }
+    BackgroundSwap(const BackgroundSwap&) = delete;
+    BackgroundSwap& operator=(const BackgroundSwap&) = delete;
+
+private:
+    quint32& m_background;
+    quint32 m_saved;
+};
 
 } // namespace
 
@@ -342,40 +369,103 @@ int CEnBitmap::processChain(const std::vector<C32BitImageProcessor*>& chain, QIm
 
 int CEnBitmap::GrayImage()
 {
-    if (m_bitmap.isNull())
-        return 0;
-    QImage grey = m_bitmap.convertToFormat(QImage::Format_RGB32);
-    if (grey.isNull())
-        return 0;
-    for (int y = 0; y < grey.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        for (int x = 0; x < grey.width(); ++x) {
-            const int v = qRound(0.299 * qRed(line[x]) + 0.587 * qGreen(line[x]) + 0.114 * qBlue(line[x]));
-            line[x] = qRgb(v, v, v);
-        }
-    }
-    m_bitmap = std::move(grey);
-    return 1;
+    ImageProcessors::CImageGrayer grayer;
+    return ProcessImage(grayer);
+}
+
+int CEnBitmap::NegateImage()
+{
+    static constexpr RGBX::ColorMatrix Negation = {{-1, 0, 0, 255}, {0, -1, 0, 255}, {0, 0, -1, 255}};
+    return ApplyColorMatrix(Negation);
+}
+
+int CEnBitmap::SepiaTone()
+{
+    static constexpr RGBX::ColorMatrix Sepia = {
+        {0.393f, 0.769f, 0.189f, 0}, {0.349f, 0.686f, 0.168f, 0}, {0.272f, 0.534f, 0.131f, 0}};
+    return ApplyColorMatrix(Sepia);
+}
+
+int CEnBitmap::ScaleColors(float factor)
+{
+    const RGBX::ColorMatrix scale = {{factor, 0, 0, 0}, {0, factor, 0, 0}, {0, 0, factor, 0}};
+    return ApplyColorMatrix(scale);
+}
+
+int CEnBitmap::ApplyColorMatrix(const RGBX::ColorMatrix& matrix)
+{
+    ImageProcessors::CImageApplyColorMatrix processor(matrix);
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::SwapToBGR()
+{
+    ImageProcessors::CImageSwapToBGR processor;
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::ReplaceColor(quint32 from, quint32 to)
+{
+    ImageProcessors::CColorReplacer processor(from, to);
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::CreateAlphaUsingColor(quint32 maskColor, quint8 tolerance)
+{
+    ImageProcessors::CMaskCreator processor(maskColor, double(tolerance));
+    // The mask is the fourth byte, which only a picture with an alpha channel keeps.
+    return processChain({&processor}, QImage::Format_ARGB32);
+}
+
+int CEnBitmap::Posterize(int levels)
+{
+    ImageProcessors::CImageFastPosterize processor(levels);
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::BlurImage(int amount)
+{
+    ImageProcessors::CImageBlurrer processor(amount);
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::SharpenImage(int amount)
+{
+    ImageProcessors::CImageSharpener processor(amount);
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::GaussianBlurImage(float sigma, int size)
+{
+    return Convolve(C32BitImageProcessor::ComputeGaussianKernel(size, size, sigma), QSize(size, size));
+}
+
+int CEnBitmap::Convolve(const C32BitImageProcessor::Kernel& kernel, const QSize& kernelSize)
+{
+    ImageProcessors::CImageConvolve processor(kernel, kernelSize.width(), kernelSize.height());
+    return ProcessImage(processor);
 }
 
 int CEnBitmap::EdgeDetectionSobel()
 {
-    if (m_bitmap.isNull())
-        return 0;
-    const QImage source = m_bitmap.convertToFormat(QImage::Format_ARGB32);
-    QImage edges(source.size(), QImage::Format_RGB32);
-    if (source.isNull() || edges.isNull())
-        return 0;
-    const auto* pixels = reinterpret_cast<const RGBX*>(source.constBits());
-    for (int y = 0; y < source.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(edges.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const RGBX p = C32BitImageProcessor::ConvolveDual(pixels, x, y, source.size(), EdgeKernels::SobelHorizontal(), EdgeKernels::SobelVertical(), EdgeKernels::Size);
-            line[x] = qRgb(p.red, p.green, p.blue);
-        }
-    }
-    m_bitmap = std::move(edges);
-    return 1;
+    ImageProcessors::CImageConvolveMagnitude processor(EdgeKernels::SobelHorizontal(), EdgeKernels::SobelVertical(),
+                                                       EdgeKernels::Size.width(), EdgeKernels::Size.height());
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::EdgeDetectionPrewitt()
+{
+    ImageProcessors::CImageConvolveMagnitude processor(EdgeKernels::PrewittHorizontal(), EdgeKernels::PrewittVertical(),
+                                                       EdgeKernels::Size.width(), EdgeKernels::Size.height());
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::Hysteresis(float low, float high)
+{
+    // The filter marks cells on a destination that must start all 0.
+    const BackgroundSwap black(m_background, 0);
+    ImageProcessors::CImageHysteresis processor(low, high);
+    return ProcessImage(processor);
 }
 
 int CEnBitmap::RotateCW90()

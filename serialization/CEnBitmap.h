@@ -82,7 +82,24 @@ public:
     int ProcessImage(C32BitImageProcessor& processor);
 
     int GrayImage();
+    int NegateImage();
+    int SepiaTone();
+    int ScaleColors(float factor);
+    int ApplyColorMatrix(const RGBX::ColorMatrix& matrix);
+    int SwapToBGR();
+    int ReplaceColor(quint32 from, quint32 to);
+    // The distance of each pixel to the mask colour becomes its alpha: 0 for the colour itself,
+    // 255 beyond the tolerance. The only operation whose result keeps an alpha channel.
+    int CreateAlphaUsingColor(quint32 maskColor, quint8 tolerance);
+    int Posterize(int levels);
+    int BlurImage(int amount);
+    int SharpenImage(int amount);
+    int GaussianBlurImage(float sigma, int size);
+    int Convolve(const C32BitImageProcessor::Kernel& kernel, const QSize& kernelSize);
     int EdgeDetectionSobel();
+    int EdgeDetectionPrewitt();
+    // Runs on a black background, which it gives back afterwards.
+    int Hysteresis(float low, float high);
     int RotateCW90();
     int RotateCCW90();
     int ResizeImage(double factor);

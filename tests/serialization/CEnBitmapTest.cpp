@@ -1,6 +1,7 @@
 #include "TestData.h"
 
 #include "serialization/BufferPicture.h"
+#include "serialization/BufferPicture.h"
 #include "serialization/CEnBitmap.h"
 
 #include <QDir>
@@ -134,11 +135,42 @@ TEST(CEnBitmapTest, FlipImageMirrorsTheAxesAsked)
     }
 }
 
+TEST(CEnBitmapTest, GrayImageWeighsTheChannelsInTenths)
+{
+    QImage picture(3, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 255, 0));
+    picture.setPixel(2, 0, qRgb(10, 20, 200));
+    CEnBitmap bitmap(White);
+    ASSERT_EQ(bitmap.CopyImage(picture), 1);
+    ASSERT_EQ(bitmap.GrayImage(), 1);
+    // (3 R + 6 G + B) / 10, truncated: 76.5, 153, 35.
+    EXPECT_EQ(bitmap.GetBitmap().pixel(0, 0), qRgb(76, 76, 76));
+    EXPECT_EQ(bitmap.GetBitmap().pixel(1, 0), qRgb(153, 153, 153));
+    EXPECT_EQ(bitmap.GetBitmap().pixel(2, 0), qRgb(35, 35, 35));
+}
+
 TEST(CEnBitmapTest, WithoutABitmapEveryOperationFails)
 {
+    const RGBX::ColorMatrix identity = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+    const C32BitImageProcessor::Kernel box(3, std::vector<float>(3, 1.0f));
     const std::function<int(CEnBitmap&)> operations[] = {
         [](CEnBitmap& b) { return b.GrayImage(); },
+        [](CEnBitmap& b) { return b.NegateImage(); },
+        [](CEnBitmap& b) { return b.SepiaTone(); },
+        [](CEnBitmap& b) { return b.ScaleColors(0.5f); },
+        [&](CEnBitmap& b) { return b.ApplyColorMatrix(identity); },
+        [](CEnBitmap& b) { return b.SwapToBGR(); },
+        [](CEnBitmap& b) { return b.ReplaceColor(0, White); },
+        [](CEnBitmap& b) { return b.CreateAlphaUsingColor(White, 15); },
+        [](CEnBitmap& b) { return b.Posterize(3); },
+        [](CEnBitmap& b) { return b.BlurImage(5); },
+        [](CEnBitmap& b) { return b.SharpenImage(5); },
+        [](CEnBitmap& b) { return b.GaussianBlurImage(1.0f, 3); },
+        [&](CEnBitmap& b) { return b.Convolve(box, QSize(3, 3)); },
         [](CEnBitmap& b) { return b.EdgeDetectionSobel(); },
+        [](CEnBitmap& b) { return b.EdgeDetectionPrewitt(); },
+        [](CEnBitmap& b) { return b.Hysteresis(0.2f, 0.8f); },
         [](CEnBitmap& b) { return b.RotateCW90(); },
         [](CEnBitmap& b) { return b.RotateCCW90(); },
         [](CEnBitmap& b) { return b.ResizeImage(2.0); },
@@ -208,6 +240,26 @@ TEST(CEnBitmapTest, FillCoversRowsOfAnyWidth)
     EXPECT_EQ(CEnBitmap::Fill(nullptr, QSize(2, 2), White), 0);
 }
 
+TEST(CEnBitmapTest, HysteresisRunsOnBlackAndGivesTheBackgroundBack)
+{
+    // One bright pixel inside a dark picture: it is marked, every byte the marks do not reach
+    // stays at the run's black fill rather than the object's background.
+    CEnBitmap bitmap(0x001E140A);
+    QImage dark(6, 5, QImage::Format_RGB32);
+    dark.fill(qRgb(0, 0, 0));
+    dark.setPixel(2, 2, qRgb(255, 255, 255));
+    ASSERT_EQ(bitmap.CopyImage(dark), 1);
+    ASSERT_EQ(bitmap.Hysteresis(0.2f, 0.8f), 1);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            ASSERT_EQ(bitmap.GetBitmap().pixel(x, y), x == 2 && y == 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0))
+                << x << "," << y;
+    // The next operation fills with the object's own background again.
+    RecordingStep step;
+    ASSERT_EQ(bitmap.ProcessImage(step), 1);
+    EXPECT_TRUE(allBytes(step.dest, RGBX(10, 20, 30, 0)));
+}
+
 TEST(CEnBitmapTest, CopiesOfAllFormsAndOfItsOwnBitmap)
 {
     CEnBitmap bitmap(White);
@@ -238,6 +290,7 @@ TEST(CEnBitmapTest, PixelsAndChannelsAreReadTopDown)
     picture.setPixel(0, 1, qRgba(9, 10, 11, 12));
     picture.setPixel(1, 1, qRgba(13, 14, 15, 16));
     CEnBitmap bitmap(White);
+    ASSERT_EQ(bitmap.CreateAlphaUsingColor(White, 15), 0); // nothing held yet
     // Loaded pictures keep their alpha; a PNG is taken as it is.
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("four.png"));
@@ -265,6 +318,18 @@ TEST(CEnBitmapTest, PixelsAndChannelsAreReadTopDown)
         EXPECT_TRUE(grey[3].Equals(RGBX(c.last, c.last, c.last)) && grey[3].x == 0) << int(c.which);
     }
     EXPECT_TRUE(bitmap.GetChannelAsRAWBits(static_cast<C32BitImageProcessor::channel>(4)).empty());
+}
+
+TEST(CEnBitmapTest, TheMaskBecomesTheAlphaOfTheResult)
+{
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 255, 255));
+    picture.setPixel(1, 0, qRgb(0, 0, 0));
+    CEnBitmap bitmap(White);
+    ASSERT_EQ(bitmap.CopyImage(picture), 1);
+    ASSERT_EQ(bitmap.CreateAlphaUsingColor(White, 15), 1);
+    EXPECT_EQ(bitmap.GetBitmap().pixel(0, 0), qRgba(255, 255, 255, 0));
+    EXPECT_EQ(bitmap.GetBitmap().pixel(1, 0), qRgba(0, 0, 0, 255));
 }
 
 TEST(CEnBitmapTest, BitmapHeaders)
