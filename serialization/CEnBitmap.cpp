@@ -9,9 +9,15 @@
 #include "serialization/imaging/CImageConvolve.h"
 #include "serialization/imaging/CImageConvolveMagnitude.h"
 #include "serialization/imaging/CImageFastPosterize.h"
+#include "serialization/imaging/CImageFlipper.h"
 #include "serialization/imaging/CImageGrayer.h"
 #include "serialization/imaging/CImageHysteresis.h"
+#include "serialization/imaging/CImageResizer.h"
+#include "serialization/imaging/CImageRotate90.h"
+#include "serialization/imaging/CImageRotateMinus90.h"
+#include "serialization/imaging/CImageRotator.h"
 #include "serialization/imaging/CImageSharpener.h"
+#include "serialization/imaging/CImageShearer.h"
 #include "serialization/imaging/CImageSwapToBGR.h"
 #include "serialization/imaging/CMaskCreator.h"
 #include "serialization/imaging/EdgeKernels.h"
@@ -20,11 +26,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QTransform>
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <limits>
 #include <new>
 #include <utility>
@@ -468,50 +472,40 @@ int CEnBitmap::Hysteresis(float low, float high)
     return ProcessImage(processor);
 }
 
+int CEnBitmap::RotateImage(int degrees, int weighting)
+{
+    ImageProcessors::CImageRotator processor(degrees, weighting);
+    return ProcessImage(processor);
+}
+
 int CEnBitmap::RotateCW90()
 {
-    return rotate(90);
+    ImageProcessors::CImageRotate90 processor;
+    return ProcessImage(processor);
 }
 
 int CEnBitmap::RotateCCW90()
 {
-    return rotate(-90);
+    ImageProcessors::CImageRotateMinus90 processor;
+    return ProcessImage(processor);
+}
+
+int CEnBitmap::ShearImage(int horizontal, int vertical, int weighting)
+{
+    ImageProcessors::CImageShearer processor(horizontal, vertical, weighting);
+    return ProcessImage(processor);
 }
 
 int CEnBitmap::ResizeImage(double factor)
 {
-    if (m_bitmap.isNull())
-        return 0;
-    const QSize size(qRound(m_bitmap.width() * factor), qRound(m_bitmap.height() * factor));
-    if (size.isEmpty())
-        return 0;
-    QImage resized = m_bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (resized.isNull())
-        return 0;
-    m_bitmap = std::move(resized);
-    return 1;
+    ImageProcessors::CImageResizer processor(factor);
+    return ProcessImage(processor);
 }
 
 int CEnBitmap::FlipImage(int horizontal, int vertical)
 {
-    if (m_bitmap.isNull())
-        return 0;
-    QImage flipped = m_bitmap.mirrored(horizontal != 0, vertical != 0);
-    if (flipped.isNull())
-        return 0;
-    m_bitmap = std::move(flipped);
-    return 1;
-}
-
-int CEnBitmap::rotate(qreal degrees)
-{
-    if (m_bitmap.isNull())
-        return 0;
-    QImage turned = m_bitmap.transformed(QTransform().rotate(degrees));
-    if (turned.isNull())
-        return 0;
-    m_bitmap = std::move(turned);
-    return 1;
+    ImageProcessors::CImageFlipper processor(horizontal, vertical);
+    return ProcessImage(processor);
 }
 
 // ---------------------------------------------------------------- saving

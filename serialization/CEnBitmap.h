@@ -100,8 +100,10 @@ public:
     int EdgeDetectionPrewitt();
     // Runs on a black background, which it gives back afterwards.
     int Hysteresis(float low, float high);
+    int RotateImage(int degrees, int weighting);
     int RotateCW90();
     int RotateCCW90();
+    int ShearImage(int horizontal, int vertical, int weighting);
     int ResizeImage(double factor);
     int FlipImage(int horizontal, int vertical);
 
@@ -114,7 +116,6 @@ public:
     QImage Detach();
 
 private:
-    int rotate(qreal degrees);
     int processChain(const std::vector<C32BitImageProcessor*>& chain, QImage::Format resultFormat);
 
     quint32 m_background;

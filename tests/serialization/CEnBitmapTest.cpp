@@ -3,6 +3,8 @@
 #include "serialization/BufferPicture.h"
 #include "serialization/BufferPicture.h"
 #include "serialization/CEnBitmap.h"
+#include "serialization/imaging/CImageResizer.h"
+#include "serialization/imaging/CImageShearer.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -171,8 +173,10 @@ TEST(CEnBitmapTest, WithoutABitmapEveryOperationFails)
         [](CEnBitmap& b) { return b.EdgeDetectionSobel(); },
         [](CEnBitmap& b) { return b.EdgeDetectionPrewitt(); },
         [](CEnBitmap& b) { return b.Hysteresis(0.2f, 0.8f); },
+        [](CEnBitmap& b) { return b.RotateImage(30, 1); },
         [](CEnBitmap& b) { return b.RotateCW90(); },
         [](CEnBitmap& b) { return b.RotateCCW90(); },
+        [](CEnBitmap& b) { return b.ShearImage(10, 0, 0); },
         [](CEnBitmap& b) { return b.ResizeImage(2.0); },
         [](CEnBitmap& b) { return b.FlipImage(1, 0); },
         [](CEnBitmap& b) { return b.ProcessImage(std::vector<C32BitImageProcessor*>{}); },
@@ -238,6 +242,67 @@ TEST(CEnBitmapTest, FillCoversRowsOfAnyWidth)
         EXPECT_TRUE(guard.Equals(RGBX(1, 2, 3)) && guard.x == 4) << "wrote past the end";
     }
     EXPECT_EQ(CEnBitmap::Fill(nullptr, QSize(2, 2), White), 0);
+}
+
+TEST(CEnBitmapTest, ChainStepsHandTheirOutputOnInABufferOfTheLargestSize)
+{
+    // 4 x 3, sheared by 6 to 10 x 3, then a recording step that halves the width: it must get
+    // the shear's output as its source and a destination filled afresh.
+    CEnBitmap bitmap(0x001E140A);
+    ASSERT_EQ(bitmap.CopyImage(numbered(4, 3)), 1);
+    ImageProcessors::CImageShearer shear(6, 0, 0);
+    RecordingStep halve([](QSize s) { return QSize(s.width() / 2, s.height()); });
+    ASSERT_EQ(bitmap.ProcessImage(std::vector<C32BitImageProcessor*>{&shear, &halve}), 1);
+    EXPECT_EQ(halve.sourceSize, QSize(10, 3));
+    EXPECT_TRUE(allBytes(halve.dest, RGBX(10, 20, 30, 0)));
+    // The top row moved right by 6: its first pixels kept the fill, pixel 6 is source pixel 0.
+    ASSERT_EQ(halve.source.size(), 30u);
+    EXPECT_TRUE(halve.source[0].Equals(RGBX(10, 20, 30)));
+    EXPECT_TRUE(halve.source[6].Equals(RGBX(0, 0, 0)));
+    EXPECT_TRUE(halve.source[7].Equals(RGBX(7, 0, 1)));
+    // The result has the last step's size and shows what it left: the fill.
+    EXPECT_EQ(bitmap.GetBitmap().size(), QSize(5, 3));
+    EXPECT_EQ(bitmap.GetBitmap().pixel(4, 2), qRgb(10, 20, 30));
+
+    // Growing again after a reduction: 10 x 10 halved then doubled is 10 x 10.
+    ImageProcessors::CImageResizer half(0.5), twice(2.0);
+    ASSERT_EQ(bitmap.CopyImage(numbered(10, 10)), 1);
+    ASSERT_EQ(bitmap.ProcessImage(std::vector<C32BitImageProcessor*>{&half, &twice}), 1);
+    EXPECT_EQ(bitmap.GetBitmap().size(), QSize(10, 10));
+}
+
+TEST(CEnBitmapTest, AFailedStepLeavesTheBitmap)
+{
+    CEnBitmap bitmap(White);
+    ASSERT_EQ(bitmap.CopyImage(numbered(6, 4)), 1);
+    const QImage before = bitmap.GetBitmap();
+    RecordingStep refuses([](QSize s) { return s; }, false);
+    ImageProcessors::CImageResizer twice(2.0);
+    EXPECT_EQ(bitmap.ProcessImage(std::vector<C32BitImageProcessor*>{&twice, &refuses}), 0);
+    EXPECT_EQ(bitmap.ResizeImage(0.0), 0);
+    // A factor that leaves no pixel fails before any step runs.
+    EXPECT_EQ(bitmap.ResizeImage(0.1), 0);
+    EXPECT_EQ(bitmap.GetBitmap(), before);
+}
+
+TEST(CEnBitmapTest, TurnsAndResizesThroughTheChain)
+{
+    CEnBitmap bitmap(White);
+    QImage black(100, 50, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    ASSERT_EQ(bitmap.CopyImage(black), 1);
+    ASSERT_EQ(bitmap.RotateImage(30, 0), 1);
+    ASSERT_EQ(bitmap.GetBitmap().size(), QSize(112, 94));
+    // The corners lie outside the turned picture and show the background.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(111, 0), QPoint(0, 93), QPoint(111, 93)})
+        EXPECT_EQ(bitmap.GetBitmap().pixel(corner), qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(bitmap.GetBitmap().pixel(56, 47), qRgb(0, 0, 0));
+
+    ASSERT_EQ(bitmap.CopyImage(black), 1);
+    ASSERT_EQ(bitmap.RotateCW90(), 1);
+    EXPECT_EQ(bitmap.GetBitmap().size(), QSize(50, 100));
+    ASSERT_EQ(bitmap.ResizeImage(0.5), 1);
+    EXPECT_EQ(bitmap.GetBitmap().size(), QSize(25, 50));
 }
 
 TEST(CEnBitmapTest, HysteresisRunsOnBlackAndGivesTheBackgroundBack)
