@@ -28,35 +28,59 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <utility>
 
 namespace {
 
-// The rows of two 32-bit pictures of one width are copied a band at a time on the thread pool:
-// a copy of a large picture is bound by memory, which one thread does not saturate.
-void copyPixels(const void* from, void* to, qsizetype count)
+// Large pictures are bound by memory, which one thread does not saturate: their pixels are
+// walked in bands on the thread pool. body(first, last) gets each band's pixel range.
+template <typename Body>
+void forBands(qsizetype count, const Body& body)
 {
     constexpr qsizetype Band = 1 << 16;
-    const auto* source = static_cast<const RGBX*>(from);
-    auto* dest = static_cast<RGBX*>(to);
     ParallelFor(int((count + Band - 1) / Band), [&](int band) {
-        const qsizetype first = band * Band;
-        std::memcpy(dest + first, source + first, std::min(Band, count - first) * sizeof(RGBX));
+        const qsizetype first = qsizetype(band) * Band;
+        body(first, std::min(count, first + Band));
     });
 }
 
-// A screen bitmap has no transparency: its fourth byte is opaque whatever the pixels held.
-void copyOpaque(const RGBX* from, quint32* to, qsizetype count)
+void copyPixels(const void* from, void* to, qsizetype count)
 {
-    constexpr qsizetype Band = 1 << 16;
-    ParallelFor(int((count + Band - 1) / Band), [&](int band) {
-        const qsizetype last = std::min(count, (band + 1) * Band);
-        for (qsizetype i = band * Band; i < last; ++i)
-            to[i] = quint32(from[i].blue) | quint32(from[i].green) << 8 | quint32(from[i].red) << 16 | 0xFF000000u;
+    const auto* source = static_cast<const RGBX*>(from);
+    auto* dest = static_cast<RGBX*>(to);
+    forBands(count, [&](qsizetype first, qsizetype last) {
+        std::memcpy(static_cast<void*>(dest + first), source + first, size_t(last - first) * sizeof(RGBX));
     });
+}
+
+// The background fill of a chain buffer, in bands of whole rows.
+void fillRows(RGBX* pixels, const QSize& size, quint32 color)
+{
+    const int width = size.width();
+    const int rowsPerBand = std::max(1, (1 << 16) / std::max(1, width));
+    ParallelFor((size.height() + rowsPerBand - 1) / rowsPerBand, [&](int band) {
+        const int first = band * rowsPerBand;
+        CEnBitmap::Fill(pixels + qsizetype(first) * width, QSize(width, std::min(rowsPerBand, size.height() - first)), color);
+    });
+}
+
+struct FreeMemory
+{
+    void operator()(RGBX* pixels) const { std::free(pixels); }
+};
+using PixelBlock = std::unique_ptr<RGBX, FreeMemory>;
+
+// A picture over the chain's own destination block, which it frees: the result is not copied.
+QImage pictureOver(PixelBlock block, const QSize& size, QImage::Format format)
+{
+    QImage picture(reinterpret_cast<uchar*>(block.get()), size.width(), size.height(), qsizetype(size.width()) * 4, format,
+                   [](void* pixels) { std::free(pixels); }, block.get());
+    if (!picture.isNull())
+        block.release();
+    return picture;
 }
 
 bool isReadable32(QImage::Format format)
@@ -322,7 +346,7 @@ int CEnBitmap::processChain(const std::vector<C32BitImageProcessor*>& chain, QIm
     if (chain.empty())
         return 1;
 
-    // One destination buffer serves every step, so it is sized for the largest of them.
+    // One destination block serves every step, so it is sized for the largest of them.
     QSize size = m_bitmap.size();
     QSize largest = size;
     for (const C32BitImageProcessor* processor : chain) {
@@ -332,43 +356,59 @@ int CEnBitmap::processChain(const std::vector<C32BitImageProcessor*>& chain, QIm
             return 0;
         largest = largest.expandedTo(size);
     }
-    try {
-        std::vector<RGBX> source = GetDIBBits32();
-        if (source.empty())
-            return 0;
-        std::vector<RGBX> dest(size_t(largest.width()) * size_t(largest.height()));
-        Fill(dest.data(), largest, m_background);
-
-        QSize sourceSize = m_bitmap.size();
-        QSize destSize;
-        for (size_t step = 0; step < chain.size(); ++step) {
-            if (step > 0) {
-                const qsizetype passed = qsizetype(destSize.width()) * destSize.height();
-                if (size_t(passed) > source.size())
-                    source.resize(size_t(passed));
-                copyPixels(dest.data(), source.data(), passed);
-                Fill(dest.data(), destSize, m_background);
-                sourceSize = destSize;
-            }
-            destSize = chain[step]->CalcDestSize(sourceSize);
-            if (!chain[step]->ProcessPixels(source.data(), sourceSize, dest.data(), destSize))
-                return 0;
-        }
-
-        QImage result(destSize, resultFormat);
-        if (result.isNull())
-            return 0;
-        const qsizetype count = qsizetype(destSize.width()) * destSize.height();
-        if (resultFormat == QImage::Format_RGB32)
-            copyOpaque(dest.data(), reinterpret_cast<quint32*>(result.bits()), count);
-        else
-            copyPixels(dest.data(), result.bits(), count);
-        m_bitmap = std::move(result);
-        return 1;
-    } catch (const std::bad_alloc&) {
-        // A picture too large for memory is a failed operation, not the program's end.
+    // The first step reads the held pixels in place; only later steps need a source of their own.
+    const QImage held = isReadable32(m_bitmap.format()) ? m_bitmap : m_bitmap.convertToFormat(QImage::Format_ARGB32);
+    // Zeroed memory from the system costs nothing until it is written, so a black background
+    // (which Fill leaves as it is) is free.
+    PixelBlock dest(static_cast<RGBX*>(std::calloc(size_t(largest.width()) * size_t(largest.height()), sizeof(RGBX))));
+    if (held.isNull() || !dest)
         return 0;
+    fillRows(dest.get(), largest, m_background);
+
+    PixelBlock ownSource;
+    qsizetype ownCapacity = 0;
+    const RGBX* source = reinterpret_cast<const RGBX*>(held.constBits());
+    QSize sourceSize = held.size();
+    QSize destSize;
+    for (size_t step = 0; step < chain.size(); ++step) {
+        if (step > 0) {
+            const qsizetype passed = qsizetype(destSize.width()) * destSize.height();
+            if (passed > ownCapacity) {
+                ownSource.reset(static_cast<RGBX*>(std::malloc(size_t(passed) * sizeof(RGBX))));
+                ownCapacity = ownSource ? passed : 0;
+                if (!ownSource)
+                    return 0;
+            }
+            copyPixels(dest.get(), ownSource.get(), passed);
+            fillRows(dest.get(), destSize, m_background);
+            source = ownSource.get();
+            sourceSize = destSize;
+        }
+        destSize = chain[step]->CalcDestSize(sourceSize);
+        if (!chain[step]->ProcessPixels(source, sourceSize, dest.get(), destSize))
+            return 0;
     }
+
+    const qsizetype count = qsizetype(destSize.width()) * destSize.height();
+    if (resultFormat == QImage::Format_RGB32) {
+        // A screen bitmap has no transparency: its fourth byte is opaque whatever the filters left.
+        RGBX* pixels = dest.get();
+        forBands(count, [pixels](qsizetype first, qsizetype last) {
+            for (qsizetype i = first; i < last; ++i)
+                pixels[i].x = 0xFF;
+        });
+    }
+    // A smaller result gives back the rest of the block.
+    if (count < qsizetype(largest.width()) * largest.height())
+        if (auto* smaller = static_cast<RGBX*>(std::realloc(dest.get(), size_t(count) * sizeof(RGBX)))) {
+            (void)dest.release();
+            dest.reset(smaller);
+        }
+    QImage result = pictureOver(std::move(dest), destSize, resultFormat);
+    if (result.isNull())
+        return 0;
+    m_bitmap = std::move(result);
+    return 1;
 }
 
 int CEnBitmap::GrayImage()

@@ -37,14 +37,17 @@ QImage makePicture()
 
 // ---- the plain loops
 
-bool plainGrey(QImage& picture)
+// Like the chain, every plain loop leaves its source as it is and writes a new picture.
+bool plainGrey(const QImage& source, QImage& grey)
 {
-    auto* pixel = reinterpret_cast<quint32*>(picture.bits());
-    const qsizetype count = qsizetype(picture.width()) * picture.height();
+    grey = QImage(source.size(), QImage::Format_RGB32);
+    const auto* in = reinterpret_cast<const quint32*>(source.constBits());
+    auto* out = reinterpret_cast<quint32*>(grey.bits());
+    const qsizetype count = qsizetype(source.width()) * source.height();
     for (qsizetype i = 0; i < count; ++i) {
-        const quint32 p = pixel[i];
+        const quint32 p = in[i];
         const quint32 v = (3 * ((p >> 16) & 0xFF) + 6 * ((p >> 8) & 0xFF) + (p & 0xFF)) / 10;
-        pixel[i] = 0xFF000000u | v << 16 | v << 8 | v;
+        out[i] = 0xFF000000u | v << 16 | v << 8 | v;
     }
     return true;
 }
@@ -180,7 +183,7 @@ int main()
     const QImage picture = makePicture();
     const Case cases[] = {
         {"GrayImage", 1.5, [](CEnBitmap& b) { return b.GrayImage(); },
-         [](const QImage&, QImage& work) { return plainGrey(work); }},
+         [](const QImage& source, QImage& work) { return plainGrey(source, work); }},
         {"EdgeDetectionSobel", 1.0, [](CEnBitmap& b) { return b.EdgeDetectionSobel(); },
          [](const QImage& source, QImage& work) { return plainSobel(source, work); }},
         {"RotateImage(30, 1)", 1.0, [](CEnBitmap& b) { return b.RotateImage(30, 1); },
@@ -196,7 +199,7 @@ int main()
         QImage work;
         const BenchTiming::Pair times = BenchTiming::medianOf(
             1, 5, [&] { bitmap.CopyImage(picture); }, [&] { return c.operation(bitmap) != 0; },
-            [&] { work = picture.copy(); }, [&] { return c.plain(picture, work); });
+            [&] { work = QImage(); }, [&] { return c.plain(picture, work); });
         std::printf("%-20s chain %8.1f ms %7.1f MP/s   plain %8.1f ms %7.1f MP/s\n", c.name, times.measured,
                     megapixels / times.measured * 1e3, times.baseline, megapixels / times.baseline * 1e3);
         const bool same = samePixels(bitmap.GetBitmap(), work);
