@@ -33,9 +33,9 @@ TEST(ImageQuarterTurnTest, TurnsMovePixelsWhole)
     const PixelArray source = patterned(3, 2);
     const QPoint a(0, 0), b(1, 0), c(2, 0), d(0, 1), e(1, 1), f(2, 1);
     CImageRotate90 clockwise;
-    EXPECT_EQ(runFilter(clockwise, source, WhiteFill), picked(source, 2, 3, {d, a, e, b, f, c}));
+    EXPECT_EQ(runFilter(clockwise, source, Background), picked(source, 2, 3, {d, a, e, b, f, c}));
     CImageRotateMinus90 counterClockwise;
-    EXPECT_EQ(runFilter(counterClockwise, source, WhiteFill), picked(source, 2, 3, {c, f, b, e, a, d}));
+    EXPECT_EQ(runFilter(counterClockwise, source, Background), picked(source, 2, 3, {c, f, b, e, a, d}));
 }
 
 TEST(ImageQuarterTurnTest, OppositeTurnsUndoEachOther)
@@ -63,7 +63,7 @@ TEST(ImageQuarterTurnTest, SidesChangePlaces)
         EXPECT_EQ(turn->CalcDestSize({5, 0}), QSize(5, 0));
         // A single column becomes a single row, in the turn's order.
         const PixelArray column = patterned(1, 6);
-        const PixelArray row = runFilter(*turn, column, WhiteFill);
+        const PixelArray row = runFilter(*turn, column, Background);
         ASSERT_EQ(row.size, QSize(6, 1));
         const bool clockwiseTurn = turn == &clockwise;
         for (int i = 0; i < 6; ++i)
@@ -89,7 +89,7 @@ TEST(ImageFlipperTest, MirrorsOnTheFlaggedAxes)
     for (const auto& c : cases) {
         CImageFlipper flipper(c.horizontal, c.vertical);
         EXPECT_EQ(flipper.CalcDestSize(source.size), source.size);
-        EXPECT_EQ(runFilter(flipper, source, WhiteFill), c.expected) << c.horizontal << c.vertical;
+        EXPECT_EQ(runFilter(flipper, source, Background), c.expected) << c.horizontal << c.vertical;
     }
 }
 

@@ -38,10 +38,10 @@ TEST(ImageResizerTest, FactorNotAboveZeroFails)
     const PixelArray source = patterned(4, 4);
     for (double factor : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
         CImageResizer resizer(factor);
-        PixelArray dest(4, 4, WhiteFill);
+        PixelArray dest(4, 4, Background);
         EXPECT_FALSE(resizer.ProcessPixels(source.pixels.data(), source.size, dest.pixels.data(), dest.size))
             << factor;
-        EXPECT_EQ(dest, PixelArray(4, 4, WhiteFill)) << factor;
+        EXPECT_EQ(dest, PixelArray(4, 4, Background)) << factor;
     }
 }
 
@@ -49,7 +49,7 @@ TEST(ImageResizerTest, FactorOneCopies)
 {
     const PixelArray source = patterned(5, 3);
     CImageResizer resizer(1);
-    EXPECT_EQ(runFilter(resizer, source, WhiteFill), source);
+    EXPECT_EQ(runFilter(resizer, source, Background), source);
 }
 
 // Doubling samples every half pixel; past the last column and row the neighbour stays the
@@ -58,7 +58,7 @@ TEST(ImageResizerTest, EnlargementSamplesBetweenPixels)
 {
     const PixelArray source = patterned(3, 3);
     CImageResizer resizer(2);
-    const PixelArray dest = runFilter(resizer, source, WhiteFill);
+    const PixelArray dest = runFilter(resizer, source, Background);
     ASSERT_EQ(dest.size, QSize(6, 6));
     // Odd destination lines before the last ones fall between two source lines.
     for (int i : {0, 2, 4, 5}) {
@@ -84,13 +84,13 @@ TEST(ImageResizerTest, ReductionAveragesBlocks)
         for (int x = 0; x < 10; ++x)
             source.at(x, y) = RGBX(quint8(10 * x), quint8(10 * y), 200, 9);
     CImageResizer resizer(0.5);
-    const PixelArray dest = runFilter(resizer, source, WhiteFill);
+    const PixelArray dest = runFilter(resizer, source, Background);
     ASSERT_EQ(dest.size, QSize(5, 5));
     const int means[] = {10, 35, 55, 75, 90};
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
             // The fourth byte keeps the fill.
-            EXPECT_EQ(dest.at(c, r), RGBX(quint8(means[c]), quint8(means[r]), 200, 255)) << c << ", " << r;
+            EXPECT_EQ(dest.at(c, r), RGBX(quint8(means[c]), quint8(means[r]), 200, Background.x)) << c << ", " << r;
 }
 
 TEST(ImageResizerTest, ReductionCornersOfAPatternedPicture)

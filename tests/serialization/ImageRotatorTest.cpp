@@ -38,7 +38,7 @@ TEST(ImageRotatorTest, WholeTurnsCopy)
     const PixelArray source = patterned(7, 4);
     for (int degrees : {0, 360, 720, -720}) {
         CImageRotator rotator(degrees, 1);
-        EXPECT_EQ(runFilter(rotator, source, WhiteFill), source) << degrees;
+        EXPECT_EQ(runFilter(rotator, source, Background), source) << degrees;
     }
 }
 
@@ -48,7 +48,7 @@ TEST(ImageRotatorTest, MinusNinetyActsAsTwoSeventy)
     for (int weighting : {0, 1}) {
         CImageRotator minus90(-90, weighting);
         CImageRotator plus270(270, weighting);
-        EXPECT_EQ(runFilter(minus90, source, WhiteFill), runFilter(plus270, source, WhiteFill)) << weighting;
+        EXPECT_EQ(runFilter(minus90, source, Background), runFilter(plus270, source, Background)) << weighting;
     }
 }
 
@@ -62,13 +62,13 @@ TEST(ImageRotatorTest, PixelsLandWhereTheTurnPutsThem)
     for (int weighting : {0, 1})
         for (int degrees : {30, 45, 90, 135, 180, 200, 270, 333}) {
             CImageRotator rotator(degrees, weighting);
-            const PixelArray dest = runFilter(rotator, source, WhiteFill);
+            const PixelArray dest = runFilter(rotator, source, Background);
             const double a = degrees * std::numbers::pi / 180;
             int taken = 0;
             for (int r = 0; r < dest.size.height(); ++r)
                 for (int k = 0; k < dest.size.width(); ++k) {
                     const RGBX& p = dest.at(k, r);
-                    if (p == WhiteFill)
+                    if (p == Background)
                         continue;
                     ++taken;
                     const auto where = testing::Message() << degrees << " degrees, weighting " << weighting
@@ -94,10 +94,10 @@ TEST(ImageRotatorTest, PixelsLandWhereTheTurnPutsThem)
 TEST(ImageRotatorTest, CornersOutsideTheTurnedPictureKeepTheFill)
 {
     CImageRotator rotator(30, 0);
-    const PixelArray dest = runFilter(rotator, coordinates(100, 50), WhiteFill);
+    const PixelArray dest = runFilter(rotator, coordinates(100, 50), Background);
     ASSERT_EQ(dest.size, QSize(112, 94));
     for (const QPoint corner : {QPoint(0, 0), QPoint(111, 0), QPoint(0, 93), QPoint(111, 93)})
-        EXPECT_EQ(dest.at(corner.x(), corner.y()), WhiteFill) << corner.x() << ", " << corner.y();
+        EXPECT_EQ(dest.at(corner.x(), corner.y()), Background) << corner.x() << ", " << corner.y();
 }
 
 // On a source whose red rises by 2 per column, nearest sampling only ever finds even reds,
@@ -107,10 +107,10 @@ TEST(ImageRotatorTest, WeightingInterpolatesBetweenPixels)
     const PixelArray source = evenRedRamp(100, 50);
     for (int weighting : {0, 1}) {
         CImageRotator rotator(30, weighting);
-        const PixelArray dest = runFilter(rotator, source, WhiteFill);
+        const PixelArray dest = runFilter(rotator, source, Background);
         int odd = 0;
         for (const RGBX& p : dest.pixels)
-            if (!(p == WhiteFill) && p.red % 2 == 1)
+            if (!(p == Background) && p.red % 2 == 1)
                 ++odd;
         if (weighting)
             EXPECT_GT(odd, 1000);
@@ -135,10 +135,10 @@ TEST(ImageRotatorTest, ResultsDoNotDependOnTheThreadCount)
         PixelArray alone(0, 0);
         {
             const ScopedThreadCount one(1);
-            alone = runFilter(*filter, source, WhiteFill);
+            alone = runFilter(*filter, source, Background);
         }
         const ScopedThreadCount four(4);
-        EXPECT_EQ(runFilter(*filter, source, WhiteFill), alone) << typeid(*filter).name();
+        EXPECT_EQ(runFilter(*filter, source, Background), alone) << typeid(*filter).name();
     }
 }
 

@@ -29,7 +29,7 @@ TEST(ImageShearerTest, NoOffsetCopies)
 {
     const PixelArray source = patterned(6, 4);
     CImageShearer shearer(0, 0, 1);
-    EXPECT_EQ(runFilter(shearer, source, WhiteFill), source);
+    EXPECT_EQ(runFilter(shearer, source, Background), source);
 }
 
 // Where single destination pixels of a 100 x 50 picture come from; none: they keep the fill.
@@ -74,8 +74,8 @@ TEST(ImageShearerTest, OffsetsMoveTheFarLinesMost)
     const PixelArray source = coordinates(100, 50);
     for (const auto& c : cases) {
         CImageShearer shearer(c.u, c.v, 0);
-        const PixelArray dest = runFilter(shearer, source, WhiteFill);
-        const RGBX expected = c.from ? source.at(c.from->x(), c.from->y()) : WhiteFill;
+        const PixelArray dest = runFilter(shearer, source, Background);
+        const RGBX expected = c.from ? source.at(c.from->x(), c.from->y()) : Background;
         EXPECT_EQ(dest.at(c.dest.x(), c.dest.y()), expected)
             << "u " << c.u << ", v " << c.v << " at " << c.dest.x() << ", " << c.dest.y();
     }
@@ -88,8 +88,8 @@ TEST(ImageShearerTest, WeightingBlendsNeighbours)
     const PixelArray source = evenRedRamp(100, 50);
     CImageShearer nearest(10, 0, 0);
     CImageShearer weighted(10, 0, 1);
-    const PixelArray byNearest = runFilter(nearest, source, WhiteFill);
-    const PixelArray byWeight = runFilter(weighted, source, WhiteFill);
+    const PixelArray byNearest = runFilter(nearest, source, Background);
+    const PixelArray byWeight = runFilter(weighted, source, Background);
     // Left of the first column the sample is the whole first pixel either way.
     EXPECT_EQ(byNearest.at(0, 49), source.at(0, 49));
     EXPECT_EQ(byWeight.at(0, 49), source.at(0, 49));

@@ -2,12 +2,8 @@
 
 #include "PixelArray.h"
 
-// The background of filters that move pixels: white with every byte 255, as a bitmap's chain
-// fills it, so pixels a filter leaves alone stand out.
-inline const RGBX WhiteFill(255, 255, 255, 255);
-
-// Each pixel names its own place: red the column, green the row, blue 0 (never the fill's)
-// and a fourth byte of 9. Sides must not exceed 256.
+// Each pixel names its own place: red the column, green the row, blue 0 and a fourth byte of
+// 9. Sides must not exceed 256.
 inline PixelArray coordinates(int width, int height)
 {
     PixelArray array(width, height);
