@@ -364,12 +364,12 @@ int CMenuButtonImage::OnSaveImageToFile()
 
 int CMenuButtonImage::OnGrayScaleImage()
 {
-    return editBitmap([](CEnBitmap& bitmap) { return bitmap.GrayScale(); });
+    return editBitmap([](CEnBitmap& bitmap) { return bitmap.GrayImage(); });
 }
 
 int CMenuButtonImage::OnFlipImage(bool horizontal)
 {
-    return editBitmap([horizontal](CEnBitmap& bitmap) { return bitmap.Flip(horizontal); });
+    return editBitmap([horizontal](CEnBitmap& bitmap) { return bitmap.FlipImage(horizontal, !horizontal); });
 }
 
 int CMenuButtonImage::OnRotate(bool clockwise)

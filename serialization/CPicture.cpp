@@ -282,8 +282,9 @@ int CPicture::ResizePicture(CPicture** picture, int maxCx, int maxCy, float tole
     if (!(*picture)->IsBitmap() || !copy.CopyImage((*picture)->m_bitmap))
         return 1;
 
-    const float scale = size.width() > size.height() ? float(maxCx) / float(size.width())
-                                                     : float(maxCy) / float(size.height());
+    // In double precision: the resize truncates its sides, and a single-precision factor such as
+    // 320 / 1000 would give 319 pixels.
+    const double scale = size.width() > size.height() ? double(maxCx) / size.width() : double(maxCy) / size.height();
     if (!copy.ResizeImage(scale))
         return 1;
     delete *picture;
