@@ -2,11 +2,13 @@
 
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
-#include "serialization/ImageUtils.h"
 #include "serialization/PathUtils.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 #include <chrono>
@@ -16,13 +18,13 @@ namespace {
 constexpr qint64 ConnectionCheckIntervalMs = 10000;
 constexpr auto PassInterval = std::chrono::milliseconds(125);
 
-qint64 MillisecondsSinceStart()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
+
+QImage ImageCacheEnvironment::ReadPicture(QIODevice& device)
+{
+    QImageReader reader(&device);
+    return reader.read();
+}
 
 CImageDownloadCache::CImageDownloadCache()
     : CImageDownloadCache(DefaultMaxEntries, WM_USER, 0, 0, 0)
@@ -30,15 +32,17 @@ CImageDownloadCache::CImageDownloadCache()
 }
 
 CImageDownloadCache::CImageDownloadCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth,
-                                         int thumbHeight, ConnectionCheck isConnected)
+                                         int thumbHeight, ImageCacheEnvironment environment)
     : m_maxEntries(maxEntries)
-    , m_isConnected(std::move(isConnected))
+    , m_environment(std::move(environment))
     , m_missing(ImageCachePlaceholders::Missing())
     , m_loading(ImageCachePlaceholders::Loading())
     , m_offline(ImageCachePlaceholders::Offline())
     , m_message(message)
     , m_download(DownloadLimit)
 {
+    if (!m_environment.clock)
+        m_environment.clock = &IClock::SystemMilliseconds();
     if (thumbWidth + thumbHeight >= 1) {
         m_shrink = shrink;
         m_thumbWidth = thumbWidth;
@@ -78,7 +82,9 @@ bool CImageDownloadCache::RegisterNotifyWindow(QObject* window)
 
 QImage CImageDownloadCache::GetImage(const QString& key, bool nullUnlessReady)
 {
-    const bool isUrl = IsURL(key);
+    // Other schemes would let a stored address read local files or reach servers through
+    // protocols nobody meant to use.
+    const bool isUrl = IsWebURL(key);
     if (key.isEmpty() || (!isUrl && !QFileInfo::exists(key)))
         return nullUnlessReady ? QImage() : m_missing;
 
@@ -142,22 +148,24 @@ void CImageDownloadCache::RunPass()
         try {
             if (LoadEntry(key, *entry))
                 PostNotification();
-        } catch (const std::exception&) {
-            // Out of memory: give up this entry and stop working rather than fail again and again.
-            const std::unique_lock lock(entry->lock);
-            entry->picture = QImage();
-            entry->kind = ImageCacheEntry::Missing;
-            m_stop = true;
+        } catch (...) {
+            // Out of memory for this picture: the next ones may well fit, and a worker that
+            // stopped would leave every later picture loading for the rest of the run.
+            MarkMissing(*entry);
         }
     }
 }
 
 void CImageDownloadCache::CheckConnection()
 {
-    const qint64 now = MillisecondsSinceStart();
-    if (m_lastConnectionCheck != 0 && now - m_lastConnectionCheck <= ConnectionCheckIntervalMs)
-        return;
-    m_connected = m_isConnected();
+    const QDateTime now = m_environment.clock->Now();
+    if (m_lastConnectionCheck) {
+        const qint64 elapsed = m_lastConnectionCheck->msecsTo(now);
+        // A clock set back counts as time passed, or the checks would stop until it caught up.
+        if (elapsed >= 0 && elapsed <= ConnectionCheckIntervalMs)
+            return;
+    }
+    m_connected = m_environment.isConnected();
     m_lastConnectionCheck = now;
 }
 
@@ -203,7 +211,10 @@ bool CImageDownloadCache::LoadEntry(const QString& key, ImageCacheEntry& entry)
 bool CImageDownloadCache::LoadFile(const QString& path, ImageCacheEntry& entry)
 {
     // Decoded outside every lock, so that painting never waits for a disk.
-    return StorePicture(QImage(path), entry);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return MarkMissing(entry);
+    return StorePicture(m_environment.decode(file), entry);
 }
 
 bool CImageDownloadCache::DownloadUrl(const QString& url, ImageCacheEntry& entry)
@@ -212,24 +223,31 @@ bool CImageDownloadCache::DownloadUrl(const QString& url, ImageCacheEntry& entry
     const UrlDownload::Result result = m_download.Fetch(url, bytes);
     if (result == UrlDownload::Result::Aborted)
         return false;
-    QImage picture;
-    if (result == UrlDownload::Result::Complete)
-        LoadImageFromBytes(bytes, picture);
-    return StorePicture(std::move(picture), entry);
+    // A failed or cut transfer is not tried again: the same server would most likely fail the
+    // same way, and the worker would keep at it until the cache goes.
+    if (result != UrlDownload::Result::Complete)
+        return MarkMissing(entry);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return StorePicture(m_environment.decode(buffer), entry);
 }
 
 bool CImageDownloadCache::StorePicture(QImage picture, ImageCacheEntry& entry)
 {
-    const bool loaded = !picture.isNull() && ShrinkToThumbnail(picture);
+    if (picture.isNull() || !ShrinkToThumbnail(picture))
+        return MarkMissing(entry);
     const std::unique_lock lock(entry.lock);
-    if (loaded) {
-        entry.picture = std::move(picture);
-        entry.ready = true;
-    } else {
-        entry.picture = QImage();
-        entry.kind = ImageCacheEntry::Missing;
-    }
-    return entry.ready;
+    entry.picture = std::move(picture);
+    entry.ready = true;
+    return true;
+}
+
+bool CImageDownloadCache::MarkMissing(ImageCacheEntry& entry)
+{
+    const std::unique_lock lock(entry.lock);
+    entry.picture = QImage();
+    entry.kind = ImageCacheEntry::Missing;
+    return false;
 }
 
 bool CImageDownloadCache::ShrinkToThumbnail(QImage& picture) const

@@ -2,6 +2,7 @@
 #include "media/CImageDownloadCache.h"
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
+#include "media/UrlDownload.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -73,6 +76,17 @@ QByteArray PngBytes(const QImage& image)
     return bytes;
 }
 
+// Time that moves only when the test moves it; the worker reads it from its own thread.
+class SteppedClock : public IClock
+{
+public:
+    QDateTime Now() const override { return QDateTime::fromMSecsSinceEpoch(m_msecs.load(), Qt::UTC); }
+    void Advance(qint64 msecs) { m_msecs += msecs; }
+
+private:
+    std::atomic<qint64> m_msecs = 1700000000000;
+};
+
 class ImageDownloadCacheTest : public ::testing::Test
 {
 protected:
@@ -112,9 +126,9 @@ protected:
 };
 
 // The application's own cache: 64 entries, its message, thumbnails of 128 x 128.
-std::unique_ptr<CImageDownloadCache> ApplicationCache(CImageDownloadCache::ConnectionCheck connected = [] { return true; })
+std::unique_ptr<CImageDownloadCache> ApplicationCache(ImageCacheEnvironment environment = {.isConnected = [] { return true; }})
 {
-    return std::make_unique<CImageDownloadCache>(64, AppMessage, 1, 128, 128, std::move(connected));
+    return std::make_unique<CImageDownloadCache>(64, AppMessage, 1, 128, 128, std::move(environment));
 }
 
 TEST(ImageCachePlaceholdersTest, AreDistinctTransparentPicturesOfTheirSizes)
@@ -306,12 +320,14 @@ TEST_F(ImageDownloadCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMiss
     server.Serve("/at.png", {200, png + QByteArray(limit - png.size(), '\0'), {}});
     server.Serve("/garbage.png", {200, "not a picture", {}});
     server.Serve("/error.png", {500, png, {}});
+    server.Serve("/cut.png", {200, png, {}, true});
 
     const struct { QString url; bool loads; } cases[] = {
         {server.Url("/under.png"), true},
         {server.Url("/at.png"), false},
         {server.Url("/garbage.png"), false},
         {server.Url("/error.png"), false},
+        {server.Url("/cut.png"), false},
         {server.Url("/unknown.png"), false},
         {QStringLiteral("http://127.0.0.1:1/closed.png"), false},
     };
@@ -330,23 +346,105 @@ TEST_F(ImageDownloadCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMiss
         else
             EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Missing()) << url.toStdString();
     }
+    // A broken transfer is not tried again.
+    EXPECT_EQ(server.Hits("/cut.png"), 1);
 }
 
-TEST_F(ImageDownloadCacheTest, WithoutNetworkUrlsWaitAndAnswerOffline)
+TEST_F(ImageDownloadCacheTest, WithoutNetworkAUrlWaitsOfflineUntilTheNextCheckFindsItBack)
 {
     LoopbackHttpServer server;
     server.Serve("/later.png", {200, PngBytes(Picture(6, 6)), {}});
-    auto cache = ApplicationCache([] { return false; });
+    SteppedClock clock;
+    std::atomic<bool> online = false;
+    std::atomic<int> checks = 0;
+    auto cache = ApplicationCache({.isConnected = [&] { ++checks; return online.load(); }, .clock = &clock});
     NotifyRecorder window(AppMessage);
     cache->RegisterNotifyWindow(&window);
     const QString url = server.Url("/later.png");
 
     EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Loading());
     FinishPendingPasses(*cache, window);
-    FinishPendingPasses(*cache, window);
     EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Offline());
     EXPECT_TRUE(cache->GetImage(url, true).isNull());
+
+    // Back online, but not more than 10 seconds after the last check: nobody has looked yet.
+    online = true;
+    clock.Advance(10000);
+    FinishPendingPasses(*cache, window);
+    EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Offline());
     EXPECT_EQ(server.Hits("/later.png"), 0);
+    EXPECT_EQ(checks, 1);
+
+    clock.Advance(1);
+    EXPECT_EQ(WaitForPicture(*cache, url).size(), QSize(6, 6));
+    EXPECT_EQ(server.Hits("/later.png"), 1);
+    EXPECT_EQ(checks, 2);
+}
+
+TEST_F(ImageDownloadCacheTest, OnlyHttpAndHttpsAddressesReachTheNetworkRedirectsIncluded)
+{
+    LoopbackHttpServer server;
+    const QString fileUrl = QUrl::fromLocalFile(WritePicture("local.png", Picture(9, 9))).toString();
+    const QString ftpUrl = QStringLiteral("ftp://127.0.0.1:%1/local.png").arg(server.Port());
+    server.Redirect("/to-file.png", 302, fileUrl.toUtf8());
+    server.Redirect("/to-ftp.png", 302, ftpUrl.toUtf8());
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+
+    for (const QString& key : {fileUrl, ftpUrl}) {
+        EXPECT_EQ(cache->GetImage(key), ImageCachePlaceholders::Missing()) << key.toStdString();
+        EXPECT_TRUE(cache->GetImage(key, true).isNull()) << key.toStdString();
+    }
+    const QString redirected[] = {server.Url("/to-file.png"), server.Url("/to-ftp.png")};
+    for (const QString& url : redirected)
+        cache->GetImage(url);
+    FinishPendingPasses(*cache, window);
+
+    for (const QString& url : redirected)
+        EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Missing()) << url.toStdString();
+    // The two redirects were all the server saw, and only the two pictures marking the passes
+    // were told: the other keys made no entry.
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_EQ(window.wParams, (std::vector<quintptr>{3, 4}));
+}
+
+TEST(UrlDownloadTest, RefusesEveryOtherScheme)
+{
+    LoopbackHttpServer server;
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("local.png");
+    ASSERT_TRUE(Picture(3, 3).save(picture));
+    UrlDownload download(CImageDownloadCache::DownloadLimit);
+    for (const QString& url : {QUrl::fromLocalFile(picture).toString(),
+                               QStringLiteral("ftp://127.0.0.1:%1/local.png").arg(server.Port())}) {
+        QByteArray bytes;
+        EXPECT_EQ(download.Fetch(url, bytes), UrlDownload::Result::Failed) << url.toStdString();
+        EXPECT_TRUE(bytes.isEmpty()) << url.toStdString();
+    }
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST_F(ImageDownloadCacheTest, PictureWhoseLoadThrowsIsMissingAndTheWorkerGoesOn)
+{
+    LoopbackHttpServer server;
+    const QByteArray tooBig = "too big to decode";
+    server.Serve("/huge.png", {200, tooBig, {}});
+    auto cache = ApplicationCache({.isConnected = [] { return true; }, .decode = [&](QIODevice& device) {
+                                       if (device.peek(tooBig.size()) == tooBig)
+                                           throw std::bad_alloc();
+                                       return ImageCacheEnvironment::ReadPicture(device);
+                                   }});
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+    const QString keys[] = {WriteFile("huge.png", tooBig), server.Url("/huge.png")};
+    for (const QString& key : keys)
+        cache->GetImage(key);
+    FinishPendingPasses(*cache, window);
+
+    for (const QString& key : keys)
+        EXPECT_EQ(cache->GetImage(key), ImageCachePlaceholders::Missing()) << key.toStdString();
+    EXPECT_EQ(window.wParams, (std::vector<quintptr>{3, 4}));
 }
 
 TEST_F(ImageDownloadCacheTest, DestroyingTheCacheAbortsADownloadInProgress)

@@ -62,7 +62,7 @@ void LoopbackHttpServer::Serve(const QString& path, Reply reply)
 void LoopbackHttpServer::Redirect(const QString& path, int status, const QByteArray& location)
 {
     const std::lock_guard lock(m_mutex);
-    m_replies[path.toUtf8()] = Reply{status, {}, {}};
+    m_replies[path.toUtf8()] = Reply{status, {}, {}, false};
     m_locations[path.toUtf8()] = location;
 }
 
@@ -74,6 +74,12 @@ QString LoopbackHttpServer::Url(const QString& path) const
 int LoopbackHttpServer::Hits(const QString& path) const
 {
     return Count(m_hits, path);
+}
+
+int LoopbackHttpServer::Connections() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_connections;
 }
 
 int LoopbackHttpServer::RepliesSentWhole(const QString& path) const
@@ -96,6 +102,10 @@ void LoopbackHttpServer::Run()
         const int client = accept(m_listener, nullptr, nullptr);
         if (client < 0)
             continue;
+        {
+            const std::lock_guard lock(m_mutex);
+            ++m_connections;
+        }
         Answer(client);
         close(client);
     }
@@ -112,7 +122,7 @@ void LoopbackHttpServer::Answer(int client)
         request.append(buffer, received);
     }
     const QByteArray path = request.split(' ').value(1);
-    Reply reply{404, "not found", {}};
+    Reply reply{404, "not found", {}, false};
     QByteArray location;
     {
         const std::lock_guard lock(m_mutex);
@@ -133,7 +143,7 @@ bool LoopbackHttpServer::SendReply(int client, const Reply& reply, const QByteAr
     const QByteArray locationHeader = location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n";
     const QByteArray head = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(reply.status)
                             + " X\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n"
-                            + locationHeader + "Content-Length: " + QByteArray::number(reply.body.size())
+                            + locationHeader + "Content-Length: " + QByteArray::number(reply.body.size() + (reply.cut ? 1 : 0))
                             + "\r\n\r\n";
     if (!SendAll(client, head.constData(), head.size()))
         return false;

@@ -19,6 +19,9 @@ public:
         QByteArray body;
         // Sends the body one byte at a time with this pause, to keep a client busy.
         std::chrono::milliseconds trickle{0};
+        // Announces one byte more than the body and hangs up after the body, as a connection
+        // that breaks does.
+        bool cut = false;
     };
 
     LoopbackHttpServer();
@@ -28,6 +31,9 @@ public:
     // Answers the path with the status and a Location header, and no body.
     void Redirect(const QString& path, int status, const QByteArray& location);
     QString Url(const QString& path) const;
+    quint16 Port() const { return m_port; }
+    // Every connection accepted, whatever the client said on it.
+    int Connections() const;
     int Hits(const QString& path) const;
     // Replies to the path whose last byte was sent before the client hung up.
     int RepliesSentWhole(const QString& path) const;
@@ -47,5 +53,6 @@ private:
     std::map<QByteArray, QByteArray> m_locations;
     std::map<QByteArray, int> m_hits;
     std::map<QByteArray, int> m_whole;
+    int m_connections = 0;
     std::thread m_thread;
 };

@@ -336,7 +336,7 @@ TEST(PathCellDrawing, PictureComesFromTheTablesCacheIntoASquareOfTheImageWidth)
     ASSERT_TRUE(folder.isValid());
     const QString file = QDir(folder.path()).filePath(QStringLiteral("red.png"));
     ASSERT_TRUE(BlankImage(4, 4, Qt::red).save(file));
-    CImageDownloadCache cache(8, 1024, 0, 0, 0, [] { return false; });
+    CImageDownloadCache cache(8, 1024, 0, 0, 0, {.isConnected = [] { return false; }});
     CTableCtrl table;
     cell_cimg_from_path cell(file, 0);
     cell.SetImgBkColor(RGBValue(0, 255, 0));
