@@ -3,10 +3,10 @@
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
 #include "media/UrlDownload.h"
+#include "serialization/ImageUtils.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -70,9 +70,7 @@ QImage Picture(int width, int height, QColor colour = Qt::darkCyan)
 QByteArray PngBytes(const QImage& image)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    SaveImageToBytes(image, bytes, "PNG");
     return bytes;
 }
 
