@@ -5,8 +5,9 @@
 
 #include <atomic>
 
-// Reads a URL into memory within a byte limit. Abort() may be called from any thread: a transfer
-// in progress ends at its next progress report.
+// Reads an http or https URL into memory within a byte limit, following redirects to http and
+// https only. Abort() may be called from any thread: a transfer in progress ends at its next
+// progress report.
 class UrlDownload
 {
 public:

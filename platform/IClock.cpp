@@ -10,6 +10,12 @@ public:
     QDateTime Now() const override { return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()); }
 };
 
+class SystemMillisecondsClock : public IClock
+{
+public:
+    QDateTime Now() const override { return QDateTime::currentDateTimeUtc(); }
+};
+
 std::atomic<const IClock*> currentClock{nullptr};
 
 } // namespace
@@ -17,6 +23,12 @@ std::atomic<const IClock*> currentClock{nullptr};
 const IClock& IClock::System()
 {
     static const SystemClock clock;
+    return clock;
+}
+
+const IClock& IClock::SystemMilliseconds()
+{
+    static const SystemMillisecondsClock clock;
     return clock;
 }
 

@@ -12,6 +12,8 @@ public:
 
     // The system's clock.
     static const IClock& System();
+    // The system's clock to the millisecond, for pauses and intervals shorter than a second.
+    static const IClock& SystemMilliseconds();
     // The clock that stamps what is made without being handed one: the system's unless
     // SetCurrent chose another, so a test or a run that must write the same bytes again
     // can fix the time. nullptr gives back the system's; the clock must outlive its use.

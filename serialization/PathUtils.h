@@ -10,6 +10,8 @@
 
 // A text with a scheme of two or more characters ("http:", "file:", "mailto:").
 bool IsURL(const QString& text);
+// A well-formed http or https URL with a host: the only addresses handed to the network.
+bool IsWebURL(const QString& text);
 
 bool IsExistingXMLFile(const QString& path);
 // Appends a backslash unless the text ends with one; returns whether it did.

@@ -3,25 +3,18 @@
 #include "app/IAppInterface.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableDrawing.h"
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
+#include "serialization/PathUtils.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QUrl>
 
 namespace CustomUICtrls {
 
 namespace {
-
-bool isPastedWebAddress(const QString& text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
-}
 
 // The picture of that name in the user's picture folder; empty unless the text is a bare
 // file name (no drive or folder) of a file that is there.
@@ -66,7 +59,7 @@ int cell_cimg_from_path::OnPasteCellFromClipboard()
         return 0;
     const QString text = data->text();
     const QString candidate = text.trimmed();
-    if (isPastedWebAddress(candidate)) {
+    if (IsWebURL(candidate)) {
         SetBitmap(candidate);
         return 1;
     }
@@ -80,7 +73,7 @@ int cell_cimg_from_path::OnPasteCellFromClipboard()
 
 QImage cell_cimg_from_path::PictureFor(const CTableCtrl* table) const
 {
-    CDownLoadImageCache* cache = table ? table->GetDownloadImageCache() : nullptr;
+    CImageDownloadCache* cache = table ? table->GetDownloadImageCache() : nullptr;
     if (!cache || m_bmpPath.isEmpty())
         return {};
     return cache->GetImage(m_bmpPath, false);

@@ -33,13 +33,6 @@ namespace {
 constexpr int SearchOkBitmap = 228;
 constexpr int SearchCancelBitmap = 229;
 
-// The pause is shorter than a second, which the system clock of the project files does not
-// resolve.
-struct SearchPauseClock : IClock
-{
-    QDateTime Now() const override { return QDateTime::currentDateTimeUtc(); }
-};
-
 // The line of a match: the option, an arrow, then the options above it from the top level
 // down, separated by bars; empty when none of them has a description.
 QString searchResultLine(int option, const QString& description)
@@ -64,11 +57,10 @@ QString searchResultLine(int option, const QString& description)
 CMCSearchDlg::CMCSearchDlg(int hazardCode, QWidget* parent, const IClock* clock, IIntervalTimer* timer)
     : CDialogExPos(IDD, parent), m_hazardCode(hazardCode)
 {
-    if (!clock)
-        m_ownClock = std::make_unique<SearchPauseClock>();
     if (!timer)
         m_ownTimer = std::make_unique<QtIntervalTimer>();
-    m_clock = clock ? clock : m_ownClock.get();
+    // The pause is shorter than a second, which the clock of the project files does not resolve.
+    m_clock = clock ? clock : &IClock::SystemMilliseconds();
     m_timer = timer ? timer : m_ownTimer.get();
     buildControls();
 }

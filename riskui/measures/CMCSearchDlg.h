@@ -92,7 +92,6 @@ private:
     int m_selectedOption = 0;
     QDateTime m_lastEdit;
     QImage m_picture;
-    std::unique_ptr<IClock> m_ownClock;
     std::unique_ptr<IIntervalTimer> m_ownTimer;
     const IClock* m_clock;
     IIntervalTimer* m_timer;

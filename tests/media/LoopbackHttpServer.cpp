@@ -212,6 +212,12 @@ int LoopbackHttpServer::Hits(const QString& path) const
     return Count(m_hits, path);
 }
 
+int LoopbackHttpServer::Connections() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_connections;
+}
+
 int LoopbackHttpServer::RepliesSentWhole(const QString& path) const
 {
     return Count(m_whole, path);
@@ -234,6 +240,10 @@ void LoopbackHttpServer::Run()
             continue;
         {
             Connection connection(client, m_tls);
+            {
+                const std::lock_guard lock(m_mutex);
+                ++m_connections;
+            }
             if (connection.Ready())
                 Answer(connection);
         }

@@ -51,6 +51,9 @@ public:
     QString Url(const QString& path) const;
     // "127.0.0.1:port"
     QString HostAndPort() const;
+    quint16 Port() const { return m_port; }
+    // Every connection accepted, whatever the client said on it.
+    int Connections() const;
     int Hits(const QString& path) const;
     // Replies to the path whose last byte was sent before the client hung up.
     int RepliesSentWhole(const QString& path) const;
@@ -76,5 +79,6 @@ private:
     std::map<QByteArray, int> m_hits;
     std::map<QByteArray, int> m_whole;
     QList<QByteArray> m_requests;
+    int m_connections = 0;
     std::unique_ptr<QThread> m_thread;
 };

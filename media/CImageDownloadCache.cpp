@@ -1,12 +1,14 @@
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
-#include "serialization/ImageUtils.h"
 #include "serialization/PathUtils.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 #include <chrono>
@@ -16,39 +18,41 @@ namespace {
 constexpr qint64 ConnectionCheckIntervalMs = 10000;
 constexpr auto PassInterval = std::chrono::milliseconds(125);
 
-qint64 MillisecondsSinceStart()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
-CDownLoadImageCache::CDownLoadImageCache()
-    : CDownLoadImageCache(DefaultMaxEntries, WM_USER, 0, 0, 0)
+QImage ImageCacheEnvironment::ReadPicture(QIODevice& device)
+{
+    QImageReader reader(&device);
+    return reader.read();
+}
+
+CImageDownloadCache::CImageDownloadCache()
+    : CImageDownloadCache(DefaultMaxEntries, WM_USER, 0, 0, 0)
 {
 }
 
-CDownLoadImageCache::CDownLoadImageCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth,
-                                         int thumbHeight, ConnectionCheck isConnected)
+CImageDownloadCache::CImageDownloadCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth,
+                                         int thumbHeight, ImageCacheEnvironment environment)
     : m_maxEntries(maxEntries)
-    , m_isConnected(std::move(isConnected))
+    , m_environment(std::move(environment))
     , m_missing(ImageCachePlaceholders::Missing())
     , m_loading(ImageCachePlaceholders::Loading())
     , m_offline(ImageCachePlaceholders::Offline())
     , m_message(message)
     , m_download(DownloadLimit)
 {
+    if (!m_environment.clock)
+        m_environment.clock = &IClock::SystemMilliseconds();
     if (thumbWidth + thumbHeight >= 1) {
         m_shrink = shrink;
         m_thumbWidth = thumbWidth;
         m_thumbHeight = thumbHeight;
     }
     // Every setting the worker reads is in place before it starts.
-    m_worker = std::thread(&CDownLoadImageCache::RunWorker, this);
+    m_worker = std::thread(&CImageDownloadCache::RunWorker, this);
 }
 
-CDownLoadImageCache::~CDownLoadImageCache()
+CImageDownloadCache::~CImageDownloadCache()
 {
     {
         const std::lock_guard lock(m_sleepMutex);
@@ -62,13 +66,13 @@ CDownLoadImageCache::~CDownLoadImageCache()
     m_entries.clear();
 }
 
-void CDownLoadImageCache::SetNotifyMessage(unsigned message)
+void CImageDownloadCache::SetNotifyMessage(unsigned message)
 {
     if (m_windows.empty())
         m_message = message;
 }
 
-bool CDownLoadImageCache::RegisterNotifyWindow(QObject* window)
+bool CImageDownloadCache::RegisterNotifyWindow(QObject* window)
 {
     if (!window || std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end())
         return false;
@@ -76,9 +80,11 @@ bool CDownLoadImageCache::RegisterNotifyWindow(QObject* window)
     return true;
 }
 
-QImage CDownLoadImageCache::GetImage(const QString& key, bool nullUnlessReady)
+QImage CImageDownloadCache::GetImage(const QString& key, bool nullUnlessReady)
 {
-    const bool isUrl = IsURL(key);
+    // Other schemes would let a stored address read local files or reach servers through
+    // protocols nobody meant to use.
+    const bool isUrl = IsWebURL(key);
     if (key.isEmpty() || (!isUrl && !QFileInfo::exists(key)))
         return nullUnlessReady ? QImage() : m_missing;
 
@@ -94,7 +100,7 @@ QImage CDownLoadImageCache::GetImage(const QString& key, bool nullUnlessReady)
     return nullUnlessReady ? QImage() : m_loading;
 }
 
-QImage CDownLoadImageCache::AnswerFor(const ImageCacheEntry& entry, bool nullUnlessReady) const
+QImage CImageDownloadCache::AnswerFor(const ImageCacheEntry& entry, bool nullUnlessReady) const
 {
     const std::shared_lock lock(entry.lock);
     if (entry.ready)
@@ -106,20 +112,20 @@ QImage CDownLoadImageCache::AnswerFor(const ImageCacheEntry& entry, bool nullUnl
     return m_connected ? m_loading : m_offline;
 }
 
-CDownLoadImageCache::EntryPtr CDownLoadImageCache::FindEntry(const QString& key) const
+CImageDownloadCache::EntryPtr CImageDownloadCache::FindEntry(const QString& key) const
 {
     const std::lock_guard lock(m_mapMutex);
     const auto found = m_entries.find(key);
     return found == m_entries.end() ? nullptr : found->second;
 }
 
-std::size_t CDownLoadImageCache::EntryCount() const
+std::size_t CImageDownloadCache::EntryCount() const
 {
     const std::lock_guard lock(m_mapMutex);
     return m_entries.size();
 }
 
-void CDownLoadImageCache::RunWorker()
+void CImageDownloadCache::RunWorker()
 {
     while (!m_stop) {
         RunPass();
@@ -128,7 +134,7 @@ void CDownLoadImageCache::RunWorker()
     }
 }
 
-void CDownLoadImageCache::RunPass()
+void CImageDownloadCache::RunPass()
 {
     m_download.ClearAbort();
     CheckConnection();
@@ -142,26 +148,28 @@ void CDownLoadImageCache::RunPass()
         try {
             if (LoadEntry(key, *entry))
                 PostNotification();
-        } catch (const std::exception&) {
-            // Out of memory: give up this entry and stop working rather than fail again and again.
-            const std::unique_lock lock(entry->lock);
-            entry->picture = QImage();
-            entry->kind = ImageCacheEntry::Missing;
-            m_stop = true;
+        } catch (...) {
+            // Out of memory for this picture: the next ones may well fit, and a worker that
+            // stopped would leave every later picture loading for the rest of the run.
+            MarkMissing(*entry);
         }
     }
 }
 
-void CDownLoadImageCache::CheckConnection()
+void CImageDownloadCache::CheckConnection()
 {
-    const qint64 now = MillisecondsSinceStart();
-    if (m_lastConnectionCheck != 0 && now - m_lastConnectionCheck <= ConnectionCheckIntervalMs)
-        return;
-    m_connected = m_isConnected();
+    const QDateTime now = m_environment.clock->Now();
+    if (m_lastConnectionCheck) {
+        const qint64 elapsed = m_lastConnectionCheck->msecsTo(now);
+        // A clock set back counts as time passed, or the checks would stop until it caught up.
+        if (elapsed >= 0 && elapsed <= ConnectionCheckIntervalMs)
+            return;
+    }
+    m_connected = m_environment.isConnected();
     m_lastConnectionCheck = now;
 }
 
-void CDownLoadImageCache::DropEntries(std::size_t count)
+void CImageDownloadCache::DropEntries(std::size_t count)
 {
     const std::lock_guard lock(m_mapMutex);
     if (count >= m_entries.size())
@@ -175,7 +183,7 @@ void CDownLoadImageCache::DropEntries(std::size_t count)
         m_entries.erase(byAccess[i].second);
 }
 
-std::vector<CDownLoadImageCache::KeyedEntry> CDownLoadImageCache::PendingEntries() const
+std::vector<CImageDownloadCache::KeyedEntry> CImageDownloadCache::PendingEntries() const
 {
     const std::lock_guard lock(m_mapMutex);
     std::vector<KeyedEntry> pending;
@@ -187,7 +195,7 @@ std::vector<CDownLoadImageCache::KeyedEntry> CDownLoadImageCache::PendingEntries
     return pending;
 }
 
-bool CDownLoadImageCache::LoadEntry(const QString& key, ImageCacheEntry& entry)
+bool CImageDownloadCache::LoadEntry(const QString& key, ImageCacheEntry& entry)
 {
     qint16 kind;
     {
@@ -200,39 +208,49 @@ bool CDownLoadImageCache::LoadEntry(const QString& key, ImageCacheEntry& entry)
     return m_connected && DownloadUrl(key, entry);
 }
 
-bool CDownLoadImageCache::LoadFile(const QString& path, ImageCacheEntry& entry)
+bool CImageDownloadCache::LoadFile(const QString& path, ImageCacheEntry& entry)
 {
     // Decoded outside every lock, so that painting never waits for a disk.
-    return StorePicture(QImage(path), entry);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return MarkMissing(entry);
+    return StorePicture(m_environment.decode(file), entry);
 }
 
-bool CDownLoadImageCache::DownloadUrl(const QString& url, ImageCacheEntry& entry)
+bool CImageDownloadCache::DownloadUrl(const QString& url, ImageCacheEntry& entry)
 {
     QByteArray bytes;
     const UrlDownload::Result result = m_download.Fetch(url, bytes);
     if (result == UrlDownload::Result::Aborted)
         return false;
-    QImage picture;
-    if (result == UrlDownload::Result::Complete)
-        LoadImageFromBytes(bytes, picture);
-    return StorePicture(std::move(picture), entry);
+    // A failed or cut transfer is not tried again: the same server would most likely fail the
+    // same way, and the worker would keep at it until the cache goes.
+    if (result != UrlDownload::Result::Complete)
+        return MarkMissing(entry);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return StorePicture(m_environment.decode(buffer), entry);
 }
 
-bool CDownLoadImageCache::StorePicture(QImage picture, ImageCacheEntry& entry)
+bool CImageDownloadCache::StorePicture(QImage picture, ImageCacheEntry& entry)
 {
-    const bool loaded = !picture.isNull() && ShrinkToThumbnail(picture);
+    if (picture.isNull() || !ShrinkToThumbnail(picture))
+        return MarkMissing(entry);
     const std::unique_lock lock(entry.lock);
-    if (loaded) {
-        entry.picture = std::move(picture);
-        entry.ready = true;
-    } else {
-        entry.picture = QImage();
-        entry.kind = ImageCacheEntry::Missing;
-    }
-    return entry.ready;
+    entry.picture = std::move(picture);
+    entry.ready = true;
+    return true;
 }
 
-bool CDownLoadImageCache::ShrinkToThumbnail(QImage& picture) const
+bool CImageDownloadCache::MarkMissing(ImageCacheEntry& entry)
+{
+    const std::unique_lock lock(entry.lock);
+    entry.picture = QImage();
+    entry.kind = ImageCacheEntry::Missing;
+    return false;
+}
+
+bool CImageDownloadCache::ShrinkToThumbnail(QImage& picture) const
 {
     const qint64 area = qint64(picture.width()) * picture.height();
     if (!m_shrink || area <= 2 * qint64(m_thumbWidth) * m_thumbHeight)
@@ -241,13 +259,13 @@ bool CDownLoadImageCache::ShrinkToThumbnail(QImage& picture) const
     return !picture.isNull();
 }
 
-void CDownLoadImageCache::PostNotification()
+void CImageDownloadCache::PostNotification()
 {
     const quintptr entryCount = EntryCount();
     QMetaObject::invokeMethod(&m_notifier, [this, entryCount] { NotifyWindows(entryCount); }, Qt::QueuedConnection);
 }
 
-void CDownLoadImageCache::NotifyWindows(quintptr entryCount)
+void CImageDownloadCache::NotifyWindows(quintptr entryCount)
 {
     for (const QPointer<QObject>& window : m_windows)
         if (window)

@@ -3,7 +3,9 @@
 #include "media/ImageCacheEntry.h"
 #include "media/InternetConnection.h"
 #include "media/UrlDownload.h"
+#include "platform/IClock.h"
 
+#include <QIODevice>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -14,33 +16,45 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+// What an image download cache asks of the machine, replaceable so that the network state, the
+// time between its checks and the decoding can be set from outside.
+struct ImageCacheEnvironment
+{
+    // Asked by the worker at most every 10 seconds.
+    std::function<bool()> isConnected = IsInternetConnected;
+    // Times those checks; null: the system's clock to the millisecond.
+    const IClock* clock = nullptr;
+    // The picture in a file or a download, a null picture when it holds none.
+    std::function<QImage(QIODevice&)> decode = ReadPicture;
+
+    static QImage ReadPicture(QIODevice& device);
+};
+
 // Pictures named by a local path or a URL, handed to windows without making them wait: the
 // cache answers at once with the picture or a placeholder while its own worker thread loads
 // files and downloads URLs, and posts an ImageCacheNotifyEvent to every registered receiver
 // when a picture becomes ready, so that it repaints and asks again.
-class CDownLoadImageCache
+class CImageDownloadCache
 {
 public:
-    using ConnectionCheck = std::function<bool()>;
-
     static constexpr unsigned WM_USER = 1024;
     static constexpr unsigned DefaultMaxEntries = 64;
     static constexpr qsizetype DownloadLimit = 4096000;
 
-    CDownLoadImageCache();
-    // Shrinking is kept only when thumbWidth + thumbHeight is at least 1. The connection check
-    // is asked at most every 10 seconds by the worker.
-    CDownLoadImageCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth, int thumbHeight,
-                        ConnectionCheck isConnected = IsInternetConnected);
-    ~CDownLoadImageCache();
+    CImageDownloadCache();
+    // Shrinking is kept only when thumbWidth + thumbHeight is at least 1.
+    CImageDownloadCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth, int thumbHeight,
+                        ImageCacheEnvironment environment = {});
+    ~CImageDownloadCache();
 
-    CDownLoadImageCache(const CDownLoadImageCache&) = delete;
-    CDownLoadImageCache& operator=(const CDownLoadImageCache&) = delete;
+    CImageDownloadCache(const CImageDownloadCache&) = delete;
+    CImageDownloadCache& operator=(const CImageDownloadCache&) = delete;
 
     // Ignored once a receiver is registered: they all expect the same message.
     void SetNotifyMessage(unsigned message);
@@ -49,7 +63,7 @@ public:
     bool RegisterNotifyWindow(QObject* window);
     // Never loads: the picture, a placeholder, or a null picture with nullUnlessReady where no
     // loaded picture can be given. The picture is a shared copy, safe to keep after the entry
-    // is dropped.
+    // is dropped. Only http and https keys go to the network; any other key is a local path.
     QImage GetImage(const QString& key, bool nullUnlessReady = false);
 
 private:
@@ -70,6 +84,8 @@ private:
     bool LoadFile(const QString& path, ImageCacheEntry& entry);
     bool DownloadUrl(const QString& url, ImageCacheEntry& entry);
     bool StorePicture(QImage picture, ImageCacheEntry& entry);
+    // Always false, the answer of a load that failed.
+    static bool MarkMissing(ImageCacheEntry& entry);
     bool ShrinkToThumbnail(QImage& picture) const;
     void PostNotification();
     void NotifyWindows(quintptr entryCount);
@@ -80,8 +96,8 @@ private:
     mutable std::mutex m_mapMutex;
     unsigned m_maxEntries;
     std::atomic<bool> m_connected = false;
-    ConnectionCheck m_isConnected;
-    qint64 m_lastConnectionCheck = 0;
+    ImageCacheEnvironment m_environment;
+    std::optional<QDateTime> m_lastConnectionCheck;
     QImage m_missing;
     QImage m_loading;
     QImage m_offline;

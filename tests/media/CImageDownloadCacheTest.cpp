@@ -1,16 +1,19 @@
 #include "LoopbackHttpServer.h"
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
+#include "media/UrlDownload.h"
+#include "serialization/ImageUtils.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -67,13 +70,22 @@ QImage Picture(int width, int height, QColor colour = Qt::darkCyan)
 QByteArray PngBytes(const QImage& image)
 {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    SaveImageToBytes(image, bytes, "PNG");
     return bytes;
 }
 
-class DownLoadImageCacheTest : public ::testing::Test
+// Time that moves only when the test moves it; the worker reads it from its own thread.
+class SteppedClock : public IClock
+{
+public:
+    QDateTime Now() const override { return QDateTime::fromMSecsSinceEpoch(m_msecs.load(), Qt::UTC); }
+    void Advance(qint64 msecs) { m_msecs += msecs; }
+
+private:
+    std::atomic<qint64> m_msecs = 1700000000000;
+};
+
+class ImageDownloadCacheTest : public ::testing::Test
 {
 protected:
     QString WriteFile(const QString& name, const QByteArray& bytes)
@@ -90,7 +102,7 @@ protected:
     // Returns once every entry asked for before has been through a whole pass of the worker and
     // the window has had what the pass posted. A pass takes its entries in no fixed order, so a
     // first new picture proves a pass that holds them all has begun, a second that it has ended.
-    void FinishPendingPasses(CDownLoadImageCache& cache, const NotifyRecorder& window)
+    void FinishPendingPasses(CImageDownloadCache& cache, const NotifyRecorder& window)
     {
         for (int barrier = 0; barrier < 2; ++barrier) {
             const std::size_t told = window.wParams.size();
@@ -100,7 +112,7 @@ protected:
     }
 
     // Waits until the key's picture is handed out.
-    static QImage WaitForPicture(CDownLoadImageCache& cache, const QString& key)
+    static QImage WaitForPicture(CImageDownloadCache& cache, const QString& key)
     {
         QImage picture;
         WaitUntil([&] { return !(picture = cache.GetImage(key, true)).isNull(); });
@@ -112,9 +124,9 @@ protected:
 };
 
 // The application's own cache: 64 entries, its message, thumbnails of 128 x 128.
-std::unique_ptr<CDownLoadImageCache> ApplicationCache(CDownLoadImageCache::ConnectionCheck connected = [] { return true; })
+std::unique_ptr<CImageDownloadCache> ApplicationCache(ImageCacheEnvironment environment = {.isConnected = [] { return true; }})
 {
-    return std::make_unique<CDownLoadImageCache>(64, AppMessage, 1, 128, 128, std::move(connected));
+    return std::make_unique<CImageDownloadCache>(64, AppMessage, 1, 128, 128, std::move(environment));
 }
 
 TEST(ImageCachePlaceholdersTest, AreDistinctTransparentPicturesOfTheirSizes)
@@ -132,7 +144,7 @@ TEST(ImageCachePlaceholdersTest, AreDistinctTransparentPicturesOfTheirSizes)
     }
 }
 
-TEST_F(DownLoadImageCacheTest, KeysThatAreNeitherUrlNorExistingPathAnswerMissingAndAddNoEntry)
+TEST_F(ImageDownloadCacheTest, KeysThatAreNeitherUrlNorExistingPathAnswerMissingAndAddNoEntry)
 {
     auto cache = ApplicationCache();
     NotifyRecorder window(AppMessage);
@@ -147,7 +159,7 @@ TEST_F(DownLoadImageCacheTest, KeysThatAreNeitherUrlNorExistingPathAnswerMissing
     EXPECT_EQ(window.wParams, std::vector<quintptr>{1});
 }
 
-TEST_F(DownLoadImageCacheTest, LocalFileIsLoadingThenReadyAndEveryRegisteredWindowIsTold)
+TEST_F(ImageDownloadCacheTest, LocalFileIsLoadingThenReadyAndEveryRegisteredWindowIsTold)
 {
     auto cache = ApplicationCache();
     NotifyRecorder first(AppMessage), second(AppMessage);
@@ -170,7 +182,7 @@ TEST_F(DownLoadImageCacheTest, LocalFileIsLoadingThenReadyAndEveryRegisteredWind
     EXPECT_EQ(cache->GetImage(path, true).size(), original.size());
 }
 
-TEST_F(DownLoadImageCacheTest, FileAskedForAgainBeforeItIsLoadedAnswersMissing)
+TEST_F(ImageDownloadCacheTest, FileAskedForAgainBeforeItIsLoadedAnswersMissing)
 {
     LoopbackHttpServer server;
     // A slow download holds the worker, so the file stays queued behind it.
@@ -192,9 +204,9 @@ TEST_F(DownLoadImageCacheTest, FileAskedForAgainBeforeItIsLoadedAnswersMissing)
     EXPECT_EQ(window.wParams, (std::vector<quintptr>{2, 2}));
 }
 
-TEST_F(DownLoadImageCacheTest, RegistrationIsOnceAndFixesTheMessage)
+TEST_F(ImageDownloadCacheTest, RegistrationIsOnceAndFixesTheMessage)
 {
-    CDownLoadImageCache cache;
+    CImageDownloadCache cache;
     NotifyRecorder window(2000);
     EXPECT_FALSE(cache.RegisterNotifyWindow(nullptr));
     cache.SetNotifyMessage(2000);
@@ -207,7 +219,7 @@ TEST_F(DownLoadImageCacheTest, RegistrationIsOnceAndFixesTheMessage)
     EXPECT_EQ(window.wParams, std::vector<quintptr>{1});
 }
 
-TEST_F(DownLoadImageCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
+TEST_F(ImageDownloadCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
 {
     const struct { bool applicationCache; QSize size; QSize stored; } cases[] = {
         {true, {1000, 800}, {128, 128}},
@@ -216,7 +228,7 @@ TEST_F(DownLoadImageCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
         {false, {1000, 800}, {1000, 800}},
     };
     for (const auto& [applicationCache, size, stored] : cases) {
-        auto cache = applicationCache ? ApplicationCache() : std::make_unique<CDownLoadImageCache>();
+        auto cache = applicationCache ? ApplicationCache() : std::make_unique<CImageDownloadCache>();
         const QString path = WritePicture(QStringLiteral("p%1x%2.png").arg(size.width()).arg(size.height()),
                                           Picture(size.width(), size.height()));
         cache->GetImage(path);
@@ -224,7 +236,7 @@ TEST_F(DownLoadImageCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
     }
 }
 
-TEST_F(DownLoadImageCacheTest, UnreadableFileBecomesMissingWithoutNotification)
+TEST_F(ImageDownloadCacheTest, UnreadableFileBecomesMissingWithoutNotification)
 {
     auto cache = ApplicationCache();
     NotifyRecorder window(AppMessage);
@@ -243,7 +255,7 @@ TEST_F(DownLoadImageCacheTest, UnreadableFileBecomesMissingWithoutNotification)
     }
 }
 
-TEST_F(DownLoadImageCacheTest, FileDeletedAfterLoadingAnswersMissing)
+TEST_F(ImageDownloadCacheTest, FileDeletedAfterLoadingAnswersMissing)
 {
     auto cache = ApplicationCache();
     const QString path = WritePicture("short-lived.png", Picture(12, 12));
@@ -254,7 +266,7 @@ TEST_F(DownLoadImageCacheTest, FileDeletedAfterLoadingAnswersMissing)
     EXPECT_TRUE(cache->GetImage(path, true).isNull());
 }
 
-TEST_F(DownLoadImageCacheTest, FullCacheDropsTheQuarterAskedForLeastRecently)
+TEST_F(ImageDownloadCacheTest, FullCacheDropsTheQuarterAskedForLeastRecently)
 {
     auto cache = ApplicationCache();
     NotifyRecorder window(AppMessage);
@@ -279,7 +291,7 @@ TEST_F(DownLoadImageCacheTest, FullCacheDropsTheQuarterAskedForLeastRecently)
         EXPECT_EQ(cache->GetImage(keys[i]), ImageCachePlaceholders::Loading()) << i;
 }
 
-TEST_F(DownLoadImageCacheTest, UrlIsDownloadedAndShrunkLikeAFile)
+TEST_F(ImageDownloadCacheTest, UrlIsDownloadedAndShrunkLikeAFile)
 {
     LoopbackHttpServer server;
     const QImage original = Picture(300, 300, Qt::blue);
@@ -296,22 +308,24 @@ TEST_F(DownLoadImageCacheTest, UrlIsDownloadedAndShrunkLikeAFile)
     EXPECT_EQ(server.Hits("/big.png"), 1);
 }
 
-TEST_F(DownLoadImageCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMissing)
+TEST_F(ImageDownloadCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMissing)
 {
     LoopbackHttpServer server;
     // A decoder stops at the picture's end, so padding only makes the download longer.
     const QByteArray png = PngBytes(Picture(10, 10));
-    const qsizetype limit = CDownLoadImageCache::DownloadLimit;
+    const qsizetype limit = CImageDownloadCache::DownloadLimit;
     server.Serve("/under.png", {200, png + QByteArray(limit - 1 - png.size(), '\0'), {}});
     server.Serve("/at.png", {200, png + QByteArray(limit - png.size(), '\0'), {}});
     server.Serve("/garbage.png", {200, "not a picture", {}});
     server.Serve("/error.png", {500, png, {}});
+    server.Serve("/cut.png", {200, png, {}, png.size() + 1});
 
     const struct { QString url; bool loads; } cases[] = {
         {server.Url("/under.png"), true},
         {server.Url("/at.png"), false},
         {server.Url("/garbage.png"), false},
         {server.Url("/error.png"), false},
+        {server.Url("/cut.png"), false},
         {server.Url("/unknown.png"), false},
         {QStringLiteral("http://127.0.0.1:1/closed.png"), false},
     };
@@ -330,26 +344,108 @@ TEST_F(DownLoadImageCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMiss
         else
             EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Missing()) << url.toStdString();
     }
+    // A broken transfer is not tried again.
+    EXPECT_EQ(server.Hits("/cut.png"), 1);
 }
 
-TEST_F(DownLoadImageCacheTest, WithoutNetworkUrlsWaitAndAnswerOffline)
+TEST_F(ImageDownloadCacheTest, WithoutNetworkAUrlWaitsOfflineUntilTheNextCheckFindsItBack)
 {
     LoopbackHttpServer server;
     server.Serve("/later.png", {200, PngBytes(Picture(6, 6)), {}});
-    auto cache = ApplicationCache([] { return false; });
+    SteppedClock clock;
+    std::atomic<bool> online = false;
+    std::atomic<int> checks = 0;
+    auto cache = ApplicationCache({.isConnected = [&] { ++checks; return online.load(); }, .clock = &clock});
     NotifyRecorder window(AppMessage);
     cache->RegisterNotifyWindow(&window);
     const QString url = server.Url("/later.png");
 
     EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Loading());
     FinishPendingPasses(*cache, window);
-    FinishPendingPasses(*cache, window);
     EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Offline());
     EXPECT_TRUE(cache->GetImage(url, true).isNull());
+
+    // Back online, but not more than 10 seconds after the last check: nobody has looked yet.
+    online = true;
+    clock.Advance(10000);
+    FinishPendingPasses(*cache, window);
+    EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Offline());
     EXPECT_EQ(server.Hits("/later.png"), 0);
+    EXPECT_EQ(checks, 1);
+
+    clock.Advance(1);
+    EXPECT_EQ(WaitForPicture(*cache, url).size(), QSize(6, 6));
+    EXPECT_EQ(server.Hits("/later.png"), 1);
+    EXPECT_EQ(checks, 2);
 }
 
-TEST_F(DownLoadImageCacheTest, DestroyingTheCacheAbortsADownloadInProgress)
+TEST_F(ImageDownloadCacheTest, OnlyHttpAndHttpsAddressesReachTheNetworkRedirectsIncluded)
+{
+    LoopbackHttpServer server;
+    const QString fileUrl = QUrl::fromLocalFile(WritePicture("local.png", Picture(9, 9))).toString();
+    const QString ftpUrl = QStringLiteral("ftp://127.0.0.1:%1/local.png").arg(server.Port());
+    server.Redirect("/to-file.png", 302, fileUrl.toUtf8());
+    server.Redirect("/to-ftp.png", 302, ftpUrl.toUtf8());
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+
+    for (const QString& key : {fileUrl, ftpUrl}) {
+        EXPECT_EQ(cache->GetImage(key), ImageCachePlaceholders::Missing()) << key.toStdString();
+        EXPECT_TRUE(cache->GetImage(key, true).isNull()) << key.toStdString();
+    }
+    const QString redirected[] = {server.Url("/to-file.png"), server.Url("/to-ftp.png")};
+    for (const QString& url : redirected)
+        cache->GetImage(url);
+    FinishPendingPasses(*cache, window);
+
+    for (const QString& url : redirected)
+        EXPECT_EQ(cache->GetImage(url), ImageCachePlaceholders::Missing()) << url.toStdString();
+    // The two redirects were all the server saw, and only the two pictures marking the passes
+    // were told: the other keys made no entry.
+    EXPECT_EQ(server.Connections(), 2);
+    EXPECT_EQ(window.wParams, (std::vector<quintptr>{3, 4}));
+}
+
+TEST(UrlDownloadTest, RefusesEveryOtherScheme)
+{
+    LoopbackHttpServer server;
+    QTemporaryDir folder;
+    const QString picture = folder.filePath("local.png");
+    ASSERT_TRUE(Picture(3, 3).save(picture));
+    UrlDownload download(CImageDownloadCache::DownloadLimit);
+    for (const QString& url : {QUrl::fromLocalFile(picture).toString(),
+                               QStringLiteral("ftp://127.0.0.1:%1/local.png").arg(server.Port())}) {
+        QByteArray bytes;
+        EXPECT_EQ(download.Fetch(url, bytes), UrlDownload::Result::Failed) << url.toStdString();
+        EXPECT_TRUE(bytes.isEmpty()) << url.toStdString();
+    }
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST_F(ImageDownloadCacheTest, PictureWhoseLoadThrowsIsMissingAndTheWorkerGoesOn)
+{
+    LoopbackHttpServer server;
+    const QByteArray tooBig = "too big to decode";
+    server.Serve("/huge.png", {200, tooBig, {}});
+    auto cache = ApplicationCache({.isConnected = [] { return true; }, .decode = [&](QIODevice& device) {
+                                       if (device.peek(tooBig.size()) == tooBig)
+                                           throw std::bad_alloc();
+                                       return ImageCacheEnvironment::ReadPicture(device);
+                                   }});
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+    const QString keys[] = {WriteFile("huge.png", tooBig), server.Url("/huge.png")};
+    for (const QString& key : keys)
+        cache->GetImage(key);
+    FinishPendingPasses(*cache, window);
+
+    for (const QString& key : keys)
+        EXPECT_EQ(cache->GetImage(key), ImageCachePlaceholders::Missing()) << key.toStdString();
+    EXPECT_EQ(window.wParams, (std::vector<quintptr>{3, 4}));
+}
+
+TEST_F(ImageDownloadCacheTest, DestroyingTheCacheAbortsADownloadInProgress)
 {
     LoopbackHttpServer server;
     // Five minutes of trickling if nobody stops it: a cache that waited for the end would
