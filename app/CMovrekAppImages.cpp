@@ -328,7 +328,7 @@ int CMovrekAppServices::ReplaceElementImage(quint16 type, LayoutMatrixSpace::CEl
 void CMovrekAppServices::CreateDownloadImageCache()
 {
     // At most 64 pictures, thumbnails of 128 x 128, windows told by message 1034.
-    m_imageCache.reset(new (std::nothrow) CDownLoadImageCache(64, 1034, 1, 128, 128));
+    m_imageCache.reset(new (std::nothrow) CImageDownloadCache(64, 1034, 1, 128, 128));
 }
 
 QString CMovrekAppServices::askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix)

@@ -12,7 +12,7 @@
 #include "platform/CImageList.h"
 #include "complib/CVDMALibManager.h"
 #include "layout/libraries/CXMLValidationManager.h"
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 #include "productdb/CPLCsDb.h"
 #include "productdb/CValidationsDb.h"
 #include "productdb/IBPPDb.h"
@@ -434,7 +434,7 @@ public:
     // Closed until the PLC database manager opens or creates a file in it; stays open after.
     MyDAODatabases::CPLCsDb& GetPLCsDb() { return m_plcsDb; }
     // Null before start-up creates it and after shut-down.
-    CDownLoadImageCache* GetDownloadImageCache() const { return m_imageCache.get(); }
+    CImageDownloadCache* GetDownloadImageCache() const { return m_imageCache.get(); }
     void CreateDownloadImageCache();
     void DeleteDownloadImageCache() { m_imageCache.reset(); }
 
@@ -522,7 +522,7 @@ private:
     CQentarUsersDb m_usersDb;
     CExModuleManager m_moduleManager;
     CAppSpellChecking m_spellChecking;
-    std::unique_ptr<CDownLoadImageCache> m_imageCache;
+    std::unique_ptr<CImageDownloadCache> m_imageCache;
     MyDAODatabases::CValidationsDb m_validationDb;
     MyDAODatabases::CPLCsDb m_plcsDb;
     UniversalDbUI::CUDMLibManager m_udmLibManager;

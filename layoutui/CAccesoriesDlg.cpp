@@ -9,7 +9,7 @@
 #include "layoutui/CDlgElementSelect.h"
 #include "layoutui/CSRSAccessoryGrid.h"
 #include "layoutui/IAccessorySources.h"
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 #include "platform/CWaitCursor.h"
 #include "riskui/DialogControls.h"
 
@@ -163,7 +163,7 @@ void CAccesoriesDlg::OnInitDialog()
     m_delete->SetImage(DeleteBitmap);
     m_add->SetImage(AddBitmap);
     TranslateControls();
-    if (CDownLoadImageCache* cache = IAccessorySources::Current().ImageCache(); cache && cache->RegisterNotifyWindow(m_grid))
+    if (CImageDownloadCache* cache = IAccessorySources::Current().ImageCache(); cache && cache->RegisterNotifyWindow(m_grid))
         m_grid->SetDownloadImageCache(cache);
     m_grid->Init();
     Populate();

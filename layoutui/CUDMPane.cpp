@@ -326,7 +326,7 @@ int CUDMPane::PopulateProducts()
 {
     const CWaitCursor wait;
     CMovrekAppServices* services = CMovrekAppServices::Instance();
-    if (CDownLoadImageCache* cache = services ? services->GetDownloadImageCache() : nullptr) {
+    if (CImageDownloadCache* cache = services ? services->GetDownloadImageCache() : nullptr) {
         cache->RegisterNotifyWindow(this);
         m_products->SetImageCache(cache);
     }

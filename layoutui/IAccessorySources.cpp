@@ -40,7 +40,7 @@ public:
         return {};
     }
 
-    CDownLoadImageCache* ImageCache() override
+    CImageDownloadCache* ImageCache() override
     {
         CMovrekAppServices* services = CMovrekAppServices::Instance();
         return services ? services->GetDownloadImageCache() : nullptr;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-class CDownLoadImageCache;
+class CImageDownloadCache;
 class QWidget;
 
 namespace LayoutMatrixUI {
@@ -35,7 +35,7 @@ public:
     // The link of the picture chosen in the web picture search for the query; empty on Cancel.
     virtual QString SearchWebPicture(QWidget* parent, const QString& query) = 0;
     // Null when the program has none.
-    virtual CDownLoadImageCache* ImageCache() = 0;
+    virtual CImageDownloadCache* ImageCache() = 0;
     // The user's preference to fit the row heights once a table is filled.
     virtual bool FitRowHeightsWhenFilling() const = 0;
     // The height pictures in tables are given; 0 when the user leaves it free.

@@ -21,7 +21,7 @@
 #include <set>
 #include <vector>
 
-class CDownLoadImageCache;
+class CImageDownloadCache;
 class CImageList;
 class QMenu;
 class QPainter;
@@ -182,8 +182,8 @@ public:
     SpellCheckerAPI::CSpellCheckingFactory* GetSpellCheckingFactory() const { return m_spellCheckingFactory; }
     void SetSpellCheckingFactory(SpellCheckerAPI::CSpellCheckingFactory* factory) { m_spellCheckingFactory = factory; }
     // Picture cells that load from a path or address use it; not owned.
-    CDownLoadImageCache* GetDownloadImageCache() const { return m_imageCache; }
-    void SetDownloadImageCache(CDownLoadImageCache* cache) { m_imageCache = cache; }
+    CImageDownloadCache* GetDownloadImageCache() const { return m_imageCache; }
+    void SetDownloadImageCache(CImageDownloadCache* cache) { m_imageCache = cache; }
 
     // The active cell's value may be dragged over others only outside the header row and column.
     virtual bool CanDragCellContents(const CellPos& cell);
@@ -609,7 +609,7 @@ private:
     std::unique_ptr<CScrollSupport> m_scroll;
     std::unique_ptr<CMFCToolTipCtrlTable> m_toolTip;
     const CImageList* m_pImageList = nullptr;
-    CDownLoadImageCache* m_imageCache = nullptr;
+    CImageDownloadCache* m_imageCache = nullptr;
     QIcon m_hRowHeaderIcon;
     QString m_dragHintTxt;
 };

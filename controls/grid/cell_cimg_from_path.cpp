@@ -3,7 +3,7 @@
 #include "app/IAppInterface.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableDrawing.h"
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -80,7 +80,7 @@ int cell_cimg_from_path::OnPasteCellFromClipboard()
 
 QImage cell_cimg_from_path::PictureFor(const CTableCtrl* table) const
 {
-    CDownLoadImageCache* cache = table ? table->GetDownloadImageCache() : nullptr;
+    CImageDownloadCache* cache = table ? table->GetDownloadImageCache() : nullptr;
     if (!cache || m_bmpPath.isEmpty())
         return {};
     return cache->GetImage(m_bmpPath, false);

@@ -2,7 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "controls/dragdrop/COleDataSourceEx.h"
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 #include "platform/CArchive.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/ProductDbNames.h"

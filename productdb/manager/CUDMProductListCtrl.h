@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class CDownLoadImageCache;
+class CImageDownloadCache;
 class COleDataSourceEx;
 namespace UniversalDb {
 class CProductDatabase;
@@ -31,7 +31,7 @@ public:
     void SetDatabase(UniversalDb::CProductDatabase* database) { m_database = database; }
     UniversalDb::CProductDatabase* GetDatabase() const { return m_database; }
     // The cache the pictures come from; null shows none.
-    void SetImageCache(CDownLoadImageCache* cache) { m_cache = cache; }
+    void SetImageCache(CImageDownloadCache* cache) { m_cache = cache; }
 
     // The products of the database that the condition (with its WHERE keyword, values bound
     // to its ?s) selects, ordered by reference; their number. Without a database, or when the
@@ -53,7 +53,7 @@ private:
     QImage productPicture(const UniversalDb::CProductDataReg& product) const;
 
     UniversalDb::CProductDatabase* m_database = nullptr;
-    CDownLoadImageCache* m_cache = nullptr;
+    CImageDownloadCache* m_cache = nullptr;
     std::vector<UniversalDb::CProductDataReg> m_products;
     std::function<Qt::DropAction(QDrag&, Qt::DropActions)> m_dragLoop;
 };

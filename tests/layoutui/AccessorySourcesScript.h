@@ -44,7 +44,7 @@ struct AccessorySourcesScript : LayoutMatrixUI::IAccessorySources
         searchedFor << query;
         return webPicture;
     }
-    CDownLoadImageCache* ImageCache() override { return nullptr; }
+    CImageDownloadCache* ImageCache() override { return nullptr; }
     bool FitRowHeightsWhenFilling() const override { return fitRows; }
     int ForcedImageHeight() const override { return forcedImageHeight; }
 };

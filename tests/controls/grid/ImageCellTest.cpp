@@ -4,7 +4,7 @@
 #include "controls/grid/cell_cimg.h"
 #include "controls/grid/cell_cimg_from_path.h"
 #include "controls/grid/cell_progress_bar.h"
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 #include "platform/ColorRef.h"
 
 #include <gtest/gtest.h>
@@ -336,7 +336,7 @@ TEST(PathCellDrawing, PictureComesFromTheTablesCacheIntoASquareOfTheImageWidth)
     ASSERT_TRUE(folder.isValid());
     const QString file = QDir(folder.path()).filePath(QStringLiteral("red.png"));
     ASSERT_TRUE(BlankImage(4, 4, Qt::red).save(file));
-    CDownLoadImageCache cache(8, 1024, 0, 0, 0, [] { return false; });
+    CImageDownloadCache cache(8, 1024, 0, 0, 0, [] { return false; });
     CTableCtrl table;
     cell_cimg_from_path cell(file, 0);
     cell.SetImgBkColor(RGBValue(0, 255, 0));

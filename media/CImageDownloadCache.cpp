@@ -1,4 +1,4 @@
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
@@ -24,12 +24,12 @@ qint64 MillisecondsSinceStart()
 
 } // namespace
 
-CDownLoadImageCache::CDownLoadImageCache()
-    : CDownLoadImageCache(DefaultMaxEntries, WM_USER, 0, 0, 0)
+CImageDownloadCache::CImageDownloadCache()
+    : CImageDownloadCache(DefaultMaxEntries, WM_USER, 0, 0, 0)
 {
 }
 
-CDownLoadImageCache::CDownLoadImageCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth,
+CImageDownloadCache::CImageDownloadCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth,
                                          int thumbHeight, ConnectionCheck isConnected)
     : m_maxEntries(maxEntries)
     , m_isConnected(std::move(isConnected))
@@ -45,10 +45,10 @@ CDownLoadImageCache::CDownLoadImageCache(unsigned maxEntries, unsigned message, 
         m_thumbHeight = thumbHeight;
     }
     // Every setting the worker reads is in place before it starts.
-    m_worker = std::thread(&CDownLoadImageCache::RunWorker, this);
+    m_worker = std::thread(&CImageDownloadCache::RunWorker, this);
 }
 
-CDownLoadImageCache::~CDownLoadImageCache()
+CImageDownloadCache::~CImageDownloadCache()
 {
     {
         const std::lock_guard lock(m_sleepMutex);
@@ -62,13 +62,13 @@ CDownLoadImageCache::~CDownLoadImageCache()
     m_entries.clear();
 }
 
-void CDownLoadImageCache::SetNotifyMessage(unsigned message)
+void CImageDownloadCache::SetNotifyMessage(unsigned message)
 {
     if (m_windows.empty())
         m_message = message;
 }
 
-bool CDownLoadImageCache::RegisterNotifyWindow(QObject* window)
+bool CImageDownloadCache::RegisterNotifyWindow(QObject* window)
 {
     if (!window || std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end())
         return false;
@@ -76,7 +76,7 @@ bool CDownLoadImageCache::RegisterNotifyWindow(QObject* window)
     return true;
 }
 
-QImage CDownLoadImageCache::GetImage(const QString& key, bool nullUnlessReady)
+QImage CImageDownloadCache::GetImage(const QString& key, bool nullUnlessReady)
 {
     const bool isUrl = IsURL(key);
     if (key.isEmpty() || (!isUrl && !QFileInfo::exists(key)))
@@ -94,7 +94,7 @@ QImage CDownLoadImageCache::GetImage(const QString& key, bool nullUnlessReady)
     return nullUnlessReady ? QImage() : m_loading;
 }
 
-QImage CDownLoadImageCache::AnswerFor(const ImageCacheEntry& entry, bool nullUnlessReady) const
+QImage CImageDownloadCache::AnswerFor(const ImageCacheEntry& entry, bool nullUnlessReady) const
 {
     const std::shared_lock lock(entry.lock);
     if (entry.ready)
@@ -106,20 +106,20 @@ QImage CDownLoadImageCache::AnswerFor(const ImageCacheEntry& entry, bool nullUnl
     return m_connected ? m_loading : m_offline;
 }
 
-CDownLoadImageCache::EntryPtr CDownLoadImageCache::FindEntry(const QString& key) const
+CImageDownloadCache::EntryPtr CImageDownloadCache::FindEntry(const QString& key) const
 {
     const std::lock_guard lock(m_mapMutex);
     const auto found = m_entries.find(key);
     return found == m_entries.end() ? nullptr : found->second;
 }
 
-std::size_t CDownLoadImageCache::EntryCount() const
+std::size_t CImageDownloadCache::EntryCount() const
 {
     const std::lock_guard lock(m_mapMutex);
     return m_entries.size();
 }
 
-void CDownLoadImageCache::RunWorker()
+void CImageDownloadCache::RunWorker()
 {
     while (!m_stop) {
         RunPass();
@@ -128,7 +128,7 @@ void CDownLoadImageCache::RunWorker()
     }
 }
 
-void CDownLoadImageCache::RunPass()
+void CImageDownloadCache::RunPass()
 {
     m_download.ClearAbort();
     CheckConnection();
@@ -152,7 +152,7 @@ void CDownLoadImageCache::RunPass()
     }
 }
 
-void CDownLoadImageCache::CheckConnection()
+void CImageDownloadCache::CheckConnection()
 {
     const qint64 now = MillisecondsSinceStart();
     if (m_lastConnectionCheck != 0 && now - m_lastConnectionCheck <= ConnectionCheckIntervalMs)
@@ -161,7 +161,7 @@ void CDownLoadImageCache::CheckConnection()
     m_lastConnectionCheck = now;
 }
 
-void CDownLoadImageCache::DropEntries(std::size_t count)
+void CImageDownloadCache::DropEntries(std::size_t count)
 {
     const std::lock_guard lock(m_mapMutex);
     if (count >= m_entries.size())
@@ -175,7 +175,7 @@ void CDownLoadImageCache::DropEntries(std::size_t count)
         m_entries.erase(byAccess[i].second);
 }
 
-std::vector<CDownLoadImageCache::KeyedEntry> CDownLoadImageCache::PendingEntries() const
+std::vector<CImageDownloadCache::KeyedEntry> CImageDownloadCache::PendingEntries() const
 {
     const std::lock_guard lock(m_mapMutex);
     std::vector<KeyedEntry> pending;
@@ -187,7 +187,7 @@ std::vector<CDownLoadImageCache::KeyedEntry> CDownLoadImageCache::PendingEntries
     return pending;
 }
 
-bool CDownLoadImageCache::LoadEntry(const QString& key, ImageCacheEntry& entry)
+bool CImageDownloadCache::LoadEntry(const QString& key, ImageCacheEntry& entry)
 {
     qint16 kind;
     {
@@ -200,13 +200,13 @@ bool CDownLoadImageCache::LoadEntry(const QString& key, ImageCacheEntry& entry)
     return m_connected && DownloadUrl(key, entry);
 }
 
-bool CDownLoadImageCache::LoadFile(const QString& path, ImageCacheEntry& entry)
+bool CImageDownloadCache::LoadFile(const QString& path, ImageCacheEntry& entry)
 {
     // Decoded outside every lock, so that painting never waits for a disk.
     return StorePicture(QImage(path), entry);
 }
 
-bool CDownLoadImageCache::DownloadUrl(const QString& url, ImageCacheEntry& entry)
+bool CImageDownloadCache::DownloadUrl(const QString& url, ImageCacheEntry& entry)
 {
     QByteArray bytes;
     const UrlDownload::Result result = m_download.Fetch(url, bytes);
@@ -218,7 +218,7 @@ bool CDownLoadImageCache::DownloadUrl(const QString& url, ImageCacheEntry& entry
     return StorePicture(std::move(picture), entry);
 }
 
-bool CDownLoadImageCache::StorePicture(QImage picture, ImageCacheEntry& entry)
+bool CImageDownloadCache::StorePicture(QImage picture, ImageCacheEntry& entry)
 {
     const bool loaded = !picture.isNull() && ShrinkToThumbnail(picture);
     const std::unique_lock lock(entry.lock);
@@ -232,7 +232,7 @@ bool CDownLoadImageCache::StorePicture(QImage picture, ImageCacheEntry& entry)
     return entry.ready;
 }
 
-bool CDownLoadImageCache::ShrinkToThumbnail(QImage& picture) const
+bool CImageDownloadCache::ShrinkToThumbnail(QImage& picture) const
 {
     const qint64 area = qint64(picture.width()) * picture.height();
     if (!m_shrink || area <= 2 * qint64(m_thumbWidth) * m_thumbHeight)
@@ -241,13 +241,13 @@ bool CDownLoadImageCache::ShrinkToThumbnail(QImage& picture) const
     return !picture.isNull();
 }
 
-void CDownLoadImageCache::PostNotification()
+void CImageDownloadCache::PostNotification()
 {
     const quintptr entryCount = EntryCount();
     QMetaObject::invokeMethod(&m_notifier, [this, entryCount] { NotifyWindows(entryCount); }, Qt::QueuedConnection);
 }
 
-void CDownLoadImageCache::NotifyWindows(quintptr entryCount)
+void CImageDownloadCache::NotifyWindows(quintptr entryCount)
 {
     for (const QPointer<QObject>& window : m_windows)
         if (window)

@@ -1,5 +1,5 @@
 #include "LoopbackHttpServer.h"
-#include "media/CDownLoadImageCache.h"
+#include "media/CImageDownloadCache.h"
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
 
@@ -73,7 +73,7 @@ QByteArray PngBytes(const QImage& image)
     return bytes;
 }
 
-class DownLoadImageCacheTest : public ::testing::Test
+class ImageDownloadCacheTest : public ::testing::Test
 {
 protected:
     QString WriteFile(const QString& name, const QByteArray& bytes)
@@ -90,7 +90,7 @@ protected:
     // Returns once every entry asked for before has been through a whole pass of the worker and
     // the window has had what the pass posted. A pass takes its entries in no fixed order, so a
     // first new picture proves a pass that holds them all has begun, a second that it has ended.
-    void FinishPendingPasses(CDownLoadImageCache& cache, const NotifyRecorder& window)
+    void FinishPendingPasses(CImageDownloadCache& cache, const NotifyRecorder& window)
     {
         for (int barrier = 0; barrier < 2; ++barrier) {
             const std::size_t told = window.wParams.size();
@@ -100,7 +100,7 @@ protected:
     }
 
     // Waits until the key's picture is handed out.
-    static QImage WaitForPicture(CDownLoadImageCache& cache, const QString& key)
+    static QImage WaitForPicture(CImageDownloadCache& cache, const QString& key)
     {
         QImage picture;
         WaitUntil([&] { return !(picture = cache.GetImage(key, true)).isNull(); });
@@ -112,9 +112,9 @@ protected:
 };
 
 // The application's own cache: 64 entries, its message, thumbnails of 128 x 128.
-std::unique_ptr<CDownLoadImageCache> ApplicationCache(CDownLoadImageCache::ConnectionCheck connected = [] { return true; })
+std::unique_ptr<CImageDownloadCache> ApplicationCache(CImageDownloadCache::ConnectionCheck connected = [] { return true; })
 {
-    return std::make_unique<CDownLoadImageCache>(64, AppMessage, 1, 128, 128, std::move(connected));
+    return std::make_unique<CImageDownloadCache>(64, AppMessage, 1, 128, 128, std::move(connected));
 }
 
 TEST(ImageCachePlaceholdersTest, AreDistinctTransparentPicturesOfTheirSizes)
@@ -132,7 +132,7 @@ TEST(ImageCachePlaceholdersTest, AreDistinctTransparentPicturesOfTheirSizes)
     }
 }
 
-TEST_F(DownLoadImageCacheTest, KeysThatAreNeitherUrlNorExistingPathAnswerMissingAndAddNoEntry)
+TEST_F(ImageDownloadCacheTest, KeysThatAreNeitherUrlNorExistingPathAnswerMissingAndAddNoEntry)
 {
     auto cache = ApplicationCache();
     NotifyRecorder window(AppMessage);
@@ -147,7 +147,7 @@ TEST_F(DownLoadImageCacheTest, KeysThatAreNeitherUrlNorExistingPathAnswerMissing
     EXPECT_EQ(window.wParams, std::vector<quintptr>{1});
 }
 
-TEST_F(DownLoadImageCacheTest, LocalFileIsLoadingThenReadyAndEveryRegisteredWindowIsTold)
+TEST_F(ImageDownloadCacheTest, LocalFileIsLoadingThenReadyAndEveryRegisteredWindowIsTold)
 {
     auto cache = ApplicationCache();
     NotifyRecorder first(AppMessage), second(AppMessage);
@@ -170,7 +170,7 @@ TEST_F(DownLoadImageCacheTest, LocalFileIsLoadingThenReadyAndEveryRegisteredWind
     EXPECT_EQ(cache->GetImage(path, true).size(), original.size());
 }
 
-TEST_F(DownLoadImageCacheTest, FileAskedForAgainBeforeItIsLoadedAnswersMissing)
+TEST_F(ImageDownloadCacheTest, FileAskedForAgainBeforeItIsLoadedAnswersMissing)
 {
     LoopbackHttpServer server;
     // A slow download holds the worker, so the file stays queued behind it.
@@ -192,9 +192,9 @@ TEST_F(DownLoadImageCacheTest, FileAskedForAgainBeforeItIsLoadedAnswersMissing)
     EXPECT_EQ(window.wParams, (std::vector<quintptr>{2, 2}));
 }
 
-TEST_F(DownLoadImageCacheTest, RegistrationIsOnceAndFixesTheMessage)
+TEST_F(ImageDownloadCacheTest, RegistrationIsOnceAndFixesTheMessage)
 {
-    CDownLoadImageCache cache;
+    CImageDownloadCache cache;
     NotifyRecorder window(2000);
     EXPECT_FALSE(cache.RegisterNotifyWindow(nullptr));
     cache.SetNotifyMessage(2000);
@@ -207,7 +207,7 @@ TEST_F(DownLoadImageCacheTest, RegistrationIsOnceAndFixesTheMessage)
     EXPECT_EQ(window.wParams, std::vector<quintptr>{1});
 }
 
-TEST_F(DownLoadImageCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
+TEST_F(ImageDownloadCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
 {
     const struct { bool applicationCache; QSize size; QSize stored; } cases[] = {
         {true, {1000, 800}, {128, 128}},
@@ -216,7 +216,7 @@ TEST_F(DownLoadImageCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
         {false, {1000, 800}, {1000, 800}},
     };
     for (const auto& [applicationCache, size, stored] : cases) {
-        auto cache = applicationCache ? ApplicationCache() : std::make_unique<CDownLoadImageCache>();
+        auto cache = applicationCache ? ApplicationCache() : std::make_unique<CImageDownloadCache>();
         const QString path = WritePicture(QStringLiteral("p%1x%2.png").arg(size.width()).arg(size.height()),
                                           Picture(size.width(), size.height()));
         cache->GetImage(path);
@@ -224,7 +224,7 @@ TEST_F(DownLoadImageCacheTest, LargePicturesShrinkToTheThumbnailOnlyWhenAsked)
     }
 }
 
-TEST_F(DownLoadImageCacheTest, UnreadableFileBecomesMissingWithoutNotification)
+TEST_F(ImageDownloadCacheTest, UnreadableFileBecomesMissingWithoutNotification)
 {
     auto cache = ApplicationCache();
     NotifyRecorder window(AppMessage);
@@ -243,7 +243,7 @@ TEST_F(DownLoadImageCacheTest, UnreadableFileBecomesMissingWithoutNotification)
     }
 }
 
-TEST_F(DownLoadImageCacheTest, FileDeletedAfterLoadingAnswersMissing)
+TEST_F(ImageDownloadCacheTest, FileDeletedAfterLoadingAnswersMissing)
 {
     auto cache = ApplicationCache();
     const QString path = WritePicture("short-lived.png", Picture(12, 12));
@@ -254,7 +254,7 @@ TEST_F(DownLoadImageCacheTest, FileDeletedAfterLoadingAnswersMissing)
     EXPECT_TRUE(cache->GetImage(path, true).isNull());
 }
 
-TEST_F(DownLoadImageCacheTest, FullCacheDropsTheQuarterAskedForLeastRecently)
+TEST_F(ImageDownloadCacheTest, FullCacheDropsTheQuarterAskedForLeastRecently)
 {
     auto cache = ApplicationCache();
     NotifyRecorder window(AppMessage);
@@ -279,7 +279,7 @@ TEST_F(DownLoadImageCacheTest, FullCacheDropsTheQuarterAskedForLeastRecently)
         EXPECT_EQ(cache->GetImage(keys[i]), ImageCachePlaceholders::Loading()) << i;
 }
 
-TEST_F(DownLoadImageCacheTest, UrlIsDownloadedAndShrunkLikeAFile)
+TEST_F(ImageDownloadCacheTest, UrlIsDownloadedAndShrunkLikeAFile)
 {
     LoopbackHttpServer server;
     const QImage original = Picture(300, 300, Qt::blue);
@@ -296,12 +296,12 @@ TEST_F(DownLoadImageCacheTest, UrlIsDownloadedAndShrunkLikeAFile)
     EXPECT_EQ(server.Hits("/big.png"), 1);
 }
 
-TEST_F(DownLoadImageCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMissing)
+TEST_F(ImageDownloadCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMissing)
 {
     LoopbackHttpServer server;
     // A decoder stops at the picture's end, so padding only makes the download longer.
     const QByteArray png = PngBytes(Picture(10, 10));
-    const qsizetype limit = CDownLoadImageCache::DownloadLimit;
+    const qsizetype limit = CImageDownloadCache::DownloadLimit;
     server.Serve("/under.png", {200, png + QByteArray(limit - 1 - png.size(), '\0'), {}});
     server.Serve("/at.png", {200, png + QByteArray(limit - png.size(), '\0'), {}});
     server.Serve("/garbage.png", {200, "not a picture", {}});
@@ -332,7 +332,7 @@ TEST_F(DownLoadImageCacheTest, DownloadsUpToTheLimitSucceedAndFailuresBecomeMiss
     }
 }
 
-TEST_F(DownLoadImageCacheTest, WithoutNetworkUrlsWaitAndAnswerOffline)
+TEST_F(ImageDownloadCacheTest, WithoutNetworkUrlsWaitAndAnswerOffline)
 {
     LoopbackHttpServer server;
     server.Serve("/later.png", {200, PngBytes(Picture(6, 6)), {}});
@@ -349,7 +349,7 @@ TEST_F(DownLoadImageCacheTest, WithoutNetworkUrlsWaitAndAnswerOffline)
     EXPECT_EQ(server.Hits("/later.png"), 0);
 }
 
-TEST_F(DownLoadImageCacheTest, DestroyingTheCacheAbortsADownloadInProgress)
+TEST_F(ImageDownloadCacheTest, DestroyingTheCacheAbortsADownloadInProgress)
 {
     LoopbackHttpServer server;
     // Five minutes of trickling if nobody stops it: a cache that waited for the end would

@@ -23,7 +23,7 @@
 // cache answers at once with the picture or a placeholder while its own worker thread loads
 // files and downloads URLs, and posts an ImageCacheNotifyEvent to every registered receiver
 // when a picture becomes ready, so that it repaints and asks again.
-class CDownLoadImageCache
+class CImageDownloadCache
 {
 public:
     using ConnectionCheck = std::function<bool()>;
@@ -32,15 +32,15 @@ public:
     static constexpr unsigned DefaultMaxEntries = 64;
     static constexpr qsizetype DownloadLimit = 4096000;
 
-    CDownLoadImageCache();
+    CImageDownloadCache();
     // Shrinking is kept only when thumbWidth + thumbHeight is at least 1. The connection check
     // is asked at most every 10 seconds by the worker.
-    CDownLoadImageCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth, int thumbHeight,
+    CImageDownloadCache(unsigned maxEntries, unsigned message, int shrink, int thumbWidth, int thumbHeight,
                         ConnectionCheck isConnected = IsInternetConnected);
-    ~CDownLoadImageCache();
+    ~CImageDownloadCache();
 
-    CDownLoadImageCache(const CDownLoadImageCache&) = delete;
-    CDownLoadImageCache& operator=(const CDownLoadImageCache&) = delete;
+    CImageDownloadCache(const CImageDownloadCache&) = delete;
+    CImageDownloadCache& operator=(const CImageDownloadCache&) = delete;
 
     // Ignored once a receiver is registered: they all expect the same message.
     void SetNotifyMessage(unsigned message);
