@@ -37,6 +37,13 @@ QByteArray secureAddress(CURLU* url)
     return urlPart(url, CURLUPART_URL);
 }
 
+// Failures of reading an answer, as opposed to reaching the server or following it elsewhere.
+bool IsReadFailure(CURLcode code)
+{
+    return code == CURLE_PARTIAL_FILE || code == CURLE_RECV_ERROR || code == CURLE_OPERATION_TIMEDOUT
+           || code == CURLE_BAD_CONTENT_ENCODING;
+}
+
 struct HeaderList
 {
     ~HeaderList() { curl_slist_free_all(list); }
@@ -129,8 +136,7 @@ int CHTTPSRequest::SendRequest(const QByteArray& headers, const std::optional<QB
     m_lastError = code;
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    // Once an answer has begun, what fails is the reading of it.
-    m_readBroke = status != 0;
+    m_readBroke = status != 0 && IsReadFailure(code);
     return m_readBroke ? WebResult::Success : WebResult::TransportFailed;
 }
 
