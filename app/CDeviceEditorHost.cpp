@@ -11,6 +11,7 @@
 #include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "media/dialogs/CImgGoogleSearchDlg.h"
 
 #include <QFileDialog>
 
@@ -147,7 +148,7 @@ QString CDeviceEditorHost::AskPictureFile(QWidget* parent, const QString& filter
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
-bool CDeviceEditorHost::SearchWebImage(QWidget*, const QString&, QImage&)
+bool CDeviceEditorHost::SearchWebImage(QWidget* parent, const QString& query, QImage& chosen)
 {
-    return missingDeviceDialog("web image search");
+    return CImgGoogleSearchDlg::ChooseImage(parent, query, chosen);
 }

@@ -4,6 +4,7 @@
 
 #include "app/Trace.h"
 #include "document/CMovrekDoc.h"
+#include "media/dialogs/CImgGoogleSearchDlg.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/hazards/CRiskSelectDlg.h"
 #include "riskui/hazards/CTaskEditor.h"
@@ -70,9 +71,9 @@ bool CDocumentDialogs::SelectAppliedMeasures(QWidget* parent, CMovrekDoc& docume
     return true;
 }
 
-bool CDocumentDialogs::SearchWebImage(QWidget*, const QString&, QImage&)
+bool CDocumentDialogs::SearchWebImage(QWidget* parent, const QString& query, QImage& chosen)
 {
-    return missingDialog("web image search");
+    return CImgGoogleSearchDlg::ChooseImage(dialogParent(parent), query, chosen);
 }
 
 bool CDocumentDialogs::CaptureVideoFrame(QWidget*, QString&, QImage&)

@@ -410,6 +410,11 @@ public:
     QString GetModuleGUID(int index) const override;
     // A default route of the machine counts as a connection.
     bool HasInternetConnection() const override;
+    // The web image search over the main window, searching the query at once when there is
+    // one; true with the chosen picture after OK. The picture menus of the controls reach it here.
+    bool SearchWebImage(QWidget* parent, const QString& query, QImage& chosen) const;
+    // The image search command opens the search as a tool; the others go their usual way.
+    void RunDocumentCommand(int command) override;
     static bool IsHRNGapModuleAvailable() { return true; }
     static bool IsUDMProductOnClipBoard();
     // The product record the data offers under the product format; false when it offers none

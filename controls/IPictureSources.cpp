@@ -38,14 +38,14 @@ public:
         return clipboard ? clipboard->image() : QImage();
     }
 
-    // The image search and the video player come with the media dialogs; until then the
-    // commands end as cancelled.
-    int SearchWebImage(QWidget*, QImage&) override
+    // The search dialog lies above the controls: the application opens it.
+    int SearchWebImage(QWidget* parent, QImage& chosen) override
     {
-        qDebug().noquote() << QStringLiteral("The web image search is not available in this program.");
-        return 0;
+        const CMovrekAppServices* services = CMovrekAppServices::Instance();
+        return services && services->SearchWebImage(parent, QString(), chosen) ? 1 : 0;
     }
 
+    // The video player comes with the media dialogs; until then the command ends as cancelled.
     int AcquireVideoFrame(QWidget*, const QString&, QString&, CPicture&) override
     {
         qDebug().noquote() << QStringLiteral("Taking frames from video files is not available in this program.");

@@ -1,6 +1,8 @@
 #include "RecordingApp.h"
 #include "TraceRecorder.h"
+#include "NextModalDialog.h"
 #include "app/CDocumentDialogs.h"
+#include "media/dialogs/CImgGoogleSearchDlg.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -21,7 +23,6 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     QString videoFile = QStringLiteral("clip.avi");
     QImage picture;
     const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
-        {"web image search", [&] { return dialogs.SearchWebImage(nullptr, QString(), picture); }},
         {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
         {"webcam capture", [&] { return dialogs.CaptureWebcamImage(nullptr, 71, picture); }},
     };
@@ -34,6 +35,23 @@ TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
     // Cancel leaves everything the caller handed in as it was.
     EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
     EXPECT_TRUE(picture.isNull());
+}
+
+TEST(DocumentDialogsTest, TheWebImageSearchOpensOverTheParentWithTheQueryAndCancelChoosesNothing)
+{
+    RecordingApp app;
+    QWidget mainWindow;
+    CDocumentDialogs dialogs{[&] { return &mainWindow; }};
+    QImage picture;
+    {
+        NextModalDialog<CImgGoogleSearchDlg> search([&](CImgGoogleSearchDlg& dialog) {
+            EXPECT_EQ(dialog.parentWidget(), &mainWindow);
+            dialog.reject();
+        });
+        EXPECT_FALSE(dialogs.SearchWebImage(nullptr, QString(), picture));
+    }
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_TRUE(app.boxes.empty()) << "nothing was searched";
 }
 
 namespace {

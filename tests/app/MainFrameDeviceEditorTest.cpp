@@ -1,15 +1,18 @@
 #include "../document/DocumentTestHost.h"
+#include "../media/ImageSearchTestService.h"
 #include "MainFrameFixture.h"
 #include "TraceRecorder.h"
 #include "app/CDeviceEditorHost.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutESSElement.h"
+#include "layoutui/CESSDeviceEditDlg.h"
 #include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "NextModalDialog.h"
 #include "controls/CListCtrlExMultiLine.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
+#include "media/dialogs/CImgGoogleSearchDlg.h"
 #include "productdb/catalog/ESafetySolutionDevice.h"
 
 #include <gtest/gtest.h>
@@ -104,10 +107,8 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
 
     ESDCatalogData::ESafetySolutionDevice chosen;
     QUuid catalog;
-    QImage picture;
     const std::vector<std::pair<QString, std::function<bool()>>> missing = {
         {"catalog device selection", [&] { return host.SelectCatalogDevice(nullptr, true, chosen, catalog); }},
-        {"web image search", [&] { return host.SearchWebImage(nullptr, QStringLiteral("ACME"), picture); }},
     };
     for (const auto& [name, call] : missing) {
         TraceRecorder traces;
@@ -115,7 +116,6 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
         ASSERT_EQ(TraceRecorder::lines().size(), 1) << name.toStdString();
         EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
     }
-    EXPECT_TRUE(picture.isNull());
 }
 
 TEST_F(MainFrameDeviceEditor, TheEditorsHostOpensTheLinkEditorOverTheActiveLayoutView)
@@ -153,3 +153,34 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostOpensTheLinkEditorOverTheActiveLayou
 }
 
 } // namespace
+
+TEST_F(MainFrameDeviceEditor, TheDeviceEditorsWebSearchPutsThePictureChosenOnTheLoopbackServiceIntoTheDevice)
+{
+    ImageSearchTestService service;
+    service.ServePicture(QStringLiteral("sc1.png"), SolidPicture(Qt::darkBlue, 36, 24));
+    service.AnswerResults({service.Result(QStringLiteral("sc1.png"))});
+    RisksAssessmentSpace::CPreferencesConfiguration preferences = host->GetPreferences();
+    preferences.SetGoogleAPIKey(QStringLiteral("test-key"));
+    preferences.SetSearchEngineID(QStringLiteral("test-engine"));
+    host->SetPreferences(preferences);
+    logOnEditor();
+    CMovrekDoc project;
+    LayoutMatrixSpace::CLayoutESSElement device;
+    device.SetManufacturer(QStringLiteral("ACME"));
+    device.SetReference(QStringLiteral("SC-1"));
+    CDeviceEditorHost editorHost(frame.get());
+    LayoutMatrixUI::CESSDeviceEditDlg editor(&project, &device, nullptr);
+    editor.SetHost(&editorHost);
+    ASSERT_TRUE(editor.OnInitDialog());
+    {
+        ModalDialogScript script;
+        script.then<CImgGoogleSearchDlg>(
+            [](CImgGoogleSearchDlg& dialog) { ImageSearchTestService::SearchAndChooseFirst(dialog, QString()); });
+        editor.findChild<QPushButton*>(QString::number(LayoutMatrixUI::CESSDeviceEditDlg::IDC_WEBSEARCH))->click();
+    }
+    ASSERT_EQ(service.Searches().size(), 1u) << "the device's manufacturer and reference are searched at once";
+    EXPECT_EQ(service.Searches()[0].queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), "ACME SC-1");
+    ASSERT_NE(device.GetImage(), nullptr);
+    EXPECT_EQ(device.GetImage()->size(), QSize(36, 24));
+    EXPECT_EQ(device.GetImage()->pixelColor(18, 12), QColor(Qt::darkBlue));
+}

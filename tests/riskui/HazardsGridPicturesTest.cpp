@@ -1,12 +1,15 @@
 #include "../controls/grid/GridTestSupport.h"
+#include "../media/ImageSearchTestService.h"
 #include "../document/DocumentTestHost.h"
 #include "../riskdata/ScriptedServices.h"
 #include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"
+#include "NextModalDialog.h"
 #include "PictureSamples.h"
 #include "PopupMenuAnswer.h"
 #include "app/CDocumentDialogs.h"
 #include "controls/grid/cell_cimg.h"
+#include "media/dialogs/CImgGoogleSearchDlg.h"
 #include "document/CMovrekDoc.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/userDefHRN.h"
@@ -477,6 +480,37 @@ TEST_F(HazardsGridPictures, TheDialogsAcquirePicturesThatTheColumnThenShows)
     EXPECT_EQ(Record(0).GetUseInitialImg(), 0);
     EXPECT_EQ(CellPictureSize(1), QSize(9, 4));
     EXPECT_EQ(SizeOf(Record(0).GetInitialImg()), QSize(4, 3));
+}
+
+TEST_F(HazardsGridPictures, TheWebSearchOfThePictureMenuPutsThePictureChosenOnTheLoopbackServiceIntoTheHazard)
+{
+    ImageSearchTestService service;
+    service.ServePicture(QStringLiteral("press.png"), SolidPicture(Qt::darkGreen, 40, 30));
+    service.AnswerResults({service.Result(QStringLiteral("press.png"))});
+    CPreferencesConfiguration preferences = host->GetPreferences();
+    preferences.SetGoogleAPIKey(QStringLiteral("test-key"));
+    preferences.SetSearchEngineID(QStringLiteral("test-engine"));
+    host->SetPreferences(preferences);
+    CDocumentDialogs program{[] { return nullptr; }};
+    document.SetDialogs(&program);
+    Show(CHazardsGrid::HRNi_Hazards);
+    {
+        ModalDialogScript script;
+        script.then<CImgGoogleSearchDlg>([](CImgGoogleSearchDlg& dialog) {
+            ImageSearchTestService::SearchAndChooseFirst(dialog, QStringLiteral("hydraulic press"));
+        });
+        PicturesMenuAnswer web(CHazardsGrid::picWebSearch);
+        EXPECT_EQ(grid.DoImagePopupMenu(1, grid.GetColumnIndexById(grid.GetImageColId()), PictureCell(1),
+                                        grid.GetImageColId()),
+                  1);
+    }
+    document.SetDialogs(&dialogs);
+    ASSERT_EQ(service.Searches().size(), 1u);
+    EXPECT_EQ(service.Searches()[0].queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), "hydraulic press");
+    ASSERT_EQ(SizeOf(Record(0).GetInitialImg()), QSize(40, 30));
+    EXPECT_EQ(Record(0).GetInitialImg()->GetBitmap().pixelColor(20, 15), QColor(Qt::darkGreen));
+    EXPECT_EQ(CellPictureSize(1), QSize(40, 30));
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(HazardsGridPictures, AReadOnlyTableChangesNoPictureButStillExports)
