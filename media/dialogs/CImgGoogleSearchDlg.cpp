@@ -42,21 +42,23 @@ constexpr int ClearDomainBitmap = 299;
 constexpr int PictureRole = Qt::UserRole;
 constexpr int LinkRole = Qt::UserRole + 1;
 
-CImageDownloadCache::ConnectionCheck& installedConnectionCheck()
+using ConnectionCheck = CImgGoogleSearchDlg::ConnectionCheck;
+
+ConnectionCheck& installedConnectionCheck()
 {
-    static CImageDownloadCache::ConnectionCheck check;
+    static ConnectionCheck check;
     return check;
 }
 
-CImageDownloadCache::ConnectionCheck connectionCheck()
+ConnectionCheck connectionCheck()
 {
-    const CImageDownloadCache::ConnectionCheck& installed = installedConnectionCheck();
-    return installed ? installed : CImageDownloadCache::ConnectionCheck(IsInternetConnected);
+    const ConnectionCheck& installed = installedConnectionCheck();
+    return installed ? installed : ConnectionCheck(IsInternetConnected);
 }
 
 } // namespace
 
-void CImgGoogleSearchDlg::SetConnectionCheck(CImageDownloadCache::ConnectionCheck check)
+void CImgGoogleSearchDlg::SetConnectionCheck(ConnectionCheck check)
 {
     installedConnectionCheck() = std::move(check);
 }
@@ -78,7 +80,8 @@ CImgGoogleSearchDlg::CImgGoogleSearchDlg(const QString* query, bool autoSearch, 
     , m_prevPage(WithControlId(new QPushButton(QStringLiteral("<<"), this), IDC_BTNPREVPAGE))
     , m_nextPage(WithControlId(new QPushButton(QStringLiteral(">>"), this), IDC_BTNNEXTPAGE))
     , m_results(WithControlId(new QListWidget(this), IDC_LISTIMAGES))
-    , m_imageCache(CImageDownloadCache::DefaultMaxEntries, CImageDownloadCache::WM_USER, 0, 0, 0, connectionCheck())
+    , m_imageCache(CImageDownloadCache::DefaultMaxEntries, CImageDownloadCache::WM_USER, 0, 0, 0,
+                   ImageCacheEnvironment{connectionCheck()})
 {
     if (query) {
         m_strQuery = *query;

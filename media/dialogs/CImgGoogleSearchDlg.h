@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -77,9 +78,10 @@ public:
     // at once when there is one; true with the chosen picture after OK.
     static bool ChooseImage(QWidget* parent, const QString& query, QImage& chosen);
 
+    using ConnectionCheck = std::function<bool()>;
     // How the caches of the dialogs opened from now on learn whether the network is up: the
     // machine's interfaces unless a test gives its own; null puts the machine's back.
-    static void SetConnectionCheck(CImageDownloadCache::ConnectionCheck check);
+    static void SetConnectionCheck(ConnectionCheck check);
 
     // The site the searches are restricted to; the bulk search's caller reads and writes it.
     static QString m_strDomain;
