@@ -74,13 +74,3 @@ bool CDocumentDialogs::SearchWebImage(QWidget*, const QString&, QImage&)
 {
     return missingDialog("web image search");
 }
-
-bool CDocumentDialogs::CaptureVideoFrame(QWidget*, QString&, QImage&)
-{
-    return missingDialog("video capture");
-}
-
-bool CDocumentDialogs::CaptureWebcamImage(QWidget*, int, QImage&)
-{
-    return missingDialog("webcam capture");
-}

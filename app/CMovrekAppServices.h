@@ -112,6 +112,8 @@ public:
     void SetLoggedUser(const dbUserData& user, bool loggedOn);
     const dbUserData& GetLoggedUser() const { return m_user; }
     void SetPreferences(const RisksAssessmentSpace::CPreferencesConfiguration& preferences);
+    // Keeps the webcam chosen and writes it to the settings at once.
+    void SetCameraAndFormat(const QString& name, int32_t format);
     CQentarUsersDb& GetUsersDb() { return m_usersDb; }
     // The MeasureRes bundle beside the program; 0 when it is missing (start-up then ends).
     int LoadMeasureRes();

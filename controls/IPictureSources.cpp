@@ -2,6 +2,8 @@
 
 #include "app/CMovrekAppServices.h"
 #include "controls/IBrowseDialogs.h"
+#include "media/dialogs/CDirectShowPlayer.h"
+#include "serialization/CPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,18 +40,21 @@ public:
         return clipboard ? clipboard->image() : QImage();
     }
 
-    // The image search and the video player come with the media dialogs; until then the
-    // commands end as cancelled.
+    // The image search comes with its dialog; until then the command ends as cancelled.
     int SearchWebImage(QWidget*, QImage&) override
     {
         qDebug().noquote() << QStringLiteral("The web image search is not available in this program.");
         return 0;
     }
 
-    int AcquireVideoFrame(QWidget*, const QString&, QString&, CPicture&) override
+    int AcquireVideoFrame(QWidget* parent, const QString& defaultFile, QString& videoFile, CPicture& frame) override
     {
-        qDebug().noquote() << QStringLiteral("Taking frames from video files is not available in this program.");
-        return 0;
+        QString film = defaultFile;
+        const std::unique_ptr<CPicture> picture = CDirectShowPlayer::CaptureFromVideo(parent, film);
+        if (!picture || !frame.CreateFromTrueColorBitmap(picture->GetBitmap()))
+            return 0;
+        videoFile = film;
+        return 1;
     }
 
     QString GetLastUsedImageFolder() const override

@@ -2,6 +2,7 @@
 
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/CStaticPicture.h"
 #include "layout/CLayoutElement.h"
 #include "layoutui/CLayoutBase.h"
 #include "layoutui/ElementBlockList.h"

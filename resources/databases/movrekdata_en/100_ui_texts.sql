@@ -1248,3 +1248,15 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_SLOTOB65', 'Slot opening is <= 65 mm'),
   ('LABEL_THUMBEX', 'Length of the slot is ≤65mm, thumb acts as a stop, distance reduced to ≥200mm'),
   ('IDC_EN294_4ERR5', 'You must enter a size for the hole.');
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('BT_CFGWEBCAM', 'Change or setup webcam'),
+  ('BT_STARTPREVIEW', 'Start preview mode'),
+  ('BT_TAKEPHOTO', 'Take Photo'),
+  ('IDC_CAMDEVICE', 'Device:'),
+  ('IDC_CAMFORMAT', 'Format:'),
+  ('IDC_DLGAVICAP', 'Video frame capturer'),
+  ('LOADVIDEO_BUTTON', 'Load...'),
+  ('IDC_DLGAVICAP_INVREFX', 'Reference to video ''%s'' is not valid, video file does not exists'),
+  ('IDC_DLGAVICAP_TEMPERR', 'Could not create temporary file for the capture. Make sure the image folder of the application exists.'),
+  ('IDC_DLGAVICAP_INVVIDEOF', 'Could not capture the frame, the decompression engine installed does not support frames extraction.
+Recode the video with another compressor.');
