@@ -29,7 +29,7 @@ constexpr int RowDivisor = 7;
 constexpr int InitialColumnWidth = 145;
 } // namespace
 
-struct CCameraCaptureDlg::ButtonSpec
+struct CCameraCaptureDlg::ButtonEntry
 {
     unsigned maskBit;
     int controlId;
@@ -40,9 +40,9 @@ struct CCameraCaptureDlg::ButtonSpec
 };
 
 // In layout order, top to bottom.
-const std::array<CCameraCaptureDlg::ButtonSpec, 7>& CCameraCaptureDlg::buttonSpecs()
+const std::array<CCameraCaptureDlg::ButtonEntry, 7>& CCameraCaptureDlg::buttonTable()
 {
-    static const std::array<ButtonSpec, 7> specs = {{
+    static const std::array<ButtonEntry, 7> table = {{
         {SetupButton, IDC_SETUP, 566, "BT_CFGWEBCAM", "Change or setup webcam", &CCameraCaptureDlg::OnSetup},
         {PreviewButton, IDC_PREVIEW, 567, "BT_STARTPREVIEW", "Start preview mode", &CCameraCaptureDlg::OnPreview},
         {PhotoButton, IDC_PHOTO, 568, "BT_TAKEPHOTO", "Take Photo", &CCameraCaptureDlg::OnPhoto},
@@ -51,7 +51,7 @@ const std::array<CCameraCaptureDlg::ButtonSpec, 7>& CCameraCaptureDlg::buttonSpe
         {RotateButton, IDC_ROTATE, 572, nullptr, nullptr, &CCameraCaptureDlg::OnRotate},
         {CloseButton, IDC_CLOSE, 571, nullptr, nullptr, &CCameraCaptureDlg::reject},
     }};
-    return specs;
+    return table;
 }
 
 CCameraCaptureDlg::CCameraCaptureDlg(unsigned mask, QWidget* parent, const IClock* clock)
@@ -64,17 +64,17 @@ CCameraCaptureDlg::CCameraCaptureDlg(unsigned mask, QWidget* parent, const ICloc
     // With its own close button the window needs no frame; any free point of it drags it.
     if (m_mask & CloseButton)
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    for (size_t i = 0; i < buttonSpecs().size(); ++i) {
-        const ButtonSpec& spec = buttonSpecs()[i];
+    for (size_t i = 0; i < buttonTable().size(); ++i) {
+        const ButtonEntry& entry = buttonTable()[i];
         auto* button = new CustomUICtrls::CMFCButtonStrech(this);
-        button->setObjectName(QString::number(spec.controlId));
-        button->SetBitmap(CProgramResources::LoadBitmap(spec.bitmapId, QSize()));
-        if (spec.tooltipKey)
+        button->setObjectName(QString::number(entry.controlId));
+        button->SetBitmap(CProgramResources::LoadBitmap(entry.bitmapId, QSize()));
+        if (entry.tooltipKey)
             button->setToolTip(
-                IAppInterface::TextOf(MovrekUi, QLatin1String(spec.tooltipKey), QLatin1String(spec.tooltip)));
-        button->setVisible(m_mask & spec.maskBit);
-        button->setEnabled(spec.controlId == IDC_CLOSE);
-        connect(button, &QPushButton::clicked, this, spec.handler);
+                IAppInterface::TextOf(MovrekUi, QLatin1String(entry.tooltipKey), QLatin1String(entry.tooltip)));
+        button->setVisible(m_mask & entry.maskBit);
+        button->setEnabled(entry.controlId == IDC_CLOSE);
+        connect(button, &QPushButton::clicked, this, entry.handler);
         m_buttons[i] = button;
     }
     resize(InitialColumnWidth * ColumnDivisor, 600);
@@ -149,8 +149,8 @@ void CCameraCaptureDlg::refreshButtons()
 {
     // Without a working capture manager only closing is left.
     const bool recording = m_ready && m_manager->IsRecording();
-    for (size_t i = 0; i < buttonSpecs().size(); ++i) {
-        const int id = buttonSpecs()[i].controlId;
+    for (size_t i = 0; i < buttonTable().size(); ++i) {
+        const int id = buttonTable()[i].controlId;
         bool enabled = m_ready;
         if (id == IDC_PHOTO)
             enabled = m_ready && !m_manager->IsPhotoPending();

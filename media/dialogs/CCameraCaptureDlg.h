@@ -52,8 +52,8 @@ protected:
     void done(int result) override;
 
 private:
-    struct ButtonSpec;
-    static const std::array<ButtonSpec, 7>& buttonSpecs();
+    struct ButtonEntry;
+    static const std::array<ButtonEntry, 7>& buttonTable();
 
     void OnInitDialog();
     bool setupCapture();
