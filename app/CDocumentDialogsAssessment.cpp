@@ -75,13 +75,3 @@ bool CDocumentDialogs::SearchWebImage(QWidget* parent, const QString& query, QIm
 {
     return CImgGoogleSearchDlg::ChooseImage(dialogParent(parent), query, chosen);
 }
-
-bool CDocumentDialogs::CaptureVideoFrame(QWidget*, QString&, QImage&)
-{
-    return missingDialog("video capture");
-}
-
-bool CDocumentDialogs::CaptureWebcamImage(QWidget*, int, QImage&)
-{
-    return missingDialog("webcam capture");
-}

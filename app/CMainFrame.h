@@ -359,6 +359,8 @@ private:
     void windowNotYetAvailable(const char* key, const char* english);
     void OnSpellCheckerLanguages();
     void OnSpeedCalculator();
+    // The webcam window for recording; without a usable camera, a message.
+    void OnCaptureVideo();
     // The PLC database manager on the application's PLC database.
     void OnPLCsDatabaseManager();
     // The review of the measures; a change it made reaches the active form view.

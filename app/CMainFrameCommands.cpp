@@ -14,6 +14,7 @@
 #include "document/IFrameDocument.h"
 #include "layoutui/CDetailImgPane.h"
 #include "layoutui/CPLCsDbManager.h"
+#include "media/dialogs/CCameraCaptureDlg.h"
 #include "media/dialogs/CGoogleSearchSettingsDlg.h"
 #include "app/LanguageSections.h"
 #include "controls/CModelessWithMenu.h"
@@ -53,7 +54,7 @@ const QString MonitoringTool = QStringLiteral("QentarRobotMonitor");
 const std::map<int, const char*>& laterCommands()
 {
     static const std::map<int, const char*> commands = {
-        {32938, "CSV export"},           {32946, "video capture"},
+        {32938, "CSV export"},
     };
     return commands;
 }
@@ -86,6 +87,7 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {32932, &CMainFrame::OnVDMALibBrowser},
         {32934, &CMainFrame::OnMonitoringTool},
         {32944, &CMainFrame::OnPreferences},
+        {32946, &CMainFrame::OnCaptureVideo},
         {32945, &CMainFrame::OnMigrateToPLDiagram},
         {32954, &CMainFrame::OnValidationDataMapping},
         {32961, &CMainFrame::OnElementDataMapping},
@@ -527,6 +529,19 @@ void CMainFrame::OnSpeedCalculator()
     // A free tool: its result is for the user to read.
     RiskAssessmentUI::CCalculadoraAngularDlg(RiskAssessmentUI::CCalculadoraAngularDlg::AngularToLinear, true, this)
         .DoModal();
+}
+
+void CMainFrame::OnCaptureVideo()
+{
+    if (!CMovrekAppServices::OSCanUseCamera()) {
+        m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_NOCAMW80ORGR"),
+                                      QStringLiteral("Video capture needs a camera supported by the operating system. "
+                                                     "No usable camera was found.")),
+                           MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        return;
+    }
+    // A recording is a file of its own: nothing comes back into the program.
+    CCameraCaptureDlg(CCameraCaptureDlg::VideoMask, this).DoModal();
 }
 
 void CMainFrame::OnPLCsDatabaseManager()

@@ -95,6 +95,12 @@ void CMovrekAppServices::SetPreferences(const RisksAssessmentSpace::CPreferences
     m_preferences = preferences;
 }
 
+void CMovrekAppServices::SetCameraAndFormat(const QString& name, int32_t format)
+{
+    m_preferences.SetCameraAndFormat(name, format);
+    m_preferences.SaveCameraToRegistry();
+}
+
 void CMovrekAppServices::SetMenus(QWidget* defaultMenu, QMenu* drawingMenu)
 {
     m_defaultMenu = defaultMenu;

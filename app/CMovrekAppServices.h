@@ -112,6 +112,8 @@ public:
     void SetLoggedUser(const dbUserData& user, bool loggedOn);
     const dbUserData& GetLoggedUser() const { return m_user; }
     void SetPreferences(const RisksAssessmentSpace::CPreferencesConfiguration& preferences);
+    // Keeps the webcam chosen and writes it to the settings at once.
+    void SetCameraAndFormat(const QString& name, int32_t format);
     CQentarUsersDb& GetUsersDb() { return m_usersDb; }
     // The MeasureRes bundle beside the program; 0 when it is missing (start-up then ends).
     int LoadMeasureRes();
@@ -413,6 +415,9 @@ public:
     // The web image search over the main window, searching the query at once when there is
     // one; true with the chosen picture after OK. The picture menus of the controls reach it here.
     bool SearchWebImage(QWidget* parent, const QString& query, QImage& chosen) const;
+    // The video player over the main window on the film (defaultFile when none was used yet):
+    // true with the captured frame in the picture and videoFile the film it came from.
+    bool CaptureVideoFrame(QWidget* parent, const QString& defaultFile, QString& videoFile, CPicture& frame) const;
     // The image search command opens the search as a tool; the others go their usual way.
     void RunDocumentCommand(int command) override;
     static bool IsHRNGapModuleAvailable() { return true; }

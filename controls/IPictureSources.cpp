@@ -2,6 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "controls/IBrowseDialogs.h"
+#include "serialization/CPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,18 +39,17 @@ public:
         return clipboard ? clipboard->image() : QImage();
     }
 
-    // The search dialog lies above the controls: the application opens it.
+    // The media dialogs lie above the controls: the application opens them.
     int SearchWebImage(QWidget* parent, QImage& chosen) override
     {
         const CMovrekAppServices* services = CMovrekAppServices::Instance();
         return services && services->SearchWebImage(parent, QString(), chosen) ? 1 : 0;
     }
 
-    // The video player comes with the media dialogs; until then the command ends as cancelled.
-    int AcquireVideoFrame(QWidget*, const QString&, QString&, CPicture&) override
+    int AcquireVideoFrame(QWidget* parent, const QString& defaultFile, QString& videoFile, CPicture& frame) override
     {
-        qDebug().noquote() << QStringLiteral("Taking frames from video files is not available in this program.");
-        return 0;
+        const CMovrekAppServices* services = CMovrekAppServices::Instance();
+        return services && services->CaptureVideoFrame(parent, defaultFile, videoFile, frame) ? 1 : 0;
     }
 
     QString GetLastUsedImageFolder() const override

@@ -555,7 +555,8 @@ void CMovrekView::loadBackgroundFromCamera()
     QImage captured;
     {
         const CWaitCursor wait;
-        if (!dialogs->CaptureWebcamImage(this, 0, captured) || captured.isNull())
+        // The photo buttons: set-up, preview, photo and close.
+        if (!dialogs->CaptureWebcamImage(this, 0x47, captured) || captured.isNull())
             return;
     }
     if (document->LoadMainAccessPointPicture(captured))

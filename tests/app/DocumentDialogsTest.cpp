@@ -1,10 +1,17 @@
-#include "RecordingApp.h"
-#include "TraceRecorder.h"
+#include "FakeMedia.h"
 #include "NextModalDialog.h"
+#include "RecordingApp.h"
+#include "ScopedHome.h"
+#include "TraceRecorder.h"
 #include "app/CDocumentDialogs.h"
+#include "media/dialogs/CCameraCaptureDlg.h"
+#include "media/dialogs/CDirectShowPlayer.h"
 #include "media/dialogs/CImgGoogleSearchDlg.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -15,27 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-TEST(DocumentDialogsTest, EachMissingDialogAnswersCancelWithATraceLineNamingIt)
-{
-    RecordingApp app;
-    CDocumentDialogs dialogs{[] { return nullptr; }};
-    QString videoFile = QStringLiteral("clip.avi");
-    QImage picture;
-    const std::vector<std::pair<QString, std::function<bool()>>> dialogCalls = {
-        {"video capture", [&] { return dialogs.CaptureVideoFrame(nullptr, videoFile, picture); }},
-        {"webcam capture", [&] { return dialogs.CaptureWebcamImage(nullptr, 71, picture); }},
-    };
-    for (const auto& [name, call] : dialogCalls) {
-        TraceRecorder traces;
-        EXPECT_FALSE(call()) << name.toStdString();
-        ASSERT_EQ(TraceRecorder::lines().size(), 1) << name.toStdString();
-        EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
-    }
-    // Cancel leaves everything the caller handed in as it was.
-    EXPECT_EQ(videoFile, QStringLiteral("clip.avi"));
-    EXPECT_TRUE(picture.isNull());
-}
 
 TEST(DocumentDialogsTest, TheWebImageSearchOpensOverTheParentWithTheQueryAndCancelChoosesNothing)
 {
@@ -52,6 +38,57 @@ TEST(DocumentDialogsTest, TheWebImageSearchOpensOverTheParentWithTheQueryAndCanc
     }
     EXPECT_TRUE(picture.isNull());
     EXPECT_TRUE(app.boxes.empty()) << "nothing was searched";
+}
+
+TEST(DocumentDialogsTest, TheWebcamTakesAPhotoWithTheButtonsOfTheOption)
+{
+    RecordingApp app;
+    QTemporaryDir home;
+    ScopedHome scopedHome(home.path());
+    ScopedFakeMedia media;
+    media.camera.photo = QImage(4, 4, QImage::Format_ARGB32);
+    media.camera.photo.fill(Qt::blue);
+    CDocumentDialogs dialogs{[] { return nullptr; }};
+    QImage picture;
+    {
+        NextModalDialog<CCameraCaptureDlg> cancel([](CCameraCaptureDlg& dialog) { dialog.reject(); });
+        EXPECT_FALSE(dialogs.CaptureWebcamImage(nullptr, 71, picture));
+    }
+    EXPECT_TRUE(picture.isNull());
+    NextModalDialog<CCameraCaptureDlg> photo([](CCameraCaptureDlg& dialog) {
+        EXPECT_FALSE(dialog.findChild<QWidget*>(QStringLiteral("1004"))->isVisible());
+        dialog.findChild<QPushButton*>(QStringLiteral("1006"))->click();
+    });
+    EXPECT_TRUE(dialogs.CaptureWebcamImage(nullptr, 71, picture));
+    EXPECT_EQ(picture.pixel(1, 1), QColor(Qt::blue).rgb());
+    EXPECT_EQ(media.camera.photoPaths.size(), 1u);
+}
+
+TEST(DocumentDialogsTest, TheVideoPlayerOpensOnTheFilmAndGivesTheFrameCaptured)
+{
+    RecordingApp app;
+    QTemporaryDir folder;
+    app.programFolder = folder.path();
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("imagenes")));
+    ScopedFakeMedia media;
+    media.film.frame = QImage(5, 3, QImage::Format_ARGB32);
+    media.film.frame.fill(Qt::green);
+    QString videoFile = folder.filePath(QStringLiteral("clip.avi"));
+    QFile(videoFile).open(QIODevice::WriteOnly);
+    CDocumentDialogs dialogs{[] { return nullptr; }};
+    QImage frame;
+    {
+        NextModalDialog<CDirectShowPlayer> cancel([](CDirectShowPlayer& player) { player.reject(); });
+        EXPECT_FALSE(dialogs.CaptureVideoFrame(nullptr, videoFile, frame));
+    }
+    EXPECT_TRUE(frame.isNull());
+    NextModalDialog<CDirectShowPlayer> capture(
+        [](CDirectShowPlayer& player) { player.findChild<QPushButton*>(QStringLiteral("1545"))->click(); });
+    EXPECT_TRUE(dialogs.CaptureVideoFrame(nullptr, videoFile, frame));
+    EXPECT_EQ(media.film.opened, videoFile);
+    EXPECT_EQ(videoFile, folder.filePath(QStringLiteral("clip.avi")));
+    ASSERT_EQ(frame.size(), QSize(5, 3));
+    EXPECT_EQ(frame.pixel(4, 2), QColor(Qt::green).rgb());
 }
 
 namespace {

@@ -1,4 +1,6 @@
+#include "FakeMedia.h"
 #include "MainFrameFixture.h"
+#include "media/dialogs/CCameraCaptureDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "layoutui/CPLCsDbManager.h"
 #include "riskdata/CRiskZone.h"
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -56,6 +59,26 @@ TEST_F(MainFrameDialogsTest, TheSpeedCalculatorCommandOpensTheCalculatorWithTheD
     });
     frame->OnCommand(33067);
     EXPECT_TRUE(opened);
+}
+
+TEST_F(MainFrameDialogsTest, CaptureVideoOpensTheWebcamWithTheRecordingButtons)
+{
+    ScopedFakeMedia media;
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        auto* dialog = qobject_cast<CCameraCaptureDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        opened = true;
+        for (int id : {1001, 1002, 1004, 2})
+            EXPECT_TRUE(dialog->findChild<QWidget*>(QString::number(id))->isVisible()) << id;
+        for (int id : {1005, 1006, 1007})
+            EXPECT_FALSE(dialog->findChild<QWidget*>(QString::number(id))->isVisible()) << id;
+        dialog->findChild<QPushButton*>(QStringLiteral("2"))->click();
+    });
+    frame->OnCommand(32946);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(media.camera.previewFormats.size(), 1u);
+    EXPECT_FALSE(media.camera.previewing); // closing stops the preview
 }
 
 TEST_F(MainFrameDialogsTest, TheZoneSelectorPreviewsInTheActiveLayoutViewOnly)

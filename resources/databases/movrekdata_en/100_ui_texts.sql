@@ -1278,3 +1278,15 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LB_OVERWRITEEXISTIMG', 'Overwrite existing images'),
   ('LB_PRESSESCCANCEL', 'Press ESC to cancel'),
   ('LB_ESTIMATEDTIME', 'Estimated time');
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('BT_CFGWEBCAM', 'Change or setup webcam'),
+  ('BT_STARTPREVIEW', 'Start preview mode'),
+  ('BT_TAKEPHOTO', 'Take Photo'),
+  ('IDC_CAMDEVICE', 'Device:'),
+  ('IDC_CAMFORMAT', 'Format:'),
+  ('IDC_DLGAVICAP', 'Video frame capturer'),
+  ('LOADVIDEO_BUTTON', 'Load...'),
+  ('IDC_DLGAVICAP_INVREFX', 'Reference to video ''%s'' is not valid, video file does not exists'),
+  ('IDC_DLGAVICAP_TEMPERR', 'Could not create temporary file for the capture. Make sure the image folder of the application exists.'),
+  ('IDC_DLGAVICAP_INVVIDEOF', 'Could not capture the frame, the decompression engine installed does not support frames extraction.
+Recode the video with another compressor.');
