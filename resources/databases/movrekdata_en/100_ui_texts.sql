@@ -1253,6 +1253,8 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_GOOGLEAPIKEY', 'Google API Key:'),
   ('LABEL_SEARCHENGINEID', 'Search Engine ID:'),
   ('LABEL_GETKEYANDID', 'Get the Key and Id');
+
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_GOOGLEIMGSEARCH', 'Google Image Search'),
   ('LABEL_SEARCHDB', 'Search'),
   ('LABEL_QUERY', 'Query:'),
@@ -1278,6 +1280,7 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LB_OVERWRITEEXISTIMG', 'Overwrite existing images'),
   ('LB_PRESSESCCANCEL', 'Press ESC to cancel'),
   ('LB_ESTIMATEDTIME', 'Estimated time');
+
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('BT_CFGWEBCAM', 'Change or setup webcam'),
   ('BT_STARTPREVIEW', 'Start preview mode'),
