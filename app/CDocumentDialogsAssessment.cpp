@@ -1,8 +1,6 @@
-// The dialogs the assessment views open through the document. Those of other subsystems that
-// the program does not have yet answer Cancel, so the views go on as after the user's Cancel.
+// The dialogs the assessment views open through the document.
 #include "app/CDocumentDialogs.h"
 
-#include "app/Trace.h"
 #include "document/CMovrekDoc.h"
 #include "media/dialogs/CImgGoogleSearchDlg.h"
 #include "riskdata/CRiskZone.h"
@@ -10,15 +8,6 @@
 #include "riskui/hazards/CTaskEditor.h"
 #include "riskui/hazards/CWorkModesDlg.h"
 #include "riskui/measures/CDlgSelAppliedMC.h"
-
-namespace {
-// The trace says which dialog was missing.
-bool missingDialog(const char* name)
-{
-    trace(QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(QLatin1String(name)));
-    return false;
-}
-} // namespace
 
 bool CDocumentDialogs::SelectHazards(RisksAssessmentSpace::RiskData& hazard, std::vector<int>& codes)
 {

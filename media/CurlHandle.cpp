@@ -58,6 +58,15 @@ void CurlHandle::SetStallSeconds(long seconds)
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, seconds);
 }
 
+void CurlHandle::FetchWebAddress(const QByteArray& address)
+{
+    curl_easy_setopt(m_curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_FAILONERROR, 1L);
+}
+
 void CurlHandle::SetTrustedCAFileForTests(const QString& file)
 {
     const std::lock_guard lock(trustMutex());

@@ -107,11 +107,7 @@ int JSONRequest::DownloadFile(const QString& url, const QString& filePath, const
         return WebResult::TransportFailed;
     DownloadTarget target{&file, &progress};
     const QByteArray address = url.toUtf8();
-    curl_easy_setopt(curl.get(), CURLOPT_URL, address.constData());
-    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl.FetchWebAddress(address);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &writeToFile);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &target);
     if (progress) {

@@ -25,11 +25,7 @@ UrlDownload::Result UrlDownload::Fetch(const QString& url, QByteArray& bytes)
     m_tooLarge = false;
 
     const QByteArray address = url.toUtf8();
-    curl_easy_setopt(curl.get(), CURLOPT_URL, address.constData());
-    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl.FetchWebAddress(address);
     curl.SetStallSeconds(m_stallSeconds);
     curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, long(Chunk));
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &UrlDownload::OnData);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServerProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -50,14 +52,7 @@ public:
 
     void Stop()
     {
-        if (m_server && m_server->state() != QProcess::NotRunning) {
-            m_server->terminate();
-            if (!m_server->waitForFinished(5000)) {
-                m_server->kill();
-                m_server->waitForFinished(5000);
-            }
-        }
-        m_server.reset();
+        StopServerProcess(m_server);
         m_dir.reset();
     }
 

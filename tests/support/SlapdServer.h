@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoopbackPort.h"
+#include "ServerProcess.h"
 #include "SharedTestResources.h"
 #include "TestData.h"
 
@@ -99,14 +100,7 @@ public:
 
     void Stop()
     {
-        if (m_server && m_server->state() != QProcess::NotRunning) {
-            m_server->terminate();
-            if (!m_server->waitForFinished(5000)) {
-                m_server->kill();
-                m_server->waitForFinished(5000);
-            }
-        }
-        m_server.reset();
+        StopServerProcess(m_server);
         m_dir.reset();
     }
 
