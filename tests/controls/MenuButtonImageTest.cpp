@@ -1,7 +1,6 @@
 #include "MetafileBytes.h"
 #include "PictureSamples.h"
 #include "RecordingApp.h"
-#include "TraceRecorder.h"
 #include "controls/CMenuButtonImage.h"
 #include "controls/CStaticPicture.h"
 #include "controls/IPictureSources.h"
@@ -439,16 +438,15 @@ TEST_F(MenuButtonImageTest, SettingAPictureFromOutside)
     EXPECT_EQ(button->GetPictureResize(), QSize(60, 50));
 }
 
-TEST_F(MenuButtonImageTest, TheProgramsWebAndVideoSourcesAreNotThereYet)
+// The web search and the film player lie above the controls; without the application that opens
+// them the commands choose nothing and leave the button as it was.
+TEST_F(MenuButtonImageTest, TheProgramsWebAndVideoSourcesWithoutTheApplicationChooseNothing)
 {
     button->SetPictureSources(nullptr);
-    TraceRecorder traces;
+    button->SetSelectedPicture(testBitmap(), 0);
+    const QImage before = button->GetSelectedBitmap();
     choose(CMenuButtonImage::cmdWebSearch);
     choose(CMenuButtonImage::cmdFromVideo);
-    EXPECT_FALSE(button->IsPictureSelected());
+    EXPECT_EQ(button->GetSelectedBitmap(), before);
     EXPECT_TRUE(parent.reports.empty());
-    const QStringList missing = traces.lines().filter(QStringLiteral("not available"));
-    ASSERT_EQ(missing.size(), 2);
-    EXPECT_TRUE(missing[0].contains(QStringLiteral("web image search")));
-    EXPECT_TRUE(missing[1].contains(QStringLiteral("video")));
 }
