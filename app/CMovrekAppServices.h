@@ -162,7 +162,7 @@ public:
                              RTF_DOCUMENT_FORMAT& documentFormat, CPrintWorkBase& work) override;
 
     // Such as "en-US"; empty for a language id without a known name.
-    QString GetUserLocaleName();
+    QString GetUserLocaleName() override;
     int GetLanguageSet(std::vector<ZubLanguage>& languages) { return m_usersDb.GetLanguageSet(languages); }
     bool CanChangeLanguage() const override { return !m_usersDb.AllowChanges(); }
     int GetLanguageLCIDs(std::vector<uint32_t>& lcids) override;
@@ -210,7 +210,7 @@ public:
     std::map<int, QString> GetPSMRSFuncCodes() const;
     QString GetPSMRSLegend() const;
     void GetCategoryPathTexts(std::map<int, QString>& texts, bool ansi) const;
-    const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const { return m_iec61800; }
+    const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const override { return m_iec61800; }
 
     // ---- layout element types
     const ElementTypeMap& GetLayoutElementsMap() const override { return m_elementTypes; }
@@ -222,7 +222,7 @@ public:
     int ElementTypeCouldHavePLSource(elementDbTypes type) const override;
     bool IsElementTypeInput(elementDbTypes type) const;
     int GetLayoutElementDescription(uint16_t type, QString& text) const;
-    int GetLayoutElementsColorMapping(std::map<int16_t, uint32_t>& colours) const;
+    int GetLayoutElementsColorMapping(std::map<int16_t, uint32_t>& colours) const override;
     ElementTypeList BuildListOfElementsTypesForProductPicking(bool withAll) const;
 
     // ---- lists and combo boxes (item data: ItemDataRole)

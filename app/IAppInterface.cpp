@@ -383,6 +383,22 @@ int IAppInterface::GetISO15066Table(std::map<int, iso15066Entry>& table)
     return 0;
 }
 
+int IAppInterface::GetLayoutElementsColorMapping(std::map<int16_t, uint32_t>&) const
+{
+    return 0;
+}
+
+QString IAppInterface::GetUserLocaleName()
+{
+    return {};
+}
+
+const std::map<int, IEC_61800_5_2>& IAppInterface::GetIEC61800Map() const
+{
+    static const std::map<int, IEC_61800_5_2> none;
+    return none;
+}
+
 int IAppInterface::GetReportModuleCount() const
 {
     return 0;

@@ -455,6 +455,14 @@ public:
     // The body regions of ISO/TS 15066 by id, in the user's language; 0 when the table cannot
     // be read or is empty.
     virtual int GetISO15066Table(std::map<int, iso15066Entry>& table);
+    // The workbook palette index of each layout element type, from the language database; a
+    // type already in the map keeps its colour. 0, changing nothing, without the database.
+    virtual int GetLayoutElementsColorMapping(std::map<int16_t, uint32_t>& colours) const;
+    // Such as "en-US": the user's locale, whose rules upper-case the workbooks' headers; empty
+    // for none known.
+    virtual QString GetUserLocaleName();
+    // The drive safety sub-function types of IEC 61800-5-2 by id; empty in a host without them.
+    virtual const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const;
 
     // Version of the project file being read, so nested readers can gate on it.
     uint32_t GetDocVersion() const { return m_docVersion; }

@@ -14,11 +14,15 @@ packages=(
   fonts-dejavu-core xdg-utils shared-mime-info adwaita-icon-theme
   # A user's desktop has more faces than the tests draw with; having them proves the tests pin theirs.
   fonts-urw-base35 fonts-liberation2
+  # The matrix workbook sizes its rows with Calibri's and Arial's metrics, which these faces share.
+  fonts-crosextra-carlito
   # CI runs the tests in a German locale and an unusual time zone.
   locales tzdata
   qt6-image-formats-plugins
   # RTF files the program writes are read back by the word processor, which converts them to PDF.
   libreoffice-writer-nogui poppler-utils
+  # Workbooks the program writes are opened by the spreadsheet program, which converts them to PDF.
+  libreoffice-calc-nogui
   # Web answers are JSON; webcam and video go through Qt Multimedia over GStreamer.
   nlohmann-json3-dev
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -3,6 +3,7 @@
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/ExcelCellFormat.h"
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 
@@ -26,12 +27,16 @@ struct ExcelCellStyle
     bool italic = false;
     // COLORREF; none for no fill.
     std::optional<quint32> fill;
-    // The weight of each black continuous edge (Excel::xlThin, ...); 0 for none.
+    // The weight of each black edge (Excel::xlThin, ...); 0 for none.
     std::array<int, 4> borders{};
+    // An edge drawn dashed rather than continuous.
+    std::array<bool, 4> dashed{};
     short vertical = Excel::xlBottom;
     short horizontal = Excel::xlGeneral;
     bool wrap = false;
     int orientation = 0;
+    // The number format's code ("@" for text); empty for General.
+    QString numberFormat;
 
     bool operator==(const ExcelCellStyle& other) const = default;
 };
@@ -73,6 +78,18 @@ public:
     const std::vector<QRect>& MergedAreas() const { return m_merged; }
 
     void SetColumnWidth(int column, double width) { m_widths[column] = width; }
+    // Points; rows without one keep the default height.
+    void SetRowHeight(int row, double height) { m_heights[row] = height; }
+    const std::map<int, double>& RowHeights() const { return m_heights; }
+    // A PNG picture whose top left corner lies on the cell (row, column).
+    struct Picture
+    {
+        int row = 1;
+        int column = 1;
+        QByteArray png;
+    };
+    void InsertPicture(int row, int column, QByteArray png) { m_pictures.push_back({row, column, std::move(png)}); }
+    const std::vector<Picture>& Pictures() const { return m_pictures; }
     // Character widths of the default font; none for the default width.
     std::optional<double> ColumnWidth(int column) const;
     const std::map<int, double>& ColumnWidths() const { return m_widths; }
@@ -88,4 +105,6 @@ private:
     CellMap m_cells;
     std::vector<QRect> m_merged;
     std::map<int, double> m_widths;
+    std::map<int, double> m_heights;
+    std::vector<Picture> m_pictures;
 };

@@ -1,15 +1,11 @@
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/PLCCfgParams.h"
-#include "layout/ReqMatrix.h"
-
-#include "XlsxSheetReader.h"
+#include "reports/spreadsheets/CExcelWs.h"
+#include "reports/spreadsheets/XlsWorkbook.h"
+#include "reports/workbooks/ReqMatrix.h"
 
 #include <gtest/gtest.h>
-#include <xlsxwriter.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <utility>
 
@@ -53,38 +49,26 @@ TEST(ReqMatrixGroups, CopiesShareTheElementsButNotTheList)
     EXPECT_EQ(copy.groupingObject, &module);
 }
 
-// A workbook with one sheet, written to a temporary folder and read back from its file.
-class Workbook
+// A workbook with one sheet and one bold format.
+struct Workbook
 {
-public:
-    Workbook() : path(folder.filePath("matrix.xlsx")), book(workbook_new(QFile::encodeName(path).constData()))
+    Workbook() : sheet(book.AddSheet(QStringLiteral("Sheet1"))), format(book.AddFormat(book.AddFont("Arial")))
     {
-        sheet = workbook_add_worksheet(book, nullptr);
-        format = workbook_add_format(book);
-        format_set_bold(format);
-    }
-    ~Workbook() { close(); }
-
-    XlsxCells cells()
-    {
-        close();
-        return readXlsxSheet(path);
+        book.Fonts().back()->weight = Xls::BoldWeight;
     }
 
-    lxw_worksheet* sheet = nullptr;
-    lxw_format* format = nullptr;
-
-private:
-    void close()
+    // The cells written, by (row, column) from 0, with whether each has a look of its own.
+    std::map<std::pair<int, int>, std::pair<QString, bool>> cells() const
     {
-        if (book) {
-            EXPECT_EQ(workbook_close(std::exchange(book, nullptr)), LXW_NO_ERROR);
-        }
+        std::map<std::pair<int, int>, std::pair<QString, bool>> written;
+        for (const auto& [position, cell] : sheet->Model().CellsByPosition())
+            written[{position.first - 1, position.second - 1}] = {cell.text, cell.style != ExcelCellStyle()};
+        return written;
     }
 
-    QTemporaryDir folder;
-    QString path;
-    lxw_workbook* book;
+    XlsWorkbook book;
+    XlsWorksheet* sheet;
+    XlsFormat* format;
 };
 
 struct AddressCells
@@ -92,11 +76,11 @@ struct AddressCells
     const char* name;
     bool controller;
     CParamData::enumParamMap map;
-    quint32 firstColumn;
+    int firstColumn;
     bool formatted;
     qint32 written;
-    // Text of each cell at row 4 by column; a formatted blank cell has empty text.
-    std::map<quint32, QString> cells;
+    // Text of each cell at row 4 by column.
+    std::map<int, QString> cells;
 };
 
 class EmitPLCAddressCells : public testing::TestWithParam<AddressCells>
@@ -121,12 +105,11 @@ TEST_P(EmitPLCAddressCells, WritesOneCellPerParameterOfTheMap)
     EXPECT_EQ(ReqMatrix::EmitPLCAddressCells(4, c.firstColumn, workbook.sheet, c.controller ? &controller : nullptr,
                                              &values, c.map, c.formatted ? workbook.format : nullptr),
               c.written);
-    const XlsxCells cells = workbook.cells();
-    std::map<quint32, QString> row;
-    for (const auto& [position, cell] : cells) {
-        EXPECT_EQ(position.first, 4u) << "only the element's row";
-        EXPECT_EQ(cell.style != 0, c.formatted) << "column " << position.second;
-        row[position.second] = cell.text;
+    std::map<int, QString> row;
+    for (const auto& [position, cell] : workbook.cells()) {
+        EXPECT_EQ(position.first, 4) << "only the element's row";
+        EXPECT_EQ(cell.second, c.formatted) << "column " << position.second;
+        row[position.second] = cell.first;
     }
     EXPECT_EQ(row, c.cells);
 }
@@ -134,8 +117,7 @@ TEST_P(EmitPLCAddressCells, WritesOneCellPerParameterOfTheMap)
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmitPLCAddressCells,
     testing::Values(
-        // Excel keeps no empty cell of the default format: the second column stays empty.
-        AddressCells{"Inputs", true, CParamData::InputParams, 2, false, 2, {{2, "I0.1"}}},
+        AddressCells{"Inputs", true, CParamData::InputParams, 2, false, 2, {{2, "I0.1"}, {3, ""}}},
         AddressCells{"FormattedInputs", true, CParamData::InputParams, 2, true, 2, {{2, "I0.1"}, {3, ""}}},
         AddressCells{"Outputs", true, CParamData::OutputParams, 0, false, 1, {{0, "Q0.2"}}},
         AddressCells{"NoController", false, CParamData::InputParams, 2, true, 0, {}},
@@ -156,10 +138,10 @@ TEST(ReqMatrixCells, AnEmptyMapOrNoValuesWriteNoText)
     EXPECT_EQ(ReqMatrix::EmitPLCAddressCells(1, 0, workbook.sheet, &controller, nullptr, CParamData::OutputParams,
                                              workbook.format),
               0);
-    const XlsxCells cells = workbook.cells();
+    const auto cells = workbook.cells();
     ASSERT_EQ(cells.size(), 1u);
-    EXPECT_EQ(cells.begin()->first, std::make_pair(0u, 0u));
-    EXPECT_EQ(cells.begin()->second.text, QString());
+    EXPECT_EQ(cells.begin()->first, std::make_pair(0, 0));
+    EXPECT_EQ(cells.begin()->second.first, QString());
 }
 
 } // namespace
