@@ -12,8 +12,9 @@ namespace PerformanceLevelCalculation {
 namespace {
 
 std::atomic<std::uint64_t> lastPass{0};
-// 0 outside a pass.
-thread_local std::uint64_t currentPass = 0;
+// 0 outside a pass. Read for every block, so it takes the cheap TLS access: the libraries
+// holding it are all loaded with the program, never opened later.
+[[gnu::tls_model("initial-exec")]] thread_local std::uint64_t currentPass = 0;
 
 template <class Elements>
 bool allExcluded(const Elements& elements)
