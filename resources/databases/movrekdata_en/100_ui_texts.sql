@@ -150,7 +150,7 @@ Please select what to do:'),
   ('FILE_FILTER_SQLITE', 'SQLite Database (*.db;*.sqlite)|*.db;*.sqlite||'),
   ('FILE_FILTER_SSM', 'SISTEMA Project file (*.ssm)|*.ssm||'),
   ('FILE_FILTER_WORD', 'Word Document (*.docx;*.doc)|*.docx;*.doc||'),
-  ('FILE_FILTER_XLS', 'Excel Files (*.xls)|*.xls||'),
+  ('FILE_FILTER_XLS', 'Excel Files (*.xlsx)|*.xlsx||'),
   ('FILE_FILTER_XLSX', 'Excel Files (*.xlsx)|*.xlsx||'),
   ('FILE_FILTER_XML', 'XML Files (*.xml)|*.xml||'),
   ('MSG_ASKDELETESFREFS', 'The access point has safety functions. Deleting it also deletes them and every reference to them. Do you want to continue?'),
@@ -1293,3 +1293,9 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_DLGAVICAP_TEMPERR', 'Could not create temporary file for the capture. Make sure the image folder of the application exists.'),
   ('IDC_DLGAVICAP_INVVIDEOF', 'Could not capture the frame, the decompression engine installed does not support frames extraction.
 Recode the video with another compressor.');
+
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_SHEETNAME', 'SAFETY MATRIX');
+
+INSERT INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_NOUSERCODE', '<NO USER CODE>');
