@@ -1,5 +1,7 @@
-#include "../document/DocumentLayoutBuilder.h"
 #include "../document/DocumentTestHost.h"
+#include "DocumentLayoutBuilder.h"
+#include "GoldenFile.h"
+#include "MatrixLayoutFixture.h"
 #include "ReadOnlyScope.h"
 #include "XlsxSheetReader.h"
 
@@ -7,10 +9,13 @@
 #include "platform/MessageBoxStyles.h"
 #include "reports/workbooks/ReqMatrix.h"
 
-#include <QFile>
-#include <QImage>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -260,4 +265,146 @@ TEST_F(MatrixWorkbook, WithoutADocumentNothingIsWritten)
 {
     EXPECT_EQ(writer.SaveSafetyMatrixXLS(0, path, nullptr, QImage(), {}, GROUP_IO_BY_MODULE, 1, 1, 1, 1, 1, 1), 0);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+namespace {
+
+QString columnLetters(quint32 column)
+{
+    QString letters;
+    for (quint32 rest = column + 1; rest > 0; rest = (rest - 1) / 26)
+        letters.prepend(QChar(u'A' + (rest - 1) % 26));
+    return letters;
+}
+
+// What a cell's format sets, the defaults left out.
+QString styleText(const XlsxStyle& style)
+{
+    QStringList parts{style.fontName + QLatin1Char(' ') + style.fontSize};
+    const auto add = [&parts](const char* name, const QString& value) {
+        if (!value.isEmpty())
+            parts << QString::fromLatin1(name) + QLatin1Char('=') + value;
+    };
+    if (style.bold)
+        parts << QStringLiteral("bold");
+    add("color", style.fontColor);
+    add("fill", style.fill);
+    const QString edges = QStringList{style.top, style.bottom, style.left, style.right}.join(QLatin1Char(','));
+    add("edges", edges == QStringLiteral(",,,") ? QString() : edges);
+    add("h", style.horizontal);
+    add("v", style.vertical);
+    if (style.wrap)
+        parts << QStringLiteral("wrap");
+    add("rotation", style.rotation ? QString::number(style.rotation) : QString());
+    add("format", style.numberFormat == QStringLiteral("General") ? QString() : style.numberFormat);
+    return parts.join(QLatin1Char(' '));
+}
+
+// Every sheet of the workbook as text: its name, widths, heights, merges and each cell's text
+// and look, for review beside the golden copy.
+QByteArray workbookDump(const QString& path)
+{
+    const std::vector<XlsxStyle> styles = readXlsxStyles(path);
+    const Names sheets = readXlsxSheetNames(path);
+    QString dump;
+    for (int sheet = 1; sheet <= int(sheets.size()); ++sheet) {
+        dump += QStringLiteral("== %1\n").arg(sheets[size_t(sheet - 1)]);
+        QStringList widths;
+        for (const auto& [column, width] : readXlsxColumnWidths(path, sheet))
+            widths << columnLetters(column) + QLatin1Char(' ') + QString::number(width);
+        dump += QStringLiteral("widths: %1\n").arg(widths.join(QStringLiteral(", ")));
+        QStringList heights;
+        for (const auto& [row, height] : readXlsxRowHeights(path, sheet))
+            heights << QString::number(row + 1) + QLatin1Char(' ') + QString::number(height);
+        dump += QStringLiteral("heights: %1\n").arg(heights.join(QStringLiteral(", ")));
+        QStringList merges;
+        for (const QString& range : readXlsxMergedRanges(path, sheet))
+            merges << range;
+        dump += QStringLiteral("merged: %1\n").arg(merges.join(QLatin1Char(' ')));
+        for (const auto& [position, cell] : readXlsxSheet(path, sheet)) {
+            const QString look = size_t(cell.style) < styles.size() ? styleText(styles[size_t(cell.style)])
+                                                                     : QStringLiteral("style %1?").arg(cell.style);
+            QString text = cell.text;
+            text.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+            dump += QStringLiteral("%1%2 [%3] %4\n")
+                        .arg(columnLetters(position.second))
+                        .arg(position.first + 1)
+                        .arg(look, text);
+        }
+    }
+    return dump.toUtf8();
+}
+
+// The small matrix project of the tests, its element types coloured as the language database
+// colours them.
+class MatrixProjectWorkbook : public ::testing::Test
+{
+protected:
+    MatrixProjectWorkbook()
+    {
+        app.driveSubFunctions = MatrixLayout::driveSubFunctions();
+        app.colours = {{MatrixTypes::GuardSwitch, 43}, {MatrixTypes::LightCurtain, 44},
+                       {MatrixTypes::EmergencyStop, 10}, {MatrixTypes::Contactor, 50},
+                       {MatrixTypes::Drive, 51},       {MatrixTypes::Valve, 52},
+                       {MatrixTypes::AndBlock, 22},    {MatrixTypes::ResetButton, 13},
+                       {MatrixTypes::ResetLogic, 14},  {MatrixTypes::SafetyRelay, 45},
+                       {MatrixTypes::SafetyPLC, 46},   {MatrixTypes::AuxRelay, 47},
+                       {MatrixTypes::IOModule, 48},    {MatrixTypes::WarningLamp, 53}};
+        project.document.SetFrame(&frame);
+    }
+    ~MatrixProjectWorkbook() override { project.document.SetFrame(nullptr); }
+
+    // The view's picture of the layout.
+    static QImage layoutPicture()
+    {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("matrix.xlsx"));
+    MatrixApp app;
+    MatrixLayout project;
+    DocumentTestHost::RecordingFrame frame;
+    ReqMatrix writer;
+};
+
+} // namespace
+
+TEST_F(MatrixProjectWorkbook, ValidationWorkbookPerAccessPointKeepsItsSheets)
+{
+    ASSERT_EQ(writer.SaveSafetyMatrixXLS(1, path, &project.document, layoutPicture(), {1, 2}, GROUP_IO_BY_ACCESS_POINT,
+                                         1, 0, 1, 0, 1, 1),
+              1);
+    EXPECT_TRUE(xlsxHasMember(path, "xl/media/image1.png"));
+    EXPECT_TRUE(GoldenFile::Matches(workbookDump(path), QStringLiteral("xlsx/reqmatrix-split.txt")));
+}
+
+TEST_F(MatrixProjectWorkbook, MatrixWorkbookOfTheWholeLayoutByModuleKeepsItsSheets)
+{
+    ASSERT_EQ(writer.SaveSafetyMatrixXLS(0, path, &project.document, QImage(), {1, 2}, GROUP_IO_BY_MODULE, 1, 1, 0, 0,
+                                         1, 0),
+              1);
+    EXPECT_TRUE(GoldenFile::Matches(workbookDump(path), QStringLiteral("xlsx/reqmatrix-whole.txt")));
+}
+
+TEST_F(MatrixProjectWorkbook, TheSpreadsheetProgramOpensTheWorkbook)
+{
+    ASSERT_EQ(writer.SaveSafetyMatrixXLS(1, path, &project.document, layoutPicture(), {1, 2}, GROUP_IO_BY_ACCESS_POINT,
+                                         1, 0, 1, 0, 1, 1),
+              1);
+    QProcess office;
+    office.setProgram(QStringLiteral("soffice"));
+    // A profile of its own, so that runs in parallel do not wait for each other's.
+    office.setArguments({QStringLiteral("-env:UserInstallation=") +
+                             QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString(),
+                         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                         QStringLiteral("--outdir"), folder.path(), path});
+    office.start();
+    ASSERT_TRUE(office.waitForStarted(30000)) << "soffice (libreoffice-calc-nogui) is not installed";
+    ASSERT_TRUE(office.waitForFinished(120000)) << "soffice did not finish in two minutes";
+    EXPECT_EQ(office.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+    EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("matrix.pdf"))).size(), 0);
 }
