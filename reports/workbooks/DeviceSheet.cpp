@@ -143,9 +143,7 @@ void DeviceSheet::WriteCodeCell(int row, int column, const CLayoutTypedElement& 
         container->GetSubTagId(element.GetId(), code);
     else
         element.GetTagId(code, 0);
-    const auto colour = m_colorMap.find(int(element.GetType()));
-    m_sheet.Label(row, column, code, m_xfHeaderCenter)
-        .SetFillColor(colour == m_colorMap.end() ? Xls::ColorWhite : (colour->second & 0xFF));
+    m_sheet.Label(row, column, code, m_xfHeaderCenter).SetFillColor(ElementTypeColor(m_colorMap, element.GetType()));
 }
 
 QString DeviceSheet::ZoneText(const CLayoutElement& element) const
