@@ -2,6 +2,7 @@
 
 #include "DocumentLayoutBuilder.h"
 #include "DocumentTestHost.h"
+#include "QtPrinters.h"
 #include "RecordingApp.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutPLC.h"
@@ -45,6 +46,12 @@ struct DeviceSheetsFixture : testing::Test
     static constexpr quint32 LightYellowRef = 0x0099FFFF;
     static constexpr quint32 WhiteRef = 0x00FFFFFF;
     static constexpr quint32 GreyRef = 0x00C0C0C0;
+    // Rows and columns of a table the writers place at (1, 1).
+    static constexpr int C = 1;
+    static constexpr int TitleRow = 5;
+    static constexpr int H1 = 6;
+    static constexpr int H2 = 7;
+    static constexpr int FirstRow = 8;
 
     DeviceSheetsFixture()
     {

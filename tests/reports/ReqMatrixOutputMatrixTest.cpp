@@ -12,14 +12,7 @@ using Edge = ExcelCellStyle::Edge;
 
 namespace {
 
-// Rows and columns of a table written from (1, 1).
-constexpr int C = 1;
-constexpr int TitleRow = 5;
-constexpr int H1 = 6;
-constexpr int H2 = 7;
-constexpr int FirstRow = 8;
-
-void addTests(CLayoutTypedElement& element, std::initializer_list<long> numbers)
+void outputMatrixAddTests(CLayoutTypedElement& element, std::initializer_list<long> numbers)
 {
     for (long number : numbers) {
         auto test = std::make_unique<ValidationParam>();
@@ -28,7 +21,7 @@ void addTests(CLayoutTypedElement& element, std::initializer_list<long> numbers)
     }
 }
 
-void setInfo(COutputFeedbackInfo& element, const QString& io1, const QString& io2)
+void outputMatrixSetInfo(COutputFeedbackInfo& element, const QString& io1, const QString& io2)
 {
     elementAddInfo info;
     info.SetIOModule(io1);
@@ -144,10 +137,10 @@ TEST_P(OutputMatrixColumns, FollowTheDeviceAndThePrinting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputMatrixColumns,
-                         testing::Values(ColumnCase{"NoDevice", Device::None, 0, C + 9, C + 13, 0},
-                                         ColumnCase{"PLCWithTwoOutputParameters", Device::PLC, 0, C + 11, C + 15, 0},
-                                         ColumnCase{"PLCValidation", Device::PLC, 1, C + 11, C + 21, 6144},
-                                         ColumnCase{"RelayValidation", Device::Relay, 1, C + 9, C + 19, 5120}),
+                         testing::Values(ColumnCase{"NoDevice", Device::None, 0, DeviceSheetsFixture::C + 9, DeviceSheetsFixture::C + 13, 0},
+                                         ColumnCase{"PLCWithTwoOutputParameters", Device::PLC, 0, DeviceSheetsFixture::C + 11, DeviceSheetsFixture::C + 15, 0},
+                                         ColumnCase{"PLCValidation", Device::PLC, 1, DeviceSheetsFixture::C + 11, DeviceSheetsFixture::C + 21, 6144},
+                                         ColumnCase{"RelayValidation", Device::Relay, 1, DeviceSheetsFixture::C + 9, DeviceSheetsFixture::C + 19, 5120}),
                          [](const testing::TestParamInfo<ColumnCase>& info) { return info.param.name; });
 
 // Container 3 holds output 12 of access point 7 on the PLC's address Q1.0; aux relay 12 stands
@@ -170,15 +163,15 @@ struct PLCOutputs : OutputMatrix
         output->GetPLCParams()->Add(1, QStringLiteral("Q1.0"));
         output->SetDrawingValidation(1);
         output->SetTestValComment(QStringLiteral("checked"));
-        setInfo(*output, QStringLiteral("Q1.0"), QString());
-        addTests(*output, {1, 2, 5});
+        outputMatrixSetInfo(*output, QStringLiteral("Q1.0"), QString());
+        outputMatrixAddTests(*output, {1, 2, 5});
         relay = &layout.place<CLayoutAuxRelay>(12, 31);
-        setInfo(*relay, QString(), QString());
+        outputMatrixSetInfo(*relay, QString(), QString());
         relay->SetFeedbackVal(1);
-        addTests(*relay, {4});
+        outputMatrixAddTests(*relay, {4});
         contactor = &layout.place<CLayoutOutputElement>(20, 4);
         contactor->SetManufacturerDescription(QStringLiteral("Contactor"));
-        setInfo(*contactor, QStringLiteral("Q2.0"), QStringLiteral("Q2.1"));
+        outputMatrixSetInfo(*contactor, QStringLiteral("Q2.0"), QStringLiteral("Q2.1"));
         input = &layout.place<CLayoutInputElement>(30, 3);
         list = {output, input, relay, contactor};
     }
