@@ -1293,3 +1293,9 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_DLGAVICAP_TEMPERR', 'Could not create temporary file for the capture. Make sure the image folder of the application exists.'),
   ('IDC_DLGAVICAP_INVVIDEOF', 'Could not capture the frame, the decompression engine installed does not support frames extraction.
 Recode the video with another compressor.');
+
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_SRESPONSABLE', 'Responsible:'),
+  ('IDC_COMPANY', 'Company:'),
+  ('IDC_SMACHINEMODEL', 'Machine Model:'),
+  ('IDC_SMACHINESERIALNUM', 'Serial Number:');
