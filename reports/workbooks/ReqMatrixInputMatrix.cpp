@@ -52,7 +52,7 @@ private:
     {
         const int c = m_col0;
         const int f = m_f;
-        WriteTitle(c, LastColumn(), title);
+        WriteTitle(c, f + 3, title);
         HeaderOver(c, Text("XLS_CODE", QStringLiteral("Code")), true, 0, false);
         HeaderOver(c + 1, Text("XLS_USERCODE", QStringLiteral("USER CODE")), true, 0, false);
         HeaderOver(c + 2, Text("XLS_ZONE", QStringLiteral("ZONE")), true, 0, false);

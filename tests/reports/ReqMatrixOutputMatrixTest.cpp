@@ -279,3 +279,28 @@ TEST_F(OutputMatrix, WithoutRelayOnlyTheTable)
 }
 
 } // namespace
+
+namespace {
+
+// With the project block the device block takes its first two columns, row by row.
+TEST_F(PLCOutputs, DeviceBlockStandsInTheProjectBlock)
+{
+    writer.SetPrinting(1);
+    ASSERT_EQ(writer.EmitOutputMatrix(sheet, nullptr, "OUT", &plc, list, &colors, 1, C, 1), 1);
+    EXPECT_EQ(sheet->Text(1, C), "PLC:");
+    EXPECT_EQ(sheet->Text(3, C + 1), "5 ms");
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_TRUE(merged(*sheet, row, C + 4, row, C + 6)) << "row " << row;
+    EXPECT_EQ(sheet->Text(1, C + 3), "Machine Model:");
+    EXPECT_EQ(sheet->Text(3, C + 3), "Project Description:");
+
+    XlsWorksheet* relaySheet = book.AddSheet(QStringLiteral("Relay"));
+    CLayoutSafetyRelay relay;
+    relay.SetDescription(QStringLiteral("Guard"));
+    ASSERT_EQ(writer.EmitOutputMatrix(relaySheet, nullptr, "OUT", &relay, &colors, 1, C, 1), 1);
+    EXPECT_EQ(rowTexts(*relaySheet, 1, C).mid(0, 2), (QStringList{"Safety Relay:", "Guard"}));
+    EXPECT_EQ(relaySheet->Text(2, C), "Company:");
+    EXPECT_EQ(relaySheet->Text(3, C), "Date:");
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutResetElement.h"
+#include "layout/ValidationParam.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,26 @@ TEST_F(PLCSheets, APLCsInputsSheetListsItsResetElementsAfterItsInputs)
     EXPECT_EQ(sheet->Text(6, 11), "HARDWARE CONFIGURATION");
     EXPECT_EQ(sheet->Text(7, 11), "Address");
     EXPECT_EQ(sheet->Text(6, 12), "COMPONENT REFERENCE FOR FAULT") << "the reset rows' column";
+}
+
+TEST_F(PLCSheets, ValidationWorkbooksAddTheValidationColumnsToTheInputs)
+{
+    plc(1, "Line", true);
+    auto& input = assigned<CLayoutInputElement>(100, 3, 1);
+    input.SetSoftValidation(1);
+    input.SetTestOtherComment(QStringLiteral("see log"));
+    auto test = std::make_unique<ValidationParam>();
+    test->SetTestNum(2);
+    input.GetValidationParams().push_back(std::move(test));
+    writer.SetPrinting(1);
+    ASSERT_EQ(emitPLCTables(), 1);
+    const XlsWorksheet* sheet = sheetNamed("1-INPUTS-Line");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->Text(1, 1), "Responsible:");
+    // F = 1 + 10 + 1; the validation columns from F + 4.
+    EXPECT_EQ(sheet->Text(5, 16), "VALIDATION");
+    EXPECT_EQ(rowTexts(*sheet, FirstRow, 16), (QStringList{"-", "OK", "-", "2", "", "see log"}));
+    EXPECT_EQ(border(*sheet, FirstRow, 21, Edge::Right), Excel::xlMedium);
 }
 
 // Relay 10 is described by its manufacturer alone and fed by inputs 110 and 105; it drives
