@@ -104,6 +104,34 @@ int DeviceSheet::ParameterHeaders(int column, const CParamData* device, CParamDa
     return count;
 }
 
+void DeviceSheet::ElementHeaders(const char* descriptionKey, const QString& descriptionEnglish)
+{
+    HeaderOver(m_col0, Text("XLS_CODE", QStringLiteral("Code")), true, 0, false);
+    HeaderOver(m_col0 + 1, Text("XLS_USERCODE", QStringLiteral("USER CODE")), true, 0, false);
+    HeaderOver(m_col0 + 2, Text("XLS_ZONE", QStringLiteral("ZONE")), true, 0, false);
+    HeaderOver(m_col0 + 3, Text(descriptionKey, descriptionEnglish), true, 0, true);
+}
+
+void DeviceSheet::DrawingPagesHeaders(int first)
+{
+    GroupHeader(first, first + 1, Text("XLS_DRAWPAGES", QStringLiteral("DRAWING PAGES")));
+    SubHeader(first, Text("XLS_AUTOMATISM", QStringLiteral("AUTOMATISM")), true, 2048, false);
+    SubHeader(first + 1, Text("XLS_ELECTRICAL", QStringLiteral("ELECTRICAL")), true, 2048, true);
+}
+
+void DeviceSheet::ValidationHeaders(int first, const char* thirdKey, const QString& thirdEnglish,
+                                    int otherCommentsWidth)
+{
+    WriteTitle(first, first + 5, Text("XLS_VALIDATION", QStringLiteral("VALIDATION")));
+    HeaderOver(first, Text("XLS_DRAWVAL", QStringLiteral("DRAWING VALIDATION")), true, 1024, true);
+    HeaderOver(first + 1, Text("XLS_SOFTVAL", QStringLiteral("SOFTWARE VALIDATION")), true, 1024, true);
+    HeaderOver(first + 2, Text(thirdKey, thirdEnglish), true, 1024, true);
+    GroupHeader(first + 3, first + 4, Text("XLS_TESTSVAL", QStringLiteral("TESTS VALIDATION")));
+    SubHeader(first + 3, Text("XLS_TESTS", QStringLiteral("TESTS")), true, 2048, false);
+    SubHeader(first + 4, Text("XLS_COMMENTS", QStringLiteral("COMMENTS")), false, 6144, true);
+    HeaderOver(first + 5, Text("XLS_OCOMMENTS", QStringLiteral("OTHER COMMENTS")), false, otherCommentsWidth, true);
+}
+
 void DeviceSheet::SetHeaderHeights()
 {
     m_sheet.SetRowHeight(Header1(), 1280);
@@ -134,6 +162,16 @@ void DeviceSheet::WriteElementCells(int row, const CLayoutTypedElement& element)
     m_sheet.Label(row, m_col0 + 2, ZoneText(element), m_xfCenter);
     m_sheet.Label(row, m_col0 + 3, ShownDescription(element), m_xfCenter);
     m_sheet.Label(row, m_col0 + 4, element.GetProductRef(), m_xfCenter);
+}
+
+void DeviceSheet::WriteValidationCells(int row, int first, const CLayoutTypedElement& element, int thirdValidated)
+{
+    m_sheet.Label(row, first, ValidationMark(element.GetDrawingValidation()), m_xfCenter);
+    m_sheet.Label(row, first + 1, ValidationMark(element.GetSoftValidation()), m_xfCenter);
+    m_sheet.Label(row, first + 2, ValidationMark(thirdValidated), m_xfCenter);
+    m_sheet.Label(row, first + 3, TestNumbers(element), m_xfCenter);
+    m_sheet.Label(row, first + 4, element.GetTestValComment(), m_xfSmallCenter);
+    m_sheet.Label(row, first + 5, element.GetTestOtherComment(), m_xfSmallCenter);
 }
 
 void DeviceSheet::WriteCodeCell(int row, int column, const CLayoutTypedElement& element)

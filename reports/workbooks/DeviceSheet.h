@@ -51,12 +51,23 @@ protected:
     // Under the device's parameters of the map from the column, one column each, the group
     // heading "HARDWARE CONFIGURATION" and the parameter names; the number of columns.
     int ParameterHeaders(int column, const CParamData* device, CParamData::enumParamMap map);
+    // The headers over the columns that name an element, from the first: code, user code,
+    // zone and the description, a separator.
+    void ElementHeaders(const char* descriptionKey, const QString& descriptionEnglish);
+    // "DRAWING PAGES" over the automatism and the electrical page from the first column.
+    void DrawingPagesHeaders(int first);
+    // The six validation columns from the first, under their "VALIDATION" title: drawing,
+    // software and a third validation, tests, comments and other comments.
+    void ValidationHeaders(int first, const char* thirdKey, const QString& thirdEnglish, int otherCommentsWidth);
     // Both header rows 64 points high.
     void SetHeaderHeights();
 
     // The cells that name the element, from the first column: code, user code, zone,
     // description, product reference.
     void WriteElementCells(int row, const CLayoutTypedElement& element);
+    // The element's validation marks, the third given, its tests and its comments from the first
+    // validation column.
+    void WriteValidationCells(int row, int first, const CLayoutTypedElement& element, int thirdValidated);
     // The element's code on the colour of its type (white for a type without one), in the
     // header format: "container.element" inside a container, else the id of four digits.
     void WriteCodeCell(int row, int column, const CLayoutTypedElement& element);

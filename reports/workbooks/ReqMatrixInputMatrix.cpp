@@ -53,10 +53,7 @@ private:
         const int c = m_col0;
         const int f = m_f;
         WriteTitle(c, f + 3, title);
-        HeaderOver(c, Text("XLS_CODE", QStringLiteral("Code")), true, 0, false);
-        HeaderOver(c + 1, Text("XLS_USERCODE", QStringLiteral("USER CODE")), true, 0, false);
-        HeaderOver(c + 2, Text("XLS_ZONE", QStringLiteral("ZONE")), true, 0, false);
-        HeaderOver(c + 3, Text("XLS_INPUTDESC", QStringLiteral("INPUT COMPONENT DESCRIPTION")), true, 0, true);
+        ElementHeaders("XLS_INPUTDESC", QStringLiteral("INPUT COMPONENT DESCRIPTION"));
         GroupHeader(c + 4, c + 9, Text("XLS_ELEMENT", QStringLiteral("ELEMENT")));
         SubHeader(c + 4, Text("XLS_REF", QStringLiteral("REFERENCE")), true, 0, false);
         SubHeader(c + 5, Text("XLS_INPUT", QStringLiteral("INPUT")), true, 1024, false);
@@ -67,25 +64,10 @@ private:
         ParameterHeaders(c + 10, m_device, CParamData::InputParams);
         HeaderOver(f, Text("XLS_COMPREFFAULT", QStringLiteral("COMPONENT REFERENCE FOR FAULT")), true, 2048, true);
         HeaderOver(f + 1, Text("XLS_RESET", QStringLiteral("RESET")), true, 1024, true);
-        GroupHeader(f + 2, f + 3, Text("XLS_DRAWPAGES", QStringLiteral("DRAWING PAGES")));
-        SubHeader(f + 2, Text("XLS_AUTOMATISM", QStringLiteral("AUTOMATISM")), true, 2048, false);
-        SubHeader(f + 3, Text("XLS_ELECTRICAL", QStringLiteral("ELECTRICAL")), true, 2048, true);
+        DrawingPagesHeaders(f + 2);
         if (m_printing)
-            writeValidationHeaders();
+            ValidationHeaders(f + 4, "XLS_FUNCVAL", QStringLiteral("FUNCTIONAL VALIDATION"), 6144);
         SetHeaderHeights();
-    }
-
-    void writeValidationHeaders()
-    {
-        const int f = m_f;
-        WriteTitle(f + 4, f + 9, Text("XLS_VALIDATION", QStringLiteral("VALIDATION")));
-        HeaderOver(f + 4, Text("XLS_DRAWVAL", QStringLiteral("DRAWING VALIDATION")), true, 1024, true);
-        HeaderOver(f + 5, Text("XLS_SOFTVAL", QStringLiteral("SOFTWARE VALIDATION")), true, 1024, true);
-        HeaderOver(f + 6, Text("XLS_FUNCVAL", QStringLiteral("FUNCTIONAL VALIDATION")), true, 1024, true);
-        GroupHeader(f + 7, f + 8, Text("XLS_TESTSVAL", QStringLiteral("TESTS VALIDATION")));
-        SubHeader(f + 7, Text("XLS_TESTS", QStringLiteral("TESTS")), true, 2048, false);
-        SubHeader(f + 8, Text("XLS_COMMENTS", QStringLiteral("COMMENTS")), false, 6144, true);
-        HeaderOver(f + 9, Text("XLS_OCOMMENTS", QStringLiteral("OTHER COMMENTS")), false, 6144, true);
     }
 
     void writeRow(int row, const CLayoutInputElement& input, const PLCCfgParams& values)
@@ -108,14 +90,8 @@ private:
         cell(f + 1, input.IsAutoReset() ? QStringLiteral("AUTO") : QString());
         cell(f + 2, info.GetAutomatismPage());
         cell(f + 3, info.GetElectricalPage());
-        if (!m_printing)
-            return;
-        cell(f + 4, ValidationMark(input.GetDrawingValidation()));
-        cell(f + 5, ValidationMark(input.GetSoftValidation()));
-        cell(f + 6, ValidationMark(input.GetFuncvalidation()));
-        cell(f + 7, TestNumbers(input));
-        m_sheet.Label(row, f + 8, input.GetTestValComment(), m_xfSmallCenter);
-        m_sheet.Label(row, f + 9, input.GetTestOtherComment(), m_xfSmallCenter);
+        if (m_printing)
+            WriteValidationCells(row, f + 4, input, input.GetFuncvalidation());
     }
 
     const CParamData* m_device;

@@ -45,10 +45,7 @@ private:
         const int c = m_col0;
         const int f = m_f;
         WriteTitle(c, f + 4, title);
-        HeaderOver(c, Text("XLS_CODE", QStringLiteral("Code")), true, 0, false);
-        HeaderOver(c + 1, Text("XLS_USERCODE", QStringLiteral("USER CODE")), true, 0, false);
-        HeaderOver(c + 2, Text("XLS_ZONE", QStringLiteral("ZONE")), true, 0, false);
-        HeaderOver(c + 3, Text("XLS_OUTPUTDESC", QStringLiteral("OUTPUT COMPONENT DESCRIPTION")), true, 0, true);
+        ElementHeaders("XLS_OUTPUTDESC", QStringLiteral("OUTPUT COMPONENT DESCRIPTION"));
         GroupHeader(c + 4, c + 8, Text("XLS_ELEMENT", QStringLiteral("ELEMENT")));
         SubHeader(c + 4, Text("XLS_REF", QStringLiteral("REFERENCE")), true, 0, false);
         SubHeader(c + 5,
@@ -63,26 +60,10 @@ private:
         SubHeader(f + 1, Text("XLS_FBDTOFB", QStringLiteral("DISCREPANCY TIME BETWEEN OUTPUT AND FEEDBACK (ms)")),
                   true, 2048, true);
         HeaderOver(f + 2, Text("XLS_CTRLSTOPT", QStringLiteral("CONTROLLED STOP TIME (ms):")), true, 1256, true);
-        GroupHeader(f + 3, f + 4, Text("XLS_DRAWPAGES", QStringLiteral("DRAWING PAGES")));
-        SubHeader(f + 3, Text("XLS_AUTOMATISM", QStringLiteral("AUTOMATISM")), true, 2048, false);
-        SubHeader(f + 4, Text("XLS_ELECTRICAL", QStringLiteral("ELECTRICAL")), true, 2048, true);
+        DrawingPagesHeaders(f + 3);
         if (m_printing)
-            writeValidationHeaders();
+            ValidationHeaders(f + 5, "XLS_FVAL", QStringLiteral("FEEDBACK VALIDATION"), m_relay ? 5120 : 6144);
         SetHeaderHeights();
-    }
-
-    void writeValidationHeaders()
-    {
-        const int f = m_f;
-        WriteTitle(f + 5, f + 10, Text("XLS_VALIDATION", QStringLiteral("VALIDATION")));
-        HeaderOver(f + 5, Text("XLS_DRAWVAL", QStringLiteral("DRAWING VALIDATION")), true, 1024, true);
-        HeaderOver(f + 6, Text("XLS_SOFTVAL", QStringLiteral("SOFTWARE VALIDATION")), true, 1024, true);
-        HeaderOver(f + 7, Text("XLS_FVAL", QStringLiteral("FEEDBACK VALIDATION")), true, 1024, true);
-        GroupHeader(f + 8, f + 9, Text("XLS_TESTSVAL", QStringLiteral("TESTS VALIDATION")));
-        SubHeader(f + 8, Text("XLS_TESTS", QStringLiteral("TESTS")), true, 2048, false);
-        SubHeader(f + 9, Text("XLS_COMMENTS", QStringLiteral("COMMENTS")), false, 6144, true);
-        HeaderOver(f + 10, Text("XLS_OCOMMENTS", QStringLiteral("OTHER COMMENTS")), false, m_relay ? 5120 : 6144,
-                   true);
     }
 
     // The last row written, or the second header row without any.
@@ -123,14 +104,8 @@ private:
         cell(f + 2, QString::number(info.GetCtrlStopTime()));
         cell(f + 3, info.GetAutomatismPage());
         cell(f + 4, info.GetElectricalPage());
-        if (!m_printing)
-            return;
-        cell(f + 5, ValidationMark(element.GetDrawingValidation()));
-        cell(f + 6, ValidationMark(element.GetSoftValidation()));
-        cell(f + 7, ValidationMark(feedback.GetFeebackVal()));
-        cell(f + 8, TestNumbers(element));
-        m_sheet.Label(row, f + 9, element.GetTestValComment(), m_xfSmallCenter);
-        m_sheet.Label(row, f + 10, element.GetTestOtherComment(), m_xfSmallCenter);
+        if (m_printing)
+            WriteValidationCells(row, f + 5, element, feedback.GetFeebackVal());
     }
 
     const CParamData* m_device;

@@ -40,6 +40,13 @@ QString plcSheetsInputsTitle()
     return DeviceSheet::Text("XLS_SICOMP", QStringLiteral("SAFETY INPUT ELEMENTS"));
 }
 
+// The inputs title is always the program's; the outputs title defaults to the caller's.
+void plcSheetsTitles(QString& inputsTitle, QString& outputsTitle)
+{
+    inputsTitle = plcSheetsInputsTitle();
+    outputsTitle = DeviceSheet::Text("XLS_SOCOMP", outputsTitle);
+}
+
 // A row of the relay block: the text over the two columns from the column.
 void plcSheetsRelayBlockRow(XlsWorksheet& sheet, int row, int column, const QString& text, const XlsFormat* format)
 {
@@ -54,8 +61,7 @@ int ReqMatrix::EmitPLCTables(XlsWorkbook& workbook, const XlsFormat* format, QSt
 {
     if (!m_pDoc)
         return 0;
-    inputsTitle = plcSheetsInputsTitle();
-    outputsTitle = DeviceSheet::Text("XLS_SOCOMP", outputsTitle);
+    plcSheetsTitles(inputsTitle, outputsTitle);
     int count = 0;
     for (CLayoutObject* object : plcSheetsDevices(*m_pDoc, false)) {
         auto* plc = static_cast<CLayoutPLC*>(object);
@@ -83,8 +89,7 @@ int ReqMatrix::EmitSafetyRelayMatrix(XlsWorkbook& workbook, const XlsFormat* for
 {
     if (!m_pDoc)
         return 0;
-    inputsTitle = plcSheetsInputsTitle();
-    outputsTitle = DeviceSheet::Text("XLS_SOCOMP", outputsTitle);
+    plcSheetsTitles(inputsTitle, outputsTitle);
     const CLayoutObjectList* links = &m_pDoc->GetLayoutLinkLst();
     int count = 0;
     for (CLayoutObject* object : plcSheetsDevices(*m_pDoc, true)) {
