@@ -18,16 +18,16 @@ using namespace LayoutMatrixSpace;
 
 namespace {
 
-constexpr int ResetType = 10;
+constexpr int ResetListType = 10;
 // Light yellow in the default palette, 0xFFFF99 as a COLORREF.
-constexpr int LightYellow = 43;
-constexpr quint32 LightYellowRef = 0x0099FFFF;
-constexpr quint32 WhiteRef = 0x00FFFFFF;
+constexpr int ResetListYellow = 43;
+constexpr quint32 ResetListYellowRef = 0x0099FFFF;
+constexpr quint32 ResetListWhiteRef = 0x00FFFFFF;
 
-struct TestMatrix : ReqMatrix
+struct ResetListMatrix : ReqMatrix
 {
     using ReqMatrix::EmitResetList;
-    TestMatrix(CMovrekDoc& doc, XlsWorkbook& book)
+    ResetListMatrix(CMovrekDoc& doc, XlsWorkbook& book)
     {
         m_pDoc = &doc;
         PrepareFonts(book);
@@ -55,7 +55,7 @@ struct ResetList : testing::Test
         auto& element = *new CLayoutResetElement;
         owned.emplace_back(&element);
         element.SetId(id);
-        element.SetType(ResetType, nullptr);
+        element.SetType(ResetListType, nullptr);
         resets[id] = &element;
         return element;
     }
@@ -90,9 +90,9 @@ struct ResetList : testing::Test
     CMovrekDoc document;
     XlsWorkbook book;
     XlsWorksheet* sheet = book.AddSheet(QStringLiteral("Inputs"));
-    TestMatrix matrix{document, book};
+    ResetListMatrix matrix{document, book};
     CLayoutPLC plc;
-    ReqMatrix::ColorMap colors{{ResetType, 0x1200 | LightYellow}};
+    ReqMatrix::ColorMap colors{{ResetListType, 0x1200 | ResetListYellow}};
     std::vector<std::unique_ptr<CLayoutElement>> owned;
     ReqMatrix::ElementsById resets;
     int column = 2;
@@ -130,7 +130,7 @@ TEST_F(ResetList, WritesOneRowPerResetElementInTheInputColumns)
 
     // The code cell is a header cell in the colour of the element's type.
     ExcelCellStyle code = book.StyleOf(matrix.header());
-    code.fill = LightYellowRef;
+    code.fill = ResetListYellowRef;
     EXPECT_EQ(cell(4, 2)->style, code);
     for (int c = 3; c <= 17; ++c) {
         ExcelCellStyle expected = book.StyleOf(matrix.center());
@@ -142,13 +142,13 @@ TEST_F(ResetList, WritesOneRowPerResetElementInTheInputColumns)
     EXPECT_EQ(cell(4, 18), nullptr);
 }
 
-struct CodeCase
+struct ResetCodeCase
 {
     long id;
     const char* code;
 };
 
-class ResetCodes : public ResetList, public testing::WithParamInterface<CodeCase>
+class ResetCodes : public ResetList, public testing::WithParamInterface<ResetCodeCase>
 {
 };
 
@@ -160,16 +160,16 @@ TEST_P(ResetCodes, CodeHasAtLeastFourDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResetCodes,
-                         testing::Values(CodeCase{7, "R0007"}, CodeCase{12345, "R12345"}, CodeCase{0, "R0000"}));
+                         testing::Values(ResetCodeCase{7, "R0007"}, ResetCodeCase{12345, "R12345"}, ResetCodeCase{0, "R0000"}));
 
-struct ChannelCase
+struct ResetChannelCase
 {
     int first;
     int second;
     const char* text;
 };
 
-class ResetChannels : public ResetList, public testing::WithParamInterface<ChannelCase>
+class ResetChannels : public ResetList, public testing::WithParamInterface<ResetChannelCase>
 {
 };
 
@@ -184,8 +184,8 @@ TEST_P(ResetChannels, ChannelBelowZeroIsLeftOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResetChannels,
-                         testing::Values(ChannelCase{3, 4, "3,4"}, ChannelCase{3, -1, "3"}, ChannelCase{-1, 4, ",4"},
-                                         ChannelCase{-1, -1, ""}, ChannelCase{0, 0, "0,0"}));
+                         testing::Values(ResetChannelCase{3, 4, "3,4"}, ResetChannelCase{3, -1, "3"}, ResetChannelCase{-1, 4, ",4"},
+                                         ResetChannelCase{-1, -1, ""}, ResetChannelCase{0, 0, "0,0"}));
 
 TEST_F(ResetList, ValuesThatDoNotMatchThePLCLeaveBorderedGaps)
 {
@@ -250,7 +250,7 @@ TEST_F(ResetList, RowsFollowInIdOrderAndOtherElementsAreSkipped)
     EXPECT_EQ(sheet->Text(5, 2), QStringLiteral("R0004"));
     EXPECT_EQ(sheet->Text(5, 4), QString());
     EXPECT_EQ(sheet->Text(6, 5), QStringLiteral("Second"));
-    EXPECT_EQ(cell(5, 2)->style.fill, WhiteRef);
+    EXPECT_EQ(cell(5, 2)->style.fill, ResetListWhiteRef);
     EXPECT_EQ(cell(7, 2), nullptr);
 }
 
