@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr qsizetype MaxSheetNameLength = 31;
-
 // COLORREF (red in the low byte) to the writer's 0xRRGGBB, where 0 would mean no colour.
 lxw_color_t writerColor(quint32 colorref)
 {
@@ -179,7 +177,7 @@ CExcelWs* ExcelSheets::Add(const CExcelWs* after, int count, int type)
 bool ExcelSheets::IsValidName(const QString& name)
 {
     static const QString refused = QStringLiteral(":\\/?*[]");
-    return !name.isEmpty() && name.size() <= MaxSheetNameLength && !name.startsWith(QLatin1Char('\'')) &&
+    return !name.isEmpty() && name.size() <= MaxNameLength && !name.startsWith(QLatin1Char('\'')) &&
            !name.endsWith(QLatin1Char('\'')) &&
            std::none_of(name.begin(), name.end(), [](QChar c) { return refused.contains(c); });
 }

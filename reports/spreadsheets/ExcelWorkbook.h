@@ -27,6 +27,7 @@ public:
     // collection.
     CExcelWs* Add(const CExcelWs* after, int count, int type);
 
+    static constexpr qsizetype MaxNameLength = 31;
     // Names the spreadsheet program takes: 1 to 31 characters, none of : \ / ? * [ ], not
     // beginning or ending with an apostrophe.
     static bool IsValidName(const QString& name);
