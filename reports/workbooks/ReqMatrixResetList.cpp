@@ -50,8 +50,8 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
             continue;
         const auto* reset = static_cast<const CLayoutResetElement*>(object);
         const elementAddInfo& info = *reset->GetAddInfo();
-        sheet->Label(row, column++, QStringLiteral("R%1").arg(reset->GetId(), 4, 10, QLatin1Char('0')),
-                     m_xfHeaderCenter)
+        sheet
+            ->Label(row, column++, QStringLiteral("R%1").arg(reset->GetId(), 4, 10, QLatin1Char('0')), m_xfHeaderCenter)
             .SetFillColor(ElementTypeColor(*colorMap, reset->GetType()));
         const auto text = [&](const QString& value) { return sheet->Label(row, column++, value, m_xfCenter); };
         const auto rotated = [&](const QString& value) { text(value).SetRotation(90); };
@@ -69,8 +69,8 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
         if (plc) {
             const int parameters = plc->GetNumOfParams(CParamData::InputParams);
             if (reset->GetPLCParams()->GetCount() == parameters) {
-                column += EmitPLCAddressCells(row, column, sheet, plc, reset->GetPLCParams(),
-                                              CParamData::InputParams, m_xfCenter);
+                column += EmitPLCAddressCells(row, column, sheet, plc, reset->GetPLCParams(), CParamData::InputParams,
+                                              m_xfCenter);
             } else if (parameters > 0) {
                 const XlsRange addresses = sheet->RangeGroup(row, column, row, column + parameters - 1);
                 AddRangeBorders(&addresses, Xls::BorderThin);
@@ -82,8 +82,7 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
         text(info.GetAutomatismPage());
         text(info.GetElectricalPage());
         if (m_nPrinting) {
-            const XlsRange validation =
-                sheet->RangeGroup(row, column, row, column + ResetListValidationColumns - 1);
+            const XlsRange validation = sheet->RangeGroup(row, column, row, column + ResetListValidationColumns - 1);
             AddRangeBorders(&validation, Xls::BorderThin);
         }
         column = firstColumn;

@@ -79,9 +79,9 @@ int ReqMatrix::EmitTestValidationParams(XlsWorksheet* sheet, CLayoutLink* link, 
     if (!link || !sheet || !element)
         return 0;
     const long id = element->GetId();
-    const ValidationParamList* results =
-        link->GetValidation() && link->GetStepByStepValParamCount(id) > 0 ? link->GetStepbyStepValParams(id, 0)
-                                                                           : nullptr;
+    const ValidationParamList* results = link->GetValidation() && link->GetStepByStepValParamCount(id) > 0
+                                             ? link->GetStepbyStepValParams(id, 0)
+                                             : nullptr;
     sheet->Label(row, column++, testValidationsTag(*element), m_xfCenter);
     if (!results) {
         for (int test = 0; test < testCount; ++test)
@@ -126,8 +126,7 @@ int ReqMatrix::InputHasEmptyValidationLinks(CLayoutInputElement* input, const CL
     return emptyLinks > 0 ? 1 : 0;
 }
 
-int ReqMatrix::EmitElementTestValidationsStepByStep(XlsWorksheet* sheet, const ColorMap* colorMap, int col0,
-                                                    int row0)
+int ReqMatrix::EmitElementTestValidationsStepByStep(XlsWorksheet* sheet, const ColorMap* colorMap, int col0, int row0)
 {
     if (!sheet || !colorMap || !m_pDoc)
         return 0;
@@ -142,7 +141,8 @@ int ReqMatrix::EmitElementTestValidationsStepByStep(XlsWorksheet* sheet, const C
         CLayoutObjectList linked;
         m_pDoc->LayoutGetOutputsForInput(input, linked);
         const ValidationParamList& tests = input->GetValidationParams();
-        const bool listed = !linked.empty()
+        const bool listed =
+            !linked.empty()
             && ((!input->GetFuncvalidation() && !tests.empty()) || InputHasEmptyValidationLinks(input, &linked));
         if (!listed)
             continue;
@@ -150,14 +150,13 @@ int ReqMatrix::EmitElementTestValidationsStepByStep(XlsWorksheet* sheet, const C
         // Numbered like the outputs listed under it.
         QString tag;
         input->GetTagId(tag, 1);
-        sheet->Label(row, column++, tag, m_xfHeaderCenter)
-            .SetFillColor(ElementTypeColor(*colorMap, input->GetType()));
+        sheet->Label(row, column++, tag, m_xfHeaderCenter).SetFillColor(ElementTypeColor(*colorMap, input->GetType()));
         for (const auto& test : tests) {
             sheet->SetColumnWidth(column, TestValidationsTestWidth);
-            sheet->Label(row, column++,
-                         QStringLiteral("%1 - %2\r\n%3").arg(test->GetTestNum()).arg(test->GetDescription(),
-                                                                                      test->GetMethod()),
-                         m_xfHeaderLeft);
+            sheet->Label(
+                row, column++,
+                QStringLiteral("%1 - %2\r\n%3").arg(test->GetTestNum()).arg(test->GetDescription(), test->GetMethod()),
+                m_xfHeaderLeft);
         }
         ++row;
         for (const TestValidationsTarget& target : testValidationsTargets(*m_pDoc, *input, linked)) {

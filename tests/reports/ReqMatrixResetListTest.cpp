@@ -1,3 +1,4 @@
+#include "../document/DocumentLayoutBuilder.h"
 #include "RecordingApp.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,7 @@ constexpr quint32 ResetListWhiteRef = 0x00FFFFFF;
 
 struct ResetListMatrix : ReqMatrix
 {
+    using ReqMatrix::EmitInputMatrix;
     using ReqMatrix::EmitResetList;
     ResetListMatrix(CMovrekDoc& doc, XlsWorkbook& book)
     {
@@ -83,7 +86,8 @@ struct ResetList : testing::Test
     {
         const ExcelCell* found = cell(r, c);
         return found && found->text.isEmpty()
-            && found->style.borders == std::array<int, 4>{Excel::xlThin, Excel::xlThin, Excel::xlThin, Excel::xlThin};
+               && found->style.borders
+                      == std::array<int, 4>{Excel::xlThin, Excel::xlThin, Excel::xlThin, Excel::xlThin};
     }
 
     RecordingApp app;
@@ -124,9 +128,8 @@ TEST_F(ResetList, WritesOneRowPerResetElementInTheInputColumns)
     EXPECT_EQ(write(&plc), 1);
     EXPECT_EQ(column, 2);
     EXPECT_EQ(row, 5);
-    EXPECT_EQ(rowTexts(4), (std::vector<QString>{"R0007", "S1", "07-Press", "Reset push button", "XB4",
-                                                 "I0.1,I0.2", "3,4", "Desk", "DI8", "2", "I2.0", "ch 5", "F12", "",
-                                                 "A7", "E9"}));
+    EXPECT_EQ(rowTexts(4), (std::vector<QString>{"R0007", "S1", "07-Press", "Reset push button", "XB4", "I0.1,I0.2",
+                                                 "3,4", "Desk", "DI8", "2", "I2.0", "ch 5", "F12", "", "A7", "E9"}));
 
     // The code cell is a header cell in the colour of the element's type.
     ExcelCellStyle code = book.StyleOf(matrix.header());
@@ -160,7 +163,8 @@ TEST_P(ResetCodes, CodeHasAtLeastFourDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResetCodes,
-                         testing::Values(ResetCodeCase{7, "R0007"}, ResetCodeCase{12345, "R12345"}, ResetCodeCase{0, "R0000"}));
+                         testing::Values(ResetCodeCase{7, "R0007"}, ResetCodeCase{12345, "R12345"},
+                                         ResetCodeCase{0, "R0000"}));
 
 struct ResetChannelCase
 {
@@ -184,8 +188,9 @@ TEST_P(ResetChannels, ChannelBelowZeroIsLeftOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResetChannels,
-                         testing::Values(ResetChannelCase{3, 4, "3,4"}, ResetChannelCase{3, -1, "3"}, ResetChannelCase{-1, 4, ",4"},
-                                         ResetChannelCase{-1, -1, ""}, ResetChannelCase{0, 0, "0,0"}));
+                         testing::Values(ResetChannelCase{3, 4, "3,4"}, ResetChannelCase{3, -1, "3"},
+                                         ResetChannelCase{-1, 4, ",4"}, ResetChannelCase{-1, -1, ""},
+                                         ResetChannelCase{0, 0, "0,0"}));
 
 TEST_F(ResetList, ValuesThatDoNotMatchThePLCLeaveBorderedGaps)
 {
@@ -264,6 +269,40 @@ TEST_F(ResetList, NothingIsWrittenWithoutSheetOrColoursOrResets)
     EXPECT_EQ(column, 2);
     EXPECT_EQ(row, 4);
     EXPECT_TRUE(sheet->Model().CellsByPosition().empty());
+}
+
+TEST_F(ResetList, APLCsInputsSheetEndsWithTheResetElementsAssignedToIt)
+{
+    DocumentLayoutBuilder layout(document);
+    auto& controller = layout.place<CLayoutPLC>(60, LayoutFixtureTypes::PLCType);
+    const CParamData::ParamMap inputs{{1, "Address"}};
+    controller.SetParamMap(CParamData::InputParams, &inputs);
+    auto& input = layout.place<CLayoutInputElement>(1, LayoutFixtureTypes::InputType);
+    input.SetDescription(QStringLiteral("Light curtain"));
+    input.SetPLC(60, 0);
+    auto& own = layout.place<CLayoutResetElement>(7, LayoutFixtureTypes::ResetType);
+    own.SetDescription(QStringLiteral("Reset at the press"));
+    own.SetPLC(60, 0);
+    layout.place<CLayoutResetElement>(8, LayoutFixtureTypes::ResetType).SetPLC(61, 0);
+
+    const CLayoutObjectList listed{&input};
+    EXPECT_EQ(matrix.EmitInputMatrix(sheet, nullptr, QStringLiteral("INPUTS"), &controller, listed, &colors, 0, 0, 0),
+              1);
+    int inputRow = -1;
+    int resetRow = -1;
+    int lastRow = -1;
+    for (const auto& [position, cell] : sheet->Model().CellsByPosition()) {
+        lastRow = std::max(lastRow, position.first - 1);
+        if (cell.text == QStringLiteral("Light curtain"))
+            inputRow = position.first - 1;
+        if (cell.text == QStringLiteral("R0007"))
+            resetRow = position.first - 1;
+        EXPECT_NE(cell.text, QStringLiteral("R0008")) << "another PLC's reset";
+    }
+    ASSERT_GE(inputRow, 0);
+    EXPECT_EQ(resetRow, lastRow);
+    EXPECT_GT(resetRow, inputRow);
+    EXPECT_EQ(sheet->Text(resetRow, 3), QStringLiteral("Reset at the press"));
 }
 
 } // namespace

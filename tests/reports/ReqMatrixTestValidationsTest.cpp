@@ -127,21 +127,26 @@ TEST_P(TestValidationParams, WritesTheTagThenOneCellPerStep)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TestValidationParams,
     testing::Values(
-        ValidationParamsCase{"NotValidatedFailsEveryTest", 0, std::vector<ValidationStep>{{true, ""}, {true, ""}}, 3,
-                   {{FailText, true}, {FailText, true}, {FailText, true}}},
-        ValidationParamsCase{"ValidatedWithEmptyList", 1, std::vector<ValidationStep>{}, 2, {{FailText, true}, {FailText, true}}},
+        ValidationParamsCase{"NotValidatedFailsEveryTest",
+                             0,
+                             std::vector<ValidationStep>{{true, ""}, {true, ""}},
+                             3,
+                             {{FailText, true}, {FailText, true}, {FailText, true}}},
+        ValidationParamsCase{
+            "ValidatedWithEmptyList", 1, std::vector<ValidationStep>{}, 2, {{FailText, true}, {FailText, true}}},
         ValidationParamsCase{"ValidatedWithoutList", 1, std::nullopt, 1, {{FailText, true}}},
         ValidationParamsCase{"NoTests", 0, std::nullopt, 0, {}},
         ValidationParamsCase{"NegativeTests", 0, std::nullopt, -2, {}},
         // The recorded list decides the number of cells, not the input's tests.
-        ValidationParamsCase{"RecordedSteps",
-                   1,
-                   std::vector<ValidationStep>{{false, "loose wire"}, {false, ""}, {true, "stops in 80 ms"}, {true, ""}},
-                   2,
-                   {{QStringLiteral("FAIL: loose wire"), true},
-                    {FailText, true},
-                    {QStringLiteral("stops in 80 ms"), false},
-                    {PassText, false}}}),
+        ValidationParamsCase{
+            "RecordedSteps",
+            1,
+            std::vector<ValidationStep>{{false, "loose wire"}, {false, ""}, {true, "stops in 80 ms"}, {true, ""}},
+            2,
+            {{QStringLiteral("FAIL: loose wire"), true},
+             {FailText, true},
+             {QStringLiteral("stops in 80 ms"), false},
+             {PassText, false}}}),
     [](const testing::TestParamInfo<ValidationParamsCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Validations, OtherElementsShowTheirOwnTag)
@@ -178,7 +183,8 @@ struct EmptyLinks : Validations
     CLayoutLink& recorded(CLayoutElement& target, int validated, size_t steps)
     {
         CLayoutLink& link = layout.link(input, target);
-        link.ReplaceStepByStepValParams(input.GetId(), validationSteps(std::vector<ValidationStep>(steps, ValidationStep{true, ""})));
+        link.ReplaceStepByStepValParams(input.GetId(),
+                                        validationSteps(std::vector<ValidationStep>(steps, ValidationStep{true, ""})));
         link.SetValidation(validated);
         return link;
     }
