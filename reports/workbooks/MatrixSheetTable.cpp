@@ -13,9 +13,6 @@ MatrixSheetTable::MatrixSheetTable(XlsWorksheet& sheet, int row0, int col0, std:
     const int lastColumn = m_col0 + int(m_columns.size()) - 1;
     m_sheet.Label(m_row0, m_col0, title, headerFormat);
     m_sheet.Merge(m_row0, m_col0, m_row0, lastColumn);
-    const XlsRange titleRange = m_sheet.RangeGroup(m_row0, m_col0, m_row0, lastColumn);
-    for (const Xls::BorderSide side : {Xls::BorderTop, Xls::BorderBottom, Xls::BorderLeft, Xls::BorderRight})
-        titleRange.SetBorder(side, Xls::BorderMedium);
     for (int index = 0; index < int(m_columns.size()); ++index) {
         m_sheet.Label(m_row0 + 1, m_col0 + index, m_columns[size_t(index)].header, headerFormat);
         if (m_columns[size_t(index)].width > 0)

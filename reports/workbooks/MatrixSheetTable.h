@@ -24,7 +24,7 @@ public:
         const XlsFormat* format = nullptr;
     };
 
-    // Writes the title at (row0, col0), boxed with medium lines, and the headers below it.
+    // Writes the title at (row0, col0) and the headers below it, all in the header format.
     MatrixSheetTable(XlsWorksheet& sheet, int row0, int col0, std::vector<Column> columns, const QString& title,
                      const XlsFormat* headerFormat);
 

@@ -8,6 +8,7 @@
 #include "reports/workbooks/MatrixSheetTable.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace LayoutMatrixSpace {
@@ -72,7 +73,8 @@ const std::vector<CLayoutElement*>& elementTablesMembers(const CMovrekDoc::IOMod
 }
 
 // Every element of the layout, containers' contents included, that a bill or list of
-// devices names: pictograms and bridges are drawing aids, not devices.
+// devices names (pictograms and bridges are drawing aids, not devices), in the order of their
+// codes: each container followed by its contents.
 CLayoutObjectList elementTablesDevices(const CMovrekDoc& document)
 {
     CLayoutObjectList all;
@@ -82,7 +84,12 @@ CLayoutObjectList elementTablesDevices(const CMovrekDoc& document)
         if (!object->IsPictogram() && !object->IsBridge())
             devices.push_back(object);
     }
-    CMovrekDoc::SortElementList(devices, CMovrekDoc::ElementOrder::ByContainerAdjustedId);
+    const auto codeOrder = [](const CLayoutObject* object) {
+        const auto* element = static_cast<const CLayoutElement*>(object);
+        const CLayoutContainer* container = element->GetContainer();
+        return container ? std::make_pair(container->GetId(), element->GetId()) : std::make_pair(element->GetId(), -1L);
+    };
+    devices.sort([&](const CLayoutObject* a, const CLayoutObject* b) { return codeOrder(a) < codeOrder(b); });
     return devices;
 }
 
