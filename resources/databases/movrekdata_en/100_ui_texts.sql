@@ -1293,3 +1293,19 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_DLGAVICAP_TEMPERR', 'Could not create temporary file for the capture. Make sure the image folder of the application exists.'),
   ('IDC_DLGAVICAP_INVVIDEOF', 'Could not capture the frame, the decompression engine installed does not support frames extraction.
 Recode the video with another compressor.');
+
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_IOMODULES', 'IO MODULES'),
+  ('XLS_DESCRIPTION', 'DESCRIPTION'),
+  ('XLS_TYPE', 'TYPE'),
+  ('XLS_INPUTS', 'INPUTS'),
+  ('XLS_OUTPUTS', 'OUTPUTS'),
+  ('XLS_MANUFACTURER', 'MANUFACTURER'),
+  ('XLS_ACCESSPOINT', 'ACCESS POINT'),
+  ('XLS_QUANTITY', 'QUANTITY'),
+  ('XLS_TYPEID', 'TYPE ID'),
+  ('XLS_ELEMENTTYPE', 'ELEMENT TYPE'),
+  ('XLS_COLOR', 'COLOUR'),
+  ('XLS_EXPRESSION', 'EXPRESSION'),
+  ('XLS_ONOUTPUTS', 'ON OUTPUTS'),
+  ('XLS_OFFOUTPUTS', 'OFF OUTPUTS');
