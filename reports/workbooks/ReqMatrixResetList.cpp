@@ -4,6 +4,7 @@
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutResetElement.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
+#include "reports/workbooks/MatrixSheetTable.h"
 
 namespace LayoutMatrixSpace {
 
@@ -33,12 +34,6 @@ constexpr int ResetListValidationColumns = 6;
 
 } // namespace
 
-int ReqMatrix::ElementTypeColor(const ColorMap& colorMap, int type)
-{
-    const auto color = colorMap.find(type);
-    return color == colorMap.end() ? Xls::ColorWhite : color->second & 0xFF;
-}
-
 int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMap* colorMap, ElementsById& resets,
                              int& column, int& row)
 {
@@ -52,7 +47,7 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
         const elementAddInfo& info = *reset->GetAddInfo();
         sheet
             ->Label(row, column++, QStringLiteral("R%1").arg(reset->GetId(), 4, 10, QLatin1Char('0')), m_xfHeaderCenter)
-            .SetFillColor(ElementTypeColor(*colorMap, reset->GetType()));
+            .SetFillColor(MatrixSheetTable::PaletteIndexOf(*colorMap, reset->GetType()));
         const auto text = [&](const QString& value) { return sheet->Label(row, column++, value, m_xfCenter); };
         const auto rotated = [&](const QString& value) { text(value).SetRotation(90); };
         text(reset->GetUserCode());

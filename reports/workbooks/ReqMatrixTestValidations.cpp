@@ -8,18 +8,16 @@
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
+#include "reports/workbooks/MatrixSheetTable.h"
 
 namespace LayoutMatrixSpace {
 
 namespace {
 
-const QString testValidationsSection = QStringLiteral("RODEDEZAV_UI");
-
 QString testValidationsText(const char* key, const char* english)
 {
-    QString text = QString::fromUtf8(english);
-    IAppInterface::instance()->GetUICtrlTxt(testValidationsSection, QString::fromLatin1(key), text);
-    return text;
+    return IAppInterface::TextOf(QStringLiteral("RODEDEZAV_UI"), QString::fromLatin1(key),
+                                 QString::fromLatin1(english));
 }
 
 // Outputs show their user code beside the number; any other element its own tag.
@@ -150,7 +148,8 @@ int ReqMatrix::EmitElementTestValidationsStepByStep(XlsWorksheet* sheet, const C
         // Numbered like the outputs listed under it.
         QString tag;
         input->GetTagId(tag, 1);
-        sheet->Label(row, column++, tag, m_xfHeaderCenter).SetFillColor(ElementTypeColor(*colorMap, input->GetType()));
+        sheet->Label(row, column++, tag, m_xfHeaderCenter)
+            .SetFillColor(MatrixSheetTable::PaletteIndexOf(*colorMap, input->GetType()));
         for (const auto& test : tests) {
             sheet->SetColumnWidth(column, TestValidationsTestWidth);
             sheet->Label(
@@ -173,31 +172,21 @@ int ReqMatrix::EmitElementTest(XlsWorksheet* sheet, const QString& sheetName, co
 {
     if (!sheet || !colorMap || !m_pDoc)
         return 0;
-    int row = row0;
-    sheet->Label(row++, col0, sheetName, m_xfBoldLeftNoBorder);
-    const std::pair<const char*, const char*> headers[] = {
-        {"COL_CODE", "Code"}, {"COL_TESTNUM", "Test Number"}, {"COL_DESC", "Description"}, {"COL_METHOD", "Method"}};
-    const int widths[] = {16 * 256, 12 * 256, 60 * 256, 60 * 256};
-    int column = col0;
-    for (const auto& [key, english] : headers) {
-        sheet->SetColumnWidth(column, widths[column - col0]);
-        sheet->Label(row, column++, testValidationsText(key, english), m_xfHeaderCenter);
-    }
-    ++row;
+    MatrixSheetTable table(*sheet, row0, col0,
+                           {{testValidationsText("XLS_CODE", "CODE"), 2048, m_xfHeaderCenter},
+                            {testValidationsText("XLS_TESTNUM", "TEST NUMBER"), 3072, m_xfCenter},
+                            {testValidationsText("XLS_DESCRIPTION", "DESCRIPTION"), 15360, m_xfLeft},
+                            {testValidationsText("XLS_METHOD", "METHOD"), 15360, m_xfLeft}},
+                           sheetName, m_xfHeaderCenter);
     CLayoutObjectList elements;
     m_pDoc->LayoutGetRuntimeElements(elements, CLayoutTypedElement::staticClass(), 0);
     const int labelOption = CMovrekDoc::LayoutGetLabelDisplayOpt();
     for (CLayoutObject* object : elements) {
         const auto* element = static_cast<const CLayoutTypedElement*>(object);
         const QString code = element->ComposeTag(labelOption, element->GetContainer());
-        const int color = ElementTypeColor(*colorMap, element->GetType());
-        for (const auto& test : element->GetValidationParams()) {
-            sheet->Label(row, col0, code, m_xfHeaderCenter).SetFillColor(color);
-            sheet->Label(row, col0 + 1, QString::number(test->GetTestNum()), m_xfCenter);
-            sheet->Label(row, col0 + 2, test->GetDescription(), m_xfLeft);
-            sheet->Label(row, col0 + 3, test->GetMethod(), m_xfLeft);
-            ++row;
-        }
+        for (const auto& test : element->GetValidationParams())
+            table.AddRow({code, QString::number(test->GetTestNum()), test->GetDescription(), test->GetMethod()},
+                         *colorMap, element->GetType());
     }
     return 1;
 }

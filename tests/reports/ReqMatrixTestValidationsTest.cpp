@@ -343,13 +343,14 @@ TEST_F(StepByStepSheet, ElementTestsListEveryTestOfEveryElement)
     }
     EXPECT_EQ(rows, (std::vector<std::vector<QString>>{
                         {"ELEMENT TESTS"},
-                        {"Code", "Test Number", "Description", "Method"},
+                        {"CODE", "TEST NUMBER", "DESCRIPTION", "METHOD"},
                         {"1", "1", "Interrupt the beam", "Walk through"},
                         {"1", "2", "Cable break", "Pull the plug"},
                         {"6", "1", "Feedback", "Force contact"},
                         {"10", "1", "Press", "Hand"},
                         {"11", "1", "Press", "Hand"},
                     }));
+    EXPECT_EQ(sheet->Model().MergedAreas(), (std::vector<QRect>{QRect(QPoint(1, 1), QPoint(4, 1))})) << "the title";
     EXPECT_EQ(sheet->Model().CellsByPosition().at({3, 1}).style.fill, 0x0099FFFFu);
     EXPECT_EQ(sheet->Model().CellsByPosition().at({5, 1}).style.fill, 0x00FFFFFFu) << "a type without colour";
     EXPECT_EQ(matrix.EmitElementTest(sheet, QString(), nullptr, 0, 0), 0);
