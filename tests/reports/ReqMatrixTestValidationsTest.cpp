@@ -1,4 +1,5 @@
 #include "DocumentLayoutBuilder.h"
+#include "MatrixLayoutFixture.h"
 #include "RecordingApp.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutAuxRelay.h"
@@ -354,6 +355,43 @@ TEST_F(StepByStepSheet, ElementTestsListEveryTestOfEveryElement)
     EXPECT_EQ(sheet->Model().CellsByPosition().at({3, 1}).style.fill, 0x0099FFFFu);
     EXPECT_EQ(sheet->Model().CellsByPosition().at({5, 1}).style.fill, 0x00FFFFFFu) << "a type without colour";
     EXPECT_EQ(matrix.EmitElementTest(sheet, QString(), nullptr, 0, 0), 0);
+}
+
+// The sheet of the small matrix project: the door switch's logic link and the light curtain's
+// relay link keep results, the emergency stop is validated but its direct link is too.
+TEST(StepByStepProject, ListsEveryInputWithItsTestsAndResults)
+{
+    RecordingApp app;
+    MatrixLayout project;
+    XlsWorkbook book;
+    XlsWorksheet* sheet = book.AddSheet(QStringLiteral("TEST VALIDATIONS"));
+    ValidationsMatrix matrix(project.document, book);
+    const ReqMatrix::ColorMap colors;
+    EXPECT_EQ(matrix.EmitElementTestValidationsStepByStep(sheet, &colors, 0, 0), 1);
+
+    std::vector<QStringList> rows;
+    for (const auto& [position, cell] : sheet->Model().CellsByPosition()) {
+        if (size_t(position.first) > rows.size())
+            rows.resize(size_t(position.first));
+        rows[size_t(position.first) - 1].append(cell.text);
+    }
+    // The door switch's link is not validated: its recorded results do not show.
+    EXPECT_EQ(rows, (std::vector<QStringList>{
+                        {"1001,S1", "1 - Open guard\r\nOpen the guard while the press runs",
+                         "2 - Channel fault\r\nShort-circuit both channels"},
+                        {"9001,K1", "Fail", "Fail"},
+                        {"10001", "Fail", "Fail"},
+                        {"11001,Y1", "Fail", "Fail"},
+                        {"2001,B1", "1 - Interrupt beams\r\nWalk through the protective field"},
+                        {"9002", "Pass"},
+                        {"31001", "Fail"},
+                        {"3001", "1 - Press button\r\nPress the button while the press runs"},
+                        {"9001,K1", "Fail"},
+                        {"10001", "Fail"},
+                        {"11001,Y1", "Fail"},
+                        {"9001,K1", "Pass"},
+                        {"38001", "Fail"},
+                    }));
 }
 
 } // namespace
