@@ -4,6 +4,7 @@
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutResetElement.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
+#include "reports/workbooks/DeviceSheet.h"
 #include "reports/workbooks/MatrixSheetTable.h"
 
 namespace LayoutMatrixSpace {
@@ -52,7 +53,7 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
         const auto rotated = [&](const QString& value) { text(value).SetRotation(90); };
         text(reset->GetUserCode());
         text(resetListAccessPoint(m_pDoc, reset->GetAccessPointId()));
-        text(reset->GetDescription().isEmpty() ? reset->GetManufacturerDescription() : reset->GetDescription());
+        text(DeviceSheet::ShownDescription(*reset));
         text(reset->GetProductRef());
         QString modules;
         info.GetIOsString(modules);

@@ -1,6 +1,5 @@
 #include "reports/workbooks/ReqMatrix.h"
 
-#include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
@@ -8,17 +7,12 @@
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
+#include "reports/workbooks/DeviceSheet.h"
 #include "reports/workbooks/MatrixSheetTable.h"
 
 namespace LayoutMatrixSpace {
 
 namespace {
-
-QString testValidationsText(const char* key, const char* english)
-{
-    return IAppInterface::TextOf(QStringLiteral("RODEDEZAV_UI"), QString::fromLatin1(key),
-                                 QString::fromLatin1(english));
-}
 
 // Outputs show their user code beside the number; any other element its own tag.
 QString testValidationsTag(const CLayoutElement& element)
@@ -128,8 +122,8 @@ int ReqMatrix::EmitElementTestValidationsStepByStep(XlsWorksheet* sheet, const C
 {
     if (!sheet || !colorMap || !m_pDoc)
         return 0;
-    const QString failText = testValidationsText("LABEL_FAIL", "Fail");
-    const QString passText = testValidationsText("LABEL_PASS", "Pass");
+    const QString failText = DeviceSheet::Text("LABEL_FAIL", QStringLiteral("Fail"));
+    const QString passText = DeviceSheet::Text("LABEL_PASS", QStringLiteral("Pass"));
     sheet->SetColumnWidth(col0, TestValidationsTagWidth);
     CLayoutObjectList inputs;
     m_pDoc->LayoutGetInputElements(inputs, 0, 0);
@@ -173,10 +167,10 @@ int ReqMatrix::EmitElementTest(XlsWorksheet* sheet, const QString& sheetName, co
     if (!sheet || !colorMap || !m_pDoc)
         return 0;
     MatrixSheetTable table(*sheet, row0, col0,
-                           {{testValidationsText("XLS_CODE", "CODE"), 2048, m_xfHeaderCenter},
-                            {testValidationsText("XLS_TESTNUM", "TEST NUMBER"), 3072, m_xfCenter},
-                            {testValidationsText("XLS_DESCRIPTION", "DESCRIPTION"), 15360, m_xfLeft},
-                            {testValidationsText("XLS_METHOD", "METHOD"), 15360, m_xfLeft}},
+                           {{DeviceSheet::Text("XLS_CODE", QStringLiteral("CODE")), 2048, m_xfHeaderCenter},
+                            {DeviceSheet::Text("XLS_TESTNUM", QStringLiteral("TEST NUMBER")), 3072, m_xfCenter},
+                            {DeviceSheet::Text("XLS_DESCRIPTION", QStringLiteral("DESCRIPTION")), 15360, m_xfLeft},
+                            {DeviceSheet::Text("XLS_METHOD", QStringLiteral("METHOD")), 15360, m_xfLeft}},
                            sheetName, m_xfHeaderCenter);
     CLayoutObjectList elements;
     m_pDoc->LayoutGetRuntimeElements(elements, CLayoutTypedElement::staticClass(), 0);
