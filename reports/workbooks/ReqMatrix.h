@@ -171,8 +171,6 @@ protected:
     int EmitElementTest(XlsWorksheet* sheet, const QString& sheetName, const ColorMap* colorMap, int col0,
                         int row0);
     int EmitElementTestValidationsStepByStep(XlsWorksheet* sheet, const ColorMap* colorMap, int col0, int row0);
-    // The palette index of the element type's colour; white for a type the map lacks.
-    static int ElementTypeColor(const ColorMap& colorMap, int type);
 
     // ---- element tables (ReqMatrixElementTables.cpp)
     int EmitIOModulesInfo(XlsWorkbook& workbook, const XlsFormat* format, const ColorMap* colorMap);

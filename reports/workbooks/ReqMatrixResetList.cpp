@@ -4,6 +4,8 @@
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutResetElement.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
+#include "reports/workbooks/DeviceSheet.h"
+#include "reports/workbooks/MatrixSheetTable.h"
 
 namespace LayoutMatrixSpace {
 
@@ -33,12 +35,6 @@ constexpr int ResetListValidationColumns = 6;
 
 } // namespace
 
-int ReqMatrix::ElementTypeColor(const ColorMap& colorMap, int type)
-{
-    const auto color = colorMap.find(type);
-    return color == colorMap.end() ? Xls::ColorWhite : color->second & 0xFF;
-}
-
 int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMap* colorMap, ElementsById& resets,
                              int& column, int& row)
 {
@@ -50,14 +46,14 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
             continue;
         const auto* reset = static_cast<const CLayoutResetElement*>(object);
         const elementAddInfo& info = *reset->GetAddInfo();
-        sheet->Label(row, column++, QStringLiteral("R%1").arg(reset->GetId(), 4, 10, QLatin1Char('0')),
-                     m_xfHeaderCenter)
-            .SetFillColor(ElementTypeColor(*colorMap, reset->GetType()));
+        sheet
+            ->Label(row, column++, QStringLiteral("R%1").arg(reset->GetId(), 4, 10, QLatin1Char('0')), m_xfHeaderCenter)
+            .SetFillColor(MatrixSheetTable::PaletteIndexOf(*colorMap, reset->GetType()));
         const auto text = [&](const QString& value) { return sheet->Label(row, column++, value, m_xfCenter); };
         const auto rotated = [&](const QString& value) { text(value).SetRotation(90); };
         text(reset->GetUserCode());
         text(resetListAccessPoint(m_pDoc, reset->GetAccessPointId()));
-        text(reset->GetDescription().isEmpty() ? reset->GetManufacturerDescription() : reset->GetDescription());
+        text(DeviceSheet::ShownDescription(*reset));
         text(reset->GetProductRef());
         QString modules;
         info.GetIOsString(modules);
@@ -69,8 +65,8 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
         if (plc) {
             const int parameters = plc->GetNumOfParams(CParamData::InputParams);
             if (reset->GetPLCParams()->GetCount() == parameters) {
-                column += EmitPLCAddressCells(row, column, sheet, plc, reset->GetPLCParams(),
-                                              CParamData::InputParams, m_xfCenter);
+                column += EmitPLCAddressCells(row, column, sheet, plc, reset->GetPLCParams(), CParamData::InputParams,
+                                              m_xfCenter);
             } else if (parameters > 0) {
                 const XlsRange addresses = sheet->RangeGroup(row, column, row, column + parameters - 1);
                 AddRangeBorders(&addresses, Xls::BorderThin);
@@ -82,8 +78,7 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
         text(info.GetAutomatismPage());
         text(info.GetElectricalPage());
         if (m_nPrinting) {
-            const XlsRange validation =
-                sheet->RangeGroup(row, column, row, column + ResetListValidationColumns - 1);
+            const XlsRange validation = sheet->RangeGroup(row, column, row, column + ResetListValidationColumns - 1);
             AddRangeBorders(&validation, Xls::BorderThin);
         }
         column = firstColumn;

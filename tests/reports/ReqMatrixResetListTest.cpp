@@ -1,3 +1,4 @@
+#include "DocumentLayoutBuilder.h"
 #include "RecordingApp.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,16 +20,17 @@ using namespace LayoutMatrixSpace;
 
 namespace {
 
-constexpr int ResetType = 10;
+constexpr int ResetListType = 10;
 // Light yellow in the default palette, 0xFFFF99 as a COLORREF.
-constexpr int LightYellow = 43;
-constexpr quint32 LightYellowRef = 0x0099FFFF;
-constexpr quint32 WhiteRef = 0x00FFFFFF;
+constexpr int ResetListYellow = 43;
+constexpr quint32 ResetListYellowRef = 0x0099FFFF;
+constexpr quint32 ResetListWhiteRef = 0x00FFFFFF;
 
-struct TestMatrix : ReqMatrix
+struct ResetListMatrix : ReqMatrix
 {
+    using ReqMatrix::EmitInputMatrix;
     using ReqMatrix::EmitResetList;
-    TestMatrix(CMovrekDoc& doc, XlsWorkbook& book)
+    ResetListMatrix(CMovrekDoc& doc, XlsWorkbook& book)
     {
         m_pDoc = &doc;
         PrepareFonts(book);
@@ -55,7 +58,7 @@ struct ResetList : testing::Test
         auto& element = *new CLayoutResetElement;
         owned.emplace_back(&element);
         element.SetId(id);
-        element.SetType(ResetType, nullptr);
+        element.SetType(ResetListType, nullptr);
         resets[id] = &element;
         return element;
     }
@@ -83,16 +86,17 @@ struct ResetList : testing::Test
     {
         const ExcelCell* found = cell(r, c);
         return found && found->text.isEmpty()
-            && found->style.borders == std::array<int, 4>{Excel::xlThin, Excel::xlThin, Excel::xlThin, Excel::xlThin};
+               && found->style.borders
+                      == std::array<int, 4>{Excel::xlThin, Excel::xlThin, Excel::xlThin, Excel::xlThin};
     }
 
     RecordingApp app;
     CMovrekDoc document;
     XlsWorkbook book;
     XlsWorksheet* sheet = book.AddSheet(QStringLiteral("Inputs"));
-    TestMatrix matrix{document, book};
+    ResetListMatrix matrix{document, book};
     CLayoutPLC plc;
-    ReqMatrix::ColorMap colors{{ResetType, 0x1200 | LightYellow}};
+    ReqMatrix::ColorMap colors{{ResetListType, 0x1200 | ResetListYellow}};
     std::vector<std::unique_ptr<CLayoutElement>> owned;
     ReqMatrix::ElementsById resets;
     int column = 2;
@@ -124,13 +128,12 @@ TEST_F(ResetList, WritesOneRowPerResetElementInTheInputColumns)
     EXPECT_EQ(write(&plc), 1);
     EXPECT_EQ(column, 2);
     EXPECT_EQ(row, 5);
-    EXPECT_EQ(rowTexts(4), (std::vector<QString>{"R0007", "S1", "07-Press", "Reset push button", "XB4",
-                                                 "I0.1,I0.2", "3,4", "Desk", "DI8", "2", "I2.0", "ch 5", "F12", "",
-                                                 "A7", "E9"}));
+    EXPECT_EQ(rowTexts(4), (std::vector<QString>{"R0007", "S1", "07-Press", "Reset push button", "XB4", "I0.1,I0.2",
+                                                 "3,4", "Desk", "DI8", "2", "I2.0", "ch 5", "F12", "", "A7", "E9"}));
 
     // The code cell is a header cell in the colour of the element's type.
     ExcelCellStyle code = book.StyleOf(matrix.header());
-    code.fill = LightYellowRef;
+    code.fill = ResetListYellowRef;
     EXPECT_EQ(cell(4, 2)->style, code);
     for (int c = 3; c <= 17; ++c) {
         ExcelCellStyle expected = book.StyleOf(matrix.center());
@@ -142,13 +145,13 @@ TEST_F(ResetList, WritesOneRowPerResetElementInTheInputColumns)
     EXPECT_EQ(cell(4, 18), nullptr);
 }
 
-struct CodeCase
+struct ResetCodeCase
 {
     long id;
     const char* code;
 };
 
-class ResetCodes : public ResetList, public testing::WithParamInterface<CodeCase>
+class ResetCodes : public ResetList, public testing::WithParamInterface<ResetCodeCase>
 {
 };
 
@@ -160,16 +163,17 @@ TEST_P(ResetCodes, CodeHasAtLeastFourDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResetCodes,
-                         testing::Values(CodeCase{7, "R0007"}, CodeCase{12345, "R12345"}, CodeCase{0, "R0000"}));
+                         testing::Values(ResetCodeCase{7, "R0007"}, ResetCodeCase{12345, "R12345"},
+                                         ResetCodeCase{0, "R0000"}));
 
-struct ChannelCase
+struct ResetChannelCase
 {
     int first;
     int second;
     const char* text;
 };
 
-class ResetChannels : public ResetList, public testing::WithParamInterface<ChannelCase>
+class ResetChannels : public ResetList, public testing::WithParamInterface<ResetChannelCase>
 {
 };
 
@@ -184,8 +188,9 @@ TEST_P(ResetChannels, ChannelBelowZeroIsLeftOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResetChannels,
-                         testing::Values(ChannelCase{3, 4, "3,4"}, ChannelCase{3, -1, "3"}, ChannelCase{-1, 4, ",4"},
-                                         ChannelCase{-1, -1, ""}, ChannelCase{0, 0, "0,0"}));
+                         testing::Values(ResetChannelCase{3, 4, "3,4"}, ResetChannelCase{3, -1, "3"},
+                                         ResetChannelCase{-1, 4, ",4"}, ResetChannelCase{-1, -1, ""},
+                                         ResetChannelCase{0, 0, "0,0"}));
 
 TEST_F(ResetList, ValuesThatDoNotMatchThePLCLeaveBorderedGaps)
 {
@@ -250,7 +255,7 @@ TEST_F(ResetList, RowsFollowInIdOrderAndOtherElementsAreSkipped)
     EXPECT_EQ(sheet->Text(5, 2), QStringLiteral("R0004"));
     EXPECT_EQ(sheet->Text(5, 4), QString());
     EXPECT_EQ(sheet->Text(6, 5), QStringLiteral("Second"));
-    EXPECT_EQ(cell(5, 2)->style.fill, WhiteRef);
+    EXPECT_EQ(cell(5, 2)->style.fill, ResetListWhiteRef);
     EXPECT_EQ(cell(7, 2), nullptr);
 }
 
@@ -264,6 +269,40 @@ TEST_F(ResetList, NothingIsWrittenWithoutSheetOrColoursOrResets)
     EXPECT_EQ(column, 2);
     EXPECT_EQ(row, 4);
     EXPECT_TRUE(sheet->Model().CellsByPosition().empty());
+}
+
+TEST_F(ResetList, APLCsInputsSheetEndsWithTheResetElementsAssignedToIt)
+{
+    DocumentLayoutBuilder layout(document);
+    auto& controller = layout.place<CLayoutPLC>(60, LayoutFixtureTypes::PLCType);
+    const CParamData::ParamMap inputs{{1, "Address"}};
+    controller.SetParamMap(CParamData::InputParams, &inputs);
+    auto& input = layout.place<CLayoutInputElement>(1, LayoutFixtureTypes::InputType);
+    input.SetDescription(QStringLiteral("Light curtain"));
+    input.SetPLC(60, 0);
+    auto& own = layout.place<CLayoutResetElement>(7, LayoutFixtureTypes::ResetType);
+    own.SetDescription(QStringLiteral("Reset at the press"));
+    own.SetPLC(60, 0);
+    layout.place<CLayoutResetElement>(8, LayoutFixtureTypes::ResetType).SetPLC(61, 0);
+
+    const CLayoutObjectList listed{&input};
+    EXPECT_EQ(matrix.EmitInputMatrix(sheet, nullptr, QStringLiteral("INPUTS"), &controller, listed, &colors, 0, 0, 0),
+              1);
+    int inputRow = -1;
+    int resetRow = -1;
+    int lastRow = -1;
+    for (const auto& [position, cell] : sheet->Model().CellsByPosition()) {
+        lastRow = std::max(lastRow, position.first - 1);
+        if (cell.text == QStringLiteral("Light curtain"))
+            inputRow = position.first - 1;
+        if (cell.text == QStringLiteral("R0007"))
+            resetRow = position.first - 1;
+        EXPECT_NE(cell.text, QStringLiteral("R0008")) << "another PLC's reset";
+    }
+    ASSERT_GE(inputRow, 0);
+    EXPECT_EQ(resetRow, lastRow);
+    EXPECT_GT(resetRow, inputRow);
+    EXPECT_EQ(sheet->Text(resetRow, 3), QStringLiteral("Reset at the press"));
 }
 
 } // namespace
