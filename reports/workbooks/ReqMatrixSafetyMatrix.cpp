@@ -554,9 +554,10 @@ void ReqMatrix::SafetyMatrixSheet::writeLogicCell(CLayoutInputElement& input, CL
     QString reference;
     if (m_writer.GetTriggeredSafetyReferenceAsString(&block, &output, reference, m_otherText, QString()))
         text = reference + u' ' + text;
-    QString earlier;
-    if (GetLastValueOnCell(m_cellTexts, {row, column}, earlier))
-        text = earlier + QStringLiteral(",\n") + text;
+    // Looked up in place: the shared lookup takes the sheet's whole record by value.
+    const auto earlier = m_cellTexts.find({row, column});
+    if (earlier != m_cellTexts.end())
+        text = earlier->second + QStringLiteral(",\n") + text;
     m_sheet.Label(row, column, text,
                   m_v && !block.GetFuncvalidation() ? m_writer.m_xfRedCenter : m_writer.m_xfCenter);
     m_cellTexts[{row, column}] = text;
