@@ -223,6 +223,7 @@ TEST_F(CrossingLayout, WithoutValidationDirectCellsSayOffAndLogicTextsFollowThem
 TEST_F(CrossingLayout, WithValidationCellsTellWhetherTheLinkAndTheBlockPassed)
 {
     document.SetValidationMethod(0);
+    static_cast<CLayoutInputElement*>(document.LayoutFindElementById(1000))->SetFuncValComment(QStringLiteral("Seen"));
     matrix.setPrinting(1);
     ASSERT_EQ(write(), 1);
     const struct
@@ -243,6 +244,7 @@ TEST_F(CrossingLayout, WithValidationCellsTellWhetherTheLinkAndTheBlockPassed)
     }
     // Fast validation: the comments column.
     EXPECT_EQ(text(7, firstOutputColumn + 5 + 2), QStringLiteral("COMMENTS"));
+    EXPECT_EQ(text(firstInputRow, firstOutputColumn + 5 + 2), QStringLiteral("Seen"));
 }
 
 TEST_F(SafetyMatrix, DriveSubFunctionsStandBeforeLogicTextsAndReplaceTheDirectAction)
