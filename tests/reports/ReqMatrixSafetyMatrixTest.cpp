@@ -1,6 +1,7 @@
 #include "reports/workbooks/ReqMatrix.h"
 
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
+#include "MatrixLayoutFixture.h"
 #include "RecordingApp.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"
@@ -23,12 +24,6 @@ using namespace LayoutMatrixSpace;
 using namespace LayoutFixtureTypes;
 
 namespace {
-
-struct MatrixApp : RecordingApp
-{
-    std::map<int, IEC_61800_5_2> driveFunctions;
-    const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const override { return driveFunctions; }
-};
 
 struct TestMatrix : ReqMatrix
 {
@@ -90,7 +85,7 @@ struct SafetyMatrix : testing::Test
     const ExcelCellStyle& style(int row, int column) { return sheet->Model().Cell(row + 1, column + 1).style; }
     bool isRed(int row, int column) { return style(row, column).fontColor == book.ColorRef(Xls::ColorRed); }
 
-    MatrixApp app;
+    RecordingApp app;
     CMovrekDoc document;
     DocumentLayoutBuilder layout{document};
     XlsWorkbook book;
@@ -250,7 +245,7 @@ TEST_F(CrossingLayout, WithValidationCellsTellWhetherTheLinkAndTheBlockPassed)
 TEST_F(SafetyMatrix, DriveSubFunctionsStandBeforeLogicTextsAndReplaceTheDirectAction)
 {
     document.SetPLCalculationModule(1);
-    app.driveFunctions[5].NombreCorto = QStringLiteral("SS1");
+    app.driveSubFunctions[5].NombreCorto = QStringLiteral("SS1");
     auto& direct = place<CLayoutInputElement>(1000, InputType);
     auto& viaLogic = place<CLayoutInputElement>(1001, InputType);
     auto& first = place<CLayoutOutputElement>(2000, OutputType);
@@ -554,6 +549,62 @@ TEST_F(SafetyMatrix, BandsTitleAndCrossingsCarryTheirLooks)
     EXPECT_EQ(crossing.borders[ExcelCellStyle::Right], Excel::xlMedium) << "the group's end";
     EXPECT_EQ(style(9, 2).borders[ExcelCellStyle::Left], Excel::xlMedium);
     EXPECT_EQ(style(firstInputRow, 7).borders[ExcelCellStyle::Right], Excel::xlMedium);
+}
+
+// The press's sheet of the validation workbook of the shared project, by access point with
+// module addresses: D = 7, outputs 8 to 11 (the lamp of no access point last), resets from 12,
+// tests in 15; the light curtain of the robot cell triggers nothing at the press.
+TEST(SafetyMatrixOfTheProject, ThePressSheetShowsStepByStepResults)
+{
+    RecordingApp app;
+    app.driveSubFunctions = MatrixLayout::driveSubFunctions();
+    MatrixLayout project;
+    XlsWorkbook book;
+    XlsWorksheet* sheet = book.AddSheet(QStringLiteral("A01"));
+    TestMatrix matrix(project.document, book);
+    matrix.setPrinting(1);
+    ASSERT_EQ(matrix.EmitSafetyMatrixForZones(sheet, QStringLiteral("A01"), {}, {1}, GROUP_IO_BY_ACCESS_POINT, 1, 1,
+                                              1, 1),
+              1);
+    const struct
+    {
+        int row;
+        int column;
+        QString text;
+    } cells[] = {
+        {7, 8, QStringLiteral("Press")},
+        {7, 11, QStringLiteral("ZONE <NOT ASSIGNED>")},
+        {7, 15, QStringLiteral("TEST")},
+        {8, 10, QStringLiteral("34001.\n11001")},
+        {10, 9, QStringLiteral("Q0.1")},
+        {11, 9, QStringLiteral("Q0.2")},
+        {13, 2, QStringLiteral("ACCESS POINT")},
+        {14, 2, QStringLiteral("Press")},
+        {14, 3, QStringLiteral("1001")},
+        {14, 5, QStringLiteral("I0.0")},
+        {14, 8, QStringLiteral("FAIL,\nFAIL\r\nL15001")},
+        {14, 9, QStringLiteral("FAIL,\nSTO FAIL\r\nL15001")},
+        {14, 12, QStringLiteral("RL24001")},
+        {14, 13, QStringLiteral("Press reset logic")},
+        {14, 15, QStringLiteral("1,2")},
+        {15, 8, QStringLiteral("PASS,\nFAIL\r\nL15001")},
+        {15, 11, QString()},
+        {15, 12, QStringLiteral("AUTO")},
+        {15, 15, QString()},
+        {16, 3, QString()},
+        {17, 3, QStringLiteral("LOGIC BLOCKS")},
+        {18, 3, QStringLiteral("L15001 - Guard and stop")},
+        {18, 4, QStringLiteral("1001 AND 3001 > ON(9001), OFF(10001 (STO),34001.11001)")},
+        {19, 4, QStringLiteral("Guard closed and stop released")},
+        {22, 3, QStringLiteral("RESET LOGIC BLOCKS")},
+        {23, 3, QStringLiteral("RL24001")},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(sheet->Text(c.row, c.column), c.text) << c.row << "," << c.column;
+    const auto& merged = sheet->Model().MergedAreas();
+    EXPECT_NE(std::find(merged.begin(), merged.end(), QRect(QPoint(3, 15), QPoint(3, 16))), merged.end())
+        << "the press's block spans both rows";
+    EXPECT_TRUE(app.boxes.empty());
 }
 
 } // namespace
