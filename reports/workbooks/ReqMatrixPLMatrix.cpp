@@ -4,7 +4,6 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutAuxRelay.h"
-#include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLogicBlock.h"
@@ -12,9 +11,8 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
+#include "reports/workbooks/MatrixElementTexts.h"
 #include "riskdata/CRiskZone.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <vector>
@@ -23,42 +21,11 @@ namespace LayoutMatrixSpace {
 
 namespace {
 
+using namespace MatrixElementTexts;
+
 QString plMatrixText(const char* section, const char* key, const char* english)
 {
     return IAppInterface::TextOf(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromUtf8(english));
-}
-
-// Header texts are upper-cased by the rules of the user's language, not of the process.
-QString plMatrixUpper(const QString& text)
-{
-    IAppInterface* app = IAppInterface::instance();
-    return app ? QLocale(app->GetUserLocaleName()).toUpper(text) : text.toUpper();
-}
-
-QString plMatrixCode(const CLayoutTypedElement& element)
-{
-    QString code;
-    if (const CLayoutContainer* container = element.GetContainer())
-        container->GetSubTagId(element.GetId(), code);
-    else
-        element.GetTagId(code, 0);
-    return code;
-}
-
-QString plMatrixDescription(const CLayoutElement& element)
-{
-    const QString& description = element.GetDescription();
-    return description.isEmpty() ? element.GetManufacturerDescription() : description;
-}
-
-// A column of rotated headers stays narrow when a dotted code goes on two lines, the first
-// ending with the dot.
-QString plMatrixSplitCode(QString code)
-{
-    const qsizetype dot = code.indexOf(QLatin1Char('.'));
-    if (dot >= 0 && dot + 1 < code.size())
-        code.insert(dot + 1, QLatin1Char('\n'));
-    return code;
 }
 
 QString plMatrixLetter(char letter)
@@ -104,7 +71,8 @@ public:
         : ReqMatrix(writer), m_sheet(sheet), m_colors(colorMap), m_options(std::move(options)),
           m_groupColumn(m_options.sortByAP || m_options.groupBy == GROUP_IO_BY_MODULE ? 1 : 0),
           m_addressColumns(m_options.showModuleIO ? 2 : 0), m_firstOutputColumn(m_groupColumn + m_addressColumns + 5),
-          m_lastHeaderRow(m_options.showModuleIO ? 12 : 10), m_userCodesFirst(CMovrekDoc::LayoutGetLabelDisplayOpt() != 0)
+          m_lastHeaderRow(m_options.showModuleIO ? 12 : 10),
+          m_userCodesFirst(CMovrekDoc::LayoutGetLabelDisplayOpt() != 0)
     {
     }
 
@@ -243,8 +211,8 @@ void PLMatrixSheet::writeOutputHeaders()
 
 void PLMatrixSheet::writeOutputColumn(const CLayoutTypedElement& output, int column)
 {
-    m_sheet.Label(DescriptionRow, column, plMatrixDescription(output), m_xfHeaderCenter).SetRotation(90);
-    fillByType(m_sheet.Label(CodeRow, column, plMatrixSplitCode(plMatrixCode(output)), m_xfHeaderCenter), output);
+    m_sheet.Label(DescriptionRow, column, Description(output), m_xfHeaderCenter).SetRotation(90);
+    fillByType(m_sheet.Label(CodeRow, column, OutputCode(output), m_xfHeaderCenter), output);
     const XlsCell userCode = m_sheet.Label(UserCodeRow, column, output.GetUserCode(), m_xfHeaderCenter);
     fillByType(userCode, output);
     if (!m_options.showModuleIO) {
@@ -301,9 +269,9 @@ void PLMatrixSheet::writeColumnHeaders()
                       false);
     writeColumnHeader(code, m_userCodesFirst ? m_texts.userCode : m_texts.code, true);
     if (accessPointBlocks())
-        writeColumnHeader(BlockColumn, plMatrixUpper(plMatrixText("REPORT_MSG", "ZONE_LABEL", "ACCESS POINT")), true);
+        writeColumnHeader(BlockColumn, UpperCase(plMatrixText("REPORT_MSG", "ZONE_LABEL", "ACCESS POINT")), true);
     else if (m_options.groupBy == GROUP_IO_BY_MODULE)
-        writeColumnHeader(BlockColumn, plMatrixUpper(plMatrixText("MOVREK_UI", "LABEL_IOMODULES", "MODULE IO")), true);
+        writeColumnHeader(BlockColumn, UpperCase(plMatrixText("MOVREK_UI", "LABEL_IOMODULES", "MODULE IO")), true);
     if (m_options.showModuleIO) {
         const QString input = plMatrixText("RODEDEZAV_UI", "ELEMENT_INPUT", "Input");
         writeColumnHeader(code + 4, input + QStringLiteral(" 1"), false);
@@ -382,8 +350,8 @@ void PLMatrixSheet::enterAccessPointBlock(const CLayoutInputElement& input, int 
     if (m_blockStart >= 0)
         closeBlock(row - 1);
     const RisksAssessmentSpace::CRiskZone* point = m_pDoc->GetAccesPointById(accessPoint);
-    const XlsCell label = m_sheet.Label(row, BlockColumn, point ? point->GetDescription() : m_texts.unassignedZone(),
-                                        m_xfHeaderCenter);
+    const XlsCell label =
+        m_sheet.Label(row, BlockColumn, point ? point->GetDescription() : m_texts.unassignedZone(), m_xfHeaderCenter);
     AddCellBorders(&label, Xls::BorderThin);
     m_blockStart = row;
     m_blockAccessPoint = accessPoint;
@@ -399,7 +367,7 @@ void PLMatrixSheet::closeBlock(int lastRow)
 
 void PLMatrixSheet::writeInputCells(const CLayoutInputElement& input, int row)
 {
-    const QString code = plMatrixCode(input);
+    const QString code = Code(input);
     const QString userCode = input.GetUserCode();
     int column = codeColumn();
     const auto cell = [&](const QString& text) {
@@ -413,7 +381,7 @@ void PLMatrixSheet::writeInputCells(const CLayoutInputElement& input, int row)
         first.SetFillStyle(Xls::FillSolid);
     }
     cell(m_userCodesFirst ? code : userCode);
-    cell(plMatrixDescription(input));
+    cell(Description(input));
     cell(input.GetLocationName());
     if (m_options.showModuleIO) {
         cell(input.GetAddInfo()->GetIOModule());
@@ -454,7 +422,8 @@ void PLMatrixSheet::writeLetter(const CLayoutElement& output, long sourceId, int
     const long functionId = output.GetLinkedSafetyFunctionByInput(sourceId, links());
     if (functionId <= 0)
         return;
-    const PerformanceLevelCalculation::FuncDataPLGfx* function = m_pDoc->GetPLGfxData().GetSafetyFunctionById(functionId);
+    const PerformanceLevelCalculation::FuncDataPLGfx* function =
+        m_pDoc->GetPLGfxData().GetSafetyFunctionById(functionId);
     if (!function)
         return;
     // "-" sorts below "a", so the highest letter is the device's minimum.
@@ -475,8 +444,8 @@ void PLMatrixSheet::writeOutputMinimums()
 {
     const int row = minimumRow();
     m_sheet.Merge(row, BlockColumn, row, m_firstOutputColumn - 1);
-    m_sheet.Label(row, BlockColumn,
-                  plMatrixText("RODEDEZAV_UI", "XLS_MINPLROUTPUT", "MINIMUM PLr OF OUTPUT DEVICE"), m_xfHeaderCenter);
+    m_sheet.Label(row, BlockColumn, plMatrixText("RODEDEZAV_UI", "XLS_MINPLROUTPUT", "MINIMUM PLr OF OUTPUT DEVICE"),
+                  m_xfHeaderCenter);
     box(row, BlockColumn, row, m_firstOutputColumn - 1);
     for (const auto& [column, letter] : m_columnLetters)
         m_sheet.Label(row, column, plMatrixLetter(letter), m_xfCenter);
