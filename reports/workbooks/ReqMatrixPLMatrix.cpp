@@ -306,8 +306,8 @@ bool PLMatrixSheet::gatherInputGroups()
 
 void PLMatrixSheet::writeInputRows()
 {
-    for (auto& column : m_outputColumns)
-        m_columnLetters[column.second] = NoLetter;
+    for (int column = m_firstOutputColumn; column < minimumColumn(); ++column)
+        m_columnLetters[column] = NoLetter;
     for (const ElementsInGroup& group : m_inputGroups) {
         const int groupStart = minimumRow();
         for (CLayoutObject* object : group.elements) {

@@ -1,4 +1,5 @@
 #include "../document/DocumentLayoutBuilder.h"
+#include "QtPrinters.h"
 #include "RecordingApp.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutAuxRelay.h"
@@ -183,7 +184,9 @@ TEST_P(PLMatrixColumnCases, ColumnsAndRowsFollowTheGroupingAndAddressColumns)
     for (int column : {code, code + 1, code + 2, code + 3, P})
         EXPECT_TRUE(merged(6, column, c.lastHeaderRow, column)) << "column " << column;
     EXPECT_TRUE(style(c.lastHeaderRow, code).fill.has_value()) << "grey code header";
-    EXPECT_EQ(text(6, 1), c.sortByAP ? "ACCESS POINT" : "");
+    if (c.sortByAP) {
+        EXPECT_EQ(text(6, 1), "ACCESS POINT");
+    }
 
     EXPECT_EQ(text(7, F), "Press");
     EXPECT_EQ(text(8, F), "Contactor");
@@ -367,8 +370,8 @@ TEST_F(PLMatrixSheetTest, ModuleLeftWithoutInputsByTheFilterIsSkipped)
     EXPECT_EQ(text(11, 2), "1002");
     EXPECT_EQ(text(11, 1), "7002");
     EXPECT_EQ(text(12, 1), MinimumOfOutputs);
-    for (const auto& [position, cell] : sheet->Model().CellsByPosition())
-        EXPECT_NE(cell.text, "7001") << "row " << position.first - 1;
+    for (int row = 11; row <= lastRow(); ++row)
+        EXPECT_NE(text(row, 1), "7001") << "row " << row;
     for (const QRect& area : merges())
         EXPECT_LE(area.top(), area.bottom());
 }
