@@ -231,6 +231,20 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PLMatrixColumnCases,
                                            ColumnCase{"BlocksAndAddresses", 1, 1, 8, 12}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(PLMatrixColumns, WithTheLabelOptionUserCodesComeFirst)
+{
+    const int before = CMovrekDoc::LayoutGetLabelDisplayOpt();
+    document.LayoutSetLabelDisplayOpt(1);
+    const int result = writeSheet({});
+    document.LayoutSetLabelDisplayOpt(before);
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(text(6, 1), "USER CODE");
+    EXPECT_EQ(text(6, 2), "CODE");
+    EXPECT_EQ(text(11, 1), "S1");
+    EXPECT_EQ(text(11, 2), "1001");
+    EXPECT_EQ(style(11, 1).fill, book.ColorRef(43));
+}
+
 // Three inputs, two outputs and two auxiliary relays of one access point, two
 // logic blocks:
 //   1001 -> 2001 (c), 1001 -> 4001 -> 2001 (a), 1001 -> 4002 -> 2001 (e), 4001
