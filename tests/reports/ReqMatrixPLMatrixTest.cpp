@@ -249,7 +249,7 @@ TEST_F(PLMatrixColumns, WithTheLabelOptionUserCodesComeFirst)
 // logic blocks:
 //   1001 -> 2001 (c), 1001 -> 4001 -> 2001 (a), 1001 -> 4002 -> 2001 (e), 4001
 //   -> 3102 (d) 1002 -> 4001, 1002 -> 3101 (b, direct relay), 1002 -> 2002 (a)
-//   1003 -> 2002 (no PLr)
+//   1003 -> 2002 (no PLr), 1003 -> 2001 (no function)
 class PLMatrixLetters : public PLMatrixSheetTest
 {
 protected:
@@ -275,6 +275,8 @@ protected:
         function(layout.link(second, directRelay), 5, 'b');
         function(layout.link(second, valve), 6, 'a');
         function(layout.link(third, valve), 7, '-');
+        // A reference the PL model does not hold.
+        layout.link(third, press).SetSFRef(99);
     }
 };
 
