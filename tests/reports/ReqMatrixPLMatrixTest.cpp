@@ -1,4 +1,4 @@
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "QtPrinters.h"
 #include "RecordingApp.h"
 #include "document/CMovrekDoc.h"
