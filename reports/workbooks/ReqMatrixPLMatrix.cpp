@@ -21,8 +21,6 @@ namespace LayoutMatrixSpace {
 
 namespace {
 
-using namespace MatrixElementTexts;
-
 QString plMatrixText(const char* section, const char* key, const char* english)
 {
     return IAppInterface::TextOf(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromUtf8(english));
@@ -211,8 +209,8 @@ void PLMatrixSheet::writeOutputHeaders()
 
 void PLMatrixSheet::writeOutputColumn(const CLayoutTypedElement& output, int column)
 {
-    m_sheet.Label(DescriptionRow, column, Description(output), m_xfHeaderCenter).SetRotation(90);
-    fillByType(m_sheet.Label(CodeRow, column, OutputCode(output), m_xfHeaderCenter), output);
+    m_sheet.Label(DescriptionRow, column, MatrixElementTexts::Description(output), m_xfHeaderCenter).SetRotation(90);
+    fillByType(m_sheet.Label(CodeRow, column, MatrixElementTexts::OutputCode(output), m_xfHeaderCenter), output);
     const XlsCell userCode = m_sheet.Label(UserCodeRow, column, output.GetUserCode(), m_xfHeaderCenter);
     fillByType(userCode, output);
     if (!m_options.showModuleIO) {
@@ -269,9 +267,12 @@ void PLMatrixSheet::writeColumnHeaders()
                       false);
     writeColumnHeader(code, m_userCodesFirst ? m_texts.userCode : m_texts.code, true);
     if (accessPointBlocks())
-        writeColumnHeader(BlockColumn, UpperCase(plMatrixText("REPORT_MSG", "ZONE_LABEL", "ACCESS POINT")), true);
+        writeColumnHeader(
+            BlockColumn, MatrixElementTexts::UpperCase(plMatrixText("REPORT_MSG", "ZONE_LABEL", "ACCESS POINT")), true);
     else if (m_options.groupBy == GROUP_IO_BY_MODULE)
-        writeColumnHeader(BlockColumn, UpperCase(plMatrixText("MOVREK_UI", "LABEL_IOMODULES", "MODULE IO")), true);
+        writeColumnHeader(BlockColumn,
+                          MatrixElementTexts::UpperCase(plMatrixText("MOVREK_UI", "LABEL_IOMODULES", "MODULE IO")),
+                          true);
     if (m_options.showModuleIO) {
         const QString input = plMatrixText("RODEDEZAV_UI", "ELEMENT_INPUT", "Input");
         writeColumnHeader(code + 4, input + QStringLiteral(" 1"), false);
@@ -367,7 +368,7 @@ void PLMatrixSheet::closeBlock(int lastRow)
 
 void PLMatrixSheet::writeInputCells(const CLayoutInputElement& input, int row)
 {
-    const QString code = Code(input);
+    const QString code = MatrixElementTexts::Code(input);
     const QString userCode = input.GetUserCode();
     int column = codeColumn();
     const auto cell = [&](const QString& text) {
@@ -381,7 +382,7 @@ void PLMatrixSheet::writeInputCells(const CLayoutInputElement& input, int row)
         first.SetFillStyle(Xls::FillSolid);
     }
     cell(m_userCodesFirst ? code : userCode);
-    cell(Description(input));
+    cell(MatrixElementTexts::Description(input));
     cell(input.GetLocationName());
     if (m_options.showModuleIO) {
         cell(input.GetAddInfo()->GetIOModule());
