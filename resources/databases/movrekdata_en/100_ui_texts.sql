@@ -1293,6 +1293,11 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_DLGAVICAP_TEMPERR', 'Could not create temporary file for the capture. Make sure the image folder of the application exists.'),
   ('IDC_DLGAVICAP_INVVIDEOF', 'Could not capture the frame, the decompression engine installed does not support frames extraction.
 Recode the video with another compressor.');
+-- The PL matrix sheet of the requirements matrix workbook.
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_INPUTDESC', 'INPUT COMPONENT DESCRIPTION'),
+  ('XLS_MINPLRINPUT', 'MINIMUM PLr OF INPUT DEVICE'),
+  ('XLS_MINPLROUTPUT', 'MINIMUM PLr OF OUTPUT DEVICE');
 
 INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('XLS_SHEETNAME', 'SAFETY MATRIX');
