@@ -1309,3 +1309,8 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('XLS_EXPRESSION', 'EXPRESSION'),
   ('XLS_ONOUTPUTS', 'ON OUTPUTS'),
   ('XLS_OFFOUTPUTS', 'OFF OUTPUTS');
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_SRESPONSABLE', 'Responsible:'),
+  ('IDC_COMPANY', 'Company:'),
+  ('IDC_SMACHINEMODEL', 'Machine Model:'),
+  ('IDC_SMACHINESERIALNUM', 'Serial Number:');
