@@ -1,4 +1,5 @@
 #include "../document/DocumentLayoutBuilder.h"
+#include "FixedTextMeasurer.h"
 #include "RecordingApp.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
@@ -213,6 +214,19 @@ TEST_F(LogicSheet, UserCodesWhenTheLayoutShowsThem)
     EXPECT_EQ(written[0], (QStringList{"LB-DOORS", "Doors", "S12 AND <none>", "S12,14", "K20", "K22"}));
     EXPECT_EQ(written[1].front(), "L41") << "a block without user code keeps its tag";
     EXPECT_EQ(written[2].mid(2, 2), (QStringList{"RST", "RST"}));
+}
+
+TEST_F(LogicSheet, EachRowIsAsHighAsItsTallestText)
+{
+    // Lines of 15 pixels: one line takes 15 x (15 + 14) twips, each further line or width of
+    // 1104 pixels another 15 x (15 + 6).
+    FixedTextMeasurer measurer(15, 7);
+    document.LayoutFindElementById(41)->SetDescription(QStringLiteral("Guard\nrear"));
+    measurer.SetSize(QStringLiteral("50"), QSize(2300, 15));
+
+    ASSERT_EQ(rows({}).size(), 3u);
+    const std::map<int, double> expected{{4, 435 / 20.0}, {5, 750 / 20.0}, {6, 1065 / 20.0}};
+    EXPECT_EQ(book.Sheets().front()->Model().RowHeights(), expected);
 }
 
 TEST_F(LogicSheet, InputsFollowTheMatrixRowsOrder)
