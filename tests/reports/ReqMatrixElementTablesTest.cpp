@@ -1,4 +1,4 @@
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "RecordingApp.h"
 #include "layout/CLayoutBridge.h"
 #include "layout/CLayoutIOModule.h"

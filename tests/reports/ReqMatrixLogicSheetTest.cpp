@@ -1,4 +1,4 @@
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "FixedTextMeasurer.h"
 #include "RecordingApp.h"
 #include "layout/CLayoutIOModule.h"
@@ -64,11 +64,11 @@ struct LogicSheet : ::testing::Test
         doors->SetUserCode(QStringLiteral("LB-DOORS"));
         layout.link(*first, *doors);
         layout.link(*second, *doors);
-        layout.link(*doors, on).SetSWType(CLayoutLink::SwitchedOnLink);
+        layout.link(*doors, on).SetSWType(CLayoutLink::LogicOnLink);
         layout.link(*doors, off).SetSWType(CLayoutLink::SwitchedOffLink);
         auto& guard = block<CLayoutLogicBlock>(41, "Guard", "14");
         layout.link(*second, guard);
-        layout.link(guard, other).SetSWType(CLayoutLink::SwitchedOnLink);
+        layout.link(guard, other).SetSWType(CLayoutLink::LogicOnLink);
 
         auto& reset = layout.place<CLayoutResetElement>(50, ResetType);
         reset.SetUserCode(QStringLiteral("RST"));
@@ -197,7 +197,7 @@ TEST_F(LogicSheet, BlocksActingOnElementsOfNoAccessPointStandOnEverySheet)
     auto& loose = layout.place<CLayoutOutputElement>(23, OutputType);
     auto& lamp = block<CLayoutLogicBlock>(42, "Lamp", "12");
     layout.link(*first, lamp);
-    layout.link(lamp, loose).SetSWType(CLayoutLink::SwitchedOnLink);
+    layout.link(lamp, loose).SetSWType(CLayoutLink::LogicOnLink);
 
     EXPECT_EQ(codes(rows({2})), (QStringList{"L41", "L42"}));
 }
