@@ -1,5 +1,6 @@
 #include "DocumentLayoutBuilder.h"
 #include "FixedTextMeasurer.h"
+#include "MatrixLayoutFixture.h"
 #include "RecordingApp.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
@@ -240,6 +241,36 @@ TEST_F(LogicSheet, InputsFollowTheMatrixRowsOrder)
     LogicMatrix other(document, byAccessPoint);
     other.EmitLogic(byAccessPoint, nullptr, QStringLiteral("Logic"), colours, {1}, GROUP_IO_BY_ACCESS_POINT);
     EXPECT_EQ(byAccessPoint.Sheets().front()->Text(3, 4), "12,14");
+}
+
+TEST(LogicSheetOfTheMatrixProject, EachAccessPointGetsTheBlocksActingOnIt)
+{
+    RecordingApp app;
+    MatrixLayout project;
+    const ReqMatrix::ColorMap colours;
+
+    XlsWorkbook press;
+    LogicMatrix pressWriter(project.document, press);
+    ASSERT_EQ(pressWriter.EmitLogic(press, nullptr, QStringLiteral("A01-Press-Logic"), colours, {1},
+                                    GROUP_IO_BY_ACCESS_POINT),
+              1);
+    const XlsWorksheet& sheet = *press.Sheets().front();
+    EXPECT_EQ(sheet.Name(), "A01-Press-Logic");
+    EXPECT_EQ(sheet.Text(3, 1), "L15001");
+    EXPECT_EQ(sheet.Text(3, 3), "1001 AND 3001");
+    EXPECT_EQ(sheet.Text(3, 4), "1001,3001");
+    EXPECT_EQ(sheet.Text(3, 5), "9001");
+    EXPECT_EQ(sheet.Text(4, 1), "RL24001");
+    EXPECT_EQ(sheet.Text(4, 4), "R21001");
+    EXPECT_TRUE(sheet.Text(5, 1).isEmpty());
+
+    // The robot cell's curtain goes through a safety relay: no logic there.
+    XlsWorkbook cell;
+    LogicMatrix cellWriter(project.document, cell);
+    EXPECT_EQ(cellWriter.EmitLogic(cell, nullptr, QStringLiteral("Z02-Robot cell-Logic"), colours, {2},
+                                   GROUP_IO_BY_ACCESS_POINT),
+              0);
+    EXPECT_TRUE(cell.Sheets().empty());
 }
 
 } // namespace
