@@ -1,4 +1,6 @@
 #include "DocumentLayoutBuilder.h"
+#include "FixedTextMeasurer.h"
+#include "MatrixLayoutFixture.h"
 #include "RecordingApp.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
@@ -63,11 +65,11 @@ struct LogicSheet : ::testing::Test
         doors->SetUserCode(QStringLiteral("LB-DOORS"));
         layout.link(*first, *doors);
         layout.link(*second, *doors);
-        layout.link(*doors, on).SetSWType(CLayoutLink::SwitchedOnLink);
+        layout.link(*doors, on).SetSWType(CLayoutLink::LogicOnLink);
         layout.link(*doors, off).SetSWType(CLayoutLink::SwitchedOffLink);
         auto& guard = block<CLayoutLogicBlock>(41, "Guard", "14");
         layout.link(*second, guard);
-        layout.link(guard, other).SetSWType(CLayoutLink::SwitchedOnLink);
+        layout.link(guard, other).SetSWType(CLayoutLink::LogicOnLink);
 
         auto& reset = layout.place<CLayoutResetElement>(50, ResetType);
         reset.SetUserCode(QStringLiteral("RST"));
@@ -196,7 +198,7 @@ TEST_F(LogicSheet, BlocksActingOnElementsOfNoAccessPointStandOnEverySheet)
     auto& loose = layout.place<CLayoutOutputElement>(23, OutputType);
     auto& lamp = block<CLayoutLogicBlock>(42, "Lamp", "12");
     layout.link(*first, lamp);
-    layout.link(lamp, loose).SetSWType(CLayoutLink::SwitchedOnLink);
+    layout.link(lamp, loose).SetSWType(CLayoutLink::LogicOnLink);
 
     EXPECT_EQ(codes(rows({2})), (QStringList{"L41", "L42"}));
 }
@@ -215,6 +217,19 @@ TEST_F(LogicSheet, UserCodesWhenTheLayoutShowsThem)
     EXPECT_EQ(written[2].mid(2, 2), (QStringList{"RST", "RST"}));
 }
 
+TEST_F(LogicSheet, EachRowIsAsHighAsItsTallestText)
+{
+    // Lines of 15 pixels: one line takes 15 x (15 + 14) twips, each further line or width of
+    // 1104 pixels another 15 x (15 + 6).
+    FixedTextMeasurer measurer(15, 7);
+    document.LayoutFindElementById(41)->SetDescription(QStringLiteral("Guard\nrear"));
+    measurer.SetSize(QStringLiteral("50"), QSize(2300, 15));
+
+    ASSERT_EQ(rows({}).size(), 3u);
+    const std::map<int, double> expected{{4, 435 / 20.0}, {5, 750 / 20.0}, {6, 1065 / 20.0}};
+    EXPECT_EQ(book.Sheets().front()->Model().RowHeights(), expected);
+}
+
 TEST_F(LogicSheet, InputsFollowTheMatrixRowsOrder)
 {
     // Input 14 is wired to an IO module, input 12 to none: by module 14 comes first.
@@ -226,6 +241,36 @@ TEST_F(LogicSheet, InputsFollowTheMatrixRowsOrder)
     LogicMatrix other(document, byAccessPoint);
     other.EmitLogic(byAccessPoint, nullptr, QStringLiteral("Logic"), colours, {1}, GROUP_IO_BY_ACCESS_POINT);
     EXPECT_EQ(byAccessPoint.Sheets().front()->Text(3, 4), "12,14");
+}
+
+TEST(LogicSheetOfTheMatrixProject, EachAccessPointGetsTheBlocksActingOnIt)
+{
+    RecordingApp app;
+    MatrixLayout project;
+    const ReqMatrix::ColorMap colours;
+
+    XlsWorkbook press;
+    LogicMatrix pressWriter(project.document, press);
+    ASSERT_EQ(pressWriter.EmitLogic(press, nullptr, QStringLiteral("A01-Press-Logic"), colours, {1},
+                                    GROUP_IO_BY_ACCESS_POINT),
+              1);
+    const XlsWorksheet& sheet = *press.Sheets().front();
+    EXPECT_EQ(sheet.Name(), "A01-Press-Logic");
+    EXPECT_EQ(sheet.Text(3, 1), "L15001");
+    EXPECT_EQ(sheet.Text(3, 3), "1001 AND 3001");
+    EXPECT_EQ(sheet.Text(3, 4), "1001,3001");
+    EXPECT_EQ(sheet.Text(3, 5), "9001");
+    EXPECT_EQ(sheet.Text(4, 1), "RL24001");
+    EXPECT_EQ(sheet.Text(4, 4), "R21001");
+    EXPECT_TRUE(sheet.Text(5, 1).isEmpty());
+
+    // The robot cell's curtain goes through a safety relay: no logic there.
+    XlsWorkbook cell;
+    LogicMatrix cellWriter(project.document, cell);
+    EXPECT_EQ(cellWriter.EmitLogic(cell, nullptr, QStringLiteral("Z02-Robot cell-Logic"), colours, {2},
+                                   GROUP_IO_BY_ACCESS_POINT),
+              0);
+    EXPECT_TRUE(cell.Sheets().empty());
 }
 
 } // namespace
