@@ -1,13 +1,12 @@
+#include "PictureSamples.h"
 #include "ScopedUserLocale.h"
 #include "XlsxSheetReader.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -177,17 +176,6 @@ protected:
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 };
 
-QByteArray pngBytes()
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // Points the temporary folder at the path for the object's life.
 class ScopedTemporaryFolder
 {
@@ -296,7 +284,7 @@ TEST_F(ExcelWorkbookFile, HeightsNumberFormatsDashedEdgesAndPicturesAreWritten)
     code.style.numberFormat = "@";
     code.style.borders = {Excel::xlThin, Excel::xlMedium, Excel::xlThin, Excel::xlThin};
     code.style.dashed = {true, true, false, false};
-    sheet->InsertPicture(4, 2, pngBytes());
+    sheet->InsertPicture(4, 2, testPng());
 
     ASSERT_TRUE(workbook.SaveAs(path()));
     EXPECT_EQ(readXlsxRowHeights(path()), (std::map<quint32, double>{{1, 37.5}, {4, 8.2}}));
@@ -311,7 +299,7 @@ TEST_F(ExcelWorkbookFile, HeightsNumberFormatsDashedEdgesAndPicturesAreWritten)
     EXPECT_EQ(style.bottom, "mediumDashed");
     EXPECT_EQ(style.left, "thin");
     EXPECT_EQ(styles.front().numberFormat, "General");
-    EXPECT_EQ(readXlsxMember(path(), "xl/media/image1.png"), pngBytes());
+    EXPECT_EQ(readXlsxMember(path(), "xl/media/image1.png"), testPng());
     EXPECT_EQ(files(), QStringList{"book.xlsx"});
 }
 

@@ -1,11 +1,10 @@
+#include "PictureSamples.h"
 #include "XlsxSheetReader.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/XlsWorkbook.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -181,17 +180,6 @@ TEST(XlsWorkbook, PaletteIndexesGiveTheDefaultColoursOrTheWorkbooksOwn)
     EXPECT_EQ(style.fontColor, 0x563412u);
 }
 
-QByteArray picture()
-{
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST(XlsWorkbook, TheWrittenFileHoldsTheLooksSizesAndPictures)
 {
     XlsWorkbook book;
@@ -213,7 +201,7 @@ TEST(XlsWorkbook, TheWrittenFileHoldsTheLooksSizesAndPictures)
     sheet->Merge(1, 1, 1, 3);
     sheet->SetColumnWidth(1, 1024);
     sheet->SetRowHeight(1, 330);
-    sheet->InsertPicture(4, 0, picture());
+    sheet->InsertPicture(4, 0, testPng());
     ASSERT_NE(book.AddSheet(QStringLiteral("Other")), nullptr);
 
     const QTemporaryDir folder;
