@@ -9,6 +9,7 @@
 #include "layout/CLayoutTypedElement.h"
 #include "layout/elementAddInfo.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
+#include "reports/workbooks/MatrixSheetTable.h"
 
 namespace LayoutMatrixSpace {
 
@@ -159,7 +160,7 @@ void DeviceSheet::WriteElementCells(int row, const CLayoutTypedElement& element)
 {
     WriteCodeCell(row, m_col0, element);
     m_sheet.Label(row, m_col0 + 1, element.GetUserCode(), m_xfCenter);
-    m_sheet.Label(row, m_col0 + 2, ZoneText(element), m_xfCenter);
+    m_sheet.Label(row, m_col0 + 2, ZoneText(m_pDoc, element), m_xfCenter);
     m_sheet.Label(row, m_col0 + 3, ShownDescription(element), m_xfCenter);
     m_sheet.Label(row, m_col0 + 4, element.GetProductRef(), m_xfCenter);
 }
@@ -181,14 +182,14 @@ void DeviceSheet::WriteCodeCell(int row, int column, const CLayoutTypedElement& 
         container->GetSubTagId(element.GetId(), code);
     else
         element.GetTagId(code, 0);
-    m_sheet.Label(row, column, code, m_xfHeaderCenter).SetFillColor(ElementTypeColor(m_colorMap, element.GetType()));
+    m_sheet.Label(row, column, code, m_xfHeaderCenter).SetFillColor(MatrixSheetTable::PaletteIndexOf(m_colorMap, element.GetType()));
 }
 
-QString DeviceSheet::ZoneText(const CLayoutElement& element) const
+QString DeviceSheet::ZoneText(const CMovrekDoc* document, const CLayoutElement& element)
 {
     QString name;
     const int id = element.GetAccessPointId();
-    if (!m_pDoc || !m_pDoc->GetAccessPointName(id, name))
+    if (!document || !document->GetAccessPointName(id, name))
         return {};
     return QStringLiteral("%1-%2").arg(QStringLiteral("%1").arg(id, 2, 10, QLatin1Char('0')), name);
 }

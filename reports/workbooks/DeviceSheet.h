@@ -32,6 +32,11 @@ public:
     // The rows naming a PLC, or a safety relay.
     static DeviceRows PLCRows(const CLayoutPLC& plc);
     static DeviceRows RelayRows(const CLayoutSafetyRelay& relay);
+    // "3,4" of the channel numbers; a channel below 0 is left out, so channel 2 alone gives ",4".
+    static QString ChannelsText(const elementAddInfo& info);
+    // "07-Press" of the element's access point; empty without the document or when the project
+    // has no such point.
+    static QString ZoneText(const CMovrekDoc* document, const CLayoutElement& element);
 
 protected:
     // From the first cell, labels in the first column on a grey fill, every cell framed medium.
@@ -71,11 +76,7 @@ protected:
     // The element's code on the colour of its type (white for a type without one), in the
     // header format: "container.element" inside a container, else the id of four digits.
     void WriteCodeCell(int row, int column, const CLayoutTypedElement& element);
-    // "07-Press" of the element's access point; empty when the project has no such point.
-    QString ZoneText(const CLayoutElement& element) const;
     static QString ValidationMark(int validated);
-    // "3,4" of the channel numbers; a channel below 0 is left out, so channel 2 alone gives ",4".
-    static QString ChannelsText(const elementAddInfo& info);
     // The numbers of the element's tests, "1,2,5"; empty without tests.
     static QString TestNumbers(const CLayoutTypedElement& element);
     // The values of the device's parameters of the map in the element's row from the column;
