@@ -1293,3 +1293,12 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_DLGAVICAP_TEMPERR', 'Could not create temporary file for the capture. Make sure the image folder of the application exists.'),
   ('IDC_DLGAVICAP_INVVIDEOF', 'Could not capture the frame, the decompression engine installed does not support frames extraction.
 Recode the video with another compressor.');
+
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_LOGICB', 'LOGIC BLOCKS'),
+  ('XLS_RLOGICB', 'RESET LOGIC BLOCKS'),
+  ('XLS_OFF', 'OFF'),
+  ('XLS_RESET', 'RESET'),
+  ('XLS_NOTASSIGNED', 'NOT ASSIGNED'),
+  ('MSG_SRSNOPINPUTSONAP', 'No inputs were generated for the safety matrix, please ensure all inputs have and access point assigned.'),
+  ('LABEL_DFIELD', 'DETECTION FIELD DEVICES');
