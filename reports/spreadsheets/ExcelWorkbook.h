@@ -46,11 +46,14 @@ private:
 class ExcelWorkbook
 {
 public:
-    // Writes the workbook, replacing a file there. False when a sheet, a cell or the file
-    // cannot be written; no file is left then.
+    // Writes the workbook, replacing a file there only once the whole workbook is written.
+    // False when a sheet, a cell or the file cannot be written; a file already there is then
+    // left as it was, and no partial file stays behind.
     bool SaveAs(const QString& path) const;
 
 private:
+    bool write(const QString& path) const;
+
     friend ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook);
     ExcelSheets m_sheets;
 };

@@ -2,6 +2,7 @@
 
 #include "reports/spreadsheets/XlsWorkbook.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
+#include "reports/workbooks/CellTextMeasurer.h"
 
 namespace LayoutMatrixSpace {
 
@@ -31,6 +32,9 @@ const XlsFormat* matrixFormat(XlsWorkbook& workbook, const XlsFont* font, Xls::H
     format->borders.fill(border);
     return format;
 }
+
+// Twips: 15 points, the spreadsheet program's own row height for its default font.
+constexpr int matrixDefaultRowHeight = 300;
 
 // The order in which the sides of a boxed cell get their style.
 constexpr Xls::BorderSide matrixBoxSides[] = {Xls::BorderTop, Xls::BorderBottom, Xls::BorderLeft,
@@ -64,8 +68,28 @@ void ReqMatrix::PrepareFonts(XlsWorkbook& workbook)
     m_xfBoldLeft = matrixFormat(workbook, bold, HAlignLeft, BorderThin);
 }
 
-// STUB-UNTIL-MERGED
-int ReqMatrix::GetHeightFromLimitedWidthCell(int, const QString&, const QString&) { return 0; }
+int ReqMatrix::GetHeightFromLimitedWidthCell(int width, const QString& text, const QString& faceName)
+{
+    const CellTextMeasurer& measurer = CellTextMeasurer::Installed();
+    const std::optional<QSize> sample = measurer.TextSize(faceName, QStringLiteral("Text"));
+    const std::optional<QSize> measured = measurer.TextSize(faceName, text);
+    // A row of no height would hide the text, so without a font the row keeps the default.
+    if (!sample || !measured)
+        return matrixDefaultRowHeight;
+    const int lineHeight = sample->height();
+    const int step = lineHeight + 6;
+    // Screen pixels to twips.
+    constexpr int twipsPerPixel = 15;
+    int height = twipsPerPixel * (lineHeight + 14);
+    // One step per further line, and one per further cell width of the widest line.
+    for (int left = measured->height(); left > step; left -= step)
+        height += twipsPerPixel * step;
+    if (width > 0) {
+        for (int left = measured->width(); left > width; left -= width)
+            height += twipsPerPixel * step;
+    }
+    return height;
+}
 
 int ReqMatrix::GetLastValueOnCell(CellTexts cells, std::pair<int, int> cell, QString& text)
 {

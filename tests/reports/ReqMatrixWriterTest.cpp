@@ -1,3 +1,4 @@
+#include "FixedTextMeasurer.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/XlsWorkbook.h"
 #include "reports/workbooks/ReqMatrix.h"
@@ -14,6 +15,7 @@ struct WriterMatrix : ReqMatrix
 {
     using ReqMatrix::AddCellBorders;
     using ReqMatrix::AddRangeBorders;
+    using ReqMatrix::GetHeightFromLimitedWidthCell;
     using ReqMatrix::GetLastValueOnCell;
     using ReqMatrix::PrepareFonts;
 
@@ -106,6 +108,70 @@ TEST(ReqMatrixFonts, ASecondWorkbookGetsItsOwnFormats)
     const auto order = writer.creationOrder();
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(order[i], second.Formats()[i].get()) << "format " << i;
+}
+
+struct RowHeightCase
+{
+    const char* name;
+    QSize textSize;
+    int twips;
+};
+
+TEST(ReqMatrixRowHeight, OneStepPerFurtherLineAndCellWidth)
+{
+    // Lines of 15 pixels: a step is 15 + 6 pixels, 315 twips; the first line takes
+    // 15 x (15 + 14) = 435 twips. The cell is 100 pixels wide.
+    const RowHeightCase cases[] = {
+        {"narrower than the cell", {60, 15}, 435},
+        {"exactly the cell", {100, 15}, 435},
+        {"one pixel wider", {101, 15}, 750},
+        {"between one and two widths", {150, 15}, 750},
+        {"exactly two widths", {200, 15}, 750},
+        {"one pixel more than two widths", {201, 15}, 1065},
+        {"two lines", {60, 30}, 750},
+        {"three lines", {60, 45}, 1065},
+        {"two lines, the widest over two widths", {250, 30}, 1380},
+        {"empty", {0, 15}, 435},
+    };
+    FixedTextMeasurer measurer;
+    for (const RowHeightCase& c : cases) {
+        measurer.SetSize(QStringLiteral("text"), c.textSize);
+        EXPECT_EQ(WriterMatrix::GetHeightFromLimitedWidthCell(100, "text", "calibri"), c.twips) << c.name;
+    }
+}
+
+TEST(ReqMatrixRowHeight, FollowsTheLineHeightOfTheFont)
+{
+    FixedTextMeasurer measurer(20, 10);
+    // 15 x (20 + 14), and for a line break or a further width 15 x (20 + 6) more.
+    EXPECT_EQ(WriterMatrix::GetHeightFromLimitedWidthCell(1104, "AND", "calibri"), 510);
+    EXPECT_EQ(WriterMatrix::GetHeightFromLimitedWidthCell(1104, "AND\nOR", "calibri"), 900);
+    EXPECT_EQ(WriterMatrix::GetHeightFromLimitedWidthCell(100, "I1 AND I2 OR", "calibri"), 900);
+}
+
+TEST(ReqMatrixRowHeight, WithoutAFontTheRowKeepsTheDefaultHeight)
+{
+    FixedTextMeasurer measurer(15, 7, false);
+    EXPECT_EQ(WriterMatrix::GetHeightFromLimitedWidthCell(100, "text\nmore", "calibri"), 300);
+}
+
+TEST(ReqMatrixRowHeight, AWidthOfNoPixelsAddsNoWidthSteps)
+{
+    FixedTextMeasurer measurer;
+    EXPECT_EQ(WriterMatrix::GetHeightFromLimitedWidthCell(0, "a long text", "calibri"), 435);
+    EXPECT_EQ(WriterMatrix::GetHeightFromLimitedWidthCell(-5, "a long text", "calibri"), 435);
+}
+
+TEST(ReqMatrixRowHeight, TheScreenMeasuresLineBreaksAsFurtherLines)
+{
+    // The screen's own fonts: whatever their sizes, a second short line is one more step.
+    const int one = WriterMatrix::GetHeightFromLimitedWidthCell(1104, "I1 AND I2", "calibri");
+    const int two = WriterMatrix::GetHeightFromLimitedWidthCell(1104, "I1 AND I2\nOR I3", "calibri");
+    ASSERT_GT(one, 15 * 20) << "a line of a 10-point font is more than 6 pixels";
+    const int line = one / 15 - 14;
+    EXPECT_EQ(two, one + 15 * (line + 6));
+    EXPECT_GT(WriterMatrix::GetHeightFromLimitedWidthCell(10, "I1 AND I2", "calibri"), one)
+        << "wider than a cell of 10 pixels";
 }
 
 TEST(ReqMatrixCellTexts, LastValueIsFoundOnlyForItsCell)

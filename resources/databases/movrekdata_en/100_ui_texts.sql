@@ -1302,3 +1302,8 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('XLS_NOTASSIGNED', 'NOT ASSIGNED'),
   ('MSG_SRSNOPINPUTSONAP', 'No inputs were generated for the safety matrix, please ensure all inputs have and access point assigned.'),
   ('LABEL_DFIELD', 'DETECTION FIELD DEVICES');
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_SRESPONSABLE', 'Responsible:'),
+  ('IDC_COMPANY', 'Company:'),
+  ('IDC_SMACHINEMODEL', 'Machine Model:'),
+  ('IDC_SMACHINESERIALNUM', 'Serial Number:');
