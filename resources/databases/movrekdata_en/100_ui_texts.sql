@@ -1304,6 +1304,13 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 
 INSERT INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_NOUSERCODE', '<NO USER CODE>');
+  ('XLS_LOGICB', 'LOGIC BLOCKS'),
+  ('XLS_RLOGICB', 'RESET LOGIC BLOCKS'),
+  ('XLS_OFF', 'OFF'),
+  ('XLS_RESET', 'RESET'),
+  ('XLS_NOTASSIGNED', 'NOT ASSIGNED'),
+  ('MSG_SRSNOPINPUTSONAP', 'No inputs were generated for the safety matrix, please ensure all inputs have and access point assigned.'),
+  ('LABEL_DFIELD', 'DETECTION FIELD DEVICES');
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_SRESPONSABLE', 'Responsible:'),
   ('IDC_COMPANY', 'Company:'),
