@@ -1,5 +1,6 @@
 #include "reports/workbooks/MatrixSheetTable.h"
 
+#include "app/IAppInterface.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
 
 #include <utility>
@@ -14,9 +15,10 @@ MatrixSheetTable::MatrixSheetTable(XlsWorksheet& sheet, int row0, int col0, std:
     m_sheet.Label(m_row0, m_col0, title, headerFormat);
     m_sheet.Merge(m_row0, m_col0, m_row0, lastColumn);
     for (int index = 0; index < int(m_columns.size()); ++index) {
-        m_sheet.Label(m_row0 + 1, m_col0 + index, m_columns[size_t(index)].header, headerFormat);
-        if (m_columns[size_t(index)].width > 0)
-            m_sheet.SetColumnWidth(m_col0 + index, m_columns[size_t(index)].width);
+        const Column& column = m_columns[size_t(index)];
+        m_sheet.Label(m_row0 + 1, m_col0 + index, HeaderText(column.key, column.english), headerFormat);
+        if (column.width > 0)
+            m_sheet.SetColumnWidth(m_col0 + index, column.width);
     }
 }
 
@@ -36,6 +38,12 @@ int MatrixSheetTable::AddRow(const QStringList& texts, const std::map<int, int>&
     coloured.SetFillStyle(Xls::FillSolid);
     coloured.SetFillColor(PaletteIndexOf(colours, elementType));
     return row;
+}
+
+QString MatrixSheetTable::HeaderText(const char* key, const char* english)
+{
+    return IAppInterface::TextOf(QStringLiteral("RODEDEZAV_UI"), QString::fromLatin1(key),
+                                 QString::fromLatin1(english));
 }
 
 int MatrixSheetTable::PaletteIndexOf(const std::map<int, int>& colours, int elementType)

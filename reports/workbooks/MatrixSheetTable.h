@@ -18,7 +18,9 @@ class MatrixSheetTable
 public:
     struct Column
     {
-        QString header;
+        // The header's key among the matrix workbook's texts, and its English text.
+        const char* key = nullptr;
+        const char* english = nullptr;
         // In 1/256 of a character.
         int width = 0;
         const XlsFormat* format = nullptr;
@@ -37,6 +39,8 @@ public:
     int RowCount() const { return m_rows; }
     int FirstDataRow() const { return m_row0 + 2; }
 
+    // The text of a header key of the matrix workbook's texts, the English one without it.
+    static QString HeaderText(const char* key, const char* english);
     // The palette index the map gives the element type (its low byte), white when it has none.
     static int PaletteIndexOf(const std::map<int, int>& colours, int elementType);
 

@@ -15,12 +15,6 @@ namespace LayoutMatrixSpace {
 
 namespace {
 
-QString elementTablesText(const char* key, const char* english)
-{
-    return IAppInterface::TextOf(QStringLiteral("RODEDEZAV_UI"), QString::fromLatin1(key),
-                                 QString::fromLatin1(english));
-}
-
 // The element's code as the matrix sheets show it: "container.element" inside a container,
 // else its id with at least four digits.
 QString elementTablesCode(const CLayoutElement& element)
@@ -102,17 +96,17 @@ int ReqMatrix::EmitIOModulesInfo(XlsWorkbook& workbook, const XlsFormat* format,
     CLayoutObjectList modules;
     if (m_pDoc->LayoutGetIOModules(modules) == 0)
         return 0;
-    XlsWorksheet* sheet = workbook.AddSheet(elementTablesText("XLS_IOMODULES", "IO MODULES"));
+    XlsWorksheet* sheet = workbook.AddSheet(MatrixSheetTable::HeaderText("XLS_IOMODULES", "IO MODULES"));
     if (!sheet)
         return 0;
     MatrixSheetTable table(*sheet, 1, 1,
-                           {{elementTablesText("XLS_CODE", "CODE"), 2048, m_xfHeaderCenter},
-                            {elementTablesText("XLS_USERCODE", "USER CODE"), 3072, m_xfCenter},
-                            {elementTablesText("XLS_DESCRIPTION", "DESCRIPTION"), 8192, m_xfLeft},
-                            {elementTablesText("XLS_TYPE", "TYPE"), 5120, m_xfLeft},
-                            {elementTablesText("XLS_SLOT", "SLOT"), 1536, m_xfCenter},
-                            {elementTablesText("XLS_INPUTS", "INPUTS"), 6144, m_xfLeft},
-                            {elementTablesText("XLS_OUTPUTS", "OUTPUTS"), 6144, m_xfLeft}},
+                           {{"XLS_CODE", "CODE", 2048, m_xfHeaderCenter},
+                            {"XLS_USERCODE", "USER CODE", 3072, m_xfCenter},
+                            {"XLS_DESCRIPTION", "DESCRIPTION", 8192, m_xfLeft},
+                            {"XLS_TYPE", "TYPE", 5120, m_xfLeft},
+                            {"XLS_SLOT", "SLOT", 1536, m_xfCenter},
+                            {"XLS_INPUTS", "INPUTS", 6144, m_xfLeft},
+                            {"XLS_OUTPUTS", "OUTPUTS", 6144, m_xfLeft}},
                            sheet->Name(), format);
     const CMovrekDoc::IOModuleGroups inputs = m_pDoc->GetInputsGroupedByModuleIO();
     const CMovrekDoc::IOModuleGroups outputs = m_pDoc->GetOutputsGroupedByModuleIO(1);
@@ -133,13 +127,13 @@ int ReqMatrix::EmitElementList(XlsWorksheet* sheet, const XlsFormat* format, con
     if (!sheet || !colorMap || !m_pDoc)
         return 0;
     MatrixSheetTable table(*sheet, row0, col0,
-                           {{elementTablesText("XLS_CODE", "CODE"), 2048, m_xfHeaderCenter},
-                            {elementTablesText("XLS_USERCODE", "USER CODE"), 3072, m_xfCenter},
-                            {elementTablesText("XLS_TYPE", "TYPE"), 5120, m_xfLeft},
-                            {elementTablesText("XLS_DESCRIPTION", "DESCRIPTION"), 8192, m_xfLeft},
-                            {elementTablesText("XLS_MANUFACTURER", "MANUFACTURER"), 5120, m_xfLeft},
-                            {elementTablesText("XLS_REF", "REFERENCE"), 5120, m_xfLeft},
-                            {elementTablesText("XLS_ACCESSPOINT", "ACCESS POINT"), 6144, m_xfLeft}},
+                           {{"XLS_CODE", "CODE", 2048, m_xfHeaderCenter},
+                            {"XLS_USERCODE", "USER CODE", 3072, m_xfCenter},
+                            {"XLS_TYPE", "TYPE", 5120, m_xfLeft},
+                            {"XLS_DESCRIPTION", "DESCRIPTION", 8192, m_xfLeft},
+                            {"XLS_MANUFACTURER", "MANUFACTURER", 5120, m_xfLeft},
+                            {"XLS_REF", "REFERENCE", 5120, m_xfLeft},
+                            {"XLS_ACCESSPOINT", "ACCESS POINT", 6144, m_xfLeft}},
                            sheetName, format);
     for (CLayoutObject* object : elementTablesDevices(*m_pDoc)) {
         const auto& element = static_cast<const CLayoutElement&>(*object);
@@ -177,10 +171,10 @@ int ReqMatrix::EmitBOM(XlsWorksheet* sheet, const QString& sheetName, const Colo
                                                                               : element.GetManufacturerDescription();
     }
     MatrixSheetTable table(*sheet, row0, col0,
-                           {{elementTablesText("XLS_REF", "REFERENCE"), 5120, m_xfLeft},
-                            {elementTablesText("XLS_MANUFACTURER", "MANUFACTURER"), 5120, m_xfLeft},
-                            {elementTablesText("XLS_DESCRIPTION", "DESCRIPTION"), 10240, m_xfLeft},
-                            {elementTablesText("XLS_QUANTITY", "QUANTITY"), 2560, m_xfCenter}},
+                           {{"XLS_REF", "REFERENCE", 5120, m_xfLeft},
+                            {"XLS_MANUFACTURER", "MANUFACTURER", 5120, m_xfLeft},
+                            {"XLS_DESCRIPTION", "DESCRIPTION", 10240, m_xfLeft},
+                            {"XLS_QUANTITY", "QUANTITY", 2560, m_xfCenter}},
                            sheetName, m_xfHeaderCenter);
     for (const auto& [reference, line] : lines)
         table.AddRow({reference, line.manufacturer, line.description, QString::number(line.quantity)});
@@ -193,9 +187,9 @@ int ReqMatrix::EmitElementCodeTable(XlsWorksheet* sheet, const QString& sheetNam
     if (!sheet || !colorMap)
         return 0;
     MatrixSheetTable table(*sheet, row0, col0,
-                           {{elementTablesText("XLS_TYPEID", "TYPE ID"), 2048, m_xfCenter},
-                            {elementTablesText("XLS_ELEMENTTYPE", "ELEMENT TYPE"), 8192, m_xfLeft},
-                            {elementTablesText("XLS_COLOR", "COLOUR"), 2560, m_xfCenter}},
+                           {{"XLS_TYPEID", "TYPE ID", 2048, m_xfCenter},
+                            {"XLS_ELEMENTTYPE", "ELEMENT TYPE", 8192, m_xfLeft},
+                            {"XLS_COLOR", "COLOUR", 2560, m_xfCenter}},
                            sheetName, m_xfHeaderCenter);
     for (const auto& entry : *colorMap)
         table.AddRow({QString::number(entry.first), elementTablesTypeName(entry.first), QString()}, *colorMap,

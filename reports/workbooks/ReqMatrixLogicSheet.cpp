@@ -1,6 +1,5 @@
 #include "reports/workbooks/ReqMatrix.h"
 
-#include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutInputElement.h"
@@ -16,12 +15,6 @@
 namespace LayoutMatrixSpace {
 
 namespace {
-
-QString logicSheetText(const char* key, const char* english)
-{
-    return IAppInterface::TextOf(QStringLiteral("RODEDEZAV_UI"), QString::fromLatin1(key),
-                                 QString::fromLatin1(english));
-}
 
 // The ends of the block's links on one side that are of the class, each once, in link order.
 std::vector<CLayoutElement*> logicSheetLinked(const CLayoutLogicBlock& block, const CLayoutObjectList& links,
@@ -146,16 +139,15 @@ int ReqMatrix::EmitLogic(XlsWorkbook& workbook, XlsWorksheet* /*matrixSheet*/, c
         return 0;
 
     const int labelOption = CMovrekDoc::LayoutGetLabelDisplayOpt();
-    MatrixSheetTable table(
-        *sheet, 1, 1,
-        {{labelOption ? logicSheetText("XLS_USERCODE", "USER CODE") : logicSheetText("XLS_CODE", "CODE"), 2560,
-          m_xfHeaderCenter},
-         {logicSheetText("XLS_DESCRIPTION", "DESCRIPTION"), 8192, m_xfLeft},
-         {logicSheetText("XLS_EXPRESSION", "EXPRESSION"), 10240, m_xfLeft},
-         {logicSheetText("XLS_INPUTS", "INPUTS"), 6144, m_xfLeft},
-         {logicSheetText("XLS_ONOUTPUTS", "ON OUTPUTS"), 6144, m_xfLeft},
-         {logicSheetText("XLS_OFFOUTPUTS", "OFF OUTPUTS"), 6144, m_xfLeft}},
-        sheetName, m_xfHeaderCenter);
+    MatrixSheetTable table(*sheet, 1, 1,
+                           {{labelOption ? "XLS_USERCODE" : "XLS_CODE", labelOption ? "USER CODE" : "CODE", 2560,
+                             m_xfHeaderCenter},
+                            {"XLS_DESCRIPTION", "DESCRIPTION", 8192, m_xfLeft},
+                            {"XLS_EXPRESSION", "EXPRESSION", 10240, m_xfLeft},
+                            {"XLS_INPUTS", "INPUTS", 6144, m_xfLeft},
+                            {"XLS_ONOUTPUTS", "ON OUTPUTS", 6144, m_xfLeft},
+                            {"XLS_OFFOUTPUTS", "OFF OUTPUTS", 6144, m_xfLeft}},
+                           sheetName, m_xfHeaderCenter);
     // Grouped by IO module, the matrix lists the inputs module by module.
     std::map<const CLayoutElement*, int> inputRanks;
     if (groupBy == GROUP_IO_BY_MODULE) {
