@@ -167,10 +167,10 @@ int ReqMatrix::EmitElementTest(XlsWorksheet* sheet, const QString& sheetName, co
     if (!sheet || !colorMap || !m_pDoc)
         return 0;
     MatrixSheetTable table(*sheet, row0, col0,
-                           {{DeviceSheet::Text("XLS_CODE", QStringLiteral("CODE")), 2048, m_xfHeaderCenter},
-                            {DeviceSheet::Text("XLS_TESTNUM", QStringLiteral("TEST NUMBER")), 3072, m_xfCenter},
-                            {DeviceSheet::Text("XLS_DESCRIPTION", QStringLiteral("DESCRIPTION")), 15360, m_xfLeft},
-                            {DeviceSheet::Text("XLS_METHOD", QStringLiteral("METHOD")), 15360, m_xfLeft}},
+                           {{"XLS_CODE", "CODE", 2048, m_xfHeaderCenter},
+                            {"XLS_TESTNUM", "TEST NUMBER", 3072, m_xfCenter},
+                            {"XLS_DESCRIPTION", "DESCRIPTION", 15360, m_xfLeft},
+                            {"XLS_METHOD", "METHOD", 15360, m_xfLeft}},
                            sheetName, m_xfHeaderCenter);
     CLayoutObjectList elements;
     m_pDoc->LayoutGetRuntimeElements(elements, CLayoutTypedElement::staticClass(), 0);

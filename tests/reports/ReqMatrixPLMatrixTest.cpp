@@ -148,7 +148,7 @@ protected:
     CLayoutOutputElement* output;
 };
 
-struct ColumnCase
+struct PLColumnCase
 {
     const char* name;
     int sortByAP;
@@ -157,13 +157,13 @@ struct ColumnCase
     int lastHeaderRow;
 };
 
-class PLMatrixColumnCases : public PLMatrixColumns, public ::testing::WithParamInterface<ColumnCase>
+class PLMatrixColumnCases : public PLMatrixColumns, public ::testing::WithParamInterface<PLColumnCase>
 {
 };
 
 TEST_P(PLMatrixColumnCases, ColumnsAndRowsFollowTheGroupingAndAddressColumns)
 {
-    const ColumnCase& c = GetParam();
+    const PLColumnCase& c = GetParam();
     PLMatrixCall call;
     call.sortByAP = c.sortByAP;
     call.showModuleIO = c.showModuleIO;
@@ -227,8 +227,8 @@ TEST_P(PLMatrixColumnCases, ColumnsAndRowsFollowTheGroupingAndAddressColumns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PLMatrixColumnCases,
-                         ::testing::Values(ColumnCase{"Plain", 0, 0, 5, 10},
-                                           ColumnCase{"BlocksAndAddresses", 1, 1, 8, 12}),
+                         ::testing::Values(PLColumnCase{"Plain", 0, 0, 5, 10},
+                                           PLColumnCase{"BlocksAndAddresses", 1, 1, 8, 12}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(PLMatrixColumns, WithTheLabelOptionUserCodesComeFirst)
