@@ -21,7 +21,6 @@
 #include "riskdata/CRiskZone.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -163,13 +162,10 @@ bool writePlainWorkbook(const std::vector<WrittenSheet>& sheets, const QString& 
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    BenchServices services;
-    if (!services.Start())
+    BenchDocumentRun run(argc, argv);
+    if (!run.services.Start())
         return 2;
-    DocumentTestHost::FixedClock clock;
-    CMovrekDoc project{&clock};
+    CMovrekDoc& project = run.project;
     buildMatrixProject(project);
     std::set<long> accessPoints;
     for (long point = 1; point <= AccessPoints; ++point)
