@@ -9,12 +9,15 @@
 #include "platform/MessageBoxStyles.h"
 #include "reports/workbooks/ReqMatrix.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -351,6 +354,9 @@ protected:
                        {MatrixTypes::SafetyPLC, 46},   {MatrixTypes::AuxRelay, 47},
                        {MatrixTypes::IOModule, 48},    {MatrixTypes::WarningLamp, 53}};
         project.document.SetFrame(&frame);
+        // At local noon the project block shows the same days in every time zone.
+        project.document.SetPrjTime(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+        project.document.SetValidationTime(QDateTime(QDate(2024, 4, 9), QTime(12, 0)));
     }
     ~MatrixProjectWorkbook() override { project.document.SetFrame(nullptr); }
 
