@@ -77,9 +77,10 @@ CMovrekDoc::IOModuleGroups CMovrekDoc::GetInputsGroupedByModuleIO() const
 
 CMovrekDoc::IOModuleGroups CMovrekDoc::GetOutputsGroupedByModuleIO(int auxRelayRule) const
 {
+    // Of the elements no module reaches, the auxiliary relays come before the outputs.
     CLayoutObjectList outputs;
-    LayoutGetAllElementsOfClass(outputs, LayoutMatrixSpace::CLayoutOutputElement::staticClass(), 0, 0);
-    LayoutGetAllElementsOfClass(outputs, LayoutMatrixSpace::CLayoutAuxRelay::staticClass(), 0, 1);
+    LayoutGetAllElementsOfClass(outputs, LayoutMatrixSpace::CLayoutAuxRelay::staticClass(), 0, 0);
+    LayoutGetAllElementsOfClass(outputs, LayoutMatrixSpace::CLayoutOutputElement::staticClass(), 0, 1);
     return groupByIOModule(
         [this, auxRelayRule](const LayoutMatrixSpace::CLayoutIOModule& module, CLayoutObjectList& found) {
             module.GetTerminalAuxRelaysAndOutputs(&LayoutLinks, 1, found, auxRelayRule);

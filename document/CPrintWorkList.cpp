@@ -106,15 +106,10 @@ bool CPrintWorkExcel::Open() const
     return isExistingFile(m_strFile) && ShellOpenWithExcel(m_strFile, QString());
 }
 
+// Every workbook is written as .xlsx; the format flag is only kept for the project file.
 QString CPrintWorkExcel::GetFileFilter() const
 {
-    return m_bMSFormat ? workText("FILE_FILTER_XLSX", "Excel Files (*.xlsx)|*.xlsx||")
-                       : workText("FILE_FILTER_XLS", "Excel Files (*.xls)|*.xls||");
-}
-
-QString CPrintWorkExcel::GetFileWildCardExtension() const
-{
-    return m_bMSFormat ? QStringLiteral("*.xlsx") : QStringLiteral("*.xls");
+    return workText("FILE_FILTER_XLSX", "Excel Files (*.xlsx)|*.xlsx||");
 }
 
 void CPrintWorkExcel::Serialize(CArchive& ar)

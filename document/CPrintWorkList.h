@@ -101,7 +101,7 @@ private:
 
 // A workbook output: its kind names the workbook (401 the risk workbooks, 409 the
 // requirements matrix, 422 the validation), with option codes, the file and whether the
-// newer spreadsheet format is chosen.
+// newer spreadsheet format was chosen, which older projects store (the file is .xlsx either way).
 class CPrintWorkExcel : public CPrintWorkCoded
 {
     QENTAR_DECLARE_SERIAL(CPrintWorkExcel)
@@ -115,7 +115,7 @@ public:
     int ExistOption(int code) const override { return m_setOptions.count(code) ? 1 : 0; }
     void RemoveOption(int code) override { m_setOptions.erase(code); }
     QString GetFileFilter() const override;
-    QString GetFileWildCardExtension() const override;
+    QString GetFileWildCardExtension() const override { return QStringLiteral("*.xlsx"); }
 
     void AddOption(int code) { m_setOptions.insert(code); }
     void ClearOptions() { m_setOptions.clear(); }

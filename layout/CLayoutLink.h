@@ -28,6 +28,8 @@ public:
     // Stored as a 32-bit integer; values below IOLink are ordinary links.
     enum eSWType : qint32 {
         SwitchedOffLink = 0,
+        // A logic block's link that switches its output on.
+        LogicOnLink = 1,
         SwitchedOnLink = 2,
         // Occupies IO-module signals, counted by the consumptions.
         IOLink = 3,

@@ -202,5 +202,8 @@ QString MakeValidExcelSheetName(const QString& name, bool removeSpaces)
         sheet.remove(QLatin1Char(' '));
     replaceLetters(sheet, u"\\-/-óoòoèeéeàaáaíiìiúuùuÓOÒOÈEÉEÀAÁAÍIÌIÚUÙU: ");
     sheet.remove(QRegularExpression(QStringLiteral("[*\\[\\]_?]")));
-    return sheet.left(31);
+    sheet.truncate(31);
+    // A name may hold an apostrophe but neither begin nor end with one; cutting can leave one last.
+    static const QRegularExpression edgeApostrophes(QStringLiteral("^'+|'+$"));
+    return sheet.remove(edgeApostrophes);
 }

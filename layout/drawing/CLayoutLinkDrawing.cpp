@@ -158,7 +158,7 @@ quint32 CLayoutLink::switchTypeColor() const
     switch (int(m_swType)) {
     case SwitchedOffLink:
         return m_colorSWOff;
-    case 1:
+    case LogicOnLink:
         return SwitchedLinkColor;
     case IOLink:
         return IOLinkColor;

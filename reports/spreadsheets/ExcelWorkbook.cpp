@@ -1,15 +1,17 @@
 #include "reports/spreadsheets/ExcelWorkbook.h"
 #include "platform/CNumericCLocale.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 
 namespace {
-
-constexpr qsizetype MaxSheetNameLength = 31;
 
 // COLORREF (red in the low byte) to the writer's 0xRRGGBB, where 0 would mean no colour.
 lxw_color_t writerColor(quint32 colorref)
@@ -18,15 +20,16 @@ lxw_color_t writerColor(quint32 colorref)
     return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;
 }
 
-uint8_t writerBorder(int weight)
+uint8_t writerBorder(const ExcelCellStyle& style, ExcelCellStyle::Edge edge)
 {
-    switch (weight) {
+    const bool dashed = style.dashed[edge];
+    switch (style.borders[edge]) {
     case Excel::xlHairline:
         return LXW_BORDER_HAIR;
     case Excel::xlThin:
-        return LXW_BORDER_THIN;
+        return dashed ? LXW_BORDER_DASHED : LXW_BORDER_THIN;
     case Excel::xlMedium:
-        return LXW_BORDER_MEDIUM;
+        return dashed ? LXW_BORDER_MEDIUM_DASHED : LXW_BORDER_MEDIUM;
     case Excel::xlThick:
         return LXW_BORDER_THICK;
     default:
@@ -86,10 +89,10 @@ public:
             format_set_pattern(format, LXW_PATTERN_SOLID);
             format_set_bg_color(format, writerColor(*style.fill));
         }
-        format_set_top(format, writerBorder(style.borders[ExcelCellStyle::Top]));
-        format_set_bottom(format, writerBorder(style.borders[ExcelCellStyle::Bottom]));
-        format_set_left(format, writerBorder(style.borders[ExcelCellStyle::Left]));
-        format_set_right(format, writerBorder(style.borders[ExcelCellStyle::Right]));
+        format_set_top(format, writerBorder(style, ExcelCellStyle::Top));
+        format_set_bottom(format, writerBorder(style, ExcelCellStyle::Bottom));
+        format_set_left(format, writerBorder(style, ExcelCellStyle::Left));
+        format_set_right(format, writerBorder(style, ExcelCellStyle::Right));
         format_set_border_color(format, LXW_COLOR_BLACK);
         format_set_align(format, writerVertical(style.vertical));
         if (const uint8_t horizontal = writerHorizontal(style.horizontal))
@@ -98,6 +101,8 @@ public:
             format_set_text_wrap(format);
         if (style.orientation != 0)
             format_set_rotation(format, int16_t(style.orientation));
+        if (!style.numberFormat.isEmpty())
+            format_set_num_format(format, style.numberFormat.toUtf8().constData());
         m_formats.emplace_back(style, format);
         return format;
     }
@@ -121,6 +126,16 @@ bool writeSheet(lxw_workbook* workbook, FormatCache& formats, const CExcelWs& sh
         return false;
     for (const auto& [column, width] : sheet.ColumnWidths()) {
         if (worksheet_set_column(worksheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr))
+            return false;
+    }
+    for (const auto& [row, height] : sheet.RowHeights()) {
+        if (worksheet_set_row(worksheet, lxw_row_t(row - 1), height, nullptr))
+            return false;
+    }
+    for (const CExcelWs::Picture& picture : sheet.Pictures()) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(picture.png.constData());
+        if (worksheet_insert_image_buffer(worksheet, lxw_row_t(picture.row - 1), lxw_col_t(picture.column - 1),
+                                          bytes, size_t(picture.png.size())))
             return false;
     }
     // Merged areas first: the writer fills them with blanks, which the cells then replace.
@@ -179,7 +194,7 @@ CExcelWs* ExcelSheets::Add(const CExcelWs* after, int count, int type)
 bool ExcelSheets::IsValidName(const QString& name)
 {
     static const QString refused = QStringLiteral(":\\/?*[]");
-    return !name.isEmpty() && name.size() <= MaxSheetNameLength && !name.startsWith(QLatin1Char('\'')) &&
+    return !name.isEmpty() && name.size() <= MaxNameLength && !name.startsWith(QLatin1Char('\'')) &&
            !name.endsWith(QLatin1Char('\'')) &&
            std::none_of(name.begin(), name.end(), [](QChar c) { return refused.contains(c); });
 }
@@ -191,11 +206,18 @@ bool ExcelSheets::IsNameFree(const QString& name, const CExcelWs* except) const
     });
 }
 
-bool ExcelWorkbook::SaveAs(const QString& path) const
+bool ExcelWorkbook::write(const QString& path) const
 {
     // The writer prints sizes and values with the C library's printf.
     const CNumericCLocale numbers;
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    // The writer would quietly fall back on another folder than the one the user chose.
+    const QFileInfo temporaryFolder(QDir::tempPath());
+    if (!temporaryFolder.isDir() || !temporaryFolder.isWritable())
+        return false;
+    QByteArray folderName = QFile::encodeName(temporaryFolder.filePath());
+    lxw_workbook_options options{};
+    options.tmpdir = folderName.data();
+    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!workbook)
         return false;
     FormatCache formats(workbook);
@@ -203,10 +225,25 @@ bool ExcelWorkbook::SaveAs(const QString& path) const
     for (int i = 0; written && i < m_sheets.Count(); ++i)
         written = writeSheet(workbook, formats, *m_sheets.Item(i));
     // The writer frees the workbook on closing, which is also when the file is made.
-    written = workbook_close(workbook) == LXW_NO_ERROR && written;
-    if (!written)
-        QFile::remove(path);
-    return written;
+    return workbook_close(workbook) == LXW_NO_ERROR && written;
+}
+
+bool ExcelWorkbook::SaveAs(const QString& path) const
+{
+    // The writer opens the target itself and leaves a part-written file on failure, so it
+    // writes beside the target and the target changes only once the workbook is whole.
+    QTemporaryFile partial(QFileInfo(path).absolutePath() + QStringLiteral("/.workbook-XXXXXX.xlsx"));
+    if (!partial.open())
+        return false;
+    partial.close();
+    if (!write(partial.fileName()))
+        return false;
+    QFile produced(partial.fileName());
+    if (!produced.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(path);
+    return target.open(QIODevice::WriteOnly) && target.write(produced.readAll()) == produced.size() &&
+           target.commit();
 }
 
 ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook)

@@ -27,6 +27,7 @@ public:
     // collection.
     CExcelWs* Add(const CExcelWs* after, int count, int type);
 
+    static constexpr qsizetype MaxNameLength = 31;
     // Names the spreadsheet program takes: 1 to 31 characters, none of : \ / ? * [ ], not
     // beginning or ending with an apostrophe.
     static bool IsValidName(const QString& name);
@@ -46,11 +47,14 @@ private:
 class ExcelWorkbook
 {
 public:
-    // Writes the workbook, replacing a file there. False when a sheet, a cell or the file
-    // cannot be written; no file is left then.
+    // Writes the workbook, replacing a file there only once the whole workbook is written.
+    // False when a sheet, a cell or the file cannot be written; a file already there is then
+    // left as it was, and no partial file stays behind.
     bool SaveAs(const QString& path) const;
 
 private:
+    bool write(const QString& path) const;
+
     friend ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook);
     ExcelSheets m_sheets;
 };

@@ -118,6 +118,11 @@ void XlsCell::SetFontColor(int colorIndex) const
     m_sheet->styleAt(m_row, m_column).fontColor = m_sheet->Workbook().ColorRef(colorIndex);
 }
 
+void XlsCell::SetFontHeight(int height) const
+{
+    m_sheet->styleAt(m_row, m_column).fontSize = height / 20.0;
+}
+
 void XlsCell::SetHorizontal(Xls::HAlign alignment) const
 {
     XlsFormat format;

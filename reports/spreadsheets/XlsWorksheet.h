@@ -30,6 +30,8 @@ public:
     void SetFillStyle(Xls::FillPattern pattern) const;
     void SetFillColor(int colorIndex) const;
     void SetFontColor(int colorIndex) const;
+    // In twentieths of a point.
+    void SetFontHeight(int height) const;
     void SetHorizontal(Xls::HAlign alignment) const;
     void SetVertical(Xls::VAlign alignment) const;
     void SetWrap(bool wrap) const;

@@ -130,6 +130,8 @@ protected:
     int GetOutsForModuleIO(ElementsInGroupList* groups);
 
     // ---- matrix sheets (ReqMatrixSafetyMatrix.cpp, ReqMatrixPLMatrix.cpp)
+    // The state of one safety matrix sheet while it is written.
+    class SafetyMatrixSheet;
     int EmitSafetyMatrixForZones(XlsWorksheet* sheet, const QString& sheetName, const ColorMap& colorMap,
                                  std::set<long> accessPoints, GroupIOBy groupBy, int showModuleIO, int sortByAP,
                                  int omitNonLinkedInputs, int splitZones);

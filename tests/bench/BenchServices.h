@@ -6,6 +6,7 @@
 #include "app/ZubLanguage.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -60,6 +61,18 @@ struct BenchWindowRun
     }
 
     QApplication application;
+    BenchServices services;
+    DocumentTestHost::FixedClock clock;
+    CMovrekDoc project{&clock};
+};
+
+// An offscreen run of a data benchmark: the application without windows, the program's services
+// and an empty project on a clock that stands still.
+struct BenchDocumentRun
+{
+    BenchDocumentRun(int& argc, char** argv) : application((qputenv("QT_QPA_PLATFORM", "offscreen"), argc), argv) {}
+
+    QGuiApplication application;
     BenchServices services;
     DocumentTestHost::FixedClock clock;
     CMovrekDoc project{&clock};

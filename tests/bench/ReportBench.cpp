@@ -19,7 +19,6 @@
 #include "riskdata/RiskData.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -101,13 +100,10 @@ bool writeChunks(const QByteArray& bytes, const QString& path)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    BenchServices services;
-    if (!services.Start())
+    BenchDocumentRun run(argc, argv);
+    if (!run.services.Start())
         return 2;
-    DocumentTestHost::FixedClock clock;
-    CMovrekDoc project{&clock};
+    CMovrekDoc& project = run.project;
     buildReportProject(project);
     project.SetPrintPageBreakBefore(0);
     CPrintWorkList works;

@@ -241,6 +241,7 @@ TEST_F(LayoutQueries, OutputsGroupedByIOModuleKeepTheElementsOfNoModuleLast)
     auto& second = layout.place<CLayoutOutputElement>(2000, OutputType);
     auto& box = layout.place<CLayoutContainer>(5000, ContainerType);
     auto& boxed = layout.place<CLayoutOutputElement>(2002, OutputType, &box);
+    layout.place<CLayoutOutputElement>(2003, OutputType);
     auto& loose = layout.place<CLayoutAuxRelay>(3100, AuxRelayType);
     layout.link(low, first);
     layout.link(low, second);
@@ -251,7 +252,7 @@ TEST_F(LayoutQueries, OutputsGroupedByIOModuleKeepTheElementsOfNoModuleLast)
     for (const auto& [module, members] : groups)
         found.emplace_back(module ? module->GetId() : -1, memberIds(members));
     EXPECT_EQ(found, (std::vector<std::pair<long, std::vector<long>>>{
-                         {10, {2002}}, {20, {2000, 2001}}, {-1, {3100}}}));
+                         {10, {2002}}, {20, {2000, 2001}}, {-1, {3100, 2003}}}));
     EXPECT_EQ(groups.rbegin()->second.front(), &loose);
 }
 

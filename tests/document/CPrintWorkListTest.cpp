@@ -196,15 +196,18 @@ TEST(CPrintWorkExcel, ArchiveFormCollapsesRepeatedCodes)
     EXPECT_EQ(copy.ExistOption(0, 100), 1);
 }
 
-TEST(CPrintWorkExcel, FormatFlagChoosesFilterAndWildcardAndAMissingFileDoesNotOpen)
+TEST(CPrintWorkExcel, EitherFormatFlagOffersXlsxAndAMissingFileDoesNotOpen)
 {
     RecordingApp app;
     CPrintWorkExcel work;
-    EXPECT_EQ(work.GetFileWildCardExtension(), QStringLiteral("*.xls"));
-    EXPECT_EQ(work.GetFileFilter(), QStringLiteral("Excel Files (*.xls)|*.xls||"));
-    work.SetMSFormat(1);
-    EXPECT_EQ(work.GetFileWildCardExtension(), QStringLiteral("*.xlsx"));
-    EXPECT_EQ(work.GetFileFilter(), QStringLiteral("Excel Files (*.xlsx)|*.xlsx||"));
+    for (int flag : {0, 1}) {
+        work.SetMSFormat(flag);
+        EXPECT_EQ(work.IsMSFormat(), flag);
+        EXPECT_EQ(work.GetFileWildCardExtension(), QStringLiteral("*.xlsx")) << flag;
+        EXPECT_EQ(work.GetFileFilter(), QStringLiteral("Excel Files (*.xlsx)|*.xlsx||")) << flag;
+    }
+    app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("FILE_FILTER_XLSX")}] = QStringLiteral("Excel (*.xlsx)|*.xlsx||");
+    EXPECT_EQ(work.GetFileFilter(), QStringLiteral("Excel (*.xlsx)|*.xlsx||"));
     EXPECT_FALSE(work.Open());
     QTemporaryDir folder;
     work.SetFile(folder.filePath(QStringLiteral("deleted.xlsx")));

@@ -1,4 +1,4 @@
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "../document/DocumentTestHost.h"
 #include "DeviceEditorTestHost.h"
 #include "GraphicModelTestSupport.h"

@@ -1,5 +1,5 @@
 #include "layoutui/COSSDSEditDlg.h"
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "../document/DocumentTestHost.h"
 #include "NextModalDialog.h"
 #include "controls/CCheckComboBox.h"

@@ -1,7 +1,7 @@
 #include "LayoutBaseScene.h"
 #include "ShownLayoutView.h"
 
-#include "tests/document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
 #include "tests/support/PrintingTestSupport.h"
 #include "tests/support/ScopedDefaultLocale.h"

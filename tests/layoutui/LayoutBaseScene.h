@@ -2,7 +2,7 @@
 
 #include "ShownLayoutView.h"
 
-#include "tests/document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
 #include "tests/support/MouseInput.h"
 

@@ -1,7 +1,7 @@
 #include "ShownLayoutView.h"
 #include "GoldenFile.h"
 
-#include "tests/document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
 #include "tests/support/NextModalDialog.h"
 #include "tests/support/PrintingTestSupport.h"

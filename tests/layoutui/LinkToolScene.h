@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "../document/DocumentTestHost.h"
 #include "../document/ElementScene.h"
 #include "layout/CLayoutContainer.h"

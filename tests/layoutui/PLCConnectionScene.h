@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
 #include "tests/layoutui/LinkDialogScene.h"
 

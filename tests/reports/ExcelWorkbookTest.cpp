@@ -1,3 +1,4 @@
+#include "PictureSamples.h"
 #include "ScopedUserLocale.h"
 #include "XlsxSheetReader.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
@@ -171,6 +172,31 @@ class ExcelWorkbookFile : public testing::Test
 protected:
     QTemporaryDir folder;
     QString path() const { return folder.filePath("book.xlsx"); }
+    // Every file of the folder, hidden ones included.
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+// Points the temporary folder at the path for the object's life.
+class ScopedTemporaryFolder
+{
+public:
+    explicit ScopedTemporaryFolder(const QString& path)
+        : m_previous(qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt)
+    {
+        qputenv("TMPDIR", QFile::encodeName(path));
+    }
+    ~ScopedTemporaryFolder()
+    {
+        if (m_previous)
+            qputenv("TMPDIR", *m_previous);
+        else
+            qunsetenv("TMPDIR");
+    }
+    ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
+    ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
+
+private:
+    std::optional<QByteArray> m_previous;
 };
 
 TEST_F(ExcelWorkbookFile, WritesSheetsCellsMergesAndFormats)
@@ -244,7 +270,80 @@ TEST_F(ExcelWorkbookFile, AFileThatCannotBeWrittenWhollyIsNotLeft)
     ExcelGetRange(sheet->Cells(), 1, 1, 1, 1).SetValue2(QString(32768, 'x'));
     EXPECT_FALSE(workbook.SaveAs(path()));
     EXPECT_FALSE(QFile::exists(path()));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(files(), QStringList());
+}
+
+TEST_F(ExcelWorkbookFile, HeightsNumberFormatsDashedEdgesAndPicturesAreWritten)
+{
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    sheet->SetRowHeight(2, 37.5);
+    sheet->SetRowHeight(5, 8.2);
+    ExcelCell& code = sheet->Cell(2, 1);
+    code.text = "0012";
+    code.style.numberFormat = "@";
+    code.style.borders = {Excel::xlThin, Excel::xlMedium, Excel::xlThin, Excel::xlThin};
+    code.style.dashed = {true, true, false, false};
+    sheet->InsertPicture(4, 2, testPng());
+
+    ASSERT_TRUE(workbook.SaveAs(path()));
+    EXPECT_EQ(readXlsxRowHeights(path()), (std::map<quint32, double>{{1, 37.5}, {4, 8.2}}));
+    const XlsxCells cells = readXlsxSheet(path());
+    ASSERT_EQ(cells.count({1, 0}), 1u);
+    EXPECT_EQ(cells.at({1, 0}).text, "0012");
+    const std::vector<XlsxStyle> styles = readXlsxStyles(path());
+    ASSERT_LT(size_t(cells.at({1, 0}).style), styles.size());
+    const XlsxStyle& style = styles[size_t(cells.at({1, 0}).style)];
+    EXPECT_EQ(style.numberFormat, "@");
+    EXPECT_EQ(style.top, "dashed");
+    EXPECT_EQ(style.bottom, "mediumDashed");
+    EXPECT_EQ(style.left, "thin");
+    EXPECT_EQ(styles.front().numberFormat, "General");
+    EXPECT_EQ(readXlsxMember(path(), "xl/media/image1.png"), testPng());
+    EXPECT_EQ(files(), QStringList{"book.xlsx"});
+}
+
+TEST_F(ExcelWorkbookFile, AFailedWriteLeavesTheWorkbookThereAsItWas)
+{
+    QFile existing(path());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    const QByteArray before("the user's previous workbook");
+    existing.write(before);
+    existing.close();
+    // A plain file where the temporary folder should be.
+    const QString notAFolder = folder.filePath("not-a-folder");
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    struct Case
+    {
+        const char* name;
+        bool refusedCell;
+        bool refusedPicture;
+        bool unusableTemporaryFolder;
+    };
+    for (const Case& c : {Case{"cell longer than a cell holds", true, false, false},
+                          Case{"picture that is no picture", false, true, false},
+                          Case{"temporary folder that is a file", false, false, true}}) {
+        ExcelWorkbook workbook;
+        ExcelSheets& sheets = ExcelGetSheets(workbook);
+        CExcelWs* first = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+        first->Cell(1, 1).text = "written first";
+        CExcelWs* second = sheets.Add(first, 1, Excel::xlWorksheet);
+        second->Cell(1, 1).text = c.refusedCell ? QString(32768, 'x') : QString("fine");
+        if (c.refusedPicture)
+            second->InsertPicture(1, 1, QByteArray("not a picture"));
+        std::optional<ScopedTemporaryFolder> temporary;
+        if (c.unusableTemporaryFolder)
+            temporary.emplace(notAFolder);
+
+        EXPECT_FALSE(workbook.SaveAs(path())) << c.name;
+        ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(existing.readAll(), before) << c.name;
+        existing.close();
+        EXPECT_EQ(files(), (QStringList{"book.xlsx", "not-a-folder"})) << c.name;
+    }
 }
 
 } // namespace

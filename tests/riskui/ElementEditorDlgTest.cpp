@@ -1,6 +1,6 @@
 #include "riskui/measures/CElementEditorDlg.h"
 
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "AppServicesFixture.h"
 #include "app/dbUserData.h"
 #include "controls/CListCtrlEx.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "AppServicesFixture.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"

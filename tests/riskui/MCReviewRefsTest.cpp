@@ -1,6 +1,6 @@
 #include "riskui/measures/CMCReviewRefs.h"
 
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"
 #include "app/CMovrekAppServices.h"

@@ -1,7 +1,7 @@
 // The project information form over a project document: its fields write into the project,
 // its configuration lists lock once the project holds what their choice shaped, and a user
 // who may not edit changes nothing.
-#include "../document/DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "../document/DocumentTestHost.h"
 #include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"

@@ -112,6 +112,9 @@ TEST(PathUtilsNames, ExcelSheetName)
         {shortSpaced, true, shortSpaced},
         {QStringLiteral("x_y*z\\w"), false, QStringLiteral("xyz-w")},
         {QStringLiteral("óòèéàáíìúùÓÒÈÉÀÁÍÌÚÙ"), false, QStringLiteral("ooeeaaiiuuOOEEAAIIUU")},
+        {QStringLiteral("''O'Neil's''"), false, QStringLiteral("O'Neil's")},
+        {QStringLiteral("'"), false, QString()},
+        {QString(30, QLatin1Char('x')) + QStringLiteral("'yz"), false, QString(30, QLatin1Char('x'))},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeValidExcelSheetName(c.name, c.removeSpaces), c.sheet) << c.name.toStdString();

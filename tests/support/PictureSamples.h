@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 
@@ -15,4 +17,14 @@ inline QImage testBitmap(int width = 4, int height = 3)
 inline bool samePixels(const QImage& a, const QImage& b)
 {
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The test bitmap as the bytes of a PNG file.
+inline QByteArray testPng()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    testBitmap().save(&buffer, "PNG");
+    return bytes;
 }

@@ -73,3 +73,8 @@ QString RecordingApp::GetUserDataFolder() const
 {
     return userDataFolder.isEmpty() ? IAppInterface::GetUserDataFolder() : userDataFolder;
 }
+
+const std::map<int, IEC_61800_5_2>& RecordingApp::GetIEC61800Map() const
+{
+    return driveSubFunctions;
+}

@@ -28,6 +28,8 @@ public:
     std::map<uint16_t, QImage> greyElementPictures;
     // The function kind of each element type; a type not here has none.
     std::map<elementDbTypes, functionType> elementKinds;
+    // The drive safety sub-function types served by GetIEC61800Map.
+    std::map<int, IEC_61800_5_2> driveSubFunctions;
 
     int UserCanEdit() const override;
     int GetUICtrlTxt(const QString& section, const QString& key, QString& text) override;
@@ -41,4 +43,5 @@ public:
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
     QString GetProgramFolder() const override;
     QString GetUserDataFolder() const override;
+    const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const override;
 };

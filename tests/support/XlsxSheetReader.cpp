@@ -142,6 +142,20 @@ std::vector<const Node*> children(const Node* root, const char* list, const char
     return nodes;
 }
 
+// The code of a built-in number format the writers use, or of one the style sheet defines.
+QString numberFormatCode(const Node* sheet, const QByteArray& id)
+{
+    static const std::map<QByteArray, QString> builtIn{
+        {"0", QStringLiteral("General")}, {"2", QStringLiteral("0.00")}, {"49", QStringLiteral("@")}};
+    if (const auto found = builtIn.find(id.isEmpty() ? QByteArray("0") : id); found != builtIn.end())
+        return found->second;
+    for (const Node* format : children(sheet, "numFmts", "numFmt")) {
+        if (attribute(format, "numFmtId") == id)
+            return QString::fromUtf8(attribute(format, "formatCode"));
+    }
+    return QString::fromLatin1(id);
+}
+
 // The cell formats of the style sheet, by index.
 std::vector<XlsxStyle> stylesOf(const Node* sheet)
 {
@@ -162,6 +176,9 @@ std::vector<XlsxStyle> stylesOf(const Node* sheet)
         const Node* font = at(fonts, format, "fontId");
         style.fontName = childAttribute(font, "name", "val");
         style.fontSize = childAttribute(font, "sz", "val");
+        style.bold = font && font->first_node("b");
+        style.fontColor = childAttribute(font, "color", "rgb").right(6);
+        style.numberFormat = numberFormatCode(sheet, attribute(format, "numFmtId"));
         const Node* fill = at(fills, format, "fillId");
         const Node* pattern = fill ? fill->first_node("patternFill") : nullptr;
         if (pattern && attribute(pattern, "patternType") == "solid")
@@ -253,4 +270,28 @@ XlsxCells readXlsxSheet(const QString& path, int sheet)
         }
     });
     return cells;
+}
+
+std::map<quint32, double> readXlsxRowHeights(const QString& path, int sheet)
+{
+    std::map<quint32, double> heights;
+    readPart(path, sheetMember(sheet), [&](const rapidxml::xml_document<char>& document, unzFile) {
+        for (const Node* row : children(document.first_node("worksheet"), "sheetData", "row")) {
+            if (row->first_attribute("ht"))
+                heights[attribute(row, "r").toUInt() - 1] = attribute(row, "ht").toDouble();
+        }
+    });
+    return heights;
+}
+
+bool xlsxHasMember(const QString& path, const char* member)
+{
+    const Zip zip = openWorkbook(path);
+    return zip && unzLocateFile(zip.get(), member, 1) == UNZ_OK;
+}
+
+QByteArray readXlsxMember(const QString& path, const char* member)
+{
+    const Zip zip = openWorkbook(path);
+    return zip ? requiredMember(zip.get(), member).value_or(QByteArray()) : QByteArray();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -30,6 +31,9 @@ struct XlsxStyle
 {
     QString fontName;
     QString fontSize;
+    bool bold = false;
+    // The font's colour as "RRGGBB"; empty for the automatic colour.
+    QString fontColor;
     // The solid fill's colour as "RRGGBB"; empty without a fill.
     QString fill;
     // Edge styles ("thin", ...); empty for none.
@@ -37,6 +41,8 @@ struct XlsxStyle
     QString horizontal, vertical;
     bool wrap = false;
     int rotation = 0;
+    // The number format's code ("General", "@", "0.00", ...).
+    QString numberFormat;
 };
 
 // The sheet names in tab order.
@@ -47,3 +53,10 @@ std::vector<QString> readXlsxMergedRanges(const QString& path, int sheet = 1);
 std::map<quint32, double> readXlsxColumnWidths(const QString& path, int sheet = 1);
 // The cell formats by index, as XlsxCell::style counts them.
 std::vector<XlsxStyle> readXlsxStyles(const QString& path);
+// The heights in points that sheet number sheet (from 1) sets, by row from 0.
+std::map<quint32, double> readXlsxRowHeights(const QString& path, int sheet = 1);
+// Whether the package holds the member ("xl/media/image1.png"); fails the test when the
+// workbook cannot be opened.
+bool xlsxHasMember(const QString& path, const char* member);
+// The bytes of the package's member; empty, failing the test, when it is missing.
+QByteArray readXlsxMember(const QString& path, const char* member);

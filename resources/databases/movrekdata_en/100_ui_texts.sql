@@ -150,7 +150,7 @@ Please select what to do:'),
   ('FILE_FILTER_SQLITE', 'SQLite Database (*.db;*.sqlite)|*.db;*.sqlite||'),
   ('FILE_FILTER_SSM', 'SISTEMA Project file (*.ssm)|*.ssm||'),
   ('FILE_FILTER_WORD', 'Word Document (*.docx;*.doc)|*.docx;*.doc||'),
-  ('FILE_FILTER_XLS', 'Excel Files (*.xls)|*.xls||'),
+  ('FILE_FILTER_XLS', 'Excel Files (*.xlsx)|*.xlsx||'),
   ('FILE_FILTER_XLSX', 'Excel Files (*.xlsx)|*.xlsx||'),
   ('FILE_FILTER_XML', 'XML Files (*.xml)|*.xml||'),
   ('MSG_ASKDELETESFREFS', 'The access point has safety functions. Deleting it also deletes them and every reference to them. Do you want to continue?'),
@@ -1293,3 +1293,47 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_DLGAVICAP_TEMPERR', 'Could not create temporary file for the capture. Make sure the image folder of the application exists.'),
   ('IDC_DLGAVICAP_INVVIDEOF', 'Could not capture the frame, the decompression engine installed does not support frames extraction.
 Recode the video with another compressor.');
+-- The PL matrix sheet of the requirements matrix workbook.
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_INPUTDESC', 'INPUT COMPONENT DESCRIPTION'),
+  ('XLS_MINPLRINPUT', 'MINIMUM PLr OF INPUT DEVICE'),
+  ('XLS_MINPLROUTPUT', 'MINIMUM PLr OF OUTPUT DEVICE');
+
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_SHEETNAME', 'SAFETY MATRIX');
+
+INSERT INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_NOUSERCODE', '<NO USER CODE>');
+
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_LOGICB', 'LOGIC BLOCKS'),
+  ('XLS_RLOGICB', 'RESET LOGIC BLOCKS'),
+  ('XLS_OFF', 'OFF'),
+  ('XLS_RESET', 'RESET'),
+  ('XLS_NOTASSIGNED', 'NOT ASSIGNED'),
+  ('MSG_SRSNOPINPUTSONAP', 'No inputs were generated for the safety matrix, please ensure all inputs have and access point assigned.'),
+  ('LABEL_DFIELD', 'DETECTION FIELD DEVICES');
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_SRESPONSABLE', 'Responsible:'),
+  ('IDC_COMPANY', 'Company:'),
+  ('IDC_SMACHINEMODEL', 'Machine Model:'),
+  ('IDC_SMACHINESERIALNUM', 'Serial Number:');
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_IOMODULES', 'IO MODULES'),
+  ('XLS_DESCRIPTION', 'DESCRIPTION'),
+  ('XLS_TYPE', 'TYPE'),
+  ('XLS_INPUTS', 'INPUTS'),
+  ('XLS_OUTPUTS', 'OUTPUTS'),
+  ('XLS_MANUFACTURER', 'MANUFACTURER'),
+  ('XLS_ACCESSPOINT', 'ACCESS POINT'),
+  ('XLS_QUANTITY', 'QUANTITY'),
+  ('XLS_TYPEID', 'TYPE ID'),
+  ('XLS_ELEMENTTYPE', 'ELEMENT TYPE'),
+  ('XLS_COLOR', 'COLOUR'),
+  ('XLS_EXPRESSION', 'EXPRESSION'),
+  ('XLS_ONOUTPUTS', 'ON OUTPUTS'),
+  ('XLS_OFFOUTPUTS', 'OFF OUTPUTS');
+
+INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
+  ('XLS_TESTNUM', 'TEST NUMBER'),
+  ('XLS_METHOD', 'METHOD');

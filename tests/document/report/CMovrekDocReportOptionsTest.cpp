@@ -1,4 +1,4 @@
-#include "../DocumentLayoutBuilder.h"
+#include "DocumentLayoutBuilder.h"
 #include "ReportTestSupport.h"
 
 #include "document/ModuleGuids.h"

@@ -1,0 +1,44 @@
+#include "reports/workbooks/MatrixElementTexts.h"
+
+#include "app/IAppInterface.h"
+#include "layout/CLayoutContainer.h"
+#include "layout/CLayoutTypedElement.h"
+
+#include <QLocale>
+
+namespace LayoutMatrixSpace::MatrixElementTexts {
+
+QString Code(const CLayoutElement& element)
+{
+    QString code;
+    if (const CLayoutContainer* container = element.GetContainer())
+        container->GetSubTagId(element.GetId(), code);
+    else if (const auto* typed = dynamic_cast<const CLayoutTypedElement*>(&element))
+        typed->GetTagId(code, 0);
+    else
+        element.GetTagId(code);
+    return code;
+}
+
+QString OutputCode(const CLayoutElement& element)
+{
+    QString code = Code(element);
+    const qsizetype dot = code.indexOf(u'.');
+    if (dot >= 0 && dot + 1 < code.size())
+        code.insert(dot + 1, u'\n');
+    return code;
+}
+
+QString Description(const CLayoutElement& element)
+{
+    const QString& description = element.GetDescription();
+    return description.isEmpty() ? element.GetManufacturerDescription() : description;
+}
+
+QString UpperCase(const QString& text)
+{
+    IAppInterface* app = IAppInterface::instance();
+    return (app ? QLocale(app->GetUserLocaleName()) : QLocale::c()).toUpper(text);
+}
+
+} // namespace LayoutMatrixSpace::MatrixElementTexts

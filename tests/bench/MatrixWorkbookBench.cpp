@@ -1,0 +1,198 @@
+// Writes the safety requirements matrix workbook of a large layout (2,000 elements over 40
+// access points: a PLC, a safety relay, four logic blocks, inputs, outputs and resets on each)
+// per access point with PL matrices, through the program's services over the shipped language
+// database, and prints its size, the median times and their ratio beside libxlsxwriter
+// writing the same cell texts with one format, measured in the same run; exits non-zero when
+// the workbook costs more than its bound over that baseline.
+#include "BenchServices.h"
+#include "BenchTiming.h"
+#include "DocumentLayoutBuilder.h"
+#include "MatrixLayoutFixture.h"
+#include "XlsxSheetReader.h"
+#include "layout/CLayoutAuxRelay.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLink.h"
+#include "layout/CLayoutLogicBlock.h"
+#include "layout/CLayoutOutputElement.h"
+#include "layout/CLayoutPLC.h"
+#include "layout/CLayoutResetElement.h"
+#include "layout/CLayoutSafetyRelay.h"
+#include "reports/workbooks/ReqMatrix.h"
+#include "riskdata/CRiskZone.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+using namespace BenchTiming;
+using namespace LayoutMatrixSpace;
+
+namespace {
+
+constexpr int AccessPoints = 40;
+constexpr int InputsPerAccessPoint = 20;
+constexpr int OutputsPerAccessPoint = 21;
+constexpr int LogicBlocksPerAccessPoint = 4;
+constexpr int ResetsPerAccessPoint = 2;
+constexpr int WarmUps = 1;
+constexpr int Runs = 5;
+constexpr double WorkbookBound = 4.0; // the workbook over writing its texts with one format
+
+// Element ids by type, a thousand to a type as the id sequences give them.
+class BenchIds
+{
+public:
+    long next(qint16 type) { return long(type) * 1000 + ++m_used[type]; }
+
+private:
+    std::map<qint16, long> m_used;
+};
+
+template <class Element>
+Element& placed(DocumentLayoutBuilder& layout, BenchIds& ids, qint16 type, int accessPoint, const QString& text)
+{
+    Element& element = layout.place<Element>(ids.next(type), type);
+    element.SetDescription(text);
+    element.SetUserCode(QStringLiteral("U%1").arg(element.GetId()));
+    element.SetAccessPointId(accessPoint, 0);
+    return element;
+}
+
+void buildMatrixProject(CMovrekDoc& document)
+{
+    using namespace MatrixTypes;
+    DocumentLayoutBuilder layout(document);
+    BenchIds ids;
+    const qint16 inputTypes[] = {GuardSwitch, LightCurtain, EmergencyStop};
+    const qint16 outputTypes[] = {Contactor, Drive, Valve, WarningLamp};
+    for (int point = 1; point <= AccessPoints; ++point) {
+        auto zone = std::make_unique<RisksAssessmentSpace::CRiskZone>();
+        zone->SetID(point);
+        zone->SetDescription(QStringLiteral("Station %1 of the assembly line").arg(point));
+        document.GetAccessPointsArray().Add(std::move(zone));
+
+        auto& plc = placed<CLayoutPLC>(layout, ids, SafetyPLC, -1, QStringLiteral("PLC of station %1").arg(point));
+        plc.AddParam(QStringLiteral("Input address"), CParamData::InputParams);
+        plc.AddParam(QStringLiteral("Test pulse"), CParamData::InputParams);
+        plc.AddParam(QStringLiteral("Output address"), CParamData::OutputParams);
+        auto& relay = placed<CLayoutSafetyRelay>(layout, ids, SafetyRelay, point,
+                                                 QStringLiteral("Safety relay %1").arg(point));
+        relay.AddParam(QStringLiteral("Input S12"), CParamData::InputParams);
+        relay.AddParam(QStringLiteral("Output 13-14"), CParamData::OutputParams);
+
+        std::vector<CLayoutInputElement*> inputs;
+        for (int i = 0; i < InputsPerAccessPoint; ++i) {
+            auto& input = placed<CLayoutInputElement>(layout, ids, inputTypes[i % 3], point,
+                                                      QStringLiteral("Guard device %1 of station %2").arg(i).arg(point));
+            input.SetPLC(plc.GetId(), 0);
+            input.GetPLCParams()->Add(1, QStringLiteral("I%1.%2").arg(point).arg(i % 8));
+            input.GetPLCParams()->Add(2, QStringLiteral("T%1").arg(i % 2 + 1));
+            inputs.push_back(&input);
+        }
+        std::vector<CLayoutOutputElement*> outputs;
+        for (int o = 0; o < OutputsPerAccessPoint; ++o) {
+            auto& output = placed<CLayoutOutputElement>(layout, ids, outputTypes[o % 4], point,
+                                                        QStringLiteral("Actuator %1 of station %2").arg(o).arg(point));
+            output.SetPLC(plc.GetId(), 0);
+            output.GetPLCParams()->Add(1, QStringLiteral("Q%1.%2").arg(point).arg(o % 8));
+            outputs.push_back(&output);
+        }
+        for (int r = 0; r < ResetsPerAccessPoint; ++r) {
+            auto& reset = placed<CLayoutResetElement>(layout, ids, ResetButton, point,
+                                                      QStringLiteral("Reset %1 of station %2").arg(r).arg(point));
+            reset.SetPLC(plc.GetId(), 0);
+            layout.link(reset, *inputs[size_t(r)]);
+        }
+        // Four inputs into each logic block, each block switching five outputs on and off;
+        // the last four inputs go through the relay to the last output and an auxiliary relay.
+        for (int b = 0; b < LogicBlocksPerAccessPoint; ++b) {
+            auto& block = placed<CLayoutLogicBlock>(layout, ids, AndBlock, point,
+                                                    QStringLiteral("Interlock %1 of station %2").arg(b).arg(point));
+            block.SetPLC(plc.GetId(), 0);
+            QStringList expression;
+            for (int i = 0; i < 4; ++i) {
+                CLayoutInputElement& input = *inputs[size_t(b * 4 + i)];
+                layout.link(input, block);
+                expression << QString::number(input.GetId());
+            }
+            LogicParam offending;
+            block.GetLogicExp().ParseStringToExpr(expression.join(QStringLiteral(" AND ")), offending);
+            for (int o = 0; o < 5; ++o)
+                layout.link(block, *outputs[size_t(b * 5 + o)])
+                    .SetSWType(o == 0 ? CLayoutLink::LogicOnLink : CLayoutLink::SwitchedOffLink);
+        }
+        for (int i = LogicBlocksPerAccessPoint * 4; i < InputsPerAccessPoint; ++i)
+            layout.link(*inputs[size_t(i)], relay);
+        layout.link(relay, *outputs.back());
+        layout.link(relay, placed<CLayoutAuxRelay>(layout, ids, AuxRelay, point,
+                                                   QStringLiteral("Stop relay of station %1").arg(point)));
+    }
+}
+
+struct WrittenSheet
+{
+    QString name;
+    XlsxCells cells;
+};
+
+// The same texts in the same cells, all in one format, straight through libxlsxwriter.
+bool writePlainWorkbook(const std::vector<WrittenSheet>& sheets, const QString& path)
+{
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!workbook)
+        return false;
+    lxw_format* format = workbook_add_format(workbook);
+    format_set_border(format, LXW_BORDER_THIN);
+    for (const WrittenSheet& sheet : sheets) {
+        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
+        for (const auto& [position, cell] : sheet.cells)
+            worksheet_write_string(worksheet, position.first, lxw_col_t(position.second), cell.text.toUtf8().constData(),
+                                   format);
+    }
+    return workbook_close(workbook) == LXW_NO_ERROR;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchDocumentRun run(argc, argv);
+    if (!run.services.Start())
+        return 2;
+    CMovrekDoc& project = run.project;
+    buildMatrixProject(project);
+    std::set<long> accessPoints;
+    for (long point = 1; point <= AccessPoints; ++point)
+        accessPoints.insert(point);
+    QTemporaryDir folder;
+    const QString workbookPath = folder.filePath(QStringLiteral("matrix.xlsx"));
+    const QString plainPath = folder.filePath(QStringLiteral("plain.xlsx"));
+    ReqMatrix writer;
+    const auto writeWorkbook = [&] {
+        return writer.SaveSafetyMatrixXLS(0, workbookPath, &project, QImage(), accessPoints, GROUP_IO_BY_ACCESS_POINT,
+                                          1, 0, 1, 0, 1, 0) == 1;
+    };
+    if (!writeWorkbook()) {
+        std::fprintf(stderr, "the workbook could not be written\n");
+        return 2;
+    }
+    std::vector<WrittenSheet> sheets;
+    qsizetype cells = 0;
+    int sheet = 0;
+    for (const QString& name : readXlsxSheetNames(workbookPath)) {
+        sheets.push_back({name, readXlsxSheet(workbookPath, ++sheet)});
+        cells += qsizetype(sheets.back().cells.size());
+    }
+    const Pair times = medianOf(WarmUps, Runs, writeWorkbook, [&] { return writePlainWorkbook(sheets, plainPath); });
+    std::printf("%lld elements, %zu sheets, %lld cells: workbook %lld bytes in %.1f ms, plain %lld bytes in %.1f ms\n",
+                static_cast<long long>(project.GetLayoutElementLst().size()), sheets.size(),
+                static_cast<long long>(cells), static_cast<long long>(QFile(workbookPath).size()), times.measured,
+                static_cast<long long>(QFile(plainPath).size()), times.baseline);
+    return report("matrix workbook over its texts in one format", times.ratio(), WorkbookBound) ? 0 : 1;
+}
