@@ -186,7 +186,6 @@ MatrixLayout::MatrixLayout()
     addTests(*emergencyStop, {{"Press button", "Press the button while the press runs"}});
 
     lightCurtain = &described(layout.place<CLayoutInputElement>(2001, LightCurtain), {"Cell light curtain", "B1", 2});
-    lightCurtain->GetOSSDs().Add("OSSD1");
     lightCurtain->GetPLCParams()->Add(1, QStringLiteral("S12"));
     addTests(*lightCurtain, {{"Interrupt beams", "Walk through the protective field"}});
 
@@ -249,6 +248,9 @@ MatrixLayout::MatrixLayout()
     logicToDrive->SetSFRef(DriveFunction);
     stopToContactor->SetSFRef(DirectFunction);
     relayToContactor->SetSFRef(RelayFunction);
+    const unsigned field = lightCurtain->GetOSSDs().Add("OSSD1");
+    curtainToRelay->ConnectOSDD(lightCurtain->GetId(), field);
+    relayToContactor->ConnectOSDD(lightCurtain->GetId(), field);
 
     recordResults(*doorToLogic, *doorSwitch, *contactor, {{1, ""}, {0, "Channel 2 stays closed"}});
     recordResults(*doorToLogic, *doorSwitch, *drive, {{1, "Checked at full speed"}, {0, ""}});

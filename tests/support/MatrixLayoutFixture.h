@@ -56,7 +56,8 @@ constexpr qint16 WarningLamp = 38;
 //   emergencyStop -> contactor directly (function 2: other type, PLr e)
 //   emergencyStop -> lamp 38001 (no access point)
 //   relayReset 21002 -> lightCurtain 2001 "B1" -> safety relay 25001 "KSR1"        (Z02)
-//       relay -> cellContactor 9002 (function 3: no type, PLr c), relay -> auxRelay 31001
+//       relay -> cellContactor 9002 (function 3: no type, PLr c), relay -> auxRelay 31001;
+//       the curtain's detection field DF01 reaches the cell contactor through the relay
 //
 // The project is validated step by step: the emergency stop's direct link and the light
 // curtain's link are validated; the door switch's link and the emergency stop's logic link
