@@ -175,7 +175,8 @@ ReqMatrix::SafetyMatrixSheet::SafetyMatrixSheet(ReqMatrix& writer, XlsWorksheet&
     m_offText = safetyText(QStringLiteral("XLS_OFF"), QStringLiteral("OFF"));
     m_zoneText = safetyText(QStringLiteral("XLS_ZONE"), QStringLiteral("ZONE"));
     m_noZoneText = safetyText(QStringLiteral("XLS_NOZONE"), QStringLiteral("<NOT ASSIGNED>"));
-    m_funcDescText = safetyUpper(safetyText(QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("OUTPUT COMPONENT DESCRIPTION")));
+    m_funcDescText =
+        safetyUpper(safetyText(QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("OUTPUT COMPONENT DESCRIPTION")));
     m_resetText = safetyText(QStringLiteral("XLS_RESET"), QStringLiteral("RESET"));
     m_notAssignedText = safetyText(QStringLiteral("XLS_NOTASSIGNED"), QStringLiteral("NOT ASSIGNED"));
     m_passText = safetyUpper(safetyText(QStringLiteral("LABEL_PASS"), QStringLiteral("PASS")));
@@ -295,7 +296,8 @@ QString ReqMatrix::SafetyMatrixSheet::groupText(const ElementsInGroup& group) co
     if (group.groupingKind == GROUP_IO_BY_MODULE) {
         const auto* module = dynamic_cast<const CLayoutIOModule*>(group.groupingObject);
         if (!module)
-            return safetyText(QStringLiteral("LABEL_NOTASSIGNTOIOMODULE"), QStringLiteral("Not assigned to any IO module"));
+            return safetyText(QStringLiteral("LABEL_NOTASSIGNTOIOMODULE"),
+                              QStringLiteral("Not assigned to any IO module"));
         return labelOption() ? module->GetUserCode() : safetyTagOf(*module);
     }
     const auto* point = dynamic_cast<const RisksAssessmentSpace::CRiskZone*>(group.groupingObject);

@@ -420,7 +420,8 @@ TEST_F(SafetyMatrix, WithoutOutputsOnlyTheMessageCellIsWritten)
     EXPECT_EQ(text(9, firstOutputColumn), QStringLiteral("No outputs"));
     // Beside it only the project block above row 4.
     for (const auto& [position, cell] : sheet->Model().CellsByPosition())
-        EXPECT_TRUE(position.first <= 4 || position == std::make_pair(10, 6)) << position.first << "," << position.second;
+        EXPECT_TRUE(position.first <= 4 || position == std::make_pair(10, 6))
+            << position.first << "," << position.second;
 }
 
 // Input 1000 carries a detection field to its output; then input 1001 runs through a logic
@@ -518,8 +519,8 @@ TEST_F(SafetyMatrix, BandsTitleAndCrossingsCarryTheirLooks)
 
     const auto& merged = sheet->Model().MergedAreas();
     const auto isMerged = [&](int row1, int column1, int row2, int column2) {
-        return std::find(merged.begin(), merged.end(), QRect(QPoint(column1 + 1, row1 + 1), QPoint(column2 + 1, row2 + 1)))
-            != merged.end();
+        const QRect area(QPoint(column1 + 1, row1 + 1), QPoint(column2 + 1, row2 + 1));
+        return std::find(merged.begin(), merged.end(), area) != merged.end();
     };
     const quint32 grey = book.ColorRef(Xls::ColorGrey25);
     // Title over the header rows left of the description column, in 16 point.
