@@ -182,7 +182,8 @@ void DeviceSheet::WriteCodeCell(int row, int column, const CLayoutTypedElement& 
         container->GetSubTagId(element.GetId(), code);
     else
         element.GetTagId(code, 0);
-    m_sheet.Label(row, column, code, m_xfHeaderCenter).SetFillColor(MatrixSheetTable::PaletteIndexOf(m_colorMap, element.GetType()));
+    m_sheet.Label(row, column, code, m_xfHeaderCenter)
+        .SetFillColor(MatrixSheetTable::PaletteIndexOf(m_colorMap, element.GetType()));
 }
 
 QString DeviceSheet::ZoneText(const CMovrekDoc* document, const CLayoutElement& element)

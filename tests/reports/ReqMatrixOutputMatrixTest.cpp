@@ -136,11 +136,15 @@ TEST_P(OutputMatrixColumns, FollowTheDeviceAndThePrinting)
     EXPECT_EQ(border(*sheet, H1, C + 2, Edge::Right), Excel::xlThin);
 }
 
+constexpr int ColumnC = DeviceSheetsFixture::C;
+
 INSTANTIATE_TEST_SUITE_P(Cases, OutputMatrixColumns,
-                         testing::Values(ColumnCase{"NoDevice", Device::None, 0, DeviceSheetsFixture::C + 9, DeviceSheetsFixture::C + 13, 0},
-                                         ColumnCase{"PLCWithTwoOutputParameters", Device::PLC, 0, DeviceSheetsFixture::C + 11, DeviceSheetsFixture::C + 15, 0},
-                                         ColumnCase{"PLCValidation", Device::PLC, 1, DeviceSheetsFixture::C + 11, DeviceSheetsFixture::C + 21, 6144},
-                                         ColumnCase{"RelayValidation", Device::Relay, 1, DeviceSheetsFixture::C + 9, DeviceSheetsFixture::C + 19, 5120}),
+                         testing::Values(ColumnCase{"NoDevice", Device::None, 0, ColumnC + 9, ColumnC + 13, 0},
+                                         ColumnCase{"PLCWithTwoOutputParameters", Device::PLC, 0, ColumnC + 11,
+                                                    ColumnC + 15, 0},
+                                         ColumnCase{"PLCValidation", Device::PLC, 1, ColumnC + 11, ColumnC + 21, 6144},
+                                         ColumnCase{"RelayValidation", Device::Relay, 1, ColumnC + 9, ColumnC + 19,
+                                                    5120}),
                          [](const testing::TestParamInfo<ColumnCase>& info) { return info.param.name; });
 
 // Container 3 holds output 12 of access point 7 on the PLC's address Q1.0; aux relay 12 stands
