@@ -1,4 +1,5 @@
 #include "reports/workbooks/DeviceSheet.h"
+#include "reports/workbooks/MatrixElementTexts.h"
 
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
@@ -23,10 +24,6 @@ QString DeviceSheet::Text(const char* key, const QString& english, const char* s
     return IAppInterface::TextOf(QString::fromLatin1(section), QString::fromLatin1(key), english);
 }
 
-QString DeviceSheet::ShownDescription(const CLayoutElement& element)
-{
-    return element.GetDescription().isEmpty() ? element.GetManufacturerDescription() : element.GetDescription();
-}
 
 DeviceSheet::DeviceRows DeviceSheet::PLCRows(const CLayoutPLC& plc)
 {
@@ -38,7 +35,7 @@ DeviceSheet::DeviceRows DeviceSheet::PLCRows(const CLayoutPLC& plc)
 
 DeviceSheet::DeviceRows DeviceSheet::RelayRows(const CLayoutSafetyRelay& relay)
 {
-    return {{Text("XLS_RELAY", QStringLiteral("Safety Relay:")), ShownDescription(relay)}};
+    return {{Text("XLS_RELAY", QStringLiteral("Safety Relay:")), MatrixElementTexts::Description(relay)}};
 }
 
 void DeviceSheet::WriteDeviceBlock(const DeviceRows& rows)
@@ -160,8 +157,8 @@ void DeviceSheet::WriteElementCells(int row, const CLayoutTypedElement& element)
 {
     WriteCodeCell(row, m_col0, element);
     m_sheet.Label(row, m_col0 + 1, element.GetUserCode(), m_xfCenter);
-    m_sheet.Label(row, m_col0 + 2, ZoneText(m_pDoc, element), m_xfCenter);
-    m_sheet.Label(row, m_col0 + 3, ShownDescription(element), m_xfCenter);
+    m_sheet.Label(row, m_col0 + 2, MatrixElementTexts::AccessPoint(m_pDoc, element.GetAccessPointId()), m_xfCenter);
+    m_sheet.Label(row, m_col0 + 3, MatrixElementTexts::Description(element), m_xfCenter);
     m_sheet.Label(row, m_col0 + 4, element.GetProductRef(), m_xfCenter);
 }
 
@@ -186,29 +183,12 @@ void DeviceSheet::WriteCodeCell(int row, int column, const CLayoutTypedElement& 
         .SetFillColor(MatrixSheetTable::PaletteIndexOf(m_colorMap, element.GetType()));
 }
 
-QString DeviceSheet::ZoneText(const CMovrekDoc* document, const CLayoutElement& element)
-{
-    QString name;
-    const int id = element.GetAccessPointId();
-    if (!document || !document->GetAccessPointName(id, name))
-        return {};
-    return QStringLiteral("%1-%2").arg(QStringLiteral("%1").arg(id, 2, 10, QLatin1Char('0')), name);
-}
 
 QString DeviceSheet::ValidationMark(int validated)
 {
     return validated ? QStringLiteral("OK") : QStringLiteral("-");
 }
 
-QString DeviceSheet::ChannelsText(const elementAddInfo& info)
-{
-    QString text;
-    if (info.GetChNumber() >= 0)
-        text = QString::number(info.GetChNumber());
-    if (info.GetChNumber2() >= 0)
-        text += QLatin1Char(',') + QString::number(info.GetChNumber2());
-    return text;
-}
 
 QString DeviceSheet::TestNumbers(const CLayoutTypedElement& element)
 {

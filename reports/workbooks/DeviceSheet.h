@@ -27,16 +27,9 @@ public:
 
     // A text of the matrix sheets in the user's language.
     static QString Text(const char* key, const QString& english, const char* section = "RODEDEZAV_UI");
-    // The description, or the manufacturer's when there is none.
-    static QString ShownDescription(const CLayoutElement& element);
     // The rows naming a PLC, or a safety relay.
     static DeviceRows PLCRows(const CLayoutPLC& plc);
     static DeviceRows RelayRows(const CLayoutSafetyRelay& relay);
-    // "3,4" of the channel numbers; a channel below 0 is left out, so channel 2 alone gives ",4".
-    static QString ChannelsText(const elementAddInfo& info);
-    // "07-Press" of the element's access point; empty without the document or when the project
-    // has no such point.
-    static QString ZoneText(const CMovrekDoc* document, const CLayoutElement& element);
 
 protected:
     // From the first cell, labels in the first column on a grey fill, every cell framed medium.

@@ -1,8 +1,10 @@
 #include "reports/workbooks/MatrixElementTexts.h"
 
 #include "app/IAppInterface.h"
+#include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutTypedElement.h"
+#include "layout/elementAddInfo.h"
 
 #include <QLocale>
 
@@ -33,6 +35,24 @@ QString Description(const CLayoutElement& element)
 {
     const QString& description = element.GetDescription();
     return description.isEmpty() ? element.GetManufacturerDescription() : description;
+}
+
+QString AccessPoint(const CMovrekDoc* document, int accessPointId)
+{
+    QString name;
+    if (!document || !document->GetAccessPointName(accessPointId, name))
+        return {};
+    return QStringLiteral("%1-%2").arg(accessPointId, 2, 10, QLatin1Char('0')).arg(name);
+}
+
+QString Channels(const elementAddInfo& info)
+{
+    QString text;
+    if (info.GetChNumber() >= 0)
+        text = QString::number(info.GetChNumber());
+    if (info.GetChNumber2() >= 0)
+        text += QLatin1Char(',') + QString::number(info.GetChNumber2());
+    return text;
 }
 
 QString UpperCase(const QString& text)

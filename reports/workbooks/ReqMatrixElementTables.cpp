@@ -1,4 +1,5 @@
 #include "reports/workbooks/ReqMatrix.h"
+#include "reports/workbooks/MatrixElementTexts.h"
 
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
@@ -27,10 +28,6 @@ QString elementTablesCode(const CLayoutElement& element)
     return code;
 }
 
-QString elementTablesDescription(const CLayoutElement& element)
-{
-    return element.GetDescription().isEmpty() ? element.GetManufacturerDescription() : element.GetDescription();
-}
 
 QString elementTablesTypeName(int type)
 {
@@ -40,14 +37,6 @@ QString elementTablesTypeName(int type)
     return name;
 }
 
-// "07-Press" of the element's access point; empty when the project has no such access point.
-QString elementTablesAccessPoint(const CMovrekDoc& document, const CLayoutElement& element)
-{
-    QString name;
-    if (!document.GetAccessPointName(element.GetAccessPointId(), name))
-        return QString();
-    return QString::asprintf("%02d-", element.GetAccessPointId()) + name;
-}
 
 // The codes of the elements, joined by commas.
 QString elementTablesCodes(const std::vector<CLayoutElement*>& elements)
@@ -112,7 +101,7 @@ int ReqMatrix::EmitIOModulesInfo(XlsWorkbook& workbook, const XlsFormat* format,
     const CMovrekDoc::IOModuleGroups outputs = m_pDoc->GetOutputsGroupedByModuleIO(1);
     for (CLayoutObject* object : modules) {
         auto* module = static_cast<CLayoutIOModule*>(object);
-        table.AddRow({elementTablesCode(*module), module->GetUserCode(), elementTablesDescription(*module),
+        table.AddRow({elementTablesCode(*module), module->GetUserCode(), MatrixElementTexts::Description(*module),
                       elementTablesTypeName(module->GetType()), module->GetSlot(),
                       elementTablesCodes(elementTablesMembers(inputs, module)),
                       elementTablesCodes(elementTablesMembers(outputs, module))},
@@ -138,8 +127,8 @@ int ReqMatrix::EmitElementList(XlsWorksheet* sheet, const XlsFormat* format, con
     for (CLayoutObject* object : elementTablesDevices(*m_pDoc)) {
         const auto& element = static_cast<const CLayoutElement&>(*object);
         table.AddRow({elementTablesCode(element), element.GetUserCode(), elementTablesTypeName(element.GetType()),
-                      elementTablesDescription(element), element.GetManufacturer(), element.GetProductRef(),
-                      elementTablesAccessPoint(*m_pDoc, element)},
+                      MatrixElementTexts::Description(element), element.GetManufacturer(), element.GetProductRef(),
+                      MatrixElementTexts::AccessPoint(m_pDoc, element.GetAccessPointId())},
                      *colorMap, element.GetType());
     }
     return 1;

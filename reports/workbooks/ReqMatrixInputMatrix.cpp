@@ -1,4 +1,5 @@
 #include "reports/workbooks/ReqMatrix.h"
+#include "reports/workbooks/MatrixElementTexts.h"
 
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
@@ -80,7 +81,7 @@ private:
         QString addresses;
         info.GetIOsString(addresses);
         cell(c + 5, addresses);
-        cell(c + 6, ChannelsText(info));
+        cell(c + 6, MatrixElementTexts::Channels(info));
         cell(c + 7, input.GetLocationName());
         cell(c + 8, info.GetModule());
         cell(c + 9, info.GetSlot());

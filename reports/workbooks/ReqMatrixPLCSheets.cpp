@@ -1,4 +1,5 @@
 #include "reports/workbooks/ReqMatrix.h"
+#include "reports/workbooks/MatrixElementTexts.h"
 
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutPLC.h"
@@ -96,7 +97,7 @@ int ReqMatrix::EmitSafetyRelayMatrix(XlsWorkbook& workbook, const XlsFormat* for
         auto* relay = static_cast<CLayoutSafetyRelay*>(object);
         if (!relay)
             continue;
-        const QString name = DeviceSheet::ShownDescription(*relay);
+        const QString name = MatrixElementTexts::Description(*relay);
         CLayoutObjectList found;
         if (relay->GetConnectedInputsList(links, found) > 0) {
             if (!EmitInputMatrix(plcSheetsAdd(workbook, *relay, "INPUTS", name), format, inputsTitle, relay, colorMap,
@@ -141,7 +142,7 @@ int ReqMatrix::EmitRelayInfo(XlsWorksheet* sheet, const XlsFormat*, QString, CLa
         return row;
     sheet->SetColumnWidth(column, 20480);
     sheet->Label(row, column, DeviceSheet::Text("XLS_RELAY", QStringLiteral("Relay:")), m_xfLeft);
-    const XlsCell name = sheet->Label(row, column + 1, DeviceSheet::ShownDescription(*relay), m_xfBoldCenter);
+    const XlsCell name = sheet->Label(row, column + 1, MatrixElementTexts::Description(*relay), m_xfBoldCenter);
     AddCellBorders(&name, Xls::BorderThin);
     // Each map: a header row, then one row per parameter showing its text alone.
     const auto writeParameters = [&](CParamData::enumParamMap map, const char* key, const QString& english,

@@ -1,4 +1,5 @@
 #include "reports/workbooks/ReqMatrix.h"
+#include "reports/workbooks/MatrixElementTexts.h"
 
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutPLC.h"
@@ -12,23 +13,7 @@ namespace LayoutMatrixSpace {
 namespace {
 
 // "3,4", "3", ",4" or empty: a channel below 0 is none.
-QString resetListChannels(const elementAddInfo& info)
-{
-    QString channels;
-    if (info.GetChNumber() >= 0)
-        channels = QString::number(info.GetChNumber());
-    if (info.GetChNumber2() >= 0)
-        channels += QLatin1Char(',') + QString::number(info.GetChNumber2());
-    return channels;
-}
 
-QString resetListAccessPoint(const CMovrekDoc* doc, int accessPointId)
-{
-    QString name;
-    if (!doc || !doc->GetAccessPointName(accessPointId, name))
-        return {};
-    return QStringLiteral("%1-%2").arg(accessPointId, 2, 10, QLatin1Char('0')).arg(name);
-}
 
 // The validation columns a validation workbook's table carries on every row.
 constexpr int ResetListValidationColumns = 6;
@@ -52,13 +37,13 @@ int ReqMatrix::EmitResetList(XlsWorksheet* sheet, CLayoutPLC* plc, const ColorMa
         const auto text = [&](const QString& value) { return sheet->Label(row, column++, value, m_xfCenter); };
         const auto rotated = [&](const QString& value) { text(value).SetRotation(90); };
         text(reset->GetUserCode());
-        text(resetListAccessPoint(m_pDoc, reset->GetAccessPointId()));
-        text(DeviceSheet::ShownDescription(*reset));
+        text(MatrixElementTexts::AccessPoint(m_pDoc, reset->GetAccessPointId()));
+        text(MatrixElementTexts::Description(*reset));
         text(reset->GetProductRef());
         QString modules;
         info.GetIOsString(modules);
         rotated(modules);
-        text(resetListChannels(info));
+        text(MatrixElementTexts::Channels(info));
         text(reset->GetLocationName());
         rotated(info.GetModule());
         rotated(info.GetSlot());

@@ -1,5 +1,7 @@
 #include "reports/workbooks/ReqMatrix.h"
 
+#include "reports/workbooks/MatrixElementTexts.h"
+
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
@@ -31,42 +33,6 @@ const QString safetyMatrixSection = QStringLiteral("RODEDEZAV_UI");
 QString safetyText(const QString& key, const QString& englishDefault, const QString& section = safetyMatrixSection)
 {
     return IAppInterface::TextOf(section, key, englishDefault);
-}
-
-// Header texts follow the case rules of the user's language, whatever the process locale.
-QString safetyUpper(const QString& text)
-{
-    IAppInterface* app = IAppInterface::instance();
-    return (app ? QLocale(app->GetUserLocaleName()) : QLocale::c()).toUpper(text);
-}
-
-// The element's code as the matrix shows it: a contained element under its container's tag.
-QString safetyElementCode(const CLayoutElement& element)
-{
-    QString code;
-    if (const CLayoutContainer* container = element.GetContainer())
-        container->GetSubTagId(element.GetId(), code);
-    else if (const auto* typed = dynamic_cast<const CLayoutTypedElement*>(&element))
-        typed->GetTagId(code, 0);
-    else
-        element.GetTagId(code);
-    return code;
-}
-
-// The container part and the element part of an output's code on lines of their own, so that
-// the rotated column stays narrow.
-QString safetyOutputCode(const CLayoutElement& element)
-{
-    QString code = safetyElementCode(element);
-    const qsizetype dot = code.indexOf(u'.');
-    if (dot >= 0 && dot + 1 < code.size())
-        code.insert(dot + 1, u'\n');
-    return code;
-}
-
-QString safetyDescription(const CLayoutElement& element)
-{
-    return element.GetDescription().isEmpty() ? element.GetManufacturerDescription() : element.GetDescription();
 }
 
 const elementAddInfo* safetyAddressesOf(const CLayoutObject& element)
@@ -176,11 +142,11 @@ ReqMatrix::SafetyMatrixSheet::SafetyMatrixSheet(ReqMatrix& writer, XlsWorksheet&
     m_zoneText = safetyText(QStringLiteral("XLS_ZONE"), QStringLiteral("ZONE"));
     m_noZoneText = safetyText(QStringLiteral("XLS_NOZONE"), QStringLiteral("<NOT ASSIGNED>"));
     m_funcDescText =
-        safetyUpper(safetyText(QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("OUTPUT COMPONENT DESCRIPTION")));
+        MatrixElementTexts::UpperCase(safetyText(QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("OUTPUT COMPONENT DESCRIPTION")));
     m_resetText = safetyText(QStringLiteral("XLS_RESET"), QStringLiteral("RESET"));
     m_notAssignedText = safetyText(QStringLiteral("XLS_NOTASSIGNED"), QStringLiteral("NOT ASSIGNED"));
-    m_passText = safetyUpper(safetyText(QStringLiteral("LABEL_PASS"), QStringLiteral("PASS")));
-    m_failText = safetyUpper(safetyText(QStringLiteral("LABEL_FAIL"), QStringLiteral("FAIL")));
+    m_passText = MatrixElementTexts::UpperCase(safetyText(QStringLiteral("LABEL_PASS"), QStringLiteral("PASS")));
+    m_failText = MatrixElementTexts::UpperCase(safetyText(QStringLiteral("LABEL_FAIL"), QStringLiteral("FAIL")));
     m_otherText = safetyText(QStringLiteral("LABEL_OTHER"), QStringLiteral("Other"), QStringLiteral("MOVREK_UI"));
 }
 
@@ -262,13 +228,13 @@ void ReqMatrix::SafetyMatrixSheet::writeOutputColumn(const CLayoutElement& outpu
 {
     const XlsFormat* header = m_writer.m_xfHeaderCenter;
     const int descriptionRow = 10 + 2 * m_j;
-    m_sheet.Label(descriptionRow, column, safetyDescription(output), header).SetRotation(90);
+    m_sheet.Label(descriptionRow, column, MatrixElementTexts::Description(output), header).SetRotation(90);
     m_sheet.Merge(descriptionRow, column, descriptionRow + 1, column);
     box(descriptionRow, column, descriptionRow + 1, column, Xls::BorderThin);
     border(descriptionRow, column, descriptionRow + 1, column, Xls::BorderTop, Xls::BorderMedium);
     border(descriptionRow, column, descriptionRow + 1, column, Xls::BorderBottom, Xls::BorderMedium);
 
-    std::vector<std::pair<int, QString>> cells{{8, safetyOutputCode(output)}, {9, output.GetUserCode()}};
+    std::vector<std::pair<int, QString>> cells{{8, MatrixElementTexts::OutputCode(output)}, {9, output.GetUserCode()}};
     if (m_j) {
         const elementAddInfo* addresses = output.IsOutput() ? safetyAddressesOf(output) : nullptr;
         cells.emplace_back(10, addresses ? addresses->GetIOModule() : QString());
@@ -318,10 +284,10 @@ void ReqMatrix::SafetyMatrixSheet::writeOutputHeaders(const QString& sheetName)
     if (m_j) {
         const QString input = safetyText(QStringLiteral("ELEMENT_INPUT"), QStringLiteral("Input"));
         const QString output = safetyText(QStringLiteral("ELEMENT_OUTPUT"), QStringLiteral("Output"));
-        boxed(m_h, m_d - 2, safetyUpper(input + QStringLiteral(" 1")));
-        boxed(m_h, m_d - 1, safetyUpper(input + QStringLiteral(" 2")));
-        boxed(10, m_d, safetyUpper(output + QStringLiteral(" 1")));
-        boxed(11, m_d, safetyUpper(output + QStringLiteral(" 2")));
+        boxed(m_h, m_d - 2, MatrixElementTexts::UpperCase(input + QStringLiteral(" 1")));
+        boxed(m_h, m_d - 1, MatrixElementTexts::UpperCase(input + QStringLiteral(" 2")));
+        boxed(10, m_d, MatrixElementTexts::UpperCase(output + QStringLiteral(" 1")));
+        boxed(11, m_d, MatrixElementTexts::UpperCase(output + QStringLiteral(" 2")));
     }
     boxed(9, m_d, m_userCodeText);
     boxed(8, m_d, m_codeText);
@@ -330,13 +296,13 @@ void ReqMatrix::SafetyMatrixSheet::writeOutputHeaders(const QString& sheetName)
     box(descriptionRow, m_d, m_h, m_d);
     greyHeader(7, m_d,
                m_groupBy == GROUP_IO_BY_MODULE
-                   ? safetyUpper(safetyText(QStringLiteral("LABEL_IOMODULES"), QStringLiteral("MODULE IO"),
+                   ? MatrixElementTexts::UpperCase(safetyText(QStringLiteral("LABEL_IOMODULES"), QStringLiteral("MODULE IO"),
                                             QStringLiteral("MOVREK_UI")))
-                   : safetyUpper(safetyText(QStringLiteral("ZONE_LABEL"), QStringLiteral("ACCESS POINT"),
+                   : MatrixElementTexts::UpperCase(safetyText(QStringLiteral("ZONE_LABEL"), QStringLiteral("ACCESS POINT"),
                                             QStringLiteral("REPORT_MSG"))));
 
     const int outputsEnd = m_d + m_n + 2 + m_j;
-    m_sheet.Label(6, m_d, safetyUpper(safetyText(QStringLiteral("PANE_OUTPUTE"), QStringLiteral("OUTPUTS"))), header);
+    m_sheet.Label(6, m_d, MatrixElementTexts::UpperCase(safetyText(QStringLiteral("PANE_OUTPUTE"), QStringLiteral("OUTPUTS"))), header);
     m_sheet.Merge(6, m_d, 6, outputsEnd);
     greyFill(6, m_d, 6, outputsEnd);
     box(6, m_d, 6, outputsEnd);
@@ -359,7 +325,7 @@ void ReqMatrix::SafetyMatrixSheet::writeOutputHeaders(const QString& sheetName)
     mergedColumn(10, reset, primaryHeader());
     mergedColumn(10, reset + 1, secondaryHeader());
     if (m_j)
-        mergedColumn(10, reset + 2, safetyUpper(safetyText(QStringLiteral("ELEMENT_INPUT"), QStringLiteral("Input"))));
+        mergedColumn(10, reset + 2, MatrixElementTexts::UpperCase(safetyText(QStringLiteral("ELEMENT_INPUT"), QStringLiteral("Input"))));
     if (m_v)
         mergedColumn(7, lastColumn(),
                      m_validationMethod == 1 ? safetyText(QStringLiteral("XLS_TESTS"), QStringLiteral("TEST"))
@@ -371,11 +337,11 @@ void ReqMatrix::SafetyMatrixSheet::writeInputHeaders()
     greyHeader(m_h, 2 + m_g, primaryHeader());
     if (m_sortByAP)
         greyHeader(m_h, 2,
-                   safetyUpper(safetyText(QStringLiteral("ZONE_LABEL"), QStringLiteral("ACCESS POINT"),
+                   MatrixElementTexts::UpperCase(safetyText(QStringLiteral("ZONE_LABEL"), QStringLiteral("ACCESS POINT"),
                                           QStringLiteral("REPORT_MSG"))));
     if (m_groupBy == GROUP_IO_BY_MODULE)
         greyHeader(m_h, 2,
-                   safetyUpper(safetyText(QStringLiteral("LABEL_IOMODULES"), QStringLiteral("MODULE IO"),
+                   MatrixElementTexts::UpperCase(safetyText(QStringLiteral("LABEL_IOMODULES"), QStringLiteral("MODULE IO"),
                                           QStringLiteral("MOVREK_UI"))));
 }
 
@@ -441,11 +407,11 @@ void ReqMatrix::SafetyMatrixSheet::closeAccessPointBlock(int blockStart, int las
 
 void ReqMatrix::SafetyMatrixSheet::writeInputIdentity(const CLayoutInputElement& input, int row)
 {
-    const QString code = safetyElementCode(input);
+    const QString code = MatrixElementTexts::Code(input);
     const QString userCode = input.GetUserCode();
     const elementAddInfo* addresses = input.GetAddInfo();
     std::vector<std::pair<int, QString>> cells{{2 + m_g, labelOption() ? userCode : code},
-                                               {m_d, safetyDescription(input)},
+                                               {m_d, MatrixElementTexts::Description(input)},
                                                {3 + m_g, labelOption() ? code : userCode}};
     if (m_j) {
         cells.emplace_back(m_d - 2, addresses->GetIOModule());
@@ -598,7 +564,7 @@ void ReqMatrix::SafetyMatrixSheet::writeDirectCell(CLayoutInputElement& input, c
 
 void ReqMatrix::SafetyMatrixSheet::writeInputBand()
 {
-    m_sheet.Label(m_h, 1, safetyUpper(safetyText(QStringLiteral("PANE_INPUTE"), QStringLiteral("INPUTS"))),
+    m_sheet.Label(m_h, 1, MatrixElementTexts::UpperCase(safetyText(QStringLiteral("PANE_INPUTE"), QStringLiteral("INPUTS"))),
                   m_writer.m_xfHeaderCenter);
     m_sheet.Merge(m_h, 1, m_e, 1);
     greyFill(m_h, 1, m_e, 1);
@@ -758,7 +724,7 @@ int ReqMatrix::EmitDetectionFieldDevices(XlsWorksheet* sheet, std::set<CLayoutIn
     if (!sheet)
         return 0;
     const XlsFormat* header = m_xfHeaderCenter;
-    sheet->Label(row, column, safetyUpper(safetyText(QStringLiteral("LABEL_DFIELD"),
+    sheet->Label(row, column, MatrixElementTexts::UpperCase(safetyText(QStringLiteral("LABEL_DFIELD"),
                                                      QStringLiteral("DETECTION FIELD DEVICES"))),
                  header);
     sheet->Merge(row, column, row, column + 7);
@@ -776,8 +742,8 @@ int ReqMatrix::EmitDetectionFieldDevices(XlsWorksheet* sheet, std::set<CLayoutIn
     const auto writeLine = [&](const CLayoutInputElement& input, const QString& field, const QString& name) {
         ++line;
         sheet->Label(line, column, field, m_xfCenter);
-        sheet->Label(line, column + 1, safetyElementCode(input), m_xfCenter);
-        sheet->Label(line, column + 2, safetyDescription(input), m_xfLeft);
+        sheet->Label(line, column + 1, MatrixElementTexts::Code(input), m_xfCenter);
+        sheet->Label(line, column + 2, MatrixElementTexts::Description(input), m_xfLeft);
         sheet->Merge(line, column + 2, line, column + 4);
         sheet->Label(line, column + 5, name, m_xfLeft);
         sheet->Merge(line, column + 5, line, column + 7);
