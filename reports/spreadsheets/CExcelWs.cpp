@@ -58,10 +58,13 @@ void CExcelWs::Merge(const QRect& area)
     if (merged.width() == 1 && merged.height() == 1)
         return;
     m_merged.push_back(merged);
-    for (auto& [position, cell] : m_cells) {
-        const auto [row, column] = position;
-        if (merged.contains(column, row) && (row != merged.top() || column != merged.left()))
-            cell.text.clear();
+    // Only the cells of the area, row by row: a sheet holds far more cells than one area.
+    for (int row = merged.top(); row <= merged.bottom(); ++row) {
+        for (auto it = m_cells.lower_bound({row, merged.left()});
+             it != m_cells.end() && it->first.first == row && it->first.second <= merged.right(); ++it) {
+            if (row != merged.top() || it->first.second != merged.left())
+                it->second.text.clear();
+        }
     }
 }
 
