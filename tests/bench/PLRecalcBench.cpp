@@ -3,7 +3,8 @@
 // MTTFd, of B10d and of a measure's DC, some excluded from faults), then each function's PFH
 // and PL, for 1,000 and 10,000 functions; prints the best of several runs beside the same
 // arithmetic over flat arrays of the same values, checks that both give the same bits and
-// exits non-zero when they differ or 10,000 functions take more than 25 ms.
+// exits non-zero when they differ or 10,000 functions take more than 25 ms would on the
+// machine where the flat arithmetic takes 0.66 ms.
 #include "plcalc/AnnexKTables.h"
 #include "plcalc/FuncData.h"
 #include "riskdata/CAccessPoints.h"
@@ -34,7 +35,9 @@ constexpr int Blocks = 2;
 constexpr int ElementsPerBlock = 3;
 constexpr int ElementsPerChannel = Blocks * ElementsPerBlock;
 constexpr int AccessPoints = 10;
-constexpr double BoundMs = 25.0;
+// 25 ms for 10,000 functions where the flat arithmetic takes 0.66 ms: machines differ by
+// several times, so the bound holds against the flat arithmetic of the same run.
+constexpr double BoundRatio = 25.0 / 0.66;
 constexpr int BoundFunctions = 10000;
 
 sbCategories categoryOf(int subsystem)
@@ -352,8 +355,9 @@ int main()
                     figures.modelMs, figures.flatMs, figures.modelMs / figures.flatMs,
                     figures.same ? "" : "  RESULTS DIFFER");
         passed = passed && figures.same;
-        if (functions == BoundFunctions && figures.modelMs > BoundMs) {
-            std::printf("bound missed: %d functions must take at most %.0f ms\n", functions, BoundMs);
+        if (functions == BoundFunctions && figures.modelMs > BoundRatio * figures.flatMs) {
+            std::printf("bound missed: %d functions must take at most %.1fx the flat arithmetic\n", functions,
+                        BoundRatio);
             passed = false;
         }
     }
