@@ -16,6 +16,7 @@
 #include "reports/CRTFHeaders.h"
 #include "reports/QentarPrint.h"
 #include "reports/RtfFormats.h"
+#include "reports/spreadsheets/ExcelCellFormat.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CResponsibleData.h"
 #include "riskdata/MachineData.h"
@@ -45,6 +46,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,7 @@ class CLayoutESSElement;
 class CXMLElementsDataTemplate;
 }
 namespace PerformanceLevelCalculation {
+class CommonSFData;
 struct PLSourceLookup;
 class Subsistema;
 class safeLimitCollection;
@@ -109,6 +112,9 @@ namespace UniversalDb {
 class CPLSourceLink;
 class CProductDataReg;
 }
+class CExcelRange;
+class CExcelWs;
+struct XlsFormat;
 namespace RisksAssessmentSpace {
 class CRiskZone;
 class MCData;
@@ -1467,9 +1473,102 @@ public:
                      RisksAssessmentSpace::RiskData* source, RisksAssessmentSpace::CRiskZone* sourcePoint,
                      RisksAssessmentSpace::CRiskZone* destinationPoint,
                      const std::vector<RisksAssessmentSpace::MCData*>* measures);
-    // The assessment of every access point as a workbook handed to the spreadsheet program:
-    // one row per hazard of each mode or task step. 1 when handed over.
-    int OnExcelExport() const;
+    // ---- risk assessment workbooks (reports/workbooks/CMovrekDocExcel*.cpp)
+    // The hazard table's Excel command: the basic risk data workbook, or the detailed risk
+    // assessment workbook with or without pictures, as the user chooses.
+    void OnExcelExport();
+    // The basic workbook to a file chosen in a save dialog, then opened.
+    void OnExcelExportNoAutomation();
+    // The detailed workbook of six linked sheets: written to file, or without one handed to the
+    // spreadsheet program. 0 for an empty sheet name or when it cannot be written or handed
+    // over; 1 otherwise, also when the risk sheet had nothing to show.
+    int SaveRiskAssessmentToXLS(const QString& riskSheetName, int withPictures, int withNonApplicable,
+                                const QString* file);
+    // The basic risk data workbook, one row per hazard. 1 when the file was written.
+    int SaveRiskDataToXLS(const QString& fileName, int withNonApplicable);
+    // The workbooks one Excel report work asks for; 1 when all were written.
+    int GenerateReportsForExcel(CPrintWorkExcel* work, const std::set<long>& accessPoints);
+    // Every Excel work of the report options, with the access points chosen for workbooks;
+    // 1 when each of them was written.
+    int RunExcelReportWorks();
+    void SetListAPsToPrintExcel(const std::set<quint32>& accessPoints);
+
+    // The text of one column of the risk sheet for one hazard: (row, first column, column index,
+    // hazard index, access point, mode, hazard, the column's cells over the hazard's rows, sheet,
+    // pictures flag). A function that writes its own cells answers an empty text.
+    using ColumnCellFunc = std::function<QString(int, int, long, int, RisksAssessmentSpace::CRiskZone&,
+                                                 RisksAssessmentSpace::ModeData&, RisksAssessmentSpace::RiskData&,
+                                                 CExcelRange&, CExcelWs&, int)>;
+    // Where a hazard's measures start on the corrective measures sheet.
+    struct MCSheetRow
+    {
+        int hazardIndex = 0;
+        long firstRow = 0;
+    };
+    using MeasureList = std::vector<std::unique_ptr<RisksAssessmentSpace::MCData>>;
+
+    // The state one workbook run leaves for the sheets after it: the cell format carried from
+    // sheet to sheet, the rows of the safety functions by code and of each hazard's measures by
+    // its list, the risk sheet's column functions and the risk data workbook's band formats.
+    ExcelCellFormat m_excelFormat;
+    std::map<QString, int> SFSheetRows;
+    std::map<const MeasureList*, MCSheetRow> MCSheetRows;
+    std::unordered_map<long, ColumnCellFunc> ColumnFuncs;
+    std::map<int, const XlsFormat*> LevelFormats;
+
+    // Rows 1 and 2: the title and the time the sheet was written.
+    void GenTimeAndTitleHeaderForExcelSheet(CExcelWs& sheet, const QString& title);
+    int OutputPrjInfoSheet(CExcelWs& sheet);
+    int OutputScoringSheet(CExcelWs& sheet, const QString& title);
+    void GenHdrForScores(CExcelWs& sheet, const QString& title, std::optional<CExcelRange>& titles);
+    // 0, writing nothing, without access points.
+    int OutputAccessPointsSheet(CExcelWs& sheet, const QString& title, int withPictures);
+    void GenHdrForAccessPoints(CExcelWs& sheet, const QString& title, std::optional<CExcelRange>& titles,
+                               int withPictures);
+    int OutputSFSheet(CExcelWs& sheet, const QString& title, int withPictures);
+    void GenHdrForSFSheet(CExcelWs& sheet, const QString& title, std::optional<CExcelRange>& titles);
+    // The row of one safety function; the number of rows written (0 without a function).
+    int GenSFRowInSheet(const PerformanceLevelCalculation::CommonSFData* function, int code, int accessPointNumber,
+                        CExcelWs& sheet, long row, long firstColumn, int withPictures);
+    int OutputMCSheet(CExcelWs& sheet, const QString& title, int withPictures);
+    void GenHdrForMCSheet(CExcelWs& sheet, const QString& title, std::optional<CExcelRange>& titles,
+                          int withPictures);
+    // One hazard's block of measures; the number of rows written.
+    long GenMCListInSheet(const MeasureList* measures, int hazardIndex, long accessPointId, CExcelWs& sheet,
+                          long firstRow, long firstColumn, const QString& safeguards,
+                          const std::vector<CPicture*>& safeguardPictures, int withPictures);
+    // 0 when the project has nothing to show on the sheet.
+    int OutputRiskAssessmentSheet(CExcelWs& sheet, const QString& title, int withPictures, int withNonApplicable);
+    // Rows 1 to 4 and the column functions; the number of columns.
+    unsigned GenHdrForRiskAssessmentSheet(CExcelWs& sheet, const QString& title, std::optional<CExcelRange>& titles);
+    // The rows of one access point; the number written.
+    long GenAPRiskAssessmentInSheet(RisksAssessmentSpace::CRiskZone* point, CExcelWs& sheet, long row,
+                                    long firstColumn, int withNonApplicable, int withPictures);
+    // The column functions of the risk sheet (ColumnCellFunc's arguments).
+#define QENTAR_COLUMN_CELL_FUNC(name)                                                                            \
+    QString name(int row, int firstColumn, long columnIndex, int hazardIndex, RisksAssessmentSpace::CRiskZone& point, \
+                 RisksAssessmentSpace::ModeData& mode, RisksAssessmentSpace::RiskData& hazard, CExcelRange& cells,     \
+                 CExcelWs& sheet, int withPictures)
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintRiskRowCell);
+    QENTAR_COLUMN_CELL_FUNC(FuncCellPrintHRNiFactors);
+    QENTAR_COLUMN_CELL_FUNC(FuncCellPrintHRNfFactors);
+    QENTAR_COLUMN_CELL_FUNC(FuncCellPrintHRNGapFactors);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintLevelHRNi);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintLevelHRNf);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintLevelHRNGap);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintHRNi);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintHRNf);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintHRNGap);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintGapSafeGuards);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintSFCode);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintSFLesion);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintSFFreq);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintSFProbability);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintSFPerformenceLevel);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintSFCategory);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintMCReference);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintMCPLr);
+#undef QENTAR_COLUMN_CELL_FUNC
     // The hazard with its measures and pictures goes to the clipboard as a hazard record and
     // its access point becomes the copy source; 1 when written.
     int OnCopyHazardToClipBoard(RisksAssessmentSpace::CRiskZone* point, const RisksAssessmentSpace::ModeData* mode,

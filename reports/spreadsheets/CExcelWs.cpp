@@ -91,3 +91,15 @@ void CExcelWs::AutoFitColumn(int column)
     if (width > 0.0)
         m_widths[column] = std::min(width, MaxColumnWidth);
 }
+
+double CExcelWs::RowHeight(int row) const
+{
+    // STUB-UNTIL-MERGED
+    const auto found = m_heights.find(row);
+    return found == m_heights.end() ? 15.0 : found->second;
+}
+
+void CExcelWs::AutoFitRow(int /*row*/)
+{
+    // STUB-UNTIL-MERGED
+}

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 
 #include <array>
@@ -25,6 +26,8 @@ struct ExcelCellStyle
     quint32 fontColor = 0;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
     // COLORREF; none for no fill.
     std::optional<quint32> fill;
     // The weight of each black edge (Excel::xlThin, ...); 0 for none.
@@ -81,15 +84,29 @@ public:
     // Points; rows without one keep the default height.
     void SetRowHeight(int row, double height) { m_heights[row] = height; }
     const std::map<int, double>& RowHeights() const { return m_heights; }
-    // A PNG picture whose top left corner lies on the cell (row, column).
+    // The height of the row in points, the default one when none was set.
+    double RowHeight(int row) const;
+    // Sets each row to the height its tallest wrapped cell needs; a row without text keeps
+    // its height.
+    void AutoFitRow(int row);
+    // A PNG picture whose top left corner lies on the cell (row, column), moved by the
+    // offsets (points) into it; a picture without a size keeps the image's own. Placed
+    // pictures move and size with their cells.
     struct Picture
     {
         int row = 1;
         int column = 1;
         QByteArray png;
+        double left = 0.0;
+        double top = 0.0;
+        std::optional<QSizeF> size;
     };
     void InsertPicture(int row, int column, QByteArray png) { m_pictures.push_back({row, column, std::move(png)}); }
+    void PlacePicture(Picture picture) { m_pictures.push_back(std::move(picture)); }
     const std::vector<Picture>& Pictures() const { return m_pictures; }
+    // A link from the cell to a place in the workbook ("'Sheet'!A5"); a later one replaces it.
+    void AddHyperlink(int row, int column, const QString& subAddress) { m_links[{row, column}] = subAddress; }
+    const std::map<std::pair<int, int>, QString>& Hyperlinks() const { return m_links; }
     // Character widths of the default font; none for the default width.
     std::optional<double> ColumnWidth(int column) const;
     const std::map<int, double>& ColumnWidths() const { return m_widths; }
@@ -107,4 +124,5 @@ private:
     std::map<int, double> m_widths;
     std::map<int, double> m_heights;
     std::vector<Picture> m_pictures;
+    std::map<std::pair<int, int>, QString> m_links;
 };

@@ -16,14 +16,28 @@ bool isHorizontalAlignment(short value)
 
 } // namespace
 
-void ExcelApplyCellFormat(const CExcelRange& range, const ExcelCellFormat& format)
+void ExcelApplyFontFormat(const CExcelRange& range, const ExcelCellFormat& format)
 {
     range.ForEachCell([&format](ExcelCellStyle& style) {
-        style.fontName = format.fontName;
-        style.fontSize = format.fontSize;
-        style.fontColor = format.fontColor;
         style.bold = (format.flags & ExcelCellFormat::Bold) != 0;
         style.italic = (format.flags & ExcelCellFormat::Italic) != 0;
+        style.fontSize = format.fontSize;
+        style.fontColor = format.fontColor;
+        style.fontName = format.fontName;
+        style.underline = format.underline != Excel::xlUnderlineStyleNone;
+        style.strikethrough = (format.flags & ExcelCellFormat::Strikethrough) != 0;
+    });
+}
+
+void ExcelSetInteriorColor(const CExcelRange& range, quint32 colorref)
+{
+    range.ForEachCell([colorref](ExcelCellStyle& style) { style.fill = colorref; });
+}
+
+void ExcelApplyCellFormat(const CExcelRange& range, const ExcelCellFormat& format)
+{
+    ExcelApplyFontFormat(range, format);
+    range.ForEachCell([&format](ExcelCellStyle& style) {
         if (format.flags & ExcelCellFormat::Fill)
             style.fill = format.fillColor;
         if (format.flags & ExcelCellFormat::AllBorders)

@@ -19,6 +19,9 @@ constexpr int xlThin = 2;
 constexpr int xlMedium = -4138;
 constexpr int xlThick = 4;
 constexpr int xlWorksheet = -4167;
+// Underline styles.
+constexpr int xlUnderlineStyleNone = -4142;
+constexpr int xlUnderlineStyleSingle = 2;
 } // namespace Excel
 
 // How an export formats the cells it writes. Each export keeps its own, starting from these
@@ -31,12 +34,16 @@ struct ExcelCellFormat
         Fill = 0x4,
         Bold = 0x8,
         Italic = 0x20,
+        Strikethrough = 0x200,
     };
 
     quint32 flags = AllBorders | BorderAround;
     // COLORREF: red in the low byte.
     quint32 fillColor = 0xC8C8C8;
     double fontSize = 10.0;
+    int underline = Excel::xlUnderlineStyleNone;
+    // Points; the writers give it to every row they write before fitting them.
+    double rowHeight = 16.0;
     quint32 fontColor = 0;
     QString fontName = QStringLiteral("Arial");
     int borderWeight = Excel::xlThin;
@@ -46,5 +53,9 @@ struct ExcelCellFormat
 // BorderAround a black continuous line around the range; with AllBorders every edge of every
 // cell, in the format's border weight.
 void ExcelApplyCellFormat(const CExcelRange& range, const ExcelCellFormat& format);
+// Only the font of the format: bold, italic, size, colour, face, underline, strikethrough.
+void ExcelApplyFontFormat(const CExcelRange& range, const ExcelCellFormat& format);
+// The fill of every cell of the range, whatever the format says.
+void ExcelSetInteriorColor(const CExcelRange& range, quint32 colorref);
 // Excel's alignment constants (xlCenter, xlTop, ...); others leave that direction as it was.
 void ExcelSetRangeAlignment(const CExcelRange& range, short vertical, short horizontal);

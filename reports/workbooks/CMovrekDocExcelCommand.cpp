@@ -1,0 +1,10 @@
+#include "document/CMovrekDoc.h"
+
+#include "reports/spreadsheets/CExcelRange.h"
+#include "reports/spreadsheets/CExcelWs.h"
+
+// STUB-UNTIL-MERGED
+
+void CMovrekDoc::OnExcelExport() {}
+
+void CMovrekDoc::OnExcelExportNoAutomation() {}
