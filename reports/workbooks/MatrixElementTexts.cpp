@@ -1,12 +1,11 @@
 #include "reports/workbooks/MatrixElementTexts.h"
 
-#include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutTypedElement.h"
 #include "layout/elementAddInfo.h"
+#include "reports/workbooks/WorkbookUserLocale.h"
 
-#include <QLocale>
 
 namespace LayoutMatrixSpace::MatrixElementTexts {
 
@@ -57,8 +56,7 @@ QString Channels(const elementAddInfo& info)
 
 QString UpperCase(const QString& text)
 {
-    IAppInterface* app = IAppInterface::instance();
-    return (app ? QLocale(app->GetUserLocaleName()) : QLocale::c()).toUpper(text);
+    return WorkbookUserLocale().toUpper(text);
 }
 
 } // namespace LayoutMatrixSpace::MatrixElementTexts
