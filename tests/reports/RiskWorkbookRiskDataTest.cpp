@@ -288,6 +288,23 @@ TEST_F(RiskDataWorkbook, BandsShareAColourOnlyWhenTheyHaveItOrThePaletteIsFull)
     EXPECT_EQ(indices.at(56), indices.at(31));
 }
 
+TEST_F(RiskDataWorkbook, AMatrixTemplateColoursItsMatrixValues)
+{
+    userDefHRN scoring = scoringOf(3, ThreeColours);
+    ASSERT_EQ(scoring.SetFunctionFactor(3, QStringLiteral("F1*F2")), 1);
+    ASSERT_EQ(scoring.SetSeverityFactor(1), 1);
+    int code = 0;
+    scoring.AddHRNMatrixValue(QStringLiteral("Acceptable"), code, 0x336699);
+    scoring.AddHRNMatrixValue(QStringLiteral("Intolerable"), code, 0x102030);
+    Biff8Palette palette;
+
+    const std::map<int, int> indices = RiskDataSheet::BandColorIndices(scoring, palette);
+
+    ASSERT_EQ(indices.size(), 2u);
+    EXPECT_EQ(palette.Rgb(indices.at(1)), 0x996633u);
+    EXPECT_EQ(palette.Rgb(indices.at(2)), 0x302010u);
+}
+
 TEST_F(RiskDataWorkbook, AGapWithoutScoreShowsTheNotAssignedTextInBothResultCells)
 {
     app.texts[{QStringLiteral("REPORT_MSG"), QStringLiteral("NOASSIGN_LABEL")}] = QStringLiteral("Unassigned");
