@@ -250,9 +250,9 @@ void RiskDataSheet::writeAccessPoint(const CRiskZone& point, int withNonApplicab
 void RiskDataSheet::writeHazard(const CRiskZone& point, int hazardIndex, const RiskData& hazard)
 {
     const auto& entry = point.GetGenericRiskData()[size_t(hazardIndex)];
-    const QString type = entry ? riskDataHazardType(entry->GetCode()) : riskDataHazardType(-1);
-    writePlain(3, QStringLiteral("%1.%2 - %3").arg(riskDataTwoDigits(point.GetID()), QString::number(hazardIndex + 1), type),
-               Xls::FormatText, Xls::HAlignLeft);
+    const QString type = riskDataHazardType(entry ? entry->GetCode() : -1);
+    const QString position = riskDataTwoDigits(point.GetID()) + QLatin1Char('.') + QString::number(hazardIndex + 1);
+    writePlain(3, position + QStringLiteral(" - ") + type, Xls::FormatText, Xls::HAlignLeft);
     const XlsCell named = m_sheet->Cell(m_row, 3);
     named.SetFontColor(Xls::ColorBlack);
     named.SetFillColor(Xls::ColorGrey25);

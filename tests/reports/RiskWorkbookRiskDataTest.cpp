@@ -73,7 +73,8 @@ protected:
     RiskDataWorkbook()
     {
         document.SetFrame(&frame);
-        services.riskDescriptions = {{CrushingCode, QStringLiteral("Crushing")}, {CuttingCode, QStringLiteral("Cutting")}};
+        services.riskDescriptions = {{CrushingCode, QStringLiteral("Crushing")},
+                                     {CuttingCode, QStringLiteral("Cutting")}};
         services.modeNames = {{1, QStringLiteral("Normal operation")}, {ModeData::ModeOther, QStringLiteral("Other")}};
         useScoring(4, ThreeColours);
     }
@@ -316,7 +317,8 @@ TEST_F(RiskDataWorkbook, AGapWithoutScoreShowsTheNotAssignedTextInBothResultCell
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         document.GetAccessPointsArray().RemoveAll();
-        ModeData& mode = addMode(addPoint(7, QStringLiteral("Infeed"), {CrushingCode}), 1, -1, QStringLiteral("Normal"));
+        CRiskZone& point = addPoint(7, QStringLiteral("Infeed"), {CrushingCode});
+        ModeData& mode = addMode(point, 1, -1, QStringLiteral("Normal"));
         score(*mode.GetAt(0), HazardTest::Gap, c.value, c.value);
 
         const CExcelWs& sheet = write();
