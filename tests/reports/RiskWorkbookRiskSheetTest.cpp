@@ -1,7 +1,7 @@
+#include "RiskWorkbookSheetHost.h"
 #include "report/HazardReportSupport.h"
 
 #include "document/CMovrekDoc.h"
-#include "reports/spreadsheets/ExcelWorkbook.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
@@ -12,11 +12,13 @@
 
 #include <QRect>
 
+#include <algorithm>
+
 namespace RiskWorkbookRiskSheetTest {
 
-// A document with the scoring template, the texts and the services of the risk sheet, and a
-// sheet to write it on.
-struct RiskSheetProject : DocumentTestHost::HazardDocument
+// A project scored with a template of known factors and bands, with the hazard and mode
+// names of the language database, and the risk sheet written on the host's sheet.
+struct RiskSheetProject : RiskWorkbookSheetHost
 {
     using CRiskZone = RisksAssessmentSpace::CRiskZone;
     using RiskData = RisksAssessmentSpace::RiskData;
@@ -50,9 +52,7 @@ struct RiskSheetProject : DocumentTestHost::HazardDocument
     static constexpr int GapHRN = 26;
     static constexpr int Safeguards = 27;
 
-    DocumentTestHost::RecordingFrame frame;
-    ExcelSheets sheets;
-    CExcelWs& sheet = *sheets.Add(nullptr, 1, Excel::xlWorksheet);
+    HazardTest::ScriptedServices services;
 
     explicit RiskSheetProject(int factors = 2)
     {
@@ -60,37 +60,24 @@ struct RiskSheetProject : DocumentTestHost::HazardDocument
         document.GetHRNFactorsObj() = HazardReportTest::productScoring(factors);
         document.GetHRNFactorsObj().SetHRNMaxFactor(3, 20);
         services.scoring = &document.GetHRNFactorsObj();
-        services.riskDescriptions = {{7, QStringLiteral("Crushing")}, {3, QStringLiteral("Cutting")}};
+        services.riskDescriptions = {{1, QStringLiteral("Crushing")}, {2, QStringLiteral("Cutting")}};
         services.modeNames = {{1, QStringLiteral("Normal operation")}};
-        document.SetFrame(&frame);
     }
-    ~RiskSheetProject() { document.SetFrame(nullptr); }
-    RiskSheetProject(const RiskSheetProject&) = delete;
-    RiskSheetProject& operator=(const RiskSheetProject&) = delete;
 
-    // An access point of type Z with one entry per code and the mode of operation 1, every
-    // hazard applied, described "hazard <i>" and scored "mid" on every factor before and "low" after.
-    CRiskZone& addPoint(int id, const QString& name, const std::vector<int>& codes)
+    // An access point of type Z with hazards of codes 1 .. count in the mode of operation 1,
+    // described "hazard <i>" and scored "mid" on every factor before and "low" after.
+    CRiskZone& addPoint(int id, const QString& name, int count)
     {
-        auto zone = std::make_unique<CRiskZone>();
-        zone->SetID(id);
-        zone->SetAccessPointType(3);
-        zone->SetDescription(name);
-        for (int code : codes)
-            zone->AddRiskCode(code, 2);
-        zone->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
-        CRiskZone& added = *zone;
-        document.GetAccessPointsArray().Add(std::move(zone));
-        for (int i = 0; i < int(codes.size()); ++i) {
+        CRiskZone& added = RiskWorkbookSheetHost::addPoint(id, 3, count);
+        added.SetDescription(name);
+        for (int i = 0; i < count; ++i) {
             RiskData& made = hazard(added, i);
-            made.SetApplied(1);
             made.SetDescription(QStringLiteral("hazard %1").arg(i));
             score(made, userDefHRN::HRNInitial, Mid);
             score(made, userDefHRN::HRNFinal, Low);
         }
         return added;
     }
-    static RiskData& hazard(const CRiskZone& point, int index) { return *point.GetModesLst().front()->GetAt(index); }
     void score(RiskData& scored, int stage, int valueId)
     {
         const userDefHRN& scoring = document.GetHRNFactorsObj();
@@ -102,29 +89,10 @@ struct RiskSheetProject : DocumentTestHost::HazardDocument
     {
         return document.OutputRiskAssessmentSheet(sheet, QStringLiteral("Risks"), withPictures, withNonApplicable);
     }
-    QString text(int row, int column) const
-    {
-        const auto found = sheet.CellsByPosition().find({row, column});
-        return found == sheet.CellsByPosition().end() ? QString() : found->second.text;
-    }
-    const ExcelCellStyle& style(int row, int column) { return sheet.Cell(row, column).style; }
     bool merged(const QRect& area) const
     {
         const auto& areas = sheet.MergedAreas();
         return std::find(areas.begin(), areas.end(), area) != areas.end();
-    }
-    // The row's texts from column 1 to the last written one.
-    QStringList rowTexts(int row) const
-    {
-        QStringList texts;
-        for (const auto& [position, cell] : sheet.CellsByPosition()) {
-            if (position.first != row)
-                continue;
-            while (texts.size() < position.second - 1)
-                texts << QString();
-            texts << cell.text;
-        }
-        return texts;
     }
 };
 
@@ -154,7 +122,7 @@ TEST(RiskWorkbookRiskSheetColumns, TitlesFollowTheFactorsOfTheTemplateAndTheGapD
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factors * 10 + c.gap);
         RiskWorkbookRiskSheetTest::RiskSheetProject fixture(c.factors);
-        RisksAssessmentSpace::CRiskZone& point = fixture.addPoint(1, QStringLiteral("Press"), {7});
+        RisksAssessmentSpace::CRiskZone& point = fixture.addPoint(1, QStringLiteral("Press"), 1);
         if (c.gap)
             fixture.hazard(point, 0).GetGapData().AddStatus(QStringLiteral("Fence"));
         std::optional<CExcelRange> titles;
@@ -163,8 +131,8 @@ TEST(RiskWorkbookRiskSheetColumns, TitlesFollowTheFactorsOfTheTemplateAndTheGapD
         ASSERT_TRUE(titles);
         EXPECT_EQ(titles->Area(), QRect(1, 4, int(c.columns), 1));
         EXPECT_EQ(fixture.document.ColumnFuncs.size(), size_t(c.columns));
-        const QStringList row = fixture.rowTexts(4);
-        ASSERT_EQ(row.size(), qsizetype(c.columns));
+        const QStringList row = fixture.rowTexts(4, int(c.columns));
+        EXPECT_TRUE(fixture.text(4, int(c.columns) + 1).isEmpty());
         for (int column : c.levelColumns) {
             EXPECT_EQ(row[column - 1], QStringLiteral("Level")) << column;
             EXPECT_EQ(row[column], QStringLiteral("HRN")) << column;
@@ -192,7 +160,7 @@ TEST(RiskWorkbookRiskSheetColumns, TitlesFollowTheFactorsOfTheTemplateAndTheGapD
 
 TEST_F(RiskWorkbookRiskSheet, AHazardWithThreeMeasuresSpansThreeRowsMergedOutsideTheMeasureColumns)
 {
-    CRiskZone& point = addPoint(4, QStringLiteral("Press"), {7, 3});
+    CRiskZone& point = addPoint(4, QStringLiteral("Press"), 2);
     point.AddSF(5, PerformanceLevelCalculation::FuncData());
     point.GetSFByCode(5)->SetPLrOption(PerformanceLevelCalculation::PLrDirect);
     point.GetSFByCode(5)->SetDirectPLr('d');
@@ -239,7 +207,7 @@ TEST_F(RiskWorkbookRiskSheet, AHazardWithThreeMeasuresSpansThreeRowsMergedOutsid
 
 TEST_F(RiskWorkbookRiskSheet, HazardsThatDoNotApplyAreLeftOutOrGreyWithoutBandsAndMeasures)
 {
-    CRiskZone& point = addPoint(2, QStringLiteral("Saw"), {7, 3});
+    CRiskZone& point = addPoint(2, QStringLiteral("Saw"), 2);
     RiskData& inactive = hazard(point, 1);
     inactive.SetApplied(0);
     inactive.GetGapData().AddStatus(QStringLiteral("Fence"));
@@ -268,7 +236,7 @@ TEST_F(RiskWorkbookRiskSheet, HazardsThatDoNotApplyAreLeftOutOrGreyWithoutBandsA
 
 TEST_F(RiskWorkbookRiskSheet, GapDataAddsTheGapBlockAndItsFrame)
 {
-    CRiskZone& point = addPoint(1, QStringLiteral("Press"), {7});
+    CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
     EXPECT_EQ(write(), 1);
     // Four frames of medium lines from the titles to the last row: 1-5, 6-12, 13-18, 19-22.
     for (const auto& [left, right] : {std::pair{1, 5}, {6, 12}, {13, 18}, {19, 22}}) {
@@ -299,19 +267,20 @@ TEST_F(RiskWorkbookRiskSheet, GapDataAddsTheGapBlockAndItsFrame)
 TEST_F(RiskWorkbookRiskSheet, AProjectWithoutHazardsHasNothingToShow)
 {
     EXPECT_EQ(write(), 0);
-    EXPECT_EQ(rowTexts(4).size(), 22);
+    EXPECT_EQ(text(4, 22), QStringLiteral("HRN"));
+    EXPECT_FALSE(sheet.CellsByPosition().count({4, 23}));
     // The frames enclose the titles alone.
     EXPECT_EQ(style(4, 1).borders[ExcelCellStyle::Bottom], Excel::xlMedium);
     EXPECT_FALSE(sheet.CellsByPosition().count({5, 1}));
 
-    CRiskZone& point = addPoint(1, QStringLiteral("Press"), {7});
+    CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
     hazard(point, 0).SetApplied(0);
     EXPECT_EQ(write(0), 0);
 }
 
 TEST_F(RiskWorkbookRiskSheet, SafetyFunctionCodesLinkToTheirRowsWhenTheFunctionsSheetHoldsThem)
 {
-    CRiskZone& point = addPoint(3, QStringLiteral("Press"), {7});
+    CRiskZone& point = addPoint(3, QStringLiteral("Press"), 1);
     HazardTest::giveMeasures(hazard(point, 0), {HazardTest::measure({1}, 0, 2), HazardTest::measure({1}, 0, 9)});
     document.SFSheetRows[QStringLiteral("Z03.2")] = 12;
     document.SFSheetRows[QStringLiteral("Z04.9")] = 20;
@@ -328,7 +297,7 @@ TEST_F(RiskWorkbookRiskSheet, SafetyFunctionCodesLinkToTheirRowsWhenTheFunctions
 
 TEST_F(RiskWorkbookRiskSheet, TheCategoryShowsOnlyUnderTheANSIRIAGraph)
 {
-    CRiskZone& point = addPoint(1, QStringLiteral("Press"), {7});
+    CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
     point.AddSF(5, PerformanceLevelCalculation::FuncData());
     point.GetSFByCode(5)->SetCategory(PerformanceLevelCalculation::Category3);
     document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
@@ -349,7 +318,7 @@ TEST_F(RiskWorkbookRiskSheet, TheCategoryShowsOnlyUnderTheANSIRIAGraph)
 
 TEST_F(RiskWorkbookRiskSheet, TheHazardColumnsTakeTheirWidthsFromTheFirstHazardOnly)
 {
-    CRiskZone& point = addPoint(1, QStringLiteral("Press"), {7, 3});
+    CRiskZone& point = addPoint(1, QStringLiteral("Press"), 2);
     hazard(point, 0).SetApplied(0);
     write(0);
     EXPECT_NE(sheet.ColumnWidth(4), std::optional<double>(40.0));
@@ -364,7 +333,7 @@ TEST_F(RiskWorkbookRiskSheet, TheHazardColumnsTakeTheirWidthsFromTheFirstHazardO
 TEST_F(RiskWorkbookRiskSheet, TheStatusTextIsFilledSafely)
 {
     app.texts[{QStringLiteral("REPORT_MSG"), QStringLiteral("LABEL_PROCAPMODE")}] = QStringLiteral("%s / %s / %s");
-    addPoint(1, QStringLiteral("Press"), {7});
+    addPoint(1, QStringLiteral("Press"), 1);
     write();
     EXPECT_EQ(frame.steps.last(), QStringLiteral("SetStatusBarText Press / Normal operation / %s"));
 }
