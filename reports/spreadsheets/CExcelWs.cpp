@@ -82,32 +82,53 @@ CExcelRange CExcelWs::Cells()
     return {*this, QRect(1, 1, MaxColumns, MaxRows)};
 }
 
+std::vector<QRect> CExcelWs::mergedAreasIn(const QRect& area) const
+{
+    std::vector<QRect> found;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        for (auto it = m_mergedAt.lower_bound({row, area.left()});
+             it != m_mergedAt.end() && it->first.first == row && it->first.second <= area.right(); ++it) {
+            if (std::find(found.begin(), found.end(), it->second) == found.end())
+                found.push_back(it->second);
+        }
+    }
+    return found;
+}
+
 void CExcelWs::Merge(const QRect& area)
 {
+    // Only the cells of the areas are looked at: a sheet holds far more cells and merged
+    // areas than one area touches.
     QRect merged = area;
+    std::vector<QRect> touched;
     for (bool grown = true; grown;) {
-        grown = false;
-        for (auto it = m_merged.begin(); it != m_merged.end(); ++it) {
-            if (it->intersects(merged)) {
-                merged = merged.united(*it);
-                m_merged.erase(it);
-                grown = true;
-                break;
-            }
-        }
+        touched = mergedAreasIn(merged);
+        const QRect before = merged;
+        for (const QRect& other : touched)
+            merged = merged.united(other);
+        grown = merged != before;
     }
     // The spreadsheet program leaves a single cell as it is.
     if (merged.width() == 1 && merged.height() == 1)
         return;
+    for (const QRect& other : touched)
+        m_merged.erase(std::find(m_merged.begin(), m_merged.end(), other));
     m_merged.push_back(merged);
-    // Only the cells of the area, row by row: a sheet holds far more cells than one area.
     for (int row = merged.top(); row <= merged.bottom(); ++row) {
+        for (int column = merged.left(); column <= merged.right(); ++column)
+            m_mergedAt[{row, column}] = merged;
         for (auto it = m_cells.lower_bound({row, merged.left()});
              it != m_cells.end() && it->first.first == row && it->first.second <= merged.right(); ++it) {
             if (row != merged.top() || it->first.second != merged.left())
                 it->second.text.clear();
         }
     }
+}
+
+bool CExcelWs::IsHiddenByMerge(int row, int column) const
+{
+    const auto found = m_mergedAt.find({row, column});
+    return found != m_mergedAt.end() && found->second.topLeft() != QPoint(column, row);
 }
 
 std::optional<double> CExcelWs::ColumnWidth(int column) const
@@ -118,8 +139,7 @@ std::optional<double> CExcelWs::ColumnWidth(int column) const
 
 bool CExcelWs::isMerged(int row, int column) const
 {
-    return std::any_of(m_merged.begin(), m_merged.end(),
-                       [row, column](const QRect& area) { return area.contains(column, row); });
+    return m_mergedAt.count({row, column}) != 0;
 }
 
 void CExcelWs::AutoFitColumn(int column)

@@ -84,6 +84,8 @@ public:
     // A single cell stays unmerged.
     void Merge(const QRect& area);
     const std::vector<QRect>& MergedAreas() const { return m_merged; }
+    // A cell of a merged area other than its top left one, which holds no text.
+    bool IsHiddenByMerge(int row, int column) const;
 
     void SetColumnWidth(int column, double width) { m_widths[column] = width; }
     // Points; rows without one keep the default height.
@@ -128,11 +130,15 @@ public:
 
 private:
     bool isMerged(int row, int column) const;
+    // The merged areas holding cells of the area.
+    std::vector<QRect> mergedAreasIn(const QRect& area) const;
 
     ExcelSheets* m_sheets;
     QString m_name;
     CellMap m_cells;
     std::vector<QRect> m_merged;
+    // The merged area of each merged cell.
+    std::map<std::pair<int, int>, QRect> m_mergedAt;
     std::map<int, double> m_widths;
     std::map<int, double> m_heights;
     std::vector<Picture> m_pictures;

@@ -9,13 +9,12 @@
 
 namespace {
 
-// Merges the range of row and columns and writes the text into it, as the spreadsheet program
-// keeps it: in the first cell.
+// The cells of the row between the columns, merged and holding the text.
 CExcelRange titleBlockCells(CExcelWs& sheet, int row, int firstColumn, int lastColumn, const QString& text)
 {
     const CExcelRange cells = ExcelGetRange(sheet.Cells(), row, firstColumn, row, lastColumn);
     cells.Merge();
-    cells.Item(1, 1).SetValue2(text);
+    cells.SetValue2(text);
     return cells;
 }
 

@@ -103,6 +103,13 @@ TEST(CExcelWs, MergingATouchedAreaTakesItIn)
     // A range over two areas makes one of the three.
     ExcelGetRange(cells, 9, 1, 11, 1).Merge();
     EXPECT_EQ(sheet->MergedAreas(), areas({QRect(7, 1, 3, 1), QRect(1, 7, 1, 6)}));
+    // A text set on merged cells stays in the top left one.
+    ExcelGetRange(cells, 1, 6, 2, 9).SetValue2("Zone");
+    for (const auto& [row, column, text] : {std::tuple{1, 6, "Zone"}, {1, 7, "Zone"}, {1, 8, ""}, {1, 9, ""},
+                                            {2, 7, "Zone"}, {7, 1, "Guards"}, {12, 1, ""}}) {
+        EXPECT_EQ(sheet->Cell(row, column).text, text) << row << ", " << column;
+        EXPECT_EQ(sheet->IsHiddenByMerge(row, column), QString(text).isEmpty()) << row << ", " << column;
+    }
 }
 
 TEST(ExcelCellFormat, FlagsChooseFillAndBorders)
