@@ -337,3 +337,22 @@ TEST_F(RiskWorkbookRiskSheet, TheStatusTextIsFilledSafely)
     write();
     EXPECT_EQ(frame.steps.last(), QStringLiteral("SetStatusBarText Press / Normal operation / %s"));
 }
+
+TEST_F(RiskWorkbookRiskSheet, HazardPicturesFillTheirCellsOnlyInTheWorkbookWithPictures)
+{
+    CRiskZone& point = addPoint(1, QStringLiteral("Press"), 2);
+    point.GetGenericRiskData()[1]->SetInitialDetailPicture(testBitmap(40, 30), 1000, 1000);
+
+    write(1, 0);
+    EXPECT_TRUE(sheet.Pictures().empty());
+
+    write(1, 1);
+    ASSERT_EQ(sheet.Pictures().size(), 1u);
+    const CExcelWs::Picture& picture = sheet.Pictures().front();
+    // The second hazard's cell of the picture column, 1.5 points in from its corner.
+    EXPECT_EQ(picture.row, 6);
+    EXPECT_EQ(picture.column, 6);
+    EXPECT_EQ(picture.top, 1.5);
+    EXPECT_EQ(picture.left, 1.5);
+    EXPECT_TRUE(text(6, 6).isEmpty());
+}
