@@ -356,3 +356,44 @@ TEST_F(RiskWorkbookRiskSheet, HazardPicturesFillTheirCellsOnlyInTheWorkbookWithP
     EXPECT_EQ(picture.left, 1.5);
     EXPECT_TRUE(text(6, 6).isEmpty());
 }
+
+TEST_F(RiskWorkbookRiskSheet, TheFunctionColumnsReadTheProjectsPLModelAndRiskGraph)
+{
+    CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
+    PerformanceLevelCalculation::FuncData standard;
+    standard.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    standard.SetDirectPLr('c');
+    point.AddSF(5, standard);
+    PerformanceLevelCalculation::FuncDataPLGfx diagram;
+    diagram.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    diagram.SetDirectPLr('e');
+    document.GetPLGfxData().AddSafetyFunction(5, diagram);
+    MCData linked = HazardTest::measure({1}, 0, 5);
+    linked.SetLesion(1);
+    linked.SetFreq(4);
+    linked.SetProbability(6);
+    HazardTest::giveMeasures(hazard(point, 0), {linked, HazardTest::measure({2})});
+    for (const auto& [table, prefix] : {std::pair{"PATH_CATEGORIAS", "ISO"}, {"PATH_CATEGORIAS_SIL", "SIL"}})
+        for (int id : {1, 4, 6})
+            app.descriptions[{QLatin1String(table), id}] = QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(id);
+
+    const struct
+    {
+        int model;
+        int graph;
+        QString level;
+        QString prefix;
+    } cases[] = {
+        {CMovrekDoc::StandardPLModel, RiskGraph::ISO13849, QStringLiteral("c"), QStringLiteral("ISO")},
+        {CMovrekDoc::PLDiagramModel, RiskGraph::IEC62061, QStringLiteral("e"), QStringLiteral("SIL")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        document.SetPLCalculationModule(c.model);
+        document.SetNormativeGraph(c.graph);
+        write();
+        EXPECT_EQ(rowTexts(5, Category).mid(SFCode - 1),
+                  QStringList({"Z01.5", c.prefix + " 1", c.prefix + " 4", c.prefix + " 6", c.level, ""}));
+        EXPECT_EQ(rowTexts(6, Category).mid(SFCode - 1), QStringList({"", "", "", "", "", ""}));
+    }
+}
