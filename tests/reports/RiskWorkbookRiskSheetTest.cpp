@@ -397,3 +397,22 @@ TEST_F(RiskWorkbookRiskSheet, TheFunctionColumnsReadTheProjectsPLModelAndRiskGra
         EXPECT_EQ(rowTexts(6, Category).mid(SFCode - 1), QStringList({"", "", "", "", "", ""}));
     }
 }
+
+TEST_F(RiskWorkbookRiskSheet, TheReferencesLinkToTheRowsOfTheirMeasures)
+{
+    CRiskZone& point = addPoint(3, QStringLiteral("Press"), 2);
+    HazardTest::giveMeasures(hazard(point, 0), {HazardTest::measure({1})});
+    HazardTest::giveMeasures(hazard(point, 1),
+                             {HazardTest::measure({1}), HazardTest::measure({2}), HazardTest::measure({3})});
+    document.MCSheetRows[hazard(point, 1).GetMCData()] = {1, 9};
+
+    write();
+    // The first hazard's measures were not listed on the measures sheet: no references.
+    EXPECT_TRUE(text(5, Reference).isEmpty());
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(text(5 + k, Reference), QString::asprintf("MC%02d.Z03.H02", k)) << k;
+        const auto link = sheet.Hyperlinks().find({5 + k, Reference});
+        ASSERT_NE(link, sheet.Hyperlinks().end()) << k;
+        EXPECT_EQ(link->second, QStringLiteral("'Corrective Measures'!A%1").arg(9 + k - 1));
+    }
+}
