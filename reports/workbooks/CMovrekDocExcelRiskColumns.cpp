@@ -105,10 +105,6 @@ QString riskColumnGraphAnswer(int graph, int answer)
     return text;
 }
 
-} // namespace
-
-namespace {
-
 // The safety function that carries the measure, in the model the project calculates with.
 const CommonSFData* riskColumnFunction(CMovrekDoc& document, const CRiskZone& point, const MCData& measure)
 {
