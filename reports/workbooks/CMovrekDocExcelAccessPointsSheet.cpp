@@ -7,6 +7,7 @@
 #include "reports/spreadsheets/ExcelCellFormat.h"
 #include "reports/spreadsheets/ExcelPictures.h"
 #include "reports/spreadsheets/ExcelWriters.h"
+#include "reports/workbooks/WorkbookLabels.h"
 #include "riskdata/AccessPointTypes.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr int accessPointsTitleRow = 3;
 constexpr quint32 accessPointsGrey = 0xC8C8C8;
 constexpr quint32 accessPointsWhite = 0xFFFFFF;
-
-QString accessPointsText(const char* section, const char* key, const char* english)
-{
-    return IAppInterface::TextOf(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(english));
-}
 
 // Code, type, description and the four texts of the access point's own machine, empty
 // without one.
@@ -54,13 +50,16 @@ void CMovrekDoc::GenHdrForAccessPoints(CExcelWs& sheet, const QString& title, st
     format.fontSize = 10.0;
     QStringList texts;
     if (withPictures)
-        texts << accessPointsText("REPORT_MSG", "LABEL_APOINTIMG", "ACCESS POINT IMAGE");
-    texts << accessPointsText("RODEDEZAV_UI", "COL_CODE", "Code") << accessPointsText("RODEDEZAV_UI", "COL_TYPE", "Type")
-          << accessPointsText("RODEDEZAV_UI", "LABEL_FUNCDESC", "Functional Description")
-          << accessPointsText("MOVREK_UI", "IDC_SBUILDER", "Builder")
-          << accessPointsText("MOVREK_UI", "IDC_SMACHINEDESC", "Machine Description")
-          << accessPointsText("REPORT_MSG", "MODSN_LABEL", "Model and serial num.:")
-          << accessPointsText("MOVREK_UI", "IDC_SMACHINEBUILDDATE", "Manufacture date:");
+        texts = WorkbookLabelTexts({{"REPORT_MSG", "LABEL_APOINTIMG", "ACCESS POINT IMAGE"}});
+    texts << WorkbookLabelTexts({
+        {"RODEDEZAV_UI", "COL_CODE", "Code"},
+        {"RODEDEZAV_UI", "COL_TYPE", "Type"},
+        {"RODEDEZAV_UI", "LABEL_FUNCDESC", "Functional Description"},
+        {"MOVREK_UI", "IDC_SBUILDER", "Builder"},
+        {"MOVREK_UI", "IDC_SMACHINEDESC", "Machine Description"},
+        {"REPORT_MSG", "MODSN_LABEL", "Model and serial num.:"},
+        {"MOVREK_UI", "IDC_SMACHINEBUILDDATE", "Manufacture date:"},
+    });
     titles = ExcelWriteCellAcross(sheet, accessPointsTitleRow, 1, texts, true, true, Excel::xlCenter, Excel::xlLeft,
                                   format);
 }

@@ -1,32 +1,16 @@
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
 #include "document/ReportProjectFacts.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/ExcelCellFormat.h"
 #include "reports/spreadsheets/ExcelWriters.h"
+#include "reports/workbooks/WorkbookLabels.h"
 
 namespace {
 
 constexpr quint32 projectSheetGrey = 0xC8C8C8;
 constexpr quint32 projectSheetWhite = 0xFFFFFF;
-
-struct ProjectSheetLabel
-{
-    const char* section;
-    const char* key;
-    const char* english;
-};
-
-QStringList projectSheetTexts(std::initializer_list<ProjectSheetLabel> labels)
-{
-    QStringList texts;
-    for (const ProjectSheetLabel& label : labels)
-        texts << IAppInterface::TextOf(QString::fromLatin1(label.section), QString::fromLatin1(label.key),
-                                       QString::fromLatin1(label.english));
-    return texts;
-}
 
 // Labels and values: wrapped, centred vertically, left-aligned, columns fitted to them.
 void projectSheetColumn(CExcelWs& sheet, int row, int column, const QStringList& texts, const ExcelCellFormat& format)
@@ -41,7 +25,7 @@ int CMovrekDoc::OutputPrjInfoSheet(CExcelWs& sheet)
     ExcelCellFormat& format = m_excelFormat;
     format.flags = ExcelCellFormat::AllBorders | ExcelCellFormat::BorderAround | ExcelCellFormat::Fill;
     format.fillColor = projectSheetGrey;
-    const QStringList labels = projectSheetTexts({
+    const QStringList labels = WorkbookLabelTexts({
         {"MOVREK_UI", "IDC_SPROJECTDATA", "Project Data:"},
         {"REPORT_MSG", "PRJNAME_LABEL", "Project Name:"},
         {"REPORT_MSG", "COMPANYPRJ_LABEL", "Company in charge of Project:"},

@@ -1,5 +1,6 @@
 #include "DocumentTestHost.h"
 #include "PictureSamples.h"
+#include "WorksheetTexts.h"
 #include "document/CMovrekDoc.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
@@ -51,17 +52,10 @@ protected:
         return document.OutputAccessPointsSheet(sheet, QStringLiteral("Access Points"), withPictures);
     }
 
-    QString text(int row, int column) const
-    {
-        const auto found = sheet.CellsByPosition().find({row, column});
-        return found == sheet.CellsByPosition().end() ? QString() : found->second.text;
-    }
+    QString text(int row, int column) const { return WorksheetTexts::Cell(sheet, row, column); }
     QStringList texts(int row, int firstColumn, int lastColumn) const
     {
-        QStringList line;
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            line << text(row, column);
-        return line;
+        return WorksheetTexts::Row(sheet, row, firstColumn, lastColumn);
     }
     const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
 

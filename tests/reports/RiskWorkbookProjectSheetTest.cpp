@@ -1,4 +1,5 @@
 #include "DocumentTestHost.h"
+#include "WorksheetTexts.h"
 #include "document/CMovrekDoc.h"
 #include "document/ReportProjectFacts.h"
 #include "reports/spreadsheets/CExcelWs.h"
@@ -32,19 +33,9 @@ protected:
         document.GetMachineData().SetManufacturerDate(QDateTime(QDate(2019, 6, 1), QTime(12, 0)));
     }
 
-    QString text(int row, int column) const
-    {
-        const auto found = sheet.CellsByPosition().find({row, column});
-        return found == sheet.CellsByPosition().end() ? QString() : found->second.text;
-    }
+    QString text(int row, int column) const { return WorksheetTexts::Cell(sheet, row, column); }
     const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
-    QStringList column(int column) const
-    {
-        QStringList texts;
-        for (int row = 1; row <= 15; ++row)
-            texts << text(row, column);
-        return texts;
-    }
+    QStringList column(int column) const { return WorksheetTexts::Column(sheet, column, 1, 15); }
 
     DocumentTestHost::DocumentApp app;
     DocumentTestHost::FixedClock clock;

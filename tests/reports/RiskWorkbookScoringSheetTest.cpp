@@ -1,4 +1,5 @@
 #include "DocumentTestHost.h"
+#include "WorksheetTexts.h"
 #include "document/CMovrekDoc.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
@@ -75,24 +76,10 @@ protected:
     }
     int write() { return document.OutputScoringSheet(sheet, QStringLiteral("View HRN Scoring")); }
 
-    QString text(int row, int column) const
-    {
-        const auto found = sheet.CellsByPosition().find({row, column});
-        return found == sheet.CellsByPosition().end() ? QString() : found->second.text;
-    }
+    QString text(int row, int column) const { return WorksheetTexts::Cell(sheet, row, column); }
     QStringList texts(int row, int firstColumn, int lastColumn) const
     {
-        QStringList line;
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            line << text(row, column);
-        return line;
-    }
-    QStringList columnTexts(int column, int firstRow, int lastRow) const
-    {
-        QStringList line;
-        for (int row = firstRow; row <= lastRow; ++row)
-            line << text(row, column);
-        return line;
+        return WorksheetTexts::Row(sheet, row, firstColumn, lastColumn);
     }
     const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
 
@@ -225,10 +212,7 @@ TEST_F(ScoringSheet, LongFactorsMoveTheHRNBlockBelowTheirLastLevel)
         ExcelSheets otherSheets;
         CExcelWs written(otherSheets, QStringLiteral("View HRN Scoring"));
         document.OutputScoringSheet(written, QStringLiteral("View HRN Scoring"));
-        const auto at = [&](int row, int column) {
-            const auto found = written.CellsByPosition().find({row, column});
-            return found == written.CellsByPosition().end() ? QString() : found->second.text;
-        };
+        const auto at = [&](int row, int column) { return WorksheetTexts::Cell(written, row, column); };
         SCOPED_TRACE(testing::Message() << c.levels << " levels");
         for (int level = 1; level <= c.levels; ++level) {
             EXPECT_EQ(at(3 + level, 4), QStringLiteral("LO level %1").arg(level));
