@@ -42,7 +42,8 @@ protected:
     void samplePoints()
     {
         addPoint(1, 0, QStringLiteral("Not typed"));
-        addPoint(2, 1, QStringLiteral("Whole cell")).SetMachineInfo(machine(QStringLiteral("PX-200"), QStringLiteral("SN 42")));
+        addPoint(2, 1, QStringLiteral("Whole cell"))
+            .SetMachineInfo(machine(QStringLiteral("PX-200"), QStringLiteral("SN 42")));
         addPoint(3, 2, QStringLiteral("Infeed door"));
         addPoint(4, 3, QStringLiteral("Robot zone"));
         addPoint(5, 7, QStringLiteral("Odd type"));
