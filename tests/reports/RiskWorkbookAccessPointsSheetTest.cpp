@@ -82,6 +82,7 @@ TEST_F(AccessPointsSheet, OneRowPerPointWithItsTypeAndMachine)
     app.texts[{"MOVREK_UI", "LABEL_APZONE"}] = QStringLiteral("Zonenzugang");
     ASSERT_EQ(write(0), 1);
 
+    EXPECT_EQ(text(1, 3), "Access Points");
     EXPECT_EQ(texts(3, 1, 8), (QStringList{"Code", "Type", "Functional Description", "Builder",
                                            "Machine Description", "Model and serial num.:", "Manufacture date:", ""}));
     EXPECT_EQ(texts(4, 1, 7), (QStringList{"U01", "Not defined", "Not typed", "", "", "", ""}));

@@ -15,13 +15,6 @@ using namespace RisksAssessmentSpace;
 
 namespace {
 
-// The application of a user whose locale the test chooses.
-struct LocalisedApp : DocumentTestHost::DocumentApp
-{
-    QString userLocale = QStringLiteral("en_US");
-    QString GetUserLocaleName() override { return userLocale; }
-};
-
 mapOfFactors scoringFactor(const QString& abbreviation, const QString& name, const std::vector<double>& values)
 {
     mapOfFactors factor;
@@ -48,6 +41,7 @@ class ScoringSheet : public testing::Test
 protected:
     ScoringSheet()
     {
+        app.userLocaleName = QStringLiteral("en_US");
         app.texts[{"MOVREK_UI", "COL_FACTOR"}] = QStringLiteral("Factor");
         scoring().ClearScoring(0);
     }
@@ -83,7 +77,7 @@ protected:
     }
     const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
 
-    LocalisedApp app;
+    DocumentTestHost::DocumentApp app;
     DocumentTestHost::FixedClock clock;
     CMovrekDoc document{&clock};
     ExcelSheets sheets;
@@ -94,6 +88,7 @@ TEST_F(ScoringSheet, FactorTitlesInGroupsOfThreeColumnsAndTheHRNTitlesBelow)
 {
     productTemplate();
     ASSERT_EQ(write(), 1);
+    EXPECT_EQ(text(1, 3), "View HRN Scoring");
     EXPECT_EQ(texts(3, 1, 9), (QStringList{"FE - Frequency", "Factor", "", "PR - Probability", "Factor", "",
                                            "NP - Persons", "Factor", ""}));
     EXPECT_EQ(texts(21, 1, 4), (QStringList{"HRN Result", "Min.", "Max", ""}));
@@ -121,7 +116,7 @@ TEST_F(ScoringSheet, LevelsShadedInTurnWithTwoDecimalsOfTheUsersLocale)
         QStringList values;
     } cases[] = {{"en_US", {"0.50", "1.00", "2.25"}}, {"de_DE", {"0,50", "1,00", "2,25"}}};
     for (const auto& c : cases) {
-        app.userLocale = QString::fromLatin1(c.locale);
+        app.userLocaleName = QString::fromLatin1(c.locale);
         ExcelSheets otherSheets;
         CExcelWs written(otherSheets, QStringLiteral("View HRN Scoring"));
         document.OutputScoringSheet(written, QStringLiteral("View HRN Scoring"));
