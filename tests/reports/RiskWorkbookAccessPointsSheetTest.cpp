@@ -1,9 +1,5 @@
-#include "DocumentTestHost.h"
 #include "PictureSamples.h"
-#include "WorksheetTexts.h"
-#include "document/CMovrekDoc.h"
-#include "reports/spreadsheets/CExcelWs.h"
-#include "reports/spreadsheets/ExcelWorkbook.h"
+#include "WorkbookSheetFixture.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MachineData.h"
@@ -15,9 +11,11 @@ using namespace RisksAssessmentSpace;
 
 namespace {
 
-class AccessPointsSheet : public testing::Test
+class AccessPointsSheet : public WorkbookSheetFixture
 {
 protected:
+    AccessPointsSheet() : WorkbookSheetFixture(QStringLiteral("Access Points")) {}
+
     CRiskZone& addPoint(int id, quint16 type, const QString& description)
     {
         auto point = std::make_unique<CRiskZone>();
@@ -53,18 +51,7 @@ protected:
         return document.OutputAccessPointsSheet(sheet, QStringLiteral("Access Points"), withPictures);
     }
 
-    QString text(int row, int column) const { return WorksheetTexts::Cell(sheet, row, column); }
-    QStringList texts(int row, int firstColumn, int lastColumn) const
-    {
-        return WorksheetTexts::Row(sheet, row, firstColumn, lastColumn);
-    }
-    const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
 
-    DocumentTestHost::DocumentApp app;
-    DocumentTestHost::FixedClock clock;
-    CMovrekDoc document{&clock};
-    ExcelSheets sheets;
-    CExcelWs sheet{sheets, QStringLiteral("Access Points")};
 };
 
 TEST_F(AccessPointsSheet, ProjectWithoutAccessPointsLeavesTheSheetEmpty)

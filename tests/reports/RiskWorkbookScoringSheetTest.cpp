@@ -1,8 +1,4 @@
-#include "DocumentTestHost.h"
-#include "WorksheetTexts.h"
-#include "document/CMovrekDoc.h"
-#include "reports/spreadsheets/CExcelWs.h"
-#include "reports/spreadsheets/ExcelWorkbook.h"
+#include "WorkbookSheetFixture.h"
 #include "riskdata/descAndFactor.h"
 #include "riskdata/hrn_mat_value.h"
 #include "riskdata/mapOfFactors.h"
@@ -36,10 +32,10 @@ std::vector<double> levels(int count)
     return values;
 }
 
-class ScoringSheet : public testing::Test
+class ScoringSheet : public WorkbookSheetFixture
 {
 protected:
-    ScoringSheet()
+    ScoringSheet() : WorkbookSheetFixture(QStringLiteral("View HRN Scoring"))
     {
         app.userLocaleName = QStringLiteral("en_US");
         app.texts[{"MOVREK_UI", "COL_FACTOR"}] = QStringLiteral("Factor");
@@ -70,18 +66,7 @@ protected:
     }
     int write() { return document.OutputScoringSheet(sheet, QStringLiteral("View HRN Scoring")); }
 
-    QString text(int row, int column) const { return WorksheetTexts::Cell(sheet, row, column); }
-    QStringList texts(int row, int firstColumn, int lastColumn) const
-    {
-        return WorksheetTexts::Row(sheet, row, firstColumn, lastColumn);
-    }
-    const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
 
-    DocumentTestHost::DocumentApp app;
-    DocumentTestHost::FixedClock clock;
-    CMovrekDoc document{&clock};
-    ExcelSheets sheets;
-    CExcelWs sheet{sheets, QStringLiteral("View HRN Scoring")};
 };
 
 TEST_F(ScoringSheet, FactorTitlesInGroupsOfThreeColumnsAndTheHRNTitlesBelow)
