@@ -218,13 +218,18 @@ lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CE
                                    cell.text.toUtf8().constData(), formats.formatOf(cell.style)))
             return nullptr;
     }
-    // A link replaces its cell, which keeps its text and its look.
+    // A link replaces its cell, which keeps its text and its look. Past the file format's
+    // limits on links the cells stay as written, without their links, rather than losing the
+    // workbook.
     for (const auto& [position, subAddress] : sheet.Hyperlinks()) {
         const auto [row, column] = position;
         const ExcelCell& cell = cellAt(sheet, row, column);
         const QByteArray url = "internal:" + subAddress.toUtf8();
-        if (worksheet_write_url_opt(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), url.constData(),
-                                    formats.explicitFormatOf(cell.style), cell.text.toUtf8().constData(), nullptr))
+        const lxw_error linked =
+            worksheet_write_url_opt(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), url.constData(),
+                                    formats.explicitFormatOf(cell.style), cell.text.toUtf8().constData(), nullptr);
+        if (linked != LXW_NO_ERROR && linked != LXW_ERROR_WORKSHEET_MAX_NUMBER_URLS_EXCEEDED &&
+            linked != LXW_ERROR_WORKSHEET_MAX_URL_LENGTH_EXCEEDED)
             return nullptr;
     }
     return worksheet;

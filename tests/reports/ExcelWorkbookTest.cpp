@@ -442,6 +442,19 @@ TEST_F(ExcelWorkbookFile, LinksKeepTheirCellsTextAndLook)
     EXPECT_EQ(readXlsxActiveSheet(path()), 0);
 }
 
+TEST_F(ExcelWorkbookFile, ALinkTheFileFormatCannotHoldLeavesItsCellWithoutIt)
+{
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    sheet->Cell(1, 1).text = "too far";
+    sheet->AddHyperlink(1, 1, "'Sheet1'!A" + QString(2100, '1'));
+    sheet->Cell(2, 1).text = "near";
+    sheet->AddHyperlink(2, 1, ExcelSheetLink("Sheet1", 1));
+    ASSERT_TRUE(workbook.SaveAs(path()));
+    EXPECT_EQ(readXlsxSheet(path()).at({0, 0}).text, "too far");
+    EXPECT_EQ(readXlsxHyperlinks(path()), (std::map<std::pair<quint32, quint32>, QString>{{{1, 0}, "'Sheet1'!A1"}}));
+}
+
 TEST_F(ExcelWorkbookFile, TheActiveSheetIsTheOneTheWorkbookOpensOn)
 {
     ExcelWorkbook workbook;
