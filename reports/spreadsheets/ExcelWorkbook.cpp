@@ -1,10 +1,10 @@
 #include "reports/spreadsheets/ExcelWorkbook.h"
+#include "reports/spreadsheets/ExcelPictures.h"
 #include "platform/CNumericCLocale.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -171,7 +171,7 @@ bool writePicture(lxw_worksheet* worksheet, const CExcelWs::Picture& picture)
     if (!picture.size)
         return worksheet_insert_image_buffer(worksheet, row, column, bytes, size_t(picture.png.size())) ==
                LXW_NO_ERROR;
-    const QSize pixels = QImage::fromData(picture.png, "PNG").size();
+    const QSize pixels = PngPixelSize(picture.png);
     if (pixels.isEmpty())
         return false;
     // The writer draws a picture of w pixels at w * 96 / dpi screen pixels before scaling.
