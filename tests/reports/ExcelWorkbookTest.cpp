@@ -223,8 +223,12 @@ TEST(CExcelWs, AutoFitRowGivesTheTallestCellItsWrappedLines)
     // A line exactly as wide as the column takes no further line.
     measurer.SetSize("exact", QSize(75, 15));
     write(5, 2, "exact", true);
-    for (int row = 1; row <= 6; ++row)
+    // 20 characters on their side: 140 pixels.
+    write(7, 3, QString(20, 'x'), false);
+    ExcelGetRange(cells, 7, 3, 7, 3).SetOrientation(90);
+    for (int row = 1; row <= 7; ++row)
         sheet->AutoFitRow(row);
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(7), 140 * 0.75 + 1.5);
     EXPECT_DOUBLE_EQ(sheet->RowHeight(1), 4 * 11.25 + 1.5);
     EXPECT_DOUBLE_EQ(sheet->RowHeight(2), 11.25 + 1.5) << "a cell that does not wrap keeps one line";
     EXPECT_DOUBLE_EQ(sheet->RowHeight(3), 3 * 11.25 + 1.5) << "an empty line still takes a line";
