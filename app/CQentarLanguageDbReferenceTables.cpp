@@ -4,6 +4,7 @@
 #include "app/CQentarLanguageDb.h"
 
 #include "platform/CppSQLite3Transaction.h"
+#include "riskdata/AccessPointTypes.h"
 
 #include <QDir>
 
@@ -238,22 +239,12 @@ int CQentarLanguageDb::GetPredefinedModes(IdTextList& modes)
 
 std::map<uint16_t, QString> CQentarLanguageDb::GetAPTypes()
 {
-    static const struct
-    {
-        uint16_t type;
-        const char* key;
-        const char* english;
-    } apTypes[] = {{0, "LABEL_APNOTDEFINED", "Not defined"},
-                   {1, "LABEL_APGLOBAL", "Global Access Point"},
-                   {2, "LABEL_APLOCAL", "Local Access Point"},
-                   {3, "LABEL_APZONE", "Zone Access Point"}};
-    std::map<uint16_t, QString> texts;
-    for (const auto& apType : apTypes) {
-        QString text = QString::fromLatin1(apType.english);
-        GetUICtrlTxt("MOVREK_UI", QString::fromLatin1(apType.key), text);
-        texts.emplace(apType.type, text);
-    }
-    return texts;
+    return RisksAssessmentSpace::AccessPointTypeNames(
+        [this](const QString& section, const QString& key, const QString& english) {
+            QString text = english;
+            GetUICtrlTxt(section, key, text);
+            return text;
+        });
 }
 
 // ---------------------------------------------------------------- layout element types

@@ -9,7 +9,11 @@ namespace ReportProjectFacts {
 
 QString DayMonthYear(const QDateTime& time)
 {
-    const QDate date = time.isValid() ? time.toLocalTime().date() : QDate();
+    return DayMonthYear(time.isValid() ? time.toLocalTime().date() : QDate());
+}
+
+QString DayMonthYear(const QDate& date)
+{
     return date.isValid() ? QString::asprintf("%02d/%02d/%04d", date.day(), date.month(), date.year())
                           : QStringLiteral("00/00/0000");
 }

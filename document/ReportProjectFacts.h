@@ -13,6 +13,8 @@ namespace ReportProjectFacts {
 
 // "dd/mm/yyyy" of the time in local time; "00/00/0000" for a time that is not valid.
 QString DayMonthYear(const QDateTime& time);
+// "dd/mm/yyyy" of the date; "00/00/0000" for a date that is not valid.
+QString DayMonthYear(const QDate& date);
 // "mm/yyyy" of the time in local time; "00/0000" for a time that is not valid.
 QString MonthYear(const QDateTime& time);
 // "yyyy" of the time in local time; "0000" for a time that is not valid.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+#include <initializer_list>
+
+// A text of the language database named by section and key, with its English default.
+struct WorkbookLabel
+{
+    const char* section;
+    const char* key;
+    const char* english;
+};
+
+// The labels' texts in the user's language, in the order given.
+QStringList WorkbookLabelTexts(std::initializer_list<WorkbookLabel> labels);
