@@ -1,11 +1,21 @@
 #include "document/CMovrekDoc.h"
 
-#include "reports/spreadsheets/CExcelRange.h"
-#include "reports/spreadsheets/CExcelWs.h"
+#include "document/IDocumentFrame.h"
+#include "platform/CWaitCursor.h"
+#include "reports/spreadsheets/XlsWorkbook.h"
+#include "reports/workbooks/RiskDataSheet.h"
 
-// STUB-UNTIL-MERGED
-
-int CMovrekDoc::SaveRiskDataToXLS(const QString&, int)
+int CMovrekDoc::SaveRiskDataToXLS(const QString& fileName, int withNonApplicable)
 {
-    return 0;
+    const CWaitCursor wait;
+    bool written = false;
+    {
+        XlsWorkbook workbook;
+        written = RiskDataSheet(*this, workbook).Write(withNonApplicable) && workbook.SaveAs(fileName);
+    }
+    // The band formats went with their workbook.
+    LevelFormats.clear();
+    if (IDocumentFrame* frame = GetFrame())
+        frame->SetProgressBar(0);
+    return written ? 1 : 0;
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "reports/spreadsheets/XlsFormat.h"
+
+#include <QString>
+
+#include <map>
+
+class CMovrekDoc;
+class Biff8Palette;
+class XlsWorkbook;
+class XlsWorksheet;
+
+namespace RisksAssessmentSpace {
+class CRiskZone;
+class ModeData;
+class RiskData;
+class userDefHRN;
+} // namespace RisksAssessmentSpace
+
+// The one sheet "HAZARD REPORT" of the basic risk data workbook: a title row, then one row
+// per hazard of every mode of every access point with its HRN factors and results in the
+// initial, final and gap stages, its corrective measures and its current safeguards. The
+// result cells are filled with the colours of their HRN bands.
+class RiskDataSheet
+{
+public:
+    // Rows and columns from 0.
+    static constexpr int TitleRow = 0;
+    static constexpr int FirstStageColumn = 5;
+
+    RiskDataSheet(CMovrekDoc& document, XlsWorkbook& workbook);
+
+    // Writes the sheet into the workbook, hazards that are not applied only with
+    // withNonApplicable, and moves the frame's progress bar on by access point. The band
+    // formats are left in the document's LevelFormats, valid while the workbook lives.
+    // False, writing nothing, when the workbook cannot take the sheet.
+    bool Write(int withNonApplicable);
+
+    // The width of the table for a template of that many factors.
+    static int ColumnCount(int factors) { return 13 + 3 * factors; }
+    // Gives every HRN band of the template a palette index showing the band's own colour
+    // (band id -> index). Bands of one colour share an index; the indices of the fixed
+    // colours are never redefined. Once the palette is full, a band takes the index of the
+    // colour nearest its own.
+    static std::map<int, int> BandColorIndices(const RisksAssessmentSpace::userDefHRN& scoring,
+                                               Biff8Palette& palette);
+
+private:
+    void makeFormats();
+    void writeTitles();
+    void writeAccessPoint(const RisksAssessmentSpace::CRiskZone& point, int withNonApplicable);
+    void writeHazard(const RisksAssessmentSpace::CRiskZone& point, int hazardIndex,
+                     const RisksAssessmentSpace::RiskData& hazard);
+    void writeStage(int stage, int firstColumn, const RisksAssessmentSpace::RiskData& hazard);
+    void writeResult(int stage, int column, const RisksAssessmentSpace::RiskData& hazard);
+    // A cell of the workbook's default look, changed to the number format, alignment and
+    // wrapping.
+    void writePlain(int column, const QString& text, Xls::NumberFormat numbers, Xls::HAlign horizontal);
+    int stageColumn(int stage) const { return FirstStageColumn + stage * (m_factors + 2); }
+
+    CMovrekDoc& m_document;
+    const RisksAssessmentSpace::userDefHRN& m_scoring;
+    XlsWorkbook& m_workbook;
+    XlsWorksheet* m_sheet = nullptr;
+    int m_factors = 0;
+    int m_row = TitleRow;
+    const XlsFormat* m_title = nullptr;
+    const XlsFormat* m_data = nullptr;
+    const XlsFormat* m_description = nullptr;
+    QString m_notAssigned;
+};
