@@ -1,0 +1,195 @@
+#include "RiskWorkbookSheetHost.h"
+
+#include "plcalc/FuncData.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PerformanceLevelCalculation::FuncData;
+
+const QString sfSheetTitle = QStringLiteral("Safety Functions");
+
+struct SFSheet : RiskWorkbookSheetHost
+{
+    SFSheet() { document.SetPLCalculationModule(CMovrekDoc::StandardPLModel); }
+
+    FuncData& addFunction(RisksAssessmentSpace::CRiskZone& point, quint32 code, const QString& name = {})
+    {
+        auto function = std::make_unique<FuncData>();
+        function->SetCode(code);
+        function->SetName(name);
+        FuncData& added = *function;
+        point.GetSFList().push_back(std::move(function));
+        return added;
+    }
+    PerformanceLevelCalculation::FuncDataPLGfx& addDiagramFunction(long id, qint32 accessPoint)
+    {
+        document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+        PerformanceLevelCalculation::FuncDataPLGfx& function = document.GetPLGfxData().GetSafetyFunctionMap()[id];
+        function.SetAccessPointId(accessPoint);
+        return function;
+    }
+    int write(int withPictures = 0) { return document.OutputSFSheet(sheet, sfSheetTitle, withPictures); }
+    // The codes of column A from row 4 down.
+    QStringList codes() const
+    {
+        QStringList found;
+        for (int row = 4; row <= lastRow(); ++row)
+            found << text(row, 1);
+        return found;
+    }
+};
+
+TEST(RiskWorkbookSFSheet, WithoutFunctionsHoldsTheTitlesOnlyAndEmptiesTheRowTable)
+{
+    SFSheet host;
+    host.addPoint(1);
+    host.document.SFSheetRows[QStringLiteral("Z09.9")] = 12;
+    host.app.texts[{"REPORT_MSG", "EVENT_LABEL"}] = QStringLiteral("Auslöser");
+
+    EXPECT_EQ(host.write(), 1);
+
+    EXPECT_TRUE(host.document.SFSheetRows.empty());
+    EXPECT_EQ(host.lastRow(), 3);
+    EXPECT_EQ(host.rowTexts(3, 11),
+              (QStringList{"Code", "PLr", "Functional Description", "Type", "Auslöser", "Reaction", "Safe state",
+                           "Documentation", "Process requirements", "Safety function requirements", ""}));
+    const ExcelCellStyle title = host.style(3, 2);
+    EXPECT_TRUE(title.bold);
+    EXPECT_EQ(title.fill, 0xC8C8C8u);
+    EXPECT_EQ(title.vertical, Excel::xlCenter);
+    EXPECT_EQ(title.horizontal, Excel::xlCenter);
+    EXPECT_TRUE(title.wrap);
+    // Nothing was written, so the state keeps the titles' grey.
+    EXPECT_EQ(host.document.m_excelFormat.flags, 7u);
+    EXPECT_EQ(host.document.m_excelFormat.fillColor, 0xC8C8C8u);
+    EXPECT_EQ(host.document.m_excelFormat.rowHeight, 40.0);
+}
+
+TEST(RiskWorkbookSFSheet, StandardModelGroupsByAccessPointInListOrder)
+{
+    SFSheet host;
+    auto& five = host.addPoint(5);
+    host.addFunction(five, 2);
+    host.addFunction(five, 1);
+    host.document.GetAccessPointsArray().Add(nullptr);
+    host.addPoint(4);
+    host.addFunction(host.addPoint(3), 7);
+
+    host.write();
+
+    EXPECT_EQ(host.codes(), (QStringList{"Z05.2", "Z05.1", "Z03.7"}));
+    EXPECT_EQ(host.document.SFSheetRows,
+              (std::map<QString, int>{{"Z05.2", 4}, {"Z05.1", 5}, {"Z03.7", 6}}));
+}
+
+TEST(RiskWorkbookSFSheet, DiagramModelFollowsAscendingIdsAndKeepsUnknownAccessPoints)
+{
+    SFSheet host;
+    // The standard model's list is not the diagram's.
+    host.addFunction(host.addPoint(2), 1);
+    host.addDiagramFunction(7, 2).SetName(QStringLiteral("Stop"));
+    host.addDiagramFunction(3, 42);
+    host.addDiagramFunction(5, 2);
+
+    host.write();
+
+    EXPECT_EQ(host.codes(), (QStringList{"Z42.3", "Z02.5", "Z02.7"}));
+    EXPECT_EQ(host.text(6, 3), "Stop");
+    EXPECT_EQ(host.document.SFSheetRows, (std::map<QString, int>{{"Z42.3", 4}, {"Z02.5", 5}, {"Z02.7", 6}}));
+}
+
+TEST(RiskWorkbookSFSheet, TwoFunctionsOfOneCodeAreBothListedAndTheFirstKeepsTheRow)
+{
+    SFSheet host;
+    auto& point = host.addPoint(4);
+    host.addFunction(point, 1, QStringLiteral("first"));
+    host.addFunction(point, 1, QStringLiteral("second"));
+
+    host.write();
+
+    EXPECT_EQ(host.codes(), (QStringList{"Z04.1", "Z04.1"}));
+    EXPECT_EQ(host.text(5, 3), "second");
+    EXPECT_EQ(host.document.SFSheetRows, (std::map<QString, int>{{"Z04.1", 4}}));
+}
+
+TEST(RiskWorkbookSFSheet, RowsShowTheFunctionsTextsInAlternateShades)
+{
+    SFSheet host;
+    auto& point = host.addPoint(1);
+    FuncData& function = host.addFunction(point, 3, QStringLiteral("Door interlock"));
+    function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    function.SetDirectPLr('d');
+    function.SetType(QStringLiteral("Stop"));
+    function.SetEvent(QStringLiteral("Door opens"));
+    function.SetReaction(QStringLiteral("Drive off"));
+    function.SetSState(QStringLiteral("Standstill"));
+    function.SetDocumentation(QStringLiteral("Manual 4"));
+    function.SetProcReq(QStringLiteral("Cycle stops"));
+    function.SetRequeriments(QStringLiteral("Within 0.5 s"));
+    host.addFunction(point, 4);
+    host.addFunction(point, 5);
+
+    host.write();
+
+    EXPECT_EQ(host.rowTexts(4, 11), (QStringList{"Z01.3", "d", "Door interlock", "Stop", "Door opens", "Drive off",
+                                                 "Standstill", "Manual 4", "Cycle stops", "Within 0.5 s", ""}));
+    EXPECT_EQ(host.rowTexts(5, 3), (QStringList{"Z01.4", "-", ""}));
+    const std::vector<std::pair<int, quint32>> shades{{4, 0xFFFFFF}, {5, 0xF5F5F5}, {6, 0xFFFFFF}};
+    for (const auto& [row, shade] : shades) {
+        for (int column = 1; column <= 10; ++column) {
+            SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(row).arg(column).toStdString());
+            const ExcelCellStyle cell = host.style(row, column);
+            EXPECT_EQ(cell.fill, shade);
+            EXPECT_EQ(cell.bold, column == 1);
+            EXPECT_TRUE(cell.wrap);
+            EXPECT_EQ(cell.borders, (std::array<int, 4>{Excel::xlThin, Excel::xlThin, Excel::xlThin, Excel::xlThin}));
+            EXPECT_EQ(cell.vertical, Excel::xlCenter);
+            EXPECT_EQ(cell.horizontal, column <= 2 ? Excel::xlCenter : Excel::xlLeft);
+        }
+    }
+    const std::vector<double> widths{9, 4, 40, 16, 16, 16, 16, 32, 20, 20};
+    for (int column = 1; column <= 10; ++column)
+        EXPECT_EQ(host.width(column), widths[size_t(column - 1)]) << column;
+    // The state leaves the sheet with the last row's shade, bold off again.
+    EXPECT_EQ(host.document.m_excelFormat.flags, 7u);
+    EXPECT_EQ(host.document.m_excelFormat.fillColor, 0xFFFFFFu);
+}
+
+TEST(RiskWorkbookSFSheet, RowWriterNeedsAFunction)
+{
+    SFSheet host;
+    EXPECT_EQ(host.document.GenSFRowInSheet(nullptr, 1, 1, host.sheet, 4, 1, 0), 0);
+    EXPECT_TRUE(host.sheet.CellsByPosition().empty());
+}
+
+TEST(RiskWorkbookSFSheet, WithPicturesTheCodeCellCarriesTheFunctionsPicture)
+{
+    SFSheet host;
+    auto& point = host.addPoint(2);
+    FuncData& pictured = host.addFunction(point, 1);
+    ASSERT_EQ(pictured.SetPicture(riskWorkbookPicture().get()), 1);
+    host.addFunction(point, 2);
+
+    host.write(1);
+
+    ASSERT_EQ(host.sheet.Pictures().size(), 1u);
+    const CExcelWs::Picture& picture = host.sheet.Pictures().front();
+    EXPECT_EQ(std::make_pair(picture.row, picture.column), std::make_pair(4, 1));
+    EXPECT_EQ(picture.left, 2.0);
+    EXPECT_EQ(picture.top, 20.0);
+    EXPECT_EQ(picture.size, QSizeF(100, 100));
+    EXPECT_EQ(host.width(1), 19.0);
+    EXPECT_EQ(host.sheet.RowHeight(4), 120.0);
+    EXPECT_EQ(host.style(4, 1).vertical, Excel::xlTop);
+    EXPECT_EQ(host.style(4, 1).horizontal, Excel::xlCenter);
+    // Without a picture the code keeps the program's own alignment.
+    EXPECT_EQ(host.style(5, 1).vertical, ExcelCellStyle{}.vertical);
+    EXPECT_EQ(host.style(5, 1).horizontal, ExcelCellStyle{}.horizontal);
+    EXPECT_EQ(host.rowTexts(4, 1), QStringList{"Z02.1"});
+}
+
+} // namespace
