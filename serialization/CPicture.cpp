@@ -172,14 +172,28 @@ qint32 CPicture::SaveToFile(CArchive& ar) const
     return size;
 }
 
-int CPicture::SaveToFile(const QString& path) const
+QImage CPicture::pngImage() const
 {
     if (m_kind == Bitmap)
-        return m_bitmap.save(path, "PNG");
+        return m_bitmap;
     if (m_kind != Metafile && m_kind != EnhMetafile)
-        return 0;
-    const QImage drawn = metafileImage();
-    return !drawn.isNull() && drawn.save(path, "PNG");
+        return QImage();
+    return metafileImage();
+}
+
+int CPicture::SaveToFile(const QString& path) const
+{
+    const QImage image = pngImage();
+    return !image.isNull() && image.save(path, "PNG");
+}
+
+QByteArray CPicture::ToPng() const
+{
+    QByteArray png;
+    const QImage image = pngImage();
+    if (image.isNull() || !SaveImageToBytes(image, png, "PNG"))
+        return {};
+    return png;
 }
 
 int CPicture::CreateFromTrueColorBitmap(const QImage& bitmap)

@@ -53,6 +53,8 @@ public:
     // A PNG file of a bitmap, or of a metafile drawn at its size on the screen; 0 for an
     // icon, an empty picture, a damaged metafile or when the file cannot be written.
     int SaveToFile(const QString& path) const;
+    // The PNG file that SaveToFile writes, held in memory; empty where that gives 0.
+    QByteArray ToPng() const;
 
     int CreateFromTrueColorBitmap(const QImage& bitmap);
     // Takes the bytes of an enhanced metafile; 0 when they are none.
@@ -105,6 +107,8 @@ private:
     QByteArray ownFileForm() const;
     // The metafile drawn on white at GetImageSize; null when it cannot be drawn whole.
     QImage metafileImage() const;
+    // What a PNG of the picture shows: the bitmap or the drawn metafile; null otherwise.
+    QImage pngImage() const;
 
     Kind m_kind = None;
     QImage m_bitmap;

@@ -32,7 +32,11 @@ void CExcelRange::ForEachCell(const std::function<void(ExcelCellStyle&)>& f) con
 
 void CExcelRange::SetValue2(const QString& text) const
 {
-    forEachPosition([this, &text](int row, int column) { m_sheet->Cell(row, column).text = text; });
+    // As in the spreadsheet program, a merged area keeps the text in its top left cell only.
+    forEachPosition([this, &text](int row, int column) {
+        if (!m_sheet->IsHiddenByMerge(row, column))
+            m_sheet->Cell(row, column).text = text;
+    });
 }
 
 void CExcelRange::SetWrapText(bool wrap) const

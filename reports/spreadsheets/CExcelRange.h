@@ -26,6 +26,7 @@ public:
     // The whole columns the range spans.
     CExcelRange EntireColumn() const;
 
+    // Every cell of the range gets the text, a merged area in its top left cell only.
     void SetValue2(const QString& text) const;
     void SetWrapText(bool wrap) const;
     // Degrees counter-clockwise, as the program's Orientation.

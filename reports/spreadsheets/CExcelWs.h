@@ -56,6 +56,11 @@ class CExcelWs
 public:
     static constexpr int MaxRows = 1048576;
     static constexpr int MaxColumns = 16384;
+    // The spreadsheet program's sizes of a column (characters) and a row (points) nobody set.
+    static constexpr double DefaultColumnWidth = 8.43;
+    static constexpr double DefaultRowHeight = 15.0;
+    // Points of a screen pixel at 96 dots per inch, the spreadsheet program's measure.
+    static constexpr double PointsPerPixel = 0.75;
     // (row, column), both from 1.
     using CellMap = std::map<std::pair<int, int>, ExcelCell>;
 
@@ -79,6 +84,8 @@ public:
     // A single cell stays unmerged.
     void Merge(const QRect& area);
     const std::vector<QRect>& MergedAreas() const { return m_merged; }
+    // A cell of a merged area other than its top left one, which holds no text.
+    bool IsHiddenByMerge(int row, int column) const;
 
     void SetColumnWidth(int column, double width) { m_widths[column] = width; }
     // Points; rows without one keep the default height.
@@ -86,8 +93,10 @@ public:
     const std::map<int, double>& RowHeights() const { return m_heights; }
     // The height of the row in points, the default one when none was set.
     double RowHeight(int row) const;
-    // Sets each row to the height its tallest wrapped cell needs; a row without text keeps
-    // its height.
+    // Gives the row the height its tallest cell needs: a wrapping cell one line per column
+    // width of each of its lines, any other one line, in the measurer's lines of the cell's
+    // font. Merged cells take no part, as in the spreadsheet program; a row without text (or
+    // without a font to measure it) keeps its height.
     void AutoFitRow(int row);
     // A PNG picture whose top left corner lies on the cell (row, column), moved by the
     // offsets (points) into it; a picture without a size keeps the image's own. Placed
@@ -101,7 +110,10 @@ public:
         double top = 0.0;
         std::optional<QSizeF> size;
     };
-    void InsertPicture(int row, int column, QByteArray png) { m_pictures.push_back({row, column, std::move(png)}); }
+    void InsertPicture(int row, int column, QByteArray png)
+    {
+        m_pictures.push_back({row, column, std::move(png), 0.0, 0.0, std::nullopt});
+    }
     void PlacePicture(Picture picture) { m_pictures.push_back(std::move(picture)); }
     const std::vector<Picture>& Pictures() const { return m_pictures; }
     // A link from the cell to a place in the workbook ("'Sheet'!A5"); a later one replaces it.
@@ -110,19 +122,31 @@ public:
     // Character widths of the default font; none for the default width.
     std::optional<double> ColumnWidth(int column) const;
     const std::map<int, double>& ColumnWidths() const { return m_widths; }
+    // The column's width in points, the default one when none was set.
+    double ColumnWidthPoints(int column) const;
     // The width of the column's widest text; merged cells take no part, as in the
     // spreadsheet program. A column without text keeps its width.
     void AutoFitColumn(int column);
 
 private:
     bool isMerged(int row, int column) const;
+    // The merged areas holding cells of the area.
+    std::vector<QRect> mergedAreasIn(const QRect& area) const;
 
     ExcelSheets* m_sheets;
     QString m_name;
     CellMap m_cells;
     std::vector<QRect> m_merged;
+    // The merged area of each merged cell.
+    std::map<std::pair<int, int>, QRect> m_mergedAt;
     std::map<int, double> m_widths;
     std::map<int, double> m_heights;
     std::vector<Picture> m_pictures;
     std::map<std::pair<int, int>, QString> m_links;
 };
+
+// The width on screen of a column that many characters wide, in pixels as the spreadsheet
+// program counts them for the 7-pixel digit of its default font.
+int ExcelColumnPixels(double characters);
+// The same width in points (0.75 points a pixel).
+double ExcelColumnPoints(double characters);

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QtEndian>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -73,6 +76,13 @@ public:
     {
         if (style == ExcelCellStyle())
             return nullptr;
+        return explicitFormatOf(style);
+    }
+
+    // A format even for the default style, where the writer's own would differ from it (a
+    // link's would be blue and underlined).
+    lxw_format* explicitFormatOf(const ExcelCellStyle& style)
+    {
         const auto found = std::find_if(m_formats.begin(), m_formats.end(),
                                         [&style](const auto& entry) { return entry.first == style; });
         if (found != m_formats.end())
@@ -85,6 +95,10 @@ public:
             format_set_bold(format);
         if (style.italic)
             format_set_italic(format);
+        if (style.underline)
+            format_set_underline(format, LXW_UNDERLINE_SINGLE);
+        if (style.strikethrough)
+            format_set_font_strikeout(format);
         if (style.fill) {
             format_set_pattern(format, LXW_PATTERN_SOLID);
             format_set_bg_color(format, writerColor(*style.fill));
@@ -112,46 +126,108 @@ private:
     std::vector<std::pair<ExcelCellStyle, lxw_format*>> m_formats;
 };
 
-const ExcelCellStyle& styleAt(const CExcelWs& sheet, int row, int column)
+const ExcelCell& cellAt(const CExcelWs& sheet, int row, int column)
 {
-    static const ExcelCellStyle none;
+    static const ExcelCell none;
     const auto found = sheet.CellsByPosition().find({row, column});
-    return found == sheet.CellsByPosition().end() ? none : found->second.style;
+    return found == sheet.CellsByPosition().end() ? none : found->second;
 }
 
-bool writeSheet(lxw_workbook* workbook, FormatCache& formats, const CExcelWs& sheet)
+const ExcelCellStyle& styleAt(const CExcelWs& sheet, int row, int column)
+{
+    return cellAt(sheet, row, column).style;
+}
+
+// The resolutions (horizontal, vertical) a PNG states in its pHYs chunk, which the writer
+// divides the picture's size by; 96 where it states none, as the writer takes it.
+std::pair<double, double> pngDpi(const QByteArray& png)
+{
+    constexpr double screenDpi = 96.0;
+    constexpr qsizetype signature = 8;
+    for (qsizetype at = signature; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "pHYs" && length >= 9 && at + 17 <= png.size()) {
+            const double inchesPerMetre = 0.0254;
+            const quint32 x = qFromBigEndian<quint32>(png.constData() + at + 8);
+            const quint32 y = qFromBigEndian<quint32>(png.constData() + at + 12);
+            if (png.at(at + 16) != 1 || x == 0 || y == 0)
+                break;
+            return {x * inchesPerMetre, y * inchesPerMetre};
+        }
+        // The chunk comes before the image data or not at all.
+        if (type == "IDAT" || length > quint32(png.size()))
+            break;
+        at += 12 + qsizetype(length);
+    }
+    return {screenDpi, screenDpi};
+}
+
+bool writePicture(lxw_worksheet* worksheet, const CExcelWs::Picture& picture)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(picture.png.constData());
+    const auto row = lxw_row_t(picture.row - 1);
+    const auto column = lxw_col_t(picture.column - 1);
+    if (!picture.size)
+        return worksheet_insert_image_buffer(worksheet, row, column, bytes, size_t(picture.png.size())) ==
+               LXW_NO_ERROR;
+    const QSize pixels = QImage::fromData(picture.png, "PNG").size();
+    if (pixels.isEmpty())
+        return false;
+    // The writer draws a picture of w pixels at w * 96 / dpi screen pixels before scaling.
+    const auto [xDpi, yDpi] = pngDpi(picture.png);
+    const double naturalWidth = pixels.width() * 96.0 / xDpi;
+    const double naturalHeight = pixels.height() * 96.0 / yDpi;
+    lxw_image_options options{};
+    options.x_offset = int32_t(std::lround(picture.left / CExcelWs::PointsPerPixel));
+    options.y_offset = int32_t(std::lround(picture.top / CExcelWs::PointsPerPixel));
+    options.x_scale = picture.size->width() / CExcelWs::PointsPerPixel / naturalWidth;
+    options.y_scale = picture.size->height() / CExcelWs::PointsPerPixel / naturalHeight;
+    options.object_position = LXW_OBJECT_MOVE_AND_SIZE;
+    return worksheet_insert_image_buffer_opt(worksheet, row, column, bytes, size_t(picture.png.size()), &options) ==
+           LXW_NO_ERROR;
+}
+
+lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CExcelWs& sheet)
 {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.Name().toUtf8().constData());
     if (!worksheet)
-        return false;
+        return nullptr;
     for (const auto& [column, width] : sheet.ColumnWidths()) {
         if (worksheet_set_column(worksheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr))
-            return false;
+            return nullptr;
     }
     for (const auto& [row, height] : sheet.RowHeights()) {
         if (worksheet_set_row(worksheet, lxw_row_t(row - 1), height, nullptr))
-            return false;
+            return nullptr;
     }
     for (const CExcelWs::Picture& picture : sheet.Pictures()) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(picture.png.constData());
-        if (worksheet_insert_image_buffer(worksheet, lxw_row_t(picture.row - 1), lxw_col_t(picture.column - 1),
-                                          bytes, size_t(picture.png.size())))
-            return false;
+        if (!writePicture(worksheet, picture))
+            return nullptr;
     }
     // Merged areas first: the writer fills them with blanks, which the cells then replace.
     for (const QRect& area : sheet.MergedAreas()) {
         lxw_format* format = formats.formatOf(styleAt(sheet, area.top(), area.left()));
         if (worksheet_merge_range(worksheet, lxw_row_t(area.top() - 1), lxw_col_t(area.left() - 1),
                                   lxw_row_t(area.bottom() - 1), lxw_col_t(area.right() - 1), "", format))
-            return false;
+            return nullptr;
     }
     for (const auto& [position, cell] : sheet.CellsByPosition()) {
         const auto [row, column] = position;
         if (worksheet_write_string(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
                                    cell.text.toUtf8().constData(), formats.formatOf(cell.style)))
-            return false;
+            return nullptr;
     }
-    return true;
+    // A link replaces its cell, which keeps its text and its look.
+    for (const auto& [position, subAddress] : sheet.Hyperlinks()) {
+        const auto [row, column] = position;
+        const ExcelCell& cell = cellAt(sheet, row, column);
+        const QByteArray url = "internal:" + subAddress.toUtf8();
+        if (worksheet_write_url_opt(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), url.constData(),
+                                    formats.explicitFormatOf(cell.style), cell.text.toUtf8().constData(), nullptr))
+            return nullptr;
+    }
+    return worksheet;
 }
 
 } // namespace
@@ -222,8 +298,14 @@ bool ExcelWorkbook::write(const QString& path) const
         return false;
     FormatCache formats(workbook);
     bool written = true;
-    for (int i = 0; written && i < m_sheets.Count(); ++i)
-        written = writeSheet(workbook, formats, *m_sheets.Item(i));
+    for (int i = 0; written && i < m_sheets.Count(); ++i) {
+        const CExcelWs* sheet = m_sheets.Item(i);
+        lxw_worksheet* worksheet = writeSheet(workbook, formats, *sheet);
+        written = worksheet != nullptr;
+        // The workbook opens on the sheet last made active.
+        if (worksheet && sheet == m_sheets.Active())
+            worksheet_activate(worksheet);
+    }
     // The writer frees the workbook on closing, which is also when the file is made.
     return workbook_close(workbook) == LXW_NO_ERROR && written;
 }

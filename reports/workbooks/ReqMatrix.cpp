@@ -2,7 +2,7 @@
 
 #include "reports/spreadsheets/XlsWorkbook.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
-#include "reports/workbooks/CellTextMeasurer.h"
+#include "reports/spreadsheets/CellTextMeasurer.h"
 
 namespace LayoutMatrixSpace {
 

@@ -52,8 +52,11 @@ struct DocumentApp : RecordingApp
     std::vector<int> documentCommands;
     std::vector<int32_t> toolTipSwitches;
     std::map<uint16_t, MatrixTableItem> elementTypes;
+    // The user's locale ("de_DE"); empty for none.
+    QString userLocaleName;
 
     uint32_t GetUserLCID() const override { return userLCID; }
+    QString GetUserLocaleName() override { return userLocaleName; }
     int GetLanguageLCIDs(std::vector<uint32_t>& lcids) override
     {
         lcids = languages;

@@ -1,7 +1,10 @@
+#include "FixedTextMeasurer.h"
 #include "PictureSamples.h"
 #include "ScopedUserLocale.h"
 #include "XlsxSheetReader.h"
+#include "reports/spreadsheets/ExcelSheetLink.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
+#include "serialization/ImageUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,13 @@ TEST(CExcelWs, MergingATouchedAreaTakesItIn)
     // A range over two areas makes one of the three.
     ExcelGetRange(cells, 9, 1, 11, 1).Merge();
     EXPECT_EQ(sheet->MergedAreas(), areas({QRect(7, 1, 3, 1), QRect(1, 7, 1, 6)}));
+    // A text set on merged cells stays in the top left one.
+    ExcelGetRange(cells, 1, 6, 2, 9).SetValue2("Zone");
+    for (const auto& [row, column, text] : {std::tuple{1, 6, "Zone"}, {1, 7, "Zone"}, {1, 8, ""}, {1, 9, ""},
+                                            {2, 7, "Zone"}, {7, 1, "Guards"}, {12, 1, ""}}) {
+        EXPECT_EQ(sheet->Cell(row, column).text, text) << row << ", " << column;
+        EXPECT_EQ(sheet->IsHiddenByMerge(row, column), QString(text).isEmpty()) << row << ", " << column;
+    }
 }
 
 TEST(ExcelCellFormat, FlagsChooseFillAndBorders)
@@ -165,6 +175,84 @@ TEST(CExcelWs, AutoFitTakesTheWidestTextOutsideMergedCells)
     EXPECT_DOUBLE_EQ(*sheet->ColumnWidth(4), 2.2);
     EXPECT_FALSE(sheet->ColumnWidth(3)) << "only merged text";
     EXPECT_FALSE(sheet->ColumnWidth(5)) << "no text";
+}
+
+TEST(CExcelWs, ColumnWidthsInPointsFollowTheSpreadsheetProgramsPixels)
+{
+    struct Case
+    {
+        double characters;
+        int pixels;
+    };
+    // A 7-pixel digit and 5 pixels of padding; narrow columns give up the padding in part.
+    for (const Case& c : {Case{8.43, 64}, Case{25.0, 180}, Case{1.0, 12}, Case{0.5, 6}, Case{0.0, 0}}) {
+        EXPECT_EQ(ExcelColumnPixels(c.characters), c.pixels) << c.characters;
+        EXPECT_DOUBLE_EQ(ExcelColumnPoints(c.characters), c.pixels * 0.75) << c.characters;
+    }
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    sheet->SetColumnWidth(2, 25.0);
+    EXPECT_DOUBLE_EQ(sheet->ColumnWidthPoints(1), 48.0);
+    EXPECT_DOUBLE_EQ(sheet->ColumnWidthPoints(2), 135.0);
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(1), 15.0);
+    sheet->SetRowHeight(1, 133.0);
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(1), 133.0);
+}
+
+TEST(CExcelWs, AutoFitRowGivesTheTallestCellItsWrappedLines)
+{
+    // Lines of 15 pixels (11.25 points) and 7-pixel characters at 10 points.
+    FixedTextMeasurer measurer;
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    const CExcelRange cells = sheet->Cells();
+    // Column B: 10 characters, 75 pixels.
+    sheet->SetColumnWidth(2, 10.0);
+    auto write = [&](int row, int column, const QString& text, bool wrap, double size = 10.0) {
+        const CExcelRange cell = ExcelGetRange(cells, row, column, row, column);
+        cell.SetValue2(text);
+        cell.SetWrapText(wrap);
+        cell.ForEachCell([size](ExcelCellStyle& style) { style.fontSize = size; });
+    };
+    // 30 characters are 210 pixels, three widths of B, and a short second line one more.
+    write(1, 2, QString(30, 'x') + "\nab", true);
+    write(1, 1, "short", false);
+    write(2, 2, QString(30, 'x') + "\nab", false);
+    write(3, 2, "ab\n\nab", true);
+    write(4, 1, "Twice as tall", false, 20.0);
+    // A line exactly as wide as the column takes no further line.
+    measurer.SetSize("exact", QSize(75, 15));
+    write(5, 2, "exact", true);
+    for (int row = 1; row <= 6; ++row)
+        sheet->AutoFitRow(row);
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(1), 4 * 11.25 + 1.5);
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(2), 11.25 + 1.5) << "a cell that does not wrap keeps one line";
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(3), 3 * 11.25 + 1.5) << "an empty line still takes a line";
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(4), 22.5 + 1.5);
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(5), 11.25 + 1.5);
+    EXPECT_EQ(sheet->RowHeights().count(6), 0u) << "a row without text keeps its height";
+}
+
+TEST(CExcelWs, AutoFitRowLeavesMergedCellsAndUnmeasurableRowsAlone)
+{
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    const CExcelRange cells = sheet->Cells();
+    const CExcelRange merged = ExcelGetRange(cells, 1, 1, 1, 3);
+    merged.Merge();
+    merged.SetValue2(QString(200, 'x'));
+    merged.SetWrapText(true);
+    sheet->SetRowHeight(1, 20.0);
+    ExcelGetRange(cells, 2, 1, 2, 1).SetValue2("text");
+    sheet->SetRowHeight(2, 30.0);
+    {
+        const FixedTextMeasurer measurer;
+        sheet->AutoFitRow(1);
+        EXPECT_DOUBLE_EQ(sheet->RowHeight(1), 20.0);
+    }
+    const FixedTextMeasurer noFont(15, 7, false);
+    sheet->AutoFitRow(2);
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(2), 30.0);
 }
 
 class ExcelWorkbookFile : public testing::Test
@@ -301,6 +389,110 @@ TEST_F(ExcelWorkbookFile, HeightsNumberFormatsDashedEdgesAndPicturesAreWritten)
     EXPECT_EQ(styles.front().numberFormat, "General");
     EXPECT_EQ(readXlsxMember(path(), "xl/media/image1.png"), testPng());
     EXPECT_EQ(files(), QStringList{"book.xlsx"});
+}
+
+TEST_F(ExcelWorkbookFile, LinksKeepTheirCellsTextAndLook)
+{
+    ExcelWorkbook workbook;
+    ExcelSheets& sheets = ExcelGetSheets(workbook);
+    CExcelWs* functions = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+    ASSERT_TRUE(functions->SetName("Operator's functions"));
+    CExcelWs* risks = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+    ASSERT_TRUE(risks->SetName("Risks"));
+    ExcelCell& code = risks->Cell(3, 2);
+    code.text = "Z01.1";
+    code.style.fontName = "Arial";
+    code.style.bold = true;
+    risks->AddHyperlink(3, 2, ExcelSheetLink(functions->Name(), 7));
+    risks->Cell(4, 2).text = "MC01.Z01.H01";
+    risks->AddHyperlink(4, 2, ExcelSheetLink("Risks", 1));
+    ExcelCell& struck = risks->Cell(5, 1);
+    struck.text = "struck";
+    struck.style.underline = true;
+    struck.style.strikethrough = true;
+
+    ASSERT_TRUE(workbook.SaveAs(path()));
+    EXPECT_EQ(readXlsxSheetNames(path()), (std::vector<QString>{"Risks", "Operator's functions"}));
+    EXPECT_EQ(readXlsxHyperlinks(path(), 1),
+              (std::map<std::pair<quint32, quint32>, QString>{{{2, 1}, "'Operator''s functions'!A7"},
+                                                              {{3, 1}, "'Risks'!A1"}}));
+    EXPECT_TRUE(readXlsxHyperlinks(path(), 2).empty());
+    const XlsxCells cells = readXlsxSheet(path(), 1);
+    const std::vector<XlsxStyle> styles = readXlsxStyles(path());
+    auto styleOf = [&](quint32 row, quint32 column) {
+        const size_t index = size_t(cells.at({row, column}).style);
+        EXPECT_LT(index, styles.size());
+        return index < styles.size() ? styles[index] : XlsxStyle();
+    };
+    ASSERT_EQ(cells.count({2, 1}), 1u);
+    ASSERT_EQ(cells.count({3, 1}), 1u);
+    EXPECT_EQ(cells.at({2, 1}).text, "Z01.1");
+    EXPECT_EQ(cells.at({3, 1}).text, "MC01.Z01.H01");
+    // Not the link style of the writer: neither blue nor underlined.
+    for (const XlsxStyle& linked : {styleOf(2, 1), styleOf(3, 1)}) {
+        EXPECT_FALSE(linked.underline);
+        EXPECT_TRUE(linked.fontColor.isEmpty() || linked.fontColor == "000000") << linked.fontColor.toStdString();
+    }
+    EXPECT_TRUE(styleOf(2, 1).bold);
+    EXPECT_EQ(styleOf(2, 1).fontName, "Arial");
+    EXPECT_EQ(styleOf(3, 1).fontName, "Calibri");
+    EXPECT_TRUE(styleOf(4, 0).underline);
+    EXPECT_TRUE(styleOf(4, 0).strikethrough);
+    // The sheet made last is the one the workbook opens on.
+    EXPECT_EQ(readXlsxActiveSheet(path()), 0);
+}
+
+TEST_F(ExcelWorkbookFile, TheActiveSheetIsTheOneTheWorkbookOpensOn)
+{
+    ExcelWorkbook workbook;
+    ExcelSheets& sheets = ExcelGetSheets(workbook);
+    CExcelWs* first = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+    sheets.Add(first, 2, Excel::xlWorksheet);
+    ASSERT_EQ(sheets.Active(), sheets.Item(2));
+    ASSERT_TRUE(workbook.SaveAs(path()));
+    EXPECT_EQ(readXlsxActiveSheet(path()), 2);
+}
+
+TEST_F(ExcelWorkbookFile, PlacedPicturesKeepTheirCellOffsetsAndSizeAndFollowTheirCells)
+{
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    // A picture that says it has 300 dots per inch is no smaller for it.
+    QImage dense = testBitmap(8, 6);
+    dense.setDotsPerMeterX(11811);
+    dense.setDotsPerMeterY(11811);
+    QByteArray densePng;
+    ASSERT_TRUE(SaveImageToBytes(dense, densePng, "PNG"));
+    sheet->SetColumnWidth(2, 25.0);
+    sheet->SetRowHeight(3, 133.0);
+    sheet->PlacePicture({3, 2, testPng(), 1.0, 3.0, QSizeF(130.0, 130.0)});
+    sheet->PlacePicture({5, 4, densePng, 1.5, 1.5, QSizeF(96.0, 43.8)});
+    sheet->InsertPicture(8, 1, testPng());
+
+    ASSERT_TRUE(workbook.SaveAs(path()));
+    const std::vector<XlsxPicture> pictures = readXlsxPictures(path());
+    ASSERT_EQ(pictures.size(), 3u);
+    struct Expected
+    {
+        quint32 row, column;
+        double top, left, width, height;
+        QString editAs;
+    };
+    const Expected expected[] = {{2, 1, 3.0, 0.75, 130.0, 130.0, ""},
+                                 {4, 3, 1.5, 1.5, 96.0, 43.8, ""},
+                                 {7, 0, 0.0, 0.0, 3.0, 2.25, "oneCell"}};
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "picture " << i);
+        EXPECT_EQ(pictures[i].row, expected[i].row);
+        EXPECT_EQ(pictures[i].column, expected[i].column);
+        // Offsets go in whole pixels (1 point is 1 pixel, 0.75 points).
+        EXPECT_NEAR(pictures[i].top, expected[i].top, 0.375);
+        EXPECT_NEAR(pictures[i].left, expected[i].left, 0.375);
+        EXPECT_NEAR(pictures[i].width, expected[i].width, 0.01);
+        EXPECT_NEAR(pictures[i].height, expected[i].height, 0.01);
+        EXPECT_EQ(pictures[i].editAs, expected[i].editAs);
+    }
+    EXPECT_EQ(readXlsxMember(path(), "xl/media/image2.png"), densePng);
 }
 
 TEST_F(ExcelWorkbookFile, AFailedWriteLeavesTheWorkbookThereAsItWas)

@@ -374,3 +374,19 @@ TEST(CPictureSaveToFile, WritesPngOfBitmapsAndMetafiles)
     EXPECT_EQ(CPicture().SaveToFile(other), 0);
     EXPECT_EQ(bitmap.SaveToFile(dir.filePath(QStringLiteral("missing/out.png"))), 0);
 }
+
+TEST(CPictureToPng, HoldsInMemoryWhatSaveToFileWrites)
+{
+    const QByteArray png = CPicture(testBitmap()).ToPng();
+    EXPECT_EQ(png.left(8), hexBytes("89504E470D0A1A0A"));
+    EXPECT_TRUE(samePixels(QImage::fromData(png, "PNG"), testBitmap()));
+
+    const QByteArray emf = leftHalfRedEmf();
+    const CPicture metafile(reinterpret_cast<const unsigned char*>(emf.constData()), unsigned(emf.size()));
+    EXPECT_EQ(QImage::fromData(metafile.ToPng(), "PNG").size(), metafile.GetImageSize());
+
+    const QByteArray ico = encoded(testBitmap(16, 16), "ICO");
+    const CPicture icon(reinterpret_cast<const unsigned char*>(ico.constData()), unsigned(ico.size()));
+    EXPECT_TRUE(icon.ToPng().isEmpty());
+    EXPECT_TRUE(CPicture().ToPng().isEmpty());
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/workbooks/CellTextMeasurer.h"
+#include "reports/spreadsheets/CellTextMeasurer.h"
 
 #include <QStringList>
 

@@ -177,6 +177,8 @@ std::vector<XlsxStyle> stylesOf(const Node* sheet)
         style.fontName = childAttribute(font, "name", "val");
         style.fontSize = childAttribute(font, "sz", "val");
         style.bold = font && font->first_node("b");
+        style.underline = font && font->first_node("u");
+        style.strikethrough = font && font->first_node("strike");
         style.fontColor = childAttribute(font, "color", "rgb").right(6);
         style.numberFormat = numberFormatCode(sheet, attribute(format, "numFmtId"));
         const Node* fill = at(fills, format, "fillId");
@@ -294,4 +296,90 @@ QByteArray readXlsxMember(const QString& path, const char* member)
 {
     const Zip zip = openWorkbook(path);
     return zip ? requiredMember(zip.get(), member).value_or(QByteArray()) : QByteArray();
+}
+
+std::map<std::pair<quint32, quint32>, QString> readXlsxHyperlinks(const QString& path, int sheet)
+{
+    std::map<std::pair<quint32, quint32>, QString> links;
+    readPart(path, sheetMember(sheet), [&](const rapidxml::xml_document<char>& document, unzFile) {
+        for (const Node* link : children(document.first_node("worksheet"), "hyperlinks", "hyperlink"))
+            links[cellPosition(attribute(link, "ref"))] = QString::fromUtf8(attribute(link, "location"));
+    });
+    return links;
+}
+
+namespace {
+
+constexpr double emusPerPoint = 12700.0;
+
+double points(const Node* node, const char* child)
+{
+    const Node* found = node ? node->first_node(child) : nullptr;
+    return found ? utf8(found).toDouble() / emusPerPoint : 0.0;
+}
+
+// The drawing part of the sheet ("xl/drawings/drawing1.xml"); empty without one.
+QByteArray drawingMember(unzFile zip, int sheet)
+{
+    const std::optional<QByteArray> relations =
+        memberBytes(zip, ("xl/worksheets/_rels/sheet" + QByteArray::number(sheet) + ".xml.rels").constData());
+    if (!relations)
+        return {};
+    const XmlPart part(*relations);
+    const Node* root = part.document.first_node("Relationships");
+    for (const Node* relation = root ? root->first_node("Relationship") : nullptr; relation;
+         relation = relation->next_sibling("Relationship")) {
+        if (attribute(relation, "Type").endsWith("/drawing"))
+            return "xl/" + attribute(relation, "Target").replace("../", "");
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<XlsxPicture> readXlsxPictures(const QString& path, int sheet)
+{
+    std::vector<XlsxPicture> pictures;
+    const Zip zip = openWorkbook(path);
+    const QByteArray drawing = zip ? drawingMember(zip.get(), sheet) : QByteArray();
+    if (drawing.isEmpty())
+        return pictures;
+    const std::optional<QByteArray> bytes = requiredMember(zip.get(), drawing);
+    if (!bytes)
+        return pictures;
+    const XmlPart part(*bytes);
+    const Node* root = part.document.first_node("xdr:wsDr");
+    for (const Node* anchor = root ? root->first_node("xdr:twoCellAnchor") : nullptr; anchor;
+         anchor = anchor->next_sibling("xdr:twoCellAnchor")) {
+        const Node* picture = anchor->first_node("xdr:pic");
+        if (!picture)
+            continue;
+        XlsxPicture read;
+        const Node* from = anchor->first_node("xdr:from");
+        read.column = from ? utf8(from->first_node("xdr:col")).toUInt() : 0;
+        read.row = from ? utf8(from->first_node("xdr:row")).toUInt() : 0;
+        read.left = points(from, "xdr:colOff");
+        read.top = points(from, "xdr:rowOff");
+        const Node* shape = picture->first_node("xdr:spPr");
+        const Node* frame = shape ? shape->first_node("a:xfrm") : nullptr;
+        const Node* extent = frame ? frame->first_node("a:ext") : nullptr;
+        if (extent) {
+            read.width = attribute(extent, "cx").toDouble() / emusPerPoint;
+            read.height = attribute(extent, "cy").toDouble() / emusPerPoint;
+        }
+        read.editAs = QString::fromLatin1(attribute(anchor, "editAs"));
+        pictures.push_back(read);
+    }
+    return pictures;
+}
+
+int readXlsxActiveSheet(const QString& path)
+{
+    int active = 0;
+    readPart(path, "xl/workbook.xml", [&](const rapidxml::xml_document<char>& document, unzFile) {
+        const std::vector<const Node*> views = children(document.first_node("workbook"), "bookViews", "workbookView");
+        if (!views.empty())
+            active = attribute(views.front(), "activeTab").toInt();
+    });
+    return active;
 }

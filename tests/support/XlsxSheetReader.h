@@ -32,6 +32,8 @@ struct XlsxStyle
     QString fontName;
     QString fontSize;
     bool bold = false;
+    bool underline = false;
+    bool strikethrough = false;
     // The font's colour as "RRGGBB"; empty for the automatic colour.
     QString fontColor;
     // The solid fill's colour as "RRGGBB"; empty without a fill.
@@ -60,3 +62,26 @@ std::map<quint32, double> readXlsxRowHeights(const QString& path, int sheet = 1)
 bool xlsxHasMember(const QString& path, const char* member);
 // The bytes of the package's member; empty, failing the test, when it is missing.
 QByteArray readXlsxMember(const QString& path, const char* member);
+// The links of sheet number sheet (from 1) by cell (row, column from 0): the place in the
+// workbook a link goes to ("'Sheet'!A5").
+std::map<std::pair<quint32, quint32>, QString> readXlsxHyperlinks(const QString& path, int sheet = 1);
+
+// A picture of a sheet's drawing, anchored with its top left corner on a cell; sizes and
+// offsets in points.
+struct XlsxPicture
+{
+    // The anchor cell, both from 0.
+    quint32 row = 0;
+    quint32 column = 0;
+    double top = 0.0;
+    double left = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+    // How the picture follows its cells: empty when it moves and sizes with them, else
+    // "oneCell" (moves only) or "absolute".
+    QString editAs;
+};
+// The pictures of sheet number sheet (from 1) in the drawing's order; none without a drawing.
+std::vector<XlsxPicture> readXlsxPictures(const QString& path, int sheet = 1);
+// The index (from 0) of the sheet the workbook opens on.
+int readXlsxActiveSheet(const QString& path);

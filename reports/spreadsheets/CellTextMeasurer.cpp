@@ -1,4 +1,4 @@
-#include "reports/workbooks/CellTextMeasurer.h"
+#include "reports/spreadsheets/CellTextMeasurer.h"
 
 #include <QFont>
 #include <QFontDatabase>
