@@ -81,6 +81,15 @@ struct RiskWorkbookSheetHost
         const auto found = sheet.Hyperlinks().find({row, column});
         return found == sheet.Hyperlinks().end() ? QString() : found->second;
     }
+    // The merged areas below the title block.
+    std::vector<QRect> mergedBelowTitle() const
+    {
+        std::vector<QRect> merged;
+        for (const QRect& area : sheet.MergedAreas())
+            if (area.top() > 2)
+                merged.push_back(area);
+        return merged;
+    }
     double width(int column) const { return sheet.ColumnWidth(column).value_or(-1.0); }
 };
 
