@@ -1,9 +1,5 @@
-#include "DocumentTestHost.h"
 #include "PictureSamples.h"
-#include "WorksheetTexts.h"
-#include "document/CMovrekDoc.h"
-#include "reports/spreadsheets/CExcelWs.h"
-#include "reports/spreadsheets/ExcelWorkbook.h"
+#include "WorkbookSheetFixture.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MachineData.h"
@@ -15,9 +11,11 @@ using namespace RisksAssessmentSpace;
 
 namespace {
 
-class AccessPointsSheet : public testing::Test
+class AccessPointsSheet : public WorkbookSheetFixture
 {
 protected:
+    AccessPointsSheet() : WorkbookSheetFixture(QStringLiteral("Access Points")) {}
+
     CRiskZone& addPoint(int id, quint16 type, const QString& description)
     {
         auto point = std::make_unique<CRiskZone>();
@@ -42,7 +40,8 @@ protected:
     void samplePoints()
     {
         addPoint(1, 0, QStringLiteral("Not typed"));
-        addPoint(2, 1, QStringLiteral("Whole cell")).SetMachineInfo(machine(QStringLiteral("PX-200"), QStringLiteral("SN 42")));
+        addPoint(2, 1, QStringLiteral("Whole cell"))
+            .SetMachineInfo(machine(QStringLiteral("PX-200"), QStringLiteral("SN 42")));
         addPoint(3, 2, QStringLiteral("Infeed door"));
         addPoint(4, 3, QStringLiteral("Robot zone"));
         addPoint(5, 7, QStringLiteral("Odd type"));
@@ -52,18 +51,7 @@ protected:
         return document.OutputAccessPointsSheet(sheet, QStringLiteral("Access Points"), withPictures);
     }
 
-    QString text(int row, int column) const { return WorksheetTexts::Cell(sheet, row, column); }
-    QStringList texts(int row, int firstColumn, int lastColumn) const
-    {
-        return WorksheetTexts::Row(sheet, row, firstColumn, lastColumn);
-    }
-    const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
 
-    DocumentTestHost::DocumentApp app;
-    DocumentTestHost::FixedClock clock;
-    CMovrekDoc document{&clock};
-    ExcelSheets sheets;
-    CExcelWs sheet{sheets, QStringLiteral("Access Points")};
 };
 
 TEST_F(AccessPointsSheet, ProjectWithoutAccessPointsLeavesTheSheetEmpty)
@@ -81,6 +69,7 @@ TEST_F(AccessPointsSheet, OneRowPerPointWithItsTypeAndMachine)
     app.texts[{"MOVREK_UI", "LABEL_APZONE"}] = QStringLiteral("Zonenzugang");
     ASSERT_EQ(write(0), 1);
 
+    EXPECT_EQ(text(1, 3), "Access Points");
     EXPECT_EQ(texts(3, 1, 8), (QStringList{"Code", "Type", "Functional Description", "Builder",
                                            "Machine Description", "Model and serial num.:", "Manufacture date:", ""}));
     EXPECT_EQ(texts(4, 1, 7), (QStringList{"U01", "Not defined", "Not typed", "", "", "", ""}));

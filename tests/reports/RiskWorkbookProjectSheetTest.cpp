@@ -1,9 +1,5 @@
-#include "DocumentTestHost.h"
-#include "WorksheetTexts.h"
-#include "document/CMovrekDoc.h"
+#include "WorkbookSheetFixture.h"
 #include "document/ReportProjectFacts.h"
-#include "reports/spreadsheets/CExcelWs.h"
-#include "reports/spreadsheets/ExcelWorkbook.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +9,10 @@
 
 namespace {
 
-class ProjectSheet : public testing::Test
+class ProjectSheet : public WorkbookSheetFixture
 {
 protected:
-    ProjectSheet()
+    ProjectSheet() : WorkbookSheetFixture(QStringLiteral("Project Information"))
     {
         // Half past midnight an hour east of Greenwich: still the day before in UTC.
         clock.now = QDateTime(QDate(2026, 3, 15), QTime(0, 30), QTimeZone(3600));
@@ -33,15 +29,7 @@ protected:
         document.GetMachineData().SetManufacturerDate(QDateTime(QDate(2019, 6, 1), QTime(12, 0)));
     }
 
-    QString text(int row, int column) const { return WorksheetTexts::Cell(sheet, row, column); }
-    const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
     QStringList column(int column) const { return WorksheetTexts::Column(sheet, column, 1, 15); }
-
-    DocumentTestHost::DocumentApp app;
-    DocumentTestHost::FixedClock clock;
-    CMovrekDoc document{&clock};
-    ExcelSheets sheets;
-    CExcelWs sheet{sheets, QStringLiteral("Project Information")};
 };
 
 TEST_F(ProjectSheet, LabelsBesideTheProjectAndMachineData)

@@ -1,8 +1,4 @@
-#include "DocumentTestHost.h"
-#include "WorksheetTexts.h"
-#include "document/CMovrekDoc.h"
-#include "reports/spreadsheets/CExcelWs.h"
-#include "reports/spreadsheets/ExcelWorkbook.h"
+#include "WorkbookSheetFixture.h"
 #include "riskdata/descAndFactor.h"
 #include "riskdata/hrn_mat_value.h"
 #include "riskdata/mapOfFactors.h"
@@ -14,13 +10,6 @@
 using namespace RisksAssessmentSpace;
 
 namespace {
-
-// The application of a user whose locale the test chooses.
-struct LocalisedApp : DocumentTestHost::DocumentApp
-{
-    QString userLocale = QStringLiteral("en_US");
-    QString GetUserLocaleName() override { return userLocale; }
-};
 
 mapOfFactors scoringFactor(const QString& abbreviation, const QString& name, const std::vector<double>& values)
 {
@@ -43,11 +32,12 @@ std::vector<double> levels(int count)
     return values;
 }
 
-class ScoringSheet : public testing::Test
+class ScoringSheet : public WorkbookSheetFixture
 {
 protected:
-    ScoringSheet()
+    ScoringSheet() : WorkbookSheetFixture(QStringLiteral("View HRN Scoring"))
     {
+        app.userLocaleName = QStringLiteral("en_US");
         app.texts[{"MOVREK_UI", "COL_FACTOR"}] = QStringLiteral("Factor");
         scoring().ClearScoring(0);
     }
@@ -76,24 +66,14 @@ protected:
     }
     int write() { return document.OutputScoringSheet(sheet, QStringLiteral("View HRN Scoring")); }
 
-    QString text(int row, int column) const { return WorksheetTexts::Cell(sheet, row, column); }
-    QStringList texts(int row, int firstColumn, int lastColumn) const
-    {
-        return WorksheetTexts::Row(sheet, row, firstColumn, lastColumn);
-    }
-    const ExcelCellStyle& style(int row, int column) const { return sheet.CellsByPosition().at({row, column}).style; }
 
-    LocalisedApp app;
-    DocumentTestHost::FixedClock clock;
-    CMovrekDoc document{&clock};
-    ExcelSheets sheets;
-    CExcelWs sheet{sheets, QStringLiteral("View HRN Scoring")};
 };
 
 TEST_F(ScoringSheet, FactorTitlesInGroupsOfThreeColumnsAndTheHRNTitlesBelow)
 {
     productTemplate();
     ASSERT_EQ(write(), 1);
+    EXPECT_EQ(text(1, 3), "View HRN Scoring");
     EXPECT_EQ(texts(3, 1, 9), (QStringList{"FE - Frequency", "Factor", "", "PR - Probability", "Factor", "",
                                            "NP - Persons", "Factor", ""}));
     EXPECT_EQ(texts(21, 1, 4), (QStringList{"HRN Result", "Min.", "Max", ""}));
@@ -121,7 +101,7 @@ TEST_F(ScoringSheet, LevelsShadedInTurnWithTwoDecimalsOfTheUsersLocale)
         QStringList values;
     } cases[] = {{"en_US", {"0.50", "1.00", "2.25"}}, {"de_DE", {"0,50", "1,00", "2,25"}}};
     for (const auto& c : cases) {
-        app.userLocale = QString::fromLatin1(c.locale);
+        app.userLocaleName = QString::fromLatin1(c.locale);
         ExcelSheets otherSheets;
         CExcelWs written(otherSheets, QStringLiteral("View HRN Scoring"));
         document.OutputScoringSheet(written, QStringLiteral("View HRN Scoring"));
