@@ -1,109 +1,346 @@
 #include "document/CMovrekDoc.h"
 
+#include "app/IAppInterface.h"
+#include "plcalc/CommonSFData.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/CExcelWs.h"
+#include "reports/spreadsheets/ExcelPictures.h"
+#include "reports/spreadsheets/ExcelSheetLink.h"
+#include "reports/spreadsheets/ExcelWriters.h"
+#include "reports/workbooks/RiskSheetColumns.h"
+#include "reports/workbooks/WorkbookUserLocale.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/ModeData.h"
+#include "riskdata/RiskData.h"
+#include "riskdata/RiskDataServices.h"
+#include "riskdata/RiskGenData.h"
+#include "riskdata/RiskGraph.h"
 
-// STUB-UNTIL-MERGED
+#include <functional>
+#include <iterator>
 
-QString CMovrekDoc::FuncPrintRiskRowCell(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
+using PerformanceLevelCalculation::CommonSFData;
+using RisksAssessmentSpace::CRiskZone;
+using RisksAssessmentSpace::MCData;
+using RisksAssessmentSpace::ModeData;
+using RisksAssessmentSpace::RiskData;
+using RisksAssessmentSpace::RiskGraph;
+using RisksAssessmentSpace::userDefHRN;
+
+namespace {
+
+// COLORREF of RGB(255, 254, 197), the fill of the hazard's own description.
+constexpr quint32 RiskColumnDescriptionFill = 0xC5FEFF;
+
+void riskColumnAlign(const CExcelRange& cells, short horizontal)
 {
+    ExcelSetRangeAlignment(cells, Excel::xlCenter, horizontal);
+}
+
+// The value of the factor at that position of the template, in key order, that the hazard
+// chose in the stage: "value - description", empty without a choice, "Not assigned" for a
+// factor the template does not know.
+QString riskColumnFactorText(const userDefHRN& scoring, const RiskData& hazard, int stage, long position)
+{
+    const auto& factors = scoring.GetFactorsMap();
+    if (position < 0 || position >= long(factors.size()))
+        return {};
+    const int factor = std::next(factors.begin(), position)->first;
+    QString text;
+    if (!scoring.GetDescById(factor, hazard.GetFactorValue(stage, factor), text, 1))
+        text = IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("NOASSIGN_LABEL"),
+                                     QStringLiteral("Not assigned"));
+    return text;
+}
+
+// The band of the hazard's HRN in the stage: its name and colour, or an empty name and white
+// for an HRN outside every band; the HRN with two decimals, empty without a band.
+struct RiskColumnBand
+{
+    QString name;
+    QString hrn;
+    quint32 colour = userDefHRN::White;
+};
+
+RiskColumnBand riskColumnBand(const userDefHRN& scoring, const RiskData& hazard, int stage)
+{
+    RiskColumnBand band;
+    const std::map<int, int>* chosen = hazard.GetFactorsIdMap(stage);
+    if (!chosen)
+        return band;
+    const double hrn = scoring.CalculateHRNFromIds(*chosen);
+    int code = 0;
+    if (scoring.GetHRNDesc(hrn, code, band.colour, band.name))
+        band.hrn = WorkbookTwoDecimals(hrn);
+    else
+        band = RiskColumnBand{};
+    return band;
+}
+
+// The measures an applied hazard shows, one line each; null when it shows none.
+const RisksAssessmentSpace::MCList* riskColumnMeasures(const RiskData& hazard)
+{
+    const RisksAssessmentSpace::MCList* measures = hazard.GetMCData();
+    return hazard.IsApplied() && measures && !measures->empty() ? measures : nullptr;
+}
+
+QStringList riskColumnLines(const RisksAssessmentSpace::MCList& measures,
+                            const std::function<QString(const MCData&)>& line)
+{
+    QStringList lines;
+    for (const auto& measure : measures)
+        lines << line(*measure);
+    return lines;
+}
+
+// The risk graph's answer as the language database names it for the norm's graph.
+QString riskColumnGraphAnswer(int graph, int answer)
+{
+    static const char* const tables[] = {"PATH_CATEGORIAS", "PATH_CATEGORIAS_ANSI", "PATH_CATEGORIAS_SIL"};
+    QString text;
+    IAppInterface* app = IAppInterface::instance();
+    if (answer == 0 || graph < 0 || graph > 2 || !app
+        || !app->GetDescByID(QLatin1String(tables[graph]), QStringLiteral("ID"), answer, text))
+        return {};
+    return text;
+}
+
+// The safety function that carries the measure, in the model the project calculates with.
+const CommonSFData* riskColumnFunction(CMovrekDoc& document, const CRiskZone& point, const MCData& measure)
+{
+    if (measure.GetSFId() == 0)
+        return nullptr;
+    if (document.GetPLCalculationModule() == CMovrekDoc::PLDiagramModel)
+        return document.GetPLGfxData().GetSafetyFunctionById(long(measure.GetSFId()));
+    return point.GetSFByCode(measure.GetSFId());
+}
+
+} // namespace
+
+QString CMovrekDoc::FuncPrintRiskRowCell(int, int, long columnIndex, int hazardIndex, CRiskZone& point, ModeData& mode,
+                                         RiskData& hazard, CExcelRange& cells, CExcelWs& sheet, int withPictures)
+{
+    const auto& entries = point.GetGenericRiskData();
+    const RisksAssessmentSpace::RiskGenData* entry =
+        hazardIndex >= 0 && size_t(hazardIndex) < entries.size() ? entries[size_t(hazardIndex)].get() : nullptr;
+    switch (columnIndex) {
+    case 0:
+        riskColumnAlign(cells, Excel::xlLeft);
+        return point.GetAccessPointTag() + QStringLiteral(" - ") + point.GetDescription();
+    case 1:
+        riskColumnAlign(cells, Excel::xlCenter);
+        return mode.DisplayText();
+    case 2:
+        riskColumnAlign(cells, Excel::xlLeft);
+        return point.GetHazardTaskName(mode.GetTaskId());
+    case 3: {
+        riskColumnAlign(cells, Excel::xlLeft);
+        if (hazardIndex == 0)
+            ExcelSetColumnWidth(cells, 40);
+        QString description;
+        const auto* services = RisksAssessmentSpace::RiskDataServices::instance();
+        if (!entry || !services || !services->GetRiskDescByCode(entry->GetCode(), description))
+            return {};
+        return QString::asprintf("%02d.%d - ", point.GetID(), hazardIndex + 1) + description;
+    }
+    case 4:
+        riskColumnAlign(cells, Excel::xlLeft);
+        m_excelFormat.fillColor = RiskColumnDescriptionFill;
+        if (hazardIndex == 0)
+            ExcelSetColumnWidth(cells, 60);
+        return hazard.GetDescription();
+    case 5:
+        if (withPictures && entry)
+            ExcelInsertPictureInRange(sheet, cells, entry->GetInitialImg(), QString::asprintf("HIMG%02d", hazardIndex));
+        return {};
+    default:
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------- scoring
+
+QString CMovrekDoc::FuncCellPrintHRNiFactors(int, int, long columnIndex, int, CRiskZone&, ModeData&, RiskData& hazard,
+                                             CExcelRange& cells, CExcelWs&, int)
+{
+    riskColumnAlign(cells, Excel::xlCenter);
+    return riskColumnFactorText(m_hrnFactors, hazard, userDefHRN::HRNInitial,
+                                columnIndex - RiskSheetColumns::InitialFactors);
+}
+
+QString CMovrekDoc::FuncCellPrintHRNfFactors(int, int, long columnIndex, int, CRiskZone&, ModeData&, RiskData& hazard,
+                                             CExcelRange& cells, CExcelWs&, int)
+{
+    riskColumnAlign(cells, Excel::xlCenter);
+    const RiskSheetColumns columns{m_hrnFactors.GetFactorsCount(), false};
+    return riskColumnFactorText(m_hrnFactors, hazard, userDefHRN::HRNFinal, columnIndex - columns.FinalFactors());
+}
+
+QString CMovrekDoc::FuncCellPrintHRNGapFactors(int, int, long columnIndex, int, CRiskZone&, ModeData&,
+                                               RiskData& hazard, CExcelRange& cells, CExcelWs&, int)
+{
+    riskColumnAlign(cells, Excel::xlCenter);
+    const RiskSheetColumns columns{m_hrnFactors.GetFactorsCount(), false};
+    return riskColumnFactorText(m_hrnFactors, hazard, userDefHRN::HRNGap, columnIndex - columns.GapFactors());
+}
+
+namespace {
+
+// The band's name or the HRN of an applied hazard, the cell filled in the band's colour.
+QString riskColumnBandCell(CMovrekDoc& document, const RiskData& hazard, int stage, const CExcelRange& cells,
+                                  bool name)
+{
+    if (!hazard.IsApplied())
+        return {};
+    const RiskColumnBand band = riskColumnBand(document.GetHRNFactorsObj(), hazard, stage);
+    document.m_excelFormat.fillColor = band.colour;
+    riskColumnAlign(cells, Excel::xlCenter);
+    return name ? band.name : band.hrn;
+}
+
+} // namespace
+
+QString CMovrekDoc::FuncPrintLevelHRNi(int, int, long, int, CRiskZone&, ModeData&, RiskData& hazard,
+                                       CExcelRange& cells, CExcelWs&, int)
+{
+    return riskColumnBandCell(*this, hazard, userDefHRN::HRNInitial, cells, true);
+}
+
+QString CMovrekDoc::FuncPrintLevelHRNf(int, int, long, int, CRiskZone&, ModeData&, RiskData& hazard,
+                                       CExcelRange& cells, CExcelWs&, int)
+{
+    return riskColumnBandCell(*this, hazard, userDefHRN::HRNFinal, cells, true);
+}
+
+QString CMovrekDoc::FuncPrintLevelHRNGap(int, int, long, int, CRiskZone&, ModeData&, RiskData& hazard,
+                                         CExcelRange& cells, CExcelWs&, int)
+{
+    return riskColumnBandCell(*this, hazard, userDefHRN::HRNGap, cells, true);
+}
+
+QString CMovrekDoc::FuncPrintHRNi(int, int, long, int, CRiskZone&, ModeData&, RiskData& hazard, CExcelRange& cells,
+                                  CExcelWs&, int)
+{
+    return riskColumnBandCell(*this, hazard, userDefHRN::HRNInitial, cells, false);
+}
+
+QString CMovrekDoc::FuncPrintHRNf(int, int, long, int, CRiskZone&, ModeData&, RiskData& hazard, CExcelRange& cells,
+                                  CExcelWs&, int)
+{
+    return riskColumnBandCell(*this, hazard, userDefHRN::HRNFinal, cells, false);
+}
+
+QString CMovrekDoc::FuncPrintHRNGap(int, int, long, int, CRiskZone&, ModeData&, RiskData& hazard, CExcelRange& cells,
+                                    CExcelWs&, int)
+{
+    return riskColumnBandCell(*this, hazard, userDefHRN::HRNGap, cells, false);
+}
+
+QString CMovrekDoc::FuncPrintGapSafeGuards(int, int, long, int, CRiskZone&, ModeData&, RiskData& hazard,
+                                           CExcelRange& cells, CExcelWs&, int)
+{
+    if (!hazard.IsApplied() || !hazard.HasGapData())
+        return {};
+    QString text;
+    hazard.GetGapData().GetAllStatusAsString(text);
+    riskColumnAlign(cells, Excel::xlLeft);
+    return text;
+}
+
+// ---------------------------------------------------------------- measures and safety functions
+
+namespace {
+
+// One line per measure of an applied hazard down the column from the hazard's first row; the
+// written cells, none for a hazard without measures.
+std::optional<CExcelRange> riskColumnWriteLines(CMovrekDoc& document, CExcelWs& sheet, int row, int column,
+                                                       const RiskData& hazard,
+                                                       const std::function<QString(const MCData&)>& line)
+{
+    const RisksAssessmentSpace::MCList* measures = riskColumnMeasures(hazard);
+    if (!measures)
+        return std::nullopt;
+    return ExcelWriteCell(sheet, row, column, riskColumnLines(*measures, line), true, true, Excel::xlCenter,
+                          Excel::xlCenter, document.m_excelFormat);
+}
+
+} // namespace
+
+QString CMovrekDoc::FuncPrintSFCode(int row, int firstColumn, long columnIndex, int, CRiskZone& point, ModeData&,
+                                    RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
+{
+    const int column = firstColumn + int(columnIndex);
+    const auto code = [&point](const MCData& measure) {
+        return measure.GetSFId() == 0 ? QString() : QString::asprintf("Z%02d.%u", point.GetID(), measure.GetSFId());
+    };
+    if (!riskColumnWriteLines(*this, sheet, row, column, hazard, code))
+        return {};
+    const QString functionsSheet = IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("IDC_DLGSFEDIT"),
+                                                         QStringLiteral("Safety Functions"));
+    int line = row;
+    for (const auto& measure : *hazard.GetMCData()) {
+        const QString text = code(*measure);
+        const auto found = text.isEmpty() ? SFSheetRows.end() : SFSheetRows.find(text);
+        if (found != SFSheetRows.end())
+            sheet.AddHyperlink(line, column, ExcelSheetLink(functionsSheet, found->second));
+        ++line;
+    }
     return {};
 }
 
-QString CMovrekDoc::FuncCellPrintHRNiFactors(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
+namespace {
+
+// The risk graph's answer of each measure that carries a safety function.
+QString riskColumnGraphLines(CMovrekDoc& document, int row, int column, const RiskData& hazard,
+                                    CExcelWs& sheet, int (MCData::*answer)() const)
 {
+    const int graph = document.GetNormativeGraph();
+    riskColumnWriteLines(document, sheet, row, column, hazard, [graph, answer](const MCData& measure) {
+        return measure.GetSFId() == 0 ? QString() : riskColumnGraphAnswer(graph, (measure.*answer)());
+    });
     return {};
 }
 
-QString CMovrekDoc::FuncCellPrintHRNfFactors(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
+} // namespace
+
+QString CMovrekDoc::FuncPrintSFLesion(int row, int firstColumn, long columnIndex, int, CRiskZone&, ModeData&,
+                                      RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
 {
+    return riskColumnGraphLines(*this, row, firstColumn + int(columnIndex), hazard, sheet, &MCData::GetLesion);
+}
+
+QString CMovrekDoc::FuncPrintSFFreq(int row, int firstColumn, long columnIndex, int, CRiskZone&, ModeData&,
+                                    RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
+{
+    return riskColumnGraphLines(*this, row, firstColumn + int(columnIndex), hazard, sheet, &MCData::GetFreq);
+}
+
+QString CMovrekDoc::FuncPrintSFProbability(int row, int firstColumn, long columnIndex, int, CRiskZone&, ModeData&,
+                                           RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
+{
+    return riskColumnGraphLines(*this, row, firstColumn + int(columnIndex), hazard, sheet, &MCData::GetProbability);
+}
+
+QString CMovrekDoc::FuncPrintSFPerformenceLevel(int row, int firstColumn, long columnIndex, int, CRiskZone& point,
+                                                ModeData&, RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
+{
+    m_excelFormat.flags |= ExcelCellFormat::Bold;
+    riskColumnWriteLines(*this, sheet, row, firstColumn + int(columnIndex), hazard, [&](const MCData& measure) {
+        const CommonSFData* function = riskColumnFunction(*this, point, measure);
+        const char level = function ? function->GetPLr() : 0;
+        return level >= 'a' && level <= 'e' ? QString(QLatin1Char(level)) : QString();
+    });
     return {};
 }
 
-QString CMovrekDoc::FuncCellPrintHRNGapFactors(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
+QString CMovrekDoc::FuncPrintSFCategory(int row, int firstColumn, long columnIndex, int, CRiskZone& point, ModeData&,
+                                        RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
 {
+    if (GetNormativeGraph() != RiskGraph::ANSIRIA)
+        return {};
+    riskColumnWriteLines(*this, sheet, row, firstColumn + int(columnIndex), hazard, [&](const MCData& measure) {
+        const CommonSFData* function = riskColumnFunction(*this, point, measure);
+        return function ? QString::number(int(function->GetCategory())) : QStringLiteral("-");
+    });
     return {};
 }
-
-QString CMovrekDoc::FuncPrintLevelHRNi(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintLevelHRNf(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintLevelHRNGap(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintHRNi(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintHRNf(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintHRNGap(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintGapSafeGuards(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintSFCode(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintSFLesion(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintSFFreq(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintSFProbability(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintSFPerformenceLevel(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
-QString CMovrekDoc::FuncPrintSFCategory(int, int, long, int, RisksAssessmentSpace::CRiskZone&, RisksAssessmentSpace::ModeData&,
-                                RisksAssessmentSpace::RiskData&, CExcelRange&, CExcelWs&, int)
-{
-    return {};
-}
-
