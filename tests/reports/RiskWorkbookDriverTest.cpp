@@ -34,6 +34,15 @@ TEST_F(RiskWorkbookDriver, SixSheetsInTabOrderWithProgressAndTheSheetBeingWritte
     ASSERT_EQ(host.document.SaveRiskAssessmentToXLS(risk, 0, 0, &file), 1);
 
     EXPECT_EQ(readXlsxSheetNames(file), TabsOf(risk));
+    EXPECT_EQ(readXlsxActiveSheet(file), 0) << "the workbook opens on Project Information";
+    // Every sheet was written, each after the ones it links to.
+    EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 1, QStringLiteral("Sample press line")));
+    EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 2, QStringLiteral("Infeed conveyor")));
+    EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 3, host.sample->appliedHazardDescriptions.last()));
+    EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 5, host.sample->functionNames.first()));
+    EXPECT_FALSE(readXlsxHyperlinks(file, 3).empty()) << "the risk sheet links to the rows written before it";
+    EXPECT_FALSE(readXlsxHyperlinks(file, 4).empty()) << "the measures link to their safety functions";
+    EXPECT_TRUE(host.app.boxes.empty());
     EXPECT_EQ(host.steps(QStringLiteral("SetProgressBar ")),
               (QStringList{"0", "20", "40", "60", "80", "100", "0"}));
     // The status text names each sheet as its writer starts (a conversion without an argument
@@ -57,6 +66,8 @@ TEST_F(RiskWorkbookDriver, ALongRiskSheetNameLosesItsSpacesAndIsCutOnTheTab)
     const std::vector<QString> tabs = readXlsxSheetNames(file);
     ASSERT_EQ(tabs.size(), 6u);
     EXPECT_EQ(tabs[2], QStringLiteral("Formingpresslinethreeinnorthhal"));
+    // The sheet's title block shows the name as it was given.
+    EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 3, name));
 }
 
 TEST_F(RiskWorkbookDriver, WithoutAFileTheWorkbookIsHandedToTheSpreadsheetProgram)
@@ -99,6 +110,7 @@ TEST_F(RiskWorkbookDriver, EachRunStartsFromEmptyRowTablesAndAFreshCellFormat)
     ASSERT_EQ(host.document.SaveRiskAssessmentToXLS(risk, 0, 0, &file), 1);
     EXPECT_EQ(host.document.SFSheetRows.count(QStringLiteral("Z99.9")), 0u);
     EXPECT_EQ(host.document.MCSheetRows.count(&stale), 0u);
+    EXPECT_FALSE(host.document.SFSheetRows.empty()) << "filled anew by this run";
     for (const XlsxStyle& style : readXlsxStyles(file)) {
         EXPECT_NE(style.fontName, QStringLiteral("Courier"));
         EXPECT_NE(style.fill, QStringLiteral("563412"));

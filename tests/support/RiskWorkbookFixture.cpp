@@ -18,7 +18,6 @@
 #include "riskdata/userDefHRN.h"
 #include "serialization/CPicture.h"
 
-#include <QTimeZone>
 
 #include <iterator>
 
@@ -68,6 +67,8 @@ RiskWorkbookFixture::RiskWorkbookFixture(CMovrekDoc& document, HazardTest::Scrip
     document.SetPrjCompany(QStringLiteral("Sample Works Ltd"));
     document.SetPrjResponsible(QStringLiteral("J. Doe"));
     document.SetTitle(QStringLiteral("Press line 3.zub"));
+    // Local times, so that the days shown are the same in every time zone.
+    document.SetPrjTime(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
     for (const int code : HazardCodes)
         services.riskDescriptions[code] = hazardName(code);
     for (int extra = int(std::size(HazardCodes)); extra < options.hazardsPerPoint; ++extra)
@@ -80,6 +81,7 @@ RiskWorkbookFixture::RiskWorkbookFixture(CMovrekDoc& document, HazardTest::Scrip
         app.descriptions[{QStringLiteral("MC_RIESGOS"), 4100 + option}] =
             QStringLiteral("Sample measure option %1").arg(option);
     scoring(options.functionFactor);
+    document.SetPLCalculationModule(options.plDiagram ? CMovrekDoc::PLDiagramModel : CMovrekDoc::StandardPLModel);
     for (int id = 1; id <= options.accessPoints; ++id)
         addAccessPoint(id);
     if (options.plDiagram)
@@ -159,7 +161,7 @@ void RiskWorkbookFixture::addAccessPoint(int id)
         machine.SetDescription(QStringLiteral("Roller conveyor"));
         machine.SetModel(QStringLiteral("RC-20"));
         machine.SetSerialNum(QStringLiteral("SN-0042"));
-        machine.SetManufacturerDate(QDateTime(QDate(2019, 5, 14), QTime(12, 0), QTimeZone::utc()));
+        machine.SetManufacturerDate(QDateTime(QDate(2019, 5, 14), QTime(12, 0)));
         point.SetMachineInfo(machine);
         point.SetPicture(new CPicture(testBitmap(64, 48)));
         point.GetGenericRiskData().front()->SetInitialDetailPicture(testBitmap(40, 30), 400, 400);
@@ -258,7 +260,6 @@ void RiskWorkbookFixture::fillHazard(CRiskZone& point, ModeData& mode, int index
 
 void RiskWorkbookFixture::diagramFunctions()
 {
-    m_document.SetPLCalculationModule(1);
     const int points[] = {1, 1, 2};
     for (size_t i = 0; i < std::size(points); ++i) {
         PerformanceLevelCalculation::FuncDataPLGfx function;
