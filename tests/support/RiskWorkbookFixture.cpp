@@ -147,12 +147,13 @@ void RiskWorkbookFixture::addAccessPoint(int id)
         const int code = entry < int(std::size(HazardCodes)) ? HazardCodes[entry] : 100 + entry;
         point.AddRiskCode(code, 1);
     }
-    const bool withTask = id <= 2;
+    const bool withTask = id <= 2 && !m_options.operationModeOnly;
     if (withTask)
         point.GetHazardTasks().Add(StepTask, QStringLiteral("Die change"), QStringLiteral("Change the upper die"),
                                    QStringLiteral("hands"));
     point.AddMode(OperationMode, -1, QStringLiteral("Normal operation"), nullptr, 0, 0, 0, 0, nullptr);
-    point.AddMode(OwnMode, -1, QStringLiteral("Manual cleaning"), nullptr, 0, 0, 0, 0, nullptr);
+    if (!m_options.operationModeOnly)
+        point.AddMode(OwnMode, -1, QStringLiteral("Manual cleaning"), nullptr, 0, 0, 0, 0, nullptr);
     if (withTask)
         point.AddMode(StepMode, StepTask, QStringLiteral("Lower the ram"), nullptr, 0, 0, 0, 0, nullptr);
     if (id == 1 && m_options.pictures) {
@@ -220,13 +221,14 @@ void RiskWorkbookFixture::fillHazard(CRiskZone& point, ModeData& mode, int index
     if (!applied)
         return;
     appliedHazardDescriptions << hazard.GetDescription();
-    const bool twoMeasures = mode.GetMode() == OperationMode;
+    const int measures =
+        m_options.measuresPerHazard > 0 ? m_options.measuresPerHazard : mode.GetMode() == OperationMode ? 2 : 1;
     hazard.AllocateMCArray(0);
-    for (int m = 0; m < (twoMeasures ? 2 : 1); ++m) {
+    for (int m = 0; m < measures; ++m) {
         auto measure = std::make_unique<MCData>();
         measure->ReplaceOptions({4101 + m});
         measure->SetPlrOrSIL(4 - m, 0);
-        measure->SetSFId(quint32(m_options.plDiagram ? (id == 1 ? m + 1 : 3) : m + 1));
+        measure->SetSFId(quint32(m_options.plDiagram ? (id == 1 ? m % 2 + 1 : 3) : m % 2 + 1));
         measure->SetLesion(2);
         measure->SetFreq(4);
         measure->SetProbability(5);
@@ -241,7 +243,7 @@ void RiskWorkbookFixture::fillHazard(CRiskZone& point, ModeData& mode, int index
         }
         hazard.GetMCData()->push_back(std::move(measure));
     }
-    if (id > 2)
+    if (id > 2 && !m_options.gapEverywhere)
         return;
     for (const SampleFactor& factor : Factors)
         hazard.SetFactorValue(userDefHRN::HRNGap, factor.id, 2, &scoring, 1);

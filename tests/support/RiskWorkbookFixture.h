@@ -48,6 +48,11 @@ public:
         // every kind above; more repeat the pattern).
         int accessPoints = 5;
         int hazardsPerPoint = 3;
+        // For large projects: only the operation mode, every applied hazard with this many
+        // measures (0: as above) and every one with gap data.
+        bool operationModeOnly = false;
+        int measuresPerHazard = 0;
+        bool gapEverywhere = false;
     };
 
     // Band names and colours of the ordinary template.
