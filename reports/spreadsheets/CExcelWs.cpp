@@ -37,6 +37,13 @@ double textWidth(const ExcelCell& cell)
 std::optional<double> textHeight(const CellTextMeasurer& measurer, const ExcelCell& cell, int columnPixels)
 {
     const double scale = cell.style.fontSize / 10.0;
+    // Text turned on its side stands as tall as its longest line is wide.
+    if (cell.style.orientation != 0) {
+        const std::optional<QSize> size = measurer.TextSize(cell.style.fontName, cell.text);
+        if (!size)
+            return std::nullopt;
+        return size->width() * scale * CExcelWs::PointsPerPixel + RowMarginPoints;
+    }
     const std::optional<QSize> line = measurer.TextSize(cell.style.fontName, QStringLiteral("Text"));
     if (!line)
         return std::nullopt;

@@ -95,7 +95,7 @@ public:
     double RowHeight(int row) const;
     // Gives the row the height its tallest cell needs: a wrapping cell one line per column
     // width of each of its lines, any other one line, in the measurer's lines of the cell's
-    // font. Merged cells take no part, as in the spreadsheet program; a row without text (or
+    // font; a text turned on its side the width of its longest line. Merged cells take no part, as in the spreadsheet program; a row without text (or
     // without a font to measure it) keeps its height.
     void AutoFitRow(int row);
     // A PNG picture whose top left corner lies on the cell (row, column), moved by the

@@ -15,15 +15,17 @@ QByteArray picturePng(const CPicture* picture)
     return picture && picture->GetHandle() ? picture->ToPng() : QByteArray();
 }
 
-bool isPng(const QByteArray& bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    QImageReader reader(&buffer, "png");
-    return bytes.startsWith("\x89PNG\r\n\x1A\n") && reader.canRead() && !reader.size().isEmpty();
-}
-
 } // namespace
+
+QSize PngPixelSize(const QByteArray& png)
+{
+    if (!png.startsWith("\x89PNG\r\n\x1A\n"))
+        return {};
+    QBuffer buffer;
+    buffer.setData(png);
+    QImageReader reader(&buffer, "png");
+    return reader.canRead() ? reader.size() : QSize();
+}
 
 PicturePlacement FitPictureInRange(int rows, double rowHeight, double rangeWidth)
 {
@@ -35,7 +37,7 @@ int ExcelAddPicture(const QByteArray& png, CExcelWs& sheet, const CExcelRange& r
                     const PicturePlacement& placement)
 {
     // A picture of no size could not be seen nor picked in the sheet.
-    if (!isPng(png) || placement.width <= 0.0 || placement.height <= 0.0)
+    if (PngPixelSize(png).isEmpty() || placement.width <= 0.0 || placement.height <= 0.0)
         return 0;
     const QRect& area = range.Area();
     sheet.PlacePicture({area.top(), area.left(), png, placement.left, placement.top,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 class CExcelRange;
@@ -16,6 +17,9 @@ struct PicturePlacement
     double top = 0.0;
     double left = 0.0;
 };
+
+// The size in pixels of a PNG picture; empty for bytes that are not one.
+QSize PngPixelSize(const QByteArray& png);
 
 // A picture fitted into a range of rows of one height and of a width (points): 1.5 points in
 // from the top and the left, 4 points narrower than the range and 1.2 points lower than its rows.

@@ -1,10 +1,10 @@
 #include "reports/spreadsheets/ExcelWorkbook.h"
+#include "reports/spreadsheets/ExcelPictures.h"
 #include "platform/CNumericCLocale.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -171,7 +171,7 @@ bool writePicture(lxw_worksheet* worksheet, const CExcelWs::Picture& picture)
     if (!picture.size)
         return worksheet_insert_image_buffer(worksheet, row, column, bytes, size_t(picture.png.size())) ==
                LXW_NO_ERROR;
-    const QSize pixels = QImage::fromData(picture.png, "PNG").size();
+    const QSize pixels = PngPixelSize(picture.png);
     if (pixels.isEmpty())
         return false;
     // The writer draws a picture of w pixels at w * 96 / dpi screen pixels before scaling.
@@ -218,13 +218,18 @@ lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CE
                                    cell.text.toUtf8().constData(), formats.formatOf(cell.style)))
             return nullptr;
     }
-    // A link replaces its cell, which keeps its text and its look.
+    // A link replaces its cell, which keeps its text and its look. Past the file format's
+    // limits on links the cells stay as written, without their links, rather than losing the
+    // workbook.
     for (const auto& [position, subAddress] : sheet.Hyperlinks()) {
         const auto [row, column] = position;
         const ExcelCell& cell = cellAt(sheet, row, column);
         const QByteArray url = "internal:" + subAddress.toUtf8();
-        if (worksheet_write_url_opt(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), url.constData(),
-                                    formats.explicitFormatOf(cell.style), cell.text.toUtf8().constData(), nullptr))
+        const lxw_error linked =
+            worksheet_write_url_opt(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), url.constData(),
+                                    formats.explicitFormatOf(cell.style), cell.text.toUtf8().constData(), nullptr);
+        if (linked != LXW_NO_ERROR && linked != LXW_ERROR_WORKSHEET_MAX_NUMBER_URLS_EXCEEDED &&
+            linked != LXW_ERROR_WORKSHEET_MAX_URL_LENGTH_EXCEEDED)
             return nullptr;
     }
     return worksheet;

@@ -92,6 +92,8 @@ TEST_F(ExcelPictures, NoPictureOrNoImagePlacesNothing)
 
 TEST_F(ExcelPictures, OnlyPngPicturesOfSomeSizeArePlaced)
 {
+    EXPECT_EQ(PngPixelSize(testPng()), QSize(4, 3));
+    EXPECT_TRUE(PngPixelSize(testPng().left(20)).isEmpty());
     const PicturePlacement placement{50.0, 40.0, 1.0, 2.0};
     EXPECT_EQ(ExcelAddPicture("not a picture", sheet, range(1, 1, 1, 1), placement), 0);
     EXPECT_EQ(ExcelAddPicture(QByteArray("\x89PNG\r\n\x1A\n", 8), sheet, range(1, 1, 1, 1), placement), 0);

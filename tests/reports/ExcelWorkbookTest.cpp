@@ -223,8 +223,12 @@ TEST(CExcelWs, AutoFitRowGivesTheTallestCellItsWrappedLines)
     // A line exactly as wide as the column takes no further line.
     measurer.SetSize("exact", QSize(75, 15));
     write(5, 2, "exact", true);
-    for (int row = 1; row <= 6; ++row)
+    // 20 characters on their side: 140 pixels.
+    write(7, 3, QString(20, 'x'), false);
+    ExcelGetRange(cells, 7, 3, 7, 3).SetOrientation(90);
+    for (int row = 1; row <= 7; ++row)
         sheet->AutoFitRow(row);
+    EXPECT_DOUBLE_EQ(sheet->RowHeight(7), 140 * 0.75 + 1.5);
     EXPECT_DOUBLE_EQ(sheet->RowHeight(1), 4 * 11.25 + 1.5);
     EXPECT_DOUBLE_EQ(sheet->RowHeight(2), 11.25 + 1.5) << "a cell that does not wrap keeps one line";
     EXPECT_DOUBLE_EQ(sheet->RowHeight(3), 3 * 11.25 + 1.5) << "an empty line still takes a line";
@@ -440,6 +444,19 @@ TEST_F(ExcelWorkbookFile, LinksKeepTheirCellsTextAndLook)
     EXPECT_TRUE(styleOf(4, 0).strikethrough);
     // The sheet made last is the one the workbook opens on.
     EXPECT_EQ(readXlsxActiveSheet(path()), 0);
+}
+
+TEST_F(ExcelWorkbookFile, ALinkTheFileFormatCannotHoldLeavesItsCellWithoutIt)
+{
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    sheet->Cell(1, 1).text = "too far";
+    sheet->AddHyperlink(1, 1, "'Sheet1'!A" + QString(2100, '1'));
+    sheet->Cell(2, 1).text = "near";
+    sheet->AddHyperlink(2, 1, ExcelSheetLink("Sheet1", 1));
+    ASSERT_TRUE(workbook.SaveAs(path()));
+    EXPECT_EQ(readXlsxSheet(path()).at({0, 0}).text, "too far");
+    EXPECT_EQ(readXlsxHyperlinks(path()), (std::map<std::pair<quint32, quint32>, QString>{{{1, 0}, "'Sheet1'!A1"}}));
 }
 
 TEST_F(ExcelWorkbookFile, TheActiveSheetIsTheOneTheWorkbookOpensOn)

@@ -212,6 +212,31 @@ void readPart(const QString& path, const QByteArray& member,
     read(part.document, zip.get());
 }
 
+constexpr double emusPerPoint = 12700.0;
+
+double points(const Node* node, const char* child)
+{
+    const Node* found = node ? node->first_node(child) : nullptr;
+    return found ? utf8(found).toDouble() / emusPerPoint : 0.0;
+}
+
+// The drawing part of the sheet ("xl/drawings/drawing1.xml"); empty without one.
+QByteArray drawingMember(unzFile zip, int sheet)
+{
+    const std::optional<QByteArray> relations =
+        memberBytes(zip, ("xl/worksheets/_rels/sheet" + QByteArray::number(sheet) + ".xml.rels").constData());
+    if (!relations)
+        return {};
+    const XmlPart part(*relations);
+    const Node* root = part.document.first_node("Relationships");
+    for (const Node* relation = root ? root->first_node("Relationship") : nullptr; relation;
+         relation = relation->next_sibling("Relationship")) {
+        if (attribute(relation, "Type").endsWith("/drawing"))
+            return "xl/" + attribute(relation, "Target").replace("../", "");
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<QString> readXlsxSheetNames(const QString& path)
@@ -307,35 +332,6 @@ std::map<std::pair<quint32, quint32>, QString> readXlsxHyperlinks(const QString&
     });
     return links;
 }
-
-namespace {
-
-constexpr double emusPerPoint = 12700.0;
-
-double points(const Node* node, const char* child)
-{
-    const Node* found = node ? node->first_node(child) : nullptr;
-    return found ? utf8(found).toDouble() / emusPerPoint : 0.0;
-}
-
-// The drawing part of the sheet ("xl/drawings/drawing1.xml"); empty without one.
-QByteArray drawingMember(unzFile zip, int sheet)
-{
-    const std::optional<QByteArray> relations =
-        memberBytes(zip, ("xl/worksheets/_rels/sheet" + QByteArray::number(sheet) + ".xml.rels").constData());
-    if (!relations)
-        return {};
-    const XmlPart part(*relations);
-    const Node* root = part.document.first_node("Relationships");
-    for (const Node* relation = root ? root->first_node("Relationship") : nullptr; relation;
-         relation = relation->next_sibling("Relationship")) {
-        if (attribute(relation, "Type").endsWith("/drawing"))
-            return "xl/" + attribute(relation, "Target").replace("../", "");
-    }
-    return {};
-}
-
-} // namespace
 
 std::vector<XlsxPicture> readXlsxPictures(const QString& path, int sheet)
 {
