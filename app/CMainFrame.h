@@ -163,6 +163,8 @@ public:
     // ---- bars and panes
     void SetProgressBar(int position) override;
     void SetStatusBarText(const QString& text) override;
+    int SaveModuleWorkbook(int kind, const QString& path, const std::set<long>& accessPoints,
+                           CPrintWorkBase* work) override;
     void ShowImagePanes(bool show);
     // A docking pane by its control id; null for none.
     QDockWidget* GetPane(int paneId) const;

@@ -12,6 +12,7 @@
 #include "app/Trace.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CRuntimeClass.h"
+#include "reports/QentarPrint.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CProjectNotesDlg.h"
@@ -407,6 +408,18 @@ QWidget* CMainFrame::GetReqMatrixView() const
 QWidget* CMainFrame::GetCheckMatrixView() const
 {
     return FindModuleView(LayoutMatrixUI::CLayoutViewBasic::staticMetaObject, QLatin1String(ValidationGUID));
+}
+
+int CMainFrame::SaveModuleWorkbook(int kind, const QString& path, const std::set<long>& accessPoints,
+                                   CPrintWorkBase* work)
+{
+    QWidget* found = kind == QentarPrint::MatrixWorkbook       ? GetReqMatrixView()
+                     : kind == QentarPrint::ValidationWorkbook ? GetCheckMatrixView()
+                                                               : nullptr;
+    auto* view = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(found);
+    if (!view)
+        return -1;
+    return view->SaveViewDataExcel(path, accessPoints, work, 0) ? 1 : 0;
 }
 
 QWidget* CMainFrame::GetAuditFormView() const

@@ -8,8 +8,10 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <vector>
 
+class CPrintWorkBase;
 class QByteArray;
 class QPoint;
 class QRect;
@@ -81,6 +83,10 @@ public:
     // The status bar's progress, 0 to 100.
     virtual void SetProgressBar(int percent) = 0;
     virtual void SetStatusBarText(const QString& text) = 0;
+    // The layout view of the module that writes the workbooks of the kind (409 the
+    // requirements matrix, 422 the validation) writes the work's workbook to the path for the
+    // access points: 1 written, 0 failed, -1 when no such view is open.
+    virtual int SaveModuleWorkbook(int, const QString&, const std::set<long>&, CPrintWorkBase*) { return -1; }
     // ---- project pictures
     // The module views get the update hint; the main views too when asked.
     virtual void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo) = 0;

@@ -68,14 +68,15 @@ void mcSheetPlaceSafeguards(CExcelWs& sheet, const CExcelRange& block, const std
     std::vector<double> heights;
     for (int row = top; row <= bottom; ++row)
         heights.push_back(sheet.RowHeight(row));
-    float left = 2.0f;
+    const float first = 2.0f;
+    float left = first;
     for (const CPicture* picture : pictures)
         if (ExcelInsertPictureInCell(sheet, block, picture, name, mcSheetPictureSize, mcSheetPictureSize, width,
                                      mcSheetSafeguardTop, left))
             left += mcSheetPictureStep;
     const double needed = double(mcSheetPictureSize + mcSheetSafeguardTop);
     const double total = std::accumulate(heights.begin(), heights.end(), 0.0);
-    if (total < needed)
+    if (left > first && total < needed)
         heights.back() += needed - total;
     for (int row = top; row <= bottom; ++row)
         sheet.SetRowHeight(row, heights[size_t(row - top)]);

@@ -1,11 +1,120 @@
 #include "document/CMovrekDoc.h"
 
+#include "app/IAppInterface.h"
+#include "document/IDocumentFrame.h"
+#include "document/WorkbookHandOver.h"
+#include "platform/CWaitCursor.h"
+#include "platform/MessageBoxStyles.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/CExcelWs.h"
+#include "reports/spreadsheets/ExcelWorkbook.h"
+#include "serialization/PathUtils.h"
+#include "serialization/SafeFormat.h"
 
-// STUB-UNTIL-MERGED
+#include <functional>
 
-int CMovrekDoc::SaveRiskAssessmentToXLS(const QString&, int, int, const QString*)
+namespace {
+
+QString workbookDriverText(const char* section, const char* key, const QString& englishDefault)
 {
-    return 0;
+    QString text = englishDefault;
+    if (IAppInterface* app = IAppInterface::instance())
+        app->GetUICtrlTxt(QLatin1String(section), QLatin1String(key), text);
+    return text;
+}
+
+// The sheet under the name, or, when the spreadsheet program would refuse it (a translation
+// holding a character a tab may not have, or a name another sheet has), under the nearest
+// name it takes; the sheet's own default name when there is none.
+void workbookDriverName(CExcelWs& sheet, const QString& name)
+{
+    if (!sheet.SetName(name))
+        sheet.SetName(MakeValidExcelSheetName(name, false));
+}
+
+} // namespace
+
+int CMovrekDoc::SaveRiskAssessmentToXLS(const QString& riskSheetName, int withPictures, int withNonApplicable,
+                                        const QString* file)
+{
+    CWaitCursor wait;
+    if (riskSheetName.isEmpty())
+        return 0;
+    // Each run starts from the cell format of a fresh program and from empty row tables, so
+    // that nothing of an earlier workbook reaches this one.
+    m_excelFormat = ExcelCellFormat{};
+    SFSheetRows.clear();
+    MCSheetRows.clear();
+
+    struct Step
+    {
+        QString name;
+        // The title the sheet's writer shows in its title block.
+        QString title;
+        std::function<int(CExcelWs&, const QString&)> fill;
+        int progress;
+    };
+    const QString scoringTitle = workbookDriverText("MOVREK_UI", "LABEL_VIEWHRNS", QStringLiteral("View HRN Scoring"));
+    const QString functionsTitle = workbookDriverText("MOVREK_UI", "IDC_DLGSFEDIT", QStringLiteral("Safety Functions"));
+    const QString measuresTitle = workbookDriverText("REPORT_MSG", "MC_LABEL", QStringLiteral("Corrective Measures"));
+    const QString pointsName = MakeValidExcelSheetName(
+        workbookDriverText("REPORT_MSG", "SHEET_NAME", QStringLiteral("Access Points")), false);
+    const QString projectName = MakeValidExcelSheetName(
+        workbookDriverText("REPORT_MSG", "PRJINFO_LABEL", QStringLiteral("Project Information")), false);
+    int riskResult = 1;
+    constexpr size_t RiskStep = 3;
+    // In the order the sheets depend on each other: the safety functions record their rows
+    // before the measures link to them, the measures theirs before the risk sheet does.
+    const Step steps[] = {
+        {scoringTitle, scoringTitle, [this](CExcelWs& s, const QString& t) { return OutputScoringSheet(s, t); }, 20},
+        {functionsTitle, functionsTitle,
+         [this, withPictures](CExcelWs& s, const QString& t) { return OutputSFSheet(s, t, withPictures); }, 40},
+        {measuresTitle, measuresTitle,
+         [this, withPictures](CExcelWs& s, const QString& t) { return OutputMCSheet(s, t, withPictures); }, 60},
+        {MakeValidExcelSheetName(riskSheetName, true), riskSheetName,
+         [&](CExcelWs& s, const QString& t) {
+             return riskResult = OutputRiskAssessmentSheet(s, t, withPictures, withNonApplicable);
+         },
+         80},
+        {pointsName, pointsName,
+         [this, withPictures](CExcelWs& s, const QString& t) { return OutputAccessPointsSheet(s, t, withPictures); },
+         -1},
+        {projectName, projectName, [this](CExcelWs& s, const QString&) { return OutputPrjInfoSheet(s); }, 100},
+    };
+
+    // Each sheet goes in front of the one before and becomes the active one, so the tabs read
+    // from Project Information to View HRN Scoring and the workbook opens on the first.
+    ExcelWorkbook workbook;
+    ExcelSheets& sheets = ExcelGetSheets(workbook);
+    std::vector<CExcelWs*> created;
+    for (const Step& step : steps) {
+        CExcelWs* sheet = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+        if (!sheet)
+            return 0;
+        workbookDriverName(*sheet, step.name);
+        created.push_back(sheet);
+    }
+
+    IDocumentFrame* frame = GetFrame();
+    if (frame)
+        frame->SetProgressBar(0);
+    const QString statusFormat = workbookDriverText("REPORT_MSG", "LABEL_GENERATESHEET", QString());
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        if (frame)
+            frame->SetStatusBarText(SafeFormat(statusFormat, {step.title}));
+        step.fill(*created[i], step.title);
+        if (i == RiskStep && !riskResult)
+            if (IAppInterface* app = IAppInterface::instance())
+                app->DoMessageBox(QStringLiteral("Project has no data to output"), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        if (frame && step.progress >= 0)
+            frame->SetProgressBar(step.progress);
+    }
+    if (frame)
+        frame->SetStatusBarText(QString());
+
+    const bool written = file ? workbook.SaveAs(*file) : HandOverWorkbook(workbook, created[RiskStep]->Name());
+    if (frame)
+        frame->SetProgressBar(0);
+    return written ? 1 : 0;
 }

@@ -5,10 +5,9 @@
 // writing the same cell texts with one format, measured in the same run; exits non-zero when
 // the workbook costs more than its bound over that baseline.
 #include "BenchServices.h"
-#include "BenchTiming.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
-#include "XlsxSheetReader.h"
+#include "PlainWorkbook.h"
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
@@ -24,13 +23,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <xlsxwriter.h>
-
 #include <cstdio>
 #include <map>
 #include <vector>
 
-using namespace BenchTiming;
 using namespace LayoutMatrixSpace;
 
 namespace {
@@ -40,8 +36,6 @@ constexpr int InputsPerAccessPoint = 20;
 constexpr int OutputsPerAccessPoint = 21;
 constexpr int LogicBlocksPerAccessPoint = 4;
 constexpr int ResetsPerAccessPoint = 2;
-constexpr int WarmUps = 1;
-constexpr int Runs = 5;
 constexpr double WorkbookBound = 4.0; // the workbook over writing its texts with one format
 
 // Element ids by type, a thousand to a type as the id sequences give them.
@@ -135,29 +129,6 @@ void buildMatrixProject(CMovrekDoc& document)
     }
 }
 
-struct WrittenSheet
-{
-    QString name;
-    XlsxCells cells;
-};
-
-// The same texts in the same cells, all in one format, straight through libxlsxwriter.
-bool writePlainWorkbook(const std::vector<WrittenSheet>& sheets, const QString& path)
-{
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
-    if (!workbook)
-        return false;
-    lxw_format* format = workbook_add_format(workbook);
-    format_set_border(format, LXW_BORDER_THIN);
-    for (const WrittenSheet& sheet : sheets) {
-        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
-        for (const auto& [position, cell] : sheet.cells)
-            worksheet_write_string(worksheet, position.first, lxw_col_t(position.second), cell.text.toUtf8().constData(),
-                                   format);
-    }
-    return workbook_close(workbook) == LXW_NO_ERROR;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,29 +141,11 @@ int main(int argc, char** argv)
     std::set<long> accessPoints;
     for (long point = 1; point <= AccessPoints; ++point)
         accessPoints.insert(point);
-    QTemporaryDir folder;
-    const QString workbookPath = folder.filePath(QStringLiteral("matrix.xlsx"));
-    const QString plainPath = folder.filePath(QStringLiteral("plain.xlsx"));
     ReqMatrix writer;
-    const auto writeWorkbook = [&] {
-        return writer.SaveSafetyMatrixXLS(0, workbookPath, &project, QImage(), accessPoints, GROUP_IO_BY_ACCESS_POINT,
-                                          1, 0, 1, 0, 1, 0) == 1;
-    };
-    if (!writeWorkbook()) {
-        std::fprintf(stderr, "the workbook could not be written\n");
-        return 2;
-    }
-    std::vector<WrittenSheet> sheets;
-    qsizetype cells = 0;
-    int sheet = 0;
-    for (const QString& name : readXlsxSheetNames(workbookPath)) {
-        sheets.push_back({name, readXlsxSheet(workbookPath, ++sheet)});
-        cells += qsizetype(sheets.back().cells.size());
-    }
-    const Pair times = medianOf(WarmUps, Runs, writeWorkbook, [&] { return writePlainWorkbook(sheets, plainPath); });
-    std::printf("%lld elements, %zu sheets, %lld cells: workbook %lld bytes in %.1f ms, plain %lld bytes in %.1f ms\n",
-                static_cast<long long>(project.GetLayoutElementLst().size()), sheets.size(),
-                static_cast<long long>(cells), static_cast<long long>(QFile(workbookPath).size()), times.measured,
-                static_cast<long long>(QFile(plainPath).size()), times.baseline);
-    return report("matrix workbook over its texts in one format", times.ratio(), WorkbookBound) ? 0 : 1;
+    return RunAgainstPlainWorkbook(
+        "matrix workbook over its texts in one format", WorkbookBound,
+        QStringLiteral("%1 elements").arg(project.GetLayoutElementLst().size()), [&](const QString& path) {
+            return writer.SaveSafetyMatrixXLS(0, path, &project, QImage(), accessPoints, GROUP_IO_BY_ACCESS_POINT, 1, 0,
+                                              1, 0, 1, 0) == 1;
+        });
 }

@@ -1,10 +1,16 @@
 #include "RiskWorkbookSheetHost.h"
 
+#include "XlsxSheetReader.h"
+#include "plcalc/FuncData.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "riskdata/GapInitialStatus.h"
 #include "riskdata/MCData.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,9 +20,9 @@ using RisksAssessmentSpace::RiskData;
 
 const QString mcSheetTitle = QStringLiteral("Corrective Measures");
 
-struct MCSheet : RiskWorkbookSheetHost
+struct MCSheetTestHost : RiskWorkbookSheetHost
 {
-    MCSheet()
+    MCSheetTestHost()
     {
         app.descriptions[{QStringLiteral("MC_RIESGOS"), 11}] = QStringLiteral("Fixed guard");
         app.descriptions[{QStringLiteral("MC_RIESGOS"), 12}] = QStringLiteral("Interlock");
@@ -59,7 +65,7 @@ struct MCSheet : RiskWorkbookSheetHost
 TEST(RiskWorkbookMCSheet, TitlesFollowTheLanguageAndThePicturesOption)
 {
     for (const int withPictures : {0, 1}) {
-        MCSheet host;
+        MCSheetTestHost host;
         host.app.texts[{"REPORT_MSG", "LABEL_REF"}] = QStringLiteral("Referenz");
         host.write(withPictures);
         QStringList expected{"Referenz",           "#", "SF", "Description", "Additional information",
@@ -75,13 +81,13 @@ TEST(RiskWorkbookMCSheet, TitlesFollowTheLanguageAndThePicturesOption)
 
 TEST(RiskWorkbookMCSheet, MeasuresOfTheFirstHazardFillRowsFourAndFive)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& point = host.addPoint(3, 3, 2);
     host.document.SFSheetRows[QStringLiteral("Z03.2")] = 7;
-    const auto measures = MCSheet::giveMeasures(MCSheet::hazard(point, 0), {{11, 2}, {12, 5}});
+    const auto measures = MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 0), {{11, 2}, {12, 5}});
     measures[0]->SetInfoStr(QStringLiteral("Bolted"));
     measures[1]->SetManualInfoStr(QStringLiteral("See manual"));
-    RiskData& first = MCSheet::hazard(point, 0);
+    RiskData& first = MCSheetTestHost::hazard(point, 0);
     first.GetGapData().AddStatus(QStringLiteral("Fence"));
     first.GetGapData().AddStatus(QStringLiteral("Sign"));
 
@@ -118,15 +124,15 @@ TEST(RiskWorkbookMCSheet, MeasuresOfTheFirstHazardFillRowsFourAndFive)
 
 TEST(RiskWorkbookMCSheet, LeftOutHazardsStillCountInTheProgress)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& first = host.addPoint(1, 3, 5, {QStringLiteral("Normal"), QStringLiteral("Setting")});
     host.addPoint(2);
     host.addPoint(3);
-    MCSheet::giveMeasures(MCSheet::hazard(first, 0), {{11, 0}});
-    MCSheet::giveMeasures(MCSheet::hazard(first, 1), {{11, 0}});
-    MCSheet::hazard(first, 1).SetApplied(0);
-    MCSheet::giveMeasures(MCSheet::hazard(first, 2), {{12, 0}});
-    ZoneTest::linkGroup(MCSheet::hazard(first, 2), MCSheet::hazard(first, 3), 5);
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(first, 0), {{11, 0}});
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(first, 1), {{11, 0}});
+    MCSheetTestHost::hazard(first, 1).SetApplied(0);
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(first, 2), {{12, 0}});
+    ZoneTest::linkGroup(MCSheetTestHost::hazard(first, 2), MCSheetTestHost::hazard(first, 3), 5);
     host.app.texts[{"REPORT_MSG", "LABEL_GENERATINGCM"}] = QStringLiteral("AP %d/%d %s/%d %d/%d %d");
 
     host.write();
@@ -146,7 +152,7 @@ TEST(RiskWorkbookMCSheet, LeftOutHazardsStillCountInTheProgress)
 
 TEST(RiskWorkbookMCSheet, ProgressTextHasAnEnglishDefault)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     host.addPoint(1, 3, 5, {QStringLiteral("Normal"), QStringLiteral("Setting")});
     host.addPoint(2);
     host.addPoint(3);
@@ -157,14 +163,14 @@ TEST(RiskWorkbookMCSheet, ProgressTextHasAnEnglishDefault)
 
 TEST(RiskWorkbookMCSheet, EmptyListRecordsWhereTheNextBlockStarts)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& point = host.addPoint(4, 2, 2);
-    MCSheet::giveMeasures(MCSheet::hazard(point, 0), {});
-    MCSheet::giveMeasures(MCSheet::hazard(point, 1), {{11, 0}});
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 0), {});
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 1), {{11, 0}});
 
     host.write();
 
-    EXPECT_EQ(host.document.MCSheetRows.at(MCSheet::hazard(point, 0).GetMCData()).firstRow, 4);
+    EXPECT_EQ(host.document.MCSheetRows.at(MCSheetTestHost::hazard(point, 0).GetMCData()).firstRow, 4);
     // A measure without a safety function has no code in column C.
     EXPECT_EQ(host.rowTexts(4, 3), (QStringList{"MC01.A04.H02", "1", ""}));
     EXPECT_EQ(host.lastRow(), 4);
@@ -172,9 +178,9 @@ TEST(RiskWorkbookMCSheet, EmptyListRecordsWhereTheNextBlockStarts)
 
 TEST(RiskWorkbookMCSheet, UnknownAccessPointGivesAnEmptyTag)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     RiskData hazard;
-    MCSheet::giveMeasures(hazard, {{11, 0}});
+    MCSheetTestHost::giveMeasures(hazard, {{11, 0}});
     EXPECT_EQ(host.document.GenMCListInSheet(hazard.GetMCData(), 1, 77, host.sheet, 4, 1, {}, {}, 0), 1);
     EXPECT_EQ(host.text(4, 1), "MC01..H02");
     EXPECT_EQ(host.document.GenMCListInSheet(nullptr, 1, 77, host.sheet, 5, 1, {}, {}, 0), 0);
@@ -182,9 +188,9 @@ TEST(RiskWorkbookMCSheet, UnknownAccessPointGivesAnEmptyTag)
 
 TEST(RiskWorkbookMCSheet, RowWithAFirstPictureIsAtLeast120PointsWithoutThePicturesOption)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& point = host.addPoint(1, 3, 1);
-    const auto measures = MCSheet::giveMeasures(MCSheet::hazard(point, 0), {{11, 0}, {12, 0}});
+    const auto measures = MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 0), {{11, 0}, {12, 0}});
     ASSERT_EQ(measures[0]->CopyToPicture1(riskWorkbookPicture().get()), 1);
 
     host.write();
@@ -196,9 +202,9 @@ TEST(RiskWorkbookMCSheet, RowWithAFirstPictureIsAtLeast120PointsWithoutThePictur
 
 TEST(RiskWorkbookMCSheet, MeasurePicturesStandSideBySide)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& point = host.addPoint(1, 3, 1);
-    const auto measures = MCSheet::giveMeasures(MCSheet::hazard(point, 0), {{11, 0}, {12, 0}, {11, 0}});
+    const auto measures = MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 0), {{11, 0}, {12, 0}, {11, 0}});
     const auto picture = riskWorkbookPicture();
     measures[0]->CopyToPicture1(picture.get());
     measures[1]->CopyToPicture1(picture.get());
@@ -231,17 +237,17 @@ TEST(RiskWorkbookMCSheet, MeasurePicturesStandSideBySide)
 
 TEST(RiskWorkbookMCSheet, SafeguardPicturesFillTheBlocksLastColumn)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& point = host.addPoint(2, 3, 2);
-    const auto measures = MCSheet::giveMeasures(MCSheet::hazard(point, 0), {{11, 0}});
-    MCSheet::giveMeasures(MCSheet::hazard(point, 1), {{12, 0}});
+    const auto measures = MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 0), {{11, 0}});
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 1), {{12, 0}});
     const auto picture = riskWorkbookPicture();
     measures[0]->CopyToPicture1(picture.get());
     for (const int index : {0, 1}) {
         for (const char* text : {"Fence", "Light curtain"}) {
             RisksAssessmentSpace::GapInitialStatus status{QString::fromLatin1(text)};
             status.SetStatusPic(picture.get());
-            MCSheet::hazard(point, index).GetGapData().AddStatus(status);
+            MCSheetTestHost::hazard(point, index).GetGapData().AddStatus(status);
         }
     }
 
@@ -262,12 +268,12 @@ TEST(RiskWorkbookMCSheet, SafeguardPicturesFillTheBlocksLastColumn)
 
 TEST(RiskWorkbookMCSheet, TwoModesWithEqualCodesLinkToTheirOwnRows)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& point = host.addPoint(6, 3, 1, {QStringLiteral("Normal"), QStringLiteral("Setting")});
-    RiskData& normal = MCSheet::hazard(point, 0, 0);
-    RiskData& setting = MCSheet::hazard(point, 0, 1);
-    MCSheet::giveMeasures(normal, {{11, 0}, {12, 0}});
-    MCSheet::giveMeasures(setting, {{12, 0}});
+    RiskData& normal = MCSheetTestHost::hazard(point, 0, 0);
+    RiskData& setting = MCSheetTestHost::hazard(point, 0, 1);
+    MCSheetTestHost::giveMeasures(normal, {{11, 0}, {12, 0}});
+    MCSheetTestHost::giveMeasures(setting, {{12, 0}});
 
     host.write();
     host.runColumn(&CMovrekDoc::FuncPrintMCReference, point, setting, 0);
@@ -286,15 +292,15 @@ TEST(RiskWorkbookMCSheet, TwoModesWithEqualCodesLinkToTheirOwnRows)
 
 TEST(RiskWorkbookMCSheet, ReferencesColumnLinksEachMeasureToItsRow)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     host.app.texts[{"REPORT_MSG", "MC_LABEL"}] = QStringLiteral("Mesures d'action");
     CRiskZone& point = host.addPoint(2, 1, 3);
-    MCSheet::giveMeasures(MCSheet::hazard(point, 1), {{11, 0}, {12, 0}, {11, 0}});
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 1), {{11, 0}, {12, 0}, {11, 0}});
     host.write();
 
     for (const int hazardIndex : {1, 0}) {
         SCOPED_TRACE(hazardIndex);
-        host.runColumn(&CMovrekDoc::FuncPrintMCReference, point, MCSheet::hazard(point, 1), hazardIndex);
+        host.runColumn(&CMovrekDoc::FuncPrintMCReference, point, MCSheetTestHost::hazard(point, 1), hazardIndex);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(host.riskText(10 + k), QString::asprintf("MC%02d.G02.H02", k + 1));
             EXPECT_EQ(host.riskLink(10 + k), QStringLiteral("'Mesures d''action'!A%1").arg(4 + k));
@@ -310,18 +316,18 @@ TEST(RiskWorkbookMCSheet, ReferencesColumnLinksEachMeasureToItsRow)
 
 TEST(RiskWorkbookMCSheet, ReferencesColumnWritesNothingWithoutABlock)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& point = host.addPoint(2, 3, 3);
-    MCSheet::giveMeasures(MCSheet::hazard(point, 0), {{11, 0}});
-    MCSheet::giveMeasures(MCSheet::hazard(point, 1), {{11, 0}});
-    MCSheet::hazard(point, 1).SetApplied(0);
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 0), {{11, 0}});
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 1), {{11, 0}});
+    MCSheetTestHost::hazard(point, 1).SetApplied(0);
     host.write();
     // Measures added after the sheet was written have no rows there.
-    MCSheet::giveMeasures(MCSheet::hazard(point, 2), {{11, 0}});
-    MCSheet::hazard(point, 0).SetApplied(0);
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 2), {{11, 0}});
+    MCSheetTestHost::hazard(point, 0).SetApplied(0);
 
     for (const int index : {0, 1, 2})
-        host.runColumn(&CMovrekDoc::FuncPrintMCReference, point, MCSheet::hazard(point, index), index);
+        host.runColumn(&CMovrekDoc::FuncPrintMCReference, point, MCSheetTestHost::hazard(point, index), index);
 
     EXPECT_TRUE(host.riskSheet.CellsByPosition().empty());
     EXPECT_TRUE(host.riskSheet.Hyperlinks().empty());
@@ -329,14 +335,14 @@ TEST(RiskWorkbookMCSheet, ReferencesColumnWritesNothingWithoutABlock)
 
 TEST(RiskWorkbookMCSheet, CloneReferencesItsKeysBlockUnderItsOwnAccessPoint)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& key = host.addPoint(1, 3, 3);
     CRiskZone& other = host.addPoint(2, 2, 1);
-    MCSheet::giveMeasures(MCSheet::hazard(key, 2), {{11, 0}});
-    ZoneTest::linkGroup(MCSheet::hazard(key, 2), MCSheet::hazard(other, 0), 9);
+    MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(key, 2), {{11, 0}});
+    ZoneTest::linkGroup(MCSheetTestHost::hazard(key, 2), MCSheetTestHost::hazard(other, 0), 9);
     host.write();
 
-    host.runColumn(&CMovrekDoc::FuncPrintMCReference, other, MCSheet::hazard(other, 0), 0);
+    host.runColumn(&CMovrekDoc::FuncPrintMCReference, other, MCSheetTestHost::hazard(other, 0), 0);
 
     EXPECT_EQ(host.riskText(10), "MC01.A02.H03");
     EXPECT_EQ(host.riskLink(10), "'Corrective Measures'!A4");
@@ -344,14 +350,14 @@ TEST(RiskWorkbookMCSheet, CloneReferencesItsKeysBlockUnderItsOwnAccessPoint)
 
 TEST(RiskWorkbookMCSheet, PLrColumnWritesBoldLetters)
 {
-    MCSheet host;
+    MCSheetTestHost host;
     CRiskZone& point = host.addPoint(1, 3, 2);
-    const auto measures = MCSheet::giveMeasures(MCSheet::hazard(point, 1), {{11, 0}, {12, 0}});
+    const auto measures = MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 1), {{11, 0}, {12, 0}});
     measures[1]->SetPlrOrSIL(0, 0);
     host.document.m_excelFormat.flags = 7;
 
     for (const int hazardIndex : {1, 0}) {
-        host.runColumn(&CMovrekDoc::FuncPrintMCPLr, point, MCSheet::hazard(point, 1), hazardIndex);
+        host.runColumn(&CMovrekDoc::FuncPrintMCPLr, point, MCSheetTestHost::hazard(point, 1), hazardIndex);
         if (hazardIndex == 0)
             EXPECT_EQ(host.riskSheet.ColumnWidth(5), 4.0);
         else
@@ -368,10 +374,46 @@ TEST(RiskWorkbookMCSheet, PLrColumnWritesBoldLetters)
     // A non-applicable hazard shows no letters and leaves the format alone.
     host.riskSheet.Cell(10, 5) = {};
     host.document.m_excelFormat.flags = 7;
-    MCSheet::hazard(point, 1).SetApplied(0);
-    host.runColumn(&CMovrekDoc::FuncPrintMCPLr, point, MCSheet::hazard(point, 1), 1);
+    MCSheetTestHost::hazard(point, 1).SetApplied(0);
+    host.runColumn(&CMovrekDoc::FuncPrintMCPLr, point, MCSheetTestHost::hazard(point, 1), 1);
     EXPECT_EQ(host.riskText(10), QString());
     EXPECT_EQ(host.document.m_excelFormat.flags, 7u);
+}
+
+TEST(RiskWorkbookMCSheet, WrittenWorkbookKeepsTheLinksAndPictures)
+{
+    MCSheetTestHost host;
+    host.document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
+    CRiskZone& point = host.addPoint(3, 3, 1);
+    auto function = std::make_unique<PerformanceLevelCalculation::FuncData>();
+    function->SetCode(2);
+    point.GetSFList().push_back(std::move(function));
+    const auto measures = MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 0), {{11, 2}});
+    measures[0]->CopyToPicture1(riskWorkbookPicture().get());
+    CExcelWs& functions = *ExcelAddSheet(ExcelGetSheets(host.workbook), 1, Excel::xlWorksheet);
+    ASSERT_TRUE(functions.SetName(QStringLiteral("Safety Functions")));
+    ASSERT_TRUE(host.sheet.SetName(mcSheetTitle));
+    host.document.OutputSFSheet(functions, functions.Name(), 1);
+    host.write(1);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("risk.xlsx"));
+
+    ASSERT_TRUE(host.workbook.SaveAs(path));
+
+    const std::vector<QString> names = readXlsxSheetNames(path);
+    const auto found = std::find(names.begin(), names.end(), mcSheetTitle);
+    ASSERT_NE(found, names.end());
+    const int sheet = int(found - names.begin()) + 1;
+    EXPECT_EQ(readXlsxHyperlinks(path, sheet),
+              (std::map<std::pair<quint32, quint32>, QString>{{{3, 2}, "'Safety Functions'!A4"}}));
+    const std::vector<XlsxPicture> pictures = readXlsxPictures(path, sheet);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(std::make_pair(pictures[0].row, pictures[0].column), std::make_pair(3u, 0u));
+    EXPECT_NEAR(pictures[0].left, 61.0, 0.5);
+    EXPECT_NEAR(pictures[0].top, 20.0, 0.5);
+    EXPECT_NEAR(pictures[0].width, 100.0, 0.5);
+    EXPECT_NEAR(pictures[0].height, 100.0, 0.5);
+    EXPECT_EQ(pictures[0].editAs, QString());
 }
 
 } // namespace

@@ -12,9 +12,9 @@ using PerformanceLevelCalculation::FuncData;
 
 const QString sfSheetTitle = QStringLiteral("Safety Functions");
 
-struct SFSheet : RiskWorkbookSheetHost
+struct SFSheetTestHost : RiskWorkbookSheetHost
 {
-    SFSheet() { document.SetPLCalculationModule(CMovrekDoc::StandardPLModel); }
+    SFSheetTestHost() { document.SetPLCalculationModule(CMovrekDoc::StandardPLModel); }
 
     FuncData& addFunction(RisksAssessmentSpace::CRiskZone& point, quint32 code, const QString& name = {})
     {
@@ -45,7 +45,7 @@ struct SFSheet : RiskWorkbookSheetHost
 
 TEST(RiskWorkbookSFSheet, WithoutFunctionsHoldsTheTitlesOnlyAndEmptiesTheRowTable)
 {
-    SFSheet host;
+    SFSheetTestHost host;
     host.addPoint(1);
     host.document.SFSheetRows[QStringLiteral("Z09.9")] = 12;
     host.app.texts[{"REPORT_MSG", "EVENT_LABEL"}] = QStringLiteral("Auslöser");
@@ -71,7 +71,7 @@ TEST(RiskWorkbookSFSheet, WithoutFunctionsHoldsTheTitlesOnlyAndEmptiesTheRowTabl
 
 TEST(RiskWorkbookSFSheet, StandardModelGroupsByAccessPointInListOrder)
 {
-    SFSheet host;
+    SFSheetTestHost host;
     auto& five = host.addPoint(5);
     host.addFunction(five, 2);
     host.addFunction(five, 1);
@@ -88,7 +88,7 @@ TEST(RiskWorkbookSFSheet, StandardModelGroupsByAccessPointInListOrder)
 
 TEST(RiskWorkbookSFSheet, DiagramModelFollowsAscendingIdsAndKeepsUnknownAccessPoints)
 {
-    SFSheet host;
+    SFSheetTestHost host;
     // The standard model's list is not the diagram's.
     host.addFunction(host.addPoint(2), 1);
     host.addDiagramFunction(7, 2).SetName(QStringLiteral("Stop"));
@@ -104,7 +104,7 @@ TEST(RiskWorkbookSFSheet, DiagramModelFollowsAscendingIdsAndKeepsUnknownAccessPo
 
 TEST(RiskWorkbookSFSheet, TwoFunctionsOfOneCodeAreBothListedAndTheFirstKeepsTheRow)
 {
-    SFSheet host;
+    SFSheetTestHost host;
     auto& point = host.addPoint(4);
     host.addFunction(point, 1, QStringLiteral("first"));
     host.addFunction(point, 1, QStringLiteral("second"));
@@ -118,7 +118,7 @@ TEST(RiskWorkbookSFSheet, TwoFunctionsOfOneCodeAreBothListedAndTheFirstKeepsTheR
 
 TEST(RiskWorkbookSFSheet, RowsShowTheFunctionsTextsInAlternateShades)
 {
-    SFSheet host;
+    SFSheetTestHost host;
     auto& point = host.addPoint(1);
     FuncData& function = host.addFunction(point, 3, QStringLiteral("Door interlock"));
     function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
@@ -161,14 +161,14 @@ TEST(RiskWorkbookSFSheet, RowsShowTheFunctionsTextsInAlternateShades)
 
 TEST(RiskWorkbookSFSheet, RowWriterNeedsAFunction)
 {
-    SFSheet host;
+    SFSheetTestHost host;
     EXPECT_EQ(host.document.GenSFRowInSheet(nullptr, 1, 1, host.sheet, 4, 1, 0), 0);
     EXPECT_TRUE(host.sheet.CellsByPosition().empty());
 }
 
 TEST(RiskWorkbookSFSheet, WithPicturesTheCodeCellCarriesTheFunctionsPicture)
 {
-    SFSheet host;
+    SFSheetTestHost host;
     auto& point = host.addPoint(2);
     FuncData& pictured = host.addFunction(point, 1);
     ASSERT_EQ(pictured.SetPicture(riskWorkbookPicture().get()), 1);

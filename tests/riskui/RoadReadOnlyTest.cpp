@@ -84,6 +84,8 @@ TEST_P(RoadReadOnly, NoClickKeyOrMenuChangesALockedProject)
     const QByteArray before = RoadProjectBytes();
     // Every question is answered Yes and every editor with OK, so that a path left open shows.
     host.boxAnswers.assign(200, MsgBox::IDYES);
+    // Option questions take the detailed workbook, the hazard menu's Excel command among them.
+    host.taskAnswers.assign(20, {MsgBox::IDOK, 1025});
     dialogs.hazardCodes = std::vector<int>{RoadSecondHazard};
     dialogs.text = QStringLiteral("Changed");
     std::map<int, int> firstValues;

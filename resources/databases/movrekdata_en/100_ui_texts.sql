@@ -1337,3 +1337,35 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('XLS_TESTNUM', 'TEST NUMBER'),
   ('XLS_METHOD', 'METHOD');
+
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('IDC_STATICZONE', 'Access point'),
+  ('LABEL_MODEORSTEP', 'Mode or step'),
+  ('COL_RISK', 'Hazard'),
+  ('IDC_HRN', 'HRN'),
+  ('IDC_STATIC_CODE', 'Code'),
+  ('IDC_DLGSFEDIT', 'Safety Functions'),
+  ('IDC_SBUILDER', 'Builder'),
+  ('IDC_SMACHINEDESC', 'Machine Description'),
+  ('IDC_STATICADDINFO', 'Additional information'),
+  ('IDC_STATICMODO', 'Mode or step'),
+  ('LABEL_VIEWHRNS', 'View HRN Scoring'),
+  ('MSG_ASKINONAPPLY', 'Do you want to include non applicable hazards on the report?'),
+  ('MSG_ERR_XLSWORKPATH', 'The report work''s file ''%s'' is not a workbook (.xlsx or .xls): nothing was written.');
+
+INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('LABEL_GENERATESHEET', 'Generating sheet %s...'),
+  ('LABEL_GENERATINGCM', 'Generating CM for AP %d of %d, mode/step %d of %d, hazard %d of %d'),
+  ('LABEL_PROCAPMODE', 'Processing AP ''%s'' mode/step ''%s'''),
+  ('LABEL_GENON', 'Generated On'),
+  ('LABEL_TITLE', 'Title:'),
+  ('LABEL_LVL', 'Level'),
+  ('CURSAFEG_LABEL', 'Current safeguards'),
+  ('EVENT_LABEL', 'Triggering event'),
+  ('REACT_LABEL', 'Reaction'),
+  ('SSTATE_LABEL', 'Safe state'),
+  ('SHEET_NAME', 'Access Points'),
+  ('MSG_ASK_RPTXLS', 'Select the type of report you want:'),
+  ('LABEL_OPT_XLSBASIC', 'Basic Excel report (no Excel installation required).'),
+  ('LABEL_OPT_XLSEXT', 'Generate detailed Excel report (Excel must be installed)'),
+  ('LABEL_OPT_XLSEXTIMG', 'Generate detailed Excel report with embedded images (Excel must be installed)');
