@@ -140,6 +140,7 @@ bool CExcelWs::IsHiddenByMerge(int row, int column) const
 
 std::optional<double> CExcelWs::ColumnWidth(int column) const
 {
+    fitPendingColumns();
     const auto found = m_widths.find(column);
     return found == m_widths.end() ? std::nullopt : std::optional<double>(found->second);
 }
@@ -149,15 +150,18 @@ bool CExcelWs::isMerged(int row, int column) const
     return m_mergedAt.count({row, column}) != 0;
 }
 
-void CExcelWs::AutoFitColumn(int column)
+void CExcelWs::fitPendingColumns() const
 {
-    double width = 0.0;
+    if (m_pendingFits.empty())
+        return;
+    std::map<int, double> widest;
     for (const auto& [position, cell] : m_cells) {
-        const auto [row, cellColumn] = position;
-        if (cellColumn == column && !cell.text.isEmpty() && !isMerged(row, column))
-            width = std::max(width, textWidth(cell));
+        const auto [row, column] = position;
+        if (m_pendingFits.count(column) && !cell.text.isEmpty() && !isMerged(row, column))
+            widest[column] = std::max(widest[column], textWidth(cell));
     }
-    if (width > 0.0)
+    m_pendingFits.clear();
+    for (const auto& [column, width] : widest)
         m_widths[column] = std::min(width, MaxColumnWidth);
 }
 

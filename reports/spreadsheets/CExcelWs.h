@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -87,7 +88,11 @@ public:
     // A cell of a merged area other than its top left one, which holds no text.
     bool IsHiddenByMerge(int row, int column) const;
 
-    void SetColumnWidth(int column, double width) { m_widths[column] = width; }
+    void SetColumnWidth(int column, double width)
+    {
+        m_pendingFits.erase(column);
+        m_widths[column] = width;
+    }
     // Points; rows without one keep the default height.
     void SetRowHeight(int row, double height) { m_heights[row] = height; }
     const std::map<int, double>& RowHeights() const { return m_heights; }
@@ -121,15 +126,21 @@ public:
     const std::map<std::pair<int, int>, QString>& Hyperlinks() const { return m_links; }
     // Character widths of the default font; none for the default width.
     std::optional<double> ColumnWidth(int column) const;
-    const std::map<int, double>& ColumnWidths() const { return m_widths; }
+    const std::map<int, double>& ColumnWidths() const
+    {
+        fitPendingColumns();
+        return m_widths;
+    }
     // The column's width in points, the default one when none was set.
     double ColumnWidthPoints(int column) const;
     // The width of the column's widest text; merged cells take no part, as in the
-    // spreadsheet program. A column without text keeps its width.
-    void AutoFitColumn(int column);
+    // spreadsheet program. A column without text keeps its width. The width is measured when
+    // it is next read, so a column fitted after every write costs one pass over the sheet.
+    void AutoFitColumn(int column) { m_pendingFits.insert(column); }
 
 private:
     bool isMerged(int row, int column) const;
+    void fitPendingColumns() const;
     // The merged areas holding cells of the area.
     std::vector<QRect> mergedAreasIn(const QRect& area) const;
 
@@ -139,7 +150,8 @@ private:
     std::vector<QRect> m_merged;
     // The merged area of each merged cell.
     std::map<std::pair<int, int>, QRect> m_mergedAt;
-    std::map<int, double> m_widths;
+    mutable std::map<int, double> m_widths;
+    mutable std::set<int> m_pendingFits;
     std::map<int, double> m_heights;
     std::vector<Picture> m_pictures;
     std::map<std::pair<int, int>, QString> m_links;
