@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "document/IDocumentFrame.h"
+#include "reports/workbooks/WorkbookLabels.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/ExcelPictures.h"
@@ -33,10 +34,6 @@ QString mcSheetText(const char* section, const char* key, const char* english)
     return IAppInterface::TextOf(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(english));
 }
 
-QString mcSheetName()
-{
-    return mcSheetText("REPORT_MSG", "MC_LABEL", "Corrective Measures");
-}
 
 QString mcSheetCode(int position, const QString& tag, int hazardIndex)
 {
@@ -146,7 +143,7 @@ long CMovrekDoc::GenMCListInSheet(const MeasureList* measures, int hazardIndex, 
     m_excelFormat.fillColor = mcSheetWhite;
     const RisksAssessmentSpace::CRiskZone* point = GetAccessPointsArray().GetById(int(accessPointId));
     const QString tag = point ? point->GetAccessPointTag() : QString();
-    const QString sfSheet = mcSheetText("MOVREK_UI", "IDC_DLGSFEDIT", "Safety Functions");
+    const QString sfSheet = SafetyFunctionsSheetName();
     const CExcelRange cells = sheet.Cells();
     const int c = int(firstColumn);
     const long count = long(measures->size());
@@ -227,7 +224,7 @@ QString CMovrekDoc::FuncPrintMCReference(int row, int firstColumn, long columnIn
     const int column = firstColumn + int(columnIndex);
     if (!ExcelWriteCell(sheet, row, column, codes, true, true, Excel::xlCenter, Excel::xlCenter, m_excelFormat))
         return {};
-    const QString name = mcSheetName();
+    const QString name = CorrectiveMeasuresSheetName();
     for (int k = 0; k < int(codes.size()); ++k)
         sheet.AddHyperlink(row + k, column, ExcelSheetLink(name, int(entry->second.firstRow) + k));
     if (hazardIndex == 0)

@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "plcalc/CommonSFData.h"
+#include "reports/workbooks/WorkbookLabels.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/ExcelPictures.h"
@@ -275,8 +276,7 @@ QString CMovrekDoc::FuncPrintSFCode(int row, int firstColumn, long columnIndex, 
     };
     if (!riskColumnWriteLines(*this, sheet, row, column, hazard, code))
         return {};
-    const QString functionsSheet = IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("IDC_DLGSFEDIT"),
-                                                         QStringLiteral("Safety Functions"));
+    const QString functionsSheet = SafetyFunctionsSheetName();
     int line = row;
     for (const auto& measure : *hazard.GetMCData()) {
         const QString text = code(*measure);

@@ -5,6 +5,7 @@
 #include "document/WorkbookHandOver.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
+#include "reports/workbooks/WorkbookLabels.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
@@ -14,14 +15,6 @@
 #include <functional>
 
 namespace {
-
-QString workbookDriverText(const char* section, const char* key, const QString& englishDefault)
-{
-    QString text = englishDefault;
-    if (IAppInterface* app = IAppInterface::instance())
-        app->GetUICtrlTxt(QLatin1String(section), QLatin1String(key), text);
-    return text;
-}
 
 // The sheet under the name, or, when the spreadsheet program would refuse it (a translation
 // holding a character a tab may not have, or a name another sheet has), under the nearest
@@ -54,13 +47,17 @@ int CMovrekDoc::SaveRiskAssessmentToXLS(const QString& riskSheetName, int withPi
         std::function<int(CExcelWs&, const QString&)> fill;
         int progress;
     };
-    const QString scoringTitle = workbookDriverText("MOVREK_UI", "LABEL_VIEWHRNS", QStringLiteral("View HRN Scoring"));
-    const QString functionsTitle = workbookDriverText("MOVREK_UI", "IDC_DLGSFEDIT", QStringLiteral("Safety Functions"));
-    const QString measuresTitle = workbookDriverText("REPORT_MSG", "MC_LABEL", QStringLiteral("Corrective Measures"));
+    const QString scoringTitle = IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("LABEL_VIEWHRNS"),
+                                                       QStringLiteral("View HRN Scoring"));
+    const QString functionsTitle = SafetyFunctionsSheetName();
+    const QString measuresTitle = CorrectiveMeasuresSheetName();
     const QString pointsName = MakeValidExcelSheetName(
-        workbookDriverText("REPORT_MSG", "SHEET_NAME", QStringLiteral("Access Points")), false);
+        IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("SHEET_NAME"), QStringLiteral("Access Points")),
+        false);
     const QString projectName = MakeValidExcelSheetName(
-        workbookDriverText("REPORT_MSG", "PRJINFO_LABEL", QStringLiteral("Project Information")), false);
+        IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("PRJINFO_LABEL"),
+                              QStringLiteral("Project Information")),
+        false);
     int riskResult = 1;
     constexpr size_t RiskStep = 3;
     // In the order the sheets depend on each other: the safety functions record their rows
@@ -98,7 +95,8 @@ int CMovrekDoc::SaveRiskAssessmentToXLS(const QString& riskSheetName, int withPi
     IDocumentFrame* frame = GetFrame();
     if (frame)
         frame->SetProgressBar(0);
-    const QString statusFormat = workbookDriverText("REPORT_MSG", "LABEL_GENERATESHEET", QString());
+    const QString statusFormat =
+        IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("LABEL_GENERATESHEET"), QString());
     for (size_t i = 0; i < std::size(steps); ++i) {
         const Step& step = steps[i];
         if (frame)
