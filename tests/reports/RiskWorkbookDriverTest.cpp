@@ -116,3 +116,15 @@ TEST_F(RiskWorkbookDriver, EachRunStartsFromEmptyRowTablesAndAFreshCellFormat)
         EXPECT_NE(style.fill, QStringLiteral("563412"));
     }
 }
+
+TEST_F(RiskWorkbookDriver, AProjectWithoutHazardsIsToldSoAndStillGetsEverySheet)
+{
+    const QString file = host.path(QStringLiteral("empty.xlsx"));
+    ASSERT_EQ(host.document.SaveRiskAssessmentToXLS(risk, 0, 0, &file), 1);
+    ASSERT_EQ(host.app.boxes.size(), 1u);
+    EXPECT_EQ(host.app.boxes[0].prompt, QStringLiteral("Project has no data to output"));
+    EXPECT_EQ(host.app.boxes[0].style & MsgBox::MB_ICONERROR, unsigned(MsgBox::MB_ICONERROR));
+    EXPECT_EQ(readXlsxSheetNames(file), TabsOf(risk));
+    EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 1, QStringLiteral("Project Name:")))
+        << "the sheets after the risk sheet are still written";
+}
