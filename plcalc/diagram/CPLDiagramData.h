@@ -285,6 +285,12 @@ public:
     // --- Consistency checks
     // 1 when the safety-function ids run 1, 2, 3, ... without a gap.
     int AreSFIdsCorrelative() const;
+    // Recalculates the function's subsystems in turn, each keeping the outcome as its correct
+    // flag, up to the first that fails. 0 for none, for a model without subsystems and
+    // elements, and for a function without subsystems.
+    int AreSafetyComponentsCorrect(FuncDataPLGfx* safetyFunction);
+    // 0 for none and for a PL given directly.
+    int SBIsFaultExclusion(const SubsistemaPLGfx* subsystem) const;
 
     // --- Labels, pictures and the bill of materials. Outputs are appended to unless said.
     // One row per direct subsystem and per element, counted over every use by the safety

@@ -12,4 +12,18 @@ int CPLDiagramData::AreSFIdsCorrelative() const
     return 1;
 }
 
+int CPLDiagramData::AreSafetyComponentsCorrect(FuncDataPLGfx* safetyFunction)
+{
+    if (!safetyFunction || (SubsystemsMap.empty() && ElementsMap.empty()))
+        return 0;
+    return safetyFunction->AreComponentsCorrect(safetyFunction->GetSubsystemInterfaces(subsystemsContext()), ElementsMap);
+}
+
+int CPLDiagramData::SBIsFaultExclusion(const SubsistemaPLGfx* subsystem) const
+{
+    if (!subsystem || subsystem->IsPLDirect())
+        return 0;
+    return subsystem->IsFaultExclusion(*subsystem, elementsContext());
+}
+
 } // namespace PerformanceLevelCalculation

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "controls/CTreeCtrlX.h"
+#include "modules/pldiagram/CMenuItemToolTip.h"
+#include "plcalc/SBError.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <set>
+#include <vector>
+
+class CMovrekDoc;
+class QDialog;
+class QMenu;
+namespace RisksAssessmentSpace {
+class CRiskZone;
+}
+
+// The navigator of the graphic PL model: one root per access point, under it the safety
+// functions with their input, logic and output components, channels and elements, and the
+// corrective measures that use each function; functions without access point hang under a last
+// root "<Not Assigned>". A node's image tells its kind; its data is the id of what it shows
+// (an index for tasks, hazards and measures), never an address, so a node stays meaningful
+// only as long as the model keeps the object.
+class CTreeCtrlPL : public CustomUICtrls::CTreeCtrlX
+{
+    Q_OBJECT
+public:
+    // Image list indexes, in the order the pictures are loaded; the image is the node's kind.
+    enum NodeImage {
+        ImageAccessPoint = 0,
+        ImageAccessPointSelected,
+        ImageHazard,
+        ImageSafetyFunction,
+        ImageInputGroup,
+        ImageLogicGroup,
+        ImageOutputGroup,
+        ImageTask,
+        ImageMeasure,
+        ImageMeasureOption,
+        ImagePLr,
+        ImageSubsystem,
+        ImageChannel,
+        ImageTestChannel,
+        ImageElement,
+        ImageTaskAccessPoint,
+        ImageCount
+    };
+    // The application's interface bitmaps of the kinds, in image order.
+    static constexpr int NodeBitmaps[ImageCount] = {16, 17, 18, 19, 2, 4, 1, 27, 28, 29, 30, 31, 32, 33, 34, 35};
+    // Further values a node carries: the task's mode index and the access point of a task,
+    // hazard or measure node (the hazard index is the data of hazard nodes).
+    static constexpr int ModeRole = Qt::UserRole + 2;
+    static constexpr int AccessPointRole = Qt::UserRole + 3;
+    static constexpr QRgb ErrorColor = 0xFF0000;
+    static constexpr QRgb WarningColor = 0xFF6400;
+    static constexpr QRgb OptionLineColor = 0x646464;
+    static constexpr int LabelEditLimit = 64;
+
+    // What a node stands for, by value: its kind, its data and the safety function it lies
+    // under (0 above any), so that a reference outlives a rebuild of the tree.
+    struct NodeRef
+    {
+        int image = -1;
+        qlonglong data = 0;
+        long safetyFunctionId = 0;
+        bool operator==(const NodeRef&) const = default;
+    };
+
+    explicit CTreeCtrlPL(QWidget* parent = nullptr);
+    ~CTreeCtrlPL() override;
+
+    // The document and its graphic PL model, set by the form before every build; no operation
+    // works without them.
+    void SetData(CMovrekDoc* document, PerformanceLevelCalculation::CPLDiagramData* model);
+    CMovrekDoc* GetDocument() const { return m_document; }
+    PerformanceLevelCalculation::CPLDiagramData* GetModel() const { return m_model; }
+
+    // ---- building
+    void ClearTree();
+    // Null when the filter (a set of access-point ids, or none) leaves the access point out.
+    QTreeWidgetItem* InsertAccessPoint(RisksAssessmentSpace::CRiskZone* accessPoint, const std::set<long>* filter);
+    QTreeWidgetItem* InsertUnassignedSafetyFunctions(const std::vector<PerformanceLevelCalculation::SFPair>& functions);
+    QTreeWidgetItem* RefreshAccessPoint(long accessPointId);
+    QTreeWidgetItem* RefreshSafetyFunction(long safetyFunctionId);
+    void RefreshSafetyFunctions(const std::set<long>& safetyFunctionIds);
+    QTreeWidgetItem* RefreshSafetyFunctionsUsingSubsystem(long safetyFunctionId, long subsystemId);
+
+    // ---- selecting: the node is selected and its data shown
+    bool SelectSafetyFunction(long safetyFunctionId);
+    bool SelectSubsystem(long subsystemId, QTreeWidgetItem* startItem);
+    bool SelectElement(long elementId, QTreeWidgetItem* startItem);
+
+    // ---- locating and colouring
+    void SetItemTextColor(QTreeWidgetItem* item, const QColor& color);
+    QColor GetDefaultTextColor() const { return m_defaultTextColor; }
+    // The first node from the start item (the first root when null) on through the rest of
+    // the tree whose image and data both match.
+    QTreeWidgetItem* FindItemByData(qlonglong data, int image, QTreeWidgetItem* startItem) const;
+    void ExpandAllItems(QTreeWidgetItem* startItem, bool expand);
+    void RemoveItemColors(QTreeWidgetItem* item);
+    static int ImageOf(const QTreeWidgetItem* item);
+    static qlonglong DataOf(const QTreeWidgetItem* item);
+    NodeRef RefOf(const QTreeWidgetItem* item) const;
+    // The node the reference names in the tree as it is now; null when it is gone.
+    QTreeWidgetItem* FindNode(const NodeRef& ref) const;
+
+    // ---- verification findings of a node into the PL error log
+    void ShowFindings(const QTreeWidgetItem* node, const std::vector<SBError>& findings) const;
+
+    // ---- find, driven by the modeless find dialog the form opens
+    QDialog* GetFindDialog() const { return m_findDialog; }
+    void SetFindDialog(QDialog* dialog);
+    // Searches from the selection on; false (after the message) when nothing matched.
+    bool FindNext(const QString& text, bool down, bool matchCase, bool wholeWord);
+
+    // ---- node operations, in their binding order
+    virtual void OnSelectElementNode(QTreeWidgetItem* item);
+    virtual void OnSelectSubsystemNode(QTreeWidgetItem* item);
+    virtual void OnSelectAccessPointNode(QTreeWidgetItem* item);
+    virtual void OnSelectSafetyFunctionNode(QTreeWidgetItem* item);
+    virtual void OnSelectGroupNode(QTreeWidgetItem* item, int image);
+    virtual void ShowAccessPointMenu(QTreeWidgetItem* item);
+    virtual void ShowGroupMenu(QTreeWidgetItem* item, int image);
+    virtual void ShowSubsystemMenu(QTreeWidgetItem* item);
+    virtual void ShowSafetyFunctionMenu(QTreeWidgetItem* item);
+    virtual void ShowElementMenu(QTreeWidgetItem* item);
+    virtual void OnDblClkAccessPoint(QTreeWidgetItem* item);
+    virtual void OnDblClkSubsystem(QTreeWidgetItem* item);
+    virtual void OnDblClkSafetyFunction(QTreeWidgetItem* item);
+    virtual void OnDblClkElement(QTreeWidgetItem* item);
+
+    // ---- the delete commands of the nodes: nonzero when something was deleted
+    int DeleteSafetyFunctionNode(QTreeWidgetItem* item);
+    int DeleteSubsystemNode(QTreeWidgetItem* item);
+    int DeleteElementNode(QTreeWidgetItem* item);
+
+    CMenuItemToolTip& GetMenuToolTip() { return m_menuToolTip; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    friend class CTreeCtrlPLBuilder;
+
+    CMovrekDoc* m_document = nullptr;
+    PerformanceLevelCalculation::CPLDiagramData* m_model = nullptr;
+    std::set<long> m_accessPointFilter;
+    QColor m_defaultTextColor;
+    QColor m_sharedBackground;
+    QString m_groupLabels[3];
+    QString m_channelLabels[3];
+    QString m_notAssignedLabel;
+    QString m_noMoreMatches;
+    QPointer<QDialog> m_findDialog;
+    CMenuItemToolTip m_menuToolTip;
+    int m_highlightedSubmenu = -1;
+};

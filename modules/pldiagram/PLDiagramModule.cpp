@@ -1,0 +1,79 @@
+#include "modules/pldiagram/PLDiagramModule.h"
+
+#include "app/CMovrekAppServices.h"
+#include "document/CMovrekDoc.h"
+#include "modules/pldiagram/CPLGfxTabbedView.h"
+#include "modules/pldiagram/CPLLogView.h"
+#include "modules/pldiagram/CPlDiagramForm.h"
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
+
+UIGetCtrlTextFn g_pfnUIGetCtrlText = nullptr;
+QPointer<QWidget> g_pFormObj;
+QPointer<QWidget> g_pLayoutObj;
+QPointer<QWidget> g_pTabbedObj;
+QString g_strFindText;
+int g_nChannelsOption = 0;
+
+namespace PLDiagram {
+
+int LookupText(const QString& section, const QString& key, QString& text)
+{
+    return g_pfnUIGetCtrlText ? g_pfnUIGetCtrlText(&section, &key, &text) : 0;
+}
+
+QString Text(const QString& section, const QString& key, const QString& defaultText)
+{
+    QString text = defaultText;
+    LookupText(section, key, text);
+    return text;
+}
+
+QPixmap Bitmap(int id)
+{
+    return QPixmap(QStringLiteral(":/%1/%2").arg(QString::fromUtf16(ModuleGUID)).arg(id));
+}
+
+QIcon Icon(int id)
+{
+    const QPixmap picture = Bitmap(id);
+    return picture.isNull() ? QIcon() : QIcon(picture);
+}
+
+CPlDiagramForm* FormView()
+{
+    return qobject_cast<CPlDiagramForm*>(g_pFormObj.data());
+}
+
+CPLDiagramLayout* LayoutView()
+{
+    return qobject_cast<CPLDiagramLayout*>(g_pLayoutObj.data());
+}
+
+CPLGfxTabbedView* TabbedView()
+{
+    return qobject_cast<CPLGfxTabbedView*>(g_pTabbedObj.data());
+}
+
+CPLLogView* LogView()
+{
+    CPLGfxTabbedView* tabbed = TabbedView();
+    return tabbed ? tabbed->GetTabViewOfClass<CPLLogView>() : nullptr;
+}
+
+CTreeCtrlPL* Tree()
+{
+    CPlDiagramForm* form = FormView();
+    return form ? form->GetTree() : nullptr;
+}
+
+CMovrekAppServices* Services()
+{
+    return CMovrekAppServices::Instance();
+}
+
+bool EditAllowed(const CMovrekDoc* document)
+{
+    return document && document->IsEditAllowed();
+}
+
+} // namespace PLDiagram

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/ExModuleExports.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class CMovrekDoc;
+class CPlDiagramForm;
+class CPLDiagramLayout;
+class CPLGfxTabbedView;
+class CPLLogView;
+class CTreeCtrlPL;
+class CMovrekAppServices;
+
+// State that lives from the module's loading to its unloading: the host's text lookup, the
+// entries through which the tab's views reach one another, and the choices the module's
+// dialogs remember between openings. Everything runs on the program's main thread.
+
+// The host's text lookup; null until the host stores one.
+extern UIGetCtrlTextFn g_pfnUIGetCtrlText;
+// The windows of the tab's three views; null while a view has no window.
+extern QPointer<QWidget> g_pFormObj;
+extern QPointer<QWidget> g_pLayoutObj;
+extern QPointer<QWidget> g_pTabbedObj;
+// The text of the last search in the safety-function tree.
+extern QString g_strFindText;
+// The channel-count choice of the element wizard: 0 one channel, 1 two channels.
+extern int g_nChannelsOption;
+
+namespace PLDiagram {
+
+inline constexpr char16_t ModuleGUID[] = u"edae8eac-77d4-42cc-8905-6375834dda56";
+inline constexpr uint32_t ModuleID = 0xFEFACACD;
+
+// The host's text of the key: replaces text and answers nonzero when the language database has
+// it; text keeps the caller's default otherwise.
+int LookupText(const QString& section, const QString& key, QString& text);
+// The text of the key, or the default when there is none.
+QString Text(const QString& section, const QString& key, const QString& defaultText);
+
+// The module's own pictures by resource id; null when the module has none of that id.
+QPixmap Bitmap(int id);
+QIcon Icon(int id);
+
+// The tab's views, each null while it has no window.
+CPlDiagramForm* FormView();
+CPLDiagramLayout* LayoutView();
+CPLGfxTabbedView* TabbedView();
+// The error log tab of the tabbed view.
+CPLLogView* LogView();
+// The safety-function tree of the form.
+CTreeCtrlPL* Tree();
+
+// The program's services; null outside the program.
+CMovrekAppServices* Services();
+// Every change of the project goes through this guard: the user may edit and the project is
+// not certified. False without a document.
+bool EditAllowed(const CMovrekDoc* document);
+
+} // namespace PLDiagram

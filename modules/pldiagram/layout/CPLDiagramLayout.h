@@ -1,0 +1,123 @@
+#pragma once
+
+#include "layoutui/CLayoutViewBasic.h"
+#include "plcalc/SBError.h"
+#include "reports/workbooks/ReqMatrix.h"
+
+#include <QString>
+
+#include <set>
+#include <vector>
+
+namespace PerformanceLevelCalculation {
+class BElement;
+class Subsistema;
+} // namespace PerformanceLevelCalculation
+
+// The PL diagram tab's layout: the machine's safety layout drawn and edited by the host's
+// layout view, with the PL state of every element that can carry PL data blinking on it. It is
+// the module's hub of operations: element PL editing, safety-function operations, tool
+// commands and the alert refreshes that the tree, the form, the tabbed view and the dialogs
+// call.
+class CPLDiagramLayout : public LayoutMatrixUI::CLayoutViewBasic, public LayoutMatrixSpace::ReqMatrix
+{
+    Q_OBJECT
+    QENTAR_DECLARE_DYNAMIC(CPLDiagramLayout)
+public:
+    using Subsistema = PerformanceLevelCalculation::Subsistema;
+    using BElement = PerformanceLevelCalculation::BElement;
+
+    static constexpr int ContextMenuId = 140;
+    static constexpr int BlinkTimerId = 1001;
+    // Commands of the view and of the tab's toolbar.
+    static constexpr int SavePLAsXMLCommand = 32912;
+    static constexpr int LoadValidationsCommand = 32901;
+    static constexpr int Command32787 = 32787;
+    static constexpr int Command32789 = 32789;
+    static constexpr int BillOfMaterialsCommand = 32919;
+    static constexpr int AutoArchitectureCommand = 32920;
+    static constexpr int GenerateLayoutCommand = 32904;
+    static constexpr int DataMappingCommand = 32914;
+    static constexpr int SafetyMatrixCommand = 32905;
+    static constexpr int DeleteCommand = 32823;
+    static constexpr int ResetArchitectureCommand = 33061;
+    // Wizard answers.
+    enum WizardResult { WizardOK = 1, WizardCancel = 2, WizardBack = 10, WizardToSubsystem = 11, WizardToChannels = 12 };
+
+    explicit CPLDiagramLayout(QWidget* parent = nullptr);
+    ~CPLDiagramLayout() override;
+
+    // ---- the view (overrides of the host view)
+    void OnInitialUpdate();
+    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated);
+    void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
+    int CreateContextMenu() override;
+    void OnViewSelect() override;
+    void OnUpdateContextMenuItems(QMenu* menu, int selectedCount, LayoutMatrixSpace::CLayoutElement* element) override;
+    void OnHandleContextCommand(int command, const QPoint& point) override;
+    int OnEndObjectsMoved() override;
+    int SelectElement(LayoutMatrixSpace::CLayoutObject* object, int clear) override;
+    void DrawElements(QPainter* dc) override;
+    bool PasteElementsFromClipBoard(const QPoint& point) override;
+    int IsDrawSFReference() const override { return 1; }
+    RiskAssessmentUI::CTabbedViewView* GetTabsView() override;
+    int MoveElementToContainer(LayoutMatrixSpace::CLayoutObject* object, CLayoutContainer* container) override;
+    int EditElement(CLayoutElement* element, QWidget* parent, int unused, QWidget* view) override;
+    int EditComponentSB(long subsystemId, CLayoutElement* element, QWidget* parent, int channelsOnly) override;
+    int OnAppMsgDocumentClose(qintptr wParam, qintptr lParam) override;
+    int DeleteLink(CLayoutLink* link) override;
+    int OnSelectLink(CLayoutElement* element, QWidget* parent) override;
+    int OnToolAddLink(CLayoutElement* source, CLayoutElement* target) override;
+    bool OnUpdateCommandUI(CCmdUI& state) override;
+    bool OnViewCommand(int command) override;
+    virtual void DrawPLElements(QPainter* dc, const LayoutMatrixSpace::CLayoutObjectList* elements);
+
+    // ---- alerts
+    void VerifyDiagram();
+    void RefreshAllAlerts();
+    void RefreshSubsystemAlerts(const LayoutMatrixSpace::CIdRefList& subsystemIds);
+    // One blink: the alerts drawn in the current phase, then the phase inverted.
+    void OnBlinkTimer();
+
+    // ---- element PL editing
+    BElement* EditPLElement(long elementId);
+    int RunSubsystemEditor(QWidget* parent, Subsistema& subsystem, int plComputed, int indicatedSignals,
+                           CLayoutElement* element);
+    int RunChannelEditor(QWidget* parent, Subsistema& subsystem, int indicatedSignals, int sourceKind, int sensors,
+                         CLayoutElement* element);
+    int RunPLDataManager(CLayoutElement* element);
+    int SaveSubsystemTemplate(long subsystemId);
+    int LoadSubsystemTemplate(Subsistema& subsystem);
+    int SelectSensorCount(int& sensors);
+    int LoadComponentFromTemplate(Subsistema& subsystem, int& sensors, std::vector<SBError>& messages);
+
+    // ---- safety-function operations
+    long EditSafetyFunction(long safetyFunctionId, QWidget* parent);
+    long CreateSafetyFunctionForElement(CLayoutElement* element, QWidget* parent);
+    int AssignSafetyFunction(QWidget* parent);
+    int AssignMultipleSafetyFunctions(QWidget* parent);
+    int AssignSFComponents(long safetyFunctionId, QWidget* parent);
+    int AssignSFComponentsFromLogic(long safetyFunctionId, QWidget* parent);
+    int LinkSafetyFunctionElements(long safetyFunctionId);
+    long LoadSafetyFunctionTemplate(long accessPointId, QWidget* parent);
+    int PairElementsWithTemplate(QWidget* parent);
+    bool SelectSafetyFunctionInTree(long safetyFunctionId);
+
+    // ---- tool and export commands
+    void OnResetSFArchitecture();
+    void OnGenerateSafetyMatrix();
+    void OnAutoArchitecture();
+    void OnBillOfMaterials();
+    void OnGenerateLayoutRTF();
+    void OnSavePLAsXML();
+    void OnGlobalDataMapping();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // The element wizard for an element without PL data, or for further PL data.
+    int RunElementWizard(CLayoutElement* element, QWidget* parent);
+    // The zone choice of the context menu.
+    void SelectZone();
+};

@@ -1,0 +1,5 @@
+// STUB-UNTIL-MERGED
+#include "modules/pldiagram/layout/CSBTabDlg.h"
+
+CSBTabDlg::CSBTabDlg(QWidget* parent) : QDialog(parent) {}
+CSBTabDlg::~CSBTabDlg() = default;
