@@ -22,6 +22,7 @@ public:
 
     void SetElement(LayoutMatrixSpace::CLayoutElement* element) { m_element = element; }
     void SetDocument(CMovrekDoc* document) { m_document = document; }
+    LayoutMatrixSpace::CLayoutElement* GetElement() const { return m_element; }
     int GetResultCode() const { return m_resultCode; }
 
 private:

@@ -34,6 +34,11 @@ public:
     void SetSubsystem(PerformanceLevelCalculation::Subsistema* subsystem) { m_subsystem = subsystem; }
     // Where the element's data came from: 0 entered manually to 6 a product database element.
     void SetSourceKind(int kind) { m_sourceKind = kind; }
+    CMovrekDoc* GetDocument() const { return m_document; }
+    LayoutMatrixSpace::CLayoutElement* GetElement() const { return m_element; }
+    int GetIndicatedSignals() const { return m_indicatedSignals; }
+    PerformanceLevelCalculation::Subsistema* GetSubsystem() const { return m_subsystem; }
+    int GetSourceKind() const { return m_sourceKind; }
     const std::vector<Integration>& GetIntegrationList() const { return m_integrations; }
 
 private:

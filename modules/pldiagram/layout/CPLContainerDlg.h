@@ -21,6 +21,7 @@ public:
     void SetContainer(LayoutMatrixSpace::CLayoutContainer* container) { m_container = container; }
     void SetDocument(CMovrekDoc* document) { m_document = document; }
     void SetLayoutView(CPLDiagramLayout* view) { m_view = view; }
+    LayoutMatrixSpace::CLayoutContainer* GetContainer() const { return m_container; }
 
 private:
     LayoutMatrixSpace::CLayoutContainer* m_container = nullptr;

@@ -26,6 +26,11 @@ public:
     void SetIndicatedSignals(int count) { m_indicatedSignals = count; }
     void SetSubsystem(PerformanceLevelCalculation::Subsistema* subsystem) { m_subsystem = subsystem; }
     void SetDirectPL(bool direct) { m_directPL = direct; }
+    CMovrekDoc* GetDocument() const { return m_document; }
+    LayoutMatrixSpace::CLayoutElement* GetElement() const { return m_element; }
+    int GetIndicatedSignals() const { return m_indicatedSignals; }
+    PerformanceLevelCalculation::Subsistema* GetSubsystem() const { return m_subsystem; }
+    bool IsDirectPL() const { return m_directPL; }
 
 private:
     CMovrekDoc* m_document = nullptr;
