@@ -1,0 +1,344 @@
+#include "AppServicesFixture.h"
+#include "DocumentLayoutBuilder.h"
+#include "PopupMenuAnswer.h"
+#include "app/dbUserData.h"
+#include "controls/CListCtrlExModel.h"
+#include "controls/CListCtrlExMultiLine.h"
+#include "layout/CLayoutIOModule.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutOutputElement.h"
+#include "layoutui/CElementLinkEditDlg.h"
+#include "modules/pldiagram/PLDiagramModule.h"
+#include "modules/pldiagram/layout/CPLContainerDlg.h"
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
+#include "platform/MessageBoxStyles.h"
+
+#include <QBrush>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace LayoutMatrixSpace;
+
+namespace {
+
+// The layout view's element operations, recorded and answered as the test says.
+class RecordingLayout : public CPLDiagramLayout
+{
+public:
+    int editAnswer = 0;
+    int linkAnswer = 0;
+    int extractAnswer = 1;
+    std::function<void(CLayoutElement&)> onEdit;
+    std::vector<long> edited, linked, extracted, selected;
+    QWidget* editParent = nullptr;
+
+    int EditElement(CLayoutElement* element, QWidget* parent, int, QWidget*) override
+    {
+        edited.push_back(element->GetId());
+        editParent = parent;
+        if (onEdit)
+            onEdit(*element);
+        return editAnswer;
+    }
+    int OnSelectLink(CLayoutElement* element, QWidget*) override
+    {
+        linked.push_back(element->GetId());
+        return linkAnswer;
+    }
+    int ExtractElementFromContainer(CLayoutContainer* container, CLayoutElement* element, const QPoint&) override
+    {
+        extracted.push_back(element->GetId());
+        if (extractAnswer)
+            container->RemoveElementPos(element);
+        return extractAnswer;
+    }
+    int SelectElement(CLayoutObject* object, int clear, int) override
+    {
+        if (clear)
+            selected.clear();
+        selected.push_back(static_cast<CLayoutElement*>(object)->GetId());
+        return 1;
+    }
+};
+
+// A cabinet that keeps what it holds.
+class SealedContainer : public CLayoutContainer
+{
+public:
+    int AllowExtractAndInsert() const override { return 0; }
+};
+
+// Cabinet 701 holds output 711 at access point 3 "Press" carrying subsystem 5, valve block 712
+// carrying subsystems 5 and 6, and IO module 714 without a free signal.
+class ContainerEditor : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        logOnEditor();
+        auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
+        point->SetID(3);
+        point->SetDescription(QStringLiteral("Press"));
+        document.GetAccessPointsArray().Add(std::move(point));
+        output.SetAccessPointId(3, 0);
+        output.SetDescription(QStringLiteral("Main contactor"));
+        output.GetSBRefs()->IdRefAdd(5);
+        valve.GetSBRefs()->IdRefAdd(5);
+        valve.GetSBRefs()->IdRefAdd(6);
+        module.SetMaxInputs(0);
+        module.SetMaxOutputs(0);
+        view.SetDocument(&document);
+        g_pLayoutObj = &view;
+        dialog.SetDocument(&document);
+        dialog.SetContainer(&cabinet);
+        dialog.SetLayoutView(&view);
+    }
+    void TearDown() override { g_pLayoutObj = nullptr; }
+
+    // The dialog on screen, filled as it opens.
+    void show()
+    {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+    QStringList column(int index) const
+    {
+        QStringList texts;
+        for (int row = 0; row < dialog.GetList()->GetItemCount(); ++row)
+            texts << dialog.GetList()->GetItemText(row, index);
+        return texts;
+    }
+    QColor background(int row, int column) const
+    {
+        return dialog.GetList()->Model()->IndexOfRow(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+    }
+    void selectRows(std::initializer_list<int> rows)
+    {
+        dialog.GetList()->clearSelection();
+        for (int row : rows)
+            dialog.GetList()->SelectItem(row, true);
+    }
+    void readOnly() const { host->SetLoggedUser(dbUserData{}, false); }
+    QPoint rowPoint(int row) const
+    {
+        const auto* list = dialog.GetList();
+        return list->viewport()->mapToGlobal(list->visualRect(list->Model()->IndexOfRow(row, 1)).center());
+    }
+
+    CMovrekDoc document;
+    DocumentLayoutBuilder layout{document};
+    CLayoutContainer& cabinet = layout.place<CLayoutContainer>(701, FixtureTypes::Container);
+    CLayoutOutputElement& output = layout.place<CLayoutOutputElement>(711, FixtureTypes::Output, &cabinet);
+    CLayoutOutputElement& valve = layout.place<CLayoutOutputElement>(712, FixtureTypes::Output, &cabinet);
+    CLayoutIOModule& module = layout.place<CLayoutIOModule>(714, FixtureTypes::IOModule, &cabinet);
+    RecordingLayout view;
+    CPLContainerDlg dialog;
+};
+
+TEST_F(ContainerEditor, ListsTheContainedElementsWithTheDefaultCaptionAndAFullIOModuleInRed)
+{
+    dialog.OnInitDialog();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Cabinet elements editor: ( 0701 )"));
+    EXPECT_EQ(column(CPLContainerDlg::ColumnMatrix), (QStringList{"0701.711", "0701.712", "0701.714"}));
+    EXPECT_EQ(column(CPLContainerDlg::ColumnDescription).front(), QStringLiteral("Main contactor"));
+    EXPECT_EQ(column(CPLContainerDlg::ColumnAccessPoint),
+              (QStringList{"03 - Press", "<Not assigned>", "<Not assigned>"}));
+    for (int columnIndex = CPLContainerDlg::ColumnType; columnIndex <= CPLContainerDlg::ColumnAccessPoint; ++columnIndex) {
+        EXPECT_EQ(background(2, columnIndex), QColor(255, 0, 0)) << "column " << columnIndex;
+        EXPECT_NE(background(0, columnIndex), QColor(255, 0, 0)) << "column " << columnIndex;
+    }
+    EXPECT_EQ(dialog.GetList()->GetColumnHeading(CPLContainerDlg::ColumnAccessPoint), QStringLiteral("Access Point"));
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("2"))->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.GetDeleteButton()->isEnabled()) << "nothing is selected yet";
+    selectRows({1});
+    EXPECT_TRUE(dialog.GetDeleteButton()->isEnabled());
+    EXPECT_TRUE(dialog.GetEditLinksButton()->isEnabled());
+}
+
+TEST_F(ContainerEditor, AnIOModuleThatBecomesFullyConnectedShowsRedAfterItsRowIsRefreshed)
+{
+    module.SetMaxInputs(1);
+    dialog.OnInitDialog();
+    EXPECT_NE(background(2, CPLContainerDlg::ColumnType), QColor(255, 0, 0));
+    view.editAnswer = 1;
+    view.onEdit = [&](CLayoutElement& element) {
+        element.SetDescription(QStringLiteral("Remote IO"));
+        module.SetMaxInputs(0);
+    };
+    dialog.RefreshElementRow(2);
+    EXPECT_EQ(view.edited, std::vector<long>{714});
+    EXPECT_EQ(view.editParent, &dialog);
+    EXPECT_EQ(dialog.GetList()->GetItemText(2, CPLContainerDlg::ColumnDescription), QStringLiteral("Remote IO"));
+    EXPECT_EQ(background(2, CPLContainerDlg::ColumnAccessPoint), QColor(255, 0, 0));
+}
+
+TEST_F(ContainerEditor, AnEditThatChangesNothingOrAReadOnlyUserLeavesTheRow)
+{
+    dialog.OnInitDialog();
+    view.onEdit = [](CLayoutElement& element) { element.SetDescription(QStringLiteral("changed")); };
+    dialog.RefreshElementRow(0);
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, CPLContainerDlg::ColumnDescription), QStringLiteral("Main contactor"));
+    readOnly();
+    view.editAnswer = 1;
+    dialog.RefreshElementRow(1);
+    EXPECT_EQ(view.edited, std::vector<long>{711}) << "a read-only user edits nothing";
+}
+
+TEST_F(ContainerEditor, AClickSelectsTheRowsElementOnTheLayoutView)
+{
+    dialog.OnInitDialog();
+    selectRows({1});
+    dialog.OnListClick(1);
+    EXPECT_EQ(view.selected, std::vector<long>{712});
+    readOnly();
+    selectRows({0});
+    EXPECT_EQ(view.selected, std::vector<long>{711}) << "selecting is no change";
+}
+
+struct MenuCase
+{
+    const char* name;
+    std::vector<int> rows;
+    bool editor;
+    std::vector<bool> enabled; // items 1 to 5
+};
+
+TEST_F(ContainerEditor, TheRowMenuIsEnabledBySelectionSubsystemsAndRights)
+{
+    const MenuCase cases[] = {
+        {"one row, one subsystem", {0}, true, {true, true, false, true, true}},
+        {"one row, two subsystems", {1}, true, {true, true, false, true, false}},
+        {"one row, no subsystem", {2}, true, {true, true, false, true, false}},
+        {"two rows", {0, 1}, true, {false, false, true, false, false}},
+        {"three rows", {0, 1, 2}, true, {false, false, false, false, false}},
+        {"read-only user", {0}, false, {false, false, false, false, false}},
+    };
+    dialog.OnInitDialog();
+    for (const MenuCase& menuCase : cases) {
+        if (menuCase.editor)
+            logOnEditor();
+        else
+            readOnly();
+        selectRows({});
+        for (int row : menuCase.rows)
+            dialog.GetList()->SelectItem(row, true);
+        std::vector<bool> enabled;
+        for (int item = CPLContainerDlg::MenuEditLinks; item <= CPLContainerDlg::MenuGenerateSFs; ++item)
+            enabled.push_back(dialog.IsMenuItemEnabled(item));
+        EXPECT_EQ(enabled, menuCase.enabled) << menuCase.name;
+    }
+}
+
+TEST_F(ContainerEditor, TheRowMenuOpensOnlyOverARowAndAddLinksRefillsTheRows)
+{
+    show();
+    selectRows({0});
+    {
+        PopupMenuAnswer none([](const QAction&) { return false; });
+        const QPoint below = dialog.GetList()->viewport()->mapToGlobal(
+            QPoint(5, dialog.GetList()->viewport()->height() - 2));
+        EXPECT_EQ(dialog.OnContextMenu(below), 0);
+        EXPECT_EQ(none.shown, nullptr) << "no menu beside the rows";
+    }
+    view.linkAnswer = 1;
+    output.SetDescription(QStringLiteral("Linked"));
+    PopupMenuAnswer addLinks([](const QAction& action) { return action.data().toInt() == CPLContainerDlg::MenuAddLinks; });
+    EXPECT_EQ(dialog.OnContextMenu(rowPoint(0)), CPLContainerDlg::MenuAddLinks);
+    EXPECT_EQ(addLinks.items, (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(view.linked, std::vector<long>{711});
+    EXPECT_EQ(dialog.GetList()->GetItemText(0, CPLContainerDlg::ColumnDescription), QStringLiteral("Linked"));
+}
+
+TEST_F(ContainerEditor, TheDeleteKeyAsksFirstAndTheButtonDoesNot)
+{
+    show();
+    selectRows({});
+    QTest::keyClick(dialog.GetList(), Qt::Key_Delete);
+    EXPECT_TRUE(host->boxes.empty()) << "without a selection the key is the list's";
+
+    selectRows({0, 2});
+    host->boxAnswers = {MsgBox::IDNO};
+    QTest::keyClick(dialog.GetList(), Qt::Key_Delete);
+    ASSERT_EQ(host->prompts(), std::vector<QString>{
+                                   QStringLiteral("\u00BFAre you sure you want to delete the selected elements?")});
+    EXPECT_EQ(host->boxes.front().style, unsigned(MsgBox::MB_YESNO));
+    EXPECT_EQ(cabinet.GetCount(), 3);
+    EXPECT_EQ(dialog.GetList()->GetSelectedRows().size(), 2) << "No keeps the rows and their selection";
+
+    host->boxAnswers = {MsgBox::IDYES};
+    QTest::keyClick(dialog.GetList(), Qt::Key_Delete);
+    EXPECT_EQ(cabinet.GetCount(), 1);
+    EXPECT_EQ(column(CPLContainerDlg::ColumnMatrix), QStringList{"0701.712"});
+
+    selectRows({0});
+    dialog.GetDeleteButton()->click();
+    EXPECT_EQ(host->boxes.size(), 2u) << "the button asks nothing";
+    EXPECT_EQ(cabinet.GetCount(), 0);
+    EXPECT_FALSE(dialog.GetDeleteButton()->isEnabled());
+}
+
+TEST_F(ContainerEditor, AReadOnlyUserDeletesNothing)
+{
+    dialog.OnInitDialog();
+    readOnly();
+    selectRows({0});
+    dialog.DeleteSelectedElements();
+    EXPECT_EQ(cabinet.GetCount(), 3);
+}
+
+TEST_F(ContainerEditor, EditLinksOpensTheLinkEditorOnTheMarkedElement)
+{
+    auto& input = layout.place<CLayoutInputElement>(101, FixtureTypes::Input);
+    layout.link(input, valve);
+    dialog.OnInitDialog();
+    selectRows({1});
+    int shownLinks = -1;
+    host->modal = [&](QDialog& opened) {
+        auto* links = qobject_cast<LayoutMatrixUI::CElementLinkEditDlg*>(&opened);
+        EXPECT_NE(links, nullptr);
+        if (links) {
+            EXPECT_EQ(links->GetActiveLayoutView(), &view);
+            shownLinks = int(links->GetLinks().size());
+        }
+        return int(MsgBox::IDCANCEL);
+    };
+    dialog.GetEditLinksButton()->click();
+    EXPECT_EQ(shownLinks, 1) << "the valve block's one link";
+}
+
+TEST_F(ContainerEditor, DraggingStartsOnlyFromAContainerThatAllowsExtraction)
+{
+    auto& sealed = layout.place<SealedContainer>(702, FixtureTypes::Container);
+    layout.place<CLayoutOutputElement>(721, FixtureTypes::Output, &sealed);
+    CPLContainerDlg sealedDialog;
+    sealedDialog.SetDocument(&document);
+    sealedDialog.SetContainer(&sealed);
+    sealedDialog.SetLayoutView(&view);
+    sealedDialog.OnInitDialog();
+    EXPECT_FALSE(sealedDialog.BeginDrag(0));
+    EXPECT_FALSE(sealedDialog.IsDragging());
+
+    dialog.OnInitDialog();
+    ASSERT_TRUE(dialog.BeginDrag(0));
+    EXPECT_TRUE(dialog.IsDragging());
+    dialog.EndDrag(QPoint(-5000, -5000));
+    EXPECT_FALSE(dialog.IsDragging());
+    EXPECT_TRUE(view.extracted.empty()) << "a drop outside the layout view changes nothing";
+    EXPECT_EQ(cabinet.GetCount(), 3);
+}
+
+TEST_F(ContainerEditor, ADropOnTheLayoutViewExtractsTheDraggedElement)
+{
+    dialog.OnInitDialog();
+    ASSERT_TRUE(dialog.BeginDrag(1));
+    EXPECT_EQ(dialog.OnDropListItem(dialog.GetList(), &dialog, QPoint(10, 10)), 0) << "only the layout view takes it";
+    EXPECT_EQ(dialog.OnDropListItem(dialog.GetList(), &view, QPoint(10, 10)), 1);
+    EXPECT_EQ(view.extracted, std::vector<long>{712});
+    EXPECT_EQ(column(CPLContainerDlg::ColumnMatrix), (QStringList{"0701.711", "0701.714"}));
+    dialog.EndDrag(QPoint(-5000, -5000));
+}
+
+} // namespace
