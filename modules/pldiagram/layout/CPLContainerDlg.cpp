@@ -95,7 +95,11 @@ CPLContainerDlg::CPLContainerDlg(QWidget* parent)
     RiskAssessmentUI::RunOnFirstShow(this, [this] { OnInitDialog(); });
 }
 
-CPLContainerDlg::~CPLContainerDlg() = default;
+CPLContainerDlg::~CPLContainerDlg()
+{
+    if (m_dragging)
+        QApplication::restoreOverrideCursor();
+}
 
 int CPLContainerDlg::DoModal()
 {
@@ -399,6 +403,14 @@ bool CPLContainerDlg::BeginDrag(int row)
     m_draggedRow = row;
     m_dragging = true;
     QApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    const QPixmap picture = m_list->CreateDragImageEx();
+    if (!picture.isNull()) {
+        m_dragImage = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+        m_dragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_dragImage->setPixmap(picture);
+        m_dragImage->move(QCursor::pos());
+        m_dragImage->show();
+    }
     return true;
 }
 
@@ -414,6 +426,8 @@ bool CPLContainerDlg::DragMove(const QPoint& screenPoint)
 {
     if (!m_dragging)
         return false;
+    if (m_dragImage)
+        m_dragImage->move(screenPoint);
     const bool over = IsOverLayoutView(screenPoint);
     QApplication::changeOverrideCursor(over ? Qt::CrossCursor : Qt::ForbiddenCursor);
     return over;
@@ -424,6 +438,7 @@ void CPLContainerDlg::EndDrag(const QPoint& screenPoint)
     if (!m_dragging)
         return;
     m_dragging = false;
+    m_dragImage.reset();
     QApplication::restoreOverrideCursor();
     if (IsOverLayoutView(screenPoint))
         OnDropListItem(m_list, m_view, screenPoint);

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
+
 class CMovrekDoc;
 class CPLDiagramLayout;
 class QLabel;
@@ -127,6 +129,8 @@ private:
     int m_draggedRow = -1;
     bool m_dragging = false;
     QPoint m_dragStart;
+    // The dragged row's picture, following the cursor over the desktop.
+    std::unique_ptr<QLabel> m_dragImage;
 
     QLabel* m_header;
     CustomUICtrls::CListCtrlExMultiLine* m_list;
