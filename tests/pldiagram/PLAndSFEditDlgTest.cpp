@@ -1,3 +1,4 @@
+#include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
 #include "DocumentLayoutBuilder.h"
 #include "GraphicModelTestSupport.h"
@@ -13,6 +14,7 @@
 
 #include <QBrush>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,9 @@ TEST_F(DataManager, DetachingTheLastSubsystemClosesTheDialogWithOK)
 
 TEST_F(DataManager, DetachingAFunctionAsksWithTheElementsSubsystems)
 {
+    DocumentTestHost::RecordingFrame frame;
+    document.SetFrame(&frame);
+    const auto unframe = qScopeGuard([&] { document.SetFrame(nullptr); });
     open(first);
     dialog.GetSafetyFunctionList()->setCurrentRow(0);
     host->boxAnswers = {MsgBox::IDNO, MsgBox::IDYES};
@@ -241,7 +246,10 @@ TEST_F(DataManager, DetachingAFunctionAsksWithTheElementsSubsystems)
     ASSERT_EQ(host->prompts(), std::vector<QString>{question});
     EXPECT_EQ(subsystemsOf(1), (std::set<long>{5, 6}));
     EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(frame.steps.isEmpty()) << "No refreshes nothing";
     button(CPLAndSFEditDlg::IDC_DETACH_FUNCTION)->click();
+    EXPECT_TRUE(frame.steps.contains(QStringLiteral("UpdateModuleViews 0 1 1")));
+    EXPECT_TRUE(frame.steps.contains(QStringLiteral("PopulateMCTree")));
     EXPECT_TRUE(subsystemsOf(1).empty());
     EXPECT_EQ(subsystemsOf(2), std::set<long>{5}) << "another function keeps them";
     EXPECT_EQ(functions(), QStringList{"SF02 - Guard"});
