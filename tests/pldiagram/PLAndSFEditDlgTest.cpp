@@ -30,6 +30,9 @@ class SubsystemEditorLayout : public CPLDiagramLayout
 public:
     std::vector<std::pair<long, int>> edits;
     int editAnswer = 0;
+    std::vector<long> selected, subsystemsShown;
+    void SelectElements(const CLayoutObjectList* list, int) override { selected = idsOf(*list); }
+    void SelectSubsystems(const std::vector<long>& subsystemIds) override { subsystemsShown = subsystemIds; }
     int EditComponentSB(long subsystemId, CLayoutElement*, QWidget*, int channelsOnly) override
     {
         edits.emplace_back(subsystemId, channelsOnly);
@@ -127,6 +130,17 @@ TEST_F(DataManager, ShowsTheSubsystemsAndTheFunctionsThatUseThem)
     selectRow(0);
     EXPECT_TRUE(button(CPLAndSFEditDlg::IDC_DETACH_SUBSYSTEM)->isEnabled());
     EXPECT_TRUE(button(CPLAndSFEditDlg::IDC_SAVE_SUBSYSTEM_TEMPLATE)->isEnabled());
+}
+
+TEST_F(DataManager, SelectingARowOrAFunctionShowsItsElementsOnTheLayoutView)
+{
+    open(first);
+    EXPECT_EQ(view.subsystemsShown, (std::vector<long>{5, 6})) << "the first function is selected as the list fills";
+    selectRow(0);
+    EXPECT_EQ(view.selected, (std::vector<long>{101, 102}));
+    dialog.GetSafetyFunctionList()->setCurrentRow(1);
+    EXPECT_EQ(view.subsystemsShown, std::vector<long>{5});
+    EXPECT_TRUE(button(CPLAndSFEditDlg::IDC_SAVE_FUNCTION_TEMPLATE)->isEnabled());
 }
 
 TEST_F(DataManager, ASingleDirectSubsystemTakesNoFurtherPLData)

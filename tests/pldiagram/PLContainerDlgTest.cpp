@@ -54,6 +54,8 @@ public:
             container->RemoveElementPos(element);
         return extractAnswer;
     }
+    std::vector<long> grouped;
+    void SelectElements(const CLayoutObjectList* list, int) override { grouped = idsOf(*list); }
     int SelectElement(CLayoutObject* object, int clear, int) override
     {
         if (clear)
@@ -252,6 +254,28 @@ TEST_F(ContainerEditor, TheRowMenuOpensOnlyOverARowAndAddLinksRefillsTheRows)
     EXPECT_EQ(dialog.GetList()->GetItemText(0, CPLContainerDlg::ColumnDescription), QStringLiteral("Linked"));
 }
 
+TEST_F(ContainerEditor, PairingSelectsTheElementsOfBothRowsAndEditLinksTakesTheHitRow)
+{
+    show();
+    selectRows({0, 2});
+    PopupMenuAnswer pair([](const QAction& action) { return action.data().toInt() == CPLContainerDlg::MenuPairWithTemplate; });
+    EXPECT_EQ(dialog.OnContextMenu(rowPoint(2)), CPLContainerDlg::MenuPairWithTemplate);
+    EXPECT_EQ(view.grouped, (std::vector<long>{711, 714}));
+
+    auto& input = layout.place<CLayoutInputElement>(101, FixtureTypes::Input);
+    layout.link(input, valve);
+    int shownLinks = -1;
+    host->modal = [&](QDialog& opened) {
+        if (auto* links = qobject_cast<LayoutMatrixUI::CElementLinkEditDlg*>(&opened))
+            shownLinks = int(links->GetLinks().size());
+        return int(MsgBox::IDCANCEL);
+    };
+    selectRows({1});
+    PopupMenuAnswer editLinks([](const QAction& action) { return action.data().toInt() == CPLContainerDlg::MenuEditLinks; });
+    EXPECT_EQ(dialog.OnContextMenu(rowPoint(1)), CPLContainerDlg::MenuEditLinks);
+    EXPECT_EQ(shownLinks, 1);
+}
+
 TEST_F(ContainerEditor, TheDeleteKeyAsksFirstAndTheButtonDoesNot)
 {
     show();
@@ -282,10 +306,12 @@ TEST_F(ContainerEditor, TheDeleteKeyAsksFirstAndTheButtonDoesNot)
 
 TEST_F(ContainerEditor, AReadOnlyUserDeletesNothing)
 {
-    dialog.OnInitDialog();
+    show();
     readOnly();
     selectRows({0});
-    dialog.DeleteSelectedElements();
+    QTest::keyClick(dialog.GetList(), Qt::Key_Delete);
+    EXPECT_TRUE(host->boxes.empty()) << "nothing to ask a user who may not delete";
+    dialog.GetDeleteButton()->click();
     EXPECT_EQ(cabinet.GetCount(), 3);
 }
 

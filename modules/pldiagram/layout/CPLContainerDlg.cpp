@@ -461,7 +461,7 @@ bool CPLContainerDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_list && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && !m_list->GetSelectedRows().isEmpty()) {
         CMovrekAppServices* services = PLDiagram::Services();
-        if (services && services->DoMessageBox(m_deleteQuestion, MsgBox::MB_YESNO) == MsgBox::IDYES)
+        if (services && EditAllowed() && services->DoMessageBox(m_deleteQuestion, MsgBox::MB_YESNO) == MsgBox::IDYES)
             DeleteSelectedElements();
         return true;
     }
