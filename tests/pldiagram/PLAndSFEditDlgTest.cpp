@@ -25,7 +25,7 @@ using namespace GraphicModelTestSupport;
 namespace {
 
 // The layout view's subsystem editor, recorded: (subsystem, channels only).
-class SubsystemEditorLayout : public CPLDiagramLayout
+class DataManagerLayoutView : public CPLDiagramLayout
 {
 public:
     std::vector<std::pair<long, int>> edits;
@@ -40,13 +40,13 @@ public:
     }
 };
 
-const QString DeleteEverywhereText = QStringLiteral("Completely delete the subsystems and all its references");
-const QString EditChannelsText = QStringLiteral("Edit the subsystem channels manually");
+const QString DataManagerDeleteEverywhereText = QStringLiteral("Completely delete the subsystems and all its references");
+const QString DataManagerEditChannelsText = QStringLiteral("Edit the subsystem channels manually");
 
 // Inputs 101 and 102 share the category B subsystem 5 "Door switches"; 101 and 103 share the
 // direct subsystem 6 "Relay"; 104 alone carries the direct subsystem 7 "Light curtain".
 // Function 1 "Stop" uses 5 and 6, function 2 "Guard" uses 5, function 3 "Muting" uses 7.
-class DataManager : public AppServicesFixture
+class PLElementDataManager : public AppServicesFixture
 {
 protected:
     void SetUp() override
@@ -105,11 +105,11 @@ protected:
     CLayoutInputElement& second = layout.place<CLayoutInputElement>(102, FixtureTypes::Input);
     CLayoutInputElement& third = layout.place<CLayoutInputElement>(103, FixtureTypes::Input);
     CLayoutInputElement& lone = layout.place<CLayoutInputElement>(104, FixtureTypes::Input);
-    SubsystemEditorLayout view;
+    DataManagerLayoutView view;
     CPLAndSFEditDlg dialog;
 };
 
-TEST_F(DataManager, ShowsTheSubsystemsAndTheFunctionsThatUseThem)
+TEST_F(PLElementDataManager, ShowsTheSubsystemsAndTheFunctionsThatUseThem)
 {
     open(first);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Graphic PL element data manager"));
@@ -132,7 +132,7 @@ TEST_F(DataManager, ShowsTheSubsystemsAndTheFunctionsThatUseThem)
     EXPECT_TRUE(button(CPLAndSFEditDlg::IDC_SAVE_SUBSYSTEM_TEMPLATE)->isEnabled());
 }
 
-TEST_F(DataManager, SelectingARowOrAFunctionShowsItsElementsOnTheLayoutView)
+TEST_F(PLElementDataManager, SelectingARowOrAFunctionShowsItsElementsOnTheLayoutView)
 {
     open(first);
     EXPECT_EQ(view.subsystemsShown, (std::vector<long>{5, 6})) << "the first function is selected as the list fills";
@@ -143,7 +143,7 @@ TEST_F(DataManager, SelectingARowOrAFunctionShowsItsElementsOnTheLayoutView)
     EXPECT_TRUE(button(CPLAndSFEditDlg::IDC_SAVE_FUNCTION_TEMPLATE)->isEnabled());
 }
 
-TEST_F(DataManager, ASingleDirectSubsystemTakesNoFurtherPLData)
+TEST_F(PLElementDataManager, ASingleDirectSubsystemTakesNoFurtherPLData)
 {
     open(lone);
     EXPECT_EQ(column(CPLAndSFEditDlg::ColumnName), QStringList{"07 - Light curtain"});
@@ -151,7 +151,7 @@ TEST_F(DataManager, ASingleDirectSubsystemTakesNoFurtherPLData)
     EXPECT_TRUE(button(CPLAndSFEditDlg::IDC_ATTACH_TO_SF)->isEnabled());
 }
 
-TEST_F(DataManager, AttachPLDataClosesWithOKAndCodeZeroUnlessReadOnly)
+TEST_F(PLElementDataManager, AttachPLDataClosesWithOKAndCodeZeroUnlessReadOnly)
 {
     open(first);
     host->SetLoggedUser(dbUserData{}, false);
@@ -163,7 +163,7 @@ TEST_F(DataManager, AttachPLDataClosesWithOKAndCodeZeroUnlessReadOnly)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(DataManager, EscapeEndsLikeCancel)
+TEST_F(PLElementDataManager, EscapeEndsLikeCancel)
 {
     dialog.SetElement(&first);
     dialog.show();
@@ -175,15 +175,15 @@ TEST_F(DataManager, EscapeEndsLikeCancel)
     EXPECT_EQ(dialog.GetResultCode(), CPLAndSFEditDlg::Cancelled);
 }
 
-TEST_F(DataManager, ASharedSubsystemWithChannelsOffersTwoChoices)
+TEST_F(PLElementDataManager, ASharedSubsystemWithChannelsOffersTwoChoices)
 {
     open(first);
     selectRow(0);
     host->taskAnswers = {{MsgBox::IDCANCEL, CPLAndSFEditDlg::DeleteEverywhere}};
     button(CPLAndSFEditDlg::IDC_DETACH_SUBSYSTEM)->click();
     ASSERT_EQ(host->questions.size(), 1u);
-    EXPECT_EQ(host->questions[0].options, (QStringList{DeleteEverywhereText, EditChannelsText}));
-    EXPECT_EQ(host->questions[0].mainInstruction, EditChannelsText);
+    EXPECT_EQ(host->questions[0].options, (QStringList{DataManagerDeleteEverywhereText, DataManagerEditChannelsText}));
+    EXPECT_EQ(host->questions[0].mainInstruction, DataManagerEditChannelsText);
     EXPECT_EQ(host->questions[0].iconKind, unsigned(MsgBox::MB_ICONQUESTION));
     EXPECT_EQ(host->questions[0].commonButtons, unsigned(MsgBox::TDCBF_OK_BUTTON | MsgBox::TDCBF_CANCEL_BUTTON));
     EXPECT_TRUE(host->boxes.empty()) << "no plain question as well";
@@ -196,7 +196,7 @@ TEST_F(DataManager, ASharedSubsystemWithChannelsOffersTwoChoices)
     EXPECT_EQ(second.GetSBRefs()->IdRefGetSet(), std::set<long>{5});
 }
 
-TEST_F(DataManager, DeletingASharedSubsystemTakesItFromEveryElementAndListedFunction)
+TEST_F(PLElementDataManager, DeletingASharedSubsystemTakesItFromEveryElementAndListedFunction)
 {
     open(first);
     selectRow(0);
@@ -213,7 +213,7 @@ TEST_F(DataManager, DeletingASharedSubsystemTakesItFromEveryElementAndListedFunc
     EXPECT_FALSE(dialog.result() == QDialog::Accepted) << "a subsystem is left";
 }
 
-TEST_F(DataManager, ADirectSharedSubsystemAsksThePlainQuestion)
+TEST_F(PLElementDataManager, ADirectSharedSubsystemAsksThePlainQuestion)
 {
     open(first);
     selectRow(1);
@@ -234,7 +234,7 @@ TEST_F(DataManager, ADirectSharedSubsystemAsksThePlainQuestion)
     EXPECT_EQ(subsystemsOf(1), (std::set<long>{5, 6}));
 }
 
-TEST_F(DataManager, DetachingTheLastSubsystemClosesTheDialogWithOK)
+TEST_F(PLElementDataManager, DetachingTheLastSubsystemClosesTheDialogWithOK)
 {
     open(lone);
     selectRow(0);
@@ -246,7 +246,7 @@ TEST_F(DataManager, DetachingTheLastSubsystemClosesTheDialogWithOK)
     EXPECT_EQ(dialog.GetResultCode(), CPLAndSFEditDlg::Done);
 }
 
-TEST_F(DataManager, DetachingAFunctionAsksWithTheElementsSubsystems)
+TEST_F(PLElementDataManager, DetachingAFunctionAsksWithTheElementsSubsystems)
 {
     DocumentTestHost::RecordingFrame frame;
     document.SetFrame(&frame);
@@ -270,7 +270,7 @@ TEST_F(DataManager, DetachingAFunctionAsksWithTheElementsSubsystems)
     EXPECT_TRUE(document.IsModified());
 }
 
-TEST_F(DataManager, DanglingIdsAreWarnedOfAndErasedWhenNoneNamesASubsystem)
+TEST_F(PLElementDataManager, DanglingIdsAreWarnedOfAndErasedWhenNoneNamesASubsystem)
 {
     CLayoutInputElement& dangling = layout.place<CLayoutInputElement>(105, FixtureTypes::Input);
     dangling.GetSBRefs()->IdRefAdd(40);
@@ -295,7 +295,7 @@ TEST_F(DataManager, DanglingIdsAreWarnedOfAndErasedWhenNoneNamesASubsystem)
     EXPECT_EQ(partly.GetSBRefs()->IdRefGetSet(), (std::set<long>{7, 42})) << "only left out of the table";
 }
 
-TEST_F(DataManager, ADoubleClickEditsTheSubsystemAndNothingWhenReadOnly)
+TEST_F(PLElementDataManager, ADoubleClickEditsTheSubsystemAndNothingWhenReadOnly)
 {
     open(first);
     view.editAnswer = 1;

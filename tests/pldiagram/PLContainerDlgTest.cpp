@@ -24,7 +24,7 @@ using namespace LayoutMatrixSpace;
 namespace {
 
 // The layout view's element operations, recorded and answered as the test says.
-class RecordingLayout : public CPLDiagramLayout
+class ContainerDlgLayoutView : public CPLDiagramLayout
 {
 public:
     int editAnswer = 0;
@@ -66,15 +66,15 @@ public:
 };
 
 // A cabinet that keeps what it holds.
-class SealedContainer : public CLayoutContainer
+class ContainerDlgSealedCabinet : public CLayoutContainer
 {
 public:
     int AllowExtractAndInsert() const override { return 0; }
 };
 
-// Cabinet 701 holds output 711 at access point 3 "Press" carrying subsystem 5, valve block 712
+// Cabinet 701 holds output 711 at access point 3 "Press" carrying subsystem 5, output 712
 // carrying subsystems 5 and 6, and IO module 714 without a free signal.
-class ContainerEditor : public AppServicesFixture
+class PLContainerEditor : public AppServicesFixture
 {
 protected:
     void SetUp() override
@@ -136,11 +136,11 @@ protected:
     CLayoutOutputElement& output = layout.place<CLayoutOutputElement>(711, FixtureTypes::Output, &cabinet);
     CLayoutOutputElement& valve = layout.place<CLayoutOutputElement>(712, FixtureTypes::Output, &cabinet);
     CLayoutIOModule& module = layout.place<CLayoutIOModule>(714, FixtureTypes::IOModule, &cabinet);
-    RecordingLayout view;
+    ContainerDlgLayoutView view;
     CPLContainerDlg dialog;
 };
 
-TEST_F(ContainerEditor, ListsTheContainedElementsWithTheDefaultCaptionAndAFullIOModuleInRed)
+TEST_F(PLContainerEditor, ListsTheContainedElementsWithTheDefaultCaptionAndAFullIOModuleInRed)
 {
     dialog.OnInitDialog();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Cabinet elements editor: ( 0701 )"));
@@ -160,7 +160,7 @@ TEST_F(ContainerEditor, ListsTheContainedElementsWithTheDefaultCaptionAndAFullIO
     EXPECT_TRUE(dialog.GetEditLinksButton()->isEnabled());
 }
 
-TEST_F(ContainerEditor, AnIOModuleThatBecomesFullyConnectedShowsRedAfterItsRowIsRefreshed)
+TEST_F(PLContainerEditor, AnIOModuleThatBecomesFullyConnectedShowsRedAfterItsRowIsRefreshed)
 {
     module.SetMaxInputs(1);
     dialog.OnInitDialog();
@@ -177,7 +177,7 @@ TEST_F(ContainerEditor, AnIOModuleThatBecomesFullyConnectedShowsRedAfterItsRowIs
     EXPECT_EQ(background(2, CPLContainerDlg::ColumnAccessPoint), QColor(255, 0, 0));
 }
 
-TEST_F(ContainerEditor, AnEditThatChangesNothingOrAReadOnlyUserLeavesTheRow)
+TEST_F(PLContainerEditor, AnEditThatChangesNothingOrAReadOnlyUserLeavesTheRow)
 {
     dialog.OnInitDialog();
     view.onEdit = [](CLayoutElement& element) { element.SetDescription(QStringLiteral("changed")); };
@@ -189,7 +189,7 @@ TEST_F(ContainerEditor, AnEditThatChangesNothingOrAReadOnlyUserLeavesTheRow)
     EXPECT_EQ(view.edited, std::vector<long>{711}) << "a read-only user edits nothing";
 }
 
-TEST_F(ContainerEditor, AClickSelectsTheRowsElementOnTheLayoutView)
+TEST_F(PLContainerEditor, AClickSelectsTheRowsElementOnTheLayoutView)
 {
     dialog.OnInitDialog();
     selectRows({1});
@@ -200,7 +200,7 @@ TEST_F(ContainerEditor, AClickSelectsTheRowsElementOnTheLayoutView)
     EXPECT_EQ(view.selected, std::vector<long>{711}) << "selecting is no change";
 }
 
-struct MenuCase
+struct ContainerMenuCase
 {
     const char* name;
     std::vector<int> rows;
@@ -208,9 +208,9 @@ struct MenuCase
     std::vector<bool> enabled; // items 1 to 5
 };
 
-TEST_F(ContainerEditor, TheRowMenuIsEnabledBySelectionSubsystemsAndRights)
+TEST_F(PLContainerEditor, TheRowMenuIsEnabledBySelectionSubsystemsAndRights)
 {
-    const MenuCase cases[] = {
+    const ContainerMenuCase cases[] = {
         {"one row, one subsystem", {0}, true, {true, true, false, true, true}},
         {"one row, two subsystems", {1}, true, {true, true, false, true, false}},
         {"one row, no subsystem", {2}, true, {true, true, false, true, false}},
@@ -219,7 +219,7 @@ TEST_F(ContainerEditor, TheRowMenuIsEnabledBySelectionSubsystemsAndRights)
         {"read-only user", {0}, false, {false, false, false, false, false}},
     };
     dialog.OnInitDialog();
-    for (const MenuCase& menuCase : cases) {
+    for (const ContainerMenuCase& menuCase : cases) {
         if (menuCase.editor)
             logOnEditor();
         else
@@ -234,7 +234,7 @@ TEST_F(ContainerEditor, TheRowMenuIsEnabledBySelectionSubsystemsAndRights)
     }
 }
 
-TEST_F(ContainerEditor, TheRowMenuOpensOnlyOverARowAndAddLinksRefillsTheRows)
+TEST_F(PLContainerEditor, TheRowMenuOpensOnlyOverARowAndAddLinksRefillsTheRows)
 {
     show();
     selectRows({0});
@@ -254,7 +254,7 @@ TEST_F(ContainerEditor, TheRowMenuOpensOnlyOverARowAndAddLinksRefillsTheRows)
     EXPECT_EQ(dialog.GetList()->GetItemText(0, CPLContainerDlg::ColumnDescription), QStringLiteral("Linked"));
 }
 
-TEST_F(ContainerEditor, PairingSelectsTheElementsOfBothRowsAndEditLinksTakesTheHitRow)
+TEST_F(PLContainerEditor, PairingSelectsTheElementsOfBothRowsAndEditLinksTakesTheHitRow)
 {
     show();
     selectRows({0, 2});
@@ -276,7 +276,7 @@ TEST_F(ContainerEditor, PairingSelectsTheElementsOfBothRowsAndEditLinksTakesTheH
     EXPECT_EQ(shownLinks, 1);
 }
 
-TEST_F(ContainerEditor, TheDeleteKeyAsksFirstAndTheButtonDoesNot)
+TEST_F(PLContainerEditor, TheDeleteKeyAsksFirstAndTheButtonDoesNot)
 {
     show();
     selectRows({});
@@ -304,7 +304,7 @@ TEST_F(ContainerEditor, TheDeleteKeyAsksFirstAndTheButtonDoesNot)
     EXPECT_FALSE(dialog.GetDeleteButton()->isEnabled());
 }
 
-TEST_F(ContainerEditor, AReadOnlyUserDeletesNothing)
+TEST_F(PLContainerEditor, AReadOnlyUserDeletesNothing)
 {
     show();
     readOnly();
@@ -315,7 +315,7 @@ TEST_F(ContainerEditor, AReadOnlyUserDeletesNothing)
     EXPECT_EQ(cabinet.GetCount(), 3);
 }
 
-TEST_F(ContainerEditor, EditLinksOpensTheLinkEditorOnTheMarkedElement)
+TEST_F(PLContainerEditor, EditLinksOpensTheLinkEditorOnTheMarkedElement)
 {
     auto& input = layout.place<CLayoutInputElement>(101, FixtureTypes::Input);
     layout.link(input, valve);
@@ -335,9 +335,9 @@ TEST_F(ContainerEditor, EditLinksOpensTheLinkEditorOnTheMarkedElement)
     EXPECT_EQ(shownLinks, 1) << "the valve block's one link";
 }
 
-TEST_F(ContainerEditor, DraggingStartsOnlyFromAContainerThatAllowsExtraction)
+TEST_F(PLContainerEditor, DraggingStartsOnlyFromAContainerThatAllowsExtraction)
 {
-    auto& sealed = layout.place<SealedContainer>(702, FixtureTypes::Container);
+    auto& sealed = layout.place<ContainerDlgSealedCabinet>(702, FixtureTypes::Container);
     layout.place<CLayoutOutputElement>(721, FixtureTypes::Output, &sealed);
     CPLContainerDlg sealedDialog;
     sealedDialog.SetDocument(&document);
@@ -356,7 +356,7 @@ TEST_F(ContainerEditor, DraggingStartsOnlyFromAContainerThatAllowsExtraction)
     EXPECT_EQ(cabinet.GetCount(), 3);
 }
 
-TEST_F(ContainerEditor, ADropOnTheLayoutViewExtractsTheDraggedElement)
+TEST_F(PLContainerEditor, ADropOnTheLayoutViewExtractsTheDraggedElement)
 {
     dialog.OnInitDialog();
     ASSERT_TRUE(dialog.BeginDrag(1));
