@@ -13,6 +13,7 @@
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QPushButton>
 #include <QTest>
@@ -353,6 +354,20 @@ TEST_F(PLContainerEditor, DraggingStartsOnlyFromAContainerThatAllowsExtraction)
     dialog.EndDrag(QPoint(-5000, -5000));
     EXPECT_FALSE(dialog.IsDragging());
     EXPECT_TRUE(view.extracted.empty()) << "a drop outside the layout view changes nothing";
+    EXPECT_EQ(cabinet.GetCount(), 3);
+}
+
+TEST_F(PLContainerEditor, TheMouseDragsARowAndReleasingItBesideTheLayoutViewChangesNothing)
+{
+    show();
+    QWidget* rows = dialog.GetList()->viewport();
+    const QPoint start = rows->mapFromGlobal(rowPoint(0));
+    QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(rows, start + QPoint(0, 3 * QApplication::startDragDistance()));
+    EXPECT_TRUE(dialog.IsDragging());
+    QTest::mouseRelease(rows, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 3 * QApplication::startDragDistance()));
+    EXPECT_FALSE(dialog.IsDragging());
+    EXPECT_TRUE(view.extracted.empty()) << "the layout view is not on screen";
     EXPECT_EQ(cabinet.GetCount(), 3);
 }
 
