@@ -138,4 +138,58 @@ TEST_F(PLDiagramLayoutMenu, TakesItsTextsFromTheLanguageDatabase)
     EXPECT_EQ(items[17]->text(), "Delete") << "a key the database lacks keeps the English text";
 }
 
+TEST_F(PLDiagramLayoutMenu, ShowsTheApplicationsBitmapsOnItsItems)
+{
+    host->LoadUIBitmaps(16, 16, 32, 32);
+    CPLDiagramLayout withBitmaps;
+    ShowWholeLayoutPage(withBitmaps, document, QSize(400, 300));
+    withBitmaps.OnInitialUpdate();
+    withBitmaps.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
+    PopupMenuAnswer answer([](const QAction&) { return false; });
+    withBitmaps.OnContextMenu(&withBitmaps, withBitmaps.mapToGlobal(QPoint(5, 5)));
+    ASSERT_NE(answer.shown, nullptr);
+    const auto iconOf = [&](int command) {
+        for (QAction* action : answer.shown->actions())
+            if (action->data().toInt() == command)
+                return action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        return QImage();
+    };
+    const auto bitmap = [&](uint32_t key) {
+        return host->GetHBITMAPFromResourceId(key).convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_EQ(iconOf(View::EditPLCommand), bitmap(6));
+    EXPECT_EQ(iconOf(View::DeleteCommand), bitmap(9));
+    EXPECT_EQ(iconOf(View::GenerateLayoutMenuCommand), bitmap(22));
+    EXPECT_EQ(iconOf(View::SameSizeCommand), bitmap(42));
+    EXPECT_TRUE(iconOf(View::SelectLinkCommand).isNull()) << "an item without a bitmap";
+    const QMenu* link = answer.shown->actions().at(0)->menu();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->actions().at(0)->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32), bitmap(0));
+}
+
+// A layout that notes the elements it is asked to edit.
+class EditRecordingLayout : public CPLDiagramLayout
+{
+public:
+    int EditElement(CLayoutElement* element, QWidget*, int, QWidget*) override
+    {
+        edited.push_back(element);
+        return 0;
+    }
+    std::vector<CLayoutElement*> edited;
+};
+
+TEST_F(PLDiagramLayoutMenu, EditPLPropertiesEditsTheSelectedElement)
+{
+    EditRecordingLayout editing;
+    ShowWholeLayoutPage(editing, document, QSize(400, 300));
+    editing.SelectElement(input, 1);
+    logOnReader();
+    editing.OnHandleContextCommand(View::EditPLCommand, QPoint());
+    EXPECT_TRUE(editing.edited.empty()) << "a reader edits nothing";
+    logOnEditor();
+    editing.OnHandleContextCommand(View::EditPLCommand, QPoint());
+    EXPECT_EQ(editing.edited, std::vector<LayoutMatrixSpace::CLayoutElement*>{input});
+}
+
 } // namespace

@@ -5,12 +5,15 @@
 #include "app/CViewMessage.h"
 #include "controls/CModelessWithMenu.h"
 #include "layout/CIdRefList.h"
+#include "modules/pldiagram/CPLGfxTabbedView.h"
 #include "modules/pldiagram/CPLLogView.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/CZoneSelectorDlg.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QTimerEvent>
 
@@ -171,6 +174,31 @@ TEST_F(PLDiagramLayoutView, DocumentClosingDropsSelectionAndAlerts)
     CViewMessage::Send(&view, CViewMessage::ContentsDeleted, nullptr, 0);
     EXPECT_EQ(view.GetSelectedCount(), 0);
     EXPECT_EQ(alerts().GetAlertCount(), 0);
+}
+
+TEST_F(PLDiagramLayoutView, DeletingALinkEmptiesTheSelection)
+{
+    CLayoutLink& link = layout.link(*input, *output);
+    CLayoutLink stray;
+    view.SelectElement(input, 1);
+    EXPECT_EQ(view.DeleteLink(&stray), 0);
+    EXPECT_EQ(view.GetSelectedCount(), 1) << "nothing deleted, selection kept";
+    EXPECT_EQ(view.DeleteLink(&link), 1);
+    EXPECT_TRUE(document.GetLayoutLinkLst().empty());
+    EXPECT_EQ(view.GetSelectedCount(), 0);
+}
+
+TEST_F(PLDiagramLayoutView, PastingAnswersTrueAndTheTabbedViewIsTheTabs)
+{
+    QGuiApplication::clipboard()->clear();
+    const size_t before = document.GetLayoutElementLst().size();
+    EXPECT_TRUE(view.PasteElementsFromClipBoard(QPoint()));
+    EXPECT_EQ(document.GetLayoutElementLst().size(), before) << "nothing to paste";
+
+    EXPECT_EQ(view.GetTabsView(), nullptr);
+    CPLGfxTabbedView tabs;
+    g_pTabbedObj = &tabs;
+    EXPECT_EQ(view.GetTabsView(), &tabs);
 }
 
 class PLDiagramLayoutCommands : public PLDiagramLayoutScene
