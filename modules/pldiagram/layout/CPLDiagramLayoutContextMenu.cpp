@@ -1,6 +1,7 @@
 // The layout's context menu: built, translated, enabled by the selection and run.
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 
+#include "app/CMenuResources.h"
 #include "app/CMovrekAppServices.h"
 #include "app/MenuTranslator.h"
 #include "document/CMovrekDoc.h"
@@ -13,25 +14,11 @@
 #include <QMenu>
 #include <QPixmap>
 
-#include <initializer_list>
 #include <utility>
 
 using namespace LayoutMatrixSpace;
 
 namespace {
-
-// The menu's items: a command and its English text; 0 is a separator.
-using MenuItem = std::pair<int, const char*>;
-
-void addItems(QMenu* menu, std::initializer_list<MenuItem> items)
-{
-    for (const auto& [id, text] : items) {
-        if (id == 0)
-            menu->addSeparator();
-        else
-            MenuTranslator::SetCommandId(menu->addAction(QString::fromUtf8(text)), id);
-    }
-}
 
 // Command and key of the application's interface bitmap shown on it.
 const std::pair<int, uint32_t> MenuBitmaps[] = {
@@ -60,8 +47,8 @@ void setBitmaps(QMenu* menu, const CMovrekAppServices& services)
 std::unique_ptr<QMenu> CPLDiagramLayout::BuildContextMenu()
 {
     auto context = std::make_unique<QMenu>(QStringLiteral("Context"));
-    addItems(context->addMenu(QStringLiteral("Link")), {{LinkCommand, "Link to element"}});
-    addItems(context.get(), {{SelectLinkCommand, "Select link"},
+    CMenuResources::AddItems(context->addMenu(QStringLiteral("Link")), {{LinkCommand, "Link to element"}});
+    CMenuResources::AddItems(context.get(), {{SelectLinkCommand, "Select link"},
                              {0, ""},
                              {AssignSFCommand, "Assign Safety Function"},
                              {AssignMultipleSFCommand, "Assign Multiple Safety Functions"},
