@@ -27,12 +27,20 @@ class PLDiagramLayoutMenu : public PLDiagramLayoutScene
 {
 protected:
     // Right click on the view; the menu is dismissed without a choice.
-    QMenu* openMenu()
+    QMenu* openMenu() { return openMenu(view); }
+    QMenu* openMenu(CPLDiagramLayout& on)
     {
         PopupMenuAnswer answer([](const QAction&) { return false; });
-        view.OnContextMenu(&view, view.mapToGlobal(QPoint(5, 5)));
+        on.OnContextMenu(&on, on.mapToGlobal(QPoint(5, 5)));
         shownItems = answer.items;
         return answer.shown;
+    }
+    // Another layout of the document, started as the tab starts its own.
+    void start(CPLDiagramLayout& other)
+    {
+        ShowWholeLayoutPage(other, document, QSize(400, 300));
+        other.OnInitialUpdate();
+        other.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
     }
     static void collectEnabled(const QMenu& menu, std::set<int>& enabled)
     {
@@ -124,13 +132,10 @@ TEST_F(PLDiagramLayoutMenu, TakesItsTextsFromTheLanguageDatabase)
     insert("PLGFX_MNU", {{140, 0, -1, "Kontext"}, {-1, 0, 140, "Verbinden"}, {32773, -1, -1, "Mit Element verbinden"},
                          {32811, -1, 140, "PL bearbeiten"}});
     CPLDiagramLayout translated;
-    ShowWholeLayoutPage(translated, document, QSize(400, 300));
-    translated.OnInitialUpdate();
-    translated.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
-    PopupMenuAnswer answer([](const QAction&) { return false; });
-    translated.OnContextMenu(&translated, translated.mapToGlobal(QPoint(5, 5)));
-    ASSERT_NE(answer.shown, nullptr);
-    const QList<QAction*> items = answer.shown->actions();
+    start(translated);
+    const QMenu* shown = openMenu(translated);
+    ASSERT_NE(shown, nullptr);
+    const QList<QAction*> items = shown->actions();
     ASSERT_EQ(items.size(), 23);
     EXPECT_EQ(items[0]->text(), "Verbinden");
     EXPECT_EQ(items[0]->menu()->actions().at(0)->text(), "Mit Element verbinden");
@@ -142,14 +147,11 @@ TEST_F(PLDiagramLayoutMenu, ShowsTheApplicationsBitmapsOnItsItems)
 {
     host->LoadUIBitmaps(16, 16, 32, 32);
     CPLDiagramLayout withBitmaps;
-    ShowWholeLayoutPage(withBitmaps, document, QSize(400, 300));
-    withBitmaps.OnInitialUpdate();
-    withBitmaps.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
-    PopupMenuAnswer answer([](const QAction&) { return false; });
-    withBitmaps.OnContextMenu(&withBitmaps, withBitmaps.mapToGlobal(QPoint(5, 5)));
-    ASSERT_NE(answer.shown, nullptr);
+    start(withBitmaps);
+    const QMenu* shown = openMenu(withBitmaps);
+    ASSERT_NE(shown, nullptr);
     const auto iconOf = [&](int command) {
-        for (QAction* action : answer.shown->actions())
+        for (QAction* action : shown->actions())
             if (action->data().toInt() == command)
                 return action->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
         return QImage();
@@ -162,7 +164,7 @@ TEST_F(PLDiagramLayoutMenu, ShowsTheApplicationsBitmapsOnItsItems)
     EXPECT_EQ(iconOf(View::GenerateLayoutMenuCommand), bitmap(22));
     EXPECT_EQ(iconOf(View::SameSizeCommand), bitmap(42));
     EXPECT_TRUE(iconOf(View::SelectLinkCommand).isNull()) << "an item without a bitmap";
-    const QMenu* link = answer.shown->actions().at(0)->menu();
+    const QMenu* link = shown->actions().at(0)->menu();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->actions().at(0)->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32), bitmap(0));
 }
