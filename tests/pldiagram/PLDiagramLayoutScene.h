@@ -15,6 +15,14 @@
 #include <QApplication>
 #include <QImage>
 
+// The PL alert statuses of layout elements, and the answer for an element without alert.
+namespace AlertStatus {
+constexpr quint8 NoData = 0;
+constexpr quint8 Incomplete = 1;
+constexpr quint8 Complete = 2;
+constexpr quint8 None = 255;
+} // namespace AlertStatus
+
 // The PL diagram layout shown at 800 x 600 over a small layout: an input standing for one
 // subsystem of a safety function, an input without PL data, an output and a reset element,
 // each a box of its own. An editor is logged on and the alerts' own clock is stopped: the

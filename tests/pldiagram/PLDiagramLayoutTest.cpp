@@ -25,7 +25,6 @@ using namespace LayoutMatrixSpace;
 
 constexpr QRgb Red = qRgb(255, 0, 0);
 constexpr QRgb AlertGrey = qRgb(60, 60, 60);
-constexpr quint8 NoAlert = 255;
 
 QImage filled(QRgb colour)
 {
@@ -73,7 +72,7 @@ TEST_F(PLDiagramLayoutView, StartsBlinkingAtInitialUpdateAndStopsOnClose)
 TEST_F(PLDiagramLayoutView, AlertsBlinkWithTheTicksOfTheirTimer)
 {
     view.RefreshAllAlerts();
-    ASSERT_EQ(alerts().GetStatus(InputWithoutData), 0);
+    ASSERT_EQ(alerts().GetStatus(InputWithoutData), AlertStatus::NoData);
     // The view's ticks come from a manager of its own on a timer the test steps.
     auto* timer = new ManualIntervalTimer;
     CAlertManager ticker{std::unique_ptr<IIntervalTimer>(timer)};
@@ -140,10 +139,10 @@ TEST_F(PLDiagramLayoutView, DocumentUpdatesVerifyAndRecomputeTheAlerts)
         alerts().Add(reset, 0, QImage());
         view.OnUpdate(nullptr, hint, nullptr);
         EXPECT_EQ(document.GetPLGfxData().GetMapOfSubsystems()[Subsystem].IsCorrect(), 0);
-        EXPECT_EQ(alerts().GetStatus(InputWithSubsystem), 1);
-        EXPECT_EQ(alerts().GetStatus(InputWithoutData), 0);
-        EXPECT_EQ(alerts().GetStatus(Output), 0);
-        EXPECT_EQ(alerts().GetStatus(Reset), NoAlert) << "emptied first; no PL data possible";
+        EXPECT_EQ(alerts().GetStatus(InputWithSubsystem), AlertStatus::Incomplete);
+        EXPECT_EQ(alerts().GetStatus(InputWithoutData), AlertStatus::NoData);
+        EXPECT_EQ(alerts().GetStatus(Output), AlertStatus::NoData);
+        EXPECT_EQ(alerts().GetStatus(Reset), AlertStatus::None) << "emptied first; no PL data possible";
     }
 }
 
@@ -157,13 +156,13 @@ TEST_F(PLDiagramLayoutView, SubsystemAlertsReachOnlyTheirElements)
     refresh.IdRefAdd(51);
 
     view.RefreshSubsystemAlerts(refresh);
-    EXPECT_EQ(alerts().GetStatus(5), 2) << "correct and used by a safety function";
-    EXPECT_EQ(alerts().GetStatus(InputWithSubsystem), NoAlert) << "subsystem 50 was not asked for";
-    EXPECT_EQ(alerts().GetStatus(InputWithoutData), NoAlert) << "nor 52";
+    EXPECT_EQ(alerts().GetStatus(5), AlertStatus::Complete) << "correct and used by a safety function";
+    EXPECT_EQ(alerts().GetStatus(InputWithSubsystem), AlertStatus::None) << "subsystem 50 was not asked for";
+    EXPECT_EQ(alerts().GetStatus(InputWithoutData), AlertStatus::None) << "nor 52";
 
     refresh.IdRefAdd(52);
     view.RefreshSubsystemAlerts(refresh);
-    EXPECT_EQ(alerts().GetStatus(InputWithoutData), 1) << "not correct";
+    EXPECT_EQ(alerts().GetStatus(InputWithoutData), AlertStatus::Incomplete) << "not correct";
 }
 
 TEST_F(PLDiagramLayoutView, DocumentClosingDropsSelectionAndAlerts)
