@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QTimerEvent>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -144,6 +145,22 @@ TEST_F(PLDiagramLayoutView, DocumentUpdatesVerifyAndRecomputeTheAlerts)
         EXPECT_EQ(alerts().GetStatus(Output), AlertStatus::NoData);
         EXPECT_EQ(alerts().GetStatus(Reset), AlertStatus::None) << "emptied first; no PL data possible";
     }
+}
+
+TEST_F(PLDiagramLayoutView, OtherHintsRecomputeTheGripSize)
+{
+    view.ZoomTo(0.5f);
+    const int before = view.GetGripSize();
+    view.GetTracker().m_nHandleSize = 1;
+    view.OnUpdate(nullptr, 1, nullptr);
+    EXPECT_EQ(view.GetGripSize(), before) << "hint 1 only verifies and redraws";
+    EXPECT_EQ(view.GetTracker().m_nHandleSize, 1);
+
+    view.OnUpdate(nullptr, 0, nullptr);
+    const int computed = view.ComputeGripSize();
+    EXPECT_EQ(view.GetGripSize(), int(std::floor(computed / view.GetZoom())));
+    EXPECT_NE(view.GetGripSize(), before);
+    EXPECT_GE(view.GetTracker().m_nHandleSize, 6) << "the tracker takes the zoom's handle size";
 }
 
 TEST_F(PLDiagramLayoutView, SubsystemAlertsReachOnlyTheirElements)
