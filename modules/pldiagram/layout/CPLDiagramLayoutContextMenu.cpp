@@ -23,7 +23,7 @@ namespace {
 // Command and key of the application's interface bitmap shown on it.
 const std::pair<int, uint32_t> MenuBitmaps[] = {
     {32794, 15}, {32786, 14}, {32782, 0},  {32773, 0},  {32785, 8},  {32915, 42}, {32811, 6},  {32823, 9},
-    {32783, 11}, {32865, 13}, {32784, 16}, {32778, 19}, {32777, 20}, {32795, 21}, {32776, 22}, {32775, 23}};
+    {32783, 11}, {32784, 16}, {32778, 19}, {32777, 20}, {32795, 21}, {32776, 22}, {32775, 23}};
 
 void setBitmaps(QMenu* menu, const CMovrekAppServices& services)
 {
@@ -32,10 +32,9 @@ void setBitmaps(QMenu* menu, const CMovrekAppServices& services)
             setBitmaps(submenu, services);
             continue;
         }
+        const int id = MenuTranslator::CommandId(action);
         for (const auto& [command, key] : MenuBitmaps) {
-            const QImage bitmap = MenuTranslator::CommandId(action) == command
-                                      ? services.GetHBITMAPFromResourceId(key)
-                                      : QImage();
+            const QImage bitmap = id == command ? services.GetHBITMAPFromResourceId(key) : QImage();
             if (!bitmap.isNull())
                 action->setIcon(QIcon(QPixmap::fromImage(bitmap)));
         }
