@@ -7,11 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace {
-// A command item; 0 is a separator.
-using Item = std::pair<int, const char*>;
-
-void addItems(QMenu* menu, std::initializer_list<Item> items)
+void CMenuResources::AddItems(QMenu* menu, std::initializer_list<Item> items)
 {
     for (const auto& [id, text] : items) {
         if (id == 0)
@@ -21,10 +17,11 @@ void addItems(QMenu* menu, std::initializer_list<Item> items)
     }
 }
 
-QMenu* addMenu(QMenuBar* bar, const char* title, std::initializer_list<Item> items)
+namespace {
+QMenu* addMenu(QMenuBar* bar, const char* title, std::initializer_list<CMenuResources::Item> items)
 {
     QMenu* menu = bar->addMenu(QString::fromUtf8(title));
-    addItems(menu, items);
+    CMenuResources::AddItems(menu, items);
     return menu;
 }
 } // namespace
@@ -46,8 +43,8 @@ std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
              {32972, "DAD &Oderud Toolbar"}, {32973, "&Validation Toolbar"}});
     addMenu(bar.get(), "&Users", {{32870, "Change &Language..."}, {32896, "Manage &Folders..."}});
     QMenu* tools = addMenu(bar.get(), "&Tools", {{32795, "&Universal Database Manager"}, {32932, "&VDMA Library browser"}, {0, ""}});
-    addItems(tools->addMenu(QStringLiteral("Data &Mapping")), {{32954, "&Validations"}, {32961, "&Element Data"}, {32979, "&PL"}});
-    addItems(tools, {{32945, "Migrate PL Standard to PL&Gfx"}, {0, ""}, {32946, "&Capture Video..."},
+    AddItems(tools->addMenu(QStringLiteral("Data &Mapping")), {{32954, "&Validations"}, {32961, "&Element Data"}, {32979, "&PL"}});
+    AddItems(tools, {{32945, "Migrate PL Standard to PL&Gfx"}, {0, ""}, {32946, "&Capture Video..."},
                      {33067, "&Speed Calculator..."}, {33072, "&PLC Databases..."}, {33011, "Manage Spell &Checker Languages..."},
                      {32934, "Robot &Monitoring Tool"}});
     addMenu(bar.get(), "&Help",
@@ -59,7 +56,7 @@ std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
 std::unique_ptr<QMenu> CMenuResources::BuildDrawingMenu()
 {
     auto menu = std::make_unique<QMenu>();
-    addItems(menu->addMenu(QStringLiteral("Drawing")), {{32794, "Select"}, {32823, "Delete"}, {0, ""}, {32811, "Graphic properties..."},
+    AddItems(menu->addMenu(QStringLiteral("Drawing")), {{32794, "Select"}, {32823, "Delete"}, {0, ""}, {32811, "Graphic properties..."},
                           {32783, "Load background image..."}, {32865, "Save background image..."}, {0, ""},
                           {32916, "Safety Solutions Catalog Editor..."}});
     return menu;
@@ -68,7 +65,7 @@ std::unique_ptr<QMenu> CMenuResources::BuildDrawingMenu()
 std::unique_ptr<QMenu> CMenuResources::BuildHazardMenu()
 {
     auto menu = std::make_unique<QMenu>();
-    addItems(menu->addMenu(QStringLiteral("hrnimenu")),
+    AddItems(menu->addMenu(QStringLiteral("hrnimenu")),
              {{32941, "Add new hazard"}, {32942, "Delete hazard"}, {0, ""}, {32905, "Copy hazard"},
               {32906, "Paste Hazard"}, {0, ""}, {32984, "Mark all as Applicable"}, {32985, "Mark all as non applicable"},
               {0, ""}, {32908, "Save hazard to file"}, {32909, "Load hazard from file"}, {0, ""},
@@ -82,7 +79,7 @@ std::unique_ptr<QMenu> CMenuResources::BuildHazardMenu()
 std::unique_ptr<QMenu> CMenuResources::BuildTableMenu()
 {
     auto menu = std::make_unique<QMenu>();
-    addItems(menu->addMenu(QStringLiteral("Context")),
+    AddItems(menu->addMenu(QStringLiteral("Context")),
              {{57634, "Copy"}, {57637, "Paste"}, {0, ""}, {57632, "Delete"}, {32947, "Auto adjust column width"},
               {33017, "Auto adjust row's height"}, {0, ""}, {32948, "Propierties"}});
     return menu;

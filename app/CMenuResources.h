@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QMenu;
 class QMenuBar;
@@ -24,6 +26,10 @@ public:
     // The context menu of the layout's tables (components, safety-function table) is its one
     // submenu.
     static std::unique_ptr<QMenu> BuildTableMenu();
+    // A command item with its English text; command 0 is a separator.
+    using Item = std::pair<int, const char*>;
+    // Appends the items to the menu, each command kept as its item's id.
+    static void AddItems(QMenu* menu, std::initializer_list<Item> items);
     // Removes the command's items from the menu and its submenus.
     static void RemoveCommand(QWidget* menu, int command);
 };

@@ -1,61 +1,334 @@
-// STUB-UNTIL-MERGED
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
+
+#include "controls/CModelessWithMenu.h"
+#include "document/CMovrekDoc.h"
+#include "layout/CLayoutContainer.h"
+#include "layout/CLayoutElement.h"
+#include "layout/drawing/CAlertManager.h"
+#include "modules/pldiagram/CPLGfxTabbedView.h"
+#include "modules/pldiagram/CPLLogView.h"
+#include "modules/pldiagram/PLDiagramModule.h"
+#include "plcalc/PLTypes.h"
+#include "riskui/CLogView.h"
+
+#include <QTimerEvent>
 
 using namespace LayoutMatrixSpace;
 
+int g_bAlertBlinkPhase = 0;
+
 QENTAR_IMPLEMENT_DYNAMIC(CPLDiagramLayout, CLayoutViewBasic)
 
-CPLDiagramLayout::CPLDiagramLayout(QWidget* parent) : CLayoutViewBasic(parent) {}
+namespace {
+
+bool isLogView(const QWidget* view)
+{
+    return dynamic_cast<const CPLLogView*>(view) != nullptr;
+}
+
+} // namespace
+
+CPLDiagramLayout::CPLDiagramLayout(QWidget* parent) : CLayoutViewBasic(parent)
+{
+    SetAlertDrawingEnabled(1);
+}
+
 CPLDiagramLayout::~CPLDiagramLayout() = default;
-void CPLDiagramLayout::OnInitialUpdate() { CLayoutViewBasic::OnInitialUpdate(); }
+
+// ---------------------------------------------------------------- lifecycle
+
+void CPLDiagramLayout::OnInitialUpdate()
+{
+    CLayoutViewBasic::OnInitialUpdate();
+    ChangeSelAccessPoint(nullptr);
+    if (CMovrekDoc* document = GetDocument())
+        document->GetAlertManagerPL().Start(this);
+}
+
 void CPLDiagramLayout::OnActivateView(bool activate, QWidget* activated, QWidget* deactivated)
 {
     CLayoutViewBasic::OnActivateView(activate, activated, deactivated);
+    // The error log points at what is selected here: going there and back keeps it.
+    if (!activate && activated && !isLogView(activated))
+        UnSelectAll();
+    if (activate && activated != deactivated) {
+        if (deactivated && !isLogView(deactivated))
+            UnSelectAll();
+        if (RiskAssessmentUI::CTabbedViewView* tabs = GetTabsView())
+            tabs->UpdateTabs(deactivated);
+    }
 }
-void CPLDiagramLayout::OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject)
+
+void CPLDiagramLayout::OnUpdate(QWidget* sender, qintptr hint, CObject*)
 {
-    CLayoutViewBasic::OnUpdate(sender, hint, hintObject);
+    CLayoutViewBasic::OnUpdate(sender, hint, nullptr);
+    if (hint == 1 || hint == 2) {
+        VerifyDiagram();
+        RefreshAllAlerts();
+        viewport()->update();
+        return;
+    }
+    m_nGripSize = ComputeGripSize();
+    UpdateTrackerHandleSize();
+    VerifyDiagram();
+    RefreshAllAlerts();
 }
-int CPLDiagramLayout::CreateContextMenu() { return 0; }
-void CPLDiagramLayout::OnViewSelect() { CLayoutViewBasic::OnViewSelect(); }
-void CPLDiagramLayout::OnUpdateContextMenuItems(QMenu*, int, CLayoutElement*) {}
-void CPLDiagramLayout::OnHandleContextCommand(int, const QPoint&) {}
-int CPLDiagramLayout::OnEndObjectsMoved() { return CLayoutViewBasic::OnEndObjectsMoved(); }
-int CPLDiagramLayout::SelectElement(CLayoutObject* object, int clear) { return CLayoutViewBasic::SelectElement(object, clear, 1); }
-void CPLDiagramLayout::DrawElements(QPainter* dc) { CLayoutViewBasic::DrawElements(dc); }
-bool CPLDiagramLayout::PasteElementsFromClipBoard(const QPoint& point) { return CLayoutViewBasic::PasteElementsFromClipBoard(point); }
-RiskAssessmentUI::CTabbedViewView* CPLDiagramLayout::GetTabsView() { return nullptr; }
+
+bool CPLDiagramLayout::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Timer:
+        if (static_cast<QTimerEvent*>(event)->timerId() == CAlertManager::GetID())
+            OnBlinkTimer();
+        break;
+    case QEvent::Close:
+        if (CMovrekDoc* document = GetDocument())
+            document->GetAlertManagerPL().Stop();
+        break;
+    default:
+        break;
+    }
+    return CLayoutViewBasic::event(event);
+}
+
+void CPLDiagramLayout::OnBlinkTimer()
+{
+    if (CMovrekDoc* document = GetDocument())
+        document->GetAlertManagerPL().UpdateAlerts(g_bAlertBlinkPhase);
+    g_bAlertBlinkPhase = g_bAlertBlinkPhase ? 0 : 1;
+}
+
+int CPLDiagramLayout::OnAppMsgDocumentClose(qintptr wParam, qintptr lParam)
+{
+    CLayoutViewBasic::OnAppMsgDocumentClose(wParam, lParam);
+    UnSelectAll();
+    if (CMovrekDoc* document = GetDocument())
+        document->GetAlertManagerPL().RemoveAll();
+    return 0;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CPLDiagramLayout::DrawElements(QPainter* dc)
+{
+    if (CMovrekDoc* document = GetDocument())
+        DrawPLElements(dc, &document->GetLayoutElementLst());
+}
+
+void CPLDiagramLayout::DrawPLElements(QPainter* dc, const CLayoutObjectList* elements)
+{
+    CMovrekDoc* document = GetDocument();
+    if (!document || !elements)
+        return;
+    for (CLayoutObject* object : *elements)
+        drawPLObject(dc, object);
+    CAlertManager& alerts = document->GetAlertManagerPL();
+    if (m_bAlertDrawing && !alerts.IsPaused())
+        alerts.Draw(dc);
+}
+
+void CPLDiagramLayout::drawPLObject(QPainter* dc, CLayoutObject* object)
+{
+    if (!object || object->IsLayoutLink() || !object->IsVisible())
+        return;
+    // Typed elements that can hold no PL data are greyed: the PL diagram has nothing for them.
+    if (!object->CouldBeSubsystem() && object->IsTypedElement())
+        static_cast<CLayoutElement*>(object)->DrawGrayscale(dc);
+    else
+        object->Draw(dc);
+    // A container's own drawing leaves out what it holds, which lies in its slots; an embedded
+    // solution's picture stands for its contents.
+    if (object->IsContainer() && !object->IsESSElement())
+        for (CLayoutElement* held : static_cast<CLayoutContainer*>(object)->GetContainedElements())
+            drawPLObject(dc, held);
+}
+
+// ---------------------------------------------------------------- alerts
+
+void CPLDiagramLayout::VerifyDiagram()
+{
+    CMovrekDoc* document = GetDocument();
+    if (!document)
+        return;
+    // Only the verified state the subsystems keep matters here.
+    std::vector<SBError> messages;
+    document->GetPLGfxData().Verify(PerformanceLevelCalculation::VerifyAll, messages);
+}
+
+void CPLDiagramLayout::RefreshAllAlerts()
+{
+    CMovrekDoc* document = GetDocument();
+    if (!document)
+        return;
+    document->GetAlertManagerPL().RemoveAll();
+    for (CLayoutObject* object : document->GetLayoutElementLst())
+        if (auto* element = dynamic_cast<CLayoutElement*>(object))
+            document->SetAlertstatusforElement(element);
+}
+
+void CPLDiagramLayout::RefreshSubsystemAlerts(const CIdRefList& subsystemIds)
+{
+    if (CMovrekDoc* document = GetDocument())
+        document->UpdateAlertStatusForSubsystems(subsystemIds);
+}
+
+// ---------------------------------------------------------------- overrides of the host view
+
+int CPLDiagramLayout::SelectElement(CLayoutObject* object, int clear)
+{
+    return CLayoutViewBasic::SelectElement(object, clear, 1) ? 1 : 0;
+}
+
+RiskAssessmentUI::CTabbedViewView* CPLDiagramLayout::GetTabsView()
+{
+    return PLDiagram::TabbedView();
+}
+
+void CPLDiagramLayout::updateTabs()
+{
+    if (RiskAssessmentUI::CTabbedViewView* tabs = GetTabsView())
+        tabs->UpdateTabs(nullptr);
+}
+
+void CPLDiagramLayout::updateRequirementsLog()
+{
+    RiskAssessmentUI::CTabbedViewView* tabs = GetTabsView();
+    if (RiskAssessmentUI::CLogView* log = tabs ? tabs->GetSRSLogView() : nullptr)
+        log->UpdateLog();
+}
+
+int CPLDiagramLayout::OnEndObjectsMoved()
+{
+    const int moved = CLayoutViewBasic::OnEndObjectsMoved();
+    if (moved >= 1)
+        updateRequirementsLog();
+    return moved;
+}
+
+bool CPLDiagramLayout::PasteElementsFromClipBoard(const QPoint& point)
+{
+    if (CLayoutViewBasic::PasteElementsFromClipBoard(point))
+        updateTabs();
+    return true;
+}
+
 int CPLDiagramLayout::MoveElementToContainer(CLayoutObject* object, CLayoutContainer* container)
 {
-    return CLayoutViewBasic::MoveElementToContainer(object, container);
+    const int moved = CLayoutViewBasic::MoveElementToContainer(object, container);
+    if (moved)
+        updateTabs();
+    return moved;
 }
-int CPLDiagramLayout::OnAppMsgDocumentClose(qintptr wParam, qintptr lParam) { return CLayoutViewBasic::OnAppMsgDocumentClose(wParam, lParam); }
-int CPLDiagramLayout::DeleteLink(CLayoutLink* link) { return CLayoutViewBasic::DeleteLink(link); }
-int CPLDiagramLayout::OnSelectLink(CLayoutElement* element, QWidget* parent) { return CLayoutViewBasic::OnSelectLink(element, parent); }
-int CPLDiagramLayout::OnToolAddLink(CLayoutElement* source, CLayoutElement* target) { return CLayoutViewBasic::OnToolAddLink(source, target); }
-bool CPLDiagramLayout::OnUpdateCommandUI(CCmdUI& state) { return CLayoutViewBasic::OnUpdateCommandUI(state); }
-bool CPLDiagramLayout::OnViewCommand(int command) { return CLayoutViewBasic::OnViewCommand(command); }
-void CPLDiagramLayout::DrawPLElements(QPainter*, const CLayoutObjectList*) {}
-void CPLDiagramLayout::VerifyDiagram() {}
-void CPLDiagramLayout::RefreshAllAlerts() {}
-void CPLDiagramLayout::RefreshSubsystemAlerts(const CIdRefList&) {}
-void CPLDiagramLayout::OnBlinkTimer() {}
-bool CPLDiagramLayout::event(QEvent* event) { return CLayoutViewBasic::event(event); }
-void CPLDiagramLayout::SelectZone() {}
-long CPLDiagramLayout::EditSafetyFunction(long, QWidget*) { return 0; }
-long CPLDiagramLayout::CreateSafetyFunctionForElement(CLayoutElement*, QWidget*) { return 0; }
-int CPLDiagramLayout::AssignSafetyFunction(QWidget*) { return 0; }
-int CPLDiagramLayout::AssignMultipleSafetyFunctions(QWidget*) { return 0; }
-int CPLDiagramLayout::AssignSFComponents(long, QWidget*) { return 0; }
-int CPLDiagramLayout::AssignSFComponentsFromLogic(long, QWidget*) { return 0; }
-int CPLDiagramLayout::LinkSafetyFunctionElements(long) { return 0; }
-long CPLDiagramLayout::LoadSafetyFunctionTemplate(long, QWidget*) { return 0; }
-int CPLDiagramLayout::PairElementsWithTemplate(QWidget*) { return 0; }
-bool CPLDiagramLayout::SelectSafetyFunctionInTree(long) { return false; }
-void CPLDiagramLayout::OnResetSFArchitecture() {}
-void CPLDiagramLayout::OnGenerateSafetyMatrix() {}
-void CPLDiagramLayout::OnAutoArchitecture() {}
-void CPLDiagramLayout::OnBillOfMaterials() {}
-void CPLDiagramLayout::OnGenerateLayoutRTF() {}
-void CPLDiagramLayout::OnSavePLAsXML() {}
-void CPLDiagramLayout::OnGlobalDataMapping() {}
+
+int CPLDiagramLayout::DeleteLink(CLayoutLink* link)
+{
+    if (!CLayoutViewBasic::DeleteLink(link))
+        return 0;
+    TrackerRemoveAll();
+    updateRequirementsLog();
+    return 1;
+}
+
+int CPLDiagramLayout::OnSelectLink(CLayoutElement* element, QWidget* parent)
+{
+    const int links = CLayoutViewBasic::OnSelectLink(element, parent);
+    if (links >= 1) {
+        viewport()->update();
+        updateRequirementsLog();
+        if (CMovrekDoc* document = GetDocument())
+            document->SetModifiedFlag(true);
+    }
+    return links;
+}
+
+int CPLDiagramLayout::OnToolAddLink(CLayoutElement* source, CLayoutElement* target)
+{
+    const int linked = CLayoutViewBasic::OnToolAddLink(source, target);
+    updateRequirementsLog();
+    return linked;
+}
+
+void CPLDiagramLayout::OnViewSelect()
+{
+    ChangeSelAccessPoint(nullptr);
+    SetTool(ToolSelect);
+}
+
+// ---------------------------------------------------------------- commands
+
+bool CPLDiagramLayout::userCanEdit()
+{
+    const CMovrekAppServices* services = PLDiagram::Services();
+    return services && services->UserCanEdit();
+}
+
+bool CPLDiagramLayout::OnUpdateCommandUI(CCmdUI& state)
+{
+    CMovrekDoc* document = GetDocument();
+    switch (state.m_nID) {
+    case LoadValidationsCommand:
+        state.Enable(false);
+        return true;
+    case Command32787:
+        state.Enable(GetTracker().GetTrackObjCountOfClass(CLayoutElement::staticClass()) > 0);
+        return true;
+    case Command32789:
+        state.Enable(userCanEdit());
+        return true;
+    case AutoArchitectureCommand:
+        state.Enable(userCanEdit() && document && document->GetPLGfxData().GetSFCount() > 0
+                     && !document->GetLayoutLinkLst().empty());
+        return true;
+    case ResetArchitectureCommand:
+        state.Enable(userCanEdit() && document && document->GetPLCalculationModule() == 1);
+        return true;
+    default:
+        return CLayoutViewBasic::OnUpdateCommandUI(state);
+    }
+}
+
+bool CPLDiagramLayout::OnViewCommand(int command)
+{
+    const bool editAllowed = PLDiagram::EditAllowed(GetDocument());
+    switch (command) {
+    case SavePLAsXMLCommand:
+        OnSavePLAsXML();
+        return true;
+    case LoadValidationsCommand:
+    case Command32787:
+    case Command32789:
+        return true;
+    case SymbolManagerCommand:
+        OnSymbolManager();
+        return true;
+    case BillOfMaterialsCommand:
+        OnBillOfMaterials();
+        return true;
+    case AutoArchitectureCommand:
+        if (editAllowed)
+            OnAutoArchitecture();
+        return true;
+    case GenerateLayoutCommand:
+        OnGenerateLayoutRTF();
+        return true;
+    case DataMappingCommand:
+        if (editAllowed)
+            OnGlobalDataMapping();
+        return true;
+    case SafetyMatrixCommand:
+        OnGenerateSafetyMatrix();
+        return true;
+    case DeleteCommand:
+        OnViewDelete();
+        return true;
+    case SelectToolCommand:
+        OnViewSelect();
+        return true;
+    case ResetArchitectureCommand:
+        if (editAllowed)
+            OnResetSFArchitecture();
+        return true;
+    default:
+        return CLayoutViewBasic::OnViewCommand(command);
+    }
+}

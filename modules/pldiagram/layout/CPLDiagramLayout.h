@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -19,6 +20,9 @@ class Subsistema;
 // the module's hub of operations: element PL editing, safety-function operations, tool
 // commands and the alert refreshes that the tree, the form, the tabbed view and the dialogs
 // call.
+// The blink phase handed to the PL alerts on the next tick, shared by every layout of the module.
+extern int g_bAlertBlinkPhase;
+
 class CPLDiagramLayout : public LayoutMatrixUI::CLayoutViewBasic, public LayoutMatrixSpace::ReqMatrix
 {
     Q_OBJECT
@@ -41,6 +45,19 @@ public:
     static constexpr int SafetyMatrixCommand = 32905;
     static constexpr int DeleteCommand = 32823;
     static constexpr int ResetArchitectureCommand = 33061;
+    // Commands of the context menu (the view's select tool, same size and background commands too).
+    static constexpr int LinkCommand = 32773;
+    static constexpr int SelectLinkCommand = 32780;
+    static constexpr int AssignSFCommand = 32778;
+    static constexpr int AssignMultipleSFCommand = 32795;
+    static constexpr int PairWithTemplateCommand = 32777;
+    static constexpr int CopySelectionCommand = 32785;
+    static constexpr int PasteSelectionCommand = 32786;
+    static constexpr int SelectZoneCommand = 32784;
+    static constexpr int EditLinksCommand = 32782;
+    static constexpr int EditPLCommand = 32811;
+    static constexpr int SafetyMatrixMenuCommand = 32775;
+    static constexpr int GenerateLayoutMenuCommand = 32776;
     // Wizard answers.
     enum WizardResult { WizardOK = 1, WizardCancel = 2, WizardBack = 10, WizardToSubsystem = 11, WizardToChannels = 12 };
 
@@ -116,6 +133,18 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Menu 140 with its English texts: the popup the view shows.
+    static std::unique_ptr<QMenu> BuildContextMenu();
+    // CMovrekApp::UserCanEdit: what the menus and commands offer.
+    static bool userCanEdit();
+    // Whether the context menu's command fits the selection, rights aside.
+    bool contextItemApplies(int command, int selectedCount, const CLayoutElement* element) const;
+    // One element selected, which stands for at least one subsystem.
+    bool selectedElementHasSubsystem() const;
+    // The object greyed when it can hold no PL data, then what a container holds.
+    void drawPLObject(QPainter* dc, LayoutMatrixSpace::CLayoutObject* object);
+    void updateTabs();
+    void updateRequirementsLog();
     // The element wizard for an element without PL data, or for further PL data.
     int RunElementWizard(CLayoutElement* element, QWidget* parent);
     // The zone choice of the context menu.

@@ -1,0 +1,224 @@
+// The layout's context menu: built, translated, enabled by the selection and run.
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
+
+#include "app/CMenuResources.h"
+#include "app/CMovrekAppServices.h"
+#include "app/MenuTranslator.h"
+#include "document/CMovrekDoc.h"
+#include "layout/CLayoutElement.h"
+#include "modules/pldiagram/PLDiagramModule.h"
+#include "platform/MessageBoxStyles.h"
+#include "riskui/CZoneSelectorDlg.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPixmap>
+
+#include <utility>
+
+using namespace LayoutMatrixSpace;
+
+namespace {
+
+// Command and key of the application's interface bitmap shown on it.
+const std::pair<int, uint32_t> MenuBitmaps[] = {
+    {32794, 15}, {32786, 14}, {32782, 0},  {32773, 0},  {32785, 8},  {32915, 42}, {32811, 6},  {32823, 9},
+    {32783, 11}, {32784, 16}, {32778, 19}, {32777, 20}, {32795, 21}, {32776, 22}, {32775, 23}};
+
+void setBitmaps(QMenu* menu, const CMovrekAppServices& services)
+{
+    for (QAction* action : menu->actions()) {
+        if (QMenu* submenu = action->menu()) {
+            setBitmaps(submenu, services);
+            continue;
+        }
+        const int id = MenuTranslator::CommandId(action);
+        for (const auto& [command, key] : MenuBitmaps) {
+            const QImage bitmap = id == command ? services.GetHBITMAPFromResourceId(key) : QImage();
+            if (!bitmap.isNull())
+                action->setIcon(QIcon(QPixmap::fromImage(bitmap)));
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> CPLDiagramLayout::BuildContextMenu()
+{
+    auto context = std::make_unique<QMenu>(QStringLiteral("Context"));
+    CMenuResources::AddItems(context->addMenu(QStringLiteral("Link")), {{LinkCommand, "Link to element"}});
+    CMenuResources::AddItems(context.get(), {{SelectLinkCommand, "Select link"},
+                             {0, ""},
+                             {AssignSFCommand, "Assign Safety Function"},
+                             {AssignMultipleSFCommand, "Assign Multiple Safety Functions"},
+                             {PairWithTemplateCommand, "Pair elements with template"},
+                             {0, ""},
+                             {CopySelectionCommand, "Copy Selection"},
+                             {PasteSelectionCommand, "Paste Selection"},
+                             {SameSizeCommand, "Make same size"},
+                             {0, ""},
+                             {SelectToolCommand, "Change To Select Tool"},
+                             {SelectZoneCommand, "Select Zone"},
+                             {0, ""},
+                             {EditLinksCommand, "Edit Links"},
+                             {0, ""},
+                             {EditPLCommand, "Edit PL Propierties"},
+                             {DeleteCommand, "Delete"},
+                             {0, ""},
+                             {ChangeLayoutImageCommand, "Load background image..."},
+                             {0, ""},
+                             {SafetyMatrixMenuCommand, "Generate Safety Matrix"},
+                             {GenerateLayoutMenuCommand, "Generate Layout"}});
+    return context;
+}
+
+int CPLDiagramLayout::CreateContextMenu()
+{
+    if (m_menuContext)
+        return 0;
+    CMovrekAppServices* services = PLDiagram::Services();
+    if (!services)
+        return 0;
+    std::unique_ptr<QMenu> context = BuildContextMenu();
+    // The resource holds the menu as its first popup, which the translation names by the
+    // resource's id.
+    QMenu resource;
+    resource.addMenu(context.get());
+    if (!services->TranslateMenu(QStringLiteral("PLGFX_MNU"), &resource, ContextMenuId))
+        return 0;
+    setBitmaps(context.get(), *services);
+    m_menuContext = std::move(context);
+    return 1;
+}
+
+bool CPLDiagramLayout::selectedElementHasSubsystem() const
+{
+    const auto* element = GetSelectedCount() == 1 ? dynamic_cast<const CLayoutElement*>(GetSelectedItem()) : nullptr;
+    const CIdRefList* references = element && element->CouldBeSubsystem() ? element->GetSBRefs() : nullptr;
+    return references && references->IdRefGetcount() > 0;
+}
+
+bool CPLDiagramLayout::contextItemApplies(int command, int selectedCount, const CLayoutElement* element) const
+{
+    switch (command) {
+    case LinkCommand:
+        return element && (element->CanBeLinked() || element->IsContainer());
+    case SelectLinkCommand:
+        return IsInputSelected() || IsOutputSelected() || IsIOModuleSelected();
+    case AssignSFCommand:
+        return IsSelectedElementSubsystem() && selectedElementHasSubsystem();
+    case AssignMultipleSFCommand:
+        return IsOutputSelected();
+    case PairWithTemplateCommand:
+        return selectedCount == 2;
+    case CopySelectionCommand:
+    case DeleteCommand:
+        return selectedCount >= 1;
+    case SameSizeCommand:
+        return selectedCount >= 2;
+    case SelectToolCommand:
+    case SelectZoneCommand:
+    case ChangeLayoutImageCommand:
+        return true;
+    case EditLinksCommand:
+    case EditPLCommand:
+        return IsLayoutElementSelected();
+    default:
+        return false;
+    }
+}
+
+void CPLDiagramLayout::OnUpdateContextMenuItems(QMenu* menu, int selectedCount, CLayoutElement* element)
+{
+    if (!menu)
+        return;
+    const bool canEdit = userCanEdit();
+    for (QAction* action : menu->actions()) {
+        if (QMenu* submenu = action->menu()) {
+            OnUpdateContextMenuItems(submenu, selectedCount, element);
+            continue;
+        }
+        const int command = MenuTranslator::CommandId(action);
+        // Paste and the layout document are offered whatever is selected and whoever looks.
+        if (command <= 0 || command == PasteSelectionCommand || command == GenerateLayoutMenuCommand)
+            continue;
+        action->setEnabled(canEdit && contextItemApplies(command, selectedCount, element));
+    }
+}
+
+void CPLDiagramLayout::OnHandleContextCommand(int command, const QPoint& point)
+{
+    // Looking, copying and the documents need no right to edit.
+    switch (command) {
+    case CopySelectionCommand:
+        CopySelectedElementsToClipBoard();
+        return;
+    case SelectToolCommand:
+        SetTool(ToolSelect);
+        return;
+    case SelectZoneCommand:
+        SelectZone();
+        return;
+    case SafetyMatrixMenuCommand:
+        OnGenerateSafetyMatrix();
+        return;
+    case GenerateLayoutMenuCommand:
+        OnGenerateLayoutRTF();
+        return;
+    default:
+        break;
+    }
+    if (!PLDiagram::EditAllowed(GetDocument()))
+        return;
+    switch (command) {
+    case LinkCommand:
+        SetTool(ToolLink);
+        SetLinkType(CLayoutLink::SwitchedOnLink);
+        break;
+    case SelectLinkCommand:
+        if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
+            CLayoutViewBasic::OnSelectLink(element, this);
+        break;
+    case AssignSFCommand:
+        AssignSafetyFunction(this);
+        break;
+    case AssignMultipleSFCommand:
+        AssignMultipleSafetyFunctions(this);
+        break;
+    case PairWithTemplateCommand:
+        PairElementsWithTemplate(this);
+        break;
+    case PasteSelectionCommand:
+        PasteElementsFromClipBoard(point);
+        break;
+    case SameSizeCommand:
+        MakeSelectedElementsSameSize();
+        break;
+    case EditLinksCommand:
+        OnViewElementLinks();
+        break;
+    case EditPLCommand:
+        OnEditSelection(point);
+        break;
+    case DeleteCommand:
+        OnViewDelete();
+        break;
+    case ChangeLayoutImageCommand:
+        OnFileChangeLayoutImage();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPLDiagramLayout::SelectZone()
+{
+    CMovrekDoc* document = GetDocument();
+    CMovrekAppServices* services = PLDiagram::Services();
+    if (!document || !services || document->GetAccessPointsArray().GetSize() == 0)
+        return;
+    RiskAssessmentUI::CZoneSelectorDlg selector(this);
+    selector.m_accessPoints = &document->GetAccessPointsArray();
+    if (services->runModal(selector) == MsgBox::IDOK && selector.m_selected)
+        ChangeSelAccessPoint(selector.m_selected);
+}

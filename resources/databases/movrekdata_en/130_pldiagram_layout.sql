@@ -1,0 +1,20 @@
+-- The PL diagram layout's context menu (menu 140).
+INSERT OR IGNORE INTO [PLGFX_MNU_EN] (Id, Position, RootMenu, Descripcion) VALUES
+  (140, 0, -1, 'Context'),
+  (-1, 0, 140, 'Link'),
+  (32773, -1, -1, 'Link to element'),
+  (32780, -1, 140, 'Select link'),
+  (32778, -1, 140, 'Assign Safety Function'),
+  (32795, -1, 140, 'Assign Multiple Safety Functions'),
+  (32777, -1, 140, 'Pair elements with template'),
+  (32785, -1, 140, 'Copy Selection'),
+  (32786, -1, 140, 'Paste Selection'),
+  (32915, -1, 140, 'Make same size'),
+  (32794, -1, 140, 'Change To Select Tool'),
+  (32784, -1, 140, 'Select Zone'),
+  (32782, -1, 140, 'Edit Links'),
+  (32811, -1, 140, 'Edit PL Propierties'),
+  (32823, -1, 140, 'Delete'),
+  (32783, -1, 140, 'Load background image...'),
+  (32775, -1, 140, 'Generate Safety Matrix'),
+  (32776, -1, 140, 'Generate Layout');
