@@ -3,6 +3,7 @@
 #include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
 
+#include "modules/pldiagram/PLDiagramModule.h"
 #include "plcalc/Subsistema.h"
 
 #include <QApplication>
@@ -11,6 +12,14 @@
 #include <QStringList>
 
 #include <string>
+
+// A picture of one colour.
+inline QImage FilledImage(int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
 
 // The project's dialogs with a web image search that answers with the image set.
 struct SearchingDialogs : DocumentTestHost::ScriptedDialogs
@@ -25,7 +34,8 @@ struct SearchingDialogs : DocumentTestHost::ScriptedDialogs
     }
 };
 
-// A language database with the tooltips' table and the subsystem dialog's messages, an editor
+// A language database with the tooltips' table and the subsystem dialog's messages, handed to
+// the module as the program does, an editor
 // logged on, a project whose dialogs answer from a script and a subsystem with its PL entered
 // directly; the clipboard empty.
 class SBDialogFixture : public AppServicesFixture
@@ -36,14 +46,26 @@ protected:
         AppServicesFixture::SetUp();
         exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"));
         insert("PL_UI", {{"PFH_ERROR", "A PFH of zero"}, {"ERROR_NOIMGONCLIPBOARD", "Nothing to paste"},
-                         {"ERROR_IMAGELOAD2", "Cannot read the picture"}, {"LOG_SIGNALNERROR", "Signals differ"}});
+                         {"ERROR_IMAGELOAD2", "Cannot read the picture"}, {"LOG_SIGNALNERROR", "Signals differ"},
+                         {"IDC_LOGSTOP", "Error"}, {"IDC_LOGWARNING", "Warning"}, {"IDC_LOGINFO", "Information"}});
         logOnEditor();
         document.SetDialogs(&dialogs);
         subsystem.SetPLFrom(PerformanceLevelCalculation::PLDirect);
         subsystem.SetName(QStringLiteral("Door switch"));
         QGuiApplication::clipboard()->clear();
+        g_pfnUIGetCtrlText = hostLookup;
     }
-    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+    void TearDown() override
+    {
+        g_pfnUIGetCtrlText = nullptr;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // The module's text lookup as the program hands it over: the language database's.
+    static int hostLookup(const QString* section, const QString* key, QString* text)
+    {
+        return IAppInterface::instance()->GetUICtrlTxt(*section, *key, *text);
+    }
 
     PerformanceLevelCalculation::PLCommonSubsystemData& data()
     {

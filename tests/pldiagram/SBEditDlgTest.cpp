@@ -41,13 +41,6 @@ protected:
     }
 };
 
-QImage filled(int width, int height, Qt::GlobalColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 class SBEditPage : public SBDialogFixture
 {
 protected:
@@ -234,7 +227,7 @@ TEST_F(SBEditPage, PFhCheckReadsTheCFormWhateverTheLocale)
 TEST_F(SBEditPage, WithoutLayoutIdTheDescriptiveAndPictureEntriesStayOff)
 {
     offerSearch();
-    QGuiApplication::clipboard()->setImage(filled(8, 6, Qt::red));
+    QGuiApplication::clipboard()->setImage(FilledImage(8, 6, Qt::red));
     for (long layoutId : {0L, 1L}) {
         open(layoutId);
         for (int id : {1317, 1111, 1110, 3031, 1121, 3139})
@@ -261,7 +254,7 @@ TEST_F(SBEditPage, SearchIsHiddenWithoutKeyEngineOrProjectDialogs)
 TEST_F(SBEditPage, SearchTextIsManufacturerAndReference)
 {
     offerSearch();
-    dialogs.found = filled(40, 30, Qt::blue);
+    dialogs.found = FilledImage(40, 30, Qt::blue);
     open();
     const struct
     {
@@ -288,7 +281,7 @@ TEST_F(SBEditPage, PastedPictureIsReducedAndDeleteRemovesIt)
     EXPECT_EQ(boxTexts(), "Nothing to paste");
     EXPECT_EQ(page->GetPicture(), nullptr);
 
-    QGuiApplication::clipboard()->setImage(filled(2000, 1500, Qt::green));
+    QGuiApplication::clipboard()->setImage(FilledImage(2000, 1500, Qt::green));
     page->UpdateControls();
     ASSERT_TRUE(ctrl<QWidget>(1121)->isEnabled());
     ctrl<QPushButton>(1121)->click();
@@ -310,7 +303,7 @@ TEST_F(SBEditPage, LoadedFileBecomesThePictureAndAnUnreadableOneKeepsIt)
 {
     QTemporaryDir folder;
     const QString good = folder.filePath(QStringLiteral("switch.png"));
-    ASSERT_TRUE(filled(30, 20, Qt::yellow).save(good));
+    ASSERT_TRUE(FilledImage(30, 20, Qt::yellow).save(good));
     const QString bad = folder.filePath(QStringLiteral("broken.png"));
     QFile broken(bad);
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
@@ -335,8 +328,8 @@ TEST_F(SBEditPage, LoadedFileBecomesThePictureAndAnUnreadableOneKeepsIt)
 
 TEST_F(SBEditPage, PictureActionsNeedTheRightToEdit)
 {
-    CPicture kept(filled(10, 10, Qt::red));
-    QGuiApplication::clipboard()->setImage(filled(8, 6, Qt::blue));
+    CPicture kept(FilledImage(10, 10, Qt::red));
+    QGuiApplication::clipboard()->setImage(FilledImage(8, 6, Qt::blue));
     dialogs.openFile = QStringLiteral("/nonexistent.png");
     host->SetLoggedUser(dbUserData(), false);
     subsystem.SetPicture(&kept);
@@ -362,7 +355,7 @@ TEST_F(SBEditPage, PictureActionsNeedTheRightToEdit)
 TEST_F(SBEditPage, LinkedElementPictureIsShownOverTheSubsystems)
 {
     LayoutMatrixSpace::CElementImage element;
-    ASSERT_TRUE(element.SetImage(filled(12, 9, Qt::cyan)));
+    ASSERT_TRUE(element.SetImage(FilledImage(12, 9, Qt::cyan)));
     page = new CSBEditDlg(&window);
     page->SetCommonData(&data());
     page->SetLayoutId(1);
