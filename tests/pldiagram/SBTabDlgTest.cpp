@@ -3,6 +3,9 @@
 #include "DocumentLayoutBuilder.h"
 #include "app/CViewMessage.h"
 #include "layout/CLayoutInputElement.h"
+#include "controls/CStaticPicture.h"
+#include "layout/CLayoutContainer.h"
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
 #include "modules/pldiagram/layout/CSBEditDlg.h"
 #include "modules/pldiagram/layout/CSBTabDlg.h"
 
@@ -168,6 +171,37 @@ TEST_F(SBTabDialog, ElementsOwnBitmapBecomesThePictureOfASubsystemWithoutOne)
     subsystem.SetPicture(&kept);
     open(true, 1, &own);
     EXPECT_EQ(subsystem.GetPicture()->GetBitmap().size(), QSize(5, 5));
+}
+
+TEST_F(SBTabDialog, ElementPictureIsItsDrawingOrInAContainerItsImage)
+{
+    DocumentLayoutBuilder layout(document);
+    auto& input = layout.place<LayoutMatrixSpace::CLayoutInputElement>(1, FixtureTypes::Input);
+    input.SetRect(QRect(100, 100, 50, 50));
+    auto& container = layout.place<LayoutMatrixSpace::CLayoutContainer>(2, FixtureTypes::Container);
+    auto& inside = layout.place<LayoutMatrixSpace::CLayoutInputElement>(3, FixtureTypes::Input, &container);
+    ASSERT_TRUE(inside.SetImage(FilledImage(13, 11, Qt::magenta)));
+    const auto shown = [this]() -> const CPicture* {
+        const auto* picture = dialog->findChild<CustomUICtrls::CStaticPicture*>(QStringLiteral("3012"));
+        return picture->IsEmpty() ? nullptr : picture->GetPicture();
+    };
+
+    open(true, 1, &input);
+    EXPECT_EQ(shown(), nullptr) << "no layout view to draw it";
+
+    CPLDiagramLayout view;
+    view.SetDocument(&document);
+    view.SetScrollSizes(LayoutMatrixUI::CLayoutViewBasic::MapLoMetric, QSize(1900, 2970));
+    g_pLayoutObj = &view;
+    open(true, 1, &input);
+    ASSERT_NE(shown(), nullptr);
+    // The element's box with its margins, one pixel a unit.
+    EXPECT_GE(shown()->GetBitmap().width(), 70);
+    EXPECT_GE(shown()->GetBitmap().height(), 100);
+    open(true, 1, &inside);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->GetBitmap().size(), QSize(13, 11));
+    g_pLayoutObj = nullptr;
 }
 
 TEST_F(SBTabDialog, ClosingStoresTheInformationPagesPicture)
