@@ -540,12 +540,7 @@ void CSBEditDlg::onPastePicture()
         SBEdit::showPictureError(QStringLiteral("ERROR_NOIMGONCLIPBOARD"));
         return;
     }
-    auto picture = std::make_unique<CPicture>();
-    if (!picture->CreateFromTrueColorBitmap(bitmap)) {
-        SBEdit::showPictureError(QStringLiteral("ERROR_IMAGELOAD2"));
-        return;
-    }
-    takePicture(std::move(picture));
+    takeBitmap(bitmap, QStringLiteral("ERROR_IMAGELOAD2"));
 }
 
 void CSBEditDlg::onDeletePicture()
@@ -568,9 +563,14 @@ void CSBEditDlg::onWebSearch()
     QImage chosen;
     if (!m_document->GetDialogs()->SearchWebImage(this, query, chosen) || chosen.isNull())
         return;
+    takeBitmap(chosen, QStringLiteral("ERROR_IMAGELOAD"));
+}
+
+void CSBEditDlg::takeBitmap(const QImage& bitmap, const QString& failureKey)
+{
     auto picture = std::make_unique<CPicture>();
-    if (!picture->CreateFromTrueColorBitmap(chosen)) {
-        SBEdit::showPictureError(QStringLiteral("ERROR_IMAGELOAD"));
+    if (!picture->CreateFromTrueColorBitmap(bitmap)) {
+        SBEdit::showPictureError(failureKey);
         return;
     }
     takePicture(std::move(picture));

@@ -100,6 +100,8 @@ private:
     void onWebSearch();
     // The picture reduced to the program's largest and made the page's; shown, or the error.
     void takePicture(std::unique_ptr<CPicture> picture);
+    // The bitmap as a picture taken as above; failureKey names the error when it cannot be made.
+    void takeBitmap(const QImage& bitmap, const QString& failureKey);
     // False after saying that the user may not change the project.
     bool mayEditPicture() const;
     bool mayEdit() const;

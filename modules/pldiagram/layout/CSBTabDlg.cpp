@@ -66,6 +66,14 @@ QIcon logIcon(int type)
     return picture.isNull() ? QIcon() : QIcon(picture.scaled(LogIconSide, LogIconSide, Qt::KeepAspectRatio));
 }
 
+// The host's page opened as a child of the host, without an OK of its own.
+template <class Page> Page* hostedPage(Page* page, QWidget* host)
+{
+    page->EnableOkButton(0);
+    page->Create(host);
+    return page;
+}
+
 } // namespace SBTabDlgLocal
 } // namespace
 
@@ -238,24 +246,14 @@ void CSBTabDlg::preparePages()
     addPage(InformationTab, m_info, "IDC_PL_SUBSYSTEMDOCTAB", "Information");
 
     // Each page is a child of this dialog before it joins the tabs, so its messages reach here.
-    auto* category = new CSBCategoryDlg(data, this);
-    category->EnableOkButton(0);
-    category->Create(this);
-    addPage(CategoryTab, category, "IDC_PL_SUBSYSTEMCATTAB", "Category");
+    addPage(CategoryTab, SBTabs::hostedPage(new CSBCategoryDlg(data, this), this), "IDC_PL_SUBSYSTEMCATTAB",
+            "Category");
     if (m_directPL)
         return;
-    auto* mttfd = new CSBMTTfdDlg(&subsystem, this, 0);
-    mttfd->EnableOkButton(0);
-    mttfd->Create(this);
-    addPage(MTTFdTab, mttfd, "IDC_PL_SUBSYSTEMMMTFD", "MTTFd");
-    auto* dcAvg = new CSBDCAvgDlg(&subsystem, this);
-    dcAvg->EnableOkButton(0);
-    dcAvg->Create(this);
-    addPage(DCAvgTab, dcAvg, "IDC_PL_SUBSYSTEMDCAVG", "DCAvg");
-    auto* ccf = new CSBCCFDlg(data, this);
-    ccf->EnableOkButton(0);
-    ccf->Create(this);
-    addPage(CCFTab, ccf, "IDC_PL_SUBSYSTEMCCF", "CCFG");
+    addPage(MTTFdTab, SBTabs::hostedPage(new CSBMTTfdDlg(&subsystem, this, 0), this), "IDC_PL_SUBSYSTEMMMTFD",
+            "MTTFd");
+    addPage(DCAvgTab, SBTabs::hostedPage(new CSBDCAvgDlg(&subsystem, this), this), "IDC_PL_SUBSYSTEMDCAVG", "DCAvg");
+    addPage(CCFTab, SBTabs::hostedPage(new CSBCCFDlg(data, this), this), "IDC_PL_SUBSYSTEMCCF", "CCFG");
 }
 
 void CSBTabDlg::showComputedTabs(bool wanted)
