@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -253,6 +254,18 @@ TEST_F(SBTabDialog, UnreadablePFhKeepsTheDialogOpen)
     }
     button(CSBTabDlg::ResultCancel)->click();
     EXPECT_EQ(dialog->result(), int(CSBTabDlg::ResultCancel));
+}
+
+TEST_F(SBTabDialog, EscapeInTheInformationPageCancelsTheDialogNotThePage)
+{
+    passing();
+    open(true);
+    auto* name = infoPage()->findChild<QLineEdit*>(QStringLiteral("1109"));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(name, &escape);
+    EXPECT_EQ(dialog->result(), int(CSBTabDlg::ResultCancel));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(infoPage()->isHidden());
 }
 
 TEST_F(SBTabDialog, WithoutSubsystemItSaysSoAndOffersNoOk)
