@@ -27,6 +27,8 @@ class SBTabDialog : public SBDialogFixture
 protected:
     CSBTabDlg& open(bool directPL, int signalCount = 1, LayoutMatrixSpace::CLayoutElement* element = nullptr)
     {
+        // Gone before the next one opens, as the wizard runs its steps one after the other.
+        dialog.reset();
         dialog = std::make_unique<CSBTabDlg>();
         dialog->SetDocument(&document);
         dialog->SetSubsystem(&subsystem);
@@ -256,11 +258,17 @@ TEST_F(SBTabDialog, UnreadablePFhKeepsTheDialogOpen)
     EXPECT_EQ(dialog->result(), int(CSBTabDlg::ResultCancel));
 }
 
-TEST_F(SBTabDialog, EscapeInTheInformationPageCancelsTheDialogNotThePage)
+TEST_F(SBTabDialog, EnterInTheInformationPageIsIgnoredAndEscapeCancelsTheDialog)
 {
     passing();
     open(true);
     auto* name = infoPage()->findChild<QLineEdit*>(QStringLiteral("1109"));
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(name, &enter);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), 0);
+    }
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(name, &escape);
     EXPECT_EQ(dialog->result(), int(CSBTabDlg::ResultCancel));

@@ -269,12 +269,15 @@ void CSBEditDlg::showEvent(QShowEvent* event)
 
 void CSBEditDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Hosted, Enter and Escape belong to the host dialog; alone the page closes as a dialog does.
-    if (!isWindow()) {
-        event->ignore();
+    if (isWindow()) {
+        CDialogToolTips::keyPressEvent(event);
         return;
     }
-    CDialogToolTips::keyPressEvent(event);
+    // Hosted, Enter does nothing and Escape is the host's, whose Cancel ends the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void CSBEditDlg::openPage()
