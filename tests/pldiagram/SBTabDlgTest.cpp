@@ -134,8 +134,13 @@ TEST_F(SBTabDialog, LogTellsWhenTheSignalsDifferFromTheCategorysChannels)
     for (const auto& c : cases) {
         data().SetCategory(c.category);
         open(true, c.signalCount);
-        EXPECT_EQ(logRows().contains(QStringLiteral("Warning: Signals differ")), c.differ)
-            << c.category << " " << c.signalCount << " " << logRows().join(QLatin1Char('|')).toStdString();
+        const int row = int(logRows().indexOf(QStringLiteral("Warning: Signals differ")));
+        EXPECT_EQ(row >= 0, c.differ) << c.category << " " << c.signalCount << " "
+                                      << logRows().join(QLatin1Char('|')).toStdString();
+        if (row >= 0) {
+            const QTreeWidgetItem* item = dialog->findChild<QTreeWidget*>(QStringLiteral("1036"))->topLevelItem(row);
+            EXPECT_FALSE(item->icon(0).isNull()) << "the warning sign";
+        }
     }
 }
 

@@ -116,8 +116,8 @@ void CSBTabDlg::buildControls()
     layout->addWidget(m_log);
     layout->addLayout(buttons);
 
-    connect(m_ok, &QPushButton::clicked, this, [this] { close(ResultOK); });
-    connect(m_back, &QPushButton::clicked, this, [this] { close(ResultBack); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { closeWith(ResultOK); });
+    connect(m_back, &QPushButton::clicked, this, [this] { closeWith(ResultBack); });
     connect(m_cancel, &QPushButton::clicked, this, &CSBTabDlg::reject);
 }
 
@@ -327,7 +327,7 @@ bool CSBTabDlg::event(QEvent* event)
     return true;
 }
 
-void CSBTabDlg::close(int result)
+void CSBTabDlg::closeWith(int result)
 {
     if (m_info) {
         if (!m_info->CheckPFhEntry())

@@ -68,7 +68,7 @@ private:
     void showComputedTabs(bool wanted);
     void refreshLog();
     void addLogRow(int type, const QString& message);
-    void close(int result);
+    void closeWith(int result);
 
     CMovrekDoc* m_document = nullptr;
     LayoutMatrixSpace::CLayoutElement* m_element = nullptr;
