@@ -1,7 +1,6 @@
 #include "modules/pldiagram/layout/CSBEditDlg.h"
 
-#include "app/ButtonImage.h"
-#include "app/CMovrekAppServices.h"
+#include "app/IAppInterface.h"
 #include "app/CViewMessage.h"
 #include "controls/CEditClearButton.h"
 #include "controls/CSpellCheckEdit.h"

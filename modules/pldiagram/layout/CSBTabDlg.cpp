@@ -19,7 +19,6 @@
 
 #include <QBitmap>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
