@@ -179,6 +179,13 @@ TEST_F(SBTabDialog, ElementsOwnBitmapBecomesThePictureOfASubsystemWithoutOne)
     subsystem.SetPicture(&kept);
     open(true, 1, &own);
     EXPECT_EQ(subsystem.GetPicture()->GetBitmap().size(), QSize(5, 5));
+
+    // The information page shows the element the project knows under the subsystem's layout id.
+    subsystem.SetLayoutId(1);
+    open(true, 1, &generic);
+    const auto* pagePicture = infoPage()->findChild<CustomUICtrls::CStaticPicture*>(QStringLiteral("1117"));
+    ASSERT_NE(pagePicture->GetImage(), nullptr);
+    EXPECT_EQ(pagePicture->GetImage()->size(), QSize(24, 18));
 }
 
 TEST_F(SBTabDialog, ElementPictureIsItsDrawingOrInAContainerItsImage)
