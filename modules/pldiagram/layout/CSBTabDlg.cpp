@@ -95,7 +95,6 @@ void CSBTabDlg::buildControls()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QString::number(IDD));
     m_tabs->setTabPosition(QTabWidget::North);
-    m_tabs->setDocumentMode(true);
     m_log = new QTreeWidget(this);
     m_log->setObjectName(QStringLiteral("1036"));
     m_ok = SBTabs::makeButton(this, ResultOK, QStringLiteral("Ok"));
