@@ -3,6 +3,13 @@
 #include <QDialog>
 
 class CMovrekDoc;
+class CSBEditDlg;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+namespace CustomUICtrls {
+class CStaticPicture;
+}
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 }
@@ -13,11 +20,18 @@ class Subsistema;
 // The subsystem step of the element wizard: the information, category and, for a computed
 // PL, the MTTFd, DCavg and CCF pages of one working subsystem, with the layout element's
 // picture and the log of what the verification finds. The pages edit the subsystem in place.
-// Results: 1 OK, 2 Cancel, 10 back to the first step.
+// Results (result() after the run): 1 OK, 2 Cancel, 10 back to the first step.
 class CSBTabDlg : public QDialog
 {
     Q_OBJECT
 public:
+    static constexpr int IDD = 3011;
+    enum Tab { InformationTab = 0, CategoryTab, MTTFdTab, DCAvgTab, CCFTab, TabCount };
+    enum Result { ResultOK = 1, ResultCancel = 2, ResultBack = 10 };
+    // From the pages: the subsystem changed; the computed-PL pages wanted (1) or not (0).
+    static constexpr int SubsystemChanged = 1025;
+    static constexpr int ComputedPagesWanted = 1026;
+
     explicit CSBTabDlg(QWidget* parent = nullptr);
     ~CSBTabDlg() override;
 
@@ -32,10 +46,45 @@ public:
     PerformanceLevelCalculation::Subsistema* GetSubsystem() const { return m_subsystem; }
     bool IsDirectPL() const { return m_directPL; }
 
+    // The page of the tab; null when it was not made.
+    QWidget* GetPage(Tab tab) const;
+    // Whether the tab is made and shown.
+    bool IsTabShown(Tab tab) const;
+
+    void reject() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void buildControls();
+    void openDialog();
+    void showElementPicture();
+    void setTexts();
+    void setUpLog();
+    void preparePages();
+    void addPage(Tab tab, QWidget* page, const char* key, const char* caption);
+    void showComputedTabs(bool wanted);
+    void refreshLog();
+    void addLogRow(int type, const QString& message);
+    void closeWith(int result);
+
     CMovrekDoc* m_document = nullptr;
     LayoutMatrixSpace::CLayoutElement* m_element = nullptr;
     PerformanceLevelCalculation::Subsistema* m_subsystem = nullptr;
     int m_indicatedSignals = 1;
     bool m_directPL = false;
+    bool m_opened = false;
+    bool m_initialised = false;
+
+    CustomUICtrls::CStaticPicture* m_picture = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QTreeWidget* m_log = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_back = nullptr;
+    CSBEditDlg* m_info = nullptr;
+    // By tab; null for a page that was not made.
+    QWidget* m_pages[TabCount] = {};
 };
