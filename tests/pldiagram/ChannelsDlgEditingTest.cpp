@@ -5,6 +5,9 @@
 #include "layout/CLayoutSafetyRelay.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "plcalc/pages/CElementMTTFdDlg.h"
+
+#include <QLabel>
 
 #include <tuple>
 
@@ -184,6 +187,27 @@ TEST_F(ChannelsDlgEditing, TwinInTheOtherChannelFollowsAnEditedElement)
     dialog->FillChannelLists();
     dialog->SyncTwinElement(subsystem.GetFirstCanal().GetBlockLst().front().GetElementList().back(), 1);
     EXPECT_EQ(subsystem.GetRealSecondCanal().GetBlockLst().front().GetElementList().back().GetMTTFdDirect(), 9.0);
+}
+
+TEST_F(ChannelsDlgEditing, EditedMTTFdReachesTheTwinAndTheFigures)
+{
+    open(Category3, 0);
+    ctrl<QPushButton>(CChannelsDlg::IDC_COPY_CH1_TO_CH2)->click();
+    int pages = 0;
+    host->modal = [&pages](QDialog& shown) {
+        auto* page = dynamic_cast<CElementMTTFdDlg*>(&shown);
+        if (!page || !page->GetElement())
+            return int(MsgBox::IDCANCEL);
+        ++pages;
+        page->GetElement()->SetMTTFdDirect(60.0);
+        return int(MsgBox::IDOK);
+    };
+    list(1)->setCurrentRow(0);
+    ctrl<QPushButton>(CChannelsDlg::IDC_MTTFD_CH1)->click();
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(subsystem.GetFirstCanal().GetElements(0).front()->GetMTTFd(), 60.0);
+    EXPECT_EQ(subsystem.GetRealSecondCanal().GetElements(0).front()->GetMTTFd(), 60.0);
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 60.0"));
 }
 
 // A second switch with a subsystem of its own, used by no safety function.

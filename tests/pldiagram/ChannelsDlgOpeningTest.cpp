@@ -1,5 +1,7 @@
 #include "ChannelsDlgFixture.h"
 
+#include "controls/CStaticPicture.h"
+
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -42,6 +44,9 @@ TEST_P(NewStructure, BuildsTheBlocksOfTheCategory)
     // The channel the category does not use stays empty.
     const SCanal& unused = expected.category == Category2 ? subsystem.GetRealSecondCanal() : subsystem.GetTestCanal();
     EXPECT_TRUE(unused.IsEmpty());
+    const QImage* diagram = ctrl<CustomUICtrls::CStaticPicture>(CChannelsDlg::IDC_CATEGORY_PICTURE)->GetImage();
+    ASSERT_NE(diagram, nullptr) << "every category has its diagram";
+    EXPECT_FALSE(diagram->isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -210,10 +210,17 @@ int CChannelsDlg::DoModal()
     return m_endCode == ResultBack ? ResultBack : ResultCancel;
 }
 
+void CChannelsDlg::showEvent(QShowEvent* event)
+{
+    OnInitDialog();
+    QDialog::showEvent(event);
+}
+
 void CChannelsDlg::OnInitDialog()
 {
-    if (!m_subsystem)
+    if (!m_subsystem || m_initialised)
         return;
+    m_initialised = true;
     ShowElementPreview(FirstList, m_element);
     translateStaticCtrls();
     setButtonImages();

@@ -119,7 +119,8 @@ public:
     // 1 OK (the channel-count choice read back), 2 Cancel, 11 back. Set the inputs and the
     // module's channel-count choice first.
     int DoModal();
-    // Prepares the channels and the controls from the inputs; DoModal runs it.
+    // Prepares the channels and the controls from the inputs, once; DoModal and the first
+    // showing run it.
     void OnInitDialog();
 
     int FillChannelList(PerformanceLevelCalculation::SCanal& channel, QListWidget* list, RowRecords& rows);
@@ -152,6 +153,9 @@ public:
     void OnCCF();
     void OnRowDoubleClicked(int list);
     void OnRowSelected(int list);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -189,6 +193,7 @@ private:
     std::vector<Integration> m_integrations;
     std::array<RowRecords, 2> m_rows;
     int m_endCode = ResultCancel;
+    bool m_initialised = false;
 
     QString m_logSignals;
     QString m_logNotLinked;
