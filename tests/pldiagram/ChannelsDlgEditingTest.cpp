@@ -78,6 +78,26 @@ TEST_F(ChannelsDlgEditing, DeletingTheOnlyElementOfChannel1MovesChannel2IntoIt)
     EXPECT_EQ(choosersShown, 0);
 }
 
+TEST_F(ChannelsDlgEditing, WithOneChannelDeletingTheOnlyElementMovesNothing)
+{
+    Bloque block;
+    block.SetName(QStringLiteral("BL01"));
+    BElement relay;
+    relay.SetName(QStringLiteral("Relay"));
+    block.AddElement(relay);
+    subsystem.GetFirstCanal().AddBlock(block);
+    g_nChannelsOption = 0;
+    open(Category3, 0);
+    ASSERT_EQ(rows(2), QStringList{QStringLiteral("Relay")}) << "channel 2 mirrors channel 1";
+
+    list(1)->setCurrentRow(0);
+    ctrl<QPushButton>(CChannelsDlg::IDC_DELETE_CH1)->click();
+    EXPECT_TRUE(elementNames(subsystem.GetFirstCanal()).isEmpty());
+    EXPECT_TRUE(rows(1).isEmpty());
+    EXPECT_TRUE(subsystem.GetRealSecondCanal() == subsystem.GetFirstCanal());
+    EXPECT_TRUE(host->boxes.empty());
+}
+
 TEST_F(ChannelsDlgEditing, MainElementCannotBeDeleted)
 {
     open(Category3, 0);

@@ -182,7 +182,7 @@ private:
     // After an element of the list changed its PL data.
     void elementDataChanged(int list, const PerformanceLevelCalculation::BElement& element);
     bool isMainElement(const PerformanceLevelCalculation::BElement& element) const;
-    const PerformanceLevelCalculation::BElement* integrationCandidate(const LayoutMatrixSpace::CLayoutElement& chosen);
+    const PerformanceLevelCalculation::BElement* integrationCandidate(LayoutMatrixSpace::CLayoutElement& chosen);
     LayoutMatrixSpace::CLayoutElement* layoutElementOf(long id) const;
 
     CMovrekDoc* m_document = nullptr;

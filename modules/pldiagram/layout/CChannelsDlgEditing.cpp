@@ -151,8 +151,10 @@ void CChannelsDlg::OnDeleteElement(int list)
         return;
     const BL_EL_POS record = rowsOf(list)[std::size_t(row)];
     const long layoutId = record.element->GetLayoutElementId();
-    // The only element of channel 1 leaves room for what the second channel holds.
-    const bool moveSecond = list == FirstList && !m_rows[1].empty() && m_rows[0].size() == 1;
+    // The only element of channel 1 leaves room for what the second channel holds; a second
+    // list that only mirrors channel 1 (one channel chosen) holds nothing of its own.
+    const bool moveSecond =
+        list == FirstList && m_lists[1]->isEnabled() && !m_rows[1].empty() && m_rows[0].size() == 1;
     if (list == SecondList && layoutId > 0)
         std::erase_if(m_integrations, [layoutId](const Integration& entry) {
             return entry.first && entry.first->GetId() == layoutId;
@@ -212,7 +214,7 @@ int CChannelsDlg::LinkElementToLayout(int list)
     const int result = runModal(chooser);
     if (result != MsgBox::IDOK || chooser.GetSelectedElements().size() != 1)
         return result;
-    const CLayoutElement* chosen = chooser.GetSelectedElements().front();
+    CLayoutElement* chosen = chooser.GetSelectedElements().front();
     const long chosenId = chosen->GetId();
     if (std::any_of(rowsOf(list).begin(), rowsOf(list).end(),
                     [chosenId](const BL_EL_POS& other) { return other.element->GetLayoutElementId() == chosenId; }))
@@ -254,7 +256,7 @@ int CChannelsDlg::LinkElementToLayout(int list)
     return result;
 }
 
-const BElement* CChannelsDlg::integrationCandidate(const CLayoutElement& chosen)
+const BElement* CChannelsDlg::integrationCandidate(CLayoutElement& chosen)
 {
     if (!m_document || !m_element)
         return nullptr;
@@ -280,7 +282,7 @@ const BElement* CChannelsDlg::integrationCandidate(const CLayoutElement& chosen)
         return nullptr;
     const BElement* represented = model.GetElById(model.GetElementSelfRedundantOrDirectId(subsystemId));
     if (represented)
-        m_integrations.emplace_back(const_cast<CLayoutElement*>(&chosen), subsystemId);
+        m_integrations.emplace_back(&chosen, subsystemId);
     return represented;
 }
 
