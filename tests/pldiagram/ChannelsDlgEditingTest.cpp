@@ -6,6 +6,7 @@
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "plcalc/pages/CElementMTTFdDlg.h"
+#include "plcalc/pages/CSBCCFDlg.h"
 
 #include <QLabel>
 
@@ -228,6 +229,22 @@ TEST_F(ChannelsDlgEditing, EditedMTTFdReachesTheTwinAndTheFigures)
     EXPECT_EQ(subsystem.GetFirstCanal().GetElements(0).front()->GetMTTFd(), 60.0);
     EXPECT_EQ(subsystem.GetRealSecondCanal().GetElements(0).front()->GetMTTFd(), 60.0);
     EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 60.0"));
+}
+
+TEST_F(ChannelsDlgEditing, CCFPageEditsTheSubsystemsScore)
+{
+    open(Category3, 0);
+    host->modal = [](QDialog& shown) {
+        auto* page = dynamic_cast<CSBCCFDlg*>(&shown);
+        if (!page || !page->GetCCFData())
+            return int(MsgBox::IDCANCEL);
+        page->GetCCFData()->SetCCFFrom(CCFFromDirect);
+        page->GetCCFData()->SetDirectCCF(70.9);
+        return int(MsgBox::IDOK);
+    };
+    ctrl<QPushButton>(CChannelsDlg::IDC_CCF)->click();
+    EXPECT_EQ(subsystem.GetSubsystemData()->GetDirectCCF(), 70.9);
+    EXPECT_EQ(ctrl<QPushButton>(CChannelsDlg::IDC_CCF)->text(), QStringLiteral("CCF (70)"));
 }
 
 // A second switch with a subsystem of its own, used by no safety function.

@@ -159,6 +159,16 @@ TEST_F(ChannelsDlgOpening, LogTellsOfSignalsAndUnlinkedElements)
     QTreeWidget* log = ctrl<QTreeWidget>(CChannelsDlg::IDC_LOG);
     EXPECT_TRUE(logTexts(log).contains(signalsText));
     EXPECT_TRUE(logTexts(log).contains(unlinkedText)) << "channel 2 holds an unlinked element";
+    // The dialog's own rows come last: the warning, then the stop.
+    const int count = log->topLevelItemCount();
+    ASSERT_GE(count, 2);
+    const QTreeWidgetItem* warning = log->topLevelItem(count - 2);
+    const QTreeWidgetItem* stop = log->topLevelItem(count - 1);
+    EXPECT_EQ(warning->text(1), signalsText);
+    EXPECT_EQ(warning->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_FALSE(warning->icon(0).isNull());
+    EXPECT_EQ(stop->text(1), unlinkedText);
+    EXPECT_EQ(stop->data(0, Qt::UserRole).toInt(), 0);
 
     subsystem = Subsistema();
     open(Category1, 0, 1);

@@ -529,15 +529,16 @@ void CChannelsDlg::UpdateLog()
         errors.emplace_back(1, m_logSignals);
     if (!m_subsystem->AreAllElementsOnChannelsLinkedToLayout())
         errors.emplace_back(0, m_logNotLinked);
-    const int logImages[LogImageCount] = {164, 164, 1040};
     CMovrekAppServices* services = PLDiagram::Services();
     for (const SBError& error : errors) {
         const int type = std::clamp(int(error.level), 0, LogImageCount - 1);
         auto* row = new QTreeWidgetItem(m_log, {m_logTypes[std::size_t(type)], error.text});
         row->setData(0, Qt::UserRole, type);
         // The stop sign is the program's; warning and information are the module's.
-        const QImage stop = services && type == 0 ? services->GetHBITMAPFromResourceId(25) : QImage();
-        row->setIcon(0, type == 0 ? QIcon(QPixmap::fromImage(stop)) : PLDiagram::Icon(logImages[type]));
+        if (type != 0)
+            row->setIcon(0, PLDiagram::Icon(type == 1 ? 164 : 1040));
+        else if (services)
+            row->setIcon(0, QIcon(QPixmap::fromImage(services->GetHBITMAPFromResourceId(25))));
     }
     m_log->resizeColumnToContents(1);
     UpdateFigures();
