@@ -247,6 +247,60 @@ TEST_F(ChannelsDlgEditing, CCFPageEditsTheSubsystemsScore)
     EXPECT_EQ(ctrl<QPushButton>(CChannelsDlg::IDC_CCF)->text(), QStringLiteral("CCF (70)"));
 }
 
+// The program's services with a SISTEMA library that always gives the same relay.
+class LibraryHost : public ServicesHost
+{
+public:
+    using ServicesHost::ServicesHost;
+    int loads = 0;
+    int LoadElementFromSistema(QWidget*, BElement& element) override
+    {
+        ++loads;
+        element.SetName(QStringLiteral("Library relay"));
+        element.SetMTTFdFrom(ElementMTTFdDirect);
+        element.SetMTTFdDirect(150.0);
+        return 1;
+    }
+};
+
+class ElementFromLibrary : public ChannelsDlgFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChannelsDlgFixture::SetUp();
+        host.reset();
+        auto library = std::make_unique<LibraryHost>(&db);
+        libraryHost = library.get();
+        host = std::move(library);
+        host->SetProgramFolder(dir.path());
+        host->SetUserDataFolder(app.userDataFolder);
+        host->LoadReferenceCaches();
+        logOnEditor();
+    }
+    LibraryHost* libraryHost = nullptr;
+};
+
+TEST_F(ElementFromLibrary, SistemaElementReplacesTheSelectedOneAndItsTwin)
+{
+    open(Category3, 0);
+    ctrl<QPushButton>(CChannelsDlg::IDC_COPY_CH1_TO_CH2)->click();
+    list(1)->setCurrentRow(0);
+    host->taskAnswers.push_back({1, 1024});
+    ctrl<QPushButton>(CChannelsDlg::IDC_LIBRARY_CH1)->click();
+
+    EXPECT_EQ(libraryHost->loads, 1);
+    EXPECT_EQ(rows(1), QStringList{QStringLiteral("3-Library relay")});
+    EXPECT_EQ(rows(2), QStringList{QStringLiteral("3-Library relay")}) << "the twin follows";
+    EXPECT_EQ(list(1)->currentRow(), 0);
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 150.0"));
+
+    // Cancelling the library question loads nothing.
+    host->taskAnswers.push_back({2, 1024});
+    ctrl<QPushButton>(CChannelsDlg::IDC_LIBRARY_CH1)->click();
+    EXPECT_EQ(libraryHost->loads, 1);
+}
+
 // A second switch with a subsystem of its own, used by no safety function.
 class Integration : public ChannelsDlgFixture
 {
