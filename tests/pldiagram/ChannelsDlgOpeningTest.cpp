@@ -69,6 +69,24 @@ TEST_F(ChannelsDlgOpening, CaptionsTheSecondListByCategory)
     EXPECT_TRUE(ctrl<QRadioButton>(CChannelsDlg::IDC_TWO_CHANNELS)->isChecked());
 }
 
+TEST_F(ChannelsDlgOpening, WithoutASubsystemEveryControlIsInert)
+{
+    dialog = std::make_unique<CChannelsDlg>();
+    dialog->SetDocument(&document);
+    dialog->SetElement(sensor);
+    dialog->OnInitDialog();
+    answerChooser(QStringLiteral("Door switch"));
+    for (int id : {CChannelsDlg::IDC_ONE_CHANNEL, CChannelsDlg::IDC_TWO_CHANNELS})
+        ctrl<QRadioButton>(id)->click();
+    for (int id : {CChannelsDlg::IDC_ADD_CH1, CChannelsDlg::IDC_ADD_CH2, CChannelsDlg::IDC_COPY_CH1_TO_CH2,
+                   CChannelsDlg::IDC_DRAW_CH1, CChannelsDlg::IDC_CCF, CChannelsDlg::IDC_DELETE_CH1})
+        ctrl<QPushButton>(id)->click();
+    EXPECT_EQ(dialog->FillChannelLists(), 0);
+    EXPECT_TRUE(host->boxes.empty());
+    EXPECT_EQ(choosersShown, 0);
+    EXPECT_TRUE(rows(1).isEmpty());
+}
+
 TEST_F(ChannelsDlgOpening, DirectMTTFdBuildsNothing)
 {
     subsystem.GetSubsystemData()->SetMTTFdFrom(MTTFdDirect);

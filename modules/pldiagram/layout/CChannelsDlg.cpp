@@ -443,6 +443,8 @@ void CChannelsDlg::refillList(int list)
 
 int CChannelsDlg::FillChannelLists()
 {
+    if (!m_subsystem)
+        return 0;
     const sbCategories category = m_subsystem->GetCategory();
     if (category == CategoryB || category == Category1) {
         const int rows = FillChannelList(m_subsystem->GetFirstCanal(), m_lists[0], m_rows[0]);
@@ -504,6 +506,8 @@ void CChannelsDlg::showElementFigures(int list, const BElement* element)
 
 void CChannelsDlg::UpdateFigures()
 {
+    if (!m_subsystem)
+        return;
     const sbCategories category = m_subsystem->GetCategory();
     for (int list : {FirstList, SecondList}) {
         SCanal& channel = channelOf(list);
@@ -522,6 +526,8 @@ void CChannelsDlg::UpdateFigures()
 
 void CChannelsDlg::UpdateLog()
 {
+    if (!m_subsystem)
+        return;
     m_log->clear();
     std::vector<SBError> errors;
     m_subsystem->Verify(*m_subsystem->GetSubsystemData(), VerifyAll, errors, 0);
@@ -554,6 +560,8 @@ void CChannelsDlg::readChannelChoice()
 void CChannelsDlg::UpdateChannelControls()
 {
     readChannelChoice();
+    if (!m_subsystem)
+        return;
     const sbCategories category = m_subsystem->GetCategory();
     if (category < Category3) {
         m_copy->setEnabled(false);

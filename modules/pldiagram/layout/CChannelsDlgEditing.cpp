@@ -168,6 +168,7 @@ void CChannelsDlg::OnDeleteElement(int list)
     }
     recalculate(1);
     refillList(list);
+    enableRowButtons(list, false);
     if (moveSecond)
         refillList(SecondList);
     UpdateLog();
@@ -297,7 +298,7 @@ void CChannelsDlg::OnRowDoubleClicked(int list)
 
 void CChannelsDlg::SyncTwinElement(const BElement& element, int list)
 {
-    if (!element.IsLinkedToLayout())
+    if (!m_subsystem || !element.IsLinkedToLayout())
         return;
     const int other = list == FirstList ? SecondList : FirstList;
     for (const BL_EL_POS& record : rowsOf(other)) {
