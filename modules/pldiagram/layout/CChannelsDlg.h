@@ -181,6 +181,9 @@ private:
     void enableRowButtons(int list, bool enable);
     // After an element of the list changed its PL data.
     void elementDataChanged(int list, const PerformanceLevelCalculation::BElement& element);
+    // Runs the layout element chooser for a row of the list; chosen is the one element
+    // taken, or null. The chooser's result.
+    int chooseLayoutElement(int list, LayoutMatrixSpace::CLayoutElement*& chosen);
     bool isMainElement(const PerformanceLevelCalculation::BElement& element) const;
     const PerformanceLevelCalculation::BElement* integrationCandidate(LayoutMatrixSpace::CLayoutElement& chosen);
     LayoutMatrixSpace::CLayoutElement* layoutElementOf(long id) const;

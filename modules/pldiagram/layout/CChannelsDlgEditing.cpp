@@ -70,6 +70,22 @@ void takePicture(BElement& element, const CLayoutElement& layoutElement)
         element.SetPicture(image->GetImage());
 }
 
+// A test device whose own PL is given directly: the first such subsystem with a PFh, by
+// ascending id, gives the element its MTTFd.
+void takeTestDeviceMTTFd(BElement& element, const CIdRefList& references, const CPLDiagramData& model)
+{
+    for (long subsystemId : references.IdRefGetSet()) {
+        const SubsistemaPLGfx* subsystem = model.GetSBById(subsystemId);
+        if (!subsystem || !subsystem->IsPLDirect() || subsystem->GetPFh() == 0.0)
+            continue;
+        const double mttfd = 1.0 / (subsystem->GetPFh() * HoursPerYear);
+        element.SetMTTFdFrom(ElementMTTFdDirect);
+        element.SetMTTFdDirect(mttfd);
+        element.SetDFT(CElementMTTFdDlg::HoursFactor / mttfd);
+        return;
+    }
+}
+
 int showBox(const QString& text, unsigned style)
 {
     CMovrekAppServices* services = PLDiagram::Services();
@@ -180,15 +196,8 @@ void CChannelsDlg::OnDeleteElement(int list)
 
 // ---------------------------------------------------------------- linking
 
-int CChannelsDlg::LinkElementToLayout(int list)
+int CChannelsDlg::chooseLayoutElement(int list, CLayoutElement*& chosen)
 {
-    QListWidget* rows = listOf(list);
-    const int row = rows->currentRow();
-    if (row < 0 || row >= int(rowsOf(list).size()) || !canEdit())
-        return MsgBox::IDCANCEL;
-    const BL_EL_POS record = rowsOf(list)[std::size_t(row)];
-    BElement& element = *record.element;
-
     std::set<long> excluded;
     for (const BL_EL_POS& other : rowsOf(list))
         if (other.element->IsLinkedToLayout())
@@ -213,28 +222,32 @@ int CChannelsDlg::LinkElementToLayout(int list)
     }
     chooser.Prepare();
     const int result = runModal(chooser);
-    if (result != MsgBox::IDOK || chooser.GetSelectedElements().size() != 1)
+    chosen = result == MsgBox::IDOK && chooser.GetSelectedElements().size() == 1
+        ? chooser.GetSelectedElements().front()
+        : nullptr;
+    return result;
+}
+
+int CChannelsDlg::LinkElementToLayout(int list)
+{
+    const int row = listOf(list)->currentRow();
+    if (row < 0 || row >= int(rowsOf(list).size()) || !canEdit())
+        return MsgBox::IDCANCEL;
+    BElement& element = *rowsOf(list)[std::size_t(row)].element;
+    CLayoutElement* chosen = nullptr;
+    const int result = chooseLayoutElement(list, chosen);
+    if (!chosen)
         return result;
-    CLayoutElement* chosen = chooser.GetSelectedElements().front();
     const long chosenId = chosen->GetId();
     if (std::any_of(rowsOf(list).begin(), rowsOf(list).end(),
                     [chosenId](const BL_EL_POS& other) { return other.element->GetLayoutElementId() == chosenId; }))
         return result;
 
+    const sbCategories category = m_subsystem->GetCategory();
     const CIdRefList* references = chosen->GetSBRefs();
     if (category == Category2 && list == SecondList && references && references->IdRefGetcount() > 0) {
-        // A test device whose own PL is given directly: its PFh becomes the element's MTTFd.
-        const CPLDiagramData* model = m_document ? &m_document->GetPLGfxData() : nullptr;
-        for (long subsystemId : references->IdRefGetSet()) {
-            const SubsistemaPLGfx* subsystem = model ? model->GetSBById(subsystemId) : nullptr;
-            if (!subsystem || !subsystem->IsPLDirect() || subsystem->GetPFh() == 0.0)
-                continue;
-            const double mttfd = 1.0 / (subsystem->GetPFh() * HoursPerYear);
-            element.SetMTTFdFrom(ElementMTTFdDirect);
-            element.SetMTTFdDirect(mttfd);
-            element.SetDFT(CElementMTTFdDlg::HoursFactor / mttfd);
-            break;
-        }
+        if (m_document)
+            takeTestDeviceMTTFd(element, *references, m_document->GetPLGfxData());
         takeIdentity(element, *chosen);
     } else {
         const BElement* integrated =
