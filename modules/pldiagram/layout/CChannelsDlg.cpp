@@ -69,102 +69,15 @@ void CChannelsDlg::buildControls()
     auto* layout = new QVBoxLayout(this);
     m_componentFrame = label(IDC_FRAME_COMPONENT, this);
     layout->addWidget(m_componentFrame);
-
     auto* channels = new QHBoxLayout;
     layout->addLayout(channels);
-    const int frameIds[2] = {IDC_FRAME_CH1, IDC_FRAME_CH2};
-    const int listIds[2] = {IDC_LIST_CH1, IDC_LIST_CH2};
-    const int mttfdIds[2] = {IDC_MTTFD_CH1, IDC_MTTFD_CH2};
-    const int dcIds[2] = {IDC_DC_CH1, IDC_DC_CH2};
-    const int addIds[2] = {IDC_ADD_CH1, IDC_ADD_CH2};
-    const int deleteIds[2] = {IDC_DELETE_CH1, IDC_DELETE_CH2};
-    const int docIds[2] = {IDC_DOC_CH1, IDC_DOC_CH2};
-    const int drawIds[2] = {IDC_DRAW_CH1, IDC_DRAW_CH2};
-    const int libraryIds[2] = {IDC_LIBRARY_CH1, IDC_LIBRARY_CH2};
-    const int previewIds[2] = {IDC_PREVIEW_CH1, IDC_PREVIEW_CH2};
-    const int elementMTTFdIds[2] = {IDC_EL_MTTFD_CH1, IDC_EL_MTTFD_CH2};
-    const int elementDCIds[2] = {IDC_EL_DC_CH1, IDC_EL_DC_CH2};
-    const int channelMTTFdIds[2] = {IDC_CHANNEL_MTTFD_CH1, IDC_CHANNEL_MTTFD_CH2};
-    const int channelDCIds[2] = {IDC_CHANNEL_DC_CH1, IDC_CHANNEL_DC_CH2};
-    for (int i = 0; i < 2; ++i) {
-        const int list = i + 1;
-        auto* column = new QVBoxLayout;
-        m_frames[i] = label(frameIds[i], this);
-        m_lists[i] = control<QListWidget>(listIds[i], this);
-        m_mttfd[i] = button(mttfdIds[i], this);
-        m_mttfd[i]->setText(QStringLiteral("MTTFd"));
-        m_dc[i] = button(dcIds[i], this);
-        m_dc[i]->setText(QStringLiteral("DCAvg"));
-        m_add[i] = button(addIds[i], this);
-        m_delete[i] = button(deleteIds[i], this);
-        m_doc[i] = button(docIds[i], this);
-        m_draw[i] = button(drawIds[i], this);
-        m_library[i] = button(libraryIds[i], this);
-        m_previews[i] = control<CustomUICtrls::CStaticPicture>(previewIds[i], this);
-        m_previews[i]->setMinimumSize(96, 64);
-        m_elementMTTFd[i] = label(elementMTTFdIds[i], this);
-        m_elementDC[i] = label(elementDCIds[i], this);
-        m_channelMTTFd[i] = label(channelMTTFdIds[i], this);
-        m_channelDC[i] = label(channelDCIds[i], this);
-        column->addWidget(m_frames[i]);
-        column->addWidget(m_lists[i]);
-        auto* buttons = new QHBoxLayout;
-        for (QPushButton* rowButton : {m_add[i], m_delete[i], m_doc[i], m_draw[i], m_library[i], m_mttfd[i], m_dc[i]})
-            buttons->addWidget(rowButton);
-        column->addLayout(buttons);
-        auto* figures = new QGridLayout;
-        figures->addWidget(m_elementMTTFd[i], 0, 0);
-        figures->addWidget(m_elementDC[i], 0, 1);
-        figures->addWidget(m_channelMTTFd[i], 1, 0);
-        figures->addWidget(m_channelDC[i], 1, 1);
-        column->addLayout(figures);
-        column->addWidget(m_previews[i]);
-        channels->addLayout(column);
-        if (i == 0) {
-            m_line = new QFrame(this);
-            static_cast<QFrame*>(m_line)->setFrameShape(QFrame::VLine);
-            channels->addWidget(m_line);
-        }
-
-        connect(m_add[i], &QPushButton::clicked, this, [this, list] { OnAddElement(list); });
-        connect(m_delete[i], &QPushButton::clicked, this, [this, list] { OnDeleteElement(list); });
-        connect(m_mttfd[i], &QPushButton::clicked, this, [this, list] { OnElementMTTFd(list); });
-        connect(m_dc[i], &QPushButton::clicked, this, [this, list] { OnElementDC(list); });
-        connect(m_doc[i], &QPushButton::clicked, this, [this, list] { OnElementDocumentation(list); });
-        connect(m_draw[i], &QPushButton::clicked, this, [this, list] { OnDrawElements(list); });
-        connect(m_library[i], &QPushButton::clicked, this, [this, list] { OnElementFromLibrary(list); });
-        connect(m_lists[i], &QListWidget::currentRowChanged, this, [this, list] { OnRowSelected(list); });
-        connect(m_lists[i], &QListWidget::itemDoubleClicked, this, [this, list] { OnRowDoubleClicked(list); });
-    }
-
-    auto* middle = new QHBoxLayout;
-    layout->addLayout(middle);
-    m_oneChannel = control<QRadioButton>(IDC_ONE_CHANNEL, this);
-    m_twoChannels = control<QRadioButton>(IDC_TWO_CHANNELS, this);
-    m_copy = button(IDC_COPY_CH1_TO_CH2, this);
-    m_ccf = button(IDC_CCF, this);
-    m_ccf->setText(QStringLiteral("CCF"));
-    m_linkHint = label(IDC_LINK_HINT, this);
-    m_categoryPicture = control<CustomUICtrls::CStaticPicture>(IDC_CATEGORY_PICTURE, this);
-    m_categoryPicture->setMinimumSize(160, 80);
-    for (QWidget* widget : {static_cast<QWidget*>(m_oneChannel), static_cast<QWidget*>(m_twoChannels),
-                            static_cast<QWidget*>(m_copy), static_cast<QWidget*>(m_ccf),
-                            static_cast<QWidget*>(m_linkHint), static_cast<QWidget*>(m_categoryPicture)})
-        middle->addWidget(widget);
-    connect(m_oneChannel, &QRadioButton::clicked, this, &CChannelsDlg::UpdateChannelControls);
-    connect(m_twoChannels, &QRadioButton::clicked, this, &CChannelsDlg::UpdateChannelControls);
-    connect(m_copy, &QPushButton::clicked, this, &CChannelsDlg::OnCopyChannel1To2);
-    connect(m_ccf, &QPushButton::clicked, this, &CChannelsDlg::OnCCF);
-
-    auto* subsystem = new QHBoxLayout;
-    layout->addLayout(subsystem);
-    m_sbMTTFd = label(IDC_SB_MTTFD, this);
-    m_sbDC = label(IDC_SB_DC, this);
-    m_sbPFh = label(IDC_SB_PFH, this);
-    m_sbPL = label(IDC_SB_PL, this);
-    for (QLabel* value : {m_sbMTTFd, m_sbDC, m_sbPFh, m_sbPL})
-        subsystem->addWidget(value);
-
+    channels->addLayout(buildChannelColumn(FirstList));
+    m_line = new QFrame(this);
+    m_line->setFrameShape(QFrame::VLine);
+    channels->addWidget(m_line);
+    channels->addLayout(buildChannelColumn(SecondList));
+    layout->addLayout(buildChoiceRow());
+    layout->addLayout(buildSubsystemRow());
     m_log = control<QTreeWidget>(IDC_LOG, this);
     m_log->setColumnCount(2);
     m_log->setRootIsDecorated(false);
@@ -173,15 +86,112 @@ void CChannelsDlg::buildControls()
     m_log->setColumnWidth(0, 100);
     m_log->setColumnWidth(1, 500);
     layout->addWidget(m_log);
+    layout->addLayout(buildClosingRow());
+}
 
-    auto* closing = new QHBoxLayout;
-    layout->addLayout(closing);
+QLayout* CChannelsDlg::buildChannelColumn(int list)
+{
+    struct ColumnIds
+    {
+        int frame, rows, mttfd, dc, add, remove, doc, draw, library, preview, elementMTTFd, elementDC, channelMTTFd,
+            channelDC;
+    };
+    static constexpr ColumnIds Columns[2] = {
+        {IDC_FRAME_CH1, IDC_LIST_CH1, IDC_MTTFD_CH1, IDC_DC_CH1, IDC_ADD_CH1, IDC_DELETE_CH1, IDC_DOC_CH1,
+         IDC_DRAW_CH1, IDC_LIBRARY_CH1, IDC_PREVIEW_CH1, IDC_EL_MTTFD_CH1, IDC_EL_DC_CH1, IDC_CHANNEL_MTTFD_CH1,
+         IDC_CHANNEL_DC_CH1},
+        {IDC_FRAME_CH2, IDC_LIST_CH2, IDC_MTTFD_CH2, IDC_DC_CH2, IDC_ADD_CH2, IDC_DELETE_CH2, IDC_DOC_CH2,
+         IDC_DRAW_CH2, IDC_LIBRARY_CH2, IDC_PREVIEW_CH2, IDC_EL_MTTFD_CH2, IDC_EL_DC_CH2, IDC_CHANNEL_MTTFD_CH2,
+         IDC_CHANNEL_DC_CH2}};
+    const int i = list == FirstList ? 0 : 1;
+    const ColumnIds& ids = Columns[i];
+    m_frames[i] = label(ids.frame, this);
+    m_lists[i] = control<QListWidget>(ids.rows, this);
+    m_mttfd[i] = button(ids.mttfd, this);
+    m_mttfd[i]->setText(QStringLiteral("MTTFd"));
+    m_dc[i] = button(ids.dc, this);
+    m_dc[i]->setText(QStringLiteral("DCAvg"));
+    m_add[i] = button(ids.add, this);
+    m_delete[i] = button(ids.remove, this);
+    m_doc[i] = button(ids.doc, this);
+    m_draw[i] = button(ids.draw, this);
+    m_library[i] = button(ids.library, this);
+    m_previews[i] = control<CustomUICtrls::CStaticPicture>(ids.preview, this);
+    m_previews[i]->setMinimumSize(96, 64);
+    m_elementMTTFd[i] = label(ids.elementMTTFd, this);
+    m_elementDC[i] = label(ids.elementDC, this);
+    m_channelMTTFd[i] = label(ids.channelMTTFd, this);
+    m_channelDC[i] = label(ids.channelDC, this);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(m_frames[i]);
+    column->addWidget(m_lists[i]);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* rowButton : {m_add[i], m_delete[i], m_doc[i], m_draw[i], m_library[i], m_mttfd[i], m_dc[i]})
+        buttons->addWidget(rowButton);
+    column->addLayout(buttons);
+    auto* figures = new QGridLayout;
+    figures->addWidget(m_elementMTTFd[i], 0, 0);
+    figures->addWidget(m_elementDC[i], 0, 1);
+    figures->addWidget(m_channelMTTFd[i], 1, 0);
+    figures->addWidget(m_channelDC[i], 1, 1);
+    column->addLayout(figures);
+    column->addWidget(m_previews[i]);
+
+    connect(m_add[i], &QPushButton::clicked, this, [this, list] { OnAddElement(list); });
+    connect(m_delete[i], &QPushButton::clicked, this, [this, list] { OnDeleteElement(list); });
+    connect(m_mttfd[i], &QPushButton::clicked, this, [this, list] { OnElementMTTFd(list); });
+    connect(m_dc[i], &QPushButton::clicked, this, [this, list] { OnElementDC(list); });
+    connect(m_doc[i], &QPushButton::clicked, this, [this, list] { OnElementDocumentation(list); });
+    connect(m_draw[i], &QPushButton::clicked, this, [this, list] { OnDrawElements(list); });
+    connect(m_library[i], &QPushButton::clicked, this, [this, list] { OnElementFromLibrary(list); });
+    connect(m_lists[i], &QListWidget::currentRowChanged, this, [this, list] { OnRowSelected(list); });
+    connect(m_lists[i], &QListWidget::itemDoubleClicked, this, [this, list] { OnRowDoubleClicked(list); });
+    return column;
+}
+
+QLayout* CChannelsDlg::buildChoiceRow()
+{
+    m_oneChannel = control<QRadioButton>(IDC_ONE_CHANNEL, this);
+    m_twoChannels = control<QRadioButton>(IDC_TWO_CHANNELS, this);
+    m_copy = button(IDC_COPY_CH1_TO_CH2, this);
+    m_ccf = button(IDC_CCF, this);
+    m_ccf->setText(QStringLiteral("CCF"));
+    m_linkHint = label(IDC_LINK_HINT, this);
+    m_categoryPicture = control<CustomUICtrls::CStaticPicture>(IDC_CATEGORY_PICTURE, this);
+    m_categoryPicture->setMinimumSize(160, 80);
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_oneChannel, m_twoChannels, m_copy, m_ccf, m_linkHint,
+                                                          m_categoryPicture})
+        row->addWidget(widget);
+    connect(m_oneChannel, &QRadioButton::clicked, this, &CChannelsDlg::UpdateChannelControls);
+    connect(m_twoChannels, &QRadioButton::clicked, this, &CChannelsDlg::UpdateChannelControls);
+    connect(m_copy, &QPushButton::clicked, this, &CChannelsDlg::OnCopyChannel1To2);
+    connect(m_ccf, &QPushButton::clicked, this, &CChannelsDlg::OnCCF);
+    return row;
+}
+
+QLayout* CChannelsDlg::buildSubsystemRow()
+{
+    m_sbMTTFd = label(IDC_SB_MTTFD, this);
+    m_sbDC = label(IDC_SB_DC, this);
+    m_sbPFh = label(IDC_SB_PFH, this);
+    m_sbPL = label(IDC_SB_PL, this);
+    auto* row = new QHBoxLayout;
+    for (QLabel* value : {m_sbMTTFd, m_sbDC, m_sbPFh, m_sbPL})
+        row->addWidget(value);
+    return row;
+}
+
+QLayout* CChannelsDlg::buildClosingRow()
+{
     m_back = button(IDC_BACK, this);
     m_ok = button(IDC_OK, this);
     m_cancel = button(IDC_CANCEL, this);
-    closing->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addStretch();
     for (QPushButton* end : {m_back, m_ok, m_cancel})
-        closing->addWidget(end);
+        row->addWidget(end);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         readChannelChoice();
         m_endCode = ResultOK;
@@ -195,6 +205,7 @@ void CChannelsDlg::buildControls()
         m_endCode = ResultBack;
         done(ResultBack);
     });
+    return row;
 }
 
 int CChannelsDlg::DoModal()
@@ -454,13 +465,9 @@ int CChannelsDlg::FillChannelLists()
         }
         m_rows[1].clear();
         m_frames[1]->setText(QString());
-        for (QWidget* off : {static_cast<QWidget*>(m_dc[0]), static_cast<QWidget*>(m_dc[1]),
-                             static_cast<QWidget*>(m_ccf), static_cast<QWidget*>(m_mttfd[1]),
-                             static_cast<QWidget*>(m_lists[1]), static_cast<QWidget*>(m_frames[1]),
-                             static_cast<QWidget*>(m_add[1]), static_cast<QWidget*>(m_delete[1]),
-                             static_cast<QWidget*>(m_doc[1]), static_cast<QWidget*>(m_library[1]),
-                             static_cast<QWidget*>(m_twoChannels), static_cast<QWidget*>(m_copy),
-                             static_cast<QWidget*>(m_draw[1])})
+        for (QWidget* off : std::initializer_list<QWidget*>{m_dc[0], m_dc[1], m_ccf, m_mttfd[1], m_lists[1],
+                                                            m_frames[1], m_add[1], m_delete[1], m_doc[1],
+                                                            m_library[1], m_twoChannels, m_copy, m_draw[1]})
             off->setEnabled(false);
         m_mttfd[0]->setEnabled(rows > 0);
         return rows;
@@ -572,18 +579,13 @@ void CChannelsDlg::UpdateChannelControls()
         const bool selected = m_lists[1]->currentRow() >= 0;
         for (QPushButton* rowButton : {m_dc[1], m_mttfd[1], m_delete[1], m_doc[1], m_library[1]})
             rowButton->setEnabled(selected);
-        for (QWidget* on : {static_cast<QWidget*>(m_lists[1]), static_cast<QWidget*>(m_frames[1]),
-                            static_cast<QWidget*>(m_add[1]), static_cast<QWidget*>(m_copy),
-                            static_cast<QWidget*>(m_draw[1])})
+        for (QWidget* on : std::initializer_list<QWidget*>{m_lists[1], m_frames[1], m_add[1], m_copy, m_draw[1]})
             on->setEnabled(true);
         m_line->setVisible(true);
         return;
     }
-    for (QWidget* off : {static_cast<QWidget*>(m_mttfd[1]), static_cast<QWidget*>(m_dc[1]),
-                         static_cast<QWidget*>(m_add[1]), static_cast<QWidget*>(m_delete[1]),
-                         static_cast<QWidget*>(m_doc[1]), static_cast<QWidget*>(m_library[1]),
-                         static_cast<QWidget*>(m_lists[1]), static_cast<QWidget*>(m_frames[1]),
-                         static_cast<QWidget*>(m_copy), static_cast<QWidget*>(m_draw[1])})
+    for (QWidget* off : std::initializer_list<QWidget*>{m_mttfd[1], m_dc[1], m_add[1], m_delete[1], m_doc[1],
+                                                        m_library[1], m_lists[1], m_frames[1], m_copy, m_draw[1]})
         off->setEnabled(false);
     // With one channel, channel 2 mirrors channel 1.
     m_subsystem->GetRealSecondCanal() = m_subsystem->GetFirstCanal();

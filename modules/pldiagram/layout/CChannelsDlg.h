@@ -10,7 +10,9 @@
 #include <vector>
 
 class CMovrekDoc;
+class QFrame;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -159,6 +161,10 @@ protected:
 
 private:
     void buildControls();
+    QLayout* buildChannelColumn(int list);
+    QLayout* buildChoiceRow();
+    QLayout* buildSubsystemRow();
+    QLayout* buildClosingRow();
     void translateStaticCtrls();
     void setButtonImages();
     void prepareStructure();
@@ -215,7 +221,7 @@ private:
     QImage m_categoryImage;
     QLabel* m_componentFrame = nullptr;
     QLabel* m_linkHint = nullptr;
-    QWidget* m_line = nullptr;
+    QFrame* m_line = nullptr;
     QPushButton* m_ccf = nullptr;
     QPushButton* m_copy = nullptr;
     QRadioButton* m_oneChannel = nullptr;

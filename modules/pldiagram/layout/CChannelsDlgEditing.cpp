@@ -539,8 +539,8 @@ void CChannelsDlg::ShowElementPreview(int list, const CLayoutElement* layoutElem
         drawn.push_back(const_cast<CLayoutElement*>(layoutElement));
         QRect box;
         LayoutMatrixUI::CLayoutBase::GetElementsBoundBox(&drawn, box);
-        m_previewImages[i] =
-            LayoutMatrixUI::ElementBlockList::PreviewImage(*view, QSize(0, 0), LayoutMatrixUI::ElementBlockList::GrownBlock(box), drawn, 0);
+        namespace Blocks = LayoutMatrixUI::ElementBlockList;
+        m_previewImages[i] = Blocks::PreviewImage(*view, QSize(0, 0), Blocks::GrownBlock(box), drawn, 0);
     } else if (const auto* image = dynamic_cast<const CElementImage*>(layoutElement); image && image->GetImage()) {
         m_previewImages[i] = *image->GetImage();
     } else if (CMovrekAppServices* services = PLDiagram::Services()) {
