@@ -3,6 +3,7 @@
 #include "app/dbUserData.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutSafetyRelay.h"
+#include "modules/pldiagram/layout/CDragDropElementDlg.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "plcalc/pages/CElementMTTFdDlg.h"
@@ -77,6 +78,19 @@ TEST_F(ChannelsDlgEditing, DeletingTheOnlyElementOfChannel1MovesChannel2IntoIt)
     EXPECT_EQ(host->prompts().back(), MoreElementsError);
     EXPECT_TRUE(subsystem.GetRealSecondCanal().IsEmpty());
     EXPECT_EQ(choosersShown, 0);
+
+    // Nor does drawing give it any.
+    int drawings = 0;
+    host->modal = [&drawings](QDialog& shown) {
+        drawings += dynamic_cast<CDragDropElementDlg*>(&shown) ? 1 : 0;
+        return int(MsgBox::IDOK);
+    };
+    QPushButton* draw = ctrl<QPushButton>(CChannelsDlg::IDC_DRAW_CH2);
+    ASSERT_TRUE(draw->isEnabled());
+    draw->click();
+    EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(subsystem.GetRealSecondCanal().IsEmpty());
+    EXPECT_TRUE(rows(2).isEmpty());
 }
 
 TEST_F(ChannelsDlgEditing, WithOneChannelDeletingTheOnlyElementMovesNothing)
