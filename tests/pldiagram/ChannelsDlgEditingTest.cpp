@@ -49,15 +49,10 @@ TEST_F(ChannelsDlgEditing, CopyButtonCopiesChannel1)
     EXPECT_EQ(rows(2), rows(1));
 }
 
-// Channel 1 holds only an unlinked relay, so that its row may be deleted.
 TEST_F(ChannelsDlgEditing, DeletingTheOnlyElementOfChannel1MovesChannel2IntoIt)
 {
-    Bloque block;
-    block.SetName(QStringLiteral("BL01"));
-    BElement relay;
-    relay.SetName(QStringLiteral("Relay"));
-    block.AddElement(relay);
-    subsystem.GetFirstCanal().AddBlock(block);
+    // An unlinked relay, so that its row may be deleted.
+    subsystem.GetFirstCanal().AddBlock(blockOf(QStringLiteral("BL01"), {QStringLiteral("Relay")}));
     open(Category3, 0);
     ASSERT_EQ(rows(2), QStringList{QStringLiteral("<...>")});
 
@@ -95,12 +90,7 @@ TEST_F(ChannelsDlgEditing, DeletingTheOnlyElementOfChannel1MovesChannel2IntoIt)
 
 TEST_F(ChannelsDlgEditing, WithOneChannelDeletingTheOnlyElementMovesNothing)
 {
-    Bloque block;
-    block.SetName(QStringLiteral("BL01"));
-    BElement relay;
-    relay.SetName(QStringLiteral("Relay"));
-    block.AddElement(relay);
-    subsystem.GetFirstCanal().AddBlock(block);
+    subsystem.GetFirstCanal().AddBlock(blockOf(QStringLiteral("BL01"), {QStringLiteral("Relay")}));
     g_nChannelsOption = 0;
     open(Category3, 0);
     ASSERT_EQ(rows(2), QStringList{QStringLiteral("Relay")}) << "channel 2 mirrors channel 1";

@@ -75,6 +75,18 @@ protected:
             texts << list(number)->item(row)->text();
         return texts;
     }
+    // A block of that name holding unlinked elements of these names.
+    static PerformanceLevelCalculation::Bloque blockOf(const QString& name, const QStringList& elements)
+    {
+        PerformanceLevelCalculation::Bloque block;
+        block.SetName(name);
+        for (const QString& elementName : elements) {
+            PerformanceLevelCalculation::BElement element;
+            element.SetName(elementName);
+            block.AddElement(element);
+        }
+        return block;
+    }
     static QStringList blockNames(const PerformanceLevelCalculation::SCanal& channel)
     {
         QStringList names;
