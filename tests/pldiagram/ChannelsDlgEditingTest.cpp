@@ -6,10 +6,12 @@
 #include "modules/pldiagram/layout/CDragDropElementDlg.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "plcalc/pages/CElementDCDlg.h"
 #include "plcalc/pages/CElementMTTFdDlg.h"
 #include "plcalc/pages/CSBCCFDlg.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <tuple>
 
@@ -233,6 +235,30 @@ TEST_F(ChannelsDlgEditing, EditedMTTFdReachesTheTwinAndTheFigures)
     EXPECT_EQ(subsystem.GetFirstCanal().GetElements(0).front()->GetMTTFd(), 60.0);
     EXPECT_EQ(subsystem.GetRealSecondCanal().GetElements(0).front()->GetMTTFd(), 60.0);
     EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 60.0"));
+}
+
+TEST_F(ChannelsDlgEditing, DCPageIsTakenOnlyOnOK)
+{
+    open(Category3, 0);
+    ctrl<QPushButton>(CChannelsDlg::IDC_COPY_CH1_TO_CH2)->click();
+    const double before = subsystem.GetFirstCanal().GetElements(0).front()->GetDirectDC();
+    for (const int answer : {int(MsgBox::IDCANCEL), int(MsgBox::IDOK)}) {
+        host->modal = [answer](QDialog& shown) {
+            auto* page = dynamic_cast<CElementDCDlg*>(&shown);
+            if (!page)
+                return int(MsgBox::IDCANCEL);
+            page->show();
+            if (auto* direct = page->findChild<QLineEdit*>(QStringLiteral("1300")))
+                direct->setText(QStringLiteral("90"));
+            page->hide();
+            return answer;
+        };
+        list(1)->setCurrentRow(0);
+        ctrl<QPushButton>(CChannelsDlg::IDC_DC_CH1)->click();
+        const double expected = answer == MsgBox::IDOK ? 90.0 : before;
+        EXPECT_EQ(subsystem.GetFirstCanal().GetElements(0).front()->GetDirectDC(), expected) << answer;
+        EXPECT_EQ(subsystem.GetRealSecondCanal().GetElements(0).front()->GetDirectDC(), expected) << answer;
+    }
 }
 
 TEST_F(ChannelsDlgEditing, CCFPageEditsTheSubsystemsScore)
