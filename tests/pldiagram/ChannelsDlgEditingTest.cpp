@@ -7,6 +7,7 @@
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "plcalc/pages/CElementDCDlg.h"
+#include "plcalc/pages/CElementDocDlg.h"
 #include "plcalc/pages/CElementMTTFdDlg.h"
 #include "plcalc/pages/CSBCCFDlg.h"
 
@@ -235,6 +236,24 @@ TEST_F(ChannelsDlgEditing, EditedMTTFdReachesTheTwinAndTheFigures)
     EXPECT_EQ(subsystem.GetFirstCanal().GetElements(0).front()->GetMTTFd(), 60.0);
     EXPECT_EQ(subsystem.GetRealSecondCanal().GetElements(0).front()->GetMTTFd(), 60.0);
     EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 60.0"));
+}
+
+TEST_F(ChannelsDlgEditing, DocumentationPageRenamesTheElementAndItsTwin)
+{
+    open(Category3, 0);
+    ctrl<QPushButton>(CChannelsDlg::IDC_COPY_CH1_TO_CH2)->click();
+    host->modal = [](QDialog& shown) {
+        auto* page = dynamic_cast<CElementDocDlg*>(&shown);
+        if (!page || !page->GetElement())
+            return int(MsgBox::IDCANCEL);
+        page->GetElement()->SetName(QStringLiteral("Renamed switch"));
+        return int(MsgBox::IDOK);
+    };
+    list(1)->setCurrentRow(0);
+    ctrl<QPushButton>(CChannelsDlg::IDC_DOC_CH1)->click();
+    EXPECT_EQ(rows(1), QStringList{QStringLiteral("3-Renamed switch")});
+    EXPECT_EQ(rows(2), QStringList{QStringLiteral("3-Renamed switch")});
+    EXPECT_EQ(list(1)->currentRow(), 0) << "the row stays selected";
 }
 
 TEST_F(ChannelsDlgEditing, DCPageIsTakenOnlyOnOK)
