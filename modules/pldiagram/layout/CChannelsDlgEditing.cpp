@@ -5,7 +5,6 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutAuxRelay.h"
-#include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLogicBlock.h"
