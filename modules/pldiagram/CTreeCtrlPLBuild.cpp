@@ -154,15 +154,17 @@ void CTreeCtrlPL::FillSafetyFunction(QTreeWidgetItem* node, long safetyFunctionI
         int image;
         int label;
         int (CPLDiagramData::*subsystems)(const FuncDataPLGfx*, std::list<long>&, bool) const;
+        // A subsystem on no layout element is one component: it shows once, with the logic.
+        bool withUnplaced;
     };
-    static constexpr Group groups[] = {{ImageInputGroup, 0, &CPLDiagramData::GetSafetyFunctionInputSBs},
-                                       {ImageLogicGroup, 2, &CPLDiagramData::GetSafetyFunctionLogicSBs},
-                                       {ImageOutputGroup, 1, &CPLDiagramData::GetSafetyFunctionOutputSBs}};
+    static constexpr Group groups[] = {{ImageInputGroup, 0, &CPLDiagramData::GetSafetyFunctionInputSBs, false},
+                                       {ImageLogicGroup, 2, &CPLDiagramData::GetSafetyFunctionLogicSBs, true},
+                                       {ImageOutputGroup, 1, &CPLDiagramData::GetSafetyFunctionOutputSBs, false}};
     for (const Group& group : groups) {
         // Filled before it joins the node, so a refresh of a shown node repaints once.
         QTreeWidgetItem* groupNode = AppendNode(nullptr, m_groupLabels[group.label], group.image, 0);
         std::list<long> ids;
-        (m_model->*group.subsystems)(function, ids, true);
+        (m_model->*group.subsystems)(function, ids, group.withUnplaced);
         for (long id : ids)
             AppendSubsystem(groupNode, id);
         node->addChild(groupNode);
