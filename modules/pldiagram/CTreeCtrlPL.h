@@ -6,6 +6,7 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 
 #include <QColor>
+#include <QDialog>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -17,7 +18,6 @@
 #include <vector>
 
 class CMovrekDoc;
-class QDialog;
 class QMenu;
 namespace RisksAssessmentSpace {
 class CRiskZone;
