@@ -268,3 +268,87 @@ TEST(MenuItemToolTip, ShowsTheItemsTipBesideIt)
 }
 
 } // namespace
+
+namespace {
+
+// Records which node operation a click reached.
+class RecordingTree : public CTreeCtrlPL
+{
+public:
+    QStringList calls;
+    void ShowAccessPointMenu(QTreeWidgetItem* item) override { calls << "ap menu " + item->text(0); }
+    void ShowGroupMenu(QTreeWidgetItem* item, int image) override
+    {
+        calls << QStringLiteral("group menu %1 %2").arg(image).arg(item->text(0));
+    }
+    void ShowSubsystemMenu(QTreeWidgetItem* item) override { calls << "subsystem menu " + item->text(0); }
+    void ShowSafetyFunctionMenu(QTreeWidgetItem* item) override { calls << "function menu " + item->text(0); }
+    void ShowElementMenu(QTreeWidgetItem* item) override { calls << "element menu " + item->text(0); }
+    void OnDblClkAccessPoint(QTreeWidgetItem* item) override { calls << "ap edit " + item->text(0); }
+    void OnDblClkSubsystem(QTreeWidgetItem* item) override { calls << "subsystem edit " + item->text(0); }
+    void OnDblClkSafetyFunction(QTreeWidgetItem* item) override { calls << "function edit " + item->text(0); }
+    void OnDblClkElement(QTreeWidgetItem* item) override { calls << "element edit " + item->text(0); }
+};
+
+class TreeCtrlPLClicks : public TreeCtrlPLFixture
+{
+protected:
+    void SetUp() override
+    {
+        TreeCtrlPLFixture::SetUp();
+        clicked.SetData(document.get(), &model());
+        for (int i = 0; i < document->GetAccessPointsArray().GetCount(); ++i)
+            clicked.InsertAccessPoint(document->GetAccessPointsArray().GetAt(i), nullptr);
+        clicked.ExpandAllItems(nullptr, true);
+        clicked.ExpandAllItems(clicked.topLevelItem(1), true);
+        clicked.resize(500, 1200);
+        clicked.show();
+    }
+
+    QPoint placeOf(const char* text) const
+    {
+        const QTreeWidgetItem* item = clicked.findItems(QLatin1String(text), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        EXPECT_NE(item, nullptr) << text;
+        return item ? clicked.visualItemRect(item).center() : QPoint();
+    }
+
+    void rightClick(const char* text)
+    {
+        const QPoint at = placeOf(text);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, clicked.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(clicked.viewport(), &event);
+    }
+
+    void doubleClick(const char* text) { QTest::mouseDClick(clicked.viewport(), Qt::LeftButton, {}, placeOf(text)); }
+
+    RecordingTree clicked;
+};
+
+TEST_F(TreeCtrlPLClicks, RightAndDoubleClicksReachTheOperationOfTheKind)
+{
+    for (const char* text : {"A07 - Infeed", "01 - Door monitoring", "Output components", "10 - Door sensors",
+                             "02 (11) - Switch B", "Channel 1", "Normal"})
+        rightClick(text);
+    EXPECT_EQ(clicked.calls, QStringList({"ap menu A07 - Infeed", "function menu 01 - Door monitoring",
+                                          QStringLiteral("group menu %1 Output components").arg(Tree::ImageOutputGroup),
+                                          "subsystem menu 10 - Door sensors", "element menu 02 (11) - Switch B"}));
+    EXPECT_EQ(clicked.currentItem()->text(0), QStringLiteral("Normal"));
+
+    clicked.calls.clear();
+    for (const char* text : {"A03 - Outfeed", "03 - Guard lock", "13 - Weak", "05 (31) - Monitor", "Channel 2"})
+        doubleClick(text);
+    EXPECT_EQ(clicked.calls, QStringList({"ap edit A03 - Outfeed", "function edit 03 - Guard lock",
+                                          "subsystem edit 13 - Weak", "element edit 05 (31) - Monitor"}));
+}
+
+TEST_F(TreeCtrlPLClicks, AReadOnlyProjectOpensNoMenuAndNoEditor)
+{
+    dbUserData viewer;
+    viewer.Perfil = 2;
+    host->SetLoggedUser(viewer, true);
+    rightClick("10 - Door sensors");
+    doubleClick("13 - Weak");
+    EXPECT_TRUE(clicked.calls.isEmpty());
+}
+
+} // namespace
