@@ -17,8 +17,8 @@ using namespace PerformanceLevelCalculation;
 
 namespace {
 
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
-const QString PLUi = QStringLiteral("PL_UI");
+const QString TreeMovrekSection = QStringLiteral("MOVREK_UI");
+const QString TreePLSection = QStringLiteral("PL_UI");
 
 } // namespace
 
@@ -42,16 +42,16 @@ CTreeCtrlPL::CTreeCtrlPL(QWidget* parent)
     // The access point shows its open picture while selected.
     m_images[ImageAccessPoint].addPixmap(m_images[ImageAccessPointSelected].pixmap(16, 16), QIcon::Selected);
 
-    m_groupLabels[0] = IAppInterface::TextOf(PLUi, QStringLiteral("LABEL_ICOMP"), QStringLiteral("Input components"));
-    m_groupLabels[1] = IAppInterface::TextOf(PLUi, QStringLiteral("LABEL_OCOMP"), QStringLiteral("Output components"));
-    m_groupLabels[2] = IAppInterface::TextOf(PLUi, QStringLiteral("LABEL_LCOMP"), QStringLiteral("Logic components"));
-    m_channelLabels[0] = PLDiagram::Text(PLUi, QStringLiteral("STR_CH1"), QStringLiteral("Channel 1"));
-    m_channelLabels[1] = PLDiagram::Text(PLUi, QStringLiteral("STR_CH2"), QStringLiteral("Channel 2"));
-    m_channelLabels[2] = PLDiagram::Text(PLUi, QStringLiteral("STR_CHTEST"), QStringLiteral("Test Channel"));
+    m_groupLabels[0] = IAppInterface::TextOf(TreePLSection, QStringLiteral("LABEL_ICOMP"), QStringLiteral("Input components"));
+    m_groupLabels[1] = IAppInterface::TextOf(TreePLSection, QStringLiteral("LABEL_OCOMP"), QStringLiteral("Output components"));
+    m_groupLabels[2] = IAppInterface::TextOf(TreePLSection, QStringLiteral("LABEL_LCOMP"), QStringLiteral("Logic components"));
+    m_channelLabels[0] = PLDiagram::Text(TreePLSection, QStringLiteral("STR_CH1"), QStringLiteral("Channel 1"));
+    m_channelLabels[1] = PLDiagram::Text(TreePLSection, QStringLiteral("STR_CH2"), QStringLiteral("Channel 2"));
+    m_channelLabels[2] = PLDiagram::Text(TreePLSection, QStringLiteral("STR_CHTEST"), QStringLiteral("Test Channel"));
     m_notAssignedLabel = QLatin1Char('<')
-        + IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_NOTASSIGNED"), QStringLiteral("Not Assigned"))
+        + IAppInterface::TextOf(TreeMovrekSection, QStringLiteral("IDC_NOTASSIGNED"), QStringLiteral("Not Assigned"))
         + QLatin1Char('>');
-    m_noMoreMatches = IAppInterface::TextOf(MovrekUi, QStringLiteral("MSG_NOMOREMATCHES"),
+    m_noMoreMatches = IAppInterface::TextOf(TreeMovrekSection, QStringLiteral("MSG_NOMOREMATCHES"),
                                             QStringLiteral("No more matches were found."));
 
     InstallLabelEditor();

@@ -162,6 +162,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // "%02d - %s": the text of the nodes of numbered objects.
+    static QString NumberedText(long number, const QString& name);
+    // "%s - %s": tag and description.
+    static QString AccessPointText(const RisksAssessmentSpace::CRiskZone& point);
     // A node appended under the parent (a root when null) with its kind's picture.
     QTreeWidgetItem* AppendNode(QTreeWidgetItem* parent, const QString& text, int image, qlonglong data);
     void FillSafetyFunction(QTreeWidgetItem* node, long safetyFunctionId, PerformanceLevelCalculation::FuncDataPLGfx* function);

@@ -17,19 +17,8 @@ using RisksAssessmentSpace::CRiskZone;
 
 namespace {
 
-// "%02d - %s"
-QString numbered(long number, const QString& name)
-{
-    return QStringLiteral("%1 - %2").arg(number, 2, 10, QLatin1Char('0')).arg(name);
-}
-
-QString accessPointText(const CRiskZone& point)
-{
-    return QStringLiteral("%1 - %2").arg(point.GetAccessPointTag(), point.GetDescription());
-}
-
 // The description of a measure option, or the stand-in of a measure without one.
-QString optionDescription(int option)
+QString measureOptionText(int option)
 {
     QString text;
     CMovrekAppServices* services = PLDiagram::Services();
@@ -39,31 +28,90 @@ QString optionDescription(int option)
 }
 
 // Keeps the tree from repainting while nodes are taken out and put back.
-class UpdatesOff
+class TreeUpdatesOff
 {
 public:
-    explicit UpdatesOff(QWidget* widget) : m_widget(widget), m_was(widget->updatesEnabled())
+    explicit TreeUpdatesOff(QWidget* widget) : m_widget(widget), m_was(widget->updatesEnabled())
     {
         m_widget->setUpdatesEnabled(false);
     }
-    ~UpdatesOff() { m_widget->setUpdatesEnabled(m_was); }
-    UpdatesOff(const UpdatesOff&) = delete;
-    UpdatesOff& operator=(const UpdatesOff&) = delete;
+    ~TreeUpdatesOff() { m_widget->setUpdatesEnabled(m_was); }
+    TreeUpdatesOff(const TreeUpdatesOff&) = delete;
+    TreeUpdatesOff& operator=(const TreeUpdatesOff&) = delete;
 
 private:
     QWidget* m_widget;
     bool m_was;
 };
 
+// A node that keeps its text, kind and data as plain values: a rebuild makes tens of thousands
+// of nodes, and every value a plain item keeps is an allocation of its own.
+class PLTreeNode : public QTreeWidgetItem
+{
+public:
+    PLTreeNode(const QString& text, int image, qlonglong data, const QIcon& icon)
+        : QTreeWidgetItem(UserType), m_text(text), m_icon(icon), m_image(image), m_data(data)
+    {
+        setFlags(flags() | Qt::ItemIsEditable);
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0) {
+            switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return m_text;
+            case Qt::DecorationRole:
+                return m_icon;
+            case CTreeCtrlPL::ImageRole:
+                return m_image;
+            case Qt::UserRole:
+                return m_data;
+            default:
+                break;
+            }
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+            m_text = value.toString();
+            if (treeWidget())
+                emitDataChanged();
+            return;
+        }
+        if (column == 0 && role == Qt::UserRole) {
+            m_data = value.toLongLong();
+            return;
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    QString m_text;
+    const QIcon& m_icon;
+    int m_image;
+    qlonglong m_data;
+};
+
 } // namespace
+
+QString CTreeCtrlPL::NumberedText(long number, const QString& name)
+{
+    return QStringLiteral("%1 - %2").arg(number, 2, 10, QLatin1Char('0')).arg(name);
+}
+
+QString CTreeCtrlPL::AccessPointText(const CRiskZone& point)
+{
+    return QStringLiteral("%1 - %2").arg(point.GetAccessPointTag(), point.GetDescription());
+}
 
 QTreeWidgetItem* CTreeCtrlPL::AppendNode(QTreeWidgetItem* parent, const QString& text, int image, qlonglong data)
 {
-    auto* item = new QTreeWidgetItem(QStringList(text));
-    item->setData(0, Qt::DecorationRole, m_images[size_t(image)]);
-    item->setData(0, ImageRole, image);
-    item->setData(0, Qt::UserRole, data);
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    auto* item = new PLTreeNode(text, image, data, m_images[size_t(image)]);
     if (parent)
         parent->addChild(item);
     return item;
@@ -97,14 +145,14 @@ QTreeWidgetItem* CTreeCtrlPL::InsertAccessPoint(CRiskZone* accessPoint, const st
         m_accessPointFilter.insert(filter->begin(), filter->end());
     }
     // Built apart from the tree and put in whole: nothing is laid out or painted per node.
-    QTreeWidgetItem* node = AppendNode(nullptr, accessPointText(*accessPoint), ImageAccessPoint, id);
+    QTreeWidgetItem* node = AppendNode(nullptr, AccessPointText(*accessPoint), ImageAccessPoint, id);
     SetItemBold(node, true);
     std::vector<SFPair> functions;
     m_model->GetSafetyFunctionsbyAPId(id, functions);
     for (const auto& [functionId, function] : functions) {
         if (!function || functionId < 1)
             continue;
-        FillSafetyFunction(AppendNode(node, numbered(functionId, function->GetName()), ImageSafetyFunction, functionId),
+        FillSafetyFunction(AppendNode(node, NumberedText(functionId, function->GetName()), ImageSafetyFunction, functionId),
                            functionId, function);
     }
     // Sorted by text among the access points; "<Not Assigned>" stays last.
@@ -128,7 +176,7 @@ QTreeWidgetItem* CTreeCtrlPL::InsertUnassignedSafetyFunctions(const std::vector<
     for (const auto& [functionId, function] : functions)
         if (function && functionId > 0)
             FillSafetyFunction(
-                AppendNode(node, numbered(functionId, function->GetName()), ImageSafetyFunction, functionId),
+                AppendNode(node, NumberedText(functionId, function->GetName()), ImageSafetyFunction, functionId),
                 functionId, function);
     addTopLevelItem(node);
     return node;
@@ -177,7 +225,7 @@ void CTreeCtrlPL::AppendSubsystem(QTreeWidgetItem* group, long subsystemId)
     const SubsistemaPLGfx* subsystem = m_model->GetSBById(subsystemId);
     if (!subsystem)
         return;
-    QTreeWidgetItem* node = AppendNode(group, numbered(subsystemId, subsystem->GetName()), ImageSubsystem, subsystemId);
+    QTreeWidgetItem* node = AppendNode(group, NumberedText(subsystemId, subsystem->GetName()), ImageSubsystem, subsystemId);
     ColourByState(node, subsystem->IsCorrect(), subsystem->HasWarnings());
     if (m_model->IsSharedSB(subsystemId))
         node->setBackground(0, m_sharedBackground);
@@ -257,7 +305,7 @@ void CTreeCtrlPL::AppendMeasures(QTreeWidgetItem* functionNode, long safetyFunct
             task = AppendNode(nullptr, mode->GetDescription(), ImageTask, modeIndex);
             task->setData(0, AccessPointRole, qlonglong(pointId));
             if (point)
-                AppendNode(task, accessPointText(*point), ImageTaskAccessPoint, 0);
+                AppendNode(task, AccessPointText(*point), ImageTaskAccessPoint, 0);
             tasks.push_back(task);
             functionNode->addChild(task);
         }
@@ -270,13 +318,13 @@ void CTreeCtrlPL::AppendMeasures(QTreeWidgetItem* functionNode, long safetyFunct
         QString description;
         if (!services || !services->GetRiskDescByCode(hazard->GetCode(), description) || description.isEmpty())
             description = QStringLiteral("<Unknown hazard>");
-        QTreeWidgetItem* hazardNode = AppendNode(task, numbered(hazardIndex + 1, description), ImageHazard, hazardIndex);
+        QTreeWidgetItem* hazardNode = AppendNode(task, NumberedText(hazardIndex + 1, description), ImageHazard, hazardIndex);
         hazardNode->setData(0, ModeRole, modeIndex);
         hazardNode->setData(0, AccessPointRole, qlonglong(pointId));
 
         if (!measure || !measure->HasOptions())
             continue;
-        QString text = optionDescription(measure->GetOptionAt(0));
+        QString text = measureOptionText(measure->GetOptionAt(0));
         QString references;
         if (point->GetMCRefStrings(measure->GetSFId(), references) > 0)
             text = QStringLiteral("%1 %2").arg(text, references);
@@ -288,7 +336,7 @@ void CTreeCtrlPL::AppendMeasures(QTreeWidgetItem* functionNode, long safetyFunct
             services->GetPLrByCode(measure->GetPLr(), plr);
         SetItemBold(AppendNode(measureNode, QStringLiteral("PLr: %1").arg(plr), ImagePLr, 0), true);
         for (int option = 1; option < measure->GetOptionsCount(); ++option)
-            for (const QString& line : optionDescription(measure->GetOptionAt(option)).split(QStringLiteral("\r\n")))
+            for (const QString& line : measureOptionText(measure->GetOptionAt(option)).split(QStringLiteral("\r\n")))
                 if (!line.isEmpty())
                     SetItemTextColor(AppendNode(measureNode, line, ImageMeasureOption, 0),
                                      QColor::fromRgb(OptionLineColor));
@@ -306,7 +354,7 @@ QTreeWidgetItem* CTreeCtrlPL::RefreshAccessPoint(long accessPointId)
     CRiskZone* point = m_document->GetAccesPointById(int(accessPointId));
     if (!point)
         return nullptr;
-    const UpdatesOff quiet(this);
+    const TreeUpdatesOff quiet(this);
     if (QTreeWidgetItem* node = accessPointId ? FindItemByData(accessPointId, ImageAccessPoint, nullptr) : nullptr)
         DeleteItemAndData(node);
     return InsertAccessPoint(point, nullptr);
@@ -319,7 +367,7 @@ QTreeWidgetItem* CTreeCtrlPL::RefreshSafetyFunction(long safetyFunctionId)
     QTreeWidgetItem* node = FindItemByData(safetyFunctionId, ImageSafetyFunction, nullptr);
     if (!node || ImageOf(node->parent()) != ImageAccessPoint)
         return nullptr;
-    const UpdatesOff quiet(this);
+    const TreeUpdatesOff quiet(this);
     DeleteChildren(node);
     FillSafetyFunction(node, safetyFunctionId, m_model->GetSafetyFunctionById(safetyFunctionId));
     return node;
@@ -333,7 +381,7 @@ void CTreeCtrlPL::RefreshSafetyFunctions(const std::set<long>& safetyFunctionIds
     if (frame)
         frame->SetProgressBar(0);
     m_model->UpdateSetSFNop(safetyFunctionIds);
-    const UpdatesOff quiet(this);
+    const TreeUpdatesOff quiet(this);
     int done = 0;
     for (long id : safetyFunctionIds) {
         RefreshSafetyFunction(id);
@@ -351,7 +399,7 @@ QTreeWidgetItem* CTreeCtrlPL::RefreshSafetyFunctionsUsingSubsystem(long safetyFu
         return nullptr;
     std::set<long> users;
     m_model->GetSafetyFunctionsForSBRef(subsystemId, users);
-    const UpdatesOff quiet(this);
+    const TreeUpdatesOff quiet(this);
     QTreeWidgetItem* asked = nullptr;
     CPLDiagramLayout* layout = PLDiagram::LayoutView();
     for (long id : users) {

@@ -16,10 +16,10 @@ namespace {
 
 // The in-place edit box of the node texts: it starts with the object's own text and hands the
 // result to the tree, which sets the node texts itself; Escape ends it without a result.
-class LabelEditDelegate : public QStyledItemDelegate
+class TreeLabelEditDelegate : public QStyledItemDelegate
 {
 public:
-    explicit LabelEditDelegate(CTreeCtrlPL* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+    explicit TreeLabelEditDelegate(CTreeCtrlPL* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
@@ -49,7 +49,7 @@ private:
 
 void CTreeCtrlPL::InstallLabelEditor()
 {
-    setItemDelegate(new LabelEditDelegate(this));
+    setItemDelegate(new TreeLabelEditDelegate(this));
 }
 
 bool CTreeCtrlPL::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -100,7 +100,7 @@ bool CTreeCtrlPL::SetNodeTexts(int image, long id, const QString& text)
     std::vector<QTreeWidgetItem*> nodes;
     FindItemsByDataAndImage(nodes, qulonglong(id), image);
     for (QTreeWidgetItem* node : nodes)
-        node->setText(0, QStringLiteral("%1 - %2").arg(id, 2, 10, QLatin1Char('0')).arg(text));
+        node->setText(0, NumberedText(id, text));
     return !nodes.empty();
 }
 
@@ -114,7 +114,7 @@ bool CTreeCtrlPL::EndLabelEdit(QTreeWidgetItem* item, const QString* text)
     switch (ImageOf(item)) {
     case ImageSafetyFunction: {
         m_model->GetSafetyFunctionById(id)->SetName(*text);
-        item->setText(0, QStringLiteral("%1 - %2").arg(id, 2, 10, QLatin1Char('0')).arg(*text));
+        item->setText(0, NumberedText(id, *text));
         if (CPLGfxTabbedView* tabbed = PLDiagram::TabbedView())
             if (RiskAssessmentUI::CSFView* functions = tabbed->GetSFView())
                 functions->UpdateSFView();
@@ -136,7 +136,7 @@ bool CTreeCtrlPL::EndLabelEdit(QTreeWidgetItem* item, const QString* text)
             return false;
         RisksAssessmentSpace::CRiskZone* point = m_document->GetAccesPointById(int(id));
         point->SetDescription(*text);
-        item->setText(0, QStringLiteral("%1 - %2").arg(point->GetAccessPointTag(), *text));
+        item->setText(0, AccessPointText(*point));
         break;
     }
     default:

@@ -3,13 +3,13 @@
 // beside filling a plain QTreeWidget with the same texts in the same shape, measured in the
 // same run; exits non-zero when the tree costs more than its bound over that baseline.
 #include "BenchTiming.h"
+#include "PlainTree.h"
 #include "document/CMovrekDoc.h"
 #include "modules/pldiagram/CTreeCtrlPL.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QApplication>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,46 +84,6 @@ bool rebuild(CTreeCtrlPL& tree, CMovrekDoc& project)
     return tree.topLevelItemCount() == AccessPoints;
 }
 
-// Every node's text and child count, in pre-order.
-struct Shape
-{
-    std::vector<QString> texts;
-    std::vector<int> children;
-};
-
-Shape shapeOf(const QTreeWidget& tree)
-{
-    Shape shape;
-    const std::function<void(const QTreeWidgetItem*)> add = [&](const QTreeWidgetItem* item) {
-        shape.texts.push_back(item->text(0));
-        shape.children.push_back(item->childCount());
-        for (int i = 0; i < item->childCount(); ++i)
-            add(item->child(i));
-    };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        add(tree.topLevelItem(i));
-    return shape;
-}
-
-// The same texts in the same shape, built apart and added at once.
-bool fillPlain(QTreeWidget& tree, const Shape& shape, int roots)
-{
-    tree.clear();
-    size_t next = 0;
-    const std::function<QTreeWidgetItem*()> make = [&] {
-        auto* item = new QTreeWidgetItem(QStringList(shape.texts[next]));
-        const int children = shape.children[next++];
-        for (int i = 0; i < children; ++i)
-            item->addChild(make());
-        return item;
-    };
-    QList<QTreeWidgetItem*> top;
-    for (int i = 0; i < roots; ++i)
-        top << make();
-    tree.addTopLevelItems(top);
-    return tree.topLevelItemCount() == roots;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,15 +99,18 @@ int main(int argc, char** argv)
     tree.show();
     if (!rebuild(tree, project))
         return 2;
-    const Shape shape = shapeOf(tree);
+    const PlainTree::Shape shape = PlainTree::shapeOf(tree);
     QTreeWidget plain;
     plain.resize(400, 800);
     plain.show();
 
     const Pair times = medianOf(
         WarmUps, Runs, [&] { return rebuild(tree, project); },
-        [&] { return fillPlain(plain, shape, AccessPoints); });
-    if (shapeOf(tree).texts != shape.texts || shapeOf(plain).texts != shape.texts)
+        [&] {
+            PlainTree::fill(plain, shape, AccessPoints);
+            return plain.topLevelItemCount() == AccessPoints;
+        });
+    if (PlainTree::shapeOf(tree).texts != shape.texts || PlainTree::shapeOf(plain).texts != shape.texts)
         return 2;
 
     std::printf("%d safety functions, %zu nodes\n", Functions, shape.texts.size());
