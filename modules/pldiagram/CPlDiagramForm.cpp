@@ -72,7 +72,7 @@ void CPlDiagramForm::CreatePaneSplitter()
 {
     if (m_splitter)
         return;
-    m_splitter = new CSSplitter(SplitterId, this);
+    m_splitter = new CSSplitter(SplitterId, this, m_profileFolder);
     m_splitter->setGeometry(rect());
     m_splitter->SetHorizontalPanes(m_tree, m_grid);
     m_splitter->show();

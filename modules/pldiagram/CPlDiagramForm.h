@@ -58,6 +58,9 @@ public:
     ~CPlDiagramForm() override;
 
     void SetDocument(CMovrekDoc* document) { m_document = document; }
+    // Where the bar's height is kept: the user's settings unless a folder is set before the
+    // initial update.
+    void SetProfileFolder(const QString& folder) { m_profileFolder = folder; }
     CMovrekDoc* GetDocument() const { return m_document; }
 
     // One-time set-up; does nothing once done.
@@ -109,6 +112,7 @@ private:
     QString DCBand(double percent) const;
 
     CMovrekDoc* m_document = nullptr;
+    QString m_profileFolder;
     CImageList m_accessPointImages;
     CSSplitter* m_splitter = nullptr;
     CustomUICtrls::CComboBoxImg* m_filter = nullptr;

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 
-CSSplitter::CSSplitter(int id, QWidget* parent) : QWidget(parent), m_id(id), m_tracker(new QWidget(this))
+CSSplitter::CSSplitter(int id, QWidget* parent, const QString& profileFolder)
+    : QWidget(parent), m_id(id), m_profileFolder(profileFolder), m_tracker(new QWidget(this))
 {
     setObjectName(QStringLiteral("splitter%1").arg(id));
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Focus is taken by the drag itself, once the window that had it is remembered.
+    setFocusPolicy(Qt::NoFocus);
     // The band is painted from the drag's state with the 3D face colour, over both panes.
     m_tracker->setAutoFillBackground(true);
     m_tracker->setBackgroundRole(QPalette::Button);
@@ -23,7 +25,12 @@ CSSplitter::CSSplitter(int id, QWidget* parent) : QWidget(parent), m_id(id), m_t
 CSSplitter::~CSSplitter()
 {
     if (!m_lowerRect.isEmpty())
-        CSettingsStore().WriteInt(ProfileSection(m_id), ProfileEntry(), quint32(m_lowerRect.height()));
+        Profile().WriteInt(ProfileSection(m_id), ProfileEntry(), quint32(m_lowerRect.height()));
+}
+
+CSettingsStore CSSplitter::Profile() const
+{
+    return CSettingsStore(QStringLiteral("Software\\Qentar\\Qentar"), m_profileFolder);
 }
 
 QString CSSplitter::ProfileSection(int id)
@@ -44,7 +51,7 @@ void CSSplitter::SetHorizontalPanes(QWidget* upper, QWidget* lower)
         if (pane && pane->parentWidget() != this)
             pane->setParent(this);
     SetMinimumPaneHeights(1, 1);
-    const quint32 stored = CSettingsStore().GetInt(ProfileSection(m_id), ProfileEntry(), DefaultLowerHeight);
+    const quint32 stored = Profile().GetInt(ProfileSection(m_id), ProfileEntry(), DefaultLowerHeight);
     // A height no window has is a damaged profile: the default serves instead.
     m_lowerHeight = stored > 100000 ? DefaultLowerHeight : int(stored);
     Place(Clamp(height() - 1 - m_lowerHeight));

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QWidget>
 
+class CSettingsStore;
+
 // A horizontal bar between an upper and a lower pane that the user drags. The lower pane keeps
 // its height when the splitter is resized; the height is kept in the user's profile under the
 // splitter's id, so the next start shows it again. While a drag runs, a band shows where the
@@ -15,7 +17,8 @@ public:
     static constexpr int BarThickness = 3;
     static constexpr int DefaultLowerHeight = 2;
 
-    CSSplitter(int id, QWidget* parent);
+    // The profile is the user's settings unless a folder of settings files is given.
+    CSSplitter(int id, QWidget* parent, const QString& profileFolder = {});
     // Writes the lower pane's height to the profile when the panes were placed.
     ~CSSplitter() override;
 
@@ -44,6 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    CSettingsStore Profile() const;
     // Places bar and panes at the bar position.
     void Place(int y);
     int Clamp(int y) const;
@@ -52,6 +56,7 @@ private:
     void EndDrag();
 
     int m_id;
+    QString m_profileFolder;
     QPointer<QWidget> m_upper;
     QPointer<QWidget> m_lower;
     int m_minUpper = 1;
