@@ -26,6 +26,8 @@ protected:
         form.RebuildTree();
     }
 
+    void TearDown() override { g_pFormObj = nullptr; }
+
     QTreeWidgetItem* node(const QString& text) const
     {
         return tree().findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
@@ -105,6 +107,22 @@ TEST_F(TreeCtrlPLProject, RenamingTheSharedSubsystemRenamesBothNodes)
     ASSERT_TRUE(tree().EndLabelEdit(node("02 - Safety PLC"), &name));
     EXPECT_EQ(tree().findItems("02 - Controller", Qt::MatchExactly | Qt::MatchRecursive).size(), 2);
     EXPECT_EQ(document.GetPLGfxData().GetSBById(PlcSB)->GetName(), name);
+}
+
+TEST_F(TreeCtrlPLProject, SelectsNodesByTheirObjects)
+{
+    g_pFormObj = &form;
+    EXPECT_TRUE(tree().SelectElement(ElementK2, nullptr));
+    EXPECT_EQ(tree().currentItem()->text(0), QStringLiteral("05 (9002) - Contactor K2"));
+    // From a start item: the shared subsystem under the second function.
+    QTreeWidgetItem* emergencyStop = node("02 - Emergency stop");
+    ASSERT_TRUE(tree().SelectSubsystem(PlcSB, emergencyStop));
+    EXPECT_EQ(tree().RefOf(tree().currentItem()), (Tree::NodeRef{Tree::ImageSubsystem, PlcSB, EmergencyStopSF}));
+    EXPECT_TRUE(tree().SelectSafetyFunction(UnassignedSF));
+    EXPECT_EQ(tree().currentItem()->text(0), QStringLiteral("03 - Solution"));
+    EXPECT_FALSE(tree().SelectSafetyFunction(99));
+    EXPECT_FALSE(tree().SelectElement(99, nullptr));
+    EXPECT_EQ(tree().currentItem()->text(0), QStringLiteral("03 - Solution"));
 }
 
 TEST_F(TreeCtrlPLProject, AFilterKeepsOtherAccessPointsOut)
