@@ -119,7 +119,14 @@ QTreeWidgetItem* CTreeCtrlPL::AppendNode(QTreeWidgetItem* parent, const QString&
 
 void CTreeCtrlPL::DeleteChildren(QTreeWidgetItem* node)
 {
-    clearSelection();
+    // A selection inside goes with it, without moving on to a neighbour on the way.
+    for (QTreeWidgetItem* item = currentItem(); item; item = item->parent())
+        if (item->parent() == node) {
+            const QSignalBlocker quiet(this);
+            setCurrentItem(node, 0, QItemSelectionModel::NoUpdate);
+            clearSelection();
+            break;
+        }
     for (QTreeWidgetItem* child : node->takeChildren()) {
         RemoveItemColors(child);
         delete child;

@@ -228,6 +228,21 @@ TEST_F(TreeCtrlPLBuild, RefreshesFunctionsAndThoseSharingASubsystem)
     EXPECT_EQ(node("11 - Logic"), nullptr);
 }
 
+TEST_F(TreeCtrlPLBuild, ARefreshKeepsASelectionOutsideAndDropsOneInside)
+{
+    build();
+    QTreeWidgetItem* feedStop = node("02 - Feed stop");
+    tree.setCurrentItem(feedStop);
+    tree.RefreshSafetyFunction(1);
+    EXPECT_EQ(tree.currentItem(), feedStop);
+    EXPECT_TRUE(feedStop->isSelected());
+
+    tree.setCurrentItem(node("01 (10) - Switch A"));
+    QTreeWidgetItem* function = tree.RefreshSafetyFunction(1);
+    EXPECT_TRUE(tree.selectedItems().isEmpty());
+    EXPECT_EQ(tree.currentItem(), function);
+}
+
 TEST_F(TreeCtrlPLBuild, LocatesNodesAndKeepsThemByValue)
 {
     build();
