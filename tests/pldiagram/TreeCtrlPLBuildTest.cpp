@@ -87,8 +87,7 @@ TEST_F(TreeCtrlPLBuild, ShowsEveryKindOfNode)
 TEST_F(TreeCtrlPLBuild, EmptyProjectsAndProjectsWithoutAccessPoints)
 {
     const std::vector<SFPair> none;
-    tree.SetData(document.get(), &model());
-    build(nullptr);
+    build();
     tree.ClearTree();
     EXPECT_EQ(tree.topLevelItemCount(), 0);
 
@@ -102,9 +101,10 @@ TEST_F(TreeCtrlPLBuild, EmptyProjectsAndProjectsWithoutAccessPoints)
     // Only functions without access point: the red "<Not Assigned>" root alone.
     CMovrekDoc empty;
     empty.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    std::vector<SFPair> orphans;
+    EXPECT_EQ(empty.GetPLGfxData().GetSafetyFunctionsWithoutAP(empty.GetAccessPointsArray(), orphans), 0);
     empty.GetPLGfxData().InsertSFPair(5, GraphicModelTestSupport::safetyFunction(QStringLiteral("Alone"), 'a', 10, {}, 0));
     tree.SetData(&empty, &empty.GetPLGfxData());
-    std::vector<SFPair> orphans;
     empty.GetPLGfxData().GetSafetyFunctionsWithoutAP(empty.GetAccessPointsArray(), orphans);
     QTreeWidgetItem* root = tree.InsertUnassignedSafetyFunctions(orphans);
     ASSERT_EQ(tree.topLevelItemCount(), 1);
