@@ -88,6 +88,50 @@ QTreeWidgetItem* CTreeCtrlX::nextInPreOrder(QTreeWidgetItem* item) const
     return nullptr;
 }
 
+QTreeWidgetItem* CTreeCtrlX::previousInPreOrder(QTreeWidgetItem* item) const
+{
+    QTreeWidgetItem* parent = item->parent();
+    const int previous = (parent ? parent->indexOfChild(item) : indexOfTopLevelItem(item)) - 1;
+    if (previous < 0)
+        return parent;
+    return lastInSubtree(parent ? parent->child(previous) : topLevelItem(previous));
+}
+
+QTreeWidgetItem* CTreeCtrlX::lastInSubtree(QTreeWidgetItem* item)
+{
+    while (item && item->childCount() > 0)
+        item = item->child(item->childCount() - 1);
+    return item;
+}
+
+QTreeWidgetItem* CTreeCtrlX::FindItemByText(const QString& text, bool matchCase, bool wholeWord, bool down) const
+{
+    const QString wanted = matchCase ? text : text.toUpper();
+    const auto matches = [&](const QTreeWidgetItem* item) {
+        const QString itemText = matchCase ? item->text(0) : item->text(0).toUpper();
+        return wholeWord ? itemText == wanted : itemText.contains(wanted);
+    };
+    const auto firstLine = [&] { return down ? topLevelItem(0) : lastInSubtree(topLevelItem(topLevelItemCount() - 1)); };
+    const auto step = [&](QTreeWidgetItem* item) { return down ? nextInPreOrder(item) : previousInPreOrder(item); };
+
+    QTreeWidgetItem* selected = selectedItems().value(0);
+    bool wrapped = false;
+    for (QTreeWidgetItem* item = selected ? step(selected) : firstLine();; item = step(item)) {
+        if (!item) {
+            if (!selected || wrapped)
+                return nullptr;
+            wrapped = true;
+            item = firstLine();
+            if (!item)
+                return nullptr;
+        }
+        if (item == selected)
+            return nullptr;
+        if (matches(item))
+            return item;
+    }
+}
+
 int CTreeCtrlX::FindItemsByDataAndImage(std::vector<QTreeWidgetItem*>& found, qulonglong data, int image,
                                         QTreeWidgetItem* start) const
 {

@@ -39,15 +39,24 @@ public:
     int FindItemsByDataAndImage(std::vector<QTreeWidgetItem*>& found, qulonglong data, int image,
                                 QTreeWidgetItem* start = nullptr) const;
 
+    // The next node after the selection (from the first or last node without one), in display
+    // order down or up, going round once, whose text holds the text (equals it with wholeWord);
+    // null when none but perhaps the selection does.
+    QTreeWidgetItem* FindItemByText(const QString& text, bool matchCase, bool wholeWord, bool down) const;
+
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The first child, else the next sibling of the item or of its nearest ancestor that has
     // one; null at the end of the tree.
     QTreeWidgetItem* nextInPreOrder(QTreeWidgetItem* item) const;
+    // The previous sibling's last descendant, else the parent; null before the first item.
+    QTreeWidgetItem* previousInPreOrder(QTreeWidgetItem* item) const;
+    static QTreeWidgetItem* lastInSubtree(QTreeWidgetItem* item);
+    // The colour entries of the item and its descendants dropped.
+    void forgetColors(const QTreeWidgetItem* item);
 
 private:
     Color_Font& entryOf(const QTreeWidgetItem* item);
-    void forgetColors(const QTreeWidgetItem* item);
 
     std::unordered_map<const QTreeWidgetItem*, Color_Font> m_colors;
     // A font that sets only the weight, so it applies over whatever font the row is drawn in;

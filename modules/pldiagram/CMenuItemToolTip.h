@@ -28,8 +28,12 @@ public:
     void SetToolTipMap(const std::map<int, QString>* map) { m_map = map; }
     // Follows the menu's highlighted item (QMenu::hovered); the menu closing hides the tip.
     void Watch(QMenu* menu);
+    // The item's tooltip beside it when the map has one (a command id is an action's data);
+    // a submenu entry hides the tip and becomes the highlighted submenu.
     void OnMenuSelect(QMenu* menu, QAction* action);
     void Hide();
+    // The position of the last submenu entry highlighted; -1 before any.
+    int GetHighlightedSubmenu() const { return m_highlightedSubmenu; }
 
     bool IsShown() const { return m_shown; }
     QPoint ShownAt() const { return m_shownAt; }
@@ -39,6 +43,7 @@ private:
     QPointer<QWidget> m_owner;
     const std::map<int, QString>* m_map = nullptr;
     QString m_defaultText = QStringLiteral("Tree Menu");
+    int m_highlightedSubmenu = -1;
     bool m_shown = false;
     QPoint m_shownAt;
     QString m_shownText;

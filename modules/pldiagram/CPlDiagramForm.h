@@ -7,11 +7,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <set>
 
 class CMovrekDoc;
-class CMFCPropertyGridProperty;
+class CMFCPropertyGridPropertyColor;
 class CPLPropertyGrid;
 class CSSplitter;
 class CTreeCtrlPL;
@@ -19,6 +20,7 @@ class QPushButton;
 class QTreeWidgetItem;
 namespace CustomUICtrls {
 class CComboBoxImg;
+class CMFCPropertyGridProperty;
 }
 
 // What a show operation of the property grid found: the shown object is correct, it has
@@ -43,11 +45,22 @@ public:
     static constexpr int TreeId = 1140;
     static constexpr int SplitterId = 1153;
     static constexpr int PropertyGridId = 3118;
+    // The ESS device editor's message: lParam a subsystem id to select in the tree.
+    static constexpr int SelectSubsystemMessage = CViewMessage::WM_APP + 100;
+    static constexpr int EditCopyCommand = 57634;
+    // The grid's groups in their order, and the rows of each.
+    enum GridGroup { SafetyFunctionGroup, SubsystemGroup, ElementGroup };
+    enum SafetyFunctionRow { SFPLr, SFPL, SFPFh, SFNop };
+    enum SubsystemRow { SBPL, SBPFh, SBCategory, SBMTTFd, SBDCAvg, SBCCF };
+    enum ElementRow { ELMTTFd, ELDC, ELNop, ELT10d, ELB10d };
 
     explicit CPlDiagramForm(QWidget* parent = nullptr);
     ~CPlDiagramForm() override;
 
     void SetDocument(CMovrekDoc* document) { m_document = document; }
+    // Where the bar's height is kept: the user's settings unless a folder is set before the
+    // initial update.
+    void SetProfileFolder(const QString& folder) { m_profileFolder = folder; }
     CMovrekDoc* GetDocument() const { return m_document; }
 
     // One-time set-up; does nothing once done.
@@ -77,6 +90,11 @@ public:
     CustomUICtrls::CComboBoxImg* GetFilterCombo() const { return m_filter; }
     QPushButton* GetFindButton() const { return m_findButton; }
     CSSplitter* GetSplitter() const { return m_splitter; }
+    CustomUICtrls::CMFCPropertyGridProperty* GetGroup(GridGroup group) const;
+    // A row of a group; null before the grid is built.
+    CMFCPropertyGridPropertyColor* GetRow(GridGroup group, int row) const;
+    // The level text of the key as loaded (its English default before).
+    QString LevelText(const QString& key) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -84,18 +102,23 @@ protected:
 
 private:
     void CreatePaneSplitter();
+    void LayOutControls();
+    static bool IsLayoutCommand(int command);
     // The colour of a tree node from the results of its object and of the object below it.
     void ColourNode(QTreeWidgetItem* node, const PLCheckResult& own, const PLCheckResult& below) const;
+    // Every row of the group shows "-" in the colour.
+    void ResetGroup(GridGroup group, const QColor& colour);
+    QString MTTFdBand(double years) const;
+    QString DCBand(double percent) const;
 
     CMovrekDoc* m_document = nullptr;
+    QString m_profileFolder;
     CImageList m_accessPointImages;
     CSSplitter* m_splitter = nullptr;
     CustomUICtrls::CComboBoxImg* m_filter = nullptr;
     CTreeCtrlPL* m_tree = nullptr;
     CPLPropertyGrid* m_grid = nullptr;
-    CMFCPropertyGridProperty* m_safetyFunctionGroup = nullptr;
-    CMFCPropertyGridProperty* m_subsystemGroup = nullptr;
-    CMFCPropertyGridProperty* m_elementGroup = nullptr;
+    CustomUICtrls::CMFCPropertyGridProperty* m_groups[3] = {};
     // The level texts of the value captions, by their key.
     std::map<QString, QString> m_levelTexts;
     QString m_filterAllText;

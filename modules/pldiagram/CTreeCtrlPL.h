@@ -6,6 +6,8 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 
 #include <QColor>
+#include <QDialog>
+#include <QIcon>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -16,7 +18,6 @@
 #include <vector>
 
 class CMovrekDoc;
-class QDialog;
 class QMenu;
 namespace RisksAssessmentSpace {
 class CRiskZone;
@@ -115,10 +116,21 @@ public:
     void ShowFindings(const QTreeWidgetItem* node, const std::vector<SBError>& findings) const;
 
     // ---- find, driven by the modeless find dialog the form opens
+    // Opens the find-only dialog, searching down from g_strFindText, or raises the open one.
+    void OpenFindDialog();
     QDialog* GetFindDialog() const { return m_findDialog; }
+    // The tree answers the dialog's requests until it closes.
     void SetFindDialog(QDialog* dialog);
     // Searches from the selection on; false (after the message) when nothing matched.
     bool FindNext(const QString& text, bool down, bool matchCase, bool wholeWord);
+
+    // ---- in-place editing of node texts
+    // The text the edit box starts with (the object's own name or description); false, and
+    // no editing, for nodes without an editable object or while the project may not change.
+    bool BeginLabelEdit(const QTreeWidgetItem* item, QString& text) const;
+    // The edited text, or null when the edit was cancelled; the tree sets the node texts
+    // itself. True when the object took the text.
+    bool EndLabelEdit(QTreeWidgetItem* item, const QString* text);
 
     // ---- node operations, in their binding order
     virtual void OnSelectElementNode(QTreeWidgetItem* item);
@@ -144,15 +156,35 @@ public:
     CMenuItemToolTip& GetMenuToolTip() { return m_menuToolTip; }
 
 protected:
-    bool event(QEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    friend class CTreeCtrlPLBuilder;
+    // "%02d - %s": the text of the nodes of numbered objects.
+    static QString NumberedText(long number, const QString& name);
+    // "%s - %s": tag and description.
+    static QString AccessPointText(const RisksAssessmentSpace::CRiskZone& point);
+    // A node appended under the parent (a root when null) with its kind's picture.
+    QTreeWidgetItem* AppendNode(QTreeWidgetItem* parent, const QString& text, int image, qlonglong data);
+    void FillSafetyFunction(QTreeWidgetItem* node, long safetyFunctionId, PerformanceLevelCalculation::FuncDataPLGfx* function);
+    void AppendSubsystem(QTreeWidgetItem* group, long subsystemId);
+    void AppendChannel(QTreeWidgetItem* subsystemNode, const PerformanceLevelCalculation::SubsistemaPLGfx& subsystem,
+                       int label, int channel);
+    void AppendMeasures(QTreeWidgetItem* functionNode, long safetyFunctionId);
+    void DeleteChildren(QTreeWidgetItem* node);
+    void ColourByState(QTreeWidgetItem* node, int correct, int warnings);
+    void OnSelChanged(QTreeWidgetItem* item);
+    // The verification findings of the node's object; false for a node without one.
+    bool VerifyNode(const QTreeWidgetItem* node, std::vector<SBError>& findings) const;
+    // Runs the verification of the node into the PL error log.
+    void ShowNodeFindings(QTreeWidgetItem* node);
+    void InstallLabelEditor();
+    long SafetyFunctionIdAbove(const QTreeWidgetItem* item) const;
+    bool SetNodeTexts(int image, long id, const QString& text);
 
+    std::vector<QIcon> m_images;
     CMovrekDoc* m_document = nullptr;
     PerformanceLevelCalculation::CPLDiagramData* m_model = nullptr;
     std::set<long> m_accessPointFilter;
@@ -164,5 +196,4 @@ private:
     QString m_noMoreMatches;
     QPointer<QDialog> m_findDialog;
     CMenuItemToolTip m_menuToolTip;
-    int m_highlightedSubmenu = -1;
 };

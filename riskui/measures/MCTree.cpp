@@ -59,22 +59,6 @@ QString hazardText(const QString& tag, int code, const RiskData& hazard)
     return tag % QLatin1String(" - ") % hazard.GetDescription();
 }
 
-QTreeWidgetItem* nextSibling(const QTreeWidget& tree, QTreeWidgetItem* item)
-{
-    QTreeWidgetItem* parent = item->parent();
-    const int next = (parent ? parent->indexOfChild(item) : tree.indexOfTopLevelItem(item)) + 1;
-    return parent ? parent->child(next) : tree.topLevelItem(next);
-}
-
-QTreeWidgetItem* previousSibling(const QTreeWidget& tree, QTreeWidgetItem* item)
-{
-    QTreeWidgetItem* parent = item->parent();
-    const int previous = (parent ? parent->indexOfChild(item) : tree.indexOfTopLevelItem(item)) - 1;
-    if (previous < 0)
-        return nullptr;
-    return parent ? parent->child(previous) : tree.topLevelItem(previous);
-}
-
 // A node that keeps its text, font, kind, data and index as plain values: a tree of the whole
 // project holds tens of thousands of nodes, and each value kept by the node itself is an
 // allocation fewer when the tree is filled.
@@ -662,65 +646,29 @@ bool MCTree::deleteNodes(const std::vector<QTreeWidgetItem*>& nodes)
 
 QTreeWidgetItem* MCTree::GetNextLineItem(QTreeWidgetItem* item) const
 {
-    if (!item)
-        return nullptr;
-    if (item->childCount() > 0)
-        return item->child(0);
-    for (; item; item = item->parent())
-        if (QTreeWidgetItem* next = nextSibling(*this, item))
-            return next;
-    return nullptr;
+    return item ? nextInPreOrder(item) : nullptr;
 }
 
 QTreeWidgetItem* MCTree::GetPrevLineItem(QTreeWidgetItem* item) const
 {
-    if (!item)
-        return nullptr;
-    if (QTreeWidgetItem* previous = previousSibling(*this, item))
-        return GetLastLineItemInSubTree(previous);
-    return item->parent();
+    return item ? previousInPreOrder(item) : nullptr;
 }
 
 QTreeWidgetItem* MCTree::GetLastLineItemInSubTree(QTreeWidgetItem* item)
 {
-    while (item && item->childCount() > 0)
-        item = item->child(item->childCount() - 1);
-    return item;
+    return lastInSubtree(item);
 }
 
 bool MCTree::FindOnTree(const QString& text, bool matchCase, bool wholeWord, bool down)
 {
-    const QString wanted = matchCase ? text : text.toUpper();
-    const auto matches = [&](const QTreeWidgetItem* item) {
-        const QString itemText = matchCase ? item->text(0) : item->text(0).toUpper();
-        return wholeWord ? itemText == wanted : itemText.contains(wanted);
-    };
-    const auto firstLine = [&] {
-        return down ? topLevelItem(0) : GetLastLineItemInSubTree(topLevelItem(topLevelItemCount() - 1));
-    };
-    const auto step = [&](QTreeWidgetItem* item) { return down ? GetNextLineItem(item) : GetPrevLineItem(item); };
-
-    QTreeWidgetItem* selected = selectedItems().value(0);
-    bool wrapped = false;
-    for (QTreeWidgetItem* item = selected ? step(selected) : firstLine();; item = step(item)) {
-        if (!item) {
-            if (!selected || wrapped)
-                return false;
-            wrapped = true;
-            item = firstLine();
-            if (!item)
-                return false;
-        }
-        if (item == selected)
-            return false;
-        if (matches(item)) {
-            m_selectingFromFind = true;
-            scrollToItem(item);
-            setCurrentItem(item);
-            m_selectingFromFind = false;
-            return true;
-        }
-    }
+    QTreeWidgetItem* found = FindItemByText(text, matchCase, wholeWord, down);
+    if (!found)
+        return false;
+    m_selectingFromFind = true;
+    scrollToItem(found);
+    setCurrentItem(found);
+    m_selectingFromFind = false;
+    return true;
 }
 
 // ---------------------------------------------------------------- clicks

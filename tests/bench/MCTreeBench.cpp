@@ -10,6 +10,7 @@
 #include "BenchServices.h"
 #include "BenchTiming.h"
 #include "DocumentTestHost.h"
+#include "PlainTree.h"
 #include "riskui/measures/CMCTreePane.h"
 #include "riskui/measures/MCTree.h"
 
@@ -24,42 +25,9 @@ namespace {
 constexpr int Runs = 11;
 constexpr double PopulateBound = 3.0; // the pane's tree over the plain tree
 
-// How many children each node has, in pre-order.
-std::vector<int> shapeOf(const QTreeWidget& tree)
-{
-    std::vector<int> shape;
-    const std::function<void(const QTreeWidgetItem*)> add = [&](const QTreeWidgetItem* item) {
-        shape.push_back(item->childCount());
-        for (int i = 0; i < item->childCount(); ++i)
-            add(item->child(i));
-    };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        add(tree.topLevelItem(i));
-    return shape;
-}
-
-// The same shape of nodes, each with one fixed text, built apart and added at once.
-void fillPlain(QTreeWidget& tree, const std::vector<int>& shape, int roots)
-{
-    tree.clear();
-    const QStringList text{QStringLiteral("Node text of a usual length")};
-    size_t next = 0;
-    const std::function<QTreeWidgetItem*()> make = [&] {
-        auto* item = new QTreeWidgetItem(text);
-        const int children = shape[next++];
-        for (int i = 0; i < children; ++i)
-            item->addChild(make());
-        return item;
-    };
-    QList<QTreeWidgetItem*> top;
-    for (int i = 0; i < roots; ++i)
-        top << make();
-    tree.addTopLevelItems(top);
-}
-
 int countNodes(const QTreeWidget& tree)
 {
-    return int(shapeOf(tree).size());
+    return int(PlainTree::shapeOf(tree).size());
 }
 
 } // namespace
@@ -75,7 +43,7 @@ int main(int argc, char** argv)
     pane.SetDocument(&project);
     pane.PopulateTree();
     const RiskAssessmentUI::MCTree& tree = *pane.GetTree();
-    const std::vector<int> shape = shapeOf(tree);
+    const PlainTree::Shape shape = PlainTree::shapeOf(tree);
     const int nodes = int(shape.size());
     const int roots = tree.topLevelItemCount();
     if (roots != BenchProject::SmallProject) {
@@ -83,9 +51,13 @@ int main(int argc, char** argv)
         return 2;
     }
     QTreeWidget plain;
+    const QString fixedText = QStringLiteral("Node text of a usual length");
     const Pair populate = bestOf(
         Runs, [&] { pane.PopulateTree(); return tree.topLevelItemCount() == roots; },
-        [&] { fillPlain(plain, shape, roots); return plain.topLevelItemCount() == roots; });
+        [&] {
+            PlainTree::fill(plain, shape, roots, &fixedText);
+            return plain.topLevelItemCount() == roots;
+        });
     if (countNodes(tree) != nodes || countNodes(plain) != nodes)
         return 2;
 

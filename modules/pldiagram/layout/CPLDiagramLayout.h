@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/CIdRefList.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "plcalc/SBError.h"
 #include "reports/workbooks/ReqMatrix.h"
