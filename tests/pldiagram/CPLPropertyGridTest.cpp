@@ -214,3 +214,53 @@ TEST_F(PropertyGridTest, TheErrorIconIsDrawnOnlyOnARedValue)
 }
 
 } // namespace
+
+namespace {
+
+// The host's lookup as a German language database answers it: a few keys of the grid's.
+int germanGridTexts(const QString* section, const QString* key, QString* text)
+{
+    static const std::map<QString, QString> known{{QStringLiteral("TXT_SB"), QStringLiteral("Teilsystem")},
+                                                  {QStringLiteral("MTTFD_HIGH"), QStringLiteral("Hoch")},
+                                                  {QStringLiteral("COL_VAL"), QStringLiteral("Wert")}};
+    const auto found = known.find(*key);
+    if (*section != QLatin1String("PL_UI") || found == known.end())
+        return 0;
+    *text = found->second;
+    return 1;
+}
+
+// The lookup is the host's from before the form's initial update.
+struct GermanLookup
+{
+    GermanLookup() { g_pfnUIGetCtrlText = germanGridTexts; }
+    ~GermanLookup() { g_pfnUIGetCtrlText = nullptr; }
+};
+
+struct TranslatedGridTest : ::testing::Test
+{
+    GermanLookup lookup;
+    PLDiagramFormSetup project;
+};
+
+// Texts the database has replace the defaults, the others keep theirs; a column caption it
+// lacks stays empty.
+TEST_F(TranslatedGridTest, CaptionsAndLevelTextsComeFromTheHostWhereItHasThem)
+{
+    CPlDiagramForm& form = *project.form;
+    EXPECT_EQ(form.GetGroup(CPlDiagramForm::SubsystemGroup)->GetName(), QStringLiteral("Teilsystem"));
+    EXPECT_EQ(form.GetGroup(CPlDiagramForm::ElementGroup)->GetName(), QStringLiteral("Element"));
+    EXPECT_EQ(form.GetPropertyGrid()->headerItem()->text(0), QString());
+    EXPECT_EQ(form.GetPropertyGrid()->headerItem()->text(1), QStringLiteral("Wert"));
+    EXPECT_EQ(form.LevelText(QStringLiteral("MTTFD_HIGH")), QStringLiteral("Hoch"));
+    EXPECT_EQ(form.LevelText(QStringLiteral("MTTFD_MEDIUM")), QStringLiteral("Medium"));
+
+    project.model().GetSBById(ContactorsSB)->SetCategory(Category4);
+    project.model().GetSBById(ContactorsSB)->SetMTTFdFrom(MTTFdDirect);
+    project.model().GetSBById(ContactorsSB)->SetDirectMTTFd(25);
+    form.ShowSubsystemProperties(nullptr, ContactorsSB);
+    EXPECT_EQ(form.GetRow(CPlDiagramForm::SubsystemGroup, CPlDiagramForm::SBMTTFd)->GetValue().toString(),
+              QStringLiteral("25 (MTTF < 30 Hoch)"));
+}
+
+} // namespace

@@ -13,9 +13,9 @@
 
 // The PL diagram form over the test project, set up as the tab sets it up, its bar's height
 // kept in a folder of the test.
-struct PLDiagramFormTest : ::testing::Test
+struct PLDiagramFormSetup
 {
-    PLDiagramFormTest()
+    PLDiagramFormSetup()
     {
         PLDiagramProject::Fill(document);
         form = std::make_unique<CPlDiagramForm>();
@@ -25,7 +25,7 @@ struct PLDiagramFormTest : ::testing::Test
         form->OnInitialUpdate();
         g_pFormObj = form.get();
     }
-    ~PLDiagramFormTest() override { g_pFormObj = nullptr; }
+    ~PLDiagramFormSetup() { g_pFormObj = nullptr; }
 
     PerformanceLevelCalculation::CPLDiagramData& model() { return document.GetPLGfxData(); }
 
@@ -34,4 +34,8 @@ struct PLDiagramFormTest : ::testing::Test
     CMovrekDoc document{&clock};
     QTemporaryDir profile;
     std::unique_ptr<CPlDiagramForm> form;
+};
+
+struct PLDiagramFormTest : ::testing::Test, PLDiagramFormSetup
+{
 };
