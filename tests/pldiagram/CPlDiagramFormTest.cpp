@@ -1,0 +1,138 @@
+#include "PLDiagramFormFixture.h"
+
+#include "app/CViewMessage.h"
+#include "controls/CComboBoxImg.h"
+#include "controls/grid/CTableCtrlFindReplaceDialog.h"
+#include "modules/pldiagram/CPLPropertyGrid.h"
+#include "modules/pldiagram/CSSplitter.h"
+#include "modules/pldiagram/CTreeCtrlPL.h"
+#include "riskdata/CRiskZone.h"
+
+#include <QPushButton>
+
+using namespace PLDiagramProject;
+
+namespace {
+
+struct FilterItem
+{
+    QString text;
+    qintptr data;
+    int image;
+    bool operator==(const FilterItem&) const = default;
+};
+
+std::vector<FilterItem> itemsOf(const CustomUICtrls::CComboBoxImg& combo)
+{
+    std::vector<FilterItem> items;
+    for (int index = 0; index < combo.GetCount(); ++index)
+        items.push_back({combo.itemText(index), combo.GetItemData(index), combo.GetItemImage(index)});
+    return items;
+}
+
+void PrintTo(const FilterItem& item, std::ostream* out)
+{
+    *out << item.text.toStdString() << " / " << item.data << " / " << item.image;
+}
+
+} // namespace
+
+// Press (7) is listed before Cell (3) in the project; the filter goes by id.
+TEST_F(PLDiagramFormTest, TheFilterListsTheAccessPointsByAscendingIdAfterItsFirstItem)
+{
+    form->OnUpdate(nullptr, 0, nullptr);
+    const std::vector<FilterItem> expected{{QStringLiteral("<View All>"), -1, -1},
+                                           {QStringLiteral("A03 - Cell"), CellId, 0},
+                                           {QStringLiteral("A07 - Press"), PressId, 1}};
+    EXPECT_EQ(itemsOf(*form->GetFilterCombo()), expected);
+    EXPECT_EQ(form->GetFilterCombo()->GetCurSel(), 0);
+
+    // A point removed from the project leaves the list with the next fill.
+    document.GetAccessPointsArray().RemoveAt(0);
+    form->FillAccessPointFilter();
+    EXPECT_EQ(itemsOf(*form->GetFilterCombo()), (std::vector<FilterItem>{expected[0], {QStringLiteral("A03 - Cell"), CellId, 0}}));
+}
+
+// An update the form sent itself refreshes only the filter; the program's update, delivered
+// as its message, rebuilds the tree too.
+TEST_F(PLDiagramFormTest, AnUpdateFromTheFormItselfRefreshesOnlyTheFilter)
+{
+    form->OnUpdate(form.get(), 0, nullptr);
+    EXPECT_EQ(form->GetTree()->GetDocument(), nullptr) << "no rebuild";
+    EXPECT_EQ(form->GetFilterCombo()->GetCount(), 3);
+
+    CViewMessage::Send(form.get(), CViewMessage::UpdateView, nullptr, 1);
+    EXPECT_EQ(form->GetTree()->GetDocument(), &document);
+    EXPECT_EQ(form->GetTree()->GetModel(), &model());
+}
+
+TEST_F(PLDiagramFormTest, NothingIsFilledBeforeTheInitialUpdateOrRebuiltWithoutAccessPoints)
+{
+    CPlDiagramForm fresh;
+    fresh.SetDocument(&document);
+    fresh.OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(fresh.GetFilterCombo()->GetCount(), 0);
+
+    document.GetAccessPointsArray().RemoveAt(1);
+    document.GetAccessPointsArray().RemoveAt(0);
+    form->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(form->GetTree()->GetDocument(), nullptr) << "the tree keeps what it showed";
+    EXPECT_EQ(itemsOf(*form->GetFilterCombo()), (std::vector<FilterItem>{{QStringLiteral("<View All>"), -1, -1}}));
+}
+
+// The find button needs a safety function; the filter and the tree need an access point.
+TEST_F(PLDiagramFormTest, ControlsAreEnabledByWhatTheProjectHolds)
+{
+    struct Case
+    {
+        const char* name;
+        bool functions;
+        bool points;
+    };
+    for (const Case& c : {Case{"both", true, true}, Case{"no function", false, true}, Case{"nothing", false, false}}) {
+        PLDiagramProject::Fill(document);
+        if (!c.functions)
+            model().GetSafetyFunctionMap().clear();
+        if (!c.points)
+            while (document.GetAccessPointCount() > 0)
+                document.GetAccessPointsArray().RemoveAt(0);
+        form->UpdateControls();
+        EXPECT_EQ(form->GetFindButton()->isEnabled(), c.functions) << c.name;
+        EXPECT_EQ(form->GetFilterCombo()->isEnabled(), c.points) << c.name;
+        EXPECT_EQ(form->GetTree()->isEnabled(), c.points) << c.name;
+    }
+}
+
+// The find button opens one modeless find-only dialog for the tree, searching down from the
+// last text; a second press brings up the same dialog.
+TEST_F(PLDiagramFormTest, FindOpensOneModelessDialogForTheTree)
+{
+    g_strFindText = QStringLiteral("Guard");
+    form->GetFindButton()->click();
+    auto* dialog = qobject_cast<CustomUICtrls::CTableCtrlFindReplaceDialog*>(form->GetTree()->GetFindDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(dialog->GetFindString(), QStringLiteral("Guard"));
+    EXPECT_TRUE(dialog->SearchDown());
+
+    CViewMessage::SendCommand(form.get(), CPlDiagramForm::FindButtonId);
+    EXPECT_EQ(form->GetTree()->GetFindDialog(), dialog);
+    delete dialog;
+    g_strFindText.clear();
+}
+
+TEST_F(PLDiagramFormTest, TheInitialUpdateRunsOnceAndTheBarStartsAboveATwoPixelGrid)
+{
+    ASSERT_NE(form->GetSplitter(), nullptr);
+    EXPECT_EQ(form->GetTree()->parentWidget(), form->GetSplitter());
+    EXPECT_EQ(form->GetPropertyGrid()->parentWidget(), form->GetSplitter());
+    form->show();
+    EXPECT_EQ(form->GetPropertyGrid()->height(), 2);
+    EXPECT_EQ(form->GetSplitter()->geometry().bottom(), form->height() - 1);
+    EXPECT_GT(form->GetSplitter()->y(), form->GetFilterCombo()->geometry().bottom());
+
+    CSSplitter* splitter = form->GetSplitter();
+    form->OnInitialUpdate();
+    EXPECT_EQ(form->GetSplitter(), splitter);
+    EXPECT_EQ(form->GetPropertyGrid()->topLevelItemCount(), 3);
+}
