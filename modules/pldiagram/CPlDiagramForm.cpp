@@ -2,7 +2,6 @@
 
 #include "app/CMovrekAppServices.h"
 #include "controls/CComboBoxImg.h"
-#include "controls/grid/CTableCtrlFindReplaceDialog.h"
 #include "document/CMovrekDoc.h"
 #include "modules/pldiagram/CPLPropertyGrid.h"
 #include "modules/pldiagram/CSSplitter.h"
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 
-using CustomUICtrls::CTableCtrlFindReplaceDialog;
 
 namespace {
 
@@ -181,14 +179,7 @@ void CPlDiagramForm::UpdateControls()
 
 void CPlDiagramForm::OnFind()
 {
-    if (QDialog* open = m_tree->GetFindDialog()) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    auto* dialog = new CTableCtrlFindReplaceDialog(m_tree);
-    m_tree->SetFindDialog(dialog);
-    dialog->Create(true, g_strFindText, QString(), CTableCtrlFindReplaceDialog::FR_DOWN, m_tree);
+    m_tree->OpenFindDialog();
 }
 
 void CPlDiagramForm::OnLayoutCommand(int command)

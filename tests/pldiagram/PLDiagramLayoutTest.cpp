@@ -24,7 +24,7 @@ namespace {
 
 using namespace LayoutMatrixSpace;
 
-constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb PictureRed = qRgb(255, 0, 0);
 constexpr QRgb AlertGrey = qRgb(60, 60, 60);
 
 QImage filled(QRgb colour)
@@ -44,11 +44,11 @@ using PLDiagramLayoutView = PLDiagramLayoutScene;
 TEST_F(PLDiagramLayoutView, DrawsElementsWithoutPLDataInGrey)
 {
     for (CLayoutTypedElement* element : std::initializer_list<CLayoutTypedElement*>{input, output, reset})
-        element->SetImage(filled(Red));
+        element->SetImage(filled(PictureRed));
     view.SetAlertDrawingEnabled(0);
     const QImage image = shown();
-    EXPECT_EQ(at(image, view, pictureSpot(*input)), Red);
-    EXPECT_EQ(at(image, view, pictureSpot(*output)), Red);
+    EXPECT_EQ(at(image, view, pictureSpot(*input)), PictureRed);
+    EXPECT_EQ(at(image, view, pictureSpot(*output)), PictureRed);
     const QRgb greyed = at(image, view, pictureSpot(*reset));
     EXPECT_TRUE(isGrey(greyed)) << std::hex << greyed;
     EXPECT_NE(greyed, qRgb(255, 255, 255)) << "drawn, not left out";
@@ -84,7 +84,7 @@ TEST_F(PLDiagramLayoutView, AlertsBlinkWithTheTicksOfTheirTimer)
     EXPECT_EQ(at(shown(), view, disc), AlertGrey) << "phase 0";
     EXPECT_EQ(g_bAlertBlinkPhase, 1);
     ASSERT_TRUE(timer->Elapse());
-    EXPECT_EQ(at(shown(), view, disc), Red) << "phase 1: no PL data";
+    EXPECT_EQ(at(shown(), view, disc), PictureRed) << "phase 1: no PL data";
     ASSERT_TRUE(timer->Elapse());
     EXPECT_EQ(at(shown(), view, disc), AlertGrey);
 
@@ -94,7 +94,7 @@ TEST_F(PLDiagramLayoutView, AlertsBlinkWithTheTicksOfTheirTimer)
 
     ASSERT_TRUE(timer->Elapse());
     const QRgb blinking = at(shown(), view, disc);
-    EXPECT_EQ(blinking, Red);
+    EXPECT_EQ(blinking, PictureRed);
     view.SetAlertDrawingEnabled(0);
     EXPECT_NE(at(shown(), view, disc), blinking) << "no alerts without the drawing flag";
     view.SetAlertDrawingEnabled(1);
