@@ -257,19 +257,34 @@ TEST_F(ElementWizard, AFailedImportReturnsToTheTypeChoice)
     EXPECT_TRUE(input->GetSBRefs()->IdRefGetSet().empty());
 }
 
-TEST_F(ElementWizard, ATemplateThatHoldsNoSubsystemIsToldAndChangesNothing)
+TEST_F(ElementWizard, AForeignOrDamagedTemplateIsToldAndChangesNothing)
 {
-    const QString path = QDir(dir.path()).filePath(QStringLiteral("foreign.tpl"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a template");
-    file.close();
-    dialogs.openFile = path;
+    QFile real(writeTemplate(QStringLiteral("Guard")));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    const QByteArray template_ = real.readAll();
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"foreign", QByteArray("not a template")},
+        {"cut short", template_.left(template_.size() / 2)},
+    };
     const QByteArray before = modelBytes();
-    EXPECT_EQ(runWizard(*input, {typeChoice(2), cancelAny()}), 0);
-    EXPECT_EQ(shown, (std::vector<std::string>{TypeChoice, TypeChoice}));
-    EXPECT_EQ(boxesSaying(QStringLiteral("The file you have selected does not belong to a subsystem.")), 1);
-    EXPECT_EQ(modelBytes(), before);
+    for (const auto& [name, bytes] : cases) {
+        shown.clear();
+        host->boxes.clear();
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name) + QStringLiteral(".tpl"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        dialogs.openFile = path;
+        EXPECT_EQ(runWizard(*input, {typeChoice(2), cancelAny()}), 0) << name;
+        EXPECT_EQ(shown, (std::vector<std::string>{TypeChoice, TypeChoice})) << name;
+        EXPECT_EQ(boxesSaying(QStringLiteral("The file you have selected does not belong to a subsystem.")), 1) << name;
+        EXPECT_EQ(modelBytes(), before) << name;
+    }
+    Subsistema kept;
+    kept.SetName(QStringLiteral("Kept"));
+    EXPECT_EQ(view->LoadSubsystemTemplate(kept), 0);
+    EXPECT_EQ(kept.GetName(), QStringLiteral("Kept")) << "a damaged file leaves the subsystem as it was";
 }
 
 // ---- Cancel
