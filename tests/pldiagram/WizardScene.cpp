@@ -14,6 +14,20 @@
 
 using namespace LayoutMatrixSpace;
 
+namespace {
+
+// The dialog as the step expects it; null, failing the test, for another one.
+template <class Dialog>
+Dialog* expected(QDialog& dialog, const char* what)
+{
+    auto* step = dynamic_cast<Dialog*>(&dialog);
+    if (!step)
+        ADD_FAILURE() << "expected the " << what << ", got " << dialog.metaObject()->className();
+    return step;
+}
+
+} // namespace
+
 void WizardScene::SetUp()
 {
     AppServicesFixture::SetUp();
@@ -104,11 +118,9 @@ const PerformanceLevelCalculation::SubsistemaPLGfx* WizardScene::madeSubsystem(c
 WizardScene::Step WizardScene::typeChoice(int source, int componentType, int signalsIndex, int accessPointIndex)
 {
     return [=](QDialog& dialog) {
-        auto* choice = dynamic_cast<CSelectElementTypeDlg*>(&dialog);
-        if (!choice) {
-            ADD_FAILURE() << "expected the type choice";
+        auto* choice = expected<CSelectElementTypeDlg>(dialog, "type choice");
+        if (!choice)
             return 2;
-        }
         choice->SetLibrariesLoaded(true, true);
         choice->show();
         auto* sources = choice->findChild<QComboBox*>(QString::number(CSelectElementTypeDlg::IDC_SOURCE));
@@ -125,11 +137,9 @@ WizardScene::Step WizardScene::typeChoice(int source, int componentType, int sig
 WizardScene::Step WizardScene::subsystemStep(int result, std::function<void(Subsistema&)> edit)
 {
     return [this, result, edit](QDialog& dialog) {
-        auto* step = dynamic_cast<CSBTabDlg*>(&dialog);
-        if (!step) {
-            ADD_FAILURE() << "expected the subsystem dialog";
+        auto* step = expected<CSBTabDlg>(dialog, "subsystem dialog");
+        if (!step)
             return 2;
-        }
         signalsGiven.push_back(step->GetIndicatedSignals());
         directPLGiven.push_back(step->IsDirectPL());
         namesSeen.push_back(step->GetSubsystem()->GetName());
@@ -142,11 +152,9 @@ WizardScene::Step WizardScene::subsystemStep(int result, std::function<void(Subs
 WizardScene::Step WizardScene::channelStep(int result, std::function<void(Subsistema&)> edit)
 {
     return [this, result, edit](QDialog& dialog) {
-        auto* step = dynamic_cast<CChannelsDlg*>(&dialog);
-        if (!step) {
-            ADD_FAILURE() << "expected the channel editor";
+        auto* step = expected<CChannelsDlg>(dialog, "channel editor");
+        if (!step)
             return 2;
-        }
         sourceKindsGiven.push_back(step->GetSourceKind());
         channelOptionsSeen.push_back(g_nChannelsOption);
         if (edit)
@@ -158,11 +166,9 @@ WizardScene::Step WizardScene::channelStep(int result, std::function<void(Subsis
 WizardScene::Step WizardScene::sensorStep(int result, int choice)
 {
     return [=](QDialog& dialog) {
-        auto* sensors = dynamic_cast<CSelectSensorsDlg*>(&dialog);
-        if (!sensors) {
-            ADD_FAILURE() << "expected the sensor count";
+        auto* sensors = expected<CSelectSensorsDlg>(dialog, "sensor count");
+        if (!sensors)
             return 2;
-        }
         sensors->findChild<QRadioButton*>(QString::number(choice ? 3036 : 3035))->setChecked(true);
         const char* button = result == 1 ? "1" : result == 10 ? "3016" : "2";
         sensors->findChild<QPushButton*>(QLatin1String(button))->click();
