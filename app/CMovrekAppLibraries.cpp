@@ -194,5 +194,9 @@ int CMovrekAppServices::ReadSISTEMADeterminationMap(std::map<QString, QString>& 
 
 int CMovrekAppServices::runModal(QDialog& dialog)
 {
-    return dialog.exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+    // Wizard steps end with codes of their own (Back, back to an earlier step): those pass.
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted)
+        return MsgBox::IDOK;
+    return result == QDialog::Rejected ? MsgBox::IDCANCEL : result;
 }

@@ -486,7 +486,8 @@ public:
     int ReadSISTEMATableAlias(const QString& table, std::map<QString, AliasDataTab>& aliases) override;
     int ReadSISTEMATechMap(std::map<QString, int>& technologies, std::map<QString, QString>& names) override;
     int ReadSISTEMADeterminationMap(std::map<QString, QString>& determinations) override;
-    // Runs a dialog of the services modally: MsgBox::IDOK or MsgBox::IDCANCEL.
+    // Runs a dialog of the services modally: MsgBox::IDOK, MsgBox::IDCANCEL, or the code
+    // another button ended it with (a wizard's Back).
     virtual int runModal(QDialog& dialog);
 
     bool InitSpellChecking() { return m_spellChecking.Init(*this, m_language.code); }

@@ -6,6 +6,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/RiskData.h"
 
+#include <QDebug>
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -29,6 +30,10 @@ class CLayoutPictogram;
 class CLayoutEMSElement;
 class CLayoutESSElement;
 } // namespace LayoutMatrixSpace
+namespace PerformanceLevelCalculation {
+class BElement;
+class Subsistema;
+} // namespace PerformanceLevelCalculation
 namespace RisksAssessmentSpace {
 class CAnalisysTask;
 class CRiskZone;
@@ -455,6 +460,33 @@ public:
     virtual bool ShowElementSet(QWidget* /*parent*/, const CMovrekDoc& /*document*/, const std::set<long>& /*ids*/,
                                 const QString& /*message*/)
     {
+        return false;
+    }
+    // ---- component libraries and product databases, over the parent (the main window for
+    // null): the browser fills the subsystem (and the element) with the data of the entry the
+    // user picks. Each answers Cancel (false) with a trace line until its browser is installed.
+    // A subsystem of the loaded VDMA 66413 libraries of the function type (1 other, 2 input,
+    // 4 output).
+    virtual bool LoadSubsystemFromVDMA(QWidget*, PerformanceLevelCalculation::Subsistema&, int /*functionType*/)
+    {
+        return missingBrowser("VDMA 66413 subsystem browser");
+    }
+    // A product of the product databases for a layout element of the type, as a subsystem or
+    // as one element.
+    virtual bool LoadUDMSubsystem(QWidget*, PerformanceLevelCalculation::Subsistema&, int /*elementType*/)
+    {
+        return missingBrowser("product browser");
+    }
+    virtual bool LoadUDMElement(QWidget*, PerformanceLevelCalculation::Subsistema&, PerformanceLevelCalculation::BElement&,
+                                int /*elementType*/)
+    {
+        return missingBrowser("product browser");
+    }
+
+protected:
+    static bool missingBrowser(const char* name)
+    {
+        qDebug().noquote() << QStringLiteral("\nCancelled: the %1 is not available yet.").arg(QLatin1String(name));
         return false;
     }
 };
