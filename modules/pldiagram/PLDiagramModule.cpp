@@ -2,6 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "document/CMovrekDoc.h"
+#include "platform/MessageBoxStyles.h"
 #include "modules/pldiagram/CPLGfxTabbedView.h"
 #include "modules/pldiagram/CPLLogView.h"
 #include "modules/pldiagram/CPlDiagramForm.h"
@@ -69,6 +70,18 @@ CTreeCtrlPL* Tree()
 CMovrekAppServices* Services()
 {
     return CMovrekAppServices::Instance();
+}
+
+int RunModal(QDialog& dialog)
+{
+    CMovrekAppServices* services = Services();
+    return services ? services->runModal(dialog) : MsgBox::IDCANCEL;
+}
+
+int MessageBox(const QString& text, unsigned style)
+{
+    CMovrekAppServices* services = Services();
+    return services ? services->DoMessageBox(text, style) : MsgBox::IDCANCEL;
 }
 
 bool EditAllowed(const CMovrekDoc* document)

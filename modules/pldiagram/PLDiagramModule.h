@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CMovrekDoc;
+class QDialog;
 class CPlDiagramForm;
 class CPLDiagramLayout;
 class CPLGfxTabbedView;
@@ -57,6 +58,11 @@ CTreeCtrlPL* Tree();
 
 // The program's services; null outside the program.
 CMovrekAppServices* Services();
+// A dialog run modally through the services, so that tests script it: its own result (1 OK,
+// 2 Cancel, or a wizard answer); Cancel outside the program.
+int RunModal(QDialog& dialog);
+// A message box through the services; Cancel outside the program.
+int MessageBox(const QString& text, unsigned style);
 // Every change of the project goes through this guard: the user may edit and the project is
 // not certified. False without a document.
 bool EditAllowed(const CMovrekDoc* document);

@@ -133,8 +133,7 @@ QPushButton* CPLAndSFEditDlg::GetButton(ControlId id) const
 
 int CPLAndSFEditDlg::DoModal()
 {
-    CMovrekAppServices* services = PLDiagram::Services();
-    return services ? services->runModal(*this) : (exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL);
+    return PLDiagram::RunModal(*this);
 }
 
 void CPLAndSFEditDlg::OnInitDialog()

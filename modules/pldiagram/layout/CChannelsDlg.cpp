@@ -211,8 +211,7 @@ int CChannelsDlg::DoModal()
 {
     OnInitDialog();
     m_endCode = ResultCancel;
-    CMovrekAppServices* services = PLDiagram::Services();
-    const int answer = services ? services->runModal(*this) : MsgBox::IDCANCEL;
+    const int answer = PLDiagram::RunModal(*this);
     if (answer == MsgBox::IDOK) {
         readChannelChoice();
         return ResultOK;

@@ -85,17 +85,6 @@ void takeTestDeviceMTTFd(BElement& element, const CIdRefList& references, const 
     }
 }
 
-int showBox(const QString& text, unsigned style)
-{
-    CMovrekAppServices* services = PLDiagram::Services();
-    return services ? services->DoMessageBox(text, style) : MsgBox::IDCANCEL;
-}
-
-int runModal(QDialog& dialog)
-{
-    CMovrekAppServices* services = PLDiagram::Services();
-    return services ? services->runModal(dialog) : MsgBox::IDCANCEL;
-}
 
 } // namespace
 
@@ -135,7 +124,7 @@ void CChannelsDlg::OnAddElement(int list)
     SCanal& channel = channelOf(list);
     BElement* added = AddElementToBlock(channel, channel.GetBlockHeadPos(), nullptr, false);
     if (!added) {
-        showBox(QStringLiteral("ERROR: Could not add more elements to channel"), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        PLDiagram::MessageBox(QStringLiteral("ERROR: Could not add more elements to channel"), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return;
     }
     Bloque& block = channel.GetBlockLst().front();
@@ -178,7 +167,7 @@ void CChannelsDlg::OnDeleteElement(int list)
     if (moveSecond) {
         m_subsystem->GetFirstCanal() = m_subsystem->GetSecondCanal();
         m_subsystem->GetSecondCanal().DeleteBlocks();
-        showBox(PLDiagram::Text(TextSection, QStringLiteral("MSG_WERASEDCH1CONTENTS"), QString()),
+        PLDiagram::MessageBox(PLDiagram::Text(TextSection, QStringLiteral("MSG_WERASEDCH1CONTENTS"), QString()),
                 MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     }
     recalculate(1);
@@ -220,7 +209,7 @@ int CChannelsDlg::chooseLayoutElement(int list, CLayoutElement*& chosen)
         chooser.SetFilterOfIds(&excluded);
     }
     chooser.Prepare();
-    const int result = runModal(chooser);
+    const int result = PLDiagram::RunModal(chooser);
     chosen = result == MsgBox::IDOK && chooser.GetSelectedElements().size() == 1
         ? chooser.GetSelectedElements().front()
         : nullptr;
@@ -291,7 +280,7 @@ const BElement* CChannelsDlg::integrationCandidate(CLayoutElement& chosen)
         QStringLiteral("It seems you want to create a redundant architecture but the selected element already has a "
                        "Subsystem.\n\nDo you want to integrate the existing element into the current architecture?\n\n"
                        "The existing architecture on the selected layout element will be erased."));
-    if (showBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
+    if (PLDiagram::MessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
         return nullptr;
     const BElement* represented = model.GetElById(model.GetElementSelfRedundantOrDirectId(subsystemId));
     if (represented)
@@ -343,7 +332,7 @@ void CChannelsDlg::OnElementMTTFd(int list)
     CElementMTTFdDlg page(element, 0, 1, this);
     page.SetDefaultFIT(m_subsystem->GetSubsystemData()->GetFIT());
     page.SetEditAllowed(true);
-    runModal(page);
+    PLDiagram::RunModal(page);
     elementDataChanged(list, *element);
 }
 
@@ -354,7 +343,7 @@ void CChannelsDlg::OnElementDC(int list)
         return;
     CElementDCDlg page(element->GetName(), *element, element->GetNotEnoughPL(), 1, this);
     page.SetEditAllowed(true);
-    if (runModal(page) != MsgBox::IDOK)
+    if (PLDiagram::RunModal(page) != MsgBox::IDOK)
         return;
     *element = page.GetDCData();
     element->SetNotEnoughPL(page.GetNotEnoughPLString());
@@ -369,7 +358,7 @@ void CChannelsDlg::OnElementDocumentation(int list)
     const int row = listOf(list)->currentRow();
     CElementDocDlg page(1, element, this, 1);
     page.SetEditAllowed(true);
-    runModal(page);
+    PLDiagram::RunModal(page);
     const BElement changed = *element;
     SyncTwinElement(changed, list);
     refillList(FirstList);
@@ -427,7 +416,7 @@ void CChannelsDlg::OnCCF()
     CSBCCFDlg page(m_subsystem->GetSubsystemData(), this);
     page.EnableOkButton(1);
     page.SetEditAllowed(true);
-    runModal(page);
+    PLDiagram::RunModal(page);
     UpdateLog();
 }
 
@@ -469,7 +458,7 @@ void CChannelsDlg::OnDrawElements(int list)
     CDragDropElementDlg drawing(parentWidget());
     drawing.SetLayoutView(view);
     drawing.SetAllowedGroups(groups);
-    runModal(drawing);
+    PLDiagram::RunModal(drawing);
     SCanal& channel = channelOf(list);
     for (const CLayoutElement* drawn : drawing.GetDroppedElements())
         AddElementToBlock(channel, channel.GetBlockHeadPos(), drawn, !m_subsystem->IsPLDirect());

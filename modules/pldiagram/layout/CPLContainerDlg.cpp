@@ -103,8 +103,7 @@ CPLContainerDlg::~CPLContainerDlg()
 
 int CPLContainerDlg::DoModal()
 {
-    CMovrekAppServices* services = PLDiagram::Services();
-    return services ? services->runModal(*this) : (exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL);
+    return PLDiagram::RunModal(*this);
 }
 
 void CPLContainerDlg::OnInitDialog()

@@ -32,14 +32,9 @@ using namespace PerformanceLevelCalculation;
 
 namespace {
 
-int runModal(QDialog& dialog)
-{
-    return PLDiagram::Services()->runModal(dialog);
-}
-
 void showMessage(const QString& text, unsigned icon)
 {
-    PLDiagram::Services()->DoMessageBox(text, icon);
+    PLDiagram::MessageBox(text, icon);
 }
 
 QString templateFilter()
@@ -96,7 +91,7 @@ int CPLDiagramLayout::EditElement(CLayoutElement* element, QWidget* parent, int,
         editor.SetContainer(static_cast<CLayoutContainer*>(element));
         editor.SetDocument(document);
         editor.SetLayoutView(this);
-        runModal(editor);
+        PLDiagram::RunModal(editor);
         UpdateTabbedViewForElement(element, view);
         return 1;
     }
@@ -201,7 +196,7 @@ CPLDiagramLayout::BElement* CPLDiagramLayout::EditPLElement(long elementId)
     mttfd->SetElement(&working);
     dialog.AddTabDialog(mttfd, CElementMTTFdDlg::GetResourceIDD(), CElementMTTFdDlg::GetIconResId(), QString(),
                         QStringLiteral("MTTFd"), true);
-    if (runModal(dialog) != WizardOK)
+    if (PLDiagram::RunModal(dialog) != WizardOK)
         return nullptr;
     working = coverage->GetDCData();
     working.SetNotEnoughPL(coverage->GetNotEnoughPLString());
@@ -222,7 +217,7 @@ int CPLDiagramLayout::RunSubsystemEditor(QWidget* parent, Subsistema& subsystem,
     dialog.SetIndicatedSignals(indicatedSignals);
     dialog.SetSubsystem(&subsystem);
     dialog.SetDirectPL(!plComputed);
-    return runModal(dialog);
+    return PLDiagram::RunModal(dialog);
 }
 
 int CPLDiagramLayout::RunChannelEditor(QWidget* parent, Subsistema& subsystem, int indicatedSignals, int sourceKind,
@@ -241,7 +236,7 @@ int CPLDiagramLayout::RunChannelEditor(QWidget* parent, Subsistema& subsystem, i
         g_nChannelsOption = subsystem.GetChannelsElementCount() != 1 ? 1 : 0;
     else if (sensors >= 0)
         g_nChannelsOption = sensors - 1;
-    int answer = runModal(dialog);
+    int answer = PLDiagram::RunModal(dialog);
     // A library's data have no subsystem step of their own to go back to.
     if (answer == WizardToSubsystem && sourceKind >= 1 && sourceKind <= 6)
         answer = WizardBack;
@@ -261,7 +256,7 @@ int CPLDiagramLayout::RunPLDataManager(CLayoutElement* element)
     CPLAndSFEditDlg manager(this);
     manager.SetElement(element);
     manager.SetDocument(document);
-    const int answer = runModal(manager);
+    const int answer = PLDiagram::RunModal(manager);
     if (answer == WizardOK)
         return manager.GetResultCode();
     UnSelectAll();
@@ -321,7 +316,7 @@ int CPLDiagramLayout::SelectSensorCount(int& sensors)
 {
     CSelectSensorsDlg dialog(this);
     dialog.SetChoice(0);
-    const int answer = runModal(dialog);
+    const int answer = PLDiagram::RunModal(dialog);
     if (answer == WizardOK)
         sensors = dialog.GetChoice() + 1;
     return answer;
