@@ -148,4 +148,14 @@ TEST_F(PLGfxTabbedViewTest, AutomaticArchitectureNeedsAnEditorASafetyFunctionAnd
     EXPECT_FALSE(enabled(32920));
 }
 
+TEST_F(PLGfxTabbedViewTest, TheExportToSistemaIsTheDocumentsCommand)
+{
+    EXPECT_TRUE(enabled(32897));
+    tabbed.SetDocument(nullptr);
+    EXPECT_FALSE(enabled(32897));
+    EXPECT_FALSE(enabled(33061));
+    EXPECT_FALSE(enabled(32920));
+    EXPECT_FALSE(tabbed.OnViewCommand(32897)) << "no document to run it";
+}
+
 } // namespace
