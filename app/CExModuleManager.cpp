@@ -121,7 +121,7 @@ int CExModuleManager::DestroyModuleViews()
     return GetModuleCount();
 }
 
-QWidget* CExModuleManager::CreateModuleFrameWork(int index, QWidget* parent, void* context)
+QWidget* CExModuleManager::CreateModuleFrameWork(int index, QWidget* parent, const ModuleCreateContext* context)
 {
     ExModuleInfo* info = record(index);
     if (!info || !info->createFrameWork)

@@ -64,7 +64,7 @@ public:
     // Destroys the module views (the frame is going); the number of records.
     int DestroyModuleViews();
 
-    QWidget* CreateModuleFrameWork(int index, QWidget* parent, void* context);
+    QWidget* CreateModuleFrameWork(int index, QWidget* parent, const ModuleCreateContext* context);
     int SetModuleFrameWork(int index, QWidget* view);
     QToolBar* CreateModuleToolBar(int index, QWidget* parent, unsigned toolBarId);
     int DoPrintSetOfAP(int index, void* rtfFile, void* accessPoints, void* selectedIds);

@@ -135,11 +135,13 @@ QImage standardImage(QStyle::StandardPixmap picture)
 }
 } // namespace
 
-CMainFrame::CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets, QWidget* parent)
+CMainFrame::CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets, CMovrekDoc* document,
+                       QWidget* parent)
     : QMainWindow(parent)
     , m_app(app)
     , m_settings(settings)
     , m_secrets(secrets)
+    , m_viewDocument(document)
     , m_runTabDialog([](CustomUICtrls::CMultiTabDlg& dialog) { return dialog.DoModal(); })
 {
     setWindowTitle(CMovrekApp::appName());

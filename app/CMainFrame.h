@@ -19,6 +19,7 @@ class CQentarModulesPane;
 class CRecentFileList;
 class CSecretStore;
 class CSettingsStore;
+class CMovrekDoc;
 class IFrameDocument;
 class QLabel;
 class QProgressBar;
@@ -93,7 +94,9 @@ public:
         bool checked = false;
     };
 
-    CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets, QWidget* parent = nullptr);
+    // The document, when given, is the project the module tabs' views show from their building on.
+    CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets,
+               CMovrekDoc* document = nullptr, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // ---- the project document; null while none is open
@@ -383,6 +386,7 @@ private:
     CSettingsStore& m_settings;
     CSecretStore& m_secrets;
     IFrameDocument* m_document = nullptr;
+    CMovrekDoc* m_viewDocument;
     TabDialogRunner m_runTabDialog;
 
     CProjectNotesDlg* m_notes = nullptr;

@@ -99,9 +99,9 @@ void CMainFrame::InitModuleViews()
         trace(QStringLiteral("\nClass Name: %1").arg(className));
         trace(QStringLiteral("\nModule Tab Name: %1").arg(modules.GetModuleTabName(i)));
         if (className == QLatin1String(VisualFrameworkClassName)) {
-            // The create context names the window of the entry: the first pane id plus its index.
-            QString windowId = QString::number(FirstPaneId + GetMainViewCount());
-            addMainView(modules.CreateModuleFrameWork(i, this, &windowId), true);
+            // The entry's window is the first pane id plus its index.
+            const ModuleCreateContext context{FirstPaneId + GetMainViewCount(), m_viewDocument};
+            addMainView(modules.CreateModuleFrameWork(i, this, &context), true);
             continue;
         }
         QWidget* view = moduleClass ? dynamic_cast<QWidget*>(moduleClass->CreateObject()) : nullptr;

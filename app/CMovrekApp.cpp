@@ -33,11 +33,12 @@ CMovrekApp::~CMovrekApp() = default;
 
 CMainFrame* CMovrekApp::CreateMainFrame()
 {
-    m_frame = std::make_unique<CMainFrame>(*this, m_settings, CSecretStore::instance());
+    // Made now, when the language database gives the document its texts, and before the frame,
+    // whose module tabs build their views on it.
+    m_document = std::make_unique<CMovrekDoc>();
+    m_frame = std::make_unique<CMainFrame>(*this, m_settings, CSecretStore::instance(), m_document.get());
     connect(m_frame.get(), &CMainFrame::commandTriggered, this, &CMovrekApp::OnCommand);
     m_frame->SetRecentFileList(m_recentFiles.get());
-    // Made now, when the language database gives the document its texts.
-    m_document = std::make_unique<CMovrekDoc>();
     m_documentDialogs = std::make_unique<CDocumentDialogs>([this] { return mainWindow(); });
     m_document->SetDialogs(m_documentDialogs.get());
     m_document->SetFrame(m_frame.get());

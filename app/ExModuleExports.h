@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <cstdint>
 
+class CMovrekDoc;
 class CRuntimeClass;
 class QString;
 class QToolBar;
@@ -21,6 +22,14 @@ using UIGetCtrlTextFn = int (*)(const QString* section, const QString* key, QStr
 // through CreateUIFrameWork; any other main class is created as a plain view.
 inline constexpr char VisualFrameworkClassName[] = "TVisualFramework";
 
+// What the frame hands a module that builds its tab: the window id of the tab's entry and the
+// project its views show, as the frame's own views are given theirs.
+struct ModuleCreateContext
+{
+    int windowId = 0;
+    CMovrekDoc* document = nullptr;
+};
+
 extern "C" {
 // Stores the module's main class (view or view framework) in *mainClass; result ignored.
 Q_DECL_EXPORT int InitZubModule(const CRuntimeClass** mainClass);
@@ -33,8 +42,8 @@ Q_DECL_EXPORT const char16_t* GetTabName();
 Q_DECL_EXPORT int SetUIGetCtrlText(UIGetCtrlTextFn lookup);
 
 // Optional entry points.
-// The module's view framework for its tab; context is the frame's, passed through.
-Q_DECL_EXPORT QWidget* CreateUIFrameWork(QWidget* parent, void* context);
+// The module's view framework for its tab, or null for a null context.
+Q_DECL_EXPORT QWidget* CreateUIFrameWork(QWidget* parent, const ModuleCreateContext* context);
 // Id of the tab bitmap, which the module embeds as the Qt resource ":/<its GUID>/<low 16 bits
 // of the id>" (GUIDs keep the resources of modules that share bitmap ids apart).
 Q_DECL_EXPORT uint32_t GetBmpResId();

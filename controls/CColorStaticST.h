@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <array>
+
 namespace CustomUICtrls {
 
 // A static text in its own text and background colours.
@@ -18,11 +20,21 @@ public:
     quint32 GetTextColor() const { return m_textColour; }
     quint32 GetBkColor() const { return m_background; }
 
+    // The pair of backgrounds the static alternates between to draw the eye: red, then the
+    // colour given.
+    void SetAlternateBkColors(quint32 second);
+    const std::array<quint32, 2>& GetAlternateBkColors() const { return m_alternate; }
+    // Shows the pair's background of the index (0 red, 1 the second), or the own background for -1.
+    void ShowAlternateBkColor(int index);
+    int GetShownAlternate() const { return m_shownAlternate; }
+
 private:
     void applyColours();
 
     quint32 m_textColour;
     quint32 m_background;
+    std::array<quint32, 2> m_alternate;
+    int m_shownAlternate = -1;
 };
 
 } // namespace CustomUICtrls

@@ -1,7 +1,108 @@
-// STUB-UNTIL-MERGED
 #include "modules/pldiagram/CPLGfxTabbedView.h"
 
-CPLGfxTabbedView::CPLGfxTabbedView(QWidget* parent) : CTabbedViewView(parent) {}
-bool CPLGfxTabbedView::CreateToolBar() { return false; }
-bool CPLGfxTabbedView::OnUpdateCommandUI(CCmdUI& state) { return CTabbedViewView::OnUpdateCommandUI(state); }
-bool CPLGfxTabbedView::OnViewCommand(int command) { return CTabbedViewView::OnViewCommand(command); }
+#include "app/CMovrekAppServices.h"
+#include "controls/CModelessWithMenu.h"
+#include "document/CMovrekDoc.h"
+#include "modules/pldiagram/PLDiagramModule.h"
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
+#include "riskui/CMyViewToolBar.h"
+
+#include <QAction>
+#include <QIcon>
+
+namespace {
+// The layout's commands that it runs as its own menu's: the toolbar hands them on unchanged.
+bool isLayoutToolCommand(int command)
+{
+    switch (command) {
+    case CPLGfxTabbedView::SelectToolCommand:
+    case CPLDiagramLayout::DataMappingCommand:
+    case CPLDiagramLayout::SavePLAsXMLCommand:
+    case CPLDiagramLayout::BillOfMaterialsCommand:
+    case CPLDiagramLayout::AutoArchitectureCommand:
+    case CPLDiagramLayout::ResetArchitectureCommand:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool userCanEdit()
+{
+    const CMovrekAppServices* services = PLDiagram::Services();
+    return services && services->UserCanEdit();
+}
+} // namespace
+
+CPLGfxTabbedView::CPLGfxTabbedView(QWidget* parent) : CTabbedViewView(parent)
+{
+    SetToolBarResourceId(ToolBarId);
+}
+
+bool CPLGfxTabbedView::CreateToolBar()
+{
+    if (GetViewToolBar())
+        return true;
+    RiskAssessmentUI::CMyViewToolBar& bar = CreateViewToolBar();
+    bar.setObjectName(QString::number(ToolBarId));
+    bar.setMovable(false);
+    bar.setFloatable(false);
+    bar.setIconSize(QSize(ButtonSize, ButtonSize));
+    const QPixmap strip = PLDiagram::Bitmap(ToolBarId);
+    int picture = 0;
+    for (int command : Buttons) {
+        if (command == 0) {
+            bar.addSeparator();
+            continue;
+        }
+        QAction* button = bar.addAction(QIcon(strip.copy(picture++ * ButtonSize, 0, ButtonSize, ButtonSize)), QString());
+        button->setData(command);
+        connect(button, &QAction::triggered, this, [this, command] { OnViewCommand(command); });
+    }
+    return true;
+}
+
+bool CPLGfxTabbedView::OnUpdateCommandUI(CCmdUI& state)
+{
+    CMovrekDoc* document = GetDocument();
+    switch (state.m_nID) {
+    case ElementsPaneCommand:
+        if (CPLDiagramLayout* layout = PLDiagram::LayoutView())
+            layout->OnShowElementsPaneUpdate(state);
+        else
+            state.Enable(false);
+        return true;
+    case CPLDiagramLayout::ResetArchitectureCommand:
+        state.Enable(userCanEdit() && document &&
+                     document->GetPLCalculationModule() == CMovrekDoc::PLDiagramModel);
+        return true;
+    case CPLDiagramLayout::AutoArchitectureCommand:
+        state.Enable(userCanEdit() && document && document->GetPLGfxData().GetSFCount() > 0 &&
+                     !document->GetLayoutLinkLst().empty());
+        return true;
+    case CMovrekDoc::ExportToSISTEMACommand:
+        state.Enable(document && document->GetCommandEnabled(state.m_nID) > 0);
+        return true;
+    default:
+        return CTabbedViewView::OnUpdateCommandUI(state);
+    }
+}
+
+bool CPLGfxTabbedView::OnViewCommand(int command)
+{
+    if (command == EditCopyCommand || command == ElementsPaneCommand || isLayoutToolCommand(command)) {
+        // Without a layout window the command does nothing, yet it is this view's.
+        if (CPLDiagramLayout* layout = PLDiagram::LayoutView()) {
+            if (command == EditCopyCommand)
+                layout->OnEditCopy();
+            else if (command == ElementsPaneCommand)
+                layout->OnShowElementsPane();
+            else
+                layout->OnViewCommand(command);
+        }
+        return true;
+    }
+    if (command == CMovrekDoc::ExportToSISTEMACommand)
+        return GetDocument() && GetDocument()->OnCommand(command);
+    return CTabbedViewView::OnViewCommand(command);
+}

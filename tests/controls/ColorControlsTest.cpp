@@ -78,3 +78,32 @@ TEST(ColorStaticST, ColoursAndTheSystemDefaults)
     label.SetTextColor(0xFFFFFFFF);
     EXPECT_EQ(label.GetTextColor(), fromQColor(QPalette().color(QPalette::ButtonText)));
 }
+
+TEST(ColorStaticST, AlternatesBetweenRedAndTheSecondBackground)
+{
+    CColorStaticST label;
+    label.resize(60, 20);
+    label.SetBkColor(RGBValue(10, 20, 30));
+    label.SetAlternateBkColors(RGBValue(0, 128, 255));
+    EXPECT_EQ(label.GetAlternateBkColors(), (std::array<quint32, 2>{RGBValue(255, 0, 0), RGBValue(0, 128, 255)}));
+    EXPECT_EQ(label.grab().toImage().pixelColor(2, 2), QColor(10, 20, 30)) << "setting the pair shows none of it";
+
+    const struct
+    {
+        int index;
+        QColor shown;
+    } phases[] = {{0, QColor(255, 0, 0)}, {1, QColor(0, 128, 255)}, {-1, QColor(10, 20, 30)}, {0, QColor(255, 0, 0)}};
+    for (const auto& phase : phases) {
+        label.ShowAlternateBkColor(phase.index);
+        EXPECT_EQ(label.GetShownAlternate(), phase.index);
+        EXPECT_EQ(label.grab().toImage().pixelColor(30, 10), phase.shown) << phase.index;
+    }
+    // A new pair is painted at once in the phase shown.
+    label.SetAlternateBkColors(RGBValue(1, 2, 3));
+    EXPECT_EQ(label.grab().toImage().pixelColor(30, 10), QColor(255, 0, 0));
+    label.ShowAlternateBkColor(1);
+    EXPECT_EQ(label.grab().toImage().pixelColor(30, 10), QColor(1, 2, 3));
+    label.ShowAlternateBkColor(7);
+    EXPECT_EQ(label.GetShownAlternate(), -1);
+    EXPECT_EQ(label.grab().toImage().pixelColor(30, 10), QColor(10, 20, 30));
+}

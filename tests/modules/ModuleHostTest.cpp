@@ -141,11 +141,11 @@ TEST_F(ModuleHostTest, FrameworkModulesBuildTheirTabPlainViewModulesAreCreatedBy
     const int unknown = manager.FindModuleIndexByKind(0x2Au ^ 0xFEFACACAu);
     QWidget frame;
 
-    QString context = QStringLiteral("diagram framework");
+    const ModuleCreateContext context{4711, nullptr};
     QWidget* framework = manager.CreateModuleFrameWork(diagram, &frame, &context);
     ASSERT_NE(framework, nullptr);
     EXPECT_EQ(framework->parent(), &frame);
-    EXPECT_EQ(framework->objectName(), context);
+    EXPECT_EQ(framework->objectName(), QStringLiteral("4711"));
     EXPECT_EQ(manager.GetModuleFrameWork(diagram), framework);
     int plainView = -1;
     EXPECT_EQ(manager.GetModuleViewByGUID(PLDiagramGuid, plainView), framework);
@@ -185,7 +185,7 @@ TEST_F(ModuleHostTest, UnloadingDestroysTheModuleWidgetsAndFreesEveryLibrary)
     for (const QString& module : modules)
         EXPECT_TRUE(isMapped(module)) << qPrintable(module);
     QWidget frame;
-    QString context = QStringLiteral("framework");
+    const ModuleCreateContext context{1, nullptr};
     const QPointer<QWidget> framework = manager.CreateModuleFrameWork(manager.FindModuleIndexByKind(7), &frame, &context);
     const QPointer<QToolBar> toolBar = manager.CreateModuleToolBar(manager.FindModuleIndexByKind(7), &frame, 5);
     ASSERT_FALSE(framework.isNull());

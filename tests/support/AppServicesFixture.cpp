@@ -1,8 +1,8 @@
 #include "AppServicesFixture.h"
 
+#include "TestData.h"
 #include "app/dbUserData.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -33,8 +33,7 @@ void AppServicesFixture::SetUp()
 
 QString AppServicesFixture::builtProgramFolder()
 {
-    // Test executables live in <build>/tests, the program folder is <build>/bin.
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin"));
+    return ::builtProgramFolder();
 }
 
 void AppServicesFixture::copyBundle(const QString& name) const

@@ -10,6 +10,11 @@ QString testProgramFolder()
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
 }
 
+QString builtProgramFolder()
+{
+    return QDir(testProgramFolder()).absoluteFilePath(QStringLiteral("../bin"));
+}
+
 // No source path is compiled in, so that a clone elsewhere hits the compiler cache: the build
 // links the fixtures beside the test programs.
 QString testDataPath(const QString& name)

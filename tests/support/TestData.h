@@ -7,6 +7,10 @@
 // tests' font set and a link to their fixtures.
 QString testProgramFolder();
 
+// The build's program folder (<build>/bin beside <build>/tests): its databases, resource
+// bundles and modulos/ folder of plug-in modules.
+QString builtProgramFolder();
+
 // Folder of the shared test fixtures (tests/data), or a file in it.
 QString testDataPath(const QString& name = {});
 

@@ -80,12 +80,14 @@ const char16_t* GetTabName()
 }
 
 #ifdef TEST_MODULE_FRAMEWORK_FACTORY
-// The context names the framework, so a test sees it passed through.
-QWidget* CreateUIFrameWork(QWidget* parent, void* context)
+// The context's window id names the framework, so a test sees it passed through.
+QWidget* CreateUIFrameWork(QWidget* parent, const ModuleCreateContext* context)
 {
+    if (!context)
+        return nullptr;
     auto* framework = new testmodule::MainClass;
     framework->setParent(parent);
-    framework->setObjectName(*static_cast<const QString*>(context));
+    framework->setObjectName(QString::number(context->windowId));
     return framework;
 }
 

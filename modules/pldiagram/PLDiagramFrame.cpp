@@ -1,0 +1,99 @@
+#include "modules/pldiagram/PLDiagramFrame.h"
+
+#include "app/TVisualFramework.h"
+#include "modules/pldiagram/CPLGfxTabbedView.h"
+#include "modules/pldiagram/CPLLogView.h"
+#include "modules/pldiagram/CPlDiagramForm.h"
+#include "modules/pldiagram/PLDiagramModule.h"
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
+
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+
+namespace PLDiagramFrame {
+
+namespace {
+constexpr QSize NoScreenWorkArea(275, 650);
+constexpr int LogTabBitmap = 307;
+
+// The log tab goes last and is shown first.
+void addLogTab(CPLGfxTabbedView& tabbed)
+{
+    QTabWidget* tabs = tabbed.GetTabControl();
+    const int index = tabs->addTab(new CPLLogView,
+                                   PLDiagram::Text(QStringLiteral("PL_UI"), QStringLiteral("PL_TABLOGERR"),
+                                                   QStringLiteral("PL Error Log")));
+    tabs->setTabIcon(index, PLDiagram::Icon(LogTabBitmap));
+    tabs->setCurrentIndex(index);
+}
+} // namespace
+
+WorkAreaFn g_workArea = ScreenWorkArea;
+
+std::optional<QRect> ScreenWorkArea(const QWidget* mainWindow)
+{
+    const QScreen* screen = mainWindow ? mainWindow->window()->screen() : nullptr;
+    if (!screen)
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+QSize WorkAreaSize(const QWidget* mainWindow)
+{
+    const std::optional<QRect> area = g_workArea(mainWindow);
+    return area ? area->size() : NoScreenWorkArea;
+}
+
+int FormWidth(const QSize& workArea)
+{
+    return int(0.15 * workArea.width());
+}
+
+int LayoutHeight(const QSize& workArea)
+{
+    return int(0.75 * workArea.height());
+}
+
+TVisualFramework* Build(QWidget* parent, const ModuleCreateContext* context)
+{
+    if (!context)
+        return nullptr;
+    const QSize workArea = WorkAreaSize(parent);
+
+    auto* framework = new TVisualFramework(parent);
+    auto* root = new QSplitter(Qt::Horizontal);
+    root->setObjectName(QStringLiteral("Splitter1"));
+    auto* form = new CPlDiagramForm;
+    auto* right = new QSplitter(Qt::Vertical);
+    auto* layout = new CPLDiagramLayout;
+    auto* tabbed = new CPLGfxTabbedView;
+    root->addWidget(form);
+    root->addWidget(right);
+    right->addWidget(layout);
+    right->addWidget(tabbed);
+    // The form keeps its width and the layout its height as the tab grows: the rest goes right and down.
+    root->setStretchFactor(0, 0);
+    root->setStretchFactor(1, 1);
+    right->setStretchFactor(0, 0);
+    right->setStretchFactor(1, 1);
+    // A pane given no size would start collapsed: the others start at one pixel and grow.
+    root->setSizes({FormWidth(workArea), 1});
+    right->setSizes({LayoutHeight(workArea), 1});
+    framework->SetRoot(root);
+
+    g_pFormObj = form;
+    g_pLayoutObj = layout;
+    g_pTabbedObj = tabbed;
+    addLogTab(*tabbed);
+
+    form->SetDocument(context->document);
+    layout->SetDocument(context->document);
+    tabbed->SetDocument(context->document);
+    form->OnInitialUpdate();
+    layout->OnInitialUpdate();
+    tabbed->OnInitialUpdate();
+    return framework;
+}
+
+} // namespace PLDiagramFrame
