@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/pldiagram/layout/WizardStepInputs.h"
+
 #include <QDialog>
 
 class CMovrekDoc;
@@ -21,7 +23,7 @@ class Subsistema;
 // PL, the MTTFd, DCavg and CCF pages of one working subsystem, with the layout element's
 // picture and the log of what the verification finds. The pages edit the subsystem in place.
 // Results (result() after the run): 1 OK, 2 Cancel, 10 back to the first step.
-class CSBTabDlg : public QDialog
+class CSBTabDlg : public QDialog, public WizardStepInputs
 {
     Q_OBJECT
 public:
@@ -35,15 +37,7 @@ public:
     explicit CSBTabDlg(QWidget* parent = nullptr);
     ~CSBTabDlg() override;
 
-    void SetDocument(CMovrekDoc* document) { m_document = document; }
-    void SetElement(LayoutMatrixSpace::CLayoutElement* element) { m_element = element; }
-    void SetIndicatedSignals(int count) { m_indicatedSignals = count; }
-    void SetSubsystem(PerformanceLevelCalculation::Subsistema* subsystem) { m_subsystem = subsystem; }
     void SetDirectPL(bool direct) { m_directPL = direct; }
-    CMovrekDoc* GetDocument() const { return m_document; }
-    LayoutMatrixSpace::CLayoutElement* GetElement() const { return m_element; }
-    int GetIndicatedSignals() const { return m_indicatedSignals; }
-    PerformanceLevelCalculation::Subsistema* GetSubsystem() const { return m_subsystem; }
     bool IsDirectPL() const { return m_directPL; }
 
     // The page of the tab; null when it was not made.
@@ -70,10 +64,6 @@ private:
     void addLogRow(int type, const QString& message);
     void closeWith(int result);
 
-    CMovrekDoc* m_document = nullptr;
-    LayoutMatrixSpace::CLayoutElement* m_element = nullptr;
-    PerformanceLevelCalculation::Subsistema* m_subsystem = nullptr;
-    int m_indicatedSignals = 1;
     bool m_directPL = false;
     bool m_opened = false;
     bool m_initialised = false;
