@@ -246,11 +246,13 @@ TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShows
     ASSERT_NE(input, nullptr);
     ASSERT_TRUE(input->GetSBRefs()->IdRefGetSet().empty()) << "the input starts without PL data";
     const QByteArray before = storedBytes([this](CArchive& ar) { document.GetPLGfxData().Serialize(ar); });
+    constexpr quint8 Incomplete = 1; // the alert of an element whose PL data serve no function yet
+    EXPECT_NE(document.GetAlertManagerPL().GetStatus(LightCurtain), Incomplete);
     layout->UnSelectAll();
     layout->SelectElement(input, 1);
 
     std::vector<std::string> met;
-    host->modal = [&met, this](QDialog& dialog) {
+    host->modal = [&met](QDialog& dialog) {
         met.emplace_back(dialog.metaObject()->className());
         dialog.show();
         // The dialog's own button, not one of the same id on a page it holds.
@@ -357,7 +359,7 @@ TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShows
     EXPECT_TRUE(values.contains(QStringLiteral("3"))) << qPrintable(values.join(u'|'));
 
     // The layout marks the input: its subsystem serves no safety function yet.
-    EXPECT_EQ(document.GetAlertManagerPL().GetStatus(LightCurtain), 1);
+    EXPECT_EQ(document.GetAlertManagerPL().GetStatus(LightCurtain), Incomplete);
 
     // Saved and read back, the model is the same.
     const QString saved = files.filePath(QStringLiteral("saved.zub"));
