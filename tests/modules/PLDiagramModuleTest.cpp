@@ -1,14 +1,30 @@
 #include "AppServicesFixture.h"
+#include "ArchiveBytes.h"
+#include "DocumentLayoutBuilder.h"
+#include "PLDiagramProject.h"
+#include "PopupMenuAnswer.h"
 #include "TestData.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
 #include "app/CQentarModulesPane.h"
 #include "document/CMovrekDoc.h"
+#include "layout/CLayoutInputElement.h"
+#include "controls/CMFCPropertyGridCtrl.h"
+#include "controls/CMultiLineCheckListBox.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+#include "plcalc/pages/CSBCategoryDlg.h"
 #include "platform/CRuntimeClass.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QFile>
 #include <QLibrary>
 #include <QToolButton>
@@ -185,6 +201,178 @@ TEST_F(PLDiagramModuleTest, TheMainFrameShowsTheTabAndFindsTheModulesViews)
     EXPECT_TRUE(form->isVisible());
     frame.reset();
     EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
+}
+
+
+// The main road: a user opens a project, goes to the PL diagram tab, and gives an input that
+// has no PL data a two-channel subsystem entered by hand from the layout's context menu.
+TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShowsAndTheFileKeeps)
+{
+    constexpr long LightCurtain = 1003;
+    // The program knows every element type the project uses.
+    std::vector<QVariantList> types;
+    for (int type : {9, 11, 15, 30, 31, 32, 34, 47})
+        types.push_back({type, 100 + type, 0, 0, 0, 0, QStringLiteral("Type %1").arg(type), QStringLiteral("T")});
+    insert("MATRIX_ELEMENTS", types);
+    host->LoadReferenceCaches();
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString opened = files.filePath(QStringLiteral("press.zub"));
+    {
+        CMovrekDoc project;
+        ASSERT_TRUE(PLDiagramProject::Open(project));
+        auto& input = DocumentLayoutBuilder(project).place<LayoutMatrixSpace::CLayoutInputElement>(
+            LightCurtain, PLDiagramProject::GuardSwitchType);
+        input.SetDescription(QStringLiteral("Light curtain"));
+        input.SetAccessPointId(PLDiagramProject::PressId, 0);
+        ASSERT_TRUE(project.OnSaveDocument(opened));
+    }
+
+    logOnEditor();
+    load();
+    CSettingsStore settings(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
+    CSecretStore secrets(CSecretStore::Backend::MemoryOnly);
+    frame = std::make_unique<CMainFrame>(*host, settings, secrets, &document);
+    document.SetFrame(frame.get());
+    frame->show();
+    ASSERT_TRUE(document.OnOpenDocument(opened));
+    frame->OnSelectView(manager().GetModuleCommandId(0));
+    ASSERT_EQ(frame->GetShownViewIndex(), 3);
+
+    QWidget* layoutWindow = frame->GetPLDiagramLayoutView();
+    ASSERT_TRUE(layoutWindow && layoutWindow->inherits("LayoutMatrixUI::CLayoutViewBasic"));
+    auto* layout = static_cast<LayoutMatrixUI::CLayoutViewBasic*>(layoutWindow);
+    LayoutMatrixSpace::CLayoutElement* input = document.LayoutFindElementById(LightCurtain);
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(input->GetSBRefs()->IdRefGetSet().empty()) << "the input starts without PL data";
+    const QByteArray before = storedBytes([this](CArchive& ar) { document.GetPLGfxData().Serialize(ar); });
+    constexpr quint8 Incomplete = 1; // the alert of an element whose PL data serve no function yet
+    EXPECT_NE(document.GetAlertManagerPL().GetStatus(LightCurtain), Incomplete);
+    layout->UnSelectAll();
+    layout->SelectElement(input, 1);
+
+    std::vector<std::string> met;
+    host->modal = [&met](QDialog& dialog) {
+        met.emplace_back(dialog.metaObject()->className());
+        dialog.show();
+        // The dialog's own button, not one of the same id on a page it holds.
+        const auto click = [&dialog](const char* name) {
+            auto* button = dialog.findChild<QPushButton*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+            if (!button)
+                button = dialog.findChild<QPushButton*>(QLatin1String(name));
+            if (button)
+                button->click();
+            else
+                ADD_FAILURE() << dialog.metaObject()->className() << " has no button " << name;
+            return dialog.result();
+        };
+        if (met.back() == "CSelectElementTypeDlg") {
+            auto* sources = dialog.findChild<QComboBox*>(QStringLiteral("3008"));
+            auto* points = dialog.findChild<QComboBox*>(QStringLiteral("1013"));
+            if (!sources || !points)
+                return 2;
+            sources->setCurrentIndex(sources->findData(0)); // entered manually
+            points->setCurrentIndex(points->findText(QStringLiteral("Press"), Qt::MatchContains));
+            // An electromechanical component, whose PL is computed from its channels.
+            dialog.findChild<QRadioButton*>(QStringLiteral("3003"))->setChecked(true);
+            dialog.findChild<QRadioButton*>(QStringLiteral("1560"))->setChecked(true); // two signals
+            return click("1");
+        }
+        if (met.back() == "CSelectSensorsDlg") {
+            dialog.findChild<QRadioButton*>(QStringLiteral("3036"))->setChecked(true);
+            return click("1");
+        }
+        if (met.back() == "CSBTabDlg") {
+            auto* page = dialog.findChild<PerformanceLevelCalculation::CSBCategoryDlg*>();
+            auto* category3 = page ? page->findChild<QRadioButton*>(QStringLiteral("1131")) : nullptr;
+            // The user confirms every requirement the category lists, as its menu's "check all" does.
+            auto* requirements =
+                page ? page->findChild<CustomUICtrls::CMultiLineCheckListBox*>(QStringLiteral("1227")) : nullptr;
+            if (!category3 || !requirements) {
+                ADD_FAILURE() << "the subsystem dialog has no category page";
+                return 2;
+            }
+            category3->click();
+            requirements->OnMenuCommand(CustomUICtrls::CMultiLineCheckListBox::SelectAllCommand);
+            return click("1");
+        }
+        if (met.back() == "CChannelsDlg")
+            return click("1");
+        ADD_FAILURE() << "unexpected dialog " << met.back();
+        return 2;
+    };
+
+    std::set<int> enabled;
+    {
+        PopupMenuAnswer answer([&enabled](const QAction& action) {
+            if (action.isEnabled())
+                enabled.insert(action.data().toInt());
+            return action.data().toInt() == 32811 && action.isEnabled();
+        });
+        layout->OnContextMenu(layout, layout->mapToGlobal(QPoint(5, 5)));
+        ASSERT_NE(answer.shown, nullptr);
+    }
+    EXPECT_TRUE(enabled.count(32811)) << "\"Edit PL Propierties\" is offered for the input";
+    ASSERT_GE(met.size(), 3u);
+    EXPECT_EQ(met.front(), "CSelectElementTypeDlg");
+    EXPECT_EQ(met[met.size() - 2], "CSBTabDlg");
+    EXPECT_EQ(met.back(), "CChannelsDlg");
+
+    // The model holds the new subsystem of category 3 on the input.
+    const std::set<long>& refs = input->GetSBRefs()->IdRefGetSet();
+    ASSERT_EQ(refs.size(), 1u);
+    const auto* made = document.GetPLGfxData().GetSBById(*refs.begin());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetCategory(), PerformanceLevelCalculation::Category3);
+    EXPECT_EQ(input->GetAccessPointId(), PLDiagramProject::PressId);
+    EXPECT_NE(storedBytes([this](CArchive& ar) { document.GetPLGfxData().Serialize(ar); }), before);
+
+    // The tree shows the subsystems of safety functions; the user puts the new one into the
+    // guard door's function, whose tree the tab then shows with it and its two channels.
+    PerformanceLevelCalculation::CPLDiagramData& model = document.GetPLGfxData();
+    ASSERT_NE(model.AttachSBRefToSF(*refs.begin(), PLDiagramProject::GuardDoorSF), 0);
+    model.ReCalculateSetOfSF({PLDiagramProject::GuardDoorSF});
+    frame->UpdateModuleViews(nullptr, 0, false);
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* candidate : frame->GetPLDiagramFormView()->findChildren<QTreeWidget*>())
+        if (className(candidate) == QStringLiteral("CTreeCtrlPL"))
+            tree = candidate;
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !node; ++it)
+        if ((*it)->text(0).contains(made->GetName()) && (*it)->childCount() == 2)
+            node = *it;
+    ASSERT_NE(node, nullptr) << "no node of subsystem " << qPrintable(made->GetName());
+    EXPECT_EQ(node->child(0)->text(0), QStringLiteral("Channel 1"));
+    EXPECT_EQ(node->child(1)->text(0), QStringLiteral("Channel 2"));
+    tree->setCurrentItem(node);
+    auto* grid = frame->GetPLDiagramFormView()->findChild<CustomUICtrls::CMFCPropertyGridCtrl*>();
+    ASSERT_NE(grid, nullptr);
+    QTreeWidgetItem* group = nullptr;
+    for (int i = 0; i < grid->topLevelItemCount() && !group; ++i)
+        if (!grid->topLevelItem(i)->isHidden() && grid->topLevelItem(i)->text(0).contains(made->GetName()))
+            group = grid->topLevelItem(i);
+    ASSERT_NE(group, nullptr) << "the grid shows the subsystem";
+    QStringList values;
+    for (int i = 0; i < group->childCount(); ++i)
+        values << group->child(i)->text(1);
+    EXPECT_TRUE(values.contains(QStringLiteral("3"))) << qPrintable(values.join(u'|'));
+
+    // The layout marks the input: its subsystem serves no safety function yet.
+    EXPECT_EQ(document.GetAlertManagerPL().GetStatus(LightCurtain), Incomplete);
+
+    // Saved and read back, the model is the same.
+    const QString saved = files.filePath(QStringLiteral("saved.zub"));
+    ASSERT_TRUE(document.OnSaveDocument(saved));
+    const auto store = [](CMovrekDoc& project) {
+        const auto write = [&project](CArchive& ar) { project.GetPLGfxData().Serialize(ar); };
+        storedBytes(write);
+        return storedBytes(write);
+    };
+    CMovrekDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(saved));
+    EXPECT_EQ(store(reread), store(document));
+    document.SetFrame(nullptr);
 }
 
 } // namespace
