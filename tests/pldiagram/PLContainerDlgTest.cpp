@@ -51,10 +51,12 @@ public:
     int ExtractElementFromContainer(CLayoutContainer* container, CLayoutElement* element, const QPoint&) override
     {
         extracted.push_back(element->GetId());
-        if (extractAnswer)
-            container->RemoveElementPos(element);
+        if (extractAnswer && container->RemoveElementPos(element))
+            taken.emplace_back(element);
         return extractAnswer;
     }
+    // What the container let go of, as the layout would take it.
+    std::vector<std::unique_ptr<CLayoutElement>> taken;
     std::vector<long> grouped;
     void SelectElements(const CLayoutObjectList* list, int) override { grouped = idsOf(*list); }
     int SelectElement(CLayoutObject* object, int clear, int) override
