@@ -469,20 +469,3 @@ void CTreeCtrlPL::keyPressEvent(QKeyEvent* event)
     }
     CTreeCtrlX::keyPressEvent(event);
 }
-
-// ---------------------------------------------------------------- commands of the nodes
-// The popups, double-click editors and delete commands of the nodes come with the tree's
-// commands; until then a node offers none.
-
-void CTreeCtrlPL::ShowAccessPointMenu(QTreeWidgetItem*) {}
-void CTreeCtrlPL::ShowGroupMenu(QTreeWidgetItem*, int) {}
-void CTreeCtrlPL::ShowSubsystemMenu(QTreeWidgetItem*) {}
-void CTreeCtrlPL::ShowSafetyFunctionMenu(QTreeWidgetItem*) {}
-void CTreeCtrlPL::ShowElementMenu(QTreeWidgetItem*) {}
-void CTreeCtrlPL::OnDblClkAccessPoint(QTreeWidgetItem*) {}
-void CTreeCtrlPL::OnDblClkSubsystem(QTreeWidgetItem*) {}
-void CTreeCtrlPL::OnDblClkSafetyFunction(QTreeWidgetItem*) {}
-void CTreeCtrlPL::OnDblClkElement(QTreeWidgetItem*) {}
-int CTreeCtrlPL::DeleteSafetyFunctionNode(QTreeWidgetItem*) { return 0; }
-int CTreeCtrlPL::DeleteSubsystemNode(QTreeWidgetItem*) { return 0; }
-int CTreeCtrlPL::DeleteElementNode(QTreeWidgetItem*) { return 0; }

@@ -375,7 +375,7 @@ void CPLAndSFEditDlg::OnAttachToSF()
     CPLDiagramLayout* view = PLDiagram::LayoutView();
     if (!m_element || m_table->GetItemCount() == 0 || !view || !EditAllowed())
         return;
-    if (!view->CreateSafetyFunctionForElement(m_element, this))
+    if (!view->CreateSafetyFunctionForElement(this, m_element))
         return;
     RefreshViews();
     FillSafetyFunctionList();

@@ -3,6 +3,7 @@
 #include "layout/CIdRefList.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "plcalc/SBError.h"
+#include "plcalc/pages/CPLGfxGrid.h"
 #include "reports/workbooks/ReqMatrix.h"
 
 #include <QString>
@@ -13,6 +14,7 @@
 
 namespace PerformanceLevelCalculation {
 class BElement;
+class FuncDataPLGfx;
 class Subsistema;
 } // namespace PerformanceLevelCalculation
 
@@ -23,6 +25,9 @@ class Subsistema;
 // call.
 // The blink phase handed to the PL alerts on the next tick, shared by every layout of the module.
 extern int g_bAlertBlinkPhase;
+// Which components of a safety-function template with layout elements are loaded: bit 1
+// inputs, bit 4 logic, bit 8 outputs; set by every such load.
+extern int g_nTemplateLoadFilter;
 
 class CPLDiagramLayout : public LayoutMatrixUI::CLayoutViewBasic, public LayoutMatrixSpace::ReqMatrix
 {
@@ -31,6 +36,7 @@ class CPLDiagramLayout : public LayoutMatrixUI::CLayoutViewBasic, public LayoutM
 public:
     using Subsistema = PerformanceLevelCalculation::Subsistema;
     using BElement = PerformanceLevelCalculation::BElement;
+    using FuncDataPLGfx = PerformanceLevelCalculation::FuncDataPLGfx;
 
     static constexpr int ContextMenuId = 140;
     static constexpr int BlinkTimerId = 1001;
@@ -110,16 +116,26 @@ public:
     int LoadComponentFromTemplate(Subsistema& subsystem, int& sensors, std::vector<SBError>& messages);
 
     // ---- safety-function operations
-    long EditSafetyFunction(long safetyFunctionId, QWidget* parent);
-    long CreateSafetyFunctionForElement(CLayoutElement* element, QWidget* parent);
+    // The safety function edited in the tabbed editor; null when it does not exist or nothing
+    // was confirmed. finalId receives its id after a renumbering.
+    FuncDataPLGfx* EditSafetyFunction(long safetyFunctionId, long& finalId);
+    // The id of the safety function the element was attached to, or 0.
+    long CreateSafetyFunctionForElement(QWidget* parent, CLayoutElement* element);
     int AssignSafetyFunction(QWidget* parent);
-    int AssignMultipleSafetyFunctions(QWidget* parent);
-    int AssignSFComponents(long safetyFunctionId, QWidget* parent);
-    int AssignSFComponentsFromLogic(long safetyFunctionId, QWidget* parent);
-    int LinkSafetyFunctionElements(long safetyFunctionId);
-    long LoadSafetyFunctionTemplate(long accessPointId, QWidget* parent);
-    int PairElementsWithTemplate(QWidget* parent);
-    bool SelectSafetyFunctionInTree(long safetyFunctionId);
+    void AssignMultipleSafetyFunctions(QWidget* parent);
+    // -1 no such safety function, -4 it already has subsystems, -3 done, -2 cancelled.
+    int AssignSFComponents(long safetyFunctionId);
+    int AssignSFComponentsFromLogic(long safetyFunctionId);
+    // 0 no such safety function, 3 no subsystems, 2 no input or output subsystems, 1 done
+    // with count links made.
+    int LinkSafetyFunctionElements(long safetyFunctionId, int& count);
+    // The loaded safety function's id; 0 or less when none was loaded.
+    long LoadSafetyFunctionTemplate(long accessPointId, const QString& path);
+    void PairElementsWithTemplate(QWidget* parent);
+    int SelectSafetyFunctionInTree(long safetyFunctionId);
+    // 1 when the object passes g_nTemplateLoadFilter, its {id, 0} then appended to the list.
+    static int TemplateLoadFilter(const LayoutMatrixSpace::CLayoutObject* object,
+                                  std::vector<std::pair<long, int>>* list);
 
     // ---- tool and export commands
     void OnResetSFArchitecture();
@@ -129,6 +145,8 @@ public:
     void OnGenerateLayoutRTF();
     void OnSavePLAsXML();
     void OnGlobalDataMapping();
+    // The subsystems of the elements attached to the safety function; how many were attached.
+    int AttachElementsToSF(long safetyFunctionId, const PerformanceLevelCalculation::CPLGfxGrid::RelationMap& elements);
 
 protected:
     bool event(QEvent* event) override;

@@ -1,0 +1,4 @@
+// STUB-UNTIL-MERGED
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
+
+CPLDiagramLayout::FuncDataPLGfx* CPLDiagramLayout::EditSafetyFunction(long, long&) { return nullptr; }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+class CRTFWriter;
+
+namespace PerformanceLevelCalculation {
+class FuncDataPLGfx;
+} // namespace PerformanceLevelCalculation
+namespace RisksAssessmentSpace {
+class CAccessPoints;
+class CRiskZone;
+} // namespace RisksAssessmentSpace
+
+// The module's part of the project report: the PL chapters of the graphic model written into
+// the part file the report writer opened for the module.
+
+// One entry of the report's safety-function list.
+struct FuncionData
+{
+    long id = 0;
+    PerformanceLevelCalculation::FuncDataPLGfx* safetyFunction = nullptr;
+    RisksAssessmentSpace::CRiskZone* accessPoint = nullptr;
+    // Always 0; nothing reads it.
+    int reserved = 0;
+};
+
+// The safety functions of the last report, by selected access point: rebuilt by every report,
+// kept until the next one or the module's unloading.
+extern std::vector<FuncionData> ReportSFList;
+
+namespace PLReport {
+
+// 1 after writing; 0, with nothing written, without an active document or access points.
+int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* accessPoints,
+                   const std::set<long>* selectedIds);
+void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const std::set<long>& selectedIds);
+// The module's 16x16 picture of the id, written at 35x35.
+void InsertBitmapIcon(CRTFWriter& file, int bitmapId);
+
+// The sections, each after its heading.
+void DoPrintPLrSummaryByAP(CRTFWriter& file, const std::vector<FuncionData>& safetyFunctions);
+void DoPrintPLSummaryWithSB(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints& accessPoints,
+                            const std::set<long>& selectedIds);
+void DoPrintComponentReplacementSummary(CRTFWriter& file);
+void DoPrintSFSummary(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints& accessPoints,
+                      const std::set<long>& selectedIds);
+
+} // namespace PLReport
