@@ -4,7 +4,6 @@
 void CPLDiagramLayout::OnResetSFArchitecture() {}
 void CPLDiagramLayout::OnGenerateSafetyMatrix() {}
 void CPLDiagramLayout::OnAutoArchitecture() {}
-void CPLDiagramLayout::OnBillOfMaterials() {}
 void CPLDiagramLayout::OnGenerateLayoutRTF() {}
 void CPLDiagramLayout::OnSavePLAsXML() {}
 int CPLDiagramLayout::AttachElementsToSF(long, const PerformanceLevelCalculation::CPLGfxGrid::RelationMap&) { return 0; }

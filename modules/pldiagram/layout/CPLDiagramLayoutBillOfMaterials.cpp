@@ -1,0 +1,4 @@
+// STUB-UNTIL-MERGED
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
+
+void CPLDiagramLayout::OnBillOfMaterials() {}
