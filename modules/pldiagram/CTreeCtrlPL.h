@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CMovrekDoc;
+class QAction;
 class QMenu;
 namespace RisksAssessmentSpace {
 class CRiskZone;
@@ -155,6 +157,61 @@ public:
 
     CMenuItemToolTip& GetMenuToolTip() { return m_menuToolTip; }
 
+    // ---- the popups' commands: an entry's command id is its position plus one
+    enum AccessPointCommand {
+        AddSafetyFunctionCommand = 1,
+        ImportOldPLCommand,
+        LoadSFTemplateCommand,
+        DeleteAllSFsCommand,
+        SortByNameCommand,
+        SortManuallyCommand,
+        SortByIdCommand
+    };
+    enum SafetyFunctionCommand {
+        EditSFCommand = 1,
+        DeleteSFCommand,
+        ComponentsFromLinksCommand,
+        ComponentsFromLogicCommand,
+        GenerateMatrixLinksCommand,
+        SaveSFTemplateCommand,
+        LoadComponentTemplateCommand,
+        DeleteAllComponentsCommand,
+        CopyComponentsCommand
+    };
+    // The group popup's own entries; its submenus' entries carry object ids.
+    enum GroupCommand { AddFromLayoutCommand = -1, AddExistingCommand = -2, DeleteAllOfTypeCommand = -3 };
+    enum SubsystemCommand { EditSBCommand = 1, EditChannelsCommand, DeleteSBCommand, SaveSBTemplateCommand };
+    enum ElementCommand { EditElementCommand = 1, LoadFromSistemaCommand, DeleteElementCommand };
+    // The submenus of the group popup, by position.
+    enum ComponentSubmenu { NoSubmenu = -1, LayoutElementsSubmenu = 0, SubsystemsSubmenu = 1 };
+    // The module's picture of a subsystem whose elements share no type.
+    static constexpr int MixedTypesPicture = 3023;
+    // An "Add From Layout" entry shows this much of an element's description whole.
+    static constexpr int MenuDescriptionLimit = 20;
+
+    // The entry chosen in the group popup: its command, or the id of the object of a submenu
+    // entry with the submenu it is in; command 0 when nothing was chosen.
+    struct ComponentChoice
+    {
+        int command = 0;
+        int submenu = NoSubmenu;
+    };
+    // Builds and tracks the group popup of a safety function's component group at the point.
+    ComponentChoice GetMapOfComponents(const QPoint& at, int image);
+
+    // The commands behind the popups; each checks the objects and the user's right itself.
+    void RunAccessPointCommand(long accessPointId, int command);
+    void RunSafetyFunctionCommand(QTreeWidgetItem* item, int command);
+    void RunGroupCommand(QTreeWidgetItem* item, int image, const ComponentChoice& choice);
+    void RunSubsystemCommand(QTreeWidgetItem* item, int command);
+    void RunElementCommand(QTreeWidgetItem* item, int command);
+    // The group's "Delete All": the function's components of the group's kind; nonzero when
+    // they were removed.
+    int DeleteComponentsOfType(long safetyFunctionId, int image);
+    // The function the node lies under as its owner: the grandparent of a subsystem node, the
+    // node four levels above an element node; 0 when that node is no safety function.
+    long OwnerSafetyFunction(const QTreeWidgetItem* item) const;
+
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -183,6 +240,50 @@ private:
     void InstallLabelEditor();
     long SafetyFunctionIdAbove(const QTreeWidgetItem* item) const;
     bool SetNodeTexts(int image, long id, const QString& text);
+    // One entry of a popup: its text's key and English default, the text's section (the
+    // application's MOVREK_UI, else PL_UI), its bitmap and whether that is the module's own
+    // picture rather than an interface bitmap of the application.
+    struct MenuEntry
+    {
+        const char* key;
+        const char* text;
+        bool movrekSection;
+        int bitmap;
+        bool moduleBitmap;
+    };
+    // The text of a key of PL_UI, or its English default.
+    static QString PLText(const char* key, const char* text);
+    static QIcon MenuIcon(const MenuEntry& entry);
+    static QAction* AddMenuEntry(QMenu& menu, const MenuEntry& entry, int command, bool enabled);
+    // Tracks the popup at the point with the tooltips of the map (none when null); the entry
+    // chosen, null for none.
+    QAction* TrackPopup(QMenu& menu, const QPoint& at, const std::map<int, QString>* toolTips);
+    // The group popup's entries of layout elements and of subsystems of the group's kind.
+    void AddLayoutElementEntries(QMenu& menu, QAction* placeholder, int type);
+    void AddSubsystemEntries(QMenu& menu, QAction* placeholder, int type, std::map<int, QString>& toolTips);
+    void AddSafetyFunction(long accessPointId);
+    void ImportFromOldPL(const RisksAssessmentSpace::CRiskZone& accessPoint);
+    void DeleteAllSafetyFunctions(const RisksAssessmentSpace::CRiskZone& accessPoint);
+    // The access point's node rebuilt and selected; null when it is not shown.
+    QTreeWidgetItem* ReselectAccessPoint(long accessPointId);
+    // The sort commands' common ending, for the model's answer whether the order changed.
+    void ShowSortedAccessPoint(long accessPointId, bool changed);
+    void LoadSafetyFunctionTemplate(long accessPointId);
+    // Selects the function, first rebuilding its access point's node when it is not shown yet.
+    void ShowSafetyFunction(long safetyFunctionId);
+    // Components from links or from a logic expression, with the layout view's result.
+    void AssignComponents(long safetyFunctionId, bool fromLogic);
+    void GenerateMatrixLinks(long safetyFunctionId);
+    void DeleteAllComponents(long safetyFunctionId);
+    void CopyComponents(long safetyFunctionId);
+    // Attaches a layout element's or an existing subsystem's components to the function.
+    void AddComponent(long safetyFunctionId, const ComponentChoice& choice);
+    // The alert states of the layout elements of every subsystem the subsystem's layout
+    // elements carry.
+    void RefreshAlertsOfSubsystemElements(long subsystemId) const;
+    void EditSubsystem(long ownerId, long subsystemId, int page);
+    void EditElement(const QTreeWidgetItem* item, long elementId);
+    void LoadElementFromSistema(QTreeWidgetItem* item, long elementId);
 
     std::vector<QIcon> m_images;
     CMovrekDoc* m_document = nullptr;

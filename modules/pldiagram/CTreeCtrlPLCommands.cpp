@@ -1,15 +1,460 @@
-// STUB-UNTIL-MERGED
+// The tree's popups on access points and safety functions, their commands, and the delete
+// command of a safety function.
 #include "modules/pldiagram/CTreeCtrlPL.h"
 
-void CTreeCtrlPL::ShowAccessPointMenu(QTreeWidgetItem*) {}
-void CTreeCtrlPL::ShowGroupMenu(QTreeWidgetItem*, int) {}
-void CTreeCtrlPL::ShowSubsystemMenu(QTreeWidgetItem*) {}
-void CTreeCtrlPL::ShowSafetyFunctionMenu(QTreeWidgetItem*) {}
-void CTreeCtrlPL::ShowElementMenu(QTreeWidgetItem*) {}
-void CTreeCtrlPL::OnDblClkAccessPoint(QTreeWidgetItem*) {}
-void CTreeCtrlPL::OnDblClkSubsystem(QTreeWidgetItem*) {}
-void CTreeCtrlPL::OnDblClkSafetyFunction(QTreeWidgetItem*) {}
-void CTreeCtrlPL::OnDblClkElement(QTreeWidgetItem*) {}
-int CTreeCtrlPL::DeleteSafetyFunctionNode(QTreeWidgetItem*) { return 0; }
-int CTreeCtrlPL::DeleteSubsystemNode(QTreeWidgetItem*) { return 0; }
-int CTreeCtrlPL::DeleteElementNode(QTreeWidgetItem*) { return 0; }
+#include "app/CMovrekAppServices.h"
+#include "document/CMovrekDoc.h"
+#include "document/IDocumentDialogs.h"
+#include "document/IDocumentFrame.h"
+#include "modules/pldiagram/CPlDiagramForm.h"
+#include "modules/pldiagram/PLDiagramModule.h"
+#include "modules/pldiagram/dialogs/CAddSFDlg.h"
+#include "modules/pldiagram/dialogs/CSelectSafetyFunctionDlg.h"
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
+#include "platform/CWaitCursor.h"
+#include "platform/MessageBoxStyles.h"
+#include "riskdata/CRiskZone.h"
+#include "riskui/CSFView.h"
+#include "riskui/CTabbedViewView.h"
+#include "riskui/measures/CSortSafetyFunctionsDlg.h"
+#include "serialization/SafeFormat.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+using namespace PerformanceLevelCalculation;
+using RisksAssessmentSpace::CRiskZone;
+
+namespace TreeCommandsText {
+
+const QString PLSection = QStringLiteral("PL_UI");
+const QString MovrekSection = QStringLiteral("MOVREK_UI");
+
+} // namespace TreeCommandsText
+
+QString CTreeCtrlPL::PLText(const char* key, const char* text)
+{
+    return IAppInterface::TextOf(TreeCommandsText::PLSection, QLatin1String(key), QLatin1String(text));
+}
+
+// ---------------------------------------------------------------- popups
+
+QIcon CTreeCtrlPL::MenuIcon(const MenuEntry& entry)
+{
+    if (entry.moduleBitmap)
+        return PLDiagram::Icon(entry.bitmap);
+    const CMovrekAppServices* services = PLDiagram::Services();
+    const QImage bitmap = services ? services->GetHBITMAPFromResourceId(uint32_t(entry.bitmap)) : QImage();
+    return bitmap.isNull() ? QIcon() : QIcon(QPixmap::fromImage(bitmap));
+}
+
+QAction* CTreeCtrlPL::AddMenuEntry(QMenu& menu, const MenuEntry& entry, int command, bool enabled)
+{
+    const QString section = entry.movrekSection ? TreeCommandsText::MovrekSection : TreeCommandsText::PLSection;
+    QAction* action = menu.addAction(MenuIcon(entry),
+                                     IAppInterface::TextOf(section, QLatin1String(entry.key), QLatin1String(entry.text)));
+    action->setData(command);
+    action->setEnabled(enabled);
+    return action;
+}
+
+QAction* CTreeCtrlPL::TrackPopup(QMenu& menu, const QPoint& at, const std::map<int, QString>* toolTips)
+{
+    m_menuToolTip.SetToolTipMap(toolTips);
+    m_menuToolTip.Watch(&menu);
+    for (QAction* action : menu.actions())
+        if (action->menu())
+            m_menuToolTip.Watch(action->menu());
+    QAction* chosen = menu.exec(at);
+    m_menuToolTip.Hide();
+    m_menuToolTip.SetToolTipMap(nullptr);
+    return chosen;
+}
+
+void CTreeCtrlPL::ShowAccessPointMenu(QTreeWidgetItem* item)
+{
+    // "<Not Assigned>" has no access point and so no popup.
+    const long id = long(DataOf(item));
+    if (!item || !id || !m_model || !PLDiagram::EditAllowed(m_document) || !m_document->GetAccesPointById(int(id)))
+        return;
+    static constexpr MenuEntry entries[] = {
+        {"LABEL_ADDSF", "Add Safety Function", false, 10, false},
+        {"LABEL_IMPOLDPL", "Import from old PL", false, 3020, true},
+        {"MNU_LOADSFTPL", "Load SF Template from file", false, 11, false},
+        {"IDC_DELALL", "Delete All SFs", true, 9, false},
+        {"LABEL_SORTNAME", "Sort By Name", false, 45, false},
+        {"LABEL_SORTSFMAN", "Sort Safety Functions Manually", false, 36, false},
+        {"LABEL_SORTSFID", "Sort Safety Functions by Identifer", false, 45, false},
+    };
+    QMenu menu(this);
+    int command = 0;
+    for (const MenuEntry& entry : entries)
+        AddMenuEntry(menu, entry, ++command, true);
+    if (const QAction* chosen = TrackPopup(menu, QCursor::pos(), nullptr))
+        RunAccessPointCommand(id, chosen->data().toInt());
+}
+
+void CTreeCtrlPL::ShowSafetyFunctionMenu(QTreeWidgetItem* item)
+{
+    if (!item || !m_model || !PLDiagram::EditAllowed(m_document))
+        return;
+    const FuncDataPLGfx* function = m_model->GetSafetyFunctionById(long(DataOf(item)));
+    const bool empty = function && function->GetPLGfxSubsystems()->IdRefGetcount() == 0;
+    struct Entry
+    {
+        MenuEntry entry;
+        bool enabled;
+    };
+    const Entry entries[] = {
+        {{"IDC_EDIT", "Edit", true, 6, false}, true},
+        {{"IDC_DELETE", "Delete", true, 9, false}, true},
+        {{"LABEL_COMPFLINK", "Components from links", false, 3022, true}, function != nullptr},
+        {{"LABEL_COMPFLOGIC", "Components from logic expression", false, 43, false}, empty},
+        {{"LABEL_GENSFFLINK", "Generate safety matrix links", false, 3021, true}, true},
+        {{"MNU_SAVESFTL", "Save Safety Function Template", false, 13, false}, true},
+        {{"MNU_LOADCOTPL", "Load Component Template", false, 11, false}, false},
+        {{"MNU_DELETEALLC", "Delete all components", false, 41, false}, true},
+        {{"MNU_COPYSFARCH", "Copy components from another safety function", false, 8, false}, true},
+    };
+    QMenu menu(this);
+    int command = 0;
+    for (const Entry& entry : entries)
+        AddMenuEntry(menu, entry.entry, ++command, entry.enabled);
+    const NodeRef ref = RefOf(item);
+    if (const QAction* chosen = TrackPopup(menu, QCursor::pos(), nullptr))
+        RunSafetyFunctionCommand(FindNode(ref), chosen->data().toInt());
+}
+
+// ---------------------------------------------------------------- access-point commands
+
+void CTreeCtrlPL::RunAccessPointCommand(long accessPointId, int command)
+{
+    if (!m_model || !PLDiagram::EditAllowed(m_document))
+        return;
+    CRiskZone* point = m_document->GetAccesPointById(int(accessPointId));
+    if (!point)
+        return;
+    switch (command) {
+    case AddSafetyFunctionCommand:
+        AddSafetyFunction(accessPointId);
+        break;
+    case ImportOldPLCommand:
+        ImportFromOldPL(*point);
+        break;
+    case LoadSFTemplateCommand:
+        LoadSafetyFunctionTemplate(accessPointId);
+        break;
+    case DeleteAllSFsCommand:
+        DeleteAllSafetyFunctions(*point);
+        break;
+    case SortByNameCommand:
+        ShowSortedAccessPoint(accessPointId, m_model->SortSafetyFunctionsOnAPByName(accessPointId));
+        break;
+    case SortManuallyCommand: {
+        RiskAssessmentUI::CSortSafetyFunctionsDlg dialog(m_document, point, this);
+        std::map<unsigned, unsigned> positions;
+        if (PLDiagram::RunModal(dialog) == MsgBox::IDOK && dialog.GetNewIndexes(positions) && !positions.empty())
+            ShowSortedAccessPoint(accessPointId,
+                                  m_model->SortSafetyFunctionsOnAPUsingNewIndexes(accessPointId, positions));
+        break;
+    }
+    case SortByIdCommand:
+        ShowSortedAccessPoint(accessPointId, m_model->SortSafetyFunctionsOnAPById(accessPointId));
+        break;
+    default:
+        break;
+    }
+}
+
+void CTreeCtrlPL::AddSafetyFunction(long accessPointId)
+{
+    CAddSFDlg dialog(this);
+    dialog.SetDocument(m_document);
+    if (PLDiagram::RunModal(dialog) != MsgBox::IDOK)
+        return;
+    FuncDataPLGfx defaults;
+    defaults.SetPLrOption(PLrDirect);
+    const long id = m_model->AddSafetyFunctionFrom(defaults, dialog.GetCopyFromId(), accessPointId);
+    if (id <= 0)
+        return;
+    long finalId = id;
+    CPLDiagramLayout* layout = PLDiagram::LayoutView();
+    // Without the editor's OK the new function goes again: nothing half made stays.
+    if (!layout || !layout->EditSafetyFunction(id, finalId)) {
+        m_document->DeleteSafetyFunction(id, nullptr);
+        return;
+    }
+    ShowSafetyFunction(finalId);
+}
+
+void CTreeCtrlPL::ImportFromOldPL(const CRiskZone& accessPoint)
+{
+    CPLDiagramData::IdMap codes;
+    if (m_model->ImportSafetyFunctionsFromOldPL(&accessPoint, codes) < 1)
+        return;
+    if (IDocumentFrame* frame = m_document->GetFrame())
+        frame->PopulateMCTree();
+    m_document->SetModifiedFlag(true);
+    m_document->UpdateAllViews(nullptr, 1);
+    ReselectAccessPoint(accessPoint.GetID());
+}
+
+void CTreeCtrlPL::DeleteAllSafetyFunctions(const CRiskZone& accessPoint)
+{
+    const QString question = SafeFormat(
+        PLText("MSG_ASKDELALLSF",
+               "Are you sure you want to delete all the Safety Functions on Access Point:\n%s - %s?\n"
+               "Corrective measures in risk assessment will lose the safety function.\n"
+               "Shared components will remain in their respective safety functions."),
+        {accessPoint.GetAccessPointTag(), accessPoint.GetDescription()});
+    if (PLDiagram::MessageBox(question, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
+        return;
+    if (m_document->DeleteSafetyFunctionsByAccessPoint(int(accessPoint.GetID()), 1))
+        ReselectAccessPoint(accessPoint.GetID());
+}
+
+QTreeWidgetItem* CTreeCtrlPL::ReselectAccessPoint(long accessPointId)
+{
+    // The document's update rebuilds the tree only where the tab is shown: the node is rebuilt
+    // here so that it shows the model whatever the views did.
+    QTreeWidgetItem* node = RefreshAccessPoint(accessPointId);
+    if (node)
+        setCurrentItem(node);
+    return node;
+}
+
+void CTreeCtrlPL::ShowSortedAccessPoint(long accessPointId, bool changed)
+{
+    if (!changed)
+        return;
+    // The order is the project's own: it is saved with it.
+    m_document->SetModifiedFlag(true);
+    const CWaitCursor wait;
+    if (QTreeWidgetItem* node = ReselectAccessPoint(accessPointId))
+        node->setExpanded(true);
+}
+
+void CTreeCtrlPL::LoadSafetyFunctionTemplate(long accessPointId)
+{
+    CPLDiagramLayout* layout = PLDiagram::LayoutView();
+    IDocumentDialogs* dialogs = m_document->GetDialogs();
+    CMovrekAppServices* services = PLDiagram::Services();
+    if (!layout || !dialogs || !services)
+        return;
+    QString filter;
+    services->GetFileFilter(filter, QStringLiteral("FILE_FILTER_TPL"));
+    const QString path = dialogs->AskOpenFile(filter, services->GetTPLPath());
+    if (path.isEmpty())
+        return;
+    const long id = layout->LoadSafetyFunctionTemplate(accessPointId, path);
+    FuncDataPLGfx* function = id > 0 ? m_model->GetSafetyFunctionById(id) : nullptr;
+    QTreeWidgetItem* pointNode = function ? FindItemByData(accessPointId, ImageAccessPoint, nullptr) : nullptr;
+    if (!pointNode)
+        return;
+    QTreeWidgetItem* node = AppendNode(pointNode, NumberedText(id, function->GetName()), ImageSafetyFunction, id);
+    FillSafetyFunction(node, id, function);
+    pointNode->setSelected(false);
+    node->setExpanded(true);
+    setCurrentItem(node);
+    m_document->UpdateAllViews(PLDiagram::FormView(), 1);
+    if (IDocumentFrame* frame = m_document->GetFrame())
+        frame->PopulateMCTree();
+}
+
+// ---------------------------------------------------------------- safety-function commands
+
+void CTreeCtrlPL::RunSafetyFunctionCommand(QTreeWidgetItem* item, int command)
+{
+    if (!item || ImageOf(item) != ImageSafetyFunction || !m_model || !PLDiagram::EditAllowed(m_document))
+        return;
+    const long id = long(DataOf(item));
+    switch (command) {
+    case EditSFCommand: {
+        long finalId = id;
+        CPLDiagramLayout* layout = PLDiagram::LayoutView();
+        if (layout && layout->EditSafetyFunction(id, finalId))
+            ShowSafetyFunction(finalId);
+        break;
+    }
+    case DeleteSFCommand:
+        DeleteSafetyFunctionNode(item);
+        break;
+    case ComponentsFromLinksCommand:
+    case ComponentsFromLogicCommand:
+        AssignComponents(id, command == ComponentsFromLogicCommand);
+        break;
+    case GenerateMatrixLinksCommand:
+        GenerateMatrixLinks(id);
+        break;
+    case SaveSFTemplateCommand:
+        m_document->OnSaveSafetyTemplate(id);
+        break;
+    case DeleteAllComponentsCommand:
+        DeleteAllComponents(id);
+        break;
+    case CopyComponentsCommand:
+        CopyComponents(id);
+        break;
+    default:
+        // Loading a component template is never offered.
+        break;
+    }
+}
+
+void CTreeCtrlPL::ShowSafetyFunction(long safetyFunctionId)
+{
+    if (!FindItemByData(safetyFunctionId, ImageSafetyFunction, nullptr))
+        RefreshAccessPoint(m_model->GetAccessPointIdForSF(safetyFunctionId));
+    SelectSafetyFunction(safetyFunctionId);
+}
+
+void CTreeCtrlPL::AssignComponents(long safetyFunctionId, bool fromLogic)
+{
+    CPLDiagramLayout* layout = PLDiagram::LayoutView();
+    if (!layout)
+        return;
+    const int result =
+        fromLogic ? layout->AssignSFComponentsFromLogic(safetyFunctionId) : layout->AssignSFComponents(safetyFunctionId);
+    switch (result) {
+    case -1:
+        PLDiagram::MessageBox(PLText("MSG_SFNOTFOUND", "The safety function does not exists."),
+                              MsgBox::MB_ICONINFORMATION);
+        break;
+    case -4:
+        PLDiagram::MessageBox(PLText("MSG_SFNOTEMPTY", "The safety function is not empty.\nYou must delete the SF "
+                                                       "components in order to use this function."),
+                              MsgBox::MB_ICONINFORMATION);
+        break;
+    case -3:
+        m_document->SetModifiedFlag(true);
+        RefreshSafetyFunction(safetyFunctionId);
+        SelectSafetyFunction(safetyFunctionId);
+        break;
+    default:
+        return;
+    }
+    if (CPlDiagramForm* form = PLDiagram::FormView()) {
+        form->ClearPropertyValues();
+        form->ShowSafetyFunctionProperties(safetyFunctionId);
+    }
+}
+
+void CTreeCtrlPL::GenerateMatrixLinks(long safetyFunctionId)
+{
+    CPLDiagramLayout* layout = PLDiagram::LayoutView();
+    if (!layout)
+        return;
+    int count = 0;
+    switch (layout->LinkSafetyFunctionElements(safetyFunctionId, count)) {
+    case 0:
+        PLDiagram::MessageBox(PLText("MSG_SFNOTFOUND", "The safety function does not exists."), MsgBox::MB_ICONERROR);
+        break;
+    case 1:
+        PLDiagram::MessageBox(count == 0 ? PLText("MSG_SFRLOGIC", "The links already exists, logic was relinked.")
+                                         : SafeFormat(PLText("MSG_SFMLINKSGEN", "%d matrix links generated correctly."),
+                                                      {count}),
+                              MsgBox::MB_ICONINFORMATION);
+        break;
+    case 2:
+        PLDiagram::MessageBox(
+            PLText("MSG_SFNOIO", "The safety function is missing the output or input components."),
+            MsgBox::MB_ICONEXCLAMATION);
+        break;
+    case 3:
+        PLDiagram::MessageBox(PLText("MSG_SFEMPTY", "The safety function has no components.\nYou must add some "
+                                                    "Input and Output components first."),
+                              MsgBox::MB_ICONEXCLAMATION);
+        break;
+    default:
+        break;
+    }
+    layout->update();
+    if (RiskAssessmentUI::CTabbedViewView* tabs = layout->GetTabsView())
+        tabs->UpdateTabs(nullptr);
+}
+
+void CTreeCtrlPL::DeleteAllComponents(long safetyFunctionId)
+{
+    if (PLDiagram::MessageBox(PLText("MSG_ASKDELALLSFCON",
+                                     "Are you sure you want to delete all the components inside the safety function?.\n"
+                                     "Shared components will remain in their respective safety functions."),
+                              MsgBox::MB_YESNO | MsgBox::MB_ICONEXCLAMATION)
+        != MsgBox::IDYES)
+        return;
+    const std::set<long> removed = m_model->DeleteAllSubsystemsFromSafetyFunction(safetyFunctionId);
+    std::set<long> refreshed{safetyFunctionId};
+    for (long id : removed)
+        if (m_model->SBExits(id) && !m_model->IsSBDirect(id))
+            m_model->GetSFRefsForSB(id, refreshed, 1);
+    for (long id : removed)
+        RefreshAlertsOfSubsystemElements(id);
+    RefreshSafetyFunctions(refreshed);
+    m_document->SetModifiedFlag(true);
+    SelectSafetyFunction(safetyFunctionId);
+}
+
+void CTreeCtrlPL::CopyComponents(long safetyFunctionId)
+{
+    if (!m_model->SFExits(safetyFunctionId))
+        return;
+    CSelectSafetyFunctionDlg dialog(this);
+    dialog.SetDocument(m_document);
+    dialog.SetAdmitEmpty(false);
+    dialog.SetExcludedId(safetyFunctionId);
+    if (PLDiagram::RunModal(dialog) != MsgBox::IDOK || dialog.GetSelectedId() <= 0)
+        return;
+    const long sourceId = dialog.GetSelectedId();
+    const CWaitCursor wait;
+    if (!m_model->CopyArchitecture(sourceId, safetyFunctionId)) {
+        PLDiagram::MessageBox(PLDiagram::Text(TreeCommandsText::PLSection, QStringLiteral("MSG_NOREFCOPIED"),
+                                              QStringLiteral("Nothing was copied, references on source are already "
+                                                             "contained on destination.")),
+                              MsgBox::MB_ICONINFORMATION);
+        return;
+    }
+    m_document->SetModifiedFlag(true);
+    RefreshSafetyFunction(sourceId);
+    RefreshSafetyFunction(safetyFunctionId);
+    SelectSafetyFunction(safetyFunctionId);
+}
+
+// ---------------------------------------------------------------- deleting a safety function
+
+int CTreeCtrlPL::DeleteSafetyFunctionNode(QTreeWidgetItem* item)
+{
+    if (!item || ImageOf(item) != ImageSafetyFunction || !m_model || !PLDiagram::EditAllowed(m_document))
+        return 0;
+    const long id = long(DataOf(item));
+    const NodeRef ref = RefOf(item);
+    const FuncDataPLGfx* function = m_model->GetSafetyFunctionById(id);
+    const QString question =
+        SafeFormat(PLText("MSG_ASKDELSF", "Are you sure you want to delete the Safety function\n: %02d - %s?"),
+                   {qlonglong(id), function ? function->GetName() : QStringLiteral("<Invalid>")});
+    if (PLDiagram::MessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
+        return 0;
+    if (id <= 0 || !m_model->SFExits(id))
+        return 0;
+    std::vector<CRiskZone*> points;
+    std::vector<RisksAssessmentSpace::ModeData*> modes;
+    std::vector<RisksAssessmentSpace::MCData*> measures;
+    std::vector<int> hazards;
+    if (m_document->GetMCListForSFId(id, points, modes, measures, hazards) > 0
+        && PLDiagram::MessageBox(PLDiagram::Text(TreeCommandsText::PLSection, QStringLiteral("MSG_ASKDELSFURA"), QString()),
+                                 MsgBox::MB_YESNO | MsgBox::MB_ICONEXCLAMATION)
+               != MsgBox::IDYES)
+        return 0;
+    if (!m_document->DeleteSafetyFunction(id, nullptr))
+        return 0;
+    m_document->SetModifiedFlag(true);
+    // The questions ran the event loop: the node is looked up again.
+    if (QTreeWidgetItem* node = FindNode(ref))
+        DeleteItemAndData(node);
+    if (CPlDiagramForm* form = PLDiagram::FormView())
+        form->ClearPropertyValues();
+    CPLDiagramLayout* layout = PLDiagram::LayoutView();
+    if (RiskAssessmentUI::CTabbedViewView* tabs = layout ? layout->GetTabsView() : nullptr)
+        if (RiskAssessmentUI::CSFView* functions = tabs->GetSFView())
+            functions->UpdateSFView();
+    return 1;
+}
