@@ -175,14 +175,16 @@ void CTreeCtrlPL::AddSafetyFunction(long accessPointId)
         return;
     FuncDataPLGfx defaults;
     defaults.SetPLrOption(PLrDirect);
+    const CSeqIdGen ids = m_model->GetSafetyFunctionIdGen();
     const long id = m_model->AddSafetyFunctionFrom(defaults, dialog.GetCopyFromId(), accessPointId);
     if (id <= 0)
         return;
     long finalId = id;
     CPLDiagramLayout* layout = PLDiagram::LayoutView();
-    // Without the editor's OK the new function goes again: nothing half made stays.
+    // Without the editor's OK the new function goes again, its id too: nothing half made stays.
     if (!layout || !layout->EditSafetyFunction(id, finalId)) {
-        m_document->DeleteSafetyFunction(id, nullptr);
+        if (m_document->DeleteSafetyFunction(id, nullptr))
+            m_model->GetSafetyFunctionIdGen() = ids;
         return;
     }
     ShowSafetyFunction(finalId);
