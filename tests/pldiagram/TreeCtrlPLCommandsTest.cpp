@@ -1,8 +1,10 @@
 #include "ArchiveBytes.h"
 #include "PopupMenuAnswer.h"
 #include "TreeCtrlPLFixture.h"
+#include "tests/layoutui/ShownLayoutView.h"
 
 #include "modules/pldiagram/dialogs/CAddSFDlg.h"
+#include "modules/pldiagram/layout/CPLDiagramLayout.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
@@ -485,6 +487,52 @@ TEST_F(TreeCtrlPLCommands, AReadOnlyOrCertifiedProjectIsLeftAsItWas)
         EXPECT_TRUE(popupOf(functionNode(1)).empty());
         logOnEditor();
         document->GetCertificate().fingerprint[0] = 0;
+    }
+}
+
+// The commands that hand their work to the tab's layout view, shown over the project.
+class TreeCtrlPLLayoutCommands : public TreeCtrlPLCommands
+{
+protected:
+    void SetUp() override
+    {
+        TreeCtrlPLCommands::SetUp();
+        ShowWholeLayoutPage(view, *document, QSize(400, 300));
+        g_pLayoutObj = &view;
+    }
+
+    CPLDiagramLayout view;
+};
+
+TEST_F(TreeCtrlPLLayoutCommands, ComponentsFromLinksOnAFunctionWithComponentsSaysItIsNotEmpty)
+{
+    const QByteArray before = modelBytes();
+    tree.RunSafetyFunctionCommand(functionNode(1), Tree::ComponentsFromLinksCommand);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_TRUE(host->boxes.front().prompt.startsWith(QStringLiteral("The safety function is not empty.")));
+    EXPECT_EQ(host->boxes.front().style & 0xF0u, unsigned(MsgBox::MB_ICONINFORMATION));
+    EXPECT_EQ(modelBytes(), before);
+}
+
+TEST_F(TreeCtrlPLLayoutCommands, MatrixLinksNameWhatTheFunctionLacks)
+{
+    struct Case
+    {
+        long function;
+        const char* message;
+        unsigned icon;
+    };
+    const Case cases[] = {
+        {4, "The safety function has no components.", MsgBox::MB_ICONEXCLAMATION},
+        {2, "The safety function is missing the output or input components.", MsgBox::MB_ICONEXCLAMATION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        host->boxes.clear();
+        tree.RunSafetyFunctionCommand(functionNode(c.function), Tree::GenerateMatrixLinksCommand);
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_TRUE(host->boxes.front().prompt.startsWith(QLatin1String(c.message)));
+        EXPECT_EQ(host->boxes.front().style & 0xF0u, c.icon);
     }
 }
 
