@@ -14,8 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 class CMovrekDoc;
@@ -255,6 +257,9 @@ private:
     static QString PLText(const char* key, const char* text);
     static QIcon MenuIcon(const MenuEntry& entry);
     static QAction* AddMenuEntry(QMenu& menu, const MenuEntry& entry, int command, bool enabled);
+    // A popup of the entries, each enabled as the predicate says of its command (all without
+    // one), tracked at the cursor; the chosen command, 0 for none.
+    int TrackEntries(std::span<const MenuEntry> entries, const std::function<bool(int)>& enabled = {});
     // Tracks the popup at the point with the tooltips of the map (none when null); the entry
     // chosen, null for none.
     QAction* TrackPopup(QMenu& menu, const QPoint& at, const std::map<int, QString>* toolTips);

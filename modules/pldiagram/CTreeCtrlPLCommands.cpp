@@ -72,6 +72,18 @@ QAction* CTreeCtrlPL::TrackPopup(QMenu& menu, const QPoint& at, const std::map<i
     return chosen;
 }
 
+int CTreeCtrlPL::TrackEntries(std::span<const MenuEntry> entries, const std::function<bool(int)>& enabled)
+{
+    QMenu menu(this);
+    int command = 0;
+    for (const MenuEntry& entry : entries) {
+        ++command;
+        AddMenuEntry(menu, entry, command, !enabled || enabled(command));
+    }
+    const QAction* chosen = TrackPopup(menu, QCursor::pos(), nullptr);
+    return chosen ? chosen->data().toInt() : 0;
+}
+
 void CTreeCtrlPL::ShowAccessPointMenu(QTreeWidgetItem* item)
 {
     // "<Not Assigned>" has no access point and so no popup.
@@ -87,12 +99,8 @@ void CTreeCtrlPL::ShowAccessPointMenu(QTreeWidgetItem* item)
         {"LABEL_SORTSFMAN", "Sort Safety Functions Manually", false, 36, false},
         {"LABEL_SORTSFID", "Sort Safety Functions by Identifer", false, 45, false},
     };
-    QMenu menu(this);
-    int command = 0;
-    for (const MenuEntry& entry : entries)
-        AddMenuEntry(menu, entry, ++command, true);
-    if (const QAction* chosen = TrackPopup(menu, QCursor::pos(), nullptr))
-        RunAccessPointCommand(id, chosen->data().toInt());
+    if (const int command = TrackEntries(entries))
+        RunAccessPointCommand(id, command);
 }
 
 void CTreeCtrlPL::ShowSafetyFunctionMenu(QTreeWidgetItem* item)
@@ -101,29 +109,32 @@ void CTreeCtrlPL::ShowSafetyFunctionMenu(QTreeWidgetItem* item)
         return;
     const FuncDataPLGfx* function = m_model->GetSafetyFunctionById(long(DataOf(item)));
     const bool empty = function && function->GetPLGfxSubsystems()->IdRefGetcount() == 0;
-    struct Entry
-    {
-        MenuEntry entry;
-        bool enabled;
+    static constexpr MenuEntry entries[] = {
+        {"IDC_EDIT", "Edit", true, 6, false},
+        {"IDC_DELETE", "Delete", true, 9, false},
+        {"LABEL_COMPFLINK", "Components from links", false, 3022, true},
+        {"LABEL_COMPFLOGIC", "Components from logic expression", false, 43, false},
+        {"LABEL_GENSFFLINK", "Generate safety matrix links", false, 3021, true},
+        {"MNU_SAVESFTL", "Save Safety Function Template", false, 13, false},
+        {"MNU_LOADCOTPL", "Load Component Template", false, 11, false},
+        {"MNU_DELETEALLC", "Delete all components", false, 41, false},
+        {"MNU_COPYSFARCH", "Copy components from another safety function", false, 8, false},
     };
-    const Entry entries[] = {
-        {{"IDC_EDIT", "Edit", true, 6, false}, true},
-        {{"IDC_DELETE", "Delete", true, 9, false}, true},
-        {{"LABEL_COMPFLINK", "Components from links", false, 3022, true}, function != nullptr},
-        {{"LABEL_COMPFLOGIC", "Components from logic expression", false, 43, false}, empty},
-        {{"LABEL_GENSFFLINK", "Generate safety matrix links", false, 3021, true}, true},
-        {{"MNU_SAVESFTL", "Save Safety Function Template", false, 13, false}, true},
-        {{"MNU_LOADCOTPL", "Load Component Template", false, 11, false}, false},
-        {{"MNU_DELETEALLC", "Delete all components", false, 41, false}, true},
-        {{"MNU_COPYSFARCH", "Copy components from another safety function", false, 8, false}, true},
-    };
-    QMenu menu(this);
-    int command = 0;
-    for (const Entry& entry : entries)
-        AddMenuEntry(menu, entry.entry, ++command, entry.enabled);
     const NodeRef ref = RefOf(item);
-    if (const QAction* chosen = TrackPopup(menu, QCursor::pos(), nullptr))
-        RunSafetyFunctionCommand(FindNode(ref), chosen->data().toInt());
+    const int command = TrackEntries(entries, [function, empty](int command) {
+        switch (command) {
+        case ComponentsFromLinksCommand:
+            return function != nullptr;
+        case ComponentsFromLogicCommand:
+            return empty;
+        case LoadComponentTemplateCommand:
+            return false;
+        default:
+            return true;
+        }
+    });
+    if (command)
+        RunSafetyFunctionCommand(FindNode(ref), command);
 }
 
 // ---------------------------------------------------------------- access-point commands

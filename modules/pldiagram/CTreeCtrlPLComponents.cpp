@@ -283,15 +283,10 @@ void CTreeCtrlPL::ShowSubsystemMenu(QTreeWidgetItem* item)
         {"IDC_DELETE", "Delete", true, 9, false},
         {"MNU_SAVETPL", "Save Template (data only)", false, 13, false},
     };
-    QMenu menu(this);
-    int command = 0;
-    for (const MenuEntry& entry : entries) {
-        ++command;
-        AddMenuEntry(menu, entry, command, command != EditChannelsCommand || !m_model->IsSBDirect(subsystemId));
-    }
     const NodeRef ref = RefOf(item);
-    if (const QAction* chosen = TrackPopup(menu, QCursor::pos(), nullptr))
-        RunSubsystemCommand(FindNode(ref), chosen->data().toInt());
+    const bool direct = m_model->IsSBDirect(subsystemId);
+    if (const int command = TrackEntries(entries, [direct](int command) { return command != EditChannelsCommand || !direct; }))
+        RunSubsystemCommand(FindNode(ref), command);
 }
 
 void CTreeCtrlPL::RunSubsystemCommand(QTreeWidgetItem* item, int command)
@@ -376,13 +371,9 @@ void CTreeCtrlPL::ShowElementMenu(QTreeWidgetItem* item)
         {"CBOPT_SISTEMA", "Load from SISTEMA", false, 1054, true},
         {"IDC_DELETE", "Delete", true, 9, false},
     };
-    QMenu menu(this);
-    int command = 0;
-    for (const MenuEntry& entry : entries)
-        AddMenuEntry(menu, entry, ++command, true);
     const NodeRef ref = RefOf(item);
-    if (const QAction* chosen = TrackPopup(menu, QCursor::pos(), nullptr))
-        RunElementCommand(FindNode(ref), chosen->data().toInt());
+    if (const int command = TrackEntries(entries))
+        RunElementCommand(FindNode(ref), command);
 }
 
 void CTreeCtrlPL::RunElementCommand(QTreeWidgetItem* item, int command)
