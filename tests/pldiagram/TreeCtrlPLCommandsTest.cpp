@@ -219,6 +219,7 @@ class SecondSubmenuAnswer : public QObject
 public:
     explicit SecondSubmenuAnswer(QString text) : m_text(std::move(text)) { m_timer = startTimer(0); }
     bool picked = false;
+    QString toolTip; // the tooltip shown beside the entry before it was picked
 
 protected:
     void timerEvent(QTimerEvent*) override
@@ -243,6 +244,8 @@ protected:
                 killTimer(m_timer);
                 picked = true;
                 menu->setActiveAction(action);
+                if (auto* tree = qobject_cast<CTreeCtrlPL*>(menu->parent() ? menu->parent()->parent() : nullptr))
+                    toolTip = tree->GetMenuToolTip().IsShown() ? tree->GetMenuToolTip().ShownText() : QString();
                 QTest::keyClick(menu, Qt::Key_Return);
                 return;
             }
@@ -262,6 +265,9 @@ TEST_F(TreeCtrlPLCommands, AnEntryOfTheSecondSubmenuAddsTheSubsystemAfterTheFirs
         SecondSubmenuAnswer answer(QStringLiteral("Door sensors"));
         tree.ShowGroupMenu(under(4, QStringLiteral("Input components")), Tree::ImageInputGroup);
         ASSERT_TRUE(answer.picked);
+        // A subsystem on several layout elements names them beside its entry.
+        EXPECT_TRUE(answer.toolTip.startsWith(QStringLiteral("0010"))) << answer.toolTip.toStdString();
+        EXPECT_TRUE(answer.toolTip.contains(QStringLiteral("0011"))) << answer.toolTip.toStdString();
     }
     EXPECT_EQ(subsystemsOf(4), std::set<long>({10}));
     EXPECT_EQ(tree.GetMenuToolTip().GetHighlightedSubmenu(), 1);
@@ -512,6 +518,23 @@ TEST_F(TreeCtrlPLLayoutCommands, ComponentsFromLinksOnAFunctionWithComponentsSay
     EXPECT_TRUE(host->boxes.front().prompt.startsWith(QStringLiteral("The safety function is not empty.")));
     EXPECT_EQ(host->boxes.front().style & 0xF0u, unsigned(MsgBox::MB_ICONINFORMATION));
     EXPECT_EQ(modelBytes(), before);
+}
+
+TEST_F(TreeCtrlPLLayoutCommands, ACancelledSubsystemEditorChangesNothing)
+{
+    const QByteArray before = modelBytes();
+    std::vector<QString> opened;
+    host->modal = [&opened](QDialog& dialog) {
+        opened.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+        return int(MsgBox::IDCANCEL);
+    };
+    tree.OnDblClkSubsystem(under(1, QStringLiteral("10 - Door sensors")));
+    tree.RunSubsystemCommand(under(1, QStringLiteral("10 - Door sensors")), Tree::EditChannelsCommand);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QStringLiteral("CSBTabDlg"));
+    EXPECT_EQ(opened[1], QStringLiteral("CChannelsDlg"));
+    EXPECT_EQ(modelBytes(), before);
+    EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(TreeCtrlPLLayoutCommands, MatrixLinksNameWhatTheFunctionLacks)
