@@ -265,8 +265,11 @@ void CTreeCtrlPL::LoadSafetyFunctionTemplate(long accessPointId)
     QTreeWidgetItem* pointNode = function ? FindItemByData(accessPointId, ImageAccessPoint, nullptr) : nullptr;
     if (!pointNode)
         return;
-    QTreeWidgetItem* node = AppendNode(pointNode, NumberedText(id, function->GetName()), ImageSafetyFunction, id);
-    FillSafetyFunction(node, id, function);
+    QTreeWidgetItem* node = FindItemByData(id, ImageSafetyFunction, pointNode);
+    if (!node || node->parent() != pointNode) {
+        node = AppendNode(pointNode, NumberedText(id, function->GetName()), ImageSafetyFunction, id);
+        FillSafetyFunction(node, id, function);
+    }
     pointNode->setSelected(false);
     node->setExpanded(true);
     setCurrentItem(node);

@@ -332,6 +332,24 @@ TEST_F(TreeCtrlPLCommands, SortingByNameThenByIdRestoresTheIdOrder)
     EXPECT_EQ(Tree::DataOf(tree.currentItem()), 7);
 }
 
+TEST_F(TreeCtrlPLCommands, ImportingTheStandardFunctionsShowsThemUnderTheAccessPoint)
+{
+    const QByteArray before = modelBytes();
+    tree.RunAccessPointCommand(3, Tree::ImportOldPLCommand);
+    EXPECT_EQ(modelBytes(), before);
+    EXPECT_FALSE(document->IsModified());
+
+    PerformanceLevelCalculation::FuncData standard;
+    standard.SetName(QStringLiteral("Old stop"));
+    outfeed->AddSF(12, standard);
+    tree.RunAccessPointCommand(3, Tree::ImportOldPLCommand);
+    EXPECT_EQ(model().GetSFCount(), 5);
+    EXPECT_TRUE(document->IsModified());
+    QTreeWidgetItem* point = tree.FindItemByData(3, Tree::ImageAccessPoint, nullptr);
+    EXPECT_EQ(childTexts(point), QStringList({QStringLiteral("03 - Guard lock"), QStringLiteral("05 - Old stop")}));
+    EXPECT_EQ(tree.currentItem(), point);
+}
+
 TEST_F(TreeCtrlPLCommands, DeleteAllSFsEmptiesTheAccessPointOnlyOnYes)
 {
     for (int answer : {MsgBox::IDNO, MsgBox::IDCANCEL}) {
