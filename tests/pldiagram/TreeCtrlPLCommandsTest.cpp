@@ -555,6 +555,51 @@ TEST_F(TreeCtrlPLLayoutCommands, ACancelledSubsystemEditorChangesNothing)
     EXPECT_FALSE(document->IsModified());
 }
 
+TEST_F(TreeCtrlPLLayoutCommands, AddingFromTheLayoutNeedsAFreeElementAndTheEditorsOK)
+{
+    const QByteArray before = modelBytes();
+    std::vector<QString> opened;
+    host->modal = [&opened](QDialog& dialog) {
+        opened.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+        return int(MsgBox::IDCANCEL);
+    };
+    const Tree::ComponentChoice element10{10, Tree::LayoutElementsSubmenu};
+    auto& input = *document->LayoutFindElementById(10);
+    // Element 10 got a subsystem since the popup was built: nothing opens.
+    input.GetSBRefs()->IdRefAdd(10);
+    tree.RunGroupCommand(under(4, QStringLiteral("Input components")), Tree::ImageInputGroup, element10);
+    EXPECT_TRUE(opened.empty());
+    // A free element opens the element editor; its Cancel attaches nothing.
+    input.GetSBRefs()->IdRefClear();
+    tree.RunGroupCommand(under(4, QStringLiteral("Input components")), Tree::ImageInputGroup, element10);
+    EXPECT_FALSE(opened.empty());
+    EXPECT_TRUE(subsystemsOf(4).empty());
+    EXPECT_EQ(input.GetSBRefs()->IdRefGetcount(), 0u);
+    EXPECT_EQ(modelBytes(), before);
+}
+
+TEST_F(TreeCtrlPLLayoutCommands, AFunctionAddedWithTheEditorsOKIsSelected)
+{
+    host->modal = [](QDialog& dialog) {
+        dialog.show();
+        if (auto* add = qobject_cast<CAddSFDlg*>(&dialog)) {
+            add->accept();
+            return add->result();
+        }
+        // The safety-function editor, confirmed as it opened.
+        return int(MsgBox::IDOK);
+    };
+    tree.RunAccessPointCommand(7, Tree::AddSafetyFunctionCommand);
+    ASSERT_EQ(model().GetSFCount(), 5);
+    const FuncDataPLGfx* added = model().GetSafetyFunctionById(5);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetAccessPointId(), 7);
+    EXPECT_TRUE(added->IsDirectPLr());
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_EQ(Tree::DataOf(tree.currentItem()), 5);
+    EXPECT_EQ(Tree::ImageOf(tree.currentItem()), Tree::ImageSafetyFunction);
+}
+
 TEST_F(TreeCtrlPLLayoutCommands, MatrixLinksNameWhatTheFunctionLacks)
 {
     struct Case
