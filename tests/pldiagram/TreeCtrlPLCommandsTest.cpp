@@ -108,6 +108,31 @@ protected:
         return find(function);
     }
 
+    // Dialogs confirm the new-function dialog and answer the others as given; each is counted.
+    void confirmAddDialog(int others)
+    {
+        host->modal = [this, others](QDialog& dialog) {
+            ++dialogsShown;
+            dialog.show();
+            if (auto* add = qobject_cast<CAddSFDlg*>(&dialog)) {
+                add->accept();
+                return add->result();
+            }
+            return others;
+        };
+    }
+
+    // Dialogs are cancelled, each recorded by its class name.
+    void cancelDialogs(std::vector<QString>& opened)
+    {
+        host->modal = [&opened](QDialog& dialog) {
+            opened.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+            return int(MsgBox::IDCANCEL);
+        };
+    }
+
+    int dialogsShown = 0;
+
     QTreeWidgetItem* functionNode(long id) const { return tree.FindItemByData(id, Tree::ImageSafetyFunction, nullptr); }
 
     std::set<long> subsystemsOf(long safetyFunctionId)
@@ -449,18 +474,9 @@ TEST_F(TreeCtrlPLCommands, CopyingComponentsTakesAnotherFunctionsSubsystems)
 TEST_F(TreeCtrlPLCommands, AddingAFunctionWhoseEditorIsNotConfirmedLeavesNothing)
 {
     const QByteArray before = modelBytes();
-    int dialogs = 0;
-    host->modal = [&dialogs](QDialog& dialog) {
-        ++dialogs;
-        dialog.show();
-        if (auto* add = qobject_cast<CAddSFDlg*>(&dialog)) {
-            add->accept();
-            return add->result();
-        }
-        return int(MsgBox::IDCANCEL);
-    };
+    confirmAddDialog(MsgBox::IDCANCEL);
     tree.RunAccessPointCommand(7, Tree::AddSafetyFunctionCommand);
-    EXPECT_GE(dialogs, 1);
+    EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(model().GetSFCount(), 4);
     EXPECT_EQ(modelBytes(), before);
 }
@@ -542,10 +558,7 @@ TEST_F(TreeCtrlPLLayoutCommands, ACancelledSubsystemEditorChangesNothing)
 {
     const QByteArray before = modelBytes();
     std::vector<QString> opened;
-    host->modal = [&opened](QDialog& dialog) {
-        opened.push_back(QString::fromLatin1(dialog.metaObject()->className()));
-        return int(MsgBox::IDCANCEL);
-    };
+    cancelDialogs(opened);
     tree.OnDblClkSubsystem(under(1, QStringLiteral("10 - Door sensors")));
     tree.RunSubsystemCommand(under(1, QStringLiteral("10 - Door sensors")), Tree::EditChannelsCommand);
     ASSERT_EQ(opened.size(), 2u);
@@ -559,10 +572,7 @@ TEST_F(TreeCtrlPLLayoutCommands, AddingFromTheLayoutNeedsAFreeElementAndTheEdito
 {
     const QByteArray before = modelBytes();
     std::vector<QString> opened;
-    host->modal = [&opened](QDialog& dialog) {
-        opened.push_back(QString::fromLatin1(dialog.metaObject()->className()));
-        return int(MsgBox::IDCANCEL);
-    };
+    cancelDialogs(opened);
     const Tree::ComponentChoice element10{10, Tree::LayoutElementsSubmenu};
     auto& input = *document->LayoutFindElementById(10);
     // Element 10 got a subsystem since the popup was built: nothing opens.
@@ -580,15 +590,8 @@ TEST_F(TreeCtrlPLLayoutCommands, AddingFromTheLayoutNeedsAFreeElementAndTheEdito
 
 TEST_F(TreeCtrlPLLayoutCommands, AFunctionAddedWithTheEditorsOKIsSelected)
 {
-    host->modal = [](QDialog& dialog) {
-        dialog.show();
-        if (auto* add = qobject_cast<CAddSFDlg*>(&dialog)) {
-            add->accept();
-            return add->result();
-        }
-        // The safety-function editor, confirmed as it opened.
-        return int(MsgBox::IDOK);
-    };
+    // The safety-function editor is confirmed as it opened.
+    confirmAddDialog(MsgBox::IDOK);
     tree.RunAccessPointCommand(7, Tree::AddSafetyFunctionCommand);
     ASSERT_EQ(model().GetSFCount(), 5);
     const FuncDataPLGfx* added = model().GetSafetyFunctionById(5);
