@@ -199,7 +199,7 @@ TEST_F(CreateOrAssignSF, AnInputBringsItsLogicAndTheOutputChosenFromThoseItDrive
                         EXPECT_EQ(ids(dialog, Dialog::Outputs), std::vector<long>{21});
                         ASSERT_EQ(dialog.GetList(Dialog::Logic).size(), 1u);
                         created = dialog.GetList(Dialog::Logic)[0].subsystemId;
-                        EXPECT_EQ(dialog.GetList(Dialog::Logic)[0].creator, card);
+                        EXPECT_EQ(dialog.GetList(Dialog::Logic)[0].element, card);
                         EXPECT_EQ(rows(dialog, Dialog::Logic), QStringList{QStringLiteral("IO card")});
                         EXPECT_EQ(dialog.ListBox(Dialog::Logic)->GetItemBkColor(0), RGBValue(255, 156, 70));
                         EXPECT_EQ(dialog.GetIncorrectCount(Dialog::Logic), 1);
@@ -288,7 +288,7 @@ TEST_F(CreateOrAssignSF, AnInputOnAPLCHasThePLCsLogicFirst)
                         dialog.OnAddInput();
                         ASSERT_EQ(dialog.GetList(Dialog::Logic).size(), 2u);
                         EXPECT_EQ(dialog.GetList(Dialog::Logic)[0], (Dialog::Entry{81, nullptr}));
-                        EXPECT_EQ(dialog.GetList(Dialog::Logic)[1].creator, card);
+                        EXPECT_EQ(dialog.GetList(Dialog::Logic)[1].element, card);
                     }),
                     pick(105), pick(201)});
     EXPECT_EQ(view->AssignSFComponents(EmptyFunction), -3);

@@ -98,11 +98,7 @@ void CCreateOrAssignSFDlg::LoadFromSafetyFunction(const FuncDataPLGfx* safetyFun
     if (!safetyFunction || !m_model)
         return;
     m_working.Copy(*safetyFunction, 1, 1, 0);
-    for (int kind : {Inputs, Logic, Outputs}) {
-        m_lists[size_t(kind)].clear();
-        for (long id : WorkingCopySubsystems(kind))
-            m_lists[size_t(kind)].push_back({id, nullptr});
-    }
+    LoadListsFromWorkingCopy();
 }
 
 void CCreateOrAssignSFDlg::OnInitDialog()
@@ -125,7 +121,7 @@ void CCreateOrAssignSFDlg::RefreshComponentList(int kind)
     box->ResetContent();
     int incorrect = 0;
     const CMovrekAppServices* services = PLDiagram::Services();
-    for (const Entry& entry : m_lists[size_t(kind)]) {
+    for (const Entry& entry : m_entries[size_t(kind)]) {
         const SubsistemaPLGfx* subsystem = m_model->GetSBById(entry.subsystemId);
         if (!subsystem)
             continue;
@@ -142,7 +138,7 @@ void CCreateOrAssignSFDlg::RefreshComponentList(int kind)
 
 bool CCreateOrAssignSFDlg::AppendOnce(int kind, const Entry& entry)
 {
-    std::vector<Entry>& list = m_lists[size_t(kind)];
+    std::vector<Entry>& list = m_entries[size_t(kind)];
     if (std::any_of(list.begin(), list.end(), [&](const Entry& held) { return held.subsystemId == entry.subsystemId; }))
         return false;
     list.push_back(entry);
@@ -170,7 +166,7 @@ void CCreateOrAssignSFDlg::UpdateControlStates()
     } else {
         m_message->hide();
     }
-    OkButton()->setEnabled(!m_lists[Inputs].empty() && !m_lists[Outputs].empty());
+    OkButton()->setEnabled(!m_entries[Inputs].empty() && !m_entries[Outputs].empty());
 }
 
 // ---------------------------------------------------------------- choosing on the layout
@@ -277,7 +273,7 @@ void CCreateOrAssignSFDlg::ApplyTestedOutputRule(const CLayoutElement& output)
     if (!second || !second->IsTestCh())
         return;
     // The test channel's own logic is the tested output's: a direct logic device would count twice.
-    std::vector<Entry>& logic = m_lists[Logic];
+    std::vector<Entry>& logic = m_entries[Logic];
     const auto direct = std::find_if(logic.begin(), logic.end(),
                                      [this](const Entry& entry) { return m_model->IsSBDirect(entry.subsystemId); });
     if (direct == logic.end())
@@ -312,7 +308,7 @@ int CCreateOrAssignSFDlg::AddLogicComponents(const std::vector<CLayoutElement*>&
                 if (m_model->GetSBType(id) == CPLDiagramData::SBLogic && AppendOnce(Logic, {id, nullptr}))
                     ++appended;
         } else if (const long id = CreateDirectSubsystem(*element)) {
-            m_lists[Logic].push_back({id, element});
+            m_entries[Logic].push_back({id, element});
             ++appended;
         }
     }
@@ -354,14 +350,14 @@ bool CCreateOrAssignSFDlg::DropCreated(long subsystemId)
     if (created == m_created.end())
         return false;
     int deleted = 0;
-    if (m_model->SBExits(subsystemId) && !m_model->DetachSubsystem(subsystemId, created->creator, deleted))
+    if (m_model->SBExits(subsystemId) && !m_model->DetachSubsystem(subsystemId, created->element, deleted))
         return false;
     if (deleted) {
         m_model->GetSubsystemIdGen().GiveBack(quint32(subsystemId));
         if (!m_model->BElementExists(created->elementId))
             m_model->GetElementIdGen().GiveBack(quint32(created->elementId));
     }
-    m_document->SetAlertstatusforElement(created->creator);
+    m_document->SetAlertstatusforElement(created->element);
     m_created.erase(created);
     return true;
 }
@@ -381,11 +377,11 @@ void CCreateOrAssignSFDlg::OnRemove(int kind)
     const long subsystemId = SelectedSubsystem(kind);
     if (!subsystemId || !m_model)
         return;
-    std::vector<Entry>& list = m_lists[size_t(kind)];
+    std::vector<Entry>& list = m_entries[size_t(kind)];
     const auto entry = std::find_if(list.begin(), list.end(),
                                     [&](const Entry& held) { return held.subsystemId == subsystemId; });
     if (entry != list.end()) {
-        if (!entry->creator) {
+        if (!entry->element) {
             list.erase(entry);
         } else if (DropCreated(subsystemId)) {
             list.erase(entry);
@@ -477,21 +473,13 @@ void CCreateOrAssignSFDlg::ContextMenu(int kind, const QPoint& point)
 
 void CCreateOrAssignSFDlg::accept()
 {
-    std::array<std::vector<long>, 3> ids;
-    for (int kind : {Inputs, Logic, Outputs})
-        for (const Entry& entry : m_lists[size_t(kind)])
-            ids[size_t(kind)].push_back(entry.subsystemId);
-    AddToWorkingCopy(ids);
     m_created.clear();
-    QDialog::accept();
+    CSFComponentsDlgBase::accept();
 }
 
 void CCreateOrAssignSFDlg::reject()
 {
     if (m_model)
         DiscardCreatedComponents();
-    for (std::vector<Entry>& list : m_lists)
-        list.clear();
-    ClearLayoutSelection();
-    QDialog::reject();
+    CSFComponentsDlgBase::reject();
 }

@@ -43,19 +43,13 @@ public:
 
     // A proposed component: the subsystem and, when this dialog created it, the layout element
     // it was created for.
-    struct Entry
-    {
-        long subsystemId = 0;
-        LayoutMatrixSpace::CLayoutElement* creator = nullptr;
-        bool operator==(const Entry&) const = default;
-    };
+    using Entry = ComponentEntry;
 
     CCreateOrAssignSFDlg(QWidget* parent, CMovrekDoc* document);
     ~CCreateOrAssignSFDlg() override;
 
     // Copies the function and lists its subsystems by kind; nothing without function or model.
     void LoadFromSafetyFunction(const PerformanceLevelCalculation::FuncDataPLGfx* safetyFunction);
-    const std::vector<Entry>& GetList(int kind) const { return m_lists[size_t(kind)]; }
     int GetIncorrectCount(int kind) const { return m_incorrect[size_t(kind)]; }
 
     // ---- the dialog's commands
@@ -100,14 +94,13 @@ private:
     long SelectedSubsystem(int kind) const;
     void ContextMenu(int kind, const QPoint& point);
 
-    std::array<std::vector<Entry>, 3> m_lists;
     std::array<int, 3> m_incorrect{};
     // A subsystem created here for a logic element, with its PL element.
     struct Created
     {
         long subsystemId = 0;
         long elementId = 0;
-        LayoutMatrixSpace::CLayoutElement* creator = nullptr;
+        LayoutMatrixSpace::CLayoutElement* element = nullptr;
     };
     // Detaches a subsystem created here from its element and gives its ids back to the model's
     // sequences, so that the model is as before; false when the model refused.

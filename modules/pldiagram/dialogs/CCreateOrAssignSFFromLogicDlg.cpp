@@ -79,14 +79,7 @@ CCreateOrAssignSFFromLogicDlg::~CCreateOrAssignSFFromLogicDlg() = default;
 
 int CCreateOrAssignSFFromLogicDlg::LoadListsFromSF()
 {
-    int total = 0;
-    for (int kind : {Inputs, Logic, Outputs}) {
-        m_lists[size_t(kind)].clear();
-        for (long id : WorkingCopySubsystems(kind))
-            m_lists[size_t(kind)].push_back({id, nullptr});
-        total += int(m_lists[size_t(kind)].size());
-    }
-    return total;
+    return LoadListsFromWorkingCopy();
 }
 
 void CCreateOrAssignSFFromLogicDlg::OnInitDialog()
@@ -184,7 +177,7 @@ bool CCreateOrAssignSFFromLogicDlg::CollectFromBlock(const CLayoutLogicBlock& bl
 
 void CCreateOrAssignSFFromLogicDlg::AppendElementEntries(int kind, CLayoutElement* element)
 {
-    std::vector<SFComponentEntry>& list = m_lists[size_t(kind)];
+    std::vector<SFComponentEntry>& list = m_entries[size_t(kind)];
     if (const LayoutMatrixSpace::CIdRefList* references = referencesOf(*element)) {
         for (long id : references->IdRefGetSet())
             list.push_back({id, element});
@@ -198,7 +191,7 @@ void CCreateOrAssignSFFromLogicDlg::AddTerminalElements(int kind, const CLayoutE
 {
     CLayoutObjectList found;
     from.GetTerminalElementsOfClass(&m_document->GetLayoutLinkLst(), elementClass, direction, found, 0, 0);
-    std::vector<SFComponentEntry>& list = m_lists[size_t(kind)];
+    std::vector<SFComponentEntry>& list = m_entries[size_t(kind)];
     for (LayoutMatrixSpace::CLayoutObject* object : found) {
         auto* element = dynamic_cast<CLayoutElement*>(object);
         if (!element || std::any_of(list.begin(), list.end(),
@@ -214,7 +207,7 @@ void CCreateOrAssignSFFromLogicDlg::AddBlockPLC(const CLayoutLogicBlock& block)
     CLayoutElement* plc = m_document->LayoutFindElementById(block.GetPLC());
     if (!plc || !plc->IsPLC())
         return;
-    std::vector<SFComponentEntry>& logic = m_lists[Logic];
+    std::vector<SFComponentEntry>& logic = m_entries[Logic];
     const LayoutMatrixSpace::CIdRefList* references = referencesOf(*plc);
     if (!references) {
         logic.push_back({0, plc});
@@ -233,7 +226,7 @@ int CCreateOrAssignSFFromLogicDlg::FillComponentListBox(int kind)
     CustomUICtrls::CListBoxST* box = ListBox(kind);
     box->ResetContent();
     int missing = 0;
-    const std::vector<SFComponentEntry>& list = m_lists[size_t(kind)];
+    const std::vector<SFComponentEntry>& list = m_entries[size_t(kind)];
     for (size_t index = 0; index < list.size(); ++index) {
         const SFComponentEntry& entry = list[index];
         int row = -1;
@@ -272,7 +265,7 @@ void CCreateOrAssignSFFromLogicDlg::UpdateState()
     const bool missing = std::any_of(m_missing.begin(), m_missing.end(), [](int count) { return count > 0; });
     m_message->SetTextColor(MissingColour);
     m_message->setText(missing ? m_missingMessage : QString());
-    OkButton()->setEnabled(!missing && !m_lists[Inputs].empty() && !m_lists[Outputs].empty());
+    OkButton()->setEnabled(!missing && !m_entries[Inputs].empty() && !m_entries[Outputs].empty());
     m_counts->setText(SafeFormat(m_countsFormat, {inputRows, ListBox(Logic)->count(), outputRows}));
 }
 
@@ -288,7 +281,7 @@ int CCreateOrAssignSFFromLogicDlg::SelectedEntry(int kind) const
 void CCreateOrAssignSFFromLogicDlg::EditComponent(int kind)
 {
     const int index = SelectedEntry(kind);
-    if (index < 0 || !EditComponentSubsystem(m_lists[size_t(kind)][size_t(index)].subsystemId))
+    if (index < 0 || !EditComponentSubsystem(m_entries[size_t(kind)][size_t(index)].subsystemId))
         return;
     FillComponentListBox(kind);
     ListBox(kind)->clearSelection();
@@ -300,26 +293,8 @@ void CCreateOrAssignSFFromLogicDlg::RemoveComponent(int kind)
     const int index = SelectedEntry(kind);
     if (index < 0)
         return;
-    std::vector<SFComponentEntry>& list = m_lists[size_t(kind)];
+    std::vector<SFComponentEntry>& list = m_entries[size_t(kind)];
     list.erase(list.begin() + index);
     FillComponentListBox(kind);
     UpdateState();
-}
-
-void CCreateOrAssignSFFromLogicDlg::accept()
-{
-    std::array<std::vector<long>, 3> ids;
-    for (int kind : {Inputs, Logic, Outputs})
-        for (const SFComponentEntry& entry : m_lists[size_t(kind)])
-            ids[size_t(kind)].push_back(entry.subsystemId);
-    AddToWorkingCopy(ids);
-    QDialog::accept();
-}
-
-void CCreateOrAssignSFFromLogicDlg::reject()
-{
-    for (std::vector<SFComponentEntry>& list : m_lists)
-        list.clear();
-    ClearLayoutSelection();
-    QDialog::reject();
 }

@@ -39,26 +39,19 @@ public:
 
     // A proposed component: a subsystem of the model (0 when the element carries no PL data)
     // and the element it was collected from (null for the function's own subsystems).
-    struct SFComponentEntry
-    {
-        long subsystemId = 0;
-        LayoutMatrixSpace::CLayoutElement* element = nullptr;
-    };
+    using SFComponentEntry = ComponentEntry;
 
     CCreateOrAssignSFFromLogicDlg(QWidget* parent, CMovrekDoc* document);
     ~CCreateOrAssignSFFromLogicDlg() override;
 
     // The lists hold the working copy's subsystems by kind again; their total.
     int LoadListsFromSF();
-    const std::vector<SFComponentEntry>& GetList(int kind) const { return m_lists[size_t(kind)]; }
     int GetMissingCount(int kind) const { return m_missing[size_t(kind)]; }
 
     // ---- the dialog's commands
     void OnSelchangeLogicBlock();
     void EditComponent(int kind);
     void RemoveComponent(int kind);
-    void accept() override;
-    void reject() override;
 
 private slots:
     void OnInitDialog();
@@ -82,7 +75,6 @@ private:
     // The entry of the list box's selected row, or -1.
     int SelectedEntry(int kind) const;
 
-    std::array<std::vector<SFComponentEntry>, 3> m_lists;
     std::array<int, 3> m_missing{};
     int m_lastBlock = -1;
     QString m_nameAndType, m_countsFormat, m_missingMessage;

@@ -146,23 +146,39 @@ bool CSFComponentsDlgBase::EditComponentSubsystem(long subsystemId)
     return true;
 }
 
-std::vector<long> CSFComponentsDlgBase::WorkingCopySubsystems(int kind) const
+int CSFComponentsDlgBase::LoadListsFromWorkingCopy()
 {
     static constexpr std::array<CPLDiagramData::typeOfSB, 3> Types{CPLDiagramData::SBInput, CPLDiagramData::SBLogic,
                                                                    CPLDiagramData::SBOutput};
-    std::list<long> ids;
-    if (m_model)
-        m_model->GetSafetyFunctionSBsOfType(&m_working, Types[size_t(kind)], ids, false, 0);
-    return {ids.begin(), ids.end()};
+    int total = 0;
+    for (size_t kind = 0; kind < 3; ++kind) {
+        m_entries[kind].clear();
+        std::list<long> ids;
+        if (m_model)
+            m_model->GetSafetyFunctionSBsOfType(&m_working, Types[kind], ids, false, 0);
+        for (long id : ids)
+            m_entries[kind].push_back({id, nullptr});
+        total += int(m_entries[kind].size());
+    }
+    return total;
 }
 
-void CSFComponentsDlgBase::AddToWorkingCopy(const std::array<std::vector<long>, 3>& ids)
+void CSFComponentsDlgBase::accept()
 {
     LayoutMatrixSpace::CIdRefList* references = m_working.GetPLGfxSubsystems();
-    for (const std::vector<long>& kind : ids)
-        for (long id : kind)
-            if (id > 0)
-                references->IdRefAdd(id);
+    for (const std::vector<ComponentEntry>& list : m_entries)
+        for (const ComponentEntry& entry : list)
+            if (entry.subsystemId > 0)
+                references->IdRefAdd(entry.subsystemId);
+    QDialog::accept();
+}
+
+void CSFComponentsDlgBase::reject()
+{
+    for (std::vector<ComponentEntry>& list : m_entries)
+        list.clear();
+    ClearLayoutSelection();
+    QDialog::reject();
 }
 
 void CSFComponentsDlgBase::ClearLayoutSelection()

@@ -10,6 +10,9 @@
 #include <vector>
 
 class CMovrekDoc;
+namespace LayoutMatrixSpace {
+class CLayoutElement;
+}
 class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -54,12 +57,27 @@ public:
     static const quint32 IncorrectColour;
     static const QString PlUi;
 
+    // A proposed component: a subsystem of the model (0 for an element without PL data) and
+    // the layout element the dialog met it on, which each dialog gives its own meaning.
+    struct ComponentEntry
+    {
+        long subsystemId = 0;
+        LayoutMatrixSpace::CLayoutElement* element = nullptr;
+        bool operator==(const ComponentEntry&) const = default;
+    };
+
     ~CSFComponentsDlgBase() override;
 
     PerformanceLevelCalculation::FuncDataPLGfx& GetWorkingCopy() { return m_working; }
+    const std::vector<ComponentEntry>& GetList(int kind) const { return m_entries[size_t(kind)]; }
     CustomUICtrls::CListBoxST* ListBox(int kind) const { return m_lists[size_t(kind)]; }
     CBlinkingCaption* Caption(int kind) const { return m_captions[size_t(kind)]; }
     CustomUICtrls::CMFCButtonEx* OkButton() const { return m_ok; }
+
+    // The working copy takes the listed subsystems, inputs, then logic, then outputs.
+    void accept() override;
+    // The lists are emptied and the layout's selection cleared.
+    void reject() override;
 
 protected:
     // The project shown by the layout view and its graphic PL model; null without one.
@@ -80,10 +98,8 @@ protected:
     // The subsystem editor of the layout view on the component, verified after a change; true
     // when it changed.
     bool EditComponentSubsystem(long subsystemId);
-    // The working copy's subsystems of the list's kind.
-    std::vector<long> WorkingCopySubsystems(int kind) const;
-    // The ids added to the working copy's subsystems, inputs, then logic, then outputs.
-    void AddToWorkingCopy(const std::array<std::vector<long>, 3>& ids);
+    // The lists hold the working copy's subsystems by kind again; their total.
+    int LoadListsFromWorkingCopy();
     static void ClearLayoutSelection();
     // The background of the message line and the window colour of the lists' rows.
     static quint32 WindowColour();
@@ -95,6 +111,7 @@ protected:
     PerformanceLevelCalculation::CPLDiagramData* m_model = nullptr;
     PerformanceLevelCalculation::FuncDataPLGfx m_working;
     CComponentImageList m_images;
+    std::array<std::vector<ComponentEntry>, 3> m_entries;
     CustomUICtrls::CColorStaticST* m_message = nullptr;
 
 private:

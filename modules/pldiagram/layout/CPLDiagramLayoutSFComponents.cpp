@@ -12,6 +12,11 @@ namespace {
 
 enum AssignResult { NoSafetyFunction = -1, Cancelled = -2, Done = -3, HasComponents = -4 };
 
+const PerformanceLevelCalculation::FuncDataPLGfx* safetyFunctionOf(const CMovrekDoc* document, long id)
+{
+    return document ? document->GetPLGfxData().GetSafetyFunctionById(id) : nullptr;
+}
+
 // Runs the dialog; on OK the subsystems it chose are attached to the function and the alerts of
 // their elements redrawn.
 template <class Dialog>
@@ -36,8 +41,7 @@ int attachChosen(CPLDiagramLayout& view, CMovrekDoc& document, Dialog& dialog, l
 int CPLDiagramLayout::AssignSFComponents(long safetyFunctionId)
 {
     CMovrekDoc* document = GetDocument();
-    const FuncDataPLGfx* safetyFunction =
-        document ? document->GetPLGfxData().GetSafetyFunctionById(safetyFunctionId) : nullptr;
+    const FuncDataPLGfx* safetyFunction = safetyFunctionOf(document, safetyFunctionId);
     if (!safetyFunction)
         return NoSafetyFunction;
     if (safetyFunction->GetPLGfxSubsystems()->IdRefGetcount() != 0)
@@ -52,8 +56,7 @@ int CPLDiagramLayout::AssignSFComponents(long safetyFunctionId)
 int CPLDiagramLayout::AssignSFComponentsFromLogic(long safetyFunctionId)
 {
     CMovrekDoc* document = GetDocument();
-    const FuncDataPLGfx* safetyFunction =
-        document ? document->GetPLGfxData().GetSafetyFunctionById(safetyFunctionId) : nullptr;
+    const FuncDataPLGfx* safetyFunction = safetyFunctionOf(document, safetyFunctionId);
     if (!safetyFunction)
         return NoSafetyFunction;
     if (!PLDiagram::EditAllowed(document))
