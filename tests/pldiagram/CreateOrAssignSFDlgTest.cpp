@@ -1,5 +1,6 @@
 // Building a safety function's architecture from the layout's links: the layout view's
 // AssignSFComponents and its dialog, driven as the engineer would.
+#include "ManualIntervalTimer.h"
 #include "SFComponentsScene.h"
 
 #include "controls/CListBoxST.h"
@@ -335,6 +336,74 @@ TEST_F(CreateOrAssignSF, ALogicElementIsAddedByHand)
                         },
                         false),
                     pick(601), pick(601)});
+    EXPECT_EQ(view->AssignSFComponents(EmptyFunction), -2);
+}
+
+TEST_F(CreateOrAssignSF, ALogicComponentTakesDirectPLDataFromTheSistemaLibrary)
+{
+    componentsHost->sistema = [](PerformanceLevelCalculation::Subsistema& picked) {
+        picked.SetName(QStringLiteral("Safety PLC"));
+        picked.SetPLFrom(PLDirect);
+        picked.SetPL('e');
+        picked.SetDirectPFh(2e-8);
+        return true;
+    };
+    answers.assign({componentDialog(
+                        [this](Dialog& dialog) {
+                            dialog.OnAddInput();
+                            auto* load = control<QPushButton>(dialog, Dialog::IDC_LOAD_LIBRARY);
+                            EXPECT_FALSE(load->isEnabled());
+                            select(dialog, Dialog::Logic, 0);
+                            EXPECT_TRUE(load->isEnabled()) << "while a logic component is selected";
+                            const long created = dialog.GetList(Dialog::Logic)[0].subsystemId;
+                            host->taskAnswers.push_back({1, Dialog::SistemaLibrary});
+                            load->click();
+                            ASSERT_EQ(componentsHost->sistemaFilters.size(), 1u);
+                            EXPECT_EQ(componentsHost->sistemaFilters[0],
+                                      QByteArray("WHERE PLDET='detDirect' AND MTTFDDET='detDirect' AND "
+                                                 "DCAVGDET='detDirect'"));
+                            EXPECT_DOUBLE_EQ(model().GetSBById(created)->GetDirectPFh(), 2e-8);
+                            EXPECT_EQ(model().GetSBById(created)->GetName(), QStringLiteral("IO card"))
+                                << "the name stays";
+                            EXPECT_FALSE(load->isEnabled()) << "the list was refilled without selection";
+
+                            model().GetSBById(created)->SetPLFrom(PLFromCategory);
+                            select(dialog, Dialog::Logic, 0);
+                            host->taskAnswers.push_back({1, Dialog::SistemaLibrary});
+                            const size_t boxes = host->boxes.size();
+                            load->click();
+                            EXPECT_EQ(componentsHost->sistemaFilters.size(), 1u) << "no library for a non-direct one";
+                            ASSERT_EQ(host->boxes.size(), boxes + 1);
+                            EXPECT_TRUE(host->boxes.back().prompt.startsWith(
+                                QStringLiteral("The logic component you've selected is not a direct PL component.")));
+                        },
+                        false),
+                    pick(101), pick(201)});
+    EXPECT_EQ(view->AssignSFComponents(EmptyFunction), -2);
+}
+
+TEST_F(CreateOrAssignSF, TheCaptionsBlinkRedAndButtonFace)
+{
+    answers.assign({componentDialog(
+        [](Dialog& dialog) {
+            PLDiagram::CBlinkingCaption* caption = dialog.Caption(Dialog::Inputs);
+            auto timer = std::make_unique<ManualIntervalTimer>();
+            ManualIntervalTimer* steps = timer.get();
+            caption->SetTimer(std::move(timer));
+            ASSERT_TRUE(caption->IsBlinking());
+            EXPECT_EQ(steps->IntervalMs(), 1000);
+            const auto shownColour = [caption] { return fromQColor(caption->palette().color(QPalette::Window)); };
+            EXPECT_EQ(shownColour(), RGBValue(255, 0, 0));
+            steps->Elapse();
+            EXPECT_EQ(shownColour(), fromQColor(QPalette().color(QPalette::Button)));
+            steps->Elapse();
+            EXPECT_EQ(shownColour(), RGBValue(255, 0, 0));
+            EXPECT_FALSE(dialog.Caption(Dialog::Logic)->IsBlinking());
+            caption->SetBlinking(false);
+            EXPECT_FALSE(steps->IsActive());
+            EXPECT_EQ(shownColour(), fromQColor(QPalette().color(QPalette::Button)));
+        },
+        false)});
     EXPECT_EQ(view->AssignSFComponents(EmptyFunction), -2);
 }
 

@@ -16,6 +16,7 @@
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 #include "plcalc/BElement.h"
+#include "plcalc/Subsistema.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CRiskZone.h"
@@ -29,6 +30,21 @@
 #include <string>
 #include <vector>
 
+// The services with the SISTEMA component picker scripted.
+struct SFComponentsHost : ServicesHost
+{
+    using ServicesHost::ServicesHost;
+    // Fills the subsystem as the user's pick would; unset is a cancel.
+    std::function<bool(PerformanceLevelCalculation::Subsistema&)> sistema;
+    std::vector<QByteArray> sistemaFilters;
+
+    int LoadSubsystemFromSistema(QWidget*, PerformanceLevelCalculation::Subsistema& subsystem, QByteArray* filter) override
+    {
+        sistemaFilters.push_back(filter ? *filter : QByteArray());
+        return sistema && sistema(subsystem) ? 1 : 0;
+    }
+};
+
 // A project with access point 1 whose layout the tests of the safety-function component
 // dialogs build, the PL diagram layout view over it and an editor logged on. Modal dialogs are
 // answered in turn by the steps queued in `answers`; each dialog met is recorded by class name
@@ -41,6 +57,12 @@ protected:
     void SetUp() override
     {
         AppServicesFixture::SetUp();
+        auto services = std::make_unique<SFComponentsHost>(&db);
+        componentsHost = services.get();
+        host = std::move(services);
+        host->SetProgramFolder(dir.path());
+        host->SetUserDataFolder(app.userDataFolder);
+        host->LoadReferenceCaches();
         logOnEditor();
         document = std::make_unique<CMovrekDoc>();
         document->SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
@@ -158,6 +180,7 @@ protected:
         return bytes;
     }
 
+    SFComponentsHost* componentsHost = nullptr;
     std::unique_ptr<CMovrekDoc> document;
     std::unique_ptr<DocumentLayoutBuilder> layout;
     std::unique_ptr<CPLDiagramLayout> view;
