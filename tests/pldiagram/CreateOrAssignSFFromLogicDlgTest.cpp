@@ -229,6 +229,31 @@ TEST_F(CreateFromLogic, ABlockThatLostItsValidityIsRefused)
     EXPECT_TRUE(ids(*dialog, Dialog::Logic).empty());
 }
 
+TEST_F(CreateFromLogic, ADoubleClickEditsTheComponentsSubsystem)
+{
+    auto dialog = open(EmptyFunction);
+    blocks(*dialog)->SetCurSel(Complete);
+    answers.assign({[](QDialog&) { return 2; }, [](QDialog&) { return 1; }, [](QDialog&) { return 2; }});
+    select(*dialog, Dialog::Inputs, 0);
+    dialog->EditComponent(Dialog::Inputs);
+    EXPECT_EQ(shown, std::vector<std::string>{"CChannelsDlg"}) << "subsystem 11 has channels";
+    EXPECT_EQ(dialog->ListBox(Dialog::Inputs)->currentRow(), 0) << "cancelled: nothing refilled";
+    select(*dialog, Dialog::Inputs, 2);
+    dialog->EditComponent(Dialog::Inputs);
+    EXPECT_TRUE(dialog->ListBox(Dialog::Inputs)->selectedItems().isEmpty()) << "refilled after the change";
+    EXPECT_EQ(ids(*dialog, Dialog::Inputs), (std::vector<long>{11, 12, 13}));
+    select(*dialog, Dialog::Logic, 1);
+    dialog->EditComponent(Dialog::Logic);
+    EXPECT_EQ(shown, (std::vector<std::string>{"CChannelsDlg", "CChannelsDlg", "CSBTabDlg"}))
+        << "subsystem 81 is direct: its own dialog";
+
+    host->boxAnswers.push_back(MsgBox::IDYES);
+    blocks(*dialog)->SetCurSel(Unprepared);
+    select(*dialog, Dialog::Inputs, 0);
+    dialog->EditComponent(Dialog::Inputs);
+    EXPECT_EQ(shown.size(), 3u) << "a row without PL data opens nothing";
+}
+
 TEST_F(CreateFromLogic, TheViewAttachesWhatWasConfirmed)
 {
     EXPECT_EQ(view->AssignSFComponentsFromLogic(99), -1);
