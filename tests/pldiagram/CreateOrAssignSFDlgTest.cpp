@@ -1,6 +1,7 @@
 // Building a safety function's architecture from the layout's links: the layout view's
 // AssignSFComponents and its dialog, driven as the engineer would.
 #include "ManualIntervalTimer.h"
+#include "PopupMenuAnswer.h"
 #include "SFComponentsScene.h"
 
 #include "controls/CListBoxST.h"
@@ -376,6 +377,42 @@ TEST_F(CreateOrAssignSF, ALogicComponentTakesDirectPLDataFromTheSistemaLibrary)
                             ASSERT_EQ(host->boxes.size(), boxes + 1);
                             EXPECT_TRUE(host->boxes.back().prompt.startsWith(
                                 QStringLiteral("The logic component you've selected is not a direct PL component.")));
+                        },
+                        false),
+                    pick(101), pick(201)});
+    EXPECT_EQ(view->AssignSFComponents(EmptyFunction), -2);
+}
+
+TEST_F(CreateOrAssignSF, TheListsContextMenuEditsOrLoadsLibraryData)
+{
+    using Seen = std::vector<std::pair<QString, bool>>;
+    answers.assign({componentDialog(
+                        [this](Dialog& dialog) {
+                            dialog.OnAddInput();
+                            Seen seen;
+                            const auto menuOn = [&](int kind) {
+                                seen.clear();
+                                PopupMenuAnswer answer([&seen](const QAction& action) {
+                                    seen.emplace_back(action.text(), action.isEnabled());
+                                    return action.isEnabled() && action.text() == QStringLiteral("Load sistema data...");
+                                });
+                                emit dialog.ListBox(kind)->customContextMenuRequested(QPoint(2, 2));
+                            };
+                            menuOn(Dialog::Inputs);
+                            EXPECT_EQ(seen, (Seen{{QStringLiteral("Edit..."), false},
+                                                  {QStringLiteral("Load sistema data..."), false}}))
+                                << "nothing selected";
+                            select(dialog, Dialog::Inputs, 0);
+                            menuOn(Dialog::Inputs);
+                            EXPECT_EQ(seen, (Seen{{QStringLiteral("Edit..."), true},
+                                                  {QStringLiteral("Load sistema data..."), false}}))
+                                << "library data only for logic";
+                            select(dialog, Dialog::Logic, 0);
+                            const size_t asked = host->questions.size();
+                            menuOn(Dialog::Logic);
+                            EXPECT_EQ(seen, (Seen{{QStringLiteral("Edit..."), true},
+                                                  {QStringLiteral("Load sistema data..."), true}}));
+                            EXPECT_EQ(host->questions.size(), asked + 1) << "the library is asked for";
                         },
                         false),
                     pick(101), pick(201)});
