@@ -245,6 +245,9 @@ TEST_F(CreateOrAssignSF, RemovingACreatedComponentDetachesIt)
                         dialog.OnAddInput();
                         const long created = dialog.GetList(Dialog::Logic).at(0).subsystemId;
                         select(dialog, Dialog::Logic, 0);
+                        CLayoutObjectList selected;
+                        view->GetSelectedItems(selected);
+                        EXPECT_EQ(idsOf(selected), std::vector<long>{501}) << "the component's element on the layout";
                         dialog.OnRemove(Dialog::Logic);
                         EXPECT_TRUE(dialog.GetList(Dialog::Logic).empty());
                         EXPECT_EQ(model().GetSBById(created), nullptr);
