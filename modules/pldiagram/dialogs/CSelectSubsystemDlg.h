@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CImageList.h"
+#include "modules/pldiagram/dialogs/CComponentImageList.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ public:
     static constexpr int IDC_LIST = 3064;
     static constexpr int IDC_HEADING = 3065;
     // The picture of a subsystem whose elements share no type.
-    static constexpr int MixedTypesPicture = 3023;
+    static constexpr int MixedTypesPicture = PLDiagram::CComponentImageList::MixedTypesPicture;
 
     explicit CSelectSubsystemDlg(QWidget* parent = nullptr);
     ~CSelectSubsystemDlg() override;
@@ -49,7 +49,6 @@ private slots:
     void OnInitDialog();
 
 private:
-    void buildImageList();
     void fillList();
 
     CMovrekDoc* m_document = nullptr;
@@ -57,8 +56,7 @@ private:
     QString m_heading;
     bool m_singleChoice = true;
     long m_subsystemId = 0;
-    CImageList m_images;
-    int m_mixedImage = -1;
+    PLDiagram::CComponentImageList m_images;
 
     QLabel* m_headingText = nullptr;
     QLabel* m_picture = nullptr;

@@ -12,8 +12,8 @@
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "layout/drawing/CElementImage.h"
-#include "layoutui/CDlgElementSelect.h"
 #include "layoutui/ElementBlockList.h"
+#include "modules/pldiagram/dialogs/CLayoutElementChooser.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/layout/CDragDropElementDlg.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
@@ -43,15 +43,6 @@ constexpr double HoursPerYear = 8760.0;
 // A library source's answer.
 constexpr int SistemaLibrary = 0x400;
 constexpr int VdmaLibrary = 0x401;
-
-// The chooser prepared before it runs, so that the program's services can run it like any
-// dialog.
-class LayoutElementChooser : public LayoutMatrixUI::CDlgElementSelect
-{
-public:
-    using CDlgElementSelect::CDlgElementSelect;
-    void Prepare() { OnInitDialog(); }
-};
 
 void takeIdentity(BElement& element, const CLayoutElement& layoutElement)
 {
@@ -190,7 +181,7 @@ int CChannelsDlg::chooseLayoutElement(int list, CLayoutElement*& chosen)
     for (const BL_EL_POS& other : rowsOf(list))
         if (other.element->IsLinkedToLayout())
             excluded.insert(other.element->GetLayoutElementId());
-    LayoutElementChooser chooser(this);
+    PLDiagram::CLayoutElementChooser chooser(this);
     chooser.SetDocument(m_document);
     chooser.SetLabelDisplayOpt(CMovrekDoc::LayoutGetLabelDisplayOpt());
     chooser.AllowOneCheckOnly(1);

@@ -1,5 +1,6 @@
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 
+#include "app/CMovrekAppServices.h"
 #include "controls/CModelessWithMenu.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"

@@ -1,5 +1,68 @@
-// STUB-UNTIL-MERGED
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 
-int CPLDiagramLayout::AssignSFComponents(long) { return -2; }
-int CPLDiagramLayout::AssignSFComponentsFromLogic(long) { return -2; }
+#include "document/CMovrekDoc.h"
+#include "modules/pldiagram/PLDiagramModule.h"
+#include "modules/pldiagram/dialogs/CCreateOrAssignSFDlg.h"
+#include "modules/pldiagram/dialogs/CCreateOrAssignSFFromLogicDlg.h"
+#include "platform/MessageBoxStyles.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+
+namespace {
+
+enum AssignResult { NoSafetyFunction = -1, Cancelled = -2, Done = -3, HasComponents = -4 };
+
+const PerformanceLevelCalculation::FuncDataPLGfx* safetyFunctionOf(const CMovrekDoc* document, long id)
+{
+    return document ? document->GetPLGfxData().GetSafetyFunctionById(id) : nullptr;
+}
+
+// Runs the dialog; on OK the subsystems it chose are attached to the function and the alerts of
+// their elements redrawn.
+template <class Dialog>
+int attachChosen(CPLDiagramLayout& view, CMovrekDoc& document, Dialog& dialog, long safetyFunctionId)
+{
+    view.setFocus();
+    if (PLDiagram::RunModal(dialog) != MsgBox::IDOK) {
+        if constexpr (requires { dialog.DiscardCreatedComponents(); })
+            dialog.DiscardCreatedComponents();
+        return Cancelled;
+    }
+    PerformanceLevelCalculation::CPLDiagramData& model = document.GetPLGfxData();
+    if (model.AttachSBRefListToSF(dialog.GetWorkingCopy().GetPLGfxSubsystems(), safetyFunctionId)) {
+        view.RefreshSubsystemAlerts(*model.GetSafetyFunctionById(safetyFunctionId)->GetPLGfxSubsystems());
+        document.SetModifiedFlag(true);
+    }
+    return Done;
+}
+
+} // namespace
+
+int CPLDiagramLayout::AssignSFComponents(long safetyFunctionId)
+{
+    CMovrekDoc* document = GetDocument();
+    const FuncDataPLGfx* safetyFunction = safetyFunctionOf(document, safetyFunctionId);
+    if (!safetyFunction)
+        return NoSafetyFunction;
+    if (safetyFunction->GetPLGfxSubsystems()->IdRefGetcount() != 0)
+        return HasComponents;
+    if (!PLDiagram::EditAllowed(document))
+        return Cancelled;
+    CCreateOrAssignSFDlg dialog(this, document);
+    dialog.LoadFromSafetyFunction(safetyFunction);
+    return attachChosen(*this, *document, dialog, safetyFunctionId);
+}
+
+int CPLDiagramLayout::AssignSFComponentsFromLogic(long safetyFunctionId)
+{
+    CMovrekDoc* document = GetDocument();
+    const FuncDataPLGfx* safetyFunction = safetyFunctionOf(document, safetyFunctionId);
+    if (!safetyFunction)
+        return NoSafetyFunction;
+    if (!PLDiagram::EditAllowed(document))
+        return Cancelled;
+    CCreateOrAssignSFFromLogicDlg dialog(this, document);
+    dialog.GetWorkingCopy().Copy(*safetyFunction, 1, 1, 0);
+    dialog.LoadListsFromSF();
+    return attachChosen(*this, *document, dialog, safetyFunctionId);
+}
