@@ -53,16 +53,27 @@ TEST_F(RadioBtTransparentFixture, FaceIsFramedAndShadowedOnTheRightAndBelow)
     EXPECT_NE(image.pixel(80, 19), face);
 }
 
+// What the label adds to the picture begins 20 units in.
 TEST_F(RadioBtTransparentFixture, LabelStartsRightOfTheMark)
 {
-    const Ink ink = inkIn(picture(), labelArea(), button.FaceColor().rgb());
-    ASSERT_GE(ink.leftmost, 0);
-    EXPECT_GE(ink.leftmost, CRadioBtTransparent::LabelIndent);
-    EXPECT_LT(ink.leftmost, CRadioBtTransparent::LabelIndent + 4);
+    const QImage labelled = picture();
+    button.setText(QString());
+    const QImage bare = picture();
+    int leftmost = -1;
+    for (int x = 0; x < labelled.width() && leftmost < 0; ++x)
+        for (int y = 0; y < labelled.height(); ++y)
+            if (labelled.pixel(x, y) != bare.pixel(x, y)) {
+                leftmost = x;
+                break;
+            }
+    ASSERT_GE(leftmost, 0) << "the label draws nothing";
+    EXPECT_GE(leftmost, CRadioBtTransparent::LabelIndent);
+    EXPECT_LT(leftmost, CRadioBtTransparent::LabelIndent + 4);
 }
 
 TEST_F(RadioBtTransparentFixture, OnStateDrawsTheMarkOn)
 {
+    button.setAutoExclusive(false);
     const QImage off = mark();
     button.setChecked(true);
     EXPECT_NE(mark(), off);

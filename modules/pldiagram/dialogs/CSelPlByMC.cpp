@@ -15,6 +15,8 @@
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
+#include <set>
+
 using CustomUICtrls::CListCtrlEx;
 using CustomUICtrls::CMFCButtonEx;
 
@@ -114,8 +116,11 @@ void CSelPlByMC::FillList()
     std::vector<RisksAssessmentSpace::CRiskZone::RiskAndPLrData> hazards;
     if (safetyFunction)
         model->GetHazardsForSF(m_safetyFunctionId, hazards);
+    // The model names a hazard once for each of its measures of the function; its measures
+    // are listed once.
+    std::set<const RisksAssessmentSpace::RiskData*> listed;
     for (const auto& hazard : hazards) {
-        if (!hazard.Risk || !hazard.Entry || !hazard.Risk->GetMCData())
+        if (!hazard.Risk || !hazard.Entry || !hazard.Risk->GetMCData() || !listed.insert(hazard.Risk).second)
             continue;
         for (const auto& measure : *hazard.Risk->GetMCData()) {
             if (!measure || long(measure->GetSFId()) != m_safetyFunctionId || !measure->IsPLrAssigned())
