@@ -11,6 +11,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/MCData.h"
+#include "riskui/DialogControls.h"
 #include "riskui/measures/CCategoriasDlg.h"
 
 #include <QButtonGroup>
@@ -25,17 +26,11 @@ using CustomUICtrls::CMFCButtonEx;
 using CustomUICtrls::CRadioBtTransparent;
 using PerformanceLevelCalculation::FuncDataPLGfx;
 
+using RiskAssessmentUI::WithControlId;
 namespace {
 
 constexpr int RiskGraphNormISO = 0;
 constexpr int RiskGraphNormANSI = 1;
-
-template <class Control>
-Control* named(Control* control, int id)
-{
-    control->setObjectName(QString::number(id));
-    return control;
-}
 
 bool isLetter(char letter)
 {
@@ -46,17 +41,17 @@ bool isLetter(char letter)
 
 CFuncPlrDlg::CFuncPlrDlg(QWidget* parent)
     : CDialogToolTips(IDD, parent)
-    , m_options{named(new CRadioBtTransparent(QStringLiteral("Determe PLr from risk graph"), this), IDC_FROMANALYSIS),
-                named(new CRadioBtTransparent(QStringLiteral("Enter PLr directly"), this), IDC_DIRECT)}
+    , m_options{WithControlId(new CRadioBtTransparent(QStringLiteral("Determe PLr from risk graph"), this), IDC_FROMANALYSIS),
+                WithControlId(new CRadioBtTransparent(QStringLiteral("Enter PLr directly"), this), IDC_DIRECT)}
     , m_optionGroup(new QButtonGroup(this))
-    , m_plrList(named(new QComboBox(this), IDC_PLRLIST))
-    , m_riskGraph(named(new CMFCButtonEx(this), IDC_RISKGRAPH))
-    , m_reasoning(named(new CustomUICtrls::CSpellCheckEdit(this), IDC_REASONING))
-    , m_plrLabel(named(new QLabel(QStringLiteral("Required PLr:"), this), IDC_STATICREQPLR))
-    , m_reasoningLabel(named(new QLabel(QStringLiteral("Reasoning:"), this), IDC_STATICREASO))
-    , m_information(named(new QLabel(this), IDC_STATICPLINFO))
-    , m_picture(named(new QLabel(this), IDC_PICTURE))
-    , m_infoLine(named(new QLabel(this), IDC_PLINFOLINE))
+    , m_plrList(WithControlId(new QComboBox(this), IDC_PLRLIST))
+    , m_riskGraph(WithControlId(new CMFCButtonEx(this), IDC_RISKGRAPH))
+    , m_reasoning(WithControlId(new CustomUICtrls::CSpellCheckEdit(this), IDC_REASONING))
+    , m_plrLabel(WithControlId(new QLabel(QStringLiteral("Required PLr:"), this), IDC_STATICREQPLR))
+    , m_reasoningLabel(WithControlId(new QLabel(QStringLiteral("Reasoning:"), this), IDC_STATICREASO))
+    , m_information(WithControlId(new QLabel(this), IDC_STATICPLINFO))
+    , m_picture(WithControlId(new QLabel(this), IDC_PICTURE))
+    , m_infoLine(WithControlId(new QLabel(this), IDC_PLINFOLINE))
 {
     m_riskGraph->setText(QStringLiteral("..."));
     m_information->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "riskui/DialogControls.h"
 #include "riskui/CCalcNop.h"
 #include "riskui/measures/CSFLimitsEditDlg.h"
 
@@ -37,6 +38,7 @@ using PerformanceLevelCalculation::FuncDataPLGfx;
 
 CSFInfoTab::NopCalculatorValues CSFInfoTab::s_nopCalculator;
 
+using RiskAssessmentUI::WithControlId;
 namespace {
 
 const QString PlUi = QStringLiteral("PL_UI");
@@ -93,16 +95,9 @@ const LabelSpec LabelSpecs[] = {
     {CSFInfoTab::IDC_NOPLABEL, "MOVREK_UI", "LABEL_NOPYEAR"},
 };
 
-template <class Control>
-Control* named(Control* control, int id)
-{
-    control->setObjectName(QString::number(id));
-    return control;
-}
-
 QLabel* label(QWidget* parent, int id, const QString& text)
 {
-    return named(new QLabel(text, parent), id);
+    return WithControlId(new QLabel(text, parent), id);
 }
 
 // The picture buttons: the program's pictures for loading, pasting and deleting, the
@@ -111,7 +106,7 @@ enum PictureSource { ProgramPicture, ModulePicture };
 
 CMFCButtonEx* pictureButton(QWidget* parent, int id, int bitmap, PictureSource source, const QString& text = QString())
 {
-    auto* button = named(new CMFCButtonEx(parent), id);
+    auto* button = WithControlId(new CMFCButtonEx(parent), id);
     button->setText(text);
     if (source == ProgramPicture)
         button->SetImage(bitmap);
@@ -164,30 +159,30 @@ QWidget* CSFInfoTab::Control(int id) const
 
 void CSFInfoTab::buildControls()
 {
-    m_accessPoints = named(new CustomUICtrls::CComboBoxImg(this), IDC_ACCESSPOINT);
-    m_id = named(new QLineEdit(this), IDC_ID);
+    m_accessPoints = WithControlId(new CustomUICtrls::CComboBoxImg(this), IDC_ACCESSPOINT);
+    m_id = WithControlId(new QLineEdit(this), IDC_ID);
     m_id->setAlignment(Qt::AlignCenter);
     m_id->setMaximumWidth(60);
-    m_name = named(new QLineEdit(this), IDC_NAME);
-    m_type = named(new QComboBox(this), IDC_TYPE);
+    m_name = WithControlId(new QLineEdit(this), IDC_NAME);
+    m_type = WithControlId(new QComboBox(this), IDC_TYPE);
     m_type->setEditable(true);
     m_type->setInsertPolicy(QComboBox::NoInsert);
-    m_iecType = named(new QComboBox(this), IDC_IECTYPE);
+    m_iecType = WithControlId(new QComboBox(this), IDC_IECTYPE);
     m_limits = pictureButton(this, IDC_LIMITS, 527, ModulePicture);
-    m_runningTime = named(new QLineEdit(this), IDC_RTIME);
-    m_priority = named(new QLineEdit(this), IDC_PRIORITY);
-    m_picture = named(new CustomUICtrls::CStaticPicture(this), IDC_PICTURE);
+    m_runningTime = WithControlId(new QLineEdit(this), IDC_RTIME);
+    m_priority = WithControlId(new QLineEdit(this), IDC_PRIORITY);
+    m_picture = WithControlId(new CustomUICtrls::CStaticPicture(this), IDC_PICTURE);
     m_picture->setMinimumSize(120, 90);
     m_loadPicture = pictureButton(this, IDC_LOADPIC, 224, ProgramPicture, QStringLiteral("&Load..."));
     m_pastePicture = pictureButton(this, IDC_PASTEPIC, 379, ProgramPicture);
     m_deletePicture = pictureButton(this, IDC_DELETEPIC, 299, ProgramPicture);
     m_webPicture = pictureButton(this, IDC_WEBPIC, 3071, ModulePicture);
-    m_nop = named(new QLineEdit(this), IDC_NOP);
+    m_nop = WithControlId(new QLineEdit(this), IDC_NOP);
     m_nop->setAlignment(Qt::AlignCenter);
     m_calculateNop = pictureButton(this, IDC_CALCNOP, 359, ModulePicture);
-    m_shared = named(new CustomUICtrls::CMultiLineListBox(this), IDC_SHAREDSFS);
+    m_shared = WithControlId(new CustomUICtrls::CMultiLineListBox(this), IDC_SHAREDSFS);
     m_plr = label(this, IDC_PLR, QString());
-    m_pfh = named(new QLineEdit(this), IDC_PFH);
+    m_pfh = WithControlId(new QLineEdit(this), IDC_PFH);
     m_pfh->hide();
 
     auto* grid = new QGridLayout(this);
@@ -206,7 +201,7 @@ void CSFInfoTab::buildControls()
     typeRow->addWidget(m_limits);
     grid->addLayout(typeRow, row++, 1);
     for (const TextSpec& spec : TextSpecs) {
-        auto* edit = named(new CustomUICtrls::CSpellCheckEdit(this), spec.edit);
+        auto* edit = WithControlId(new CustomUICtrls::CSpellCheckEdit(this), spec.edit);
         m_texts.push_back(edit);
         grid->addWidget(label(this, spec.label, QString::fromLatin1(spec.labelText)), row, 0, Qt::AlignTop);
         grid->addWidget(edit, row, 1);

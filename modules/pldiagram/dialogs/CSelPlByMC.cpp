@@ -10,8 +10,8 @@
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
+#include "riskui/DialogControls.h"
 
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
@@ -28,7 +28,7 @@ constexpr int CancelBitmap = 229;
 CMFCButtonEx* button(QWidget* parent, int id, const QString& text, int bitmap)
 {
     auto* made = new CMFCButtonEx(parent);
-    made->setObjectName(QString::number(id));
+    RiskAssessmentUI::WithControlId(made, id);
     made->setText(text);
     made->setIcon(PLSharedDialogs::Bitmap(bitmap));
     return made;
@@ -49,11 +49,7 @@ CSelPlByMC::CSelPlByMC(long safetyFunctionId, CMovrekDoc* document, QWidget* par
     m_list->setObjectName(QString::number(IDC_LIST));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(RiskAssessmentUI::OkCancelRow(m_ok, m_cancel));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &CSelPlByMC::OnOK);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
