@@ -5,12 +5,16 @@
 #include "controls/CMultiLineListBox.h"
 #include "controls/CMultiTabDlg.h"
 #include "modules/pldiagram/dialogs/CSFInfoTab.h"
+#include "riskui/CCalcNop.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include <array>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +241,36 @@ TEST_F(SFInfoPage, WithoutAFunctionEveryPictureActionSaysSo)
     const std::string missing = "ERROR: Could not get function data.";
     EXPECT_EQ(shownBoxes(), missing + "\n" + missing + "\n" + missing + "\n" + missing);
     EXPECT_TRUE(dialogs.openFileRequests.isEmpty());
+}
+
+// The calculator starts from the values of the last calculation, which a new page resets.
+TEST_F(SFInfoPage, TheNopCalculatorFillsTheNopAndKeepsItsValuesUntilTheNextPage)
+{
+    std::vector<std::array<int, 3>> presets;
+    host->modal = [&presets](QDialog& dialog) {
+        auto* calculator = dynamic_cast<RiskAssessmentUI::CCalcNop*>(&dialog);
+        if (!calculator)
+            return int(MsgBox::IDCANCEL);
+        presets.push_back({calculator->GetHDop(), calculator->GetDop(), calculator->GetTCycle()});
+        calculator->show();
+        const auto type = [calculator](int id, const char* text) {
+            calculator->findChild<QLineEdit*>(QString::number(id))->setText(QString::fromLatin1(text));
+        };
+        type(RiskAssessmentUI::CCalcNop::IDC_DAYS, "200");
+        type(RiskAssessmentUI::CCalcNop::IDC_HOURS, "8");
+        type(RiskAssessmentUI::CCalcNop::IDC_CYCLE, "60");
+        calculator->accept();
+        return calculator->result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
+    };
+    open(GuardDoorSF);
+    page->OnCalculateNop();
+    EXPECT_EQ(ctrl<QLineEdit>(CSFInfoTab::IDC_NOP)->text(), QStringLiteral("96000"));
+    EXPECT_EQ(copy.GetNop(), 96000.0);
+    page->OnCalculateNop();
+    open(GuardDoorSF);
+    page->OnCalculateNop();
+    const std::vector<std::array<int, 3>> expected{{24, 0, 0}, {8, 200, 60}, {24, 0, 0}};
+    EXPECT_EQ(presets, expected);
 }
 
 } // namespace SFInfoTabTest
