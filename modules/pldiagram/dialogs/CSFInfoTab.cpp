@@ -46,7 +46,7 @@ const QString MovrekUi = QStringLiteral("MOVREK_UI");
 constexpr int AccessPointImageSize = 96;
 
 // A multi-line text of the safety function: its edit, its label and how it is read and written.
-struct TextSpec
+struct TextField
 {
     int edit;
     int label;
@@ -57,7 +57,7 @@ struct TextSpec
     void (CommonSFData::*set)(QString);
 };
 
-const TextSpec TextSpecs[] = {
+const TextField TextFields[] = {
     {CSFInfoTab::IDC_EVENT, CSFInfoTab::IDC_EVENTLABEL, "Event:", "PL_UI", "IDC_STATICFUNCEVENT", &CommonSFData::GetEvent,
      &CommonSFData::SetEvent},
     {CSFInfoTab::IDC_REACTION, CSFInfoTab::IDC_REACTIONLABEL, "Reaction:", "PL_UI", "IDC_STATICFUNCREACT",
@@ -75,14 +75,14 @@ const TextSpec TextSpecs[] = {
 };
 
 // The labels of the single-line fields and the lists, by control.
-struct LabelSpec
+struct LabelKey
 {
     int label;
     const char* section;
     const char* key;
 };
 
-const LabelSpec LabelSpecs[] = {
+const LabelKey LabelKeys[] = {
     {CSFInfoTab::IDC_LOADPIC, "PL_UI", "IDC_BTNLOADSFPIC"},
     {CSFInfoTab::IDC_NAMELABEL, "PL_UI", "IDC_STATICFUNCNAME"},
     {CSFInfoTab::IDC_TYPELABEL, "PL_UI", "IDC_STATICFUNCTYPE"},
@@ -200,10 +200,10 @@ void CSFInfoTab::buildControls()
     typeRow->addWidget(m_iecType);
     typeRow->addWidget(m_limits);
     grid->addLayout(typeRow, row++, 1);
-    for (const TextSpec& spec : TextSpecs) {
-        auto* edit = WithControlId(new CustomUICtrls::CSpellCheckEdit(this), spec.edit);
+    for (const TextField& field : TextFields) {
+        auto* edit = WithControlId(new CustomUICtrls::CSpellCheckEdit(this), field.edit);
         m_texts.push_back(edit);
-        grid->addWidget(label(this, spec.label, QString::fromLatin1(spec.labelText)), row, 0, Qt::AlignTop);
+        grid->addWidget(label(this, field.label, QString::fromLatin1(field.labelText)), row, 0, Qt::AlignTop);
         grid->addWidget(edit, row, 1);
         grid->setRowStretch(row++, 12);
     }
@@ -271,7 +271,7 @@ void CSFInfoTab::connectTexts()
     for (size_t i = 0; i < m_texts.size(); ++i) {
         CustomUICtrls::CSpellCheckEdit* edit = m_texts[i];
         connect(edit, &QPlainTextEdit::textChanged, this,
-                follow([edit] { return edit->toPlainText(); }, TextSpecs[i].get, TextSpecs[i].set));
+                follow([edit] { return edit->toPlainText(); }, TextFields[i].get, TextFields[i].set));
     }
     const struct
     {
@@ -325,22 +325,22 @@ bool CSFInfoTab::OnInitDialog()
 
 void CSFInfoTab::SetControlTexts()
 {
-    for (const LabelSpec& spec : LabelSpecs) {
-        QWidget* control = Control(spec.label);
+    for (const LabelKey& field : LabelKeys) {
+        QWidget* control = Control(field.label);
         auto* text = qobject_cast<QLabel*>(control);
         auto* button = qobject_cast<QAbstractButton*>(control);
         QString found = text ? text->text() : button ? button->text() : QString();
-        if (!PLDiagram::LookupText(QString::fromLatin1(spec.section), QString::fromLatin1(spec.key), found))
+        if (!PLDiagram::LookupText(QString::fromLatin1(field.section), QString::fromLatin1(field.key), found))
             continue;
         if (text)
             text->setText(found);
         else if (button)
             button->setText(found);
     }
-    for (const TextSpec& spec : TextSpecs) {
-        auto* text = qobject_cast<QLabel*>(Control(spec.label));
+    for (const TextField& field : TextFields) {
+        auto* text = qobject_cast<QLabel*>(Control(field.label));
         QString found = text->text();
-        if (PLDiagram::LookupText(QString::fromLatin1(spec.section), QString::fromLatin1(spec.key), found))
+        if (PLDiagram::LookupText(QString::fromLatin1(field.section), QString::fromLatin1(field.key), found))
             text->setText(found);
     }
     m_limits->setToolTip(PLDiagram::Text(MovrekUi, QStringLiteral("TTIP_SFLIMITR"),
@@ -427,7 +427,7 @@ void CSFInfoTab::RefreshFromSafetyFunction()
         m_id->setText(QString::number(m_currentId));
         m_name->setText(m_safetyFunction->GetName());
         for (size_t i = 0; i < m_texts.size(); ++i)
-            m_texts[i]->setPlainText((m_safetyFunction->*TextSpecs[i].get)());
+            m_texts[i]->setPlainText((m_safetyFunction->*TextFields[i].get)());
         m_runningTime->setText(m_safetyFunction->GetRunningOnTime());
         m_priority->setText(m_safetyFunction->GetPriority());
         m_type->setEditText(m_safetyFunction->GetType());

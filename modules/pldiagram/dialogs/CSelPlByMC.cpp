@@ -56,14 +56,14 @@ CSelPlByMC::CSelPlByMC(long safetyFunctionId, CMovrekDoc* document, QWidget* par
     connect(m_list, &CListCtrlEx::itemClicked, this, &CSelPlByMC::OnListClicked);
     setTexts();
 
-    struct ColumnSpec
+    struct ColumnFormat
     {
         const char* title;
         const char* key;
         int width;
         int comparer;
     };
-    const ColumnSpec columns[] = {
+    const ColumnFormat columns[] = {
         {"Risk", "RISK_LABEL", 150, CListCtrlEx::ComparerStringNoCase},
         {"Description", "DESC_LABEL", 200, CListCtrlEx::ComparerNumberString},
         {"Plr", nullptr, 50, CListCtrlEx::ComparerStringNoCase},
@@ -71,12 +71,12 @@ CSelPlByMC::CSelPlByMC(long safetyFunctionId, CMovrekDoc* document, QWidget* par
         {"SF", nullptr, 50, CListCtrlEx::ComparerStringNoCase},
     };
     int column = 0;
-    for (const ColumnSpec& spec : columns) {
-        QString title = QString::fromLatin1(spec.title);
-        if (spec.key)
-            PLSharedDialogs::LookupText(QStringLiteral("REPORT_MSG"), QString::fromLatin1(spec.key), title);
-        m_list->InsertColumn(column, title, CListCtrlEx::FormatLeft, spec.width);
-        m_list->SetColumnSorting(column, CListCtrlEx::SortToggle, spec.comparer);
+    for (const ColumnFormat& format : columns) {
+        QString title = QString::fromLatin1(format.title);
+        if (format.key)
+            PLSharedDialogs::LookupText(QStringLiteral("REPORT_MSG"), QString::fromLatin1(format.key), title);
+        m_list->InsertColumn(column, title, CListCtrlEx::FormatLeft, format.width);
+        m_list->SetColumnSorting(column, CListCtrlEx::SortToggle, format.comparer);
         ++column;
     }
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
