@@ -6,6 +6,7 @@
 #include "modules/pldiagram/CPLGfxTabbedView.h"
 #include "modules/pldiagram/CPLLogView.h"
 #include "modules/pldiagram/CPlDiagramForm.h"
+#include "modules/pldiagram/dialogs/PLSharedDialogs.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 
 UIGetCtrlTextFn g_pfnUIGetCtrlText = nullptr;
@@ -90,3 +91,18 @@ bool EditAllowed(const CMovrekDoc* document)
 }
 
 } // namespace PLDiagram
+
+// This module's side of the dialogs it shares with the PL tree module.
+namespace PLSharedDialogs {
+
+int LookupText(const QString& section, const QString& key, QString& text)
+{
+    return PLDiagram::LookupText(section, key, text);
+}
+
+QPixmap Bitmap(int id)
+{
+    return PLDiagram::Bitmap(id);
+}
+
+} // namespace PLSharedDialogs

@@ -291,6 +291,16 @@ public:
     int AreSafetyComponentsCorrect(FuncDataPLGfx* safetyFunction);
     // 0 for none and for a PL given directly.
     int SBIsFaultExclusion(const SubsistemaPLGfx* subsystem) const;
+    // The set, emptied first, of the safety functions that use an element of an
+    // electromechanical subsystem of that kind of the function, the function itself among
+    // them; its size. 0 for none, the set untouched.
+    int GetSetOfSFSharingElectromechanicalComponentsOfType(const FuncDataPLGfx* safetyFunction, typeOfSB type,
+                                                           std::set<long>& safetyFunctionIds) const;
+    // The first listed subsystem that stands on the layout decides: its one PLC or safety
+    // relay becomes the logic id (-1 for none or several), its IO modules fill the list.
+    // 1 when exactly one was found; 0, the id untouched, when no subsystem stands on the layout.
+    int IsLogicSBListValidForLinking(const std::list<long>& subsystemIds, long& logicId,
+                                     LayoutMatrixSpace::CLayoutObjectList& ioModules) const;
 
     // --- Labels, pictures and the bill of materials. Outputs are appended to unless said.
     // One row per direct subsystem and per element, counted over every use by the safety
