@@ -11,6 +11,7 @@
 #include "platform/CRuntimeClass.h"
 #include "riskui/CMyViewToolBar.h"
 
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <gtest/gtest.h>
