@@ -237,8 +237,9 @@ TEST(MappingRules, ElementDataIsWrappedInASubsystemOfTheCategory)
         ASSERT_EQ(elements.size(), 1u);
         EXPECT_EQ(elements.front()->GetLayoutElementId(), ElementId);
         EXPECT_EQ(elements.front()->GetName(), QStringLiteral("Switch"));
-        if (c.category >= 2)
+        if (c.category >= 2) {
             EXPECT_DOUBLE_EQ(made.GetDirectCCF(), 65.0) << c.category;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "modules/pldiagram/ModuleDialogButtons.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
+#include "modules/pldiagram/mapping/ElementTypeImages.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskui/DialogControls.h"
@@ -45,13 +46,7 @@ CSelectSubsystemDlg::~CSelectSubsystemDlg() = default;
 
 void CSelectSubsystemDlg::buildImageList()
 {
-    m_images.DeleteImageList();
-    m_images.Create(QSize(32, 32));
-    if (CMovrekAppServices* services = PLDiagram::Services()) {
-        const CImageList& pictures = services->GetLayoutElementsImageList();
-        for (int i = 0; i < pictures.GetImageCount(); ++i)
-            m_images.Add(pictures.Image(i));
-    }
+    PLDiagram::FillElementTypeImages(m_images);
     m_mixedImage = m_images.Add(PLDiagram::Bitmap(MixedTypesPicture).toImage(), qRgb(255, 255, 255));
 }
 

@@ -12,6 +12,7 @@
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 #include "modules/pldiagram/mapping/CLayoutElementToPLTemplate.h"
+#include "modules/pldiagram/mapping/ElementTypeImages.h"
 #include "modules/pldiagram/mapping/MappingTexts.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
@@ -192,15 +193,9 @@ void CElMappingDlg::onOpen()
 void CElMappingDlg::fillElementTypes()
 {
     m_types->ResetContent();
-    m_images.DeleteImageList();
-    m_images.Create(QSize(32, 32));
-    CMovrekAppServices* services = PLDiagram::Services();
-    if (services) {
-        const CImageList& pictures = services->GetLayoutElementsImageList();
-        for (int i = 0; i < pictures.GetImageCount(); ++i)
-            m_images.Add(pictures.Image(i));
-    }
+    PLDiagram::FillElementTypeImages(m_images);
     m_types->SetImageList(&m_images);
+    CMovrekAppServices* services = PLDiagram::Services();
     CQentarLanguageDb::ElementTypeNames names;
     if (!services || !services->GetLanguageDb().GetLayoutElementTypeNamesMap(names))
         return;

@@ -12,6 +12,7 @@
 #include "modules/pldiagram/mapping/CElMappingDlg.h"
 #include "modules/pldiagram/mapping/CMappingFile.h"
 #include "modules/pldiagram/mapping/CPLDiagramMappingModel.h"
+#include "modules/pldiagram/mapping/ElementTypeImages.h"
 #include "modules/pldiagram/mapping/MappingTexts.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
@@ -169,21 +170,10 @@ void CMappingManagerDlg::onOpen()
         services->TranslateCheckListCxtMnu(m_list);
     }
     SetStandAlone(m_standAlone);
-    buildImageList();
+    PLDiagram::FillElementTypeImages(m_images);
     m_list->SetImageList(&m_images);
     FillMappingList();
     UpdateButtons();
-}
-
-void CMappingManagerDlg::buildImageList()
-{
-    m_images.DeleteImageList();
-    m_images.Create(QSize(32, 32));
-    if (CMovrekAppServices* services = PLDiagram::Services()) {
-        const CImageList& pictures = services->GetLayoutElementsImageList();
-        for (int i = 0; i < pictures.GetImageCount(); ++i)
-            m_images.Add(pictures.Image(i));
-    }
 }
 
 CMovrekDoc* CMappingManagerDlg::document() const
@@ -321,16 +311,24 @@ void CMappingManagerDlg::OnMappingCheckChange()
     UpdateButtons();
 }
 
+IDocumentDialogs* CMappingManagerDlg::fileDialogs(QString& filter) const
+{
+    CMovrekDoc* project = document();
+    CMovrekAppServices* services = PLDiagram::Services();
+    if (!project || !services)
+        return nullptr;
+    services->GetFileFilter(filter, QStringLiteral("FILE_FILTER_MAP"));
+    return project->GetDialogs();
+}
+
 void CMappingManagerDlg::OnSaveMappings()
 {
     m_template.Name = m_name->text();
-    CMovrekDoc* project = document();
-    IDocumentDialogs* dialogs = project ? project->GetDialogs() : nullptr;
-    CMovrekAppServices* services = PLDiagram::Services();
-    if (!dialogs || !services)
-        return;
     QString filter;
-    services->GetFileFilter(filter, QStringLiteral("FILE_FILTER_MAP"));
+    IDocumentDialogs* dialogs = fileDialogs(filter);
+    CMovrekAppServices* services = PLDiagram::Services();
+    if (!dialogs)
+        return;
     QString proposed = m_template.Name;
     CMovrekAppServices::MakeValidFileName(proposed);
     const QString path =
@@ -347,13 +345,11 @@ void CMappingManagerDlg::OnSaveMappings()
 
 void CMappingManagerDlg::OnLoadMappings()
 {
-    CMovrekDoc* project = document();
-    IDocumentDialogs* dialogs = project ? project->GetDialogs() : nullptr;
-    CMovrekAppServices* services = PLDiagram::Services();
-    if (!dialogs || !services)
-        return;
     QString filter;
-    services->GetFileFilter(filter, QStringLiteral("FILE_FILTER_MAP"));
+    IDocumentDialogs* dialogs = fileDialogs(filter);
+    CMovrekAppServices* services = PLDiagram::Services();
+    if (!dialogs)
+        return;
     const QString path = dialogs->AskOpenFile(filter, services->GetTPLPath());
     if (path.isEmpty())
         return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CMovrekDoc;
+class IDocumentDialogs;
 class QCheckBox;
 class QLineEdit;
 namespace CustomUICtrls {
@@ -72,7 +73,8 @@ protected:
 
 private:
     void onOpen();
-    void buildImageList();
+    // The file dialogs of the project, with the mapping files' filter; null without them.
+    IDocumentDialogs* fileDialogs(QString& filter) const;
     // The project the manager applies to, through the PL diagram layout; null without one.
     CMovrekDoc* document() const;
     bool mayEdit() const;
