@@ -100,6 +100,8 @@ protected:
         return bytes;
     }
 
+    void expectLocked();
+
     WizardDialogs dialogs;
     CPLGfxTabbedView tabbed;
     QTemporaryDir folder;
@@ -146,9 +148,10 @@ TEST_F(MappingManagerScene, AsThePLPageASuccessfulApplicationClosesTheHostAndLog
     EXPECT_EQ(bareInput->IdRefGetcount(), 1u);
 }
 
-TEST_F(MappingManagerScene, AReaderMayLoadAndSaveButNotChange)
+// A project that may not be changed: the page offers Load and Save only, and its handlers change
+// nothing whatever reaches them.
+void MappingManagerScene::expectLocked()
 {
-    logOnReader();
     CMappingManagerDlg page;
     ASSERT_TRUE(page.Template().AddMapping(FixtureTypes::Input, subsystemMapping(Mapping::Always, QString())));
     open(page);
@@ -164,10 +167,24 @@ TEST_F(MappingManagerScene, AReaderMayLoadAndSaveButNotChange)
     host->boxAnswers = {MsgBox::IDYES};
     page.OnApplyMappings();
     page.OnDeleteMapping();
+    page.OnAddMapping();
     EXPECT_TRUE(host->boxes.empty());
     EXPECT_EQ(modelBytes(), before);
     EXPECT_EQ(bareInput->IdRefGetcount(), 0u);
     EXPECT_EQ(page.Template().Mappings.size(), 1u);
+}
+
+TEST_F(MappingManagerScene, AReaderMayLoadAndSaveButNotChange)
+{
+    logOnReader();
+    expectLocked();
+}
+
+TEST_F(MappingManagerScene, ACertifiedProjectIsNotChanged)
+{
+    document.GetCertificate().fingerprint[0] = 1;
+    ASSERT_TRUE(document.IsCertified());
+    expectLocked();
 }
 
 TEST_F(MappingManagerScene, FilesLoadSaveAndRefuseDamage)
