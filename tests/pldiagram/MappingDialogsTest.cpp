@@ -284,6 +284,36 @@ TEST_F(MappingManagerScene, AddTakesTheEditorsMappingOrSaysWhyNot)
     EXPECT_EQ(page.Template().Mappings.size(), 1u);
 }
 
+TEST_F(MappingManagerScene, EditKeepsTheMappingsIdentityAndType)
+{
+    CMappingManagerDlg page;
+    ASSERT_TRUE(page.Template().AddMapping(FixtureTypes::Output, subsystemMapping(Mapping::PartNumber, "B")));
+    ASSERT_TRUE(page.Template().AddMapping(FixtureTypes::Input, subsystemMapping(Mapping::Always, QString())));
+    open(page);
+    const auto stored = page.Template().Mappings.find(FixtureTypes::Output);
+    const QUuid identifier = stored->second.Identifier;
+    int shownType = 0;
+    host->modal = [&](QDialog& dialog) {
+        auto& editor = dynamic_cast<CElMappingDlg&>(dialog);
+        editor.show();
+        QApplication::processEvents();
+        shownType = editor.ElementType();
+        EXPECT_FALSE(editor.findChild<QComboBox*>(QStringLiteral("3071"))->isEnabled());
+        auto* name = editor.findChild<QLineEdit*>(QStringLiteral("3085"));
+        name->setText(QStringLiteral("Renamed"));
+        editor.OnNameChange();
+        editor.accept();
+        return editor.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
+    };
+    // Rows follow the template: the input's type comes first.
+    page.MappingList()->setCurrentRow(1);
+    page.OnEditMapping();
+    EXPECT_EQ(shownType, int(FixtureTypes::Output));
+    EXPECT_EQ(stored->second.Name, QStringLiteral("Renamed"));
+    EXPECT_EQ(stored->second.Identifier, identifier);
+    EXPECT_EQ(page.MappingList()->item(1)->text(), QStringLiteral("Renamed"));
+}
+
 // ---- the mapping editor
 
 class MappingEditorScene : public MappingManagerScene
