@@ -117,6 +117,7 @@ TEST_F(MappingManagerScene, AsThePLPageASuccessfulApplicationClosesTheHostAndLog
         auto& tabs = dynamic_cast<CustomUICtrls::CMultiTabDlg&>(dialog);
         EXPECT_EQ(tabs.GetTabCount(), 3);
         EXPECT_EQ(tabs.GetMFCTabCtrl()->tabText(0), QStringLiteral("PL"));
+        EXPECT_FALSE(tabs.GetMFCTabCtrl()->tabIcon(0).isNull());
         EXPECT_EQ(tabs.GetMFCTabCtrl()->tabText(2), QStringLiteral("Element Data"));
         auto* page = dynamic_cast<CMappingManagerDlg*>(tabs.GetDialogTabByIDD(CMappingManagerDlg::IDD));
         EXPECT_NE(page, nullptr);
