@@ -414,6 +414,36 @@ TEST_F(MappingEditorScene, ATemplateOfTwoChannelsIsRefused)
     EXPECT_EQ(editor.Mapping().ElementData.GetName(), QStringLiteral("Switch"));
 }
 
+TEST_F(MappingEditorScene, ACancelledLoaderLeavesNoData)
+{
+    CElMappingDlg editor;
+    Mapping named;
+    named.Name = QStringLiteral("Named");
+    openEditor(editor, named, FixtureTypes::Input);
+    auto* sources = editor.findChild<QComboBox*>(QStringLiteral("3072"));
+    auto* ok = editor.findChild<CustomUICtrls::CMFCButtonEx*>(QStringLiteral("1"));
+    // A product that loads makes the mapping one of subsystem data.
+    dialogs.udmSubsystem = [](Subsistema& subsystem) {
+        subsystem.SetName(QStringLiteral("Product"));
+        subsystem.SetReference(QStringLiteral("P-9"));
+        return true;
+    };
+    sources->setCurrentIndex(CElMappingDlg::UDMSubsystem);
+    editor.OnSourceChange();
+    EXPECT_EQ(editor.Mapping().Kind, Mapping::KindSubsystem);
+    EXPECT_EQ(editor.Mapping().SubsystemData.GetReference(), QStringLiteral("P-9"));
+    EXPECT_EQ(editor.findChild<QLineEdit*>(QStringLiteral("3078"))->text(), QStringLiteral("Product"));
+    EXPECT_TRUE(ok->isEnabled());
+
+    dialogs.udmSubsystem = [](Subsistema&) { return false; };
+    sources->setCurrentIndex(CElMappingDlg::UDMSubsystem);
+    editor.OnSourceChange();
+    EXPECT_EQ(sources->currentIndex(), CElMappingDlg::NotAssigned);
+    EXPECT_EQ(editor.Mapping().Kind, Mapping::KindNone);
+    EXPECT_TRUE(editor.findChild<QLineEdit*>(QStringLiteral("3078"))->text().isEmpty());
+    EXPECT_FALSE(ok->isEnabled());
+}
+
 TEST_F(MappingEditorScene, AnEmptyPartNumberListKeepsTheEditorOpen)
 {
     Mapping listed = subsystemMapping(Mapping::PartNumberList, QStringLiteral("A"));
