@@ -7,6 +7,7 @@
 #include "layout/drawing/CElementImage.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutElement.h"
+#include "modules/pldiagram/ElementImageList.h"
 #include "modules/pldiagram/ModuleDialogButtons.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
@@ -43,21 +44,9 @@ CSelectSubsystemDlg::CSelectSubsystemDlg(QWidget* parent) : QDialog(parent)
 
 CSelectSubsystemDlg::~CSelectSubsystemDlg() = default;
 
-void CSelectSubsystemDlg::buildImageList()
-{
-    m_images.DeleteImageList();
-    m_images.Create(QSize(32, 32));
-    if (CMovrekAppServices* services = PLDiagram::Services()) {
-        const CImageList& pictures = services->GetLayoutElementsImageList();
-        for (int i = 0; i < pictures.GetImageCount(); ++i)
-            m_images.Add(pictures.Image(i));
-    }
-    m_mixedImage = m_images.Add(PLDiagram::Bitmap(MixedTypesPicture).toImage(), qRgb(255, 255, 255));
-}
-
 void CSelectSubsystemDlg::OnInitDialog()
 {
-    buildImageList();
+    m_mixedImage = PLDiagram::FillElementImageList(m_images);
     m_list->SetImageList(&m_images);
     m_headingText->setText(m_heading);
     QString caption = QStringLiteral("Select component from element:");
@@ -77,16 +66,11 @@ void CSelectSubsystemDlg::fillList()
     if (!references || !m_document)
         return;
     const PerformanceLevelCalculation::CPLDiagramData& model = m_document->GetPLGfxData();
-    const CMovrekAppServices* services = PLDiagram::Services();
     for (long id : references->IdRefGetSet()) {
         const PerformanceLevelCalculation::SubsistemaPLGfx* subsystem = model.GetSBById(id);
         if (!subsystem)
             continue;
-        elementDbTypes type = -1;
-        int image = m_mixedImage;
-        if (model.GetSBCommonType(subsystem, type) && services && services->LayoutElementIdToImgIndex(type) >= 0)
-            image = services->LayoutElementIdToImgIndex(type);
-        const int index = m_list->AddItem(subsystem->GetName(), image);
+        const int index = m_list->AddItem(subsystem->GetName(), PLDiagram::SubsystemImage(model, subsystem, m_mixedImage));
         m_list->SetItemInfo(index, int(id));
     }
 }

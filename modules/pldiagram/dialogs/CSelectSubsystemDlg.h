@@ -24,8 +24,6 @@ public:
     static constexpr int IDC_PICTURE = 3063;
     static constexpr int IDC_LIST = 3064;
     static constexpr int IDC_HEADING = 3065;
-    // The picture of a subsystem whose elements share no type.
-    static constexpr int MixedTypesPicture = 3023;
 
     explicit CSelectSubsystemDlg(QWidget* parent = nullptr);
     ~CSelectSubsystemDlg() override;
@@ -49,7 +47,6 @@ private slots:
     void OnInitDialog();
 
 private:
-    void buildImageList();
     void fillList();
 
     CMovrekDoc* m_document = nullptr;
