@@ -41,6 +41,7 @@ TEST(PLDiagramListExport, ColumnCaptionsBecomeElementNames)
     } cases[] = {
         {u"Cat. (PL)", 0, "CatPL"},
         {u"1st value", 0, "_stvalue"},
+        {u"1st value (x)", 0, "_stvaluex"},
         {u"Descripción, código: <á>!", 0, "Descripcincdigo"},
         {u"PFHd [1/h]", 0, "PFHd1h"},
         {u"Manufacturer's part", 0, "Manufacturerspart"},
