@@ -7,7 +7,11 @@
 
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
+#include "controls/CInputDlg.h"
+#include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
+#include "plcalc/BloquePLGfx.h"
+#include "plcalc/SubsistemaPLGfx.h"
 #include "modules/pldiagram/CPlDiagramForm.h"
 #include "modules/pldiagram/CTreeCtrlPL.h"
 #include "modules/pldiagram/PLDiagramModule.h"
@@ -310,6 +314,82 @@ TEST_F(SFOperations, PairingNeedsTwoElementsOfOneTypeWithoutPLData)
               QStringLiteral("The elements are not of the same type or they already have PL data."));
     EXPECT_TRUE(dialogs.openFileRequests.isEmpty()) << "no template is asked for";
     EXPECT_EQ(OpsTestSupport::projectBytes(document), before);
+}
+
+// Two new guard switches without PL data, paired with subsystem templates written from a
+// further guard switch.
+TEST_F(SFOperations, PairingTakesOnlyCategory3TemplatesOfOneElementPerChannel)
+{
+    DocumentLayoutBuilder layout(document);
+    for (long id : {1101L, 1102L, 1103L})
+        layout.place<LayoutMatrixSpace::CLayoutInputElement>(id, GuardSwitchType);
+    QTemporaryDir folder;
+    // A template of the category with the number of elements in each channel, all standing on 1103.
+    const auto templateOf = [&](const char* name, PerformanceLevelCalculation::sbCategories category,
+                                int firstChannel) {
+        PerformanceLevelCalculation::SubsistemaPLGfx subsystem;
+        subsystem.SetCategory(category);
+        PerformanceLevelCalculation::BloquePLGfx first, second;
+        for (int i = 0; i < firstChannel + 1; ++i) {
+            const long elementId = 900 + long(model().GetElCount());
+            model().GetMapOfElements()[elementId].SetLayoutElementId(1103);
+            (i < firstChannel ? first : second).AddElementRefToBl(elementId);
+        }
+        subsystem.GetFirstChannelGfx()->AddBlock(first);
+        subsystem.GetSecondChannelGfx()->AddBlock(second);
+        const long id = 800 + long(model().GetSBCount());
+        model().GetMapOfSubsystems()[id] = subsystem;
+        element(1103)->GetSBRefs()->IdRefAdd(id);
+        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(model().SaveSBDataToOldTemplateFile(id, path)) << name;
+        // The template is all the test wants of it.
+        element(1103)->GetSBRefs()->IdRefRemove(id);
+        model().GetMapOfSubsystems().erase(id);
+        return path;
+    };
+    const struct
+    {
+        QString path;
+        const char* message;
+    } refused[] = {
+        {templateOf("category2.tpl", PerformanceLevelCalculation::Category2, 1),
+         "The template component you have selected is not designed for Category 3 or 4."
+         "\nThis tool only works with Category 3 and 4 templates."},
+        {templateOf("crowded.tpl", PerformanceLevelCalculation::Category3, 2),
+         "The template component you have selected does not have 1 element per channel or is a component with "
+         "direct PL."},
+    };
+    const QString pair = templateOf("pair.tpl", PerformanceLevelCalculation::Category3, 1);
+    const QByteArray before = OpsTestSupport::projectBytes(document);
+    for (const auto& c : refused) {
+        host->boxes.clear();
+        dialogs.openFile = c.path;
+        select({1101, 1102});
+        view.PairElementsWithTemplate(&view);
+        ASSERT_EQ(host->boxes.size(), 1u) << c.message;
+        EXPECT_EQ(host->boxes.front().prompt, QString::fromLatin1(c.message));
+        EXPECT_EQ(host->boxes.front().style & MsgBox::MB_ICONERROR, unsigned(MsgBox::MB_ICONERROR));
+        EXPECT_EQ(OpsTestSupport::projectBytes(document), before) << "nothing created";
+    }
+
+    // A category 3 template of one element per channel becomes the pair's component, renamed.
+    host->boxes.clear();
+    dialogs.openFile = pair;
+    host->modal = [](QDialog& dialog) {
+        auto* naming = dynamic_cast<CustomUICtrls::CInputDlg*>(&dialog);
+        if (!naming)
+            return int(MsgBox::IDCANCEL);
+        naming->m_inputText = QStringLiteral("Door pair");
+        return int(MsgBox::IDOK);
+    };
+    const int subsystems = model().GetSBCount();
+    select({1101, 1102});
+    view.PairElementsWithTemplate(&view);
+    ASSERT_EQ(model().GetSBCount(), subsystems + 1);
+    const long paired = element(1101)->GetSBRefs()->IdRefGetFirst();
+    ASSERT_GT(paired, 0);
+    EXPECT_EQ(element(1102)->GetSBRefs()->IdRefGetFirst(), paired);
+    EXPECT_EQ(model().GetSBById(paired)->GetName(), QStringLiteral("Door pair"));
 }
 
 TEST_F(SFOperations, AReaderOrACertifiedProjectIsLeftUnchanged)
