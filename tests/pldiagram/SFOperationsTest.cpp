@@ -221,6 +221,7 @@ TEST_F(SFOperations, AnElementGetsANewOrAnExistingFunction)
         auto* editor = dynamic_cast<CSFEditDlgPLGfx*>(&dialog);
         if (!editor)
             return int(MsgBox::IDCANCEL);
+        editor->SetDefaultZone(PressId);
         editor->show();
         editor->m_name = QStringLiteral("Relay check");
         return int(MsgBox::IDOK);
@@ -230,8 +231,14 @@ TEST_F(SFOperations, AnElementGetsANewOrAnExistingFunction)
     const FuncDataPLGfx* function = model().GetSafetyFunctionById(created);
     EXPECT_EQ(function->GetName(), QStringLiteral("Relay check"));
     EXPECT_EQ(function->GetPLrOption(), PerformanceLevelCalculation::PLrDirect);
-    EXPECT_EQ(long(function->GetAccessPointId()), long(relay->GetAccessPointId()));
+    EXPECT_EQ(long(function->GetAccessPointId()), long(PressId)) << "the editor's access point";
     EXPECT_TRUE(function->GetPLGfxSubsystems()->IdRefExists(AuxRelaySB));
+    std::set<unsigned> places;
+    for (const auto& [id, each] : model().GetSafetyFunctionMap()) {
+        if (each.GetAccessPointId() == function->GetAccessPointId()) {
+            EXPECT_TRUE(places.insert(each.GetApOrder()).second) << "a place of its own on the access point";
+        }
+    }
 
     // An existing function keeps its level but takes the definition and the subsystems.
     const char levelBefore = model().GetSafetyFunctionById(GuardDoorSF)->GetDirectPLr();

@@ -52,19 +52,24 @@ void rebuildMeasureTree()
 }
 
 // The function the editor's creation option stands for, added to the model where it is new;
-// -1 for none.
+// -1 for none. A new function joins the model on the editor's access point, so that it takes
+// the next free place there rather than a place of another access point.
 long functionOfEditor(RiskAssessmentUI::CSFEditDlgPLGfx& editor, CPLDiagramData& model, long accessPointId)
 {
     using Editor = RiskAssessmentUI::CSFEditDlgPLGfx;
+    const auto addOnAccessPoint = [&model, &editor](FuncDataPLGfx function) {
+        function.SetAccessPointId(qint32(editor.GetSelectedAccessPoint()));
+        return model.AddSafetyFunction(function);
+    };
     switch (editor.GetSFCreationOption()) {
     case Editor::CreateNew:
-        return model.AddSafetyFunction(FuncDataPLGfx());
+        return addOnAccessPoint(FuncDataPLGfx());
     case Editor::ShareExisting:
         return editor.GetExistingSFId();
     case Editor::CopyExisting:
-        return editor.GetCopiedSF() ? model.AddSafetyFunction(*editor.GetCopiedSF()) : -1;
+        return editor.GetCopiedSF() ? addOnAccessPoint(FuncDataPLGfx(*editor.GetCopiedSF())) : -1;
     case Editor::ImportTemplate:
-        return model.AddSafetyFunction(FuncDataPLGfx(accessPointId, *editor.GetLoadedSF()));
+        return addOnAccessPoint(FuncDataPLGfx(accessPointId, *editor.GetLoadedSF()));
     }
     return -1;
 }
