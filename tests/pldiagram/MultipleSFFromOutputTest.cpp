@@ -154,6 +154,26 @@ TEST_F(MultipleSFFromOutput, ListsTheInputsTheLogicOnceAndOnlyEmptyFunctions)
     EXPECT_EQ(dialog->GetZoneChoice(), CMultipleSFFromOutput::ZoneByOutput);
 }
 
+TEST_F(MultipleSFFromOutput, TheFunctionColumnIsChosenFromTheCombo)
+{
+    auto dialog = shownDialog();
+    CustomUICtrls::CListCtrlExMultiLine& table = *dialog->InputTable();
+    CustomUICtrls::CComboBoxImg& functions = *dialog->FunctionCombo();
+    const int row = rowOf(*dialog, Input7);
+    ASSERT_TRUE(table.DisplayEditor(row, CMultipleSFFromOutput::ColumnFunction));
+    EXPECT_EQ(functions.GetCurSel(), 0) << "the entry the cell shows";
+    functions.SetCurSel(1);
+    table.HideEditor(1);
+    EXPECT_EQ(table.GetItemText(row, CMultipleSFFromOutput::ColumnFunction), QStringLiteral("Spare"));
+    EXPECT_EQ(table.GetCellData(row, CMultipleSFFromOutput::ColumnFunction), Spare);
+
+    functions.ResetContent();
+    ASSERT_TRUE(table.DisplayEditor(row, CMultipleSFFromOutput::ColumnFunction));
+    EXPECT_EQ(table.GetItemText(row, CMultipleSFFromOutput::ColumnFunction), QStringLiteral("Empty"));
+    table.HideEditor(1);
+    EXPECT_EQ(table.GetCellData(row, CMultipleSFFromOutput::ColumnFunction), -1) << "no choice";
+}
+
 TEST_F(MultipleSFFromOutput, OKCreatesAFunctionPerTickedInputNamedAfterOutputAndInput)
 {
     auto dialog = shownDialog();
@@ -163,9 +183,11 @@ TEST_F(MultipleSFFromOutput, OKCreatesAFunctionPerTickedInputNamedAfterOutputAnd
     ASSERT_TRUE(hasFunction(QStringLiteral("SF_0012_0007")));
     EXPECT_EQ(subsystemsOf(QStringLiteral("SF_0012_0007")), (std::set<long>{OutputSB, Input7SB, LogicSB}));
     EXPECT_FALSE(hasFunction(QStringLiteral("SF_0012_0008"))) << "an unticked row is left out";
-    for (const auto& entry : model().GetSafetyFunctionMap())
-        if (entry.second.GetName() == QLatin1String("SF_0012_0007"))
+    for (const auto& entry : model().GetSafetyFunctionMap()) {
+        if (entry.second.GetName() == QLatin1String("SF_0012_0007")) {
             EXPECT_EQ(entry.second.GetAccessPointId(), Line) << "the access point of the output";
+        }
+    }
 }
 
 TEST_F(MultipleSFFromOutput, TwoRowsChoosingOneFunctionBothFillIt)
@@ -199,9 +221,11 @@ TEST_F(MultipleSFFromOutput, TheZoneByInputNeedsEveryInputToHaveAnAccessPoint)
     auto byInput = shownDialog();
     byInput->findChild<QRadioButton*>(QString::number(CMultipleSFFromOutput::IDC_RADIO_INPUT))->click();
     byInput->accept();
-    for (const auto& entry : model().GetSafetyFunctionMap())
-        if (entry.second.GetName().startsWith(QLatin1String("SF_0012_")))
+    for (const auto& entry : model().GetSafetyFunctionMap()) {
+        if (entry.second.GetName().startsWith(QLatin1String("SF_0012_"))) {
             EXPECT_EQ(entry.second.GetAccessPointId(), Guard);
+        }
+    }
     EXPECT_TRUE(hasFunction(QStringLiteral("SF_0012_0008")));
 }
 
