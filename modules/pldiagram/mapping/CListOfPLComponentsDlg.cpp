@@ -28,7 +28,7 @@ namespace {
 
 const QString PlUi = QStringLiteral("PL_UI");
 
-struct ColumnSpec
+struct ColumnKind
 {
     const char* section; // null: the title is not translated
     const char* key;
@@ -38,7 +38,7 @@ struct ColumnSpec
     int comparer;
 };
 
-constexpr ColumnSpec Columns[CBillOfMaterials::ColumnCount] = {
+constexpr ColumnKind Columns[CBillOfMaterials::ColumnCount] = {
     {"PL_UI", "COL_PLCONAME", "PL Component Name", CListCtrlEx::FormatLeft, 200, CListCtrlEx::ComparerStringNoCase},
     {"PL_UI", "COL_REFCOUNT", "Ref. Count", CListCtrlEx::FormatCenter, 40, CListCtrlEx::ComparerNumberString},
     {nullptr, nullptr, "Nop", CListCtrlEx::FormatCenter, 75, CListCtrlEx::ComparerNumberString},
@@ -54,7 +54,7 @@ constexpr ColumnSpec Columns[CBillOfMaterials::ColumnCount] = {
     {"PL_UI", "COL_PRODUCTREF2", "Matrix Product Ref.", CListCtrlEx::FormatLeft, 200, CListCtrlEx::ComparerStringNoCase},
 };
 
-QString columnTitle(const ColumnSpec& column)
+QString columnTitle(const ColumnKind& column)
 {
     const QString title = QString::fromLatin1(column.title);
     return column.section ? PLDiagram::Text(QString::fromLatin1(column.section), QString::fromLatin1(column.key), title)
@@ -116,9 +116,9 @@ void CListOfPLComponentsDlg::OnInitDialog()
 void CListOfPLComponentsDlg::SetupColumns()
 {
     for (int column = 0; column < CBillOfMaterials::ColumnCount; ++column) {
-        const ColumnSpec& spec = Columns[column];
-        m_list->InsertColumn(column, columnTitle(spec), spec.format, spec.width);
-        m_list->SetColumnSorting(column, CListCtrlEx::SortToggle, spec.comparer);
+        const ColumnKind& kind = Columns[column];
+        m_list->InsertColumn(column, columnTitle(kind), kind.format, kind.width);
+        m_list->SetColumnSorting(column, CListCtrlEx::SortToggle, kind.comparer);
     }
 }
 
