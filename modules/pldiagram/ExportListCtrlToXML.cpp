@@ -70,12 +70,15 @@ int ExportListCtrlToXML(const QAbstractItemModel& list, const QString& path)
     }
     std::string printed;
     rapidxml::print(std::back_inserter(printed), document);
+    // Lines end as the program's other text exports end, with CR LF.
+    QByteArray bytes = QByteArray::fromStdString(printed);
+    bytes.replace("\n", "\r\n");
 
     // Written whole or not at all, so a failed export leaves an earlier file as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly))
         return 0;
-    if (file.write(printed.data(), qint64(printed.size())) != qint64(printed.size()))
+    if (file.write(bytes) != bytes.size())
         return 0;
     return file.commit() ? 1 : 0;
 }

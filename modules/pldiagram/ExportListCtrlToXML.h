@@ -6,8 +6,8 @@ class QString;
 namespace PLDiagram {
 
 // Writes the rows of a list as XML: root ListCtrlContents, one Item per row holding an element
-// per column named after the column's caption. 1 when the file was written; 0 for an empty path
-// or a file that cannot be written.
+// per column named after the column's caption, lines ending with CR LF. 1 when the file was
+// written; 0 for an empty path or a file that cannot be written.
 int ExportListCtrlToXML(const QAbstractItemModel& list, const QString& path);
 
 // The element name of a column caption: blanks, punctuation, brackets and accented vowels

@@ -2,6 +2,7 @@
 #include "modules/pldiagram/CMFCPropertyGridPropertyColor.h"
 #include "modules/pldiagram/CPLGfxTabbedView.h"
 #include "modules/pldiagram/CPLLogView.h"
+#include "modules/pldiagram/dialogs/CComponentImageList.h"
 #include "modules/pldiagram/ModuleDialogButtons.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/dialogs/CSelectElementTypeDlg.h"
@@ -49,7 +50,7 @@ std::vector<ModulePicture> publishedPictures()
         {PLDiagram::ModuleDialogButtons::BackPicture, ButtonSize},
         {RiskAssessmentUI::OkButtonBitmap, ButtonSize},
         {RiskAssessmentUI::CancelButtonBitmap, ButtonSize},
-        {CSelectSubsystemDlg::MixedTypesPicture, QSize(32, 32)},
+        {PLDiagram::CComponentImageList::MixedTypesPicture, QSize(32, 32)},
         {CSelectElementTypeDlg::IDC_PICTURE_ELECTRONIC, QSize()},
         {CSelectElementTypeDlg::IDC_PICTURE_ELECTROMECHANIC, QSize()},
     };

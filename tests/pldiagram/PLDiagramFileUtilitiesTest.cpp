@@ -41,6 +41,7 @@ TEST(PLDiagramListExport, ColumnCaptionsBecomeElementNames)
     } cases[] = {
         {u"Cat. (PL)", 0, "CatPL"},
         {u"1st value", 0, "_stvalue"},
+        {u"1st value (x)", 0, "_stvaluex"},
         {u"Descripción, código: <á>!", 0, "Descripcincdigo"},
         {u"PFHd [1/h]", 0, "PFHd1h"},
         {u"Manufacturer's part", 0, "Manufacturerspart"},
@@ -75,19 +76,19 @@ TEST_F(PLDiagramListExportFile, RowsBecomeItemsWithTheCellsInColumnOrder)
 
     ASSERT_EQ(PLDiagram::ExportListCtrlToXML(list, path("bom.xml")), 1);
     EXPECT_EQ(QString::fromUtf8(fileBytes(path("bom.xml"))),
-              QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                             "<ListCtrlContents>\n"
-                             "\t<Item>\n"
-                             "\t\t<CatPL>3 (d)</CatPL>\n"
-                             "\t\t<_stvalue>1.5e-7</_stvalue>\n"
-                             "\t\t<Name>Tür &amp; &lt;Gitter&gt;</Name>\n"
-                             "\t</Item>\n"
-                             "\t<Item>\n"
-                             "\t\t<CatPL>B</CatPL>\n"
-                             "\t\t<_stvalue/>\n"
-                             "\t\t<Name>K1</Name>\n"
-                             "\t</Item>\n"
-                             "</ListCtrlContents>\n\n"));
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                             "<ListCtrlContents>\r\n"
+                             "\t<Item>\r\n"
+                             "\t\t<CatPL>3 (d)</CatPL>\r\n"
+                             "\t\t<_stvalue>1.5e-7</_stvalue>\r\n"
+                             "\t\t<Name>Tür &amp; &lt;Gitter&gt;</Name>\r\n"
+                             "\t</Item>\r\n"
+                             "\t<Item>\r\n"
+                             "\t\t<CatPL>B</CatPL>\r\n"
+                             "\t\t<_stvalue/>\r\n"
+                             "\t\t<Name>K1</Name>\r\n"
+                             "\t</Item>\r\n"
+                             "</ListCtrlContents>\r\n\r\n"));
 }
 
 TEST_F(PLDiagramListExportFile, AnEmptyListWritesTheDeclarationAndAnEmptyRoot)
@@ -96,7 +97,7 @@ TEST_F(PLDiagramListExportFile, AnEmptyListWritesTheDeclarationAndAnEmptyRoot)
     list.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
     ASSERT_EQ(PLDiagram::ExportListCtrlToXML(list, path("empty.xml")), 1);
     EXPECT_EQ(fileBytes(path("empty.xml")),
-              QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ListCtrlContents/>\n\n"));
+              QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<ListCtrlContents/>\r\n\r\n"));
 }
 
 TEST_F(PLDiagramListExportFile, NoPathOrAnUnwritableFileWritesNothing)

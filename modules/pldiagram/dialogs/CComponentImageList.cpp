@@ -17,10 +17,15 @@ CComponentImageList::CComponentImageList()
     m_mixedImage = Add(Bitmap(MixedTypesPicture).toImage(), qRgb(255, 255, 255));
 }
 
-int CComponentImageList::ImageOfElementType(int type) const
+int CComponentImageList::ElementTypeImage(int type)
 {
     const CMovrekAppServices* services = Services();
-    const int image = services ? services->LayoutElementIdToImgIndex(type) : -1;
+    return services ? services->LayoutElementIdToImgIndex(type) : -1;
+}
+
+int CComponentImageList::ImageOfElementType(int type) const
+{
+    const int image = ElementTypeImage(type);
     return image >= 0 ? image : m_mixedImage;
 }
 

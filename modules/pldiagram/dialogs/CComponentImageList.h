@@ -19,6 +19,8 @@ public:
     CComponentImageList();
 
     int MixedTypesImage() const { return m_mixedImage; }
+    // The picture of the layout element type; -1 for a type without one.
+    static int ElementTypeImage(int type);
     // The picture of the layout element type; the mixed-types picture for a type without one.
     int ImageOfElementType(int type) const;
     // The picture of the type the subsystem's elements share, else the mixed-types picture.
