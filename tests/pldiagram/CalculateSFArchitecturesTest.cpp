@@ -185,6 +185,16 @@ TEST_F(ArchitecturesDialog, OpeningListsAccessPointsAndTheFilteredFunctionsWithA
     EXPECT_EQ(listData(unfiltered->GetSafetyFunctionList()), (std::vector<long>{-1})) << "an empty filter lists none";
 }
 
+TEST_F(ArchitecturesDialog, WithoutADocumentNothingIsProposedOrListed)
+{
+    CCalculateSFArchitecturesDlg dialog(nullptr, {SF1});
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.GetResult().empty());
+    EXPECT_EQ(dialog.GetAccessPointList()->GetCount(), 0);
+    EXPECT_FALSE(dialog.GetAccessPointList()->isEnabled());
+}
+
 TEST_F(ArchitecturesDialog, OkTakesCompleteRecordsAndAsksAboutElementsWithoutPLData)
 {
     auto dialog = open({SF1});
