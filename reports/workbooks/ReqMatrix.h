@@ -74,7 +74,8 @@ public:
     // Writes the workbook of the document's layout to file as .xlsx: 1 when written, 0 when
     // the file could not be written (a workbook already there is then left as it was).
     // layoutPicture, when not null and printLayoutSheet is set, becomes the "Layout" sheet.
-    int SaveSafetyMatrixXLS(int printing, const QString& file, CMovrekDoc* doc, const QImage& layoutPicture,
+    // Virtual, so that a view that carries the writer can hand the workbook to another one.
+    virtual int SaveSafetyMatrixXLS(int printing, const QString& file, CMovrekDoc* doc, const QImage& layoutPicture,
                             std::set<long> accessPoints, GroupIOBy groupBy, int showModuleIO, int sortByAP,
                             int splitZones, int omitNonLinkedInputs, int printPLMatrix, int printLayoutSheet);
 
