@@ -6,6 +6,7 @@
 #include "modules/pldiagram/report/PLReportTable.h"
 
 #include <cmath>
+#include <map>
 
 using PerformanceLevelCalculation::BElement;
 using PerformanceLevelCalculation::CPLDiagramData;
@@ -124,8 +125,7 @@ private:
         CRTFWriter& file = m_table.File();
         m_table.StartRow(ReplacementEdges);
 
-        const LayoutMatrixSpace::CLayoutElement* layoutElement =
-            m_model.FindLayoutElementByLayoutId(element.GetLayoutElementId());
+        const LayoutMatrixSpace::CLayoutElement* layoutElement = layoutElementOf(element);
         paragraph.alignment = PLReportTable::Centred;
         const auto* layoutImage = dynamic_cast<const LayoutMatrixSpace::CElementImage*>(layoutElement);
         if (layoutImage && layoutImage->GetImage())
@@ -146,6 +146,16 @@ private:
         m_table.EndRow();
         paragraph.fontColour = PLReportTable::Black;
         paragraph.alignment = PLReportTable::Left;
+    }
+
+    // Found once per layout element: the model searches the whole layout for each.
+    const LayoutMatrixSpace::CLayoutElement* layoutElementOf(const BElement& element)
+    {
+        const long id = element.GetLayoutElementId();
+        auto found = m_layoutElements.find(id);
+        if (found == m_layoutElements.end())
+            found = m_layoutElements.emplace(id, m_model.FindLayoutElementByLayoutId(id)).first;
+        return found->second;
     }
 
     // Tm or T10d, B10d and Nop as the row shows them.
@@ -174,6 +184,7 @@ private:
     CPLDiagramData& m_model;
     long m_context;
     PLReportTable m_table;
+    std::map<long, const LayoutMatrixSpace::CLayoutElement*> m_layoutElements;
 };
 
 } // namespace
