@@ -34,7 +34,6 @@ constexpr int AccessPoints = 10;
 constexpr int WarmUps = 1;
 constexpr int Runs = 5;
 constexpr double PartBound = 40.0; // the part over writing its bytes
-constexpr qint64 ChunkSize = 64 * 1024;
 
 // Every function stands on an input, a logic and an output element of the layout, two
 // subsystems on each, so that its subsystems are listed in input, logic and output order.
@@ -113,17 +112,6 @@ bool writePart(CMovrekDoc& project, std::set<long>& selected, const QString& pat
     return file.Close() == CRTFWriter::Success && written == 1 && ReportSFList.size() == size_t(Functions);
 }
 
-bool writeChunks(const QByteArray& bytes, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (qint64 at = 0; at < bytes.size(); at += ChunkSize)
-        if (file.write(bytes.constData() + at, std::min(ChunkSize, bytes.size() - at)) < 0)
-            return false;
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,7 +140,7 @@ int main(int argc, char** argv)
 
     const Pair times = medianOf(
         WarmUps, Runs, [&] { return writePart(project, selected, partPath); },
-        [&] { return writeChunks(bytes, plainPath); });
+        [&] { return writeInChunks(bytes, plainPath); });
     std::printf("%d safety functions of %d subsystems: %lld bytes\n", Functions, SubsystemsPerFunction,
                 static_cast<long long>(bytes.size()));
     std::printf("  part %8.2f ms   QFile %8.2f ms (medians of %d)\n", times.measured, times.baseline, Runs);

@@ -1,11 +1,11 @@
 #include "../document/DocumentTestHost.h"
+#include "../document/report/ReportTestSupport.h"
 #include "AppServicesFixture.h"
 #include "PLDiagramProject.h"
 #include "RtfReader.h"
 #include "app/CExModuleManager.h"
 #include "app/ZubFormatRpt.h"
 #include "document/CMovrekDoc.h"
-#include "document/CPrintWorkList.h"
 #include "reports/QentarPrint.h"
 
 #include <QDir>
@@ -33,11 +33,7 @@ protected:
         ASSERT_EQ(host->GetModuleManager().LoadModulesFromFolder(modules.path()), 1);
         PLDiagramProject::Fill(document);
         document.SetFrame(&frame);
-        CPrintWorkList& works = document.GetPrintWork();
-        works.RemoveAll();
-        works.Add(std::make_unique<CPrintWorkWord>());
-        for (const int code : {QentarPrint::TableEN13894, QentarPrint::PLSummary})
-            works.AddOption(CPrintWorkList::MainReportKind, code, QString());
+        ReportTest::setMainReportOptions(document, {QentarPrint::TableEN13894, QentarPrint::PLSummary});
     }
     void TearDown() override
     {

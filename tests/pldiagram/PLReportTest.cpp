@@ -1,4 +1,5 @@
 #include "../document/DocumentTestHost.h"
+#include "../document/report/ReportTestSupport.h"
 #include "GoldenFile.h"
 #include "GraphicModelTestSupport.h"
 #include "PLDiagramProject.h"
@@ -6,7 +7,6 @@
 #include "ScopedDefaultLocale.h"
 
 #include "document/CMovrekDoc.h"
-#include "document/CPrintWorkList.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/report/PLReport.h"
 #include "modules/pldiagram/report/PLReportTable.h"
@@ -120,9 +120,7 @@ struct ReportFixture : ::testing::Test
         document.SetFrame(&frame);
         translations().clear();
         g_pfnUIGetCtrlText = &lookup;
-        ASSERT_EQ(file.Open(path, QStringLiteral("Times New Roman;Arial"), document.BuildColorList(),
-                            document.ReportPartFormat()),
-                  CRTFWriter::Success);
+        openPart(file, QStringLiteral("part.rtf"));
     }
     void TearDown() override
     {
@@ -131,13 +129,15 @@ struct ReportFixture : ::testing::Test
         document.SetFrame(nullptr);
     }
 
-    void options(std::initializer_list<int> codes)
+    void options(std::initializer_list<int> codes) { ReportTest::setMainReportOptions(document, codes); }
+    // Another part in the test's folder, opened as the program opens a module's part.
+    QString openPart(CRTFWriter& part, const QString& name)
     {
-        CPrintWorkList& works = document.GetPrintWork();
-        works.RemoveAll();
-        works.Add(std::make_unique<CPrintWorkWord>());
-        for (const int code : codes)
-            works.AddOption(CPrintWorkList::MainReportKind, code, QString());
+        const QString partPath = folder.filePath(name);
+        EXPECT_EQ(part.Open(partPath, QStringLiteral("Times New Roman;Arial"), document.BuildColorList(),
+                            document.ReportPartFormat()),
+                  CRTFWriter::Success);
+        return partPath;
     }
     int print() { return PLReport::DoPrintSetOfAP(file, &document.GetAccessPointsArray(), &selected); }
     RtfReader closed()
@@ -316,10 +316,7 @@ TEST_F(ReportFixture, EachOptionWritesItsSectionUnderItsHeadingInTheFixedOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         CRTFWriter part;
-        const QString partPath = folder.filePath(QStringLiteral("%1.rtf").arg(c.option));
-        ASSERT_EQ(part.Open(partPath, QStringLiteral("Times New Roman;Arial"), document.BuildColorList(),
-                            document.ReportPartFormat()),
-                  CRTFWriter::Success);
+        const QString partPath = openPart(part, QStringLiteral("%1.rtf").arg(c.option));
         document.SetPrintPageBreakBefore(0);
         options({c.option});
         EXPECT_EQ(PLReport::DoPrintSetOfAP(part, &document.GetAccessPointsArray(), &selected), 1);
@@ -651,10 +648,7 @@ TEST_F(ReplacementFixture, ChannelsExaminedFollowTheCategoryAndTheSameComponentM
         addSubsystem(1, c.category, {{2}}, c.second, c.test);
         useInFunction({1});
         CRTFWriter part;
-        const QString partPath = folder.filePath(QStringLiteral("channels.rtf"));
-        ASSERT_EQ(part.Open(partPath, QStringLiteral("Times New Roman;Arial"), document.BuildColorList(),
-                            document.ReportPartFormat()),
-                  CRTFWriter::Success);
+        const QString partPath = openPart(part, QStringLiteral("channels.rtf"));
         PLReport::DoPrintComponentReplacementSummary(part);
         ASSERT_EQ(part.Close(), CRTFWriter::Success);
         QStringList names;
@@ -743,10 +737,7 @@ TEST_F(ReportFixture, ReplacementRowsShowTheLayoutElementsPictureElseTheirOwnAnd
         if (c.layoutPicture)
             layout->SetImage(lying);
         CRTFWriter part;
-        const QString partPath = folder.filePath(QStringLiteral("pictures.rtf"));
-        ASSERT_EQ(part.Open(partPath, QStringLiteral("Times New Roman;Arial"), document.BuildColorList(),
-                            document.ReportPartFormat()),
-                  CRTFWriter::Success);
+        const QString partPath = openPart(part, QStringLiteral("pictures.rtf"));
         PLReport::DoPrintComponentReplacementSummary(part);
         ASSERT_EQ(part.Close(), CRTFWriter::Success);
         const RtfReader rtf = RtfReader::fromFile(partPath);
