@@ -6,6 +6,7 @@
 #include "BenchTiming.h"
 #include "DocumentLayoutBuilder.h"
 #include "DocumentTestHost.h"
+#include "PLBenchModel.h"
 #include "document/CMovrekDoc.h"
 #include "document/CPrintWorkList.h"
 #include "layout/CLayoutInputElement.h"
@@ -34,61 +35,32 @@ constexpr int AccessPoints = 10;
 constexpr int WarmUps = 1;
 constexpr int Runs = 5;
 constexpr double PartBound = 40.0; // the part over writing its bytes
+// The ids of each function's input, logic and output element on the layout.
+constexpr long InputIds = 100000;
+constexpr long LogicIds = 2 * InputIds;
+constexpr long OutputIds = 3 * InputIds;
 
 // Every function stands on an input, a logic and an output element of the layout, two
 // subsystems on each, so that its subsystems are listed in input, logic and output order.
 void buildProject(CMovrekDoc& project, std::set<long>& selected)
 {
-    project.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
-    for (int id = 1; id <= AccessPoints; ++id) {
-        auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
-        point->SetID(id);
-        point->SetAccessPointType(2);
-        point->SetDescription(QStringLiteral("Access point %1").arg(id));
-        project.GetAccessPointsArray().Add(std::move(point));
-        selected.insert(id);
-    }
     DocumentLayoutBuilder layout(project);
-    CPLDiagramData& model = project.GetPLGfxData();
-    long element = 0;
-    long subsystemId = 0;
     for (long function = 1; function <= Functions; ++function) {
-        LayoutMatrixSpace::CLayoutElement* stands[] = {
-            &layout.place<LayoutMatrixSpace::CLayoutInputElement>(100000 + function, FixtureTypes::Input),
-            &layout.place<LayoutMatrixSpace::CLayoutSafetyRelay>(200000 + function, FixtureTypes::SafetyRelay),
-            &layout.place<LayoutMatrixSpace::CLayoutOutputElement>(300000 + function, FixtureTypes::Output)};
-        FuncDataPLGfx safetyFunction;
-        safetyFunction.SetName(QStringLiteral("Safety function %1").arg(function));
-        safetyFunction.SetAccessPointId(qint32(1 + function % AccessPoints));
-        safetyFunction.SetPLrOption(PLrDirect);
-        safetyFunction.SetDirectPLr('d');
-        safetyFunction.SetNop(1000);
-        for (int s = 0; s < SubsystemsPerFunction; ++s) {
-            LayoutMatrixSpace::CLayoutElement& standing = *stands[s / 2];
-            SubsistemaPLGfx subsystem;
-            subsystem.SetName(QStringLiteral("Subsystem %1").arg(++subsystemId));
-            subsystem.SetCategory(Category3);
-            subsystem.SetPLFrom(PLFromCategory);
-            for (SCanalPLGfx* channel : {subsystem.GetFirstChannelGfx(), subsystem.GetRealSecondChannel()}) {
-                BloquePLGfx block;
-                block.SetName(QStringLiteral("Block"));
-                for (int e = 0; e < ElementsPerChannel; ++e) {
-                    BElement part;
-                    part.SetName(QStringLiteral("Element %1").arg(++element));
-                    part.SetLayoutElementId(standing.GetId());
-                    part.SetMTTFdDirect(e == 0 ? 150 : 30);
-                    model.GetMapOfElements()[element] = part;
-                    block.AddElementRefToBl(element);
-                }
-                channel->AddBlock(block);
-            }
-            model.InsertSBPair(subsystemId, subsystem);
-            standing.GetSBRefs()->IdRefAdd(subsystemId);
-            safetyFunction.GetPLGfxSubsystems()->IdRefAdd(subsystemId);
-        }
-        model.InsertSFPair(function, safetyFunction);
+        layout.place<LayoutMatrixSpace::CLayoutInputElement>(InputIds + function, FixtureTypes::Input);
+        layout.place<LayoutMatrixSpace::CLayoutSafetyRelay>(LogicIds + function, FixtureTypes::SafetyRelay);
+        layout.place<LayoutMatrixSpace::CLayoutOutputElement>(OutputIds + function, FixtureTypes::Output);
     }
-    model.ReCalculateAllSafetyFunctions();
+    PLBenchModel::build(project, {Functions, SubsystemsPerFunction, ElementsPerChannel, AccessPoints, 'd'},
+                        [](BElement& element, long, long function, int subsystem, int position) {
+                            const long standing = (subsystem / 2 + 1) * InputIds + function;
+                            element.SetLayoutElementId(standing);
+                            // One element of each block is worn within the mission time.
+                            element.SetMTTFdDirect(position == 0 ? 150 : 30);
+                            return standing;
+                        });
+    for (int id = 1; id <= AccessPoints; ++id)
+        selected.insert(id);
+    project.GetPLGfxData().ReCalculateAllSafetyFunctions();
 
     CPrintWorkList works;
     auto main = std::make_unique<CPrintWorkWord>();
