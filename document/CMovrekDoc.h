@@ -352,6 +352,7 @@ public:
     int GetReportGlobalFontsize() const { return m_reportFontSize; }
     void SetReportGlobalFontsize(int points) { m_reportFontSize = points; }
     int GetPrintHeadingStartingLevel() const { return m_headingStartLevel; }
+    void SetPrintHeadingStartingLevel(int level) { m_headingStartLevel = level; }
     int GetRptStyle() const { return m_rptStyle; }
     void SetRptStyle(int style) { m_rptStyle = style; }
     int GetCreateTOC() const { return m_createTOC; }
@@ -363,6 +364,7 @@ public:
     int GetAddNumberingOnHeadings() const { return m_numberingOnHeadings; }
     void EnablePrintNumberingHeadings(int enable) { m_numberingOnHeadings = enable; }
     int GetHeadingIsInTemplate() const { return m_headingIsInTemplate; }
+    void SetHeadingIsInTemplate(int inTemplate) { m_headingIsInTemplate = inTemplate; }
     int GetUseHyperLinksOnTOC() const { return m_hyperLinksOnTOC; }
     void EnableUseHyperLinksOnTOC(int enable) { m_hyperLinksOnTOC = enable; }
     QString GetRptFont() const { return m_rptFont; }

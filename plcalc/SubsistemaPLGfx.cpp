@@ -145,6 +145,17 @@ int SubsistemaPLGfx::HasOnlyOneElementRef() const
     return GetElementsRefs(ids, 0) == 1 ? 1 : 0;
 }
 
+int SubsistemaPLGfx::IsSameComponent() const
+{
+    if (IsPLDirect())
+        return 0;
+    std::list<long> first;
+    std::list<long> second;
+    Channel1.GetElementsRefs(first, 0);
+    GetSecondChannelGfx()->GetElementsRefs(second, 0);
+    return first.size() == 1 && second.size() == 1 && first.front() == second.front() ? 1 : 0;
+}
+
 int SubsistemaPLGfx::GetSensors() const
 {
     if (GetCategory() < Category3)

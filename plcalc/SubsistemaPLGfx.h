@@ -77,6 +77,9 @@ public:
     int GetElementsLst(ElementMap& elements, std::list<BElement*>& found) const;
     int IsElementRefOnSB(long id) const;
     int HasOnlyOneElementRef() const;
+    // 1 when the PL comes from the channels and the first and second channel (the test channel
+    // in category 2) each refer to one element, the same one.
+    int IsSameComponent() const;
     // -1 below category 3; 0 when the second channel holds every element, else 1.
     int GetSensors() const;
 

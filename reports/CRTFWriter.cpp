@@ -536,6 +536,8 @@ void CRTFWriter::beginRun(bool newParagraph, const QByteArray& extraParagraphFor
     text += alignmentWord(p.alignment);
     appendKeyword(text, "li", p.leftIndent);
     appendKeyword(text, "ri", p.rightIndent);
+    if (p.spaceBefore > 0)
+        appendKeyword(text, "sb", p.spaceBefore);
     if (p.spaceAfter > 0)
         appendKeyword(text, "sa", p.spaceAfter);
     if (p.tabPosition > 0)
@@ -561,6 +563,9 @@ void CRTFWriter::appendRunFormat(QByteArray& text) const
     appendKeyword(text, "f", p.fontNumber);
     appendKeyword(text, "fs", p.fontSize);
     text += p.bold ? "\\b" : "\\b0";
+    // Without \cf a run is in colour 0, so the common case costs nothing.
+    if (p.fontColour > 0)
+        appendKeyword(text, "cf", p.fontColour);
     if (p.italic)
         text += "\\i";
     if (p.underline)

@@ -48,7 +48,8 @@ struct RTF_PARAGRAPH_FORMAT
     bool tableText = false;
     // Keeps the paragraph (and a table row holding it) on the page of what follows.
     bool keepTogether = false;
-    // Space below the paragraph, and one tab stop (0: none).
+    // Space above and below the paragraph, and one tab stop (0: none).
+    int spaceBefore = 0;
     int spaceAfter = 0;
     int tabPosition = 0;
     // A border around the paragraph: kind 0 box, 1 above, 2 below (a rule under it), 3 left,
@@ -60,6 +61,8 @@ struct RTF_PARAGRAPH_FORMAT
     bool colourOn = false;
     int colourIndex = 0;
     bool bold = false;
+    // The text's colour in the file's colour list; 0 is the first colour, black in reports.
+    int fontColour = 0;
     bool italic = false;
     bool underline = false;
     int fontNumber = 0;

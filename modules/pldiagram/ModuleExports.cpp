@@ -3,7 +3,9 @@
 #include "app/TVisualFramework.h"
 #include "modules/pldiagram/PLDiagramFrame.h"
 #include "modules/pldiagram/PLDiagramModule.h"
+#include "modules/pldiagram/report/PLReport.h"
 #include "platform/CRuntimeClass.h"
+#include "reports/CRTFWriter.h"
 
 #include <QString>
 
@@ -69,5 +71,16 @@ Q_DECL_EXPORT uint32_t GetBmpResId()
 Q_DECL_EXPORT QWidget* CreateUIFrameWork(QWidget* parent, const ModuleCreateContext* context)
 {
     return PLDiagramFrame::Build(parent, context);
+}
+
+// The report writer's open part file, the document's access points and the chosen ids, as
+// the program hands them on.
+Q_DECL_EXPORT int DoPrintSetOfAP(void* rtfFile, void* accessPoints, void* selectedIds)
+{
+    if (!rtfFile)
+        return 0;
+    return PLReport::DoPrintSetOfAP(*static_cast<CRTFWriter*>(rtfFile),
+                                    static_cast<RisksAssessmentSpace::CAccessPoints*>(accessPoints),
+                                    static_cast<const std::set<long>*>(selectedIds));
 }
 }

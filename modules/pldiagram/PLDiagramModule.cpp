@@ -30,9 +30,21 @@ QString Text(const QString& section, const QString& key, const QString& defaultT
     return text;
 }
 
+namespace {
+QString resourcePath(int id)
+{
+    return QStringLiteral(":/%1/%2").arg(QString::fromUtf16(ModuleGUID)).arg(id);
+}
+} // namespace
+
+QImage Image(int id)
+{
+    return QImage(resourcePath(id));
+}
+
 QPixmap Bitmap(int id)
 {
-    return QPixmap(QStringLiteral(":/%1/%2").arg(QString::fromUtf16(ModuleGUID)).arg(id));
+    return QPixmap(resourcePath(id));
 }
 
 QIcon Icon(int id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ExModuleExports.h"
+#include "modules/pldiagram/PLDiagramModuleBase.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -33,15 +34,6 @@ extern QString g_strFindText;
 extern int g_nChannelsOption;
 
 namespace PLDiagram {
-
-inline constexpr char16_t ModuleGUID[] = u"edae8eac-77d4-42cc-8905-6375834dda56";
-inline constexpr uint32_t ModuleID = 0xFEFACACD;
-
-// The host's text of the key: replaces text and answers nonzero when the language database has
-// it; text keeps the caller's default otherwise.
-int LookupText(const QString& section, const QString& key, QString& text);
-// The text of the key, or the default when there is none.
-QString Text(const QString& section, const QString& key, const QString& defaultText);
 
 // The module's own pictures by resource id; null when the module has none of that id.
 QPixmap Bitmap(int id);

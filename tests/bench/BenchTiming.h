@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -71,6 +74,19 @@ inline Pair medianOf(int warmUps, int runs, const std::function<bool()>& measure
 {
     const auto nothing = [] {};
     return medianOf(warmUps, runs, nothing, measured, nothing, baseline);
+}
+
+// The baseline of the writers' benchmarks: the bytes written with QFile in 64 KiB chunks.
+inline bool writeInChunks(const QByteArray& bytes, const QString& path)
+{
+    constexpr qint64 ChunkSize = 64 * 1024;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (qint64 at = 0; at < bytes.size(); at += ChunkSize)
+        if (file.write(bytes.constData() + at, std::min(ChunkSize, bytes.size() - at)) < 0)
+            return false;
+    return true;
 }
 
 inline bool report(const char* what, double ratio, double bound)

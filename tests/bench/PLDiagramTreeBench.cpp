@@ -3,6 +3,7 @@
 // beside filling a plain QTreeWidget with the same texts in the same shape, measured in the
 // same run; exits non-zero when the tree costs more than its bound over that baseline.
 #include "BenchTiming.h"
+#include "PLBenchModel.h"
 #include "PlainTree.h"
 #include "document/CMovrekDoc.h"
 #include "modules/pldiagram/CTreeCtrlPL.h"
@@ -28,47 +29,12 @@ constexpr double RebuildBound = 4.0; // the tree over the plain tree
 
 void buildProject(CMovrekDoc& project)
 {
-    project.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
-    for (int id = 1; id <= AccessPoints; ++id) {
-        auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
-        point->SetID(id);
-        point->SetAccessPointType(2);
-        point->SetDescription(QStringLiteral("Access point %1").arg(id));
-        project.GetAccessPointsArray().Add(std::move(point));
-    }
-    CPLDiagramData& model = project.GetPLGfxData();
-    long element = 0;
-    long subsystemId = 0;
-    for (long function = 1; function <= Functions; ++function) {
-        FuncDataPLGfx safetyFunction;
-        safetyFunction.SetName(QStringLiteral("Safety function %1").arg(function));
-        safetyFunction.SetAccessPointId(qint32(1 + function % AccessPoints));
-        safetyFunction.SetPLrOption(PLrDirect);
-        safetyFunction.SetDirectPLr('c');
-        safetyFunction.SetNop(1000);
-        for (int s = 0; s < SubsystemsPerFunction; ++s) {
-            SubsistemaPLGfx subsystem;
-            subsystem.SetName(QStringLiteral("Subsystem %1").arg(++subsystemId));
-            subsystem.SetCategory(Category3);
-            subsystem.SetPLFrom(PLFromCategory);
-            for (SCanalPLGfx* channel : {subsystem.GetFirstChannelGfx(), subsystem.GetRealSecondChannel()}) {
-                BloquePLGfx block;
-                block.SetName(QStringLiteral("Block"));
-                for (int e = 0; e < ElementsPerChannel; ++e) {
-                    BElement part;
-                    part.SetName(QStringLiteral("Element %1").arg(++element));
-                    part.SetLayoutElementId(element);
-                    part.SetMTTFdDirect(50);
-                    model.GetMapOfElements()[element] = part;
-                    block.AddElementRefToBl(element);
-                }
-                channel->AddBlock(block);
-            }
-            model.InsertSBPair(subsystemId, subsystem);
-            safetyFunction.GetPLGfxSubsystems()->IdRefAdd(subsystemId);
-        }
-        model.InsertSFPair(function, safetyFunction);
-    }
+    PLBenchModel::build(project, {Functions, SubsystemsPerFunction, ElementsPerChannel, AccessPoints, 'c'},
+                        [](BElement& element, long id, long, int, int) {
+                            element.SetLayoutElementId(id);
+                            element.SetMTTFdDirect(50);
+                            return -1L;
+                        });
 }
 
 // As the form rebuilds it on every update of the document's views.

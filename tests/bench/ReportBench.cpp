@@ -33,7 +33,6 @@ constexpr int HazardsPerAccessPoint = 20;
 constexpr int WarmUps = 1;
 constexpr int Runs = 5;
 constexpr double ReportBound = 40.0; // the report over writing its bytes
-constexpr qint64 ChunkSize = 64 * 1024;
 
 void buildReportProject(CMovrekDoc& document)
 {
@@ -85,17 +84,6 @@ bool writeReport(CMovrekDoc& document, const QString& path)
     return file.Close() == CRTFWriter::Success && entries == AccessPoints * HazardsPerAccessPoint;
 }
 
-bool writeChunks(const QByteArray& bytes, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (qint64 at = 0; at < bytes.size(); at += ChunkSize)
-        if (file.write(bytes.constData() + at, std::min(ChunkSize, bytes.size() - at)) < 0)
-            return false;
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,7 +118,7 @@ int main(int argc, char** argv)
         const QByteArray bytes = written.readAll();
         const Pair times = medianOf(
             WarmUps, Runs, [&] { return writeReport(project, reportPath); },
-            [&] { return writeChunks(bytes, plainPath); });
+            [&] { return writeInChunks(bytes, plainPath); });
         std::printf("%s style: %lld bytes, report %.1f ms, QFile %.2f ms\n", style ? "compact" : "full",
                     static_cast<long long>(bytes.size()), times.measured, times.baseline);
         kept = report(style ? "compact report over its bytes" : "full report over its bytes", times.ratio(),

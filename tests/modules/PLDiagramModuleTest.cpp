@@ -117,7 +117,7 @@ TEST_F(PLDiagramModuleTest, TheEntriesAnswerBeforeAndAfterTheHostsLookup)
     ASSERT_TRUE(getTabName && setLookup);
     EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("PL Diagram"));
     EXPECT_EQ(setLookup(nullptr), 0);
-    EXPECT_FALSE(library.resolve("DoPrintSetOfAP")) << "the report part is not exported yet";
+    EXPECT_TRUE(library.resolve("DoPrintSetOfAP")) << "the report part is exported";
     EXPECT_FALSE(library.resolve("CreateModuleToolBar"));
 
     insert("PL_UI", {{"PLGFX_TAB_NAME", "Diagrama PL"}});

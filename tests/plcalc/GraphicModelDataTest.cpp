@@ -359,7 +359,7 @@ TEST(GraphicSubsystem, ElementReferences)
     EXPECT_EQ(SCanalPLGfx().GetElementsLst(elements, found), 0);
 }
 
-TEST(GraphicSubsystem, SingleReferenceAndSensors)
+TEST(GraphicSubsystem, SingleReferenceSensorsAndSameComponent)
 {
     struct Row
     {
@@ -367,22 +367,28 @@ TEST(GraphicSubsystem, SingleReferenceAndSensors)
         SubsistemaPLGfx subsystem;
         int onlyOne;
         int sensors;
+        int same;
     };
     SubsistemaPLGfx direct;
     direct.SetCategory(Category4);
     direct.SetDirectElementRef(4);
+    SubsistemaPLGfx directOnChannels = subsystemWith(Category3, {1}, {1}, {});
+    directOnChannels.SetPLFrom(PLDirect);
     const Row rows[] = {
-        {"category 2 is not asked", subsystemWith(Category2, {1}, {}, {1}), 1, -1},
-        {"same element on both channels", subsystemWith(Category3, {1}, {1}, {}), 1, 0},
-        {"second channel holds all", subsystemWith(Category4, {1}, {1, 2}, {}), 0, 0},
-        {"first channel has its own", subsystemWith(Category3, {1, 3}, {1}, {}), 0, 1},
-        {"direct element outside the channels", direct, 1, 1},
-        {"no elements", subsystemWith(Category3, {}, {}, {}), 0, 0},
+        {"category 2 compares its test channel", subsystemWith(Category2, {1}, {}, {1}), 1, -1, 1},
+        {"category 2 leaves its real second channel", subsystemWith(Category2, {1}, {1}, {}), 1, -1, 0},
+        {"same element on both channels", subsystemWith(Category3, {1}, {1}, {}), 1, 0, 1},
+        {"same element, PL given directly", directOnChannels, 1, 0, 0},
+        {"two elements on one channel", subsystemWith(Category4, {1}, {1, 2}, {}), 0, 0, 0},
+        {"different elements", subsystemWith(Category3, {1}, {3}, {}), 0, 1, 0},
+        {"direct element outside the channels", direct, 1, 1, 0},
+        {"no elements", subsystemWith(Category3, {}, {}, {}), 0, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.subsystem.HasOnlyOneElementRef(), row.onlyOne);
         EXPECT_EQ(row.subsystem.GetSensors(), row.sensors);
+        EXPECT_EQ(row.subsystem.IsSameComponent(), row.same);
     }
 }
 

@@ -384,6 +384,7 @@ TEST(RTFWriter, ParagraphAndCellFormatsReachTheFile)
 {
     OpenWriter w;
     RTF_PARAGRAPH_FORMAT& p = w.file.GetParagraphFormat();
+    p.spaceBefore = 60;
     p.spaceAfter = 120;
     p.borderOn = true;
     p.borderKind = 2;
@@ -421,7 +422,7 @@ TEST(RTFWriter, ParagraphAndCellFormatsReachTheFile)
     ASSERT_FALSE(paragraphs.empty());
     const RtfReader::Paragraph& ruled = paragraphs.front();
     EXPECT_EQ(ruled.text, QStringLiteral("ruled\nsecond line"));
-    for (const QByteArray word : {"sa120", "brdrb", "brdrs", "brdrw2", "cbpat1", "i", "ul", "tx4000"})
+    for (const QByteArray word : {"sb60", "sa120", "brdrb", "brdrs", "brdrw2", "cbpat1", "i", "ul", "tx4000"})
         EXPECT_TRUE(ruled.has(word)) << word.constData();
 
     const std::vector<RtfReader::Row> rows = rtf.rows();
@@ -434,6 +435,23 @@ TEST(RTFWriter, ParagraphAndCellFormatsReachTheFile)
     EXPECT_TRUE(bare.has("clmrg"));
     EXPECT_FALSE(bare.has("clbrdrt")) << "a cell without its flag has no borders";
     EXPECT_FALSE(bare.has("clcbpat3")) << "nor a background";
+}
+
+TEST(RTFWriter, TextTakesItsColourFromTheListAndColourZeroNeedsNoWord)
+{
+    OpenWriter w;
+    RTF_PARAGRAPH_FORMAT& p = w.file.GetParagraphFormat();
+    p.fontColour = 1;
+    w.file.StartParagraph(QStringLiteral("failing"), true);
+    p.fontColour = 0;
+    w.file.StartParagraph(QStringLiteral("plain"), true);
+    const std::vector<RtfReader::Paragraph> paragraphs = w.closed().paragraphs();
+    ASSERT_EQ(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[0].text, QStringLiteral("failing"));
+    EXPECT_TRUE(paragraphs[0].has("cf1"));
+    EXPECT_EQ(paragraphs[1].text, QStringLiteral("plain"));
+    for (const QByteArray& word : paragraphs[1].format)
+        EXPECT_FALSE(word.startsWith("cf")) << word.constData();
 }
 
 TEST(RTFWriter, HeaderFooterAndListTablesGoWhereReadersLookForThem)

@@ -1,0 +1,198 @@
+#include "modules/pldiagram/report/PLReport.h"
+
+#include "document/CMovrekDoc.h"
+#include "layout/CLayoutElement.h"
+#include "layout/drawing/CElementImage.h"
+#include "modules/pldiagram/report/PLReportTable.h"
+
+#include <cmath>
+#include <map>
+
+using PerformanceLevelCalculation::BElement;
+using PerformanceLevelCalculation::CPLDiagramData;
+using PerformanceLevelCalculation::SubsistemaPLGfx;
+
+namespace PLReport {
+
+namespace {
+
+// Components are replaced within the mission time of 20 years.
+constexpr double ReplacementYears = 20.0;
+const std::vector<int> ReplacementEdges = {1417, 5386, 7087, 8079, 9072, 10064};
+constexpr int PictureBox = 567;
+
+// The years that decide whether a subsystem's components are listed: its mission time when
+// its PL is given directly, else its T10d.
+double subsystemYears(const SubsistemaPLGfx& subsystem)
+{
+    return subsystem.IsPLDirect() ? subsystem.GetMT() : subsystem.GetT10d();
+}
+
+class ReplacementWriter
+{
+public:
+    ReplacementWriter(CRTFWriter& file, CMovrekDoc& document)
+        : m_document(document), m_model(document.GetPLGfxData()),
+          m_context(PerformanceLevelCalculation::BloquePLGfx::ContextOf(m_model.GetMapOfElements())),
+          m_table(file, document, PLReportTable::SummaryMargin)
+    {
+    }
+
+    void Write()
+    {
+        RTF_PARAGRAPH_FORMAT& paragraph = m_table.Paragraph();
+        paragraph.paragraphBreak = 0;
+        paragraph.keepTogether = true;
+        paragraph.fontSize = TableFontSize(m_document);
+        writeHeader();
+
+        // Components of subsystems without a safety function have no mission to fit: they
+        // come last.
+        std::vector<std::pair<long, SubsistemaPLGfx*>> withoutFunction;
+        for (auto& [id, subsystem] : m_model.GetMapOfSubsystems()) {
+            if (!(subsystemYears(subsystem) < ReplacementYears))
+                continue;
+            if (m_model.SubsystemHasSF(id))
+                DoPrintSBReplacementRows(id, subsystem);
+            else
+                withoutFunction.emplace_back(id, &subsystem);
+        }
+        for (const auto& [id, subsystem] : withoutFunction)
+            DoPrintSBReplacementRows(id, *subsystem);
+        m_table.Finish();
+
+        const int spaceBefore = paragraph.spaceBefore;
+        paragraph.spaceBefore = 120;
+        m_table.File().StartParagraph(
+            Text("REPORT_MSG", "LABEL_COMPONENTSWITHOUTSF",
+                 "Components in red do not have Tm or T10d because they have not been assigned to an SF"),
+            true);
+        paragraph.spaceBefore = spaceBefore;
+    }
+
+private:
+    void writeHeader()
+    {
+        m_table.SetShading(PLReportTable::HeaderShade);
+        m_table.StartRow(ReplacementEdges, true);
+        QString userCode = Text("RODEDEZAV_UI", "LABEL_USERCODE", "User code");
+        userCode.remove(QLatin1Char(':'));
+        for (const QString& title :
+             {Text("MOVREK_UI", "COL_IMG", "Image"), Text("MOVREK_UI", "LABEL_COMPONENTS", "Componentes"), userCode,
+              QStringLiteral("Tm / T10d"), QStringLiteral("B10d"), QStringLiteral("Nop")})
+            m_table.Cell(title, PLReportTable::Centred, PLReportTable::Black, true);
+        m_table.EndRow();
+        m_table.SetShading(PLReportTable::BodyShade);
+    }
+
+    // The subsystem's elements from the first one due for replacement on, block by block.
+    void DoPrintSBReplacementRows(long id, SubsistemaPLGfx& subsystem)
+    {
+        const bool hasFunction = m_model.SubsystemHasSF(id) != 0;
+        PerformanceLevelCalculation::PLChannelInterface* first = subsystem.GetFirstChannel();
+        if (first->GetElementCount() > 0) {
+            std::vector<PerformanceLevelCalculation::PLChannelInterface*> channels{first};
+            PerformanceLevelCalculation::PLChannelInterface* second = subsystem.GetSecondChannel();
+            if (second && !subsystem.IsSameComponent())
+                channels.push_back(second);
+            for (auto* channel : channels)
+                for (PerformanceLevelCalculation::PLBlockInterface* block : channel->ToVectorOfBlockInterfaces()) {
+                    bool listing = false;
+                    for (const BElement* element : std::as_const(*block).GetBlockElements(m_context)) {
+                        listing = listing || qualifies(subsystem, *element, hasFunction);
+                        if (listing)
+                            DoPrintComponentReplacementRow(subsystem, *element, hasFunction);
+                    }
+                }
+        } else if (subsystem.IsPLDirect()) {
+            if (const BElement* element = m_model.GetElById(subsystem.GetDirectElementRef()))
+                DoPrintComponentReplacementRow(subsystem, *element, hasFunction);
+        }
+    }
+
+    static bool qualifies(const SubsistemaPLGfx& subsystem, const BElement& element, bool hasFunction)
+    {
+        if (subsystem.IsPLDirect())
+            return subsystem.GetMT() < ReplacementYears;
+        const double t10d = element.GetT10d();
+        return t10d < ReplacementYears || (std::isinf(t10d) && hasFunction);
+    }
+
+    void DoPrintComponentReplacementRow(const SubsistemaPLGfx& subsystem, const BElement& element, bool hasFunction)
+    {
+        RTF_PARAGRAPH_FORMAT& paragraph = m_table.Paragraph();
+        paragraph.fontColour = hasFunction ? PLReportTable::Black : PLReportTable::Failing;
+        CRTFWriter& file = m_table.File();
+        m_table.StartRow(ReplacementEdges);
+
+        const LayoutMatrixSpace::CLayoutElement* layoutElement = layoutElementOf(element);
+        paragraph.alignment = PLReportTable::Centred;
+        const auto* layoutImage = dynamic_cast<const LayoutMatrixSpace::CElementImage*>(layoutElement);
+        if (layoutImage && layoutImage->GetImage())
+            m_document.DoInsertImageLimitedHeight(&file, *layoutImage->GetImage(), PictureBox, PictureBox);
+        else
+            m_document.DoInsertImageLimitedHeight(&file, element.GetPicture(), PictureBox, PictureBox);
+        m_table.EndCell();
+
+        paragraph.alignment = PLReportTable::Left;
+        m_document.SplitStringInCell(&file, subsystem.IsPLDirect() ? subsystem.GetName() : element.GetName(), false);
+        m_table.EndCell();
+        if (layoutElement)
+            m_document.SplitStringInCell(&file, layoutElement->GetUserCode(), false);
+        m_table.EndCell();
+
+        for (const QString& value : values(subsystem, element, hasFunction))
+            m_table.Cell(value, PLReportTable::Centred, paragraph.fontColour);
+        m_table.EndRow();
+        paragraph.fontColour = PLReportTable::Black;
+        paragraph.alignment = PLReportTable::Left;
+    }
+
+    // Found once per layout element: the model searches the whole layout for each.
+    const LayoutMatrixSpace::CLayoutElement* layoutElementOf(const BElement& element)
+    {
+        const long id = element.GetLayoutElementId();
+        auto found = m_layoutElements.find(id);
+        if (found == m_layoutElements.end())
+            found = m_layoutElements.emplace(id, m_model.FindLayoutElementByLayoutId(id)).first;
+        return found->second;
+    }
+
+    // Tm or T10d, B10d and Nop as the row shows them.
+    static std::vector<QString> values(const SubsistemaPLGfx& subsystem, const BElement& element, bool hasFunction)
+    {
+        const QString none = QStringLiteral("-");
+        if (!hasFunction)
+            return {none, none, none};
+        if (subsystem.IsPLDirect()) {
+            if (subsystem.GetMT() < ReplacementYears)
+                return {Fixed2(subsystem.GetMT()), none, none};
+            return {QString(), QString(), QString()};
+        }
+        const double t10d = element.GetT10d();
+        if (t10d < ReplacementYears)
+            return {Fixed2(t10d),
+                    element.GetMTTFdFrom() == PerformanceLevelCalculation::ElementMTTFdDirect ? none
+                                                                                               : General(element.GetB10d()),
+                    General(element.GetNop())};
+        if (std::isinf(t10d))
+            return {QStringLiteral("Error"), QString(), QString()};
+        return {QString(), QString(), QString()};
+    }
+
+    CMovrekDoc& m_document;
+    CPLDiagramData& m_model;
+    long m_context;
+    PLReportTable m_table;
+    std::map<long, const LayoutMatrixSpace::CLayoutElement*> m_layoutElements;
+};
+
+} // namespace
+
+void DoPrintComponentReplacementSummary(CRTFWriter& file)
+{
+    if (CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc())
+        ReplacementWriter(file, *document).Write();
+}
+
+} // namespace PLReport

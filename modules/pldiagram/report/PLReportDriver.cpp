@@ -1,0 +1,125 @@
+#include "modules/pldiagram/report/PLReport.h"
+
+#include "document/CMovrekDoc.h"
+#include "modules/pldiagram/PLDiagramModuleBase.h"
+#include "modules/pldiagram/report/PLReportTable.h"
+#include "riskdata/CAccessPoints.h"
+
+#include <QBuffer>
+
+#include <map>
+
+std::vector<FuncionData> ReportSFList;
+
+namespace PLReport {
+
+namespace {
+
+// The sections in the order they are written, each behind its report option.
+struct Section
+{
+    int (CMovrekDoc::*option)() const;
+    const char* key;
+    const char* title;
+    void (*write)(CRTFWriter&, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&);
+};
+
+const Section Sections[] = {
+    {&CMovrekDoc::GetPrintTableEN13894, "PLRSUMMARYBYACCESSPOINT_LABEL", "PLr Summary by Access Point",
+     [](CRTFWriter& file, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&) {
+         DoPrintPLrSummaryByAP(file, ReportSFList);
+     }},
+    {&CMovrekDoc::GetPrintPLSummary, "PLSUMMARYWITHSB_LABEL", "PL Summary (With Subsystems)", &DoPrintPLSummaryWithSB},
+    {&CMovrekDoc::GetPrintPLSBMTT10d, "PLSUMMARYCOMPREPL_LABEL", "Component replacement summary (Tm/T10d)",
+     [](CRTFWriter& file, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&) {
+         DoPrintComponentReplacementSummary(file);
+     }},
+    {&CMovrekDoc::GetPrintSFSummary, "SFSUMMARY_LABEL", "SF Summary", &DoPrintSFSummary},
+};
+
+// A module icon as PNG with its size in pixels; encoded once, since a report shows one on
+// every subsystem, channel, block and element row.
+struct EncodedIcon
+{
+    QByteArray png;
+    int width = 0;
+    int height = 0;
+};
+
+const EncodedIcon& encodedIcon(int bitmapId)
+{
+    static std::map<int, EncodedIcon> icons;
+    auto found = icons.find(bitmapId);
+    if (found == icons.end()) {
+        EncodedIcon icon;
+        const QImage image = PLDiagram::Image(bitmapId);
+        QBuffer buffer(&icon.png);
+        if (!image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")) {
+            icon.width = image.width();
+            icon.height = image.height();
+        }
+        found = icons.emplace(bitmapId, std::move(icon)).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
+int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* accessPoints,
+                   const std::set<long>* selectedIds)
+{
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    if (!document || !accessPoints || accessPoints->GetCount() == 0)
+        return 0;
+    const std::set<long> noIds;
+    const std::set<long>& selected = selectedIds ? *selectedIds : noIds;
+
+    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
+    paragraph.fontSize = BodyFontSize(*document);
+    paragraph.fontNumber = 1;
+    paragraph.bold = false;
+    BuildReportSFList(*accessPoints, selected);
+
+    for (const Section& section : Sections) {
+        if (!(document->*section.option)())
+            continue;
+        PendingPageBreak(file, *document);
+        document->SetPrintPageBreakBefore(1);
+        const QString title = Text("REPORT_MSG", section.key, section.title);
+        if (!document->GetHeadingIsInTemplate())
+            Heading(file, *document, title, document->GetPrintHeadingStartingLevel());
+        file.GetParagraphFormat().fontSize = BodyFontSize(*document);
+        section.write(file, *accessPoints, selected);
+    }
+    return 1;
+}
+
+void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const std::set<long>& selectedIds)
+{
+    ReportSFList.clear();
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    if (!document)
+        return;
+    PerformanceLevelCalculation::CPLDiagramData& model = document->GetPLGfxData();
+    std::vector<PerformanceLevelCalculation::SFPair> functions;
+    for (const long id : selectedIds) {
+        RisksAssessmentSpace::CRiskZone* accessPoint = accessPoints.GetById(int(id));
+        if (!accessPoint)
+            continue;
+        model.GetSafetyFunctionsbyAPId(accessPoint->GetID(), functions);
+        for (const auto& [functionId, function] : functions)
+            if (function)
+                ReportSFList.push_back(FuncionData{functionId, function, accessPoint, 0});
+    }
+}
+
+void InsertBitmapIcon(CRTFWriter& file, int bitmapId)
+{
+    // The icon's own size at 96 dpi (15 twips a pixel) scaled to 35 %: a 16-pixel icon beside a
+    // line of table text.
+    const EncodedIcon& icon = encodedIcon(bitmapId);
+    file.InsertImageForceSize(icon.png, icon.width * 15 * 35 / 100, icon.height * 15 * 35 / 100, icon.width,
+                              icon.height);
+}
+
+} // namespace PLReport

@@ -1,0 +1,130 @@
+#include "modules/pldiagram/report/PLReportTable.h"
+
+#include "document/CMovrekDoc.h"
+#include "modules/pldiagram/PLDiagramModuleBase.h"
+
+#include <cmath>
+
+PLReportTable::PLReportTable(CRTFWriter& file, const CMovrekDoc& document, int cellMargin)
+    : m_file(file), m_previousRow(file.GetTableRowFormat())
+{
+    document.RTFSetDefaultFormat(&file);
+    RTF_TABLEROW_FORMAT& row = file.GetTableRowFormat();
+    row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = cellMargin;
+    SetShading(HeaderShade);
+}
+
+PLReportTable::~PLReportTable()
+{
+    Finish();
+}
+
+void PLReportTable::SetShading(int colour)
+{
+    m_file.GetTableCellFormat().cellColourIndex = colour;
+}
+
+void PLReportTable::StartRow(const std::vector<int>& edges, bool header, CRTFWriter::Merge firstMerge)
+{
+    m_file.StartTableRow();
+    if (header)
+        m_file.WriteRaw("\\trhdr\\trkeep");
+    for (size_t i = 0; i < edges.size(); ++i)
+        m_file.StartTableCellMerge(edges[i], i == 0 ? firstMerge : CRTFWriter::NoMerge);
+}
+
+void PLReportTable::Cell(const QString& text, int alignment, int colour, bool bold)
+{
+    RTF_PARAGRAPH_FORMAT& paragraph = Paragraph();
+    const RTF_PARAGRAPH_FORMAT kept = paragraph;
+    paragraph.alignment = alignment;
+    paragraph.fontColour = colour;
+    paragraph.bold = bold;
+    m_file.StartParagraph(text, false);
+    m_file.EndTableCell();
+    paragraph.alignment = kept.alignment;
+    paragraph.fontColour = kept.fontColour;
+    paragraph.bold = kept.bold;
+}
+
+void PLReportTable::Finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_file.GetTableRowFormat() = m_previousRow;
+    RTF_PARAGRAPH_FORMAT& paragraph = Paragraph();
+    paragraph.tableText = false;
+    paragraph.keepTogether = false;
+}
+
+namespace PLReport {
+
+QString Text(const char* section, const char* key, const char* defaultText)
+{
+    return PLDiagram::Text(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(defaultText));
+}
+
+int BodyFontSize(const CMovrekDoc& document)
+{
+    return document.GetReportGlobalFontsize() * 2;
+}
+
+int TableFontSize(const CMovrekDoc& document)
+{
+    return BodyFontSize(document) - 2;
+}
+
+// QString::asprintf formats in the C locale, as the report must whatever the user's.
+QString Fixed2(double value)
+{
+    return QString::asprintf("%.2f", value);
+}
+
+QString Exponent2(double value)
+{
+    return QString::asprintf("%.2e", value);
+}
+
+QString General(double value)
+{
+    return QString::asprintf("%g", value);
+}
+
+QString NoDecimals(double value)
+{
+    // std::round leaves halves away from zero; adding zero turns a rounded -0 into 0.
+    return QString::asprintf("%.0f", std::round(value) + 0.0);
+}
+
+int FaultExclusionColour(const CMovrekDoc& document)
+{
+    return document.GetColorAfterHRNIndex(3);
+}
+
+void FaultExcludedCell(PLReportTable& table, const CMovrekDoc& document)
+{
+    table.Cell(QStringLiteral("FE"), PLReportTable::Centred, FaultExclusionColour(document), true);
+}
+
+void Heading(CRTFWriter& file, CMovrekDoc& document, const QString& title, int level)
+{
+    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
+    const int spaceAfter = paragraph.spaceAfter;
+    paragraph.spaceAfter = 70;
+    document.DoPrintTableHeader(&file, title, level, nullptr, 0);
+    file.GetParagraphFormat().spaceAfter = spaceAfter;
+}
+
+void PendingPageBreak(CRTFWriter& file, const CMovrekDoc& document)
+{
+    if (!document.GetPrintPageBreakBefore())
+        return;
+    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
+    paragraph.paragraphBreak = 1;
+    file.StartParagraph(QString(), true);
+    paragraph.paragraphBreak = 0;
+    file.StartParagraph(QString(), false);
+}
+
+} // namespace PLReport
