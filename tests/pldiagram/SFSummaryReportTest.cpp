@@ -342,8 +342,10 @@ TEST_F(SFSummaryReport, FaultExclusionsShowFEInTheirColour)
         model().GetElById(id)->SetFaultExclusion(1);
     const RtfReader read = box(Project::ContactorsSB);
     const int colour = document.GetColorAfterHRNIndex(3);
-    const QRegularExpression boldFE(QStringLiteral("\\{[^{}]*\\\\b[^0][^{}]*\\\\cf%1 FE\\}").arg(colour));
-    EXPECT_GE(QString::fromLatin1(read.source()).count(boldFE), 2) << "the block and its element";
+    const QRegularExpression boldFE(QStringLiteral("\\\\b\\\\cf%1(\\\\lang\\d+)? FE\\}").arg(colour));
+    const QString source = QString::fromLatin1(read.source());
+    EXPECT_GE(source.count(boldFE), 2) << "the block and its element: "
+                                       << qPrintable(source.mid(source.indexOf(QStringLiteral(" FE}")) - 80, 100));
     EXPECT_EQ(read.colours().at(colour), qRgb(255, 180, 70));
 }
 

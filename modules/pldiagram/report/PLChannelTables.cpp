@@ -14,9 +14,6 @@ namespace PLReport {
 
 namespace {
 
-constexpr double MinimumMTTFd = 3.0;
-constexpr double MissionTimeYears = 20.0;
-
 // A block or element row: the narrow marker column shaded as a header, the others as the body.
 void startBlockGridRow(PLReportTable& table)
 {

@@ -22,6 +22,10 @@ inline constexpr int TestChannelIcon = 1007;
 inline constexpr int BlockIcon = 1029;
 inline constexpr int ElementIcon = 1057;
 
+// The lowest MTTFd the tables know and the mission time, in years: values below are marked.
+inline constexpr double MinimumMTTFd = 3.0;
+inline constexpr double MissionTimeYears = 20.0;
+
 // Right edges of the block and element rows, in twips.
 inline constexpr int BlockGrid[] = {567, 1701, 4536, 5670, 6520, 7370, 8787, 10204};
 

@@ -26,7 +26,6 @@ namespace PLReport {
 namespace {
 
 constexpr int SummaryIndent = 170;
-constexpr int Centred = PLReportTable::Centred;
 
 struct ShownSubsystem
 {
@@ -86,7 +85,7 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
     paragraph.leftIndent = paragraph.rightIndent = 0;
     table.SetShading(PLReportTable::HeaderShade);
     const auto header = [&table](const char* section, const char* key, const char* defaultText) {
-        table.Cell(Text(section, key, defaultText), Centred, PLReportTable::Black, true);
+        table.Cell(Text(section, key, defaultText), PLReportTable::Centred, PLReportTable::Black, true);
     };
 
     table.StartRow({10204});
@@ -119,7 +118,7 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
                 continue;
             }
             const ShownSubsystem& shown = column[row];
-            paragraph.alignment = Centred;
+            paragraph.alignment = PLReportTable::Centred;
             if (shown.picture && shown.picture->GetImage())
                 document.DoInsertImageLimitedHeight(&file, *shown.picture->GetImage(), 567, 567);
             table.EndCell();
@@ -128,7 +127,7 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
             table.EndCell();
             const bool correct = shown.subsystem->IsCorrect() != 0;
             anyIncorrect = anyIncorrect || !correct;
-            table.Cell(QString(QLatin1Char(shown.subsystem->GetPL())), Centred,
+            table.Cell(QString(QLatin1Char(shown.subsystem->GetPL())), PLReportTable::Centred,
                        correct ? PLReportTable::Black : PLReportTable::Failing);
         }
         table.EndRow();
@@ -148,8 +147,8 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
     file.StartTableCell(10204);
     table.Cell((Text("REPORT_MSG", "PLCALCULATED_LABEL", "PL CALCULATED") + QLatin1Char(':')).toUpper(),
                PLReportTable::Right, PLReportTable::Black, true);
-    table.Cell(Exponent2(pfh), Centred, PLReportTable::Black, true);
-    table.Cell(pfh != 0 ? QString(QLatin1Char(achieved)) : QString(), Centred, PLReportTable::Black, true);
+    table.Cell(Exponent2(pfh), PLReportTable::Centred, PLReportTable::Black, true);
+    table.Cell(pfh != 0 ? QString(QLatin1Char(achieved)) : QString(), PLReportTable::Centred, PLReportTable::Black, true);
     table.EndRow();
     table.SetShading(PLReportTable::BodyShade);
     paragraph.alignment = PLReportTable::Left;
@@ -186,7 +185,7 @@ void DoPrintSFDetail(CRTFWriter& file, CMovrekDoc& document, const FuncionData& 
     const QString title = document.GetMCRefStrings(entry.id, references) ? QStringLiteral("SF: %1 - %2").arg(number, references)
                                                                          : QStringLiteral("SF: %1").arg(number);
     paragraph.bold = true;
-    paragraph.alignment = Centred;
+    paragraph.alignment = PLReportTable::Centred;
     table.StartRow(additionalHeadings ? std::vector<int>{10204} : std::vector<int>{3685, 10204});
     if (!additionalHeadings) {
         file.StartParagraph(QString(), false);

@@ -29,9 +29,6 @@ namespace PLReport {
 
 namespace {
 
-constexpr double MissionTimeYears = 20.0;
-constexpr int Left = PLReportTable::Left;
-constexpr int Centred = PLReportTable::Centred;
 
 struct Requirement
 {
@@ -61,7 +58,7 @@ int failingIf(bool below)
 
 void label(PLReportTable& table, const QString& text)
 {
-    table.Cell(text, Left, PLReportTable::Black, true);
+    table.Cell(text, PLReportTable::Left, PLReportTable::Black, true);
 }
 
 void splitValue(PLReportTable& table, const CMovrekDoc& document, const QString& value)
@@ -87,11 +84,11 @@ void titleRow(PLReportTable& table, const CMovrekDoc& document, const FuncionDat
     const QString tag = entry.accessPoint ? entry.accessPoint->GetAccessPointTag() : QString();
     const QString name = entry.safetyFunction ? entry.safetyFunction->GetName() : QString();
     table.Paragraph().bold = true;
-    table.Paragraph().alignment = Centred;
+    table.Paragraph().alignment = PLReportTable::Centred;
     table.SetShading(PLReportTable::HeaderShade);
     table.StartRow({2000, 5102, 10204});
-    table.Cell(tag, Centred, PLReportTable::Black, true);
-    table.Cell(QStringLiteral("SF: %1.%2 - %3").arg(tag).arg(entry.id, 2, 10, QLatin1Char('0')).arg(name), Centred,
+    table.Cell(tag, PLReportTable::Centred, PLReportTable::Black, true);
+    table.Cell(QStringLiteral("SF: %1.%2 - %3").arg(tag).arg(entry.id, 2, 10, QLatin1Char('0')).arg(name), PLReportTable::Centred,
                PLReportTable::Black, true);
     file.StartParagraph(QString(), false);
     file.StartParagraph(QString(), breaks);
@@ -103,7 +100,7 @@ void titleRow(PLReportTable& table, const CMovrekDoc& document, const FuncionDat
     file.StartParagraph(QString(), breaks);
     table.EndCell();
     table.EndRow();
-    table.Paragraph().alignment = Left;
+    table.Paragraph().alignment = PLReportTable::Left;
 }
 
 void dataRows(PLReportTable& table, const CMovrekDoc& document, const SubsistemaPLGfx& subsystem,
@@ -122,23 +119,23 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
     label(table, Text("REPORT_MSG", "SBINFO_LABEL", "Information:"));
     label(table, QStringLiteral("PL:"));
     if (!direct && category >= Category2 && category <= Category4 && dcAvg < 60)
-        table.Cell(QStringLiteral("?"), Left, PLReportTable::Failing);
+        table.Cell(QStringLiteral("?"), PLReportTable::Left, PLReportTable::Failing);
     else
-        table.Cell(QString(QLatin1Char(subsystem.GetPL())), Left);
+        table.Cell(QString(QLatin1Char(subsystem.GetPL())), PLReportTable::Left);
     table.EndRow();
 
     table.StartRow(fourCells);
     label(table, completedLabel("REPORT_MSG", "LABEL_REF", "Reference:", {}, QStringLiteral(":")));
-    table.Cell(first.GetProductRef(), Left);
+    table.Cell(first.GetProductRef(), PLReportTable::Left);
     label(table, Text("REPORT_MSG", "SBCAT_LABEL", "Category: "));
-    table.Cell(QString(QLatin1Char(subsystem.GetCategoryAsChar())), Left);
+    table.Cell(QString(QLatin1Char(subsystem.GetCategoryAsChar())), PLReportTable::Left);
     table.EndRow();
 
     table.StartRow(fourCells);
     label(table, Text("PL_UI", "IDC_STATICFAB", "Manufacturer:"));
-    table.Cell(first.GetManufacturer(), Left);
+    table.Cell(first.GetManufacturer(), PLReportTable::Left);
     label(table, QStringLiteral("PFh:"));
-    table.Cell(Exponent2(subsystem.GetPFh()), Left, failingIf(subsystem.GetPFh() == 0));
+    table.Cell(Exponent2(subsystem.GetPFh()), PLReportTable::Left, failingIf(subsystem.GetPFh() == 0));
     table.EndRow();
 
     table.StartRow(fourCells);
@@ -146,12 +143,12 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
     splitValue(table, document, first.GetDocumentation());
     label(table, QStringLiteral("MTTFd:"));
     if (direct)
-        table.Cell(dash, Left);
+        table.Cell(dash, PLReportTable::Left);
     else if (mttfd >= CategoryMTTFdLimit[CategoryB])
         table.Cell(FillPattern(Text("REPORT_MSG", "SBYEARS_LABEL", "%.2f years"), QStringLiteral("%.2f"), Fixed2(mttfd)),
-                   Left, failingIf(limited && mttfd < CategoryMTTFdLimit[category]));
+                   PLReportTable::Left, failingIf(limited && mttfd < CategoryMTTFdLimit[category]));
     else
-        table.Cell(QStringLiteral("?"), Left, PLReportTable::Failing);
+        table.Cell(QStringLiteral("?"), PLReportTable::Left, PLReportTable::Failing);
     table.EndRow();
 
     table.StartRow(fourCells);
@@ -159,24 +156,24 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
     splitValue(table, document, first.GetDescription());
     label(table, QStringLiteral("DCAvg:"));
     if (direct)
-        table.Cell(dash, Left);
+        table.Cell(dash, PLReportTable::Left);
     else
-        table.Cell(dcAvg < 0 ? QStringLiteral("?") : QString::asprintf("%.0f", dcAvg), Left,
+        table.Cell(dcAvg < 0 ? QStringLiteral("?") : QString::asprintf("%.0f", dcAvg), PLReportTable::Left,
                    failingIf(limited && dcAvg < CategoryDCAvgLimit[category]));
     table.EndRow();
 
     table.StartRow(fourCells);
     label(table, completedLabel("PL_UI", "IDC_STATICREASO", "DCAvg Reasoning:", QStringLiteral("DCAvg "), {}));
-    table.Cell(subsystem.GetDCAvgReason(), Left);
+    table.Cell(subsystem.GetDCAvgReason(), PLReportTable::Left);
     label(table, QStringLiteral("CCF:"));
     if (direct)
-        table.Cell(dash, Left);
+        table.Cell(dash, PLReportTable::Left);
     else if (category >= Category2 && category <= Category4)
         table.Cell(FillPattern(Text("REPORT_MSG", "SBPOINTS_LABEL", "%d points"), QStringLiteral("%d"),
                                QString::number(int(ccf))),
-                   Left, failingIf(ccf < CategoryCCFLimit[category]));
+                   PLReportTable::Left, failingIf(ccf < CategoryCCFLimit[category]));
     else
-        table.Cell(notRelevant, Left);
+        table.Cell(notRelevant, PLReportTable::Left);
     table.EndRow();
 
     table.StartRow(fourCells);
@@ -194,7 +191,7 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
         shown = QStringLiteral(">") + inYears(MissionTimeYears);
     else
         shown = inYears(subsystem.GetT10d());
-    table.Cell(shown, Left, failingIf(std::trunc(subsystem.GetMT()) < MissionTimeYears));
+    table.Cell(shown, PLReportTable::Left, failingIf(std::trunc(subsystem.GetMT()) < MissionTimeYears));
     table.EndRow();
 }
 
@@ -205,7 +202,7 @@ void ccfMeasures(PLReportTable& table, const CMovrekDoc& document, SubsistemaPLG
     const int size = BodyFontSize(document);
     table.SetShading(PLReportTable::HeaderShade);
     table.StartRow({10204});
-    table.Cell(Text("REPORT_MSG", "CCF_LABEL", "Measures applied common cause failure (CCF):"), Centred,
+    table.Cell(Text("REPORT_MSG", "CCF_LABEL", "Measures applied common cause failure (CCF):"), PLReportTable::Centred,
                PLReportTable::Black, true);
     table.EndRow();
     table.SetShading(PLReportTable::BodyShade);
@@ -214,8 +211,8 @@ void ccfMeasures(PLReportTable& table, const CMovrekDoc& document, SubsistemaPLG
         if (!measure)
             continue;
         table.StartRow({1701, 10204});
-        table.Cell(Fixed2(measure->GetPoints()), Centred);
-        table.Paragraph().alignment = Left;
+        table.Cell(Fixed2(measure->GetPoints()), PLReportTable::Centred);
+        table.Paragraph().alignment = PLReportTable::Left;
         table.Paragraph().fontSize = size - 5;
         splitValue(table, document, measure->GetDescription());
         table.Paragraph().fontSize = size;
@@ -228,13 +225,13 @@ void componentsRow(PLReportTable& table)
     table.SetShading(PLReportTable::HeaderShade);
     table.StartRow({10204});
     table.File().StartParagraph(QString(), false);
-    table.Paragraph().alignment = Centred;
+    table.Paragraph().alignment = PLReportTable::Centred;
     table.Paragraph().bold = true;
     table.File().StartParagraph(Text("REPORT_MSG", "SBCOMP_LABEL", "Subsystem components"), true);
     table.EndCell();
     table.EndRow();
     table.Paragraph().bold = false;
-    table.Paragraph().alignment = Left;
+    table.Paragraph().alignment = PLReportTable::Left;
     table.SetShading(PLReportTable::BodyShade);
 }
 
@@ -249,7 +246,7 @@ void requirementsRow(PLReportTable& table, const CMovrekDoc& document, const Sub
     const bool withPicture = picture && picture->GetImage();
     table.StartRow(withPicture ? std::vector<int>{3401, 6236, 10204} : std::vector<int>{5669, 10204});
 
-    table.Paragraph().alignment = Left;
+    table.Paragraph().alignment = PLReportTable::Left;
     file.StartParagraph(QString(), false);
     table.Paragraph().bold = true;
     file.StartParagraph(Text("REPORT_MSG", "SBCATREQ_LABEL", "Requirements of the category:"), true);
@@ -267,7 +264,7 @@ void requirementsRow(PLReportTable& table, const CMovrekDoc& document, const Sub
     }
     table.EndCell();
 
-    table.Paragraph().alignment = Centred;
+    table.Paragraph().alignment = PLReportTable::Centred;
     const QString circuit = CircuitPicturePath(subsystem.GetCategory());
     CPicture circuitPicture;
     if (!circuit.isEmpty() && circuitPicture.Load(circuit))
@@ -278,7 +275,7 @@ void requirementsRow(PLReportTable& table, const CMovrekDoc& document, const Sub
         table.EndCell();
     }
     table.EndRow();
-    table.Paragraph().alignment = Left;
+    table.Paragraph().alignment = PLReportTable::Left;
     table.Paragraph().fontColour = PLReportTable::Black;
 }
 
