@@ -45,14 +45,14 @@ int colourOf(const QByteArray& source, const QString& text)
     return colour.hasMatch() ? colour.captured(1).toInt() : 0;
 }
 
-// The row holding a cell of the label, and the index of that cell.
+// The row holding a cell of the label, and the index of that cell; -1 without one.
 std::pair<RtfReader::Row, int> rowWithCell(const RtfReader& read, const QString& label)
 {
     for (const RtfReader::Row& row : read.rows())
         for (size_t i = 0; i < row.cells.size(); ++i)
             if (row.cells[i].text.trimmed() == label)
                 return {row, int(i)};
-    return {};
+    return {RtfReader::Row{}, -1};
 }
 
 // The text of the cell after the label's, and the colour it is written in.
