@@ -36,7 +36,8 @@ int hostText(const QString* section, const QString* key, QString* text)
 // The colour index of the run that writes the text in the source: its \cf, 0 without.
 int colourOf(const QByteArray& source, const QString& text)
 {
-    const qsizetype at = source.indexOf(text.toLatin1());
+    // A run is "{format text}".
+    const qsizetype at = source.indexOf(' ' + text.toLatin1() + '}');
     if (at < 0)
         return -1;
     const qsizetype run = source.lastIndexOf('{', at);
@@ -380,6 +381,33 @@ TEST_F(SFSummaryReport, TheBoxesComeWithTheirOption)
         EXPECT_TRUE(text.contains(QStringLiteral("SUBSYSTEM: %1:").arg(subsystem(id).GetName()))) << id;
     // Every function after the first, and the boxes after their function, start on a new page.
     EXPECT_GT(with.count("page"), without.count("page"));
+}
+
+TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheFunctionsResult)
+{
+    // Cell (3) comes first: its function passes; Press's fails on a subsystem that is not correct.
+    for (long id : {Project::GuardDoorSF, Project::EmergencyStopSF}) {
+        FuncDataPLGfx* function = model().GetSafetyFunctionById(id);
+        model().AreSafetyComponentsCorrect(function);
+        // PL d, above the emergency stop's PLr b and equal to the guard door's PLr d.
+        function->SetPFh(2e-7);
+    }
+    SubsistemaPLGfx& contactors = subsystem(Project::ContactorsSB);
+    contactors.SetCorrect(0);
+    const RtfReader read = summary({QentarPrint::SFSummary}, false);
+    std::vector<RtfReader::Row> calculated;
+    for (const RtfReader::Row& row : read.rows())
+        if (!row.cells.empty() && row.cells.front().text.trimmed() == QStringLiteral("PL CALCULATED:"))
+            calculated.push_back(row);
+    ASSERT_EQ(calculated.size(), 2u);
+    for (const RtfReader::Row& row : calculated) {
+        ASSERT_EQ(row.edges(), (std::vector<int>{6804, 9780, 10204}));
+        EXPECT_TRUE(row.cells[0].has("clcbpat2"));
+    }
+    EXPECT_TRUE(calculated[0].cells[1].has("clcbpat4") && calculated[0].cells[2].has("clcbpat4"));
+    EXPECT_TRUE(calculated[1].cells[1].has("clcbpat6") && calculated[1].cells[2].has("clcbpat6"));
+    // The subsystem that is not correct shows its level in the failing colour.
+    EXPECT_EQ(valueAfter(read, contactors.GetName()), std::make_pair(QString(QLatin1Char(contactors.GetPL())), 1));
 }
 
 TEST_F(SFSummaryReport, TheSummaryAndTheBoxKeepTheirReviewedForm)

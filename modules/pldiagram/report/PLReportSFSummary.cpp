@@ -108,6 +108,7 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
     table.EndRow();
 
     table.SetShading(PLReportTable::BodyShade);
+    paragraph.bold = false;
     bool anyIncorrect = false;
     for (size_t row = 0; row < rows; ++row) {
         table.StartRow(columnEdges);
