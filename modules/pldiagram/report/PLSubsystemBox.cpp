@@ -67,6 +67,20 @@ void splitValue(PLReportTable& table, const CMovrekDoc& document, const QString&
     table.EndCell();
 }
 
+// Right edges of the box's rows of two labels and two values.
+const std::vector<int> FourCells{2000, 5102, 7102, 10204};
+
+// A row of two labels and values whose first value is split into its lines; the second value
+// is the caller's to write.
+void splitValueRow(PLReportTable& table, const CMovrekDoc& document, const QString& firstLabel, const QString& value,
+                   const QString& secondLabel)
+{
+    table.StartRow(FourCells);
+    label(table, firstLabel);
+    splitValue(table, document, value);
+    label(table, secondLabel);
+}
+
 // A label that the language database gives is completed the way the box shows it.
 QString completedLabel(const char* section, const char* key, const char* defaultText, const QString& prefix,
                        const QString& suffix)
@@ -113,7 +127,6 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
     const double dcAvg = subsystem.GetDCAvg();
     const double ccf = subsystem.GetCCF();
     const QString dash = QStringLiteral("-");
-    const std::vector<int> fourCells{2000, 5102, 7102, 10204};
 
     table.StartRow({5102, 7102, 10204});
     label(table, Text("REPORT_MSG", "SBINFO_LABEL", "Information:"));
@@ -124,24 +137,22 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
         table.Cell(QString(QLatin1Char(subsystem.GetPL())), PLReportTable::Left);
     table.EndRow();
 
-    table.StartRow(fourCells);
+    table.StartRow(FourCells);
     label(table, completedLabel("REPORT_MSG", "LABEL_REF", "Reference:", {}, QStringLiteral(":")));
     table.Cell(first.GetProductRef(), PLReportTable::Left);
     label(table, Text("REPORT_MSG", "SBCAT_LABEL", "Category: "));
     table.Cell(QString(QLatin1Char(subsystem.GetCategoryAsChar())), PLReportTable::Left);
     table.EndRow();
 
-    table.StartRow(fourCells);
+    table.StartRow(FourCells);
     label(table, Text("PL_UI", "IDC_STATICFAB", "Manufacturer:"));
     table.Cell(first.GetManufacturer(), PLReportTable::Left);
     label(table, QStringLiteral("PFh:"));
     table.Cell(Exponent2(subsystem.GetPFh()), PLReportTable::Left, failingIf(subsystem.GetPFh() == 0));
     table.EndRow();
 
-    table.StartRow(fourCells);
-    label(table, Text("PL_UI", "IDC_STATICDOCUMENTATION", "Documentation:"));
-    splitValue(table, document, first.GetDocumentation());
-    label(table, QStringLiteral("MTTFd:"));
+    splitValueRow(table, document, Text("PL_UI", "IDC_STATICDOCUMENTATION", "Documentation:"), first.GetDocumentation(),
+                  QStringLiteral("MTTFd:"));
     if (direct)
         table.Cell(dash, PLReportTable::Left);
     else if (mttfd >= CategoryMTTFdLimit[CategoryB])
@@ -151,10 +162,8 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
         table.Cell(QStringLiteral("?"), PLReportTable::Left, PLReportTable::Failing);
     table.EndRow();
 
-    table.StartRow(fourCells);
-    label(table, Text("REPORT_MSG", "MDESC_LABEL", "Description:"));
-    splitValue(table, document, first.GetDescription());
-    label(table, QStringLiteral("DCAvg:"));
+    splitValueRow(table, document, Text("REPORT_MSG", "MDESC_LABEL", "Description:"), first.GetDescription(),
+                  QStringLiteral("DCAvg:"));
     if (direct)
         table.Cell(dash, PLReportTable::Left);
     else
@@ -162,7 +171,7 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
                    failingIf(limited && dcAvg < CategoryDCAvgLimit[category]));
     table.EndRow();
 
-    table.StartRow(fourCells);
+    table.StartRow(FourCells);
     label(table, completedLabel("PL_UI", "IDC_STATICREASO", "DCAvg Reasoning:", QStringLiteral("DCAvg "), {}));
     table.Cell(subsystem.GetDCAvgReason(), PLReportTable::Left);
     label(table, QStringLiteral("CCF:"));
@@ -176,7 +185,7 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const Subsistema
         table.Cell(notRelevant, PLReportTable::Left);
     table.EndRow();
 
-    table.StartRow(fourCells);
+    table.StartRow(FourCells);
     table.EmptyCell();
     table.EmptyCell();
     label(table, Text("PL_UI", "COL_MITIME", "Mission Time") + (direct ? QStringLiteral(" (Tm):") : QStringLiteral(" (T10d):")));
