@@ -208,7 +208,7 @@ public:
     std::map<int, VLAEDECRow> GetVLAEDTable(const QString& table);
     int GetVLBRow(int id, VLBRow& row);
     std::map<int, QString> GetPSMRSFuncCodes() const;
-    QString GetPSMRSLegend() const;
+    QString GetPSMRSLegend() const override;
     void GetCategoryPathTexts(std::map<int, QString>& texts, bool ansi) const;
     const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const override { return m_iec61800; }
 

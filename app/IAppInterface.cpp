@@ -261,6 +261,11 @@ IBPPDb* IAppInterface::GetSistemaLib()
     return nullptr;
 }
 
+QString IAppInterface::GetPSMRSLegend() const
+{
+    return {};
+}
+
 QString IAppInterface::Text(const QString& section, const QString& key, const QString& englishDefault)
 {
     QString text = englishDefault;

@@ -324,6 +324,10 @@ public:
     // when nothing could be shown.
     virtual int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) = 0;
 
+    // The symbols of the designated architectures' diagrams, "ID = meaning" joined by ", ";
+    // empty without a language database.
+    virtual QString GetPSMRSLegend() const;
+
     // The text of a key, or the given English text when the key is unknown.
     QString Text(const QString& section, const QString& key, const QString& englishDefault);
     // As Text, of the running application; the English text when there is none.
