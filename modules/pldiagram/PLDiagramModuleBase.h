@@ -12,6 +12,10 @@ namespace PLDiagram {
 inline constexpr char16_t ModuleGUID[] = u"edae8eac-77d4-42cc-8905-6375834dda56";
 inline constexpr uint32_t ModuleID = 0xFEFACACD;
 
+// The sections of the language database that most of the module's texts come from.
+inline const QString PlUi = QStringLiteral("PL_UI");
+inline const QString MovrekUi = QStringLiteral("MOVREK_UI");
+
 // The host's text of the key: replaces text and answers nonzero when the language database has
 // it; text keeps the caller's default otherwise.
 int LookupText(const QString& section, const QString& key, QString& text);

@@ -313,6 +313,8 @@ TEST_F(ReportFixture, EachOptionWritesItsSectionUnderItsHeadingInTheFixedOrder)
         {QentarPrint::PLSBMTT10d, ReplacementTitle, ReplacementEdges},
         {QentarPrint::SFSummary, SFSummaryTitle, {}},
     };
+    // The safety-function summary breaks pages of its own between access points and functions.
+    int sfSummaryOwnBreaks = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         CRTFWriter part;
@@ -327,7 +329,10 @@ TEST_F(ReportFixture, EachOptionWritesItsSectionUnderItsHeadingInTheFixedOrder)
         ASSERT_FALSE(headings.empty());
         EXPECT_EQ(headings.front().text, c.title);
         EXPECT_EQ(headings.front().outlineLevel(), document.GetPrintHeadingStartingLevel() - 1);
-        EXPECT_EQ(rtf.count("page"), 0) << "the first section continues the previous part";
+        if (c.option == QentarPrint::SFSummary)
+            sfSummaryOwnBreaks = rtf.count("page");
+        else
+            EXPECT_EQ(rtf.count("page"), 0) << "the first section continues the previous part";
         if (!c.edges.empty()) {
             EXPECT_FALSE(rowsWithEdges(rtf, c.edges).empty());
         }
@@ -337,13 +342,13 @@ TEST_F(ReportFixture, EachOptionWritesItsSectionUnderItsHeadingInTheFixedOrder)
     document.SetPrintPageBreakBefore(0);
     ASSERT_EQ(print(), 1);
     const RtfReader rtf = closed();
-    const QStringList headings = headingTexts(rtf);
-    ASSERT_GE(headings.size(), 4);
-    EXPECT_EQ(headings.first(), SummaryTitle);
-    EXPECT_TRUE(headings.contains(WithSBTitle));
-    EXPECT_LT(headings.indexOf(WithSBTitle), headings.indexOf(ReplacementTitle));
-    EXPECT_EQ(headings.last(), SFSummaryTitle);
-    EXPECT_EQ(rtf.count("page"), 3) << "a page break between sections";
+    QStringList sectionTitles = headingTexts(rtf);
+    sectionTitles.removeIf([&](const QString& heading) {
+        return heading != SummaryTitle && heading != WithSBTitle && heading != ReplacementTitle && heading != SFSummaryTitle;
+    });
+    EXPECT_EQ(sectionTitles, QStringList({SummaryTitle, WithSBTitle, ReplacementTitle, SFSummaryTitle}));
+    ASSERT_GE(sfSummaryOwnBreaks, 0);
+    EXPECT_EQ(rtf.count("page"), 3 + sfSummaryOwnBreaks) << "a page break between sections";
     for (const RtfReader::Row& row : rtf.rows()) {
         if (row.has("trhdr")) {
             EXPECT_TRUE(row.has("trkeep"));

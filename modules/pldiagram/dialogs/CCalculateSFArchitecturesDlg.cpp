@@ -31,7 +31,7 @@ namespace {
 
 using LayoutMatrixSpace::CLayoutElement;
 
-const QString PlUi = QStringLiteral("PL_UI");
+using PLDiagram::PlUi;
 
 QString plText(const char* key, const char* defaultText)
 {

@@ -33,8 +33,8 @@ using CustomUICtrls::CListCtrlEx;
 
 namespace {
 
-const QString PlUi = QStringLiteral("PL_UI");
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
+using PLDiagram::PlUi;
+using PLDiagram::MovrekUi;
 const QString RodedezavUi = QStringLiteral("RODEDEZAV_UI");
 
 int subsystemCount(const CLayoutElement* element)

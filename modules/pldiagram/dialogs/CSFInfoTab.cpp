@@ -41,8 +41,8 @@ CSFInfoTab::NopCalculatorValues CSFInfoTab::s_nopCalculator;
 using RiskAssessmentUI::WithControlId;
 namespace {
 
-const QString PlUi = QStringLiteral("PL_UI");
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
+using PLDiagram::PlUi;
+using PLDiagram::MovrekUi;
 constexpr int AccessPointImageSize = 96;
 
 // A multi-line text of the safety function: its edit, its label and how it is read and written.

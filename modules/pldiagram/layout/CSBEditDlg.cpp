@@ -35,8 +35,8 @@ namespace Page = PerformanceLevelCalculation::PLPageControls;
 namespace {
 namespace SBEditDlgLocal {
 
-const QString PlUi = QStringLiteral("PL_UI");
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
+using PLDiagram::PlUi;
+using PLDiagram::MovrekUi;
 
 // Program pictures of the load, delete and paste buttons; the search button shows the module's.
 constexpr int LoadImage = 224;

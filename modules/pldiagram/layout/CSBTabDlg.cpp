@@ -31,8 +31,8 @@ using namespace PerformanceLevelCalculation;
 namespace {
 namespace SBTabDlgLocal {
 
-const QString PlUi = QStringLiteral("PL_UI");
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
+using PLDiagram::PlUi;
+using PLDiagram::MovrekUi;
 
 // The element picture keeps this margin (layout units) around the element's box.
 constexpr int PictureMarginX = 10;

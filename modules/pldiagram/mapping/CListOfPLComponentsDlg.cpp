@@ -25,7 +25,7 @@ using PLDiagram::CBillOfMaterials;
 
 namespace {
 
-const QString PlUi = QStringLiteral("PL_UI");
+using PLDiagram::PlUi;
 
 struct ColumnKind
 {

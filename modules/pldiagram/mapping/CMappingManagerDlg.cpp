@@ -29,8 +29,8 @@
 
 namespace MappingManagerTexts {
 
-const QString PlUi = QStringLiteral("PL_UI");
-const QString MovrekUi = QStringLiteral("MOVREK_UI");
+using PLDiagram::PlUi;
+using PLDiagram::MovrekUi;
 
 // The template's text stays unless the language database has the key.
 void translateButton(QWidget* button, const char* key)
