@@ -116,6 +116,76 @@ long CPLDiagramData::TransformSBToPLGfxData(long layoutId, SubsystemBase* source
     return id;
 }
 
+int CPLDiagramData::ReplaceSubsystem(long subsystemId, SubsystemBase* source, long layoutId, int copyFlag)
+{
+    SubsistemaPLGfx* subsystem = GetSBById(subsystemId);
+    if (!source || !subsystem)
+        return 0;
+    const bool direct = source->IsPLDirect() != 0;
+    const long carrier = GetElRefByLayoutId(layoutId);
+    // An element of this subsystem alone goes with the old content; any other keeps its place.
+    if (direct && carrier != -1 && !(subsystem->IsElementRefOnSB(carrier) && IsUniqueElIdRef(carrier))) {
+        if (IAppInterface* app = IAppInterface::instance())
+            app->DoMessageBox(QStringLiteral("Layout element is already defined as and element reference"),
+                              MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        return 0;
+    }
+    // A source the channels cannot take leaves the subsystem whole rather than half replaced.
+    if (!direct) {
+        const long context = contextOfSource(*source, elementsContext());
+        for (int channel : ChannelsOfCategory(source->GetCategory())) {
+            if (!isConvertible(channelByNumber(*source, channel), context))
+                return 0;
+        }
+    }
+    std::set<long> formerLayoutIds;
+    GetAllLayoutIdRefs(subsystemId, formerLayoutIds, true);
+    const long formerDirect = subsystem->GetDirectElementRef();
+
+    subsystem->DeleteChannels();
+    subsystem->CopyBasicInfo(source, copyFlag);
+    ReplaceLayoutElementImageWithSBImage(layoutId, source, 1);
+
+    int result = 1;
+    if (!direct) {
+        for (int channel : ChannelsOfCategory(source->GetCategory())) {
+            if (!TransformSBChToSBPLGfxCh(source, subsystem, channel))
+                result = 0;
+        }
+    } else {
+        for (long former : {formerDirect, carrier}) {
+            if (former != -1 && IsNonReferencedEl(former))
+                DeleteElementRef(former);
+        }
+        BElement element;
+        element.SetLayoutElementId(layoutId);
+        const long elementId = AddElement(element);
+        if (elementId) {
+            GetElById(elementId)->SetName(SafeFormat(GetDefaultEmptyName(), {qlonglong(elementId)}));
+            subsystem->SetDirectElementRef(elementId);
+        } else {
+            result = 0;
+        }
+    }
+
+    for (long former : formerLayoutIds) {
+        if (FindElIdRefByLayoutId(subsystemId, former) != -1)
+            continue;
+        DeleteSBRefFromLayoutElement(subsystemId, former);
+        const long elementId = GetElRefByLayoutId(former);
+        if (elementId != -1 && IsNonReferencedEl(elementId))
+            DeleteElementRef(elementId);
+    }
+    std::set<long> layoutIds;
+    GetAllLayoutIdRefs(subsystemId, layoutIds, true);
+    for (long id : layoutIds) {
+        CLayoutElement* layoutElement = FindLayoutElementByLayoutId(id);
+        if (CIdRefList* references = layoutElement ? layoutElement->GetSBRefs() : nullptr)
+            references->IdRefAdd(subsystemId);
+    }
+    return result;
+}
+
 int CPLDiagramData::TransformSBChToSBPLGfxCh(SubsystemBase* source, SubsistemaPLGfx* target, int channel)
 {
     PLChannelInterface* from = source ? channelByNumber(*source, channel) : nullptr;

@@ -453,3 +453,22 @@ TEST_F(GraphicModelEditingTest, CopyOptionRowsShowTypeNameAndChoice)
     EXPECT_EQ(untouched.itemData, 9);
     EXPECT_THROW(fill(untouched, {1, 1}), std::invalid_argument);
 }
+
+// A channel holding an element that stands on no layout element cannot come into the model:
+// the subsystem keeps its former content instead of losing its channels half way.
+TEST_F(GraphicModelEditingTest, AStandardSubsystemTheChannelsCannotTakeLeavesTheModelAsItWas)
+{
+    Subsistema source;
+    source.SetName(QStringLiteral("Standard"));
+    source.SetCategory(Category3);
+    BElement onTheLayout = PLTestObjects::element(QStringLiteral("a"), 30.0);
+    onTheLayout.SetLayoutElementId(30);
+    source.GetFirstCanal().AddBlock(PLTestObjects::block(QStringLiteral("A"), {onTheLayout}));
+    source.GetSecondCanal().AddBlock(
+        PLTestObjects::block(QStringLiteral("B"), {PLTestObjects::element(QStringLiteral("nowhere"), 40.0)}));
+    const Snapshot before = snapshot();
+
+    EXPECT_EQ(model.ReplaceSubsystem(5, &source, 30, 1), 0);
+    EXPECT_TRUE(snapshot() == before);
+    EXPECT_EQ(elementIdsOf(*model.GetSBById(5)), (std::set<long>{6}));
+}
