@@ -69,6 +69,17 @@ int CMovrekAppServices::GetVDMAFuncTypeByLayoutType(elementDbTypes type) const
     return int(functionMaskOf(GetLayoutElementFuncByTypeId(type)));
 }
 
+int CMovrekAppServices::GetPartNumberFromSourceLink(const UniversalDb::CPLSourceLink& link, QString& out) const
+{
+    const vdml::CVDMALib* library =
+        link.HasDevice() && m_vdmaLoaded ? m_vdmaLibManager.GetLibrary(link.GetFileName(), link.GetLibName()) : nullptr;
+    const vdml::CDevice* device = library ? library->QueryByIdentifier(link.GetDeviceVDMA()) : nullptr;
+    if (!device)
+        return 0;
+    out = device->GetPartNumber();
+    return 1;
+}
+
 int CMovrekAppServices::GetSBOrElementFromPLSourceLink(PerformanceLevelCalculation::PLSourceLookup& lookup,
                                                        int acceptedTypes, const UniversalDb::CPLSourceLink& link)
 {

@@ -457,6 +457,9 @@ public:
     int GetSBOrElementFromPLSourceLink(PerformanceLevelCalculation::PLSourceLookup& lookup, int acceptedTypes,
                                        const UniversalDb::CPLSourceLink& link) override;
     int GetVDMAFuncTypeByLayoutType(elementDbTypes type) const override;
+    // The part number of the device the link names in the loaded VDMA libraries; 0, out
+    // untouched, when the link names none or the library or device is not loaded.
+    int GetPartNumberFromSourceLink(const UniversalDb::CPLSourceLink& link, QString& out) const;
     using MissingPLSources = UniversalDbUI::CUDMDependenciesDlg::MissingSources;
     // Both report their progress to the receiver (the splash window at start-up); 1 when loaded.
     int LoadUDMLibraries(unsigned progressPosition, QObject* receiver, int verbose);

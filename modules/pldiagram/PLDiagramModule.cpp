@@ -8,6 +8,7 @@
 #include "modules/pldiagram/CPlDiagramForm.h"
 #include "modules/pldiagram/dialogs/PLSharedDialogs.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
+#include "modules/pldiagram/mapping/CComponentPLAssignation.h"
 
 UIGetCtrlTextFn g_pfnUIGetCtrlText = nullptr;
 QPointer<QWidget> g_pFormObj;
@@ -35,6 +36,15 @@ QString resourcePath(int id)
 {
     return QStringLiteral(":/%1/%2").arg(QString::fromUtf16(ModuleGUID)).arg(id);
 }
+
+// Mappings keyed by a library link compare the part number of the program's device record.
+[[maybe_unused]] const bool sourceLinkPartNumbers = [] {
+    CComponentPLAssignation::SetPartNumberLookup([](const UniversalDb::CPLSourceLink& link, QString& partNumber) {
+        const CMovrekAppServices* services = Services();
+        return services && services->GetPartNumberFromSourceLink(link, partNumber) != 0;
+    });
+    return true;
+}();
 } // namespace
 
 QImage Image(int id)

@@ -105,6 +105,30 @@ TEST_F(AppServicesLibrariesTest, ManufacturersAreJoinedSortedByCodeAndDistinct)
     EXPECT_EQ(host->GetManufacturersLists(), expected);
 }
 
+TEST_F(AppServicesLibrariesTest, ALinksPartNumberIsItsDevicesInTheLoadedLibrary)
+{
+    UniversalDb::CPLSourceLink link(QStringLiteral("library.xml"), QStringLiteral("Any"), QStringLiteral("1.0.0"),
+                                    QStringLiteral("DEV-3"), 0);
+    QString partNumber = QStringLiteral("unchanged");
+    EXPECT_EQ(host->GetPartNumberFromSourceLink(link, partNumber), 0) << "no library loaded";
+
+    ASSERT_EQ(host->LoadVDMALibraries(15, nullptr, 0), 1);
+    const vdml::CVDMAData* loaded = host->GetVDMALibraryManager()->GetLastLibrary()->GetVDMAData();
+    link = UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), loaded->GetManufacturerVersion(),
+                                      QStringLiteral("DEV-3"), 0);
+    ASSERT_EQ(host->GetPartNumberFromSourceLink(link, partNumber), 1);
+    EXPECT_EQ(partNumber, QStringLiteral("xAB-1"));
+
+    partNumber = QStringLiteral("unchanged");
+    for (const UniversalDb::CPLSourceLink& missing :
+         {UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), {}, QStringLiteral("DEV-99"), 0),
+          UniversalDb::CPLSourceLink(QStringLiteral("other.xml"), loaded->GetName(), {}, QStringLiteral("DEV-3"), 0),
+          UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), {}, QString(), 0)}) {
+        EXPECT_EQ(host->GetPartNumberFromSourceLink(missing, partNumber), 0);
+        EXPECT_EQ(partNumber, QStringLiteral("unchanged"));
+    }
+}
+
 TEST_F(AppServicesLibrariesTest, MissingPLSourcesAreListedPerDatabase)
 {
     ASSERT_EQ(host->LoadVDMALibraries(15, nullptr, 0), 1);

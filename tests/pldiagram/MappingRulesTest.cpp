@@ -256,6 +256,33 @@ TEST(MappingRules, AnApplicationLeavesTheTemplateAsItWas)
     EXPECT_TRUE(plant.Mappings.begin()->second.SubsystemData.GetName().isEmpty());
 }
 
+// A library link's part number is the device record's, as the program's libraries tell it.
+TEST(MappingRules, ALibraryLinkMatchesByItsDevicesPartNumber)
+{
+    Mapping linked = mapping(Mapping::KindSourceLink, Mapping::PartNumber);
+    linked.SourceLink = UniversalDb::CPLSourceLink(QStringLiteral("switches.xml"), QStringLiteral("Switches"),
+                                                   QStringLiteral("1.0"), QStringLiteral("DEV-7"), 0);
+    const auto element = input(QStringLiteral("P-77"));
+    QString partNumber;
+
+    const Mapping::PartNumberLookup programs = Mapping::SetPartNumberLookup({});
+    EXPECT_FALSE(linked.GetMatchPartNo(partNumber)) << "without the libraries no part number is known";
+    EXPECT_EQ(linked.Match(*element, 0), 0);
+
+    Mapping::SetPartNumberLookup([](const UniversalDb::CPLSourceLink& link, QString& out) {
+        if (link.GetDeviceVDMA() != QStringLiteral("DEV-7"))
+            return false;
+        out = QStringLiteral("P-77");
+        return true;
+    });
+    ASSERT_TRUE(linked.GetMatchPartNo(partNumber));
+    EXPECT_EQ(partNumber, QStringLiteral("P-77"));
+    EXPECT_EQ(linked.Match(*element, 0), Mapping::KindSourceLink);
+    EXPECT_EQ(linked.Match(*input(QStringLiteral("P-78")), 0), 0);
+    EXPECT_EQ(linked.Match(*element, 1), 0);
+    Mapping::SetPartNumberLookup(programs);
+}
+
 TEST(MappingRules, EveryCodeHasItsText)
 {
     EXPECT_TRUE(MappingLogEntry::CodeText(-2).isEmpty());

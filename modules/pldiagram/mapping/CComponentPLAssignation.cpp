@@ -4,6 +4,8 @@
 #include "plcalc/PLPictureForm.h"
 #include "platform/CArchive.h"
 
+#include <utility>
+
 using namespace PerformanceLevelCalculation;
 
 QENTAR_IMPLEMENT_SERIAL(CComponentPLAssignation, CObject, VERSIONABLE_SCHEMA | 1)
@@ -50,6 +52,19 @@ bool CComponentPLAssignation::IsPartNoInList(const QString& partNumber) const
     return PartNumbers.contains(partNumber, Qt::CaseSensitive);
 }
 
+namespace {
+CComponentPLAssignation::PartNumberLookup& partNumberLookup()
+{
+    static CComponentPLAssignation::PartNumberLookup lookup;
+    return lookup;
+}
+} // namespace
+
+CComponentPLAssignation::PartNumberLookup CComponentPLAssignation::SetPartNumberLookup(PartNumberLookup lookup)
+{
+    return std::exchange(partNumberLookup(), std::move(lookup));
+}
+
 bool CComponentPLAssignation::GetMatchPartNo(QString& partNumber) const
 {
     switch (Kind) {
@@ -60,9 +75,8 @@ bool CComponentPLAssignation::GetMatchPartNo(QString& partNumber) const
         partNumber = ElementData.GetReference().isEmpty() ? SubsystemData.GetReference() : ElementData.GetReference();
         return true;
     case KindSourceLink:
-        // A library link names its device, not the product's part number; without the
-        // library's record there is nothing to compare with.
-        return false;
+        // A library link names its device; the part number is that device's record.
+        return partNumberLookup() && partNumberLookup()(SourceLink, partNumber);
     default:
         return false;
     }

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
+
 namespace LayoutMatrixSpace {
 class CLayoutElement;
 }
@@ -42,6 +44,11 @@ public:
     // The part number the condition PartNumber compares with; false for the kind None, and for
     // a source link whose part number cannot be told.
     bool GetMatchPartNo(QString& partNumber) const;
+
+    // How a source link's part number is found: the program's device libraries, set when the
+    // module loads; none outside the program. Answers the lookup it replaces.
+    using PartNumberLookup = std::function<bool(const UniversalDb::CPLSourceLink& link, QString& partNumber)>;
+    static PartNumberLookup SetPartNumberLookup(PartNumberLookup lookup);
 
     // The entry of a mapping file from its name to its kind's data: identifier, the template
     // subsystem of element data, the picture and UsesSubsystemTemplate are not stored.
