@@ -94,6 +94,8 @@ const CBillOfMaterials::Row* rowNamed(const std::vector<CBillOfMaterials::Row>& 
             return &row;
     return nullptr;
 }
+// The row points into the list: a list that ends with the statement would leave it dangling.
+const CBillOfMaterials::Row* rowNamed(std::vector<CBillOfMaterials::Row>&& rows, const QString& name) = delete;
 
 TEST_F(BillOfMaterials, ListsDirectSubsystemsAndElementsOnceWithTheirUses)
 {
@@ -136,7 +138,8 @@ TEST_F(BillOfMaterials, AnElementWithoutLayoutElementLeavesTheLayoutColumnsEmpty
     PerformanceLevelCalculation::BElement& valve = model().GetMapOfElements()[ElementValve];
     valve.SetReference(QStringLiteral("V-200"));
     valve.SetLayoutElementId(99999);
-    const CBillOfMaterials::Row* row = rowNamed(CBillOfMaterials::Build(document), QStringLiteral("Valve"));
+    const std::vector<CBillOfMaterials::Row> rows = CBillOfMaterials::Build(document);
+    const CBillOfMaterials::Row* row = rowNamed(rows, QStringLiteral("Valve"));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->cells[CBillOfMaterials::ColumnPLProductRef], QStringLiteral("V-200"));
     for (int column : {CBillOfMaterials::ColumnMatrixCode, CBillOfMaterials::ColumnUserCode,
