@@ -4,7 +4,6 @@
 #include "modules/pldiagram/PLDiagramFrame.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/report/PLReport.h"
-#include "platform/CRuntimeClass.h"
 #include "reports/CRTFWriter.h"
 
 #include <QString>
@@ -13,21 +12,6 @@ QENTAR_MODULE_VERSION_INFO("1.0.0.0", "1.0", "FileDescription\0" "PL Diagram mod
 
 namespace {
 constexpr uint32_t TabBitmap = 1052;
-
-// The program builds the tab through CreateUIFrameWork because of this class's name; the class is
-// registered while the module is mapped, from its first call on.
-const CRuntimeClass* frameworkClass()
-{
-    static const CRuntimeClass runtimeClass(VisualFrameworkClassName, NotSerializableSchema, nullptr, nullptr);
-    return &runtimeClass;
-}
-
-// The translated caption handed to the program, kept whole.
-QString& tabName()
-{
-    static QString name;
-    return name;
-}
 } // namespace
 
 extern "C" {
@@ -45,22 +29,18 @@ Q_DECL_EXPORT const char16_t* GetModuleGUID()
 Q_DECL_EXPORT int InitZubModule(const CRuntimeClass** mainClass)
 {
     if (mainClass)
-        *mainClass = frameworkClass();
+        *mainClass = ModuleSupport::FrameworkClass();
     return 0;
 }
 
 Q_DECL_EXPORT int SetUIGetCtrlText(UIGetCtrlTextFn lookup)
 {
-    if (!lookup)
-        return 0;
-    g_pfnUIGetCtrlText = lookup;
-    return 1;
+    return ModuleSupport::StoreLookup(lookup);
 }
 
 Q_DECL_EXPORT const char16_t* GetTabName()
 {
-    tabName() = PLDiagram::Text(QStringLiteral("PL_UI"), QStringLiteral("PLGFX_TAB_NAME"), QStringLiteral("PL Diagram"));
-    return reinterpret_cast<const char16_t*>(tabName().utf16());
+    return ModuleSupport::TabName(QStringLiteral("PL_UI"), QStringLiteral("PLGFX_TAB_NAME"), QStringLiteral("PL Diagram"));
 }
 
 Q_DECL_EXPORT uint32_t GetBmpResId()

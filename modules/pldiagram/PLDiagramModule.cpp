@@ -1,16 +1,12 @@
 #include "modules/pldiagram/PLDiagramModule.h"
 
 #include "app/CMovrekAppServices.h"
-#include "document/CMovrekDoc.h"
-#include "platform/MessageBoxStyles.h"
 #include "modules/pldiagram/CPLGfxTabbedView.h"
 #include "modules/pldiagram/CPLLogView.h"
 #include "modules/pldiagram/CPlDiagramForm.h"
-#include "modules/pldiagram/dialogs/PLSharedDialogs.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 #include "modules/pldiagram/mapping/CComponentPLAssignation.h"
 
-UIGetCtrlTextFn g_pfnUIGetCtrlText = nullptr;
 QPointer<QWidget> g_pFormObj;
 QPointer<QWidget> g_pLayoutObj;
 QPointer<QWidget> g_pTabbedObj;
@@ -19,24 +15,7 @@ int g_nChannelsOption = 0;
 
 namespace PLDiagram {
 
-int LookupText(const QString& section, const QString& key, QString& text)
-{
-    return g_pfnUIGetCtrlText ? g_pfnUIGetCtrlText(&section, &key, &text) : 0;
-}
-
-QString Text(const QString& section, const QString& key, const QString& defaultText)
-{
-    QString text = defaultText;
-    LookupText(section, key, text);
-    return text;
-}
-
 namespace {
-QString resourcePath(int id)
-{
-    return QStringLiteral(":/%1/%2").arg(QString::fromUtf16(ModuleGUID)).arg(id);
-}
-
 // Mappings keyed by a library link compare the part number of the program's device record.
 [[maybe_unused]] const bool sourceLinkPartNumbers = [] {
     CComponentPLAssignation::SetPartNumberLookup([](const UniversalDb::CPLSourceLink& link, QString& partNumber) {
@@ -46,22 +25,6 @@ QString resourcePath(int id)
     return true;
 }();
 } // namespace
-
-QImage Image(int id)
-{
-    return QImage(resourcePath(id));
-}
-
-QPixmap Bitmap(int id)
-{
-    return QPixmap(resourcePath(id));
-}
-
-QIcon Icon(int id)
-{
-    const QPixmap picture = Bitmap(id);
-    return picture.isNull() ? QIcon() : QIcon(picture);
-}
 
 CPlDiagramForm* FormView()
 {
@@ -90,41 +53,13 @@ CTreeCtrlPL* Tree()
     return form ? form->GetTree() : nullptr;
 }
 
-CMovrekAppServices* Services()
-{
-    return CMovrekAppServices::Instance();
-}
-
-int RunModal(QDialog& dialog)
-{
-    CMovrekAppServices* services = Services();
-    return services ? services->runModal(dialog) : MsgBox::IDCANCEL;
-}
-
-int MessageBox(const QString& text, unsigned style)
-{
-    CMovrekAppServices* services = Services();
-    return services ? services->DoMessageBox(text, style) : MsgBox::IDCANCEL;
-}
-
-bool EditAllowed(const CMovrekDoc* document)
-{
-    return document && document->IsEditAllowed();
-}
-
 } // namespace PLDiagram
 
-// This module's side of the dialogs it shares with the PL tree module.
-namespace PLSharedDialogs {
+namespace ModuleSupport {
 
-int LookupText(const QString& section, const QString& key, QString& text)
+const char16_t* ModuleGuid()
 {
-    return PLDiagram::LookupText(section, key, text);
+    return PLDiagram::ModuleGUID;
 }
 
-QPixmap Bitmap(int id)
-{
-    return PLDiagram::Bitmap(id);
-}
-
-} // namespace PLSharedDialogs
+} // namespace ModuleSupport

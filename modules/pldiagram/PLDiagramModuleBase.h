@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "modules/common/ModuleTexts.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,14 +17,8 @@ inline constexpr uint32_t ModuleID = 0xFEFACACD;
 inline const QString PlUi = QStringLiteral("PL_UI");
 inline const QString MovrekUi = QStringLiteral("MOVREK_UI");
 
-// The host's text of the key: replaces text and answers nonzero when the language database has
-// it; text keeps the caller's default otherwise.
-int LookupText(const QString& section, const QString& key, QString& text);
-// The text of the key, or the default when there is none.
-QString Text(const QString& section, const QString& key, const QString& defaultText);
-
-// The module's own picture of the resource id at its own size; null when the module has none
-// of that id.
-QImage Image(int id);
+using ModuleSupport::Image;
+using ModuleSupport::LookupText;
+using ModuleSupport::Text;
 
 } // namespace PLDiagram

@@ -1,6 +1,7 @@
 #include "PLDiagramProject.h"
 
 #include "DocumentLayoutBuilder.h"
+#include "RiskAssessmentBuilder.h"
 #include "ScopedClockAndGuids.h"
 #include "TestData.h"
 #include "layout/CLayoutAuxRelay.h"
@@ -44,15 +45,6 @@ Element& placeAt(DocumentLayoutBuilder& layout, long id, qint16 type, QRect box,
     Element& element = layout.place<Element>(id, type, container);
     element.SetRect(box);
     return element;
-}
-
-void addAccessPoint(CMovrekDoc& document, int id, const QString& description, const QString& uuid, int column)
-{
-    auto point = std::make_unique<CRiskZone>(CRiskZone::Rectangle, 40 + column * 500, 40, 480 + column * 500, 600);
-    point->SetID(id);
-    point->SetDescription(description);
-    point->SetUUID(uuid);
-    document.AddAccessPoint(std::move(point));
 }
 
 void buildLayout(CMovrekDoc& document)
@@ -228,45 +220,18 @@ void buildModel(CMovrekDoc& document)
     model.ReCalculateAllSafetyFunctions();
 }
 
-MCData& addMeasure(RiskData& hazard, long safetyFunction, std::initializer_list<int> options, int plr)
-{
-    auto measure = std::make_unique<MCData>();
-    measure->SetSFId(quint32(safetyFunction));
-    for (int option : options)
-        measure->AddOption(option);
-    measure->SetPlrOrSIL(plr, 1);
-    hazard.GetMCData()->push_back(std::move(measure));
-    return *hazard.GetMCData()->back();
-}
-
-// The task of the access point with one hazard for each code, each applied and without
-// measures.
-RisksAssessmentSpace::ModeData& addTask(CRiskZone& point, int modeId, const QString& name,
-                                        std::initializer_list<int> codes)
-{
-    for (int code : codes)
-        point.AddRiskCode(code, 1);
-    point.AddMode(modeId, -1, name, nullptr, 0, 0, 0, 0, nullptr);
-    RisksAssessmentSpace::ModeData& task = *point.GetModesLst().back();
-    for (int index = 0; index < task.GetCount(); ++index) {
-        task.GetAt(index)->SetApplied(1);
-        task.GetAt(index)->AllocateMCArray(0);
-    }
-    return task;
-}
-
 void buildAssessment(CMovrekDoc& document)
 {
     CRiskZone& press = *document.GetAccesPointById(PressId);
     RisksAssessmentSpace::ModeData& pressTask =
-        addTask(press, 1, QString::fromLatin1(PressTask), {DescribedHazardCode, UndescribedHazardCode});
-    addMeasure(*pressTask.GetAt(0), GuardDoorSF, {DescribedOption}, 4).SetRefElement(QStringLiteral("Guard"));
-    addMeasure(*pressTask.GetAt(0), GuardDoorSF, {UndescribedOption}, 4);
-    addMeasure(*pressTask.GetAt(1), GuardDoorSF, {DescribedOption, UndescribedOption}, 3);
+        RiskAssessmentBuilder::AddTask(press, 1, QString::fromLatin1(PressTask), {DescribedHazardCode, UndescribedHazardCode});
+    RiskAssessmentBuilder::AddMeasure(*pressTask.GetAt(0), GuardDoorSF, {DescribedOption}, 4).SetRefElement(QStringLiteral("Guard"));
+    RiskAssessmentBuilder::AddMeasure(*pressTask.GetAt(0), GuardDoorSF, {UndescribedOption}, 4);
+    RiskAssessmentBuilder::AddMeasure(*pressTask.GetAt(1), GuardDoorSF, {DescribedOption, UndescribedOption}, 3);
 
     CRiskZone& cell = *document.GetAccesPointById(CellId);
-    RisksAssessmentSpace::ModeData& cellTask = addTask(cell, 2, QString::fromLatin1(CellTask), {DescribedHazardCode});
-    addMeasure(*cellTask.GetAt(0), EmergencyStopSF, {DescribedOption}, 3);
+    RisksAssessmentSpace::ModeData& cellTask = RiskAssessmentBuilder::AddTask(cell, 2, QString::fromLatin1(CellTask), {DescribedHazardCode});
+    RiskAssessmentBuilder::AddMeasure(*cellTask.GetAt(0), EmergencyStopSF, {DescribedOption}, 3);
 }
 
 } // namespace
@@ -286,8 +251,8 @@ void Fill(CMovrekDoc& document)
     // A new machine is dated today; the fixture keeps one date.
     document.GetMachineData().SetManufacturerDate(QDateTime::fromSecsSinceEpoch(1700000000));
     document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
-    addAccessPoint(document, PressId, QStringLiteral("Press"), QStringLiteral("{0d7f3a52-6c1e-4b8a-9f3d-2e5a7c9b1d40}"), 0);
-    addAccessPoint(document, CellId, QStringLiteral("Cell"), QStringLiteral("{8e2b4c61-3a9d-4f7e-b5c2-1d6e8f0a2b73}"), 1);
+    RiskAssessmentBuilder::AddAccessPoint(document, PressId, QStringLiteral("Press"), QStringLiteral("{0d7f3a52-6c1e-4b8a-9f3d-2e5a7c9b1d40}"), 0);
+    RiskAssessmentBuilder::AddAccessPoint(document, CellId, QStringLiteral("Cell"), QStringLiteral("{8e2b4c61-3a9d-4f7e-b5c2-1d6e8f0a2b73}"), 1);
     buildLayout(document);
     buildModel(document);
     buildAssessment(document);
@@ -303,7 +268,7 @@ void AddNegativeCodeHazard(CMovrekDoc& document)
     CRiskZone& press = *document.GetAccesPointById(PressId);
     RiskData hazard;
     hazard.AllocateMCArray(0);
-    addMeasure(hazard, GuardDoorSF, {DescribedOption}, 4);
+    RiskAssessmentBuilder::AddMeasure(hazard, GuardDoorSF, {DescribedOption}, 4);
     press.AddHazard(NegativeHazardCode, 1, hazard, press.GetModesLst().front().get());
 }
 

@@ -1,0 +1,22 @@
+// STUB-UNTIL-MERGED
+#include "modules/plcalcmodule/CPerformanceLevel.h"
+
+#include "modules/plcalcmodule/CXPTabCtrl.h"
+
+#include <QVBoxLayout>
+
+CPerformanceLevel::CPerformanceLevel(QWidget* parent) : TUpdatableView<QWidget>(parent), m_tabs(new CXPTabCtrl(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+}
+CPerformanceLevel::~CPerformanceLevel() = default;
+void CPerformanceLevel::OnInitialUpdate() {}
+void CPerformanceLevel::RemoveAllPages() { m_tabs->DeleteAllItems(); }
+void CPerformanceLevel::DestroyPages() {}
+int CPerformanceLevel::ShowAccessPointPage() { return 0; }
+int CPerformanceLevel::ShowSFPages() { return 0; }
+int CPerformanceLevel::ShowSubsystemPages() { return 0; }
+int CPerformanceLevel::ShowChannelPage() { return 0; }
+int CPerformanceLevel::ShowBlockPages() { return 0; }
+int CPerformanceLevel::ShowElementPages() { return 0; }
