@@ -5,6 +5,17 @@
 
 #include <QVBoxLayout>
 
+namespace {
+std::array<CPerformanceLevel::PageFactory, CPerformanceLevel::PageSlotCount>& factories()
+{
+    static std::array<CPerformanceLevel::PageFactory, CPerformanceLevel::PageSlotCount> registered;
+    return registered;
+}
+} // namespace
+
+void CPerformanceLevel::SetPageFactory(PageSlot slot, PageFactory factory) { factories()[size_t(slot)] = std::move(factory); }
+CPerformanceLevel::PageFactory CPerformanceLevel::GetPageFactory(PageSlot slot) { return factories()[size_t(slot)]; }
+
 CPerformanceLevel::CPerformanceLevel(QWidget* parent) : TUpdatableView<QWidget>(parent), m_tabs(new CXPTabCtrl(this))
 {
     auto* layout = new QVBoxLayout(this);

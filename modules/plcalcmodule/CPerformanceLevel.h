@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <functional>
+
 class CMovrekDoc;
 class CXPTabCtrl;
 
@@ -14,6 +17,21 @@ class CPerformanceLevel : public TUpdatableView<QWidget>
     Q_OBJECT
 public:
     static constexpr int TabCtrlId = 1004;
+    // The page slots, in the order the pages are destroyed.
+    enum PageSlot {
+        SFInfoPage, AccessPointPage, PLrPage,
+        SBDocPage, SBPLPage, SBCategoryPage, SBMTTFdPage, SBDCAvgPage, SBCCFPage,
+        ChannelPage,
+        BlockInfoPage, BlockMTTFdPage, BlockDCPage,
+        ElementDocPage, ElementMTTFdPage, ElementDCPage,
+        PageSlotCount
+    };
+    // Makes the page of a slot as a child of the tab control; a slot without factory has no
+    // page yet and its tab is left out. The module registers the pages it has; tests replace
+    // them.
+    using PageFactory = std::function<QWidget*(QWidget* parent)>;
+    static void SetPageFactory(PageSlot slot, PageFactory factory);
+    static PageFactory GetPageFactory(PageSlot slot);
 
     explicit CPerformanceLevel(QWidget* parent = nullptr);
     ~CPerformanceLevel() override;
@@ -32,8 +50,11 @@ public:
     int ShowChannelPage();
     int ShowBlockPages();
     int ShowElementPages();
+    // The page in the slot; null when there is none.
+    QWidget* GetPage(PageSlot slot) const { return m_pages[size_t(slot)]; }
 
 private:
     CMovrekDoc* m_document = nullptr;
     CXPTabCtrl* m_tabs = nullptr;
+    std::array<QWidget*, PageSlotCount> m_pages{};
 };
