@@ -4,10 +4,13 @@
 #include "app/CViewMessage.h"
 #include "controls/CColorStaticST.h"
 #include "controls/CMFCButtonEx.h"
+#include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "plcalc/FuncData.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QComboBox>
+
+#include <array>
 
 namespace PLTreeSelectionTest {
 
@@ -228,6 +231,66 @@ TEST_F(SelectionTest, TheContentsDeletedMessageEmptiesTreeAndMapAndSelectionThen
     EXPECT_EQ(form->NodeCount(), 0);
     form->OnSelChangedTree();
     EXPECT_TRUE(frame.steps.isEmpty());
+}
+
+// Every slot of the node view makes a plain page for the scope, whatever the module
+// registered; the registrations are put back afterwards.
+class PlainPages
+{
+public:
+    PlainPages()
+    {
+        for (int slot = 0; slot < CPerformanceLevel::PageSlotCount; ++slot) {
+            const auto which = CPerformanceLevel::PageSlot(slot);
+            m_factories[size_t(slot)] = CPerformanceLevel::GetPageFactory(which);
+            m_deciders[size_t(slot)] = CPerformanceLevel::GetTabsDecider(which);
+            CPerformanceLevel::SetPageFactory(which, [](QWidget* parent) { return new QWidget(parent); });
+            CPerformanceLevel::SetTabsDecider(which, nullptr);
+        }
+    }
+    ~PlainPages()
+    {
+        for (int slot = 0; slot < CPerformanceLevel::PageSlotCount; ++slot) {
+            const auto which = CPerformanceLevel::PageSlot(slot);
+            CPerformanceLevel::SetPageFactory(which, m_factories[size_t(slot)]);
+            CPerformanceLevel::SetTabsDecider(which, m_deciders[size_t(slot)]);
+        }
+    }
+    PlainPages(const PlainPages&) = delete;
+    PlainPages& operator=(const PlainPages&) = delete;
+
+private:
+    std::array<CPerformanceLevel::PageFactory, CPerformanceLevel::PageSlotCount> m_factories;
+    std::array<CPerformanceLevel::TabsDecider, CPerformanceLevel::PageSlotCount> m_deciders;
+};
+
+// The node view shows the pages of the selected kind; a measure leaves the pages shown.
+TEST_F(SelectionTest, TheNodeViewShowsThePagesOfTheSelectedKind)
+{
+    const PlainPages pages;
+    const struct
+    {
+        std::initializer_list<int> path;
+        int tabs;
+    } cases[] = {
+        {CellPath, 1}, {SFPath, 2}, {{0, 0, 0, 0}, 2}, {SubsystemPath, 6}, {ChannelPath, 1}, {{0, 0, 0, 0}, 1},
+        {BlockPath, 3}, {ElementPath, 3}, {TaskPath, 0}, {SFPath, 2}, {HazardPath, 0},
+    };
+    for (const auto& c : cases) {
+        select(c.path);
+        EXPECT_EQ(nodeView->GetTabCtrl()->count(), c.tabs) << item(c.path)->text(0).toStdString();
+        EXPECT_TRUE(nodeView->updatesEnabled());
+    }
+}
+
+TEST_F(SelectionTest, WithoutTheNodeViewTheSelectionOnlyResetsTheValuePanel)
+{
+    select(TaskPath);
+    g_pNodePane = nullptr;
+    form->SetValueField(CPSMRSTreeForm::SFPL, QStringLiteral("e"), CPSMRSTreeForm::ShownColor);
+    select(SFPath);
+    EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("-"));
+    EXPECT_EQ(buttons(), (Buttons{false, false, false, false}));
 }
 
 } // namespace PLTreeSelectionTest
