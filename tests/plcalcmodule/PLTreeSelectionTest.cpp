@@ -210,8 +210,9 @@ TEST_F(SelectionTest, TwoAccessPointsOfOneIdGiveOneFilterEntry)
 TEST_F(SelectionTest, ChoosingAnEntryBuildsItsAccessPointAloneAndUpdatesShowAllAgain)
 {
     form->OnUpdate(nullptr, 0, nullptr);
+    // The user's choice of an entry.
     form->GetFilterList()->setCurrentIndex(2);
-    form->OnFilterChanged();
+    emit form->GetFilterList()->activated(2);
     ASSERT_EQ(form->GetTree()->topLevelItemCount(), 1);
     EXPECT_TRUE(item({0})->text(0).endsWith(QStringLiteral("Conveyor")));
 
