@@ -145,6 +145,11 @@ void CPSMRSTreeForm::createControls()
     m_splitter->setObjectName(QStringLiteral("Splittertree"));
     m_splitter->addWidget(m_tree);
     m_splitter->addWidget(m_lowerPanel);
+    // The tree takes what the form gains; the value panel keeps its height and never vanishes
+    // behind the grip.
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_filter);

@@ -359,6 +359,15 @@ TEST_F(PLTreeFormTest, TheFormIsSplitBetweenTreeAndValuePanel)
     }
     EXPECT_EQ(captions, CPSMRSTreeForm::ValueFieldCount);
     EXPECT_EQ(form->backgroundRole(), QPalette::Button);
+
+    form->show();
+    const int treeHeight = form->GetTree()->height();
+    const int panelHeight = panel->height();
+    form->resize(form->width(), form->height() + 200);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(form->GetTree()->height(), treeHeight + 200);
+    EXPECT_EQ(panel->height(), panelHeight);
+    form->hide();
     EXPECT_FALSE(form->GetAddButton()->icon().isNull());
     EXPECT_FALSE(form->GetDeleteButton()->icon().isNull());
     EXPECT_TRUE(form->GetAddButton()->isHidden());
