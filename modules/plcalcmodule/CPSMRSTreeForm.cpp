@@ -20,6 +20,7 @@
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ const QColor CPSMRSTreeForm::ErrorColor(255, 0, 0);
 namespace {
 
 // Images of the tree's picture list.
-enum TreeImage {
+enum TreeImageIndex {
     AccessPointImage = 0,
     SelectedAccessPointImage = 1,
     FirstHazardImage = 2,
@@ -54,7 +55,26 @@ enum TreeImage {
     ElementImage = 15,
 };
 
+// The module's bitmap of each image, by image index.
+constexpr int TreeImageBitmaps[] = {162, 163, 164, 212, 213, 214, 215, 216, 169, 195, 1043, 1156, 1007, 1008, 1029, 1057};
+
+// The bitmaps of the buttons and of the value panel's group headers.
+constexpr int AddButtonBitmap = 1030;
+constexpr int DeleteButtonBitmap = 1031;
+constexpr std::pair<CPSMRSTreeForm::Header, int> HeaderBitmaps[] = {
+    {CPSMRSTreeForm::SFHeader, 1043},
+    {CPSMRSTreeForm::SBHeader, 1008},
+    {CPSMRSTreeForm::BLHeader, 1029},
+    {CPSMRSTreeForm::ELHeader, 1057},
+};
+
 constexpr int WarningTextCount = 26;
+
+void setBitmap(QAbstractButton* button, int bitmap)
+{
+    button->setIcon(PLTree::Icon(bitmap));
+    button->setIconSize(QSize(16, 16));
+}
 
 QString text(const QString& key, const QString& defaultText)
 {
@@ -72,6 +92,10 @@ CPSMRSTreeForm::~CPSMRSTreeForm() = default;
 
 void CPSMRSTreeForm::createControls()
 {
+    // The form shows the face of the buttons; the value panel's labels draw on it without a
+    // background of their own, the value fields with theirs.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QString::number(FilterListId));
     m_tree = new CustomUICtrls::CTreeCtrlX;
@@ -106,7 +130,9 @@ void CPSMRSTreeForm::createControls()
         m_headers[group.header] = header;
         panel->addWidget(header, row++, 0, 1, 2);
         for (const auto& [id, label] : group.fields) {
-            panel->addWidget(new QLabel(QString::fromLatin1(label), m_lowerPanel), row, 0);
+            auto* caption = new QLabel(QString::fromLatin1(label), m_lowerPanel);
+            caption->setAutoFillBackground(false);
+            panel->addWidget(caption, row, 0);
             auto* field = new CColorStaticST(m_lowerPanel);
             field->setObjectName(QString::number(id));
             m_fields[id] = field;
@@ -119,6 +145,11 @@ void CPSMRSTreeForm::createControls()
     m_splitter->setObjectName(QStringLiteral("Splittertree"));
     m_splitter->addWidget(m_tree);
     m_splitter->addWidget(m_lowerPanel);
+    // The tree takes what the form gains; the value panel keeps its height and never vanishes
+    // behind the grip.
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_filter);
@@ -140,6 +171,7 @@ void CPSMRSTreeForm::OnInitialUpdate()
 {
     if (m_setUp)
         return;
+    loadImages();
     CreateContextMenu();
     PLTree::SetTextByKey(m_addButton, PLTree::PlUi, QStringLiteral("IDC_PL_ADDFUNC"));
     PLTree::SetTextByKey(m_deleteButton, PLTree::PlUi, QStringLiteral("IDC_PL_DELFUNC"));
@@ -173,6 +205,30 @@ void CPSMRSTreeForm::OnInitialUpdate()
     for (int number = 1; number <= WarningTextCount; ++number)
         m_warningTexts << text(QStringLiteral("LOG_WARNING10%1").arg(number, 2, 10, QLatin1Char('0')), QString());
     m_setUp = true;
+}
+
+void CPSMRSTreeForm::loadImages()
+{
+    // A selected item keeps its picture as it is, but for an access point, which shows
+    // itself opened.
+    m_images.clear();
+    for (int image = 0; image < int(std::size(TreeImageBitmaps)); ++image) {
+        const int selected = image == AccessPointImage ? SelectedAccessPointImage : image;
+        QIcon icon;
+        icon.addPixmap(PLTree::Bitmap(TreeImageBitmaps[image]), QIcon::Normal);
+        icon.addPixmap(PLTree::Bitmap(TreeImageBitmaps[selected]), QIcon::Selected);
+        m_images.push_back(icon);
+    }
+    m_tree->setIconSize(QSize(16, 16));
+    setBitmap(m_addButton, AddButtonBitmap);
+    setBitmap(m_deleteButton, DeleteButtonBitmap);
+    for (const auto& [header, bitmap] : HeaderBitmaps)
+        setBitmap(m_headers[header], bitmap);
+}
+
+QIcon CPSMRSTreeForm::TreeImage(int image) const
+{
+    return image >= 0 && image < int(m_images.size()) ? m_images[size_t(image)] : QIcon();
 }
 
 QString CPSMRSTreeForm::WarningText(int number) const
@@ -226,7 +282,7 @@ void CPSMRSTreeForm::insertAssessment(QTreeWidgetItem* accessPointItem, const PL
     const CRiskZone& point = *m_document->GetAccessPointsArray().GetAt(zoneRecord.accessPoint);
     const auto& hazards = point.GetGenericRiskData();
     const auto& tasks = point.GetModesLst();
-    if (tasks.empty() || hazards.empty())
+    if (tasks.empty())
         return;
     const CMovrekAppServices* services = PLTree::Services();
     const int hazardImage = FirstHazardImage + std::clamp(point.GetMaxZoneHazardPerfLevel(), 0, 5);
@@ -413,7 +469,7 @@ QTreeWidgetItem* CPSMRSTreeForm::InsertNode(QTreeWidgetItem* parent, const QStri
 {
     auto* item = new QTreeWidgetItem(QStringList(text));
     item->setData(0, CustomUICtrls::CTreeCtrlX::ImageRole, image);
-    item->setIcon(0, PLTree::Icon(image));
+    item->setIcon(0, TreeImage(image));
     m_nodeMap[item] = record;
     const QSignalBlocker quiet(m_tree);
     if (parent)

@@ -5,6 +5,7 @@
 #include "modules/plcalcmodule/PLTreeNodeData.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CMovrekDoc;
 class CPicture;
@@ -111,6 +113,9 @@ public:
     // children, after a removal or a move among them.
     void SyncRecords(QTreeWidgetItem* item);
     int NodeCount() const { return int(m_nodeMap.size()); }
+    // The tree's image of that index (see the image list); null before the set-up or out of
+    // range.
+    QIcon TreeImage(int image) const;
 
     // ---- selection lookups; each null when the selection is not of its kind
     QTreeWidgetItem* SelectedItem() const;
@@ -261,4 +266,8 @@ private:
     QString m_ccfNotFulfilled;
     // The access-point ids of the filter list, ascending.
     std::set<int> m_accessPointIds;
+
+    // ---- tree form: the image list
+    void loadImages();
+    std::vector<QIcon> m_images;
 };

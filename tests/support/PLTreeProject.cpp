@@ -9,6 +9,7 @@
 #include "plcalc/FuncData.h"
 #include "plcalc/SCanal.h"
 #include "plcalc/Subsistema.h"
+#include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
 
@@ -134,10 +135,10 @@ FuncData emergencyStop()
     return sf;
 }
 
-void addMeasures(ModeData& task, unsigned sf)
+void addMeasures(ModeData& task, unsigned sf, const QString& reference)
 {
     for (int hazard = 0; hazard < task.GetCount(); ++hazard)
-        RiskAssessmentBuilder::AddMeasure(*task.GetAt(hazard), long(sf), {MeasureOption}, 4);
+        RiskAssessmentBuilder::AddMeasure(*task.GetAt(hazard), long(sf), {MeasureOption}, 4).SetRefElement(reference);
 }
 
 } // namespace
@@ -165,12 +166,16 @@ void Fill(CMovrekDoc& document)
     cell.AddSF(DoorInterlockSF, doorInterlock());
     cell.AddSF(LightCurtainSF, lightCurtain());
     addMeasures(RiskAssessmentBuilder::AddTask(cell, 1, QStringLiteral("Automatic operation"), {HazardCode, SecondHazardCode}),
-                DoorInterlockSF);
-    addMeasures(RiskAssessmentBuilder::AddTask(cell, 2, QStringLiteral("Maintenance"), {}), DoorInterlockSF);
+                DoorInterlockSF, QString::fromLatin1(DoorInterlockReference));
+    addMeasures(RiskAssessmentBuilder::AddTask(cell, 2, QStringLiteral("Maintenance"), {}), DoorInterlockSF,
+                QString::fromLatin1(DoorInterlockReference));
 
     CRiskZone& conveyor = *document.GetAccesPointById(ConveyorId);
     conveyor.AddSF(EmergencyStopSF, emergencyStop());
-    addMeasures(RiskAssessmentBuilder::AddTask(conveyor, 3, QStringLiteral("Cleaning"), {HazardCode}), EmergencyStopSF);
+    addMeasures(RiskAssessmentBuilder::AddTask(conveyor, 3, QStringLiteral("Cleaning"), {HazardCode}), EmergencyStopSF,
+                QString::fromLatin1(EmergencyStopReference));
+    // Computed, as opening the file leaves it.
+    document.GetAccessPointsArray().RecalculateAllSafetyFunctions();
 }
 
 bool Open(CMovrekDoc& document)
