@@ -214,13 +214,10 @@ void CPSMRSTreeForm::showSubsystemFigures(Subsistema& subsystem)
         SetValueField(SBDCAvg, GetNotRelevantText(), ShownColor);
         return;
     }
-    const QColor ccfColor = subsystem.IsCCFBelow65() ? ErrorColor : ShownColor;
-    if (subsystem.GetCCFFrom() == CCFFromDirect)
-        SetValueField(SBCCF, ccfText(*this, subsystem.GetDirectCCF()), ccfColor);
-    else if (subsystem.GetCCFFrom() == CCFFromMeasures)
-        SetValueField(SBCCF, ccfText(*this, subsystem.GetMeasuresCCF()), ccfColor);
-    else
-        SetValueField(SBCCF, notDeterminable(), ccfColor);
+    // The direct or the measures' points; negative for a source the program does not know.
+    const double points = subsystem.GetCCF();
+    SetValueField(SBCCF, points < 0 ? notDeterminable() : ccfText(*this, points),
+                  subsystem.IsCCFBelow65() ? ErrorColor : ShownColor);
 
     if (subsystem.GetDCFrom() == DCFromChannels) {
         if (subsystem.ComputeDCAvgCh(subsystem, 0))
