@@ -263,7 +263,7 @@ private:
     std::set<int> m_accessPointIds;
 
     // ---- value panel (values)
-Q_SIGNALS:
+signals:
     // A display operation showed the values of its level, named by the level's group header.
     void ValuesShown(CPSMRSTreeForm::Header level);
 
