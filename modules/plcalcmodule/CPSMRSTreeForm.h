@@ -270,4 +270,19 @@ private:
     // ---- tree form: the image list
     void loadImages();
     std::vector<QIcon> m_images;
+
+    // ---- value panel (values)
+signals:
+    // A display operation showed the values of its level, named by the level's group header.
+    void ValuesShown(CPSMRSTreeForm::Header level);
+
+private:
+    // The fields "-" on the shown background, to be filled.
+    void setFieldsShown(std::initializer_list<ValueField> fields);
+    void setHeaderText(Header header, const QString& text);
+    // MTTFd, CCF and DCavg of a subsystem computed from its channels or entered.
+    void showSubsystemFigures(PerformanceLevelCalculation::Subsistema& subsystem);
+    // PL and PFH of a subsystem from the tables or entered.
+    void showSubsystemPL(PerformanceLevelCalculation::Subsistema& subsystem);
+    void showBlockFigures(PerformanceLevelCalculation::Bloque& block);
 };

@@ -147,7 +147,8 @@ TEST_F(SelectionTest, TheValuePanelIsResetAndTheHeadersOfLowerGroupsEmptied)
     EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::ELDC)->text(), QStringLiteral("-"));
     EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::BLHeader)->text(), QString());
     EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::ELHeader)->text(), QString());
-    EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::SFHeader)->text(), QStringLiteral("Safety function"));
+    // The tree's building showed its functions' values: the header names the last one.
+    EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::SFHeader)->text(), QStringLiteral("Emergency stop"));
     EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::SBHeader)->text(), QStringLiteral("Subsystem"));
     select(CellPath);
     for (auto header : {CPSMRSTreeForm::SFHeader, CPSMRSTreeForm::SBHeader})
