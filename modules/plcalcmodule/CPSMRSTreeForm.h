@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <initializer_list>
 #include <map>
@@ -261,4 +262,16 @@ private:
     QString m_ccfNotFulfilled;
     // The access-point ids of the filter list, ascending.
     std::set<int> m_accessPointIds;
+
+    // ---- checks
+    void markFaulty(QTreeWidgetItem* item);
+    // Check text n of the form's texts filled with the arguments.
+    QString warning(int number, std::initializer_list<QVariant> arguments) const;
+    // The key's text of the language database filled with the arguments; false without it.
+    bool lookUpWarning(const QString& key, std::initializer_list<QVariant> arguments, QString& text) const;
+    // The PL the function reaches; '-' when it cannot be determined.
+    char achievedPL(PerformanceLevelCalculation::FuncData& sf) const;
+    // A stop on the category page when the subsystem lacks the requirement.
+    void checkRequirement(QTreeWidgetItem* item, PerformanceLevelCalculation::Subsistema* subsystem, int requirement,
+                          int number);
 };
