@@ -1,33 +1,185 @@
-// STUB-UNTIL-MERGED
 #include "modules/plcalcmodule/CPerformanceLevel.h"
 
+#include "modules/pldiagram/dialogs/CFuncPlrDlg.h"
+#include "modules/plcalcmodule/CPLInfo.h"
 #include "modules/plcalcmodule/CXPTabCtrl.h"
+#include "modules/plcalcmodule/PLCalcModule.h"
 
 #include <QVBoxLayout>
 
 namespace {
-std::array<CPerformanceLevel::PageFactory, CPerformanceLevel::PageSlotCount>& factories()
+
+using Factories = std::array<CPerformanceLevel::PageFactory, CPerformanceLevel::PageSlotCount>;
+using Deciders = std::array<CPerformanceLevel::TabsDecider, CPerformanceLevel::PageSlotCount>;
+
+template <class Page>
+CPerformanceLevel::PageFactory pageOf()
 {
-    static std::array<CPerformanceLevel::PageFactory, CPerformanceLevel::PageSlotCount> registered;
+    return [](QWidget* parent) -> QWidget* { return new Page(parent); };
+}
+
+// The pages the module has; the slots of the others stay empty.
+Factories& factories()
+{
+    static Factories registered = [] {
+        Factories made;
+        made[CPerformanceLevel::SFInfoPage] = pageOf<CPLInfo>();
+        made[CPerformanceLevel::PLrPage] = pageOf<CFuncPlrDlg>();
+        return made;
+    }();
     return registered;
 }
+
+Deciders& deciders()
+{
+    static Deciders registered;
+    return registered;
+}
+
+using Tab = CPerformanceLevel::PageTab;
+using View = CPerformanceLevel;
+
+constexpr Tab AccessPointTabs[] = {
+    {View::AccessPointPage, "IDC_PL_SELFUNCINFOTXT", "Info", View::NoImage},
+};
+constexpr Tab SFTabs[] = {
+    {View::SFInfoPage, "IDC_PL_TABFUNCINFOTXT", "Info", View::SFInfoImage},
+    {View::PLrPage, "IDC_PL_TABFUNCPLRTXT", "Info", View::NoImage},
+};
+constexpr Tab ChannelTabs[] = {
+    {View::ChannelPage, "IDC_PL_CHANNELTAB", "Channel Information", View::ChannelInfoImage},
+};
+constexpr Tab SubsystemTabs[] = {
+    {View::SBDocPage, "IDC_PL_SUBSYSTEMDOCTAB", "Subsystem information", View::SBInfoImage},
+    {View::SBPLPage, "IDC_PL_SUBSYSTEMPLTAB", "PL", View::NoImage},
+    {View::SBCategoryPage, "IDC_PL_SUBSYSTEMCATTAB", "Category", View::NoImage},
+    {View::SBMTTFdPage, "IDC_PL_SUBSYSTEMMMTFD", "MTTFd", View::NoImage},
+    {View::SBDCAvgPage, "IDC_PL_SUBSYSTEMDCAVG", "DCavg", View::NoImage},
+    {View::SBCCFPage, "IDC_PL_SUBSYSTEMCCF", "CCF", View::NoImage},
+};
+constexpr Tab BlockTabs[] = {
+    {View::BlockInfoPage, "IDC_PL_BLOCKTAB", "Block Information", View::BlockInfoImage},
+    {View::BlockMTTFdPage, "IDC_PL_SUBSYSTEMMMTFD", "MTTFd", View::NoImage},
+    {View::BlockDCPage, "IDC_PL_BLOCKDCTAB", "DC", View::NoImage},
+};
+constexpr Tab ElementTabs[] = {
+    {View::ElementDocPage, "IDC_PL_ELEMENTTAB", "Element Information", View::ElementInfoImage},
+    {View::ElementMTTFdPage, "IDC_PL_SUBSYSTEMMMTFD", "MTTFd", View::NoImage},
+    {View::ElementDCPage, "IDC_PL_BLOCKDCTAB", "DC", View::NoImage},
+};
+constexpr CPerformanceLevel::PageSlot SubsystemDeciders[] = {View::SBPLPage};
+constexpr CPerformanceLevel::PageSlot ElementDeciders[] = {View::ElementDCPage, View::ElementMTTFdPage};
+
 } // namespace
 
-void CPerformanceLevel::SetPageFactory(PageSlot slot, PageFactory factory) { factories()[size_t(slot)] = std::move(factory); }
-CPerformanceLevel::PageFactory CPerformanceLevel::GetPageFactory(PageSlot slot) { return factories()[size_t(slot)]; }
+void CPerformanceLevel::SetPageFactory(PageSlot slot, PageFactory factory)
+{
+    factories()[size_t(slot)] = std::move(factory);
+}
+
+CPerformanceLevel::PageFactory CPerformanceLevel::GetPageFactory(PageSlot slot)
+{
+    return factories()[size_t(slot)];
+}
+
+void CPerformanceLevel::SetTabsDecider(PageSlot slot, TabsDecider decider)
+{
+    deciders()[size_t(slot)] = std::move(decider);
+}
+
+CPerformanceLevel::TabsDecider CPerformanceLevel::GetTabsDecider(PageSlot slot)
+{
+    return deciders()[size_t(slot)];
+}
 
 CPerformanceLevel::CPerformanceLevel(QWidget* parent) : TUpdatableView<QWidget>(parent), m_tabs(new CXPTabCtrl(this))
 {
+    m_tabs->setObjectName(QString::number(TabCtrlId));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
 }
-CPerformanceLevel::~CPerformanceLevel() = default;
-void CPerformanceLevel::OnInitialUpdate() {}
-void CPerformanceLevel::RemoveAllPages() { m_tabs->DeleteAllItems(); }
-void CPerformanceLevel::DestroyPages() {}
-int CPerformanceLevel::ShowAccessPointPage() { return 0; }
-int CPerformanceLevel::ShowSFPages() { return 0; }
-int CPerformanceLevel::ShowSubsystemPages() { return 0; }
-int CPerformanceLevel::ShowChannelPage() { return 0; }
-int CPerformanceLevel::ShowBlockPages() { return 0; }
-int CPerformanceLevel::ShowElementPages() { return 0; }
+
+CPerformanceLevel::~CPerformanceLevel()
+{
+    DestroyPages();
+}
+
+void CPerformanceLevel::OnInitialUpdate()
+{
+    m_tabs->SetImageList(PLTree::Bitmap(TabImagesBitmap), CXPTabCtrl::ImageSize);
+}
+
+void CPerformanceLevel::RemoveAllPages()
+{
+    m_tabs->DeleteAllItems();
+    DestroyPages();
+}
+
+void CPerformanceLevel::DestroyPages()
+{
+    for (QWidget*& page : m_pages) {
+        delete page;
+        page = nullptr;
+    }
+}
+
+int CPerformanceLevel::ShowAccessPointPage()
+{
+    return showPages(AccessPointTabs);
+}
+
+int CPerformanceLevel::ShowSFPages()
+{
+    return showPages(SFTabs);
+}
+
+int CPerformanceLevel::ShowSubsystemPages()
+{
+    return showPages(SubsystemTabs, SubsystemDeciders);
+}
+
+int CPerformanceLevel::ShowChannelPage()
+{
+    return showPages(ChannelTabs);
+}
+
+int CPerformanceLevel::ShowBlockPages()
+{
+    return showPages(BlockTabs);
+}
+
+int CPerformanceLevel::ShowElementPages()
+{
+    return showPages(ElementTabs, ElementDeciders);
+}
+
+int CPerformanceLevel::showPages(std::span<const PageTab> tabs, std::span<const PageSlot> decidingSlots)
+{
+    // A node's pages exist once: a second call keeps them and their tabs.
+    for (const PageTab& tab : tabs)
+        if (GetPage(tab.slot))
+            return 0;
+    for (const PageTab& tab : tabs) {
+        const PageFactory make = GetPageFactory(tab.slot);
+        if (!make)
+            continue;
+        QWidget* page = make(m_tabs);
+        if (!page)
+            return 0;
+        // A page made as a dialog lives inside the tab control, hidden until it has its tab.
+        page->setParent(m_tabs, Qt::Widget);
+        page->hide();
+        m_pages[size_t(tab.slot)] = page;
+    }
+    for (const PageTab& tab : tabs)
+        if (QWidget* page = GetPage(tab.slot))
+            m_tabs->AddTab(page, PLTree::Text(PLTree::PlUi, QLatin1String(tab.key), QLatin1String(tab.defaultText)),
+                           tab.image);
+    for (PageSlot slot : decidingSlots) {
+        const TabsDecider decide = GetTabsDecider(slot);
+        if (QWidget* page = GetPage(slot); page && decide)
+            decide(page, *m_tabs);
+    }
+    return 1;
+}
