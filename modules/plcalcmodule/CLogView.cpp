@@ -24,7 +24,8 @@ CLogView::CLogView(QWidget* parent) : TUpdatableView<QTreeWidget>(parent)
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
-    setHeaderLabels({QStringLiteral("!"), PLTree::Text(PLTree::PlUi, QStringLiteral("TXT_DESC"), QStringLiteral("Description"))});
+    setHeaderLabels({QStringLiteral("!"),
+                     PLTree::Text(PLTree::PlUi, QStringLiteral("TXT_DESC"), QStringLiteral("Description"))});
     header()->setSectionsClickable(false);
     setColumnWidth(0, KindColumnWidth);
     setColumnWidth(1, KindColumnWidth);

@@ -269,8 +269,6 @@ private:
     QString warning(int number, std::initializer_list<QVariant> arguments) const;
     // The key's text of the language database filled with the arguments; false without it.
     bool lookUpWarning(const QString& key, std::initializer_list<QVariant> arguments, QString& text) const;
-    // The PL the function reaches; '-' when it cannot be determined.
-    char achievedPL(PerformanceLevelCalculation::FuncData& sf) const;
     // A stop on the category page when the subsystem lacks the requirement.
     void checkRequirement(QTreeWidgetItem* item, PerformanceLevelCalculation::Subsistema* subsystem, int requirement,
                           int number);

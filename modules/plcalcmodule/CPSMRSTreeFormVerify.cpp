@@ -34,7 +34,7 @@ constexpr double HighDCAvg = 99.0;
 class LogRedrawPause
 {
 public:
-    explicit LogRedrawPause(CLogView* log) : m_log(log), m_wasEnabled(log && log->updatesEnabled())
+    LogRedrawPause() : m_log(PLTree::GetLogView()), m_wasEnabled(m_log && m_log->updatesEnabled())
     {
         if (m_log)
             m_log->setUpdatesEnabled(false);
@@ -77,10 +77,19 @@ QTreeWidgetItem* checkedItem(const CPSMRSTreeForm& form, QTreeWidgetItem* item)
     return form.SelectedItem();
 }
 
+// The first steps of a check of its own level: the item, black until the check finds a fault.
+QTreeWidgetItem* beginCheck(CPSMRSTreeForm& form, QTreeWidgetItem* item)
+{
+    item = checkedItem(form, item);
+    form.GetTree()->SetItemColor(item, CheckedColor);
+    return item;
+}
+
 // Calls visit with each child item whose record is of one of the kinds, and the objects the
 // record names.
 template <class Visit>
-void forEachChild(const CPSMRSTreeForm& form, const QTreeWidgetItem* item, std::initializer_list<int> kinds, Visit visit)
+void forEachChild(const CPSMRSTreeForm& form, const QTreeWidgetItem* item, std::initializer_list<int> kinds,
+                  Visit visit)
 {
     if (!item)
         return;
@@ -118,31 +127,25 @@ bool CPSMRSTreeForm::lookUpWarning(const QString& key, std::initializer_list<QVa
     return true;
 }
 
-char CPSMRSTreeForm::achievedPL(FuncData& sf) const
-{
-    // The display of the function's values decides its PL the same way: a sum of its
-    // subsystems, taken only when they are all correct.
-    if (!sf.ComputePFh() || !sf.AreComponentsCorrect())
-        return NoPL;
-    return sf.ComputePLfromPFh(sf.GetPFh());
-}
-
 void CPSMRSTreeForm::VerifySF(FuncData* sf, QTreeWidgetItem* item)
 {
     if (!sf)
         return;
-    item = checkedItem(*this, item);
-    m_tree->SetItemColor(item, CheckedColor);
-    LogRedrawPause pause(PLTree::GetLogView());
-    const char pl = achievedPL(*sf);
+    item = beginCheck(*this, item);
+    LogRedrawPause pause;
+    // The function's PL as its values show it, from the model: the sum of its subsystems,
+    // taken only when they are all correct.
+    const bool summed = sf->ComputePFh() != 0;
+    const bool componentsCorrect = sf->AreComponentsCorrect() != 0;
+    const char pl = summed && componentsCorrect ? sf->ComputePLfromPFh(sf->GetPFh()) : NoPL;
     if (pl == NoPL || sf->GetPLr() > pl) {
         addEntry(CLogView::Stop, item, PLPageFields::NoField, PLPageFields::SFPLrTab, warning(24, {sf->GetName()}));
         markFaulty(item);
     }
-    if (!sf->AreComponentsCorrect())
+    if (!componentsCorrect)
         markFaulty(item);
     pause.resume();
-    forEachChild(*this, item, {PLTreeNodeData::NODE_SUBSYSTEM}, [&](QTreeWidgetItem* child, const PLTreeNodeObjects& objects) {
+    forEachChild(*this, item, {PLTreeNodeData::NODE_SUBSYSTEM}, [&](QTreeWidgetItem* child, const auto& objects) {
         if (objects.sf == sf && objects.subsystem)
             VerifySubsystem(objects.subsystem, child);
     });
@@ -152,11 +155,10 @@ void CPSMRSTreeForm::VerifySubsystem(Subsistema* subsystem, QTreeWidgetItem* ite
 {
     if (!subsystem)
         return;
-    item = checkedItem(*this, item);
+    item = beginCheck(*this, item);
     Subsistema& s = *subsystem;
     s.SetCorrect(1);
-    m_tree->SetItemColor(item, CheckedColor);
-    LogRedrawPause pause(PLTree::GetLogView());
+    LogRedrawPause pause;
     const QString name = s.GetName();
     const double mttfd = s.PLCommonSubsystemData::GetMTTFd();
     const sbCategories category = s.GetCategory();
@@ -166,15 +168,18 @@ void CPSMRSTreeForm::VerifySubsystem(Subsistema* subsystem, QTreeWidgetItem* ite
         markFaulty(item);
         s.SetCorrect(0);
     };
-    // The category's lowest MTTFd; its text is looked up now and gives no entry when missing.
-    const auto checkMTTFd = [&](int keyNumber, double lowest) {
-        if (mttfd >= lowest)
-            return;
+    // A text looked up now: without it no entry, and the node is faulty all the same.
+    const auto lookedUpFault = [&](const QString& key, int page) {
         QString text;
-        if (lookUpWarning(QStringLiteral("IDC_LOGWARNING%1").arg(keyNumber), {name}, text))
-            addEntry(CLogView::Stop, item, PLPageFields::NoField, PLPageFields::SBMTTFdTab, text);
+        if (lookUpWarning(key, {name}, text))
+            addEntry(CLogView::Stop, item, PLPageFields::NoField, page, text);
         markFaulty(item);
         s.SetCorrect(0);
+    };
+    // The lowest MTTFd of the category.
+    const auto checkMTTFd = [&](int keyNumber, double lowest) {
+        if (mttfd < lowest)
+            lookedUpFault(QStringLiteral("IDC_LOGWARNING%1").arg(keyNumber), PLPageFields::SBMTTFdTab);
     };
 
     if (s.GetMT() < MinimumMissionTime)
@@ -193,16 +198,18 @@ void CPSMRSTreeForm::VerifySubsystem(Subsistema* subsystem, QTreeWidgetItem* ite
             checkRequirement(item, subsystem, DemandRateLow, 21);
         if (category == Category4)
             checkRequirement(item, subsystem, AccumulatedFaultsNoLoss, 23);
-        const double lowestMTTFd = category == Category1 || category == Category4 ? HighMTTFd : PLCommonSubsystemData::MinimumMTTFd;
-        checkMTTFd(25 + category, lowestMTTFd);
+        const bool high = category == Category1 || category == Category4;
+        checkMTTFd(25 + category, high ? HighMTTFd : PLCommonSubsystemData::MinimumMTTFd);
     }
 
     if (s.GetRequiredTestLvl() != 0 && fromTables) {
         if (s.GetCCFFrom() == CCFFromDirect && s.GetDirectCCF() < PLCCFData::RequiredScore) {
-            addEntry(CLogView::Warning, item, PLPageFields::SubsystemCCFPoints, PLPageFields::SBCCFTab, warning(10, {name}));
+            addEntry(CLogView::Warning, item, PLPageFields::SubsystemCCFPoints, PLPageFields::SBCCFTab,
+                     warning(10, {name}));
             s.SetCorrect(0);
         } else if (s.GetCCFFrom() == CCFFromMeasures && s.GetMeasuresCCF() < PLCCFData::RequiredScore) {
-            addEntry(CLogView::Warning, item, PLPageFields::SubsystemCCFTotal, PLPageFields::SBCCFTab, warning(10, {name}));
+            addEntry(CLogView::Warning, item, PLPageFields::SubsystemCCFTotal, PLPageFields::SBCCFTab,
+                     warning(10, {name}));
             s.SetCorrect(0);
         }
         const double dcAvg = s.GetDCFrom() == DCDirect ? s.GetDirectDCAvg() : s.GetChDCAvg();
@@ -221,18 +228,15 @@ void CPSMRSTreeForm::VerifySubsystem(Subsistema* subsystem, QTreeWidgetItem* ite
             fault(CLogView::Stop, PLPageFields::NoField, PLPageFields::SBCategoryTab, warning(26, {name}));
     }
 
-    if (category == Category2 && 0.5 * s.GetFirstCanal().GetMTTFd() > s.GetTestCanal().GetMTTFd() && !s.IsMTTFdDirect()) {
+    const bool testChannelTooWeak = 0.5 * s.GetFirstCanal().GetMTTFd() > s.GetTestCanal().GetMTTFd();
+    if (category == Category2 && testChannelTooWeak && !s.IsMTTFdDirect()) {
         // The channel's information shares this text; the subsystem passes its name alone.
-        QString text;
-        if (lookUpWarning(QStringLiteral("LOG_WARNING1016"), {name}, text))
-            addEntry(CLogView::Stop, item, PLPageFields::NoField, PLPageFields::NoPage, text);
-        markFaulty(item);
-        s.SetCorrect(0);
+        lookedUpFault(QStringLiteral("LOG_WARNING1016"), PLPageFields::NoPage);
     }
 
     pause.resume();
     forEachChild(*this, item, {PLTreeNodeData::NODE_CHANNEL, PLTreeNodeData::NODE_TESTCHANNEL},
-                 [&](QTreeWidgetItem* child, const PLTreeNodeObjects& objects) {
+                 [&](QTreeWidgetItem* child, const auto& objects) {
                      if (objects.subsystem == subsystem && objects.channel)
                          VerifyChannel(objects.channel, child);
                  });
@@ -262,7 +266,7 @@ void CPSMRSTreeForm::VerifyChannel(SCanal* channel, QTreeWidgetItem* item)
     }
     if (channel->IsTestCh())
         addEntry(CLogView::Information, item, PLPageFields::NoField, PLPageFields::ChannelTab, warning(12, {text}));
-    forEachChild(*this, item, {PLTreeNodeData::NODE_BLOCK}, [&](QTreeWidgetItem* child, const PLTreeNodeObjects& objects) {
+    forEachChild(*this, item, {PLTreeNodeData::NODE_BLOCK}, [&](QTreeWidgetItem* child, const auto& objects) {
         if (objects.channel == channel && objects.block)
             VerifyBlock(objects.block, child);
     });
@@ -272,30 +276,27 @@ void CPSMRSTreeForm::VerifyBlock(Bloque* block, QTreeWidgetItem* item)
 {
     if (!block)
         return;
-    item = checkedItem(*this, item);
+    item = beginCheck(*this, item);
     Bloque& b = *block;
-    m_tree->SetItemColor(item, CheckedColor);
-    LogRedrawPause pause(PLTree::GetLogView());
+    LogRedrawPause pause;
     const QString name = b.GetName();
     const bool mttfdDirect = b.GetMTTFdFrom() == BlockMTTFdDirect;
     const bool noElements = b.GetElementCount() == 0;
-    if (mttfdDirect && b.GetMTTFdDirect() < PLCommonSubsystemData::MinimumMTTFd) {
-        addEntry(CLogView::Stop, item, PLPageFields::BlockDirectMTTFd, PLPageFields::BlockMTTFdTab, warning(3, {name}));
+    const auto fault = [&](int kind, int field, int page, const QString& text) {
+        addEntry(kind, item, field, page, text);
         markFaulty(item);
-    }
+    };
+    if (mttfdDirect && b.GetMTTFdDirect() < PLCommonSubsystemData::MinimumMTTFd)
+        fault(CLogView::Stop, PLPageFields::BlockDirectMTTFd, PLPageFields::BlockMTTFdTab, warning(3, {name}));
     if (b.GetMTTFdFrom() == BlockMTTFdFromElements && noElements)
         addEntry(CLogView::Information, item, PLPageFields::NoField, PLPageFields::BlockMTTFdTab, warning(2, {name}));
     if (b.GetDCFrom() == BlockDCFromElements && noElements) {
         addEntry(CLogView::Information, item, PLPageFields::NoField, PLPageFields::BlockDCTab, warning(4, {name}));
-        if (mttfdDirect) {
-            addEntry(CLogView::Stop, item, PLPageFields::NoField, PLPageFields::BlockDCTab, warning(5, {name}));
-            markFaulty(item);
-        }
+        if (mttfdDirect)
+            fault(CLogView::Stop, PLPageFields::NoField, PLPageFields::BlockDCTab, warning(5, {name}));
     }
-    if (b.GetMT() < MinimumMissionTime) {
-        addEntry(CLogView::Warning, item, PLPageFields::BlockPeriod, PLPageFields::BlockMTTFdTab, warning(6, {name}));
-        markFaulty(item);
-    }
+    if (b.GetMT() < MinimumMissionTime)
+        fault(CLogView::Warning, PLPageFields::BlockPeriod, PLPageFields::BlockMTTFdTab, warning(6, {name}));
     if (name.isEmpty())
         addEntry(CLogView::Warning, item, PLPageFields::BlockName, PLPageFields::BlockInfoTab, warning(9, {}));
     // The elements' marks of their last check: an element found faulty keeps its block red.
@@ -304,7 +305,7 @@ void CPSMRSTreeForm::VerifyBlock(Bloque* block, QTreeWidgetItem* item)
     pause.resume();
     if (noElements)
         return;
-    forEachChild(*this, item, {PLTreeNodeData::NODE_ELEMENT}, [&](QTreeWidgetItem* child, const PLTreeNodeObjects& objects) {
+    forEachChild(*this, item, {PLTreeNodeData::NODE_ELEMENT}, [&](QTreeWidgetItem* child, const auto& objects) {
         if (objects.block == block && objects.element)
             VerifyElement(objects.element, child);
     });
@@ -314,10 +315,9 @@ void CPSMRSTreeForm::VerifyElement(BElement* element, QTreeWidgetItem* item)
 {
     if (!element)
         return;
-    item = checkedItem(*this, item);
+    item = beginCheck(*this, item);
     BElement& e = *element;
-    m_tree->SetItemColor(item, CheckedColor);
-    LogRedrawPause pause(PLTree::GetLogView());
+    LogRedrawPause pause;
     e.SetCorrect(1);
     const QString name = e.GetName();
     const auto fault = [&](int field, int page, const QString& text) {

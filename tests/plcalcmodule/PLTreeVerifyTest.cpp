@@ -279,7 +279,8 @@ TEST_F(VerifyTest, ElementFaultsReachTheirBlock)
     contact.SetCorrect(1);
     log->ClearLog();
     form->VerifyBlock(&block, item(S1BlockPath));
-    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Warning LOG_WARNING1006 S1"), QStringLiteral("Warning LOG_WARNING1008")}));
+    EXPECT_EQ(rows(),
+              (QStringList{QStringLiteral("Warning LOG_WARNING1006 S1"), QStringLiteral("Warning LOG_WARNING1008")}));
     EXPECT_EQ(log->GetEntry(1).page, PLPageFields::ElementInfoTab);
     EXPECT_EQ(log->GetEntry(1).control, PLPageFields::ElementName);
     EXPECT_EQ(log->GetEntry(1).node, *form->FindNodeData(item(S1ElementPath)));
@@ -307,7 +308,8 @@ TEST_F(VerifyTest, BlockWithoutElementsOrWithATooLowMTTFd)
     log->ClearLog();
     form->VerifyBlock(&block, item(S1BlockPath));
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Stop LOG_WARNING1003 "), QStringLiteral("Info LOG_WARNING1004 "),
-                                   QStringLiteral("Stop LOG_WARNING1005 "), QStringLiteral("Warning LOG_WARNING1009")}));
+                                   QStringLiteral("Stop LOG_WARNING1005 "),
+                                   QStringLiteral("Warning LOG_WARNING1009")}));
     EXPECT_EQ(log->GetEntry(0).control, PLPageFields::BlockDirectMTTFd);
     EXPECT_EQ(log->GetEntry(2).page, PLPageFields::BlockDCTab);
     EXPECT_EQ(log->GetEntry(3).control, PLPageFields::BlockName);
@@ -317,7 +319,8 @@ TEST_F(VerifyTest, BlockWithoutElementsOrWithATooLowMTTFd)
     block.SetName(QStringLiteral("S1"));
     log->ClearLog();
     form->VerifyBlock(&block, item(S1BlockPath));
-    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Info LOG_WARNING1002 S1"), QStringLiteral("Info LOG_WARNING1004 S1")}));
+    EXPECT_EQ(rows(),
+              (QStringList{QStringLiteral("Info LOG_WARNING1002 S1"), QStringLiteral("Info LOG_WARNING1004 S1")}));
     EXPECT_EQ(colour(S1BlockPath), Black);
 }
 
@@ -338,6 +341,8 @@ TEST_F(VerifyTest, SafetyFunctionChecksItsSubsystemsInTreeOrder)
         if (log->topLevelItem(row)->text(1).contains(QStringLiteral("LOG_WARNING1006")))
             positions.push_back(log->GetEntry(row).node.subsystemPosition);
     EXPECT_EQ(positions, (std::vector<int>{0, 1, 2}));
+    // Each level held the log's redrawing only while adding its own entries.
+    EXPECT_TRUE(log->updatesEnabled());
 }
 
 // The function's PL is held against its PLr from the model, whatever the value panel shows.
@@ -498,7 +503,8 @@ TEST_F(DoubleClickTest, LeadsToTheNodeItsPageAndItsField)
     CXPTabCtrl& tabs = *nodeView->GetTabCtrl();
     ASSERT_EQ(tabs.count(), 6);
     EXPECT_EQ(tabs.currentIndex(), PLPageFields::SBMTTFdTab);
-    QWidget* period = tabs.widget(PLPageFields::SBMTTFdTab)->findChild<QWidget*>(QString::number(PLPageFields::SubsystemPeriod));
+    QWidget* period =
+        tabs.widget(PLPageFields::SBMTTFdTab)->findChild<QWidget*>(QString::number(PLPageFields::SubsystemPeriod));
     ASSERT_NE(period, nullptr);
     EXPECT_EQ(focused(), period);
 
