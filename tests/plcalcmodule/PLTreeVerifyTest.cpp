@@ -330,6 +330,7 @@ TEST_F(VerifyTest, SafetyFunctionChecksItsSubsystemsInTreeOrder)
     FuncData& sf = *objects(DoorInterlockPath).sf;
     for (const auto& subsystem : *sf.GetSubsistemas())
         subsystem->SetMT(19);
+    document.SetModifiedFlag(false);
     log->ClearLog();
     form->VerifySF(&sf, item(DoorInterlockPath));
     const QStringList expected = {QStringLiteral("Warning LOG_WARNING1006 Door switches"),
@@ -343,6 +344,8 @@ TEST_F(VerifyTest, SafetyFunctionChecksItsSubsystemsInTreeOrder)
     EXPECT_EQ(positions, (std::vector<int>{0, 1, 2}));
     // Each level held the log's redrawing only while adding its own entries.
     EXPECT_TRUE(log->updatesEnabled());
+    // The marks are the checks' own bookkeeping, not the user's change.
+    EXPECT_FALSE(document.IsModified());
 }
 
 // The function's PL is held against its PLr from the model, whatever the value panel shows.
@@ -420,6 +423,8 @@ TEST_F(VerifyTest, LogRowsKeepTheirRecords)
         EXPECT_EQ(log->topLevelItem(row)->data(0, CLogView::EntryRole).toInt(), row);
         EXPECT_FALSE(log->topLevelItem(row)->icon(0).isNull());
     }
+    for (int bitmap : CLogView::KindBitmaps)
+        EXPECT_EQ(PLTree::Image(bitmap).size(), QSize(16, 16)) << bitmap;
     const errorItem linked = log->GetEntry(0);
     EXPECT_EQ(linked.valid, 1);
     EXPECT_EQ(linked.node, *form->FindNodeData(item(S1BlockPath)));
