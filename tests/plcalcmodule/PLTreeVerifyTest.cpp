@@ -113,7 +113,13 @@ const QColor Black(0, 0, 0);
 
 // The limits of the subsystem check, each just beyond and at its bound: the entries of the
 // key, where the first leads and what the check does to the node.
-TEST(VerifyLimitsTest, SubsystemLimitsGiveTheirEntriesWithTheirLinks)
+// Each case on a project of its own; the lookup goes with the test.
+struct VerifyLimitsTest : ::testing::Test
+{
+    void TearDown() override { g_pfnUIGetCtrlText = nullptr; }
+};
+
+TEST_F(VerifyLimitsTest, SubsystemLimitsGiveTheirEntriesWithTheirLinks)
 {
     const struct
     {
@@ -191,7 +197,6 @@ TEST(VerifyLimitsTest, SubsystemLimitsGiveTheirEntriesWithTheirLinks)
         setup.form->VerifySubsystem(subsystem, node);
         const QString key = QString::fromLatin1(c.key);
         EXPECT_EQ(logRows(*setup.log, key), c.expected);
-        g_pfnUIGetCtrlText = nullptr;
         if (c.expected.isEmpty())
             continue;
         int first = 0;
