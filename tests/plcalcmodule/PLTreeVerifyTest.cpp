@@ -258,6 +258,41 @@ TEST_F(VerifyTest, FaultExcludedSubsystemStopsAfterTheMissionTime)
     EXPECT_EQ(colour(CablePath), Black);
 }
 
+// A channel's notes name its item: a trimmed MTTFd with its figure, the test channel; a channel
+// excluded from faults gets no MTTFd note. Without an item the selected channel is checked on
+// an emptied log.
+TEST_F(VerifyTest, ChannelNotesNameTheirItem)
+{
+    const std::initializer_list<int> firstChannel = {0, 2, 0, 0};
+    const std::initializer_list<int> testChannel = {0, 2, 2, 1};
+    SCanal& first = *objects(firstChannel).channel;
+    first.SetTrimmed(1);
+    first.SetMTTFd(100);
+    log->ClearLog();
+    form->VerifyChannel(&first, item(firstChannel));
+    EXPECT_EQ(logRows(*log, QStringLiteral("LOG_WARNING1015")),
+              QStringList{QStringLiteral("Info LOG_WARNING1015 Channel 1 100.0")});
+    EXPECT_EQ(log->GetEntry(0).page, PLPageFields::ChannelTab);
+    EXPECT_EQ(log->GetEntry(0).node, *form->FindNodeData(item(firstChannel)));
+
+    objects(S1BlockPath).block->SetFaultExclusion(1);
+    objects(S1BlockPath).block->SetMTTFdFrom(BlockMTTFdDirect);
+    log->ClearLog();
+    form->VerifyChannel(&first, item(firstChannel));
+    EXPECT_TRUE(logRows(*log, QStringLiteral("LOG_WARNING1015")).isEmpty());
+
+    SCanal& test = *objects(testChannel).channel;
+    test.SetTest(1);
+    log->AddLogEntry(nullptr, QStringLiteral("earlier"), CLogView::Information);
+    {
+        const QSignalBlocker quiet(form->GetTree());
+        form->GetTree()->setCurrentItem(item(testChannel));
+    }
+    form->VerifyChannel(&test);
+    EXPECT_EQ(logRows(*log).first(), QStringLiteral("Info LOG_WARNING1012 Test Channel"));
+    EXPECT_TRUE(logRows(*log, QStringLiteral("earlier")).isEmpty());
+}
+
 // The element's checks with their figures and links, and an element without a name turning its
 // block red at the block's next check, through the element's mark.
 TEST_F(VerifyTest, ElementFaultsReachTheirBlock)
