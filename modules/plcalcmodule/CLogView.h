@@ -3,6 +3,7 @@
 #include "app/TUpdatableView.h"
 #include "modules/plcalcmodule/PLTreeNodeData.h"
 
+#include <QIcon>
 #include <QString>
 #include <QTreeWidget>
 
@@ -27,7 +28,12 @@ class CLogView : public TUpdatableView<QTreeWidget>
 {
     Q_OBJECT
 public:
-    enum Kind { Stop = 0, Warning = 1, Information = 2 };
+    enum Kind { Stop = 0, Warning = 1, Information = 2, KindCount };
+    // The module's pictures of the kinds.
+    static constexpr int KindBitmaps[KindCount] = {1038, 1039, 1040};
+    static constexpr int KindColumnWidth = 100;
+    // The item data of a row: its entry's position.
+    static constexpr int EntryRole = Qt::UserRole;
 
     explicit CLogView(QWidget* parent = nullptr);
     ~CLogView() override;
@@ -44,7 +50,13 @@ public:
 
     int GetEntryCount() const { return int(m_entries.size()); }
     const errorItem& GetEntry(int row) const { return m_entries.at(size_t(row)); }
+    QString KindText(int kind) const;
+    QIcon KindIcon(int kind) const;
 
 private:
+    void addMsg(const QTreeWidgetItem* item, int field, int page, const QString& text, int kind);
+
+    QString m_kindTexts[KindCount];
+    QIcon m_kindIcons[KindCount];
     std::vector<errorItem> m_entries;
 };

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <initializer_list>
 #include <map>
@@ -285,4 +286,14 @@ private:
     // PL and PFH of a subsystem from the tables or entered.
     void showSubsystemPL(PerformanceLevelCalculation::Subsistema& subsystem);
     void showBlockFigures(PerformanceLevelCalculation::Bloque& block);
+
+    // ---- checks
+    void markFaulty(QTreeWidgetItem* item);
+    // Check text n of the form's texts filled with the arguments.
+    QString warning(int number, std::initializer_list<QVariant> arguments) const;
+    // The key's text of the language database filled with the arguments; false without it.
+    bool lookUpWarning(const QString& key, std::initializer_list<QVariant> arguments, QString& text) const;
+    // A stop on the category page when the subsystem lacks the requirement.
+    void checkRequirement(QTreeWidgetItem* item, PerformanceLevelCalculation::Subsistema* subsystem, int requirement,
+                          int number);
 };
