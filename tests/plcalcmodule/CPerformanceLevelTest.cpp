@@ -4,7 +4,9 @@
 #include "modules/plcalcmodule/PLCalcModule.h"
 #include "modules/pldiagram/dialogs/CFuncPlrDlg.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -138,6 +140,9 @@ TEST_F(CPerformanceLevelTest, RemovingAllPagesDestroysThemAndEmptiesTheSlots)
     view.RemoveAllPages();
     EXPECT_EQ(tabs().count(), 0);
     for (const QPointer<QWidget>& page : pages)
+        EXPECT_FALSE(page && page->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& page : pages)
         EXPECT_EQ(page, nullptr);
     for (int slot = 0; slot < View::PageSlotCount; ++slot)
         EXPECT_EQ(view.GetPage(View::PageSlot(slot)), nullptr) << slot;
@@ -154,7 +159,33 @@ TEST_F(CPerformanceLevelTest, APageThatCannotBeMadeLeavesNoTabsAndTheMadePagesFo
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(view.ShowBlockPages(), 0) << "the pages made so far stand for the node's";
     view.RemoveAllPages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(info, nullptr);
+}
+
+// A page's button whose handler changes the selection: the page outlives its handler.
+TEST_F(CPerformanceLevelTest, APageMayRemoveThePagesFromItsOwnHandler)
+{
+    View::SetPageFactory(View::ChannelPage, [this](QWidget* parent) -> QWidget* {
+        auto* page = new QPushButton(QStringLiteral("next node"), parent);
+        QObject::connect(page, &QPushButton::clicked, page, [this, page] {
+            view.RemoveAllPages();
+            view.ShowBlockPages();
+            page->setText(QStringLiteral("still here"));
+        });
+        return page;
+    });
+    ASSERT_EQ(view.ShowChannelPage(), 1);
+    QPointer<QPushButton> page = qobject_cast<QPushButton*>(view.GetPage(View::ChannelPage));
+    ASSERT_NE(page, nullptr);
+    page->click();
+    EXPECT_EQ(tabs().count(), 3);
+    EXPECT_EQ(view.GetPage(View::ChannelPage), nullptr);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), QStringLiteral("still here"));
+    EXPECT_FALSE(page->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(page, nullptr);
 }
 
 TEST_F(CPerformanceLevelTest, ASlotWithoutPageLeavesItsTabOut)

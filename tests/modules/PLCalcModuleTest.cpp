@@ -1,0 +1,187 @@
+#include "AppServicesFixture.h"
+#include "PLTreeProject.h"
+#include "app/CExModuleManager.h"
+#include "app/CMainFrame.h"
+#include "app/CQentarModulesPane.h"
+#include "app/TVisualFramework.h"
+#include "document/CMovrekDoc.h"
+#include "platform/CRuntimeClass.h"
+#include "platform/CSecretStore.h"
+#include "platform/CSettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace PLCalcModuleTest {
+
+constexpr char ModuleGUID[] = "a9b3ca8e-44be-481e-9598-88ea28e1953d";
+
+// The PL tree module as the build made it, copied into a modules folder of the test's own and
+// loaded by the program's module manager.
+class PLCalcModuleTest : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        ASSERT_TRUE(modules.isValid() && config.isValid());
+        const QString built = QDir(builtProgramFolder()).filePath(QStringLiteral("modulos/PLCalcModule.so"));
+        ASSERT_TRUE(QFile::copy(built, modulePath())) << "build the PL tree module first: " << qPrintable(built);
+    }
+
+    void TearDown() override
+    {
+        frame.reset();
+        delete framework.data();
+        manager().UnloadModules();
+        AppServicesFixture::TearDown();
+    }
+
+    QString modulePath() const { return QDir(modules.path()).filePath(QStringLiteral("PLCalcModule.so")); }
+    CExModuleManager& manager() const { return host->GetModuleManager(); }
+
+    // Loads the folder: the one module's index.
+    int load()
+    {
+        EXPECT_EQ(manager().LoadModulesFromFolder(modules.path()), 1);
+        EXPECT_EQ(manager().GetModuleCount(), 1);
+        return manager().FindModuleIndexByKind(CExModuleManager::KindPLTree);
+    }
+
+    static QSplitter* splitter(QWidget* framework)
+    {
+        return framework ? framework->findChild<QSplitter*>(QStringLiteral("Splitter1")) : nullptr;
+    }
+    static QWidget* pane(QWidget* framework, int index)
+    {
+        QSplitter* root = splitter(framework);
+        return root && index < root->count() ? root->widget(index) : nullptr;
+    }
+    static QWidget* rightPane(QWidget* framework, int index)
+    {
+        auto* right = qobject_cast<QSplitter*>(pane(framework, 1));
+        return right && index < right->count() ? right->widget(index) : nullptr;
+    }
+    static QString className(const QWidget* window) { return window ? window->metaObject()->className() : QString(); }
+
+    QTemporaryDir modules;
+    QTemporaryDir config;
+    CMovrekDoc document;
+    QPointer<QWidget> framework;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+int spanishCaption(const QString* section, const QString* key, QString* text)
+{
+    if (*section != QLatin1String("PL_UI") || *key != QLatin1String("PL_TAB_NAME"))
+        return 0;
+    *text = QStringLiteral("Nivel de prestaciones");
+    return 1;
+}
+
+TEST_F(PLCalcModuleTest, TheEntriesAnswerBeforeAndAfterTheHostsLookup)
+{
+    // Straight from the library, before the program stores its lookup.
+    QLibrary library(modulePath());
+    ASSERT_TRUE(library.load()) << qPrintable(library.errorString());
+    const auto getTabName = reinterpret_cast<decltype(&::GetTabName)>(library.resolve("GetTabName"));
+    const auto setLookup = reinterpret_cast<decltype(&::SetUIGetCtrlText)>(library.resolve("SetUIGetCtrlText"));
+    const auto getId = reinterpret_cast<decltype(&::GetModuleID)>(library.resolve("GetModuleID"));
+    ASSERT_TRUE(getTabName && setLookup && getId);
+    EXPECT_EQ(getId() ^ 0xFEFACACAu, 2u);
+    EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("Performance Level"));
+    EXPECT_EQ(setLookup(nullptr), 0);
+    EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("Performance Level"));
+    EXPECT_FALSE(library.resolve("CreateModuleToolBar"));
+
+    const int index = load();
+    ASSERT_GE(index, 0);
+    const ExModuleInfo* info = manager().GetModuleInfo(index);
+    EXPECT_EQ(info->moduleId, 0xFEFACAC8u);
+    EXPECT_EQ(manager().GetModuleKind(index), 2u);
+    EXPECT_EQ(manager().GetModuleGUID(index), QLatin1String(ModuleGUID));
+    ASSERT_NE(manager().GetModuleRuntimeClass(index), nullptr);
+    EXPECT_STREQ(manager().GetModuleRuntimeClass(index)->ClassName(), "TVisualFramework");
+    EXPECT_FALSE(manager().GetModuleBitmap(index).isNull()) << "bitmap 1052 under the module's GUID";
+    EXPECT_EQ(manager().GetModuleTabName(index), QStringLiteral("Performance Level"));
+
+    // A lookup stored, a null one is refused and the stored one stays.
+    EXPECT_EQ(setLookup(spanishCaption), 1);
+    EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("Nivel de prestaciones"));
+    EXPECT_EQ(setLookup(nullptr), 0);
+    EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("Nivel de prestaciones"));
+    library.unload();
+}
+
+TEST_F(PLCalcModuleTest, TheTabHoldsTheTreeFormBesideTheNodeViewOverTheLog)
+{
+    const int index = load();
+    QWidget parent;
+    EXPECT_EQ(manager().CreateModuleFrameWork(index, &parent, nullptr), nullptr);
+    EXPECT_TRUE(parent.children().isEmpty());
+
+    PLTreeProject::Fill(document);
+    const ModuleCreateContext context{0xE904, &document};
+    framework = manager().CreateModuleFrameWork(index, &parent, &context);
+    ASSERT_NE(framework, nullptr);
+    EXPECT_EQ(framework->parent(), &parent);
+    EXPECT_EQ(className(framework), QStringLiteral("TVisualFramework"));
+    parent.resize(1400, 1600);
+    framework->resize(1400, 1600);
+    parent.show();
+
+    QWidget* form = pane(framework, 0);
+    QWidget* nodeView = rightPane(framework, 0);
+    QWidget* log = rightPane(framework, 1);
+    EXPECT_EQ(className(form), QStringLiteral("CPSMRSTreeForm"));
+    EXPECT_EQ(className(nodeView), QStringLiteral("CPerformanceLevel"));
+    EXPECT_EQ(className(log), QStringLiteral("CLogView"));
+    ASSERT_TRUE(form && nodeView && log);
+    EXPECT_EQ(form->width(), 275);
+    EXPECT_EQ(nodeView->height(), 650);
+    EXPECT_EQ(TVisualFramework::ObjectWindows(framework).size(), 5) << "two splitters and three views";
+
+    // The node view's tab control is ready for pages, with the images of its strip.
+    auto* tabs = nodeView->findChild<QTabWidget*>(QStringLiteral("1004"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->count(), 0);
+    EXPECT_EQ(tabs->iconSize(), QSize(15, 15));
+}
+
+TEST_F(PLCalcModuleTest, TheMainFrameShowsTheTabAndFindsTheTreeForm)
+{
+    load();
+    CSettingsStore settings(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
+    CSecretStore secrets(CSecretStore::Backend::MemoryOnly);
+    frame = std::make_unique<CMainFrame>(*host, settings, secrets, &document);
+
+    ASSERT_EQ(frame->GetMainViewCount(), 4) << "three standard views and the module's tab";
+    const int command = manager().GetModuleCommandId(0);
+    QToolButton* button = frame->GetModulesPane()->GetButtonByCommand(command);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().trimmed(), QStringLiteral("Performance Level"));
+
+    QWidget* form = frame->GetPLTreeFormView();
+    EXPECT_EQ(className(form), QStringLiteral("CPSMRSTreeForm"));
+    EXPECT_EQ(form, pane(frame->GetMainView(3), 0));
+    EXPECT_NE(form->findChild<QTreeWidget*>(QStringLiteral("1140")), nullptr);
+
+    frame->show();
+    frame->OnSelectView(command);
+    EXPECT_EQ(frame->GetShownViewIndex(), 3);
+    EXPECT_TRUE(frame->GetMainView(3)->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    frame.reset();
+    EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
+}
+
+} // namespace PLCalcModuleTest
