@@ -1,83 +1,22 @@
-#include "AppServicesFixture.h"
+#include "BuiltModuleFixture.h"
 #include "PLTreeProject.h"
-#include "app/CExModuleManager.h"
-#include "app/CMainFrame.h"
 #include "app/CQentarModulesPane.h"
 #include "app/TVisualFramework.h"
-#include "document/CMovrekDoc.h"
 #include "platform/CRuntimeClass.h"
-#include "platform/CSecretStore.h"
-#include "platform/CSettingsStore.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLibrary>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace PLCalcModuleTest {
 
 constexpr char ModuleGUID[] = "a9b3ca8e-44be-481e-9598-88ea28e1953d";
 
-// The PL tree module as the build made it, copied into a modules folder of the test's own and
-// loaded by the program's module manager.
-class PLCalcModuleTest : public AppServicesFixture
+class PLCalcModuleTest : public BuiltModuleFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppServicesFixture::SetUp();
-        ASSERT_TRUE(modules.isValid() && config.isValid());
-        const QString built = QDir(builtProgramFolder()).filePath(QStringLiteral("modulos/PLCalcModule.so"));
-        ASSERT_TRUE(QFile::copy(built, modulePath())) << "build the PL tree module first: " << qPrintable(built);
-    }
-
-    void TearDown() override
-    {
-        frame.reset();
-        delete framework.data();
-        manager().UnloadModules();
-        AppServicesFixture::TearDown();
-    }
-
-    QString modulePath() const { return QDir(modules.path()).filePath(QStringLiteral("PLCalcModule.so")); }
-    CExModuleManager& manager() const { return host->GetModuleManager(); }
-
-    // Loads the folder: the one module's index.
-    int load()
-    {
-        EXPECT_EQ(manager().LoadModulesFromFolder(modules.path()), 1);
-        EXPECT_EQ(manager().GetModuleCount(), 1);
-        return manager().FindModuleIndexByKind(CExModuleManager::KindPLTree);
-    }
-
-    static QSplitter* splitter(QWidget* framework)
-    {
-        return framework ? framework->findChild<QSplitter*>(QStringLiteral("Splitter1")) : nullptr;
-    }
-    static QWidget* pane(QWidget* framework, int index)
-    {
-        QSplitter* root = splitter(framework);
-        return root && index < root->count() ? root->widget(index) : nullptr;
-    }
-    static QWidget* rightPane(QWidget* framework, int index)
-    {
-        auto* right = qobject_cast<QSplitter*>(pane(framework, 1));
-        return right && index < right->count() ? right->widget(index) : nullptr;
-    }
-    static QString className(const QWidget* window) { return window ? window->metaObject()->className() : QString(); }
-
-    QTemporaryDir modules;
-    QTemporaryDir config;
-    CMovrekDoc document;
-    QPointer<QWidget> framework;
-    std::unique_ptr<CMainFrame> frame;
+    PLCalcModuleTest() : BuiltModuleFixture(QStringLiteral("PLCalcModule.so"), CExModuleManager::KindPLTree) {}
 };
 
 int spanishCaption(const QString* section, const QString* key, QString* text)
@@ -160,9 +99,7 @@ TEST_F(PLCalcModuleTest, TheTabHoldsTheTreeFormBesideTheNodeViewOverTheLog)
 TEST_F(PLCalcModuleTest, TheMainFrameShowsTheTabAndFindsTheTreeForm)
 {
     load();
-    CSettingsStore settings(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
-    CSecretStore secrets(CSecretStore::Backend::MemoryOnly);
-    frame = std::make_unique<CMainFrame>(*host, settings, secrets, &document);
+    openMainFrame();
 
     ASSERT_EQ(frame->GetMainViewCount(), 4) << "three standard views and the module's tab";
     const int command = manager().GetModuleCommandId(0);

@@ -1,5 +1,5 @@
-#include "AppServicesFixture.h"
 #include "ArchiveBytes.h"
+#include "BuiltModuleFixture.h"
 #include "DocumentLayoutBuilder.h"
 #include "PLDiagramProject.h"
 #include "PopupMenuAnswer.h"
@@ -40,37 +40,10 @@ namespace {
 
 constexpr char ModuleGUID[] = "edae8eac-77d4-42cc-8905-6375834dda56";
 
-// The PL diagram module as the build made it, copied into a modules folder of the test's own
-// and loaded by the program's module manager.
-class PLDiagramModuleTest : public AppServicesFixture
+class PLDiagramModuleTest : public BuiltModuleFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppServicesFixture::SetUp();
-        ASSERT_TRUE(modules.isValid() && config.isValid());
-        const QString built = QDir(builtProgramFolder()).filePath(QStringLiteral("modulos/PLDiagram.so"));
-        ASSERT_TRUE(QFile::copy(built, modulePath())) << "build the PL diagram module first: " << qPrintable(built);
-    }
-
-    void TearDown() override
-    {
-        frame.reset();
-        delete framework.data();
-        manager().UnloadModules();
-        AppServicesFixture::TearDown();
-    }
-
-    QString modulePath() const { return QDir(modules.path()).filePath(QStringLiteral("PLDiagram.so")); }
-    CExModuleManager& manager() const { return host->GetModuleManager(); }
-
-    // Loads the folder: the one module's index.
-    int load()
-    {
-        EXPECT_EQ(manager().LoadModulesFromFolder(modules.path()), 1);
-        EXPECT_EQ(manager().GetModuleCount(), 1);
-        return manager().FindModuleIndexByKind(CExModuleManager::KindPLDiagram);
-    }
+    PLDiagramModuleTest() : BuiltModuleFixture(QStringLiteral("PLDiagram.so"), CExModuleManager::KindPLDiagram) {}
 
     // The tab built on the document in the parent (none: no main window, so no screen), shown
     // in a window of the size.
@@ -87,24 +60,6 @@ protected:
         }
         return framework;
     }
-
-    static QWidget* pane(QWidget* framework, int index)
-    {
-        auto* root = framework->findChild<QSplitter*>(QStringLiteral("Splitter1"));
-        return root && index < root->count() ? root->widget(index) : nullptr;
-    }
-    static QWidget* rightPane(QWidget* framework, int index)
-    {
-        auto* right = qobject_cast<QSplitter*>(pane(framework, 1));
-        return right && index < right->count() ? right->widget(index) : nullptr;
-    }
-    static QString className(const QWidget* window) { return window ? window->metaObject()->className() : QString(); }
-
-    QTemporaryDir modules;
-    QTemporaryDir config;
-    CMovrekDoc document;
-    QPointer<QWidget> framework;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(PLDiagramModuleTest, TheEntriesAnswerBeforeAndAfterTheHostsLookup)
@@ -178,9 +133,7 @@ TEST_F(PLDiagramModuleTest, PanesStartFromTheWorkAreaOfTheMainWindowsScreen)
 TEST_F(PLDiagramModuleTest, TheMainFrameShowsTheTabAndFindsTheModulesViews)
 {
     load();
-    CSettingsStore settings(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
-    CSecretStore secrets(CSecretStore::Backend::MemoryOnly);
-    frame = std::make_unique<CMainFrame>(*host, settings, secrets, &document);
+    openMainFrame();
 
     ASSERT_EQ(frame->GetMainViewCount(), 4) << "three standard views and the module's tab";
     const int command = manager().GetModuleCommandId(0);
@@ -230,9 +183,7 @@ TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShows
 
     logOnEditor();
     load();
-    CSettingsStore settings(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
-    CSecretStore secrets(CSecretStore::Backend::MemoryOnly);
-    frame = std::make_unique<CMainFrame>(*host, settings, secrets, &document);
+    openMainFrame();
     document.SetFrame(frame.get());
     frame->show();
     ASSERT_TRUE(document.OnOpenDocument(opened));
