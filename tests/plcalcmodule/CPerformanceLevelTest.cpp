@@ -1,3 +1,4 @@
+#include "PLTreeFormFixture.h"
 #include "modules/plcalcmodule/CPLInfo.h"
 #include "modules/plcalcmodule/CPerformanceLevel.h"
 #include "modules/plcalcmodule/CXPTabCtrl.h"
@@ -253,18 +254,26 @@ TEST_F(CPerformanceLevelTest, TabTextsComeFromTheLanguageDatabaseWhenItHasThem)
     EXPECT_EQ(tabTexts(), (QStringList{"Element Information", QStringLiteral("MTTFd (años)"), "DC"}));
 }
 
-TEST_F(CPerformanceLevelTest, TheModuleRegistersTheSafetyFunctionPagesItHas)
+// The pages the module has, on a safety function selected in the tree.
+TEST_F(PLTreeFormTest, TheNodeViewMakesTheModulesSafetyFunctionPages)
 {
-    for (View::PageSlot slot : {View::SFInfoPage, View::PLrPage})
-        View::SetPageFactory(slot, savedFactories[slot]);
-    ASSERT_TRUE(savedFactories[View::SFInfoPage] && savedFactories[View::PLrPage]);
-    ASSERT_EQ(view.ShowSFPages(), 1);
-    ASSERT_EQ(tabs().count(), 2);
-    EXPECT_NE(qobject_cast<CPLInfo*>(tabs().widget(0)), nullptr);
-    EXPECT_NE(qobject_cast<CFuncPlrDlg*>(tabs().widget(1)), nullptr);
-    EXPECT_FALSE(tabs().widget(1)->isWindow()) << "a page lives inside the tab control";
-    EXPECT_TRUE(tabs().widget(0)->isVisible());
-    EXPECT_FALSE(tabs().widget(1)->isVisible());
+    QTreeWidgetItem* doorInterlock = item({0, 2});
+    ASSERT_NE(doorInterlock, nullptr);
+    ASSERT_EQ(form->FindNodeData(doorInterlock)->kind, PLTreeNodeData::NODE_ZONEFUNC);
+    form->GetTree()->setCurrentItem(doorInterlock);
+    nodeView->resize(500, 400);
+    nodeView->show();
+    nodeView->RemoveAllPages();
+    ASSERT_EQ(nodeView->ShowSFPages(), 1);
+    CXPTabCtrl& tabs = *nodeView->GetTabCtrl();
+    ASSERT_EQ(tabs.count(), 2);
+    EXPECT_NE(qobject_cast<CPLInfo*>(tabs.widget(0)), nullptr);
+    EXPECT_NE(qobject_cast<CFuncPlrDlg*>(tabs.widget(1)), nullptr);
+    EXPECT_FALSE(tabs.widget(1)->isWindow()) << "a page lives inside the tab control";
+    EXPECT_TRUE(tabs.widget(0)->isVisible());
+    EXPECT_FALSE(tabs.widget(1)->isVisible());
+    EXPECT_FALSE(tabs.tabIcon(0).isNull());
+    EXPECT_TRUE(tabs.tabIcon(1).isNull());
 }
 
 } // namespace CPerformanceLevelTest
