@@ -276,4 +276,11 @@ TEST_F(PLTreeFormTest, TheNodeViewMakesTheModulesSafetyFunctionPages)
     EXPECT_TRUE(tabs.tabIcon(1).isNull());
 }
 
+TEST(PLTreePictures, TheModuleHoldsItsTabPicturesAndThoseOfThePagesItShares)
+{
+    EXPECT_EQ(PLTree::Bitmap(View::TabImagesBitmap).size(), QSize(6 * CXPTabCtrl::ImageSize, CXPTabCtrl::ImageSize));
+    for (int id : {1052, CFuncPlrDlg::PictureBitmap, 228, 229})
+        EXPECT_FALSE(PLTree::Bitmap(id).isNull()) << id;
+}
+
 } // namespace CPerformanceLevelTest
