@@ -3,6 +3,7 @@
 #include "AppServicesFixture.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
+#include "app/CQentarModulesPane.h"
 #include "document/CMovrekDoc.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,6 +59,30 @@ protected:
         settings = std::make_unique<CSettingsStore>(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
         frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &document);
         return *frame;
+    }
+
+    // The main frame with the loaded module as its fourth view, whose button shows the caption
+    // and, chosen, shows the tab; the tab.
+    QWidget* showTabInMainFrame(const QString& caption)
+    {
+        load();
+        CMainFrame& main = openMainFrame();
+        EXPECT_EQ(main.GetMainViewCount(), 4) << "three standard views and the module's tab";
+        const int command = manager().GetModuleCommandId(0);
+        QToolButton* button = main.GetModulesPane()->GetButtonByCommand(command);
+        EXPECT_EQ(button ? button->text().trimmed() : QString(), caption);
+        main.show();
+        main.OnSelectView(command);
+        EXPECT_EQ(main.GetShownViewIndex(), 3);
+        QWidget* tab = main.GetMainView(3);
+        EXPECT_TRUE(tab && tab->isVisible());
+        return tab;
+    }
+    // Closing the main frame destroys the tab it holds.
+    void closeMainFrame()
+    {
+        frame.reset();
+        EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
     }
 
     // The outer splitter's pane of a tab; of the right one for rightPane.

@@ -1,12 +1,10 @@
 #include "BuiltModuleFixture.h"
 #include "PLTreeProject.h"
-#include "app/CQentarModulesPane.h"
 #include "app/TVisualFramework.h"
 #include "platform/CRuntimeClass.h"
 
 #include <QLibrary>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTreeWidget>
 
 namespace PLCalcModuleTest {
@@ -98,27 +96,14 @@ TEST_F(PLCalcModuleTest, TheTabHoldsTheTreeFormBesideTheNodeViewOverTheLog)
 
 TEST_F(PLCalcModuleTest, TheMainFrameShowsTheTabAndFindsTheTreeForm)
 {
-    load();
-    openMainFrame();
-
-    ASSERT_EQ(frame->GetMainViewCount(), 4) << "three standard views and the module's tab";
-    const int command = manager().GetModuleCommandId(0);
-    QToolButton* button = frame->GetModulesPane()->GetButtonByCommand(command);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text().trimmed(), QStringLiteral("Performance Level"));
-
+    QWidget* tab = showTabInMainFrame(QStringLiteral("Performance Level"));
     QWidget* form = frame->GetPLTreeFormView();
     EXPECT_EQ(className(form), QStringLiteral("CPSMRSTreeForm"));
-    EXPECT_EQ(form, pane(frame->GetMainView(3), 0));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form, pane(tab, 0));
     EXPECT_NE(form->findChild<QTreeWidget*>(QStringLiteral("1140")), nullptr);
-
-    frame->show();
-    frame->OnSelectView(command);
-    EXPECT_EQ(frame->GetShownViewIndex(), 3);
-    EXPECT_TRUE(frame->GetMainView(3)->isVisible());
     EXPECT_TRUE(form->isVisible());
-    frame.reset();
-    EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
+    closeMainFrame();
 }
 
 } // namespace PLCalcModuleTest

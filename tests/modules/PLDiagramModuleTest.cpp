@@ -6,7 +6,6 @@
 #include "TestData.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
-#include "app/CQentarModulesPane.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
 #include "controls/CMFCPropertyGridCtrl.h"
@@ -27,7 +26,6 @@
 #include <QTreeWidget>
 #include <QFile>
 #include <QLibrary>
-#include <QToolButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
@@ -132,28 +130,15 @@ TEST_F(PLDiagramModuleTest, PanesStartFromTheWorkAreaOfTheMainWindowsScreen)
 
 TEST_F(PLDiagramModuleTest, TheMainFrameShowsTheTabAndFindsTheModulesViews)
 {
-    load();
-    openMainFrame();
-
-    ASSERT_EQ(frame->GetMainViewCount(), 4) << "three standard views and the module's tab";
-    const int command = manager().GetModuleCommandId(0);
-    QToolButton* button = frame->GetModulesPane()->GetButtonByCommand(command);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text().trimmed(), QStringLiteral("PL Diagram"));
-
+    QWidget* tab = showTabInMainFrame(QStringLiteral("PL Diagram"));
     QWidget* form = frame->GetPLDiagramFormView();
     QWidget* layout = frame->GetPLDiagramLayoutView();
     EXPECT_EQ(className(form), QStringLiteral("CPlDiagramForm"));
     EXPECT_EQ(className(layout), QStringLiteral("CPLDiagramLayout"));
-    EXPECT_EQ(form, pane(frame->GetMainView(3), 0));
-
-    frame->show();
-    frame->OnSelectView(command);
-    EXPECT_EQ(frame->GetShownViewIndex(), 3);
-    EXPECT_TRUE(frame->GetMainView(3)->isVisible());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form, pane(tab, 0));
     EXPECT_TRUE(form->isVisible());
-    frame.reset();
-    EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
+    closeMainFrame();
 }
 
 
