@@ -118,8 +118,13 @@ void CPerformanceLevel::RemoveAllPages()
 
 void CPerformanceLevel::DestroyPages()
 {
+    // A page's own handler may change the selection that removes it: the page goes once its
+    // handler has returned.
     for (QWidget*& page : m_pages) {
-        delete page;
+        if (page) {
+            page->hide();
+            page->deleteLater();
+        }
         page = nullptr;
     }
 }

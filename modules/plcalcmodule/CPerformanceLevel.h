@@ -52,6 +52,8 @@ public:
     CXPTabCtrl* GetTabCtrl() const { return m_tabs; }
 
     void RemoveAllPages();
+    // Empties the slots; each page is hidden at once and deleted when control returns to the
+    // event loop.
     void DestroyPages();
     // Each builds the pages of one node kind: 1 when built, 0 when they exist or failed.
     int ShowAccessPointPage();

@@ -1,52 +1,17 @@
 // The entries the program binds by name when it loads the module, and its version section.
 #include "app/ExModuleExports.h"
 #include "app/TVisualFramework.h"
+#include "modules/common/ModuleEntries.h"
 #include "modules/pldiagram/PLDiagramFrame.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/report/PLReport.h"
 #include "reports/CRTFWriter.h"
 
-#include <QString>
-
 QENTAR_MODULE_VERSION_INFO("1.0.0.0", "1.0", "FileDescription\0" "PL Diagram module");
 
-namespace {
-constexpr uint32_t TabBitmap = 1052;
-} // namespace
+QENTAR_MODULE_ENTRIES(PLDiagram::ModuleID, PLDiagram::ModuleGUID, "PL_UI", "PLGFX_TAB_NAME", "PL Diagram", 1052)
 
 extern "C" {
-
-Q_DECL_EXPORT uint32_t GetModuleID()
-{
-    return PLDiagram::ModuleID;
-}
-
-Q_DECL_EXPORT const char16_t* GetModuleGUID()
-{
-    return PLDiagram::ModuleGUID;
-}
-
-Q_DECL_EXPORT int InitZubModule(const CRuntimeClass** mainClass)
-{
-    if (mainClass)
-        *mainClass = ModuleSupport::FrameworkClass();
-    return 0;
-}
-
-Q_DECL_EXPORT int SetUIGetCtrlText(UIGetCtrlTextFn lookup)
-{
-    return ModuleSupport::StoreLookup(lookup);
-}
-
-Q_DECL_EXPORT const char16_t* GetTabName()
-{
-    return ModuleSupport::TabName(QStringLiteral("PL_UI"), QStringLiteral("PLGFX_TAB_NAME"), QStringLiteral("PL Diagram"));
-}
-
-Q_DECL_EXPORT uint32_t GetBmpResId()
-{
-    return TabBitmap;
-}
 
 Q_DECL_EXPORT QWidget* CreateUIFrameWork(QWidget* parent, const ModuleCreateContext* context)
 {

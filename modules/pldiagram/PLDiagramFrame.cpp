@@ -1,6 +1,7 @@
 #include "modules/pldiagram/PLDiagramFrame.h"
 
 #include "app/TVisualFramework.h"
+#include "modules/common/ThreePaneFrame.h"
 #include "modules/pldiagram/CPLGfxTabbedView.h"
 #include "modules/pldiagram/CPLLogView.h"
 #include "modules/pldiagram/CPlDiagramForm.h"
@@ -8,7 +9,6 @@
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 
 #include <QScreen>
-#include <QSplitter>
 #include <QTabWidget>
 
 namespace PLDiagramFrame {
@@ -61,26 +61,11 @@ TVisualFramework* Build(QWidget* parent, const ModuleCreateContext* context)
         return nullptr;
     const QSize workArea = WorkAreaSize(parent);
 
-    auto* framework = new TVisualFramework(parent);
-    auto* root = new QSplitter(Qt::Horizontal);
-    root->setObjectName(QStringLiteral("Splitter1"));
     auto* form = new CPlDiagramForm;
-    auto* right = new QSplitter(Qt::Vertical);
     auto* layout = new CPLDiagramLayout;
     auto* tabbed = new CPLGfxTabbedView;
-    root->addWidget(form);
-    root->addWidget(right);
-    right->addWidget(layout);
-    right->addWidget(tabbed);
-    // The form keeps its width and the layout its height as the tab grows: the rest goes right and down.
-    root->setStretchFactor(0, 0);
-    root->setStretchFactor(1, 1);
-    right->setStretchFactor(0, 0);
-    right->setStretchFactor(1, 1);
-    // A pane given no size would start collapsed: the others start at one pixel and grow.
-    root->setSizes({FormWidth(workArea), 1});
-    right->setSizes({LayoutHeight(workArea), 1});
-    framework->SetRoot(root);
+    TVisualFramework* framework =
+        ThreePaneFrame::Build(parent, form, layout, tabbed, FormWidth(workArea), LayoutHeight(workArea));
 
     g_pFormObj = form;
     g_pLayoutObj = layout;

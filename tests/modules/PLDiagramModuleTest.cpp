@@ -1,12 +1,11 @@
-#include "AppServicesFixture.h"
 #include "ArchiveBytes.h"
+#include "BuiltModuleFixture.h"
 #include "DocumentLayoutBuilder.h"
 #include "PLDiagramProject.h"
 #include "PopupMenuAnswer.h"
 #include "TestData.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
-#include "app/CQentarModulesPane.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
 #include "controls/CMFCPropertyGridCtrl.h"
@@ -27,7 +26,6 @@
 #include <QTreeWidget>
 #include <QFile>
 #include <QLibrary>
-#include <QToolButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
@@ -40,37 +38,10 @@ namespace {
 
 constexpr char ModuleGUID[] = "edae8eac-77d4-42cc-8905-6375834dda56";
 
-// The PL diagram module as the build made it, copied into a modules folder of the test's own
-// and loaded by the program's module manager.
-class PLDiagramModuleTest : public AppServicesFixture
+class PLDiagramModuleTest : public BuiltModuleFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppServicesFixture::SetUp();
-        ASSERT_TRUE(modules.isValid() && config.isValid());
-        const QString built = QDir(builtProgramFolder()).filePath(QStringLiteral("modulos/PLDiagram.so"));
-        ASSERT_TRUE(QFile::copy(built, modulePath())) << "build the PL diagram module first: " << qPrintable(built);
-    }
-
-    void TearDown() override
-    {
-        frame.reset();
-        delete framework.data();
-        manager().UnloadModules();
-        AppServicesFixture::TearDown();
-    }
-
-    QString modulePath() const { return QDir(modules.path()).filePath(QStringLiteral("PLDiagram.so")); }
-    CExModuleManager& manager() const { return host->GetModuleManager(); }
-
-    // Loads the folder: the one module's index.
-    int load()
-    {
-        EXPECT_EQ(manager().LoadModulesFromFolder(modules.path()), 1);
-        EXPECT_EQ(manager().GetModuleCount(), 1);
-        return manager().FindModuleIndexByKind(CExModuleManager::KindPLDiagram);
-    }
+    PLDiagramModuleTest() : BuiltModuleFixture(QStringLiteral("PLDiagram.so"), CExModuleManager::KindPLDiagram) {}
 
     // The tab built on the document in the parent (none: no main window, so no screen), shown
     // in a window of the size.
@@ -87,24 +58,6 @@ protected:
         }
         return framework;
     }
-
-    static QWidget* pane(QWidget* framework, int index)
-    {
-        auto* root = framework->findChild<QSplitter*>(QStringLiteral("Splitter1"));
-        return root && index < root->count() ? root->widget(index) : nullptr;
-    }
-    static QWidget* rightPane(QWidget* framework, int index)
-    {
-        auto* right = qobject_cast<QSplitter*>(pane(framework, 1));
-        return right && index < right->count() ? right->widget(index) : nullptr;
-    }
-    static QString className(const QWidget* window) { return window ? window->metaObject()->className() : QString(); }
-
-    QTemporaryDir modules;
-    QTemporaryDir config;
-    CMovrekDoc document;
-    QPointer<QWidget> framework;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(PLDiagramModuleTest, TheEntriesAnswerBeforeAndAfterTheHostsLookup)
@@ -177,30 +130,15 @@ TEST_F(PLDiagramModuleTest, PanesStartFromTheWorkAreaOfTheMainWindowsScreen)
 
 TEST_F(PLDiagramModuleTest, TheMainFrameShowsTheTabAndFindsTheModulesViews)
 {
-    load();
-    CSettingsStore settings(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
-    CSecretStore secrets(CSecretStore::Backend::MemoryOnly);
-    frame = std::make_unique<CMainFrame>(*host, settings, secrets, &document);
-
-    ASSERT_EQ(frame->GetMainViewCount(), 4) << "three standard views and the module's tab";
-    const int command = manager().GetModuleCommandId(0);
-    QToolButton* button = frame->GetModulesPane()->GetButtonByCommand(command);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text().trimmed(), QStringLiteral("PL Diagram"));
-
+    QWidget* tab = showTabInMainFrame(QStringLiteral("PL Diagram"));
     QWidget* form = frame->GetPLDiagramFormView();
     QWidget* layout = frame->GetPLDiagramLayoutView();
     EXPECT_EQ(className(form), QStringLiteral("CPlDiagramForm"));
     EXPECT_EQ(className(layout), QStringLiteral("CPLDiagramLayout"));
-    EXPECT_EQ(form, pane(frame->GetMainView(3), 0));
-
-    frame->show();
-    frame->OnSelectView(command);
-    EXPECT_EQ(frame->GetShownViewIndex(), 3);
-    EXPECT_TRUE(frame->GetMainView(3)->isVisible());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form, pane(tab, 0));
     EXPECT_TRUE(form->isVisible());
-    frame.reset();
-    EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
+    closeMainFrame();
 }
 
 
@@ -230,9 +168,7 @@ TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShows
 
     logOnEditor();
     load();
-    CSettingsStore settings(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
-    CSecretStore secrets(CSecretStore::Backend::MemoryOnly);
-    frame = std::make_unique<CMainFrame>(*host, settings, secrets, &document);
+    openMainFrame();
     document.SetFrame(frame.get());
     frame->show();
     ASSERT_TRUE(document.OnOpenDocument(opened));

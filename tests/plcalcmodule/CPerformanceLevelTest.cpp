@@ -1,10 +1,13 @@
+#include "PLTreeFormFixture.h"
 #include "modules/plcalcmodule/CPLInfo.h"
 #include "modules/plcalcmodule/CPerformanceLevel.h"
 #include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLCalcModule.h"
 #include "modules/pldiagram/dialogs/CFuncPlrDlg.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -138,6 +141,9 @@ TEST_F(CPerformanceLevelTest, RemovingAllPagesDestroysThemAndEmptiesTheSlots)
     view.RemoveAllPages();
     EXPECT_EQ(tabs().count(), 0);
     for (const QPointer<QWidget>& page : pages)
+        EXPECT_FALSE(page && page->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& page : pages)
         EXPECT_EQ(page, nullptr);
     for (int slot = 0; slot < View::PageSlotCount; ++slot)
         EXPECT_EQ(view.GetPage(View::PageSlot(slot)), nullptr) << slot;
@@ -154,7 +160,33 @@ TEST_F(CPerformanceLevelTest, APageThatCannotBeMadeLeavesNoTabsAndTheMadePagesFo
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(view.ShowBlockPages(), 0) << "the pages made so far stand for the node's";
     view.RemoveAllPages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(info, nullptr);
+}
+
+// A page's button whose handler changes the selection: the page outlives its handler.
+TEST_F(CPerformanceLevelTest, APageMayRemoveThePagesFromItsOwnHandler)
+{
+    View::SetPageFactory(View::ChannelPage, [this](QWidget* parent) -> QWidget* {
+        auto* page = new QPushButton(QStringLiteral("next node"), parent);
+        QObject::connect(page, &QPushButton::clicked, page, [this, page] {
+            view.RemoveAllPages();
+            view.ShowBlockPages();
+            page->setText(QStringLiteral("still here"));
+        });
+        return page;
+    });
+    ASSERT_EQ(view.ShowChannelPage(), 1);
+    QPointer<QPushButton> page = qobject_cast<QPushButton*>(view.GetPage(View::ChannelPage));
+    ASSERT_NE(page, nullptr);
+    page->click();
+    EXPECT_EQ(tabs().count(), 3);
+    EXPECT_EQ(view.GetPage(View::ChannelPage), nullptr);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), QStringLiteral("still here"));
+    EXPECT_FALSE(page->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(page, nullptr);
 }
 
 TEST_F(CPerformanceLevelTest, ASlotWithoutPageLeavesItsTabOut)
@@ -222,18 +254,33 @@ TEST_F(CPerformanceLevelTest, TabTextsComeFromTheLanguageDatabaseWhenItHasThem)
     EXPECT_EQ(tabTexts(), (QStringList{"Element Information", QStringLiteral("MTTFd (años)"), "DC"}));
 }
 
-TEST_F(CPerformanceLevelTest, TheModuleRegistersTheSafetyFunctionPagesItHas)
+// The pages the module has, on a safety function selected in the tree.
+TEST_F(PLTreeFormTest, TheNodeViewMakesTheModulesSafetyFunctionPages)
 {
-    for (View::PageSlot slot : {View::SFInfoPage, View::PLrPage})
-        View::SetPageFactory(slot, savedFactories[slot]);
-    ASSERT_TRUE(savedFactories[View::SFInfoPage] && savedFactories[View::PLrPage]);
-    ASSERT_EQ(view.ShowSFPages(), 1);
-    ASSERT_EQ(tabs().count(), 2);
-    EXPECT_NE(qobject_cast<CPLInfo*>(tabs().widget(0)), nullptr);
-    EXPECT_NE(qobject_cast<CFuncPlrDlg*>(tabs().widget(1)), nullptr);
-    EXPECT_FALSE(tabs().widget(1)->isWindow()) << "a page lives inside the tab control";
-    EXPECT_TRUE(tabs().widget(0)->isVisible());
-    EXPECT_FALSE(tabs().widget(1)->isVisible());
+    QTreeWidgetItem* doorInterlock = item({0, 2});
+    ASSERT_NE(doorInterlock, nullptr);
+    ASSERT_EQ(form->FindNodeData(doorInterlock)->kind, PLTreeNodeData::NODE_ZONEFUNC);
+    form->GetTree()->setCurrentItem(doorInterlock);
+    nodeView->resize(500, 400);
+    nodeView->show();
+    nodeView->RemoveAllPages();
+    ASSERT_EQ(nodeView->ShowSFPages(), 1);
+    CXPTabCtrl& tabs = *nodeView->GetTabCtrl();
+    ASSERT_EQ(tabs.count(), 2);
+    EXPECT_NE(qobject_cast<CPLInfo*>(tabs.widget(0)), nullptr);
+    EXPECT_NE(qobject_cast<CFuncPlrDlg*>(tabs.widget(1)), nullptr);
+    EXPECT_FALSE(tabs.widget(1)->isWindow()) << "a page lives inside the tab control";
+    EXPECT_TRUE(tabs.widget(0)->isVisible());
+    EXPECT_FALSE(tabs.widget(1)->isVisible());
+    EXPECT_FALSE(tabs.tabIcon(0).isNull());
+    EXPECT_TRUE(tabs.tabIcon(1).isNull());
+}
+
+TEST(PLTreePictures, TheModuleHoldsItsTabPicturesAndThoseOfThePagesItShares)
+{
+    EXPECT_EQ(PLTree::Bitmap(View::TabImagesBitmap).size(), QSize(6 * CXPTabCtrl::ImageSize, CXPTabCtrl::ImageSize));
+    for (int id : {1052, CFuncPlrDlg::PictureBitmap, 228, 229})
+        EXPECT_FALSE(PLTree::Bitmap(id).isNull()) << id;
 }
 
 } // namespace CPerformanceLevelTest

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "AppServicesFixture.h"
+#include "app/CExModuleManager.h"
+#include "app/CMainFrame.h"
+#include "app/CQentarModulesPane.h"
+#include "document/CMovrekDoc.h"
+#include "platform/CSecretStore.h"
+#include "platform/CSettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A plug-in module as the build made it ("PLDiagram.so"), copied into a modules folder of the
+// test's own and loaded by the program's module manager; the tab it builds and the main frame
+// go at the end of each test.
+class BuiltModuleFixture : public AppServicesFixture
+{
+protected:
+    BuiltModuleFixture(QString fileName, uint32_t kind) : m_fileName(std::move(fileName)), m_kind(kind) {}
+
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        ASSERT_TRUE(modules.isValid() && config.isValid());
+        const QString built = QDir(builtProgramFolder()).filePath(QStringLiteral("modulos/") + m_fileName);
+        ASSERT_TRUE(QFile::copy(built, modulePath())) << "build the module first: " << qPrintable(built);
+    }
+
+    void TearDown() override
+    {
+        frame.reset();
+        delete framework.data();
+        manager().UnloadModules();
+        AppServicesFixture::TearDown();
+    }
+
+    QString modulePath() const { return QDir(modules.path()).filePath(m_fileName); }
+    CExModuleManager& manager() const { return host->GetModuleManager(); }
+
+    // Loads the folder: the one module's index.
+    int load()
+    {
+        EXPECT_EQ(manager().LoadModulesFromFolder(modules.path()), 1);
+        EXPECT_EQ(manager().GetModuleCount(), 1);
+        return manager().FindModuleIndexByKind(m_kind);
+    }
+
+    // The program's main frame on the document, with the loaded module's tab.
+    CMainFrame& openMainFrame()
+    {
+        settings = std::make_unique<CSettingsStore>(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
+        frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &document);
+        return *frame;
+    }
+
+    // The main frame with the loaded module as its fourth view, whose button shows the caption
+    // and, chosen, shows the tab; the tab.
+    QWidget* showTabInMainFrame(const QString& caption)
+    {
+        load();
+        CMainFrame& main = openMainFrame();
+        EXPECT_EQ(main.GetMainViewCount(), 4) << "three standard views and the module's tab";
+        const int command = manager().GetModuleCommandId(0);
+        QToolButton* button = main.GetModulesPane()->GetButtonByCommand(command);
+        EXPECT_EQ(button ? button->text().trimmed() : QString(), caption);
+        main.show();
+        main.OnSelectView(command);
+        EXPECT_EQ(main.GetShownViewIndex(), 3);
+        QWidget* tab = main.GetMainView(3);
+        EXPECT_TRUE(tab && tab->isVisible());
+        return tab;
+    }
+    // Closing the main frame destroys the tab it holds.
+    void closeMainFrame()
+    {
+        frame.reset();
+        EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
+    }
+
+    // The outer splitter's pane of a tab; of the right one for rightPane.
+    static QWidget* pane(QWidget* framework, int index)
+    {
+        auto* root = framework ? framework->findChild<QSplitter*>(QStringLiteral("Splitter1")) : nullptr;
+        return root && index < root->count() ? root->widget(index) : nullptr;
+    }
+    static QWidget* rightPane(QWidget* framework, int index)
+    {
+        auto* right = qobject_cast<QSplitter*>(pane(framework, 1));
+        return right && index < right->count() ? right->widget(index) : nullptr;
+    }
+    static QString className(const QWidget* window) { return window ? window->metaObject()->className() : QString(); }
+
+    QTemporaryDir modules;
+    QTemporaryDir config;
+    CMovrekDoc document;
+    QPointer<QWidget> framework;
+    std::unique_ptr<CSettingsStore> settings;
+    CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
+    std::unique_ptr<CMainFrame> frame;
+
+private:
+    QString m_fileName;
+    uint32_t m_kind;
+};
