@@ -214,6 +214,10 @@ public:
     bool SaveSubsystemTemplate(PerformanceLevelCalculation::Subsistema* subsystem);
     bool LoadSubsystemTemplate(PerformanceLevelCalculation::FuncData* sf);
 
+    // ---- information page
+    // The function item's text again from its function's name and the measures naming it.
+    void RenameSFItem(QTreeWidgetItem* sfItem);
+
 protected:
     bool event(QEvent* event) override;
 
