@@ -468,11 +468,7 @@ void CPLInfo::OnLoadSFPicture()
     IDocumentDialogs* dialogs = document() ? document()->GetDialogs() : nullptr;
     if (!sf || !dialogs)
         return;
-    IAppInterface* app = IAppInterface::instance();
-    QString filter;
-    if (app)
-        app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_PIC"));
-    const QString path = dialogs->AskOpenFile(filter, app ? app->GetUserImageFolder() : QString());
+    const QString path = dialogs->AskOpenPictureFile();
     if (path.isEmpty())
         return;
     auto picture = std::make_unique<CPicture>();
