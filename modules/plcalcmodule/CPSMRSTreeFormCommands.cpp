@@ -128,30 +128,31 @@ bool CPSMRSTreeForm::IsCommandEnabled(int command) const
     const PLTreeNodeData* record = FindNodeData(SelectedItem());
     const int kind = record ? record->kind : -1;
     using Node = PLTreeNodeData;
+    using TreeCommands::kindIn;
     switch (command) {
     case ID_PL_ADD:
         return m_addButton->isEnabled();
     case ID_PL_DELETE:
         return m_deleteButton->isEnabled();
     case ID_PL_COPY:
-        return TreeCommands::kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_SUBSYSTEM, Node::NODE_BLOCK, Node::NODE_ELEMENT});
+        return kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_SUBSYSTEM, Node::NODE_BLOCK, Node::NODE_ELEMENT});
     case ID_PL_PASTE:
-        return TreeCommands::kindIn(kind, {Node::NODE_ZONE, Node::NODE_ZONEFUNC, Node::NODE_CHANNEL, Node::NODE_TESTCHANNEL,
+        return kindIn(kind, {Node::NODE_ZONE, Node::NODE_ZONEFUNC, Node::NODE_CHANNEL, Node::NODE_TESTCHANNEL,
                              Node::NODE_SUBSYSTEM, Node::NODE_BLOCK});
     case ID_PL_MOVEUP:
     case ID_PL_MOVEDOWN:
-        return TreeCommands::kindIn(kind, {Node::NODE_SUBSYSTEM, Node::NODE_BLOCK, Node::NODE_ELEMENT});
+        return kindIn(kind, {Node::NODE_SUBSYSTEM, Node::NODE_BLOCK, Node::NODE_ELEMENT});
     case ID_PL_LOADSISTEMA:
     case ID_PL_LOADSISTEMA2:
-        return TreeCommands::kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_CHANNEL, Node::NODE_TESTCHANNEL, Node::NODE_BLOCK});
+        return kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_CHANNEL, Node::NODE_TESTCHANNEL, Node::NODE_BLOCK});
     case ID_PL_LOADVDMA: {
         const CMovrekAppServices* services = PLTree::Services();
-        return services && services->AreVDMALibrariesLoaded() && TreeCommands::kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_BLOCK});
+        return services && services->AreVDMALibrariesLoaded() && kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_BLOCK});
     }
     case ID_PL_SAVETEMPLATE:
-        return TreeCommands::kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_SUBSYSTEM});
+        return kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_SUBSYSTEM});
     case ID_PL_LOADTEMPLATE:
-        return TreeCommands::kindIn(kind, {Node::NODE_ZONE, Node::NODE_ZONEFUNC});
+        return kindIn(kind, {Node::NODE_ZONE, Node::NODE_ZONEFUNC});
     case ID_PL_EXPORTXML:
         return true;
     default:
@@ -637,17 +638,18 @@ void CPSMRSTreeForm::moveSelected(int step)
     PLTreeNodeData moved = *found;
     const PLTreeNodeObjects objects = ResolveNode(m_document, moved);
     QTreeWidgetItem* parent = item->parent();
+    using TreeCommands::moveEntry;
     {
         const QSignalBlocker quiet(m_tree);
         switch (moved.kind) {
         case PLTreeNodeData::NODE_SUBSYSTEM:
-            if (!objects.subsystem || !TreeCommands::moveEntry(*objects.sf->GetSubsistemas(), moved.subsystemPosition, step))
+            if (!objects.subsystem || !moveEntry(*objects.sf->GetSubsistemas(), moved.subsystemPosition, step))
                 return;
             moved.subsystemPosition += step;
             RefreshSFSubsystems(parent);
             break;
         case PLTreeNodeData::NODE_BLOCK:
-            if (!objects.block || !TreeCommands::moveEntry(objects.channel->GetBlockLst(), moved.blockPosition, step))
+            if (!objects.block || !moveEntry(objects.channel->GetBlockLst(), moved.blockPosition, step))
                 return;
             moved.blockPosition += step;
             RemoveChildren(parent);
@@ -655,7 +657,7 @@ void CPSMRSTreeForm::moveSelected(int step)
             parent->setExpanded(true);
             break;
         case PLTreeNodeData::NODE_ELEMENT:
-            if (!objects.element || !TreeCommands::moveEntry(objects.block->GetElementList(), moved.elementPosition, step))
+            if (!objects.element || !moveEntry(objects.block->GetElementList(), moved.elementPosition, step))
                 return;
             moved.elementPosition += step;
             RemoveChildren(parent);

@@ -5,6 +5,7 @@
 #include "PopupMenuAnswer.h"
 #include "app/dbUserData.h"
 #include "controls/CColorStaticST.h"
+#include "controls/CMFCButtonEx.h"
 #include "modules/plcalcmodule/CDeleteSFDlgPL.h"
 #include "modules/plcalcmodule/PLClipboardData.h"
 #include "plcalc/BElement.h"
@@ -22,6 +23,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+
+#include <set>
 
 namespace PLTreeCommandsTest {
 
@@ -203,7 +206,8 @@ TEST_F(Commands, CopiesOfGivenObjectsAreAppended)
     PLTreeNodeObjects original, copied;
     original.subsystem = objectsAt(Motor).subsystem;
     copied.subsystem = const_cast<Subsistema*>(copy);
-    EXPECT_EQ(PLClipboardData::Write(Node::NODE_SUBSYSTEM, copied), PLClipboardData::Write(Node::NODE_SUBSYSTEM, original));
+    EXPECT_EQ(PLClipboardData::Write(Node::NODE_SUBSYSTEM, copied),
+              PLClipboardData::Write(Node::NODE_SUBSYSTEM, original));
 
     const BElement coil = *objectsAt(K1Coil).element;
     EXPECT_FALSE(form->AddElementCopy(objectsAt(E1).block, coil)) << "the block must be the selected one";
@@ -237,7 +241,8 @@ TEST_F(Commands, DeletesKeepTheRecordsInStep)
     form->OnDeleteNode();
     EXPECT_EQ(subsystemNames(*objectsAt(DoorInterlock).sf),
               QStringList({QStringLiteral("Safety PLC"), QStringLiteral("Contactors")}));
-    EXPECT_EQ(childTexts(item(DoorInterlock)), QStringList({QStringLiteral("Safety PLC"), QStringLiteral("Contactors")}));
+    EXPECT_EQ(childTexts(item(DoorInterlock)),
+              QStringList({QStringLiteral("Safety PLC"), QStringLiteral("Contactors")}));
     expectRecordsMatchTexts();
     EXPECT_TRUE(document.IsModified());
 
@@ -376,7 +381,8 @@ TEST_F(Commands, PastedNodesJoinTheirTargets)
     form->OnCopyNode();
     select(E1);
     form->OnPasteNode();
-    EXPECT_EQ(elementNames(*objectsAt(E1).block), QStringList({QStringLiteral("E1 contact"), QStringLiteral("K1 coil")}));
+    EXPECT_EQ(elementNames(*objectsAt(E1).block),
+              QStringList({QStringLiteral("E1 contact"), QStringLiteral("K1 coil")}));
     EXPECT_EQ(childTexts(item(E1)), QStringList({QStringLiteral("E1 contact"), QStringLiteral("K1 coil")}));
     expectRecordsMatchTexts();
 }
@@ -394,7 +400,9 @@ TEST_F(Commands, PasteWithoutMatchingTargetOrWholeRecordChangesNothing)
     EXPECT_EQ(modelBytes(), before);
 
     select(MotorChannel);
-    for (const QByteArray& damaged : {block.left(block.size() / 2), block + "x", QByteArray("\x09\0\0\0\xff\xff\xff\x7f", 8)}) {
+    const QByteArray damagedRecords[] = {block.left(block.size() / 2), block + "x",
+                                         QByteArray("\x09\0\0\0\xff\xff\xff\x7f", 8)};
+    for (const QByteArray& damaged : damagedRecords) {
         putOnClipboard(damaged);
         form->OnPasteNode();
         EXPECT_EQ(modelBytes(), before);
@@ -421,7 +429,8 @@ TEST_F(Commands, MovesReorderSiblingsUpToTheEnds)
 
     select(DoorSwitches);
     form->OnMoveDown();
-    const QStringList moved = {QStringLiteral("Safety PLC"), QStringLiteral("Door switches"), QStringLiteral("Contactors")};
+    const QStringList moved = {QStringLiteral("Safety PLC"), QStringLiteral("Door switches"),
+                               QStringLiteral("Contactors")};
     EXPECT_EQ(subsystemNames(*objectsAt(DoorInterlock).sf), moved);
     EXPECT_EQ(childTexts(item(DoorInterlock)), moved);
     ASSERT_EQ(form->SelectedItem(), item({0, 2, 1}));
@@ -441,7 +450,8 @@ TEST_F(Commands, MovesReorderSiblingsUpToTheEnds)
     form->AddElement(form->GetSelectedBlock());
     select({0, 3, 1, 0, 1, 1});
     form->OnMoveUp();
-    EXPECT_EQ(elementNames(*objectsAt({0, 3, 1, 0, 1}).block), QStringList({QStringLiteral("EL1"), QStringLiteral("M1 drive")}));
+    EXPECT_EQ(elementNames(*objectsAt({0, 3, 1, 0, 1}).block),
+              QStringList({QStringLiteral("EL1"), QStringLiteral("M1 drive")}));
     EXPECT_EQ(form->SelectedItem()->text(0), QStringLiteral("EL1"));
     expectRecordsMatchTexts();
 }
@@ -462,7 +472,7 @@ TEST_F(Commands, ContextMenuOffersTheSelectedKindsCommands)
     for (const QAction* action : form->GetContextMenu()->actions())
         if (!action->isSeparator())
             enabled[action->data().toInt()] = action->isEnabled();
-    EXPECT_EQ(enabled, (std::map<int, bool>{{Form::ID_PL_ADD, false}, {Form::ID_PL_DELETE, false},
+    EXPECT_EQ(enabled, (std::map<int, bool>{{Form::ID_PL_ADD, true}, {Form::ID_PL_DELETE, true},
                                             {Form::ID_PL_COPY, true}, {Form::ID_PL_PASTE, true},
                                             {Form::ID_PL_MOVEUP, true}, {Form::ID_PL_MOVEDOWN, true},
                                             {Form::ID_PL_LOADSISTEMA, true}, {Form::ID_PL_LOADVDMA, false},
@@ -473,6 +483,56 @@ TEST_F(Commands, ContextMenuOffersTheSelectedKindsCommands)
     PopupMenuAnswer none([](const QAction&) { return false; });
     form->OnTreeContextMenu(QPoint(5, form->GetTree()->viewport()->height() - 2));
     EXPECT_EQ(none.shown, nullptr);
+}
+
+// The host's menu table translates the menu; an item without a row keeps its English text.
+TEST_F(Commands, ContextMenuTakesTheHostsTexts)
+{
+    insert("MOVREK_MNU", {{Form::ID_PL_COPY, -1, 170, "Kopieren"}});
+    CPSMRSTreeForm translated;
+    translated.CreateContextMenu();
+    QStringList texts;
+    for (const QAction* action : translated.GetContextMenu()->actions())
+        if (action->data().toInt() == Form::ID_PL_COPY || action->data().toInt() == Form::ID_PL_PASTE)
+            texts << action->text();
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Kopieren"), QStringLiteral("Paste")}));
+}
+
+// Past add and delete, which follow the form's buttons, the selected kind decides.
+TEST_F(Commands, EnablingFollowsTheSelectedKind)
+{
+    using F = Form;
+    const std::set<int> always = {F::ID_PL_EXPORTXML};
+    const struct
+    {
+        std::initializer_list<int> path;
+        std::set<int> enabled;
+    } cases[] = {
+        {RobotCell, {F::ID_PL_PASTE, F::ID_PL_LOADTEMPLATE}},
+        {{0, 0}, {}},
+        {DoorInterlock, {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA, F::ID_PL_LOADSISTEMA2,
+                         F::ID_PL_SAVETEMPLATE, F::ID_PL_LOADTEMPLATE}},
+        {DoorSwitches, {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN, F::ID_PL_SAVETEMPLATE}},
+        {ContactorsChannel1, {F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA, F::ID_PL_LOADSISTEMA2}},
+        {{0, 2, 2, 1}, {F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA, F::ID_PL_LOADSISTEMA2}},
+        {K1, {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN, F::ID_PL_LOADSISTEMA,
+              F::ID_PL_LOADSISTEMA2}},
+        {K1Coil, {F::ID_PL_COPY, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN}},
+    };
+    for (const auto& c : cases) {
+        QTreeWidgetItem* selected = select(c.path);
+        SCOPED_TRACE(selected->text(0).toStdString());
+        std::set<int> enabled;
+        for (int command : {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN, F::ID_PL_LOADSISTEMA,
+                            F::ID_PL_LOADSISTEMA2, F::ID_PL_LOADVDMA, F::ID_PL_SAVETEMPLATE, F::ID_PL_LOADTEMPLATE,
+                            F::ID_PL_EXPORTXML})
+            if (form->IsCommandEnabled(command))
+                enabled.insert(command);
+        std::set<int> expected = c.enabled;
+        expected.insert(always.begin(), always.end());
+        EXPECT_EQ(enabled, expected);
+        EXPECT_EQ(form->IsCommandEnabled(F::ID_PL_ADD), form->GetAddButton()->isEnabled());
+    }
 }
 
 // Without the right to edit, neither a user who may only read nor anyone in a certified
