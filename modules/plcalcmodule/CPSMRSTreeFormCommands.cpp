@@ -212,10 +212,14 @@ void CPSMRSTreeForm::removeAndSync(QTreeWidgetItem* item)
 
 void CPSMRSTreeForm::selectRecord(const PLTreeNodeData& record)
 {
-    if (QTreeWidgetItem* item = FindItem(record)) {
-        m_tree->scrollToItem(item);
-        m_tree->setCurrentItem(item);
+    QTreeWidgetItem* item = FindItem(record);
+    if (!item || item == SelectedItem()) {
+        // The views may still show an object the command removed.
+        OnSelChangedTree();
+        return;
     }
+    m_tree->scrollToItem(item);
+    m_tree->setCurrentItem(item);
 }
 
 // ---- add
