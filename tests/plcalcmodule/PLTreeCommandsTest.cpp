@@ -480,8 +480,14 @@ TEST_F(Commands, ContextMenuOffersTheSelectedKindsCommands)
                                             {Form::ID_PL_EXPORTXML, true}}));
     EXPECT_EQ(PLClipboardData::Read(clipboardBytes()).Block()->GetName(), QStringLiteral("K1"));
 
+    // Not on empty space, nor for a user who may only read.
     PopupMenuAnswer none([](const QAction&) { return false; });
     form->OnTreeContextMenu(QPoint(5, form->GetTree()->viewport()->height() - 2));
+    dbUserData reader;
+    reader.Perfil = 2;
+    host->SetLoggedUser(reader, true);
+    form->OnTreeContextMenu(onItem);
+    QCoreApplication::processEvents();
     EXPECT_EQ(none.shown, nullptr);
 }
 
