@@ -399,20 +399,22 @@ void CPSMRSTreeForm::OnDeleteNode()
 
 bool CPSMRSTreeForm::DeleteFunc(QTreeWidgetItem* sfItem)
 {
-    const PLTreeNodeData* record = FindNodeData(sfItem);
-    if (!record || !editable())
+    const PLTreeNodeData* found = FindNodeData(sfItem);
+    if (!found || !editable())
         return false;
-    if (record->kind != PLTreeNodeData::NODE_ZONEFUNC)
+    // A copy: the tree may be built again below.
+    const PLTreeNodeData record = *found;
+    if (record.kind != PLTreeNodeData::NODE_ZONEFUNC)
         return true;
-    if (record->sfPosition < 0) {
+    if (record.sfPosition < 0) {
         PLTree::MessageBox(QStringLiteral("DeleteFunc: Error NODE_ZONEFUNC"), MsgBox::MB_OK);
         return false;
     }
-    const PLTreeNodeObjects objects = ResolveNode(m_document, *record);
+    const PLTreeNodeObjects objects = ResolveNode(m_document, record);
     if (!objects.sf)
         return false;
     CRiskZone* point = objects.accessPoint;
-    const int position = record->sfPosition;
+    const int position = record.sfPosition;
     std::vector<RisksAssessmentSpace::ModeData*> tasks;
     std::vector<RisksAssessmentSpace::MCData*> measures;
     std::vector<int> hazards;
@@ -445,7 +447,7 @@ bool CPSMRSTreeForm::DeleteFunc(QTreeWidgetItem* sfItem)
         // The measure items name their measures by position: the access point's branch is
         // built again, with the access point selected.
         PLTreeNodeData pointRecord;
-        pointRecord.accessPoint = record->accessPoint;
+        pointRecord.accessPoint = record.accessPoint;
         BuildPLTree();
         selectRecord(pointRecord);
     } else {
