@@ -265,4 +265,17 @@ private:
     QString m_ccfNotFulfilled;
     // The access-point ids of the filter list, ascending.
     std::set<int> m_accessPointIds;
+
+    // ---- commands
+    // The user may change the project.
+    bool editable() const;
+    // Removes the item with its records, renumbers its siblings' records and lets the views
+    // follow the selection the tree chose.
+    void removeAndSync(QTreeWidgetItem* item);
+    // Selects the item of the record after a branch was built again.
+    void selectRecord(const PLTreeNodeData& record);
+    // Deletes the element of the item from the block and removes the item.
+    bool removeElement(PerformanceLevelCalculation::Bloque* block, QTreeWidgetItem* elementItem);
+    // Moves the selected subsystem, block or element one place (-1 up, +1 down).
+    void moveSelected(int step);
 };
