@@ -318,6 +318,47 @@ TEST_F(PLInfoPage, EditGoesToTheSubsystemInTheTree)
     EXPECT_EQ(tree.form->GetSelectedSubsystem()->GetName(), QStringLiteral("Safety PLC"));
 }
 
+TEST_F(PLInfoPage, AddAndDeleteChangeTheFunctionTheTreeAndTheTable)
+{
+    QTreeWidgetItem* sfItem = select(EmergencyStop);
+    open(EmergencyStop);
+    ASSERT_EQ(table()->rowCount(), 2);
+    ctrl<QAbstractButton>(CPLInfo::IDC_BTADD)->click();
+    ASSERT_EQ(table()->rowCount(), 3);
+    EXPECT_EQ(table()->item(2, 0)->text(), QStringLiteral("SB3"));
+    EXPECT_EQ(sfItem->childCount(), 3);
+    EXPECT_EQ(selectedSF()->GetSubsistemas()->size(), 3u);
+    EXPECT_TRUE(tree.document.IsModified());
+
+    table()->setCurrentCell(-1, -1);
+    ctrl<QAbstractButton>(CPLInfo::IDC_BTDEL)->click();
+    EXPECT_EQ(table()->rowCount(), 3) << "no row chosen";
+
+    table()->setCurrentCell(0, 0);
+    ctrl<QAbstractButton>(CPLInfo::IDC_BTDEL)->click();
+    ASSERT_EQ(table()->rowCount(), 2);
+    EXPECT_EQ(table()->item(0, 0)->text(), QStringLiteral("Cable"));
+    EXPECT_EQ(selectedSF()->GetSubsistemas()->front()->GetName(), QStringLiteral("Cable"));
+    ASSERT_EQ(sfItem->childCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(tree.form->FindNodeData(sfItem->child(row))->subsystemPosition, row);
+}
+
+// The table is filled again whenever the page is shown or hidden.
+TEST_F(PLInfoPage, ShowingThePageRefillsTheTable)
+{
+    QTreeWidgetItem* sfItem = select(LightCurtain);
+    open(LightCurtain);
+    ASSERT_EQ(table()->rowCount(), 2);
+    ASSERT_TRUE(tree.form->AddSubsystem(sfItem));
+    EXPECT_EQ(table()->rowCount(), 2);
+    page->show();
+    EXPECT_EQ(table()->rowCount(), 3);
+    ASSERT_TRUE(tree.form->DeleteSubsystem(sfItem->child(0), 0));
+    page->hide();
+    EXPECT_EQ(table()->rowCount(), 2);
+}
+
 TEST_F(PLInfoPage, APictureIsLoadedThroughTheFileDialogAndRemoved)
 {
     open(EmergencyStop);
@@ -397,6 +438,10 @@ TEST_F(PLInfoPage, WithoutTheRightNothingChanges)
         page->OnTypeChosen(0);
         page->OnLoadSFPicture();
         page->OnRemoveSFPicture();
+        page->OnAddSubsystem();
+        table()->setCurrentCell(0, 0);
+        page->OnDeleteSubsystem();
+        EXPECT_EQ(table()->rowCount(), 3) << certified;
         EXPECT_EQ(bytes(sf), before) << certified;
         EXPECT_EQ(tree.form->SelectedItem()->text(0), itemText) << certified;
         EXPECT_FALSE(tree.document.IsModified()) << certified;
