@@ -307,15 +307,27 @@ TEST_F(PLInfoPage, ATypeIsTakenChosenFromTheListOrTyped)
     EXPECT_EQ(typeList()->findText(QStringLiteral("Muting")), -1) << "a typed type joins no list";
 }
 
+// The edit button and a double click on a row both select the row's subsystem in the tree.
 TEST_F(PLInfoPage, EditGoesToTheSubsystemInTheTree)
 {
-    QTreeWidgetItem* sfItem = select(DoorInterlock);
-    open(DoorInterlock);
-    table()->setCurrentCell(1, 0);
-    page->OnEditSubsystem();
-    EXPECT_EQ(tree.form->GetTree()->currentItem(), sfItem->child(1));
-    ASSERT_NE(tree.form->GetSelectedSubsystem(), nullptr);
-    EXPECT_EQ(tree.form->GetSelectedSubsystem()->GetName(), QStringLiteral("Safety PLC"));
+    const struct
+    {
+        int row;
+        bool doubleClick;
+        const char* subsystem;
+    } cases[] = {{1, false, "Safety PLC"}, {2, true, "Contactors"}};
+    for (const auto& c : cases) {
+        QTreeWidgetItem* sfItem = select(DoorInterlock);
+        open(DoorInterlock);
+        table()->setCurrentCell(c.row, 0);
+        if (c.doubleClick)
+            emit table()->cellDoubleClicked(c.row, 0);
+        else
+            ctrl<QAbstractButton>(CPLInfo::IDC_BTEDIT)->click();
+        EXPECT_EQ(tree.form->GetTree()->currentItem(), sfItem->child(c.row)) << c.subsystem;
+        ASSERT_NE(tree.form->GetSelectedSubsystem(), nullptr) << c.subsystem;
+        EXPECT_EQ(tree.form->GetSelectedSubsystem()->GetName(), QLatin1String(c.subsystem));
+    }
 }
 
 TEST_F(PLInfoPage, AddAndDeleteChangeTheFunctionTheTreeAndTheTable)
