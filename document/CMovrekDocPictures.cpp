@@ -154,9 +154,7 @@ int CMovrekDoc::OnFileLoadLayoutImage()
         if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
             return 0;
     }
-    QString filter;
-    app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_PIC"));
-    const QString path = m_dialogs->AskOpenFile(filter, app->GetUserImageFolder());
+    const QString path = m_dialogs->AskOpenPictureFile();
     if (path.isEmpty())
         return 0;
     const QString extension = path.right(4).toLower();

@@ -179,6 +179,9 @@ public:
     // An existing file chosen over the main window with the "description|pattern|...||"
     // filter, starting in the folder; empty on Cancel.
     virtual QString AskOpenFile(const QString& filter, const QString& folder) = 0;
+    // A picture file chosen with the program's picture filter, starting in the user's picture
+    // folder; empty on Cancel.
+    QString AskOpenPictureFile();
     // The layout's element picker over the parent (the main window for null), offering the
     // document's elements of the class but those of the ids left out; true on OK with the
     // elements checked.

@@ -220,6 +220,10 @@ public:
     bool SaveSubsystemTemplate(PerformanceLevelCalculation::Subsistema* subsystem);
     bool LoadSubsystemTemplate(PerformanceLevelCalculation::FuncData* sf);
 
+    // ---- information page
+    // The function item's text again from its function's name and the measures naming it.
+    void RenameSFItem(QTreeWidgetItem* sfItem);
+
 protected:
     bool event(QEvent* event) override;
 
@@ -296,4 +300,17 @@ private:
     // A stop on the category page when the subsystem lacks the requirement.
     void checkRequirement(QTreeWidgetItem* item, PerformanceLevelCalculation::Subsistema* subsystem, int requirement,
                           int number);
+
+    // ---- commands
+    // The user may change the project.
+    bool editable() const;
+    // Removes the item with its records, renumbers its siblings' records and lets the views
+    // follow the selection the tree chose.
+    void removeAndSync(QTreeWidgetItem* item);
+    // Selects the item of the record after a branch was built again.
+    void selectRecord(const PLTreeNodeData& record);
+    // Deletes the element of the item from the block and removes the item.
+    bool removeElement(PerformanceLevelCalculation::Bloque* block, QTreeWidgetItem* elementItem);
+    // Moves the selected subsystem, block or element one place (-1 up, +1 down).
+    void moveSelected(int step);
 };

@@ -591,11 +591,7 @@ void CSFInfoTab::OnLoadPicture()
     IDocumentDialogs* dialogs = m_document ? m_document->GetDialogs() : nullptr;
     if (!mayChangePicture() || !dialogs)
         return;
-    QString filter;
-    IAppInterface* app = IAppInterface::instance();
-    if (app)
-        app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_PIC"));
-    const QString path = dialogs->AskOpenFile(filter, app ? app->GetUserImageFolder() : QString());
+    const QString path = dialogs->AskOpenPictureFile();
     if (path.isEmpty())
         return;
     auto picture = std::make_unique<CPicture>();

@@ -517,11 +517,7 @@ void CSBEditDlg::onLoadPicture()
 {
     if (!mayEditPicture() || !m_document || !m_document->GetDialogs())
         return;
-    QString filter;
-    if (IAppInterface* services = SBEdit::app())
-        services->GetFileFilter(filter, QStringLiteral("FILE_FILTER_PIC"));
-    const QString folder = SBEdit::app() ? SBEdit::app()->GetUserImageFolder() : QString();
-    const QString path = m_document->GetDialogs()->AskOpenFile(filter, folder);
+    const QString path = m_document->GetDialogs()->AskOpenPictureFile();
     if (path.isEmpty())
         return;
     auto picture = std::make_unique<CPicture>();
