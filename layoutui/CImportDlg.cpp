@@ -2,6 +2,7 @@
 
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"

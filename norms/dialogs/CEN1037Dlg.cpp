@@ -2,6 +2,7 @@
 
 #include "controls/CMenuButtonImage.h"
 #include "controls/CMultiLineCheckListBox.h"
+#include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
 #include "norms/dialogs/CEN1037TabCtrl.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
