@@ -23,13 +23,16 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTreeWidgetItemIterator>
 
+#include <functional>
 #include <set>
 
 namespace PLTreeCommandsTest {
 
 using namespace PerformanceLevelCalculation;
 using RisksAssessmentSpace::CRiskZone;
+using RisksAssessmentSpace::MCData;
 using Node = PLTreeNodeData;
 using Form = CPSMRSTreeForm;
 
@@ -288,38 +291,73 @@ TEST_F(Commands, DeleteFunctionWithoutMeasures)
     EXPECT_TRUE(host->boxes.empty());
 }
 
-// A function that measures name asks which measures go with it; Cancel keeps everything.
+// A function that measures name asks which measures go with it; Cancel, or OK without a
+// measure ticked, keeps everything.
 TEST_F(Commands, DeleteFunctionWithMeasuresAsksAndCancelKeepsAll)
 {
     const QByteArray before = modelBytes();
     const int items = form->NodeCount();
-    int asked = 0;
-    host->modal = [&](QDialog& dialog) {
-        asked += qobject_cast<CDeleteSFDlgPL*>(&dialog) != nullptr;
-        return int(MsgBox::IDCANCEL);
+    const std::function<void(CDeleteSFDlgPL&)> closings[] = {
+        [](CDeleteSFDlgPL& shown) { shown.GetCancelButton()->click(); },
+        [](CDeleteSFDlgPL& shown) { shown.GetOkButton()->click(); },
     };
-    EXPECT_FALSE(form->DeleteFunc(item(DoorInterlock)));
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(modelBytes(), before);
-    EXPECT_EQ(form->NodeCount(), items);
+    for (const auto& close : closings) {
+        int asked = 0;
+        host->modal = [&](QDialog& shown) {
+            auto* relations = dynamic_cast<CDeleteSFDlgPL*>(&shown);
+            if (!relations)
+                return int(MsgBox::IDCANCEL);
+            ++asked;
+            close(*relations);
+            return shown.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
+        };
+        EXPECT_FALSE(form->DeleteFunc(item(DoorInterlock)));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(modelBytes(), before);
+        EXPECT_EQ(form->NodeCount(), items);
+    }
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(frame.steps.isEmpty());
 }
 
-// OK without a chosen measure deletes the function and leaves its measures unlinked.
-TEST_F(Commands, DeleteFunctionKeepsUnchosenMeasuresUnlinked)
+// The measures ticked go with the function; the others stay, no longer naming it.
+TEST_F(Commands, DeleteFunctionTakesTheTickedMeasuresAlong)
 {
     const quint32 code = objectsAt(DoorInterlock).sf->GetCode();
     std::vector<RisksAssessmentSpace::ModeData*> tasks;
     std::vector<RisksAssessmentSpace::MCData*> measures;
     std::vector<int> hazards;
     ASSERT_EQ(point(0).GetMCListForSFId(code, tasks, measures, hazards, 1), 4);
-    host->modal = [](QDialog&) { return int(MsgBox::IDOK); };
+    std::vector<int> counts;
+    for (size_t i = 0; i < tasks.size(); ++i)
+        counts.push_back(tasks[i]->GetAt(hazards[i])->GetMCCount());
+    const std::set<RisksAssessmentSpace::MCData*> ticked = {measures[1], measures[2]};
+    host->modal = [&](QDialog& shown) {
+        auto* relations = dynamic_cast<CDeleteSFDlgPL*>(&shown);
+        if (!relations)
+            return int(MsgBox::IDCANCEL);
+        for (QTreeWidgetItemIterator it(relations->GetTree()); *it; ++it)
+            if (ticked.count(reinterpret_cast<MCData*>((*it)->data(0, Qt::UserRole).toULongLong())))
+                (*it)->setCheckState(0, Qt::Checked);
+        relations->OnOK();
+        return shown.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
+    };
     ASSERT_TRUE(form->DeleteFunc(item(DoorInterlock)));
     EXPECT_EQ(point(0).GetSFCount(), 1);
-    EXPECT_EQ(point(0).GetMCListForSFId(code, tasks, measures, hazards, 1), 0);
+    EXPECT_EQ(point(0).GetSFByPos(0)->GetName(), QStringLiteral("Light curtain"));
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const RisksAssessmentSpace::RiskData& hazard = *tasks[i]->GetAt(hazards[i]);
+        const bool gone = ticked.count(measures[i]) != 0;
+        EXPECT_EQ(hazard.GetMCCount(), counts[i] - (gone ? 1 : 0)) << i;
+        if (!gone) {
+            EXPECT_EQ(measures[i]->GetSFId(), 0u) << i;
+        }
+    }
+    EXPECT_EQ(form->SelectedItem(), item(RobotCell));
     EXPECT_EQ(childTexts(item(RobotCell)).last(), QStringLiteral("Light curtain"));
     expectRecordsMatchTexts();
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(frame.steps.contains(QStringLiteral("UpdateModuleViews 1 1 0")));
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("PopulateMCTree")));
 }
 
