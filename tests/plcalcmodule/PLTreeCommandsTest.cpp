@@ -7,6 +7,7 @@
 #include "controls/CColorStaticST.h"
 #include "controls/CMFCButtonEx.h"
 #include "modules/plcalcmodule/CDeleteSFDlgPL.h"
+#include "modules/plcalcmodule/CTreeCtrlSFCheck.h"
 #include "modules/plcalcmodule/PLClipboardData.h"
 #include "plcalc/BElement.h"
 #include "plcalc/Bloque.h"
@@ -139,6 +140,17 @@ protected:
         for (const auto& box : host->boxes)
             texts << box.prompt;
         return texts;
+    }
+    // The relations dialog's modal run does what the script does and ends as the dialog closed.
+    void scriptRelations(const std::function<void(CDeleteSFDlgPL&)>& script)
+    {
+        host->modal = [script](QDialog& shown) {
+            auto* relations = dynamic_cast<CDeleteSFDlgPL*>(&shown);
+            EXPECT_NE(relations, nullptr);
+            if (relations)
+                script(*relations);
+            return relations && shown.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
+        };
     }
     void putOnClipboard(const QByteArray& bytes)
     {
@@ -303,14 +315,10 @@ TEST_F(Commands, DeleteFunctionWithMeasuresAsksAndCancelKeepsAll)
     };
     for (const auto& close : closings) {
         int asked = 0;
-        host->modal = [&](QDialog& shown) {
-            auto* relations = dynamic_cast<CDeleteSFDlgPL*>(&shown);
-            if (!relations)
-                return int(MsgBox::IDCANCEL);
+        scriptRelations([&](CDeleteSFDlgPL& shown) {
             ++asked;
-            close(*relations);
-            return shown.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
-        };
+            close(shown);
+        });
         EXPECT_FALSE(form->DeleteFunc(item(DoorInterlock)));
         EXPECT_EQ(asked, 1);
         EXPECT_EQ(modelBytes(), before);
@@ -332,16 +340,13 @@ TEST_F(Commands, DeleteFunctionTakesTheTickedMeasuresAlong)
     for (size_t i = 0; i < tasks.size(); ++i)
         counts.push_back(tasks[i]->GetAt(hazards[i])->GetMCCount());
     const std::set<RisksAssessmentSpace::MCData*> ticked = {measures[1], measures[2]};
-    host->modal = [&](QDialog& shown) {
-        auto* relations = dynamic_cast<CDeleteSFDlgPL*>(&shown);
-        if (!relations)
-            return int(MsgBox::IDCANCEL);
-        for (QTreeWidgetItemIterator it(relations->GetTree()); *it; ++it)
+    scriptRelations([&](CDeleteSFDlgPL& shown) {
+        // A measure's items hold its address.
+        for (QTreeWidgetItemIterator it(shown.GetTree()); *it; ++it)
             if (ticked.count(reinterpret_cast<MCData*>((*it)->data(0, Qt::UserRole).toULongLong())))
                 (*it)->setCheckState(0, Qt::Checked);
-        relations->OnOK();
-        return shown.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
-    };
+        shown.OnOK();
+    });
     ASSERT_TRUE(form->DeleteFunc(item(DoorInterlock)));
     EXPECT_EQ(point(0).GetSFCount(), 1);
     EXPECT_EQ(point(0).GetSFByPos(0)->GetName(), QStringLiteral("Light curtain"));
