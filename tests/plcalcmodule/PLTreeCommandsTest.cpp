@@ -463,11 +463,19 @@ TEST_F(Commands, PasteWithoutMatchingTargetOrWholeRecordChangesNothing)
 TEST_F(Commands, MovesReorderSiblingsUpToTheEnds)
 {
     const QByteArray before = modelBytes();
-    select(DoorSwitches);
-    form->OnMoveUp();
-    select(Contactors);
-    form->OnMoveDown();
+    const int items = form->NodeCount();
+    const struct
+    {
+        std::initializer_list<int> path;
+        void (CPSMRSTreeForm::*move)();
+    } ends[] = {{DoorSwitches, &Form::OnMoveUp}, {Contactors, &Form::OnMoveDown}, {K1, &Form::OnMoveUp},
+                {K1, &Form::OnMoveDown},         {K1Coil, &Form::OnMoveUp},    {K1Coil, &Form::OnMoveDown}};
+    for (const auto& end : ends) {
+        select(end.path);
+        (form.get()->*end.move)();
+    }
     EXPECT_EQ(modelBytes(), before);
+    EXPECT_EQ(form->NodeCount(), items);
     EXPECT_FALSE(document.IsModified());
 
     select(DoorSwitches);
