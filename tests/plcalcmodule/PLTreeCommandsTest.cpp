@@ -55,7 +55,7 @@ const std::initializer_list<int> E1 = {1, 1, 0, 0, 0};
 
 // The tree form over the test project, with the program's services (scripted dialogs, an
 // editor logged on) and a main frame that writes down what it is told.
-class Commands : public PLTreeFormSetup, public AppServicesFixture
+class PLTreeCommands : public PLTreeFormSetup, public AppServicesFixture
 {
 protected:
     void SetUp() override
@@ -170,7 +170,7 @@ protected:
 // ---------------------------------------------------------------- add
 
 // New nodes are numbered from the count their list holds, whatever the names already there.
-TEST_F(Commands, AddNamesNewNodesByTheirListsCount)
+TEST_F(PLTreeCommands, AddNamesNewNodesByTheirListsCount)
 {
     ASSERT_TRUE(form->AddSubsystem(item(LightCurtain)));
     EXPECT_EQ(subsystemNames(*objectsAt(LightCurtain).sf),
@@ -209,7 +209,7 @@ TEST_F(Commands, AddNamesNewNodesByTheirListsCount)
 }
 
 // The copies the libraries and templates hand in land at the end of their lists.
-TEST_F(Commands, CopiesOfGivenObjectsAreAppended)
+TEST_F(PLTreeCommands, CopiesOfGivenObjectsAreAppended)
 {
     const Subsistema motor = *objectsAt(Motor).subsystem;
     ASSERT_TRUE(form->AddSubsystemCopyToSF(item(EmergencyStop), motor));
@@ -236,7 +236,7 @@ TEST_F(Commands, CopiesOfGivenObjectsAreAppended)
 }
 
 // Adding a subsystem needs a function item; the refusals say why.
-TEST_F(Commands, AddSubsystemRefusesOtherItems)
+TEST_F(PLTreeCommands, AddSubsystemRefusesOtherItems)
 {
     const QByteArray before = modelBytes();
     QTreeWidgetItem stray;
@@ -250,7 +250,7 @@ TEST_F(Commands, AddSubsystemRefusesOtherItems)
 // ---------------------------------------------------------------- delete
 
 // After a deletion every item still leads to the object it shows.
-TEST_F(Commands, DeletesKeepTheRecordsInStep)
+TEST_F(PLTreeCommands, DeletesKeepTheRecordsInStep)
 {
     select(DoorSwitches);
     form->OnDeleteNode();
@@ -277,7 +277,7 @@ TEST_F(Commands, DeletesKeepTheRecordsInStep)
 }
 
 // Deleting the only block of a channel leaves no block values to show.
-TEST_F(Commands, DeletingTheOnlyBlockResetsTheBlockFields)
+TEST_F(PLTreeCommands, DeletingTheOnlyBlockResetsTheBlockFields)
 {
     form->SetValueField(Form::BLMTTFd, QStringLiteral("20"), Form::ShownColor);
     form->SetValueField(Form::BLDC, QStringLiteral("0"), Form::ShownColor);
@@ -290,7 +290,7 @@ TEST_F(Commands, DeletingTheOnlyBlockResetsTheBlockFields)
 }
 
 // A function no measure names goes at once; the other views and the measure pane follow.
-TEST_F(Commands, DeleteFunctionWithoutMeasures)
+TEST_F(PLTreeCommands, DeleteFunctionWithoutMeasures)
 {
     select(LightCurtain);
     form->OnDeleteNode();
@@ -305,7 +305,7 @@ TEST_F(Commands, DeleteFunctionWithoutMeasures)
 
 // A function that measures name asks which measures go with it; Cancel, or OK without a
 // measure ticked, keeps everything.
-TEST_F(Commands, DeleteFunctionWithMeasuresAsksAndCancelKeepsAll)
+TEST_F(PLTreeCommands, DeleteFunctionWithMeasuresAsksAndCancelKeepsAll)
 {
     const QByteArray before = modelBytes();
     const int items = form->NodeCount();
@@ -329,7 +329,7 @@ TEST_F(Commands, DeleteFunctionWithMeasuresAsksAndCancelKeepsAll)
 }
 
 // The measures ticked go with the function; the others stay, no longer naming it.
-TEST_F(Commands, DeleteFunctionTakesTheTickedMeasuresAlong)
+TEST_F(PLTreeCommands, DeleteFunctionTakesTheTickedMeasuresAlong)
 {
     const quint32 code = objectsAt(DoorInterlock).sf->GetCode();
     std::vector<RisksAssessmentSpace::ModeData*> tasks;
@@ -367,7 +367,7 @@ TEST_F(Commands, DeleteFunctionTakesTheTickedMeasuresAlong)
 }
 
 // The node page's deletion: the model lost the n-th function, the tree follows.
-TEST_F(Commands, DeleteFuncAndSelectParentRemovesTheNthFunctionItem)
+TEST_F(PLTreeCommands, DeleteFuncAndSelectParentRemovesTheNthFunctionItem)
 {
     point(0).DeleteSFByPos(1, 0, 1);
     form->DeleteFuncAndSelectParent(item(RobotCell), 2);
@@ -385,7 +385,7 @@ TEST_F(Commands, DeleteFuncAndSelectParentRemovesTheNthFunctionItem)
 
 // A function pasted while a block of another access point is selected lands in that access
 // point, whole, with a code of its own.
-TEST_F(Commands, PastedFunctionLandsInTheSelectedItemsAccessPoint)
+TEST_F(PLTreeCommands, PastedFunctionLandsInTheSelectedItemsAccessPoint)
 {
     select(DoorInterlock);
     form->OnCopyNode();
@@ -404,7 +404,7 @@ TEST_F(Commands, PastedFunctionLandsInTheSelectedItemsAccessPoint)
 }
 
 // Subsystems go onto functions, blocks onto channels, elements onto blocks.
-TEST_F(Commands, PastedNodesJoinTheirTargets)
+TEST_F(PLTreeCommands, PastedNodesJoinTheirTargets)
 {
     select(Motor);
     form->OnCopyNode();
@@ -431,7 +431,7 @@ TEST_F(Commands, PastedNodesJoinTheirTargets)
 }
 
 // A record on the wrong target, a damaged record or a clipboard of other data paste nothing.
-TEST_F(Commands, PasteWithoutMatchingTargetOrWholeRecordChangesNothing)
+TEST_F(PLTreeCommands, PasteWithoutMatchingTargetOrWholeRecordChangesNothing)
 {
     select(K1);
     form->OnCopyNode();
@@ -460,7 +460,7 @@ TEST_F(Commands, PasteWithoutMatchingTargetOrWholeRecordChangesNothing)
 // ---------------------------------------------------------------- moves
 
 // A node moves among its siblings and stays selected; at either end nothing moves.
-TEST_F(Commands, MovesReorderSiblingsUpToTheEnds)
+TEST_F(PLTreeCommands, MovesReorderSiblingsUpToTheEnds)
 {
     const QByteArray before = modelBytes();
     const int items = form->NodeCount();
@@ -510,7 +510,7 @@ TEST_F(Commands, MovesReorderSiblingsUpToTheEnds)
 // ---------------------------------------------------------------- menu and rights
 
 // The menu opens on an item with the commands its kind allows, and runs the one chosen.
-TEST_F(Commands, ContextMenuOffersTheSelectedKindsCommands)
+TEST_F(PLTreeCommands, ContextMenuOffersTheSelectedKindsCommands)
 {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -543,7 +543,7 @@ TEST_F(Commands, ContextMenuOffersTheSelectedKindsCommands)
 }
 
 // The host's menu table translates the menu; an item without a row keeps its English text.
-TEST_F(Commands, ContextMenuTakesTheHostsTexts)
+TEST_F(PLTreeCommands, ContextMenuTakesTheHostsTexts)
 {
     insert("MOVREK_MNU", {{Form::ID_PL_COPY, -1, 170, "Kopieren"}});
     CPSMRSTreeForm translated;
@@ -556,7 +556,7 @@ TEST_F(Commands, ContextMenuTakesTheHostsTexts)
 }
 
 // Past add and delete, which follow the form's buttons, the selected kind decides.
-TEST_F(Commands, EnablingFollowsTheSelectedKind)
+TEST_F(PLTreeCommands, EnablingFollowsTheSelectedKind)
 {
     using F = Form;
     const std::set<int> always = {F::ID_PL_EXPORTXML};
@@ -594,7 +594,7 @@ TEST_F(Commands, EnablingFollowsTheSelectedKind)
 
 // Without the right to edit, neither a user who may only read nor anyone in a certified
 // project changes anything through a command.
-TEST_F(Commands, NoCommandChangesAProjectTheUserMayNotEdit)
+TEST_F(PLTreeCommands, NoCommandChangesAProjectTheUserMayNotEdit)
 {
     const QByteArray before = modelBytes();
     const int items = form->NodeCount();
