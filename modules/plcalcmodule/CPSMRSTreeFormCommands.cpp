@@ -425,7 +425,7 @@ bool CPSMRSTreeForm::DeleteFunc(QTreeWidgetItem* sfItem)
     } else {
         CDeleteSFDlgPL dialog(this);
         dialog.SetRelations(point, long(objects.sf->GetCode()), {}, tasks, measures, hazards);
-        if (PLTree::RunModal(dialog) != MsgBox::IDOK)
+        if (dialog.DoModal() != MsgBox::IDOK)
             return false;
         const std::set<RisksAssessmentSpace::MCData*>& chosen = dialog.GetChosenMeasures();
         for (size_t i = 0; i < measures.size(); ++i) {

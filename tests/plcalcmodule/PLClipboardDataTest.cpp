@@ -15,7 +15,7 @@ namespace PLClipboardDataTest {
 using namespace PerformanceLevelCalculation;
 
 // The record of every copyable node of the test project's first function, by kind.
-struct Records : PLTreeFormTest
+struct PLClipboardRecords : PLTreeFormTest
 {
     // Door interlock; its subsystem "Door switches"; that subsystem's first block and element.
     PLTreeNodeObjects objects() { return form->NodeObjects(item({0, 2, 0, 0, 0, 0})); }
@@ -30,7 +30,7 @@ struct Records : PLTreeFormTest
 };
 
 // Each kind reads back into an object that writes the same bytes again.
-TEST_F(Records, ReadBackIntoEqualObjects)
+TEST_F(PLClipboardRecords, ReadBackIntoEqualObjects)
 {
     ASSERT_NE(objects().element, nullptr);
     const QByteArray sf = write(PLTreeNodeData::NODE_ZONEFUNC);
@@ -64,14 +64,14 @@ TEST_F(Records, ReadBackIntoEqualObjects)
 }
 
 // The kind leads the record as a 32-bit little-endian number.
-TEST_F(Records, StartWithTheKind)
+TEST_F(PLClipboardRecords, StartWithTheKind)
 {
     EXPECT_EQ(write(PLTreeNodeData::NODE_BLOCK).left(4), hexBytes("09000000"));
     EXPECT_EQ(write(PLTreeNodeData::NODE_SUBSYSTEM).left(4), hexBytes("08000000"));
 }
 
 // Nodes that are not copied, and missing objects, give no record.
-TEST_F(Records, NothingForOtherKindsOrMissingObjects)
+TEST_F(PLClipboardRecords, NothingForOtherKindsOrMissingObjects)
 {
     for (const int kind : {int(PLTreeNodeData::NODE_ZONE), int(PLTreeNodeData::NODE_MC),
                            int(PLTreeNodeData::NODE_CHANNEL), int(PLTreeNodeData::NODE_RISK)})
@@ -80,7 +80,7 @@ TEST_F(Records, NothingForOtherKindsOrMissingObjects)
 }
 
 // Every cut of every record, a stray byte after it and a foreign kind read as nothing.
-TEST_F(Records, DamagedRecordsReadAsNothing)
+TEST_F(PLClipboardRecords, DamagedRecordsReadAsNothing)
 {
     for (const int kind : {int(PLTreeNodeData::NODE_ZONEFUNC), int(PLTreeNodeData::NODE_SUBSYSTEM),
                            int(PLTreeNodeData::NODE_BLOCK), int(PLTreeNodeData::NODE_ELEMENT)}) {
@@ -96,7 +96,7 @@ TEST_F(Records, DamagedRecordsReadAsNothing)
 // Counts claiming more than the bytes hold fail before anything is allocated for them: the
 // subsystem count of a function and the element count of a block. Each is the last field of
 // the record of the same object without subsystems or elements.
-TEST_F(Records, HugeCountsReadAsNothing)
+TEST_F(PLClipboardRecords, HugeCountsReadAsNothing)
 {
     FuncData bareSF = *objects().sf;
     bareSF.FreeSubsistemas();

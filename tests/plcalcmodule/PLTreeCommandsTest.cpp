@@ -7,6 +7,7 @@
 #include "controls/CColorStaticST.h"
 #include "controls/CMFCButtonEx.h"
 #include "modules/plcalcmodule/CDeleteSFDlgPL.h"
+#include "modules/plcalcmodule/CTreeCtrlSFCheck.h"
 #include "modules/plcalcmodule/PLClipboardData.h"
 #include "plcalc/BElement.h"
 #include "plcalc/Bloque.h"
@@ -23,13 +24,16 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTreeWidgetItemIterator>
 
+#include <functional>
 #include <set>
 
 namespace PLTreeCommandsTest {
 
 using namespace PerformanceLevelCalculation;
 using RisksAssessmentSpace::CRiskZone;
+using RisksAssessmentSpace::MCData;
 using Node = PLTreeNodeData;
 using Form = CPSMRSTreeForm;
 
@@ -51,7 +55,7 @@ const std::initializer_list<int> E1 = {1, 1, 0, 0, 0};
 
 // The tree form over the test project, with the program's services (scripted dialogs, an
 // editor logged on) and a main frame that writes down what it is told.
-class Commands : public PLTreeFormSetup, public AppServicesFixture
+class PLTreeCommands : public PLTreeFormSetup, public AppServicesFixture
 {
 protected:
     void SetUp() override
@@ -137,6 +141,17 @@ protected:
             texts << box.prompt;
         return texts;
     }
+    // The relations dialog's modal run does what the script does and ends as the dialog closed.
+    void scriptRelations(const std::function<void(CDeleteSFDlgPL&)>& script)
+    {
+        host->modal = [script](QDialog& shown) {
+            auto* relations = dynamic_cast<CDeleteSFDlgPL*>(&shown);
+            EXPECT_NE(relations, nullptr);
+            if (relations)
+                script(*relations);
+            return relations && shown.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
+        };
+    }
     void putOnClipboard(const QByteArray& bytes)
     {
         auto* data = new QMimeData;
@@ -155,7 +170,7 @@ protected:
 // ---------------------------------------------------------------- add
 
 // New nodes are numbered from the count their list holds, whatever the names already there.
-TEST_F(Commands, AddNamesNewNodesByTheirListsCount)
+TEST_F(PLTreeCommands, AddNamesNewNodesByTheirListsCount)
 {
     ASSERT_TRUE(form->AddSubsystem(item(LightCurtain)));
     EXPECT_EQ(subsystemNames(*objectsAt(LightCurtain).sf),
@@ -194,7 +209,7 @@ TEST_F(Commands, AddNamesNewNodesByTheirListsCount)
 }
 
 // The copies the libraries and templates hand in land at the end of their lists.
-TEST_F(Commands, CopiesOfGivenObjectsAreAppended)
+TEST_F(PLTreeCommands, CopiesOfGivenObjectsAreAppended)
 {
     const Subsistema motor = *objectsAt(Motor).subsystem;
     ASSERT_TRUE(form->AddSubsystemCopyToSF(item(EmergencyStop), motor));
@@ -221,7 +236,7 @@ TEST_F(Commands, CopiesOfGivenObjectsAreAppended)
 }
 
 // Adding a subsystem needs a function item; the refusals say why.
-TEST_F(Commands, AddSubsystemRefusesOtherItems)
+TEST_F(PLTreeCommands, AddSubsystemRefusesOtherItems)
 {
     const QByteArray before = modelBytes();
     QTreeWidgetItem stray;
@@ -235,7 +250,7 @@ TEST_F(Commands, AddSubsystemRefusesOtherItems)
 // ---------------------------------------------------------------- delete
 
 // After a deletion every item still leads to the object it shows.
-TEST_F(Commands, DeletesKeepTheRecordsInStep)
+TEST_F(PLTreeCommands, DeletesKeepTheRecordsInStep)
 {
     select(DoorSwitches);
     form->OnDeleteNode();
@@ -262,7 +277,7 @@ TEST_F(Commands, DeletesKeepTheRecordsInStep)
 }
 
 // Deleting the only block of a channel leaves no block values to show.
-TEST_F(Commands, DeletingTheOnlyBlockResetsTheBlockFields)
+TEST_F(PLTreeCommands, DeletingTheOnlyBlockResetsTheBlockFields)
 {
     form->SetValueField(Form::BLMTTFd, QStringLiteral("20"), Form::ShownColor);
     form->SetValueField(Form::BLDC, QStringLiteral("0"), Form::ShownColor);
@@ -275,7 +290,7 @@ TEST_F(Commands, DeletingTheOnlyBlockResetsTheBlockFields)
 }
 
 // A function no measure names goes at once; the other views and the measure pane follow.
-TEST_F(Commands, DeleteFunctionWithoutMeasures)
+TEST_F(PLTreeCommands, DeleteFunctionWithoutMeasures)
 {
     select(LightCurtain);
     form->OnDeleteNode();
@@ -288,43 +303,71 @@ TEST_F(Commands, DeleteFunctionWithoutMeasures)
     EXPECT_TRUE(host->boxes.empty());
 }
 
-// A function that measures name asks which measures go with it; Cancel keeps everything.
-TEST_F(Commands, DeleteFunctionWithMeasuresAsksAndCancelKeepsAll)
+// A function that measures name asks which measures go with it; Cancel, or OK without a
+// measure ticked, keeps everything.
+TEST_F(PLTreeCommands, DeleteFunctionWithMeasuresAsksAndCancelKeepsAll)
 {
     const QByteArray before = modelBytes();
     const int items = form->NodeCount();
-    int asked = 0;
-    host->modal = [&](QDialog& dialog) {
-        asked += qobject_cast<CDeleteSFDlgPL*>(&dialog) != nullptr;
-        return int(MsgBox::IDCANCEL);
+    const std::function<void(CDeleteSFDlgPL&)> closings[] = {
+        [](CDeleteSFDlgPL& shown) { shown.GetCancelButton()->click(); },
+        [](CDeleteSFDlgPL& shown) { shown.GetOkButton()->click(); },
     };
-    EXPECT_FALSE(form->DeleteFunc(item(DoorInterlock)));
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(modelBytes(), before);
-    EXPECT_EQ(form->NodeCount(), items);
+    for (const auto& close : closings) {
+        int asked = 0;
+        scriptRelations([&](CDeleteSFDlgPL& shown) {
+            ++asked;
+            close(shown);
+        });
+        EXPECT_FALSE(form->DeleteFunc(item(DoorInterlock)));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(modelBytes(), before);
+        EXPECT_EQ(form->NodeCount(), items);
+    }
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(frame.steps.isEmpty());
 }
 
-// OK without a chosen measure deletes the function and leaves its measures unlinked.
-TEST_F(Commands, DeleteFunctionKeepsUnchosenMeasuresUnlinked)
+// The measures ticked go with the function; the others stay, no longer naming it.
+TEST_F(PLTreeCommands, DeleteFunctionTakesTheTickedMeasuresAlong)
 {
     const quint32 code = objectsAt(DoorInterlock).sf->GetCode();
     std::vector<RisksAssessmentSpace::ModeData*> tasks;
     std::vector<RisksAssessmentSpace::MCData*> measures;
     std::vector<int> hazards;
     ASSERT_EQ(point(0).GetMCListForSFId(code, tasks, measures, hazards, 1), 4);
-    host->modal = [](QDialog&) { return int(MsgBox::IDOK); };
+    std::vector<int> counts;
+    for (size_t i = 0; i < tasks.size(); ++i)
+        counts.push_back(tasks[i]->GetAt(hazards[i])->GetMCCount());
+    const std::set<RisksAssessmentSpace::MCData*> ticked = {measures[1], measures[2]};
+    scriptRelations([&](CDeleteSFDlgPL& shown) {
+        // A measure's items hold its address.
+        for (QTreeWidgetItemIterator it(shown.GetTree()); *it; ++it)
+            if (ticked.count(reinterpret_cast<MCData*>((*it)->data(0, Qt::UserRole).toULongLong())))
+                (*it)->setCheckState(0, Qt::Checked);
+        shown.OnOK();
+    });
     ASSERT_TRUE(form->DeleteFunc(item(DoorInterlock)));
     EXPECT_EQ(point(0).GetSFCount(), 1);
-    EXPECT_EQ(point(0).GetMCListForSFId(code, tasks, measures, hazards, 1), 0);
+    EXPECT_EQ(point(0).GetSFByPos(0)->GetName(), QStringLiteral("Light curtain"));
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const RisksAssessmentSpace::RiskData& hazard = *tasks[i]->GetAt(hazards[i]);
+        const bool gone = ticked.count(measures[i]) != 0;
+        EXPECT_EQ(hazard.GetMCCount(), counts[i] - (gone ? 1 : 0)) << i;
+        if (!gone) {
+            EXPECT_EQ(measures[i]->GetSFId(), 0u) << i;
+        }
+    }
+    EXPECT_EQ(form->SelectedItem(), item(RobotCell));
     EXPECT_EQ(childTexts(item(RobotCell)).last(), QStringLiteral("Light curtain"));
     expectRecordsMatchTexts();
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(frame.steps.contains(QStringLiteral("UpdateModuleViews 1 1 0")));
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("PopulateMCTree")));
 }
 
 // The node page's deletion: the model lost the n-th function, the tree follows.
-TEST_F(Commands, DeleteFuncAndSelectParentRemovesTheNthFunctionItem)
+TEST_F(PLTreeCommands, DeleteFuncAndSelectParentRemovesTheNthFunctionItem)
 {
     point(0).DeleteSFByPos(1, 0, 1);
     form->DeleteFuncAndSelectParent(item(RobotCell), 2);
@@ -342,7 +385,7 @@ TEST_F(Commands, DeleteFuncAndSelectParentRemovesTheNthFunctionItem)
 
 // A function pasted while a block of another access point is selected lands in that access
 // point, whole, with a code of its own.
-TEST_F(Commands, PastedFunctionLandsInTheSelectedItemsAccessPoint)
+TEST_F(PLTreeCommands, PastedFunctionLandsInTheSelectedItemsAccessPoint)
 {
     select(DoorInterlock);
     form->OnCopyNode();
@@ -361,7 +404,7 @@ TEST_F(Commands, PastedFunctionLandsInTheSelectedItemsAccessPoint)
 }
 
 // Subsystems go onto functions, blocks onto channels, elements onto blocks.
-TEST_F(Commands, PastedNodesJoinTheirTargets)
+TEST_F(PLTreeCommands, PastedNodesJoinTheirTargets)
 {
     select(Motor);
     form->OnCopyNode();
@@ -388,7 +431,7 @@ TEST_F(Commands, PastedNodesJoinTheirTargets)
 }
 
 // A record on the wrong target, a damaged record or a clipboard of other data paste nothing.
-TEST_F(Commands, PasteWithoutMatchingTargetOrWholeRecordChangesNothing)
+TEST_F(PLTreeCommands, PasteWithoutMatchingTargetOrWholeRecordChangesNothing)
 {
     select(K1);
     form->OnCopyNode();
@@ -417,14 +460,22 @@ TEST_F(Commands, PasteWithoutMatchingTargetOrWholeRecordChangesNothing)
 // ---------------------------------------------------------------- moves
 
 // A node moves among its siblings and stays selected; at either end nothing moves.
-TEST_F(Commands, MovesReorderSiblingsUpToTheEnds)
+TEST_F(PLTreeCommands, MovesReorderSiblingsUpToTheEnds)
 {
     const QByteArray before = modelBytes();
-    select(DoorSwitches);
-    form->OnMoveUp();
-    select(Contactors);
-    form->OnMoveDown();
+    const int items = form->NodeCount();
+    const struct
+    {
+        std::initializer_list<int> path;
+        void (CPSMRSTreeForm::*move)();
+    } ends[] = {{DoorSwitches, &Form::OnMoveUp}, {Contactors, &Form::OnMoveDown}, {K1, &Form::OnMoveUp},
+                {K1, &Form::OnMoveDown},         {K1Coil, &Form::OnMoveUp},    {K1Coil, &Form::OnMoveDown}};
+    for (const auto& end : ends) {
+        select(end.path);
+        (form.get()->*end.move)();
+    }
     EXPECT_EQ(modelBytes(), before);
+    EXPECT_EQ(form->NodeCount(), items);
     EXPECT_FALSE(document.IsModified());
 
     select(DoorSwitches);
@@ -459,7 +510,7 @@ TEST_F(Commands, MovesReorderSiblingsUpToTheEnds)
 // ---------------------------------------------------------------- menu and rights
 
 // The menu opens on an item with the commands its kind allows, and runs the one chosen.
-TEST_F(Commands, ContextMenuOffersTheSelectedKindsCommands)
+TEST_F(PLTreeCommands, ContextMenuOffersTheSelectedKindsCommands)
 {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -492,7 +543,7 @@ TEST_F(Commands, ContextMenuOffersTheSelectedKindsCommands)
 }
 
 // The host's menu table translates the menu; an item without a row keeps its English text.
-TEST_F(Commands, ContextMenuTakesTheHostsTexts)
+TEST_F(PLTreeCommands, ContextMenuTakesTheHostsTexts)
 {
     insert("MOVREK_MNU", {{Form::ID_PL_COPY, -1, 170, "Kopieren"}});
     CPSMRSTreeForm translated;
@@ -505,7 +556,7 @@ TEST_F(Commands, ContextMenuTakesTheHostsTexts)
 }
 
 // Past add and delete, which follow the form's buttons, the selected kind decides.
-TEST_F(Commands, EnablingFollowsTheSelectedKind)
+TEST_F(PLTreeCommands, EnablingFollowsTheSelectedKind)
 {
     using F = Form;
     const std::set<int> always = {F::ID_PL_EXPORTXML};
@@ -543,7 +594,7 @@ TEST_F(Commands, EnablingFollowsTheSelectedKind)
 
 // Without the right to edit, neither a user who may only read nor anyone in a certified
 // project changes anything through a command.
-TEST_F(Commands, NoCommandChangesAProjectTheUserMayNotEdit)
+TEST_F(PLTreeCommands, NoCommandChangesAProjectTheUserMayNotEdit)
 {
     const QByteArray before = modelBytes();
     const int items = form->NodeCount();
