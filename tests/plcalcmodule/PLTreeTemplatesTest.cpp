@@ -1,3 +1,4 @@
+#include "../productdb/FirebirdFixture.h"
 #include "ArchiveBytes.h"
 #include "DialogRecorder.h"
 #include "HexFixture.h"
@@ -12,6 +13,7 @@
 #include "plcalc/SCanal.h"
 #include "plcalc/Subsistema.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "productdb/IBPPDb.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 
@@ -491,6 +493,70 @@ TEST_F(PLTreeTemplates, LibraryLoadsNeedAFittingNodeAndAnOpenLibrary)
         EXPECT_EQ(treeTexts(), tree);
         EXPECT_FALSE(document.IsModified());
     }
+}
+
+// An empty SISTEMA library file made through the Firebird client, without a server.
+struct LibraryFiles : FirebirdFixture
+{
+    void TestBody() override {}
+    using FirebirdFixture::createFile;
+};
+
+TEST_F(PLTreeTemplates, SistemaLoadsFillTheFunctionTheChannelAndTheBlock)
+{
+    // Made before the services, which stay the program's services of the test.
+    auto files = std::make_unique<LibraryFiles>();
+    Host sistemaHost{&languageDb};
+    sistemaHost.allowEditing(true);
+    *sistemaHost.GetSistemaLib() = IBPPDb(SistemaLogin{{}, "SYSDBA", "plumtrove"});
+    ASSERT_EQ(sistemaHost.GetSistemaLib()->Open(files->createFile(QStringLiteral("lib.SLB"), {})), 1);
+    Subsistema valve;
+    valve.SetName(QStringLiteral("Valve"));
+    sistemaHost.sistemaSubsystem = valve;
+    Bloque relay;
+    relay.SetName(QStringLiteral("Relay"));
+    sistemaHost.sistemaBlock = relay;
+    BElement contact;
+    contact.SetName(QStringLiteral("Contact"));
+    sistemaHost.sistemaElement = contact;
+
+    QTreeWidgetItem* sfItem = select(LightCurtain);
+    const int sfChildren = sfItem->childCount();
+    form->OnLoadFromSistema();
+    ASSERT_EQ(function(0, 1).GetSubsistemas()->size(), 3u);
+    EXPECT_EQ(function(0, 1).GetSubsistemas()->back()->GetName(), QStringLiteral("Valve"));
+    ASSERT_EQ(sfItem->childCount(), sfChildren + 1);
+    EXPECT_EQ(sfItem->child(sfChildren)->text(0), QStringLiteral("Valve"));
+
+    QTreeWidgetItem* channelItem = select(DoorChannel1);
+    form->OnLoadFromSistema();
+    const SCanal& channel = function(0, 0).GetSubsistemas()->front()->GetFirstCanal();
+    ASSERT_EQ(channel.GetBlockLst().size(), 2u);
+    EXPECT_EQ(channel.GetBlockLst().back().GetName(), QStringLiteral("Relay"));
+    ASSERT_EQ(channelItem->childCount(), 2);
+    EXPECT_EQ(channelItem->child(1)->text(0), QStringLiteral("Relay"));
+    EXPECT_EQ(form->FindNodeData(channelItem->child(1))->blockPosition, 1);
+    EXPECT_TRUE(channelItem->isExpanded());
+
+    QTreeWidgetItem* blockItem = select(BlockS1);
+    const int blockChildren = blockItem->childCount();
+    form->OnLoadFromSistema();
+    const Bloque& s1 = channel.GetBlockLst().front();
+    ASSERT_EQ(s1.GetElementList().size(), 2u);
+    EXPECT_EQ(s1.GetElementList().back().GetName(), QStringLiteral("Contact"));
+    ASSERT_EQ(blockItem->childCount(), blockChildren + 1);
+
+    // A subsystem takes nothing; a cancelled browser changes nothing.
+    const QByteArray model = modelBytes();
+    select(DoorSwitches);
+    form->OnLoadFromSistema();
+    sistemaHost.sistemaSubsystem.reset();
+    select(LightCurtain);
+    form->OnLoadFromSistema();
+    EXPECT_EQ(modelBytes(), model);
+    EXPECT_EQ(sistemaHost.browsersShown, 4);
+    EXPECT_TRUE(sistemaHost.prompts().empty());
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(PLTreeTemplates, VDMALoadsAppendToTheFunctionAndTheBlock)
