@@ -51,13 +51,6 @@ bool saveTemplate(CMovrekDoc* document, const QString& proposedName, const std::
     return false;
 }
 
-bool libraryOpen()
-{
-    CMovrekAppServices* services = PLTree::Services();
-    const IBPPDb* library = services ? services->GetSistemaLib() : nullptr;
-    return library && library->IsConnected();
-}
-
 } // namespace
 
 // ---- templates
@@ -176,7 +169,8 @@ void CPSMRSTreeForm::OnLoadFromSistema()
     const bool accepted = kind == PLTreeNodeData::NODE_ZONEFUNC || kind == PLTreeNodeData::NODE_SUBSYSTEM
                           || kind == PLTreeNodeData::NODE_CHANNEL || kind == PLTreeNodeData::NODE_BLOCK;
     CMovrekAppServices* services = PLTree::Services();
-    if (!accepted || !services || !libraryOpen()) {
+    const IBPPDb* library = services ? services->GetSistemaLib() : nullptr;
+    if (!accepted || !library || !library->IsConnected()) {
         showLibraryInfo();
         return;
     }
