@@ -170,6 +170,11 @@ int IAppInterface::LoadElementFromSistema(QWidget*, PerformanceLevelCalculation:
     return 0;
 }
 
+int IAppInterface::LoadBlockFromSistema(QWidget*, PerformanceLevelCalculation::Bloque&)
+{
+    return 0;
+}
+
 int IAppInterface::LoadSubsystemFromSistema(QWidget*, PerformanceLevelCalculation::Subsistema&, QByteArray*)
 {
     return 0;

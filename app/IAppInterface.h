@@ -37,6 +37,7 @@ class userDefHRN;
 }
 namespace PerformanceLevelCalculation {
 class BElement;
+class Bloque;
 class Subsistema;
 struct PLSourceLookup;
 }
@@ -296,6 +297,8 @@ public:
                                             PerformanceLevelCalculation::BElement& element, int functionMask,
                                             int lockOption, QWidget* parent);          // 27
     virtual int LoadElementFromSistema(QWidget* parent, PerformanceLevelCalculation::BElement& element); // 28
+    // A block of the SISTEMA library the user picks; non-zero when the block was filled.
+    virtual int LoadBlockFromSistema(QWidget* parent, PerformanceLevelCalculation::Bloque& block);
     virtual int LoadSubsystemFromSistema(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
                                          QByteArray* text);                            // 29
     virtual QString GetLanguageCode() const;                                           // 30

@@ -1781,6 +1781,10 @@ public:
     // (CMovrekDocTemplates.cpp). Files start with a tag and a kind byte; file dialogs open in
     // the program's templates folder.
     static constexpr quint8 AccessPointTemplateKind = 0;
+    // The save dialog of a template file, proposing the name in the templates folder; the
+    // open dialog of one, starting there. The chosen path, empty after Cancel.
+    QString AskTemplateFile(const QString& proposedName);
+    QString AskTemplateToOpen() const;
     // Asks for the file and writes the access point's template; 1 saved, else 0 after a
     // message with the file that was there kept.
     int ExportApTemplate(RisksAssessmentSpace::CRiskZone* point);
@@ -1809,6 +1813,10 @@ public:
     // its subsystems; 0 when nothing was written, the file that was there kept.
     static int SaveStandardSafetyTemplate(const PerformanceLevelCalculation::FuncData& safetyFunction,
                                           const QString& path);
+    // The standard model's subsystem as a template; 0 when nothing was written, the file that
+    // was there kept.
+    static int SaveStandardSubsystemTemplate(const PerformanceLevelCalculation::Subsistema& subsystem,
+                                             const QString& path);
     // The access point's standard safety function of the code as a template, after the save
     // dialog proposing its name; 1 saved, else 0 (after a message when the file was not written).
     int OnSaveStandardSafetyTemplate(RisksAssessmentSpace::CRiskZone* point, quint32 code);
@@ -2188,7 +2196,6 @@ private:
     bool dropTemplateLayout(QWidget* view, const ElementTemplateFilter& filter,
                             LayoutMatrixSpace::CLayoutElement::copyFlags flags, CArchive& ar,
                             LayoutMatrixSpace::CLayoutObjectList& objects, std::map<long, long>& layoutIds);
-    QString askTemplateFile(const QString& proposedName);
 
     static int m_nLabelDisplayOpt;
 };

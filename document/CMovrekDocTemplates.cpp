@@ -66,9 +66,9 @@ QString templateFolder()
 }
 
 // The file the user chose in the open dialog, opened; false after Cancel or a message.
-bool openChosenTemplate(IDocumentDialogs* dialogs, QFile& file)
+bool openChosenTemplate(const CMovrekDoc& document, QFile& file)
 {
-    const QString path = dialogs ? dialogs->AskOpenFile(templateFileFilter(), templateFolder()) : QString();
+    const QString path = document.AskTemplateToOpen();
     if (path.isEmpty())
         return false;
     file.setFileName(path);
@@ -144,13 +144,18 @@ long readTemplateFile(const QString& path, quint32 tag, quint8 kind, const std::
 
 } // namespace
 
-QString CMovrekDoc::askTemplateFile(const QString& proposedName)
+QString CMovrekDoc::AskTemplateFile(const QString& proposedName)
 {
     if (!m_dialogs)
         return {};
     const QString folder = templateFolder();
     const QString proposed = folder.isEmpty() ? proposedName : QDir(folder).filePath(proposedName);
     return m_dialogs->AskSaveFileName(proposed, QStringLiteral("*.tpl"), templateFileFilter());
+}
+
+QString CMovrekDoc::AskTemplateToOpen() const
+{
+    return m_dialogs ? m_dialogs->AskOpenFile(templateFileFilter(), templateFolder()) : QString();
 }
 
 // ---------------------------------------------------------------- access points
@@ -235,7 +240,7 @@ int CMovrekDoc::ExportApTemplate(CRiskZone* point)
 {
     if (!point)
         return 0;
-    const QString path = askTemplateFile(point->GetDescription());
+    const QString path = AskTemplateFile(point->GetDescription());
     if (path.isEmpty())
         return 0;
     if (!SaveArchiveFile(path, [&](CArchive& ar) { return SaveAPTemplateToArchive(point, ar); })) {
@@ -257,7 +262,7 @@ int CMovrekDoc::ImportAPTemplate(CRiskZone* point)
         return 0;
     }
     QFile file;
-    if (!openChosenTemplate(m_dialogs, file))
+    if (!openChosenTemplate(*this, file))
         return 0;
     int loaded = 0;
     try {
@@ -297,7 +302,7 @@ int CMovrekDoc::OnSaveHazardToFile(QWidget*, CRiskZone* point, unsigned index)
     if (const RisksAssessmentSpace::RiskDataServices* services = RisksAssessmentSpace::RiskDataServices::instance())
         services->GetRiskDescByCode(point->GetGenericRiskData()[index]->GetCode(), name);
     SanitizeFileName(name, false);
-    const QString path = askTemplateFile(name);
+    const QString path = AskTemplateFile(name);
     if (path.isEmpty())
         return 0;
     bool refused = false;
@@ -321,7 +326,7 @@ int CMovrekDoc::OnLoadHazardFromFile(QWidget*, CRiskZone* point)
     if (!point)
         return 0;
     QFile file;
-    if (!openChosenTemplate(m_dialogs, file))
+    if (!openChosenTemplate(*this, file))
         return 0;
     const QByteArray head = file.peek(2 * sizeof(quint32));
     if (head.size() == 2 * int(sizeof(quint32)) && isNewerThanProgram(qFromLittleEndian<quint32>(head.constData() + 4))) {
@@ -392,7 +397,7 @@ void CMovrekDoc::OnSaveSafetyTemplate(long id)
         return;
     QString name = found->second.GetName();
     SanitizeFileName(name, false);
-    const QString path = askTemplateFile(name);
+    const QString path = AskTemplateFile(name);
     if (!path.isEmpty() && !PLDiagram.SaveSFToOldTemplate(&found->second, path))
         TemplateMessages::showNotSaved();
 }
@@ -419,6 +424,18 @@ int CMovrekDoc::SaveStandardSafetyTemplate(const FuncData& safetyFunction, const
     });
 }
 
+int CMovrekDoc::SaveStandardSubsystemTemplate(const PerformanceLevelCalculation::Subsistema& subsystem,
+                                              const QString& path)
+{
+    // Serialize reads as well as writes, so it works on a copy.
+    PerformanceLevelCalculation::Subsistema written(subsystem);
+    return SaveArchiveFile(path, [&](CArchive& ar) {
+        ar << RiskData::FlagsTPL << CPLDiagramData::OldSBTemplateKind;
+        written.Serialize(ar);
+        return 1;
+    });
+}
+
 int CMovrekDoc::OnSaveStandardSafetyTemplate(CRiskZone* point, quint32 code)
 {
     const FuncData* safetyFunction = point && code != 0 ? point->GetSFByCode(code) : nullptr;
@@ -426,7 +443,7 @@ int CMovrekDoc::OnSaveStandardSafetyTemplate(CRiskZone* point, quint32 code)
         return 0;
     QString name = safetyFunction->GetName();
     SanitizeFileName(name, false);
-    const QString path = askTemplateFile(name);
+    const QString path = AskTemplateFile(name);
     if (path.isEmpty())
         return 0;
     if (!SaveStandardSafetyTemplate(*safetyFunction, path)) {

@@ -478,6 +478,11 @@ public:
     // subsystem of that id stands on: refused, no file, unless it stands on exactly one or
     // when an element is missing from the map.
     int SaveSBDataToOldTemplateFile(long subsystemId, SubsistemaPLGfx& subsystem, const QString& path);
+    // What reading an old subsystem template found.
+    enum class OldSBTemplateRead { Read, NotOpened, NotATemplate, NotASubsystem };
+    // Reads an old subsystem template into the subsystem, which changes only when the whole
+    // record was read. A damaged template throws the archive's error.
+    static OldSBTemplateRead ReadOldSBTemplateFile(Subsistema& subsystem, const QString& path);
     // Reads an old subsystem template into the subsystem; 0 for any other file. A damaged
     // template throws the archive's error and leaves the subsystem as it was.
     static int LoadOldSBFromTemplateFile(Subsistema& subsystem, const QString& path);

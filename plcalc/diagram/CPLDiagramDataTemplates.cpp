@@ -76,26 +76,29 @@ int CPLDiagramData::SaveSBDataToOldTemplateFile(long subsystemId, SubsistemaPLGf
     });
 }
 
-int CPLDiagramData::LoadOldSBFromTemplateFile(Subsistema& subsystem, const QString& path)
+CPLDiagramData::OldSBTemplateRead CPLDiagramData::ReadOldSBTemplateFile(Subsistema& subsystem, const QString& path)
 {
-    if (path.isEmpty())
-        return 0;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return OldSBTemplateRead::NotOpened;
     CArchive ar(&file, CArchive::load);
     quint32 magic = 0;
     ar >> magic;
     if (magic != RiskData::FlagsTPL)
-        return 0;
+        return OldSBTemplateRead::NotATemplate;
     quint8 kind = 0;
     ar >> kind;
     if (kind != OldSBTemplateKind)
-        return 0;
+        return OldSBTemplateRead::NotASubsystem;
     Subsistema read;
     read.Serialize(ar);
     subsystem = read;
-    return 1;
+    return OldSBTemplateRead::Read;
+}
+
+int CPLDiagramData::LoadOldSBFromTemplateFile(Subsistema& subsystem, const QString& path)
+{
+    return ReadOldSBTemplateFile(subsystem, path) == OldSBTemplateRead::Read ? 1 : 0;
 }
 
 int CPLDiagramData::SaveSBAsTemplate(CArchive& ar, long subsystemId, std::list<long>& layoutIds)
