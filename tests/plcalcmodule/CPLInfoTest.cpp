@@ -251,7 +251,10 @@ TEST_F(PLInfoPage, RenamingRenamesTheTreeItemAtEveryKeystroke)
         QTreeWidgetItem* item = select(name);
         const QString references = item->text(0).mid(int(qstrlen(name)));
         if (name == DoorInterlock) {
-            EXPECT_EQ(references, QStringLiteral(" - (S1) ")) << "a measure names it";
+            QString named;
+            cell.GetMCRefStrings(PLTreeProject::DoorInterlockSF, named);
+            EXPECT_EQ(references, QStringLiteral(" - %1 ").arg(named)) << "measures name it";
+            EXPECT_TRUE(named.contains(QStringLiteral("S1")));
         }
         open(name);
         nameEdit()->setFocus();

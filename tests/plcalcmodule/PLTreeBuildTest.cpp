@@ -333,6 +333,8 @@ TEST_F(PLTreeFormTest, RefreshingABranchFollowsTheSelectedObjectsSources)
 // holds; the panel's labels draw on the form's button face, the fields on their own colour.
 TEST_F(PLTreeFormTest, TheFormIsSplitBetweenTreeAndValuePanel)
 {
+    // Building the tree showed the last function's values; a selection change resets them so.
+    form->ResetValuePanel();
     auto* splitter = form->findChild<QSplitter*>(QStringLiteral("Splittertree"));
     ASSERT_NE(splitter, nullptr);
     ASSERT_EQ(splitter->count(), 2);

@@ -61,6 +61,8 @@ protected:
     void SetUp() override
     {
         AppServicesFixture::SetUp();
+        // The function pages' tooltips are read from the language database by control id.
+        exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"));
         logOnEditor();
         document.SetFrame(&frame);
         document.SetModifiedFlag(false);
@@ -533,6 +535,7 @@ TEST_F(PLTreeCommands, ContextMenuOffersTheSelectedKindsCommands)
 
     // Not on empty space, nor for a user who may only read.
     PopupMenuAnswer none([](const QAction&) { return false; });
+    form->GetTree()->collapseAll();
     form->OnTreeContextMenu(QPoint(5, form->GetTree()->viewport()->height() - 2));
     dbUserData reader;
     reader.Perfil = 2;
