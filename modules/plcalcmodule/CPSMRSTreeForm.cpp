@@ -333,7 +333,15 @@ void CPSMRSTreeForm::insertSafetyFunction(QTreeWidgetItem* accessPointItem, cons
     if (!objects.sf)
         return;
     QTreeWidgetItem* item = InsertNode(accessPointItem, sfItemText(*objects.accessPoint, *objects.sf), SFImage, record);
+    // The nodes are checked as they are inserted, which marks them for the function's values;
+    // their findings are listed once, by the function's check of its whole branch.
+    CLogView* log = PLTree::GetLogView();
+    const bool muted = log && log->IsMuted();
+    if (log)
+        log->SetMuted(true);
     RefreshSFSubsystems(item);
+    if (log)
+        log->SetMuted(muted);
     ShowSFValues(FindNodeData(item), objects.sf);
     VerifySF(objects.sf, item);
 }

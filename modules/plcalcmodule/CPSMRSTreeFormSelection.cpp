@@ -93,7 +93,8 @@ void CPSMRSTreeForm::OnSelChangedTree()
         buttons(Visibility::Shown, Enabling::WhenEditable, Visibility::Shown, Enabling::WhenEditable);
         emptyHeaders({SBHeader, BLHeader, ELHeader});
         ShowSFValues(&record, nullptr);
-        VerifySF(GetSelectedSF(), selected);
+        // Checked from the user interface: on an emptied log, so entries never pile up.
+        VerifySF(GetSelectedSF());
         break;
     case PLTreeNodeData::NODE_MODE:
         rebuildPages(nullptr);

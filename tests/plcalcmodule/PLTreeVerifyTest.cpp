@@ -580,4 +580,30 @@ TEST_F(DoubleClickTest, PageBeyondTheTabsSelectsTheNodeOnly)
     EXPECT_EQ(log->GetEntry(0).page, PLPageFields::SBCCFTab);
 }
 
+// A whole build checks each node once, after its function's values are computed, as each
+// function's own check does; selecting a function again lists its findings afresh, not twice.
+TEST_F(VerifyTest, BuildAndReselectionListEachFindingOnce)
+{
+    form->BuildPLTree();
+    const QStringList built = rows();
+    ASSERT_FALSE(built.isEmpty());
+    log->ClearLog();
+    for (int point = 0; point < form->GetTree()->topLevelItemCount(); ++point) {
+        QTreeWidgetItem* pointItem = form->GetTree()->topLevelItem(point);
+        for (int child = 0; child < pointItem->childCount(); ++child)
+            if (PerformanceLevelCalculation::FuncData* sf = form->NodeObjects(pointItem->child(child)).sf;
+                sf && form->FindNodeData(pointItem->child(child))->kind == PLTreeNodeData::NODE_ZONEFUNC)
+                form->VerifySF(sf, pointItem->child(child));
+    }
+    EXPECT_EQ(built, rows());
+
+    QTreeWidgetItem* door = item({0, 2});
+    form->GetTree()->setCurrentItem(door);
+    const QStringList once = rows();
+    ASSERT_FALSE(once.isEmpty());
+    form->GetTree()->setCurrentItem(item({0}));
+    form->GetTree()->setCurrentItem(door);
+    EXPECT_EQ(rows(), once);
+}
+
 } // namespace PLTreeVerifyTest
