@@ -169,9 +169,9 @@ void CPSMRSTreeForm::VerifySubsystem(Subsistema* subsystem, QTreeWidgetItem* ite
         s.SetCorrect(0);
     };
     // A text looked up now: without it no entry, and the node is faulty all the same.
-    const auto lookedUpFault = [&](const QString& key, int page) {
+    const auto lookedUpFault = [&](const QString& key, int page, std::initializer_list<QVariant> arguments) {
         QString text;
-        if (lookUpWarning(key, {name}, text))
+        if (lookUpWarning(key, arguments, text))
             addEntry(CLogView::Stop, item, PLPageFields::NoField, page, text);
         markFaulty(item);
         s.SetCorrect(0);
@@ -179,7 +179,7 @@ void CPSMRSTreeForm::VerifySubsystem(Subsistema* subsystem, QTreeWidgetItem* ite
     // The lowest MTTFd of the category.
     const auto checkMTTFd = [&](int keyNumber, double lowest) {
         if (mttfd < lowest)
-            lookedUpFault(QStringLiteral("IDC_LOGWARNING%1").arg(keyNumber), PLPageFields::SBMTTFdTab);
+            lookedUpFault(QStringLiteral("IDC_LOGWARNING%1").arg(keyNumber), PLPageFields::SBMTTFdTab, {name});
     };
 
     if (s.GetMT() < MinimumMissionTime)
@@ -228,10 +228,12 @@ void CPSMRSTreeForm::VerifySubsystem(Subsistema* subsystem, QTreeWidgetItem* ite
             fault(CLogView::Stop, PLPageFields::NoField, PLPageFields::SBCategoryTab, warning(26, {name}));
     }
 
-    const bool testChannelTooWeak = 0.5 * s.GetFirstCanal().GetMTTFd() > s.GetTestCanal().GetMTTFd();
-    if (category == Category2 && testChannelTooWeak && !s.IsMTTFdDirect()) {
-        // The channel's information shares this text; the subsystem passes its name alone.
-        lookedUpFault(QStringLiteral("LOG_WARNING1016"), PLPageFields::NoPage);
+    const double firstMTTFd = s.GetFirstCanal().GetMTTFd();
+    const double testMTTFd = s.GetTestCanal().GetMTTFd();
+    if (category == Category2 && 0.5 * firstMTTFd > testMTTFd && !s.IsMTTFdDirect()) {
+        // The text the channel's note shares: the name, the test channel's MTTFd and the
+        // functional channel's, so that no figure of it stays unfilled.
+        lookedUpFault(QStringLiteral("LOG_WARNING1016"), PLPageFields::NoPage, {name, testMTTFd, firstMTTFd});
     }
 
     pause.resume();
@@ -261,7 +263,7 @@ void CPSMRSTreeForm::VerifyChannel(SCanal* channel, QTreeWidgetItem* item)
             const double twiceTest = 2.0 * subsystem->GetTestChannel()->GetMTTFd();
             if (capped > twiceTest)
                 addEntry(CLogView::Information, item, PLPageFields::NoField, PLPageFields::ChannelTab,
-                         warning(16, {text, capped, twiceTest}));
+                         warning(16, {text, twiceTest / 2.0, capped}));
         }
     }
     if (channel->IsTestCh())

@@ -149,10 +149,11 @@ TEST_F(VerifyLimitsTest, SubsystemLimitsGiveTheirEntriesWithTheirLinks)
              s.GetFirstCanal().SetMTTFd(100);
              s.GetTestCanal().SetMTTFd(49);
          },
-         // The subsystem's stop passes the name alone; the channel's note both figures.
+         // Both fill the shared text: name, the test channel's MTTFd, the functional one's
+         // (capped at 100 years in the channel's note).
          "LOG_WARNING1016",
-         {QStringLiteral("Stop LOG_WARNING1016 Contactors %.1f %.1f"),
-          QStringLiteral("Info LOG_WARNING1016 Channel 1 100.0 98.0")},
+         {QStringLiteral("Stop LOG_WARNING1016 Contactors 49.0 100.0"),
+          QStringLiteral("Info LOG_WARNING1016 Channel 1 49.0 100.0")},
          PLPageFields::NoField, PLPageFields::NoPage},
         {"category 2, test channel 50", ContactorsPath,
          [](Subsistema& s) {

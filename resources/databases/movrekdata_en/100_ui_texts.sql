@@ -187,7 +187,7 @@ INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('LOG_WARNING1013', 'Subsystem ''%s'': categories 2 and 3 need a DCavg of at least 60 %% (low).'),
   ('LOG_WARNING1014', 'Subsystem ''%s'': category 4 needs a DCavg of at least 99 %% (high).'),
   ('LOG_WARNING1015', 'Channel ''%s'': the MTTFd of %.2f years was limited to the maximum value that ISO 13849-1 allows for the calculation.'),
-  ('LOG_WARNING1016', '''%s'': the MTTFd of the test channel is below half the MTTFd of the functional channel.'),
+  ('LOG_WARNING1016', 'Channel ''%s'': the MTTFd of the test channel (%.2f years) is below half the MTTFd of the functional channel (%.2f years).'),
   ('LOG_WARNING1017', 'The subsystem does not meet the requirements of its category.'),
   ('LOG_WARNING1018', 'Subsystem ''%s'': the use of basic safety principles has not been confirmed.'),
   ('LOG_WARNING1019', 'Subsystem ''%s'': the use of well-tried safety principles has not been confirmed.'),
