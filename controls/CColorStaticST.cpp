@@ -44,10 +44,16 @@ void CColorStaticST::ShowAlternateBkColor(int index)
 
 void CColorStaticST::applyColours()
 {
+    // A value panel sets its fields over and over to the colours they have: the palette is
+    // only changed (and the change spread and repainted) when a colour differs.
+    const std::array<quint32, 2> wanted = {m_textColour,
+                                           m_shownAlternate < 0 ? m_background : m_alternate[size_t(m_shownAlternate)]};
+    if (m_applied == wanted)
+        return;
+    m_applied = wanted;
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, toQColor(m_textColour));
-    colours.setColor(QPalette::Window,
-                     toQColor(m_shownAlternate < 0 ? m_background : m_alternate[size_t(m_shownAlternate)]));
+    colours.setColor(QPalette::WindowText, toQColor(wanted[0]));
+    colours.setColor(QPalette::Window, toQColor(wanted[1]));
     setPalette(colours);
     update();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include <array>
+#include <optional>
 
 namespace CustomUICtrls {
 
@@ -35,6 +36,8 @@ private:
     quint32 m_background;
     std::array<quint32, 2> m_alternate;
     int m_shownAlternate = -1;
+    // The text and background colours last put into the palette.
+    std::optional<std::array<quint32, 2>> m_applied;
 };
 
 } // namespace CustomUICtrls

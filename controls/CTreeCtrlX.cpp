@@ -21,9 +21,7 @@ void CTreeCtrlX::SetItemColor(QTreeWidgetItem* item, const QColor& color)
     if (!item)
         return;
     entryOf(item).text = color;
-    // An item still built apart from the tree has nothing on screen to repaint.
-    if (item->treeWidget() == this)
-        viewport()->update(visualItemRect(item));
+    repaintItem(item);
 }
 
 void CTreeCtrlX::SetItemFont(QTreeWidgetItem* item, const QFont& font)
@@ -31,7 +29,16 @@ void CTreeCtrlX::SetItemFont(QTreeWidgetItem* item, const QFont& font)
     if (!item)
         return;
     entryOf(item).font = font;
-    viewport()->update(visualItemRect(item));
+    repaintItem(item);
+}
+
+void CTreeCtrlX::repaintItem(const QTreeWidgetItem* item)
+{
+    // An item still built apart from the tree has nothing on screen to repaint, nor has a hidden
+    // tree or one whose updates are held; the item's rectangle would lay the whole tree out
+    // again for each item of a rebuild.
+    if (item->treeWidget() == this && isVisible() && updatesEnabled())
+        viewport()->update(visualItemRect(item));
 }
 
 void CTreeCtrlX::SetItemBold(QTreeWidgetItem* item, bool bold)

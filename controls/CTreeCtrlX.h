@@ -56,6 +56,8 @@ protected:
     void forgetColors(const QTreeWidgetItem* item);
 
 private:
+    // Asks for the item's row to be drawn again, when it is on screen.
+    void repaintItem(const QTreeWidgetItem* item);
     Color_Font& entryOf(const QTreeWidgetItem* item);
 
     std::unordered_map<const QTreeWidgetItem*, Color_Font> m_colors;

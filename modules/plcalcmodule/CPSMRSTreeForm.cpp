@@ -240,22 +240,37 @@ QString CPSMRSTreeForm::WarningText(int number) const
 
 void CPSMRSTreeForm::BuildPLTree()
 {
+    // The form and the log are drawn once, when whole: items coloured or expanded while the
+    // tree grows would each lay it out again, and every check would redraw the log.
+    CLogView* log = PLTree::GetLogView();
+    const bool formDrawn = updatesEnabled();
+    const bool logDrawn = log && log->updatesEnabled();
+    setUpdatesEnabled(false);
+    if (log)
+        log->setUpdatesEnabled(false);
     m_nodeMap.clear();
     {
         const QSignalBlocker quiet(m_tree);
         m_tree->DeleteAllItems();
     }
     const int filter = m_filter->currentIndex() >= 0 ? m_filter->currentData().toInt() : -1;
-    if (CLogView* log = PLTree::GetLogView())
+    if (log)
         log->ClearLog();
-    if (!m_document)
-        return;
-    const RisksAssessmentSpace::CAccessPoints& points = m_document->GetAccessPointsArray();
-    for (int position = 0; position < points.GetCount(); ++position) {
-        const CRiskZone* point = points.GetAt(position);
-        if (point && (filter == -1 || point->GetID() == filter))
-            insertAccessPoint(position);
+    if (m_document) {
+        const RisksAssessmentSpace::CAccessPoints& points = m_document->GetAccessPointsArray();
+        for (int position = 0; position < points.GetCount(); ++position) {
+            const CRiskZone* point = points.GetAt(position);
+            if (point && (filter == -1 || point->GetID() == filter))
+                insertAccessPoint(position);
+        }
+        // Opened once all are in: the tree keeps an index of each opened item up to date
+        // through every later insertion.
+        for (int top = 0; top < m_tree->topLevelItemCount(); ++top)
+            m_tree->topLevelItem(top)->setExpanded(true);
     }
+    if (log)
+        log->setUpdatesEnabled(logDrawn);
+    setUpdatesEnabled(formDrawn);
 }
 
 void CPSMRSTreeForm::insertAccessPoint(int position)
@@ -264,9 +279,10 @@ void CPSMRSTreeForm::insertAccessPoint(int position)
     PLTreeNodeData record;
     record.kind = PLTreeNodeData::NODE_ZONE;
     record.accessPoint = position;
-    QTreeWidgetItem* item = InsertNode(nullptr,
-                                       QStringLiteral("%1 - %2").arg(point.GetAccessPointTag(), point.GetDescription()),
-                                       AccessPointImage, record);
+    // The branch is built apart and joins the tree whole: an item added to a branch in the tree
+    // is announced to the view, one added to a branch apart is not.
+    QTreeWidgetItem* item = newNode(QStringLiteral("%1 - %2").arg(point.GetAccessPointTag(), point.GetDescription()),
+                                    AccessPointImage, record);
     m_tree->SetItemBold(item, true);
     insertAssessment(item, record);
     for (int sf = 0; sf < point.GetSFCount(); ++sf) {
@@ -274,7 +290,8 @@ void CPSMRSTreeForm::insertAccessPoint(int position)
         record.sfPosition = sf;
         insertSafetyFunction(item, record);
     }
-    item->setExpanded(true);
+    const QSignalBlocker quiet(m_tree);
+    m_tree->addTopLevelItem(item);
 }
 
 void CPSMRSTreeForm::insertAssessment(QTreeWidgetItem* accessPointItem, const PLTreeNodeData& zoneRecord)
@@ -472,13 +489,19 @@ QTreeWidgetItem* CPSMRSTreeForm::FindItem(const PLTreeNodeData& record) const
     return nullptr;
 }
 
-QTreeWidgetItem* CPSMRSTreeForm::InsertNode(QTreeWidgetItem* parent, const QString& text, int image,
-                                            const PLTreeNodeData& record)
+QTreeWidgetItem* CPSMRSTreeForm::newNode(const QString& text, int image, const PLTreeNodeData& record)
 {
     auto* item = new QTreeWidgetItem(QStringList(text));
     item->setData(0, CustomUICtrls::CTreeCtrlX::ImageRole, image);
     item->setIcon(0, TreeImage(image));
     m_nodeMap[item] = record;
+    return item;
+}
+
+QTreeWidgetItem* CPSMRSTreeForm::InsertNode(QTreeWidgetItem* parent, const QString& text, int image,
+                                            const PLTreeNodeData& record)
+{
+    QTreeWidgetItem* item = newNode(text, image, record);
     const QSignalBlocker quiet(m_tree);
     if (parent)
         parent->addChild(item);

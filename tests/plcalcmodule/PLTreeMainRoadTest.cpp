@@ -1,0 +1,255 @@
+#include "../document/DocumentTestHost.h"
+#include "AppServicesFixture.h"
+#include "ArchiveBytes.h"
+#include "PLTreeProject.h"
+#include "PopupMenuAnswer.h"
+#include "app/TVisualFramework.h"
+#include "controls/CMFCButtonEx.h"
+#include "controls/CTreeCtrlX.h"
+#include "document/CMovrekDoc.h"
+#include "modules/plcalcmodule/CDeleteSFDlgPL.h"
+#include "modules/plcalcmodule/CPSMRSTreeForm.h"
+#include "modules/plcalcmodule/CTreeCtrlSFCheck.h"
+#include "modules/plcalcmodule/PLCalcModule.h"
+#include "modules/plcalcmodule/PLTreeFrame.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/Subsistema.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/MCData.h"
+#include "riskdata/ModeData.h"
+#include "riskdata/RiskData.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace PLTreeMainRoadTest {
+
+using namespace PerformanceLevelCalculation;
+using RisksAssessmentSpace::CRiskZone;
+using RisksAssessmentSpace::MCData;
+using RisksAssessmentSpace::RiskData;
+
+constexpr int RobotCell = 0;
+constexpr int Conveyor = 1;
+
+// The measures of the access point, task by task and hazard by hazard.
+std::vector<MCData*> measuresOf(const CRiskZone& point)
+{
+    std::vector<MCData*> measures;
+    for (const auto& task : point.GetModesLst())
+        for (int hazard = 0; hazard < task->GetCount(); ++hazard)
+            for (int m = 0; m < task->GetAt(hazard)->GetMCCount(); ++m)
+                measures.push_back(task->GetAt(hazard)->GetMCAt(m));
+    return measures;
+}
+
+QStringList subsystemNames(const FuncData& sf)
+{
+    QStringList names;
+    for (const auto& subsystem : *sf.GetSubsistemas())
+        names << subsystem->GetName();
+    return names;
+}
+
+QByteArray modelBytes(CMovrekDoc& document)
+{
+    return storedBytes([&document](CArchive& ar) { document.GetAccessPointsArray().Serialize(ar); });
+}
+
+// The program's services with an editor logged on, the test project opened from its file into
+// a document, and the PL tree tab built on it by the module's frame in a shown window.
+class PLTreeMainRoad : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        // The function pages' tooltips are read from the language database by control id.
+        exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"));
+        logOnEditor();
+        QGuiApplication::clipboard()->clear();
+        ASSERT_TRUE(PLTreeProject::Open(document));
+        document.SetFrame(&frame);
+        document.SetModifiedFlag(false);
+        const ModuleCreateContext context{0xE904, &document};
+        framework.reset(PLTreeFrame::Build(&window, &context));
+        ASSERT_NE(framework, nullptr);
+        window.resize(1000, 900);
+        framework->resize(window.size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        form = PLTree::GetTreeForm();
+        ASSERT_NE(form, nullptr);
+    }
+    void TearDown() override
+    {
+        QGuiApplication::clipboard()->clear();
+        framework.reset();
+        document.SetFrame(nullptr);
+        AppServicesFixture::TearDown();
+    }
+
+    // The item of the access point's function of that name.
+    QTreeWidgetItem* functionItem(int point, const QString& name) const
+    {
+        QTreeWidgetItem* pointItem = form->GetTree()->topLevelItem(point);
+        for (int i = 0; pointItem && i < pointItem->childCount(); ++i) {
+            const FuncData* sf = form->NodeObjects(pointItem->child(i)).sf;
+            if (form->FindNodeData(pointItem->child(i))->kind == PLTreeNodeData::NODE_ZONEFUNC && sf &&
+                sf->GetName() == name)
+                return pointItem->child(i);
+        }
+        return nullptr;
+    }
+    // The item becomes the tree's current one, as a click on it makes it.
+    void click(QTreeWidgetItem* item)
+    {
+        form->GetTree()->scrollToItem(item);
+        const QRect row = form->GetTree()->visualItemRect(item);
+        QTest::mouseClick(form->GetTree()->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_EQ(form->SelectedItem(), item) << qPrintable(item->text(0));
+    }
+    // The command of the context menu opened on the item.
+    void chooseFromMenu(QTreeWidgetItem* item, int command)
+    {
+        form->GetTree()->scrollToItem(item);
+        PopupMenuAnswer answer(
+            [command](const QAction& action) { return action.isEnabled() && action.data().toInt() == command; });
+        form->OnTreeContextMenu(form->GetTree()->visualItemRect(item).center());
+        ASSERT_NE(answer.shown, nullptr);
+    }
+
+    DocumentTestHost::FixedClock clock;
+    CMovrekDoc document{&clock};
+    DocumentTestHost::RecordingFrame frame;
+    QWidget window;
+    std::unique_ptr<TVisualFramework> framework;
+    CPSMRSTreeForm* form = nullptr;
+};
+
+// The user gives the light curtain a new subsystem with the add button, copies it onto the
+// emergency stop, deletes the door interlock with one of its measures, saves and opens the
+// project again: it holds just these changes.
+TEST_F(PLTreeMainRoad, AddCopyPasteAndDeleteWithMeasuresSurviveSavingAndReopening)
+{
+    CMovrekDoc original{&clock};
+    ASSERT_TRUE(PLTreeProject::Open(original));
+    const CRiskZone& cell = *document.GetAccessPointsArray().GetAt(RobotCell);
+    ASSERT_EQ(cell.GetSFCount(), 2);
+
+    // Add: a function item offers the add button, which adds a subsystem named by the count.
+    QTreeWidgetItem* curtain = functionItem(RobotCell, QStringLiteral("Light curtain"));
+    ASSERT_NE(curtain, nullptr);
+    click(curtain);
+    ASSERT_TRUE(form->GetAddButton()->isVisible());
+    ASSERT_TRUE(form->GetAddButton()->isEnabled());
+    form->GetAddButton()->click();
+    const FuncData& lightCurtain = *cell.GetSFByPos(1);
+    EXPECT_EQ(subsystemNames(lightCurtain),
+              QStringList({QStringLiteral("Curtain"), QStringLiteral("Motor"), QStringLiteral("SB3")}));
+    ASSERT_EQ(curtain->childCount(), 3);
+    QTreeWidgetItem* added = curtain->child(2);
+    EXPECT_EQ(added->text(0), QStringLiteral("SB3"));
+    EXPECT_TRUE(document.IsModified());
+
+    // Copy it from the context menu and paste it on the conveyor's emergency stop.
+    click(added);
+    chooseFromMenu(added, CPSMRSTreeForm::ID_PL_COPY);
+    QTreeWidgetItem* stop = functionItem(Conveyor, QStringLiteral("Emergency stop"));
+    ASSERT_NE(stop, nullptr);
+    click(stop);
+    chooseFromMenu(stop, CPSMRSTreeForm::ID_PL_PASTE);
+    const FuncData& emergencyStop = *document.GetAccessPointsArray().GetAt(Conveyor)->GetSFByPos(0);
+    EXPECT_EQ(subsystemNames(emergencyStop),
+              QStringList({QStringLiteral("E-stop button"), QStringLiteral("Cable"), QStringLiteral("SB3")}));
+    ASSERT_EQ(stop->childCount(), 3);
+    EXPECT_EQ(stop->child(2)->text(0), QStringLiteral("SB3"));
+
+    // Delete the door interlock, which the cell's four measures name; the relations dialog takes
+    // the first of them along.
+    const std::vector<MCData*> measures = measuresOf(cell);
+    ASSERT_EQ(measures.size(), 4u);
+    MCData* ticked = measures.front();
+    int dialogs = 0;
+    host->modal = [&](QDialog& shown) {
+        ++dialogs;
+        auto* relations = dynamic_cast<CDeleteSFDlgPL*>(&shown);
+        if (!relations)
+            return int(MsgBox::IDCANCEL);
+        for (QTreeWidgetItemIterator it(relations->GetTree()); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toULongLong() == quintptr(ticked))
+                (*it)->setCheckState(0, Qt::Checked);
+        relations->GetOkButton()->click();
+        return shown.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
+    };
+    QTreeWidgetItem* door = functionItem(RobotCell, QStringLiteral("Door interlock"));
+    ASSERT_NE(door, nullptr);
+    click(door);
+    ASSERT_TRUE(form->GetDeleteButton()->isEnabled());
+    form->GetDeleteButton()->click();
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(cell.GetSFCount(), 1);
+    EXPECT_EQ(cell.GetSFByPos(0)->GetName(), QStringLiteral("Light curtain"));
+    EXPECT_EQ(functionItem(RobotCell, QStringLiteral("Door interlock")), nullptr);
+    EXPECT_NE(functionItem(RobotCell, QStringLiteral("Light curtain")), nullptr);
+    EXPECT_EQ(measuresOf(cell).size(), 3u);
+
+    // Saved and opened again.
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString saved = files.filePath(QStringLiteral("road.zub"));
+    ASSERT_TRUE(document.OnSaveDocument(saved));
+    CMovrekDoc reread{&clock};
+    ASSERT_TRUE(reread.OnOpenDocument(saved));
+    EXPECT_EQ(modelBytes(reread), modelBytes(document));
+
+    const CRiskZone& readCell = *reread.GetAccessPointsArray().GetAt(RobotCell);
+    const CRiskZone& readConveyor = *reread.GetAccessPointsArray().GetAt(Conveyor);
+    ASSERT_EQ(readCell.GetSFCount(), 1);
+    ASSERT_EQ(readConveyor.GetSFCount(), 1);
+    const FuncData& readCurtain = *readCell.GetSFByPos(0);
+    const FuncData& readStop = *readConveyor.GetSFByPos(0);
+    EXPECT_EQ(readCurtain.GetName(), QStringLiteral("Light curtain"));
+    EXPECT_EQ(readCurtain.GetCode(), PLTreeProject::LightCurtainSF);
+    EXPECT_EQ(subsystemNames(readCurtain),
+              QStringList({QStringLiteral("Curtain"), QStringLiteral("Motor"), QStringLiteral("SB3")}));
+    EXPECT_EQ(subsystemNames(readStop),
+              QStringList({QStringLiteral("E-stop button"), QStringLiteral("Cable"), QStringLiteral("SB3")}));
+    const std::vector<MCData*> readMeasures = measuresOf(readCell);
+    ASSERT_EQ(readMeasures.size(), 3u);
+    for (const MCData* measure : readMeasures)
+        EXPECT_EQ(measure->GetSFId(), 0u);
+    ASSERT_EQ(measuresOf(readConveyor).size(), 1u);
+    EXPECT_EQ(measuresOf(readConveyor).front()->GetSFId(), PLTreeProject::EmergencyStopSF);
+
+    // Everything else as the file held it: the project of the fixture changed by just these
+    // steps through the model.
+    CRiskZone& expectedCell = *original.GetAccessPointsArray().GetAt(RobotCell);
+    CRiskZone& expectedConveyor = *original.GetAccessPointsArray().GetAt(Conveyor);
+    RiskData& firstHazard = *expectedCell.GetModesLst().front()->GetAt(0);
+    ASSERT_EQ(firstHazard.GetMCCount(), 1);
+    firstHazard.DeleteMCByPos(0);
+    ASSERT_TRUE(expectedCell.DeleteSFByPos(0, 0, 1));
+    const Subsistema& copy = *readCurtain.GetSubsistemas()->back();
+    expectedCell.GetSFByPos(0)->AddSubsistema(new Subsistema(copy));
+    expectedConveyor.GetSFByPos(0)->AddSubsistema(new Subsistema(copy));
+    for (const auto& task : expectedCell.GetModesLst())
+        for (int hazard = 0; hazard < task->GetCount(); ++hazard)
+            original.RecalculatePLrForAssocSF(&expectedCell, task->GetAt(hazard));
+    original.GetAccessPointsArray().RecalculateAllSafetyFunctions();
+    // The tab's value panel sums each function's PFH as it shows the function.
+    for (CRiskZone* point : {&expectedCell, &expectedConveyor})
+        for (int sf = 0; sf < point->GetSFCount(); ++sf)
+            point->GetSFByPos(sf)->ComputePFh();
+    EXPECT_EQ(modelBytes(reread), modelBytes(original));
+}
+
+} // namespace PLTreeMainRoadTest
