@@ -84,8 +84,6 @@ void CLogView::addMsg(const QTreeWidgetItem* item, int field, int page, const QS
 
 void CLogView::AddLogEntry(const errorItem* record, const QString& text, int kind)
 {
-    if (m_muted)
-        return;
     m_entries.push_back(record ? *record : errorItem{});
     auto* row = new QTreeWidgetItem(this);
     row->setText(0, KindText(kind));

@@ -53,15 +53,9 @@ public:
     QString KindText(int kind) const;
     QIcon KindIcon(int kind) const;
 
-    // While muted, entries are dropped: a branch whose nodes are checked as they are built
-    // and then checked whole lists each finding once.
-    void SetMuted(bool muted) { m_muted = muted; }
-    bool IsMuted() const { return m_muted; }
-
 private:
     void addMsg(const QTreeWidgetItem* item, int field, int page, const QString& text, int kind);
 
-    bool m_muted = false;
     QString m_kindTexts[KindCount];
     QIcon m_kindIcons[KindCount];
     std::vector<errorItem> m_entries;

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSplitter>
@@ -350,17 +351,14 @@ void CPSMRSTreeForm::insertSafetyFunction(QTreeWidgetItem* accessPointItem, cons
     if (!objects.sf)
         return;
     QTreeWidgetItem* item = InsertNode(accessPointItem, sfItemText(*objects.accessPoint, *objects.sf), SFImage, record);
-    // The nodes are checked as they are inserted, which marks them for the function's values;
-    // their findings are listed once, by the function's check of its whole branch.
-    CLogView* log = PLTree::GetLogView();
-    const bool muted = log && log->IsMuted();
-    if (log)
-        log->SetMuted(true);
-    RefreshSFSubsystems(item);
-    if (log)
-        log->SetMuted(muted);
-    ShowSFValues(FindNodeData(item), objects.sf);
+    // The branch is checked once, whole, by the function's check; its marks then feed the
+    // function's values.
+    {
+        const QScopedValueRollback<bool> deferred(m_checksDeferred, true);
+        RefreshSFSubsystems(item);
+    }
     VerifySF(objects.sf, item);
+    ShowSFValues(FindNodeData(item), objects.sf);
 }
 
 void CPSMRSTreeForm::RefreshSFSubsystems(QTreeWidgetItem* sfItem)
@@ -381,7 +379,8 @@ void CPSMRSTreeForm::RefreshSFSubsystems(QTreeWidgetItem* sfItem)
         QTreeWidgetItem* item = InsertNode(sfItem, subsystem->GetName(), SubsystemImage, record);
         if (!subsystem->IsPLDirect())
             InsertChannelItems(item, subsystem->GetCategory());
-        VerifySubsystem(subsystem.get(), item);
+        if (!m_checksDeferred)
+            VerifySubsystem(subsystem.get(), item);
     }
 }
 
@@ -421,7 +420,8 @@ void CPSMRSTreeForm::RefreshChannelBlocks(QTreeWidgetItem* channelItem)
         QTreeWidgetItem* item = InsertNode(channelItem, block.GetName(), BlockImage, record);
         InsertBlockElements(item);
         ShowBlockValues(&block, true);
-        VerifyBlock(&block, item);
+        if (!m_checksDeferred)
+            VerifyBlock(&block, item);
     }
 }
 
@@ -439,7 +439,9 @@ void CPSMRSTreeForm::InsertBlockElements(QTreeWidgetItem* blockItem)
         PLTreeNodeData record = base;
         record.kind = PLTreeNodeData::NODE_ELEMENT;
         record.elementPosition = position++;
-        VerifyElement(&element, InsertNode(blockItem, element.GetName(), ElementImage, record));
+        QTreeWidgetItem* item = InsertNode(blockItem, element.GetName(), ElementImage, record);
+        if (!m_checksDeferred)
+            VerifyElement(&element, item);
     }
 }
 
@@ -489,11 +491,34 @@ QTreeWidgetItem* CPSMRSTreeForm::FindItem(const PLTreeNodeData& record) const
     return nullptr;
 }
 
+namespace {
+// An item that shows the form's picture of its image index rather than a copy of its own: a
+// tree of tens of thousands of nodes is built on every structural change.
+class TreeNodeItem : public QTreeWidgetItem
+{
+public:
+    TreeNodeItem(const QString& text, int image, const std::vector<QIcon>& images)
+        : QTreeWidgetItem(QStringList(text)), m_image(image), m_images(images)
+    {
+    }
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == CustomUICtrls::CTreeCtrlX::ImageRole)
+            return m_image;
+        if (column == 0 && role == Qt::DecorationRole && m_image >= 0 && m_image < int(m_images.size()))
+            return m_images[size_t(m_image)];
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    int m_image;
+    const std::vector<QIcon>& m_images;
+};
+} // namespace
+
 QTreeWidgetItem* CPSMRSTreeForm::newNode(const QString& text, int image, const PLTreeNodeData& record)
 {
-    auto* item = new QTreeWidgetItem(QStringList(text));
-    item->setData(0, CustomUICtrls::CTreeCtrlX::ImageRole, image);
-    item->setIcon(0, TreeImage(image));
+    auto* item = new TreeNodeItem(text, image, m_images);
     m_nodeMap[item] = record;
     return item;
 }

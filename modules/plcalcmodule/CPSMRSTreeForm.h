@@ -275,6 +275,8 @@ private:
     // ---- tree form: the image list
     void loadImages();
     std::vector<QIcon> m_images;
+    // While a function's branch is built, its nodes are left to the function's check.
+    bool m_checksDeferred = false;
     // A new item with its record, in no tree yet.
     QTreeWidgetItem* newNode(const QString& text, int image, const PLTreeNodeData& record);
 

@@ -78,10 +78,13 @@ QTreeWidgetItem* checkedItem(const CPSMRSTreeForm& form, QTreeWidgetItem* item)
 }
 
 // The first steps of a check of its own level: the item, black until the check finds a fault.
+// An item no check ever marked keeps the tree's own text colour: a whole tree is checked on
+// every build, and a colour entry for each of its items would cost more than the build itself.
 QTreeWidgetItem* beginCheck(CPSMRSTreeForm& form, QTreeWidgetItem* item)
 {
     item = checkedItem(form, item);
-    form.GetTree()->SetItemColor(item, CheckedColor);
+    if (form.GetTree()->FindItemColor(item))
+        form.GetTree()->SetItemColor(item, CheckedColor);
     return item;
 }
 

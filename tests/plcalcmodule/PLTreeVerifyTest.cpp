@@ -98,8 +98,9 @@ struct VerifyTest : ::testing::Test, WithTexts, PLTreeFormSetup
     QStringList rows() const { return logRows(*log); }
     QColor colour(std::initializer_list<int> path) const
     {
+        // An item no check marked shows in the tree's own text colour.
         const auto* entry = form->GetTree()->FindItemColor(item(path));
-        return entry ? entry->text : QColor();
+        return entry ? entry->text : form->GetTree()->palette().color(QPalette::Text);
     }
     void checkSubsystem(std::initializer_list<int> path)
     {
