@@ -1,7 +1,21 @@
 #include "modules/plcalcmodule/CPerformanceLevel.h"
 
 #include "modules/pldiagram/dialogs/CFuncPlrDlg.h"
+#include "modules/plcalcmodule/CBlockDCDlg.h"
+#include "modules/plcalcmodule/CBlockDlg.h"
+#include "modules/plcalcmodule/CBlockMTTFd.h"
+#include "modules/plcalcmodule/CChannelDlg.h"
+#include "modules/plcalcmodule/CElementDCDlg.h"
+#include "modules/plcalcmodule/CElementDocDlg.h"
+#include "modules/plcalcmodule/CElementMTTFdDlg.h"
 #include "modules/plcalcmodule/CPLInfo.h"
+#include "modules/plcalcmodule/CSBCCFDlg.h"
+#include "modules/plcalcmodule/CSBCategoryDlg.h"
+#include "modules/plcalcmodule/CSBDCAvgDlg.h"
+#include "modules/plcalcmodule/CSBDocDlg.h"
+#include "modules/plcalcmodule/CSBMMTFdDlg.h"
+#include "modules/plcalcmodule/CSBPlDlg.h"
+#include "modules/plcalcmodule/CSelFuncDlg.h"
 #include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLCalcModule.h"
 
@@ -24,15 +38,41 @@ Factories& factories()
     static Factories registered = [] {
         Factories made;
         made[CPerformanceLevel::SFInfoPage] = pageOf<CPLInfo>();
+        made[CPerformanceLevel::AccessPointPage] = pageOf<CSelFuncDlg>();
         made[CPerformanceLevel::PLrPage] = pageOf<CFuncPlrDlg>();
+        made[CPerformanceLevel::SBDocPage] = pageOf<CSBDocDlg>();
+        made[CPerformanceLevel::SBPLPage] = pageOf<CSBPlDlg>();
+        made[CPerformanceLevel::SBCategoryPage] = pageOf<CSBCategoryDlg>();
+        made[CPerformanceLevel::SBMTTFdPage] = pageOf<CSBMMTFdDlg>();
+        made[CPerformanceLevel::SBDCAvgPage] = pageOf<CSBDCAvgDlg>();
+        made[CPerformanceLevel::SBCCFPage] = pageOf<CSBCCFDlg>();
+        made[CPerformanceLevel::ChannelPage] = pageOf<CChannelDlg>();
+        made[CPerformanceLevel::BlockInfoPage] = pageOf<CBlockDlg>();
+        made[CPerformanceLevel::BlockMTTFdPage] = pageOf<CBlockMTTFd>();
+        made[CPerformanceLevel::BlockDCPage] = pageOf<CBlockDCDlg>();
+        made[CPerformanceLevel::ElementDocPage] = pageOf<CElementDocDlg>();
+        made[CPerformanceLevel::ElementMTTFdPage] = pageOf<CElementMTTFdDlg>();
+        made[CPerformanceLevel::ElementDCPage] = pageOf<CElementDCDlg>();
         return made;
     }();
     return registered;
 }
 
+template <class Page>
+CPerformanceLevel::TabsDecider enableTabsOf()
+{
+    return [](QWidget* page, CXPTabCtrl&) { static_cast<Page*>(page)->EnableTabs(); };
+}
+
 Deciders& deciders()
 {
-    static Deciders registered;
+    static Deciders registered = [] {
+        Deciders made;
+        made[CPerformanceLevel::SBPLPage] = enableTabsOf<CSBPlDlg>();
+        made[CPerformanceLevel::ElementDCPage] = enableTabsOf<CElementDCDlg>();
+        made[CPerformanceLevel::ElementMTTFdPage] = enableTabsOf<CElementMTTFdDlg>();
+        return made;
+    }();
     return registered;
 }
 

@@ -3,6 +3,7 @@
 #include "modules/plcalcmodule/CLogView.h"
 #include "modules/plcalcmodule/CPSMRSTreeForm.h"
 #include "modules/plcalcmodule/CPerformanceLevel.h"
+#include "platform/MessageBoxStyles.h"
 
 QPointer<QWidget> g_pTreePane;
 QPointer<QWidget> g_pNodePane;
@@ -27,6 +28,15 @@ bool GetModuleText(const QString& section, const QString& key, QString& text)
 QString GetModuleResourceHandle()
 {
     return ModuleSupport::ResourcePrefix();
+}
+
+int ShowPLMessage(const QString& key)
+{
+    QString text;
+    if (!GetModuleText(PlUi, key, text))
+        return 0;
+    MessageBox(text, MsgBox::MB_OK);
+    return 1;
 }
 
 CPSMRSTreeForm* GetTreeForm()

@@ -43,6 +43,10 @@ bool GetModuleText(const QString& section, const QString& key, QString& text);
 // Where the module's dialogs and pictures are found: its resource prefix.
 QString GetModuleResourceHandle();
 
+// The text of the key of section PL_UI in a message box with OK alone: 1 when shown, 0, with
+// nothing shown, when the language database lacks the key.
+int ShowPLMessage(const QString& key);
+
 // The views of the tab; null while a view has no window.
 CPSMRSTreeForm* GetTreeForm();
 CPerformanceLevel* GetNodePLView();

@@ -6,6 +6,7 @@
 #include "modules/plcalcmodule/CLogView.h"
 #include "modules/plcalcmodule/CPSMRSTreeForm.h"
 #include "modules/plcalcmodule/CPerformanceLevel.h"
+#include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLCalcModule.h"
 
 #include <QTreeWidgetItem>
@@ -49,6 +50,20 @@ struct PLTreeFormSetup
         for (int index : path)
             found = found ? found->child(index) : form->GetTree()->topLevelItem(index);
         return found;
+    }
+
+    // Selects the item of the path, as a click in the tree does, and brings the page of the
+    // slot to the front; null when the node's pages have none of that class in the slot.
+    template <class Page>
+    Page* showPage(std::initializer_list<int> path, CPerformanceLevel::PageSlot slot)
+    {
+        form->GetTree()->setCurrentItem(item(path));
+        QWidget* page = nodeView->GetPage(slot);
+        if (!page)
+            return nullptr;
+        CXPTabCtrl* tabs = nodeView->GetTabCtrl();
+        tabs->SelectTab(tabs->indexOf(page));
+        return qobject_cast<Page*>(page);
     }
 
     DocumentTestHost::DocumentApp app;

@@ -3,8 +3,8 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/CElementImage.h"
+#include "modules/common/PLReportTable.h"
 #include "modules/pldiagram/report/PLReport.h"
-#include "modules/pldiagram/report/PLReportTable.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 

@@ -3,7 +3,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/CElementImage.h"
-#include "modules/pldiagram/report/PLReportTable.h"
+#include "modules/common/PLReportTable.h"
 
 #include <cmath>
 #include <map>

@@ -36,8 +36,6 @@ namespace PLReport {
 int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* accessPoints,
                    const std::set<long>* selectedIds);
 void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const std::set<long>& selectedIds);
-// The module's 16x16 picture of the id, written at 35x35.
-void InsertBitmapIcon(CRTFWriter& file, int bitmapId);
 
 // The sections, each after its heading.
 void DoPrintPLrSummaryByAP(CRTFWriter& file, const std::vector<FuncionData>& safetyFunctions);

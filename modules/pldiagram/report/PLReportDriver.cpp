@@ -1,13 +1,9 @@
 #include "modules/pldiagram/report/PLReport.h"
 
 #include "document/CMovrekDoc.h"
+#include "modules/common/PLReportTable.h"
 #include "modules/pldiagram/PLDiagramModuleBase.h"
-#include "modules/pldiagram/report/PLReportTable.h"
 #include "riskdata/CAccessPoints.h"
-
-#include <QBuffer>
-
-#include <map>
 
 std::vector<FuncionData> ReportSFList;
 
@@ -36,32 +32,6 @@ const Section Sections[] = {
      }},
     {&CMovrekDoc::GetPrintSFSummary, "SFSUMMARY_LABEL", "SF Summary", &DoPrintSFSummary},
 };
-
-// A module icon as PNG with its size in pixels; encoded once, since a report shows one on
-// every subsystem, channel, block and element row.
-struct EncodedIcon
-{
-    QByteArray png;
-    int width = 0;
-    int height = 0;
-};
-
-const EncodedIcon& encodedIcon(int bitmapId)
-{
-    static std::map<int, EncodedIcon> icons;
-    auto found = icons.find(bitmapId);
-    if (found == icons.end()) {
-        EncodedIcon icon;
-        const QImage image = PLDiagram::Image(bitmapId);
-        QBuffer buffer(&icon.png);
-        if (!image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")) {
-            icon.width = image.width();
-            icon.height = image.height();
-        }
-        found = icons.emplace(bitmapId, std::move(icon)).first;
-    }
-    return found->second;
-}
 
 } // namespace
 
@@ -111,15 +81,6 @@ void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const 
             if (function)
                 ReportSFList.push_back(FuncionData{functionId, function, accessPoint, 0});
     }
-}
-
-void InsertBitmapIcon(CRTFWriter& file, int bitmapId)
-{
-    // The icon's own size at 96 dpi (15 twips a pixel) scaled to 35 %: a 16-pixel icon beside a
-    // line of table text.
-    const EncodedIcon& icon = encodedIcon(bitmapId);
-    file.InsertImageForceSize(icon.png, icon.width * 15 * 35 / 100, icon.height * 15 * 35 / 100, icon.width,
-                              icon.height);
 }
 
 } // namespace PLReport

@@ -1,7 +1,7 @@
 #include "modules/pldiagram/report/PLReport.h"
 
 #include "document/CMovrekDoc.h"
-#include "modules/pldiagram/report/PLReportTable.h"
+#include "modules/common/PLReportTable.h"
 #include "riskdata/CAccessPoints.h"
 
 #include <list>

@@ -85,6 +85,9 @@ int FaultExclusionColour(const CMovrekDoc& document);
 // "FE" as the cell's paragraph, bold in that colour and centred; the cell ends.
 void FaultExcludedCell(PLReportTable& table, const CMovrekDoc& document);
 
+// The module's 16x16 picture of the id, written at 35x35.
+void InsertBitmapIcon(CRTFWriter& file, int bitmapId);
+
 // The title as a numbered heading of the level, 70 twips above what follows.
 void Heading(CRTFWriter& file, CMovrekDoc& document, const QString& title, int level);
 // When the document's page-break-before state is set: a page break in empty paragraphs, so

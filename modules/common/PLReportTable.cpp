@@ -1,9 +1,13 @@
-#include "modules/pldiagram/report/PLReportTable.h"
+#include "modules/common/PLReportTable.h"
 
 #include "document/CMovrekDoc.h"
-#include "modules/pldiagram/PLDiagramModuleBase.h"
+#include "modules/common/ModuleTexts.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <cmath>
+#include <map>
 
 PLReportTable::PLReportTable(CRTFWriter& file, const CMovrekDoc& document, int cellMargin)
     : m_file(file), m_previousRow(file.GetTableRowFormat())
@@ -60,9 +64,40 @@ void PLReportTable::Finish()
 
 namespace PLReport {
 
+namespace {
+
+// A module icon as PNG with its size in pixels; encoded once, since a report shows one on
+// every subsystem, channel, block and element row.
+struct EncodedIcon
+{
+    QByteArray png;
+    int width = 0;
+    int height = 0;
+};
+
+const EncodedIcon& encodedIcon(int bitmapId)
+{
+    static std::map<int, EncodedIcon> icons;
+    auto found = icons.find(bitmapId);
+    if (found == icons.end()) {
+        EncodedIcon icon;
+        const QImage image = ModuleSupport::Image(bitmapId);
+        QBuffer buffer(&icon.png);
+        if (!image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")) {
+            icon.width = image.width();
+            icon.height = image.height();
+        }
+        found = icons.emplace(bitmapId, std::move(icon)).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
+
 QString Text(const char* section, const char* key, const char* defaultText)
 {
-    return PLDiagram::Text(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(defaultText));
+    return ModuleSupport::Text(QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(defaultText));
 }
 
 int BodyFontSize(const CMovrekDoc& document)
@@ -125,6 +160,15 @@ void PendingPageBreak(CRTFWriter& file, const CMovrekDoc& document)
     file.StartParagraph(QString(), true);
     paragraph.paragraphBreak = 0;
     file.StartParagraph(QString(), false);
+}
+
+void InsertBitmapIcon(CRTFWriter& file, int bitmapId)
+{
+    // The icon's own size at 96 dpi (15 twips a pixel) scaled to 35 %: a 16-pixel icon beside a
+    // line of table text.
+    const EncodedIcon& icon = encodedIcon(bitmapId);
+    file.InsertImageForceSize(icon.png, icon.width * 15 * 35 / 100, icon.height * 15 * 35 / 100, icon.width,
+                              icon.height);
 }
 
 } // namespace PLReport

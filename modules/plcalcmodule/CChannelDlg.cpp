@@ -1,0 +1,6 @@
+// STUB-UNTIL-MERGED
+#include "modules/plcalcmodule/CChannelDlg.h"
+
+CChannelDlg::CChannelDlg(QWidget* parent) : QWidget(parent)
+{
+}

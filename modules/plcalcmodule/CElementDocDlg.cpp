@@ -1,0 +1,6 @@
+// STUB-UNTIL-MERGED
+#include "modules/plcalcmodule/CElementDocDlg.h"
+
+CElementDocDlg::CElementDocDlg(QWidget* parent) : QWidget(parent)
+{
+}

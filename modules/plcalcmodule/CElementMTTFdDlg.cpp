@@ -1,0 +1,10 @@
+// STUB-UNTIL-MERGED
+#include "modules/plcalcmodule/CElementMTTFdDlg.h"
+
+CElementMTTFdDlg::CElementMTTFdDlg(QWidget* parent) : QWidget(parent)
+{
+}
+
+void CElementMTTFdDlg::EnableTabs()
+{
+}

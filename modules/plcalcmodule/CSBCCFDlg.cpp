@@ -1,0 +1,6 @@
+// STUB-UNTIL-MERGED
+#include "modules/plcalcmodule/CSBCCFDlg.h"
+
+CSBCCFDlg::CSBCCFDlg(QWidget* parent) : QWidget(parent)
+{
+}
