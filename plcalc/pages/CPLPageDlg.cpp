@@ -4,12 +4,7 @@
 #include "controls/CNumEditCtrl.h"
 #include "platform/MessageBoxStyles.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace PerformanceLevelCalculation {
 
@@ -91,23 +86,7 @@ bool CPLPageDlg::showsOnly(const QWidget* control) const
 
 void CPLPageDlg::applyEditLock()
 {
-    for (QWidget* control : findChildren<QWidget*>()) {
-        // Only the page's own controls: a chooser it opened is a window of its own.
-        bool own = true;
-        for (QWidget* up = control; up && up != this && own; up = up->parentWidget())
-            own = !up->isWindow();
-        if (!own || showsOnly(control))
-            continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->setReadOnly(true);
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
-            text->setReadOnly(true);
-        else if (auto* rich = qobject_cast<QTextEdit*>(control))
-            rich->setReadOnly(true);
-        else if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
-                 qobject_cast<QAbstractItemView*>(control))
-            control->setEnabled(false);
-    }
+    Page::LockEntries(this, [this](const QWidget* control) { return showsOnly(control); });
 }
 
 } // namespace PerformanceLevelCalculation

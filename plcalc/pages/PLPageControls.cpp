@@ -5,12 +5,17 @@
 #include "controls/CNumEditCtrl2Dec.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace PerformanceLevelCalculation::PLPageControls {
 
@@ -135,6 +140,27 @@ bool ReadNumber(const QString& text, double minimum, double maximum, double& val
         return false;
     value = read;
     return true;
+}
+
+void LockEntries(QWidget* page, const std::function<bool(const QWidget*)>& showsOnly)
+{
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        // Only the page's own controls: a chooser it opened is a window of its own.
+        bool own = true;
+        for (QWidget* up = control; up && up != page && own; up = up->parentWidget())
+            own = !up->isWindow();
+        if (!own || showsOnly(control))
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setReadOnly(true);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+            text->setReadOnly(true);
+        else if (auto* rich = qobject_cast<QTextEdit*>(control))
+            rich->setReadOnly(true);
+        else if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
+                 qobject_cast<QAbstractItemView*>(control))
+            control->setEnabled(false);
+    }
 }
 
 } // namespace PerformanceLevelCalculation::PLPageControls

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 class QBoxLayout;
@@ -68,6 +69,10 @@ struct LevelTexts
 LevelTexts MTTFdLevels();
 // Below 60 percent none, then low, medium from 90 and high from 99 percent.
 LevelTexts DCLevels();
+
+// Makes the page's own entries read-only and its choices, buttons and lists unusable, for a
+// page that may not edit; controls for which showsOnly answers true stay as they are.
+void LockEntries(QWidget* page, const std::function<bool(const QWidget*)>& showsOnly);
 
 // A percent or score as the numeric entries show it.
 QString FormatNumber(double value);
