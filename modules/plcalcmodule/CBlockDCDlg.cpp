@@ -52,8 +52,8 @@ QLineEdit* shownNumber(QWidget* parent, int id)
 
 CBlockDCDlg::CBlockDCDlg(QWidget* parent) : CPLTreePage(TemplateId, parent)
 {
-    m_fromElements =
-        WithControlId(new CRadioBtTransparent(QStringLiteral("Determine DC value from elements"), this), FromElementsId);
+    m_fromElements = WithControlId(new CRadioBtTransparent(QStringLiteral("Determine DC value from elements"), this),
+                                   FromElementsId);
     m_direct = WithControlId(new CRadioBtTransparent(QStringLiteral("Enter DC value directly"), this), DirectId);
     m_fromMeasure = WithControlId(
         new CRadioBtTransparent(QStringLiteral("Select applied measures to evaluate DC"), this), FromMeasureId);
@@ -86,7 +86,8 @@ CBlockDCDlg::CBlockDCDlg(QWidget* parent) : CPLTreePage(TemplateId, parent)
     grid->addWidget(m_select, 5, 0, 1, 4, Qt::AlignLeft);
     grid->addWidget(Page::MakeLabel(this, MeasureTypeLabelId, QStringLiteral("Type of measure:")), 6, 0);
     grid->addWidget(m_measureType, 6, 1, 1, 3);
-    grid->addWidget(Page::MakeLabel(this, MeasureDescLabelId, QStringLiteral("Description of measure:")), 7, 0, Qt::AlignTop);
+    grid->addWidget(Page::MakeLabel(this, MeasureDescLabelId, QStringLiteral("Description of measure:")), 7, 0,
+                    Qt::AlignTop);
     grid->addWidget(m_measureDesc, 7, 1, 1, 3);
     auto* range = new QHBoxLayout;
     range->addWidget(m_dcMin);
@@ -100,8 +101,9 @@ CBlockDCDlg::CBlockDCDlg(QWidget* parent) : CPLTreePage(TemplateId, parent)
     grid->addWidget(m_measureDC, 9, 1);
     grid->addWidget(Page::MakeLabel(this, MeasureLevelLabelId, QStringLiteral("DC level:")), 9, 2);
     grid->addWidget(m_measureLevel, 9, 3);
-    QLabel* notEnoughLabel = Page::MakeLabel(
-        this, NotEnoughLabelId, QStringLiteral("This measure alone is not sufficient for the required performance levels:"));
+    QLabel* notEnoughLabel =
+        Page::MakeLabel(this, NotEnoughLabelId,
+                        QStringLiteral("This measure alone is not sufficient for the required performance levels:"));
     notEnoughLabel->setWordWrap(true);
     grid->addWidget(notEnoughLabel, 10, 0, 1, 4);
     grid->addWidget(m_notEnough, 11, 0, 1, 4);

@@ -75,9 +75,12 @@ CBlockMTTFd::CBlockMTTFd(QWidget* parent) : CPLTreePage(TemplateId, parent)
     grid->addWidget(m_faultExclusion, 4, 2, 1, 2);
     auto* periodGroup = WithControlId(new QGroupBox(QStringLiteral("Period of operation"), this), PeriodGroupId);
     auto* periods = new QGridLayout(periodGroup);
-    periods->addWidget(Page::MakeLabel(periodGroup, PeriodLabelId, QStringLiteral("Period of operation (years):")), 0, 0);
+    periods->addWidget(Page::MakeLabel(periodGroup, PeriodLabelId, QStringLiteral("Period of operation (years):")),
+                       0, 0);
     periods->addWidget(m_period, 0, 1);
-    periods->addWidget(Page::MakeLabel(periodGroup, ShortestPeriodLabelId, QStringLiteral("Shortest period of operation (years):")), 1, 0);
+    periods->addWidget(Page::MakeLabel(periodGroup, ShortestPeriodLabelId,
+                                       QStringLiteral("Shortest period of operation (years):")),
+                       1, 0);
     periods->addWidget(m_shortestPeriod, 1, 1);
     grid->addWidget(periodGroup, 5, 0, 1, 4);
     grid->addWidget(m_message, 6, 0, 1, 4);
@@ -169,12 +172,21 @@ void CBlockMTTFd::showAndVerify(Bloque* block)
     form()->VerifyBlock(block);
 }
 
+void CBlockMTTFd::storeDirect(Bloque* block, double years, double rate)
+{
+    block->SetMTTFdDirect(years);
+    block->SetDFT(rate);
+    showLevels(*block);
+    showAndVerify(block);
+    markModified();
+}
+
 void CBlockMTTFd::onModeClicked()
 {
     enableFields();
     Bloque* block = selectedBlock();
-    const auto chosen =
-        m_direct->isChecked() ? PerformanceLevelCalculation::BlockMTTFdDirect : PerformanceLevelCalculation::BlockMTTFdFromElements;
+    const auto chosen = m_direct->isChecked() ? PerformanceLevelCalculation::BlockMTTFdDirect
+                                              : PerformanceLevelCalculation::BlockMTTFdFromElements;
     if (!canWrite() || !block || block->GetMTTFdFrom() == chosen)
         return;
     // The DC follows the MTTFd: an entered MTTFd has no elements to derive a DC from.
@@ -213,12 +225,8 @@ void CBlockMTTFd::onDirectMTTFdChanged()
     years = std::max(years, HostPage::MinimumMTTFd);
     if (years == block->GetMTTFdDirect() && block->GetDFT() == HostPage::HoursFactor / years)
         return;
-    block->SetMTTFdDirect(years);
-    block->SetDFT(HostPage::HoursFactor / years);
+    storeDirect(block, years, HostPage::HoursFactor / years);
     showNumber(m_fit, block->GetDFT());
-    showLevels(*block);
-    showAndVerify(block);
-    markModified();
 }
 
 void CBlockMTTFd::onDirectMTTFdLeft()
@@ -239,12 +247,8 @@ void CBlockMTTFd::onFITChanged()
     double rate = 0.0;
     if (!canWrite() || !block || !Page::ReadEntry(m_fit, rate) || rate <= 0.0 || rate == block->GetDFT())
         return;
-    block->SetDFT(rate);
-    block->SetMTTFdDirect(HostPage::HoursFactor / rate);
+    storeDirect(block, HostPage::HoursFactor / rate, rate);
     showNumber(m_directMTTFd, block->GetMTTFdDirect());
-    showLevels(*block);
-    showAndVerify(block);
-    markModified();
 }
 
 void CBlockMTTFd::onPeriodChanged()

@@ -44,6 +44,8 @@ private:
     void showLevels(const PerformanceLevelCalculation::Bloque& block);
     // The block's figures recomputed in the value panel and its warnings in the log.
     void showAndVerify(PerformanceLevelCalculation::Bloque* block);
+    // The entered MTTFd and its rate into the block, shown with their levels.
+    void storeDirect(PerformanceLevelCalculation::Bloque* block, double years, double rate);
     void onModeClicked();
     void onFaultExclusion();
     void onDirectMTTFdChanged();

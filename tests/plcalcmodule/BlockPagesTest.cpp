@@ -188,6 +188,28 @@ TEST_F(BlockPages, ChannelAddsAndDeletesBlocksAndOpensOne)
     EXPECT_NE(qobject_cast<CBlockDlg*>(nodeView->GetPage(CPerformanceLevel::BlockInfoPage)), nullptr);
 }
 
+TEST_F(BlockPages, FailedDeletionTellsTheRowsNameAndKeepsTheList)
+{
+    insert(QStringLiteral("PL_UI"), {{"ERROR_NOBLOCK_ERASED", "%s stays"}});
+    CChannelDlg* page = channelPage(ContactorsChannel1);
+    ASSERT_NE(page, nullptr);
+    CPLChildList* blocks = page->Blocks();
+    EXPECT_FALSE(blocks->DeleteSelected([](QTreeWidgetItem*) { return true; }, QStringLiteral("ERROR_NOBLOCK_ERASED")));
+    blocks->List()->setCurrentCell(0, 0);
+    QTreeWidgetItem* asked = nullptr;
+    EXPECT_FALSE(blocks->DeleteSelected(
+        [&asked](QTreeWidgetItem* item) {
+            asked = item;
+            return false;
+        },
+        QStringLiteral("ERROR_NOBLOCK_ERASED")));
+    EXPECT_EQ(asked, item(K1));
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes.front().prompt, QStringLiteral("K1 stays"));
+    EXPECT_EQ(host->boxes.front().style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_EQ(blocks->RowCount(), 1);
+}
+
 // ---- block information page
 
 TEST_F(BlockPages, RenamingTheBlockRenamesItsTreeItemAtEachKey)
