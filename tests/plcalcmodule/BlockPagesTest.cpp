@@ -304,6 +304,22 @@ TEST_F(BlockPages, DirectMTTFdGivesItsFailureRateAndIsKeptAtLeastThree)
     EXPECT_EQ(control<QLabel>(page, CBlockMTTFd::DirectLevelId)->text(), QStringLiteral("High"));
 }
 
+TEST_F(BlockPages, MTTFdFromElementsIsFEWithoutElementsAndADashWhenAllAreExcluded)
+{
+    Bloque* block = objectsAt(K1).block;
+    block->GetElementList().front().SetFaultExclusion(1);
+    block->ComputeElementsMTTFd(0);
+    CBlockMTTFd* page = mttfdPage(K1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(control<QLineEdit>(page, CBlockMTTFd::ElementsMTTFdId)->text(), QStringLiteral("-"));
+
+    block->DeleteElements();
+    form->GetTree()->setCurrentItem(item(ContactorsChannel1));
+    page = mttfdPage(K1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(control<QLineEdit>(page, CBlockMTTFd::ElementsMTTFdId)->text(), QStringLiteral("FE"));
+}
+
 TEST_F(BlockPages, PeriodOfOperationBecomesTheBlocksMissionTime)
 {
     Bloque* block = objectsAt(K1).block;
