@@ -1,8 +1,8 @@
 #include "plcalc/pages/CElementDCDlg.h"
 
-#include "app/IAppInterface.h"
 #include "controls/CSpellCheckEdit.h"
 #include "plcalc/pages/CDCCoverageDlg.h"
+#include "plcalc/pages/DCMeasure.h"
 #include "plcalc/pages/PLPageControls.h"
 #include "platform/MessageBoxStyles.h"
 
@@ -280,30 +280,7 @@ void CElementDCDlg::onSelectMeasure()
 
 void CElementDCDlg::updateSelectedDC(int measureId)
 {
-    IAppInterface* app = IAppInterface::instance();
-    EN1394_DCData measure;
-    if (app && app->GetEN1394DCById(measureId, measure)) {
-        // The measure's type is a DC measure type, so its name comes from the DC types'
-        // table, the one the chooser lists.
-        QString type;
-        app->GetDescByID(QStringLiteral("EN-1394-E1-TIPOS"), QStringLiteral("ID"), measure.Tipo, type);
-        m_data.SetMeasureType(type);
-        m_data.SetMeasureDesc(measure.Descripcion);
-        m_data.SetMinDC(measure.DCStart);
-        m_data.SetMaxDC(measure.DCEnd);
-        m_data.SetDCFromMeasures(measure.DCStart);
-        m_data.SetMeasureDependsOn(measure.Dependencia);
-        m_notEnoughPL = measure.NotEnoughForPL;
-    } else {
-        // The old measure's texts and range would no longer describe the claimed DC.
-        m_data.SetMeasureType(QString());
-        m_data.SetMeasureDesc(QString());
-        m_data.SetMinDC(0.0);
-        m_data.SetMaxDC(0.0);
-        m_data.SetDCFromMeasures(0.0);
-        m_data.SetMeasureDependsOn(QString());
-        m_notEnoughPL.clear();
-    }
+    m_notEnoughPL = DCMeasure::Apply(measureId, m_data);
     fillData();
 }
 
