@@ -79,4 +79,13 @@ QString FormatNumber(double value);
 // The number in the text when it is one within [minimum, maximum].
 bool ReadNumber(const QString& text, double minimum, double maximum, double& value);
 
+// ---- PL and PFH entries of a subsystem
+// The representative PFH [1/h] of the PL item 0..4 ("a" to "e"); 0 for any other item.
+double RepresentativePFh(int item);
+// The number a C-form text starts with, as a PFH entry takes it while typed: 1 for an empty
+// text, 0 when it starts with none.
+double LeadingNumber(const QString& text);
+// The whole text as a finite number in the C form; false for anything else.
+bool ParseCNumber(const QString& text, double& value);
+
 } // namespace PerformanceLevelCalculation::PLPageControls
