@@ -7,6 +7,7 @@
 #include "modules/plcalcmodule/PLCalcModule.h"
 #include "modules/plcalcmodule/PLPagePicture.h"
 #include "plcalc/Subsistema.h"
+#include "plcalc/pages/PLPageControls.h"
 #include "riskui/DialogControls.h"
 
 #include <QGridLayout>
@@ -81,16 +82,9 @@ void CSBDocDlg::buildControls()
     columns->addLayout(picture, 1);
 
     connect(m_name, &QLineEdit::textChanged, this, &CSBDocDlg::onNameChanged);
-    connect(m_documentation, &QPlainTextEdit::textChanged, this, [this] {
-        storeText(m_documentation->toPlainText(), &PLCommonStringData::GetDocumentation,
-                  &PLCommonStringData::SetDocumentation);
-    });
-    connect(m_reference, &QLineEdit::textChanged, this, [this](const QString& text) {
-        storeText(text, &PLCommonStringData::GetReference, &PLCommonStringData::SetReference);
-    });
-    connect(m_manufacturer, &QLineEdit::textChanged, this, [this](const QString& text) {
-        storeText(text, &PLCommonStringData::GetManufacturer, &PLCommonStringData::SetManufacturer);
-    });
+    PerformanceLevelCalculation::PLPageControls::ConnectDescription(
+        m_documentation, m_reference, m_manufacturer,
+        [this](const QString& text, auto get, auto set) { storeText(text, get, set); });
     connect(m_load, &QPushButton::clicked, this, &CSBDocDlg::OnLoadPicture);
     connect(m_remove, &QPushButton::clicked, this, &CSBDocDlg::OnRemovePicture);
 }

@@ -4,6 +4,7 @@
 #include "app/IAppInterface.h"
 #include "controls/CNumEditCtrl2Dec.h"
 #include "platform/MessageBoxStyles.h"
+#include "plcalc/PLCommonStringData.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -144,6 +145,20 @@ bool ReadNumber(const QString& text, double minimum, double maximum, double& val
         return false;
     value = read;
     return true;
+}
+
+void ConnectDescription(QPlainTextEdit* documentation, QLineEdit* reference, QLineEdit* manufacturer,
+                        const StoreText& store)
+{
+    QObject::connect(documentation, &QPlainTextEdit::textChanged, documentation, [documentation, store] {
+        store(documentation->toPlainText(), &PLCommonStringData::GetDocumentation, &PLCommonStringData::SetDocumentation);
+    });
+    QObject::connect(reference, &QLineEdit::textChanged, reference, [store](const QString& text) {
+        store(text, &PLCommonStringData::GetReference, &PLCommonStringData::SetReference);
+    });
+    QObject::connect(manufacturer, &QLineEdit::textChanged, manufacturer, [store](const QString& text) {
+        store(text, &PLCommonStringData::GetManufacturer, &PLCommonStringData::SetManufacturer);
+    });
 }
 
 double RepresentativePFh(int item)

@@ -12,7 +12,6 @@
 #include "riskdata/RiskData.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -350,12 +349,7 @@ TEST_F(PLInfoPage, APictureIsLoadedThroughTheFileDialogAndRemoved)
     EXPECT_TRUE(host->boxes.empty());
 
     // A file that is no picture is told, and the function keeps the one it had.
-    const QString broken = files.filePath(QStringLiteral("broken.png"));
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no picture here");
-    file.close();
-    dialogs.openFile = broken;
+    dialogs.openFile = writeBrokenPicture();
     const QByteArray before = bytes(*selectedSF());
     page->OnLoadSFPicture();
     ASSERT_EQ(host->prompts().size(), 1u);
@@ -387,14 +381,7 @@ TEST_F(PLInfoPage, APictureNeedsAFunction)
 TEST_F(PLInfoPage, WithoutTheRightNothingChanges)
 {
     for (const bool certified : {false, true}) {
-        if (certified) {
-            logOnEditor();
-            certify();
-        } else {
-            logOnViewer();
-        }
-        host->boxes.clear();
-        dialogs.openFile = writePicture(QStringLiteral("blue.png"));
+        loseTheRight(certified);
         open(DoorInterlock);
         // Opening works the rows' PLs out again, as the tree's value display does.
         FuncData& sf = *selectedSF();

@@ -6,6 +6,7 @@
 
 #include "app/dbUserData.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -45,6 +46,19 @@ protected:
         host->SetLoggedUser(user, true);
     }
     void certify() { tree.document.GetCertificate().fingerprint[0] = 1; }
+    // The edit guard refuses: a certified project with an editor logged on, or a user who may
+    // only view. No box shown yet; the file dialog would choose a picture.
+    void loseTheRight(bool certified)
+    {
+        if (certified) {
+            logOnEditor();
+            certify();
+        } else {
+            logOnViewer();
+        }
+        host->boxes.clear();
+        dialogs.openFile = writePicture(QStringLiteral("blue.png"));
+    }
 
     // A small picture file of the fixture's folder.
     QString writePicture(const QString& name) const
@@ -53,6 +67,16 @@ protected:
         image.fill(Qt::blue);
         const QString path = files.filePath(name);
         EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
+    // A file named as a picture that holds none.
+    QString writeBrokenPicture() const
+    {
+        const QString path = files.filePath(QStringLiteral("broken.png"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture here");
         return path;
     }
 

@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -292,12 +291,7 @@ TEST_F(PLPage, AnUnboundDashIsShownAgain)
 TEST_F(PLPage, WithoutTheRightNothingChanges)
 {
     for (const bool certified : {false, true}) {
-        if (certified) {
-            logOnEditor();
-            certify();
-        } else {
-            logOnViewer();
-        }
+        loseTheRight(certified);
         for (const char* name : {SafetyPLC, DoorSwitches}) {
             select(DoorSwitches == name ? SafetyPLC : DoorSwitches);
             const QByteArray before = modelBytes();
@@ -406,12 +400,7 @@ TEST_F(DocPage, APictureIsLoadedThroughTheFileDialogAndRemoved)
     EXPECT_TRUE(host->boxes.empty());
 
     // A file that is no picture is told, and the subsystem keeps the one it had.
-    const QString broken = files.filePath(QStringLiteral("broken.png"));
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no picture here");
-    file.close();
-    dialogs.openFile = broken;
+    dialogs.openFile = writeBrokenPicture();
     const QByteArray before = modelBytes();
     page->OnLoadPicture();
     ASSERT_EQ(host->prompts().size(), 1u);
@@ -429,14 +418,7 @@ TEST_F(DocPage, APictureIsLoadedThroughTheFileDialogAndRemoved)
 TEST_F(DocPage, WithoutTheRightNothingChanges)
 {
     for (const bool certified : {false, true}) {
-        if (certified) {
-            logOnEditor();
-            certify();
-        } else {
-            logOnViewer();
-        }
-        host->boxes.clear();
-        dialogs.openFile = writePicture(QStringLiteral("blue.png"));
+        loseTheRight(certified);
         select(SafetyPLC);
         const QByteArray before = modelBytes();
         page = openDoc(DoorSwitches);
