@@ -6,9 +6,9 @@
 #include "controls/CStaticPicture.h"
 #include "controls/CTreeCtrlX.h"
 #include "document/CMovrekDoc.h"
-#include "document/IDocumentDialogs.h"
 #include "modules/plcalcmodule/CPSMRSTreeForm.h"
 #include "modules/plcalcmodule/PLCalcModule.h"
+#include "modules/plcalcmodule/PLPagePicture.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/Subsistema.h"
@@ -105,12 +105,6 @@ CMovrekDoc* document()
 {
     const CPSMRSTreeForm* form = treeForm();
     return form ? form->GetDocument() : nullptr;
-}
-
-void showError(const QString& key, const QString& section, const QString& defaultText)
-{
-    if (IAppInterface* app = IAppInterface::instance())
-        app->ShowErrorMsgBox(key, section, MsgBox::MB_ICONEXCLAMATION, defaultText);
 }
 
 } // namespace
@@ -455,40 +449,20 @@ FuncData* CPLInfo::pictureSF() const
         PLTree::MessageBox(QStringLiteral("ERROR: Could not get function data."), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return nullptr;
     }
-    if (mayEdit())
-        return sf;
-    showError(QStringLiteral("MSG_NORIGHTS"), PLTree::MovrekUi,
-              QStringLiteral("You don't have permission to edit this information."));
-    return nullptr;
+    return PLPagePicture::MayChange(document()) ? sf : nullptr;
 }
 
 void CPLInfo::OnLoadSFPicture()
 {
     FuncData* sf = pictureSF();
-    IDocumentDialogs* dialogs = document() ? document()->GetDialogs() : nullptr;
-    if (!sf || !dialogs)
+    if (!sf)
         return;
-    const QString path = dialogs->AskOpenPictureFile();
-    if (path.isEmpty())
-        return;
-    auto picture = std::make_unique<CPicture>();
     // A file that cannot be read or shown leaves the function with the picture it had.
-    if (!picture->Load(path)) {
-        showError(QStringLiteral("ERROR_IMAGELOAD2"), PLTree::PlUi, QString());
-        return;
+    const std::unique_ptr<CPicture> picture = PLPagePicture::Choose(document(), *m_picture);
+    if (picture) {
+        sf->SetPicture(picture.get());
+        treeForm()->SetDocumentModified();
     }
-    if (picture->IsBitmap())
-        treeForm()->AskForResizePicture(picture);
-    // A picture the reduction gave up on was reported there.
-    if (!picture)
-        return;
-    if (!m_picture->SetPicture(picture.get())) {
-        showPicture(sf);
-        showError(QStringLiteral("ERROR_IMAGELOAD"), PLTree::PlUi, QString());
-        return;
-    }
-    sf->SetPicture(picture.get());
-    treeForm()->SetDocumentModified();
     showPicture(sf);
 }
 

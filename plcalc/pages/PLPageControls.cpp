@@ -4,6 +4,7 @@
 #include "app/IAppInterface.h"
 #include "controls/CNumEditCtrl2Dec.h"
 #include "platform/MessageBoxStyles.h"
+#include "plcalc/PLCommonStringData.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -15,7 +16,11 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
+
+#include <array>
+#include <cmath>
 
 namespace PerformanceLevelCalculation::PLPageControls {
 
@@ -137,6 +142,53 @@ bool ReadNumber(const QString& text, double minimum, double maximum, double& val
     bool ok = false;
     const double read = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok || read < minimum || read > maximum)
+        return false;
+    value = read;
+    return true;
+}
+
+void ConnectDescription(QPlainTextEdit* documentation, QLineEdit* reference, QLineEdit* manufacturer,
+                        const StoreText& store)
+{
+    QObject::connect(documentation, &QPlainTextEdit::textChanged, documentation, [documentation, store] {
+        store(documentation->toPlainText(), &PLCommonStringData::GetDocumentation, &PLCommonStringData::SetDocumentation);
+    });
+    QObject::connect(reference, &QLineEdit::textChanged, reference, [store](const QString& text) {
+        store(text, &PLCommonStringData::GetReference, &PLCommonStringData::SetReference);
+    });
+    QObject::connect(manufacturer, &QLineEdit::textChanged, manufacturer, [store](const QString& text) {
+        store(text, &PLCommonStringData::GetManufacturer, &PLCommonStringData::SetManufacturer);
+    });
+}
+
+double RepresentativePFh(int item)
+{
+    // The PFH in the middle of each PL band, "a" to "e".
+    constexpr std::array<double, 5> representative{3.16e-05, 5.48e-06, 1.73e-06, 3.16e-07, 3.16e-08};
+    return item >= 0 && item < int(representative.size()) ? representative[size_t(item)] : 0.0;
+}
+
+double LeadingNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return 1.0;
+    // What a C reader takes from the front of the text; the rest is left.
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0.0;
+    double value = 0.0;
+    return ParseCNumber(match.captured(0).trimmed(), value) ? value : 0.0;
+}
+
+bool ParseCNumber(const QString& text, double& value)
+{
+    // A decimal comma is no number here, whatever the user's locale says.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double read = c.toDouble(text, &ok);
+    if (!ok || !std::isfinite(read))
         return false;
     value = read;
     return true;

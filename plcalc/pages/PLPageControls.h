@@ -7,11 +7,16 @@
 class QBoxLayout;
 class QDialog;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
 namespace CustomUICtrls {
 class CNumEditCtrl;
+}
+namespace PerformanceLevelCalculation {
+class PLCommonStringData;
 }
 
 // What the PL parameter pages and their choosers share: language texts, controls found
@@ -78,5 +83,23 @@ void LockEntries(QWidget* page, const std::function<bool(const QWidget*)>& shows
 QString FormatNumber(double value);
 // The number in the text when it is one within [minimum, maximum].
 bool ReadNumber(const QString& text, double minimum, double maximum, double& value);
+
+// What stores one description text of a PL object: the text, the object's getter and its
+// setter.
+using StoreText = std::function<void(const QString&, QString (PLCommonStringData::*)() const,
+                                     void (PLCommonStringData::*)(const QString&))>;
+// The documentation, reference and manufacturer fields hand their texts to the store as they
+// change.
+void ConnectDescription(QPlainTextEdit* documentation, QLineEdit* reference, QLineEdit* manufacturer,
+                        const StoreText& store);
+
+// ---- PL and PFH entries of a subsystem
+// The representative PFH [1/h] of the PL item 0..4 ("a" to "e"); 0 for any other item.
+double RepresentativePFh(int item);
+// The number a C-form text starts with, as a PFH entry takes it while typed: 1 for an empty
+// text, 0 when it starts with none.
+double LeadingNumber(const QString& text);
+// The whole text as a finite number in the C form; false for anything else.
+bool ParseCNumber(const QString& text, double& value);
 
 } // namespace PerformanceLevelCalculation::PLPageControls

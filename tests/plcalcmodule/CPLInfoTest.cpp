@@ -1,6 +1,4 @@
-#include "AppServicesFixture.h"
-#include "ArchiveBytes.h"
-#include "PLTreeFormFixture.h"
+#include "PLTreePageFixture.h"
 
 #include "app/dbUserData.h"
 #include "controls/CMFCButtonEx.h"
@@ -14,7 +12,6 @@
 #include "riskdata/RiskData.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -37,35 +34,14 @@ constexpr char DoorInterlock[] = "Door interlock";
 constexpr char LightCurtain[] = "Light curtain";
 constexpr char EmergencyStop[] = "Emergency stop";
 
-// The information page over the PL tree of the test project, with the program's services
-// over a language database (types, messages, rights) and the file dialog scripted.
-class PLInfoPage : public AppServicesFixture
+// The information page over the PL tree of the test project.
+class PLInfoPage : public PLTreePageTest
 {
 protected:
     void SetUp() override
     {
-        // The tree's test application came last and so is the one the language database is
-        // found through until the services take over.
-        tree.app.programFolder = dir.path();
-        tree.app.userDataFolder = dir.filePath(QStringLiteral("data"));
-        AppServicesFixture::SetUp();
-        insert("PL_UI", {{"ERROR_IMAGELOAD", "Cannot show the picture"},
-                         {"ERROR_IMAGELOAD2", "Cannot read the picture"},
-                         {"STR_SUBSYSTEM", "Subsystem name"},
-                         {"IDC_BTADD", "Add subsystem"}});
-        insert("MOVREK_UI", {{"MSG_NORIGHTS", "Not yours to change"}});
-        // The page's tooltips are read from the language database by control id.
-        exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"));
-        logOnEditor();
-        g_pfnUIGetCtrlText = hostLookup;
-        tree.document.SetDialogs(&dialogs);
-        tree.document.SetModifiedFlag(false);
-    }
-    void TearDown() override { g_pfnUIGetCtrlText = nullptr; }
-
-    static int hostLookup(const QString* section, const QString* key, QString* text)
-    {
-        return IAppInterface::instance()->GetUICtrlTxt(*section, *key, *text);
+        PLTreePageTest::SetUp();
+        insert("PL_UI", {{"STR_SUBSYSTEM", "Subsystem name"}, {"IDC_BTADD", "Add subsystem"}});
     }
 
     // The function's item under its access point, selected in the tree.
@@ -106,14 +82,6 @@ protected:
     QTableWidget* table() const { return page->GetSubsystemList(); }
     bool enabled(int id) const { return page->Control(id)->isEnabled(); }
 
-    void logOnViewer() const
-    {
-        dbUserData user;
-        user.Perfil = 2;
-        host->SetLoggedUser(user, true);
-    }
-    void certify() { tree.document.GetCertificate().fingerprint[0] = 1; }
-
     // The function's record with its subsystems; storing settles what the model computes, so
     // the second store is the one that compares.
     static QByteArray bytes(FuncData& sf)
@@ -126,18 +94,6 @@ protected:
         return storedBytes(store);
     }
 
-    QString writePicture(const QString& name) const
-    {
-        QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        const QString path = files.filePath(name);
-        EXPECT_TRUE(image.save(path, "PNG"));
-        return path;
-    }
-
-    DocumentTestHost::ScriptedDialogs dialogs;
-    PLTreeFormSetup tree;
-    QTemporaryDir files;
     std::unique_ptr<CPLInfo> page;
 };
 
@@ -393,12 +349,7 @@ TEST_F(PLInfoPage, APictureIsLoadedThroughTheFileDialogAndRemoved)
     EXPECT_TRUE(host->boxes.empty());
 
     // A file that is no picture is told, and the function keeps the one it had.
-    const QString broken = files.filePath(QStringLiteral("broken.png"));
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no picture here");
-    file.close();
-    dialogs.openFile = broken;
+    dialogs.openFile = writeBrokenPicture();
     const QByteArray before = bytes(*selectedSF());
     page->OnLoadSFPicture();
     ASSERT_EQ(host->prompts().size(), 1u);
@@ -430,14 +381,7 @@ TEST_F(PLInfoPage, APictureNeedsAFunction)
 TEST_F(PLInfoPage, WithoutTheRightNothingChanges)
 {
     for (const bool certified : {false, true}) {
-        if (certified) {
-            logOnEditor();
-            certify();
-        } else {
-            logOnViewer();
-        }
-        host->boxes.clear();
-        dialogs.openFile = writePicture(QStringLiteral("blue.png"));
+        loseTheRight(certified);
         open(DoorInterlock);
         // Opening works the rows' PLs out again, as the tree's value display does.
         FuncData& sf = *selectedSF();

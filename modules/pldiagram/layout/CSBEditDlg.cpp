@@ -44,9 +44,6 @@ constexpr int DeleteImage = 299;
 constexpr int PasteImage = 379;
 constexpr int SearchImage = 3071;
 
-// The PFH in the middle of each PL band, "a" to "e".
-constexpr std::array<double, 5> RepresentativePFhs{3.16e-05, 5.48e-06, 1.73e-06, 3.16e-07, 3.16e-08};
-
 QLineEdit* makeEdit(QWidget* parent, int id, bool clearButton)
 {
     QLineEdit* edit = clearButton ? new CustomUICtrls::CEditClearButton(parent) : new QLineEdit(parent);
@@ -114,33 +111,17 @@ const CPicture* CSBEditDlg::GetPicture() const
 
 double CSBEditDlg::RepresentativePFh(int item)
 {
-    return item >= 0 && item < int(SBEdit::RepresentativePFhs.size()) ? SBEdit::RepresentativePFhs[size_t(item)] : 0.0;
+    return Page::RepresentativePFh(item);
 }
 
 double CSBEditDlg::LeadingNumber(const QString& text)
 {
-    if (text.isEmpty())
-        return 1.0;
-    // What a C reader takes from the front of the text; the rest is left.
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return 0.0;
-    double value = 0.0;
-    return ParseCNumber(match.captured(0).trimmed(), value) ? value : 0.0;
+    return Page::LeadingNumber(text);
 }
 
 bool CSBEditDlg::ParseCNumber(const QString& text, double& value)
 {
-    // A decimal comma is no number here, whatever the user's locale says.
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double read = c.toDouble(text, &ok);
-    if (!ok || !std::isfinite(read))
-        return false;
-    value = read;
-    return true;
+    return Page::ParseCNumber(text, value);
 }
 
 void CSBEditDlg::buildControls()
