@@ -23,6 +23,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     std::unique_ptr<CSelPlByMC> MakeMeasureChooser() override;
     void OnSafetyFunctionChanged() override;
+    // A function of the tree is the project's own, also a new one of code 0.
+    bool HasModelFunction() const override { return m_safetyFunction != nullptr; }
 
 private:
     // The tree's selected function, taken as the page's, when the user may change it; null

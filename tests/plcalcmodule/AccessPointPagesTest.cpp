@@ -73,14 +73,23 @@ protected:
         host->SetLoggedUser(user, true);
     }
     void certify() { document.GetCertificate().fingerprint[0] = 1; }
-    // The two ways a project is not the user's to change.
-    void lockProject(bool certified)
+    // Runs the attempt for a user without the right and for a certified project, each on a
+    // page built anew, and checks that the model and the modified flag stayed as they were.
+    void expectNoChangeWhenLocked(const std::function<void(bool certified)>& attempt)
     {
-        if (certified) {
-            logOnEditor();
-            certify();
-        } else {
-            logOnViewer();
+        for (const bool certified : {false, true}) {
+            if (certified) {
+                logOnEditor();
+                certify();
+            } else {
+                logOnViewer();
+            }
+            const QByteArray before = modelBytes();
+            form->GetTree()->setCurrentItem(item(Conveyor));
+            attempt(certified);
+            EXPECT_EQ(modelBytes(), before) << certified;
+            EXPECT_FALSE(document.IsModified()) << certified;
+            EXPECT_EQ(modals, 0) << certified;
         }
     }
 
@@ -99,13 +108,6 @@ protected:
         std::vector<int> hazards;
         accessPoint.GetMCListForSFId(code, tasks, measures, hazards, 1);
         return measures;
-    }
-    static QStringList childTexts(const QTreeWidgetItem* parent)
-    {
-        QStringList texts;
-        for (int i = 0; i < parent->childCount(); ++i)
-            texts << parent->child(i)->text(0);
-        return texts;
     }
     static QStringList entries(const QListWidget& list)
     {
@@ -261,10 +263,7 @@ TEST_F(AccessPointPages, DeletingAFunctionAMeasureUsesAsksThroughTheRelations)
 // A user without the right and a certified project change nothing through the page.
 TEST_F(AccessPointPages, WithoutTheRightThePageChangesNothing)
 {
-    for (const bool certified : {false, true}) {
-        lockProject(certified);
-        const QByteArray before = modelBytes();
-        form->GetTree()->setCurrentItem(item(Conveyor));
+    expectNoChangeWhenLocked([this](bool certified) {
         CSelFuncDlg* page = accessPointPage(RobotCell);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->NewName()->isReadOnly()) << certified;
@@ -274,10 +273,7 @@ TEST_F(AccessPointPages, WithoutTheRightThePageChangesNothing)
         EXPECT_FALSE(page->DeleteButton()->isEnabled()) << certified;
         page->OnAdd();
         page->OnDelete();
-        EXPECT_EQ(modelBytes(), before) << certified;
-        EXPECT_FALSE(document.IsModified()) << certified;
-        EXPECT_EQ(modals, 0) << certified;
-    }
+    });
 }
 
 // ---- the PLr list of the risk analysis, from the standard model
@@ -406,6 +402,24 @@ TEST_F(AccessPointPages, TheReasoningIsStoredAtEveryKey)
     EXPECT_TRUE(document.IsModified());
 }
 
+// A function added on the access point's page has code 0 and still keeps what is entered.
+TEST_F(AccessPointPages, ANewFunctionTakesTheDirectEntry)
+{
+    FuncData& sf = sfAt(LightCurtain);
+    sf.SetCode(0);
+    sf.SetPLrOption(PerformanceLevelCalculation::PLrFromAnalysis);
+    CPLTreeFuncPlrDlg* page = plrPage(LightCurtain);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->PLrList()->isEnabled());
+    page->OptionButton(CFuncPlrDlg::Direct)->click();
+    EXPECT_EQ(sf.GetPLrOption(), PerformanceLevelCalculation::PLrDirect);
+    EXPECT_TRUE(document.IsModified());
+    page->PLrList()->setCurrentIndex(1);
+    EXPECT_EQ(sf.GetPLr(), 'b');
+    EXPECT_EQ(valueField(CPSMRSTreeForm::SFPLr), QStringLiteral("b"));
+    EXPECT_EQ(modals, 0);
+}
+
 // Taking the PLr from the analysis offers the access point's measures of the function.
 TEST_F(AccessPointPages, TakingThePLrFromTheAnalysisOffersTheStandardModelsMeasures)
 {
@@ -433,10 +447,7 @@ TEST_F(AccessPointPages, TakingThePLrFromTheAnalysisOffersTheStandardModelsMeasu
 // A user without the right and a certified project change nothing through the page.
 TEST_F(AccessPointPages, WithoutTheRightThePLrPageChangesNothing)
 {
-    for (const bool certified : {false, true}) {
-        lockProject(certified);
-        const QByteArray before = modelBytes();
-        form->GetTree()->setCurrentItem(item(Conveyor));
+    expectNoChangeWhenLocked([this](bool certified) {
         CPLTreeFuncPlrDlg* page = plrPage(DoorInterlock);
         ASSERT_NE(page, nullptr);
         for (QWidget* control : std::initializer_list<QWidget*>{
@@ -447,10 +458,7 @@ TEST_F(AccessPointPages, WithoutTheRightThePLrPageChangesNothing)
         page->PLrList()->setCurrentIndex(0);
         page->ReasoningEdit()->setPlainText(QStringLiteral("changed"));
         page->OnRiskGraph();
-        EXPECT_EQ(modelBytes(), before) << certified;
-        EXPECT_FALSE(document.IsModified()) << certified;
-        EXPECT_EQ(modals, 0) << certified;
-    }
+    });
 }
 
 } // namespace AccessPointPagesTest

@@ -157,7 +157,7 @@ void CFuncPlrDlg::OnPLrOption()
     m_reasoning->setEnabled(direct);
     m_plrList->setEnabled(direct);
     m_riskGraph->setEnabled(direct);
-    if (!m_safetyFunction || m_safetyFunctionId <= 0 || m_option == int(m_safetyFunction->GetPLrOption()))
+    if (!HasModelFunction() || m_option == int(m_safetyFunction->GetPLrOption()))
         return;
     m_safetyFunction->SetPLrOption(m_option);
     if (direct) {

@@ -92,6 +92,8 @@ protected:
     virtual std::unique_ptr<CSelPlByMC> MakeMeasureChooser();
     // The option, the risk graph or the PLr list changed the function's PLr.
     virtual void OnSafetyFunctionChanged() {}
+    // The page's function is one its model keeps: a graphic function gets its id when stored.
+    virtual bool HasModelFunction() const { return m_safetyFunction && m_safetyFunctionId > 0; }
 
     long m_safetyFunctionId = -1;
     PerformanceLevelCalculation::CommonSFData* m_safetyFunction = nullptr;
