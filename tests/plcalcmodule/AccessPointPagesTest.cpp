@@ -2,12 +2,14 @@
 #include "ArchiveBytes.h"
 #include "PLTreeFormFixture.h"
 
+#include "app/IAppInterface.h"
 #include "app/dbUserData.h"
 #include "controls/CColorStaticST.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CRadioBtTransparent.h"
 #include "controls/CSpellCheckEdit.h"
+#include "modules/common/ModuleTexts.h"
 #include "modules/pldiagram/dialogs/CSelPlByMC.h"
 #include "modules/plcalcmodule/CDeleteSFDlgPL.h"
 #include "modules/plcalcmodule/CPLTreeFuncPlrDlg.h"
@@ -158,6 +160,21 @@ TEST_F(AccessPointPages, ShowsTheDescriptionAndTheFunctionsInTheirOrder)
     EXPECT_FALSE(page->AddButton()->isEnabled());
     EXPECT_FALSE(page->DeleteButton()->isEnabled());
     EXPECT_FALSE(document.IsModified());
+}
+
+// A label takes the language database's text of its key and keeps its own without one.
+TEST_F(AccessPointPages, LabelsTakeTheTextsOfTheirKeysWhereTheDatabaseHasThem)
+{
+    insert("PL_UI", {{"IDC_TXTFUNCSELDLG", "Name of the new function:"}});
+    g_pfnUIGetCtrlText = [](const QString* section, const QString* key, QString* text) {
+        return IAppInterface::instance()->GetUICtrlTxt(*section, *key, *text);
+    };
+    CSelFuncDlg* page = accessPointPage(RobotCell);
+    g_pfnUIGetCtrlText = nullptr;
+    ASSERT_NE(page, nullptr);
+    const auto label = [page](int id) { return page->findChild<QLabel*>(QString::number(id))->text(); };
+    EXPECT_EQ(label(CSelFuncDlg::IDC_TXTFUNCSELDLG), QStringLiteral("Name of the new function:"));
+    EXPECT_EQ(label(CSelFuncDlg::IDC_PLACTFUNC), QStringLiteral("Assigned functions:"));
 }
 
 TEST_F(AccessPointPages, AnAccessPointWithoutFunctionsShowsAnEmptyList)
