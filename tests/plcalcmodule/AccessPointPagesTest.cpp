@@ -3,7 +3,6 @@
 #include "PLTreeFormFixture.h"
 
 #include "app/IAppInterface.h"
-#include "app/dbUserData.h"
 #include "controls/CColorStaticST.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
@@ -68,24 +67,12 @@ protected:
         document.SetModifiedFlag(false);
     }
 
-    void logOnViewer() const
-    {
-        dbUserData user;
-        user.Perfil = 2;
-        host->SetLoggedUser(user, true);
-    }
-    void certify() { document.GetCertificate().fingerprint[0] = 1; }
     // Runs the attempt for a user without the right and for a certified project, each on a
     // page built anew, and checks that the model and the modified flag stayed as they were.
     void expectNoChangeWhenLocked(const std::function<void(bool certified)>& attempt)
     {
         for (const bool certified : {false, true}) {
-            if (certified) {
-                logOnEditor();
-                certify();
-            } else {
-                logOnViewer();
-            }
+            lockProject(document, certified);
             const QByteArray before = modelBytes();
             form->GetTree()->setCurrentItem(item(Conveyor));
             attempt(certified);

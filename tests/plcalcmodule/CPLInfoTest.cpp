@@ -106,13 +106,6 @@ protected:
     QTableWidget* table() const { return page->GetSubsystemList(); }
     bool enabled(int id) const { return page->Control(id)->isEnabled(); }
 
-    void logOnViewer() const
-    {
-        dbUserData user;
-        user.Perfil = 2;
-        host->SetLoggedUser(user, true);
-    }
-    void certify() { tree.document.GetCertificate().fingerprint[0] = 1; }
 
     // The function's record with its subsystems; storing settles what the model computes, so
     // the second store is the one that compares.
@@ -430,12 +423,7 @@ TEST_F(PLInfoPage, APictureNeedsAFunction)
 TEST_F(PLInfoPage, WithoutTheRightNothingChanges)
 {
     for (const bool certified : {false, true}) {
-        if (certified) {
-            logOnEditor();
-            certify();
-        } else {
-            logOnViewer();
-        }
+        lockProject(tree.document, certified);
         host->boxes.clear();
         dialogs.openFile = writePicture(QStringLiteral("blue.png"));
         open(DoorInterlock);
