@@ -1,6 +1,5 @@
 #include "modules/plcalcmodule/CPerformanceLevel.h"
 
-#include "modules/pldiagram/dialogs/CFuncPlrDlg.h"
 #include "modules/plcalcmodule/CBlockDCDlg.h"
 #include "modules/plcalcmodule/CBlockDlg.h"
 #include "modules/plcalcmodule/CBlockMTTFd.h"
@@ -9,6 +8,7 @@
 #include "modules/plcalcmodule/CElementDocDlg.h"
 #include "modules/plcalcmodule/CElementMTTFdDlg.h"
 #include "modules/plcalcmodule/CPLInfo.h"
+#include "modules/plcalcmodule/CPLTreeFuncPlrDlg.h"
 #include "modules/plcalcmodule/CSBCCFDlg.h"
 #include "modules/plcalcmodule/CSBCategoryDlg.h"
 #include "modules/plcalcmodule/CSBDCAvgDlg.h"
@@ -39,7 +39,7 @@ Factories& factories()
         Factories made;
         made[CPerformanceLevel::SFInfoPage] = pageOf<CPLInfo>();
         made[CPerformanceLevel::AccessPointPage] = pageOf<CSelFuncDlg>();
-        made[CPerformanceLevel::PLrPage] = pageOf<CFuncPlrDlg>();
+        made[CPerformanceLevel::PLrPage] = pageOf<CPLTreeFuncPlrDlg>();
         made[CPerformanceLevel::SBDocPage] = pageOf<CSBDocDlg>();
         made[CPerformanceLevel::SBPLPage] = pageOf<CSBPlDlg>();
         made[CPerformanceLevel::SBCategoryPage] = pageOf<CSBCategoryDlg>();

@@ -88,13 +88,6 @@ protected:
     }
     PLTreeNodeObjects objectsAt(std::initializer_list<int> path) const { return form->NodeObjects(item(path)); }
     CRiskZone& point(int index) { return *document.GetAccessPointsArray().GetAt(index); }
-    static QStringList childTexts(const QTreeWidgetItem* parent)
-    {
-        QStringList texts;
-        for (int i = 0; i < parent->childCount(); ++i)
-            texts << parent->child(i)->text(0);
-        return texts;
-    }
     static QStringList subsystemNames(const FuncData& sf)
     {
         QStringList names;

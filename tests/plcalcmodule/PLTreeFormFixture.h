@@ -9,6 +9,7 @@
 #include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLCalcModule.h"
 
+#include <QStringList>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,15 @@ struct PLTreeFormSetup
         for (int index : path)
             found = found ? found->child(index) : form->GetTree()->topLevelItem(index);
         return found;
+    }
+
+    // The texts of the item's children, in their order.
+    static QStringList childTexts(const QTreeWidgetItem* parent)
+    {
+        QStringList texts;
+        for (int i = 0; i < parent->childCount(); ++i)
+            texts << parent->child(i)->text(0);
+        return texts;
     }
 
     // Selects the item of the path, as a click in the tree does, and brings the page of the

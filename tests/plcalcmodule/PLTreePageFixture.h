@@ -4,8 +4,6 @@
 #include "ArchiveBytes.h"
 #include "PLTreeFormFixture.h"
 
-#include "app/dbUserData.h"
-
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -39,23 +37,11 @@ protected:
         return IAppInterface::instance()->GetUICtrlTxt(*section, *key, *text);
     }
 
-    void logOnViewer() const
-    {
-        dbUserData user;
-        user.Perfil = 2;
-        host->SetLoggedUser(user, true);
-    }
-    void certify() { tree.document.GetCertificate().fingerprint[0] = 1; }
     // The edit guard refuses: a certified project with an editor logged on, or a user who may
     // only view. No box shown yet; the file dialog would choose a picture.
     void loseTheRight(bool certified)
     {
-        if (certified) {
-            logOnEditor();
-            certify();
-        } else {
-            logOnViewer();
-        }
+        lockProject(tree.document, certified);
         host->boxes.clear();
         dialogs.openFile = writePicture(QStringLiteral("blue.png"));
     }

@@ -2,6 +2,7 @@
 
 #include "TestData.h"
 #include "app/dbUserData.h"
+#include "document/CMovrekDoc.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,5 +49,22 @@ void AppServicesFixture::logOnEditor() const
     dbUserData user;
     user.Perfil = 1;
     host->SetLoggedUser(user, true);
+}
+
+void AppServicesFixture::logOnViewer() const
+{
+    dbUserData user;
+    user.Perfil = 2;
+    host->SetLoggedUser(user, true);
+}
+
+void AppServicesFixture::lockProject(CMovrekDoc& document, bool certified) const
+{
+    if (certified) {
+        logOnEditor();
+        document.GetCertificate().fingerprint[0] = 1;
+    } else {
+        logOnViewer();
+    }
 }
 

@@ -59,6 +59,11 @@ protected:
     void copyBundle(const QString& name) const;
     // A user with the editing profile is logged on, so the edit guard lets changes through.
     void logOnEditor() const;
+    // A user with the viewing profile is logged on, so the edit guard refuses changes.
+    void logOnViewer() const;
+    // The project is not the user's to change: certified, with an editor logged on, or
+    // otherwise with a viewer logged on.
+    void lockProject(CMovrekDoc& document, bool certified) const;
 
     std::unique_ptr<ServicesHost> host;
 };

@@ -83,7 +83,7 @@ CFuncPlrDlg::CFuncPlrDlg(QWidget* parent)
 
 CFuncPlrDlg::~CFuncPlrDlg() = default;
 
-void CFuncPlrDlg::SetSafetyFunction(long safetyFunctionId, FuncDataPLGfx* workingCopy)
+void CFuncPlrDlg::SetSafetyFunction(long safetyFunctionId, PerformanceLevelCalculation::CommonSFData* workingCopy)
 {
     m_safetyFunctionId = safetyFunctionId;
     m_safetyFunction = workingCopy;
@@ -157,7 +157,7 @@ void CFuncPlrDlg::OnPLrOption()
     m_reasoning->setEnabled(direct);
     m_plrList->setEnabled(direct);
     m_riskGraph->setEnabled(direct);
-    if (!m_safetyFunction || m_safetyFunctionId <= 0 || m_option == int(m_safetyFunction->GetPLrOption()))
+    if (!HasModelFunction() || m_option == int(m_safetyFunction->GetPLrOption()))
         return;
     m_safetyFunction->SetPLrOption(m_option);
     if (direct) {
@@ -169,14 +169,21 @@ void CFuncPlrDlg::OnPLrOption()
             m_safetyFunction->SetDirectPLr(analysis);
         }
         UpdateInfoLine();
+        OnSafetyFunctionChanged();
         return;
     }
     takePLFromMeasure();
 }
 
+std::unique_ptr<CSelPlByMC> CFuncPlrDlg::MakeMeasureChooser()
+{
+    return std::make_unique<CSelPlByMC>(m_safetyFunctionId, m_document, this);
+}
+
 void CFuncPlrDlg::takePLFromMeasure()
 {
-    CSelPlByMC chooser(m_safetyFunctionId, m_document, this);
+    const std::unique_ptr<CSelPlByMC> made = MakeMeasureChooser();
+    CSelPlByMC& chooser = *made;
     if (chooser.DoModal() != MsgBox::IDOK) {
         m_option = Direct;
         showOption();
@@ -203,6 +210,7 @@ void CFuncPlrDlg::takePLFromMeasure()
         selectLetter(letter);
     }
     UpdateInfoLine();
+    OnSafetyFunctionChanged();
 }
 
 void CFuncPlrDlg::OnPLrListChanged()
@@ -217,6 +225,7 @@ void CFuncPlrDlg::OnPLrListChanged()
     m_safetyFunction->SetFreq(path.frequency);
     m_safetyFunction->SetProb(path.probability);
     UpdateInfoLine();
+    OnSafetyFunctionChanged();
 }
 
 void CFuncPlrDlg::OnRiskGraph()
@@ -225,9 +234,11 @@ void CFuncPlrDlg::OnRiskGraph()
         return;
     RiskAssessmentUI::CCategoriasDlg graph(&m_document->GetHRNFactorsObj(), this);
     graph.SetRiskData(nullptr, RisksAssessmentSpace::RiskData::NullPosition);
+    // Only the graphic model keeps the probability of the SIL graph's W branch.
+    auto* graphic = dynamic_cast<FuncDataPLGfx*>(m_safetyFunction);
     if (m_safetyFunction)
         graph.SetDefaultPLrOptions(m_safetyFunction->GetCatFreq(), m_safetyFunction->GetCatProb(),
-                                   m_safetyFunction->GetCatLesion(), m_safetyFunction->GetProbSILW());
+                                   m_safetyFunction->GetCatLesion(), graphic ? graphic->GetProbSILW() : 0);
     if (PLSharedDialogs::RunModal(graph) != MsgBox::IDOK)
         return;
     const int pl = graph.GetPerfLevel();
@@ -240,9 +251,11 @@ void CFuncPlrDlg::OnRiskGraph()
     m_safetyFunction->SetLesion(graph.GetLesionID());
     m_safetyFunction->SetFreq(graph.GetFreqID());
     m_safetyFunction->SetProb(graph.GetProbID());
-    m_safetyFunction->SetProbSILW(graph.GetProbSILW());
+    if (graphic)
+        graphic->SetProbSILW(graph.GetProbSILW());
     m_safetyFunction->SetDirectPLr(LetterOfPL(pl));
     UpdateInfoLine();
+    OnSafetyFunctionChanged();
 }
 
 void CFuncPlrDlg::OnReasoningChanged()

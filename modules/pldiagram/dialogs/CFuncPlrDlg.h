@@ -2,17 +2,20 @@
 
 #include "controls/CDialogToolTips.h"
 
+#include <memory>
+
 class CMovrekDoc;
 class QComboBox;
 class QLabel;
 class QButtonGroup;
+class CSelPlByMC;
 namespace CustomUICtrls {
 class CMFCButtonEx;
 class CRadioBtTransparent;
 class CSpellCheckEdit;
 } // namespace CustomUICtrls
 namespace PerformanceLevelCalculation {
-class FuncDataPLGfx;
+class CommonSFData;
 }
 
 // The PLr page of the safety-function editor: the required PL of a working copy of one
@@ -45,7 +48,7 @@ public:
     ~CFuncPlrDlg() override;
 
     // Set before the page opens: the safety function's id and its working copy.
-    void SetSafetyFunction(long safetyFunctionId, PerformanceLevelCalculation::FuncDataPLGfx* workingCopy);
+    void SetSafetyFunction(long safetyFunctionId, PerformanceLevelCalculation::CommonSFData* workingCopy);
     // The project whose risk analysis and risk graph the page uses; none leaves the risk
     // graph button without effect.
     void SetDocument(CMovrekDoc* document) { m_document = document; }
@@ -85,9 +88,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The tabbed editor may close with OK whatever the page holds.
     bool event(QEvent* event) override;
+    // The chooser of a corrective measure's PLr, over the model the function belongs to.
+    virtual std::unique_ptr<CSelPlByMC> MakeMeasureChooser();
+    // The option, the risk graph or the PLr list changed the function's PLr.
+    virtual void OnSafetyFunctionChanged() {}
+    // The page's function is one its model keeps: a graphic function gets its id when stored.
+    virtual bool HasModelFunction() const { return m_safetyFunction && m_safetyFunctionId > 0; }
 
     long m_safetyFunctionId = -1;
-    PerformanceLevelCalculation::FuncDataPLGfx* m_safetyFunction = nullptr;
+    PerformanceLevelCalculation::CommonSFData* m_safetyFunction = nullptr;
     CMovrekDoc* m_document = nullptr;
     int m_option = FromAnalysis;
 

@@ -6,7 +6,9 @@
 #include "document/CMovrekDoc.h"
 #include "modules/pldiagram/dialogs/PLSharedDialogs.h"
 #include "platform/MessageBoxStyles.h"
+#include "plcalc/FuncData.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
@@ -37,9 +39,21 @@ CMFCButtonEx* button(QWidget* parent, int id, const QString& text, int bitmap)
 } // namespace
 
 CSelPlByMC::CSelPlByMC(long safetyFunctionId, CMovrekDoc* document, QWidget* parent)
+    : CSelPlByMC(safetyFunctionId, document, nullptr, parent)
+{
+}
+
+CSelPlByMC::CSelPlByMC(RisksAssessmentSpace::CRiskZone* accessPoint, quint32 safetyFunctionCode, QWidget* parent)
+    : CSelPlByMC(long(safetyFunctionCode), nullptr, accessPoint, parent)
+{
+}
+
+CSelPlByMC::CSelPlByMC(long safetyFunctionId, CMovrekDoc* document, RisksAssessmentSpace::CRiskZone* accessPoint,
+                       QWidget* parent)
     : QDialog(parent)
     , m_safetyFunctionId(safetyFunctionId)
     , m_document(document)
+    , m_accessPoint(accessPoint)
     , m_list(new CListCtrlEx(this))
     , m_ok(button(this, IDC_OK, QStringLiteral("OK"), OkBitmap))
     , m_cancel(button(this, IDC_CANCEL, QStringLiteral("Cancel"), CancelBitmap))
@@ -106,13 +120,20 @@ void CSelPlByMC::FillList()
     m_list->DeleteAllItems();
     m_measures.clear();
     const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    const PerformanceLevelCalculation::CPLDiagramData* model = m_document ? &m_document->GetPLGfxData() : nullptr;
-    const PerformanceLevelCalculation::FuncDataPLGfx* safetyFunction =
-        model ? model->GetSafetyFunctionById(m_safetyFunctionId) : nullptr;
     std::vector<RisksAssessmentSpace::CRiskZone::RiskAndPLrData> hazards;
-    if (safetyFunction)
-        model->GetHazardsForSF(m_safetyFunctionId, hazards);
-    // The model names a hazard once for each of its measures of the function; its measures
+    const PerformanceLevelCalculation::CommonSFData* safetyFunction = nullptr;
+    if (m_accessPoint) {
+        const quint32 code = quint32(m_safetyFunctionId);
+        safetyFunction = m_accessPoint->GetSFByCode(code);
+        if (safetyFunction)
+            m_accessPoint->GetRisksForSF(code, hazards, 0);
+    } else if (m_document) {
+        const PerformanceLevelCalculation::CPLDiagramData& model = m_document->GetPLGfxData();
+        safetyFunction = model.GetSafetyFunctionById(m_safetyFunctionId);
+        if (safetyFunction)
+            model.GetHazardsForSF(m_safetyFunctionId, hazards);
+    }
+    // Both models name a hazard once for each of its measures of the function; its measures
     // are listed once.
     std::set<const RisksAssessmentSpace::RiskData*> listed;
     for (const auto& hazard : hazards) {

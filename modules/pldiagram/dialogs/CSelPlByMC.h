@@ -10,8 +10,9 @@ class CListCtrlEx;
 class CMFCButtonEx;
 } // namespace CustomUICtrls
 namespace RisksAssessmentSpace {
+class CRiskZone;
 class MCData;
-}
+} // namespace RisksAssessmentSpace
 
 // "Select PLr from risk analisys": the corrective measures that refer to one safety function
 // and carry a PLr, with their hazards; the chosen one gives the function its PLr.
@@ -24,6 +25,9 @@ public:
 
     // The measures of the safety function of that id in the document's graphic PL model.
     CSelPlByMC(long safetyFunctionId, CMovrekDoc* document, QWidget* parent = nullptr);
+    // The measures of the access point's hazards that name its safety function of that code
+    // in the standard PL model.
+    CSelPlByMC(RisksAssessmentSpace::CRiskZone* accessPoint, quint32 safetyFunctionCode, QWidget* parent = nullptr);
     ~CSelPlByMC() override;
 
     // MsgBox::IDOK or MsgBox::IDCANCEL, through the program's services.
@@ -43,10 +47,14 @@ public:
     void OnOK();
 
 private:
+    CSelPlByMC(long safetyFunctionId, CMovrekDoc* document, RisksAssessmentSpace::CRiskZone* accessPoint,
+               QWidget* parent);
     void setTexts();
 
     long m_safetyFunctionId;
     CMovrekDoc* m_document;
+    // Set for the standard model; the graphic model's document is used without it.
+    RisksAssessmentSpace::CRiskZone* m_accessPoint;
     // The listed measures; a row keeps its measure's index as the data of its first cell, so
     // sorting never separates them.
     std::vector<const RisksAssessmentSpace::MCData*> m_measures;
