@@ -1,7 +1,7 @@
 #include "modules/pldiagram/report/PLReport.h"
 
 #include "document/CMovrekDoc.h"
-#include "modules/common/PLReportTable.h"
+#include "modules/common/PLReportSection.h"
 #include "modules/pldiagram/PLDiagramModuleBase.h"
 #include "riskdata/CAccessPoints.h"
 
@@ -11,16 +11,7 @@ namespace PLReport {
 
 namespace {
 
-// The sections in the order they are written, each behind its report option.
-struct Section
-{
-    int (CMovrekDoc::*option)() const;
-    const char* key;
-    const char* title;
-    void (*write)(CRTFWriter&, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&);
-};
-
-const Section Sections[] = {
+const PLReportSection Sections[] = {
     {&CMovrekDoc::GetPrintTableEN13894, "PLRSUMMARYBYACCESSPOINT_LABEL", "PLr Summary by Access Point",
      [](CRTFWriter& file, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&) {
          DoPrintPLrSummaryByAP(file, ReportSFList);
@@ -43,24 +34,8 @@ int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* access
         return 0;
     const std::set<long> noIds;
     const std::set<long>& selected = selectedIds ? *selectedIds : noIds;
-
-    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
-    paragraph.fontSize = BodyFontSize(*document);
-    paragraph.fontNumber = 1;
-    paragraph.bold = false;
     BuildReportSFList(*accessPoints, selected);
-
-    for (const Section& section : Sections) {
-        if (!(document->*section.option)())
-            continue;
-        PendingPageBreak(file, *document);
-        document->SetPrintPageBreakBefore(1);
-        const QString title = Text("REPORT_MSG", section.key, section.title);
-        if (!document->GetHeadingIsInTemplate())
-            Heading(file, *document, title, document->GetPrintHeadingStartingLevel());
-        file.GetParagraphFormat().fontSize = BodyFontSize(*document);
-        section.write(file, *accessPoints, selected);
-    }
+    PrintSections(file, *document, *accessPoints, selected, Sections);
     return 1;
 }
 

@@ -1,0 +1,28 @@
+#include "modules/common/PLReportSection.h"
+
+#include "document/CMovrekDoc.h"
+#include "modules/common/PLReportTable.h"
+
+namespace PLReport {
+
+void PrintSections(CRTFWriter& file, CMovrekDoc& document, RisksAssessmentSpace::CAccessPoints& accessPoints,
+                   const std::set<long>& selectedIds, std::span<const PLReportSection> sections)
+{
+    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
+    paragraph.fontSize = BodyFontSize(document);
+    paragraph.fontNumber = 1;
+    paragraph.bold = false;
+    for (const PLReportSection& section : sections) {
+        if (!(document.*section.option)())
+            continue;
+        PendingPageBreak(file, document);
+        document.SetPrintPageBreakBefore(1);
+        const QString title = Text("REPORT_MSG", section.key, section.title);
+        if (!document.GetHeadingIsInTemplate())
+            Heading(file, document, title, document.GetPrintHeadingStartingLevel());
+        file.GetParagraphFormat().fontSize = BodyFontSize(document);
+        section.write(file, accessPoints, selectedIds);
+    }
+}
+
+} // namespace PLReport
