@@ -67,7 +67,8 @@ void DoPrintPLSummaryWithSB(CRTFWriter& file, RisksAssessmentSpace::CAccessPoint
         return;
     for (const long id : selectedIds) {
         RisksAssessmentSpace::CRiskZone* accessPoint = accessPoints.GetById(int(id));
-        if (!accessPoint)
+        // An access point without functions has no table to show.
+        if (!accessPoint || accessPoint->GetZoneFuncLst().empty())
             continue;
         std::vector<PLSummaryFunction> rows;
         for (const auto& function : accessPoint->GetZoneFuncLst())
