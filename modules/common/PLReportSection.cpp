@@ -2,6 +2,7 @@
 
 #include "document/CMovrekDoc.h"
 #include "modules/common/PLReportTable.h"
+#include "riskdata/CAccessPoints.h"
 
 namespace PLReport {
 
@@ -23,6 +24,19 @@ void PrintSections(CRTFWriter& file, CMovrekDoc& document, RisksAssessmentSpace:
         file.GetParagraphFormat().fontSize = BodyFontSize(document);
         section.write(file, accessPoints, selectedIds);
     }
+}
+
+int PrintReportPart(RisksAssessmentSpace::CAccessPoints* accessPoints, const std::set<long>* selectedIds,
+                    const std::function<void(CMovrekDoc&, RisksAssessmentSpace::CAccessPoints&,
+                                             const std::set<long>&)>& print)
+{
+    // The program reports from its open document; without one there are no report options.
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    if (!document || !accessPoints || accessPoints->GetCount() == 0)
+        return 0;
+    const std::set<long> noIds;
+    print(*document, *accessPoints, selectedIds ? *selectedIds : noIds);
+    return 1;
 }
 
 } // namespace PLReport

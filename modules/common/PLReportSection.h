@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <span>
 
@@ -28,5 +29,12 @@ namespace PLReport {
 // what follows.
 void PrintSections(CRTFWriter& file, CMovrekDoc& document, RisksAssessmentSpace::CAccessPoints& accessPoints,
                    const std::set<long>& selectedIds, std::span<const PLReportSection> sections);
+
+// The entry of a PL report part: 0, with nothing written, without an active document or
+// without access points; otherwise print runs with them and the selected ids (none for
+// null), and the result is 1.
+int PrintReportPart(RisksAssessmentSpace::CAccessPoints* accessPoints, const std::set<long>* selectedIds,
+                    const std::function<void(CMovrekDoc&, RisksAssessmentSpace::CAccessPoints&,
+                                             const std::set<long>&)>& print);
 
 } // namespace PLReport

@@ -1,5 +1,4 @@
-#include "../document/DocumentTestHost.h"
-#include "../document/report/ReportTestSupport.h"
+#include "PLReportPartFixture.h"
 #include "PLTreeProject.h"
 #include "RtfReader.h"
 
@@ -14,81 +13,20 @@
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace PLTreeReportTest {
 
 using namespace DocumentTestHost;
 using namespace PerformanceLevelCalculation;
 using RisksAssessmentSpace::CRiskZone;
+using namespace PLReportRtf;
 
 const std::vector<int> PLrSummaryEdges{2693, 8363, 8788, 9213, 10064};
 const std::vector<int> PLSummaryEdges{4536, 8363, 8788, 9213, 10064};
 const QString SummaryTitle = QStringLiteral("PLr Summary by Access Point");
 const QString WithSBTitle = QStringLiteral("PL Summary (With Subsystems)");
 const QString SFSummaryTitle = QStringLiteral("SF Summary");
-
-// The texts the host's lookup knows in a test.
-std::map<std::pair<QString, QString>, QString>& translations()
-{
-    static std::map<std::pair<QString, QString>, QString> texts;
-    return texts;
-}
-
-int lookup(const QString* section, const QString* key, QString* text)
-{
-    const auto found = translations().find({*section, *key});
-    if (found == translations().end())
-        return 0;
-    *text = found->second;
-    return 1;
-}
-
-QByteArray mergeOf(const RtfReader::Cell& cell)
-{
-    for (const char* word : {"clvmgf", "clvmrg"})
-        if (cell.has(word))
-            return word;
-    return QByteArray();
-}
-
-RtfReader::Paragraph paragraphOf(const RtfReader& rtf, const QString& text)
-{
-    for (const RtfReader::Paragraph& paragraph : rtf.paragraphs())
-        if (paragraph.text == text)
-            return paragraph;
-    ADD_FAILURE() << "no paragraph " << qPrintable(text);
-    return {};
-}
-
-int colourOf(const RtfReader::Paragraph& paragraph)
-{
-    for (const QByteArray& word : paragraph.format)
-        if (word.startsWith("cf"))
-            return word.mid(2).toInt();
-    return 0;
-}
-
-std::vector<RtfReader::Row> rowsWithEdges(const RtfReader& rtf, const std::vector<int>& edges)
-{
-    std::vector<RtfReader::Row> found;
-    for (const RtfReader::Row& row : rtf.rows())
-        if (row.edges() == edges)
-            found.push_back(row);
-    return found;
-}
-
-QStringList headingTexts(const RtfReader& rtf)
-{
-    QStringList texts;
-    for (const RtfReader::Paragraph& heading : rtf.headings())
-        texts << heading.text;
-    return texts;
-}
 
 // The fixture project with each function's PFH stored, as the tree stores it when it shows the
 // function's values.
@@ -100,51 +38,15 @@ void fillWithStoredPFh(CMovrekDoc& document)
             function->ComputePFh();
 }
 
-// The active document and a part file opened as the report writer opens the module's part.
-struct PLTreeReportFixture : ::testing::Test
+struct PLTreeReportFixture : PLReportPartFixture
 {
-    DocumentApp app;
-    FixedClock clock;
-    CMovrekDoc document{&clock};
-    RecordingFrame frame;
-    QTemporaryDir folder;
-    QString path = folder.filePath(QStringLiteral("part.rtf"));
-    CRTFWriter file;
-    std::set<long> selected;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        document.SetFrame(&frame);
-        translations().clear();
-        g_pfnUIGetCtrlText = &lookup;
-        ASSERT_EQ(file.Open(path, QStringLiteral("Times New Roman;Arial"), document.BuildColorList(),
-                            document.ReportPartFormat()),
-                  CRTFWriter::Success);
-    }
-    void TearDown() override
-    {
-        g_pfnUIGetCtrlText = nullptr;
-        document.SetFrame(nullptr);
-    }
-
-    void options(std::initializer_list<int> codes) { ReportTest::setMainReportOptions(document, codes); }
     int print() { return PLTreeReport::DoPrintSetOfAP(file, &document.GetAccessPointsArray(), &selected); }
-    RtfReader closed()
-    {
-        EXPECT_EQ(file.Close(), CRTFWriter::Success);
-        return RtfReader::fromFile(path);
-    }
 
     // type 2 tags the access point "A", 3 "Z".
     CRiskZone& addAccessPoint(int id, const QString& description, quint16 type = 2)
     {
-        auto point = std::make_unique<CRiskZone>();
-        point->SetID(id);
-        point->SetDescription(description);
-        point->SetAccessPointType(type);
-        CRiskZone& added = *point;
-        document.GetAccessPointsArray().Add(std::move(point));
+        CRiskZone& added = PLReportPartFixture::addAccessPoint(id, description);
+        added.SetAccessPointType(type);
         return added;
     }
     // A function of the access point with one subsystem whose PL 'e' is entered directly, so
@@ -172,33 +74,24 @@ struct PLTreeReportFixture : ::testing::Test
 
 // ---------------------------------------------------------------- entry
 
-TEST_F(PLTreeReportFixture, WithoutAccessPointsOrADocumentNothingIsWrittenAndTheResultIs0)
+TEST_F(PLTreeReportFixture, OnlyAProjectWithAccessPointsAndAnOptionOnGetsItsSectionsWritten)
 {
     options({QentarPrint::TableEN13894, QentarPrint::PLSummary});
     EXPECT_EQ(print(), 0) << "no access points";
-    CRiskZone& door = addAccessPoint(1, QStringLiteral("Door"));
-    addFunction(door, 1, QStringLiteral("Interlock"), 'c', 5e-7);
-    selected = {1};
-    EXPECT_EQ(PLTreeReport::DoPrintSetOfAP(file, nullptr, &selected), 0) << "no collection";
-    document.SetFrame(nullptr);
-    EXPECT_EQ(print(), 0) << "no active document";
-    EXPECT_EQ(PLTreeReport::ReportSFList, nullptr);
-    const RtfReader rtf = closed();
-    EXPECT_TRUE(rtf.text().trimmed().isEmpty());
-    EXPECT_TRUE(rtf.rows().empty());
-}
-
-TEST_F(PLTreeReportFixture, WithEveryOptionOffNothingIsWrittenAndTheResultIs1)
-{
-    PLTreeProject::Fill(document);
+    fillWithStoredPFh(document);
     selected = {PLTreeProject::RobotCellId, PLTreeProject::ConveyorId};
+    EXPECT_EQ(PLTreeReport::DoPrintSetOfAP(file, nullptr, &selected), 0) << "no collection";
+    // With every option of the part off the entry succeeds without writing a paragraph.
     options({QentarPrint::EN13894});
     EXPECT_EQ(print(), 1);
-    EXPECT_EQ(PLTreeReport::ReportSFList, nullptr) << "the list lives for one run";
     EXPECT_FALSE(document.GetPrintPageBreakBefore());
-    const RtfReader rtf = closed();
-    EXPECT_FALSE(rtf.source().contains("\\pard")) << "not one paragraph";
-    EXPECT_TRUE(rtf.rows().empty());
+    options({QentarPrint::TableEN13894});
+    document.SetFrame(nullptr);
+    EXPECT_EQ(print(), 0) << "no active document to take the options from";
+    EXPECT_EQ(PLTreeReport::ReportSFList, nullptr) << "the list lives for one run";
+    const RtfReader part = closed();
+    EXPECT_FALSE(part.source().contains("\\pard")) << "not one paragraph";
+    EXPECT_TRUE(part.rows().empty());
 }
 
 TEST_F(PLTreeReportFixture, TheListHoldsTheSelectedAccessPointsFunctionsByIdThenListOrder)
@@ -345,25 +238,14 @@ TEST_F(PLTreeReportFixture, PLrSummaryMergesEachAccessPointsRowsAndMarksWhatFail
                                                 QStringLiteral("PL"), QStringLiteral("PFh")}));
     const QString doorCell = QStringLiteral("A02 - Door");
     const QString hopperCell = QStringLiteral("A04 - Hopper");
-    struct Expected
-    {
-        QStringList texts;
-        QByteArray merge;
-    };
-    const Expected expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {{doorCell, "A02.01 - Reached", "c", "d", "5.00e-07"}, "clvmgf"},
         {{doorCell, "A02.02 - Below", "c", "b", "5.00e-06"}, "clvmrg"},
         {{doorCell, "A02.03 - No PFH", "d", "", "-"}, "clvmrg"},
         {{hopperCell, "A04.01 - Incorrect", "b", "d", "5.00e-07"}, "clvmgf"},
         {{hopperCell, "A04.12 - Too high", "a", "-", "2.00e-04"}, "clvmrg"},
     };
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i + 1].cellTexts(), expected[i].texts);
-        EXPECT_EQ(mergeOf(rows[i + 1].cells[0]), expected[i].merge);
-        EXPECT_TRUE(rows[i + 1].cells[1].has("clcbpat3"));
-        EXPECT_FALSE(rows[i + 1].has("trhdr"));
-    }
+    expectBodyRows(rows, expected);
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("b"))), 1) << "PL b below PLr c";
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("-"))), 1) << "PFH 0";
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("A02.01 - Reached"))), 0);
@@ -385,6 +267,10 @@ TEST_F(PLTreeReportFixture, PLSummaryTitlesEachAccessPointAndListsItsFunctionsWi
     addAccessPoint(12, QStringLiteral("Without functions"));
     selected = {PLTreeProject::RobotCellId, PLTreeProject::ConveyorId, 12};
     document.SetPrintHeadingStartingLevel(2);
+    CRiskZone& cell = *document.GetAccessPointsArray().GetById(PLTreeProject::RobotCellId);
+    FuncData& door = *cell.GetSFByCode(PLTreeProject::DoorInterlockSF);
+    // The safety PLC without a PFH.
+    (*std::next(door.GetSubsistemas()->begin()))->SetDirectPFh(0.0);
     options({QentarPrint::PLSummary});
     ASSERT_EQ(print(), 1);
     const RtfReader rtf = closed();
@@ -400,8 +286,6 @@ TEST_F(PLTreeReportFixture, PLSummaryTitlesEachAccessPointAndListsItsFunctionsWi
     EXPECT_TRUE(rows[0].source.contains("\\trhdr\\trkeep"));
     EXPECT_EQ(rows[0].cellTexts(), (QStringList{QStringLiteral("Function"), QStringLiteral("Subsystem"),
                                                 QStringLiteral("PLr"), QStringLiteral("PL"), QStringLiteral("PFh")}));
-    const CRiskZone& cell = *document.GetAccessPointsArray().GetById(PLTreeProject::RobotCellId);
-    FuncData& door = *const_cast<CRiskZone&>(cell).GetSFByCode(PLTreeProject::DoorInterlockSF);
     EXPECT_EQ(rows[1].cellTexts()[0], QStringLiteral("A01.01 - Door interlock"));
     EXPECT_EQ(rows[1].cellTexts()[2], QStringLiteral("d"));
     ASSERT_GT(door.GetPFh(), 0.0);
@@ -417,29 +301,16 @@ TEST_F(PLTreeReportFixture, PLSummaryTitlesEachAccessPointAndListsItsFunctionsWi
         EXPECT_TRUE(row.cells[0].text.isEmpty());
         EXPECT_EQ(row.cells[1].text.trimmed(), subsystems[i]);
         EXPECT_TRUE(row.cells[2].text.isEmpty() && row.cells[3].text.isEmpty());
-        EXPECT_EQ(row.cells[4].text, QString::asprintf("%.2e", (*subsystem)->GetPFh()));
+        const double pfh = (*subsystem)->GetPFh();
+        EXPECT_EQ(row.cells[4].text, pfh == 0.0 ? QStringLiteral("-") : QString::asprintf("%.2e", pfh));
         EXPECT_TRUE(row.source.contains("pngblip")) << "the subsystem icon";
     }
+    EXPECT_EQ(rows[3].cells[4].text, QStringLiteral("-"));
+    EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("-"))), 1) << "a subsystem without PFH fails";
     EXPECT_EQ(rows[5].cellTexts()[0], QStringLiteral("A01.02 - Light curtain"));
     EXPECT_EQ(rtf.count("brdrb"), 2) << "a rule after each table";
     for (const RtfReader::Picture& icon : rtf.pictures())
         EXPECT_FALSE(icon.image.isNull());
-}
-
-TEST_F(PLTreeReportFixture, ASubsystemWithoutPFHShowsAFailingDash)
-{
-    CRiskZone& door = addAccessPoint(1, QStringLiteral("Door"));
-    FuncData& function = addFunction(door, 1, QStringLiteral("Interlock"), 'c', 5e-7);
-    function.GetSubsistemas()->front()->SetDirectPFh(0.0);
-    ASSERT_EQ(function.GetSubsistemas()->front()->GetPFh(), 0.0);
-    selected = {1};
-    options({QentarPrint::PLSummary});
-    ASSERT_EQ(print(), 1);
-    const RtfReader rtf = closed();
-    const std::vector<RtfReader::Row> rows = rowsWithEdges(rtf, PLSummaryEdges);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[2].cells[4].text, QStringLiteral("-"));
-    EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("-"))), 1);
 }
 
 TEST_F(PLTreeReportFixture, TheLineSeparatorIsABottomRuleOfItsSizeThatLaterParagraphsLose)

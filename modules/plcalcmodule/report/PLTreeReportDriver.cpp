@@ -4,7 +4,6 @@
 #include "modules/common/PLReportSection.h"
 #include "modules/common/PLReportTable.h"
 #include "modules/plcalcmodule/report/PLTreeSummaries.h"
-#include "riskdata/CAccessPoints.h"
 
 #include <memory>
 
@@ -28,23 +27,18 @@ const PLReportSection Sections[] = {
 int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* accessPoints,
                    const std::set<long>* selectedIds)
 {
-    // The host reports from its open document; without one there is nothing to take the
-    // report options from.
-    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
-    if (!document || !accessPoints || accessPoints->GetCount() == 0)
-        return 0;
-    const std::set<long> noIds;
-    const std::set<long>& selected = selectedIds ? *selectedIds : noIds;
-
-    // The list exists for this run alone, also when a section throws.
-    auto list = std::make_unique<std::vector<FuncionData>>(CollectReportSFList(*accessPoints, selected));
-    ReportSFList = list.get();
-    struct ListReset
-    {
-        ~ListReset() { ReportSFList = nullptr; }
-    } reset;
-    PLReport::PrintSections(file, *document, *accessPoints, selected, Sections);
-    return 1;
+    return PLReport::PrintReportPart(
+        accessPoints, selectedIds,
+        [&file](CMovrekDoc& document, RisksAssessmentSpace::CAccessPoints& points, const std::set<long>& selected) {
+            // The list exists for this run alone, also when a section throws.
+            auto list = std::make_unique<std::vector<FuncionData>>(CollectReportSFList(points, selected));
+            ReportSFList = list.get();
+            struct ListReset
+            {
+                ~ListReset() { ReportSFList = nullptr; }
+            } reset;
+            PLReport::PrintSections(file, document, points, selected, Sections);
+        });
 }
 
 int GetReportFontSize()

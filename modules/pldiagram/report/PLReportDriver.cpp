@@ -29,14 +29,12 @@ const PLReportSection Sections[] = {
 int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* accessPoints,
                    const std::set<long>* selectedIds)
 {
-    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
-    if (!document || !accessPoints || accessPoints->GetCount() == 0)
-        return 0;
-    const std::set<long> noIds;
-    const std::set<long>& selected = selectedIds ? *selectedIds : noIds;
-    BuildReportSFList(*accessPoints, selected);
-    PrintSections(file, *document, *accessPoints, selected, Sections);
-    return 1;
+    return PrintReportPart(accessPoints, selectedIds,
+                           [&file](CMovrekDoc& document, RisksAssessmentSpace::CAccessPoints& points,
+                                   const std::set<long>& selected) {
+                               BuildReportSFList(points, selected);
+                               PrintSections(file, document, points, selected, Sections);
+                           });
 }
 
 void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const std::set<long>& selectedIds)
