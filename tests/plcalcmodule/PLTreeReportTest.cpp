@@ -3,6 +3,7 @@
 #include "RtfReader.h"
 
 #include "document/CMovrekDoc.h"
+#include "modules/common/ModuleSupport.h"
 #include "modules/common/ModuleTexts.h"
 #include "modules/plcalcmodule/report/PLTreeReport.h"
 #include "modules/plcalcmodule/report/PLTreeSummaries.h"
@@ -213,6 +214,13 @@ TEST(PLTreeReportFontSize, WithoutADocumentItIs9Points)
 {
     ASSERT_EQ(CMovrekDoc::GetActiveMovrekDoc(), nullptr);
     EXPECT_EQ(PLTreeReport::GetReportFontSize(), 18);
+}
+
+TEST(PLTreeReportPictures, EveryRowKindAndRequirementMarkHasTheModulesOwn16PixelPicture)
+{
+    // Subsystem, channel, test channel, block, element; requirement met, not met.
+    for (const int bitmap : {1008, 1156, 1007, 1029, 1057, 1058, 1038})
+        EXPECT_EQ(ModuleSupport::Image(bitmap).size(), QSize(16, 16)) << bitmap;
 }
 
 // ---------------------------------------------------------------- PLr summary
