@@ -162,6 +162,23 @@ void PendingPageBreak(CRTFWriter& file, const CMovrekDoc& document)
     file.StartParagraph(QString(), false);
 }
 
+void LineSeparator(CRTFWriter& file, int size)
+{
+    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
+    const RTF_PARAGRAPH_FORMAT kept = paragraph;
+    paragraph.spaceBefore = 120;
+    paragraph.alignment = PLReportTable::Left;
+    paragraph.borderOn = true;
+    paragraph.borderKind = 2;
+    paragraph.borderWidth = size;
+    file.StartParagraph(QString(), false);
+    paragraph.spaceBefore = kept.spaceBefore;
+    paragraph.borderOn = kept.borderOn;
+    paragraph.borderKind = kept.borderKind;
+    paragraph.borderWidth = kept.borderWidth;
+    file.StartParagraph(QString(), true);
+}
+
 void InsertBitmapIcon(CRTFWriter& file, int bitmapId)
 {
     // The icon's own size at 96 dpi (15 twips a pixel) scaled to 35 %: a 16-pixel icon beside a

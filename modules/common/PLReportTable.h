@@ -93,5 +93,8 @@ void Heading(CRTFWriter& file, CMovrekDoc& document, const QString& title, int l
 // When the document's page-break-before state is set: a page break in empty paragraphs, so
 // that what follows starts on a new page.
 void PendingPageBreak(CRTFWriter& file, const CMovrekDoc& document);
+// A rule of the size under an empty paragraph 120 twips below the text, then a new empty
+// paragraph without it.
+void LineSeparator(CRTFWriter& file, int size);
 
 } // namespace PLReport

@@ -3,6 +3,7 @@
 #include "GoldenFile.h"
 #include "GraphicModelTestSupport.h"
 #include "PLDiagramProject.h"
+#include "PLReportPartFixture.h"
 #include "RtfReader.h"
 #include "ScopedDefaultLocale.h"
 
@@ -29,22 +30,7 @@ namespace PLReportTest {
 
 using namespace DocumentTestHost;
 using namespace PerformanceLevelCalculation;
-
-// The texts the host's lookup knows in a test; empty: the language database lacks every key.
-std::map<std::pair<QString, QString>, QString>& translations()
-{
-    static std::map<std::pair<QString, QString>, QString> texts;
-    return texts;
-}
-
-int lookup(const QString* section, const QString* key, QString* text)
-{
-    const auto found = translations().find({*section, *key});
-    if (found == translations().end())
-        return 0;
-    *text = found->second;
-    return 1;
-}
+using namespace PLReportRtf;
 
 const std::vector<int> PLrSummaryEdges{2693, 8363, 8788, 9213, 10064};
 const std::vector<int> PLSummaryEdges{4536, 8363, 8788, 9213, 10064};
@@ -56,105 +42,16 @@ const QString SFSummaryTitle = QStringLiteral("SF Summary");
 const QString ReplacementNote =
     QStringLiteral("Components in red do not have Tm or T10d because they have not been assigned to an SF");
 
-// The first cell word of a merge, if any: "clvmgf" starts a group, "clvmrg" continues one.
-QByteArray mergeOf(const RtfReader::Cell& cell)
+// The part's fixture with the graphic model's report list emptied after each test.
+struct ReportFixture : PLReportPartFixture
 {
-    for (const char* word : {"clvmgf", "clvmrg"})
-        if (cell.has(word))
-            return word;
-    return QByteArray();
-}
-
-// The paragraph of the text; fails the test when there is none.
-RtfReader::Paragraph paragraphOf(const RtfReader& rtf, const QString& text)
-{
-    for (const RtfReader::Paragraph& paragraph : rtf.paragraphs())
-        if (paragraph.text == text)
-            return paragraph;
-    ADD_FAILURE() << "no paragraph " << qPrintable(text);
-    return {};
-}
-
-// The colour index a paragraph's text is written in.
-int colourOf(const RtfReader::Paragraph& paragraph)
-{
-    for (const QByteArray& word : paragraph.format)
-        if (word.startsWith("cf"))
-            return word.mid(2).toInt();
-    return 0;
-}
-
-// Rows whose edges are those given.
-std::vector<RtfReader::Row> rowsWithEdges(const RtfReader& rtf, const std::vector<int>& edges)
-{
-    std::vector<RtfReader::Row> found;
-    for (const RtfReader::Row& row : rtf.rows())
-        if (row.edges() == edges)
-            found.push_back(row);
-    return found;
-}
-
-QStringList headingTexts(const RtfReader& rtf)
-{
-    QStringList texts;
-    for (const RtfReader::Paragraph& heading : rtf.headings())
-        texts << heading.text;
-    return texts;
-}
-
-// A document the tests make the active one, with a part file opened as the report writer
-// opens a module's part: fonts, colours and paper, no default formats.
-struct ReportFixture : ::testing::Test
-{
-    DocumentApp app;
-    FixedClock clock;
-    CMovrekDoc document{&clock};
-    RecordingFrame frame;
-    QTemporaryDir folder;
-    QString path = folder.filePath(QStringLiteral("part.rtf"));
-    CRTFWriter file;
-    std::set<long> selected;
-
-    void SetUp() override
-    {
-        document.SetFrame(&frame);
-        translations().clear();
-        g_pfnUIGetCtrlText = &lookup;
-        openPart(file, QStringLiteral("part.rtf"));
-    }
     void TearDown() override
     {
-        g_pfnUIGetCtrlText = nullptr;
         ReportSFList.clear();
-        document.SetFrame(nullptr);
+        PLReportPartFixture::TearDown();
     }
 
-    void options(std::initializer_list<int> codes) { ReportTest::setMainReportOptions(document, codes); }
-    // Another part in the test's folder, opened as the program opens a module's part.
-    QString openPart(CRTFWriter& part, const QString& name)
-    {
-        const QString partPath = folder.filePath(name);
-        EXPECT_EQ(part.Open(partPath, QStringLiteral("Times New Roman;Arial"), document.BuildColorList(),
-                            document.ReportPartFormat()),
-                  CRTFWriter::Success);
-        return partPath;
-    }
     int print() { return PLReport::DoPrintSetOfAP(file, &document.GetAccessPointsArray(), &selected); }
-    RtfReader closed()
-    {
-        EXPECT_EQ(file.Close(), CRTFWriter::Success);
-        return RtfReader::fromFile(path);
-    }
-
-    RisksAssessmentSpace::CRiskZone& addAccessPoint(int id, const QString& description)
-    {
-        auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>();
-        point->SetID(id);
-        point->SetDescription(description);
-        RisksAssessmentSpace::CRiskZone& added = *point;
-        document.GetAccessPointsArray().Add(std::move(point));
-        return added;
-    }
     CPLDiagramData& model() { return document.GetPLGfxData(); }
     // A safety function of the access point at its place there, with a subsystem whose PL
     // 'e' is given directly: the PFH decides the achieved PL.
@@ -426,25 +323,14 @@ TEST_F(ReportFixture, PLrSummaryMergesEachRunOfOneAccessPointAndMarksWhatFails)
     const QString doorCell = door.GetAccessPointTag() + QStringLiteral(" - Door");
     const QString hopperCell = hopper.GetAccessPointTag() + QStringLiteral(" - Hopper");
     const QString tag = door.GetAccessPointTag();
-    struct Expected
-    {
-        QStringList texts;
-        QByteArray merge;
-    };
-    const Expected expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {{doorCell, tag + QStringLiteral(".01 - Reached"), "d", "d", "5.00e-07"}, "clvmgf"},
         {{doorCell, tag + QStringLiteral(".02 - Below"), "d", "c", "2.00e-06"}, "clvmrg"},
         {{hopperCell, hopper.GetAccessPointTag() + QStringLiteral(".03 - No PFH"), "c", "", "-"}, "clvmgf"},
         {{doorCell, tag + QStringLiteral(".04 - Door again"), "b", "d", "5.00e-07"}, "clvmgf"},
         {{doorCell, tag + QStringLiteral(".05 - Too high"), "a", "-", "2.00e-04"}, "clvmrg"},
     };
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i + 1].cellTexts(), expected[i].texts);
-        EXPECT_EQ(mergeOf(rows[i + 1].cells[0]), expected[i].merge);
-        EXPECT_TRUE(rows[i + 1].cells[1].has("clcbpat3"));
-        EXPECT_FALSE(rows[i + 1].has("trhdr"));
-    }
+    expectBodyRows(rows, expected);
     EXPECT_EQ(colourOf(paragraphOf(rtf, tag + QStringLiteral(".05 - Too high"))), 1) << "components not correct";
     EXPECT_EQ(colourOf(paragraphOf(rtf, tag + QStringLiteral(".02 - Below"))), 0) << "only the PL fails";
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("c"))), 1) << "PL c below PLr d";

@@ -1,7 +1,7 @@
 #include "modules/pldiagram/report/PLReport.h"
 
 #include "document/CMovrekDoc.h"
-#include "modules/common/PLReportTable.h"
+#include "modules/common/PLReportSection.h"
 #include "modules/pldiagram/PLDiagramModuleBase.h"
 #include "riskdata/CAccessPoints.h"
 
@@ -11,16 +11,7 @@ namespace PLReport {
 
 namespace {
 
-// The sections in the order they are written, each behind its report option.
-struct Section
-{
-    int (CMovrekDoc::*option)() const;
-    const char* key;
-    const char* title;
-    void (*write)(CRTFWriter&, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&);
-};
-
-const Section Sections[] = {
+const PLReportSection Sections[] = {
     {&CMovrekDoc::GetPrintTableEN13894, "PLRSUMMARYBYACCESSPOINT_LABEL", "PLr Summary by Access Point",
      [](CRTFWriter& file, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&) {
          DoPrintPLrSummaryByAP(file, ReportSFList);
@@ -38,30 +29,12 @@ const Section Sections[] = {
 int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* accessPoints,
                    const std::set<long>* selectedIds)
 {
-    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
-    if (!document || !accessPoints || accessPoints->GetCount() == 0)
-        return 0;
-    const std::set<long> noIds;
-    const std::set<long>& selected = selectedIds ? *selectedIds : noIds;
-
-    RTF_PARAGRAPH_FORMAT& paragraph = file.GetParagraphFormat();
-    paragraph.fontSize = BodyFontSize(*document);
-    paragraph.fontNumber = 1;
-    paragraph.bold = false;
-    BuildReportSFList(*accessPoints, selected);
-
-    for (const Section& section : Sections) {
-        if (!(document->*section.option)())
-            continue;
-        PendingPageBreak(file, *document);
-        document->SetPrintPageBreakBefore(1);
-        const QString title = Text("REPORT_MSG", section.key, section.title);
-        if (!document->GetHeadingIsInTemplate())
-            Heading(file, *document, title, document->GetPrintHeadingStartingLevel());
-        file.GetParagraphFormat().fontSize = BodyFontSize(*document);
-        section.write(file, *accessPoints, selected);
-    }
-    return 1;
+    return PrintReportPart(accessPoints, selectedIds,
+                           [&file](CMovrekDoc& document, RisksAssessmentSpace::CAccessPoints& points,
+                                   const std::set<long>& selected) {
+                               BuildReportSFList(points, selected);
+                               PrintSections(file, document, points, selected, Sections);
+                           });
 }
 
 void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const std::set<long>& selectedIds)

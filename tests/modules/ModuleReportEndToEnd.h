@@ -1,0 +1,121 @@
+#pragma once
+
+#include "AppServicesFixture.h"
+#include "app/CExModuleManager.h"
+#include "app/CMainFrame.h"
+#include "document/CMovrekDoc.h"
+#include "document/CPrintWorkList.h"
+#include "platform/CSecretStore.h"
+#include "platform/CSettingsStore.h"
+#include "platform/CWordApplication.h"
+#include "reports/CReportAssembler.h"
+#include "reports/CSelection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The program with PL modules as the build made them, loaded from a modules folder of the
+// test's own, and a project open in its main frame: the report's module parts, joined as the
+// program joins them and converted to PDF by the office program.
+class ModuleReportEndToEnd : public AppServicesFixture
+{
+protected:
+    // The module files ("PLDiagram.so") to load; then the project is the derived fixture's.
+    void loadModules(const QStringList& fileNames)
+    {
+        ASSERT_TRUE(modules.isValid() && config.isValid() && output.isValid());
+        for (const QString& fileName : fileNames) {
+            const QString built = QDir(builtProgramFolder()).filePath(QStringLiteral("modulos/") + fileName);
+            ASSERT_TRUE(QFile::copy(built, QDir(modules.path()).filePath(fileName)))
+                << "build the module first: " << qPrintable(built);
+        }
+        ASSERT_EQ(manager().LoadModulesFromFolder(modules.path()), 1);
+        ASSERT_EQ(manager().GetModuleCount(), int(fileNames.size()));
+        logOnEditor();
+        frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &document);
+        document.SetFrame(frame.get());
+    }
+    void TearDown() override
+    {
+        document.SetFrame(nullptr);
+        frame.reset();
+        manager().UnloadModules();
+        AppServicesFixture::TearDown();
+    }
+
+    CExModuleManager& manager() const { return host->GetModuleManager(); }
+
+    // The main report with the Word output and the report options given.
+    void chooseOptions(std::initializer_list<int> codes)
+    {
+        CPrintWorkList& works = document.GetPrintWork();
+        works.RemoveAll();
+        works.Add(std::make_unique<CPrintWorkWord>());
+        for (const int option : codes)
+            works.AddOption(CPrintWorkList::MainReportKind, option, QString());
+    }
+
+    static bool officeInstalled() { return !WordAutomation::CWordApplication::FindOfficeProgram().isEmpty(); }
+
+    // The part joined into a report and converted to PDF: the text the PDF shows, one blank
+    // between words whatever its layout; empty with a failure when a step fails.
+    QString joinedPdfText(const QString& part)
+    {
+        CReportAssembler report;
+        WordAutomation::CSelection selection(report);
+        if (!selection.InsertFile(part)) {
+            ADD_FAILURE() << qPrintable(report.ErrorString());
+            return {};
+        }
+        const QString joined = output.filePath(QStringLiteral("report.rtf"));
+        if (!report.Save(joined)) {
+            ADD_FAILURE() << qPrintable(report.ErrorString());
+            return {};
+        }
+        WordAutomation::CWordApplication office;
+        office.AttachDispatch(WordAutomation::CWordApplication::FindOfficeProgram());
+        const QString pdf = output.filePath(QStringLiteral("report.pdf"));
+        if (!office.IsAttached() || !office.ConvertDocument(joined, pdf)) {
+            ADD_FAILURE() << "soffice could not convert the report: " << qPrintable(office.ErrorString());
+            return {};
+        }
+        return pdfText(pdf);
+    }
+
+    QTemporaryDir modules;
+    QTemporaryDir config;
+    QTemporaryDir output;
+    std::unique_ptr<CSettingsStore> settings =
+        std::make_unique<CSettingsStore>(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
+    CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
+    CMovrekDoc document;
+    std::unique_ptr<CMainFrame> frame;
+
+private:
+    static QString pdfText(const QString& pdf)
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (program.isEmpty()) {
+            ADD_FAILURE() << "pdftotext is not installed (scripts/install-deps.sh installs it)";
+            return {};
+        }
+        QProcess process;
+        process.start(program, {pdf, QStringLiteral("-")});
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "pdftotext did not finish";
+            return {};
+        }
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    }
+};
