@@ -323,6 +323,21 @@ void DoPrintSubsystemBox(CRTFWriter& file, CMovrekDoc& document, const Subsystem
     table.Finish();
 }
 
+void DoPrintSubsystemsTitle(PLReportTable& table)
+{
+    table.SetShading(PLReportTable::HeaderShade);
+    table.StartRow({10204});
+    table.Cell(Text("PL_UI", "IDC_FRAMSUBSYSTXT", "Subsystems:"), PLReportTable::Centred, PLReportTable::Black, true);
+    table.EndRow();
+}
+
+void DoPrintSubsystemCaptions(PLReportTable& table)
+{
+    table.Cell(Text("MOVREK_UI", "COL_IMG", "Image"), PLReportTable::Centred, PLReportTable::Black, true);
+    table.Cell(Text("REPORT_MSG", "DESC_LABEL", "Description"), PLReportTable::Centred, PLReportTable::Black, true);
+    table.Cell(Text("PL_UI", "IDC_PL_SUBSYSTEMPLTAB", "PL"), PLReportTable::Centred, PLReportTable::Black, true);
+}
+
 QString CircuitPicturePath(int category)
 {
     IAppInterface* app = IAppInterface::instance();

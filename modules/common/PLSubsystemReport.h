@@ -68,6 +68,11 @@ struct SubsystemBox
 
 void DoPrintSubsystemBox(CRTFWriter& file, CMovrekDoc& document, const SubsystemBox& box);
 
+// The title row of a function's subsystem list; later cells stay shaded as headers.
+void DoPrintSubsystemsTitle(PLReportTable& table);
+// The captions of one group of subsystem columns: picture, description and PL.
+void DoPrintSubsystemCaptions(PLReportTable& table);
+
 // The circuit picture of the category under the image folder's "general_psmrs"; empty when
 // the language database names none, or names something other than a plain file name.
 QString CircuitPicturePath(int category);

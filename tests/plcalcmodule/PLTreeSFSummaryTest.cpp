@@ -4,6 +4,7 @@
 #include "GoldenFile.h"
 #include "PLTreeProject.h"
 #include "RtfReader.h"
+#include "RtfReportCells.h"
 #include "document/CMovrekDoc.h"
 #include "modules/common/ModuleTexts.h"
 #include "modules/common/PLReportTable.h"
@@ -27,55 +28,7 @@ namespace PLTreeSFSummaryTest {
 using namespace PerformanceLevelCalculation;
 using namespace PLTreeProject;
 
-int hostText(const QString* section, const QString* key, QString* text)
-{
-    IAppInterface* app = IAppInterface::instance();
-    return app ? app->GetUICtrlTxt(*section, *key, *text) : 0;
-}
-
-// The colour index of the run that writes the text in the source: its \cf, 0 without; -1 when
-// no run writes it.
-int colourOf(const QByteArray& source, const QString& text)
-{
-    const qsizetype at = source.indexOf(' ' + text.toLatin1() + '}');
-    if (at < 0)
-        return -1;
-    const qsizetype run = source.lastIndexOf('{', at);
-    const QRegularExpressionMatch colour =
-        QRegularExpression(QStringLiteral("\\\\cf(\\d+)")).match(QString::fromLatin1(source.mid(run, at - run)));
-    return colour.hasMatch() ? colour.captured(1).toInt() : 0;
-}
-
-// The first row with a cell of the text, and that cell's index; -1 without one.
-std::pair<RtfReader::Row, int> rowWithCell(const RtfReader& read, const QString& text)
-{
-    for (const RtfReader::Row& row : read.rows())
-        for (size_t i = 0; i < row.cells.size(); ++i)
-            if (row.cells[i].text.trimmed() == text)
-                return {row, int(i)};
-    return {RtfReader::Row{}, -1};
-}
-
-// The text of the cell after the label's, and the colour it is written in.
-std::pair<QString, int> valueAfter(const RtfReader& read, const QString& label)
-{
-    const auto [row, index] = rowWithCell(read, label);
-    if (index < 0 || row.cells.size() <= size_t(index + 1))
-        return {QStringLiteral("<no cell after %1>").arg(label), -1};
-    const QString value = row.cells[index + 1].text.trimmed();
-    return {value, colourOf(row.source.mid(row.source.indexOf(label.toLatin1())), value)};
-}
-
-// From the first table row on, the pictures' bytes and the creation time left out.
-QByteArray goldenFragment(const RtfReader& read)
-{
-    static const QRegularExpression pictureData(QStringLiteral("(\\\\pichgoal-?\\d+)\\s[0-9a-f\\s]+\\}"));
-    static const QRegularExpression creationTime(QStringLiteral("\\{\\\\creatim[^}]*\\}"));
-    QString body = QString::fromLatin1(read.source().mid(read.source().indexOf("\\trowd")));
-    body.replace(pictureData, QStringLiteral("\\1 ...}"));
-    body.replace(creationTime, QStringLiteral("{\\creatim ...}"));
-    return body.toLatin1();
-}
+using namespace RtfReportCells;
 
 class PLTreeSFSummary : public AppServicesFixture
 {
@@ -347,6 +300,20 @@ TEST_F(PLTreeSFSummary, FunctionBlocksListTheirSubsystemsAndTheCalculatedPL)
     ASSERT_EQ(nameIndex, 1);
     EXPECT_EQ(subsystemRow.edges(), (std::vector<int>{708, 3402, 6804, 10204}));
     EXPECT_EQ(subsystemRow.cells[3].text.trimmed(), QStringLiteral("e"));
+}
+
+TEST_F(PLTreeSFSummary, AFunctionWithoutCodeIsTitledWithoutIt)
+{
+    const PLTreeReport::FuncionData curtainEntry = entry(RobotCellId, LightCurtainSF);
+    curtainEntry.safetyFunction->SetCode(0);
+    document.EnablePrintAdditionalHeadings(0);
+    const RtfReader read = part([&](CRTFWriter& file) { PLTreeReport::DoPrintSFDataBlock(file, document, curtainEntry); });
+    const std::vector<RtfReader::Row> rows = read.rows();
+    ASSERT_FALSE(rows.empty());
+    const QString tag = point(RobotCellId).GetAccessPointTag();
+    ASSERT_EQ(rows.front().cells.size(), 2u);
+    EXPECT_EQ(rows.front().cells[0].text.trimmed(), tag + QStringLiteral(" - Light curtain"));
+    EXPECT_EQ(rows.front().cells[1].text.trimmed(), QStringLiteral("SF: %1 - Light curtain").arg(tag));
 }
 
 TEST_F(PLTreeSFSummary, HeadingsAndPageBreaksFollowTheOptions)

@@ -14,15 +14,10 @@ void DoPrintSubsystemChannels(PLReportTable& table, CMovrekDoc& document, Subsis
         return;
     for (const PLReport::ReportedChannel& reported : PLReport::ReportedChannels(subsystem.GetCategory())) {
         SCanal& channel = reported.second ? *subsystem.GetSecondChannel() : *subsystem.GetFirstChannel();
-        DoPrintChannelRow(table, channel, reported.label);
+        PLReport::DoPrintChannelHeader(table, channel, reported.label);
         DoPrintBlockTableHeader(table);
         DoPrintChannelBlocks(table, document, channel);
     }
-}
-
-void DoPrintChannelRow(PLReportTable& table, const SCanal& channel, const QString& label)
-{
-    PLReport::DoPrintChannelHeader(table, channel, label);
 }
 
 void DoPrintBlockTableHeader(PLReportTable& table)

@@ -70,17 +70,9 @@ void subsystemList(PLReportTable& table, CMovrekDoc& document, FuncData& safetyF
     RTF_PARAGRAPH_FORMAT& paragraph = table.Paragraph();
     const FuncData::SubsystemList& subsystems = *safetyFunction.GetSubsistemas();
     paragraph.leftIndent = paragraph.rightIndent = 0;
-    table.SetShading(PLReportTable::HeaderShade);
-    const auto header = [&table](const char* section, const char* key, const char* defaultText) {
-        table.Cell(PLReport::Text(section, key, defaultText), PLReportTable::Centred, PLReportTable::Black, true);
-    };
-    table.StartRow({10204});
-    header("PL_UI", "IDC_FRAMSUBSYSTXT", "Subsystems:");
-    table.EndRow();
+    PLReport::DoPrintSubsystemsTitle(table);
     table.StartRow({708, 6804, 10204});
-    header("MOVREK_UI", "COL_IMG", "Image");
-    header("REPORT_MSG", "DESC_LABEL", "Description");
-    header("PL_UI", "IDC_PL_SUBSYSTEMPLTAB", "PL");
+    PLReport::DoPrintSubsystemCaptions(table);
     table.EndRow();
     paragraph.bold = false;
     table.SetShading(PLReportTable::BodyShade);

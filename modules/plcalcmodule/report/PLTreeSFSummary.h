@@ -27,7 +27,6 @@ void DoPrintSubsystemData(CRTFWriter& file, CMovrekDoc& document, const FuncionD
 // nothing for a PL given directly or a fault-excluded subsystem.
 void DoPrintSubsystemChannels(PLReportTable& table, CMovrekDoc& document,
                               PerformanceLevelCalculation::Subsistema& subsystem);
-void DoPrintChannelRow(PLReportTable& table, const PerformanceLevelCalculation::SCanal& channel, const QString& label);
 void DoPrintBlockTableHeader(PLReportTable& table);
 void DoPrintChannelBlocks(PLReportTable& table, CMovrekDoc& document, PerformanceLevelCalculation::SCanal& channel);
 void DoPrintBlockElements(PLReportTable& table, CMovrekDoc& document, PerformanceLevelCalculation::Bloque& block);
