@@ -94,4 +94,16 @@ void Heading(CRTFWriter& file, CMovrekDoc& document, const QString& title, int l
 // that what follows starts on a new page.
 void PendingPageBreak(CRTFWriter& file, const CMovrekDoc& document);
 
+// The records of a report's safety-function list that belong to the access point, in list
+// order; records without a function are left out.
+template <class Record, class AccessPoint>
+std::vector<const Record*> RecordsOf(const std::vector<Record>& records, const AccessPoint* accessPoint)
+{
+    std::vector<const Record*> found;
+    for (const Record& record : records)
+        if (record.accessPoint == accessPoint && record.safetyFunction)
+            found.push_back(&record);
+    return found;
+}
+
 } // namespace PLReport

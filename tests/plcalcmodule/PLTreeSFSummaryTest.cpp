@@ -67,12 +67,7 @@ protected:
     template <class Write>
     RtfReader part(Write write)
     {
-        const QString path = folder.filePath(QStringLiteral("part%1.rtf").arg(++parts));
-        CRTFWriter file;
-        EXPECT_EQ(document.OpenReportPart(file, path), 1);
-        write(file);
-        EXPECT_EQ(file.Close(), CRTFWriter::Success);
-        return RtfReader::fromFile(path);
+        return writtenPart(document, folder.filePath(QStringLiteral("part%1.rtf").arg(++parts)), write);
     }
     RtfReader detail(Subsistema& shown, unsigned code = DoorInterlockSF)
     {

@@ -2,13 +2,17 @@
 
 #include "RtfReader.h"
 #include "app/IAppInterface.h"
+#include "document/CMovrekDoc.h"
+#include "reports/CRTFWriter.h"
 
 #include <QRegularExpression>
+
+#include <gtest/gtest.h>
 #include <QString>
 
 #include <utility>
 
-// Lookups into report tables read back with RtfReader: the cells beside a label, the colour a
+// Report parts written and read back with RtfReader, and lookups into their tables: the cells beside a label, the colour a
 // text is written in, and the part of a file its golden file keeps.
 namespace RtfReportCells {
 
@@ -64,6 +68,17 @@ inline QByteArray goldenFragment(const RtfReader& read)
     body.replace(pictureData, QStringLiteral("\\1 ...}"));
     body.replace(creationTime, QStringLiteral("{\\creatim ...}"));
     return body.toLatin1();
+}
+
+// A report part at the path opened as the host opens it, written by write and read back.
+template <class Write>
+RtfReader writtenPart(const CMovrekDoc& document, const QString& path, Write write)
+{
+    CRTFWriter file;
+    EXPECT_EQ(document.OpenReportPart(file, path), 1);
+    write(file);
+    EXPECT_EQ(file.Close(), CRTFWriter::Success);
+    return RtfReader::fromFile(path);
 }
 
 } // namespace RtfReportCells

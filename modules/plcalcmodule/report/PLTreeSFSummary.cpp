@@ -126,10 +126,7 @@ void DoPrintSFSummary(CRTFWriter& file, CMovrekDoc& document, RisksAssessmentSpa
         RisksAssessmentSpace::CRiskZone* point = accessPoints.GetById(int(id));
         if (!point)
             continue;
-        std::vector<const FuncionData*> entries;
-        for (const FuncionData& entry : safetyFunctions)
-            if (entry.accessPoint == point && entry.safetyFunction)
-                entries.push_back(&entry);
+        const std::vector<const FuncionData*> entries = PLReport::RecordsOf(safetyFunctions, point);
         if (!entries.empty() && additionalHeadings)
             PLReport::Heading(file, document,
                               QStringLiteral("%1: %2").arg(point->GetAccessPointTag(), point->GetDescription()), level + 1);

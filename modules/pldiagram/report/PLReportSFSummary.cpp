@@ -247,10 +247,7 @@ void DoPrintSFSummary(CRTFWriter& file, CMovrekDoc& document, RisksAssessmentSpa
         const RisksAssessmentSpace::CRiskZone* point = accessPoints.GetById(int(id));
         if (!point)
             continue;
-        std::vector<const FuncionData*> entries;
-        for (const FuncionData& entry : safetyFunctions)
-            if (entry.accessPoint == point && entry.safetyFunction)
-                entries.push_back(&entry);
+        const std::vector<const FuncionData*> entries = RecordsOf(safetyFunctions, point);
         if (entries.empty())
             continue;
         if (earlierAccessPoint)
