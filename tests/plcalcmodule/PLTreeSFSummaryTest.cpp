@@ -266,7 +266,11 @@ TEST_F(PLTreeSFSummary, FaultExclusionsShowFEBoldInTheirColour)
 
 TEST_F(PLTreeSFSummary, FunctionBlocksListTheirSubsystemsAndTheCalculatedPL)
 {
-    function(RobotCellId, LightCurtainSF).SetPFh(0);
+    // The door interlock reaches its PLr d; the light curtain's category B motor holds it at b,
+    // below its PLr e; the emergency stop has no PFH.
+    function(RobotCellId, DoorInterlockSF).SetPFh(2e-7);
+    function(RobotCellId, LightCurtainSF).SetPFh(2e-7);
+    function(ConveyorId, EmergencyStopSF).SetPFh(0);
     const RtfReader read = summary({QentarPrint::SFSummary}, false);
     const QString text = read.text();
     for (const char* name : {"Door interlock", "Light curtain", "Emergency stop", "Door switches", "Safety PLC",
@@ -287,10 +291,18 @@ TEST_F(PLTreeSFSummary, FunctionBlocksListTheirSubsystemsAndTheCalculatedPL)
     ASSERT_EQ(calculated.size(), 3u);
     for (const RtfReader::Row& row : calculated)
         EXPECT_EQ(row.edges(), (std::vector<int>{6804, 7512, 10204}));
-    // No PFH: a grey row with an empty level.
-    EXPECT_TRUE(calculated[1].cells[1].has("clcbpat2"));
-    EXPECT_EQ(calculated[1].cells[1].text.trimmed(), QString());
-    EXPECT_EQ(calculated[1].cells[2].text.trimmed(), QStringLiteral("0.00e+00"));
+    const struct
+    {
+        const char* shading;
+        const char* level;
+        const char* pfh;
+    } expected[] = {{"clcbpat4", "d", "2.00e-07"}, {"clcbpat6", "b", "2.00e-07"}, {"clcbpat2", "", "0.00e+00"}};
+    for (size_t i = 0; i < calculated.size(); ++i) {
+        for (const RtfReader::Cell& cell : calculated[i].cells)
+            EXPECT_TRUE(cell.has(expected[i].shading)) << i;
+        EXPECT_EQ(calculated[i].cells[1].text.trimmed(), QString::fromLatin1(expected[i].level)) << i;
+        EXPECT_EQ(calculated[i].cells[2].text.trimmed(), QString::fromLatin1(expected[i].pfh)) << i;
+    }
     const auto [subsystemRow, nameIndex] = rowWithCell(read, QStringLiteral("Safety PLC"));
     ASSERT_EQ(nameIndex, 1);
     EXPECT_EQ(subsystemRow.edges(), (std::vector<int>{708, 3402, 6804, 10204}));
