@@ -97,4 +97,16 @@ void PendingPageBreak(CRTFWriter& file, const CMovrekDoc& document);
 // paragraph without it.
 void LineSeparator(CRTFWriter& file, int size);
 
+// The records of a report's safety-function list that belong to the access point, in list
+// order; records without a function are left out.
+template <class Record, class AccessPoint>
+std::vector<const Record*> RecordsOf(const std::vector<Record>& records, const AccessPoint* accessPoint)
+{
+    std::vector<const Record*> found;
+    for (const Record& record : records)
+        if (record.accessPoint == accessPoint && record.safetyFunction)
+            found.push_back(&record);
+    return found;
+}
+
 } // namespace PLReport

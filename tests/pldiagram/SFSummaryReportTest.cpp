@@ -2,6 +2,7 @@
 #include "GoldenFile.h"
 #include "PLDiagramProject.h"
 #include "RtfReader.h"
+#include "RtfReportCells.h"
 #include "document/CMovrekDoc.h"
 #include "document/CPrintWorkList.h"
 #include "modules/pldiagram/PLDiagramModule.h"
@@ -27,56 +28,7 @@ namespace SFSummaryReportTest {
 using namespace PerformanceLevelCalculation;
 namespace Project = PLDiagramProject;
 
-int hostText(const QString* section, const QString* key, QString* text)
-{
-    IAppInterface* app = IAppInterface::instance();
-    return app ? app->GetUICtrlTxt(*section, *key, *text) : 0;
-}
-
-// The colour index of the run that writes the text in the source: its \cf, 0 without.
-int colourOf(const QByteArray& source, const QString& text)
-{
-    // A run is "{format text}".
-    const qsizetype at = source.indexOf(' ' + text.toLatin1() + '}');
-    if (at < 0)
-        return -1;
-    const qsizetype run = source.lastIndexOf('{', at);
-    const QRegularExpressionMatch colour =
-        QRegularExpression(QStringLiteral("\\\\cf(\\d+)")).match(QString::fromLatin1(source.mid(run, at - run)));
-    return colour.hasMatch() ? colour.captured(1).toInt() : 0;
-}
-
-// The row holding a cell of the label, and the index of that cell; -1 without one.
-std::pair<RtfReader::Row, int> rowWithCell(const RtfReader& read, const QString& label)
-{
-    for (const RtfReader::Row& row : read.rows())
-        for (size_t i = 0; i < row.cells.size(); ++i)
-            if (row.cells[i].text.trimmed() == label)
-                return {row, int(i)};
-    return {RtfReader::Row{}, -1};
-}
-
-// The text of the cell after the label's, and the colour it is written in.
-std::pair<QString, int> valueAfter(const RtfReader& read, const QString& label)
-{
-    const auto [row, index] = rowWithCell(read, label);
-    if (row.cells.size() <= size_t(index + 1))
-        return {QStringLiteral("<no cell after %1>").arg(label), -1};
-    const QString value = row.cells[index + 1].text.trimmed();
-    return {value, colourOf(row.source.mid(row.source.indexOf(label.toLatin1())), value)};
-}
-
-// A fragment of a part for its golden file: from the first table row on, the pictures' bytes
-// left out, so that a change of the picture coder does not touch the tables.
-QByteArray goldenFragment(const RtfReader& read)
-{
-    static const QRegularExpression pictureData(QStringLiteral("(\\\\pichgoal-?\\d+)\\s[0-9a-f\\s]+\\}"));
-    static const QRegularExpression creationTime(QStringLiteral("\\{\\\\creatim[^}]*\\}"));
-    QString body = QString::fromLatin1(read.source().mid(read.source().indexOf("\\trowd")));
-    body.replace(pictureData, QStringLiteral("\\1 ...}"));
-    body.replace(creationTime, QStringLiteral("{\\creatim ...}"));
-    return body.toLatin1();
-}
+using namespace RtfReportCells;
 
 // Counts the reddish and the greenish pixels of a picture.
 std::pair<int, int> redAndGreen(const QImage& image)
@@ -121,12 +73,7 @@ protected:
     template <class Write>
     RtfReader part(Write write)
     {
-        const QString path = folder.filePath(QStringLiteral("part%1.rtf").arg(++parts));
-        CRTFWriter file;
-        EXPECT_EQ(document.OpenReportPart(file, path), 1);
-        write(file);
-        EXPECT_EQ(file.Close(), CRTFWriter::Success);
-        return RtfReader::fromFile(path);
+        return writtenPart(document, folder.filePath(QStringLiteral("part%1.rtf").arg(++parts)), write);
     }
     RtfReader box(long subsystemId)
     {

@@ -83,14 +83,10 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
         return;
     RTF_PARAGRAPH_FORMAT& paragraph = table.Paragraph();
     paragraph.leftIndent = paragraph.rightIndent = 0;
-    table.SetShading(PLReportTable::HeaderShade);
+    DoPrintSubsystemsTitle(table);
     const auto header = [&table](const char* section, const char* key, const char* defaultText) {
         table.Cell(Text(section, key, defaultText), PLReportTable::Centred, PLReportTable::Black, true);
     };
-
-    table.StartRow({10204});
-    header("PL_UI", "IDC_FRAMSUBSYSTXT", "Subsystems:");
-    table.EndRow();
 
     table.StartRow({3402, 6804, 10206});
     header("RODEDEZAV_UI", "ELEMENT_INPUT", "Input");
@@ -100,11 +96,8 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
 
     const std::vector<int> columnEdges{708, 2976, 3402, 4110, 6378, 6804, 7512, 9780, 10206};
     table.StartRow(columnEdges);
-    for (int group = 0; group < 3; ++group) {
-        header("MOVREK_UI", "COL_IMG", "Image");
-        header("REPORT_MSG", "DESC_LABEL", "Description");
-        header("PL_UI", "IDC_PL_SUBSYSTEMPLTAB", "PL");
-    }
+    for (int group = 0; group < 3; ++group)
+        DoPrintSubsystemCaptions(table);
     table.EndRow();
 
     table.SetShading(PLReportTable::BodyShade);
@@ -254,10 +247,7 @@ void DoPrintSFSummary(CRTFWriter& file, CMovrekDoc& document, RisksAssessmentSpa
         const RisksAssessmentSpace::CRiskZone* point = accessPoints.GetById(int(id));
         if (!point)
             continue;
-        std::vector<const FuncionData*> entries;
-        for (const FuncionData& entry : safetyFunctions)
-            if (entry.accessPoint == point && entry.safetyFunction)
-                entries.push_back(&entry);
+        const std::vector<const FuncionData*> entries = RecordsOf(safetyFunctions, point);
         if (entries.empty())
             continue;
         if (earlierAccessPoint)
