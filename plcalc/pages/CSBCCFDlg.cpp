@@ -216,11 +216,16 @@ void CSBCCFDlg::onDirectScoreChanged()
 
 void CSBCCFDlg::updateDirectColour()
 {
-    QPalette palette = m_direct->palette();
-    const bool below = m_direct->isEnabled() && m_direct->text().toInt() < MinimumPoints;
-    palette.setColor(QPalette::Active, QPalette::Text, below ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    palette.setColor(QPalette::Inactive, QPalette::Text, below ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    m_direct->setPalette(palette);
+    ColourScore(m_direct, m_direct->isEnabled() && m_direct->text().toInt() < MinimumPoints);
+}
+
+void CSBCCFDlg::ColourScore(QLineEdit* entry, bool belowMinimum)
+{
+    QPalette palette = entry->palette();
+    const QColor colour = belowMinimum ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    palette.setColor(QPalette::Active, QPalette::Text, colour);
+    palette.setColor(QPalette::Inactive, QPalette::Text, colour);
+    entry->setPalette(palette);
 }
 
 void CSBCCFDlg::updateMeasuresCCF()
@@ -253,23 +258,28 @@ void CSBCCFDlg::onAdd()
     CMeasuresCCF chooser(this);
     if (!m_ccfData || !canWrite() || chooser.DoModal() != MsgBox::IDOK)
         return;
+    AddCatalogueMeasures(*m_ccfData, chooser.m_selected);
+    if (m_ccfData->GetMeasuresCount() > 0)
+        updateMeasuresCCF();
+}
+
+void CSBCCFDlg::AddCatalogueMeasures(PLCCFData& data, const std::vector<int>& ids)
+{
     IAppInterface* app = IAppInterface::instance();
-    for (const int id : chooser.m_selected) {
+    for (const int id : ids) {
         EN1394_CCF found;
         if (!app || !app->GetEN1394CCFById(id, found))
             continue;
         const CCFMeasure measure(app->GetEN1394F1TypeDescriptionById(found.Tipo), found.Descripcion, found.Puntos);
         bool applied = false;
-        for (int i = 0; i < m_ccfData->GetMeasuresCount() && !applied; ++i) {
-            const CCFMeasure* existing = m_ccfData->GetMeasureAt(i);
+        for (int i = 0; i < data.GetMeasuresCount() && !applied; ++i) {
+            const CCFMeasure* existing = data.GetMeasureAt(i);
             applied =
                 existing->GetType() == measure.GetType() && existing->GetDescription() == measure.GetDescription();
         }
         if (!applied)
-            m_ccfData->AddMeasure(measure);
+            data.AddMeasure(measure);
     }
-    if (m_ccfData->GetMeasuresCount() > 0)
-        updateMeasuresCCF();
 }
 
 void CSBCCFDlg::onDelete()

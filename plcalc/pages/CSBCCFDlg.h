@@ -2,6 +2,8 @@
 
 #include "plcalc/pages/CPLPageDlg.h"
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +37,12 @@ public:
     void VerifySubsystemData();
 
     static int GetResourceIDD() { return IDD; }
+
+    // Adds the catalogue's measures of the ids in their order; an id the catalogue lacks and
+    // a measure already applied (same type and description) are left out.
+    static void AddCatalogueMeasures(PLCCFData& data, const std::vector<int>& ids);
+    // Draws the score's text red when it is below the minimum, else black.
+    static void ColourScore(QLineEdit* entry, bool belowMinimum);
 
 protected:
     void onInitDialog() override;
