@@ -69,7 +69,8 @@ void ::CSBDCAvgDlg::fill()
     if (!sb)
         return;
     m_filling = true;
-    showNumber(m_channelsDCAvg, sb->GetChDCAvg());
+    m_channelsDCAvgValue = sb->GetChDCAvg();
+    showNumber(m_channelsDCAvg, m_channelsDCAvgValue);
     m_reasoning->setPlainText(sb->GetDCAvgReason());
     showNumber(m_directDCAvg, sb->GetDirectDCAvg());
     applySourceRule();
@@ -121,9 +122,12 @@ void ::CSBDCAvgDlg::toggleCtrlsOnOff()
         return;
     if (canWrite() && storeSource(*sb))
         markModified();
-    if (sb->ComputeDCAvgCh(data(*sb), 0)) {
+    // Worked out on a copy: showing what the channels give stores nothing.
+    PL::Subsistema channels(*sb);
+    if (channels.ComputeDCAvgCh(data(channels), 0)) {
+        m_channelsDCAvgValue = channels.GetChDCAvg();
         // The field shows whole percents, halves up; the level is that of the exact value.
-        showNumber(m_channelsDCAvg, std::floor(sb->GetChDCAvg() + 0.5));
+        showNumber(m_channelsDCAvg, std::floor(m_channelsDCAvgValue + 0.5));
     }
     showLevel();
     if (!m_filling)
@@ -132,10 +136,10 @@ void ::CSBDCAvgDlg::toggleCtrlsOnOff()
 
 void ::CSBDCAvgDlg::showLevel()
 {
-    const PL::Subsistema* sb = subsystem();
-    const bool fromChannels = sb->GetDCFrom() == PL::DCFromChannels && m_channelsRadio->isChecked();
-    QLabel* level = fromChannels ? m_channelsLevel : m_directLevel;
-    level->setText(form()->GetDCLevelText(fromChannels ? sb->GetChDCAvg() : sb->GetDirectDCAvg()));
+    if (m_channelsRadio->isChecked())
+        m_channelsLevel->setText(form()->GetDCLevelText(m_channelsDCAvgValue));
+    else
+        m_directLevel->setText(form()->GetDCLevelText(subsystem()->GetDirectDCAvg()));
 }
 
 void ::CSBDCAvgDlg::onDirectDCAvgChanged()

@@ -46,6 +46,8 @@ private:
     void onDirectDCAvgChanged();
     void onReasoningChanged();
 
+    // The channels' DCavg as worked out, unrounded.
+    double m_channelsDCAvgValue = 0.0;
     CustomUICtrls::CRadioBtTransparent* m_channelsRadio = nullptr;
     CustomUICtrls::CRadioBtTransparent* m_directRadio = nullptr;
     CustomUICtrls::CNumEditCtrl* m_channelsDCAvg = nullptr;

@@ -118,19 +118,18 @@ void ::CSBMMTFdDlg::showEvent(QShowEvent* event)
 
 void ::CSBMMTFdDlg::showChannelsMTTFd()
 {
-    PL::Subsistema* sb = subsystem();
-    if (sb->ComputeMMTFdCh(data(*sb), 0))
-        showNumber(m_channelsMTTFd, sb->GetChannelsMTTFd());
+    // Worked out on a copy: showing what the channels give stores nothing.
+    PL::Subsistema channels(*subsystem());
+    if (channels.ComputeMMTFdCh(data(channels), 0))
+        showNumber(m_channelsMTTFd, channels.GetChannelsMTTFd());
     else
         m_channelsMTTFd->setText(FaultExcludedText);
+    m_channelsLevel->setText(form()->GetMTTFdLevelText(channels.GetChannelsMTTFd()));
 }
 
 void ::CSBMMTFdDlg::updateMTTFLevel()
 {
-    const PL::Subsistema* sb = subsystem();
-    const CPSMRSTreeForm* tree = form();
-    m_directLevel->setText(tree->GetMTTFdLevelText(sb->GetDirectMTTFd()));
-    m_channelsLevel->setText(tree->GetMTTFdLevelText(sb->GetChannelsMTTFd()));
+    m_directLevel->setText(form()->GetMTTFdLevelText(subsystem()->GetDirectMTTFd()));
 }
 
 void ::CSBMMTFdDlg::toggleCtrlsOnOff()

@@ -190,8 +190,11 @@ TEST_F(SubsystemFigurePages, ChannelDCavgShowsWholePercentsWithTheLevelOfTheExac
     for (auto [channel, dc] : {std::pair{&curtain->GetFirstCanal(), 89.0}, std::pair{&curtain->GetSecondCanal(), 90.0}})
         channel->GetBlockByPos(channel->GetBlockHeadPos())->SetDirectDC(dc);
 
+    const QByteArray before = bytes(*curtain);
     auto& page = open<CSBDCAvgDlg>(Curtain, CPerformanceLevel::SBDCAvgPage);
-    EXPECT_DOUBLE_EQ(curtain->GetChDCAvg(), 89.5);
+    // Showing what the channels give stores nothing.
+    EXPECT_EQ(bytes(*curtain), before);
+    EXPECT_FALSE(modified());
     EXPECT_EQ(ctrl<QLineEdit>(page, CSBDCAvgDlg::IDC_EDITDCAVGCH)->text(), QStringLiteral("90"));
     EXPECT_EQ(ctrl<QLabel>(page, CSBDCAvgDlg::IDC_DCAVGCHLEVEL)->text(), QStringLiteral("Low"));
 
