@@ -7,6 +7,7 @@
 #include "plcalc/pages/CMeasuresCCF.h"
 #include "plcalc/pages/CSBCCFDlg.h"
 #include "plcalc/pages/PLPageControls.h"
+#include "plcalc/CCFMeasure.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QGridLayout>
@@ -22,24 +23,11 @@ namespace Page = PerformanceLevelCalculation::PLPageControls;
 namespace PL = PerformanceLevelCalculation;
 
 constexpr int PointsColumnWidth = 65;
-// The row's measure, owned by the subsystem.
-constexpr int MeasureRole = Qt::UserRole;
-
-PL::CCFMeasure* measureOf(const QTreeWidgetItem* row)
-{
-    return row ? reinterpret_cast<PL::CCFMeasure*>(row->data(0, MeasureRole).value<quintptr>()) : nullptr;
-}
-
 QPushButton* makeButton(QWidget* parent, int id, const QString& text, int bitmap)
 {
     auto* button = new QPushButton(PLTree::Icon(bitmap), text, parent);
     button->setObjectName(QString::number(id));
     return button;
-}
-
-QString formatPoints(double points)
-{
-    return QString::asprintf("%.2f", points);
 }
 } // namespace
 
@@ -71,13 +59,7 @@ void ::CSBCCFDlg::buildControls()
     m_points = Page::MakeNumEdit(this, IDC_CCFPOINTS, true);
     m_points->SetRange(0.0f, 100.0f);
 
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QString::number(IDC_LIST1));
-    m_list->setColumnCount(2);
-    m_list->setRootIsDecorated(false);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->header()->setDefaultAlignment(Qt::AlignCenter);
-    m_list->header()->setStretchLastSection(false);
+    m_list = PL::CSBCCFDlg::MakeMeasureList(this);
     m_add = makeButton(this, IDC_ADDMEASURE, QStringLiteral("Add"), AddBitmap);
     m_delete = makeButton(this, IDC_REMOVEMEASURE, QStringLiteral("Delete"), DeleteBitmap);
     m_total = new QLineEdit(this);
@@ -90,13 +72,7 @@ void ::CSBCCFDlg::buildControls()
     direct->addWidget(Page::MakeLabel(this, IDC_CCFTOTALPOINTS, QStringLiteral("Total Points:")), 0, 0);
     direct->addWidget(m_points, 0, 1);
     direct->addWidget(Page::MakeLabel(this, IDC_CCFMINIMUNTXT, minimum), 0, 2);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_delete);
-    buttons->addStretch();
-    auto* measures = new QHBoxLayout;
-    measures->addWidget(m_list, 1);
-    measures->addLayout(buttons);
+    QBoxLayout* measures = PL::CSBCCFDlg::ListBesideButtons(m_list, {m_add, m_delete});
     auto* total = new QGridLayout;
     total->addWidget(Page::MakeLabel(this, IDC_CCFTOTALPOINTS2, QStringLiteral("Total Points:")), 0, 0);
     total->addWidget(m_total, 0, 1);
@@ -193,7 +169,7 @@ void ::CSBCCFDlg::onAdd()
 void ::CSBCCFDlg::onDelete()
 {
     PL::Subsistema* sb = subsystem();
-    const PL::CCFMeasure* measure = m_list->selectedItems().isEmpty() ? nullptr : measureOf(m_list->currentItem());
+    const PL::CCFMeasure* measure = m_list->selectedItems().isEmpty() ? nullptr : PL::CSBCCFDlg::MeasureOfRow(m_list->currentItem());
     if (sb && measure && canWrite() && sb->DeleteMeasure(measure)) {
         markModified();
         updateMeasuresCCF(true);
@@ -208,19 +184,9 @@ void ::CSBCCFDlg::enableDelete()
 
 void ::CSBCCFDlg::updateMeasuresCCF(bool store)
 {
-    m_list->clear();
     PL::Subsistema* sb = subsystem();
-    double total = 0.0;
-    if (sb) {
-        for (int i = 0; i < sb->GetMeasuresCount(); ++i) {
-            PL::CCFMeasure* measure = sb->GetMeasureAt(i);
-            auto* row = new QTreeWidgetItem(m_list, {measure->GetDescription(), formatPoints(measure->GetPoints())});
-            row->setData(0, MeasureRole, QVariant::fromValue(quintptr(measure)));
-            row->setTextAlignment(1, Qt::AlignRight);
-            total += measure->GetPoints();
-        }
-    }
-    m_total->setText(formatPoints(total));
+    const double total = PL::CSBCCFDlg::ListMeasures(m_list, sb);
+    m_total->setText(QString::asprintf("%.2f", total));
     if (sb && store) {
         sb->SetMeasuresCCF(total);
         recalculate(sb);

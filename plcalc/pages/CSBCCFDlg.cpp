@@ -29,11 +29,6 @@ constexpr int MaxDirectScore = 100;
 // The row's measure, owned by the CCF data.
 constexpr int MeasureRole = Qt::UserRole;
 
-CCFMeasure* measureOf(const QTreeWidgetItem* row)
-{
-    return row ? reinterpret_cast<CCFMeasure*>(row->data(0, MeasureRole).value<quintptr>()) : nullptr;
-}
-
 QString formatScore(double score)
 {
     return QString::asprintf("%.2f", score);
@@ -74,13 +69,7 @@ void CSBCCFDlg::buildControls()
     m_direct->setAlignment(Qt::AlignRight);
     m_direct->setValidator(new QIntValidator(0, MaxDirectScore, m_direct));
 
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QStringLiteral("1227"));
-    m_list->setColumnCount(2);
-    m_list->setRootIsDecorated(false);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->header()->setDefaultAlignment(Qt::AlignCenter);
-    m_list->header()->setStretchLastSection(false);
+    m_list = MakeMeasureList(this);
 
     m_add = Page::MakeButton(this, 1066, QStringLiteral("Add"), AddImage);
     m_delete = Page::MakeButton(this, 1067, QStringLiteral("Delete"), DeleteImage);
@@ -95,14 +84,7 @@ void CSBCCFDlg::buildControls()
     direct->addWidget(m_direct, 0, 1);
     direct->addWidget(Page::MakeLabel(this, 1064, QStringLiteral("Minimun requeriments: 65 Points")), 0, 2);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_delete);
-    buttons->addWidget(m_deleteAll);
-    buttons->addStretch();
-    auto* measures = new QHBoxLayout;
-    measures->addWidget(m_list, 1);
-    measures->addLayout(buttons);
+    QBoxLayout* measures = ListBesideButtons(m_list, {m_add, m_delete, m_deleteAll});
     auto* total = new QGridLayout;
     total->addWidget(Page::MakeLabel(this, 1069, QStringLiteral("Total Points:")), 0, 0);
     total->addWidget(m_total, 0, 1);
@@ -230,16 +212,8 @@ void CSBCCFDlg::ColourScore(QLineEdit* entry, bool belowMinimum)
 
 void CSBCCFDlg::updateMeasuresCCF()
 {
-    m_list->clear();
-    double score = 0.0;
+    const double score = ListMeasures(m_list, m_ccfData);
     if (m_ccfData) {
-        for (int i = 0; i < m_ccfData->GetMeasuresCount(); ++i) {
-            CCFMeasure* measure = m_ccfData->GetMeasureAt(i);
-            auto* row = new QTreeWidgetItem(m_list, {measure->GetDescription(), formatScore(measure->GetPoints())});
-            row->setData(0, MeasureRole, QVariant::fromValue(quintptr(measure)));
-            row->setTextAlignment(1, Qt::AlignRight);
-            score += measure->GetPoints();
-        }
         if (IsEditAllowed())
             m_ccfData->SetMeasuresCCF(score);
     }
@@ -263,6 +237,49 @@ void CSBCCFDlg::onAdd()
         updateMeasuresCCF();
 }
 
+QTreeWidget* CSBCCFDlg::MakeMeasureList(QWidget* parent)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("1227"));
+    list->setColumnCount(2);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setDefaultAlignment(Qt::AlignCenter);
+    list->header()->setStretchLastSection(false);
+    return list;
+}
+
+QBoxLayout* CSBCCFDlg::ListBesideButtons(QWidget* list, std::initializer_list<QWidget*> buttons)
+{
+    auto* column = new QVBoxLayout;
+    for (QWidget* button : buttons)
+        column->addWidget(button);
+    column->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addWidget(list, 1);
+    row->addLayout(column);
+    return row;
+}
+
+double CSBCCFDlg::ListMeasures(QTreeWidget* list, PLCCFData* data)
+{
+    list->clear();
+    double total = 0.0;
+    for (int i = 0; data && i < data->GetMeasuresCount(); ++i) {
+        CCFMeasure* measure = data->GetMeasureAt(i);
+        auto* row = new QTreeWidgetItem(list, {measure->GetDescription(), formatScore(measure->GetPoints())});
+        row->setData(0, MeasureRole, QVariant::fromValue(quintptr(measure)));
+        row->setTextAlignment(1, Qt::AlignRight);
+        total += measure->GetPoints();
+    }
+    return total;
+}
+
+CCFMeasure* CSBCCFDlg::MeasureOfRow(const QTreeWidgetItem* row)
+{
+    return row ? reinterpret_cast<CCFMeasure*>(row->data(0, MeasureRole).value<quintptr>()) : nullptr;
+}
+
 void CSBCCFDlg::AddCatalogueMeasures(PLCCFData& data, const std::vector<int>& ids)
 {
     IAppInterface* app = IAppInterface::instance();
@@ -284,7 +301,7 @@ void CSBCCFDlg::AddCatalogueMeasures(PLCCFData& data, const std::vector<int>& id
 
 void CSBCCFDlg::onDelete()
 {
-    CCFMeasure* measure = measureOf(m_list->currentItem());
+    CCFMeasure* measure = MeasureOfRow(m_list->currentItem());
     if (measure && m_ccfData && canWrite() && !m_list->selectedItems().isEmpty()) {
         m_ccfData->DeleteMeasure(measure);
         updateMeasuresCCF();
