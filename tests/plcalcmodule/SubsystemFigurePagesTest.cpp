@@ -314,6 +314,7 @@ TEST_F(SubsystemFigurePages, MeasuresAddUpAndAnAppliedMeasureIsNotAddedTwice)
 // A user without the right and a certified project change nothing through the pages.
 TEST_F(SubsystemFigurePages, ReadOnlyPagesChangeNothing)
 {
+    tree.nodeView->show();
     for (const bool certified : {false, true}) {
         if (certified) {
             logOnEditor();
@@ -327,6 +328,13 @@ TEST_F(SubsystemFigurePages, ReadOnlyPagesChangeNothing)
             for (const auto slot :
                  {CPerformanceLevel::SBMTTFdPage, CPerformanceLevel::SBDCAvgPage, CPerformanceLevel::SBCCFPage}) {
                 QWidget& page = open<QWidget>(name, slot);
+                // Shown in front, as the user sees it: showing re-reads the sources.
+                tree.nodeView->GetTabCtrl()->SelectTab(tree.nodeView->GetTabCtrl()->indexOf(&page));
+                ASSERT_TRUE(page.isVisible());
+                for (QAbstractButton* button : page.findChildren<QAbstractButton*>())
+                    EXPECT_FALSE(button->isEnabled()) << name << " " << button->objectName().toStdString();
+                for (QLineEdit* entry : page.findChildren<QLineEdit*>())
+                    EXPECT_TRUE(entry->isReadOnly()) << name << " " << entry->objectName().toStdString();
                 for (QRadioButton* radio : page.findChildren<QRadioButton*>())
                     radio->click();
                 for (QAbstractButton* button : page.findChildren<QAbstractButton*>())
