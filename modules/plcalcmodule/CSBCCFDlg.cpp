@@ -10,13 +10,9 @@
 #include "plcalc/CCFMeasure.h"
 #include "platform/MessageBoxStyles.h"
 
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 namespace Page = PerformanceLevelCalculation::PLPageControls;
@@ -67,23 +63,7 @@ void ::CSBCCFDlg::buildControls()
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignRight);
 
-    const QString minimum = QStringLiteral("Minimun requeriments: 65 Points");
-    auto* direct = new QGridLayout;
-    direct->addWidget(Page::MakeLabel(this, IDC_CCFTOTALPOINTS, QStringLiteral("Total Points:")), 0, 0);
-    direct->addWidget(m_points, 0, 1);
-    direct->addWidget(Page::MakeLabel(this, IDC_CCFMINIMUNTXT, minimum), 0, 2);
-    QBoxLayout* measures = PL::CSBCCFDlg::ListBesideButtons(m_list, {m_add, m_delete});
-    auto* total = new QGridLayout;
-    total->addWidget(Page::MakeLabel(this, IDC_CCFTOTALPOINTS2, QStringLiteral("Total Points:")), 0, 0);
-    total->addWidget(m_total, 0, 1);
-    total->addWidget(Page::MakeLabel(this, IDC_CCFMINIMUNTXT2, QStringLiteral("Minimum requeriments: 65 Points")), 0,
-                     2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_directRadio);
-    layout->addLayout(direct);
-    layout->addWidget(m_measuresRadio);
-    layout->addLayout(measures);
-    layout->addLayout(total);
+    PL::CSBCCFDlg::LayOutPage(this, {m_directRadio, m_points, m_measuresRadio, m_list, {m_add, m_delete}, m_total});
 
     connect(m_directRadio, &QRadioButton::clicked, this, &::CSBCCFDlg::toggleCtrlsOnOff);
     connect(m_measuresRadio, &QRadioButton::clicked, this, &::CSBCCFDlg::toggleCtrlsOnOff);

@@ -79,23 +79,8 @@ void CSBCCFDlg::buildControls()
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignRight);
 
-    auto* direct = new QGridLayout;
-    direct->addWidget(Page::MakeLabel(this, 1065, QStringLiteral("Total Points:")), 0, 0);
-    direct->addWidget(m_direct, 0, 1);
-    direct->addWidget(Page::MakeLabel(this, 1064, QStringLiteral("Minimun requeriments: 65 Points")), 0, 2);
-
-    QBoxLayout* measures = ListBesideButtons(m_list, {m_add, m_delete, m_deleteAll});
-    auto* total = new QGridLayout;
-    total->addWidget(Page::MakeLabel(this, 1069, QStringLiteral("Total Points:")), 0, 0);
-    total->addWidget(m_total, 0, 1);
-    total->addWidget(Page::MakeLabel(this, 1071, QStringLiteral("Minimun requeriments: 65 Points")), 0, 2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_directRadio);
-    layout->addLayout(direct);
-    layout->addWidget(m_measuresRadio);
-    layout->addLayout(measures);
-    layout->addLayout(total);
+    QBoxLayout* layout =
+        LayOutPage(this, {m_directRadio, m_direct, m_measuresRadio, m_list, {m_add, m_delete, m_deleteAll}, m_total});
     addOkCancelRow(layout);
 
     connect(m_directRadio, &QRadioButton::clicked, this, &CSBCCFDlg::toggleCtrlsOnOff);
@@ -249,16 +234,31 @@ QTreeWidget* CSBCCFDlg::MakeMeasureList(QWidget* parent)
     return list;
 }
 
-QBoxLayout* CSBCCFDlg::ListBesideButtons(QWidget* list, std::initializer_list<QWidget*> buttons)
+QBoxLayout* CSBCCFDlg::LayOutPage(QWidget* page, const PageControls& controls)
 {
-    auto* column = new QVBoxLayout;
-    for (QWidget* button : buttons)
-        column->addWidget(button);
-    column->addStretch();
-    auto* row = new QHBoxLayout;
-    row->addWidget(list, 1);
-    row->addLayout(column);
-    return row;
+    auto* direct = new QGridLayout;
+    direct->addWidget(Page::MakeLabel(page, 1065, QStringLiteral("Total Points:")), 0, 0);
+    direct->addWidget(controls.points, 0, 1);
+    direct->addWidget(Page::MakeLabel(page, 1064, QStringLiteral("Minimun requeriments: 65 Points")), 0, 2);
+    auto* buttons = new QVBoxLayout;
+    for (QWidget* button : controls.buttons)
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* measures = new QHBoxLayout;
+    measures->addWidget(controls.list, 1);
+    measures->addLayout(buttons);
+    auto* total = new QGridLayout;
+    total->addWidget(Page::MakeLabel(page, 1069, QStringLiteral("Total Points:")), 0, 0);
+    total->addWidget(controls.total, 0, 1);
+    total->addWidget(Page::MakeLabel(page, 1071, QStringLiteral("Minimum requeriments: 65 Points")), 0, 2);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(controls.directChoice);
+    layout->addLayout(direct);
+    layout->addWidget(controls.measuresChoice);
+    layout->addLayout(measures);
+    layout->addLayout(total);
+    return layout;
 }
 
 double CSBCCFDlg::ListMeasures(QTreeWidget* list, PLCCFData* data)

@@ -44,8 +44,19 @@ public:
 
     // The list of applied measures: description and points, one selectable row each.
     static QTreeWidget* MakeMeasureList(QWidget* parent);
-    // The list, stretching, with the buttons in a column beside it.
-    static QBoxLayout* ListBesideButtons(QWidget* list, std::initializer_list<QWidget*> buttons);
+    // The controls of a CCF page, laid out the same wherever it runs.
+    struct PageControls
+    {
+        QRadioButton* directChoice;
+        QWidget* points;
+        QRadioButton* measuresChoice;
+        QWidget* list;
+        std::initializer_list<QWidget*> buttons;
+        QWidget* total;
+    };
+    // The direct score with its labels, the list with the buttons beside it and the total
+    // with its labels, one below the other.
+    static QBoxLayout* LayOutPage(QWidget* page, const PageControls& controls);
     // Lists the measures of the data (none for null) and gives the sum of their points.
     static double ListMeasures(QTreeWidget* list, PLCCFData* data);
     // The measure a row of the list stands for; null for no row.
