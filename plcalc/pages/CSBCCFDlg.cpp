@@ -29,11 +29,6 @@ constexpr int MaxDirectScore = 100;
 // The row's measure, owned by the CCF data.
 constexpr int MeasureRole = Qt::UserRole;
 
-CCFMeasure* measureOf(const QTreeWidgetItem* row)
-{
-    return row ? reinterpret_cast<CCFMeasure*>(row->data(0, MeasureRole).value<quintptr>()) : nullptr;
-}
-
 QString formatScore(double score)
 {
     return QString::asprintf("%.2f", score);
@@ -74,13 +69,7 @@ void CSBCCFDlg::buildControls()
     m_direct->setAlignment(Qt::AlignRight);
     m_direct->setValidator(new QIntValidator(0, MaxDirectScore, m_direct));
 
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QStringLiteral("1227"));
-    m_list->setColumnCount(2);
-    m_list->setRootIsDecorated(false);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->header()->setDefaultAlignment(Qt::AlignCenter);
-    m_list->header()->setStretchLastSection(false);
+    m_list = MakeMeasureList(this);
 
     m_add = Page::MakeButton(this, 1066, QStringLiteral("Add"), AddImage);
     m_delete = Page::MakeButton(this, 1067, QStringLiteral("Delete"), DeleteImage);
@@ -90,30 +79,8 @@ void CSBCCFDlg::buildControls()
     m_total->setReadOnly(true);
     m_total->setAlignment(Qt::AlignRight);
 
-    auto* direct = new QGridLayout;
-    direct->addWidget(Page::MakeLabel(this, 1065, QStringLiteral("Total Points:")), 0, 0);
-    direct->addWidget(m_direct, 0, 1);
-    direct->addWidget(Page::MakeLabel(this, 1064, QStringLiteral("Minimun requeriments: 65 Points")), 0, 2);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_delete);
-    buttons->addWidget(m_deleteAll);
-    buttons->addStretch();
-    auto* measures = new QHBoxLayout;
-    measures->addWidget(m_list, 1);
-    measures->addLayout(buttons);
-    auto* total = new QGridLayout;
-    total->addWidget(Page::MakeLabel(this, 1069, QStringLiteral("Total Points:")), 0, 0);
-    total->addWidget(m_total, 0, 1);
-    total->addWidget(Page::MakeLabel(this, 1071, QStringLiteral("Minimun requeriments: 65 Points")), 0, 2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_directRadio);
-    layout->addLayout(direct);
-    layout->addWidget(m_measuresRadio);
-    layout->addLayout(measures);
-    layout->addLayout(total);
+    QBoxLayout* layout =
+        LayOutPage(this, {m_directRadio, m_direct, m_measuresRadio, m_list, {m_add, m_delete, m_deleteAll}, m_total});
     addOkCancelRow(layout);
 
     connect(m_directRadio, &QRadioButton::clicked, this, &CSBCCFDlg::toggleCtrlsOnOff);
@@ -216,25 +183,22 @@ void CSBCCFDlg::onDirectScoreChanged()
 
 void CSBCCFDlg::updateDirectColour()
 {
-    QPalette palette = m_direct->palette();
-    const bool below = m_direct->isEnabled() && m_direct->text().toInt() < MinimumPoints;
-    palette.setColor(QPalette::Active, QPalette::Text, below ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    palette.setColor(QPalette::Inactive, QPalette::Text, below ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    m_direct->setPalette(palette);
+    ColourScore(m_direct, m_direct->isEnabled() && m_direct->text().toInt() < MinimumPoints);
+}
+
+void CSBCCFDlg::ColourScore(QLineEdit* entry, bool belowMinimum)
+{
+    QPalette palette = entry->palette();
+    const QColor colour = belowMinimum ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    palette.setColor(QPalette::Active, QPalette::Text, colour);
+    palette.setColor(QPalette::Inactive, QPalette::Text, colour);
+    entry->setPalette(palette);
 }
 
 void CSBCCFDlg::updateMeasuresCCF()
 {
-    m_list->clear();
-    double score = 0.0;
+    const double score = ListMeasures(m_list, m_ccfData);
     if (m_ccfData) {
-        for (int i = 0; i < m_ccfData->GetMeasuresCount(); ++i) {
-            CCFMeasure* measure = m_ccfData->GetMeasureAt(i);
-            auto* row = new QTreeWidgetItem(m_list, {measure->GetDescription(), formatScore(measure->GetPoints())});
-            row->setData(0, MeasureRole, QVariant::fromValue(quintptr(measure)));
-            row->setTextAlignment(1, Qt::AlignRight);
-            score += measure->GetPoints();
-        }
         if (IsEditAllowed())
             m_ccfData->SetMeasuresCCF(score);
     }
@@ -253,28 +217,91 @@ void CSBCCFDlg::onAdd()
     CMeasuresCCF chooser(this);
     if (!m_ccfData || !canWrite() || chooser.DoModal() != MsgBox::IDOK)
         return;
+    AddCatalogueMeasures(*m_ccfData, chooser.m_selected);
+    if (m_ccfData->GetMeasuresCount() > 0)
+        updateMeasuresCCF();
+}
+
+QTreeWidget* CSBCCFDlg::MakeMeasureList(QWidget* parent)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("1227"));
+    list->setColumnCount(2);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setDefaultAlignment(Qt::AlignCenter);
+    list->header()->setStretchLastSection(false);
+    return list;
+}
+
+QBoxLayout* CSBCCFDlg::LayOutPage(QWidget* page, const PageControls& controls)
+{
+    auto* direct = new QGridLayout;
+    direct->addWidget(Page::MakeLabel(page, 1065, QStringLiteral("Total Points:")), 0, 0);
+    direct->addWidget(controls.points, 0, 1);
+    direct->addWidget(Page::MakeLabel(page, 1064, QStringLiteral("Minimun requeriments: 65 Points")), 0, 2);
+    auto* buttons = new QVBoxLayout;
+    for (QWidget* button : controls.buttons)
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* measures = new QHBoxLayout;
+    measures->addWidget(controls.list, 1);
+    measures->addLayout(buttons);
+    auto* total = new QGridLayout;
+    total->addWidget(Page::MakeLabel(page, 1069, QStringLiteral("Total Points:")), 0, 0);
+    total->addWidget(controls.total, 0, 1);
+    total->addWidget(Page::MakeLabel(page, 1071, QStringLiteral("Minimum requeriments: 65 Points")), 0, 2);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(controls.directChoice);
+    layout->addLayout(direct);
+    layout->addWidget(controls.measuresChoice);
+    layout->addLayout(measures);
+    layout->addLayout(total);
+    return layout;
+}
+
+double CSBCCFDlg::ListMeasures(QTreeWidget* list, PLCCFData* data)
+{
+    list->clear();
+    double total = 0.0;
+    for (int i = 0; data && i < data->GetMeasuresCount(); ++i) {
+        CCFMeasure* measure = data->GetMeasureAt(i);
+        auto* row = new QTreeWidgetItem(list, {measure->GetDescription(), formatScore(measure->GetPoints())});
+        row->setData(0, MeasureRole, QVariant::fromValue(quintptr(measure)));
+        row->setTextAlignment(1, Qt::AlignRight);
+        total += measure->GetPoints();
+    }
+    return total;
+}
+
+CCFMeasure* CSBCCFDlg::MeasureOfRow(const QTreeWidgetItem* row)
+{
+    return row ? reinterpret_cast<CCFMeasure*>(row->data(0, MeasureRole).value<quintptr>()) : nullptr;
+}
+
+void CSBCCFDlg::AddCatalogueMeasures(PLCCFData& data, const std::vector<int>& ids)
+{
     IAppInterface* app = IAppInterface::instance();
-    for (const int id : chooser.m_selected) {
+    for (const int id : ids) {
         EN1394_CCF found;
         if (!app || !app->GetEN1394CCFById(id, found))
             continue;
         const CCFMeasure measure(app->GetEN1394F1TypeDescriptionById(found.Tipo), found.Descripcion, found.Puntos);
         bool applied = false;
-        for (int i = 0; i < m_ccfData->GetMeasuresCount() && !applied; ++i) {
-            const CCFMeasure* existing = m_ccfData->GetMeasureAt(i);
+        for (int i = 0; i < data.GetMeasuresCount() && !applied; ++i) {
+            const CCFMeasure* existing = data.GetMeasureAt(i);
             applied =
                 existing->GetType() == measure.GetType() && existing->GetDescription() == measure.GetDescription();
         }
         if (!applied)
-            m_ccfData->AddMeasure(measure);
+            data.AddMeasure(measure);
     }
-    if (m_ccfData->GetMeasuresCount() > 0)
-        updateMeasuresCCF();
 }
 
 void CSBCCFDlg::onDelete()
 {
-    CCFMeasure* measure = measureOf(m_list->currentItem());
+    CCFMeasure* measure = MeasureOfRow(m_list->currentItem());
     if (measure && m_ccfData && canWrite() && !m_list->selectedItems().isEmpty()) {
         m_ccfData->DeleteMeasure(measure);
         updateMeasuresCCF();

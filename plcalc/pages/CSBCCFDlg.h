@@ -2,14 +2,20 @@
 
 #include "plcalc/pages/CPLPageDlg.h"
 
+#include <initializer_list>
+#include <vector>
+
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace PerformanceLevelCalculation {
 
+class CCFMeasure;
 class PLCCFData;
 
 // The CCF score of a PL subsystem: entered directly, or summed from the measures against
@@ -35,6 +41,31 @@ public:
     void VerifySubsystemData();
 
     static int GetResourceIDD() { return IDD; }
+
+    // The list of applied measures: description and points, one selectable row each.
+    static QTreeWidget* MakeMeasureList(QWidget* parent);
+    // The controls of a CCF page, laid out the same wherever it runs.
+    struct PageControls
+    {
+        QRadioButton* directChoice;
+        QWidget* points;
+        QRadioButton* measuresChoice;
+        QWidget* list;
+        std::initializer_list<QWidget*> buttons;
+        QWidget* total;
+    };
+    // The direct score with its labels, the list with the buttons beside it and the total
+    // with its labels, one below the other.
+    static QBoxLayout* LayOutPage(QWidget* page, const PageControls& controls);
+    // Lists the measures of the data (none for null) and gives the sum of their points.
+    static double ListMeasures(QTreeWidget* list, PLCCFData* data);
+    // The measure a row of the list stands for; null for no row.
+    static CCFMeasure* MeasureOfRow(const QTreeWidgetItem* row);
+    // Adds the catalogue's measures of the ids in their order; an id the catalogue lacks and
+    // a measure already applied (same type and description) are left out.
+    static void AddCatalogueMeasures(PLCCFData& data, const std::vector<int>& ids);
+    // Draws the score's text red when it is below the minimum, else black.
+    static void ColourScore(QLineEdit* entry, bool belowMinimum);
 
 protected:
     void onInitDialog() override;

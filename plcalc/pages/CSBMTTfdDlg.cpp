@@ -32,6 +32,14 @@ CSBMTTfdDlg::CSBMTTfdDlg(PLSubsystemInterface* subsystem, QWidget* parent, int h
     m_hideChannelMTTFd = hideChannelMTTFd;
 }
 
+double CSBMTTfdDlg::BoundedDirectMTTFd(double years, int category)
+{
+    const double maximum = category == Category4 ? MaximumMTTFdCategory4 : MaximumMTTFd;
+    if (years < PLCommonSubsystemData::MinimumMTTFd)
+        return PLCommonSubsystemData::MinimumMTTFd;
+    return years > maximum ? maximum : years;
+}
+
 PLCommonSubsystemData& CSBMTTfdDlg::data() const
 {
     return *m_subsystem->GetSubsystemData();
@@ -173,12 +181,7 @@ void CSBMTTfdDlg::onDirectMTTFdLeft()
         showNumber(m_directMTTFd, m_subsystem->GetDirectMTTFd());
         return;
     }
-    const double maximum = data().GetCategory() == Category4 ? MaximumMTTFdCategory4 : MaximumMTTFd;
-    double bounded = years;
-    if (years < PLCommonSubsystemData::MinimumMTTFd)
-        bounded = PLCommonSubsystemData::MinimumMTTFd;
-    else if (years > maximum)
-        bounded = maximum;
+    const double bounded = BoundedDirectMTTFd(years, data().GetCategory());
     if (bounded == years)
         return;
     m_directMTTFd->SetValue(float(bounded));

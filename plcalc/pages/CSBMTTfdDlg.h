@@ -28,6 +28,10 @@ public:
     static constexpr double MaximumMTTFd = 100.0;
     static constexpr double MaximumMTTFdCategory4 = 2500.0;
 
+    // A direct MTTFd within what the computation takes for the category: at least 3 years,
+    // at most 100, or 2500 in category 4.
+    static double BoundedDirectMTTFd(double years, int category);
+
     explicit CSBMTTfdDlg(QWidget* parent = nullptr);
     CSBMTTfdDlg(PLSubsystemInterface* subsystem, QWidget* parent, int hideChannelMTTFd);
 
