@@ -16,6 +16,7 @@
 #include "riskui/CSFView.h"
 #include "controls/CModelessWithMenu.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QTabBar>
 #include <QToolButton>

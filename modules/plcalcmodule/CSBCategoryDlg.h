@@ -1,14 +1,85 @@
-// STUB-UNTIL-MERGED
 #pragma once
 
-#include <QWidget>
+#include "modules/plcalcmodule/CPLTreePage.h"
+#include "modules/plcalcmodule/PLPageFields.h"
+#include "plcalc/pages/CategoryRequirementList.h"
 
-// The subsystem's category page: category, requirements and reasoning.
-class CSBCategoryDlg : public QWidget
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+namespace CustomUICtrls {
+class CMultiLineCheckListBox;
+class CSpellCheckEdit;
+class CStaticPicture;
+}
+
+// The subsystem's category page: the category B to 4, the ticks of the requirements the
+// category lists and the category reasoning, written into the subsystem selected in the tree;
+// beside them what the category asks for (channels, test level, the fixed demands of the
+// standard) and its circuit picture. A change of category rebuilds the subsystem's channel
+// items, since their number follows the category.
+class CSBCategoryDlg : public CPLTreePage
 {
     Q_OBJECT
 public:
+    static constexpr unsigned TemplateId = 1012;
+    static constexpr int CategoryCount = 5;
+    enum ControlId {
+        IDC_CATEGORIAB = 1134,
+        IDC_CATEGORIA1 = 1129,
+        IDC_CATEGORIA2 = 1130,
+        IDC_CATEGORIA3 = 1131,
+        IDC_CATEGORIA4 = 1132,
+        IDC_CHKCATMANU = 1035,
+        IDC_STATICREQCAT = 1037,
+        IDC_STATICREASO = 1025,
+        IDC_REASOTXT = 1026,
+        IDC_REQTXT = 1091,
+        IDC_SCHEMA = 1133,
+        IDC_REQLIST = PLPageFields::SubsystemRequirements,
+    };
+    // The DCavg and CCF tabs among the subsystem's six.
+    static constexpr int DCAvgTab = PLPageFields::SBDCAvgTab;
+    static constexpr int CCFTab = PLPageFields::SBCCFTab;
+    static constexpr int SubsystemTabCount = 6;
+
+    // The page of the subsystem selected in the tree form, set up at once.
     explicit CSBCategoryDlg(QWidget* parent = nullptr);
+
     // Whether the subsystem's PL is entered, not computed from its category.
     void SetCategoryManu(bool manual);
+    // The DCavg and CCF tabs on or off, when the tab control holds a subsystem's six tabs.
+    void EnableTabs(bool enable);
+
+    // The chosen category stored, then the requirement text, the list, the channel items and
+    // the subsystem's values brought up to date.
+    void OnBnClickedCategoria();
+    void OnChkChange();
+    void OnEnChangeReasotxt();
+
+    QWidget* Control(int id) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool showsOnly(const QWidget* control) const override;
+
+private:
+    void buildControls();
+    void onInitDialog();
+    void showManufacturerState();
+    void updateReqList();
+    // Recomputes and shows the subsystem with everything above it, then checks it into the log.
+    void refreshSubsystem();
+
+    PerformanceLevelCalculation::CategoryRequirementList m_requirementList;
+    bool m_plDirect = false;
+
+    QButtonGroup* m_categories = nullptr;
+    QCheckBox* m_manufacturer = nullptr;
+    QLabel* m_requirementsTitle = nullptr;
+    CustomUICtrls::CMultiLineCheckListBox* m_requirements = nullptr;
+    CustomUICtrls::CSpellCheckEdit* m_reasoning = nullptr;
+    QPlainTextEdit* m_requirementText = nullptr;
+    CustomUICtrls::CStaticPicture* m_schema = nullptr;
 };

@@ -6,11 +6,9 @@
 #include "controls/SystemColors.h"
 #include "plcalc/PLCommonSubsystemData.h"
 #include "plcalc/pages/PLPageControls.h"
-#include "serialization/CPicture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -27,20 +25,6 @@ constexpr int CategoryRadioIds[CSBCategoryDlg::CategoryCount] = {1134, 1129, 113
 const char* const CategoryMarks[CSBCategoryDlg::CategoryCount] = {"B", "1", "2", "3", "4"};
 constexpr int PictogramHeight = 94;
 constexpr int PictogramWidths[CSBCategoryDlg::CategoryCount] = {38, 38, 85, 75, 75};
-
-// The requirements each category lists, in order (indexes of the requirement bytes).
-const std::vector<int>& categoryRequirements(int category)
-{
-    static const std::vector<int> lines[CSBCategoryDlg::CategoryCount] = {
-        {BasicPrinciplesUsed},
-        {BasicPrinciplesUsed, WellTriedPrinciples, WellTriedComponents},
-        {BasicPrinciplesUsed, WellTriedPrinciples, DemandRateLow},
-        {BasicPrinciplesUsed, WellTriedPrinciples, SingleFault},
-        {BasicPrinciplesUsed, WellTriedPrinciples, SingleFault, AccumulatedFaultsNoLoss},
-    };
-    static const std::vector<int> none;
-    return category >= 0 && category < CSBCategoryDlg::CategoryCount ? lines[category] : none;
-}
 
 // A normally open contact between two terminals, at x, from top to bottom.
 void drawSwitch(QPainter& painter, int x, int top, int bottom)
@@ -92,10 +76,11 @@ QImage CSBCategoryDlg::CategoryPictogram(int category)
     return drawn.convertToFormat(QImage::Format_Indexed8, image.colorTable());
 }
 
-CSBCategoryDlg::CSBCategoryDlg(QWidget* parent) : CPLPageDlg(0, parent)
+CSBCategoryDlg::CSBCategoryDlg(QWidget* parent)
+    : CPLPageDlg(0, parent),
+      m_requirementList([](const QString& key, const QString& english) { return Page::Text(key, english); })
 {
     buildControls();
-    loadTexts();
 }
 
 CSBCategoryDlg::CSBCategoryDlg(PLCommonSubsystemData* data, QWidget* parent) : CSBCategoryDlg(parent)
@@ -158,34 +143,6 @@ void CSBCategoryDlg::buildControls()
     connect(m_requirements, &QListWidget::itemChanged, this, &CSBCategoryDlg::onChkChange);
     connect(m_requirements, &CustomUICtrls::CMultiLineCheckListBox::chkChange, this, &CSBCategoryDlg::onChkChange);
     connect(m_reasoning, &QPlainTextEdit::textChanged, this, &CSBCategoryDlg::onReasoningChanged);
-}
-
-void CSBCategoryDlg::loadTexts()
-{
-    m_channelTexts[0] = Page::Text(QStringLiteral("ARQ_CHANNELS1"), QStringLiteral("One channel"));
-    m_channelTexts[1] = Page::Text(QStringLiteral("ARQ_CHANNELS2"), QStringLiteral("Two channels"));
-    m_testLevelTexts[0] = Page::Text(QStringLiteral("ARQ_TESTLVLNONE"), QStringLiteral("No test"));
-    m_testLevelTexts[1] = Page::Text(QStringLiteral("ARQ_TESTLVLLOW"), QStringLiteral("Low test level"));
-    m_testLevelTexts[2] = Page::Text(QStringLiteral("ARQ_TESTLVLNORMAL"), QStringLiteral("Normal test level"));
-    m_testLevelTexts[3] = Page::Text(QStringLiteral("ARQ_TESTLVLHIGH"), QStringLiteral("High test level"));
-    m_requirementTexts[BasicPrinciplesUsed] =
-        Page::Text(QStringLiteral("STR_BASICP"), QStringLiteral("Basic safety principles are applied (ISO 13849-2)."));
-    m_requirementTexts[WellTriedPrinciples] = Page::Text(
-        QStringLiteral("STR_WELLTRIEDP"), QStringLiteral("Well-tried safety principles are applied (ISO 13849-2)."));
-    m_requirementTexts[WellTriedComponents] =
-        Page::Text(QStringLiteral("STR_WELLTRIEDC"), QStringLiteral("Well-tried components are used."));
-    m_requirementTexts[SingleFault] =
-        Page::Text(QStringLiteral("STR_SINGLEFAULT"),
-                   QStringLiteral("A single fault does not lead to the loss of the safety function and is detected "
-                                  "whenever reasonably practicable."));
-    m_requirementTexts[DemandRateLow] = Page::Text(
-        QStringLiteral("STR_DEMANDRATELOW"),
-        QStringLiteral("The test rate is at least 100 times the demand rate of the safety function."));
-    m_requirementTexts[AccumulatedFaultsNoLoss] = Page::Text(
-        QStringLiteral("STR_ACCFAULTNLOSS"),
-        QStringLiteral("An accumulation of undetected faults does not lead to the loss of the safety function."));
-    if (IAppInterface* app = IAppInterface::instance())
-        app->Get1394CategoryItems(m_table10);
 }
 
 void CSBCategoryDlg::onInitDialog()
@@ -277,55 +234,21 @@ void CSBCategoryDlg::onCategoryClicked()
 
 void CSBCategoryDlg::changePictureCat(int category)
 {
-    IAppInterface* app = IAppInterface::instance();
-    const QString file = app ? app->GetSchemaFileForCategory(category, app->GetImagePath()) : QString();
-    CPicture schema;
-    if (!file.isEmpty() && QFileInfo::exists(file) && schema.Load(file))
-        m_schema->SetPicture(&schema);
-    else
-        m_schema->RemovePicture();
+    CategoryRequirementList::ShowSchema(m_schema, category);
 }
 
 void CSBCategoryDlg::showArchitecture()
 {
-    const int channels = m_data->GetRequiredChannels() == 1 ? 0 : 1;
-    const int testLevel = m_data->GetRequiredTestLvl();
-    QString text = m_channelTexts[channels];
-    if (testLevel >= 0 && testLevel < 4)
-        text += QLatin1Char('\n') + m_testLevelTexts[testLevel];
-    m_architecture->setPlainText(text);
+    m_architecture->setPlainText(m_requirementList.ArchitectureText(*m_data));
 }
 
 void CSBCategoryDlg::updateReqList()
 {
     m_filling = true;
-    m_requirements->ResetContent();
-    if (m_data) {
-        const int category = m_data->GetCategory();
-        for (const int requirement : categoryRequirements(category)) {
-            QListWidgetItem* line =
-                m_requirements->AddCheckItem(m_requirementTexts[size_t(requirement)], m_data->GetRequeriment(requirement));
-            line->setData(Qt::UserRole, requirement + 1);
-            if (!IsEditAllowed())
-                line->setFlags(line->flags() & ~Qt::ItemIsEnabled);
-        }
-        IAppInterface* app = IAppInterface::instance();
-        for (const Cat1394Data& record : m_table10) {
-            if (record.ID != category + 1 || !app)
-                continue;
-            QString demands[3];
-            app->GetDescByID(QStringLiteral("EN-1394-10-MTTFd"), QStringLiteral("ID"), record.MTTFd, demands[0]);
-            app->GetDescByID(QStringLiteral("EN-1394-10-DCavg"), QStringLiteral("ID"), record.DCavg, demands[1]);
-            app->GetDescByID(QStringLiteral("EN-1394-10-CCF"), QStringLiteral("ID"), record.CCF, demands[2]);
-            for (const QString& info :
-                 {demands[0], demands[1], demands[2], record.Requisitos, record.Comportamiento, record.Principios}) {
-                // What the category demands is information, confirmed by the choice itself.
-                QListWidgetItem* line = m_requirements->AddCheckItem(info, true);
-                m_requirements->Enable(m_requirements->row(line), false);
-            }
-            break;
-        }
-    }
+    if (m_data)
+        m_requirementList.Fill(m_requirements, *m_data, IsEditAllowed());
+    else
+        m_requirements->ResetContent();
     m_filling = false;
 }
 
@@ -333,11 +256,7 @@ void CSBCategoryDlg::onChkChange()
 {
     if (!m_data || !canWrite())
         return;
-    for (int i = 0; i < m_requirements->count(); ++i) {
-        const int data = m_requirements->item(i)->data(Qt::UserRole).toInt();
-        if (data >= 1)
-            m_data->SetRequeriment(data - 1, m_requirements->GetCheck(i) ? 1 : 0);
-    }
+    CategoryRequirementList::StoreTicks(*m_requirements, *m_data);
     tellHost(SubsystemChanged);
 }
 

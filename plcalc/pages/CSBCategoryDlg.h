@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "plcalc/pages/CPLPageDlg.h"
+#include "plcalc/pages/CategoryRequirementList.h"
 
 #include <QImage>
 #include <array>
@@ -57,7 +58,6 @@ protected:
 
 private:
     void buildControls();
-    void loadTexts();
     void fillData();
     void showManufacturerState();
     void onCategoryClicked();
@@ -70,11 +70,7 @@ private:
 
     PLCommonSubsystemData* m_data = nullptr;
     int m_statedByManufacturer = 0;
-    QString m_channelTexts[2];
-    QString m_testLevelTexts[4];
-    // By requirement index.
-    std::array<QString, 6> m_requirementTexts;
-    std::vector<Cat1394Data> m_table10;
+    CategoryRequirementList m_requirementList;
     std::array<QImage, CategoryCount> m_pictograms;
 
     QButtonGroup* m_categories = nullptr;
