@@ -10,12 +10,10 @@
 #include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLCalcModule.h"
 #include "plcalc/Subsistema.h"
-#include "riskui/DialogControls.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -23,11 +21,6 @@
 namespace {
 
 using PerformanceLevelCalculation::Subsistema;
-
-constexpr int CategoryRadioIds[CSBCategoryDlg::CategoryCount] = {
-    CSBCategoryDlg::IDC_CATEGORIAB, CSBCategoryDlg::IDC_CATEGORIA1, CSBCategoryDlg::IDC_CATEGORIA2,
-    CSBCategoryDlg::IDC_CATEGORIA3, CSBCategoryDlg::IDC_CATEGORIA4};
-const char* const CategoryMarks[CSBCategoryDlg::CategoryCount] = {"B", "1", "2", "3", "4"};
 
 // The texts of the list come from the language database alone: a missing key leaves its
 // line empty.
@@ -66,46 +59,20 @@ QWidget* CSBCategoryDlg::Control(int id) const
 
 void CSBCategoryDlg::buildControls()
 {
-    using RiskAssessmentUI::WithControlId;
-    m_categories = new QButtonGroup(this);
-    auto* radios = new QHBoxLayout;
-    for (int category = 0; category < CategoryCount; ++category) {
-        auto* radio = WithControlId(
-            new CustomUICtrls::CRadioBtTransparent(QString::fromLatin1(CategoryMarks[category]), this),
-            CategoryRadioIds[category]);
-        m_categories->addButton(radio, category);
-        radios->addWidget(radio);
-    }
-    radios->addStretch();
-    m_manufacturer = WithControlId(new QCheckBox(QStringLiteral("Category stated by manufacturer"), this), IDC_CHKCATMANU);
-    m_requirementsTitle =
-        WithControlId(new QLabel(QStringLiteral("Requeriments for the category"), this), IDC_STATICREQCAT);
-    m_requirements = WithControlId(new CustomUICtrls::CMultiLineCheckListBox(this), IDC_REQLIST);
-    m_reasoning = WithControlId(new CustomUICtrls::CSpellCheckEdit(this), IDC_REASOTXT);
-    m_requirementText = WithControlId(new QPlainTextEdit(this), IDC_REQTXT);
-    m_requirementText->setReadOnly(true);
-    m_requirementText->setMaximumHeight(60);
-    m_schema = WithControlId(new CustomUICtrls::CStaticPicture(this), IDC_SCHEMA);
-    m_schema->setMinimumSize(200, 120);
-
-    auto* left = new QVBoxLayout;
-    left->addLayout(radios);
-    left->addWidget(m_manufacturer);
-    left->addWidget(m_requirementsTitle);
-    left->addWidget(m_requirements, 2);
-    left->addWidget(WithControlId(new QLabel(QStringLiteral("Reasoning:"), this), IDC_STATICREASO));
-    left->addWidget(m_reasoning, 1);
+    QVBoxLayout* left = m_controls.Build(this, IDC_REQLIST, [](const QString& mark, QWidget* page) -> QAbstractButton* {
+        return new CustomUICtrls::CRadioBtTransparent(mark, page);
+    });
     auto* right = new QVBoxLayout;
-    right->addWidget(m_requirementText);
-    right->addWidget(m_schema, 1);
+    right->addWidget(m_controls.architecture);
+    right->addWidget(m_controls.schema, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
 
-    connect(m_categories, &QButtonGroup::idClicked, this, &CSBCategoryDlg::OnBnClickedCategoria);
-    connect(m_requirements, &QListWidget::itemChanged, this, &CSBCategoryDlg::OnChkChange);
-    connect(m_requirements, &CustomUICtrls::CMultiLineCheckListBox::chkChange, this, &CSBCategoryDlg::OnChkChange);
-    connect(m_reasoning, &QPlainTextEdit::textChanged, this, &CSBCategoryDlg::OnEnChangeReasotxt);
+    connect(m_controls.categories, &QButtonGroup::idClicked, this, &CSBCategoryDlg::OnBnClickedCategoria);
+    connect(m_controls.requirements, &QListWidget::itemChanged, this, &CSBCategoryDlg::OnChkChange);
+    connect(m_controls.requirements, &CustomUICtrls::CMultiLineCheckListBox::chkChange, this, &CSBCategoryDlg::OnChkChange);
+    connect(m_controls.reasoning, &QPlainTextEdit::textChanged, this, &CSBCategoryDlg::OnEnChangeReasotxt);
 }
 
 void CSBCategoryDlg::onInitDialog()
@@ -115,16 +82,16 @@ void CSBCategoryDlg::onInitDialog()
                {IDC_STATICREQCAT, "IDC_STATICREQCAT"},
                {IDC_STATICREASO, "IDC_STATICREASO"}});
     if (IAppInterface* app = IAppInterface::instance())
-        app->TranslateCheckListCxtMnu(m_requirements);
+        app->TranslateCheckListCxtMnu(m_controls.requirements);
     if (const Subsistema* subsystem = selectedSubsystem(form())) {
         m_filling = true;
-        if (QAbstractButton* radio = m_categories->button(subsystem->GetCategory()))
+        if (QAbstractButton* radio = m_controls.categories->button(subsystem->GetCategory()))
             radio->setChecked(true);
-        m_reasoning->setPlainText(subsystem->GetCatReasoning());
+        m_controls.reasoning->setPlainText(subsystem->GetCatReasoning());
         m_plDirect = subsystem->GetPLFrom() == PerformanceLevelCalculation::PLDirect;
         m_filling = false;
     }
-    showManufacturerState();
+    m_controls.ShowManufacturerState(m_plDirect);
     OnBnClickedCategoria();
     lockIfReadOnly();
 }
@@ -135,30 +102,21 @@ void CSBCategoryDlg::showEvent(QShowEvent* event)
     // A window restored with its parent shows the same page: nothing to bring up to date.
     if (event->spontaneous())
         return;
-    showManufacturerState();
+    m_controls.ShowManufacturerState(m_plDirect);
     OnBnClickedCategoria();
 }
 
 bool CSBCategoryDlg::showsOnly(const QWidget* control) const
 {
     // The list stays scrollable; its lines are locked one by one.
-    return control == m_requirements;
+    return control == m_controls.requirements;
 }
 
 void CSBCategoryDlg::SetCategoryManu(bool manual)
 {
     m_plDirect = manual;
-    showManufacturerState();
+    m_controls.ShowManufacturerState(m_plDirect);
     OnBnClickedCategoria();
-}
-
-void CSBCategoryDlg::showManufacturerState()
-{
-    m_manufacturer->setChecked(m_plDirect);
-    m_manufacturer->setEnabled(false);
-    m_manufacturer->setVisible(m_plDirect);
-    m_requirements->setVisible(!m_plDirect);
-    m_requirementsTitle->setVisible(!m_plDirect);
 }
 
 void CSBCategoryDlg::EnableTabs(bool enable)
@@ -172,9 +130,9 @@ void CSBCategoryDlg::EnableTabs(bool enable)
 
 void CSBCategoryDlg::OnBnClickedCategoria()
 {
-    const int category = m_categories->checkedId();
+    const int category = m_controls.categories->checkedId();
     if (category >= 0)
-        PerformanceLevelCalculation::CategoryRequirementList::ShowSchema(m_schema, category);
+        PerformanceLevelCalculation::CategoryRequirementList::ShowSchema(m_controls.schema, category);
     CPSMRSTreeForm* tree = form();
     Subsistema* subsystem = selectedSubsystem(tree);
     if (!subsystem || category < 0)
@@ -185,7 +143,7 @@ void CSBCategoryDlg::OnBnClickedCategoria()
         subsystem->SetCategory(category);
         markModified();
     }
-    m_requirementText->setPlainText(m_requirementList.ArchitectureText(*subsystem));
+    m_controls.architecture->setPlainText(m_requirementList.ArchitectureText(*subsystem));
     updateReqList();
     tree->RefreshSubsystemChannels(tree->SelectedItem());
     refreshSubsystem();
@@ -196,9 +154,9 @@ void CSBCategoryDlg::updateReqList()
     const bool filling = m_filling;
     m_filling = true;
     if (const Subsistema* subsystem = selectedSubsystem(form()))
-        m_requirementList.Fill(m_requirements, *subsystem, editAllowed());
+        m_requirementList.Fill(m_controls.requirements, *subsystem, editAllowed());
     else
-        m_requirements->ResetContent();
+        m_controls.requirements->ResetContent();
     m_filling = filling;
 }
 
@@ -216,7 +174,7 @@ void CSBCategoryDlg::OnChkChange()
     Subsistema* subsystem = selectedSubsystem(form());
     if (!subsystem || !canWrite())
         return;
-    PerformanceLevelCalculation::CategoryRequirementList::StoreTicks(*m_requirements, *subsystem);
+    PerformanceLevelCalculation::CategoryRequirementList::StoreTicks(*m_controls.requirements, *subsystem);
     markModified();
     refreshSubsystem();
 }
@@ -226,7 +184,7 @@ void CSBCategoryDlg::OnEnChangeReasotxt()
     Subsistema* subsystem = selectedSubsystem(form());
     if (!subsystem || !canWrite())
         return;
-    const QString reasoning = m_reasoning->toPlainText();
+    const QString reasoning = m_controls.reasoning->toPlainText();
     if (reasoning != subsystem->GetCatReasoning()) {
         subsystem->SetCatReasoning(reasoning);
         markModified();

@@ -2,17 +2,8 @@
 
 #include "modules/plcalcmodule/CPLTreePage.h"
 #include "modules/plcalcmodule/PLPageFields.h"
+#include "plcalc/pages/CategoryControls.h"
 #include "plcalc/pages/CategoryRequirementList.h"
-
-class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
-namespace CustomUICtrls {
-class CMultiLineCheckListBox;
-class CSpellCheckEdit;
-class CStaticPicture;
-}
 
 // The subsystem's category page: the category B to 4, the ticks of the requirements the
 // category lists and the category reasoning, written into the subsystem selected in the tree;
@@ -24,19 +15,14 @@ class CSBCategoryDlg : public CPLTreePage
     Q_OBJECT
 public:
     static constexpr unsigned TemplateId = 1012;
-    static constexpr int CategoryCount = 5;
+    using Controls = PerformanceLevelCalculation::CategoryControls;
     enum ControlId {
-        IDC_CATEGORIAB = 1134,
-        IDC_CATEGORIA1 = 1129,
-        IDC_CATEGORIA2 = 1130,
-        IDC_CATEGORIA3 = 1131,
-        IDC_CATEGORIA4 = 1132,
-        IDC_CHKCATMANU = 1035,
-        IDC_STATICREQCAT = 1037,
-        IDC_STATICREASO = 1025,
-        IDC_REASOTXT = 1026,
-        IDC_REQTXT = 1091,
-        IDC_SCHEMA = 1133,
+        IDC_CHKCATMANU = Controls::ManufacturerId,
+        IDC_STATICREQCAT = Controls::RequirementsTitleId,
+        IDC_STATICREASO = Controls::ReasoningTitleId,
+        IDC_REASOTXT = Controls::ReasoningId,
+        IDC_REQTXT = Controls::ArchitectureId,
+        IDC_SCHEMA = Controls::SchemaId,
         IDC_REQLIST = PLPageFields::SubsystemRequirements,
     };
     // The DCavg and CCF tabs among the subsystem's six.
@@ -67,7 +53,6 @@ protected:
 private:
     void buildControls();
     void onInitDialog();
-    void showManufacturerState();
     void updateReqList();
     // Recomputes and shows the subsystem with everything above it, then checks it into the log.
     void refreshSubsystem();
@@ -75,11 +60,5 @@ private:
     PerformanceLevelCalculation::CategoryRequirementList m_requirementList;
     bool m_plDirect = false;
 
-    QButtonGroup* m_categories = nullptr;
-    QCheckBox* m_manufacturer = nullptr;
-    QLabel* m_requirementsTitle = nullptr;
-    CustomUICtrls::CMultiLineCheckListBox* m_requirements = nullptr;
-    CustomUICtrls::CSpellCheckEdit* m_reasoning = nullptr;
-    QPlainTextEdit* m_requirementText = nullptr;
-    CustomUICtrls::CStaticPicture* m_schema = nullptr;
+    Controls m_controls;
 };

@@ -21,8 +21,6 @@ namespace PerformanceLevelCalculation {
 namespace {
 namespace Page = PLPageControls;
 
-constexpr int CategoryRadioIds[CSBCategoryDlg::CategoryCount] = {1134, 1129, 1130, 1131, 1132};
-const char* const CategoryMarks[CSBCategoryDlg::CategoryCount] = {"B", "1", "2", "3", "4"};
 constexpr int PictogramHeight = 94;
 constexpr int PictogramWidths[CSBCategoryDlg::CategoryCount] = {38, 38, 85, 75, 75};
 
@@ -70,7 +68,7 @@ QImage CSBCategoryDlg::CategoryPictogram(int category)
         mark.setBold(true);
         painter.setFont(mark);
         painter.setPen(Qt::red);
-        painter.drawText(QRect(0, 2, drawn.width(), 24), Qt::AlignCenter, QString::fromLatin1(CategoryMarks[category]));
+        painter.drawText(QRect(0, 2, drawn.width(), 24), Qt::AlignCenter, QString::fromLatin1(CategoryControls::Marks[category]));
     }
     // Kept as the small 8-bit picture the page shows.
     return drawn.convertToFormat(QImage::Format_Indexed8, image.colorTable());
@@ -90,48 +88,21 @@ CSBCategoryDlg::CSBCategoryDlg(PLCommonSubsystemData* data, QWidget* parent) : C
 
 void CSBCategoryDlg::buildControls()
 {
-    m_categories = new QButtonGroup(this);
-    auto* radios = new QHBoxLayout;
-    for (int category = 0; category < CategoryCount; ++category) {
-        auto* radio = new QRadioButton(QString::fromLatin1(CategoryMarks[category]), this);
-        radio->setObjectName(QString::number(CategoryRadioIds[category]));
-        m_categories->addButton(radio, category);
-        radios->addWidget(radio);
-    }
-    radios->addStretch();
-    m_manufacturer = new QCheckBox(QStringLiteral("Category stated by manufacturer"), this);
-    m_manufacturer->setObjectName(QStringLiteral("1035"));
-    m_requirementsTitle = Page::MakeLabel(this, 1037, QStringLiteral("Requeriments for the category"));
-    m_requirements = new CustomUICtrls::CMultiLineCheckListBox(this);
-    m_requirements->setObjectName(QStringLiteral("1227"));
-    m_requirements->EnableSelectAllMenu(false);
-    m_reasoning = new CustomUICtrls::CSpellCheckEdit(this);
-    m_reasoning->setObjectName(QStringLiteral("1026"));
-    m_architecture = new QPlainTextEdit(this);
-    m_architecture->setObjectName(QStringLiteral("1091"));
-    m_architecture->setReadOnly(true);
-    m_architecture->setMaximumHeight(60);
+    QVBoxLayout* left = m_controls.Build(this, 1227, [](const QString& mark, QWidget* page) -> QAbstractButton* {
+        return new QRadioButton(mark, page);
+    });
+    m_controls.requirements->EnableSelectAllMenu(false);
     m_pictogram = new CustomUICtrls::CStaticPicture(this);
     m_pictogram->setObjectName(QStringLiteral("3004"));
     m_pictogram->SetPictureBkColor(CustomUICtrls::ColorWindow);
     m_pictogram->setFixedSize(PictogramWidths[2] + 4, PictogramHeight + 4);
-    m_schema = new CustomUICtrls::CStaticPicture(this);
-    m_schema->setObjectName(QStringLiteral("1133"));
-    m_schema->setMinimumSize(200, 120);
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(radios);
-    left->addWidget(m_manufacturer);
-    left->addWidget(m_requirementsTitle);
-    left->addWidget(m_requirements, 2);
-    left->addWidget(Page::MakeLabel(this, 1025, QStringLiteral("Reasoning:")));
-    left->addWidget(m_reasoning, 1);
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(m_pictogram);
-    pictures->addWidget(m_architecture);
+    pictures->addWidget(m_controls.architecture);
     auto* right = new QVBoxLayout;
     right->addLayout(pictures);
-    right->addWidget(m_schema, 1);
+    right->addWidget(m_controls.schema, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 3);
     columns->addLayout(right, 2);
@@ -139,10 +110,10 @@ void CSBCategoryDlg::buildControls()
     layout->addLayout(columns);
     addOkCancelRow(layout);
 
-    connect(m_categories, &QButtonGroup::idClicked, this, &CSBCategoryDlg::onCategoryClicked);
-    connect(m_requirements, &QListWidget::itemChanged, this, &CSBCategoryDlg::onChkChange);
-    connect(m_requirements, &CustomUICtrls::CMultiLineCheckListBox::chkChange, this, &CSBCategoryDlg::onChkChange);
-    connect(m_reasoning, &QPlainTextEdit::textChanged, this, &CSBCategoryDlg::onReasoningChanged);
+    connect(m_controls.categories, &QButtonGroup::idClicked, this, &CSBCategoryDlg::onCategoryClicked);
+    connect(m_controls.requirements, &QListWidget::itemChanged, this, &CSBCategoryDlg::onChkChange);
+    connect(m_controls.requirements, &CustomUICtrls::CMultiLineCheckListBox::chkChange, this, &CSBCategoryDlg::onChkChange);
+    connect(m_controls.reasoning, &QPlainTextEdit::textChanged, this, &CSBCategoryDlg::onReasoningChanged);
 }
 
 void CSBCategoryDlg::onInitDialog()
@@ -152,7 +123,7 @@ void CSBCategoryDlg::onInitDialog()
                                    {1037, "IDC_STATICREQCAT", "Requeriments for the category"},
                                    {1025, "IDC_STATICREASO", "Reasoning:"},
                                });
-    m_requirements->ResetContent();
+    m_controls.requirements->ResetContent();
     for (int category = 0; category < CategoryCount; ++category)
         m_pictograms[category] = CategoryPictogram(category);
     fillData();
@@ -166,14 +137,14 @@ void CSBCategoryDlg::onInitDialog()
 void CSBCategoryDlg::showEvent(QShowEvent* event)
 {
     CPLPageDlg::showEvent(event);
-    showManufacturerState();
+    m_controls.ShowManufacturerState(m_statedByManufacturer == 1);
     onCategoryClicked();
 }
 
 bool CSBCategoryDlg::showsOnly(const QWidget* control) const
 {
     // The list stays scrollable; its lines are locked one by one.
-    return control == m_requirements || CPLPageDlg::showsOnly(control);
+    return control == m_controls.requirements || CPLPageDlg::showsOnly(control);
 }
 
 void CSBCategoryDlg::fillData()
@@ -181,9 +152,9 @@ void CSBCategoryDlg::fillData()
     if (!m_data)
         return;
     m_filling = true;
-    if (QAbstractButton* radio = m_categories->button(m_data->GetCategory()))
+    if (QAbstractButton* radio = m_controls.categories->button(m_data->GetCategory()))
         radio->setChecked(true);
-    m_reasoning->setPlainText(m_data->GetCatReasoning());
+    m_controls.reasoning->setPlainText(m_data->GetCatReasoning());
     m_statedByManufacturer = m_data->GetPLFrom() == PLDirect ? 1 : 0;
     m_filling = false;
 }
@@ -193,23 +164,13 @@ void CSBCategoryDlg::SetCategoryManu(int stated)
     m_statedByManufacturer = stated;
     if (!isInitialised())
         return;
-    showManufacturerState();
+    m_controls.ShowManufacturerState(m_statedByManufacturer == 1);
     onCategoryClicked();
-}
-
-void CSBCategoryDlg::showManufacturerState()
-{
-    const bool stated = m_statedByManufacturer == 1;
-    m_manufacturer->setChecked(stated);
-    m_manufacturer->setEnabled(false);
-    m_manufacturer->setVisible(stated);
-    m_requirements->setVisible(!stated);
-    m_requirementsTitle->setEnabled(!stated);
 }
 
 int CSBCategoryDlg::checkedCategory() const
 {
-    return m_categories->checkedId();
+    return m_controls.categories->checkedId();
 }
 
 void CSBCategoryDlg::onCategoryClicked()
@@ -234,21 +195,21 @@ void CSBCategoryDlg::onCategoryClicked()
 
 void CSBCategoryDlg::changePictureCat(int category)
 {
-    CategoryRequirementList::ShowSchema(m_schema, category);
+    CategoryRequirementList::ShowSchema(m_controls.schema, category);
 }
 
 void CSBCategoryDlg::showArchitecture()
 {
-    m_architecture->setPlainText(m_requirementList.ArchitectureText(*m_data));
+    m_controls.architecture->setPlainText(m_requirementList.ArchitectureText(*m_data));
 }
 
 void CSBCategoryDlg::updateReqList()
 {
     m_filling = true;
     if (m_data)
-        m_requirementList.Fill(m_requirements, *m_data, IsEditAllowed());
+        m_requirementList.Fill(m_controls.requirements, *m_data, IsEditAllowed());
     else
-        m_requirements->ResetContent();
+        m_controls.requirements->ResetContent();
     m_filling = false;
 }
 
@@ -256,14 +217,14 @@ void CSBCategoryDlg::onChkChange()
 {
     if (!m_data || !canWrite())
         return;
-    CategoryRequirementList::StoreTicks(*m_requirements, *m_data);
+    CategoryRequirementList::StoreTicks(*m_controls.requirements, *m_data);
     tellHost(SubsystemChanged);
 }
 
 void CSBCategoryDlg::onReasoningChanged()
 {
     if (m_data && canWrite())
-        m_data->SetCatReasoning(m_reasoning->toPlainText());
+        m_data->SetCatReasoning(m_controls.reasoning->toPlainText());
 }
 
 } // namespace PerformanceLevelCalculation

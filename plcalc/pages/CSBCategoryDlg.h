@@ -2,20 +2,14 @@
 
 #include "app/IAppInterface.h"
 #include "plcalc/pages/CPLPageDlg.h"
+#include "plcalc/pages/CategoryControls.h"
 #include "plcalc/pages/CategoryRequirementList.h"
 
 #include <QImage>
 #include <array>
 #include <vector>
 
-class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
-
 namespace CustomUICtrls {
-class CMultiLineCheckListBox;
-class CSpellCheckEdit;
 class CStaticPicture;
 }
 
@@ -59,7 +53,6 @@ protected:
 private:
     void buildControls();
     void fillData();
-    void showManufacturerState();
     void onCategoryClicked();
     void changePictureCat(int category);
     void showArchitecture();
@@ -73,14 +66,8 @@ private:
     CategoryRequirementList m_requirementList;
     std::array<QImage, CategoryCount> m_pictograms;
 
-    QButtonGroup* m_categories = nullptr;
-    QCheckBox* m_manufacturer = nullptr;
-    QLabel* m_requirementsTitle = nullptr;
-    CustomUICtrls::CMultiLineCheckListBox* m_requirements = nullptr;
-    CustomUICtrls::CSpellCheckEdit* m_reasoning = nullptr;
-    QPlainTextEdit* m_architecture = nullptr;
+    CategoryControls m_controls;
     CustomUICtrls::CStaticPicture* m_pictogram = nullptr;
-    CustomUICtrls::CStaticPicture* m_schema = nullptr;
 };
 
 } // namespace PerformanceLevelCalculation

@@ -103,10 +103,7 @@ protected:
     }
     QAbstractButton* radio(int category) const
     {
-        static constexpr int ids[] = {CSBCategoryDlg::IDC_CATEGORIAB, CSBCategoryDlg::IDC_CATEGORIA1,
-                                      CSBCategoryDlg::IDC_CATEGORIA2, CSBCategoryDlg::IDC_CATEGORIA3,
-                                      CSBCategoryDlg::IDC_CATEGORIA4};
-        return ctrl<QAbstractButton>(ids[category]);
+        return ctrl<QAbstractButton>(CSBCategoryDlg::Controls::RadioIds[category]);
     }
     CustomUICtrls::CMultiLineCheckListBox* list() const
     {
