@@ -92,7 +92,8 @@ void CSBCategoryDlg::onInitDialog()
         m_filling = false;
     }
     m_controls.ShowManufacturerState(m_plDirect);
-    OnBnClickedCategoria();
+    // The selection that made the page has just built the channel items and shown the values.
+    updateCategory(false);
     lockIfReadOnly();
 }
 
@@ -130,6 +131,11 @@ void CSBCategoryDlg::EnableTabs(bool enable)
 
 void CSBCategoryDlg::OnBnClickedCategoria()
 {
+    updateCategory(true);
+}
+
+void CSBCategoryDlg::updateCategory(bool refreshTree)
+{
     const int category = m_controls.categories->checkedId();
     if (category >= 0)
         PerformanceLevelCalculation::CategoryRequirementList::ShowSchema(m_controls.schema, category);
@@ -145,6 +151,8 @@ void CSBCategoryDlg::OnBnClickedCategoria()
     }
     m_controls.architecture->setPlainText(m_requirementList.ArchitectureText(*subsystem));
     updateReqList();
+    if (!refreshTree)
+        return;
     tree->RefreshSubsystemChannels(tree->SelectedItem());
     refreshSubsystem();
 }

@@ -53,6 +53,8 @@ protected:
 private:
     void buildControls();
     void onInitDialog();
+    // The category update; with refreshTree also the channel items and the values.
+    void updateCategory(bool refreshTree);
     void updateReqList();
     // Recomputes and shows the subsystem with everything above it, then checks it into the log.
     void refreshSubsystem();
