@@ -6,11 +6,9 @@
 #include "controls/SystemColors.h"
 #include "plcalc/PLCommonSubsystemData.h"
 #include "plcalc/pages/PLPageControls.h"
-#include "serialization/CPicture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -23,24 +21,8 @@ namespace PerformanceLevelCalculation {
 namespace {
 namespace Page = PLPageControls;
 
-constexpr int CategoryRadioIds[CSBCategoryDlg::CategoryCount] = {1134, 1129, 1130, 1131, 1132};
-const char* const CategoryMarks[CSBCategoryDlg::CategoryCount] = {"B", "1", "2", "3", "4"};
 constexpr int PictogramHeight = 94;
 constexpr int PictogramWidths[CSBCategoryDlg::CategoryCount] = {38, 38, 85, 75, 75};
-
-// The requirements each category lists, in order (indexes of the requirement bytes).
-const std::vector<int>& categoryRequirements(int category)
-{
-    static const std::vector<int> lines[CSBCategoryDlg::CategoryCount] = {
-        {BasicPrinciplesUsed},
-        {BasicPrinciplesUsed, WellTriedPrinciples, WellTriedComponents},
-        {BasicPrinciplesUsed, WellTriedPrinciples, DemandRateLow},
-        {BasicPrinciplesUsed, WellTriedPrinciples, SingleFault},
-        {BasicPrinciplesUsed, WellTriedPrinciples, SingleFault, AccumulatedFaultsNoLoss},
-    };
-    static const std::vector<int> none;
-    return category >= 0 && category < CSBCategoryDlg::CategoryCount ? lines[category] : none;
-}
 
 // A normally open contact between two terminals, at x, from top to bottom.
 void drawSwitch(QPainter& painter, int x, int top, int bottom)
@@ -86,16 +68,17 @@ QImage CSBCategoryDlg::CategoryPictogram(int category)
         mark.setBold(true);
         painter.setFont(mark);
         painter.setPen(Qt::red);
-        painter.drawText(QRect(0, 2, drawn.width(), 24), Qt::AlignCenter, QString::fromLatin1(CategoryMarks[category]));
+        painter.drawText(QRect(0, 2, drawn.width(), 24), Qt::AlignCenter, QString::fromLatin1(CategoryControls::Marks[category]));
     }
     // Kept as the small 8-bit picture the page shows.
     return drawn.convertToFormat(QImage::Format_Indexed8, image.colorTable());
 }
 
-CSBCategoryDlg::CSBCategoryDlg(QWidget* parent) : CPLPageDlg(0, parent)
+CSBCategoryDlg::CSBCategoryDlg(QWidget* parent)
+    : CPLPageDlg(0, parent),
+      m_requirementList([](const QString& key, const QString& english) { return Page::Text(key, english); })
 {
     buildControls();
-    loadTexts();
 }
 
 CSBCategoryDlg::CSBCategoryDlg(PLCommonSubsystemData* data, QWidget* parent) : CSBCategoryDlg(parent)
@@ -105,48 +88,21 @@ CSBCategoryDlg::CSBCategoryDlg(PLCommonSubsystemData* data, QWidget* parent) : C
 
 void CSBCategoryDlg::buildControls()
 {
-    m_categories = new QButtonGroup(this);
-    auto* radios = new QHBoxLayout;
-    for (int category = 0; category < CategoryCount; ++category) {
-        auto* radio = new QRadioButton(QString::fromLatin1(CategoryMarks[category]), this);
-        radio->setObjectName(QString::number(CategoryRadioIds[category]));
-        m_categories->addButton(radio, category);
-        radios->addWidget(radio);
-    }
-    radios->addStretch();
-    m_manufacturer = new QCheckBox(QStringLiteral("Category stated by manufacturer"), this);
-    m_manufacturer->setObjectName(QStringLiteral("1035"));
-    m_requirementsTitle = Page::MakeLabel(this, 1037, QStringLiteral("Requeriments for the category"));
-    m_requirements = new CustomUICtrls::CMultiLineCheckListBox(this);
-    m_requirements->setObjectName(QStringLiteral("1227"));
-    m_requirements->EnableSelectAllMenu(false);
-    m_reasoning = new CustomUICtrls::CSpellCheckEdit(this);
-    m_reasoning->setObjectName(QStringLiteral("1026"));
-    m_architecture = new QPlainTextEdit(this);
-    m_architecture->setObjectName(QStringLiteral("1091"));
-    m_architecture->setReadOnly(true);
-    m_architecture->setMaximumHeight(60);
+    QVBoxLayout* left = m_controls.Build(this, 1227, [](const QString& mark, QWidget* page) -> QAbstractButton* {
+        return new QRadioButton(mark, page);
+    });
+    m_controls.requirements->EnableSelectAllMenu(false);
     m_pictogram = new CustomUICtrls::CStaticPicture(this);
     m_pictogram->setObjectName(QStringLiteral("3004"));
     m_pictogram->SetPictureBkColor(CustomUICtrls::ColorWindow);
     m_pictogram->setFixedSize(PictogramWidths[2] + 4, PictogramHeight + 4);
-    m_schema = new CustomUICtrls::CStaticPicture(this);
-    m_schema->setObjectName(QStringLiteral("1133"));
-    m_schema->setMinimumSize(200, 120);
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(radios);
-    left->addWidget(m_manufacturer);
-    left->addWidget(m_requirementsTitle);
-    left->addWidget(m_requirements, 2);
-    left->addWidget(Page::MakeLabel(this, 1025, QStringLiteral("Reasoning:")));
-    left->addWidget(m_reasoning, 1);
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(m_pictogram);
-    pictures->addWidget(m_architecture);
+    pictures->addWidget(m_controls.architecture);
     auto* right = new QVBoxLayout;
     right->addLayout(pictures);
-    right->addWidget(m_schema, 1);
+    right->addWidget(m_controls.schema, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 3);
     columns->addLayout(right, 2);
@@ -154,38 +110,10 @@ void CSBCategoryDlg::buildControls()
     layout->addLayout(columns);
     addOkCancelRow(layout);
 
-    connect(m_categories, &QButtonGroup::idClicked, this, &CSBCategoryDlg::onCategoryClicked);
-    connect(m_requirements, &QListWidget::itemChanged, this, &CSBCategoryDlg::onChkChange);
-    connect(m_requirements, &CustomUICtrls::CMultiLineCheckListBox::chkChange, this, &CSBCategoryDlg::onChkChange);
-    connect(m_reasoning, &QPlainTextEdit::textChanged, this, &CSBCategoryDlg::onReasoningChanged);
-}
-
-void CSBCategoryDlg::loadTexts()
-{
-    m_channelTexts[0] = Page::Text(QStringLiteral("ARQ_CHANNELS1"), QStringLiteral("One channel"));
-    m_channelTexts[1] = Page::Text(QStringLiteral("ARQ_CHANNELS2"), QStringLiteral("Two channels"));
-    m_testLevelTexts[0] = Page::Text(QStringLiteral("ARQ_TESTLVLNONE"), QStringLiteral("No test"));
-    m_testLevelTexts[1] = Page::Text(QStringLiteral("ARQ_TESTLVLLOW"), QStringLiteral("Low test level"));
-    m_testLevelTexts[2] = Page::Text(QStringLiteral("ARQ_TESTLVLNORMAL"), QStringLiteral("Normal test level"));
-    m_testLevelTexts[3] = Page::Text(QStringLiteral("ARQ_TESTLVLHIGH"), QStringLiteral("High test level"));
-    m_requirementTexts[BasicPrinciplesUsed] =
-        Page::Text(QStringLiteral("STR_BASICP"), QStringLiteral("Basic safety principles are applied (ISO 13849-2)."));
-    m_requirementTexts[WellTriedPrinciples] = Page::Text(
-        QStringLiteral("STR_WELLTRIEDP"), QStringLiteral("Well-tried safety principles are applied (ISO 13849-2)."));
-    m_requirementTexts[WellTriedComponents] =
-        Page::Text(QStringLiteral("STR_WELLTRIEDC"), QStringLiteral("Well-tried components are used."));
-    m_requirementTexts[SingleFault] =
-        Page::Text(QStringLiteral("STR_SINGLEFAULT"),
-                   QStringLiteral("A single fault does not lead to the loss of the safety function and is detected "
-                                  "whenever reasonably practicable."));
-    m_requirementTexts[DemandRateLow] = Page::Text(
-        QStringLiteral("STR_DEMANDRATELOW"),
-        QStringLiteral("The test rate is at least 100 times the demand rate of the safety function."));
-    m_requirementTexts[AccumulatedFaultsNoLoss] = Page::Text(
-        QStringLiteral("STR_ACCFAULTNLOSS"),
-        QStringLiteral("An accumulation of undetected faults does not lead to the loss of the safety function."));
-    if (IAppInterface* app = IAppInterface::instance())
-        app->Get1394CategoryItems(m_table10);
+    connect(m_controls.categories, &QButtonGroup::idClicked, this, &CSBCategoryDlg::onCategoryClicked);
+    connect(m_controls.requirements, &QListWidget::itemChanged, this, &CSBCategoryDlg::onChkChange);
+    connect(m_controls.requirements, &CustomUICtrls::CMultiLineCheckListBox::chkChange, this, &CSBCategoryDlg::onChkChange);
+    connect(m_controls.reasoning, &QPlainTextEdit::textChanged, this, &CSBCategoryDlg::onReasoningChanged);
 }
 
 void CSBCategoryDlg::onInitDialog()
@@ -195,7 +123,7 @@ void CSBCategoryDlg::onInitDialog()
                                    {1037, "IDC_STATICREQCAT", "Requeriments for the category"},
                                    {1025, "IDC_STATICREASO", "Reasoning:"},
                                });
-    m_requirements->ResetContent();
+    m_controls.requirements->ResetContent();
     for (int category = 0; category < CategoryCount; ++category)
         m_pictograms[category] = CategoryPictogram(category);
     fillData();
@@ -209,14 +137,14 @@ void CSBCategoryDlg::onInitDialog()
 void CSBCategoryDlg::showEvent(QShowEvent* event)
 {
     CPLPageDlg::showEvent(event);
-    showManufacturerState();
+    m_controls.ShowManufacturerState(m_statedByManufacturer == 1);
     onCategoryClicked();
 }
 
 bool CSBCategoryDlg::showsOnly(const QWidget* control) const
 {
     // The list stays scrollable; its lines are locked one by one.
-    return control == m_requirements || CPLPageDlg::showsOnly(control);
+    return control == m_controls.requirements || CPLPageDlg::showsOnly(control);
 }
 
 void CSBCategoryDlg::fillData()
@@ -224,9 +152,9 @@ void CSBCategoryDlg::fillData()
     if (!m_data)
         return;
     m_filling = true;
-    if (QAbstractButton* radio = m_categories->button(m_data->GetCategory()))
+    if (QAbstractButton* radio = m_controls.categories->button(m_data->GetCategory()))
         radio->setChecked(true);
-    m_reasoning->setPlainText(m_data->GetCatReasoning());
+    m_controls.reasoning->setPlainText(m_data->GetCatReasoning());
     m_statedByManufacturer = m_data->GetPLFrom() == PLDirect ? 1 : 0;
     m_filling = false;
 }
@@ -236,23 +164,13 @@ void CSBCategoryDlg::SetCategoryManu(int stated)
     m_statedByManufacturer = stated;
     if (!isInitialised())
         return;
-    showManufacturerState();
+    m_controls.ShowManufacturerState(m_statedByManufacturer == 1);
     onCategoryClicked();
-}
-
-void CSBCategoryDlg::showManufacturerState()
-{
-    const bool stated = m_statedByManufacturer == 1;
-    m_manufacturer->setChecked(stated);
-    m_manufacturer->setEnabled(false);
-    m_manufacturer->setVisible(stated);
-    m_requirements->setVisible(!stated);
-    m_requirementsTitle->setEnabled(!stated);
 }
 
 int CSBCategoryDlg::checkedCategory() const
 {
-    return m_categories->checkedId();
+    return m_controls.categories->checkedId();
 }
 
 void CSBCategoryDlg::onCategoryClicked()
@@ -277,55 +195,21 @@ void CSBCategoryDlg::onCategoryClicked()
 
 void CSBCategoryDlg::changePictureCat(int category)
 {
-    IAppInterface* app = IAppInterface::instance();
-    const QString file = app ? app->GetSchemaFileForCategory(category, app->GetImagePath()) : QString();
-    CPicture schema;
-    if (!file.isEmpty() && QFileInfo::exists(file) && schema.Load(file))
-        m_schema->SetPicture(&schema);
-    else
-        m_schema->RemovePicture();
+    CategoryRequirementList::ShowSchema(m_controls.schema, category);
 }
 
 void CSBCategoryDlg::showArchitecture()
 {
-    const int channels = m_data->GetRequiredChannels() == 1 ? 0 : 1;
-    const int testLevel = m_data->GetRequiredTestLvl();
-    QString text = m_channelTexts[channels];
-    if (testLevel >= 0 && testLevel < 4)
-        text += QLatin1Char('\n') + m_testLevelTexts[testLevel];
-    m_architecture->setPlainText(text);
+    m_controls.architecture->setPlainText(m_requirementList.ArchitectureText(*m_data));
 }
 
 void CSBCategoryDlg::updateReqList()
 {
     m_filling = true;
-    m_requirements->ResetContent();
-    if (m_data) {
-        const int category = m_data->GetCategory();
-        for (const int requirement : categoryRequirements(category)) {
-            QListWidgetItem* line =
-                m_requirements->AddCheckItem(m_requirementTexts[size_t(requirement)], m_data->GetRequeriment(requirement));
-            line->setData(Qt::UserRole, requirement + 1);
-            if (!IsEditAllowed())
-                line->setFlags(line->flags() & ~Qt::ItemIsEnabled);
-        }
-        IAppInterface* app = IAppInterface::instance();
-        for (const Cat1394Data& record : m_table10) {
-            if (record.ID != category + 1 || !app)
-                continue;
-            QString demands[3];
-            app->GetDescByID(QStringLiteral("EN-1394-10-MTTFd"), QStringLiteral("ID"), record.MTTFd, demands[0]);
-            app->GetDescByID(QStringLiteral("EN-1394-10-DCavg"), QStringLiteral("ID"), record.DCavg, demands[1]);
-            app->GetDescByID(QStringLiteral("EN-1394-10-CCF"), QStringLiteral("ID"), record.CCF, demands[2]);
-            for (const QString& info :
-                 {demands[0], demands[1], demands[2], record.Requisitos, record.Comportamiento, record.Principios}) {
-                // What the category demands is information, confirmed by the choice itself.
-                QListWidgetItem* line = m_requirements->AddCheckItem(info, true);
-                m_requirements->Enable(m_requirements->row(line), false);
-            }
-            break;
-        }
-    }
+    if (m_data)
+        m_requirementList.Fill(m_controls.requirements, *m_data, IsEditAllowed());
+    else
+        m_controls.requirements->ResetContent();
     m_filling = false;
 }
 
@@ -333,18 +217,14 @@ void CSBCategoryDlg::onChkChange()
 {
     if (!m_data || !canWrite())
         return;
-    for (int i = 0; i < m_requirements->count(); ++i) {
-        const int data = m_requirements->item(i)->data(Qt::UserRole).toInt();
-        if (data >= 1)
-            m_data->SetRequeriment(data - 1, m_requirements->GetCheck(i) ? 1 : 0);
-    }
+    CategoryRequirementList::StoreTicks(*m_controls.requirements, *m_data);
     tellHost(SubsystemChanged);
 }
 
 void CSBCategoryDlg::onReasoningChanged()
 {
     if (m_data && canWrite())
-        m_data->SetCatReasoning(m_reasoning->toPlainText());
+        m_data->SetCatReasoning(m_controls.reasoning->toPlainText());
 }
 
 } // namespace PerformanceLevelCalculation

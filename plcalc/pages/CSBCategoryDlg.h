@@ -2,19 +2,14 @@
 
 #include "app/IAppInterface.h"
 #include "plcalc/pages/CPLPageDlg.h"
+#include "plcalc/pages/CategoryControls.h"
+#include "plcalc/pages/CategoryRequirementList.h"
 
 #include <QImage>
 #include <array>
 #include <vector>
 
-class QButtonGroup;
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
-
 namespace CustomUICtrls {
-class CMultiLineCheckListBox;
-class CSpellCheckEdit;
 class CStaticPicture;
 }
 
@@ -57,9 +52,7 @@ protected:
 
 private:
     void buildControls();
-    void loadTexts();
     void fillData();
-    void showManufacturerState();
     void onCategoryClicked();
     void changePictureCat(int category);
     void showArchitecture();
@@ -70,21 +63,11 @@ private:
 
     PLCommonSubsystemData* m_data = nullptr;
     int m_statedByManufacturer = 0;
-    QString m_channelTexts[2];
-    QString m_testLevelTexts[4];
-    // By requirement index.
-    std::array<QString, 6> m_requirementTexts;
-    std::vector<Cat1394Data> m_table10;
+    CategoryRequirementList m_requirementList;
     std::array<QImage, CategoryCount> m_pictograms;
 
-    QButtonGroup* m_categories = nullptr;
-    QCheckBox* m_manufacturer = nullptr;
-    QLabel* m_requirementsTitle = nullptr;
-    CustomUICtrls::CMultiLineCheckListBox* m_requirements = nullptr;
-    CustomUICtrls::CSpellCheckEdit* m_reasoning = nullptr;
-    QPlainTextEdit* m_architecture = nullptr;
+    CategoryControls m_controls;
     CustomUICtrls::CStaticPicture* m_pictogram = nullptr;
-    CustomUICtrls::CStaticPicture* m_schema = nullptr;
 };
 
 } // namespace PerformanceLevelCalculation
