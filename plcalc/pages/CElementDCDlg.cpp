@@ -280,21 +280,7 @@ void CElementDCDlg::onSelectMeasure()
 
 void CElementDCDlg::updateSelectedDC(int measureId)
 {
-    IAppInterface* app = IAppInterface::instance();
-    EN1394_DCData measure;
-    if (app && app->GetEN1394DCById(measureId, measure)) {
-        // The measure's type is a DC measure type, so its name comes from the DC types'
-        // table, the one the chooser lists.
-        QString type;
-        app->GetDescByID(QStringLiteral("EN-1394-E1-TIPOS"), QStringLiteral("ID"), measure.Tipo, type);
-        m_data.SetMeasureType(type);
-        m_data.SetMeasureDesc(measure.Descripcion);
-        m_data.SetMinDC(measure.DCStart);
-        m_data.SetMaxDC(measure.DCEnd);
-        m_data.SetDCFromMeasures(measure.DCStart);
-        m_data.SetMeasureDependsOn(measure.Dependencia);
-        m_notEnoughPL = measure.NotEnoughForPL;
-    } else {
+    if (!Page::TakeDCMeasure(measureId, m_data, m_notEnoughPL)) {
         // The old measure's texts and range would no longer describe the claimed DC.
         m_data.SetMeasureType(QString());
         m_data.SetMeasureDesc(QString());

@@ -3,6 +3,7 @@
 #include "app/ButtonImage.h"
 #include "app/IAppInterface.h"
 #include "controls/CNumEditCtrl2Dec.h"
+#include "plcalc/PLCommonDCData.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QAbstractItemView>
@@ -125,6 +126,31 @@ LevelTexts DCLevels()
             60.0,
             90.0,
             99.0};
+}
+
+double FITOfMTTFd(double years)
+{
+    return double(float(HoursFactor / years));
+}
+
+bool TakeDCMeasure(int measureId, PLCommonDCData& data, QString& notEnoughPL)
+{
+    IAppInterface* app = IAppInterface::instance();
+    EN1394_DCData measure;
+    if (!app || !app->GetEN1394DCById(measureId, measure))
+        return false;
+    // The measure's type is a DC measure type, so its name comes from the DC types' table,
+    // the one the chooser lists.
+    QString type;
+    app->GetDescByID(QStringLiteral("EN-1394-E1-TIPOS"), QStringLiteral("ID"), measure.Tipo, type);
+    data.SetMeasureType(type);
+    data.SetMeasureDesc(measure.Descripcion);
+    data.SetMinDC(measure.DCStart);
+    data.SetMaxDC(measure.DCEnd);
+    data.SetDCFromMeasures(measure.DCStart);
+    data.SetMeasureDependsOn(measure.Dependencia);
+    notEnoughPL = measure.NotEnoughForPL;
+    return true;
 }
 
 QString FormatNumber(double value)

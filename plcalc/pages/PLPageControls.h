@@ -14,6 +14,10 @@ namespace CustomUICtrls {
 class CNumEditCtrl;
 }
 
+namespace PerformanceLevelCalculation {
+class PLCommonDCData;
+}
+
 // What the PL parameter pages and their choosers share: language texts, controls found
 // and named by their numeric id, and the OK/Cancel row of a page that runs alone.
 namespace PerformanceLevelCalculation::PLPageControls {
@@ -73,6 +77,17 @@ LevelTexts DCLevels();
 // Makes the page's own entries read-only and its choices, buttons and lists unusable, for a
 // page that may not edit; controls for which showsOnly answers true stay as they are.
 void LockEntries(QWidget* page, const std::function<bool(const QWidget*)>& showsOnly);
+
+// Years x FIT: the MTTFd of a dangerous failure rate, 10^9 h / 8760 h.
+inline constexpr double HoursFactor = 114155.25;
+// The dangerous failure rate in FIT of an MTTFd in years, as precise as the entries keep it.
+double FITOfMTTFd(double years);
+
+// Takes the diagnostic measure of the standard's table with that id into the DC data: its
+// type's name, description, range and dependencies, and its DC claimed at the range's
+// minimum; what the measure alone is not sufficient for goes into notEnoughPL. False,
+// changing nothing, when the table has no such measure.
+bool TakeDCMeasure(int measureId, PLCommonDCData& data, QString& notEnoughPL);
 
 // A percent or score as the numeric entries show it.
 QString FormatNumber(double value);
