@@ -26,15 +26,6 @@ using PerformanceLevelCalculation::ElementDCFromMeasure;
 constexpr int SelectMeasureImage = 1041;
 // A DC outside 0 to 100 percent means nothing.
 constexpr float MaxPercent = 100.0f;
-
-QLabel* makeText(QWidget* parent, int id, bool multiLine)
-{
-    QLabel* label = Page::MakeLabel(parent, id);
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setWordWrap(multiLine);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
 } // namespace
 
 CElementDCDlg::CElementDCDlg(QWidget* parent) : CElementPage(IDD, parent)
@@ -71,19 +62,19 @@ void CElementDCDlg::buildControls()
     m_fromMeasure->setObjectName(QString::number(IDC_FROMMEASURE));
     m_dc = Page::MakeNumEdit(this, IDC_DC, true);
     m_dc->SetRange(0.0f, MaxPercent);
-    m_dcLevel = makeText(this, IDC_DCLEVEL, false);
+    m_dcLevel = Page::MakeText(this, IDC_DCLEVEL, false);
     m_reasoning = new CustomUICtrls::CSpellCheckEdit(this);
     m_reasoning->setObjectName(QString::number(IDC_REASONING));
     m_select = new QPushButton(PLTree::Icon(SelectMeasureImage), QStringLiteral("Select measure from list"), this);
     m_select->setObjectName(QString::number(IDC_SELECT));
-    m_type = makeText(this, IDC_TYPE, false);
-    m_description = makeText(this, IDC_DESCRIPTION, true);
+    m_type = Page::MakeText(this, IDC_TYPE, false);
+    m_description = Page::MakeText(this, IDC_DESCRIPTION, true);
     m_min = Page::MakeNumEdit(this, IDC_MIN, true, true);
     m_max = Page::MakeNumEdit(this, IDC_MAX, true, true);
-    m_dependsOn = makeText(this, IDC_DEPENDS, true);
+    m_dependsOn = Page::MakeText(this, IDC_DEPENDS, true);
     m_measureDC = Page::MakeNumEdit(this, IDC_MEASUREDC, true);
-    m_measureLevel = makeText(this, IDC_MEASURELEVEL, false);
-    m_notEnough = makeText(this, IDC_NOTENOUGH, false);
+    m_measureLevel = Page::MakeText(this, IDC_MEASURELEVEL, false);
+    m_notEnough = Page::MakeText(this, IDC_NOTENOUGH, false);
 
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 2);

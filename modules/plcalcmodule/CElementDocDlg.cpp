@@ -64,16 +64,10 @@ void CElementDocDlg::buildControls()
 
     connect(m_name, &QLineEdit::textChanged, this, &CElementDocDlg::onNameChanged);
     connect(m_technology, &QComboBox::currentIndexChanged, this, &CElementDocDlg::onTechnologyChanged);
-    connect(m_documentation, &QPlainTextEdit::textChanged, this, [this] {
-        storeText(m_documentation->toPlainText(), &PLCommonStringData::GetDocumentation,
-                  &PLCommonStringData::SetDocumentation);
-    });
-    connect(m_reference, &QLineEdit::textChanged, this, [this](const QString& text) {
-        storeText(text, &PLCommonStringData::GetReference, &PLCommonStringData::SetReference);
-    });
-    connect(m_manufacturer, &QLineEdit::textChanged, this, [this](const QString& text) {
-        storeText(text, &PLCommonStringData::GetManufacturer, &PLCommonStringData::SetManufacturer);
-    });
+    Page::ConnectDescriptionEntries(this, m_documentation, m_reference, m_manufacturer,
+                                    [this](const QString& text, Page::StringGetter get, Page::StringSetter set) {
+                                        storeText(text, get, set);
+                                    });
 }
 
 void CElementDocDlg::fillData()

@@ -32,15 +32,6 @@ QLineEdit* makeNumEdit(QWidget* parent, int id, bool readOnly)
     return edit;
 }
 
-QLabel* makeText(QWidget* parent, int id, bool multiLine)
-{
-    QLabel* label = Page::MakeLabel(parent, id);
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setWordWrap(multiLine);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 void setValidatorRange(QLineEdit* edit, double minimum, double maximum)
 {
     auto* validator = new QDoubleValidator(minimum, maximum, 2, edit);
@@ -82,19 +73,19 @@ void CElementDCDlg::buildControls()
 
     m_directDC = makeNumEdit(this, 1300, false);
     setValidatorRange(m_directDC, 0.0, MaxPercent);
-    m_directLevel = makeText(this, 1059, false);
+    m_directLevel = Page::MakeText(this, 1059, false);
     m_reasoning = new CustomUICtrls::CSpellCheckEdit(this);
     m_reasoning->setObjectName(QStringLiteral("1026"));
 
     m_selectMeasure = Page::MakeButton(this, 1079, QStringLiteral("Select measure from list"), SelectMeasureImage);
-    m_measureType = makeText(this, 1325, false);
-    m_measureDesc = makeText(this, 1027, true);
+    m_measureType = Page::MakeText(this, 1325, false);
+    m_measureDesc = Page::MakeText(this, 1027, true);
     m_rangeMin = makeNumEdit(this, 1313, true);
     m_rangeMax = makeNumEdit(this, 1314, true);
-    m_dependsOn = makeText(this, 1315, true);
+    m_dependsOn = Page::MakeText(this, 1315, true);
     m_measureDC = makeNumEdit(this, 1035, false);
-    m_measureLevel = makeText(this, 1316, false);
-    m_notEnough = makeText(this, 1324, true);
+    m_measureLevel = Page::MakeText(this, 1316, false);
+    m_notEnough = Page::MakeText(this, 1324, true);
 
     // One grid for both parts, so that their entries line up.
     auto* grid = new QGridLayout;

@@ -4,6 +4,7 @@
 #include "app/IAppInterface.h"
 #include "controls/CNumEditCtrl2Dec.h"
 #include "plcalc/PLCommonDCData.h"
+#include "plcalc/PLCommonStringData.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QAbstractItemView>
@@ -45,6 +46,30 @@ QLabel* MakeLabel(QWidget* parent, int id, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::number(id));
     return label;
+}
+
+QLabel* MakeText(QWidget* parent, int id, bool multiLine)
+{
+    QLabel* label = MakeLabel(parent, id);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setWordWrap(multiLine);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+void ConnectDescriptionEntries(QObject* context, QPlainTextEdit* documentation, QLineEdit* reference,
+                               QLineEdit* manufacturer, const StoreText& store)
+{
+    QObject::connect(documentation, &QPlainTextEdit::textChanged, context, [documentation, store] {
+        store(documentation->toPlainText(), &PLCommonStringData::GetDocumentation,
+              &PLCommonStringData::SetDocumentation);
+    });
+    QObject::connect(reference, &QLineEdit::textChanged, context, [store](const QString& text) {
+        store(text, &PLCommonStringData::GetReference, &PLCommonStringData::SetReference);
+    });
+    QObject::connect(manufacturer, &QLineEdit::textChanged, context, [store](const QString& text) {
+        store(text, &PLCommonStringData::GetManufacturer, &PLCommonStringData::SetManufacturer);
+    });
 }
 
 QPushButton* MakeButton(QWidget* parent, int id, const QString& text, int image)

@@ -7,6 +7,9 @@
 class QBoxLayout;
 class QDialog;
 class QLabel;
+class QLineEdit;
+class QObject;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -16,6 +19,7 @@ class CNumEditCtrl;
 
 namespace PerformanceLevelCalculation {
 class PLCommonDCData;
+class PLCommonStringData;
 }
 
 // What the PL parameter pages and their choosers share: language texts, controls found
@@ -38,6 +42,16 @@ struct CtrlText
 void TranslateCtrls(QWidget* root, std::initializer_list<CtrlText> ctrls,
                     const QString& section = QStringLiteral("PL_UI"));
 QLabel* MakeLabel(QWidget* parent, int id, const QString& text = QString());
+// Where an entry of a PL object's descriptive texts reads and writes its text.
+using StringGetter = QString (PLCommonStringData::*)() const;
+using StringSetter = void (PLCommonStringData::*)(const QString&);
+using StoreText = std::function<void(const QString& text, StringGetter get, StringSetter set)>;
+// Hands every edit of the documentation, reference and manufacturer entries to store, with
+// the text and where it belongs; context ends the connections.
+void ConnectDescriptionEntries(QObject* context, QPlainTextEdit* documentation, QLineEdit* reference,
+                               QLineEdit* manufacturer, const StoreText& store);
+// A framed read-only text, selectable, on one line or wrapped.
+QLabel* MakeText(QWidget* parent, int id, bool multiLine);
 QPushButton* MakeButton(QWidget* parent, int id, const QString& text, int image);
 
 // OK (id 1) and Cancel (id 2) at the end of the layout; Cancel rejects the dialog, OK is

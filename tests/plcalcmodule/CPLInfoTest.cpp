@@ -1,6 +1,5 @@
-#include "AppServicesFixture.h"
 #include "ArchiveBytes.h"
-#include "PLTreeFormFixture.h"
+#include "PLTreePageFixture.h"
 
 #include "app/dbUserData.h"
 #include "controls/CMFCButtonEx.h"
@@ -39,33 +38,25 @@ constexpr char EmergencyStop[] = "Emergency stop";
 
 // The information page over the PL tree of the test project, with the program's services
 // over a language database (types, messages, rights) and the file dialog scripted.
-class PLInfoPage : public AppServicesFixture
+class PLInfoPage : public PLTreePageFixture
 {
 protected:
     void SetUp() override
     {
-        // The tree's test application came last and so is the one the language database is
-        // found through until the services take over.
-        tree.app.programFolder = dir.path();
-        tree.app.userDataFolder = dir.filePath(QStringLiteral("data"));
-        AppServicesFixture::SetUp();
+        PLTreePageFixture::SetUp();
         insert("PL_UI", {{"ERROR_IMAGELOAD", "Cannot show the picture"},
                          {"ERROR_IMAGELOAD2", "Cannot read the picture"},
                          {"STR_SUBSYSTEM", "Subsystem name"},
                          {"IDC_BTADD", "Add subsystem"}});
-        insert("MOVREK_UI", {{"MSG_NORIGHTS", "Not yours to change"}});
-        // The page's tooltips are read from the language database by control id.
-        exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"));
-        logOnEditor();
-        g_pfnUIGetCtrlText = hostLookup;
+        // The row has no control id (NumID).
+        insert("MOVREK_UI", {{"MSG_NORIGHTS", "Not yours to change", QVariant()}});
         tree.document.SetDialogs(&dialogs);
-        tree.document.SetModifiedFlag(false);
     }
-    void TearDown() override { g_pfnUIGetCtrlText = nullptr; }
-
-    static int hostLookup(const QString* section, const QString* key, QString* text)
+    void TearDown() override
     {
-        return IAppInterface::instance()->GetUICtrlTxt(*section, *key, *text);
+        // The dialogs go before the document that was handed them.
+        tree.document.SetDialogs(nullptr);
+        PLTreePageFixture::TearDown();
     }
 
     // The function's item under its access point, selected in the tree.
@@ -136,7 +127,6 @@ protected:
     }
 
     DocumentTestHost::ScriptedDialogs dialogs;
-    PLTreeFormSetup tree;
     QTemporaryDir files;
     std::unique_ptr<CPLInfo> page;
 };

@@ -1,8 +1,6 @@
-#include "AppServicesFixture.h"
 #include "ArchiveBytes.h"
-#include "PLTreeFormFixture.h"
+#include "PLTreePageFixture.h"
 
-#include "app/dbUserData.h"
 #include "controls/CColorStaticST.h"
 #include "controls/CMultiLineListBox.h"
 #include "controls/CNumEditCtrl.h"
@@ -52,31 +50,16 @@ constexpr int RangedMeasureId = 7;
 // The element pages over the PL tree of the test project, with the program's services over a
 // language database (levels, messages, measures, typical values, rights) and the modal
 // dialogs scripted.
-class ElementPages : public AppServicesFixture
+class ElementPages : public PLTreePageFixture
 {
 protected:
     void SetUp() override
     {
-        // The tree's test application came last and so is the one the language database is
-        // found through until the services take over.
-        tree.app.programFolder = dir.path();
-        tree.app.userDataFolder = dir.filePath(QStringLiteral("data"));
-        AppServicesFixture::SetUp();
+        PLTreePageFixture::SetUp();
         insert("PL_UI", {{"MTTF_ERROR", MTTFdMessage}, {"IDC_STATICNAME", "Element name:"}});
         insert("EN-1394-C1", {{ValveId, "Valve", 40000, 1}, {SensorId, "Sensor", 50, 0}});
         insert("EN-1394-E1", {{RangedMeasureId, 3, 90, 99, "Plausibility check", "the input", "e"}});
         host->LoadReferenceCaches();
-        // The pages' tooltips are read from the language database by control id.
-        exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"));
-        logOnEditor();
-        g_pfnUIGetCtrlText = hostLookup;
-        tree.document.SetModifiedFlag(false);
-    }
-    void TearDown() override { g_pfnUIGetCtrlText = nullptr; }
-
-    static int hostLookup(const QString* section, const QString* key, QString* text)
-    {
-        return IAppInterface::instance()->GetUICtrlTxt(*section, *key, *text);
     }
 
     template <class Page>
@@ -149,8 +132,6 @@ protected:
             return int(MsgBox::IDOK);
         };
     }
-
-    PLTreeFormSetup tree;
 };
 
 // ---------------------------------------------------------------- MTTFd page
@@ -556,19 +537,7 @@ TEST_F(ElementPages, NoKeyOrClickChangesAProjectTheUserMayNotEdit)
         EXPECT_FALSE(tree.document.IsModified());
         EXPECT_EQ(tree.item(S1Contact)->text(0), QStringLiteral("S1 contact"));
     };
-    {
-        SCOPED_TRACE("read-only user");
-        dbUserData reader;
-        reader.Perfil = 2;
-        host->SetLoggedUser(reader, true);
-        tryEverything();
-    }
-    {
-        SCOPED_TRACE("certified project");
-        logOnEditor();
-        tree.document.GetCertificate().fingerprint[0] = 1;
-        tryEverything();
-    }
+    asEachWhoMayNotEdit(tree.document, tryEverything);
 }
 
 } // namespace ElementPagesTest

@@ -2,6 +2,9 @@
 
 #include "TestData.h"
 #include "app/dbUserData.h"
+#include "document/CMovrekDoc.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -50,3 +53,20 @@ void AppServicesFixture::logOnEditor() const
     host->SetLoggedUser(user, true);
 }
 
+
+void AppServicesFixture::asEachWhoMayNotEdit(CMovrekDoc& document, const std::function<void()>& attempt) const
+{
+    {
+        SCOPED_TRACE("read-only user");
+        dbUserData reader;
+        reader.Perfil = 2;
+        host->SetLoggedUser(reader, true);
+        attempt();
+    }
+    {
+        SCOPED_TRACE("certified project");
+        logOnEditor();
+        document.GetCertificate().fingerprint[0] = 1;
+        attempt();
+    }
+}

@@ -59,6 +59,9 @@ protected:
     void copyBundle(const QString& name) const;
     // A user with the editing profile is logged on, so the edit guard lets changes through.
     void logOnEditor() const;
+    // Runs the attempt once for each who may not change the project: a user who may only
+    // read, then an editor in the project once it is certified (which it stays).
+    void asEachWhoMayNotEdit(CMovrekDoc& document, const std::function<void()>& attempt) const;
 
     std::unique_ptr<ServicesHost> host;
 };
