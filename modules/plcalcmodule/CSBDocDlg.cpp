@@ -82,8 +82,8 @@ void CSBDocDlg::buildControls()
     columns->addLayout(picture, 1);
 
     connect(m_name, &QLineEdit::textChanged, this, &CSBDocDlg::onNameChanged);
-    PerformanceLevelCalculation::PLPageControls::ConnectDescription(
-        m_documentation, m_reference, m_manufacturer,
+    PerformanceLevelCalculation::PLPageControls::ConnectDescriptionEntries(
+        this, m_documentation, m_reference, m_manufacturer,
         [this](const QString& text, auto get, auto set) { storeText(text, get, set); });
     connect(m_load, &QPushButton::clicked, this, &CSBDocDlg::OnLoadPicture);
     connect(m_remove, &QPushButton::clicked, this, &CSBDocDlg::OnRemovePicture);

@@ -107,8 +107,10 @@ void CElementDocDlg::buildControls()
     connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
         storeText(text, &PLCommonStringData::GetName, &PLCommonStringData::SetName);
     });
-    Page::ConnectDescription(m_documentation, m_reference, m_manufacturer,
-                             [this](const QString& text, auto get, auto set) { storeText(text, get, set); });
+    Page::ConnectDescriptionEntries(this, m_documentation, m_reference, m_manufacturer,
+                                    [this](const QString& text, Page::StringGetter get, Page::StringSetter set) {
+                                        storeText(text, get, set);
+                                    });
     connect(m_technology, &QComboBox::currentIndexChanged, this, &CElementDocDlg::onTechnologyChanged);
     connect(m_remove, &QPushButton::clicked, this, &CElementDocDlg::onRemovePicture);
     connect(m_load, &QPushButton::clicked, this, &CElementDocDlg::onLoadPicture);

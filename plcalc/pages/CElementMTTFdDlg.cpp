@@ -30,11 +30,6 @@ namespace Page = PLPageControls;
 
 constexpr int TypicalValuesImage = 252;
 const QString ErrorText = QStringLiteral("ERROR");
-
-double fitOfMTTFd(double years)
-{
-    return double(float(CElementMTTFdDlg::HoursFactor / years));
-}
 } // namespace
 
 CElementMTTFdDlg::CElementMTTFdDlg(int showSFData, int showOkButton, QWidget* parent)
@@ -208,11 +203,11 @@ void CElementMTTFdDlg::fillData()
 
     // An element made before its failure rate was kept gets the one of its MTTFd.
     if (m_element->GetDFT() <= 0.0 && m_element->GetMTTFdDirect() > 0.0 && IsEditAllowed())
-        m_element->SetDFT(fitOfMTTFd(m_element->GetMTTFdDirect()));
+        m_element->SetDFT(Page::FITOfMTTFd(m_element->GetMTTFdDirect()));
     if (m_element->GetDFT() > 0.0)
         showNumber(m_fit, m_element->GetDFT());
     else if (m_element->GetMTTFdDirect() > 0.0)
-        showNumber(m_fit, fitOfMTTFd(m_element->GetMTTFdDirect()));
+        showNumber(m_fit, Page::FITOfMTTFd(m_element->GetMTTFdDirect()));
 
     m_faultExclusion->setChecked(m_element->IsFaultExclusion() != 0);
     m_directMTTFd->setEnabled(!m_element->IsFaultExclusion());
@@ -303,7 +298,7 @@ void CElementMTTFdDlg::takeDirectMTTFd(double years)
         years = MinimumMTTFd;
     m_element->SetMTTFdDirect(years);
     // The rate is kept with the MTTFd it describes, so that the page opens with both alike.
-    m_element->SetDFT(fitOfMTTFd(years));
+    m_element->SetDFT(Page::FITOfMTTFd(years));
     showNumber(m_directMTTFd, years);
     showNumber(m_fit, m_element->GetDFT());
     showNumber(m_t10d, m_element->GetT10d());

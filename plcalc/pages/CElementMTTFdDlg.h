@@ -29,8 +29,7 @@ class CElementMTTFdDlg : public CPLPageDlg
 public:
     static constexpr int IDD = 1024;
     static constexpr int IconResId = 159;
-    // Years x FIT: the MTTFd of a dangerous failure rate, 10^9 h / 8760 h.
-    static constexpr double HoursFactor = 114155.25;
+    static constexpr double HoursFactor = PLPageControls::HoursFactor;
     // The lowest MTTFd the computation knows.
     static constexpr double MinimumMTTFd = 3.0;
     // The graphic PL model of the element, or null.

@@ -3,6 +3,7 @@
 #include "app/ButtonImage.h"
 #include "app/IAppInterface.h"
 #include "controls/CNumEditCtrl2Dec.h"
+#include "plcalc/PLCommonStringData.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/PLCommonStringData.h"
 
@@ -49,6 +50,30 @@ QLabel* MakeLabel(QWidget* parent, int id, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::number(id));
     return label;
+}
+
+QLabel* MakeText(QWidget* parent, int id, bool multiLine)
+{
+    QLabel* label = MakeLabel(parent, id);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setWordWrap(multiLine);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+void ConnectDescriptionEntries(QObject* context, QPlainTextEdit* documentation, QLineEdit* reference,
+                               QLineEdit* manufacturer, const StoreText& store)
+{
+    QObject::connect(documentation, &QPlainTextEdit::textChanged, context, [documentation, store] {
+        store(documentation->toPlainText(), &PLCommonStringData::GetDocumentation,
+              &PLCommonStringData::SetDocumentation);
+    });
+    QObject::connect(reference, &QLineEdit::textChanged, context, [store](const QString& text) {
+        store(text, &PLCommonStringData::GetReference, &PLCommonStringData::SetReference);
+    });
+    QObject::connect(manufacturer, &QLineEdit::textChanged, context, [store](const QString& text) {
+        store(text, &PLCommonStringData::GetManufacturer, &PLCommonStringData::SetManufacturer);
+    });
 }
 
 QPushButton* MakeButton(QWidget* parent, int id, const QString& text, int image)
@@ -132,6 +157,11 @@ LevelTexts DCLevels()
             99.0};
 }
 
+double FITOfMTTFd(double years)
+{
+    return double(float(HoursFactor / years));
+}
+
 QString FormatNumber(double value)
 {
     return QLocale::c().toString(value, 'f', 2);
@@ -145,20 +175,6 @@ bool ReadNumber(const QString& text, double minimum, double maximum, double& val
         return false;
     value = read;
     return true;
-}
-
-void ConnectDescription(QPlainTextEdit* documentation, QLineEdit* reference, QLineEdit* manufacturer,
-                        const StoreText& store)
-{
-    QObject::connect(documentation, &QPlainTextEdit::textChanged, documentation, [documentation, store] {
-        store(documentation->toPlainText(), &PLCommonStringData::GetDocumentation, &PLCommonStringData::SetDocumentation);
-    });
-    QObject::connect(reference, &QLineEdit::textChanged, reference, [store](const QString& text) {
-        store(text, &PLCommonStringData::GetReference, &PLCommonStringData::SetReference);
-    });
-    QObject::connect(manufacturer, &QLineEdit::textChanged, manufacturer, [store](const QString& text) {
-        store(text, &PLCommonStringData::GetManufacturer, &PLCommonStringData::SetManufacturer);
-    });
 }
 
 double RepresentativePFh(int item)

@@ -8,6 +8,7 @@ class QBoxLayout;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -39,6 +40,16 @@ struct CtrlText
 void TranslateCtrls(QWidget* root, std::initializer_list<CtrlText> ctrls,
                     const QString& section = QStringLiteral("PL_UI"));
 QLabel* MakeLabel(QWidget* parent, int id, const QString& text = QString());
+// Where an entry of a PL object's descriptive texts reads and writes its text.
+using StringGetter = QString (PLCommonStringData::*)() const;
+using StringSetter = void (PLCommonStringData::*)(const QString&);
+using StoreText = std::function<void(const QString& text, StringGetter get, StringSetter set)>;
+// Hands every edit of the documentation, reference and manufacturer entries to store, with
+// the text and where it belongs; context ends the connections.
+void ConnectDescriptionEntries(QObject* context, QPlainTextEdit* documentation, QLineEdit* reference,
+                               QLineEdit* manufacturer, const StoreText& store);
+// A framed read-only text, selectable, on one line or wrapped.
+QLabel* MakeText(QWidget* parent, int id, bool multiLine);
 QPushButton* MakeButton(QWidget* parent, int id, const QString& text, int image);
 
 // OK (id 1) and Cancel (id 2) at the end of the layout; Cancel rejects the dialog, OK is
@@ -79,19 +90,15 @@ LevelTexts DCLevels();
 // page that may not edit; controls for which showsOnly answers true stay as they are.
 void LockEntries(QWidget* page, const std::function<bool(const QWidget*)>& showsOnly);
 
+// Years x FIT: the MTTFd of a dangerous failure rate, 10^9 h / 8760 h.
+inline constexpr double HoursFactor = 114155.25;
+// The dangerous failure rate in FIT of an MTTFd in years, as precise as the entries keep it.
+double FITOfMTTFd(double years);
+
 // A percent or score as the numeric entries show it.
 QString FormatNumber(double value);
 // The number in the text when it is one within [minimum, maximum].
 bool ReadNumber(const QString& text, double minimum, double maximum, double& value);
-
-// What stores one description text of a PL object: the text, the object's getter and its
-// setter.
-using StoreText = std::function<void(const QString&, QString (PLCommonStringData::*)() const,
-                                     void (PLCommonStringData::*)(const QString&))>;
-// The documentation, reference and manufacturer fields hand their texts to the store as they
-// change.
-void ConnectDescription(QPlainTextEdit* documentation, QLineEdit* reference, QLineEdit* manufacturer,
-                        const StoreText& store);
 
 // ---- PL and PFH entries of a subsystem
 // The representative PFH [1/h] of the PL item 0..4 ("a" to "e"); 0 for any other item.

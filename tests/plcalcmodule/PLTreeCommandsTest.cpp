@@ -627,19 +627,7 @@ TEST_F(PLTreeCommands, NoCommandChangesAProjectTheUserMayNotEdit)
         EXPECT_FALSE(document.IsModified());
         EXPECT_EQ(clipboardBytes(), clipped);
     };
-    {
-        SCOPED_TRACE("read-only user");
-        dbUserData reader;
-        reader.Perfil = 2;
-        host->SetLoggedUser(reader, true);
-        tryEverything();
-    }
-    {
-        SCOPED_TRACE("certified project");
-        logOnEditor();
-        document.GetCertificate().fingerprint[0] = 1;
-        tryEverything();
-    }
+    asEachWhoMayNotEdit(document, tryEverything);
 }
 
 } // namespace PLTreeCommandsTest

@@ -4,6 +4,8 @@
 #include "app/dbUserData.h"
 #include "document/CMovrekDoc.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -68,3 +70,16 @@ void AppServicesFixture::lockProject(CMovrekDoc& document, bool certified) const
     }
 }
 
+void AppServicesFixture::asEachWhoMayNotEdit(CMovrekDoc& document, const std::function<void()>& attempt) const
+{
+    {
+        SCOPED_TRACE("read-only user");
+        lockProject(document, false);
+        attempt();
+    }
+    {
+        SCOPED_TRACE("certified project");
+        lockProject(document, true);
+        attempt();
+    }
+}

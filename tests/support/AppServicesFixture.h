@@ -64,6 +64,9 @@ protected:
     // The project is not the user's to change: certified, with an editor logged on, or
     // otherwise with a viewer logged on.
     void lockProject(CMovrekDoc& document, bool certified) const;
+    // Runs the attempt once for each who may not change the project: a user who may only
+    // read, then an editor in the project once it is certified (which it stays).
+    void asEachWhoMayNotEdit(CMovrekDoc& document, const std::function<void()>& attempt) const;
 
     std::unique_ptr<ServicesHost> host;
 };
