@@ -28,7 +28,6 @@ namespace Page = PerformanceLevelCalculation::PLPageControls;
 namespace {
 
 constexpr int SelectImage = 1041;
-constexpr float MaxPercent = 100.0f;
 enum Mode { FromElements = 0, Direct = 1, FromMeasure = 2 };
 
 QLabel* shownText(QWidget* parent, int id)

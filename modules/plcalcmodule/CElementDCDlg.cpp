@@ -26,7 +26,6 @@ using PerformanceLevelCalculation::ElementDCFromMeasure;
 // The select button's picture.
 constexpr int SelectMeasureImage = 1041;
 // A DC outside 0 to 100 percent means nothing.
-constexpr float MaxPercent = 100.0f;
 } // namespace
 
 CElementDCDlg::CElementDCDlg(QWidget* parent) : CElementPage(IDD, parent)

@@ -21,6 +21,9 @@ public:
     CPLTreePage(unsigned templateId, QWidget* parent);
 
 protected:
+    // The highest percentage a DC field takes.
+    static constexpr float MaxPercent = 100.0f;
+
     // The tab's tree form; null when the tab has none.
     static CPSMRSTreeForm* form();
     // The tree form's document; null without one.

@@ -104,7 +104,8 @@ void CSBCategoryDlg::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     m_controls.ShowManufacturerState(m_plDirect);
-    OnBnClickedCategoria();
+    // While the selection makes the pages, it has just shown the channels and values.
+    updateCategory(isVisible());
 }
 
 bool CSBCategoryDlg::showsOnly(const QWidget* control) const
@@ -117,7 +118,8 @@ void CSBCategoryDlg::SetCategoryManu(bool manual)
 {
     m_plDirect = manual;
     m_controls.ShowManufacturerState(m_plDirect);
-    OnBnClickedCategoria();
+    // While the selection makes the pages, it has just shown the channels and values.
+    updateCategory(isVisible());
 }
 
 void CSBCategoryDlg::EnableTabs(bool enable)

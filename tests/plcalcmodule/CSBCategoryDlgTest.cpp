@@ -274,6 +274,7 @@ TEST_F(CategoryPage, APLStatedDirectlyLeavesTheTabsAndHidesTheRequirements)
     EXPECT_FALSE(ctrl<QLabel>(CSBCategoryDlg::IDC_STATICREQCAT)->isVisibleTo(page));
     CXPTabCtrl& tabs = *tree.nodeView->GetTabCtrl();
     tabs.EnableItem(CSBCategoryDlg::DCAvgTab, false);
+    tabs.EnableItem(CSBCategoryDlg::CCFTab, true);
     radio(3)->click();
     EXPECT_FALSE(tabEnabled(CSBCategoryDlg::DCAvgTab));
     EXPECT_TRUE(tabEnabled(CSBCategoryDlg::CCFTab));

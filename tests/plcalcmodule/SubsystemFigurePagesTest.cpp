@@ -328,8 +328,11 @@ TEST_F(SubsystemFigurePages, ReadOnlyPagesChangeNothing)
             for (const auto slot :
                  {CPerformanceLevel::SBMTTFdPage, CPerformanceLevel::SBDCAvgPage, CPerformanceLevel::SBCCFPage}) {
                 QWidget& page = open<QWidget>(name, slot);
-                // Shown in front, as the user sees it: showing re-reads the sources.
-                tree.nodeView->GetTabCtrl()->SelectTab(tree.nodeView->GetTabCtrl()->indexOf(&page));
+                // Shown in front, as the user sees it: showing re-reads the sources. A PL entered
+                // directly leaves the tab disabled, which the user could enable by switching.
+                CXPTabCtrl& tabs = *tree.nodeView->GetTabCtrl();
+                tabs.EnableItem(tabs.indexOf(&page), true);
+                tabs.SelectTab(tabs.indexOf(&page));
                 ASSERT_TRUE(page.isVisible());
                 for (QAbstractButton* button : page.findChildren<QAbstractButton*>())
                     EXPECT_FALSE(button->isEnabled()) << name << " " << button->objectName().toStdString();
