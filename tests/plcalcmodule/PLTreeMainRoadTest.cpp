@@ -7,12 +7,22 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CTreeCtrlX.h"
 #include "document/CMovrekDoc.h"
+#include "controls/CColorStaticST.h"
 #include "modules/plcalcmodule/CDeleteSFDlgPL.h"
+#include "modules/plcalcmodule/CElementMTTFdDlg.h"
+#include "modules/plcalcmodule/CLogView.h"
+#include "modules/plcalcmodule/CPerformanceLevel.h"
+#include "modules/plcalcmodule/CXPTabCtrl.h"
+#include "modules/plcalcmodule/PLPageFields.h"
 #include "modules/plcalcmodule/CPSMRSTreeForm.h"
 #include "modules/plcalcmodule/CTreeCtrlSFCheck.h"
 #include "modules/plcalcmodule/PLCalcModule.h"
 #include "modules/plcalcmodule/PLTreeFrame.h"
+#include "platform/ColorRef.h"
+#include "plcalc/BElement.h"
+#include "plcalc/Bloque.h"
 #include "plcalc/FuncData.h"
+#include "plcalc/SCanal.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
@@ -22,6 +32,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -250,6 +262,88 @@ TEST_F(PLTreeMainRoad, AddCopyPasteAndDeleteWithMeasuresSurviveSavingAndReopenin
         for (int sf = 0; sf < point->GetSFCount(); ++sf)
             point->GetSFByPos(sf)->ComputePFh();
     EXPECT_EQ(modelBytes(reread), modelBytes(original));
+}
+
+// The user opens the MTTFd page of the door switches' first contact, types a B10d and a number
+// of operations a year that wear it out within its mission time: the value panel shows the
+// element, its block, its subsystem and its function computed again (the function can claim no
+// PL with a part worn out in time), the log lists the element's findings, and the values come back the same from the saved file.
+TEST_F(PLTreeMainRoad, AnElementsB10dAndNopRecomputeItsBranchAndSurviveSavingAndReopening)
+{
+    const auto field = [this](CPSMRSTreeForm::ValueField id) { return form->GetValueField(id)->text(); };
+    QTreeWidgetItem* contact = form->GetTree()->topLevelItem(RobotCell)->child(2)->child(0)->child(0)->child(0)->child(0);
+    ASSERT_NE(contact, nullptr);
+    click(contact);
+    BElement& element = *form->GetSelectedElement();
+    ASSERT_EQ(element.GetName(), QStringLiteral("S1 contact"));
+    FuncData& sf = *document.GetAccessPointsArray().GetAt(RobotCell)->GetSFByPos(0);
+    Subsistema& switches = *sf.GetSubsistemas()->front();
+    const QString subsystemMTTFdBefore = field(CPSMRSTreeForm::SBMTTFd);
+    const QString subsystemPFhBefore = field(CPSMRSTreeForm::SBPFh);
+    const QString functionPFhBefore = field(CPSMRSTreeForm::SFPFh);
+
+    // The MTTFd tab, clicked in the node view's tab bar.
+    CPerformanceLevel& nodeView = *PLTree::GetNodePLView();
+    auto* page = qobject_cast<CElementMTTFdDlg*>(nodeView.GetPage(CPerformanceLevel::ElementMTTFdPage));
+    ASSERT_NE(page, nullptr);
+    QTabBar& tabs = *nodeView.GetTabCtrl()->tabBar();
+    const int tab = nodeView.GetTabCtrl()->indexOf(page);
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+    ASSERT_TRUE(page->isVisible());
+
+    const auto type = [page](int id, const QString& keys) {
+        auto* entry = page->findChild<QLineEdit*>(QString::number(id));
+        ASSERT_NE(entry, nullptr) << id;
+        QTest::mouseDClick(entry, Qt::LeftButton);
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, keys);
+        QTest::keyClick(entry, Qt::Key_Tab);
+    };
+    type(CElementMTTFdDlg::IDC_B10D, QStringLiteral("100000"));
+    type(CElementMTTFdDlg::IDC_NOP, QStringLiteral("50000"));
+
+    // B10d / (0.1 nop) = 20 years; T10d = B10d / nop = 2 years, well within the mission time.
+    EXPECT_DOUBLE_EQ(element.GetB10d(), 100000.0);
+    EXPECT_DOUBLE_EQ(element.GetNop(), 50000.0);
+    EXPECT_DOUBLE_EQ(element.GetMTTFd(), 20.0);
+    EXPECT_TRUE(field(CPSMRSTreeForm::ELMTTFd).startsWith(QStringLiteral("20.0000 ["))) << qPrintable(field(CPSMRSTreeForm::ELMTTFd));
+    EXPECT_TRUE(field(CPSMRSTreeForm::BLMTTFd).startsWith(QStringLiteral("20.0000 ["))) << qPrintable(field(CPSMRSTreeForm::BLMTTFd));
+    EXPECT_NE(field(CPSMRSTreeForm::SBMTTFd), subsystemMTTFdBefore);
+    EXPECT_TRUE(field(CPSMRSTreeForm::SBMTTFd).startsWith(QString::asprintf("%.4f", switches.GetChannelsMTTFd())));
+    EXPECT_LT(switches.GetChannelsMTTFd(), 100.0);
+    // A part worn out within the mission time leaves the subsystem and the function without a
+    // PL they can claim.
+    EXPECT_NE(subsystemPFhBefore, QStringLiteral("-"));
+    EXPECT_EQ(field(CPSMRSTreeForm::SBPFh), QStringLiteral("-"));
+    EXPECT_NE(functionPFhBefore, QStringLiteral("-"));
+    EXPECT_EQ(field(CPSMRSTreeForm::SFPFh), QStringLiteral("-"));
+    EXPECT_EQ(field(CPSMRSTreeForm::SFPL), QStringLiteral("-"));
+    EXPECT_EQ(toQColor(form->GetValueField(CPSMRSTreeForm::SFPL)->GetBkColor()), CPSMRSTreeForm::ErrorColor);
+    EXPECT_TRUE(document.IsModified());
+
+    // The log holds the element's findings; the worn-out T10d leads back to its field.
+    CLogView& log = *PLTree::GetLogView();
+    bool pointsAtT10d = false;
+    for (int row = 0; row < log.GetEntryCount(); ++row)
+        pointsAtT10d = pointsAtT10d || log.GetEntry(row).control == PLPageFields::ElementT10d;
+    EXPECT_TRUE(pointsAtT10d) << log.GetEntryCount() << " entries";
+
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString saved = files.filePath(QStringLiteral("road.zub"));
+    ASSERT_TRUE(document.OnSaveDocument(saved));
+    CMovrekDoc reread{&clock};
+    ASSERT_TRUE(reread.OnOpenDocument(saved));
+    EXPECT_EQ(modelBytes(reread), modelBytes(document));
+    FuncData& readSF = *reread.GetAccessPointsArray().GetAt(RobotCell)->GetSFByPos(0);
+    Subsistema& readSwitches = *readSF.GetSubsistemas()->front();
+    const BElement& readElement = *readSwitches.GetFirstCanal().GetBlockLst().front().GetFirstElement(0);
+    EXPECT_DOUBLE_EQ(readElement.GetB10d(), 100000.0);
+    EXPECT_DOUBLE_EQ(readElement.GetNop(), 50000.0);
+    EXPECT_DOUBLE_EQ(readElement.GetMTTFdB10d(), 20.0);
+    EXPECT_DOUBLE_EQ(readSF.GetPFh(), sf.GetPFh());
+    EXPECT_EQ(readSF.ComputePLfromPFh(readSF.GetPFh()), sf.ComputePLfromPFh(sf.GetPFh()));
 }
 
 } // namespace PLTreeMainRoadTest
