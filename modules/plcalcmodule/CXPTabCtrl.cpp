@@ -35,6 +35,11 @@ int CXPTabCtrl::AddTab(QWidget* page, const QString& text, int image)
 
 void CXPTabCtrl::DeleteAllItems()
 {
+    // The current page goes last: taking it while others remain would show the next one, whose
+    // node may be gone by then.
+    for (int index = count() - 1; index >= 0; --index)
+        if (index != currentIndex())
+            removeTab(index);
     clear();
 }
 

@@ -98,6 +98,39 @@ TEST_F(CXPTabCtrlTest, DeletingAllItemsKeepsThePagesForTheirOwner)
         delete page.data();
 }
 
+// Taking the tabs away shows no page that was hidden: a page whose node is gone must not come
+// on screen, whichever tab was in front.
+TEST_F(CXPTabCtrlTest, DeletingAllItemsShowsNoHiddenPage)
+{
+    for (const int front : {0, 1, 2}) {
+        for (int i = 0; i < 3; ++i)
+            if (tabs.indexOf(pages[i]) < 0)
+                tabs.AddTab(pages[i], QStringLiteral("Tab %1").arg(i), -1);
+        click(front);
+        ASSERT_EQ(tabs.currentIndex(), front);
+        int shownLater = 0;
+        struct ShowCounter : QObject
+        {
+            int* count;
+            explicit ShowCounter(int* counter) : count(counter) {}
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    ++*count;
+                return false;
+            }
+        } counter(&shownLater);
+        for (int i = 0; i < 3; ++i)
+            if (i != front)
+                pages[i]->installEventFilter(&counter);
+        tabs.DeleteAllItems();
+        for (int i = 0; i < 3; ++i)
+            pages[i]->removeEventFilter(&counter);
+        EXPECT_EQ(tabs.count(), 0);
+        EXPECT_EQ(shownLater, 0) << "front tab " << front;
+    }
+}
+
 TEST(CXPTabCtrlImages, TheStripGivesOneImagePerWidthGreyShowingThrough)
 {
     QPixmap strip(90, 15);
