@@ -1,0 +1,4 @@
+// STUB-UNTIL-MERGED
+#include "modules/reqmatrix/CMatrixView.h"
+
+void CMatrixView::OnImportEPlanData() {}
