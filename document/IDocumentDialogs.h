@@ -34,6 +34,9 @@ namespace PerformanceLevelCalculation {
 class BElement;
 class Subsistema;
 } // namespace PerformanceLevelCalculation
+namespace UniversalDb {
+class CProductDataReg;
+}
 namespace RisksAssessmentSpace {
 class CAnalisysTask;
 class CRiskZone;
@@ -332,6 +335,12 @@ public:
     }
     // The web image search started from the query; true on OK with the picture chosen.
     virtual bool SearchWebImage(QWidget*, const QString& /*query*/, QImage& /*chosen*/) { return false; }
+    // The product browser over the product library, filtered by the element type; true on OK
+    // with the product chosen.
+    virtual bool BrowseUDMProduct(QWidget*, int /*elementType*/, UniversalDb::CProductDataReg& /*chosen*/)
+    {
+        return false;
+    }
     // The video player, on videoFile when one is given; true on OK with the frame captured and
     // videoFile the file it came from.
     virtual bool CaptureVideoFrame(QWidget*, QString& /*videoFile*/, QImage& /*frame*/) { return false; }
