@@ -474,6 +474,11 @@ QByteArray CLayoutBase::CreateEMFFromRect(QSize size, const QRect& rect, const C
     return RecordPage([&](QPainter* dc) { DrawElements(size, dc, list, background, background, 0); }, size, &rect);
 }
 
+QImage CLayoutBase::RenderPageAtScreenScale()
+{
+    return RenderPage((QSizeF(DocumentSize()) * (GetPixelsPerMM() / 10.0)).toSize());
+}
+
 QImage CLayoutBase::RenderPage(const QSize& pixels)
 {
     const QSize page = DocumentSize();

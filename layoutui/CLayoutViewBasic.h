@@ -208,6 +208,9 @@ public:
     LayoutMatrixSpace::CLayoutObjectList GetElementLst() const;
     // True when the layout holds no element.
     int IsLayoutEmpty() const;
+    // Whether the object is still one of the document's layout objects, at the top level, in a
+    // container or a link; the address alone is compared.
+    bool IsDocumentObject(const LayoutMatrixSpace::CLayoutObject* object) const;
     // The module views, this one too, show the document anew after its layout data changed.
     void UpdateModuleViews();
     // The status bar's text for the element.

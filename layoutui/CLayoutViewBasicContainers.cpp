@@ -60,6 +60,12 @@ bool isModuleWith(const CLayoutElement& a, const CLayoutElement& b, IsKind isKin
 
 } // namespace
 
+bool CLayoutViewBasic::IsDocumentObject(const CLayoutObject* object) const
+{
+    CMovrekDoc* document = GetDocument();
+    return document && object && stillInLayout(*document, object);
+}
+
 // ---------------------------------------------------------------- containers
 
 int CLayoutViewBasic::MoveElementToContainer(CLayoutObject* object, CLayoutContainer* container)

@@ -1,6 +1,6 @@
 #include "modules/plcalcmodule/PLTreeFrame.h"
 
-#include "modules/common/ThreePaneFrame.h"
+#include "modules/common/PaneFrame.h"
 #include "modules/plcalcmodule/CLogView.h"
 #include "modules/plcalcmodule/CPSMRSTreeForm.h"
 #include "modules/plcalcmodule/CPerformanceLevel.h"
@@ -15,7 +15,8 @@ TVisualFramework* Build(QWidget* parent, const ModuleCreateContext* context)
     auto* form = new CPSMRSTreeForm;
     auto* nodeView = new CPerformanceLevel;
     auto* log = new CLogView;
-    TVisualFramework* framework = ThreePaneFrame::Build(parent, form, nodeView, log, TreeFormWidth, NodeViewHeight);
+    TVisualFramework* framework = PaneFrame::BuildThreePanes(parent, form, nodeView, log, TreeFormWidth,
+                                                                   NodeViewHeight);
 
     g_pTreePane = form;
     g_pNodePane = nodeView;

@@ -3,12 +3,9 @@
 #include "app/CMovrekAppServices.h"
 #include "controls/CModelessWithMenu.h"
 #include "document/CMovrekDoc.h"
+#include "modules/common/ModuleToolBar.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
-#include "riskui/CMyViewToolBar.h"
-
-#include <QAction>
-#include <QIcon>
 
 namespace {
 // The layout's commands that it runs as its own menu's: the toolbar hands them on unchanged.
@@ -43,22 +40,8 @@ bool CPLGfxTabbedView::CreateToolBar()
 {
     if (GetViewToolBar())
         return true;
-    RiskAssessmentUI::CMyViewToolBar& bar = CreateViewToolBar();
-    bar.setObjectName(QString::number(ToolBarId));
-    bar.setMovable(false);
-    bar.setFloatable(false);
-    bar.setIconSize(QSize(ButtonSize, ButtonSize));
-    const QPixmap strip = PLDiagram::Bitmap(ToolBarId);
-    int picture = 0;
-    for (int command : Buttons) {
-        if (command == 0) {
-            bar.addSeparator();
-            continue;
-        }
-        QAction* button = bar.addAction(QIcon(strip.copy(picture++ * ButtonSize, 0, ButtonSize, ButtonSize)), QString());
-        button->setData(command);
-        connect(button, &QAction::triggered, this, [this, command] { OnViewCommand(command); });
-    }
+    ModuleToolBar::Fill(CreateViewToolBar(), ToolBarId, PLDiagram::Bitmap(ToolBarId), ButtonSize, Buttons,
+                        [this](int command) { OnViewCommand(command); });
     return true;
 }
 

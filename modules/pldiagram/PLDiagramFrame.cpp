@@ -1,14 +1,13 @@
 #include "modules/pldiagram/PLDiagramFrame.h"
 
 #include "app/TVisualFramework.h"
-#include "modules/common/ThreePaneFrame.h"
+#include "modules/common/PaneFrame.h"
 #include "modules/pldiagram/CPLGfxTabbedView.h"
 #include "modules/pldiagram/CPLLogView.h"
 #include "modules/pldiagram/CPlDiagramForm.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 
-#include <QScreen>
 #include <QTabWidget>
 
 namespace PLDiagramFrame {
@@ -28,16 +27,6 @@ void addLogTab(CPLGfxTabbedView& tabbed)
     tabs->setCurrentIndex(index);
 }
 } // namespace
-
-WorkAreaFn g_workArea = ScreenWorkArea;
-
-std::optional<QRect> ScreenWorkArea(const QWidget* mainWindow)
-{
-    const QScreen* screen = mainWindow ? mainWindow->window()->screen() : nullptr;
-    if (!screen)
-        return std::nullopt;
-    return screen->availableGeometry();
-}
 
 QSize WorkAreaSize(const QWidget* mainWindow)
 {
@@ -65,7 +54,7 @@ TVisualFramework* Build(QWidget* parent, const ModuleCreateContext* context)
     auto* layout = new CPLDiagramLayout;
     auto* tabbed = new CPLGfxTabbedView;
     TVisualFramework* framework =
-        ThreePaneFrame::Build(parent, form, layout, tabbed, FormWidth(workArea), LayoutHeight(workArea));
+        PaneFrame::BuildThreePanes(parent, form, layout, tabbed, FormWidth(workArea), LayoutHeight(workArea));
 
     g_pFormObj = form;
     g_pLayoutObj = layout;

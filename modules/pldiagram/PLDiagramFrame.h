@@ -1,10 +1,7 @@
 #pragma once
 
 #include "app/ExModuleExports.h"
-
-#include <QRect>
-
-#include <optional>
+#include "modules/common/PaneFrame.h"
 
 class TVisualFramework;
 class QWidget;
@@ -13,10 +10,10 @@ class QWidget;
 // view on the right, the error log the tabbed view's last tab.
 namespace PLDiagramFrame {
 
-// The work area of the screen showing the main window; none without a screen. Tests replace it.
-using WorkAreaFn = std::optional<QRect> (*)(const QWidget* mainWindow);
-extern WorkAreaFn g_workArea;
-std::optional<QRect> ScreenWorkArea(const QWidget* mainWindow);
+// The work area the panes' first sizes follow, which tests replace: the modules' one.
+using PaneFrame::g_workArea;
+using PaneFrame::ScreenWorkArea;
+using PaneFrame::WorkAreaFn;
 
 // The size the panes' first sizes are taken from: the work area's, or 275 × 650 without one.
 QSize WorkAreaSize(const QWidget* mainWindow);

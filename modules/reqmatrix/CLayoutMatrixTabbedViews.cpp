@@ -1,11 +1,65 @@
-// STUB-UNTIL-MERGED
 #include "modules/reqmatrix/CLayoutMatrixTabbedViews.h"
+
+#include "controls/CModelessWithMenu.h"
+#include "modules/common/ModuleToolBar.h"
+#include "modules/reqmatrix/CMatrixView.h"
+#include "modules/reqmatrix/ReqMatrixModule.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+bool isToolBarCommand(int command)
+{
+    return std::find(std::begin(CLayoutMatrixTabbedViews::Buttons), std::end(CLayoutMatrixTabbedViews::Buttons),
+                     command) != std::end(CLayoutMatrixTabbedViews::Buttons);
+}
+
+} // namespace
 
 CLayoutMatrixTabbedViews::CLayoutMatrixTabbedViews(QWidget* parent) : CTabbedViewView(parent)
 {
     SetToolBarResourceId(ToolBarId);
 }
-bool CLayoutMatrixTabbedViews::CreateToolBar() { return false; }
-bool CLayoutMatrixTabbedViews::OnUpdateCommandUI(CCmdUI& state) { return CTabbedViewView::OnUpdateCommandUI(state); }
-bool CLayoutMatrixTabbedViews::OnViewCommand(int command) { return CTabbedViewView::OnViewCommand(command); }
-void CLayoutMatrixTabbedViews::OnUpdateViewGrid(CCmdUI&) {}
+
+bool CLayoutMatrixTabbedViews::CreateToolBar()
+{
+    if (GetViewToolBar())
+        return true;
+    ModuleToolBar::Fill(CreateViewToolBar(), ToolBarId, ReqMatrixModule::Bitmap(ToolBarId), ButtonSize, Buttons,
+                        [this](int command) { OnViewCommand(command); });
+    return true;
+}
+
+bool CLayoutMatrixTabbedViews::OnUpdateCommandUI(CCmdUI& state)
+{
+    if (!isToolBarCommand(state.m_nID))
+        return CTabbedViewView::OnUpdateCommandUI(state);
+    CMatrixView* view = ReqMatrixModule::MatrixView();
+    if (!view)
+        state.Enable(false);
+    else if (state.m_nID == CMatrixView::GridCommand)
+        OnUpdateViewGrid(state);
+    else
+        view->OnUpdateCommandUI(state);
+    return true;
+}
+
+bool CLayoutMatrixTabbedViews::OnViewCommand(int command)
+{
+    if (!isToolBarCommand(command))
+        return CTabbedViewView::OnViewCommand(command);
+    // Without a matrix window the command does nothing, yet it is this view's.
+    if (CMatrixView* view = ReqMatrixModule::MatrixView())
+        view->OnViewCommand(command);
+    return true;
+}
+
+void CLayoutMatrixTabbedViews::OnUpdateViewGrid(CCmdUI& state)
+{
+    if (CMatrixView* view = ReqMatrixModule::MatrixView())
+        view->OnUpdateViewGrid(state);
+    else
+        state.Enable(false);
+}

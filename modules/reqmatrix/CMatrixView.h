@@ -3,6 +3,10 @@
 #include "layoutui/CLayoutViewBasic.h"
 #include "reports/workbooks/ReqMatrix.h"
 
+#include <QImage>
+
+#include <memory>
+
 class QMenu;
 
 // The upper pane of the requirements matrix tab: the program's layout editor with the
@@ -86,6 +90,18 @@ public:
     // Makes this view the main window's active view.
     void MakeActive();
 
+protected:
+    // The picture the product image picker returns for the element type; null after Cancel.
+    virtual QImage PickProductImage(int elementType);
+
 private:
-    QMenu* m_contextMenu = nullptr;
+    // Menu 140 with its English texts: the popup the view shows.
+    static std::unique_ptr<QMenu> BuildContextMenu();
+    // Whether the context menu's command fits the selection and the element under the cursor,
+    // rights aside.
+    bool contextItemApplies(int command, int selectedCount, const CLayoutElement* element) const;
+    // The selection is exactly one container.
+    bool isSingleContainerSelected() const;
+    bool hasLinks() const;
+    bool editAllowed() const;
 };

@@ -6,6 +6,7 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/CAlertManager.h"
+#include "modules/common/ModuleLayoutView.h"
 #include "modules/pldiagram/CPLGfxTabbedView.h"
 #include "modules/pldiagram/CPLLogView.h"
 #include "modules/pldiagram/PLDiagramModule.h"
@@ -185,31 +186,18 @@ RiskAssessmentUI::CTabbedViewView* CPLDiagramLayout::GetTabsView()
     return PLDiagram::TabbedView();
 }
 
-void CPLDiagramLayout::updateTabs()
-{
-    if (RiskAssessmentUI::CTabbedViewView* tabs = GetTabsView())
-        tabs->UpdateTabs(nullptr);
-}
-
-void CPLDiagramLayout::updateRequirementsLog()
-{
-    RiskAssessmentUI::CTabbedViewView* tabs = GetTabsView();
-    if (RiskAssessmentUI::CLogView* log = tabs ? tabs->GetSRSLogView() : nullptr)
-        log->UpdateLog();
-}
-
 int CPLDiagramLayout::OnEndObjectsMoved()
 {
     const int moved = CLayoutViewBasic::OnEndObjectsMoved();
     if (moved >= 1)
-        updateRequirementsLog();
+        ModuleLayoutView::RefreshLog(*this);
     return moved;
 }
 
 bool CPLDiagramLayout::PasteElementsFromClipBoard(const QPoint& point)
 {
     if (CLayoutViewBasic::PasteElementsFromClipBoard(point))
-        updateTabs();
+        ModuleLayoutView::UpdateTabs(*this);
     return true;
 }
 
@@ -217,7 +205,7 @@ int CPLDiagramLayout::MoveElementToContainer(CLayoutObject* object, CLayoutConta
 {
     const int moved = CLayoutViewBasic::MoveElementToContainer(object, container);
     if (moved)
-        updateTabs();
+        ModuleLayoutView::UpdateTabs(*this);
     return moved;
 }
 
@@ -226,7 +214,7 @@ int CPLDiagramLayout::DeleteLink(CLayoutLink* link)
     if (!CLayoutViewBasic::DeleteLink(link))
         return 0;
     TrackerRemoveAll();
-    updateRequirementsLog();
+    ModuleLayoutView::RefreshLog(*this);
     return 1;
 }
 
@@ -235,7 +223,7 @@ int CPLDiagramLayout::OnSelectLink(CLayoutElement* element, QWidget* parent)
     const int links = CLayoutViewBasic::OnSelectLink(element, parent);
     if (links >= 1) {
         viewport()->update();
-        updateRequirementsLog();
+        ModuleLayoutView::RefreshLog(*this);
         if (CMovrekDoc* document = GetDocument())
             document->SetModifiedFlag(true);
     }
@@ -245,7 +233,7 @@ int CPLDiagramLayout::OnSelectLink(CLayoutElement* element, QWidget* parent)
 int CPLDiagramLayout::OnToolAddLink(CLayoutElement* source, CLayoutElement* target)
 {
     const int linked = CLayoutViewBasic::OnToolAddLink(source, target);
-    updateRequirementsLog();
+    ModuleLayoutView::RefreshLog(*this);
     return linked;
 }
 

@@ -162,10 +162,6 @@ private:
     bool selectedElementHasSubsystem() const;
     // The object greyed when it can hold no PL data, then what a container holds.
     void drawPLObject(QPainter* dc, LayoutMatrixSpace::CLayoutObject* object);
-    void updateTabs();
-    void updateRequirementsLog();
     // The element wizard for an element without PL data, or for further PL data.
     int RunElementWizard(CLayoutElement* element, QWidget* parent);
-    // The zone choice of the context menu.
-    void SelectZone();
 };

@@ -3,43 +3,22 @@
 
 #include "app/CMenuResources.h"
 #include "app/CMovrekAppServices.h"
-#include "app/MenuTranslator.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
+#include "modules/common/ModuleContextMenu.h"
+#include "modules/common/ModuleLayoutView.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "platform/MessageBoxStyles.h"
-#include "riskui/CZoneSelectorDlg.h"
 
-#include <QAction>
 #include <QMenu>
-#include <QPixmap>
-
-#include <utility>
 
 using namespace LayoutMatrixSpace;
 
 namespace {
 
-// Command and key of the application's interface bitmap shown on it.
-const std::pair<int, uint32_t> MenuBitmaps[] = {
+const ModuleContextMenu::Bitmap MenuBitmaps[] = {
     {32794, 15}, {32786, 14}, {32782, 0},  {32773, 0},  {32785, 8},  {32915, 42}, {32811, 6},  {32823, 9},
     {32783, 11}, {32784, 16}, {32778, 19}, {32777, 20}, {32795, 21}, {32776, 22}, {32775, 23}};
-
-void setBitmaps(QMenu* menu, const CMovrekAppServices& services)
-{
-    for (QAction* action : menu->actions()) {
-        if (QMenu* submenu = action->menu()) {
-            setBitmaps(submenu, services);
-            continue;
-        }
-        const int id = MenuTranslator::CommandId(action);
-        for (const auto& [command, key] : MenuBitmaps) {
-            const QImage bitmap = id == command ? services.GetHBITMAPFromResourceId(key) : QImage();
-            if (!bitmap.isNull())
-                action->setIcon(QIcon(QPixmap::fromImage(bitmap)));
-        }
-    }
-}
 
 } // namespace
 
@@ -79,14 +58,10 @@ int CPLDiagramLayout::CreateContextMenu()
     CMovrekAppServices* services = PLDiagram::Services();
     if (!services)
         return 0;
-    std::unique_ptr<QMenu> context = BuildContextMenu();
-    // The resource holds the menu as its first popup, which the translation names by the
-    // resource's id.
-    QMenu resource;
-    resource.addMenu(context.get());
-    if (!services->TranslateMenu(QStringLiteral("PLGFX_MNU"), &resource, ContextMenuId))
+    std::unique_ptr<QMenu> context = ModuleContextMenu::Translate(*services, QStringLiteral("PLGFX_MNU"),
+                                                                  BuildContextMenu(), ContextMenuId, MenuBitmaps);
+    if (!context)
         return 0;
-    setBitmaps(context.get(), *services);
     m_menuContext = std::move(context);
     return 1;
 }
@@ -133,17 +108,12 @@ void CPLDiagramLayout::OnUpdateContextMenuItems(QMenu* menu, int selectedCount, 
     if (!menu)
         return;
     const bool canEdit = userCanEdit();
-    for (QAction* action : menu->actions()) {
-        if (QMenu* submenu = action->menu()) {
-            OnUpdateContextMenuItems(submenu, selectedCount, element);
-            continue;
-        }
-        const int command = MenuTranslator::CommandId(action);
+    ModuleContextMenu::EnableItems(*menu, [&](int command) -> std::optional<bool> {
         // Paste and the layout document are offered whatever is selected and whoever looks.
-        if (command <= 0 || command == PasteSelectionCommand || command == GenerateLayoutMenuCommand)
-            continue;
-        action->setEnabled(canEdit && contextItemApplies(command, selectedCount, element));
-    }
+        if (command == PasteSelectionCommand || command == GenerateLayoutMenuCommand)
+            return std::nullopt;
+        return canEdit && contextItemApplies(command, selectedCount, element);
+    });
 }
 
 void CPLDiagramLayout::OnHandleContextCommand(int command, const QPoint& point)
@@ -157,7 +127,7 @@ void CPLDiagramLayout::OnHandleContextCommand(int command, const QPoint& point)
         SetTool(ToolSelect);
         return;
     case SelectZoneCommand:
-        SelectZone();
+        ModuleLayoutView::SelectZone(*this);
         return;
     case SafetyMatrixMenuCommand:
         OnGenerateSafetyMatrix();
@@ -209,16 +179,4 @@ void CPLDiagramLayout::OnHandleContextCommand(int command, const QPoint& point)
     default:
         break;
     }
-}
-
-void CPLDiagramLayout::SelectZone()
-{
-    CMovrekDoc* document = GetDocument();
-    CMovrekAppServices* services = PLDiagram::Services();
-    if (!document || !services || document->GetAccessPointsArray().GetSize() == 0)
-        return;
-    RiskAssessmentUI::CZoneSelectorDlg selector(this);
-    selector.m_accessPoints = &document->GetAccessPointsArray();
-    if (services->runModal(selector) == MsgBox::IDOK && selector.m_selected)
-        ChangeSelAccessPoint(selector.m_selected);
 }

@@ -6,6 +6,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutElement.h"
+#include "modules/common/ModuleLayoutView.h"
 #include "modules/pldiagram/CTreeCtrlPL.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/dialogs/CMultipleSFFromOutput.h"
@@ -132,7 +133,7 @@ void CPLDiagramLayout::AssignMultipleSafetyFunctions(QWidget* parent)
     CMultipleSFFromOutput dialog(GetDocument(), parent);
     dialog.SetOutput(element, element->GetSBRefs());
     if (PLDiagram::RunModal(dialog) == MsgBox::IDOK)
-        updateTabs();
+        ModuleLayoutView::UpdateTabs(*this);
 }
 
 int CPLDiagramLayout::LinkSafetyFunctionElements(long safetyFunctionId, int& count)

@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "modules/common/ModuleLayoutView.h"
 #include "modules/pldiagram/MakeValidFileName.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/dialogs/CCalculateSFArchitecturesDlg.h"
@@ -70,9 +71,7 @@ void CPLDiagramLayout::OnGenerateSafetyMatrix()
         return;
     std::set<long> accessPoints;
     zones.GetSetOfSelected(accessPoints);
-    const QImage layoutPicture = CZoneFilterDlg::m_bPrintLayoutSheet
-                                     ? RenderPage((QSizeF(DocumentSize()) * (GetPixelsPerMM() / 10.0)).toSize())
-                                     : QImage();
+    const QImage layoutPicture = CZoneFilterDlg::m_bPrintLayoutSheet ? RenderPageAtScreenScale() : QImage();
     const int written = SaveSafetyMatrixXLS(0, path, document, layoutPicture, accessPoints,
                                             GroupIOBy(CZoneFilterDlg::m_nRadioGroupIOBy), CZoneFilterDlg::m_bShowModuleIO,
                                             CZoneFilterDlg::m_bSortByAP, CZoneFilterDlg::m_bSplitZones,
@@ -115,7 +114,7 @@ void CPLDiagramLayout::OnAutoArchitecture()
     }
     if (total < 1)
         return;
-    updateTabs();
+    ModuleLayoutView::UpdateTabs(*this);
     document->SetModifiedFlag(true);
 }
 

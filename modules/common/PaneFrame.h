@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+
+#include <optional>
+
+class TVisualFramework;
+class QWidget;
+
+// The frames of the modules' tabs: panes in splitters, "Splitter1" the outer one, whose first
+// panes keep their first size as the tab grows.
+namespace PaneFrame {
+
+// A pane on the left beside a pane over another. The left pane starts leftWidth wide and the
+// top pane topHeight high.
+TVisualFramework* BuildThreePanes(QWidget* parent, QWidget* left, QWidget* top, QWidget* bottom, int leftWidth,
+                                  int topHeight);
+// A pane over another, the top one topHeight high.
+TVisualFramework* BuildTwoPanes(QWidget* parent, QWidget* top, QWidget* bottom, int topHeight);
+
+// The work area of the screen showing the main window; none without a screen. Tests replace it.
+using WorkAreaFn = std::optional<QRect> (*)(const QWidget* mainWindow);
+extern WorkAreaFn g_workArea;
+std::optional<QRect> ScreenWorkArea(const QWidget* mainWindow);
+
+} // namespace PaneFrame
