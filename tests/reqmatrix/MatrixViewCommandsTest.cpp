@@ -1,11 +1,15 @@
 #include "MatrixViewScene.h"
 
+#include "controls/CMultiTabDlg.h"
 #include "document/CPrintWorkList.h"
 #include "layout/CLayoutLegend.h"
 #include "layout/drawing/CElementImage.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QDialog>
+#include <QTabWidget>
+
+#include <algorithm>
 
 #include <optional>
 #include <vector>
@@ -258,6 +262,47 @@ TEST_F(MatrixViewCommands, TheLinkToolStartsFromTheToolBar)
     EXPECT_EQ(view->GetLinkType(), CLayoutLink::SwitchedOnLink);
     tabs->OnViewCommand(View::SelectCommand);
     EXPECT_EQ(view->GetTool(), LayoutMatrixUI::CLayoutBase::ToolSelect);
+}
+
+TEST_F(MatrixViewCommands, TheDataMappingManagerShowsTheValidationAndElementDataPages)
+{
+    std::vector<std::string> shown;
+    QString title;
+    QStringList pages;
+    host->modal = [&](QDialog& dialog) {
+        shown.emplace_back(dialog.metaObject()->className());
+        if (auto* manager = qobject_cast<CustomUICtrls::CMultiTabDlg*>(&dialog)) {
+            manager->show();
+            title = manager->windowTitle();
+            for (int i = 0; i < manager->GetMFCTabCtrl()->count(); ++i)
+                pages << manager->GetMFCTabCtrl()->tabText(i);
+            manager->hide();
+        }
+        return MsgBox::IDCANCEL;
+    };
+    tabs->OnViewCommand(View::DataMappingCommand);
+    ASSERT_EQ(shown, std::vector<std::string>{"CustomUICtrls::CMultiTabDlg"});
+    EXPECT_EQ(title, QStringLiteral("Global Template and Data Assignation Manager"));
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("Validation"), QStringLiteral("Element Data")}));
+
+    // The validations library changes no project: a reader opens it too.
+    logOnViewer();
+    shown.clear();
+    tabs->OnViewCommand(View::ValidationsDatabaseCommand);
+    EXPECT_EQ(shown, std::vector<std::string>{"RiskAssessmentUI::CValidationsManagerDlg"});
+}
+
+TEST_F(MatrixViewCommands, ASelectedObjectTheLayoutNoLongerHoldsIsDropped)
+{
+    select({matrix->doorSwitch});
+    ASSERT_TRUE(enables(*tabs, View::LinkToElementCommand));
+    CLayoutObjectList& elements = document().GetLayoutElementLst();
+    const auto at = std::find(elements.begin(), elements.end(), matrix->doorSwitch);
+    ASSERT_NE(at, elements.end());
+    elements.erase(at);
+    EXPECT_FALSE(enables(*tabs, View::LinkToElementCommand));
+    EXPECT_EQ(view->GetSelectedCount(), 0) << "the selection is emptied";
+    elements.push_back(matrix->doorSwitch);
 }
 
 } // namespace MatrixViewCommandsTest
