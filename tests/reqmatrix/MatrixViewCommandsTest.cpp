@@ -1,3 +1,4 @@
+#include "../document/DocumentTestHost.h"
 #include "MatrixViewScene.h"
 
 #include "controls/CMultiTabDlg.h"
@@ -303,6 +304,42 @@ TEST_F(MatrixViewCommands, ASelectedObjectTheLayoutNoLongerHoldsIsDropped)
     EXPECT_FALSE(enables(*tabs, View::LinkToElementCommand));
     EXPECT_EQ(view->GetSelectedCount(), 0) << "the selection is emptied";
     elements.push_back(matrix->doorSwitch);
+}
+
+TEST_F(MatrixViewCommands, LinksAreCopiedFromAnElementOfTheSelectionsClass)
+{
+    DocumentTestHost::ScriptedDialogs dialogs;
+    document().SetDialogs(&dialogs);
+    // The document forgets the dialogs however the test ends.
+    const std::unique_ptr<CMovrekDoc, void (*)(CMovrekDoc*)> forget(&document(),
+                                                                    [](CMovrekDoc* d) { d->SetDialogs(nullptr); });
+    // The elements an element is linked with.
+    const auto linkCount = [this](CLayoutElement* element) {
+        LayoutElementArray linked;
+        return element->GetAllLinkedElements(&document().GetLayoutLinkLst(), linked);
+    };
+    ASSERT_NE(linkCount(matrix->doorSwitch), linkCount(matrix->emergencyStop));
+
+    // A mixed selection has no class to offer.
+    select({matrix->doorSwitch, matrix->contactor});
+    tabs->OnViewCommand(View::CopyLinksCommand);
+    EXPECT_EQ(dialogs.pickerShown, 0);
+
+    // Cancel in the picker changes nothing.
+    const QByteArray before = layoutBytes();
+    select({matrix->doorSwitch});
+    tabs->OnViewCommand(View::CopyLinksCommand);
+    EXPECT_EQ(dialogs.pickerShown, 1);
+    EXPECT_EQ(dialogs.offeredClass, CLayoutInputElement::staticClass());
+    EXPECT_EQ(layoutBytes(), before);
+
+    dialogs.pickedElements = std::vector<CLayoutElement*>{matrix->emergencyStop};
+    view->UnSelectAll();
+    view->SelectElement(matrix->doorSwitch, 0);
+    tabs->OnViewCommand(View::CopyLinksCommand);
+    EXPECT_EQ(dialogs.pickerShown, 2);
+    EXPECT_EQ(linkCount(matrix->doorSwitch), linkCount(matrix->emergencyStop));
+    EXPECT_EQ(view->GetSelectedItem(), matrix->doorSwitch) << "selected again";
 }
 
 } // namespace MatrixViewCommandsTest
