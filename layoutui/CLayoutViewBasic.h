@@ -197,7 +197,8 @@ public:
     void OnInitialUpdate();
     // Hints 1 and 2 only repaint; any other takes the page size from the background again.
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
-    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated);
+    // The main frame's activation of a view; the module views follow it with their tabbed views.
+    virtual void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated);
     bool OnUpdateCommandUI(CCmdUI& state) override;
     bool OnViewCommand(int command) override;
     // Everything selected, or nothing when everything was.

@@ -51,7 +51,7 @@ public:
 
     // ---- overrides of the host view, in its slot order (CMatrixView.cpp)
     void OnInitialUpdate();
-    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated);
+    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated) override;
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
     int CreateContextMenu() override;
     void OnViewSelect() override;

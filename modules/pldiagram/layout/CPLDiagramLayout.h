@@ -73,7 +73,7 @@ public:
 
     // ---- the view (overrides of the host view)
     void OnInitialUpdate();
-    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated);
+    void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated) override;
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
     int CreateContextMenu() override;
     void OnViewSelect() override;
