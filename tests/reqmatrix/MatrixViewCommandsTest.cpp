@@ -7,7 +7,9 @@
 #include "layout/drawing/CElementImage.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -340,6 +342,23 @@ TEST_F(MatrixViewCommands, LinksAreCopiedFromAnElementOfTheSelectionsClass)
     EXPECT_EQ(dialogs.pickerShown, 2);
     EXPECT_EQ(linkCount(matrix->doorSwitch), linkCount(matrix->emergencyStop));
     EXPECT_EQ(view->GetSelectedItem(), matrix->doorSwitch) << "selected again";
+}
+
+TEST_F(MatrixViewCommands, LinkAndPasteFollowUps)
+{
+    // A paste that adds nothing still counts as handled.
+    QGuiApplication::clipboard()->clear();
+    const QByteArray before = layoutBytes();
+    EXPECT_TRUE(view->PasteElementsFromClipBoard(view->mapToGlobal(QPoint(50, 50))));
+    EXPECT_EQ(layoutBytes(), before);
+
+    // A deleted link leaves nothing selected.
+    const size_t links = document().GetLayoutLinkLst().size();
+    select({matrix->stopToLamp});
+    ASSERT_EQ(view->GetSelectedCount(), 1);
+    EXPECT_EQ(view->DeleteLink(matrix->stopToLamp), 1);
+    EXPECT_EQ(document().GetLayoutLinkLst().size(), links - 1);
+    EXPECT_EQ(view->GetSelectedCount(), 0);
 }
 
 } // namespace MatrixViewCommandsTest
