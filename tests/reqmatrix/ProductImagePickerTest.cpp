@@ -4,6 +4,7 @@
 #include "PictureSamples.h"
 
 #include "document/CMovrekDoc.h"
+#include "layoutui/CLayoutViewBasic.h"
 #include "modules/reqmatrix/dialogs/CProductImagePickerDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDataReg.h"
@@ -221,6 +222,16 @@ TEST_F(ProductImagePicker, OffersTheWebSearchOnlyWithAKeyAndASearchEngine)
     with->findChild<QRadioButton*>(QStringLiteral("RADIO_GOOGLE"))->click();
     EXPECT_EQ(dialogs.searches, 1);
     EXPECT_TRUE(samePixels(with->GetPicture(), testBitmap()));
+}
+
+TEST_F(ProductImagePicker, RunsTheDialogsOfTheDocumentOfItsLayoutView)
+{
+    LayoutMatrixUI::CLayoutViewBasic view;
+    view.SetDocument(&document);
+    Picker picker(ElementType, &view);
+    dialogs.productPicture = file("sample.png");
+    EXPECT_EQ(picker.ChooseSource(Picker::ProductDatabase), Result::Loaded);
+    EXPECT_EQ(dialogs.browsedType, ElementType);
 }
 
 } // namespace ProductImagePickerTest

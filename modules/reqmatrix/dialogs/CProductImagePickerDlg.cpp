@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "layoutui/CLayoutBase.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDataReg.h"
@@ -41,6 +42,8 @@ QImage onWhite(const QImage& picture)
 CProductImagePickerDlg::CProductImagePickerDlg(int elementType, QWidget* parent)
     : QDialog(parent), m_elementType(elementType), m_document(CMovrekDoc::GetActiveMovrekDoc())
 {
+    if (const auto* view = qobject_cast<const LayoutMatrixUI::CLayoutBase*>(parent); view && view->GetDocument())
+        m_document = view->GetDocument();
     CreateControls();
     SetTexts();
     UpdateControls();

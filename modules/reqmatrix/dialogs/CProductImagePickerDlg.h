@@ -20,7 +20,8 @@ public:
     CProductImagePickerDlg(int elementType, QWidget* parent = nullptr);
     ~CProductImagePickerDlg() override;
 
-    // The project whose dialogs the sources run; the main frame's unless set.
+    // The project whose dialogs the sources run: the layout view's that is the parent, else the
+    // main frame's, unless set.
     void SetDocument(CMovrekDoc* document) { m_document = document; }
 
     // Null until a source delivered a picture.
