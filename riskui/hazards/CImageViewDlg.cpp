@@ -52,7 +52,7 @@ CImageViewDlg::CImageViewDlg(const QString& pathOrAddress, QWidget* parent)
     QImage bitmap;
     if (IsAddress(pathOrAddress)) {
         if (IsWebAddress(pathOrAddress))
-            LoadImageFromBytes(Download(pathOrAddress), bitmap);
+            LoadImageFromBytes(Download(pathOrAddress, parent), bitmap);
     } else if (QFileInfo::exists(pathOrAddress)) {
         bitmap.load(pathOrAddress);
     }
@@ -80,7 +80,7 @@ void CImageViewDlg::CreateControls()
     layout->addWidget(m_static);
 }
 
-QByteArray CImageViewDlg::Download(const QString& address)
+QByteArray CImageViewDlg::Download(const QString& address, QWidget* parent)
 {
     UrlDownload download(DownloadLimit);
     download.SetStallSeconds(DownloadStallSeconds);
@@ -90,7 +90,7 @@ QByteArray CImageViewDlg::Download(const QString& address)
                                                    QStringLiteral("Downloading picture...")),
                              IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("CANCEL_BUTTON"),
                                                    QStringLiteral("Cancel")),
-                             0, 0, parentWidget());
+                             0, 0, parent);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
     connect(&progress, &QProgressDialog::canceled, &progress, [&download] { download.Abort(); });

@@ -33,6 +33,11 @@ public:
     CImageViewDlg(const QString& pathOrAddress, QWidget* parent);
     ~CImageViewDlg() override;
 
+    // The bytes of a complete transfer of an http or https address (below DownloadLimit),
+    // fetched off the interface thread under a progress window the user may cancel; empty
+    // for anything else.
+    static QByteArray Download(const QString& address, QWidget* parent);
+
     int DoModal() { return exec(); }
     const CPicture* GetPicture() const { return m_picture; }
     bool OwnsPicture() const { return m_ownPicture != nullptr; }
@@ -45,8 +50,6 @@ protected:
 
 private:
     void CreateControls();
-    // The bytes of a complete transfer, fetched off the interface thread; the user may cancel.
-    QByteArray Download(const QString& address);
 
     CustomUICtrls::CStaticPicture* m_static = nullptr;
     std::unique_ptr<CPicture> m_ownPicture;
