@@ -471,12 +471,7 @@ void CEditInElementDlg::updateIdleButtons()
 
 bool CEditInElementDlg::mayChange() const
 {
-    if (ReqMatrixModule::EditAllowed(m_document))
-        return true;
-    if (CMovrekAppServices* services = ReqMatrixModule::Services())
-        services->ShowErrorMsgBox(QStringLiteral("MSG_NORIGHTS"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
-                                  QStringLiteral("You don't have permission to edit this information."));
-    return false;
+    return ElementDataActions::MayChange(m_document);
 }
 
 // ---------------------------------------------------------------- OK

@@ -77,9 +77,9 @@ CElementImage* ElementDataActions::image() const
     return dynamic_cast<CElementImage*>(m_element);
 }
 
-bool ElementDataActions::mayChange() const
+bool ElementDataActions::MayChange(const CMovrekDoc* document)
 {
-    if (ReqMatrixModule::EditAllowed(document()))
+    if (ReqMatrixModule::EditAllowed(document))
         return true;
     if (CMovrekAppServices* services = ReqMatrixModule::Services())
         services->ShowErrorMsgBox(QStringLiteral("MSG_NORIGHTS"), ReqMatrixModule::MovrekUi,
@@ -141,7 +141,6 @@ void ElementDataActions::ProductData()
         ShowPicture();
     if (LayoutMatrixUI::CLayoutViewBasic* layout = view())
         layout->UpdateTabbedViewForElement(m_element, nullptr);
-    emit ElementChanged();
 }
 
 void ElementDataActions::Picture()
@@ -207,8 +206,6 @@ void ElementDataActions::WebImageSearch()
     if (m_fields.picture && m_fields.picture->IsEmpty() && services)
         services->ShowErrorMsgBox(QStringLiteral("ERROR_IMAGELOAD"), ReqMatrixModule::PlUi, MsgBox::MB_ICONEXCLAMATION,
                                   QString());
-    else
-        emit ElementChanged();
 }
 
 void ElementDataActions::Accessories()

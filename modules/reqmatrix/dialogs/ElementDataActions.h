@@ -63,17 +63,14 @@ public:
     // The web search's query: the manufacturer, then a blank and the reference when there is
     // one (an empty manufacturer leaves the blank in front).
     static QString WebQuery(const QString& manufacturer, const QString& reference);
-
-signals:
-    // The element's fields or picture changed: the editor shows them anew.
-    void ElementChanged();
+    // Whether the project may be changed; false after the no-rights warning.
+    static bool MayChange(const CMovrekDoc* document);
 
 private:
     CMovrekDoc* document() const;
     LayoutMatrixUI::CLayoutViewBasic* view() const;
     LayoutMatrixSpace::CElementImage* image() const;
-    // False, after the no-rights warning, when the element may not be changed.
-    bool mayChange() const;
+    bool mayChange() const { return MayChange(document()); }
     void markModified() const;
     void selectInView() const;
 
