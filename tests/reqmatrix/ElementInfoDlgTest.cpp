@@ -484,3 +484,41 @@ TEST_F(ElementInfoDialog, WhoMayNotEditChangesNothingThroughTheButtons)
 }
 
 } // namespace ElementInfoDlgTest
+
+namespace ElementInfoDlgTest {
+
+TEST_F(ElementInfoDialog, PLCConfigurationNeedsAPLCAndTakesThePLCTheEditorChose)
+{
+    std::vector<QString> shown;
+    host->modal = [&shown](QDialog& dialog) {
+        shown.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+        return int(MsgBox::IDOK);
+    };
+    CMovrekDoc withoutPLC;
+    dialog = std::make_unique<CEditInElementDlg>();
+    dialog->SetDocument(&withoutPLC);
+    dialog->SetElement(layout.doorSwitch);
+    dialog->OnInitDialog();
+    dialog->OnPLCConfiguration();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(lastPrompt(), QStringLiteral("You must create a PLC element before editing element parameters."));
+
+    open(layout.doorSwitch);
+    dialog->OnPLCConfiguration();
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("LayoutMatrixUI::CEditElPLCParamDlg")});
+    EXPECT_EQ(layout.doorSwitch->GetPLC(), layout.plc->GetId());
+}
+
+TEST_F(ElementInfoDialog, TriggeredFunctionsAreOfferedForOutputsWhenThePLDiagramCalculates)
+{
+    for (int module : {0, 1}) {
+        SCOPED_TRACE(module);
+        layout.document.SetPLCalculationModule(module);
+        open(layout.contactor);
+        EXPECT_EQ(control("TriggeredFunctions")->isVisibleTo(dialog.get()), module == 1);
+        open(layout.doorSwitch);
+        EXPECT_FALSE(control("TriggeredFunctions")->isVisibleTo(dialog.get()));
+    }
+}
+
+} // namespace ElementInfoDlgTest

@@ -150,7 +150,8 @@ CEditInElementDlg::CEditInElementDlg(QWidget* parent)
     for (quint32 colour : PickerColours) {
         QPixmap swatch(16, 16);
         swatch.fill(toQColor(colour));
-        colours->addAction(QIcon(swatch), toQColor(colour).name(), this, [this, colour] { SetLabelColorChoice(colour); });
+        colours->addAction(QIcon(swatch), toQColor(colour).name(), this,
+                           [this, colour] { SetLabelColorChoice(colour); });
     }
     colours->addSeparator();
     m_otherColor = colours->addAction(QStringLiteral("Other"), this, &CEditInElementDlg::OnOtherColor);
@@ -361,7 +362,8 @@ QString CEditInElementDlg::RangeText() const
 {
     long first = 0;
     long last = 0;
-    if (!m_element || !m_document || !m_document->GetLayoutIdGenerator().GetRangeForId(m_element->GetType(), first, last))
+    if (!m_element || !m_document ||
+        !m_document->GetLayoutIdGenerator().GetRangeForId(m_element->GetType(), first, last))
         return QStringLiteral("-");
     return QStringLiteral("%1 - %2").arg(first).arg(last);
 }
