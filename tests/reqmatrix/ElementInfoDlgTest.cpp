@@ -16,12 +16,14 @@
 #include "modules/reqmatrix/dialogs/CEditInElementDlg.h"
 #include "modules/reqmatrix/dialogs/ElementDataActions.h"
 #include "plcalc/BElement.h"
+#include "platform/ColorRef.h"
 #include "productdb/CProductDataReg.h"
 #include "riskdata/CPreferencesConfiguration.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -519,6 +521,27 @@ TEST_F(ElementInfoDialog, TriggeredFunctionsAreOfferedForOutputsWhenThePLDiagram
         open(layout.doorSwitch);
         EXPECT_FALSE(control("TriggeredFunctions")->isVisibleTo(dialog.get()));
     }
+}
+
+TEST_F(ElementInfoDialog, TheOtherColourEntryOpensTheColourChooserAndCancelKeepsTheColour)
+{
+    open(layout.doorSwitch);
+    const quint32 before = dialog->Values().labelColor;
+    host->modal = [](QDialog& shown) {
+        auto* chooser = qobject_cast<QColorDialog*>(&shown);
+        EXPECT_NE(chooser, nullptr);
+        chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        return int(MsgBox::IDCANCEL);
+    };
+    dialog->OnOtherColor();
+    EXPECT_EQ(dialog->Values().labelColor, before);
+    host->modal = [](QDialog& shown) {
+        qobject_cast<QColorDialog*>(&shown)->setCurrentColor(QColor(0x12, 0x34, 0x56));
+        return int(MsgBox::IDOK);
+    };
+    dialog->OnOtherColor();
+    EXPECT_TRUE(okWithId(matrixCode()->text()));
+    EXPECT_EQ(toQColor(dialog->Values().labelColor), QColor(0x12, 0x34, 0x56));
 }
 
 } // namespace ElementInfoDlgTest
