@@ -287,15 +287,16 @@ constexpr int OwnPictureBitmap = 410;
 constexpr int NoOwnPictureBitmap = 411;
 constexpr int ElementPictureSide = 196;
 
-void showElementPictureState(QAbstractButton* button, int bitmap)
+} // namespace
+
+void CMovrekAppServices::ShowElementPictureState(QAbstractButton* button, bool ownPicture)
 {
     if (!button)
         return;
+    const int bitmap = ownPicture ? OwnPictureBitmap : NoOwnPictureBitmap;
     button->setIcon(QIcon(QPixmap::fromImage(CProgramResources::LoadBitmap(bitmap, button->iconSize()))));
     button->repaint();
 }
-
-} // namespace
 
 int CMovrekAppServices::ReplaceElementImage(quint16 type, LayoutMatrixSpace::CElementImage& element,
                                             QAbstractButton* button)
@@ -305,7 +306,7 @@ int CMovrekAppServices::ReplaceElementImage(quint16 type, LayoutMatrixSpace::CEl
                          MsgBox::MB_YESNO))
             return 0;
         element.SetGenericBitmap(LookupFirstIdMap(type), LookupSecondIdMap(type));
-        showElementPictureState(button, NoOwnPictureBitmap);
+        ShowElementPictureState(button, false);
         return 1;
     }
     QString filter;
@@ -314,13 +315,13 @@ int CMovrekAppServices::ReplaceElementImage(quint16 type, LayoutMatrixSpace::CEl
     if (path.isEmpty())
         return 0;
     if (!element.LoadPicture(path)) {
-        showElementPictureState(button, NoOwnPictureBitmap);
+        ShowElementPictureState(button, false);
         ShowErrorMsgBox(QStringLiteral("MSG_IMG_LOAD_ERR"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
                         QStringLiteral("ERROR: Could not load image file."));
         return 0;
     }
     element.ResizePicture(QSize(ElementPictureSide, ElementPictureSide));
-    showElementPictureState(button, OwnPictureBitmap);
+    ShowElementPictureState(button, true);
     SetLastUsedImageFolder(path);
     return 1;
 }

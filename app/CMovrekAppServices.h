@@ -359,6 +359,8 @@ public:
     // Takes an element's own picture away (back to its type's) or gives it one from a file;
     // 1 when its picture changed. The button shows whether it has one.
     int ReplaceElementImage(quint16 type, LayoutMatrixSpace::CElementImage& element, QAbstractButton* button);
+    // The element picture button's face: the element has a picture of its own, or its type's.
+    static void ShowElementPictureState(QAbstractButton* button, bool ownPicture);
     int SaveBitmapToPNG(const QImage& bitmap);
     static void GetDPIScaleFactor(double& x, double& y);
     static int GetMonitorSize(QSize& size);

@@ -32,7 +32,7 @@ public:
     virtual quint32 GetmaxOutputs() const;
     virtual void SerializePLCParams(CArchive& ar);
     virtual int IsPLCConfig() const { return m_plcConfig; }
-    void SetPLCConfig(int configured) { m_plcConfig = configured; }
+    void SetPLCConfig(int on) { m_plcConfig = on ? 1 : 0; }
     // A negative id unassigns the PLC and drops the parameters; another PLC with reset drops
     // them too.
     virtual void SetPLC(long plcId, int reset);

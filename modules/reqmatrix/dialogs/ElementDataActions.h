@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CMovrekDoc;
 class QAbstractButton;
 class QDialog;
 class QLineEdit;
@@ -11,9 +12,13 @@ namespace CustomUICtrls {
 class CStaticPicture;
 }
 namespace LayoutMatrixSpace {
+class CElementImage;
 class CLayoutElement;
 class CLayoutObject;
 } // namespace LayoutMatrixSpace
+namespace LayoutMatrixUI {
+class CLayoutViewBasic;
+}
 
 // The controls of an editor that the element data actions read and fill.
 struct ElementDataFields
@@ -27,7 +32,8 @@ struct ElementDataFields
 
 // The actions an element editor shares that change the element at once, without waiting for
 // its OK: product data, picture, pasted picture, web image search, accessories and the
-// validation configuration. Changes stay when the editor is cancelled.
+// validation configuration. Changes stay when the editor is cancelled. Every action needs the
+// project to be the user's to change; a refusal is told with the no-rights warning.
 class ElementDataActions : public QObject
 {
     Q_OBJECT
@@ -38,6 +44,9 @@ public:
     ElementDataActions(QDialog& editor, LayoutMatrixSpace::CLayoutElement* element, const ElementDataFields& fields,
                        KindTest validationKind);
     ~ElementDataActions() override;
+
+    // The project the element belongs to; unset, the matrix view's.
+    void SetDocument(CMovrekDoc* document) { m_document = document; }
 
     // The frame shows the element's picture, the picture button whether it is the type's own.
     void ShowPicture();
@@ -51,9 +60,23 @@ public:
     bool CanPastePicture() const;
     bool CanSearchWeb() const;
 
+    // The web search's query: the manufacturer, then a blank and the reference when there is
+    // one (an empty manufacturer leaves the blank in front).
+    static QString WebQuery(const QString& manufacturer, const QString& reference);
+    // Whether the project may be changed; false after the no-rights warning.
+    static bool MayChange(const CMovrekDoc* document);
+
 private:
+    CMovrekDoc* document() const;
+    LayoutMatrixUI::CLayoutViewBasic* view() const;
+    LayoutMatrixSpace::CElementImage* image() const;
+    bool mayChange() const { return MayChange(document()); }
+    void markModified() const;
+    void selectInView() const;
+
     QDialog& m_editor;
     LayoutMatrixSpace::CLayoutElement* m_element;
     ElementDataFields m_fields;
     KindTest m_validationKind;
+    CMovrekDoc* m_document = nullptr;
 };
