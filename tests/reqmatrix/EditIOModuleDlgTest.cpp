@@ -3,6 +3,8 @@
 #include "AppServicesFixture.h"
 #include "MatrixLayoutFixture.h"
 #include "controls/CComboBoxImg.h"
+#include "controls/CStaticPicture.h"
+#include "document/IDocumentDialogs.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutPLC.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
@@ -54,6 +56,29 @@ int captionLookup(const QString* section, const QString* key, QString* text)
         return 0;
     return 1;
 }
+
+// The web image search as the test scripts it: the query it was asked, the picture it gives.
+struct WebSearchDialogs : IDocumentDialogs
+{
+    std::vector<QString> queries;
+    QImage found;
+
+    bool SearchWebImage(QWidget*, const QString& query, QImage& chosen) override
+    {
+        queries.push_back(query);
+        chosen = found;
+        return !found.isNull();
+    }
+    bool ChooseFont(CLogFont&, quint32&) override { return false; }
+    bool ChooseLayoutBackgroundSource(QWidget*, int&) override { return false; }
+    QString AskOpenFile(const QString&, const QString&) override { return {}; }
+    bool SelectLayoutElements(QWidget*, CMovrekDoc&, const CRuntimeClass*, const std::set<long>&,
+                              std::vector<CLayoutElement*>&) override
+    {
+        return false;
+    }
+    void ChangeElementsPLC(CMovrekDoc&, CLayoutObjectList&) override {}
+};
 
 class EditIOModuleDlg : public AppServicesFixture
 {
@@ -259,6 +284,71 @@ TEST_F(EditIOModuleDlg, WhoMayNotEditChangesNeitherTheNumbersNorThePLC)
         EXPECT_EQ(matrix.ioModule->GetMaxInputs(), 8);
         EXPECT_EQ(matrix.ioModule->GetPLC(), 30001);
     });
+}
+
+TEST_F(EditIOModuleDlg, TheWebSearchAsksForManufacturerAndReferenceAndSetsThePicture)
+{
+    WebSearchDialogs search;
+    matrix.document.SetDialogs(&search);
+    struct Case
+    {
+        const char* manufacturer;
+        const char* reference;
+        const char* query;
+    };
+    const Case cases[] = {{"Acme", "IO-8", "Acme IO-8"}, {"", "IO-8", " IO-8"}, {"Acme", "", "Acme"}};
+    for (const Case& c : cases) {
+        auto dialog = open(&matrix.document);
+        retype(*dialog, Dlg::IDC_MANUFACTURER, QLatin1String(c.manufacturer));
+        retype(*dialog, Dlg::IDC_REFERENCE, QLatin1String(c.reference));
+        dialog->OnWebPictureSearch();
+        ASSERT_FALSE(search.queries.empty());
+        EXPECT_EQ(search.queries.back(), QLatin1String(c.query));
+    }
+    EXPECT_TRUE(matrix.ioModule->IsBitmapGeneric()) << "a cancelled search sets no picture";
+
+    search.found = QImage(40, 30, QImage::Format_RGB32);
+    search.found.fill(Qt::red);
+    auto dialog = open(&matrix.document);
+    dialog->OnWebPictureSearch();
+    ASSERT_NE(matrix.ioModule->GetImage(), nullptr);
+    EXPECT_FALSE(matrix.ioModule->IsBitmapGeneric());
+    EXPECT_EQ(matrix.ioModule->GetImage()->size(), QSize(40, 30));
+    EXPECT_FALSE(control<CustomUICtrls::CStaticPicture>(*dialog, Dlg::IDC_PICTUREFRAME)->IsEmpty());
+    EXPECT_TRUE(host->boxes.empty());
+    matrix.document.SetDialogs(nullptr);
+}
+
+TEST_F(EditIOModuleDlg, WhoMayNotEditIsToldAndGetsNoPicture)
+{
+    WebSearchDialogs search;
+    search.found = QImage(40, 30, QImage::Format_RGB32);
+    matrix.document.SetDialogs(&search);
+    asEachWhoMayNotEdit(matrix.document, [&] {
+        host->boxes.clear();
+        auto dialog = open(&matrix.document);
+        dialog->OnWebPictureSearch();
+        dialog->OnPastePicture();
+        EXPECT_TRUE(search.queries.empty());
+        EXPECT_TRUE(matrix.ioModule->IsBitmapGeneric());
+        EXPECT_FALSE(control<QPushButton>(*dialog, Dlg::IDC_PASTEPICTURE)->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(*dialog, Dlg::IDC_WEBSEARCH)->isEnabled());
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("You don't have permission to edit this information."));
+    });
+    matrix.document.SetDialogs(nullptr);
+}
+
+TEST_F(EditIOModuleDlg, AModuleWithLinksIsNotLoadedFromATemplate)
+{
+    auto linked = open(&matrix.document);
+    EXPECT_FALSE(control<QPushButton>(*linked, Dlg::IDC_LOADTEMPLATE)->isEnabled());
+    CLayoutIOModule spare;
+    spare.SetType(IOModuleType, nullptr);
+    Dlg unlinked;
+    unlinked.SetDocument(&matrix.document);
+    unlinked.SetIOModule(&spare);
+    EXPECT_TRUE(control<QPushButton>(unlinked, Dlg::IDC_LOADTEMPLATE)->isEnabled());
 }
 
 } // namespace EditIOModuleDlgTest

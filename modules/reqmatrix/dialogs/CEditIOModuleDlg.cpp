@@ -3,6 +3,8 @@
 #include "app/IAppInterface.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/CStaticPicture.h"
+#include "document/IDocumentDialogs.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutPLC.h"
@@ -15,9 +17,15 @@
 #include "modules/reqmatrix/dialogs/CChangeNumIOs.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/CProductDataReg.h"
+#include "serialization/CPicture.h"
+#include "serialization/ImageUtils.h"
 #include "serialization/SafeFormat.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
+#include <QMimeData>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +43,13 @@ constexpr int IOModuleAccessPointImageSize = 96;
 constexpr int IOModuleDescriptionLength = 255;
 constexpr int IOModuleUserCodeLength = 32;
 constexpr int IOModuleNameLength = 16;
+constexpr int IOModuleWebSearchBitmap = 711;
+constexpr int IOModulePictureBackground = 4;
+// What the product's data refreshed in the module, of the flags the copy gives back.
+constexpr unsigned ProductManufacturerCopied = 4;
+constexpr unsigned ProductReferenceCopied = 2;
+constexpr unsigned ProductDescriptionCopied = 8;
+constexpr unsigned ProductCopyOptions = 0x80;
 
 } // namespace
 
@@ -72,6 +87,13 @@ CEditIOModuleDlg::CEditIOModuleDlg(QWidget* parent)
     , m_ioConfig(new CustomUICtrls::CMFCButtonEx(this))
     , m_editLinks(new CustomUICtrls::CMFCButtonEx(this))
     , m_accessories(new CustomUICtrls::CMFCButtonEx(this))
+    , m_picture(new CustomUICtrls::CStaticPicture(this))
+    , m_pictureButton(new CustomUICtrls::CMFCButtonEx(this))
+    , m_pasteButton(new CustomUICtrls::CMFCButtonEx(this))
+    , m_webSearchButton(new CustomUICtrls::CMFCButtonEx(this))
+    , m_productButton(new CustomUICtrls::CMFCButtonEx(this))
+    , m_saveTemplate(new CustomUICtrls::CMFCButtonEx(this))
+    , m_loadTemplate(new CustomUICtrls::CMFCButtonEx(this))
     , m_ok(new CustomUICtrls::CMFCButtonEx(this))
     , m_cancel(new CustomUICtrls::CMFCButtonEx(this))
 {
@@ -83,6 +105,10 @@ CEditIOModuleDlg::CEditIOModuleDlg(QWidget* parent)
     m_cancel->hide();
     m_ioConfig->setText(QStringLiteral("IO Configuration"));
     m_accessories->setText(QStringLiteral("Accesories"));
+    m_productButton->setText(QStringLiteral("..."));
+    m_saveTemplate->setText(QStringLiteral("Save as template"));
+    m_loadTemplate->setText(QStringLiteral("Load from template"));
+    m_picture->setMinimumSize(160, 120);
     BuildLayout();
     TranslateControls();
 
@@ -98,6 +124,13 @@ CEditIOModuleDlg::CEditIOModuleDlg(QWidget* parent)
     connect(m_editLinks, &QPushButton::clicked, this, &CEditIOModuleDlg::OnEditLinks);
     connect(m_accessories, &QPushButton::clicked, this, &CEditIOModuleDlg::OnAccessories);
     connect(m_labelColor, &QPushButton::clicked, this, &CEditIOModuleDlg::OnLabelColor);
+    connect(m_pictureButton, &QPushButton::clicked, this, &CEditIOModuleDlg::OnPicture);
+    connect(m_pasteButton, &QPushButton::clicked, this, &CEditIOModuleDlg::OnPastePicture);
+    connect(m_webSearchButton, &QPushButton::clicked, this, &CEditIOModuleDlg::OnWebPictureSearch);
+    connect(m_productButton, &QPushButton::clicked, this, &CEditIOModuleDlg::OnProduct);
+    connect(m_saveTemplate, &QPushButton::clicked, this, &CEditIOModuleDlg::OnSaveTemplate);
+    connect(m_loadTemplate, &QPushButton::clicked, this, &CEditIOModuleDlg::OnLoadTemplate);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CEditIOModuleDlg::UpdatePictureButtons);
     connect(m_ok, &QPushButton::clicked, this, &CEditIOModuleDlg::OnOK);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -141,6 +174,13 @@ void CEditIOModuleDlg::BuildLayout()
         {m_outputsLabel, IDC_STATICNOUTS},
         {m_ioConfig, IDC_IOCONFIG},
         {m_plcLabel, IDC_STATICPLC},
+        {m_picture, IDC_PICTUREFRAME},
+        {m_pictureButton, IDC_PICTURE},
+        {m_pasteButton, IDC_PASTEPICTURE},
+        {m_webSearchButton, IDC_WEBSEARCH},
+        {m_productButton, IDC_PRODUCT},
+        {m_saveTemplate, IDC_SAVETEMPLATE},
+        {m_loadTemplate, IDC_LOADTEMPLATE},
     };
     for (const auto& [control, id] : ids)
         control->setObjectName(QString::number(id));
@@ -175,10 +215,18 @@ void CEditIOModuleDlg::BuildLayout()
     grid->addWidget(m_outputsLabel, row, 2);
     grid->addWidget(m_usedOutputs, row, 3);
     grid->addWidget(m_ioConfig, row++, 4);
+    auto* reference = new QHBoxLayout;
+    grid->addWidget(m_productButton, 5, 5);
+    grid->addWidget(m_picture, 0, 6, 6, 1);
+    for (QWidget* button : {m_pictureButton, m_pasteButton, m_webSearchButton})
+        reference->addWidget(button);
+    grid->addLayout(reference, 6, 6);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_editLinks);
     buttons->addWidget(m_accessories);
+    buttons->addWidget(m_saveTemplate);
+    buttons->addWidget(m_loadTemplate);
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
@@ -213,6 +261,8 @@ void CEditIOModuleDlg::TranslateControls()
     SetTextByKey(m_accessories, RodeUi, QStringLiteral("LABEL_ACCS"));
     m_ok->SetImage(RiskAssessmentUI::OkButtonBitmap);
     m_cancel->SetImage(RiskAssessmentUI::CancelButtonBitmap);
+    m_webSearchButton->SetImage(IOModuleWebSearchBitmap);
+    m_picture->SetPictureBkColor(IOModulePictureBackground);
     if (CMovrekAppServices* services = Services())
         m_accessories->setIcon(services->GetHICONFromUIId(IOModuleAccessoriesIcon));
     if (IAppInterface* app = IAppInterface::instance())
@@ -287,6 +337,8 @@ void CEditIOModuleDlg::ShowModule()
     m_manufacturer->setText(m_ioModule->GetManufacturer());
     ShowLabelColor();
     ShowUsedCounts();
+    ShowPicture();
+    m_loadTemplate->setEnabled(m_ioModule->GetLinkCount() == 0);
     long first = 0, last = 0;
     m_range->setText(m_document && m_document->GetLayoutIdGenerator().GetRangeForId(qint16(m_ioModule->GetType()),
                                                                                       first, last)
@@ -347,6 +399,7 @@ void CEditIOModuleDlg::OnEditLinks()
     links.OnInitDialog();
     RunModal(links);
     ShowUsedCounts();
+    m_loadTemplate->setEnabled(m_ioModule->GetLinkCount() == 0);
 }
 
 void CEditIOModuleDlg::OnAccessories()
@@ -364,6 +417,123 @@ void CEditIOModuleDlg::OnAccessories()
         return;
     accessories.GetAccesoryList(*m_ioModule);
     m_document->SetModifiedFlag(true);
+}
+
+void CEditIOModuleDlg::ShowPicture()
+{
+    const bool own = !m_ioModule->IsBitmapGeneric() && m_ioModule->GetImage();
+    if (m_ioModule->GetImage())
+        m_picture->SetImage(m_ioModule->GetImage());
+    else
+        m_picture->RemovePicture();
+    m_pictureButton->SetImage(own ? OwnPictureBitmap : GenericPictureBitmap);
+    UpdatePictureButtons();
+}
+
+void CEditIOModuleDlg::UpdatePictureButtons()
+{
+    const bool mayEdit = UserCanEdit() && m_ioModule;
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    m_pasteButton->setEnabled(mayEdit && clipboard && clipboard->hasImage());
+    IAppInterface* app = IAppInterface::instance();
+    m_webSearchButton->setEnabled(mayEdit && app && !app->GetGoogleAPIKey().isEmpty()
+                                  && !app->GetSearchEngineId().isEmpty());
+}
+
+void CEditIOModuleDlg::OnPicture()
+{
+    CMovrekAppServices* services = Services();
+    if (!m_ioModule || !services || !EditAllowed(m_document))
+        return;
+    CElementImage copy(*m_ioModule);
+    if (services->ReplaceElementImage(quint16(m_ioModule->GetType()), copy, m_pictureButton)) {
+        static_cast<CElementImage&>(*m_ioModule) = copy;
+        if (CMatrixView* view = MatrixView())
+            view->SelectElement(m_ioModule, 0, 1);
+    }
+    ShowPicture();
+}
+
+void CEditIOModuleDlg::OnPastePicture()
+{
+    if (!m_ioModule || !EditAllowed(m_document))
+        return;
+    const QImage bitmap = GetClipboardBitmap();
+    if (!bitmap.isNull() && m_ioModule->SetImage(bitmap))
+        if (CMatrixView* view = MatrixView())
+            view->SelectElement(m_ioModule, 0, 1);
+    ShowPicture();
+}
+
+void CEditIOModuleDlg::OnWebPictureSearch()
+{
+    if (!m_ioModule || !m_document)
+        return;
+    TakeControls();
+    if (!EditAllowed(m_document)) {
+        if (IAppInterface* app = IAppInterface::instance())
+            app->ShowErrorMsgBox(QStringLiteral("MSG_NORIGHTS"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
+                                 QStringLiteral("You don't have permission to edit this information."));
+        return;
+    }
+    QString query = m_values.manufacturer;
+    if (!m_values.reference.isEmpty())
+        query += QLatin1Char(' ') + m_values.reference;
+    QImage chosen;
+    IDocumentDialogs* dialogs = m_document->GetDialogs();
+    if (!dialogs || !dialogs->SearchWebImage(this, query, chosen) || chosen.isNull())
+        return;
+    CPicture picture(chosen);
+    CPicture* fitted = &picture;
+    if (IAppInterface* app = IAppInterface::instance())
+        fitted = app->ResizePicture(fitted, int(app->GetMaxSamplingXRes()), int(app->GetMaxSamplingYRes()), false);
+    if (fitted && m_ioModule->SetImage(fitted))
+        if (CMatrixView* view = MatrixView())
+            view->InvalidateElementRect(m_ioModule);
+    ShowPicture();
+    if (m_picture->IsEmpty())
+        if (IAppInterface* app = IAppInterface::instance())
+            app->ShowErrorMsgBox(QStringLiteral("ERROR_IMAGELOAD"), PlUi, MsgBox::MB_ICONEXCLAMATION, QString());
+}
+
+void CEditIOModuleDlg::OnProduct()
+{
+    if (!m_ioModule || !m_document || !EditAllowed(m_document))
+        return;
+    UniversalDb::CProductDataReg product;
+    IDocumentDialogs* dialogs = m_document->GetDialogs();
+    if (!dialogs || !dialogs->BrowseUDMProduct(this, m_ioModule->GetType(), product))
+        return;
+    const unsigned copied =
+        m_document->DoCopyUDMProductDataToExistingLayoutElement(this, m_ioModule, product, ProductCopyOptions);
+    if (copied & ProductManufacturerCopied)
+        m_manufacturer->setText(m_ioModule->GetManufacturer());
+    if (copied & ProductReferenceCopied)
+        m_reference->setText(m_ioModule->GetProductRef());
+    if (copied & ProductDescriptionCopied)
+        m_manufacturerDescription->setText(m_ioModule->GetManufacturerDescription());
+    ShowPicture();
+    if (CMatrixView* view = MatrixView())
+        view->UpdateTabbedViewForElement(m_ioModule, nullptr);
+}
+
+void CEditIOModuleDlg::OnSaveTemplate()
+{
+    if (CMatrixView* view = MatrixView(); view && m_ioModule)
+        view->ExportElementToTemplate(m_ioModule);
+}
+
+void CEditIOModuleDlg::OnLoadTemplate()
+{
+    CMatrixView* view = MatrixView();
+    if (!view || !m_ioModule || m_ioModule->GetLinkCount() != 0 || !EditAllowed(m_document))
+        return;
+    if (view->ImportElementFromTemplate(m_ioModule)) {
+        m_plc = m_ioModule->GetPLC();
+        FillPLCList();
+        FillAccessPoints();
+        ShowModule();
+    }
 }
 
 void CEditIOModuleDlg::TakeControls()

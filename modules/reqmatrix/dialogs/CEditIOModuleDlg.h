@@ -14,6 +14,7 @@ class QPushButton;
 namespace CustomUICtrls {
 class CComboBoxImg;
 class CMFCButtonEx;
+class CStaticPicture;
 } // namespace CustomUICtrls
 namespace LayoutMatrixSpace {
 class CLayoutIOModule;
@@ -61,7 +62,16 @@ public:
         IDC_STATICNOUTS = 1509,
         IDC_IOCONFIG = 1510,
         IDC_STATICPLC = 1511,
+        IDC_PICTUREFRAME = 1707,
+        IDC_PICTURE = 1719,
+        IDC_PASTEPICTURE = 1121,
+        IDC_WEBSEARCH = 1202,
+        IDC_PRODUCT = 1203,
+        IDC_SAVETEMPLATE = 1204,
+        IDC_LOADTEMPLATE = 1205,
     };
+    // The bitmaps of the picture button: own picture, generic picture.
+    enum PictureBitmap { OwnPictureBitmap = 410, GenericPictureBitmap = 411 };
 
     explicit CEditIOModuleDlg(QWidget* parent = nullptr);
     ~CEditIOModuleDlg() override;
@@ -88,6 +98,14 @@ public:
     void OnEditLinks();
     void OnAccessories();
     void OnLabelColor();
+    void OnPicture();
+    void OnPastePicture();
+    void OnWebPictureSearch();
+    void OnProduct();
+    void OnSaveTemplate();
+    void OnLoadTemplate();
+    // The picture buttons follow the clipboard, the user's right and the search settings.
+    void UpdatePictureButtons();
 
 private:
     void BuildLayout();
@@ -101,6 +119,7 @@ private:
     bool CheckNewId();
     void RestoreId();
     void ShowLabelColor();
+    void ShowPicture();
 
     CMovrekDoc* m_document = nullptr;
     LayoutMatrixSpace::CLayoutIOModule* m_ioModule = nullptr;
@@ -142,6 +161,13 @@ private:
     CustomUICtrls::CMFCButtonEx* m_ioConfig;
     CustomUICtrls::CMFCButtonEx* m_editLinks;
     CustomUICtrls::CMFCButtonEx* m_accessories;
+    CustomUICtrls::CStaticPicture* m_picture;
+    CustomUICtrls::CMFCButtonEx* m_pictureButton;
+    CustomUICtrls::CMFCButtonEx* m_pasteButton;
+    CustomUICtrls::CMFCButtonEx* m_webSearchButton;
+    CustomUICtrls::CMFCButtonEx* m_productButton;
+    CustomUICtrls::CMFCButtonEx* m_saveTemplate;
+    CustomUICtrls::CMFCButtonEx* m_loadTemplate;
     CustomUICtrls::CMFCButtonEx* m_ok;
     CustomUICtrls::CMFCButtonEx* m_cancel;
 };
