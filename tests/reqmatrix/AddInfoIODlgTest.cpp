@@ -1,5 +1,6 @@
 // The additional IO information of an element: what each mode shows, how the record's values
 // appear and how the fields are written back.
+#include "DialogControl.h"
 #include "controls/CNumEditCtrl.h"
 #include "layout/elementAddInfo.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
@@ -17,26 +18,14 @@ using LayoutMatrixSpace::elementAddInfo;
 
 namespace AddInfoIODlgTest {
 
-using Dlg = CAddInfoIODlg;
+using DialogControl::control;
+using DialogControl::retype;
 
-template <class Control>
-Control* control(QWidget& dialog, int id)
-{
-    auto* found = dialog.findChild<Control*>(QString::number(id));
-    EXPECT_NE(found, nullptr) << "no control " << id;
-    return found;
-}
+using Dlg = CAddInfoIODlg;
 
 QLineEdit* field(QWidget& dialog, int id)
 {
     return control<QLineEdit>(dialog, id);
-}
-
-void retype(QWidget& dialog, int id, const QString& text)
-{
-    QLineEdit* edit = field(dialog, id);
-    edit->clear();
-    QTest::keyClicks(edit, text);
 }
 
 // A record with every field filled.

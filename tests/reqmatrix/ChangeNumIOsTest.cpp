@@ -1,5 +1,6 @@
 // How many inputs and outputs an IO module offers: which counts a module type lets the user
 // change, and the refusal of a count below what the module's links use.
+#include "DialogControl.h"
 #include "MatrixLayoutFixture.h"
 #include "controls/CNumEditCtrl.h"
 #include "layout/CLayoutIOModule.h"
@@ -15,22 +16,10 @@ using LayoutMatrixSpace::CLayoutIOModule;
 
 namespace ChangeNumIOsTest {
 
+using DialogControl::control;
+using DialogControl::retype;
+
 using Dlg = CChangeNumIOs;
-
-template <class Control>
-Control* control(QWidget& dialog, int id)
-{
-    auto* found = dialog.findChild<Control*>(QString::number(id));
-    EXPECT_NE(found, nullptr) << "no control " << id;
-    return found;
-}
-
-void retype(QWidget& dialog, int id, const QString& text)
-{
-    auto* edit = control<QLineEdit>(dialog, id);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
 
 const QString ReduceInputs = QStringLiteral("Can not reduce the number of inputs");
 const QString ReduceOutputs = QStringLiteral("Can not reduce the number of outputs");

@@ -1,6 +1,7 @@
 // The IO module editor: its PLC choice, the identifier checks of OK, the numbers of inputs
 // and outputs it writes into the module at once, and what it hands back.
 #include "AppServicesFixture.h"
+#include "DialogControl.h"
 #include "MatrixLayoutFixture.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CStaticPicture.h"
@@ -23,22 +24,10 @@ using namespace LayoutMatrixSpace;
 
 namespace EditIOModuleDlgTest {
 
+using DialogControl::control;
+using DialogControl::retype;
+
 using Dlg = CEditIOModuleDlg;
-
-template <class Control>
-Control* control(QWidget& dialog, int id)
-{
-    auto* found = dialog.findChild<Control*>(QString::number(id));
-    EXPECT_NE(found, nullptr) << "no control " << id;
-    return found;
-}
-
-void retype(QWidget& dialog, int id, const QString& text)
-{
-    auto* edit = control<QLineEdit>(dialog, id);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
 
 constexpr qint16 IOModuleType = MatrixTypes::IOModule;
 constexpr long FirstModuleId = 32001;
