@@ -1,6 +1,7 @@
 // The IO module editor: its PLC choice, the identifier checks of OK, the numbers of inputs
 // and outputs it writes into the module at once, and what it hands back.
 #include "AppServicesFixture.h"
+#include "ArchiveBytes.h"
 #include "DialogControl.h"
 #include "MatrixLayoutFixture.h"
 #include "controls/CComboBoxImg.h"
@@ -102,6 +103,10 @@ protected:
         return dialog;
     }
     QComboBox* plcList(Dlg& dialog) { return control<QComboBox>(dialog, Dlg::IDC_PLC); }
+    QByteArray moduleBytes()
+    {
+        return storedBytes([this](CArchive& ar) { matrix.ioModule->Serialize(ar); });
+    }
 
     MatrixLayout matrix;
 };
@@ -258,7 +263,8 @@ TEST_F(EditIOModuleDlg, TheIOConfigurationWritesTheNewNumbersAtOnce)
 
 TEST_F(EditIOModuleDlg, WhoMayNotEditChangesNeitherTheNumbersNorThePLC)
 {
-    asEachWhoMayNotEdit(matrix.document, [this] {
+    const QByteArray before = moduleBytes();
+    asEachWhoMayNotEdit(matrix.document, [&] {
         int shown = 0;
         host->modal = [&shown](QDialog&) {
             ++shown;
@@ -272,6 +278,7 @@ TEST_F(EditIOModuleDlg, WhoMayNotEditChangesNeitherTheNumbersNorThePLC)
         EXPECT_EQ(shown, 0);
         EXPECT_EQ(matrix.ioModule->GetMaxInputs(), 8);
         EXPECT_EQ(matrix.ioModule->GetPLC(), 30001);
+        EXPECT_EQ(moduleBytes(), before);
     });
 }
 
@@ -313,6 +320,7 @@ TEST_F(EditIOModuleDlg, WhoMayNotEditIsToldAndGetsNoPicture)
     WebSearchDialogs search;
     search.found = QImage(40, 30, QImage::Format_RGB32);
     matrix.document.SetDialogs(&search);
+    const QByteArray before = moduleBytes();
     asEachWhoMayNotEdit(matrix.document, [&] {
         host->boxes.clear();
         auto dialog = open(&matrix.document);
@@ -324,6 +332,7 @@ TEST_F(EditIOModuleDlg, WhoMayNotEditIsToldAndGetsNoPicture)
         EXPECT_FALSE(control<QPushButton>(*dialog, Dlg::IDC_WEBSEARCH)->isEnabled());
         ASSERT_EQ(host->boxes.size(), 1u);
         EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("You don't have permission to edit this information."));
+        EXPECT_EQ(moduleBytes(), before);
     });
     matrix.document.SetDialogs(nullptr);
 }
