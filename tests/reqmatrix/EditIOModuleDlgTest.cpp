@@ -9,6 +9,8 @@
 #include "document/IDocumentDialogs.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutPLC.h"
+#include "layoutui/CAccesoriesDlg.h"
+#include "layoutui/CElementLinkEditDlg.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
 #include "modules/reqmatrix/dialogs/CChangeNumIOs.h"
 #include "modules/reqmatrix/dialogs/CEditIOModuleDlg.h"
@@ -259,6 +261,25 @@ TEST_F(EditIOModuleDlg, TheIOConfigurationWritesTheNewNumbersAtOnce)
     host->modal = [](QDialog&) { return int(MsgBox::IDCANCEL); };
     control<QPushButton>(*dialog, Dlg::IDC_IOCONFIG)->click();
     EXPECT_EQ(matrix.ioModule->GetMaxInputs(), 12) << "Cancel changes nothing";
+}
+
+TEST_F(EditIOModuleDlg, LinksAndAccessoriesAreEditedOnTheModuleItself)
+{
+    auto dialog = open(&matrix.document);
+    std::vector<std::string> shown;
+    host->modal = [&shown](QDialog& editor) {
+        if (dynamic_cast<LayoutMatrixUI::CElementLinkEditDlg*>(&editor))
+            shown.push_back("links");
+        if (dynamic_cast<LayoutMatrixUI::CAccesoriesDlg*>(&editor))
+            shown.push_back("accessories");
+        return int(MsgBox::IDOK);
+    };
+    matrix.document.SetModifiedFlag(false);
+    control<QPushButton>(*dialog, Dlg::IDC_EDITLINKS)->click();
+    control<QPushButton>(*dialog, Dlg::IDC_ACCESSORIES)->click();
+    EXPECT_EQ(shown, (std::vector<std::string>{"links", "accessories"}));
+    EXPECT_TRUE(matrix.document.IsModified()) << "accessories taken mark the project modified";
+    EXPECT_EQ(control<QLabel>(*dialog, Dlg::IDC_USEDINPUTS)->text(), QStringLiteral("3/8"));
 }
 
 TEST_F(EditIOModuleDlg, WhoMayNotEditChangesNeitherTheNumbersNorThePLC)
