@@ -135,6 +135,16 @@ TEST_F(EditIOModuleDlg, TheModulesDataAndItsPLCAreShown)
     EXPECT_EQ(control<QLabel>(*dialog, Dlg::IDC_STATICMODULE)->text(), QStringLiteral("Module:"));
 }
 
+TEST_F(EditIOModuleDlg, TheDocumentMayBeGivenAfterTheModule)
+{
+    Dlg dialog;
+    dialog.SetIOModule(matrix.ioModule);
+    dialog.SetDocument(&matrix.document);
+    EXPECT_EQ(plcList(dialog)->count(), 2);
+    EXPECT_EQ(plcList(dialog)->currentIndex(), 0);
+    EXPECT_EQ(control<QLabel>(dialog, Dlg::IDC_USEDINPUTS)->text(), QStringLiteral("3/8"));
+}
+
 TEST_F(EditIOModuleDlg, AFoundCaptionIsMarkedAsTheIOElements)
 {
     g_pfnUIGetCtrlText = captionLookup;

@@ -274,6 +274,9 @@ void CEditIOModuleDlg::TranslateControls()
 void CEditIOModuleDlg::SetDocument(CMovrekDoc* document)
 {
     m_document = document;
+    // The caller may give the module first: the lists then follow the document.
+    if (m_ioModule)
+        SetIOModule(m_ioModule);
 }
 
 void CEditIOModuleDlg::SetIdEditable(bool editable)

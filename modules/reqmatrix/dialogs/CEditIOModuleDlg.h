@@ -76,8 +76,8 @@ public:
     explicit CEditIOModuleDlg(QWidget* parent = nullptr);
     ~CEditIOModuleDlg() override;
 
+    // Either may come first; the dialog is filled from the module with what is set.
     void SetDocument(CMovrekDoc* document);
-    // Fills the dialog from the module; the document, when there is one, is set before.
     void SetIOModule(LayoutMatrixSpace::CLayoutIOModule* module);
     void SetIdEditable(bool editable);
 
