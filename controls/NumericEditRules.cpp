@@ -9,7 +9,10 @@
 
 namespace CustomUICtrls {
 
-bool NumericEditRules::ReadNumber(const QString& text, float& value)
+namespace {
+
+template <class Number>
+bool readNumber(const QString& text, Number& value)
 {
     // White space may lead, as "%f" skips it; nothing may follow the number.
     qsizetype start = 0;
@@ -24,12 +27,24 @@ bool NumericEditRules::ReadNumber(const QString& text, float& value)
     // A leading "+" is a sign as in "%f", and from_chars takes only "-".
     if (*first == '+' && last - first > 1 && first[1] != '-' && first[1] != '+')
         ++first;
-    float read = 0;
+    Number read = 0;
     const auto [end, error] = std::from_chars(first, last, read);
     if (error != std::errc() || end != last)
         return false;
     value = read;
     return true;
+}
+
+} // namespace
+
+bool NumericEditRules::ReadNumber(const QString& text, float& value)
+{
+    return readNumber(text, value);
+}
+
+bool NumericEditRules::ReadNumber(const QString& text, double& value)
+{
+    return readNumber(text, value);
 }
 
 int NumericEditRules::CharactersAfterPoint(const QString& text)

@@ -23,6 +23,8 @@ public:
 
     // The number a text holds when it is one number and nothing else.
     static bool ReadNumber(const QString& text, float& value);
+    // The same in double precision, which holds every 32-bit whole number exactly.
+    static bool ReadNumber(const QString& text, double& value);
     // The number of characters after the decimal point of the text, 0 without one.
     static int CharactersAfterPoint(const QString& text);
 

@@ -157,6 +157,23 @@ TEST_F(NumEditTest, EmptyOrBadTextReadsAsTheMinimum)
     EXPECT_FLOAT_EQ(button.GetValue(), 9); // out of range is still read
 }
 
+TEST_F(NumEditTest, WholeNumbersBeyondFloatPrecisionReadExactlyInDouble)
+{
+    const std::vector<std::pair<QString, double>> cases = {
+        {"2147483647", 2147483647.0}, {"16777217", 16777217.0}, {"+4294967295", 4294967295.0}, {" 12.7", 12.7},
+    };
+    for (const auto& [text, expected] : cases) {
+        double read = 0;
+        ASSERT_TRUE(NumericEditRules::ReadNumber(text, read)) << text.toStdString();
+        EXPECT_EQ(read, expected) << text.toStdString();
+    }
+    for (const QString& text : {QStringLiteral("-"), QStringLiteral("12 "), QStringLiteral("1,5"), QString()}) {
+        double read = 3;
+        EXPECT_FALSE(NumericEditRules::ReadNumber(text, read)) << text.toStdString();
+        EXPECT_EQ(read, 3) << "a failed read leaves the value";
+    }
+}
+
 TEST_F(NumEditTest, SpinByStaysInRange)
 {
     CNumEditCtrl edit;
