@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "ArchiveBytes.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
 #include "MouseInput.h"
@@ -74,6 +75,7 @@ protected:
                                 {"MSG_LOGICERR6", "Parentheses do not match"},
                                 {"MSG_LOGICERR7", "An operand has no user code"}});
         g_pfnUIGetCtrlText = hostLookup;
+        logOnEditor();
     }
     void TearDown() override
     {
@@ -540,7 +542,6 @@ TEST_F(LogicEditors, TheResetEditorStoresAnUnusedOperandAsInvalidOnEscape)
 
 TEST_F(LogicEditors, DeleteLinksRefillsTheListsWhateverTheLinkDialogAnswers)
 {
-    logOnEditor();
     CResetLogicBlockDlg dialog;
     open(dialog);
     int linkDialogs = 0;
@@ -555,6 +556,37 @@ TEST_F(LogicEditors, DeleteLinksRefillsTheListsWhateverTheLinkDialogAnswers)
     EXPECT_EQ(linkDialogs, 1);
     EXPECT_TRUE(textsOf(dialog.LinkedInputs()).isEmpty());
     EXPECT_EQ(control<QListWidget>(dialog, "inputOperands")->count(), 0);
+}
+
+// ---- rights
+
+TEST_F(LogicEditors, WhoMayNotChangeTheProjectGetsNoBlockToEdit)
+{
+    const auto stored = [this] {
+        return storedBytes([this](CArchive& ar) {
+            m.logic->Serialize(ar);
+            m.resetLogic->Serialize(ar);
+            for (CLayoutLink* link : {m.logicToContactor, m.logicToDrive, m.logicToValve})
+                ar << qint32(link->GetSWType());
+        });
+    };
+    const QByteArray before = stored();
+    asEachWhoMayNotEdit(m.document, [this] {
+        CLogicBlockDlg logic;
+        open(logic, m.logic);
+        CResetLogicBlockDlg reset;
+        open(reset);
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&logic, &reset}) {
+            EXPECT_FALSE(dialog->isVisible());
+            for (const char* button : {"RESET", "AND", "allOff", "removeOn", "verify", "1"})
+                if (auto* found = dialog->findChild<QPushButton*>(QLatin1String(button)))
+                    found->click();
+            QTest::keyClicks(control<QLineEdit>(*dialog, "name"), QStringLiteral("Changed"));
+            dialog->reject();
+        }
+    });
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(m.logic->GetDescription(), QStringLiteral("Guard and stop"));
 }
 
 } // namespace LogicBlockEditorsTest

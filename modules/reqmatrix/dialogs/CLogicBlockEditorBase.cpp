@@ -116,7 +116,9 @@ void CLogicBlockEditorBase::setEditedBlock(CMovrekDoc* document, LayoutMatrixSpa
 
 void CLogicBlockEditorBase::OnInitDialog()
 {
-    if (!m_block || !m_document) {
+    // The editors change the block at once: who may not change the project gets no block to edit.
+    if (!m_block || !ReqMatrixModule::EditAllowed(m_document)) {
+        m_block = nullptr;
         done(Rejected);
         return;
     }
@@ -251,6 +253,10 @@ void CLogicBlockEditorBase::OnDeleteLinks()
 
 void CLogicBlockEditorBase::accept()
 {
+    if (!m_block) {
+        reject();
+        return;
+    }
     if (m_calculator->CheckValidity() != 1) {
         ReqMatrixModule::MessageBox(
             ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("MSG_INVEXP"),
