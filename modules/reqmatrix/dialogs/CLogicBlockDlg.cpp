@@ -94,14 +94,9 @@ CLogicBlockDlg::CLogicBlockDlg(QWidget* parent)
 
 CLogicBlockDlg::~CLogicBlockDlg() = default;
 
-void CLogicBlockDlg::SetDocument(CMovrekDoc* document)
-{
-    setEditedBlock(document, m_block);
-}
-
 void CLogicBlockDlg::SetBlock(LayoutMatrixSpace::CLayoutLogicBlock* block)
 {
-    setEditedBlock(m_document, block);
+    m_block = block;
 }
 
 void CLogicBlockDlg::TranslateOwnTexts()

@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-class CMovrekDoc;
 class QLabel;
 class QMimeData;
 namespace LayoutMatrixSpace {
@@ -32,7 +31,6 @@ public:
     explicit CLogicBlockDlg(QWidget* parent = nullptr);
     ~CLogicBlockDlg() override;
 
-    void SetDocument(CMovrekDoc* document);
     void SetBlock(LayoutMatrixSpace::CLayoutLogicBlock* block);
     // Stands in for the platform's drag loop.
     void SetDragLoop(DragLoop loop) { m_dragLoop = std::move(loop); }

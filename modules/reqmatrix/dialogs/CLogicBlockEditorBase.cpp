@@ -28,6 +28,12 @@ namespace LayoutMatrixUI {
 namespace {
 constexpr long NoPLC = -1;
 constexpr int NoAccessPoint = -1;
+
+// The first entry of the access point and PLC lists.
+QString notAssignedText()
+{
+    return ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("ZONE_NONE"), QStringLiteral("<Not assigned>"));
+}
 } // namespace
 
 CLogicBlockEditorBase::CLogicBlockEditorBase(unsigned templateId, CLogicExpressionCalculator::Editor editor,
@@ -108,12 +114,6 @@ CLogicBlockEditorBase::CLogicBlockEditorBase(unsigned templateId, CLogicExpressi
 
 CLogicBlockEditorBase::~CLogicBlockEditorBase() = default;
 
-void CLogicBlockEditorBase::setEditedBlock(CMovrekDoc* document, LayoutMatrixSpace::CLayoutLogicBlock* block)
-{
-    m_document = document;
-    m_block = block;
-}
-
 void CLogicBlockEditorBase::OnInitDialog()
 {
     // The editors change the block at once: who may not change the project gets no block to edit.
@@ -170,9 +170,7 @@ void CLogicBlockEditorBase::translateTexts()
 void CLogicBlockEditorBase::fillAccessPoints()
 {
     m_accessPoints->clear();
-    m_accessPoints->addItem(
-        ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("ZONE_NONE"), QStringLiteral("<Not assigned>")),
-        NoAccessPoint);
+    m_accessPoints->addItem(notAssignedText(), NoAccessPoint);
     const RisksAssessmentSpace::CAccessPoints& points = m_document->GetAccessPointsArray();
     for (int i = 0; i < points.GetCount(); ++i) {
         const RisksAssessmentSpace::CRiskZone* point = points.GetAt(i);
@@ -185,9 +183,7 @@ void CLogicBlockEditorBase::fillAccessPoints()
 void CLogicBlockEditorBase::fillPLCs()
 {
     m_plcs->clear();
-    m_plcs->addItem(
-        ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("ZONE_NONE"), QStringLiteral("<Not assigned>")),
-        qlonglong(NoPLC));
+    m_plcs->addItem(notAssignedText(), qlonglong(NoPLC));
     LayoutMatrixSpace::CLayoutObjectList plcs;
     m_document->LayoutGetPLCLst(plcs);
     for (LayoutMatrixSpace::CLayoutObject* object : plcs) {

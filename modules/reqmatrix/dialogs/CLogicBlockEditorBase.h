@@ -29,6 +29,7 @@ class CLogicBlockEditorBase : public CDialogExPos
 public:
     ~CLogicBlockEditorBase() override;
 
+    void SetDocument(CMovrekDoc* document) { m_document = document; }
     CLogicExpressionCalculator& Calculator() const { return *m_calculator; }
 
     void accept() override;
@@ -38,7 +39,6 @@ public:
 protected:
     CLogicBlockEditorBase(unsigned templateId, CLogicExpressionCalculator::Editor editor, QWidget* parent);
 
-    void setEditedBlock(CMovrekDoc* document, LayoutMatrixSpace::CLayoutLogicBlock* block);
     // The place below the expression for the editor's own lists.
     QBoxLayout& ownArea() const { return *m_ownArea; }
     QLabel* conditionStep() const { return m_conditionStep; }

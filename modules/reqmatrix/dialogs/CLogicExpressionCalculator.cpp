@@ -44,6 +44,12 @@ QFont displayFont()
     return font;
 }
 
+// "DF01" for detection field 1.
+QString detectionField(long number)
+{
+    return QString::asprintf(qPrintable(LayoutMatrixSpace::CLinkOSSDMap::GetOSSDsFormat()), int(number));
+}
+
 QLineEdit* displayField(QWidget* parent, const char* name)
 {
     auto* field = new QLineEdit(parent);
@@ -150,7 +156,7 @@ void CLogicExpressionCalculator::FillInputOperands()
         const QString label = entry.element->ComposeTag(labelOption, entry.container);
         QString tag;
         entry.element->GetTagId(tag);
-        const QString field = QString::asprintf(qPrintable(LayoutMatrixSpace::CLinkOSSDMap::GetOSSDsFormat()), int(entry.number));
+        const QString field = detectionField(entry.number);
         const QString& description = entry.element->GetDescription();
         QString text;
         if (entry.number == 0)
@@ -178,7 +184,7 @@ QString CLogicExpressionCalculator::OperandText(const LayoutElementAndContainer&
     QString tag;
     entry.element->GetTagId(tag);
     if (entry.number > 0)
-        tag += QLatin1Char('.') + QString::asprintf(qPrintable(LayoutMatrixSpace::CLinkOSSDMap::GetOSSDsFormat()), int(entry.number));
+        tag += QLatin1Char('.') + detectionField(entry.number);
     return tag;
 }
 

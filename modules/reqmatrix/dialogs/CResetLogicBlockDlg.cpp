@@ -24,14 +24,9 @@ CResetLogicBlockDlg::CResetLogicBlockDlg(QWidget* parent)
 
 CResetLogicBlockDlg::~CResetLogicBlockDlg() = default;
 
-void CResetLogicBlockDlg::SetDocument(CMovrekDoc* document)
-{
-    setEditedBlock(document, m_block);
-}
-
 void CResetLogicBlockDlg::SetBlock(LayoutMatrixSpace::CLayoutResetLogicBlock* block)
 {
-    setEditedBlock(m_document, block);
+    m_block = block;
 }
 
 void CResetLogicBlockDlg::TranslateOwnTexts()

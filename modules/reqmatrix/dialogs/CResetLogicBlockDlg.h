@@ -2,7 +2,6 @@
 
 #include "modules/reqmatrix/dialogs/CLogicBlockEditorBase.h"
 
-class CMovrekDoc;
 class QLabel;
 class QListWidget;
 namespace LayoutMatrixSpace {
@@ -22,7 +21,6 @@ public:
     explicit CResetLogicBlockDlg(QWidget* parent = nullptr);
     ~CResetLogicBlockDlg() override;
 
-    void SetDocument(CMovrekDoc* document);
     void SetBlock(LayoutMatrixSpace::CLayoutResetLogicBlock* block);
 
     QListWidget& LinkedInputs() const { return *m_linkedInputs; }
