@@ -13,6 +13,8 @@
 #include "layout/CLayoutResetElement.h"
 #include "layout/CLayoutResetLogicBlock.h"
 #include "layoutui/CElementLinkEditDlg.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "modules/reqmatrix/ReqMatrixModule.h"
 #include "modules/reqmatrix/dialogs/CLogicBlockDlg.h"
 #include "modules/reqmatrix/dialogs/CResetLogicBlockDlg.h"
 #include "modules/common/ModuleTexts.h"
@@ -556,6 +558,54 @@ TEST_F(LogicEditors, DeleteLinksRefillsTheListsWhateverTheLinkDialogAnswers)
     EXPECT_EQ(linkDialogs, 1);
     EXPECT_TRUE(textsOf(dialog.LinkedInputs()).isEmpty());
     EXPECT_EQ(control<QListWidget>(dialog, "inputOperands")->count(), 0);
+}
+
+// The tab's layout view, whose link tool links the emergency stop into the block it is given.
+class LinkingView : public LayoutMatrixUI::CLayoutViewBasic
+{
+public:
+    explicit LinkingView(MatrixLayout& layout) : m(layout) {}
+    int OnSelectLink(LayoutMatrixSpace::CLayoutElement* element, QWidget* parent) override
+    {
+        ++calls;
+        EXPECT_NE(parent, nullptr);
+        DocumentLayoutBuilder(m.document).link(*m.emergencyStop, *element);
+        return 1;
+    }
+    MatrixLayout& m;
+    int calls = 0;
+};
+
+TEST_F(LogicEditors, AddLinksRefillsTheOperandsThroughTheTabsLayoutView)
+{
+    DocumentLayoutBuilder layout(m.document);
+    auto& block = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(15002, MatrixTypes::AndBlock);
+    block.SetPLC(-1, 0);
+    layout.link(*m.doorSwitch, block);
+    CLogicBlockDlg dialog;
+    open(dialog, &block);
+    // Without the tab's view there is nothing to add links with.
+    click(dialog, "addLinks");
+    EXPECT_EQ(control<QListWidget>(dialog, "inputOperands")->count(), 1);
+    LinkingView view(m);
+    g_pMatrixObj = &view;
+    click(dialog, "addLinks");
+    g_pMatrixObj = nullptr;
+    EXPECT_EQ(view.calls, 1);
+    EXPECT_EQ(textsOf(*control<QListWidget>(dialog, "inputOperands")),
+              (QStringList{QStringLiteral("1001 - Front guard switch"), QStringLiteral("3001 - Emergency stop")}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(LogicEditors, AnOperandNamingNoElementIsReportedAndRefused)
+{
+    CLogicBlockDlg dialog;
+    open(dialog, m.logic);
+    verify(dialog, QStringLiteral("1001 AND 3001 AND 77"));
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_TRUE(host->boxes[1].prompt.startsWith(QStringLiteral("The entered expression is invalid")));
+    EXPECT_EQ(tokensOf(*m.logic), QStringLiteral("1001 AND 3001"));
 }
 
 // ---- rights
