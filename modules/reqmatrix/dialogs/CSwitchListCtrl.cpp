@@ -15,14 +15,15 @@ CSwitchListCtrl::CSwitchListCtrl(QWidget* parent)
 
 void CSwitchListCtrl::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = itemAt(event->position().toPoint());
+    m_pressed = indexAt(event->position().toPoint());
     QListWidget::mousePressEvent(event);
 }
 
 void CSwitchListCtrl::startDrag(Qt::DropActions)
 {
     // Only an enabled entry under the mouse starts a drag.
-    if (m_pressed && (m_pressed->flags() & Qt::ItemIsEnabled))
+    const QListWidgetItem* pressed = PressedItem();
+    if (pressed && (pressed->flags() & Qt::ItemIsEnabled))
         emit DragRequested(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPersistentModelIndex>
 
 #include <functional>
 
@@ -16,7 +17,7 @@ public:
     explicit CSwitchListCtrl(QWidget* parent = nullptr);
 
     // The item the mouse went down on; null when none.
-    QListWidgetItem* PressedItem() const { return m_pressed; }
+    QListWidgetItem* PressedItem() const { return itemFromIndex(m_pressed); }
     // Which dragged data the list takes as a drop; none is taken without it.
     void SetDropFilter(std::function<bool(const QMimeData*)> accepts) { m_accepts = std::move(accepts); }
 
@@ -35,7 +36,8 @@ protected:
 private:
     bool takes(QDropEvent* event) const;
 
-    QListWidgetItem* m_pressed = nullptr;
+    // Persistent, so an entry taken out meanwhile is no longer the one pressed.
+    QPersistentModelIndex m_pressed;
     std::function<bool(const QMimeData*)> m_accepts;
 };
 
