@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -610,6 +611,20 @@ TEST_F(LogicEditors, AnOperandNamingNoElementIsReportedAndRefused)
 
 // ---- rights
 
+TEST_F(LogicEditors, AnEditorWithoutABlockEndsItsModalLoopAtOnce)
+{
+    CLogicBlockDlg dialog;
+    dialog.SetDocument(&m.document);
+    bool timedOut = false;
+    // Only a loop that missed the close would wait for this.
+    QTimer::singleShot(10000, &dialog, [&] {
+        timedOut = true;
+        dialog.reject();
+    });
+    EXPECT_EQ(dialog.exec(), int(QDialog::Rejected));
+    EXPECT_FALSE(timedOut);
+}
+
 TEST_F(LogicEditors, WhoMayNotChangeTheProjectGetsNoBlockToEdit)
 {
     const auto stored = [this] {
@@ -626,6 +641,7 @@ TEST_F(LogicEditors, WhoMayNotChangeTheProjectGetsNoBlockToEdit)
         open(logic, m.logic);
         CResetLogicBlockDlg reset;
         open(reset);
+        QCoreApplication::processEvents();
         for (QDialog* dialog : std::initializer_list<QDialog*>{&logic, &reset}) {
             EXPECT_FALSE(dialog->isVisible());
             for (const char* button : {"RESET", "AND", "allOff", "removeOn", "verify", "1"})

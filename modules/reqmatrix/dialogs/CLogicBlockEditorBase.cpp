@@ -119,7 +119,8 @@ void CLogicBlockEditorBase::OnInitDialog()
     // The editors change the block at once: who may not change the project gets no block to edit.
     if (!m_block || !ReqMatrixModule::EditAllowed(m_document)) {
         m_block = nullptr;
-        done(Rejected);
+        // Closed from the event loop: a modal loop that has not begun yet would miss the close.
+        QMetaObject::invokeMethod(this, [this] { done(Rejected); }, Qt::QueuedConnection);
         return;
     }
     if (const CMovrekAppServices* services = ReqMatrixModule::Services()) {
