@@ -48,11 +48,6 @@ public:
     int CheckValidity();
     void Verify();
 
-    QListWidget* InputOperands() const { return m_inputs; }
-    // The operand an entry adds: the tag, ".DFnn" for a detection field, and in the reset
-    // editor a reset element's own id.
-    QString OperandText(const LayoutMatrixSpace::LayoutElementAndContainer& entry) const;
-
 signals:
     // After Verify: whether the editor may close with OK.
     void VerifyFinished(bool okAllowed);
@@ -69,6 +64,9 @@ private:
     static const CalculatorKey Keys[6];
 
     QLayout* buildCalculator();
+    // The operand an entry adds: the tag, ".DFnn" for a detection field, and in the reset
+    // editor a reset element's own id.
+    QString OperandText(const LayoutMatrixSpace::LayoutElementAndContainer& entry) const;
     void addKey(int index);
     void appendToken(const LayoutMatrixSpace::LogicParam& token);
     void appendSelectedOperand();
