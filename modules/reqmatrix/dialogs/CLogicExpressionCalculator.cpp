@@ -112,14 +112,15 @@ QLayout* CLogicExpressionCalculator::buildCalculator()
         keys->addWidget(key, index / 2, index % 2);
         connect(key, &QPushButton::clicked, this, [this, index] { addKey(index); });
     }
-    const std::pair<const char*, void (CLogicExpressionCalculator::*)()> commands[] = {
-        {"CE", &CLogicExpressionCalculator::removeLastToken}, {"RESET", &CLogicExpressionCalculator::resetTokens}};
+    const std::pair<const char*, void (*)(CLogicBlockExpression&)> commands[] = {
+        {"CE", [](CLogicBlockExpression& expression) { expression.RemoveLastParam(); }},
+        {"RESET", [](CLogicBlockExpression& expression) { expression.Reset(); }}};
     int column = 0;
-    for (const auto& [text, handler] : commands) {
+    for (const auto& [text, change] : commands) {
         auto* key = new QPushButton(QLatin1String(text), this);
         key->setObjectName(QLatin1String(text));
         keys->addWidget(key, 3, column++);
-        connect(key, &QPushButton::clicked, this, handler);
+        connect(key, &QPushButton::clicked, this, [this, change = change] { changeTokens(change); });
     }
     auto* recall = new QPushButton(QStringLiteral("MR"), this);
     recall->setObjectName(QStringLiteral("MR"));
@@ -220,13 +221,18 @@ int CLogicExpressionCalculator::RefreshDisplay()
     return showUserCodes(m_block->GetLogicExp()).value_or(0);
 }
 
-void CLogicExpressionCalculator::appendToken(const LogicParam& token)
+void CLogicExpressionCalculator::changeTokens(const std::function<void(CLogicBlockExpression&)>& change)
 {
     if (!m_block)
         return;
-    m_block->GetLogicExp().AddParam(token);
+    change(m_block->GetLogicExp());
     m_verifyFailed = false;
     RefreshDisplay();
+}
+
+void CLogicExpressionCalculator::appendToken(const LogicParam& token)
+{
+    changeTokens([&token](CLogicBlockExpression& expression) { expression.AddParam(token); });
 }
 
 void CLogicExpressionCalculator::addKey(int index)
@@ -243,24 +249,6 @@ void CLogicExpressionCalculator::appendSelectedOperand()
         return;
     const auto& entry = m_entries[std::size_t(selected.front()->data(Qt::UserRole).toInt())];
     appendToken({LogicParam::Operand, OperandText(entry)});
-}
-
-void CLogicExpressionCalculator::removeLastToken()
-{
-    if (!m_block)
-        return;
-    m_block->GetLogicExp().RemoveLastParam();
-    m_verifyFailed = false;
-    RefreshDisplay();
-}
-
-void CLogicExpressionCalculator::resetTokens()
-{
-    if (!m_block)
-        return;
-    m_block->GetLogicExp().Reset();
-    m_verifyFailed = false;
-    RefreshDisplay();
 }
 
 bool CLogicExpressionCalculator::eventFilter(QObject* watched, QEvent* event)

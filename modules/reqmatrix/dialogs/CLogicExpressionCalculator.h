@@ -68,10 +68,10 @@ private:
     // editor a reset element's own id.
     QString OperandText(const LayoutMatrixSpace::LayoutElementAndContainer& entry) const;
     void addKey(int index);
+    // Every change of the block's tokens ends a failed Verify's hold and shows the expression.
+    void changeTokens(const std::function<void(LayoutMatrixSpace::CLogicBlockExpression&)>& change);
     void appendToken(const LayoutMatrixSpace::LogicParam& token);
     void appendSelectedOperand();
-    void removeLastToken();
-    void resetTokens();
     // The user-code form of the expression into its field; the missing codes, or nullopt when
     // an operand names no element of the layout.
     std::optional<int> showUserCodes(const LayoutMatrixSpace::CLogicBlockExpression& expression);
