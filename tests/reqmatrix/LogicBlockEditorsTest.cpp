@@ -247,7 +247,9 @@ TEST_F(LogicEditors, TheCalculatorChangesTheBlockAtOnceAndMRBringsBackTheOpening
     auto* operands = control<QListWidget>(dialog, "inputOperands");
     const QPoint inList = operands->viewport()->rect().center();
     click(dialog, "RESET");
+    click(dialog, "CE");
     EXPECT_EQ(m.logic->GetLogicExp().GetParamCount(), 0);
+    EXPECT_EQ(control<QLineEdit>(dialog, "expression")->text(), QString());
     // Before any operator a right click adds nothing.
     SendMouse(operands->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, inList);
     EXPECT_EQ(m.logic->GetLogicExp().GetParamCount(), 0);
@@ -440,6 +442,22 @@ TEST_F(SwitchLists, AllToOffAndOkRefusedWhileAnOutputIsUnassigned)
     dialog.reject();
     EXPECT_EQ(m.logic->IsValid(), 0);
     EXPECT_EQ(tokensOf(*m.logic), QStringLiteral("1001 AND 3001"));
+}
+
+TEST_F(SwitchLists, AllToOnThenRemovingFromOnFreesTheOutput)
+{
+    click(dialog, "allOn");
+    EXPECT_TRUE(textsOf(*off).isEmpty());
+    EXPECT_FALSE(control<QPushButton>(dialog, "removeOff")->isEnabled());
+    for (CLayoutLink* link : {m.logicToContactor, m.logicToDrive, m.logicToValve})
+        EXPECT_EQ(link->GetSWType(), CLayoutLink::LogicOnLink);
+    on->setCurrentItem(itemOf(*on, QStringLiteral("11001")));
+    const int removedRow = on->currentRow();
+    click(dialog, "removeOn");
+    EXPECT_EQ(m.logicToValve->GetSWType(), CLayoutLink::SwitchedOnLink);
+    EXPECT_TRUE(enabledInOutputs(QStringLiteral("11001")));
+    EXPECT_EQ(on->count(), 2);
+    EXPECT_EQ(on->currentRow(), std::max(removedRow - 1, 0));
 }
 
 // ---- the block's own fields
