@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "modules/reqmatrix/dialogs/CLogicBlockEditorBase.h"
 
-class CMovrekDoc;
+class QLabel;
+class QListWidget;
 namespace LayoutMatrixSpace {
 class CLayoutResetLogicBlock;
 }
@@ -11,15 +12,26 @@ namespace LayoutMatrixUI {
 
 // The editor of a reset logic block: name, access point, PLC, expression and links. Every
 // change is written into the block at once.
-class CResetLogicBlockDlg : public QDialog
+class CResetLogicBlockDlg : public CLogicBlockEditorBase
 {
     Q_OBJECT
 public:
+    static constexpr unsigned IDD = 274;
+
     explicit CResetLogicBlockDlg(QWidget* parent = nullptr);
     ~CResetLogicBlockDlg() override;
 
-    void SetDocument(CMovrekDoc* document);
     void SetBlock(LayoutMatrixSpace::CLayoutResetLogicBlock* block);
+
+    QListWidget& LinkedInputs() const { return *m_linkedInputs; }
+
+protected:
+    void FillLinkedLists() override;
+    void TranslateOwnTexts() override;
+
+private:
+    QLabel* m_linkedLabel;
+    QListWidget* m_linkedInputs;
 };
 
 } // namespace LayoutMatrixUI
