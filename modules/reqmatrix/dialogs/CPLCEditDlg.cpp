@@ -9,7 +9,6 @@
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
 #include "layoutui/CPLCConDlg.h"
-#include "modules/reqmatrix/CMatrixView.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
 #include "modules/reqmatrix/dialogs/CPLCTemplateManagerDlg.h"
 #include "platform/MessageBoxStyles.h"
@@ -117,7 +116,7 @@ bool CPLCEditDlg::ReadOwnFields()
 void CPLCEditDlg::OnConnectedElements(CPLCConDlg& connection)
 {
     connection.SetPLC(m_plc);
-    connection.SetLayoutView(ReqMatrixModule::MatrixView());
+    connection.SetLayoutView(LayoutView());
     connection.OnInitDialog();
     ReqMatrixModule::RunModal(connection);
 }

@@ -181,11 +181,14 @@ QGroupBox* CParamElementEditDlg::BuildParameters()
     return m_parametersGroup;
 }
 
+CLayoutViewBasic* CParamElementEditDlg::LayoutView() const
+{
+    return m_view ? m_view : ReqMatrixModule::MatrixView();
+}
+
 CMovrekDoc* CParamElementEditDlg::Document() const
 {
-    if (m_document)
-        return m_document;
-    const CMatrixView* view = ReqMatrixModule::MatrixView();
+    const CLayoutViewBasic* view = LayoutView();
     return view ? view->GetDocument() : nullptr;
 }
 

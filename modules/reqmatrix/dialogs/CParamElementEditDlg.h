@@ -31,6 +31,7 @@ class CLayoutObject;
 namespace LayoutMatrixUI {
 
 class CLabelColorPicker;
+class CLayoutViewBasic;
 
 // What the PLC and safety relay editors share: the element's general data handed back after
 // OK, its manufacturer parameter tables, the element data buttons that change it at once, and
@@ -42,8 +43,10 @@ class CParamElementEditDlg : public QDialog
 public:
     ~CParamElementEditDlg() override;
 
-    // The project the editor works in; without one, the matrix view's.
-    void SetDocument(CMovrekDoc* document) { m_document = document; }
+    // The layout view the editor works for; without one, the matrix view.
+    void SetLayoutView(CLayoutViewBasic* view) { m_view = view; }
+    CLayoutViewBasic* LayoutView() const;
+    // The active layout view's project; null without a view.
     CMovrekDoc* Document() const;
 
     // Texts, fields and tables from the element; runs once.
@@ -107,7 +110,7 @@ private:
     void FillAccessPoints();
     void BindDataActions();
 
-    CMovrekDoc* m_document = nullptr;
+    CLayoutViewBasic* m_view = nullptr;
     LayoutMatrixSpace::CLayoutElement* m_element = nullptr;
     const LayoutMatrixSpace::CParamData* m_parameters = nullptr;
     ElementEditValues m_editValues;

@@ -7,7 +7,6 @@
 #include "layout/CLayoutSafetyRelay.h"
 #include "layoutui/CSFTableEditor.h"
 #include "layoutui/CSafetyRelayConDlg.h"
-#include "modules/reqmatrix/CMatrixView.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
 #include "platform/MessageBoxStyles.h"
 
@@ -80,7 +79,7 @@ void CSafeRelayEditDlg::LoadOwnFields()
 void CSafeRelayEditDlg::OnConnectedElements(int linkOption)
 {
     CSafetyRelayConDlg connection(m_relay, linkOption, this);
-    connection.SetLayoutView(ReqMatrixModule::MatrixView());
+    connection.SetLayoutView(LayoutView());
     connection.OnInitDialog();
     ReqMatrixModule::RunModal(connection);
 }
