@@ -26,9 +26,11 @@
 #include "modules/reqmatrix/dialogs/CPLCEditDlg.h"
 #include "modules/reqmatrix/dialogs/CPLCTemplateManagerDlg.h"
 #include "modules/reqmatrix/dialogs/CSafeRelayEditDlg.h"
+#include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -225,6 +227,32 @@ TEST_F(ParamElementEditors, OKHandsBackWhatThePLCEditorShowsAndLeavesThePLCToThe
     EXPECT_EQ(editor->CallTime(), 4294967295u);
     EXPECT_EQ(editor->MaxScanCycleTime(), 25u);
     EXPECT_EQ(bytesOf(*layout->plc), before);
+}
+
+// The picker's entry for other colours takes the key's caption and runs the full chooser.
+TEST_F(ParamElementEditors, TheLabelColourIsChosenInTheFullChooserOnlyOnOK)
+{
+    g_texts[{"RODEDEZAV_UI", "OTHER_COLOR"}] = QStringLiteral("More colours...");
+    const auto editor = openRelay(layout->relay);
+    LayoutMatrixUI::CLabelColorPicker& picker = *editor->ColorPicker();
+    EXPECT_EQ(picker.GetColor(), layout->relay->GetLabelColor());
+    EXPECT_EQ(picker.GetOtherCaption(), QStringLiteral("More colours..."));
+    const quint32 original = picker.GetColor();
+    ASSERT_NE(original, RGBValue(10, 20, 30));
+    for (const int answer : {int(MsgBox::IDCANCEL), int(MsgBox::IDOK)}) {
+        script = [answer](QDialog& dialog) {
+            auto* chooser = qobject_cast<QColorDialog*>(&dialog);
+            EXPECT_NE(chooser, nullptr);
+            if (chooser)
+                chooser->setCurrentColor(QColor(10, 20, 30));
+            return answer;
+        };
+        picker.ChooseOtherColor();
+        EXPECT_EQ(picker.GetColor(), answer == MsgBox::IDOK ? RGBValue(10, 20, 30) : original);
+    }
+    EXPECT_EQ(ranDialogs.size(), 2u);
+    control(*editor, "OK").click();
+    EXPECT_EQ(editor->Values().labelColor, RGBValue(10, 20, 30));
 }
 
 TEST_F(ParamElementEditors, ATimeThatIsNoUnsignedNumberKeepsTheEditorOpenWithTheTablesStored)

@@ -63,8 +63,8 @@ QString CLabelColorPicker::GetOtherCaption() const
 void CLabelColorPicker::ChooseOtherColor()
 {
     QColorDialog chooser(toQColor(m_colour), window());
-    if (ReqMatrixModule::RunModal(chooser) == MsgBox::IDOK && chooser.selectedColor().isValid())
-        SetColor(fromQColor(chooser.selectedColor()));
+    if (ReqMatrixModule::RunModal(chooser) == MsgBox::IDOK && chooser.currentColor().isValid())
+        SetColor(fromQColor(chooser.currentColor()));
 }
 
 } // namespace LayoutMatrixUI
