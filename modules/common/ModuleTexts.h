@@ -22,13 +22,13 @@ const char16_t* ModuleGuid();
 int LookupText(const QString& section, const QString& key, QString& text);
 // The text of the key, or the default when there is none.
 QString Text(const QString& section, const QString& key, const QString& defaultText);
-// The control's text replaced by the key's text when there is one.
+// The control's text replaced by the key's text, followed by the suffix, when there is one.
 template <class Control>
-void SetTextByKey(Control* control, const QString& section, const QString& key)
+void SetTextByKey(Control* control, const QString& section, const QString& key, const QString& suffix = {})
 {
     QString text = control->text();
     if (LookupText(section, key, text))
-        control->setText(text);
+        control->setText(text + suffix);
 }
 
 // The module's own picture of the resource id at its own size; null when the module has none

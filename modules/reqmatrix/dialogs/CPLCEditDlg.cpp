@@ -21,6 +21,7 @@
 
 using namespace LayoutMatrixSpace;
 using ReqMatrixModule::RodeUi;
+using ReqMatrixModule::SetTextByKey;
 
 namespace LayoutMatrixUI {
 
@@ -88,8 +89,8 @@ void CPLCEditDlg::TranslateOwnControls()
     QString title;
     if (ReqMatrixModule::LookupText(RodeUi, QStringLiteral("CAPTION_PLCPROP"), title))
         setWindowTitle(title);
-    SetLabelIfFound(m_callTimeLabel, RodeUi, "LABEL_CALLTIME");
-    SetLabelIfFound(m_scanCycleLabel, RodeUi, "LABEL_MSCT");
+    SetTextByKey(m_callTimeLabel, RodeUi, QStringLiteral("LABEL_CALLTIME"));
+    SetTextByKey(m_scanCycleLabel, RodeUi, QStringLiteral("LABEL_MSCT"));
 }
 
 bool CPLCEditDlg::IsOwnKind(const CLayoutObject& object) const

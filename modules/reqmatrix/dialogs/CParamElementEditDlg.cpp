@@ -207,26 +207,19 @@ QPushButton* CParamElementEditDlg::AddConnectionButton(const QString& name, cons
     return created;
 }
 
-void CParamElementEditDlg::SetLabelIfFound(QLabel* label, const QString& section, const char* key, const QString& suffix)
-{
-    QString found;
-    if (ReqMatrixModule::LookupText(section, QString::fromLatin1(key), found))
-        label->setText(found + suffix);
-}
-
 void CParamElementEditDlg::TranslateSharedControls()
 {
     using ReqMatrixModule::SetTextByKey;
     const QString colon = QStringLiteral(":");
-    SetLabelIfFound(m_matrixLabel, RodeUi, "COL_MATRIX", colon);
-    SetLabelIfFound(m_descriptionLabel, RodeUi, "LABEL_FUNCDESC", colon);
-    SetLabelIfFound(m_manufacturerDescriptionLabel, RodeUi, "LABEL_MANUDESC", colon);
-    SetLabelIfFound(m_referenceLabel, RodeUi, "COL_REF", colon);
-    SetLabelIfFound(m_locationLabel, RodeUi, "COL_LOC", colon);
-    SetLabelIfFound(m_accessPointLabel, RodeUi, "COL_ZONE", colon);
-    SetLabelIfFound(m_manufacturerLabel, RodeUi, "COL_MANU", colon);
-    SetLabelIfFound(m_colourLabel, RodeUi, "LABEL_COLOR");
-    SetLabelIfFound(m_userCodeLabel, RodeUi, "LABEL_USERCODE");
+    SetTextByKey(m_matrixLabel, RodeUi, QStringLiteral("COL_MATRIX"), colon);
+    SetTextByKey(m_descriptionLabel, RodeUi, QStringLiteral("LABEL_FUNCDESC"), colon);
+    SetTextByKey(m_manufacturerDescriptionLabel, RodeUi, QStringLiteral("LABEL_MANUDESC"), colon);
+    SetTextByKey(m_referenceLabel, RodeUi, QStringLiteral("COL_REF"), colon);
+    SetTextByKey(m_locationLabel, RodeUi, QStringLiteral("COL_LOC"), colon);
+    SetTextByKey(m_accessPointLabel, RodeUi, QStringLiteral("COL_ZONE"), colon);
+    SetTextByKey(m_manufacturerLabel, RodeUi, QStringLiteral("COL_MANU"), colon);
+    SetTextByKey(m_colourLabel, RodeUi, QStringLiteral("LABEL_COLOR"));
+    SetTextByKey(m_userCodeLabel, RodeUi, QStringLiteral("LABEL_USERCODE"));
     SetTextByKey(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
     SetTextByKey(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
     QString other = m_colour->GetOtherCaption();

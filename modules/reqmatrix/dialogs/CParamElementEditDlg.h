@@ -92,8 +92,6 @@ protected:
     // A row of the editor's own fields under the general data.
     QGridLayout* OwnFieldsLayout() const { return m_ownFields; }
     QHBoxLayout* OwnButtonsLayout() const { return m_ownButtons; }
-    // The label's text replaced by the key's text, with the suffix, when the key is found.
-    static void SetLabelIfFound(QLabel* label, const QString& section, const char* key, const QString& suffix = {});
     // The element data buttons' enabled states, as the idle time re-evaluates them.
     void UpdateDataButtons();
 

@@ -32,6 +32,7 @@ CSafeRelayEditDlg::CSafeRelayEditDlg(QWidget* parent)
     : CParamElementEditDlg(CManufacturerParamTables::RelayTables, parent)
     , m_triggeredFunctions(new QPushButton(this))
 {
+    m_manufacturerDescriptionLabel->setText(QStringLiteral("Manufaturer's Description:"));
     Tables().SetMaps(&m_inputs, &m_outputs);
     Tables().SetValues(&m_inputValues, &m_outputValues);
     connect(AddConnectionButton(QStringLiteral("Inputs"), "PANE_INPUTE", "Inputs"), &QPushButton::clicked, this,
@@ -59,8 +60,6 @@ void CSafeRelayEditDlg::TranslateOwnControls()
     QString title;
     if (ReqMatrixModule::LookupText(RodeUi, QStringLiteral("CAPTION_RELAYPROP"), title))
         setWindowTitle(title);
-    m_manufacturerDescriptionLabel->setText(QStringLiteral("Manufaturer's Description:"));
-    SetLabelIfFound(m_manufacturerDescriptionLabel, RodeUi, "LABEL_MANUDESC", QStringLiteral(":"));
     m_triggeredFunctions->setText(
         ReqMatrixModule::Text(RodeUi, QStringLiteral("DLG_TRIGEREDSF"), QStringLiteral("Triggered Functions")));
 }
