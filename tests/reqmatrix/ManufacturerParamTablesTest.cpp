@@ -279,7 +279,8 @@ TEST_F(ParamTables, ARelayReplacedFromTheDatabaseHasEveryValueEmpty)
     EXPECT_TRUE(tables->ReplaceFromDatabase());
     EXPECT_EQ(inputValues.GetMap(), (ParamMap{{1, ""}, {2, ""}}));
     EXPECT_EQ(outputValues.GetMap(), (ParamMap{{1, ""}, {2, ""}}));
-    EXPECT_EQ(rows(*tables, Outputs), (Rows{{"Param 1", "Output terminal", "", "1"}, {"Param 2", "Output test pulses", "", "2"}}));
+    EXPECT_EQ(rows(*tables, Outputs),
+              (Rows{{"Param 1", "Output terminal", "", "1"}, {"Param 2", "Output test pulses", "", "2"}}));
     EXPECT_EQ(tables->Replaced(), 0) << "only a PLC editor hands the flag back";
 }
 

@@ -179,7 +179,8 @@ TEST_F(ParamElementEditors, LabelsTakeFoundTextsWithAColonAndAlwaysTranslatedOne
     const auto plc = openPLC();
     EXPECT_EQ(control<QLabel>(*plc, "MatrixCodeLabel").text(), QStringLiteral("Código:"));
     EXPECT_EQ(control<QLabel>(*plc, "LocationLabel").text(), QStringLiteral("Location:"));
-    EXPECT_EQ(control<QLabel>(*plc, "ManufacturerDescriptionLabel").text(), QStringLiteral("Manufacturer's Description:"));
+    EXPECT_EQ(control<QLabel>(*plc, "ManufacturerDescriptionLabel").text(),
+              QStringLiteral("Manufacturer's Description:"));
     EXPECT_EQ(control(*plc, "Logic").text(), QStringLiteral("Lógica"));
     EXPECT_EQ(control(*plc, "IOModules").text(), QStringLiteral("I/O Modules"));
     EXPECT_EQ(control(*plc, "FromDatabase").text(), QStringLiteral(" From Database"));
@@ -338,23 +339,23 @@ TEST_F(ParamElementEditors, EachConnectionButtonOpensThePLCsListForItsClasses)
 TEST_F(ParamElementEditors, TheRelaysConnectionButtonsListItsSourcesAndItsTargets)
 {
     const auto editor = openRelay(layout->relay);
-    QStringList listed;
+    QString listed;
     script = [&](QDialog& dialog) {
         auto* connections = qobject_cast<LayoutMatrixUI::CSafetyRelayConDlg*>(&dialog);
         EXPECT_NE(connections, nullptr);
         if (!connections)
             return int(MsgBox::IDCANCEL);
         for (int row = 0; row < connections->GetList()->count(); ++row)
-            listed << connections->GetList()->item(row)->text();
+            listed += connections->GetList()->item(row)->text() + QLatin1Char('|');
         return int(MsgBox::IDOK);
     };
     control(*editor, "Inputs").click();
-    EXPECT_TRUE(listed.join(QLatin1Char('|')).contains(QStringLiteral("2001"))) << listed.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(listed.join(QLatin1Char('|')).contains(QStringLiteral("9002")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("2001"))) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("9002")));
     listed.clear();
     control(*editor, "Outputs").click();
-    EXPECT_TRUE(listed.join(QLatin1Char('|')).contains(QStringLiteral("9002"))) << listed.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(listed.join(QLatin1Char('|')).contains(QStringLiteral("2001")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("9002"))) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("2001")));
 }
 
 // A successful mapping closes the editor as OK with what it shows and a replaced flag of 0, even
@@ -410,6 +411,28 @@ TEST_F(ParamElementEditors, ACancelledOrRefusedMappingLeavesTheEditorOpenAndTheE
         EXPECT_NE(editor->result(), QDialog::Accepted);
         EXPECT_EQ(bytesOf(*layout->doorSwitch), before);
     });
+}
+
+TEST_F(ParamElementEditors, WithoutItsElementAnEditorOffersNoDataActionsAndRunsNoTool)
+{
+    CPLCEditDlg plc;
+    plc.SetLayoutView(&view);
+    plc.SetParamMaps(&plcInputs, &plcOutputs);
+    plc.OnInitDialog();
+    CSafeRelayEditDlg relay;
+    relay.SetLayoutView(&view);
+    relay.OnInitDialog();
+    const char* const dataButtons[] = {"ProductData", "PictureButton", "PastePicture", "WebImageSearch",
+                                       "ValidationConfiguration"};
+    for (const CParamElementEditDlg* editor :
+         {static_cast<CParamElementEditDlg*>(&plc), static_cast<CParamElementEditDlg*>(&relay)})
+        for (const char* name : dataButtons)
+            EXPECT_FALSE(control(*editor, name).isEnabled()) << name;
+    control(plc, "ParameterMapping").click();
+    control(relay, "Inputs").click();
+    relay.OnTriggeredFunctions();
+    EXPECT_TRUE(ranDialogs.empty());
+    EXPECT_EQ(plc.AccessPointCombo()->GetItemData(plc.AccessPointCombo()->GetCurSel()), -1);
 }
 
 TEST_F(ParamElementEditors, TriggeredFunctionsIsEnabledOnlyWhenThePLDiagramComputesTheLevels)

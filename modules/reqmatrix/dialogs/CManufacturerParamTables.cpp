@@ -63,9 +63,9 @@ void CManufacturerParamTables::SetupColumns()
     using ReqMatrixModule::Text;
     const bool relay = m_kind == RelayTables;
     const QString param = Text(RodeUi, QStringLiteral("COL_PARAM"), QStringLiteral("Param. Nº"));
-    const QString description = relay
-                                    ? Text(RodeUi, QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("Functional Description"))
-                                    : Text(RodeUi, QStringLiteral("COL_DESC"), QStringLiteral("Description"));
+    const QString description =
+        relay ? Text(RodeUi, QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("Functional Description"))
+              : Text(RodeUi, QStringLiteral("COL_DESC"), QStringLiteral("Description"));
     for (int table = 0; table < 2; ++table) {
         CListCtrlEx* list = m_tables[table];
         list->DeleteAllColumns();

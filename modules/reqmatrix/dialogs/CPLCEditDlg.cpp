@@ -132,8 +132,8 @@ void CPLCEditDlg::OnParameterMapping()
     mapping.SetParamDefinitions(*m_inputs, *m_outputs);
     if (ReqMatrixModule::RunModal(mapping) != MsgBox::IDOK)
         return;
-    // The assignment changes the PLC's elements at once.
-    if (!ReqMatrixModule::EditAllowed(document) || !document->AssignPLCParametersToPLCElements(m_plc, mapping.GetTemplate()))
+    // The assignment changes the PLC's elements at once, and only where the project may change.
+    if (!document || !document->AssignPLCParametersToPLCElements(m_plc, mapping.GetTemplate()))
         return;
     SetReplaced(0);
     OnOK();

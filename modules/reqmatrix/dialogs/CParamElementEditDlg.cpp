@@ -125,7 +125,8 @@ CParamElementEditDlg::CParamElementEditDlg(CManufacturerParamTables::Kind kind, 
 
     for (int selector : {CManufacturerParamTables::Inputs, CManufacturerParamTables::Outputs}) {
         connect(m_addButtons[selector], &QPushButton::clicked, this, [this, selector] { m_tables->Add(selector); });
-        connect(m_deleteButtons[selector], &QPushButton::clicked, this, [this, selector] { m_tables->Delete(selector); });
+        connect(m_deleteButtons[selector], &QPushButton::clicked, this,
+                [this, selector] { m_tables->Delete(selector); });
     }
     connect(m_fromDatabase, &QPushButton::clicked, this, [this] { m_tables->ReplaceFromDatabase(); });
     connect(m_ok, &QPushButton::clicked, this, &CParamElementEditDlg::OnOK);

@@ -77,6 +77,8 @@ void CSafeRelayEditDlg::LoadOwnFields()
 
 void CSafeRelayEditDlg::OnConnectedElements(int linkOption)
 {
+    if (!m_relay)
+        return;
     CSafetyRelayConDlg connection(m_relay, linkOption, this);
     connection.SetLayoutView(LayoutView());
     connection.OnInitDialog();
