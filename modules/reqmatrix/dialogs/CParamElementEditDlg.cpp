@@ -371,4 +371,12 @@ void CParamElementEditDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void CParamElementEditDlg::changeEvent(QEvent* event)
+{
+    // Rights and search keys may have changed while another window was in front.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        UpdateDataButtons();
+    QDialog::changeEvent(event);
+}
+
 } // namespace LayoutMatrixUI

@@ -97,6 +97,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     QLabel* m_manufacturerDescriptionLabel;
 
