@@ -34,6 +34,18 @@ bool ReadIntInRange(QLineEdit* field, int minimum, int maximum, int& value)
     return true;
 }
 
+bool ReadUnsigned(QLineEdit* field, quint32& value)
+{
+    bool isNumber = false;
+    const qulonglong read = field->text().trimmed().toULongLong(&isNumber);
+    if (!isNumber || read > 0xFFFFFFFFull) {
+        refuse(field, QStringLiteral("Please enter a positive integer."));
+        return false;
+    }
+    value = quint32(read);
+    return true;
+}
+
 void AllowDigitsOnly(QLineEdit* field)
 {
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));

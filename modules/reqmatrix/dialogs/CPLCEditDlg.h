@@ -1,11 +1,10 @@
 #pragma once
 
 #include "layout/CParamData.h"
-#include "modules/reqmatrix/dialogs/ElementEditValues.h"
-
-#include <QDialog>
+#include "modules/reqmatrix/dialogs/CParamElementEditDlg.h"
 
 #include <vector>
+
 
 namespace LayoutMatrixSpace {
 class CLayoutPLC;
@@ -13,10 +12,12 @@ class CLayoutPLC;
 
 namespace LayoutMatrixUI {
 
+class CPLCConDlg;
+
 // The editor of a PLC: its general data, call and scan cycle times, its input and output
 // parameter tables (edited in the caller's two maps), its connected elements and the
 // parameter mapping tool. The rest goes back through the getters after OK.
-class CPLCEditDlg : public QDialog
+class CPLCEditDlg : public CParamElementEditDlg
 {
     Q_OBJECT
 public:
@@ -29,31 +30,42 @@ public:
     // The working copies of the PLC's input and output parameters, edited in place.
     void SetParamMaps(ParamMap* inputs, ParamMap* outputs);
 
-    // Valid after OK.
-    const ElementEditValues& Values() const { return m_values; }
-    ElementEditValues& Values() { return m_values; }
+    // Valid after OK (the general data: Values()).
     quint32 CallTime() const { return m_callTime; }
     void SetCallTime(quint32 milliseconds) { m_callTime = milliseconds; }
     quint32 MaxScanCycleTime() const { return m_maxScanCycleTime; }
     void SetMaxScanCycleTime(quint32 milliseconds) { m_maxScanCycleTime = milliseconds; }
     // The numbers of deleted parameters that the PLC itself has.
-    const std::vector<quint32>& DeletedInputs() const { return m_deletedInputs; }
-    std::vector<quint32>& DeletedInputs() { return m_deletedInputs; }
-    const std::vector<quint32>& DeletedOutputs() const { return m_deletedOutputs; }
-    std::vector<quint32>& DeletedOutputs() { return m_deletedOutputs; }
+    const std::vector<quint32>& DeletedInputs() const { return Tables().Deleted(CManufacturerParamTables::Inputs); }
+    std::vector<quint32>& DeletedInputs() { return Tables().Deleted(CManufacturerParamTables::Inputs); }
+    const std::vector<quint32>& DeletedOutputs() const { return Tables().Deleted(CManufacturerParamTables::Outputs); }
+    std::vector<quint32>& DeletedOutputs() { return Tables().Deleted(CManufacturerParamTables::Outputs); }
     // 1 once the parameters were replaced from the PLC database.
-    int Replaced() const { return m_replaced; }
-    void SetReplaced(int replaced) { m_replaced = replaced; }
+    int Replaced() const { return Tables().Replaced(); }
+    void SetReplaced(int replaced) { Tables().SetReplaced(replaced); }
+
+    // ---- commands
+    // The PLC's connections in the connection list of the classes it was given.
+    void OnConnectedElements(CPLCConDlg& connection);
+    // The mapping tool's template assigned to the PLC's elements; closes as OK when it was.
+    void OnParameterMapping();
+
+protected:
+    void TranslateOwnControls() override;
+    bool IsOwnKind(const LayoutMatrixSpace::CLayoutObject& object) const override;
+    void LoadOwnFields() override;
+    bool ReadOwnFields() override;
 
 private:
-    ElementEditValues m_values;
+    LayoutMatrixSpace::CLayoutPLC* m_plc = nullptr;
     ParamMap* m_inputs = nullptr;
     ParamMap* m_outputs = nullptr;
     quint32 m_callTime = 0;
     quint32 m_maxScanCycleTime = 0;
-    std::vector<quint32> m_deletedInputs;
-    std::vector<quint32> m_deletedOutputs;
-    int m_replaced = 0;
+    QLineEdit* m_callTimeEdit;
+    QLineEdit* m_scanCycleEdit;
+    QLabel* m_callTimeLabel;
+    QLabel* m_scanCycleLabel;
 };
 
 } // namespace LayoutMatrixUI

@@ -2,9 +2,7 @@
 
 #include "layout/CParamData.h"
 #include "layout/PLCCfgParams.h"
-#include "modules/reqmatrix/dialogs/ElementEditValues.h"
-
-#include <QDialog>
+#include "modules/reqmatrix/dialogs/CParamElementEditDlg.h"
 
 namespace LayoutMatrixSpace {
 class CLayoutSafetyRelay;
@@ -15,7 +13,7 @@ namespace LayoutMatrixUI {
 // The editor of a safety relay: its general data, its parameter tables with their values,
 // its connected elements and the safety functions it triggers. The caller fills the maps and
 // value lists before it runs and reads them, with the rest, after OK.
-class CSafeRelayEditDlg : public QDialog
+class CSafeRelayEditDlg : public CParamElementEditDlg
 {
     Q_OBJECT
 public:
@@ -31,16 +29,27 @@ public:
     LayoutMatrixSpace::PLCCfgParams& InputValues() { return m_inputValues; }
     LayoutMatrixSpace::PLCCfgParams& OutputValues() { return m_outputValues; }
 
-    // Valid after OK.
-    const ElementEditValues& Values() const { return m_values; }
-    ElementEditValues& Values() { return m_values; }
+    // ---- commands
+    // The relay's links into it (0) or out of it (1), in the connection list.
+    void OnConnectedElements(int linkOption);
+    // The relay's safety function table; a changed table is taken and closes the editor as OK.
+    void OnTriggeredFunctions();
+
+protected:
+    void TranslateOwnControls() override;
+    bool IsOwnKind(const LayoutMatrixSpace::CLayoutObject& object) const override;
+    void LoadOwnFields() override;
 
 private:
-    ElementEditValues m_values;
+    // Whether inputs or outputs of the relay are linked to it, directly or through relays.
+    bool HasLinkedIOs(CMovrekDoc& document) const;
+
+    LayoutMatrixSpace::CLayoutSafetyRelay* m_relay = nullptr;
     ParamMap m_inputs;
     ParamMap m_outputs;
     LayoutMatrixSpace::PLCCfgParams m_inputValues;
     LayoutMatrixSpace::PLCCfgParams m_outputValues;
+    QPushButton* m_triggeredFunctions;
 };
 
 } // namespace LayoutMatrixUI
