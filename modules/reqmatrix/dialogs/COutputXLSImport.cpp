@@ -27,8 +27,11 @@ namespace {
 
 using Cell = CXlsxReader::Cell;
 
+// The columns in the order ColumnNames gives them.
+namespace Col {
 enum Column { Id, UserCode, ModelNumber, Supplier, Input, Output, NumberChannel, Place, Module, Slot, Automatism,
-              Electrical, Text, ColumnCount };
+              Electrical, Text, Count };
+}
 
 // Numbers are whole numbers to the nearest, as E-Plan's lists mean them; booleans, dates
 // and empty cells give no text.
@@ -131,13 +134,13 @@ QString misfitMessage(int kind, long id)
     }
 }
 
-using Columns = std::array<quint32, ColumnCount>;
+using Columns = std::array<quint32, Col::Count>;
 
 // The place of each column named in the first row, in any order and any case; the name of
 // the first one missing, empty when all are there.
 QString headerColumns(const CXlsxReader::Row& header, Columns& columns)
 {
-    for (int column = 0; column < ColumnCount; ++column) {
+    for (int column = 0; column < Col::Count; ++column) {
         const QString& name = COutputXLSImport::ColumnNames()[column];
         const auto named = std::find_if(header.cells.begin(), header.cells.end(), [&](const auto& cell) {
             return cellText(&cell.second).trimmed().compare(name, Qt::CaseInsensitive) == 0;
@@ -248,7 +251,7 @@ void COutputXLSImport::FillSheetList()
     if (!m_workbook.Open(m_filePath)) {
         ReqMatrixModule::MessageBox(
             ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("MSG_ERRINVXLSFMT"), QString()),
-            MsgBox::MB_ICONWARNING);
+            MsgBox::MB_ICONEXCLAMATION);
         return;
     }
     m_sheets->addItems(m_workbook.SheetNames());
@@ -295,11 +298,11 @@ bool COutputXLSImport::ReadSheet(const QString& sheet)
     int outputs = 0, feedbacks = 0, resets = 0;
     for (size_t r = 1; r < rows.size(); ++r) {
         const CXlsxReader::Row& row = rows[r];
-        const auto cell = [&](Column column) { return row.Find(columns[size_t(column)]); };
-        const auto text = [&](Column column) { return cellText(cell(column)); };
-        if (!cell(Id))
+        const auto cell = [&](Col::Column column) { return row.Find(columns[size_t(column)]); };
+        const auto text = [&](Col::Column column) { return cellText(cell(column)); };
+        if (!cell(Col::Id))
             continue;
-        const QString idText = text(Id);
+        const QString idText = text(Col::Id);
         if (idText.isEmpty())
             continue;
         EPlanRecord record;
@@ -318,25 +321,25 @@ bool COutputXLSImport::ReadSheet(const QString& sheet)
         }
         if (!parseIdentifier(number, record.id))
             continue;
-        record.userCode = text(UserCode);
-        record.reference = text(ModelNumber);
-        record.manufacturer = text(Supplier);
-        record.inputModule = text(Input);
-        record.outputModule = text(Output);
+        record.userCode = text(Col::UserCode);
+        record.reference = text(Col::ModelNumber);
+        record.manufacturer = text(Col::Supplier);
+        record.inputModule = text(Col::Input);
+        record.outputModule = text(Col::Output);
         if (record.kind == EPlanRecord::Unidentified && record.inputModule.isEmpty() != record.outputModule.isEmpty())
             record.kind = record.outputModule.isEmpty() ? EPlanRecord::Input : EPlanRecord::Output;
-        if (!channelNumber(cell(NumberChannel), record.channelNumber)) {
+        if (!channelNumber(cell(Col::NumberChannel), record.channelNumber)) {
             SetStatus(QStringLiteral("ERROR: The NUMBER CHANNEL of row %1 is no channel number: %2")
                           .arg(row.index + 1)
-                          .arg(text(NumberChannel)));
+                          .arg(text(Col::NumberChannel)));
             return false;
         }
-        record.location = text(Place);
-        record.module = text(Module);
-        record.slot = text(Slot);
-        record.automatismPage = pageBeforeDot(text(Automatism));
-        record.electricalPage = text(Electrical);
-        record.description = text(Text);
+        record.location = text(Col::Place);
+        record.module = text(Col::Module);
+        record.slot = text(Col::Slot);
+        record.automatismPage = pageBeforeDot(text(Col::Automatism));
+        record.electricalPage = text(Col::Electrical);
+        record.description = text(Col::Text);
         m_records.push_back(std::move(record));
     }
     SetStatus(QString::asprintf("Readed %d records of %d (Outputs %d, Feedbacks %d, Resets %d)", int(m_records.size()),
