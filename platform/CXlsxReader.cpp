@@ -332,7 +332,8 @@ bool CXlsxReader::readWorkbook()
     const std::optional<QByteArray> workbookBytes = m_package->part(workbookPart, m_error);
     if (!workbookBytes)
         return false;
-    const QString folder = QFileInfo(workbookPart).path() == QLatin1String(".") ? QString() : QFileInfo(workbookPart).path();
+    const QString workbookFolder = QFileInfo(workbookPart).path();
+    const QString folder = workbookFolder == QLatin1String(".") ? QString() : workbookFolder;
     const QString relsPart = (folder.isEmpty() ? QString() : folder + u'/') + QStringLiteral("_rels/")
                              + QFileInfo(workbookPart).fileName() + QStringLiteral(".rels");
     const std::optional<QByteArray> relsBytes = m_package->part(relsPart, m_error);
@@ -451,7 +452,9 @@ bool CXlsxReader::ReadSheet(const QString& name, std::vector<Row>& rows)
                 nextColumn = column + 1;
                 Cell cell;
                 if (!readCell(cellNode, m_sharedStrings, m_dateStyles, cell))
-                    return fail(QStringLiteral("The worksheet %1 has a damaged cell in row %2.").arg(name).arg(row.index + 1));
+                    return fail(QStringLiteral("The worksheet %1 has a damaged cell in row %2.")
+                                    .arg(name)
+                                    .arg(row.index + 1));
                 if (cell.kind != Cell::Kind::Empty)
                     row.cells.emplace_back(column, std::move(cell));
             }

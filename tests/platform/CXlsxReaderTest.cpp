@@ -45,17 +45,8 @@ std::vector<CXlsxReader::Row> readSheet(const QString& path, const QString& shee
 QString variant(const QTemporaryDir& folder, const QString& name, const QByteArray& member,
                 const std::function<QByteArray(const QByteArray&)>& edit)
 {
-    ZipMembers members = readZipMembers(ioList());
-    bool found = false;
-    for (auto& [memberName, bytes] : members)
-        if (memberName == member) {
-            bytes = edit(bytes);
-            found = true;
-        }
-    if (!found)
-        members.emplace_back(member, edit({}));
     const QString path = folder.filePath(name);
-    EXPECT_TRUE(writeZipMembers(path, members));
+    EXPECT_TRUE(writeZipVariant(ioList(), path, member, edit));
     return path;
 }
 
@@ -130,12 +121,13 @@ TEST(CXlsxReader, ReadsEachSheetOfTheWorkbookOnItsOwn)
 TEST(CXlsxReader, TakesPrefixedNamesAndCellsWithoutReferences)
 {
     QTemporaryDir folder;
-    const QString path = variant(folder, QStringLiteral("prefixed.xlsx"), "xl/worksheets/sheet1.xml", [](const QByteArray&) {
+    const auto prefixed = [](const QByteArray&) {
         return QByteArray("<?xml version=\"1.0\"?><x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/"
                           "spreadsheetml/2006/main\"><x:sheetData><x:row><x:c t=\"inlineStr\"><x:is><x:t>a &amp; b"
                           "</x:t></x:is></x:c><x:c><x:v>2.5</x:v></x:c></x:row><x:row r=\"4\"><x:c><x:v>-1e3</x:v>"
                           "</x:c></x:row></x:sheetData></x:worksheet>");
-    });
+    };
+    const QString path = variant(folder, QStringLiteral("prefixed.xlsx"), "xl/worksheets/sheet1.xml", prefixed);
     const std::vector<CXlsxReader::Row> rows = readSheet(path, QStringLiteral("Notes"));
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_NE(cellAt(rows, "A1"), nullptr);
@@ -180,7 +172,8 @@ TEST(CXlsxReader, RefusesDamagedWorkbooksWithoutListingSheets)
     };
     const Case cases[] = {
         {"missing", folder.filePath(QStringLiteral("missing.xlsx"))},
-        {"truncated zip", writeFileBytes(folder.path(), QStringLiteral("truncated.xlsx"), whole.left(whole.size() / 2))},
+        {"truncated zip",
+         writeFileBytes(folder.path(), QStringLiteral("truncated.xlsx"), whole.left(whole.size() / 2))},
         {"no workbook", writeFileBytes(folder.path(), QStringLiteral("text.xlsx"), "ID;TEXT\n12;Contactor\n")},
         {"malformed workbook part", variant(folder, QStringLiteral("workbook.xlsx"), "xl/workbook.xml",
                                             [](const QByteArray& bytes) { return bytes.left(bytes.size() - 20); })},
@@ -211,7 +204,9 @@ TEST(CXlsxReader, RefusesADamagedSheetAndKeepsTheOthersReadable)
         {"shared string beyond the table",
          [](const QByteArray& bytes) { return QByteArray(bytes).replace("t=\"s\"><v>0</v>", "t=\"s\"><v>9999</v>"); }},
         {"text in a number cell",
-         [](const QByteArray& bytes) { return QByteArray(bytes).replace("<c r=\"A2\"><v>12</v>", "<c r=\"A2\"><v>x</v>"); }},
+         [](const QByteArray& bytes) {
+             return QByteArray(bytes).replace("<c r=\"A2\"><v>12</v>", "<c r=\"A2\"><v>x</v>");
+         }},
         {"row beyond the sheet",
          [](const QByteArray& bytes) { return QByteArray(bytes).replace("<row r=\"2\">", "<row r=\"2000000\">"); }},
     };

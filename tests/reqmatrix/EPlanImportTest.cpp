@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -266,23 +267,45 @@ TEST_F(EPlanImport, CancelOrARefusedEditLeavesTheProjectAsItWas)
     });
 }
 
+TEST_F(EPlanImport, ASheetWithoutRowsReadsAndImportsNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("header-only.xlsx"));
+    ASSERT_TRUE(writeZipVariant(ioList(), path, "xl/worksheets/sheet2.xml", [](const QByteArray& bytes) {
+        return bytes.left(bytes.indexOf("</row>") + 6) + "</sheetData></worksheet>";
+    }));
+    const QByteArray before = projectBytes();
+    const Shown shown = importThroughView(path);
+    EXPECT_EQ(shown.status, QStringLiteral("Readed 0 records of 0 (Outputs 0, Feedbacks 0, Resets 0)"));
+    EXPECT_EQ(shown.messages, QStringList(QStringLiteral("All elements matched correctly, is safe to import the data.")));
+    EXPECT_TRUE(shown.okEnabled);
+    EXPECT_EQ(projectBytes(), before);
+    EXPECT_FALSE(layout->document.IsModified());
+}
+
+TEST_F(EPlanImport, ACancelledFileChoiceLeavesNoWorkbookToRead)
+{
+    COutputXLSImport dialog;
+    dialog.SetDocument(&layout->document);
+    choose(dialog, ioList(), {});
+    control<QPushButton>(dialog, "browse").click();
+    EXPECT_EQ(control<QLineEdit>(dialog, "inputFile").text(), ioList());
+    auto& sheets = control<QComboBox>(dialog, "sheets");
+    EXPECT_EQ(sheets.count(), 2);
+    sheets.setCurrentIndex(0);
+    EXPECT_EQ(control<QLabel>(dialog, "status").text(), QStringLiteral("ERROR: Can not open recordset"));
+    EXPECT_FALSE(control<QPushButton>(dialog, "1").isEnabled());
+    EXPECT_TRUE(dialog.GetRecords().empty());
+}
+
 TEST_F(EPlanImport, RefusesDamagedWorkbooksWithoutCrashingOrWriting)
 {
     QTemporaryDir folder;
     const QByteArray whole = fileBytes(ioList());
     const auto damaged = [&](const QString& name, const QByteArray& member,
                              const std::function<QByteArray(const QByteArray&)>& edit) {
-        ZipMembers members = readZipMembers(ioList());
-        bool found = false;
-        for (auto& [memberName, bytes] : members)
-            if (memberName == member) {
-                bytes = edit(bytes);
-                found = true;
-            }
-        if (!found)
-            members.emplace_back(member, edit({}));
         const QString path = folder.filePath(name);
-        EXPECT_TRUE(writeZipMembers(path, members));
+        EXPECT_TRUE(writeZipVariant(ioList(), path, member, edit));
         return path;
     };
     struct Case
@@ -293,7 +316,8 @@ TEST_F(EPlanImport, RefusesDamagedWorkbooksWithoutCrashingOrWriting)
         QString status;
     };
     const Case cases[] = {
-        {"truncated zip", writeFileBytes(folder.path(), QStringLiteral("truncated.xlsx"), whole.left(whole.size() - 100)),
+        {"truncated zip",
+         writeFileBytes(folder.path(), QStringLiteral("truncated.xlsx"), whole.left(whole.size() - 100)),
          false, {}},
         {"oversized entry",
          damaged(QStringLiteral("oversized.xlsx"), "xl/media/padding.bin",

@@ -52,3 +52,18 @@ bool writeZipMembers(const QString& path, const ZipMembers& members)
     }
     return zipClose(zip, nullptr) == ZIP_OK && written;
 }
+
+bool writeZipVariant(const QString& source, const QString& target, const QByteArray& member,
+                     const std::function<QByteArray(const QByteArray&)>& edit)
+{
+    ZipMembers members = readZipMembers(source);
+    bool found = false;
+    for (auto& [name, bytes] : members)
+        if (name == member) {
+            bytes = edit(bytes);
+            found = true;
+        }
+    if (!found)
+        members.emplace_back(member, edit({}));
+    return writeZipMembers(target, members);
+}

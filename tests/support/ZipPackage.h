@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,3 +15,8 @@ using ZipMembers = std::vector<std::pair<QByteArray, QByteArray>>;
 ZipMembers readZipMembers(const QString& path);
 // The members deflated into a new package at path; false when it cannot be written.
 bool writeZipMembers(const QString& path, const ZipMembers& members);
+// A copy of the package at source written to target with one member changed by the edit, or
+// added as the edit of no bytes when the package has none of that name; false when it cannot
+// be written.
+bool writeZipVariant(const QString& source, const QString& target, const QByteArray& member,
+                     const std::function<QByteArray(const QByteArray&)>& edit);

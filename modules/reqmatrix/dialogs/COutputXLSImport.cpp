@@ -147,9 +147,61 @@ QString headerColumns(const CXlsxReader::Row& header, Columns& columns)
         });
         if (named == header.cells.end())
             return name;
-        columns[size_t(column)] = named->first;
+        columns[column] = named->first;
     }
     return {};
+}
+
+struct RowCounts
+{
+    int outputs = 0;
+    int feedbacks = 0;
+    int resets = 0;
+};
+
+// The record's kind and identifier from the ID text ("F0012" a feedback, "R0031" a reset,
+// "12" an output or input), the row counted by its first letter; false for a row to skip.
+bool identify(const QString& idText, RowCounts& counts, EPlanRecord& record)
+{
+    if (idText.isEmpty())
+        return false;
+    QStringView number = idText;
+    if (idText[0] == u'F') {
+        ++counts.feedbacks;
+        record.kind = EPlanRecord::Feedback;
+        number = number.mid(1);
+    } else if (idText[0] == u'R') {
+        ++counts.resets;
+        record.kind = EPlanRecord::Reset;
+        number = number.mid(1);
+    } else {
+        ++counts.outputs;
+        record.kind = EPlanRecord::Unidentified;
+    }
+    return parseIdentifier(number, record.id);
+}
+
+// The record's values from the row; an output or input row is told apart by which of the two
+// module columns it fills. False when the channel number is none.
+bool fillRecord(const CXlsxReader::Row& row, const Columns& columns, EPlanRecord& record)
+{
+    const auto text = [&](Col::Column column) { return cellText(row.Find(columns[column])); };
+    record.userCode = text(Col::UserCode);
+    record.reference = text(Col::ModelNumber);
+    record.manufacturer = text(Col::Supplier);
+    record.inputModule = text(Col::Input);
+    record.outputModule = text(Col::Output);
+    if (record.kind == EPlanRecord::Unidentified && record.inputModule.isEmpty() != record.outputModule.isEmpty())
+        record.kind = record.outputModule.isEmpty() ? EPlanRecord::Input : EPlanRecord::Output;
+    if (!channelNumber(row.Find(columns[Col::NumberChannel]), record.channelNumber))
+        return false;
+    record.location = text(Col::Place);
+    record.module = text(Col::Module);
+    record.slot = text(Col::Slot);
+    record.automatismPage = pageBeforeDot(text(Col::Automatism));
+    record.electricalPage = text(Col::Electrical);
+    record.description = text(Col::Text);
+    return true;
 }
 
 } // namespace
@@ -295,55 +347,24 @@ bool COutputXLSImport::ReadSheet(const QString& sheet)
         SetStatus(QStringLiteral("ERROR: Can not open recordset, the sheet has no column [%1]").arg(missing));
         return false;
     }
-    int outputs = 0, feedbacks = 0, resets = 0;
+    RowCounts counts;
     for (size_t r = 1; r < rows.size(); ++r) {
         const CXlsxReader::Row& row = rows[r];
-        const auto cell = [&](Col::Column column) { return row.Find(columns[size_t(column)]); };
-        const auto text = [&](Col::Column column) { return cellText(cell(column)); };
-        if (!cell(Col::Id))
-            continue;
-        const QString idText = text(Col::Id);
-        if (idText.isEmpty())
-            continue;
         EPlanRecord record;
-        QStringView number = idText;
-        if (idText[0] == u'F') {
-            ++feedbacks;
-            record.kind = EPlanRecord::Feedback;
-            number = number.mid(1);
-        } else if (idText[0] == u'R') {
-            ++resets;
-            record.kind = EPlanRecord::Reset;
-            number = number.mid(1);
-        } else {
-            ++outputs;
-            record.kind = EPlanRecord::Unidentified;
-        }
-        if (!parseIdentifier(number, record.id))
+        const CXlsxReader::Cell* id = row.Find(columns[Col::Id]);
+        if (!id || !identify(cellText(id), counts, record))
             continue;
-        record.userCode = text(Col::UserCode);
-        record.reference = text(Col::ModelNumber);
-        record.manufacturer = text(Col::Supplier);
-        record.inputModule = text(Col::Input);
-        record.outputModule = text(Col::Output);
-        if (record.kind == EPlanRecord::Unidentified && record.inputModule.isEmpty() != record.outputModule.isEmpty())
-            record.kind = record.outputModule.isEmpty() ? EPlanRecord::Input : EPlanRecord::Output;
-        if (!channelNumber(cell(Col::NumberChannel), record.channelNumber)) {
+        if (!fillRecord(row, columns, record)) {
             SetStatus(QStringLiteral("ERROR: The NUMBER CHANNEL of row %1 is no channel number: %2")
                           .arg(row.index + 1)
-                          .arg(text(Col::NumberChannel)));
+                          .arg(cellText(row.Find(columns[Col::NumberChannel]))));
             return false;
         }
-        record.location = text(Col::Place);
-        record.module = text(Col::Module);
-        record.slot = text(Col::Slot);
-        record.automatismPage = pageBeforeDot(text(Col::Automatism));
-        record.electricalPage = text(Col::Electrical);
-        record.description = text(Col::Text);
         m_records.push_back(std::move(record));
     }
     SetStatus(QString::asprintf("Readed %d records of %d (Outputs %d, Feedbacks %d, Resets %d)", int(m_records.size()),
-                                outputs + feedbacks + resets, outputs, feedbacks, resets));
+                                counts.outputs + counts.feedbacks + counts.resets, counts.outputs, counts.feedbacks,
+                                counts.resets));
     return true;
 }
 
