@@ -223,4 +223,20 @@ TEST(CXlsxReader, RefusesADamagedSheetAndKeepsTheOthersReadable)
     }
 }
 
+TEST(CXlsxReader, RefusesAnXlsWorkbookWhenNoOfficeProgramCanConvertIt)
+{
+    QTemporaryDir folder;
+    // The compound file's signature, as an .xls workbook begins.
+    const QString path = writeFileBytes(folder.path(), QStringLiteral("old.xls"),
+                                        QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+    const QByteArray searchPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder.path()));
+    CXlsxReader reader;
+    const bool opened = reader.Open(path);
+    qputenv("PATH", searchPath);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(reader.SheetNames().isEmpty());
+    EXPECT_TRUE(reader.ErrorString().contains(QStringLiteral("soffice"))) << reader.ErrorString().toStdString();
+}
+
 } // namespace CXlsxReaderTest
