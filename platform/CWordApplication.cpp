@@ -23,7 +23,7 @@ QString CWordApplication::FindOfficeProgram()
 bool CWordApplication::ConvertDocument(const QString& source, const QString& target, int timeoutMs)
 {
     static const std::pair<const char*, const char*> filters[] = {
-        {"doc", "doc:MS Word 97"}, {"docx", "docx:MS Word 2007 XML"}, {"pdf", "pdf"}};
+        {"doc", "doc:MS Word 97"}, {"docx", "docx:MS Word 2007 XML"}, {"pdf", "pdf"}, {"xls", "xls:MS Excel 97"}, {"xlsx", "xlsx:Calc MS Excel 2007 XML"}};
     const QString suffix = QFileInfo(target).suffix().toLower();
     const char* filter = nullptr;
     for (const auto& [extension, name] : filters)

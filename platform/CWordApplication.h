@@ -17,7 +17,8 @@ public:
     bool IsAttached() const { return !m_program.isEmpty(); }
     const QString& GetProgram() const { return m_program; }
 
-    // Converts the document into target, whose suffix (.doc, .docx, .pdf) names the format:
+    // Converts the document into target, whose suffix (.doc, .docx, .pdf, or .xls
+    // and .xlsx for a workbook) names the format:
     // one headless run of the attached program in a profile of its own, stopped after
     // timeoutMs. The source is never changed, and target only replaced by a complete output.
     // False with ErrorString saying why (no program, a program that failed or took too long,
