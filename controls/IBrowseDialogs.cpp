@@ -16,8 +16,6 @@ QString askProgramFile(QWidget* parent, const IBrowseDialogs::FileRequest& reque
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(request.defaultExtension);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
     const QString current = QDir::currentPath();
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (!request.changeDirectory)

@@ -16,8 +16,6 @@ public:
         QString title;
         QString initialDirectory;
         QString defaultExtension;
-        // The name a save dialog proposes; empty proposes none.
-        QString fileName;
         // A filter as the language database keeps it: "description|patterns|...".
         QString filter;
         // Whether the dialog may change the program's current folder.
