@@ -1,13 +1,18 @@
 #include "AppServicesFixture.h"
 #include "ArchiveBytes.h"
 #include "DocumentLayoutBuilder.h"
+#include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
 #include "controls/CListCtrlExMultiLine.h"
+#include "document/IDocumentDialogs.h"
 #include "layout/CLayoutOutputElement.h"
+#include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "modules/reqmatrix/dialogs/CContainerEditDlg.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/CProductDataReg.h"
+#include "productdb/UDMCopyOptionsFlags.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -47,6 +52,35 @@ public:
     }
 };
 
+// The product browser offers one product and the copy options answer as the test says.
+class ScriptedProductDialogs : public IDocumentDialogs
+{
+public:
+    bool chooses = true;
+    unsigned copyAnswer = 0;
+    std::vector<int> browsedTypes;
+
+    bool BrowseUDMProduct(QWidget*, int elementType, UniversalDb::CProductDataReg& chosen) override
+    {
+        browsedTypes.push_back(elementType);
+        chosen.SetManufacturer(QStringLiteral("Siemens"));
+        chosen.SetReference(QStringLiteral("8MF"));
+        chosen.SetDescription(QStringLiteral("Floor cabinet"));
+        return chooses;
+    }
+    unsigned ChooseProductCopyOptions(QWidget*, unsigned, unsigned) override { return copyAnswer; }
+    // Nothing else the cabinet editor opens.
+    bool ChooseFont(CLogFont&, quint32&) override { return false; }
+    bool ChooseLayoutBackgroundSource(QWidget*, int&) override { return false; }
+    QString AskOpenFile(const QString&, const QString&) override { return {}; }
+    bool SelectLayoutElements(QWidget*, CMovrekDoc&, const CRuntimeClass*, const std::set<long>&,
+                              std::vector<CLayoutElement*>&) override
+    {
+        return false;
+    }
+    void ChangeElementsPLC(CMovrekDoc&, CLayoutObjectList&) override {}
+};
+
 // Cabinet 701 "Main cabinet" at access point 3 "Press" (of 3 and 4 "Robot") holds outputs
 // 711 at access point 3 and 712 at none; cabinet 702 is empty.
 class CabinetEditor : public AppServicesFixture
@@ -70,6 +104,12 @@ protected:
         dialog.SetContainer(&cabinet);
         dialog.SetLayoutView(&view);
         dialog.SetBkColor(RGBValue(255, 255, 192));
+        document.SetDialogs(&products);
+    }
+    void TearDown() override
+    {
+        document.SetDialogs(nullptr);
+        AppServicesFixture::TearDown();
     }
 
     void addAccessPoint(int id, const QString& name)
@@ -118,6 +158,7 @@ protected:
     CLayoutOutputElement& valve = layout.place<CLayoutOutputElement>(712, FixtureTypes::Output, &cabinet);
     CLayoutContainer& emptyCabinet = layout.place<CLayoutContainer>(702, FixtureTypes::Container);
     RecordingLayoutView view;
+    ScriptedProductDialogs products;
     CContainerEditDlg dialog;
 };
 
@@ -291,6 +332,55 @@ TEST_F(CabinetEditor, TheRowMenuAddsLinksAndSelectsTheElement)
     logOnViewer();
     EXPECT_FALSE(dialog.IsMenuItemEnabled(CContainerEditDlg::MenuAddLinks));
     EXPECT_FALSE(dialog.IsMenuItemEnabled(CContainerEditDlg::MenuCopyLinks));
+}
+
+TEST_F(CabinetEditor, AProductFromTheBrowserFillsTheFieldsItCopied)
+{
+    dialog.OnInitDialog();
+    field(CContainerEditDlg::IDC_MANUFACTURER_DESCRIPTION)->setText(QStringLiteral("typed"));
+    products.chooses = false;
+    dialog.OnProduct();
+    EXPECT_EQ(products.browsedTypes, std::vector<int>{FixtureTypes::Container});
+    EXPECT_EQ(cabinet.GetManufacturer(), QStringLiteral("Rittal")) << "nothing chosen";
+
+    products.chooses = true;
+    products.copyAnswer = UniversalDb::CopyManufacturer | UniversalDb::CopyReference;
+    dialog.OnProduct();
+    EXPECT_EQ(cabinet.GetManufacturer(), QStringLiteral("Siemens")) << "the product is copied at once";
+    EXPECT_EQ(field(CContainerEditDlg::IDC_MANUFACTURER)->text(), QStringLiteral("Siemens"));
+    EXPECT_EQ(field(CContainerEditDlg::IDC_REFERENCE)->text(), QStringLiteral("8MF"));
+    EXPECT_EQ(field(CContainerEditDlg::IDC_MANUFACTURER_DESCRIPTION)->text(), QStringLiteral("typed"))
+        << "the description was not copied";
+
+    asEachWhoMayNotEdit(document, [&] {
+        products.browsedTypes.clear();
+        dialog.OnProduct();
+        EXPECT_TRUE(products.browsedTypes.empty());
+    });
+}
+
+TEST_F(CabinetEditor, TheAccessoriesEditorWorksOnTheCabinetsList)
+{
+    dialog.OnInitDialog();
+    QPushButton* accessories = button(dialog, CContainerEditDlg::IDC_ACCESSORIES);
+    {
+        NextModalDialog<LayoutMatrixUI::CAccesoriesDlg> cancelled([](LayoutMatrixUI::CAccesoriesDlg& shown) {
+            shown.OnBnClickedMenuAdd(LayoutMatrixUI::CAccesoriesDlg::AddNew);
+            shown.reject();
+        });
+        accessories->click();
+    }
+    EXPECT_EQ(cabinet.GetAccesoriesEntries(), 0);
+    EXPECT_FALSE(document.IsModified()) << "Cancel changes nothing";
+    {
+        NextModalDialog<LayoutMatrixUI::CAccesoriesDlg> accepted([](LayoutMatrixUI::CAccesoriesDlg& shown) {
+            shown.OnBnClickedMenuAdd(LayoutMatrixUI::CAccesoriesDlg::AddNew);
+            shown.accept();
+        });
+        accessories->click();
+    }
+    EXPECT_EQ(cabinet.GetAccesoriesEntries(), 1);
+    EXPECT_TRUE(document.IsModified());
 }
 
 } // namespace ContainerEditDlgTest

@@ -13,6 +13,7 @@
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDataReg.h"
+#include "productdb/UDMCopyOptionsFlags.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/DialogControls.h"
@@ -33,13 +34,6 @@ using ReqMatrixModule::Text;
 using RiskAssessmentUI::WithControlId;
 
 namespace {
-// What the product browser's copy reports it refreshed.
-constexpr unsigned CopiedReference = 2;
-constexpr unsigned CopiedManufacturer = 4;
-constexpr unsigned CopiedManufacturerDescription = 8;
-// Only the product's general data go into a cabinet.
-constexpr unsigned ProductCopyOptions = 128;
-
 QLineEdit* containerField(QWidget* parent, int id)
 {
     return WithControlId(new QLineEdit(parent), id);
@@ -285,13 +279,14 @@ void CContainerEditDlg::OnProduct()
     UniversalDb::CProductDataReg product;
     if (!dialogs->BrowseUDMProduct(this, int(m_container->GetType()), product))
         return;
-    const unsigned copied =
-        m_document->DoCopyUDMProductDataToExistingLayoutElement(this, m_container, product, ProductCopyOptions);
-    if (copied & CopiedManufacturer)
+    // The copy options the user is offered follow from what the cabinet and the product hold.
+    const unsigned copied = m_document->DoCopyUDMProductDataToExistingLayoutElement(this, m_container, product,
+                                                                                    UniversalDb::CopyAccessoryList);
+    if (copied & UniversalDb::CopyManufacturer)
         m_manufacturer->setText(m_container->GetManufacturer());
-    if (copied & CopiedReference)
+    if (copied & UniversalDb::CopyReference)
         m_reference->setText(m_container->GetProductRef());
-    if (copied & CopiedManufacturerDescription)
+    if (copied & UniversalDb::CopyDescription)
         m_manufacturerDescription->setText(m_container->GetManufacturerDescription());
     RefreshContainerOnView();
 }

@@ -240,7 +240,7 @@ void CPLCTemplateManagerDlg::ShowMapping()
     m_feedbacks->setEnabled(!(services && m_elements->currentItem() && services->IsElementTypeInput(type)));
 }
 
-void CPLCTemplateManagerDlg::StoreValue(bool feedback, quint32 parameter, const QString& value)
+void CPLCTemplateManagerDlg::EditSelectedEntry(const std::function<void(XMLElementPLCParams&)>& edit)
 {
     if (!m_elements->currentItem())
         return;
@@ -248,25 +248,27 @@ void CPLCTemplateManagerDlg::StoreValue(bool feedback, quint32 parameter, const 
     XMLElementPLCParams entry;
     if (!m_template->Get(type, entry))
         m_template->Add(type);
-    ParamMap& values = feedback ? entry.GetOutputParams() : entry.GetInputParams();
-    if (value.isEmpty() || value == NotMapped)
-        values.erase(parameter);
-    else
-        values[parameter] = value;
+    edit(entry);
     m_template->Set(type, entry);
+}
+
+void CPLCTemplateManagerDlg::StoreValue(bool feedback, quint32 parameter, const QString& value)
+{
+    EditSelectedEntry([&](XMLElementPLCParams& entry) {
+        ParamMap& values = feedback ? entry.GetOutputParams() : entry.GetInputParams();
+        if (value.isEmpty() || value == NotMapped)
+            values.erase(parameter);
+        else
+            values[parameter] = value;
+    });
     EnableOk();
 }
 
 void CPLCTemplateManagerDlg::OnOptionChanged()
 {
-    if (!m_elements->currentItem())
-        return;
-    const elementDbTypes type = SelectedType();
-    XMLElementPLCParams entry;
-    if (!m_template->Get(type, entry))
-        m_template->Add(type);
-    entry.SetOverWriteCondition(m_option->checkedId() == OverwriteData ? 1 : 0);
-    m_template->Set(type, entry);
+    EditSelectedEntry([this](XMLElementPLCParams& entry) {
+        entry.SetOverWriteCondition(m_option->checkedId() == OverwriteData ? 1 : 0);
+    });
 }
 
 void CPLCTemplateManagerDlg::EnableOk()

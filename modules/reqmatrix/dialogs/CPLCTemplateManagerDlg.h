@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -18,7 +19,8 @@ class CListCtrlEx;
 }
 namespace LayoutMatrixSpace {
 class CXMLPLCParamManager;
-}
+class XMLElementPLCParams;
+} // namespace LayoutMatrixSpace
 namespace RiskAssessmentUI {
 class CLanguageCombo;
 }
@@ -98,6 +100,8 @@ private:
     void TranslateTexts();
     void InitParameterList(CustomUICtrls::CListCtrlEx& list, const ParamMap& definitions, bool feedback);
     void FillElementTypes();
+    // The selected type's entry, made when it has none, changed and written back.
+    void EditSelectedEntry(const std::function<void(LayoutMatrixSpace::XMLElementPLCParams&)>& edit);
     void EnableOk();
     // Name, manufacturer, language and the definitions written into the template.
     void StoreHeader();
