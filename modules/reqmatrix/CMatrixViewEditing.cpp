@@ -186,7 +186,7 @@ int editIOModule(CMatrixView& view, CMovrekDoc& document, CLayoutIOModule& modul
         return 0;
     const ElementEditValues& values = editor.Values();
     renumber(document, module, values.id);
-    module.SetSlot(QString::number(editor.Slot()));
+    module.SetSlot(editor.Slot());
     module.SetModule(editor.Module());
     writeValues(module, values, WithLabelColor);
     if (RiskAssessmentUI::CTabbedViewView* tabs = view.GetTabsView())
