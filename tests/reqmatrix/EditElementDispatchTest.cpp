@@ -324,7 +324,7 @@ TEST_F(EditElementDispatch, ShowsAnIOModuleWhosePLCIsGoneWithoutPLC)
     closeEditorsWith(MsgBox::IDOK);
     script = [](QDialog& dialog, ElementEditValues& values) {
         auto& editor = static_cast<CEditIOModuleDlg&>(dialog);
-        editor.SetSlot(7);
+        editor.SetSlot(QStringLiteral("7"));
         editor.SetModule(QStringLiteral("OUT7"));
         values.userCode = QStringLiteral("OUT7");
         values.labelColor = 0x00FF0000;
