@@ -385,6 +385,9 @@ int CLogicBlockExpression::ReplaceInputIds(const std::map<long, long>& newIds)
         token.Val = QString::number(renumbered->second) + (dot < 0 ? QString() : token.Val.mid(dot));
         ++changed;
     }
+    // The stored text is what the project file and the reports show: it names the new ids too.
+    if (changed)
+        BuildExpressionAsStr();
     return changed;
 }
 

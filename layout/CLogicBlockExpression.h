@@ -65,7 +65,7 @@ public:
     int GetParamCount() const { return int(m_params.size()); }
     // Tokens of any kind whose text is exactly this one.
     int GetParamCount(QString text) const;
-    // As last built: editing the tokens does not refresh it.
+    // As last built: editing the tokens does not refresh it, renumbering them does.
     const QString& GetExpression() const { return m_expression; }
     // At least one operand and as many "(" as other parentheses; operator places are not checked.
     int IsValid() const;

@@ -202,17 +202,20 @@ TEST(LogicExpressionInputs, RenumbersKeepingDetectionFields)
         Tokens tokens;
         int changed;
         Tokens renumbered;
+        const char* text; // the stored text afterwards; null: as before
     };
     const RenumberCase cases[] = {
-        {{{Id, "12.DF01"}, {Op, "OR"}, {Id, "12"}}, 2, {{Id, "30.DF01"}, {Op, "OR"}, {Id, "30"}}},
-        {{{Id, "+12"}, {Id, "12X"}, {Id, "12X.DF02"}}, 3, {{Id, "30"}, {Id, "30"}, {Id, "30.DF02"}}},
+        {{{Id, "12.DF01"}, {Op, "OR"}, {Id, "12"}}, 2, {{Id, "30.DF01"}, {Op, "OR"}, {Id, "30"}}, "30.DF01 OR 30"},
+        {{{Id, "+12"}, {Id, "12X"}, {Id, "12X.DF02"}}, 3, {{Id, "30"}, {Id, "30"}, {Id, "30.DF02"}}, "30 30 30.DF02"},
         {{{Id, "14"}, {Id, "120"}, {Op, "12"}, {Id, "99999999999"}}, 0,
-         {{Id, "14"}, {Id, "120"}, {Op, "12"}, {Id, "99999999999"}}},
+         {{Id, "14"}, {Id, "120"}, {Op, "12"}, {Id, "99999999999"}}, nullptr},
     };
     for (const RenumberCase& c : cases) {
         CLogicBlockExpression expression = builtExpression(c.tokens);
+        const QString before = expression.GetExpression();
         EXPECT_EQ(expression.ReplaceInputId(12, 30), c.changed);
         EXPECT_EQ(tokensOf(expression), c.renumbered);
+        EXPECT_EQ(expression.GetExpression(), c.text ? QString::fromLatin1(c.text) : before);
     }
 }
 

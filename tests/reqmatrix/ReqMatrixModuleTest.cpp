@@ -1,6 +1,7 @@
 #include "AppServicesFixture.h"
 #include "app/ExModuleExports.h"
 #include "app/TVisualFramework.h"
+#include "controls/CModelessWithMenu.h"
 #include "document/CMovrekDoc.h"
 #include "modules/common/PaneFrame.h"
 #include "modules/reqmatrix/CLayoutMatrixTabbedViews.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QScreen>
 #include <QSplitter>
 #include <gtest/gtest.h>
 

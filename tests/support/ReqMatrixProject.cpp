@@ -1,7 +1,11 @@
 #include "ReqMatrixProject.h"
 
+#include "layout/CLayoutContainer.h"
+#include "layout/CLayoutLink.h"
+
 #include "DocumentLayoutBuilder.h"
 #include "TestData.h"
+#include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
@@ -71,6 +75,27 @@ ReqMatrixProject::ReqMatrixProject()
     relay->GetSFTable().Add(RelayFunction, lightCurtain->GetId(), cellContactor->GetId());
     relay->GetSFTable().Add(RelayFunction, lightCurtain->GetId(), auxRelay->GetId());
     relay->GetRelayParamValuesInput().Add(1, QStringLiteral("S12"));
+    arrangeOnPage();
+}
+
+void ReqMatrixProject::arrangeOnPage()
+{
+    // Six to a row, each cell 300 wide and high; a cabinet's elements inside it, side by side.
+    constexpr int Cell = 300, Size = 120, PerRow = 6;
+    int placed = 0;
+    for (CLayoutObject* object : document.GetLayoutElementLst()) {
+        auto* element = dynamic_cast<CLayoutElement*>(object);
+        if (!element || dynamic_cast<CLayoutLink*>(object))
+            continue;
+        const QPoint corner(100 + placed % PerRow * Cell, 100 + placed / PerRow * Cell);
+        ++placed;
+        auto* container = dynamic_cast<CLayoutContainer*>(element);
+        const std::vector<CLayoutElement*> inside = container ? container->GetContainedElements()
+                                                              : std::vector<CLayoutElement*>{};
+        element->SetRect(QRect(corner, QSize(Size + 20 + int(inside.size()) * (Size / 2), Size + 20)));
+        for (size_t i = 0; i < inside.size(); ++i)
+            inside[i]->SetRect(QRect(corner + QPoint(10 + int(i) * (Size / 2), 10), QSize(Size / 2, Size / 2)));
+    }
 }
 
 QString ReqMatrixProject::FixturePath()

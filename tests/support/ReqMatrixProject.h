@@ -24,6 +24,7 @@ class CLayoutLogicBlock;
 //     channel 7, with the PLC's input parameter 1 set to "I1.0";
 //   IO modules 49001 (type 49, inputs only, "IN1", slot "4") and 50001 (type 50, outputs only,
 //     "OUT1", slot "5") on the PLC, besides the module 32001 of type 32;
+//   every element placed on the page, six to a row;
 //   the safety relay 25001 realises function 3 through (2001, 9002) and (2001, 31001) in its
 //     safe-function table, its input parameter 1 set to "S12".
 //
@@ -49,4 +50,8 @@ struct ReqMatrixProject : MatrixLayout
     LayoutMatrixSpace::CLayoutLogicBlock* doorLogic;
     LayoutMatrixSpace::CLayoutIOModule* inputModule;
     LayoutMatrixSpace::CLayoutIOModule* outputModule;
+
+private:
+    // Every element gets a place of its own on the page, as a drawn layout has.
+    void arrangeOnPage();
 };
