@@ -5,6 +5,8 @@
 #include "platform/CRuntimeClass.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QKeyEvent>
+
 UIGetCtrlTextFn g_pfnUIGetCtrlText = nullptr;
 
 namespace ModuleSupport {
@@ -62,6 +64,19 @@ int MessageBox(const QString& text, unsigned style)
 bool EditAllowed(const CMovrekDoc* document)
 {
     return document && document->IsEditAllowed();
+}
+
+bool SwallowClosingKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
 }
 
 int StoreLookup(UIGetCtrlTextFn lookup)

@@ -9,6 +9,7 @@ class CMovrekAppServices;
 class CMovrekDoc;
 class CRuntimeClass;
 class QDialog;
+class QKeyEvent;
 
 // The entries every plug-in module's windows share: its pictures, the program's services
 // through which dialogs and message boxes run (tests script them there), the editing guard and
@@ -28,6 +29,9 @@ int MessageBox(const QString& text, unsigned style);
 // Every change of the project goes through this guard: the user may edit and the project is
 // not certified. False without a document.
 bool EditAllowed(const CMovrekDoc* document);
+// For editors that only their close box closes: swallows Enter, Return and Escape (true) so
+// that no default button or rejection sees them.
+bool SwallowClosingKey(QKeyEvent* event);
 
 // SetUIGetCtrlText: keeps a lookup (1); a null lookup is refused (0) and the old one stays.
 int StoreLookup(UIGetCtrlTextFn lookup);

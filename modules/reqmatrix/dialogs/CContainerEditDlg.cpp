@@ -10,6 +10,7 @@
 #include "layoutui/CLayoutViewBasic.h"
 #include "modules/reqmatrix/CLayoutMatrixTabbedViews.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
+#include "modules/reqmatrix/dialogs/CLabelColorPicker.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDataReg.h"
@@ -29,6 +30,7 @@
 #include <QToolButton>
 
 using LayoutMatrixSpace::CLayoutElement;
+using LayoutMatrixUI::CLabelColorPicker;
 using ReqMatrixModule::RodeUi;
 using ReqMatrixModule::Text;
 using RiskAssessmentUI::WithControlId;
@@ -37,13 +39,6 @@ namespace {
 QLineEdit* containerField(QWidget* parent, int id)
 {
     return WithControlId(new QLineEdit(parent), id);
-}
-
-QIcon colorSwatch(quint32 color)
-{
-    QPixmap swatch(16, 16);
-    swatch.fill(toQColor(color));
-    return QIcon(swatch);
 }
 } // namespace
 
@@ -75,29 +70,29 @@ CContainerEditDlg::CContainerEditDlg(QWidget* parent)
     const struct
     {
         QLineEdit* field;
-        const char* key;
+        QLabel* ElementDataLabels::*label;
         const char* builtIn;
     } fields[] = {
-        {m_matrixCode, "COL_MATRIX", "Matrix Code:"},
-        {m_description, "LABEL_FUNCDESC", "Functional Description:"},
-        {m_manufacturerDescription, "LABEL_MANUDESC", "Manuacturer's Description:"},
-        {m_manufacturer, "COL_MANU", "Manufacturer:"},
-        {m_reference, "COL_REF", "Manufacturer's Reference:"},
-        {m_location, "COL_LOC", "Location:"},
-        {m_userCode, "LABEL_USERCODE", "User Code:"},
+        {m_matrixCode, &ElementDataLabels::matrixCode, "Matrix Code:"},
+        {m_description, &ElementDataLabels::description, "Functional Description:"},
+        {m_manufacturerDescription, &ElementDataLabels::manufacturerDescription, "Manuacturer's Description:"},
+        {m_manufacturer, &ElementDataLabels::manufacturer, "Manufacturer:"},
+        {m_reference, &ElementDataLabels::reference, "Manufacturer's Reference:"},
+        {m_location, &ElementDataLabels::location, "Location:"},
+        {m_userCode, &ElementDataLabels::userCode, "User Code:"},
     };
     auto* grid = new QGridLayout(this);
     int row = 0;
     for (const auto& entry : fields) {
         auto* label = new QLabel(QString::fromUtf8(entry.builtIn), this);
-        m_fieldLabels.emplace_back(label, QString::fromLatin1(entry.key));
+        m_labels.*entry.label = label;
         grid->addWidget(label, row, 0);
         grid->addWidget(entry.field, row, 1, 1, entry.field == m_reference ? 1 : 2);
         ++row;
     }
     grid->addWidget(m_productButton, row - 3, 2);
     auto* accessPointLabel = new QLabel(QStringLiteral("Access Point:"), this);
-    m_fieldLabels.emplace_back(accessPointLabel, QStringLiteral("COL_ZONE"));
+    m_labels.accessPoint = accessPointLabel;
     grid->addWidget(accessPointLabel, row, 0);
     grid->addWidget(m_accessPoint, row++, 1, 1, 2);
     grid->addWidget(m_bkColorLabel, row, 0);
@@ -133,7 +128,7 @@ CContainerEditDlg::~CContainerEditDlg() = default;
 void CContainerEditDlg::SetBkColor(quint32 color)
 {
     m_bkColor = color;
-    m_bkColorButton->setIcon(colorSwatch(color));
+    m_bkColorButton->setIcon(CLabelColorPicker::Swatch(color));
 }
 
 void CContainerEditDlg::OnInitDialog()
@@ -141,9 +136,7 @@ void CContainerEditDlg::OnInitDialog()
     if (CMovrekAppServices* services = ReqMatrixModule::Services()) {
         m_accessoriesButton->setIcon(services->GetHICONFromUIId(0));
         m_matrixCode->setFont(services->GetFont());
-        for (const auto& [label, key] : m_fieldLabels)
-            if (key == QLatin1String("COL_MATRIX"))
-                label->setFont(services->GetFont());
+        m_labels.matrixCode->setFont(services->GetFont());
     }
     TranslateTexts();
     InitElementList();
@@ -154,12 +147,7 @@ void CContainerEditDlg::OnInitDialog()
 
 void CContainerEditDlg::TranslateTexts()
 {
-    for (const auto& [label, key] : m_fieldLabels) {
-        QString text;
-        // The user code's caption carries its colon in the language database already.
-        if (ReqMatrixModule::LookupText(RodeUi, key, text))
-            label->setText(key == QLatin1String("LABEL_USERCODE") ? text : text + QLatin1Char(':'));
-    }
+    m_labels.Translate();
     m_accessoriesButton->setText(Text(RodeUi, QStringLiteral("LABEL_ACCS"), QStringLiteral("Accesories")));
     m_bkColorLabel->setText(Text(RodeUi, QStringLiteral("LABEL_BKCOLOR"), QStringLiteral("Background color:")));
     BuildColorMenu();
@@ -173,7 +161,7 @@ void CContainerEditDlg::BuildColorMenu()
     };
     auto* menu = new QMenu(m_bkColorButton);
     for (const quint32 color : palette) {
-        QAction* action = menu->addAction(colorSwatch(color), toQColor(color).name());
+        QAction* action = menu->addAction(CLabelColorPicker::Swatch(color), toQColor(color).name());
         connect(action, &QAction::triggered, this, [this, color] { SetBkColor(color); });
     }
     menu->addSeparator();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/common/CContainerElementsDlg.h"
+#include "modules/reqmatrix/dialogs/ElementDataLabels.h"
 #include "modules/reqmatrix/dialogs/ElementEditValues.h"
 
 class QComboBox;
@@ -96,7 +97,7 @@ private:
     QPushButton* m_productButton;
     QPushButton* m_saveTemplateButton;
     QPushButton* m_loadTemplateButton;
-    // Each field's caption and its key, translated when the dialog opens.
-    std::vector<std::pair<QLabel*, QString>> m_fieldLabels;
+    // The fields' captions, translated when the dialog opens.
+    ElementDataLabels m_labels;
     QLabel* m_bkColorLabel;
 };

@@ -9,18 +9,19 @@
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutPLC.h"
 #include "layoutui/CAccesoriesDlg.h"
-#include "layoutui/CElementLinkEditDlg.h"
 #include "modules/reqmatrix/CMatrixView.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
 #include "riskui/DialogControls.h"
 #include "modules/reqmatrix/dialogs/CAddInfoIODlg.h"
 #include "modules/reqmatrix/dialogs/CChangeNumIOs.h"
+#include "modules/reqmatrix/dialogs/ElementDataActions.h"
+#include "modules/reqmatrix/dialogs/ElementDataLabels.h"
+#include "modules/reqmatrix/dialogs/ElementIdentifierCheck.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDataReg.h"
 #include "serialization/CPicture.h"
 #include "serialization/ImageUtils.h"
-#include "serialization/SafeFormat.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +33,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include <limits>
 
 using namespace LayoutMatrixSpace;
 using namespace ReqMatrixModule;
@@ -240,16 +243,9 @@ void CEditIOModuleDlg::TranslateControls()
     QString caption;
     if (LookupText(RodeUi, QStringLiteral("CAPTION_ELEMENTDLG"), caption))
         setWindowTitle(QStringLiteral("I/O ") + caption);
-    const QString colon = QStringLiteral(":");
-    SetTextByKey(m_matrixLabel, RodeUi, QStringLiteral("COL_MATRIX"), colon);
-    SetTextByKey(m_userCodeLabel, RodeUi, QStringLiteral("LABEL_USERCODE"));
-    SetTextByKey(m_descriptionLabel, RodeUi, QStringLiteral("LABEL_FUNCDESC"), colon);
-    SetTextByKey(m_manufacturerDescriptionLabel, RodeUi, QStringLiteral("LABEL_MANUDESC"), colon);
-    SetTextByKey(m_referenceLabel, RodeUi, QStringLiteral("COL_REF"), colon);
-    SetTextByKey(m_locationLabel, RodeUi, QStringLiteral("COL_LOC"), colon);
-    SetTextByKey(m_accessPointLabel, RodeUi, QStringLiteral("COL_ZONE"), colon);
-    SetTextByKey(m_manufacturerLabel, RodeUi, QStringLiteral("COL_MANU"), colon);
-    SetTextByKey(m_colorLabel, RodeUi, QStringLiteral("LABEL_COLOR"));
+    ElementDataLabels{m_matrixLabel, m_userCodeLabel, m_descriptionLabel, m_manufacturerDescriptionLabel,
+                      m_referenceLabel, m_locationLabel, m_accessPointLabel, m_manufacturerLabel, m_colorLabel}
+        .Translate();
     SetTextByKey(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
     SetTextByKey(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
     m_editLinks->setText(Text(RodeUi, QStringLiteral("BT_EDITLINKS"), QStringLiteral("Edit Links")));
@@ -313,15 +309,8 @@ void CEditIOModuleDlg::FillPLCList()
 
 void CEditIOModuleDlg::FillAccessPoints()
 {
-    m_values.accessPoint = -1;
-    if (!m_document)
-        return;
-    m_document->FillCbWithAccessPoints(IOModuleAccessPointImageSize, m_accessPointImages, *m_accessPoints, 0, 0, 1);
-    for (int item = 0; item < m_accessPoints->GetCount(); ++item)
-        if (m_accessPoints->GetItemData(item) == m_ioModule->GetAccessPointId()) {
-            m_accessPoints->SetCurSel(item);
-            m_values.accessPoint = m_ioModule->GetAccessPointId();
-        }
+    m_values.accessPoint = ElementDataActions::FillAccessPoints(m_document, IOModuleAccessPointImageSize,
+                                                                m_accessPointImages, *m_accessPoints, m_ioModule);
 }
 
 void CEditIOModuleDlg::ShowModule()
@@ -342,11 +331,7 @@ void CEditIOModuleDlg::ShowModule()
     ShowUsedCounts();
     ShowPicture();
     m_loadTemplate->setEnabled(m_ioModule->GetLinkCount() == 0);
-    long first = 0, last = 0;
-    m_range->setText(m_document && m_document->GetLayoutIdGenerator().GetRangeForId(qint16(m_ioModule->GetType()),
-                                                                                      first, last)
-                         ? QStringLiteral("%1 - %2").arg(first).arg(last)
-                         : QStringLiteral("-"));
+    m_range->setText(ElementIdentifierCheck::RangeText(m_document, m_ioModule));
 }
 
 void CEditIOModuleDlg::ShowUsedCounts()
@@ -395,12 +380,7 @@ void CEditIOModuleDlg::OnEditLinks()
     if (!m_ioModule || !m_document)
         return;
     TakeControls();
-    LayoutMatrixUI::CElementLinkEditDlg links(this);
-    links.SetDocument(m_document);
-    links.SetElement(m_ioModule);
-    links.SetLayoutView(MatrixView());
-    links.OnInitDialog();
-    RunModal(links);
+    ElementDataActions::EditLinks(this, m_document, m_ioModule);
     ShowUsedCounts();
     m_loadTemplate->setEnabled(m_ioModule->GetLinkCount() == 0);
 }
@@ -563,39 +543,19 @@ bool CEditIOModuleDlg::CheckNewId()
 {
     bool read = false;
     const qulonglong typed = m_matrixCode->text().toULongLong(&read);
-    long first = 0, last = 0;
-    const bool ranged =
-        m_document->GetLayoutIdGenerator().GetRangeForId(qint16(m_ioModule->GetType()), first, last) != 0;
-    if (!read || (ranged && (typed < qulonglong(first) || typed > qulonglong(last)))) {
-        MessageBox(Text(RodeUi, QStringLiteral("MSG_ERROR_IDRANGE"),
-                        QStringLiteral("The specified element identifier is outside the allowed range, please "
-                                       "enter a new one.")),
-                   MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    const bool readable = read && typed <= qulonglong(std::numeric_limits<qint64>::max());
+    switch (ElementIdentifierCheck(*m_document, *m_ioModule).Check(qint64(typed), readable)) {
+    case ElementIdentifierCheck::Accepted:
+        m_values.id = long(typed);
+        return true;
+    case ElementIdentifierCheck::Refused:
         m_matrixCode->setFocus();
         return false;
-    }
-    const long id = long(typed);
-    if (m_document->GetLayoutIdGenerator().FindId(id)) {
-        MessageBox(Text(RodeUi, QStringLiteral("MSG_ERROR_IDEXISTS"),
-                        QStringLiteral("The specified element identifier already exists, please enter a new one.")),
-                   MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
-        m_matrixCode->setFocus();
+    case ElementIdentifierCheck::RestoreOwn:
+        RestoreId();
         return false;
     }
-    if (ranged && id == last) {
-        const QString question =
-            SafeFormat(Text(RodeUi, QStringLiteral("MSG_ERROR_MAXIDINPUT"),
-                            QStringLiteral("WARNING: The specified id '%d' is the maximun allowed Id for this element "
-                                           "type.\nIf you use this Id you'll not be able to add more elements of this "
-                                           "type.\nDo you want to continue?")),
-                       {qlonglong(id)});
-        if (MessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONEXCLAMATION) != MsgBox::IDYES) {
-            RestoreId();
-            return false;
-        }
-    }
-    m_values.id = id;
-    return true;
+    return false;
 }
 
 void CEditIOModuleDlg::OnOK()

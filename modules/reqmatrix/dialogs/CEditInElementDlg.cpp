@@ -11,16 +11,17 @@
 #include "layout/COutputFeedbackInfo.h"
 #include "layout/elementAddInfo.h"
 #include "layoutui/CEditElPLCParamDlg.h"
-#include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CLayoutEditTriggeredSFsDlg.h"
 #include "layoutui/COSSDSEditDlg.h"
 #include "modules/reqmatrix/CMatrixView.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
 #include "modules/reqmatrix/dialogs/CAddInfoIODlg.h"
+#include "modules/reqmatrix/dialogs/CLabelColorPicker.h"
 #include "modules/reqmatrix/dialogs/ElementDataActions.h"
+#include "modules/reqmatrix/dialogs/ElementDataLabels.h"
+#include "modules/reqmatrix/dialogs/ElementIdentifierCheck.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
-#include "serialization/SafeFormat.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,14 +76,6 @@ QCheckBox* namedCheck(const QString& name, const QString& text, QWidget* parent)
     auto* check = new QCheckBox(text, parent);
     check->setObjectName(name);
     return check;
-}
-
-// A label text that the language database replaces, with the colon the labels end with.
-void setLabelByKey(QLabel* label, const QString& key)
-{
-    QString text;
-    if (ReqMatrixModule::LookupText(RodeUi, key, text))
-        label->setText(text + QLatin1Char(':'));
 }
 
 void warn(const QString& key, const QString& defaultText)
@@ -148,9 +141,7 @@ CEditInElementDlg::CEditInElementDlg(QWidget* parent)
 
     auto* colours = new QMenu(m_labelColor);
     for (quint32 colour : PickerColours) {
-        QPixmap swatch(16, 16);
-        swatch.fill(toQColor(colour));
-        colours->addAction(QIcon(swatch), toQColor(colour).name(), this,
+        colours->addAction(LayoutMatrixUI::CLabelColorPicker::Swatch(colour), toQColor(colour).name(), this,
                            [this, colour] { SetLabelColorChoice(colour); });
     }
     colours->addSeparator();
@@ -321,16 +312,9 @@ void CEditInElementDlg::translate()
     QString caption = windowTitle();
     if (ReqMatrixModule::LookupText(RodeUi, QStringLiteral("CAPTION_ELEMENTDLG"), caption))
         setWindowTitle(caption);
-    const std::pair<QLabel*, const char*> labels[] = {{m_matrixLabel, "COL_MATRIX"},
-                                                      {m_descriptionLabel, "LABEL_FUNCDESC"},
-                                                      {m_manufacturerDescriptionLabel, "LABEL_MANUDESC"},
-                                                      {m_referenceLabel, "COL_REF"},
-                                                      {m_locationLabel, "COL_LOC"},
-                                                      {m_accessPointLabel, "COL_ZONE"},
-                                                      {m_manufacturerLabel, "COL_MANU"}};
-    for (const auto& [label, key] : labels)
-        setLabelByKey(label, QLatin1String(key));
-    SetTextByKey(m_colorLabel, RodeUi, QStringLiteral("LABEL_COLOR"));
+    ElementDataLabels{m_matrixLabel, m_userCodeLabel, m_descriptionLabel, m_manufacturerDescriptionLabel,
+                      m_referenceLabel, m_locationLabel, m_accessPointLabel, m_manufacturerLabel, m_colorLabel}
+        .Translate();
     SetTextByKey(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
     SetTextByKey(m_otherColor, RodeUi, QStringLiteral("OTHER_COLOR"));
     SetTextByKey(m_excludeFromMatrix, RodeUi, QStringLiteral("CHECK_EXFROMMATRIX"));
@@ -341,7 +325,6 @@ void CEditInElementDlg::translate()
     QString group = m_validations->title();
     if (ReqMatrixModule::LookupText(RodeUi, QStringLiteral("LABEL_VALIDATIONS"), group))
         m_validations->setTitle(group);
-    SetTextByKey(m_userCodeLabel, RodeUi, QStringLiteral("LABEL_USERCODE"));
     SetTextByKey(m_detectionFields, RodeUi, QStringLiteral("LABEL_DFIELD"));
     SetTextByKey(m_accessories, RodeUi, QStringLiteral("LABEL_ACCS"));
     m_editLinks->setText(ReqMatrixModule::Text(RodeUi, QStringLiteral("BT_EDITLINKS"), QStringLiteral("Edit Links")));
@@ -360,12 +343,7 @@ CLayoutTypedElement* CEditInElementDlg::typedElement() const
 
 QString CEditInElementDlg::RangeText() const
 {
-    long first = 0;
-    long last = 0;
-    if (!m_element || !m_document ||
-        !m_document->GetLayoutIdGenerator().GetRangeForId(m_element->GetType(), first, last))
-        return QStringLiteral("-");
-    return QStringLiteral("%1 - %2").arg(first).arg(last);
+    return ElementIdentifierCheck::RangeText(m_document, m_element);
 }
 
 void CEditInElementDlg::fillFields()
@@ -395,14 +373,8 @@ void CEditInElementDlg::fillFields()
     m_plcConfig = typed && typed->IsPLCConfig();
     m_plcConfigButton->setEnabled(m_plcConfig);
 
-    if (m_document)
-        m_document->FillCbWithAccessPoints(AccessPointImageSize, m_accessPointImages, *m_accessPoints, 0, 0, 1);
-    m_values.accessPoint = -1;
-    for (int item = 0; item < m_accessPoints->GetCount(); ++item)
-        if (m_accessPoints->GetItemData(item) == m_element->GetAccessPointId()) {
-            m_accessPoints->SetCurSel(item);
-            m_values.accessPoint = m_element->GetAccessPointId();
-        }
+    m_values.accessPoint = ElementDataActions::FillAccessPoints(m_document, AccessPointImageSize, m_accessPointImages,
+                                                                *m_accessPoints, m_element);
     m_loadTemplate->setEnabled(m_element->GetLinkCount() == 0);
     m_rangeLabel->setText(RangeText());
     if (const auto* output = dynamic_cast<const CLayoutOutputElement*>(m_element))
@@ -486,59 +458,18 @@ void CEditInElementDlg::OnOK()
     accept();
 }
 
-void CEditInElementDlg::refuseIdentifier(const QString& key, const QString& defaultText, bool restore)
+bool CEditInElementDlg::acceptIdentifier()
 {
-    warn(key, defaultText);
-    if (restore) {
+    ElementIdentifierCheck check(*m_document, *m_element);
+    check.SetGuardPLDiagram(true);
+    const ElementIdentifierCheck::Verdict verdict = check.Check(m_values.id);
+    if (verdict == ElementIdentifierCheck::RestoreOwn) {
         m_values.id = m_element->GetId();
         m_matrixCode->setText(QString::number(m_values.id));
     }
-    m_matrixCode->setFocus();
-}
-
-bool CEditInElementDlg::acceptIdentifier()
-{
-    const CIdGenerator& generator = m_document->GetLayoutIdGenerator();
-    long first = 0;
-    long last = 0;
-    // A type without a range of its own sets no bounds.
-    const bool ranged = generator.GetRangeForId(m_element->GetType(), first, last);
-    const auto asUnsigned = [](long id) { return quint32(qint32(id)); };
-    if (ranged && (asUnsigned(m_values.id) < asUnsigned(first) || asUnsigned(m_values.id) > asUnsigned(last))) {
-        refuseIdentifier(QStringLiteral("MSG_ERROR_IDRANGE"),
-                         QStringLiteral("The specified element identifier is outside the allowed range, please enter "
-                                        "a new one."),
-                         false);
-        return false;
-    }
-    if (generator.FindId(m_values.id)) {
-        refuseIdentifier(QStringLiteral("MSG_ERROR_IDEXISTS"),
-                         QStringLiteral("The specified element identifier already exists, please enter a new one."),
-                         false);
-        return false;
-    }
-    if (m_document->GetPLGfxData().IsLayoutIdInUse(m_element->GetId())) {
-        refuseIdentifier(QStringLiteral("MSG_ERR_ELID_REFINPL"),
-                         QStringLiteral("The element is used in PL Diagram, identifier of elements with attached "
-                                        "subsystems could not be changed."),
-                         true);
-        return false;
-    }
-    if (ranged && m_values.id == last) {
-        const QString question = SafeFormat(
-            ReqMatrixModule::Text(RodeUi, QStringLiteral("MSG_ERROR_MAXIDINPUT"),
-                                  QStringLiteral("WARNING: The specified id '%d' is the maximun allowed Id for this "
-                                                 "element type.\nIf you use this Id you'll not be able to add more "
-                                                 "elements of this type.\nDo you want to continue?")),
-            {qlonglong(m_values.id)});
-        if (ReqMatrixModule::MessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONEXCLAMATION) != MsgBox::IDYES) {
-            m_values.id = m_element->GetId();
-            m_matrixCode->setText(QString::number(m_values.id));
-            m_matrixCode->setFocus();
-            return false;
-        }
-    }
-    return true;
+    if (verdict != ElementIdentifierCheck::Accepted)
+        m_matrixCode->setFocus();
+    return verdict == ElementIdentifierCheck::Accepted;
 }
 
 // ---------------------------------------------------------------- buttons
@@ -548,12 +479,7 @@ void CEditInElementDlg::OnEditLinks()
     if (!m_element || !m_document)
         return;
     readControls();
-    LayoutMatrixUI::CElementLinkEditDlg dialog(this);
-    dialog.SetDocument(m_document);
-    dialog.SetElement(m_element);
-    dialog.SetLayoutView(ReqMatrixModule::MatrixView());
-    dialog.OnInitDialog();
-    ReqMatrixModule::RunModal(dialog);
+    ElementDataActions::EditLinks(this, m_document, m_element);
     m_loadTemplate->setEnabled(m_element->GetLinkCount() == 0);
 }
 

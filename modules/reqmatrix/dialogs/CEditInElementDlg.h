@@ -80,7 +80,6 @@ private:
     void updateIdleButtons();
     // The identifier checks of OK; false when the dialog stays open.
     bool acceptIdentifier();
-    void refuseIdentifier(const QString& key, const QString& defaultText, bool restore);
     // False, after the no-rights warning, when the project may not be changed.
     bool mayChange() const;
     // Runs the additional information dialog on a copy of the record; true on OK.

@@ -10,17 +10,6 @@
 
 namespace LayoutMatrixUI {
 
-namespace {
-
-QIcon swatch(quint32 colour)
-{
-    QPixmap square(16, 16);
-    square.fill(toQColor(colour));
-    return QIcon(square);
-}
-
-} // namespace
-
 CLabelColorPicker::CLabelColorPicker(QWidget* parent)
     : QPushButton(parent)
     , m_menu(new QMenu(this))
@@ -36,7 +25,7 @@ CLabelColorPicker::CLabelColorPicker(QWidget* parent)
                    {"Blue", RGBValue(0, 0, 255)},      {"Grey", RGBValue(192, 192, 192)}};
     for (const auto& entry : palette) {
         const quint32 colour = entry.colour;
-        m_menu->addAction(swatch(colour), QString::fromLatin1(entry.name), this, [this, colour] { SetColor(colour); });
+        m_menu->addAction(Swatch(colour), QString::fromLatin1(entry.name), this, [this, colour] { SetColor(colour); });
     }
     m_menu->addSeparator();
     m_other = m_menu->addAction(QStringLiteral("Other"), this, &CLabelColorPicker::ChooseOtherColor);
@@ -44,10 +33,17 @@ CLabelColorPicker::CLabelColorPicker(QWidget* parent)
     SetColor(m_colour);
 }
 
+QIcon CLabelColorPicker::Swatch(quint32 colour)
+{
+    QPixmap square(16, 16);
+    square.fill(toQColor(colour));
+    return QIcon(square);
+}
+
 void CLabelColorPicker::SetColor(quint32 colour)
 {
     m_colour = colour & 0xFFFFFF;
-    setIcon(swatch(m_colour));
+    setIcon(Swatch(m_colour));
 }
 
 void CLabelColorPicker::SetOtherCaption(const QString& caption)

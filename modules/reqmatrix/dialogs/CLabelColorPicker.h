@@ -14,6 +14,9 @@ class CLabelColorPicker : public QPushButton
 public:
     explicit CLabelColorPicker(QWidget* parent = nullptr);
 
+    // The square of the colour (0x00BBGGRR) that the picker's button and entries show.
+    static QIcon Swatch(quint32 colour);
+
     quint32 GetColor() const { return m_colour; }
     void SetColor(quint32 colour);
     // The caption of the menu's entry for other colours.

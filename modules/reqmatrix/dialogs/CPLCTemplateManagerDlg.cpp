@@ -340,15 +340,8 @@ void CPLCTemplateManagerDlg::accept()
 
 void CPLCTemplateManagerDlg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
+    if (!ModuleSupport::SwallowClosingKey(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 } // namespace LayoutMatrixUI

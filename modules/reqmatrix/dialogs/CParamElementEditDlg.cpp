@@ -10,6 +10,7 @@
 #include "modules/reqmatrix/ReqMatrixModule.h"
 #include "modules/reqmatrix/dialogs/CLabelColorPicker.h"
 #include "modules/reqmatrix/dialogs/ElementDataActions.h"
+#include "modules/reqmatrix/dialogs/ElementDataLabels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -211,16 +212,9 @@ QPushButton* CParamElementEditDlg::AddConnectionButton(const QString& name, cons
 void CParamElementEditDlg::TranslateSharedControls()
 {
     using ReqMatrixModule::SetTextByKey;
-    const QString colon = QStringLiteral(":");
-    SetTextByKey(m_matrixLabel, RodeUi, QStringLiteral("COL_MATRIX"), colon);
-    SetTextByKey(m_descriptionLabel, RodeUi, QStringLiteral("LABEL_FUNCDESC"), colon);
-    SetTextByKey(m_manufacturerDescriptionLabel, RodeUi, QStringLiteral("LABEL_MANUDESC"), colon);
-    SetTextByKey(m_referenceLabel, RodeUi, QStringLiteral("COL_REF"), colon);
-    SetTextByKey(m_locationLabel, RodeUi, QStringLiteral("COL_LOC"), colon);
-    SetTextByKey(m_accessPointLabel, RodeUi, QStringLiteral("COL_ZONE"), colon);
-    SetTextByKey(m_manufacturerLabel, RodeUi, QStringLiteral("COL_MANU"), colon);
-    SetTextByKey(m_colourLabel, RodeUi, QStringLiteral("LABEL_COLOR"));
-    SetTextByKey(m_userCodeLabel, RodeUi, QStringLiteral("LABEL_USERCODE"));
+    ElementDataLabels{m_matrixLabel, m_userCodeLabel, m_descriptionLabel, m_manufacturerDescriptionLabel,
+                      m_referenceLabel, m_locationLabel, m_accessPointLabel, m_manufacturerLabel, m_colourLabel}
+        .Translate();
     SetTextByKey(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
     SetTextByKey(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
     QString other = m_colour->GetOtherCaption();
@@ -321,18 +315,8 @@ void CParamElementEditDlg::LoadFields()
 
 void CParamElementEditDlg::FillAccessPoints()
 {
-    m_editValues.accessPoint = -1;
-    CMovrekDoc* document = Document();
-    if (!document)
-        return;
-    document->FillCbWithAccessPoints(AccessPointImageSize, m_accessPointImages, *m_accessPoints, 0, 0, 1);
-    if (m_accessPoints->GetCount() == 0 || !m_element)
-        return;
-    for (int item = 0; item < m_accessPoints->GetCount(); ++item)
-        if (m_accessPoints->GetItemData(item) == m_element->GetAccessPointId()) {
-            m_accessPoints->SetCurSel(item);
-            m_editValues.accessPoint = int(m_accessPoints->GetItemData(item));
-        }
+    m_editValues.accessPoint = ElementDataActions::FillAccessPoints(Document(), AccessPointImageSize,
+                                                                    m_accessPointImages, *m_accessPoints, m_element);
 }
 
 void CParamElementEditDlg::OnOK()
@@ -354,15 +338,8 @@ void CParamElementEditDlg::OnOK()
 
 void CParamElementEditDlg::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
+    if (!ModuleSupport::SwallowClosingKey(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void CParamElementEditDlg::showEvent(QShowEvent* event)

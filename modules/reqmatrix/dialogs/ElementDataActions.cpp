@@ -1,6 +1,7 @@
 #include "modules/reqmatrix/dialogs/ElementDataActions.h"
 
 #include "app/CMovrekAppServices.h"
+#include "controls/CComboBoxImg.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
@@ -9,6 +10,7 @@
 #include "layout/CValidableElement.h"
 #include "layout/drawing/CElementImage.h"
 #include "layoutui/CAccesoriesDlg.h"
+#include "layoutui/CElementLinkEditDlg.h"
 #include "layoutui/CElementValidationsDlg.h"
 #include "modules/reqmatrix/CMatrixView.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
@@ -86,6 +88,32 @@ bool ElementDataActions::MayChange(const CMovrekDoc* document)
                                   MsgBox::MB_ICONEXCLAMATION,
                                   QStringLiteral("You don't have permission to edit this information."));
     return false;
+}
+
+int ElementDataActions::FillAccessPoints(CMovrekDoc* document, int imageSize, CImageList& images,
+                                         CustomUICtrls::CComboBoxImg& list, const CLayoutElement* element)
+{
+    if (document)
+        document->FillCbWithAccessPoints(imageSize, images, list, 0, 0, 1);
+    int selected = -1;
+    if (!element)
+        return selected;
+    for (int item = 0; item < list.GetCount(); ++item)
+        if (list.GetItemData(item) == element->GetAccessPointId()) {
+            list.SetCurSel(item);
+            selected = element->GetAccessPointId();
+        }
+    return selected;
+}
+
+void ElementDataActions::EditLinks(QWidget* parent, CMovrekDoc* document, CLayoutElement* element)
+{
+    LayoutMatrixUI::CElementLinkEditDlg links(parent);
+    links.SetDocument(document);
+    links.SetElement(element);
+    links.SetLayoutView(ReqMatrixModule::MatrixView());
+    links.OnInitDialog();
+    ReqMatrixModule::RunModal(links);
 }
 
 void ElementDataActions::markModified() const

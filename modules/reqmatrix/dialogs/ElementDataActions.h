@@ -4,13 +4,15 @@
 
 #include <functional>
 
+class CImageList;
 class CMovrekDoc;
 class QAbstractButton;
 class QDialog;
 class QLineEdit;
 namespace CustomUICtrls {
+class CComboBoxImg;
 class CStaticPicture;
-}
+} // namespace CustomUICtrls
 namespace LayoutMatrixSpace {
 class CElementImage;
 class CLayoutElement;
@@ -65,6 +67,12 @@ public:
     static QString WebQuery(const QString& manufacturer, const QString& reference);
     // Whether the project may be changed; false after the no-rights warning.
     static bool MayChange(const CMovrekDoc* document);
+    // The project's access points in the list with the element's selected; the selected id, -1
+    // when the element has none of them.
+    static int FillAccessPoints(CMovrekDoc* document, int imageSize, CImageList& images,
+                                CustomUICtrls::CComboBoxImg& list, const LayoutMatrixSpace::CLayoutElement* element);
+    // The element's links in their editor, which changes them at once.
+    static void EditLinks(QWidget* parent, CMovrekDoc* document, LayoutMatrixSpace::CLayoutElement* element);
 
 private:
     CMovrekDoc* document() const;
