@@ -1,4 +1,4 @@
-#include "AppServicesFixture.h"
+#include "ModuleFrameFixture.h"
 #include "app/ExModuleExports.h"
 #include "app/TVisualFramework.h"
 #include "document/CMovrekDoc.h"
@@ -52,43 +52,16 @@ std::optional<QRect> wideScreen(const QWidget*)
     return QRect(10, 20, 1000, 800);
 }
 
-class PLDiagramFrameTest : public AppServicesFixture
+class PLDiagramFrameTest : public ModuleFrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppServicesFixture::SetUp();
-        logOnEditor();
-    }
-
     void TearDown() override
     {
-        framework.reset();
-        PLDiagramFrame::g_workArea = PLDiagramFrame::ScreenWorkArea;
+        ModuleFrameFixture::TearDown();
         g_pfnUIGetCtrlText = nullptr;
-        AppServicesFixture::TearDown();
-    }
-
-    // The tab built in a shown window of the size, the work area as the function answers it.
-    TVisualFramework* build(PLDiagramFrame::WorkAreaFn workArea, const QSize& windowSize = QSize(1400, 1000))
-    {
-        PLDiagramFrame::g_workArea = workArea;
-        window.resize(windowSize);
-        const ModuleCreateContext context{0xE904, &document};
-        framework.reset(static_cast<TVisualFramework*>(CreateUIFrameWork(&window, &context)));
-        if (framework) {
-            framework->resize(windowSize);
-            window.show();
-            framework->show();
-        }
-        return framework.get();
     }
 
     QSplitter* root() const { return framework->findChild<QSplitter*>(QStringLiteral("Splitter1")); }
-
-    CMovrekDoc document;
-    QWidget window;
-    std::unique_ptr<TVisualFramework> framework;
 };
 
 TEST_F(PLDiagramFrameTest, TheEntriesNameTheModuleToTheHost)
@@ -184,7 +157,8 @@ TEST_F(PLDiagramFrameTest, PanesStartFromTheWorkAreaOrFrom275By650WithoutAScreen
     framework.reset();
 
     // Tall enough for the layout's 600 pixels over the tabbed view's least height.
-    ASSERT_NE(build(wideScreen, QSize(1400, 1400)), nullptr);
+    windowSize = QSize(1400, 1400);
+    ASSERT_NE(build(wideScreen), nullptr);
     EXPECT_EQ(PLDiagram::FormView()->width(), 150);
     EXPECT_EQ(PLDiagram::LayoutView()->height(), 600);
 

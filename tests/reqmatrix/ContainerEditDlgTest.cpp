@@ -3,6 +3,7 @@
 #include "DocumentLayoutBuilder.h"
 #include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
+#include "ReqMatrixDialogFixture.h"
 #include "controls/CListCtrlExMultiLine.h"
 #include "document/IDocumentDialogs.h"
 #include "layout/CLayoutOutputElement.h"
@@ -50,35 +51,6 @@ public:
         selected.push_back(static_cast<CLayoutElement*>(object)->GetId());
         return 1;
     }
-};
-
-// The product browser offers one product and the copy options answer as the test says.
-class ScriptedProductDialogs : public IDocumentDialogs
-{
-public:
-    bool chooses = true;
-    unsigned copyAnswer = 0;
-    std::vector<int> browsedTypes;
-
-    bool BrowseUDMProduct(QWidget*, int elementType, UniversalDb::CProductDataReg& chosen) override
-    {
-        browsedTypes.push_back(elementType);
-        chosen.SetManufacturer(QStringLiteral("Siemens"));
-        chosen.SetReference(QStringLiteral("8MF"));
-        chosen.SetDescription(QStringLiteral("Floor cabinet"));
-        return chooses;
-    }
-    unsigned ChooseProductCopyOptions(QWidget*, unsigned, unsigned) override { return copyAnswer; }
-    // Nothing else the cabinet editor opens.
-    bool ChooseFont(CLogFont&, quint32&) override { return false; }
-    bool ChooseLayoutBackgroundSource(QWidget*, int&) override { return false; }
-    QString AskOpenFile(const QString&, const QString&) override { return {}; }
-    bool SelectLayoutElements(QWidget*, CMovrekDoc&, const CRuntimeClass*, const std::set<long>&,
-                              std::vector<CLayoutElement*>&) override
-    {
-        return false;
-    }
-    void ChangeElementsPLC(CMovrekDoc&, CLayoutObjectList&) override {}
 };
 
 // Cabinet 701 "Main cabinet" at access point 3 "Press" (of 3 and 4 "Robot") holds outputs
@@ -158,7 +130,7 @@ protected:
     CLayoutOutputElement& valve = layout.place<CLayoutOutputElement>(712, FixtureTypes::Output, &cabinet);
     CLayoutContainer& emptyCabinet = layout.place<CLayoutContainer>(702, FixtureTypes::Container);
     RecordingLayoutView view;
-    ScriptedProductDialogs products;
+    ScriptedElementDialogs products;
     CContainerEditDlg dialog;
 };
 
@@ -338,13 +310,15 @@ TEST_F(CabinetEditor, AProductFromTheBrowserFillsTheFieldsItCopied)
 {
     dialog.OnInitDialog();
     field(CContainerEditDlg::IDC_MANUFACTURER_DESCRIPTION)->setText(QStringLiteral("typed"));
-    products.chooses = false;
     dialog.OnProduct();
     EXPECT_EQ(products.browsedTypes, std::vector<int>{FixtureTypes::Container});
     EXPECT_EQ(cabinet.GetManufacturer(), QStringLiteral("Rittal")) << "nothing chosen";
 
-    products.chooses = true;
-    products.copyAnswer = UniversalDb::CopyManufacturer | UniversalDb::CopyReference;
+    products.product.emplace();
+    products.product->SetManufacturer(QStringLiteral("Siemens"));
+    products.product->SetReference(QStringLiteral("8MF"));
+    products.product->SetDescription(QStringLiteral("Floor cabinet"));
+    products.copied = UniversalDb::CopyManufacturer | UniversalDb::CopyReference;
     dialog.OnProduct();
     EXPECT_EQ(cabinet.GetManufacturer(), QStringLiteral("Siemens")) << "the product is copied at once";
     EXPECT_EQ(field(CContainerEditDlg::IDC_MANUFACTURER)->text(), QStringLiteral("Siemens"));

@@ -4,6 +4,7 @@
 #include "ArchiveBytes.h"
 #include "DialogControl.h"
 #include "MatrixLayoutFixture.h"
+#include "ReqMatrixDialogFixture.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CStaticPicture.h"
 #include "document/IDocumentDialogs.h"
@@ -48,29 +49,6 @@ int captionLookup(const QString* section, const QString* key, QString* text)
         return 0;
     return 1;
 }
-
-// The web image search as the test scripts it: the query it was asked, the picture it gives.
-struct WebSearchDialogs : IDocumentDialogs
-{
-    std::vector<QString> queries;
-    QImage found;
-
-    bool SearchWebImage(QWidget*, const QString& query, QImage& chosen) override
-    {
-        queries.push_back(query);
-        chosen = found;
-        return !found.isNull();
-    }
-    bool ChooseFont(CLogFont&, quint32&) override { return false; }
-    bool ChooseLayoutBackgroundSource(QWidget*, int&) override { return false; }
-    QString AskOpenFile(const QString&, const QString&) override { return {}; }
-    bool SelectLayoutElements(QWidget*, CMovrekDoc&, const CRuntimeClass*, const std::set<long>&,
-                              std::vector<CLayoutElement*>&) override
-    {
-        return false;
-    }
-    void ChangeElementsPLC(CMovrekDoc&, CLayoutObjectList&) override {}
-};
 
 class EditIOModuleDlg : public AppServicesFixture
 {
@@ -315,7 +293,7 @@ TEST_F(EditIOModuleDlg, WhoMayNotEditChangesNeitherTheNumbersNorThePLC)
 
 TEST_F(EditIOModuleDlg, TheWebSearchAsksForManufacturerAndReferenceAndSetsThePicture)
 {
-    WebSearchDialogs search;
+    ScriptedElementDialogs search;
     matrix.document.SetDialogs(&search);
     struct Case
     {
@@ -334,8 +312,8 @@ TEST_F(EditIOModuleDlg, TheWebSearchAsksForManufacturerAndReferenceAndSetsThePic
     }
     EXPECT_TRUE(matrix.ioModule->IsBitmapGeneric()) << "a cancelled search sets no picture";
 
-    search.found = QImage(40, 30, QImage::Format_RGB32);
-    search.found.fill(Qt::red);
+    search.webPicture = QImage(40, 30, QImage::Format_RGB32);
+    search.webPicture.fill(Qt::red);
     auto dialog = open(&matrix.document);
     dialog->OnWebPictureSearch();
     ASSERT_NE(matrix.ioModule->GetImage(), nullptr);
@@ -348,8 +326,8 @@ TEST_F(EditIOModuleDlg, TheWebSearchAsksForManufacturerAndReferenceAndSetsThePic
 
 TEST_F(EditIOModuleDlg, WhoMayNotEditIsToldAndGetsNoPicture)
 {
-    WebSearchDialogs search;
-    search.found = QImage(40, 30, QImage::Format_RGB32);
+    ScriptedElementDialogs search;
+    search.webPicture = QImage(40, 30, QImage::Format_RGB32);
     matrix.document.SetDialogs(&search);
     const QByteArray before = moduleBytes();
     asEachWhoMayNotEdit(matrix.document, [&] {

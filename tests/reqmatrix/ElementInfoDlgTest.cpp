@@ -4,6 +4,7 @@
 #include "AppServicesFixture.h"
 #include "ArchiveBytes.h"
 #include "MatrixLayoutFixture.h"
+#include "ReqMatrixDialogFixture.h"
 
 #include "document/IDocumentDialogs.h"
 #include "layout/CAccesoryList.h"
@@ -35,44 +36,6 @@
 using namespace LayoutMatrixSpace;
 
 namespace ElementInfoDlgTest {
-
-// The document's dialogs the element dialog reaches: the product browser and the web image
-// search answer from the script and remember what they were asked.
-struct ScriptedDialogs : IDocumentDialogs
-{
-    bool BrowseUDMProduct(QWidget*, int elementType, UniversalDb::CProductDataReg& chosen) override
-    {
-        ++browsed;
-        browsedType = elementType;
-        if (!product)
-            return false;
-        chosen = *product;
-        return true;
-    }
-    unsigned ChooseProductCopyOptions(QWidget*, unsigned, unsigned offered) override { return offered & copied; }
-    bool SearchWebImage(QWidget*, const QString& query, QImage& chosen) override
-    {
-        queries << query;
-        chosen = webPicture;
-        return !webPicture.isNull();
-    }
-    bool ChooseFont(CLogFont&, quint32&) override { return false; }
-    bool ChooseLayoutBackgroundSource(QWidget*, int&) override { return false; }
-    QString AskOpenFile(const QString&, const QString&) override { return {}; }
-    bool SelectLayoutElements(QWidget*, CMovrekDoc&, const CRuntimeClass*, const std::set<long>&,
-                              std::vector<CLayoutElement*>&) override
-    {
-        return false;
-    }
-    void ChangeElementsPLC(CMovrekDoc&, CLayoutObjectList&) override {}
-
-    std::optional<UniversalDb::CProductDataReg> product;
-    unsigned copied = 0;
-    int browsed = 0;
-    int browsedType = -1;
-    QStringList queries;
-    QImage webPicture;
-};
 
 QByteArray bytesOf(CLayoutElement& element)
 {
@@ -149,7 +112,7 @@ protected:
     QString lastPrompt() const { return host->boxes.empty() ? QString() : host->boxes.back().prompt; }
 
     MatrixLayout layout;
-    ScriptedDialogs dialogs;
+    ScriptedElementDialogs dialogs;
     std::unique_ptr<CEditInElementDlg> dialog;
 };
 
@@ -411,7 +374,7 @@ TEST_F(ElementInfoDialog, AProductFillsTheFieldsItGaveAndOnlyAPictureFileStartsT
     dialogs.copied = 2 | 4;
     open(layout.doorSwitch);
     control("Product")->click();
-    EXPECT_EQ(dialogs.browsedType, layout.doorSwitch->GetType());
+    EXPECT_EQ(dialogs.browsedTypes, std::vector<int>{layout.doorSwitch->GetType()});
     EXPECT_EQ(control<QLineEdit>("Manufacturer")->text(), QStringLiteral("Sick"));
     EXPECT_EQ(control<QLineEdit>("Reference")->text(), QStringLiteral("i10-R"));
     EXPECT_EQ(control<QLineEdit>("ManufacturerDescription")->text(), layout.doorSwitch->GetManufacturerDescription());
@@ -476,7 +439,7 @@ TEST_F(ElementInfoDialog, WhoMayNotEditChangesNothingThroughTheButtons)
         dialog->DataActions().ValidationConfiguration();
         QApplication::clipboard()->clear();
         EXPECT_EQ(modals, 0);
-        EXPECT_EQ(dialogs.browsed, 0);
+        EXPECT_TRUE(dialogs.browsedTypes.empty());
         EXPECT_EQ(host->openDialogs, 0);
         EXPECT_EQ(host->boxes.size(), 7u);
         EXPECT_EQ(control<QCheckBox>("PLCCheck")->isChecked(), bool(layout.doorSwitch->IsPLCConfig()));

@@ -92,6 +92,17 @@ protected:
         dialog.SetBlock(block);
         dialog.show();
     }
+    // An AND block 15002 of the PLC (-1 for none), linked from the inputs in their order.
+    LayoutMatrixSpace::CLayoutLogicBlock& addBlock(long plc,
+                                                   std::initializer_list<LayoutMatrixSpace::CLayoutElement*> inputs)
+    {
+        DocumentLayoutBuilder layout(m.document);
+        auto& block = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(15002, MatrixTypes::AndBlock);
+        block.SetPLC(plc, 0);
+        for (LayoutMatrixSpace::CLayoutElement* input : inputs)
+            layout.link(*input, block);
+        return block;
+    }
     void open(CResetLogicBlockDlg& dialog)
     {
         dialog.SetDocument(&m.document);
@@ -222,10 +233,7 @@ TEST_F(LogicEditors, AnInputLeftOutOrOneNotLinkedIsNoValidExpression)
 TEST_F(LogicEditors, EveryDetectionFieldOfAnInputMustBeNamed)
 {
     m.lightCurtain->GetOSSDs().Add("OSSD2");
-    DocumentLayoutBuilder layout(m.document);
-    auto& block = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(15002, MatrixTypes::AndBlock);
-    block.SetPLC(m.plc->GetId(), 0);
-    layout.link(*m.lightCurtain, block);
+    auto& block = addBlock(m.plc->GetId(), {m.lightCurtain});
     CLogicBlockDlg dialog;
     open(dialog, &block);
     EXPECT_EQ(textsOf(*control<QListWidget>(dialog, "inputOperands")),
@@ -277,11 +285,7 @@ TEST_F(LogicEditors, OperandsAreListedByTheLabelOption)
 {
     m.lightCurtain->GetOSSDs().Add("OSSD2");
     m.lightCurtain->SetUserCode(QStringLiteral("B1"));
-    DocumentLayoutBuilder layout(m.document);
-    auto& block = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(15002, MatrixTypes::AndBlock);
-    block.SetPLC(-1, 0);
-    layout.link(*m.lightCurtain, block);
-    layout.link(*m.doorSwitch, block);
+    auto& block = addBlock(-1, {m.lightCurtain, m.doorSwitch});
     m.document.LayoutSetLabelDisplayOpt(1);
     CLogicBlockDlg dialog;
     open(dialog, &block);
@@ -506,10 +510,7 @@ TEST_F(LogicEditors, ABlockOfAMissingPLCIsDetachedAfterAWarning)
 
 TEST_F(LogicEditors, ABlockWithoutOutputsOpensWithOkDisabled)
 {
-    DocumentLayoutBuilder layout(m.document);
-    auto& block = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(15002, MatrixTypes::AndBlock);
-    block.SetPLC(-1, 0);
-    layout.link(*m.doorSwitch, block);
+    auto& block = addBlock(-1, {m.doorSwitch});
     CLogicBlockDlg dialog;
     open(dialog, &block);
     EXPECT_FALSE(control<QPushButton>(dialog, "1")->isEnabled());
@@ -597,10 +598,7 @@ public:
 
 TEST_F(LogicEditors, AddLinksRefillsTheOperandsThroughTheTabsLayoutView)
 {
-    DocumentLayoutBuilder layout(m.document);
-    auto& block = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(15002, MatrixTypes::AndBlock);
-    block.SetPLC(-1, 0);
-    layout.link(*m.doorSwitch, block);
+    auto& block = addBlock(-1, {m.doorSwitch});
     CLogicBlockDlg dialog;
     open(dialog, &block);
     // Without the tab's view there is nothing to add links with.

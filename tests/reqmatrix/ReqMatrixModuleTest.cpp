@@ -1,4 +1,4 @@
-#include "AppServicesFixture.h"
+#include "ModuleFrameFixture.h"
 #include "app/ExModuleExports.h"
 #include "app/TVisualFramework.h"
 #include "controls/CModelessWithMenu.h"
@@ -71,42 +71,22 @@ TEST(ReqMatrixModule, TheTabNameFollowsTheStoredLookupAndANullLookupIsRefused)
     g_pfnUIGetCtrlText = nullptr;
 }
 
-class ReqMatrixFrameTest : public AppServicesFixture
+class ReqMatrixFrameTest : public ModuleFrameFixture
 {
 protected:
     void SetUp() override
     {
-        AppServicesFixture::SetUp();
-        logOnEditor();
+        ModuleFrameFixture::SetUp();
+        // Tall enough for the matrix pane over the tabbed views' least height.
+        windowSize = QSize(1400, 1400);
     }
 
     void TearDown() override
     {
-        framework.reset();
-        PaneFrame::g_workArea = PaneFrame::ScreenWorkArea;
+        ModuleFrameFixture::TearDown();
         g_pMatrixObj = nullptr;
         g_pTabsObj = nullptr;
-        AppServicesFixture::TearDown();
     }
-
-    TVisualFramework* build(PaneFrame::WorkAreaFn workArea)
-    {
-        PaneFrame::g_workArea = workArea;
-        // Tall enough for the matrix pane over the tabbed views' least height.
-        window.resize(1400, 1400);
-        const ModuleCreateContext context{0xE904, &document};
-        framework.reset(static_cast<TVisualFramework*>(CreateUIFrameWork(&window, &context)));
-        if (framework) {
-            framework->resize(window.size());
-            window.show();
-            framework->show();
-        }
-        return framework.get();
-    }
-
-    CMovrekDoc document;
-    QWidget window;
-    std::unique_ptr<TVisualFramework> framework;
 };
 
 TEST_F(ReqMatrixFrameTest, ANullContextBuildsNothing)
