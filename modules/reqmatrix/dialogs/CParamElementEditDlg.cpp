@@ -143,24 +143,28 @@ void CParamElementEditDlg::BuildGeneralData(QGridLayout& grid)
     grid.addWidget(m_matrixCode, 0, 1);
     grid.addWidget(m_colourLabel, 0, 2);
     grid.addWidget(m_colour, 0, 3);
-    grid.addWidget(m_userCodeLabel, 1, 0);
-    grid.addWidget(m_userCode, 1, 1, 1, 3);
-    grid.addWidget(m_descriptionLabel, 2, 0);
-    grid.addWidget(m_description, 2, 1, 1, 3);
-    grid.addWidget(m_manufacturerDescriptionLabel, 3, 0);
-    grid.addWidget(m_manufacturerDescription, 3, 1, 1, 3);
-    grid.addWidget(m_manufacturerLabel, 4, 0);
-    grid.addWidget(m_manufacturer, 4, 1, 1, 2);
-    grid.addWidget(m_accessories, 4, 3);
-    grid.addWidget(m_referenceLabel, 5, 0);
-    grid.addWidget(m_reference, 5, 1, 1, 2);
-    grid.addWidget(m_productData, 5, 3);
-    grid.addWidget(m_locationLabel, 6, 0);
-    grid.addWidget(m_location, 6, 1, 1, 3);
-    grid.addWidget(m_accessPointLabel, 7, 0);
-    grid.addWidget(m_accessPoints, 7, 1, 1, 3);
-    grid.addWidget(m_exclude, 8, 1);
-    grid.addWidget(m_validation, 8, 3);
+    const struct
+    {
+        QWidget* label;
+        QWidget* field;
+        QWidget* beside;
+    } rows[] = {{m_userCodeLabel, m_userCode, nullptr},
+                {m_descriptionLabel, m_description, nullptr},
+                {m_manufacturerDescriptionLabel, m_manufacturerDescription, nullptr},
+                {m_manufacturerLabel, m_manufacturer, m_accessories},
+                {m_referenceLabel, m_reference, m_productData},
+                {m_locationLabel, m_location, nullptr},
+                {m_accessPointLabel, m_accessPoints, nullptr}};
+    int row = 1;
+    for (const auto& entry : rows) {
+        grid.addWidget(entry.label, row, 0);
+        grid.addWidget(entry.field, row, 1, 1, entry.beside ? 2 : 3);
+        if (entry.beside)
+            grid.addWidget(entry.beside, row, 3);
+        ++row;
+    }
+    grid.addWidget(m_exclude, row, 1);
+    grid.addWidget(m_validation, row, 3);
     grid.addWidget(m_picture, 0, 4, 7, 1);
     auto* pictureButtons = new QHBoxLayout;
     for (QWidget* control : {m_pictureButton, m_paste, m_webSearch})
