@@ -386,7 +386,7 @@ void CTableCtrl::TrackToolTip(const QPoint& point)
     const base_cell_table* cell = GetCell(GetCellInPt(point));
     if (!cell)
         return;
-    const QString text = cell->GetText();
+    const QString text = cell->GetTipText();
     if (text != m_toolTip->GetDescription())
         m_toolTip->SetDescription(text);
     if (text.isEmpty()) {

@@ -101,6 +101,8 @@ public:
     virtual int OnCopyCellToClipBoard();
     // Only a text-editable cell takes the clipboard's text; 1 when its text was replaced.
     virtual int OnPasteCellFromClipboard();
+    // The text of the cell's tip: its own text unless a cell keeps a tip of its own.
+    virtual QString GetTipText() const { return m_text; }
 
     QString GetText() const { return m_text; }
     void SetText(const QString& text) { m_text = text; }
