@@ -40,17 +40,6 @@ std::vector<int> typesOf(const ValidationParamList& tests)
     return types;
 }
 
-// The link between the two elements of the document, null when there is none.
-CLayoutLink* linkBetween(CMovrekDoc& document, long from, long to)
-{
-    for (CLayoutObject* object : document.GetLayoutLinkLst()) {
-        auto* link = static_cast<CLayoutLink*>(object);
-        if (link->GetInputElement()->GetId() == from && link->GetOutputElement()->GetId() == to)
-            return link;
-    }
-    return nullptr;
-}
-
 // The number of steps the link keeps for the output; -1 without a list.
 long stepCount(CLayoutLink& link, long outputId)
 {
@@ -100,9 +89,9 @@ TEST_F(ValidationProjectTest, TheFileHoldsTheCasesItsCommentNames)
     EXPECT_EQ(curtain->GetOSSDs().GetCount(), 2);
 
     ASSERT_TRUE(find<CLayoutBridge>(*document, ValidationProject::BridgeId));
-    CLayoutLink* cordToBridge = linkBetween(*document, ValidationProject::PullCordId, ValidationProject::BridgeId);
+    CLayoutLink* cordToBridge = ValidationProject::LinkBetween(*document, ValidationProject::PullCordId, ValidationProject::BridgeId);
     ASSERT_TRUE(cordToBridge);
-    ASSERT_TRUE(linkBetween(*document, ValidationProject::BridgeId, ValidationProject::ConveyorId));
+    ASSERT_TRUE(ValidationProject::LinkBetween(*document, ValidationProject::BridgeId, ValidationProject::ConveyorId));
 
     // Matching and stale step lists, and an output without any.
     const struct
@@ -114,7 +103,7 @@ TEST_F(ValidationProjectTest, TheFileHoldsTheCasesItsCommentNames)
                  {2001, 25001, 31001, -1}, {ValidationProject::PullCordId, ValidationProject::BridgeId,
                                             ValidationProject::ConveyorId, 3}};
     for (const auto& l : lists) {
-        CLayoutLink* link = linkBetween(*document, l.from, l.to);
+        CLayoutLink* link = ValidationProject::LinkBetween(*document, l.from, l.to);
         ASSERT_TRUE(link) << l.from << "->" << l.to;
         EXPECT_EQ(stepCount(*link, l.output), l.steps) << l.from << "->" << l.to << " for " << l.output;
     }

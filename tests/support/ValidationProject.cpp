@@ -80,6 +80,14 @@ ValidationProject::ValidationProject()
     arrangeOnPage();
 }
 
+std::vector<qint16> ValidationProject::ElementTypes()
+{
+    using namespace MatrixTypes;
+    return {GuardSwitch, LightCurtain,   EmergencyStop, Contactor,        Drive,    Valve,
+            AndBlock,    ResetButton,    ResetLogic,    SafetyRelay,      SeriesBridgeType, SafetyPLC,
+            AuxRelay,    IOModule,       Container,     WarningLamp,      EmbeddedSolutionType};
+}
+
 QString ValidationProject::FixturePath()
 {
     return testDataPath(QStringLiteral("zub/validation.zub"));
@@ -88,4 +96,15 @@ QString ValidationProject::FixturePath()
 std::unique_ptr<CMovrekDoc> ValidationProject::Open(const IClock* clock)
 {
     return OpenTestData(QStringLiteral("zub/validation.zub"), clock);
+}
+
+CLayoutLink* ValidationProject::LinkBetween(CMovrekDoc& document, long from, long to)
+{
+    for (CLayoutObject* object : document.GetLayoutLinkLst()) {
+        auto* link = static_cast<CLayoutLink*>(object);
+        if (link->GetInputElement() && link->GetInputElement()->GetId() == from && link->GetOutputElement()
+            && link->GetOutputElement()->GetId() == to)
+            return link;
+    }
+    return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class IClock;
 namespace LayoutMatrixSpace {
@@ -63,10 +64,15 @@ struct ValidationProject : MatrixLayout
     static constexpr qint16 SeriesBridgeType = 26;
     static constexpr qint16 EmbeddedSolutionType = 47;
 
+    // The element types the project places; each type's ids start at a thousand times it.
+    static std::vector<qint16> ElementTypes();
+
     // The test data file.
     static QString FixturePath();
     // The project read from the file; null when it could not be read.
     static std::unique_ptr<CMovrekDoc> Open(const IClock* clock = nullptr);
+    // The document's link from the one element to the other; null when there is none.
+    static LayoutMatrixSpace::CLayoutLink* LinkBetween(CMovrekDoc& document, long from, long to);
 
     LayoutMatrixSpace::CLayoutInputElement* pullCord;
     LayoutMatrixSpace::CLayoutBridge* bridge;
