@@ -67,16 +67,10 @@ protected:
         AppServicesFixture::SetUp();
         exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
                             "CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
-        insert("RODEDEZAV_UI", {{"LABEL_STATIC_SWONOUTS", "Outputs ON"}, {"COL_MATRIX", "Matrix Code"}});
+        insert("RODEDEZAV_UI", {{"LABEL_STATIC_SWONOUTS", "Ausgänge EIN"}, {"COL_MATRIX", "Matrixcode"}});
         g_pfnUIGetCtrlText = hostLookup;
         logOnEditor();
-        // Reading the file asks the program for every element type the project uses.
-        exec(QStringLiteral("DELETE FROM [MATRIX_ELEMENTS_EN];"));
-        std::vector<QVariantList> types;
-        for (qint16 type : ValidationProject::ElementTypes())
-            types.push_back({type, type * 1000, 0, 0, 0, 0, QStringLiteral("Type %1").arg(type), QStringLiteral("T")});
-        insert(QStringLiteral("MATRIX_ELEMENTS"), types);
-        host->LoadReferenceCaches();
+        knowOnlyElementTypes(ValidationProject::ElementTypes());
         project = ValidationProject::Open();
         ASSERT_NE(project, nullptr) << (host->boxes.empty() ? std::string() : host->boxes.front().prompt.toStdString());
         logic = element<CLayoutLogicBlock>(15001);
@@ -209,7 +203,8 @@ TEST_F(LogicViewer, ListsWhatTheBlockSwitchesOnAndOff)
     for (const QStringList& list : {onList(dialog), offList(dialog)})
         EXPECT_FALSE(list.join(u'|').contains(lamp->GetDescription()));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Logic viewer:"));
-    EXPECT_EQ(control<QLabel>(dialog, CLogicViewDlg::IDC_ON_HEADING)->text(), QStringLiteral("Outputs ON"));
+    EXPECT_EQ(control<QLabel>(dialog, CLogicViewDlg::IDC_ON_HEADING)->text(), QStringLiteral("Ausgänge EIN"));
+    EXPECT_EQ(control<QLabel>(dialog, CLogicViewDlg::IDC_OFF_HEADING)->text(), QStringLiteral("Outputs OFF"));
     EXPECT_FALSE(control<QPushButton>(dialog, CLogicViewDlg::IDC_CANCEL)->isVisible());
 }
 
@@ -311,7 +306,7 @@ TEST_F(LogicValidation, ListsEveryLinkOfTheBlockWithItsValidation)
     EXPECT_EQ(control<QLineEdit>(dialog, CLogicValidationDlg::IDC_TAG)->text(), tagOf(*logic));
     EXPECT_EQ(control<QLabel>(dialog, CLogicValidationDlg::IDC_EXPRESSION)->text().simplified(),
               QStringLiteral("1001 AND 3001"));
-    EXPECT_EQ(control<QLabel>(dialog, CLogicValidationDlg::IDC_TAG_LABEL)->text(), QStringLiteral("Matrix Code:"));
+    EXPECT_EQ(control<QLabel>(dialog, CLogicValidationDlg::IDC_TAG_LABEL)->text(), QStringLiteral("Matrixcode:"));
 }
 
 // On OK the links take the checks and the block is validated exactly when all its links are.
