@@ -7,7 +7,7 @@
 #include "layout/CLayoutLogicBlock.h"
 #include "modules/checkmatrix/CValidationView.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
-#include "modules/checkmatrix/dialogs/ElementTag.h"
+#include "modules/checkmatrix/dialogs/ShownElementTag.h"
 #include "riskui/DialogControls.h"
 #include "serialization/SafeFormat.h"
 
