@@ -60,6 +60,16 @@ void AppServicesFixture::logOnViewer() const
     host->SetLoggedUser(user, true);
 }
 
+void AppServicesFixture::knowOnlyElementTypes(const std::vector<qint16>& types) const
+{
+    exec(QStringLiteral("DELETE FROM [MATRIX_ELEMENTS_EN];"));
+    std::vector<QVariantList> rows;
+    for (qint16 type : types)
+        rows.push_back({type, type * 1000, 0, 0, 0, 0, QStringLiteral("Type %1").arg(type), QStringLiteral("T")});
+    insert(QStringLiteral("MATRIX_ELEMENTS"), rows);
+    host->LoadReferenceCaches();
+}
+
 void AppServicesFixture::lockProject(CMovrekDoc& document, bool certified) const
 {
     if (certified) {

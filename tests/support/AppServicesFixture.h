@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The application's services over a language database, their dialogs recorded.
 class ServicesHost : public CMovrekAppServices, public DialogRecorder
@@ -57,6 +58,9 @@ protected:
     static QString builtProgramFolder();
     // Copies a bundle of the build into the fixture's program folder.
     void copyBundle(const QString& name) const;
+    // The program knows these element types and no others, as reading a project file asks:
+    // each type's ids start at a thousand times its number.
+    void knowOnlyElementTypes(const std::vector<qint16>& types) const;
     // A user with the editing profile is logged on, so the edit guard lets changes through.
     void logOnEditor() const;
     // A user with the viewing profile is logged on, so the edit guard refuses changes.

@@ -1,6 +1,7 @@
 #include "MatrixLayoutFixture.h"
 
 #include "DocumentLayoutBuilder.h"
+#include "TestData.h"
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"
@@ -74,33 +75,32 @@ elementAddInfo addresses(const char* io1, const char* io2, int channel, int chan
     return info;
 }
 
-struct Test
+void addSafetyFunction(CMovrekDoc& document, long id, int accessPoint, int driveType, char plr)
 {
-    const char* description;
-    const char* method;
-};
+    PerformanceLevelCalculation::FuncDataPLGfx& function = document.GetPLGfxData().GetSafetyFunctionMap()[id];
+    function.SetAccessPointId(accessPoint);
+    function.SetIEC61800Type(driveType);
+    function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    function.SetDirectPLr(plr);
+}
 
-void addTests(CValidableElement& element, std::initializer_list<Test> tests)
+} // namespace
+
+void MatrixLayout::addTests(CValidableElement& element, std::initializer_list<Test> tests)
 {
-    long number = 1;
+    long number = element.GetMaxValidationParamTestNum();
     for (const Test& t : tests) {
         auto test = std::make_unique<ValidationParam>();
-        test->SetTestNum(number++);
+        test->SetTestNum(++number);
+        test->SetType(t.type);
         test->SetDescription(QString::fromUtf8(t.description));
         test->SetMethod(QString::fromUtf8(t.method));
         element.GetValidationParams().push_back(std::move(test));
     }
 }
 
-struct Result
-{
-    int passed;
-    const char* note;
-};
-
-// The input's tests as run through the link for the output, one result per test in order.
-void recordResults(CLayoutLink& link, const CLayoutInputElement& input, const CLayoutElement& output,
-                   std::initializer_list<Result> results)
+void MatrixLayout::recordResults(CLayoutLink& link, const CLayoutInputElement& input, const CLayoutElement& output,
+                                 std::initializer_list<Result> results)
 {
     link.ReplaceStepByStepValParams(output.GetId(), input.GetValidationParams());
     ValidationParamList& recorded = *link.GetStepbyStepValParams(output.GetId(), 0);
@@ -112,16 +112,13 @@ void recordResults(CLayoutLink& link, const CLayoutInputElement& input, const CL
     }
 }
 
-void addSafetyFunction(CMovrekDoc& document, long id, int accessPoint, int driveType, char plr)
+std::unique_ptr<CMovrekDoc> MatrixLayout::OpenTestData(const QString& name, const IClock* clock)
 {
-    PerformanceLevelCalculation::FuncDataPLGfx& function = document.GetPLGfxData().GetSafetyFunctionMap()[id];
-    function.SetAccessPointId(accessPoint);
-    function.SetIEC61800Type(driveType);
-    function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
-    function.SetDirectPLr(plr);
+    auto document = std::make_unique<CMovrekDoc>(clock);
+    if (!document->OnOpenDocument(testDataPath(name)))
+        return nullptr;
+    return document;
 }
-
-} // namespace
 
 std::map<int, IEC_61800_5_2> MatrixLayout::driveSubFunctions()
 {
@@ -258,4 +255,24 @@ MatrixLayout::MatrixLayout()
     recordResults(*stopToLogic, *emergencyStop, *valve, {{0, "Valve sticks"}});
     stopToContactor->ValidateAllStepByStepValParams(contactor, emergencyStop);
     curtainToRelay->ValidateAllStepByStepValParams(cellContactor, lightCurtain);
+}
+
+void MatrixLayout::arrangeOnPage()
+{
+    // Six to a row, each cell 300 wide and high; a cabinet's elements inside it, side by side.
+    constexpr int Cell = 300, Size = 120, PerRow = 6;
+    int placed = 0;
+    for (CLayoutObject* object : document.GetLayoutElementLst()) {
+        auto* element = dynamic_cast<CLayoutElement*>(object);
+        if (!element || dynamic_cast<CLayoutLink*>(object))
+            continue;
+        const QPoint corner(100 + placed % PerRow * Cell, 100 + placed / PerRow * Cell);
+        ++placed;
+        auto* container = dynamic_cast<CLayoutContainer*>(element);
+        const std::vector<CLayoutElement*> inside = container ? container->GetContainedElements()
+                                                              : std::vector<CLayoutElement*>{};
+        element->SetRect(QRect(corner, QSize(Size + 20 + int(inside.size()) * (Size / 2), Size + 20)));
+        for (size_t i = 0; i < inside.size(); ++i)
+            inside[i]->SetRect(QRect(corner + QPoint(10 + int(i) * (Size / 2), 10), QSize(Size / 2, Size / 2)));
+    }
 }

@@ -2,13 +2,20 @@
 
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
+#include "layout/ValidationParam.h"
 
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <map>
+#include <memory>
+
+class IClock;
 
 namespace LayoutMatrixSpace {
 class CLayoutAuxRelay;
+class CLayoutElement;
+class CValidableElement;
 class CLayoutContainer;
 class CLayoutIOModule;
 class CLayoutInputElement;
@@ -74,6 +81,9 @@ struct MatrixLayout
     // The drive safety sub-function types the functions name, for the test's application.
     static std::map<int, IEC_61800_5_2> driveSubFunctions();
 
+    // A project file of the test data read; null when it could not be read.
+    static std::unique_ptr<CMovrekDoc> OpenTestData(const QString& name, const IClock* clock = nullptr);
+
     CMovrekDoc document;
 
     RisksAssessmentSpace::CRiskZone* press;
@@ -111,4 +121,27 @@ struct MatrixLayout
     LayoutMatrixSpace::CLayoutLink* curtainToRelay;
     LayoutMatrixSpace::CLayoutLink* relayToContactor;
     LayoutMatrixSpace::CLayoutLink* relayToAuxRelay;
+
+protected:
+    struct Test
+    {
+        const char* description;
+        const char* method;
+        LayoutMatrixSpace::ValidationParam::testType type = LayoutMatrixSpace::ValidationParam::Abnormal;
+    };
+    // The tests numbered on from the element's last.
+    static void addTests(LayoutMatrixSpace::CValidableElement& element, std::initializer_list<Test> tests);
+
+    struct Result
+    {
+        int passed;
+        const char* note;
+    };
+    // The input's tests as run through the link for the output, one result per test in order.
+    static void recordResults(LayoutMatrixSpace::CLayoutLink& link, const LayoutMatrixSpace::CLayoutInputElement& input,
+                              const LayoutMatrixSpace::CLayoutElement& output, std::initializer_list<Result> results);
+
+    // Every element gets a place of its own on the page, as a drawn layout has: six to a row,
+    // a container's elements inside it.
+    void arrangeOnPage();
 };

@@ -1,8 +1,5 @@
 #include "ReqMatrixProject.h"
 
-#include "layout/CLayoutContainer.h"
-#include "layout/CLayoutLink.h"
-
 #include "DocumentLayoutBuilder.h"
 #include "TestData.h"
 #include "layout/CLayoutContainer.h"
@@ -78,26 +75,6 @@ ReqMatrixProject::ReqMatrixProject()
     arrangeOnPage();
 }
 
-void ReqMatrixProject::arrangeOnPage()
-{
-    // Six to a row, each cell 300 wide and high; a cabinet's elements inside it, side by side.
-    constexpr int Cell = 300, Size = 120, PerRow = 6;
-    int placed = 0;
-    for (CLayoutObject* object : document.GetLayoutElementLst()) {
-        auto* element = dynamic_cast<CLayoutElement*>(object);
-        if (!element || dynamic_cast<CLayoutLink*>(object))
-            continue;
-        const QPoint corner(100 + placed % PerRow * Cell, 100 + placed / PerRow * Cell);
-        ++placed;
-        auto* container = dynamic_cast<CLayoutContainer*>(element);
-        const std::vector<CLayoutElement*> inside = container ? container->GetContainedElements()
-                                                              : std::vector<CLayoutElement*>{};
-        element->SetRect(QRect(corner, QSize(Size + 20 + int(inside.size()) * (Size / 2), Size + 20)));
-        for (size_t i = 0; i < inside.size(); ++i)
-            inside[i]->SetRect(QRect(corner + QPoint(10 + int(i) * (Size / 2), 10), QSize(Size / 2, Size / 2)));
-    }
-}
-
 QString ReqMatrixProject::FixturePath()
 {
     return testDataPath(QStringLiteral("zub/req-matrix.zub"));
@@ -105,8 +82,5 @@ QString ReqMatrixProject::FixturePath()
 
 std::unique_ptr<CMovrekDoc> ReqMatrixProject::Open(const IClock* clock)
 {
-    auto document = std::make_unique<CMovrekDoc>(clock);
-    if (!document->OnOpenDocument(FixturePath()))
-        return nullptr;
-    return document;
+    return OpenTestData(QStringLiteral("zub/req-matrix.zub"), clock);
 }

@@ -50,8 +50,4 @@ struct ReqMatrixProject : MatrixLayout
     LayoutMatrixSpace::CLayoutLogicBlock* doorLogic;
     LayoutMatrixSpace::CLayoutIOModule* inputModule;
     LayoutMatrixSpace::CLayoutIOModule* outputModule;
-
-private:
-    // Every element gets a place of its own on the page, as a drawn layout has.
-    void arrangeOnPage();
 };

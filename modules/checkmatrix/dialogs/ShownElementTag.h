@@ -1,0 +1,19 @@
+#pragma once
+
+#include "layout/CLayoutContainer.h"
+#include "layout/CLayoutElement.h"
+
+#include <QString>
+
+// The tag an element shows in the validation dialogs: through the container it is shown in,
+// the container's tag with the element's id appended, else its own.
+inline QString ShownElementTag(const LayoutMatrixSpace::CLayoutElement& element,
+                               const LayoutMatrixSpace::CLayoutContainer* container, long elementId)
+{
+    QString tag;
+    if (container)
+        container->GetSubTagId(elementId, tag);
+    else
+        element.GetTagId(tag);
+    return tag;
+}

@@ -1,0 +1,146 @@
+#include "../document/DocumentTestHost.h"
+#include "GoldenFile.h"
+#include "ScopedClockAndGuids.h"
+#include "TestData.h"
+#include "ValidationProject.h"
+#include "layout/CLayoutBridge.h"
+#include "layout/CLayoutESSElement.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLink.h"
+#include "layout/CLayoutOutputElement.h"
+#include "plcalc/SubsistemaPLGfx.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ValidationProjectTest {
+
+using namespace DocumentTestHost;
+using namespace LayoutMatrixSpace;
+
+struct ValidationProjectTest : ::testing::Test
+{
+    DocumentApp app;
+    FixedClock clock;
+    QTemporaryDir folder;
+};
+
+template <class Element>
+Element* find(CMovrekDoc& document, long id)
+{
+    return dynamic_cast<Element*>(document.LayoutFindElementById(id));
+}
+
+std::vector<int> typesOf(const ValidationParamList& tests)
+{
+    std::vector<int> types;
+    for (const auto& test : tests)
+        types.push_back(test->GetType());
+    return types;
+}
+
+// The number of steps the link keeps for the output; -1 without a list.
+long stepCount(CLayoutLink& link, long outputId)
+{
+    const ValidationParamList* steps = link.GetStepbyStepValParams(outputId, 0);
+    return steps ? long(steps->size()) : -1;
+}
+
+// The fixture is the project's own writer's file as the program keeps it once read;
+// QENTAR_UPDATE_GOLDEN=1 writes it again. Read back and written again, it is the same bytes.
+TEST_F(ValidationProjectTest, TheFixtureIsWhatTheWriterWritesAndReadsBackUnchanged)
+{
+    const ScopedClockAndGuids stamps;
+    const QString built = folder.filePath(QStringLiteral("built.zub"));
+    {
+        ValidationProject project;
+        ASSERT_TRUE(project.document.OnSaveDocument(built));
+    }
+    const QString written = folder.filePath(QStringLiteral("written.zub"));
+    {
+        CMovrekDoc read(&clock);
+        ASSERT_TRUE(read.OnOpenDocument(built));
+        ASSERT_TRUE(read.OnSaveDocument(written));
+    }
+    ASSERT_TRUE(GoldenFile::Matches(fileBytes(written), QStringLiteral("zub/validation.zub")));
+
+    const std::unique_ptr<CMovrekDoc> read = ValidationProject::Open(&clock);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(app.boxes.empty());
+    EXPECT_FALSE(read->IsModified());
+    const QString again = folder.filePath(QStringLiteral("again.zub"));
+    ASSERT_TRUE(read->OnSaveDocument(again));
+    EXPECT_EQ(fileBytes(again), fileBytes(written));
+}
+
+// What the tests of the tab rely on holds in the file read.
+TEST_F(ValidationProjectTest, TheFileHoldsTheCasesItsCommentNames)
+{
+    const std::unique_ptr<CMovrekDoc> document = ValidationProject::Open(&clock);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->GetValidationMethod(), 1);
+
+    auto* cord = find<CLayoutInputElement>(*document, ValidationProject::PullCordId);
+    ASSERT_TRUE(cord);
+    EXPECT_EQ(typesOf(cord->GetValidationParams()), (std::vector<int>{0, 1, 2}));
+    auto* curtain = find<CLayoutInputElement>(*document, 2001);
+    ASSERT_TRUE(curtain);
+    EXPECT_EQ(curtain->GetOSSDs().GetCount(), 2);
+
+    ASSERT_TRUE(find<CLayoutBridge>(*document, ValidationProject::BridgeId));
+    CLayoutLink* cordToBridge = ValidationProject::LinkBetween(*document, ValidationProject::PullCordId, ValidationProject::BridgeId);
+    ASSERT_TRUE(cordToBridge);
+    ASSERT_TRUE(ValidationProject::LinkBetween(*document, ValidationProject::BridgeId, ValidationProject::ConveyorId));
+
+    // Matching and stale step lists, and an output without any.
+    const struct
+    {
+        long from, to, output, steps;
+    } lists[] = {{1001, 15001, 9001, 2},  {1001, 15001, 10001, 2},
+                 {3001, 15001, 10001, 1}, {3001, 15001, 11001, 1},
+                 {3001, 9001, 9001, 1},   {2001, 25001, 9002, 1},
+                 {2001, 25001, 31001, -1}, {ValidationProject::PullCordId, ValidationProject::BridgeId,
+                                            ValidationProject::ConveyorId, 3}};
+    for (const auto& l : lists) {
+        CLayoutLink* link = ValidationProject::LinkBetween(*document, l.from, l.to);
+        ASSERT_TRUE(link) << l.from << "->" << l.to;
+        EXPECT_EQ(stepCount(*link, l.output), l.steps) << l.from << "->" << l.to << " for " << l.output;
+    }
+    auto* stop = find<CLayoutInputElement>(*document, 3001);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->GetValidationParams().size(), 2u);
+
+    // The container: two tested valves and an untested one.
+    auto* island = find<CLayoutContainer>(*document, 34001);
+    ASSERT_TRUE(island);
+    std::vector<size_t> testCounts;
+    for (CLayoutElement* inside : island->GetContainedElements())
+        testCounts.push_back(dynamic_cast<CValidableElement&>(*inside).GetValidationParams().size());
+    EXPECT_EQ(testCounts, (std::vector<size_t>{1, 2, 0}));
+
+    // The embedded device, its two elements and its subsystems.
+    auto* kit = find<CLayoutESSElement>(*document, ValidationProject::KitId);
+    ASSERT_TRUE(kit);
+    std::vector<long> embedded;
+    for (CLayoutElement* inside : kit->GetContainedElements())
+        embedded.push_back(inside->GetId());
+    EXPECT_EQ(embedded, (std::vector<long>{ValidationProject::KitSwitchId, ValidationProject::KitContactorId}));
+    EXPECT_EQ(kit->IdRefGetSet(), (std::set<long>{ValidationProject::KitSubsystemA, ValidationProject::KitSubsystemB}));
+    auto& subsystems = document->GetPLGfxData().GetMapOfSubsystems();
+    EXPECT_EQ(subsystems[ValidationProject::KitSubsystemA].GetName(), QStringLiteral("Kit logic A"));
+    EXPECT_EQ(subsystems[ValidationProject::KitSubsystemA].GetValidationParams().size(), 1u);
+    EXPECT_EQ(subsystems[ValidationProject::KitSubsystemB].GetName(), QStringLiteral("Kit logic B"));
+
+    // Access points with their modes; every element on the page.
+    std::vector<size_t> modes;
+    for (const auto& point : document->GetAccessPointsArray())
+        modes.push_back(point->GetModesLst().size());
+    EXPECT_EQ(modes, (std::vector<size_t>{2, 1}));
+    for (CLayoutObject* object : document->GetLayoutElementLst()) {
+        auto* element = static_cast<CLayoutElement*>(object);
+        EXPECT_FALSE(element->GetRect()->isEmpty()) << element->GetId();
+    }
+}
+
+} // namespace ValidationProjectTest
