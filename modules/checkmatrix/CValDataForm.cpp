@@ -93,6 +93,22 @@ QLabel* formLabel(QWidget* parent, int id, const char* text)
     return label;
 }
 
+// A group of labelled rows, named by its id.
+QGroupBox* formGroup(int id, const char* title, QFormLayout*& rows)
+{
+    auto* group = new QGroupBox(QString::fromUtf8(title));
+    group->setObjectName(QString::number(id));
+    rows = new QFormLayout(group);
+    return group;
+}
+
+template <class Control>
+Control* addFormRow(QFormLayout* rows, int labelId, const char* label, Control* control)
+{
+    rows->addRow(formLabel(control->parentWidget(), labelId, label), control);
+    return control;
+}
+
 } // namespace
 
 CValDataForm::CValDataForm(QWidget* parent)
@@ -112,8 +128,18 @@ CValDataForm::CValDataForm(QWidget* parent)
                           IdImplSameVal);
     auto* right = new QVBoxLayout;
     right->addWidget(m_implSameVal);
-    right->addWidget(m_implGroup = buildImplementationGroup());
-    right->addWidget(m_valGroup = buildValidationGroup());
+    m_implGroup = buildResponsibleGroup({2086, "Implementation data:", 2076, "Company:", 2077, 2078, 2079, 2107,
+                                         IdImplCompany, IdImplDepartment, IdImplResponsible, IdImplMail, IdImplDate,
+                                         IdImplSignature, IdImplSignaturePicture},
+                                        {&m_implCompany, &m_implDepartment, &m_implResponsible, &m_implMail,
+                                         &m_implDate, &m_implSignature});
+    m_valGroup = buildResponsibleGroup({1562, "Validation data:", 1334, "Company name:", 2087, 1332, 2088, 1333,
+                                        IdValCompany, IdValDepartment, IdValResponsible, IdValMail, IdValDate,
+                                        IdValSignature, IdValSignaturePicture},
+                                       {&m_valCompany, &m_valDepartment, &m_valResponsible, &m_valMail, &m_valDate,
+                                        &m_valSignature});
+    right->addWidget(m_implGroup);
+    right->addWidget(m_valGroup);
     right->addStretch();
     auto* columns = new QHBoxLayout(page);
     columns->addLayout(left, 1);
@@ -171,87 +197,58 @@ CMenuButtonImage* CValDataForm::signatureButton(QWidget* parent, int id, CStatic
 
 QGroupBox* CValDataForm::buildProjectGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Project data:"));
-    group->setObjectName(QStringLiteral("1330"));
-    auto* rows = new QFormLayout(group);
-    m_projectName = lineField(group, IdProjectName, true);
-    rows->addRow(formLabel(group, 1329, "Project Name:"), m_projectName);
-    m_company = lineField(group, IdCompany, true);
-    rows->addRow(formLabel(group, 1320, "Company name:"), m_company);
-    m_projectType = field(new QComboBox(group), IdProjectType);
+    QFormLayout* rows = nullptr;
+    QGroupBox* group = formGroup(1330, "Project data:", rows);
+    m_projectName = addFormRow(rows, 1329, "Project Name:", lineField(group, IdProjectName, true));
+    m_company = addFormRow(rows, 1320, "Company name:", lineField(group, IdCompany, true));
+    m_projectType = addFormRow(rows, 1321, "Project type:", field(new QComboBox(group), IdProjectType));
     m_projectType->setEnabled(false);
-    rows->addRow(formLabel(group, 1321, "Project type:"), m_projectType);
-    m_responsible = lineField(group, IdResponsible, true);
-    rows->addRow(formLabel(group, 1322, "Person in charge:"), m_responsible);
-    m_projectDate = dateField(group, IdProjectDate);
+    m_responsible = addFormRow(rows, 1322, "Person in charge:", lineField(group, IdResponsible, true));
+    m_projectDate = addFormRow(rows, 1323, "Date:", dateField(group, IdProjectDate));
     m_projectDate->setEnabled(false);
-    rows->addRow(formLabel(group, 1323, "Date:"), m_projectDate);
     return group;
 }
 
 QGroupBox* CValDataForm::buildMachineGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Machine data:"));
-    group->setObjectName(QStringLiteral("1331"));
-    auto* rows = new QFormLayout(group);
-    m_builder = lineField(group, IdBuilder, true);
-    rows->addRow(formLabel(group, 1324, "Builder:"), m_builder);
-    m_machineDescription = field(new QPlainTextEdit(group), IdMachineDescription);
+    QFormLayout* rows = nullptr;
+    QGroupBox* group = formGroup(1331, "Machine data:", rows);
+    m_builder = addFormRow(rows, 1324, "Builder:", lineField(group, IdBuilder, true));
+    m_machineDescription =
+        addFormRow(rows, 1325, "Machine description:", field(new QPlainTextEdit(group), IdMachineDescription));
     m_machineDescription->setReadOnly(true);
     m_machineDescription->setMaximumHeight(72);
-    rows->addRow(formLabel(group, 1325, "Machine description:"), m_machineDescription);
-    m_machineModel = lineField(group, IdMachineModel, true);
-    rows->addRow(formLabel(group, 1326, "Model:"), m_machineModel);
-    m_machineSerial = lineField(group, IdMachineSerial, true);
-    rows->addRow(formLabel(group, 1327, "Serial Number:"), m_machineSerial);
-    m_buildDate = dateField(group, IdBuildDate);
+    m_machineModel = addFormRow(rows, 1326, "Model:", lineField(group, IdMachineModel, true));
+    m_machineSerial = addFormRow(rows, 1327, "Serial Number:", lineField(group, IdMachineSerial, true));
+    m_buildDate = addFormRow(rows, 1328, "Build date:", dateField(group, IdBuildDate));
     m_buildDate->setDisplayFormat(QString::fromLatin1(BuildDateFormat));
     m_buildDate->setEnabled(false);
-    rows->addRow(formLabel(group, 1328, "Build date:"), m_buildDate);
     return group;
 }
 
-QGroupBox* CValDataForm::buildImplementationGroup()
+QGroupBox* CValDataForm::buildResponsibleGroup(const ResponsibleGroupIds& ids, ResponsibleControls controls)
 {
-    auto* group = new QGroupBox(QStringLiteral("Implementation data:"));
-    group->setObjectName(QStringLiteral("2086"));
-    auto* rows = new QFormLayout(group);
-    m_implCompany = lineField(group, IdImplCompany, false);
-    rows->addRow(formLabel(group, 2076, "Company:"), m_implCompany);
-    m_implDepartment = lineField(group, IdImplDepartment, false);
-    rows->addRow(formLabel(group, 2077, "Department:"), m_implDepartment);
-    m_implResponsible = lineField(group, IdImplResponsible, false);
-    rows->addRow(formLabel(group, 2078, "Person in charge:"), m_implResponsible);
-    m_implMail = lineField(group, IdImplMail, false);
-    rows->addRow(formLabel(group, 2079, "Email:"), m_implMail);
-    m_implDate = dateField(group, IdImplDate);
-    rows->addRow(formLabel(group, 2107, "Date:"), m_implDate);
+    QFormLayout* rows = nullptr;
+    QGroupBox* group = formGroup(ids.group, ids.title, rows);
+    const struct
+    {
+        int labelId;
+        const char* label;
+        int id;
+        QLineEdit** edit;
+    } edits[] = {
+        {ids.companyLabel, ids.companyText, ids.company, controls.company},
+        {ids.departmentLabel, "Department:", ids.department, controls.department},
+        {ids.responsibleLabel, "Person in charge:", ids.responsible, controls.responsible},
+        {ids.mailLabel, "Email:", ids.mail, controls.mail},
+    };
+    for (const auto& edit : edits)
+        *edit.edit = addFormRow(rows, edit.labelId, edit.label, lineField(group, edit.id, false));
+    *controls.date = addFormRow(rows, ids.dateLabel, "Date:", dateField(group, ids.date));
     auto* picture = new CStaticPicture(group);
-    picture->setObjectName(QString::number(IdImplSignaturePicture));
-    m_implSignature = signatureButton(group, IdImplSignature, picture);
-    rows->addRow(m_implSignature, picture);
-    return group;
-}
-
-QGroupBox* CValDataForm::buildValidationGroup()
-{
-    auto* group = new QGroupBox(QStringLiteral("Validation data:"));
-    group->setObjectName(QStringLiteral("1562"));
-    auto* rows = new QFormLayout(group);
-    m_valCompany = lineField(group, IdValCompany, false);
-    rows->addRow(formLabel(group, 1334, "Company name:"), m_valCompany);
-    m_valDepartment = lineField(group, IdValDepartment, false);
-    rows->addRow(formLabel(group, 2087, "Department:"), m_valDepartment);
-    m_valResponsible = lineField(group, IdValResponsible, false);
-    rows->addRow(formLabel(group, 1332, "Person in charge:"), m_valResponsible);
-    m_valMail = lineField(group, IdValMail, false);
-    rows->addRow(formLabel(group, 2088, "Email:"), m_valMail);
-    m_valDate = dateField(group, IdValDate);
-    rows->addRow(formLabel(group, 1333, "Date:"), m_valDate);
-    auto* picture = new CStaticPicture(group);
-    picture->setObjectName(QString::number(IdValSignaturePicture));
-    m_valSignature = signatureButton(group, IdValSignature, picture);
-    rows->addRow(m_valSignature, picture);
+    picture->setObjectName(QString::number(ids.picture));
+    *controls.signature = signatureButton(group, ids.signature, picture);
+    rows->addRow(*controls.signature, picture);
     return group;
 }
 

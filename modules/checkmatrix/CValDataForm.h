@@ -79,8 +79,27 @@ protected:
 private:
     QGroupBox* buildProjectGroup();
     QGroupBox* buildMachineGroup();
-    QGroupBox* buildImplementationGroup();
-    QGroupBox* buildValidationGroup();
+    // The ids of a responsible's group: its labels, then its fields.
+    struct ResponsibleGroupIds
+    {
+        int group;
+        const char* title;
+        int companyLabel;
+        const char* companyText;
+        int departmentLabel, responsibleLabel, mailLabel, dateLabel;
+        int company, department, responsible, mail, date, signature, picture;
+    };
+    struct ResponsibleControls
+    {
+        QLineEdit** company;
+        QLineEdit** department;
+        QLineEdit** responsible;
+        QLineEdit** mail;
+        QDateEdit** date;
+        CustomUICtrls::CMenuButtonImage** signature;
+    };
+    // The company, department, person in charge, e-mail, date and signature of a responsible.
+    QGroupBox* buildResponsibleGroup(const ResponsibleGroupIds& ids, ResponsibleControls controls);
     void applyTexts();
     // The field, named by its id, in whose place Enter moves on to the next one.
     template <class Control>
