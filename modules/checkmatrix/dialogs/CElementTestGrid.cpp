@@ -42,6 +42,7 @@ CElementTestGrid::CElementTestGrid(QWidget* parent)
     EnableRowDragging(false);
     EnableEditOnFirstClick(true);
     EnableDrawCellDivisions(true);
+    SetEditable(true);
 }
 
 CElementTestGrid::~CElementTestGrid() = default;
@@ -52,6 +53,7 @@ void CElementTestGrid::SetupColumns(const QStringList& headers, const QStringLis
     m_typeNames = typeNames;
     m_statusNames = statusNames;
     SetTableSizes(StartWidths[0], DefaultRowHeight, 0, colCount - 1, true, true, 0);
+    SetRowHeight(0, DefaultRowHeight, false);
     for (unsigned col = 0; col < colCount; ++col) {
         SetColWidth(col, StartWidths[col], false);
         if (base_cell_table* header = GetCell(0, col))
