@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "ArchiveBytes.h"
 #include "DialogControl.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
@@ -6,6 +7,7 @@
 #include "controls/grid/checkbox_cell_data.h"
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutContainer.h"
+#include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
@@ -114,6 +116,11 @@ protected:
     static void ok(CElTestValidation& dialog)
     {
         QTest::mouseClick(control<QPushButton>(dialog, CElTestValidation::IDC_OK), Qt::LeftButton);
+    }
+
+    QByteArray layoutBytes()
+    {
+        return storedBytes([this](CArchive& ar) { layout.document.SerializeLayoutMatrix(ar); });
     }
 
     MatrixLayout layout;
@@ -292,6 +299,8 @@ TEST_F(ElementTestValidation, TheCaptionAndInformationListNameTheElement)
 TEST_F(ElementTestValidation, AContainerShowsItsElementsOneAtATimeAndSavesEachWhenLeftAndTheLastOnOK)
 {
     DocumentLayoutBuilder builder(layout.document);
+    // Not validable: skipped by the list, but counted in the container's positions.
+    builder.place<CLayoutIOModule>(32002, MatrixTypes::IOModule, layout.valveIsland);
     auto& second = builder.place<CLayoutOutputElement>(11002, MatrixTypes::Valve, layout.valveIsland);
     second.SetDescription(QStringLiteral("Release valve"));
     second.SetPLC(-1, 0);
@@ -328,6 +337,21 @@ TEST_F(ElementTestValidation, AContainerShowsItsElementsOneAtATimeAndSavesEachWh
     EXPECT_EQ(layout.valve->GetSoftValidation(), 0);
 }
 
+TEST_F(ElementTestValidation, AContainerWithoutValidableElementsListsAndSavesNothing)
+{
+    DocumentLayoutBuilder builder(layout.document);
+    auto& cabinet = builder.place<CLayoutContainer>(34002, MatrixTypes::Container);
+    builder.place<CLayoutIOModule>(32002, MatrixTypes::IOModule, &cabinet);
+    const QByteArray before = layoutBytes();
+    auto dialog = open(&cabinet);
+    EXPECT_EQ(control<QComboBox>(*dialog, CElTestValidation::IDC_CONTAINED)->count(), 0);
+    EXPECT_EQ(grid(*dialog).GetRowCount(), 1);
+    check(*dialog, CElTestValidation::IDC_DRAWING).setChecked(true);
+    ok(*dialog);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(layoutBytes(), before);
+}
+
 TEST_F(ElementTestValidation, TheParametersButtonShowsTheElementsPLCParameters)
 {
     QString shownValue;
@@ -346,6 +370,7 @@ TEST_F(ElementTestValidation, WhoMayNotEditSeesTheValidationsAndChangesNothing)
     giveTests(*layout.contactor, {{0, 0}});
     layout.contactor->SetTestValComment(QStringLiteral("Kept"));
     asEachWhoMayNotEdit(layout.document, [&] {
+        const QByteArray before = layoutBytes();
         auto dialog = open(layout.contactor);
         EXPECT_EQ(edit(*dialog, CElTestValidation::IDC_TESTCOMMENT).toPlainText(), QStringLiteral("Kept"));
         EXPECT_FALSE(check(*dialog, CElTestValidation::IDC_DRAWING).isEnabled());
@@ -356,6 +381,7 @@ TEST_F(ElementTestValidation, WhoMayNotEditSeesTheValidationsAndChangesNothing)
         EXPECT_EQ(passedOf(*layout.contactor), std::vector<int>{0});
         EXPECT_EQ(layout.contactor->GetTestValComment(), QStringLiteral("Kept"));
         EXPECT_EQ(layout.contactor->GetFuncvalidation(), 0);
+        EXPECT_EQ(layoutBytes(), before);
     });
 }
 

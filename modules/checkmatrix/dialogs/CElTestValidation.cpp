@@ -7,6 +7,7 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutTypedElement.h"
 #include "layout/COutputFeedbackInfo.h"
+#include "layoutui/DeviceDialogTexts.h"
 #include "modules/checkmatrix/CValidationView.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "modules/checkmatrix/dialogs/CElViewParamsDlg.h"
@@ -42,11 +43,6 @@ COutputFeedbackInfo* feedbackOf(CLayoutElement* element)
                                                                        : nullptr;
 }
 
-void name(QWidget* widget, int id)
-{
-    widget->setObjectName(QString::number(id));
-}
-
 } // namespace
 
 CElTestValidation::CElTestValidation(CMovrekDoc* document, QWidget* parent)
@@ -68,14 +64,13 @@ CElTestValidation::CElTestValidation(CMovrekDoc* document, QWidget* parent)
     , m_ok(new CustomUICtrls::CMFCButtonEx(this))
     , m_cancel(new CustomUICtrls::CMFCButtonEx(this))
 {
-    name(this, IDD);
-    for (const auto& [widget, id] : std::initializer_list<std::pair<QWidget*, int>>{
-             {m_containerLabel, IDC_CONTAINER_LABEL}, {m_contained, IDC_CONTAINED}, {m_pictureCtrl, IDC_PICTURE},
-             {m_info, IDC_INFO}, {m_drawing, IDC_DRAWING}, {m_software, IDC_SOFTWARE}, {m_feedback, IDC_FEEDBACK},
-             {m_plcParams, IDC_PLC_PARAMS}, {m_grid, IDC_GRID}, {m_testCommentLabel, IDC_TESTCOMMENT_LABEL},
-             {m_testComment, IDC_TESTCOMMENT}, {m_otherCommentLabel, IDC_OTHERCOMMENT_LABEL},
-             {m_otherComment, IDC_OTHERCOMMENT}, {m_ok, IDC_OK}, {m_cancel, IDC_CANCEL}})
-        name(widget, id);
+    DeviceDialogTexts::NameControls(
+        {{this, IDD}, {m_containerLabel, IDC_CONTAINER_LABEL}, {m_contained, IDC_CONTAINED},
+         {m_pictureCtrl, IDC_PICTURE}, {m_info, IDC_INFO}, {m_drawing, IDC_DRAWING}, {m_software, IDC_SOFTWARE},
+         {m_feedback, IDC_FEEDBACK}, {m_plcParams, IDC_PLC_PARAMS}, {m_grid, IDC_GRID},
+         {m_testCommentLabel, IDC_TESTCOMMENT_LABEL}, {m_testComment, IDC_TESTCOMMENT},
+         {m_otherCommentLabel, IDC_OTHERCOMMENT_LABEL}, {m_otherComment, IDC_OTHERCOMMENT}, {m_ok, IDC_OK},
+         {m_cancel, IDC_CANCEL}});
     m_plcParams->setText(QStringLiteral("View PLC parameters"));
     m_ok->setText(QStringLiteral("OK"));
     m_cancel->setText(QStringLiteral("Cancel"));

@@ -4,6 +4,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutPLC.h"
+#include "layoutui/DeviceDialogTexts.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "platform/ColorRef.h"
 
@@ -37,10 +38,8 @@ CElViewParamsDlg::CElViewParamsDlg(QWidget* parent)
     , m_feedbackLabel(new QLabel(QStringLiteral("Feedback parameters:"), this))
     , m_feedback(new CListCtrlEx(this))
 {
-    setObjectName(QString::number(IDD));
-    m_params->setObjectName(QString::number(IDC_PARAMS));
-    m_feedbackLabel->setObjectName(QString::number(IDC_FEEDBACK_LABEL));
-    m_feedback->setObjectName(QString::number(IDC_FEEDBACK));
+    DeviceDialogTexts::NameControls(
+        {{this, IDD}, {m_params, IDC_PARAMS}, {m_feedbackLabel, IDC_FEEDBACK_LABEL}, {m_feedback, IDC_FEEDBACK}});
     setWindowTitle(QStringLiteral("PLC Parameters:"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_params, 3);
