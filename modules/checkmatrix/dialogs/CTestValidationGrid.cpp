@@ -35,8 +35,11 @@ base_cell_table* readOnlyText(const QString& text)
 CTestValidationGrid::CTestValidationGrid(const QString& descriptionHeader, QWidget* parent)
     : CTableCtrl(parent), m_typeNames(TypeNames()), m_statusNames(StatusNames())
 {
-    SetEditable(false);
+    // The cells refuse text editing themselves; an editable table hands clicks to the status boxes.
+    SetEditable(true);
     EnableEditOnFirstClick(true);
+    // Rows stay in place: a second press on a status box toggles it again instead of arming a drag.
+    EnableRowDragging(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetTableSizes(StartWidths[0], HeaderRowHeight, 0, ColumnCount - 1, true, true, 0);
     const QString headers[] = {
