@@ -37,10 +37,12 @@ constexpr quint32 OnColour = 0x00FF00;      // RGB(0, 255, 0)
 constexpr quint32 OffColour = 0x0000FF;     // RGB(255, 0, 0)
 constexpr quint32 UnknownColour = 0x808080; // RGB(128, 128, 128)
 
+// Elements by their numbered tag; a logic block keeps its own ("L" and the id).
 QString tagOf(const CLayoutElement& element)
 {
     QString tag;
-    if (const auto* typed = dynamic_cast<const LayoutMatrixSpace::CLayoutTypedElement*>(&element))
+    const auto* typed = dynamic_cast<const LayoutMatrixSpace::CLayoutTypedElement*>(&element);
+    if (typed && !element.IsLogicBlock())
         typed->GetTagId(tag, 0);
     else
         element.GetTagId(tag);
