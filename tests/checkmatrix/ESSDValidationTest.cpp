@@ -1,4 +1,5 @@
 #include "DialogControl.h"
+#include "ListCellBackground.h"
 #include "DocumentLayoutBuilder.h"
 #include "MouseInput.h"
 
@@ -15,7 +16,6 @@
 #include "platform/ColorRef.h"
 #include "plcalc/SubsistemaPLGfx.h"
 
-#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -161,6 +161,9 @@ TEST_F(ESSDValidation, OpeningShowsEveryTestOfTheDeviceWhateverTheMethod)
         EXPECT_EQ(entries(*control<QComboBox>(*dialog, Dlg::IDC_SUBSYSTEMS)), QStringList{"Generic Tests=-1"});
         ASSERT_EQ(testRows(*dialog), 3) << "method " << method;
         auto* grid = control<CTestValidationGrid>(*dialog, Dlg::IDC_TESTGRID);
+        EXPECT_EQ(grid->GetCell(0, CTestValidationGrid::ColDescription)->GetText(), "Functional Description");
+        EXPECT_EQ(grid->GetCell(2, CTestValidationGrid::ColNumber)->GetText(), "2");
+        EXPECT_EQ(grid->GetCell(2, CTestValidationGrid::ColMethod)->GetText(), "method 2");
         EXPECT_EQ(grid->GetCell(1, CTestValidationGrid::ColType)->GetText(), "Abnormal");
         EXPECT_EQ(grid->GetCell(3, CTestValidationGrid::ColType)->GetText(), "IO-Check");
         EXPECT_EQ(grid->GetCell(2, CTestValidationGrid::ColStatus)->GetText(), "Pass");
@@ -176,13 +179,10 @@ TEST_F(ESSDValidation, EmbeddedInputsShowTheOutputTextOnYellowAndOutputsTheInput
     const auto dialog = open();
     auto* list = control<CustomUICtrls::CListCtrlExMultiLine>(*dialog, Dlg::IDC_IOLIST);
     ASSERT_EQ(list->GetItemCount(), 2);
-    const auto background = [&](int row, int column) {
-        return fromQColor(list->model()->data(list->model()->index(row, column), Qt::BackgroundRole).value<QBrush>().color());
-    };
     for (int row = 0; row < 2; ++row) {
         const bool isInput = list->GetItemData(row) == 0;
         EXPECT_EQ(list->GetItemText(row, 1), isInput ? "Output" : "Input");
-        EXPECT_EQ(background(row, 1), isInput ? RGBValue(255, 255, 0) : RGBValue(0, 255, 255));
+        EXPECT_EQ(ListCellBackground(*list, row, 1), isInput ? RGBValue(255, 255, 0) : RGBValue(0, 255, 255));
         EXPECT_EQ(list->GetItemText(row, 2), isInput ? "Beam" : "OSSD");
         EXPECT_EQ(list->GetItemText(row, 3), isInput ? "Fail 1 / Pass 2" : "Fail 0 / Pass 0");
     }

@@ -1,4 +1,5 @@
 #include "DialogControl.h"
+#include "ListCellBackground.h"
 #include "DocumentLayoutBuilder.h"
 
 #include "controls/CListCtrlEx.h"
@@ -12,7 +13,6 @@
 #include "modules/checkmatrix/dialogs/CMatrixValDlg.h"
 #include "platform/ColorRef.h"
 
-#include <QBrush>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,11 +88,6 @@ protected:
         return -1;
     }
 
-    static quint32 background(CListCtrlEx& list, int row, int column)
-    {
-        return fromQColor(list.model()->data(list.model()->index(row, column), Qt::BackgroundRole).value<QBrush>().color());
-    }
-
     static QString tag(const CLayoutTypedElement& element)
     {
         QString text;
@@ -147,8 +142,8 @@ TEST_F(SafetyMatrixDlg, AnOutputSwitchedDirectlyAndThroughABlockIsListedOncePerL
         EXPECT_EQ(outputs.GetItemText(row, 0), tag(*expected.output));
         EXPECT_EQ(outputs.GetItemText(row, 1), expected.output->GetDescription());
         EXPECT_EQ(outputs.GetItemText(row, 2), expected.state);
-        EXPECT_EQ(background(outputs, row, 2), expected.colour);
-        EXPECT_EQ(background(outputs, row, 0), expected.output->GetLabelColor());
+        EXPECT_EQ(ListCellBackground(outputs, row, 2), expected.colour);
+        EXPECT_EQ(ListCellBackground(outputs, row, 0), expected.output->GetLabelColor());
         EXPECT_EQ(outputs.GetCheck(row), expected.checked);
     }
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QString::number(Dlg::IDC_TAG))->text(), tag(*input));
