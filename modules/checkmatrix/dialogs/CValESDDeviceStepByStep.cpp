@@ -180,9 +180,9 @@ void CValESDDeviceStepByStep::SetupIOList()
          CListCtrlEx::ComparerStringNoCase},
     };
     for (int column = 0; column < int(std::size(columns)); ++column) {
-        const auto& spec = columns[column];
-        m_ioList->InsertColumn(column, Text(RodeUi, spec.key, spec.defaultText), spec.format, spec.width);
-        m_ioList->SetColumnSorting(column, CListCtrlEx::SortToggle, spec.comparer);
+        const auto& wanted = columns[column];
+        m_ioList->InsertColumn(column, Text(RodeUi, wanted.key, wanted.defaultText), wanted.format, wanted.width);
+        m_ioList->SetColumnSorting(column, CListCtrlEx::SortToggle, wanted.comparer);
     }
 }
 
