@@ -224,4 +224,22 @@ TEST_F(EasyValidation, AnInputWithoutOutputsOrBlocksKeepsItsTestsOnOK)
     EXPECT_EQ(input.GetValidationParams()[0]->GetPassed(), 1);
 }
 
+TEST_F(EasyValidation, TheInputsPLCParametersAndLogicBlocksOpenTheirViewers)
+{
+    MatrixLayout project;
+    QStringList opened;
+    host->modal = [&opened](QDialog& shown) {
+        opened << QString::fromLatin1(shown.metaObject()->className());
+        return int(MsgBox::IDOK);
+    };
+    const auto dialog = open(project.document, project.doorSwitch);
+    auto* logic = dialog->findChild<QPushButton*>(QString::number(Dlg::LogicViewerId));
+    ASSERT_TRUE(logic->isVisible());
+
+    dialog->findChild<QPushButton*>(QString::number(Dlg::PlcParametersId))->click();
+    logic->click();
+
+    EXPECT_EQ(opened, (QStringList{"CElViewParamsDlg", "CLogicViewDlg"}));
+}
+
 } // namespace EasyValidationDlgTest

@@ -37,7 +37,7 @@ using namespace LayoutMatrixSpace;
 using namespace CheckMatrixModule;
 using CustomUICtrls::CListCtrlEx;
 
-namespace {
+namespace EasyValidationDetail {
 
 template <class Widget>
 Widget* named(Widget* widget, int id)
@@ -54,7 +54,8 @@ QPushButton* imageButton(QWidget* parent, int id, int bitmap, const QString& tex
     return button;
 }
 
-} // namespace
+} // namespace EasyValidationDetail
+using namespace EasyValidationDetail;
 
 CEasyValidationDlg::CEasyValidationDlg(QWidget* parent) : QDialog(parent)
 {

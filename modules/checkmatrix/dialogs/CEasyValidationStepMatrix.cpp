@@ -30,7 +30,7 @@ using namespace CustomUICtrls;
 using namespace CheckMatrixModule;
 using CheckMatrixDialogs::CStepCheckCell;
 
-namespace {
+namespace StepMatrixDetail {
 
 constexpr int CellMargin = 2;
 constexpr quint32 CentredText = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX;
@@ -57,7 +57,8 @@ bool sameSteps(const ValidationParamList& a, const ValidationParamList& b)
               });
 }
 
-} // namespace
+} // namespace StepMatrixDetail
+using namespace StepMatrixDetail;
 
 const ValidationParamList& CEasyValidationDlg::InputTests() const
 {
@@ -362,7 +363,8 @@ void CEasyValidationDlg::OnOutputButton(int col)
 
 void CEasyValidationDlg::SaveStepResults()
 {
-    if (m_outputs.empty())
+    auto* validable = dynamic_cast<CValidableElement*>(m_input);
+    if (m_outputs.empty() || !validable)
         return;
     std::map<CLayoutLink*, bool> shownLinks;
     for (int col = FirstOutputColumn; col < FirstOutputColumn + m_outputColumns; ++col) {
@@ -393,7 +395,6 @@ void CEasyValidationDlg::SaveStepResults()
                 validated = validated && pair.link->HasValStepByStepCompleted(elementOf(pair.output)->GetId());
         link->SetValidation(validated ? 1 : 0);
     }
-    auto* validable = dynamic_cast<CValidableElement*>(m_input);
     for (const auto& test : validable->GetValidationParams()) {
         const bool passed = std::all_of(m_outputs.begin(), m_outputs.end(), [&test](const OutLinkPair& pair) {
             return pair.link->IsTestPass(elementOf(pair.output)->GetId(), test->GetTestNum()) != 0;

@@ -12,7 +12,7 @@
 
 using namespace LayoutMatrixSpace;
 
-namespace {
+namespace OutLinkPairsDetail {
 
 // The document hands out its link list only as a mutable list; collecting reads it and no more.
 const CLayoutObjectList* linksOf(const CMovrekDoc* document)
@@ -77,7 +77,8 @@ long elementId(const CLayoutObject* object)
     return static_cast<const CLayoutElement*>(object)->GetId();
 }
 
-} // namespace
+} // namespace OutLinkPairsDetail
+using namespace OutLinkPairsDetail;
 
 int CollectOutLinkPairs(const CMovrekDoc* document, SeenOutLinks& seen, CLayoutElement* input, OutLinkPairs& outputs,
                         ResetLinkPairs& resets, LogicBlockList& blocks)
@@ -139,7 +140,7 @@ int CollectLogicBlockLinks(const CMovrekDoc*, SeenOutLinks& seen, CLayoutObject*
     return int(outputs.size());
 }
 
-namespace {
+namespace OutLinkPairsDetail {
 
 // Whether some input's steps on an output differ from its tests (a missing list counts as
 // empty); with mend, every such list becomes the input's tests.
@@ -171,7 +172,8 @@ bool visitInconsistentSteps(const CMovrekDoc* document, const CLayoutObjectList&
     return found;
 }
 
-} // namespace
+} // namespace OutLinkPairsDetail
+using namespace OutLinkPairsDetail;
 
 bool ReassignInconsistentTests(CMovrekDoc* document)
 {
