@@ -201,10 +201,12 @@ TEST_F(ReassignTests, NoLeavesEveryLinkAsItWasAndStopsTheReport)
 TEST_F(ReassignTests, YesMendsEveryDifferenceAfterOneQuestion)
 {
     host->boxAnswers = {MsgBox::IDYES};
+    const QByteArray before = links();
 
     EXPECT_TRUE(ReassignInconsistentTests(&project.document));
 
     EXPECT_EQ(host->boxes.size(), 1u);
+    EXPECT_NE(links(), before) << "the archive holds the steps";
     // The stop's link had no steps for the contactor and steps of its own test elsewhere.
     const long contactor = project.contactor->GetId();
     ASSERT_EQ(project.stopToLogic->GetStepByStepValParamCount(contactor), 1);
