@@ -1,0 +1,95 @@
+#pragma once
+
+#include "AppServicesFixture.h"
+#include "ArchiveBytes.h"
+#include "DocumentLayoutBuilder.h"
+#include "MatrixLayoutFixture.h"
+#include "tests/layoutui/ShownLayoutView.h"
+
+#include "controls/CModelessWithMenu.h"
+#include "layout/CValidableElement.h"
+#include "modules/checkmatrix/CValidationView.h"
+#include "platform/MessageBoxStyles.h"
+
+#include <QAction>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// The validation view shown over the matrix layout's project (two access points, inputs with
+// tests, links with steps), an editor logged on. Every dialog run through the program's
+// services is written down by its class, handed to `script` and closed with `answer`.
+class ValidationViewScene : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        logOnEditor();
+        matrix = std::make_unique<MatrixLayout>();
+        host->document = &document();
+        view = std::make_unique<CValidationView>();
+        ShowWholeLayoutPage(*view, document(), QSize(800, 600));
+        view->SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
+        // The shipped language database holds the menu's table.
+        exec(QStringLiteral(
+            "CREATE TABLE [CHECKMATRIX_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);"));
+        host->modal = [this](QDialog& dialog) {
+            ran << QString::fromLatin1(dialog.metaObject()->className());
+            if (script)
+                script(dialog);
+            return answer;
+        };
+        document().SetModifiedFlag(false);
+        host->boxes.clear();
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        host->document = nullptr;
+        matrix.reset();
+        AppServicesFixture::TearDown();
+    }
+
+    CMovrekDoc& document() { return matrix->document; }
+
+    void select(std::initializer_list<LayoutMatrixSpace::CLayoutObject*> objects)
+    {
+        view->UnSelectAll();
+        for (LayoutMatrixSpace::CLayoutObject* object : objects)
+            view->SelectElement(object, 0);
+    }
+
+    // The layout with its validations as the project file keeps it.
+    QByteArray layoutBytes()
+    {
+        return storedBytes([this](CArchive& ar) { document().SerializeLayoutMatrix(ar); });
+    }
+
+    // Whether the view enables the command, asked as a toolbar asks: handled and enabled.
+    bool enables(int command)
+    {
+        QAction probe;
+        CCmdUI state;
+        state.m_nID = command;
+        state.m_pAction = &probe;
+        return view->OnUpdateCommandUI(state) && probe.isEnabled();
+    }
+
+    // A test of the given type, not passed.
+    static void addTest(LayoutMatrixSpace::CValidableElement& element, LayoutMatrixSpace::ValidationParam::testType type)
+    {
+        auto test = std::make_unique<LayoutMatrixSpace::ValidationParam>();
+        test->SetType(type);
+        test->SetTestNum(long(element.GetValidationParams().size()) + 1);
+        element.GetValidationParams().push_back(std::move(test));
+    }
+
+    std::unique_ptr<MatrixLayout> matrix;
+    std::unique_ptr<CValidationView> view;
+    QStringList ran;
+    std::function<void(QDialog&)> script;
+    int answer = MsgBox::IDCANCEL;
+};
