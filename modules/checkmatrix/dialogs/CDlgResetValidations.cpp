@@ -22,7 +22,6 @@ namespace {
 constexpr int OkBitmap = 1057;
 constexpr int CancelBitmap = 1058;
 constexpr int BrowseBitmap = 224;
-constexpr int MaxFilterLength = 260;
 
 template <class Control>
 Control* withId(Control* control, int id)
@@ -141,7 +140,6 @@ void CDlgResetValidations::onBrowse()
     request.initialDirectory = QStringLiteral("*.zub");
     if (IAppInterface* app = IAppInterface::instance())
         app->GetFileFilter(request.filter, QStringLiteral("FILE_FILTER_QEN"));
-    request.filter.truncate(MaxFilterLength);
     // Cancel empties the path as well.
     m_path->setText(CustomUICtrls::IBrowseDialogs::Current().AskSaveFile(this, request));
 }
