@@ -230,7 +230,8 @@ bool CValidationView::OnUpdateCommandUI(CCmdUI& state)
     const bool hasZones = document && document->GetAccessPointsArray().GetSize() > 0;
     switch (state.m_nID) {
     case RestartCommand:
-        state.Enable(CheckMatrixModule::EditAllowed(document) && (hasZones || !document->GetLayoutElementLst().empty()));
+        state.Enable(CheckMatrixModule::EditAllowed(document)
+                     && (hasZones || !document->GetLayoutElementLst().empty()));
         return true;
     case ZoneMeasuresCommand:
     case MeasuresBulkEditCommand:

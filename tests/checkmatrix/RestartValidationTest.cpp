@@ -26,21 +26,6 @@ using namespace LayoutMatrixSpace;
 using DialogControl::control;
 using Dlg = CDlgResetValidations;
 
-// The save dialog answers from a script too.
-struct ScriptedSaveChooser : ScriptedFileChooser
-{
-    QString AskSaveFile(QWidget*, const FileRequest& asked_) override
-    {
-        ++asked;
-        request = asked_;
-        if (answers.empty())
-            return {};
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
-
 // ---------------------------------------------------------------- the options dialog
 
 class ResetOptionsDialog : public AppServicesFixture
@@ -123,7 +108,7 @@ TEST_F(ResetOptionsDialog, MethodListStartsAtTheProjectsMethodAndFollowsTheChoic
 TEST_F(ResetOptionsDialog, BrowseAsksForAProjectFileAndCancelEmptiesThePath)
 {
     insert("MOVREK_UI", {{"FILE_FILTER_QEN", "Qentar Project (*.zub)|*.zub||"}});
-    ScriptedSaveChooser chooser;
+    ScriptedFileChooser chooser;
     chooser.answers = {QStringLiteral("/projects/validated.zub")};
     click(Dlg::IDC_NEW_FILE);
     click(Dlg::IDC_BROWSE);
@@ -151,7 +136,7 @@ protected:
     // The reset options chosen in the dialog when it runs.
     void chooseOptions(int method, const QString& newFile = {})
     {
-        script = [=](QDialog& dialog) {
+        script = [this, method, newFile](QDialog& dialog) {
             auto* options = qobject_cast<Dlg*>(&dialog);
             ASSERT_NE(options, nullptr);
             EXPECT_EQ(options->GetMethod(), int(document().GetValidationMethod())) << "starts at the project's";
@@ -291,7 +276,8 @@ protected:
         RiskAssessmentBuilder::AddAccessPoint(zonesOnly, 7, QStringLiteral("Loading station"),
                                               QStringLiteral("{00000000-0000-0000-0000-000000000007}"), 0);
         RisksAssessmentSpace::CRiskZone& zone = *zonesOnly.GetAccessPointsArray().GetAt(0);
-        RisksAssessmentSpace::ModeData& task = RiskAssessmentBuilder::AddTask(zone, 1, QStringLiteral("Loading"), {101});
+        RisksAssessmentSpace::ModeData& task =
+            RiskAssessmentBuilder::AddTask(zone, 1, QStringLiteral("Loading"), {101});
         measure = &RiskAssessmentBuilder::AddMeasure(*task.GetAt(0), 1, {5}, 3);
         for (RisksAssessmentSpace::MCValidationData* record : {measure->GetMCImplData(), measure->GetMCValData()}) {
             record->setStatus(1);

@@ -24,6 +24,12 @@ using namespace LayoutMatrixSpace;
 using View = CValidationView;
 using Commands = std::set<int>;
 
+Commands operator+(Commands set, const Commands& more)
+{
+    set.insert(more.begin(), more.end());
+    return set;
+}
+
 // What the menu offers whatever is selected and whoever looks.
 const Commands Always = {View::DisplayZonesCommand, View::DisplayElementsCommand};
 // What it offers an editor of a project with access points and elements besides.
@@ -36,6 +42,15 @@ protected:
     void SetUp() override
     {
         ValidationViewScene::SetUp();
+        ASSERT_EQ(view->CreateContextMenu(), 1);
+    }
+
+    // A new view, whose menu takes the language database's and the program's state as it is now.
+    void rebuildView()
+    {
+        view = std::make_unique<View>();
+        ShowWholeLayoutPage(*view, document(), QSize(400, 300));
+        view->SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
         ASSERT_EQ(view->CreateContextMenu(), 1);
     }
 
@@ -92,15 +107,11 @@ TEST_F(ValidationCommands, MenuTakesItsTextsFromTheModulesMenuSection)
     insert("CHECKMATRIX_MNU", {{2002, 0, -1, "Context"},
                                {32791, -1, 2002, "Validate the current selection automatically"},
                                {32780, -1, 2002, "Restart Validation"}});
-    View translated;
-    ShowWholeLayoutPage(translated, document(), QSize(400, 300));
-    ASSERT_EQ(translated.CreateContextMenu(), 1);
-    translated.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
-    PopupMenuAnswer answer([](const QAction&) { return false; });
-    translated.OnContextMenu(&translated, translated.mapToGlobal(QPoint(5, 5)));
-    ASSERT_NE(answer.shown, nullptr);
-    EXPECT_EQ(answer.shown->actions()[0]->text(), QStringLiteral("Validate the current selection automatically"));
-    EXPECT_EQ(answer.shown->actions()[1]->text(), QStringLiteral("Safety Matrix Validation"));
+    rebuildView();
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Validate the current selection automatically"));
+    EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("Safety Matrix Validation"));
 }
 
 TEST_F(ValidationCommands, MenuItemsFollowTheSelectionAndTheRightToEdit)
@@ -116,7 +127,7 @@ TEST_F(ValidationCommands, MenuItemsFollowTheSelectionAndTheRightToEdit)
     const Commands testCommands = {View::ValidateSelectionCommand, View::ElementTestCommand};
     const Case cases[] = {
         {"nothing", {}, EditorAlways},
-        {"input", {m.doorSwitch}, Commands{View::ValidateSelectionCommand, View::SafetyMatrixCommand, View::ElementTestCommand}},
+        {"input", {m.doorSwitch}, testCommands + Commands{View::SafetyMatrixCommand}},
         {"output", {m.contactor}, testCommands},
         {"container", {m.valveIsland}, testCommands},
         {"PLC", {m.plc}, testCommands},
@@ -128,9 +139,7 @@ TEST_F(ValidationCommands, MenuItemsFollowTheSelectionAndTheRightToEdit)
         for (CLayoutObject* object : c.selection)
             view->SelectElement(object, 0);
         logOnEditor();
-        Commands expected = EditorAlways;
-        expected.insert(c.editor.begin(), c.editor.end());
-        EXPECT_EQ(enabledMenuItems(), expected);
+        EXPECT_EQ(enabledMenuItems(), EditorAlways + c.editor);
         asEachWhoMayNotEdit(document(), [&] { EXPECT_EQ(enabledMenuItems(), Always); });
         document().GetCertificate().fingerprint[0] = 0;
     }
@@ -156,15 +165,11 @@ TEST_F(ValidationCommands, RestartAndWorkbookItemsCarryTheProgramsPictures)
     host->LoadUIBitmaps(16, 16, 16, 16);
     ASSERT_FALSE(host->GetHBITMAPFromResourceId(23).isNull());
     ASSERT_FALSE(host->GetHBITMAPFromResourceId(24).isNull());
-    View pictured;
-    ShowWholeLayoutPage(pictured, document(), QSize(400, 300));
-    ASSERT_EQ(pictured.CreateContextMenu(), 1);
-    pictured.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
-    PopupMenuAnswer answer([](const QAction&) { return false; });
-    pictured.OnContextMenu(&pictured, pictured.mapToGlobal(QPoint(5, 5)));
-    ASSERT_NE(answer.shown, nullptr);
+    rebuildView();
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
     Commands withPicture;
-    for (const QAction* action : answer.shown->actions())
+    for (const QAction* action : menu->actions())
         if (!action->icon().isNull())
             withPicture.insert(action->data().toInt());
     EXPECT_EQ(withPicture, (Commands{View::MeasuresWorkbookCommand, View::RestartMenuCommand}));

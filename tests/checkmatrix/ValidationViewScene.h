@@ -1,17 +1,15 @@
 #pragma once
 
 #include "AppServicesFixture.h"
-#include "ArchiveBytes.h"
+#include "LayoutViewScene.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
 #include "tests/layoutui/ShownLayoutView.h"
 
-#include "controls/CModelessWithMenu.h"
 #include "layout/CValidableElement.h"
 #include "modules/checkmatrix/CValidationView.h"
 #include "platform/MessageBoxStyles.h"
 
-#include <QAction>
 #include <QStringList>
 
 #include <functional>
@@ -57,29 +55,16 @@ protected:
 
     void select(std::initializer_list<LayoutMatrixSpace::CLayoutObject*> objects)
     {
-        view->UnSelectAll();
-        for (LayoutMatrixSpace::CLayoutObject* object : objects)
-            view->SelectElement(object, 0);
+        LayoutViewScene::Select(*view, objects);
     }
 
-    // The layout with its validations as the project file keeps it.
-    QByteArray layoutBytes()
-    {
-        return storedBytes([this](CArchive& ar) { document().SerializeLayoutMatrix(ar); });
-    }
+    QByteArray layoutBytes() { return LayoutViewScene::LayoutBytes(document()); }
 
-    // Whether the view enables the command, asked as a toolbar asks: handled and enabled.
-    bool enables(int command)
-    {
-        QAction probe;
-        CCmdUI state;
-        state.m_nID = command;
-        state.m_pAction = &probe;
-        return view->OnUpdateCommandUI(state) && probe.isEnabled();
-    }
+    bool enables(int command) { return LayoutViewScene::Enables(*view, command); }
 
     // A test of the given type, not passed.
-    static void addTest(LayoutMatrixSpace::CValidableElement& element, LayoutMatrixSpace::ValidationParam::testType type)
+    static void addTest(LayoutMatrixSpace::CValidableElement& element,
+                        LayoutMatrixSpace::ValidationParam::testType type)
     {
         auto test = std::make_unique<LayoutMatrixSpace::ValidationParam>();
         test->SetType(type);

@@ -2,6 +2,7 @@
 
 #include "AppServicesFixture.h"
 #include "ArchiveBytes.h"
+#include "LayoutViewScene.h"
 #include "MatrixLayoutFixture.h"
 #include "tests/layoutui/ShownLayoutView.h"
 
@@ -59,26 +60,15 @@ protected:
 
     void select(std::initializer_list<LayoutMatrixSpace::CLayoutObject*> objects)
     {
-        view->UnSelectAll();
-        for (LayoutMatrixSpace::CLayoutObject* object : objects)
-            view->SelectElement(object, 0);
+        LayoutViewScene::Select(*view, objects);
     }
 
-    // The layout as the project file keeps it.
-    QByteArray layoutBytes()
-    {
-        return storedBytes([this](CArchive& ar) { document().SerializeLayoutMatrix(ar); });
-    }
+    QByteArray layoutBytes() { return LayoutViewScene::LayoutBytes(document()); }
 
-    // Whether the window enables the command, asked as a toolbar asks: handled and enabled.
     template <class Window>
     static bool enables(Window& window, int command)
     {
-        QAction probe;
-        CCmdUI state;
-        state.m_nID = command;
-        state.m_pAction = &probe;
-        return window.OnUpdateCommandUI(state) && probe.isEnabled();
+        return LayoutViewScene::Enables(window, command);
     }
 
     std::unique_ptr<MatrixLayout> matrix;

@@ -4,6 +4,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/IBrowseDialogs.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
+#include "riskui/DialogControls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include <QVBoxLayout>
 
 using CustomUICtrls::CMFCButtonEx;
+using RiskAssessmentUI::OkCancelRow;
+using RiskAssessmentUI::WithControlId;
 using namespace CheckMatrixModule;
 
 namespace {
@@ -23,25 +26,19 @@ constexpr int OkBitmap = 1057;
 constexpr int CancelBitmap = 1058;
 constexpr int BrowseBitmap = 224;
 
-template <class Control>
-Control* withId(Control* control, int id)
-{
-    control->setObjectName(QString::number(id));
-    return control;
-}
-
 } // namespace
 
 CDlgResetValidations::CDlgResetValidations(QWidget* parent)
     : QDialog(parent)
-    , m_methods(withId(new QComboBox(this), IDC_METHOD))
-    , m_currentFile(withId(new QRadioButton(QStringLiteral("Reset validation on current file"), this), IDC_CURRENT_FILE))
-    , m_newFile(withId(new QRadioButton(QStringLiteral("Reset validations and save a new project file"), this),
+    , m_methods(WithControlId(new QComboBox(this), IDC_METHOD))
+    , m_currentFile(
+          WithControlId(new QRadioButton(QStringLiteral("Reset validation on current file"), this), IDC_CURRENT_FILE))
+    , m_newFile(WithControlId(new QRadioButton(QStringLiteral("Reset validations and save a new project file"), this),
                        IDC_NEW_FILE))
-    , m_path(withId(new QLineEdit(this), IDC_NEW_PATH))
-    , m_browse(withId(new CMFCButtonEx(this), IDC_BROWSE))
-    , m_ok(withId(new CMFCButtonEx(this), IDC_OK))
-    , m_cancel(withId(new CMFCButtonEx(this), IDC_CANCEL))
+    , m_path(WithControlId(new QLineEdit(this), IDC_NEW_PATH))
+    , m_browse(WithControlId(new CMFCButtonEx(this), IDC_BROWSE))
+    , m_ok(WithControlId(new CMFCButtonEx(this), IDC_OK))
+    , m_cancel(WithControlId(new CMFCButtonEx(this), IDC_CANCEL))
 {
     setWindowTitle(QStringLiteral("Reset validations options"));
     m_ok->setText(QStringLiteral("OK"));
@@ -66,7 +63,7 @@ CDlgResetValidations::~CDlgResetValidations() = default;
 
 void CDlgResetValidations::buildLayout()
 {
-    auto* label = withId(new QLabel(QStringLiteral("Validation method:"), this), IDC_LABEL_METHOD);
+    auto* label = WithControlId(new QLabel(QStringLiteral("Validation method:"), this), IDC_LABEL_METHOD);
     SetTextByKey(label, CheckMatrixUi, QStringLiteral("LABEL_VALMETHODCHOOSE"));
     auto* targets = new QButtonGroup(this);
     targets->addButton(m_currentFile, 0);
@@ -75,17 +72,13 @@ void CDlgResetValidations::buildLayout()
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(m_browse);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* page = new QVBoxLayout(this);
     page->addWidget(label);
     page->addWidget(m_methods);
     page->addWidget(m_currentFile);
     page->addWidget(m_newFile);
     page->addLayout(pathRow);
-    page->addLayout(buttons);
+    page->addLayout(OkCancelRow(m_ok, m_cancel));
 }
 
 void CDlgResetValidations::translateControls()
