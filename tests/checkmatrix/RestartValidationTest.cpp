@@ -172,6 +172,23 @@ TEST_F(RestartValidation, BothKindsPresentAskWhichAndCancelChangesNothing)
     EXPECT_FALSE(document().IsModified());
 }
 
+TEST_F(RestartValidation, ShippedRowsGiveTheQuestionAndTheDialogTheirEnglishTexts)
+{
+    loadShippedCommandRows();
+    host->taskAnswers = {{MsgBox::IDOK, MsgBox::FirstTaskOptionId}};
+    answer = MsgBox::IDCANCEL;
+    QStringList dialogTexts;
+    script = [&dialogTexts](QDialog& dialog) {
+        dialogTexts << dialog.windowTitle() << control<QComboBox>(dialog, Dlg::IDC_METHOD)->itemText(0)
+                    << control<QAbstractButton>(dialog, Dlg::IDC_NEW_FILE)->text();
+    };
+    view->RestartValidation();
+    ASSERT_EQ(host->questions.size(), 1u);
+    EXPECT_EQ(host->questions[0].options.value(0), QStringLiteral("Restart the validation tests of the Elements"));
+    EXPECT_EQ(dialogTexts, (QStringList{"Reset validations options", "Fast Mode (for experts)",
+                                        "Reset validations and save a new project file"}));
+}
+
 TEST_F(RestartValidation, FastModeChosenInAStepByStepProjectSwitchesTheMethodAndResets)
 {
     host->taskAnswers = {{MsgBox::IDOK, MsgBox::FirstTaskOptionId}};

@@ -114,6 +114,21 @@ TEST_F(ValidationCommands, MenuTakesItsTextsFromTheModulesMenuSection)
     EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("Safety Matrix Validation"));
 }
 
+TEST_F(ValidationCommands, ShippedRowsGiveTheMenuItsEnglishTexts)
+{
+    loadShippedCommandRows();
+    rebuildView();
+    QMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"Validate the current selection automatically", "Safety Matrix Validation",
+                                  "Element Test Validation", "Zone Measures Validation", "",
+                                  "Generate corrective measures validation report ", "", "Display Zones",
+                                  "Display Elements", "Restart Validation"}));
+}
+
 TEST_F(ValidationCommands, MenuItemsFollowTheSelectionAndTheRightToEdit)
 {
     struct Case

@@ -2,6 +2,7 @@
 
 #include "AppServicesFixture.h"
 #include "LayoutViewScene.h"
+#include "TestData.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
 #include "tests/layoutui/ShownLayoutView.h"
@@ -10,6 +11,7 @@
 #include "modules/checkmatrix/CValidationView.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <functional>
@@ -61,6 +63,16 @@ protected:
     QByteArray layoutBytes() { return LayoutViewScene::LayoutBytes(document()); }
 
     bool enables(int command) { return LayoutViewScene::Enables(*view, command); }
+
+    // The rows the program's language database ships for the view's commands.
+    void loadShippedCommandRows()
+    {
+        QFile sql(testDataPath(QStringLiteral("../../resources/databases/movrekdata_en/135_checkmatrix_commands.sql")));
+        ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+        exec(QStringLiteral("BEGIN; DROP TABLE [CHECKMATRIX_MNU_EN];"
+                            "CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);")
+             + QString::fromUtf8(sql.readAll()) + QStringLiteral("COMMIT;"));
+    }
 
     // A test of the given type, not passed.
     static void addTest(LayoutMatrixSpace::CValidableElement& element,
