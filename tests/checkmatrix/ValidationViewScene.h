@@ -1,11 +1,8 @@
 #pragma once
 
-#include "AppServicesFixture.h"
-#include "LayoutViewScene.h"
-#include "TestData.h"
 #include "DocumentLayoutBuilder.h"
-#include "MatrixLayoutFixture.h"
-#include "tests/layoutui/ShownLayoutView.h"
+#include "MatrixLayoutViewFixture.h"
+#include "TestData.h"
 
 #include "layout/CValidableElement.h"
 #include "modules/checkmatrix/CValidationView.h"
@@ -20,17 +17,13 @@
 // The validation view shown over the matrix layout's project (two access points, inputs with
 // tests, links with steps), an editor logged on. Every dialog run through the program's
 // services is written down by its class, handed to `script` and closed with `answer`.
-class ValidationViewScene : public AppServicesFixture
+class ValidationViewScene : public MatrixLayoutViewFixture<CValidationView>
 {
 protected:
     void SetUp() override
     {
-        AppServicesFixture::SetUp();
-        logOnEditor();
-        matrix = std::make_unique<MatrixLayout>();
-        host->document = &document();
-        view = std::make_unique<CValidationView>();
-        ShowWholeLayoutPage(*view, document(), QSize(800, 600));
+        MatrixLayoutViewFixture::SetUp();
+        showView();
         view->SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
         // The shipped language database holds the menu's table.
         exec(QStringLiteral(
@@ -45,24 +38,7 @@ protected:
         host->boxes.clear();
     }
 
-    void TearDown() override
-    {
-        view.reset();
-        host->document = nullptr;
-        matrix.reset();
-        AppServicesFixture::TearDown();
-    }
-
-    CMovrekDoc& document() { return matrix->document; }
-
-    void select(std::initializer_list<LayoutMatrixSpace::CLayoutObject*> objects)
-    {
-        LayoutViewScene::Select(*view, objects);
-    }
-
-    QByteArray layoutBytes() { return LayoutViewScene::LayoutBytes(document()); }
-
-    bool enables(int command) { return LayoutViewScene::Enables(*view, command); }
+    bool enables(int command) { return MatrixLayoutViewFixture::enables(*view, command); }
 
     // The rows the program's language database ships for the view's commands.
     void loadShippedCommandRows()
@@ -84,8 +60,6 @@ protected:
         element.GetValidationParams().push_back(std::move(test));
     }
 
-    std::unique_ptr<MatrixLayout> matrix;
-    std::unique_ptr<CValidationView> view;
     QStringList ran;
     std::function<void(QDialog&)> script;
     int answer = MsgBox::IDCANCEL;
