@@ -172,7 +172,7 @@ TEST_F(ValidationCommands, DisplaySwitchesAreCheckedWhileOnAndFlipWhenChosen)
     EXPECT_FALSE(item(View::DisplayElementsCommand)->isChecked());
     openMenu([](const QAction& action) { return action.data().toInt() == View::DisplayZonesCommand; });
     EXPECT_FALSE(view->IsDisplayAccessPointsEnabled());
-    EXPECT_TRUE(view->IsDisplayElementsEnabled() == 0);
+    EXPECT_FALSE(view->IsDisplayElementsEnabled()) << "the other switch stays as it was";
 }
 
 TEST_F(ValidationCommands, RestartAndWorkbookItemsCarryTheProgramsPictures)
