@@ -72,8 +72,6 @@ public:
     bool OnViewCommand(int command) override;
     // The element test validation dialog of one element or container: true after OK.
     bool ElementTestValidation(CLayoutElement* element, QWidget* parent);
-    // The corrective-measure validation of every access point.
-    void ZoneMeasuresValidation();
     // Validates the selection automatically: the number of elements (and, step by step, of
     // output pairs of their inputs) validated.
     unsigned ValidateSelection();

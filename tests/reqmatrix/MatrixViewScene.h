@@ -1,11 +1,7 @@
 #pragma once
 
-#include "AppServicesFixture.h"
-#include "ArchiveBytes.h"
-#include "MatrixLayoutFixture.h"
-#include "tests/layoutui/ShownLayoutView.h"
+#include "MatrixLayoutViewFixture.h"
 
-#include "controls/CModelessWithMenu.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLogicBlock.h"
@@ -22,21 +18,22 @@
 // The matrix view shown over the matrix layout's project with the tabbed views under it, both
 // known to the module as the tab's panes; an editor is logged on.
 template <class View = CMatrixView>
-class MatrixViewScene : public AppServicesFixture
+class MatrixViewScene : public MatrixLayoutViewFixture<View>
 {
 protected:
+    using Base = MatrixLayoutViewFixture<View>;
+    using Base::document;
+    using Base::host;
+    using Base::view;
+
     void SetUp() override
     {
-        AppServicesFixture::SetUp();
-        logOnEditor();
-        matrix = std::make_unique<MatrixLayout>();
-        host->document = &document();
-        view = std::make_unique<View>();
+        Base::SetUp();
         tabs = std::make_unique<CLayoutMatrixTabbedViews>();
         tabs->SetDocument(&document());
         g_pTabsObj = tabs.get();
         g_pMatrixObj = view.get();
-        ShowWholeLayoutPage(*view, document(), QSize(800, 600));
+        Base::showView();
         view->OnInitialUpdate();
         view->SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
         // The small language database lacks tables the tabbed views read: only what the
@@ -50,38 +47,8 @@ protected:
         g_pTabsObj = nullptr;
         view.reset();
         tabs.reset();
-        host->document = nullptr;
-        matrix.reset();
-        AppServicesFixture::TearDown();
+        Base::TearDown();
     }
 
-    CMovrekDoc& document() { return matrix->document; }
-
-    void select(std::initializer_list<LayoutMatrixSpace::CLayoutObject*> objects)
-    {
-        view->UnSelectAll();
-        for (LayoutMatrixSpace::CLayoutObject* object : objects)
-            view->SelectElement(object, 0);
-    }
-
-    // The layout as the project file keeps it.
-    QByteArray layoutBytes()
-    {
-        return storedBytes([this](CArchive& ar) { document().SerializeLayoutMatrix(ar); });
-    }
-
-    // Whether the window enables the command, asked as a toolbar asks: handled and enabled.
-    template <class Window>
-    static bool enables(Window& window, int command)
-    {
-        QAction probe;
-        CCmdUI state;
-        state.m_nID = command;
-        state.m_pAction = &probe;
-        return window.OnUpdateCommandUI(state) && probe.isEnabled();
-    }
-
-    std::unique_ptr<MatrixLayout> matrix;
-    std::unique_ptr<View> view;
     std::unique_ptr<CLayoutMatrixTabbedViews> tabs;
 };

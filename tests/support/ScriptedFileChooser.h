@@ -4,7 +4,7 @@
 
 #include <deque>
 
-// The program's file chooser while it lives: answers the open-file requests from a script
+// The program's file chooser while it lives: answers the open- and save-file requests from a script
 // (Cancel once it is spent) and keeps the last request and their count.
 struct ScriptedFileChooser : CustomUICtrls::IBrowseDialogs
 {
@@ -17,7 +17,13 @@ struct ScriptedFileChooser : CustomUICtrls::IBrowseDialogs
     ScriptedFileChooser(const ScriptedFileChooser&) = delete;
     ScriptedFileChooser& operator=(const ScriptedFileChooser&) = delete;
 
-    QString AskOpenFile(QWidget*, const FileRequest& asked_) override
+    QString AskOpenFile(QWidget*, const FileRequest& asked_) override { return next(asked_); }
+    QString AskSaveFile(QWidget*, const FileRequest& asked_) override { return next(asked_); }
+    QString AskFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    QString AskComputer(QWidget*, const QString&) override { return {}; }
+
+private:
+    QString next(const FileRequest& asked_)
     {
         ++asked;
         request = asked_;
@@ -27,6 +33,4 @@ struct ScriptedFileChooser : CustomUICtrls::IBrowseDialogs
         answers.pop_front();
         return answer;
     }
-    QString AskFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    QString AskComputer(QWidget*, const QString&) override { return {}; }
 };
