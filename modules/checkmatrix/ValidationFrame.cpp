@@ -51,6 +51,8 @@ TVisualFramework* Build(QWidget* parent, const ModuleCreateContext* context)
         return nullptr;
     auto* view = new CValidationView;
     auto* tabbed = new CValidationTabbedViews;
+    // The tabbed views may start lower than their toolbar and tabs need: they show what fits.
+    tabbed->setMinimumHeight(TabbedViewsHeight);
     TVisualFramework* framework = PaneFrame::BuildTwoPanes(parent, view, tabbed, ViewPaneHeight(parent), TabbedViewsHeight);
     // The tabbed views exist before the view's first update refreshes them.
     g_pTabbedViewsPane = tabbed;
