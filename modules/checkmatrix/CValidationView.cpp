@@ -6,6 +6,7 @@
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CValidableElement.h"
+#include "layout/drawing/LayoutPainter.h"
 #include "modules/checkmatrix/CValDataForm.h"
 #include "modules/checkmatrix/CValidationTabbedViews.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
@@ -75,16 +76,15 @@ void CValidationView::drawElementsFor(QPainter* dc, int mode)
     CMovrekDoc* document = GetDocument();
     if (!document)
         return;
-    for (CLayoutObject* object : document->GetLayoutElementLst()) {
-        auto* element = dynamic_cast<LayoutMatrixSpace::CLayoutElement*>(object);
-        if (!element || !element->IsVisible())
-            continue;
-        const auto* validable = dynamic_cast<const CValidableElement*>(element);
+    const auto byState = [mode](CLayoutObject& object, QPainter* painter) {
+        const auto* validable = dynamic_cast<const CValidableElement*>(&object);
         if (!validable || validable->AllTestAndValidationsCompleted(CValidableElement::validationMode(mode)))
-            element->Draw(dc);
-        else
-            element->DrawGrayscale(dc);
-    }
+            object.Draw(painter);
+        else if (auto* element = dynamic_cast<LayoutMatrixSpace::CLayoutElement*>(&object))
+            element->DrawGrayscale(painter);
+    };
+    LayoutMatrixSpace::LayoutPainter(dc, PaintedArea(dc, DocumentSize()), byState)
+        .Draw(document->GetLayoutElementLst());
 }
 
 void CValidationView::DrawLinks(QPainter* dc)
@@ -92,7 +92,7 @@ void CValidationView::DrawLinks(QPainter* dc)
     // Rebuilt at every drawing: a hover never reaches a link the document deleted since.
     m_mapValWidgets.clear();
     CMovrekDoc* document = GetDocument();
-    if (!document)
+    if (!document || !document->LayoutDrawLinks())
         return;
     CLayoutLink::EnableDrawOSSDsWidget(IsDrawOSSDsWidgetEnabled());
     if (IsDrawValidationWidgetEnabled() && document->GetValidationMethod() == CValidableElement::StepByStep)
@@ -103,11 +103,13 @@ void CValidationView::DrawLinks(QPainter* dc)
         return;
     if (option != 0 && option != 1)
         return;
+    // A link outside the painted area keeps its widget where its last drawing put it.
+    const LayoutMatrixSpace::LayoutPainter area(dc, PaintedArea(dc, DocumentSize()));
     for (CLayoutObject* object : document->GetLayoutLinkLst()) {
         auto* link = static_cast<CLayoutLink*>(object);
         const bool drawn = option == 0 ? link->AllElementsAreVisible() != 0
                                        : link->GetInputElement() == selected || link->GetOutputElement() == selected;
-        if (drawn)
+        if (drawn && area.Shows(*link))
             link->DrawValidation(dc, ValidatedLink, PendingLink);
         // Of two widgets with the same centre the first drawn keeps the place.
         if (!link->IsEmptyValidation())

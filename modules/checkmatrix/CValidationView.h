@@ -47,7 +47,9 @@ public:
     void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated) override;
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
     void OnEditSelection(const QPoint& point) override;
-    // Nothing moves or resizes in this view.
+    // Nothing moves or resizes in this view: nothing is dragged, and a move is refused.
+    bool IsMovementAllowed() const override { return false; }
+    bool IsElementResizeAllowed() const override { return false; }
     bool OnObjectMove(LayoutMatrixSpace::CLayoutObject* object, const QRect& clientRect, bool copy) override;
     void OnMouseMove(int flags, const QPoint& clientPoint) override;
     void DrawElements(QPainter* dc) override;
