@@ -6,19 +6,6 @@
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "modules/common/ModuleToolBar.h"
 
-#include <algorithm>
-#include <iterator>
-
-namespace {
-
-bool isToolBarCommand(int command)
-{
-    return std::find(std::begin(CValidationTabbedViews::Buttons), std::end(CValidationTabbedViews::Buttons),
-                     command) != std::end(CValidationTabbedViews::Buttons);
-}
-
-} // namespace
-
 CValidationTabbedViews::CValidationTabbedViews(QWidget* parent) : CTabbedViewView(parent)
 {
     SetToolBarResourceId(ToolBarId);
@@ -35,7 +22,7 @@ bool CValidationTabbedViews::CreateToolBar()
 
 bool CValidationTabbedViews::OnUpdateCommandUI(CCmdUI& state)
 {
-    if (!isToolBarCommand(state.m_nID))
+    if (!ModuleToolBar::Holds(Buttons, state.m_nID))
         return CTabbedViewView::OnUpdateCommandUI(state);
     // Without a validation view the buttons stay as they are.
     CValidationView* view = CheckMatrixModule::ValidationView();
@@ -63,7 +50,7 @@ bool CValidationTabbedViews::OnUpdateCommandUI(CCmdUI& state)
 
 bool CValidationTabbedViews::OnViewCommand(int command)
 {
-    if (!isToolBarCommand(command))
+    if (!ModuleToolBar::Holds(Buttons, command))
         return CTabbedViewView::OnViewCommand(command);
     // Without a validation view the command does nothing, yet it is this view's.
     if (CValidationView* view = CheckMatrixModule::ValidationView())
