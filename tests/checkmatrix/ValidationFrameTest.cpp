@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "ModuleTabNameChecks.h"
 #include "ArchiveBytes.h"
 #include "DocumentLayoutBuilder.h"
 #include "app/ExModuleExports.h"
@@ -28,15 +29,6 @@
 #include <optional>
 
 namespace ValidationFrameTest {
-
-int translatedTexts(const QString* section, const QString* key, QString* text)
-{
-    if (*section == QLatin1String("CHECKMATRIX_UI") && *key == QLatin1String("TAB_NAME")) {
-        *text = QStringLiteral("Validación");
-        return 1;
-    }
-    return 0;
-}
 
 std::optional<QRect> noScreen(const QWidget*)
 {
@@ -68,13 +60,7 @@ TEST(CheckMatrixEntries, IdentityAndPictures)
 
 TEST(CheckMatrixEntries, TheTabNameFollowsTheStoredLookupAndANullLookupIsRefused)
 {
-    g_pfnUIGetCtrlText = nullptr;
-    EXPECT_EQ(QString::fromUtf16(GetTabName()), QStringLiteral("Check Matrix"));
-    EXPECT_EQ(SetUIGetCtrlText(translatedTexts), 1);
-    EXPECT_EQ(QString::fromUtf16(GetTabName()), QStringLiteral("Validación"));
-    EXPECT_EQ(SetUIGetCtrlText(nullptr), 0);
-    EXPECT_EQ(QString::fromUtf16(GetTabName()), QStringLiteral("Validación")) << "the stored lookup stays";
-    g_pfnUIGetCtrlText = nullptr;
+    ModuleTabNameChecks::ExpectTabNameFollowsTheLookup(QStringLiteral("CHECKMATRIX_UI"), QStringLiteral("Check Matrix"));
 }
 
 class ValidationFrameTest : public AppServicesFixture

@@ -342,24 +342,11 @@ TEST_F(ValidationViewTest, ADoubleClickEditsTheElementOnlyForAUserWhoMayEdit)
     EXPECT_EQ(view.edited.size(), 1u);
 }
 
-RisksAssessmentSpace::CRiskZone& addAccessPoint(CMovrekDoc& document, int id, const QRect& area)
-{
-    using RisksAssessmentSpace::CRiskZone;
-    auto zone = std::make_unique<CRiskZone>(CRiskZone::Rectangle, area.left(), area.top(), area.right() + 1,
-                                            area.bottom() + 1);
-    zone->SetID(id);
-    zone->CopyDesignPointsToLayoutPoints();
-    zone->DeleteDesignGeometry();
-    CRiskZone& added = *zone;
-    document.GetAccessPointsArray().Add(std::move(zone));
-    return added;
-}
-
 TEST_F(ValidationViewTest, ADoubleClickInTwoAccessPointsOffersThoseUnderThePoint)
 {
-    auto& large = addAccessPoint(document, 21, QRect(600, 200, 1000, 600));
-    auto& small = addAccessPoint(document, 22, QRect(700, 300, 200, 200));
-    addAccessPoint(document, 23, QRect(1700, 2500, 100, 100));
+    auto& large = layout.accessPoint(21, QRect(600, 200, 1000, 600));
+    auto& small = layout.accessPoint(22, QRect(700, 300, 200, 200));
+    layout.accessPoint(23, QRect(1700, 2500, 100, 100));
     std::vector<std::vector<RisksAssessmentSpace::CRiskZone*>> offered;
     host->modal = [&offered](QDialog& dialog) {
         if (auto* selector = dynamic_cast<RiskAssessmentUI::CZoneSelectorDlg*>(&dialog))

@@ -31,29 +31,8 @@ protected:
 
 TEST_F(CheckMatrixModuleTest, TheProgramLoadsTheModuleFromItsFolder)
 {
-    // Straight from the library, before the program stores its lookup.
-    QLibrary library(modulePath());
-    ASSERT_TRUE(library.load()) << qPrintable(library.errorString());
-    const auto getTabName = reinterpret_cast<decltype(&::GetTabName)>(library.resolve("GetTabName"));
-    const auto setLookup = reinterpret_cast<decltype(&::SetUIGetCtrlText)>(library.resolve("SetUIGetCtrlText"));
-    ASSERT_TRUE(getTabName && setLookup);
-    EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("Check Matrix"));
-    EXPECT_EQ(setLookup(nullptr), 0);
-    for (const char* absent : {"DoPrintSetOfAP", "CreateModuleToolBar", "CreateModuleToolMenu"})
-        EXPECT_FALSE(library.resolve(absent)) << absent;
-
-    const int index = load();
-    ASSERT_GE(index, 0);
-    const ExModuleInfo* info = manager().GetModuleInfo(index);
-    EXPECT_EQ(info->moduleId, 0xFEFACACCu);
-    EXPECT_EQ(manager().GetModuleKind(index), 6u);
-    EXPECT_EQ(manager().GetModuleGUID(index), QLatin1String(ModuleGUID));
-    ASSERT_NE(manager().GetModuleRuntimeClass(index), nullptr);
-    EXPECT_STREQ(manager().GetModuleRuntimeClass(index)->ClassName(), "TVisualFramework");
-    EXPECT_FALSE(manager().GetModuleBitmap(index).isNull()) << "bitmap 1000";
-    EXPECT_EQ(manager().GetModuleTabName(index), QStringLiteral("Check Matrix"));
-    EXPECT_EQ(setLookup(nullptr), 0);
-    library.unload();
+    expectLoadedFromFolder(QStringLiteral("Check Matrix"), 0xFEFACACCu, ModuleGUID, QStringLiteral("Check Matrix"),
+                           {"DoPrintSetOfAP", "CreateModuleToolBar", "CreateModuleToolMenu"});
 }
 
 TEST_F(CheckMatrixModuleTest, WithoutAScreenTheViewStarts487HighOverTheActiveDataForm)
