@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "ModuleFrameFixture.h"
 #include "ModuleTabNameChecks.h"
 #include "ArchiveBytes.h"
 #include "DocumentLayoutBuilder.h"
@@ -63,43 +64,15 @@ TEST(CheckMatrixEntries, TheTabNameFollowsTheStoredLookupAndANullLookupIsRefused
     ModuleTabNameChecks::ExpectTabNameFollowsTheLookup(QStringLiteral("CHECKMATRIX_UI"), QStringLiteral("Check Matrix"));
 }
 
-class ValidationFrameTest : public AppServicesFixture
+class ValidationFrameTest : public ModuleFrameFixture
 {
 protected:
-    void SetUp() override
+    void forgetPanes() override
     {
-        AppServicesFixture::SetUp();
-        logOnEditor();
-    }
-
-    void TearDown() override
-    {
-        framework.reset();
-        PaneFrame::g_workArea = PaneFrame::ScreenWorkArea;
         g_pValidationViewPane = nullptr;
         g_pTabbedViewsPane = nullptr;
         g_nValDataTab = -1;
-        AppServicesFixture::TearDown();
     }
-
-    TVisualFramework* build(PaneFrame::WorkAreaFn workArea, int height = 1400)
-    {
-        PaneFrame::g_workArea = workArea;
-        window.resize(1400, height);
-        const ModuleCreateContext context{0xE904, &document};
-        framework.reset(static_cast<TVisualFramework*>(CreateUIFrameWork(&window, &context)));
-        if (framework) {
-            framework->resize(window.size());
-            window.show();
-            framework->show();
-            QCoreApplication::processEvents();
-        }
-        return framework.get();
-    }
-
-    CMovrekDoc document;
-    QWidget window;
-    std::unique_ptr<TVisualFramework> framework;
 };
 
 TEST_F(ValidationFrameTest, ANullContextBuildsNothing)

@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "ModuleFrameFixture.h"
 #include "ModuleTabNameChecks.h"
 #include "app/ExModuleExports.h"
 #include "app/TVisualFramework.h"
@@ -57,42 +58,14 @@ TEST(ReqMatrixModule, TheTabNameFollowsTheStoredLookupAndANullLookupIsRefused)
     ModuleTabNameChecks::ExpectTabNameFollowsTheLookup(QStringLiteral("RODEDEZAV_UI"), QStringLiteral("SRS Layout Matrix"));
 }
 
-class ReqMatrixFrameTest : public AppServicesFixture
+class ReqMatrixFrameTest : public ModuleFrameFixture
 {
 protected:
-    void SetUp() override
+    void forgetPanes() override
     {
-        AppServicesFixture::SetUp();
-        logOnEditor();
-    }
-
-    void TearDown() override
-    {
-        framework.reset();
-        PaneFrame::g_workArea = PaneFrame::ScreenWorkArea;
         g_pMatrixObj = nullptr;
         g_pTabsObj = nullptr;
-        AppServicesFixture::TearDown();
     }
-
-    TVisualFramework* build(PaneFrame::WorkAreaFn workArea)
-    {
-        PaneFrame::g_workArea = workArea;
-        // Tall enough for the matrix pane over the tabbed views' least height.
-        window.resize(1400, 1400);
-        const ModuleCreateContext context{0xE904, &document};
-        framework.reset(static_cast<TVisualFramework*>(CreateUIFrameWork(&window, &context)));
-        if (framework) {
-            framework->resize(window.size());
-            window.show();
-            framework->show();
-        }
-        return framework.get();
-    }
-
-    CMovrekDoc document;
-    QWidget window;
-    std::unique_ptr<TVisualFramework> framework;
 };
 
 TEST_F(ReqMatrixFrameTest, ANullContextBuildsNothing)
