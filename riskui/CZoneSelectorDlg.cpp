@@ -72,9 +72,10 @@ void CZoneSelectorDlg::PopulateAccessPoints()
 {
     const QSignalBlocker quiet(m_list);
     m_list->clear();
-    // Each entry holds its access point's position in the list.
-    for (int i = 0; m_accessPoints && i < m_accessPoints->GetSize(); ++i)
-        if (const RisksAssessmentSpace::CRiskZone* point = m_accessPoints->GetAt(i)) {
+    // Each entry holds its access point's position in the list offered.
+    const std::vector<RisksAssessmentSpace::CRiskZone*> offered = offeredAccessPoints();
+    for (int i = 0; i < int(offered.size()); ++i)
+        if (const RisksAssessmentSpace::CRiskZone* point = offered[std::size_t(i)]) {
             const QString tag = point->GetAccessPointTag(); // a shared text: copied first
             m_list->addItem(QStringLiteral("%1 - %2").arg(tag, point->GetDescription()), i);
         }
@@ -83,11 +84,21 @@ void CZoneSelectorDlg::PopulateAccessPoints()
     AdjustComboDropWidth(m_list);
 }
 
+std::vector<RisksAssessmentSpace::CRiskZone*> CZoneSelectorDlg::offeredAccessPoints() const
+{
+    if (!m_offered.empty() || !m_accessPoints)
+        return m_offered;
+    std::vector<RisksAssessmentSpace::CRiskZone*> all;
+    for (int i = 0; i < m_accessPoints->GetSize(); ++i)
+        all.push_back(m_accessPoints->GetAt(i));
+    return all;
+}
+
 RisksAssessmentSpace::CRiskZone* CZoneSelectorDlg::selectedAccessPoint() const
 {
     const int position = m_list->currentIndex() < 0 ? -1 : m_list->currentData().toInt();
-    return m_accessPoints && position >= 0 && position < m_accessPoints->GetSize() ? m_accessPoints->GetAt(position)
-                                                                                  : nullptr;
+    const std::vector<RisksAssessmentSpace::CRiskZone*> offered = offeredAccessPoints();
+    return position >= 0 && position < int(offered.size()) ? offered[std::size_t(position)] : nullptr;
 }
 
 void CZoneSelectorDlg::OnCbnSelchangeCombo1()

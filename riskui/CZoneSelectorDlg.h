@@ -2,6 +2,8 @@
 
 #include "controls/CDialogExPos.h"
 
+#include <vector>
+
 class QComboBox;
 class QLabel;
 
@@ -35,6 +37,8 @@ public:
 
     // The access points offered, set before the dialog opens; null offers none.
     RisksAssessmentSpace::CAccessPoints* m_accessPoints = nullptr;
+    // When not empty, offered in place of m_accessPoints, such as those under a point.
+    std::vector<RisksAssessmentSpace::CRiskZone*> m_offered;
     // The chosen access point after OK.
     RisksAssessmentSpace::CRiskZone* m_selected = nullptr;
 
@@ -42,6 +46,7 @@ private:
     void OnInitDialog();
     void TranslateStaticCtrls();
     void PopulateAccessPoints();
+    std::vector<RisksAssessmentSpace::CRiskZone*> offeredAccessPoints() const;
     void OnCbnSelchangeCombo1();
     void OnBnClickedOk();
     RisksAssessmentSpace::CRiskZone* selectedAccessPoint() const;

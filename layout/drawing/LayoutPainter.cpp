@@ -18,15 +18,23 @@ int LayoutPainter::Draw(const CLayoutObjectList& objects) const
         if (!object || !object->IsLayoutLink() || !object->IsVisible())
             continue;
         auto& link = static_cast<CLayoutLink&>(*object);
-        if (link.AllElementsAreVisible() && shows(link)) {
-            link.Draw(m_painter);
+        if (link.AllElementsAreVisible() && Shows(link)) {
+            draw(link);
             ++drawn;
         }
     }
     return drawn;
 }
 
-bool LayoutPainter::shows(const CLayoutObject& object) const
+void LayoutPainter::draw(CLayoutObject& object) const
+{
+    if (m_draw)
+        m_draw(object, m_painter);
+    else
+        object.Draw(m_painter);
+}
+
+bool LayoutPainter::Shows(const CLayoutObject& object) const
 {
     return m_area.intersects(object.GetPaintBounds());
 }
@@ -34,8 +42,8 @@ bool LayoutPainter::shows(const CLayoutObject& object) const
 int LayoutPainter::drawElement(CLayoutObject& object) const
 {
     int drawn = 0;
-    if (shows(object)) {
-        object.Draw(m_painter);
+    if (Shows(object)) {
+        draw(object);
         drawn = 1;
     }
     // Held elements lie in their container's slots, yet each is tested on its own. An

@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QPainter;
 
 namespace LayoutMatrixSpace {
@@ -16,8 +18,14 @@ class CLayoutObject;
 class LayoutPainter
 {
 public:
+    // How a view draws an object shown; its own Draw when not given.
+    using DrawFn = std::function<void(CLayoutObject& object, QPainter* painter)>;
+
     // The area is in layout units, right and upper edge exclusive.
-    LayoutPainter(QPainter* painter, const QRect& area) : m_painter(painter), m_area(area) {}
+    LayoutPainter(QPainter* painter, const QRect& area, DrawFn draw = {})
+        : m_painter(painter), m_area(area), m_draw(std::move(draw))
+    {
+    }
 
     // The visible objects of the list, in list order, each container but an embedded solution
     // followed by the elements it holds (its own drawing leaves them out; an invisible container
@@ -25,12 +33,16 @@ public:
     // many objects were drawn.
     int Draw(const CLayoutObjectList& objects) const;
 
+    // Whether the object's paint bounds meet the area.
+    bool Shows(const CLayoutObject& object) const;
+
 private:
-    bool shows(const CLayoutObject& object) const;
     int drawElement(CLayoutObject& object) const;
+    void draw(CLayoutObject& object) const;
 
     QPainter* m_painter;
     QRect m_area;
+    DrawFn m_draw;
 };
 
 } // namespace LayoutMatrixSpace

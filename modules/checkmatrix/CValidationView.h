@@ -47,7 +47,9 @@ public:
     void OnActivateView(bool activate, QWidget* activated, QWidget* deactivated) override;
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
     void OnEditSelection(const QPoint& point) override;
-    // Nothing moves or resizes in this view.
+    // Nothing moves or resizes in this view: nothing is dragged, and a move is refused.
+    bool IsMovementAllowed() const override { return false; }
+    bool IsElementResizeAllowed() const override { return false; }
     bool OnObjectMove(LayoutMatrixSpace::CLayoutObject* object, const QRect& clientRect, bool copy) override;
     void OnMouseMove(int flags, const QPoint& clientPoint) override;
     void DrawElements(QPainter* dc) override;
@@ -91,14 +93,23 @@ public:
     void DrawElementsFastMode(QPainter* dc);
     // WM_APP+1: an update with the hint.
     int OnAppMsg(qintptr wParam, qintptr lParam);
+    // The link whose table is on screen; null while none is.
+    static LayoutMatrixSpace::CLayoutLink* HotLink();
 
 protected:
     bool event(QEvent* event) override;
+    // The hovered link's table over the page.
+    void paintEvent(QPaintEvent* event) override;
     // The links with a validation by the x of their widget's centre, rebuilt at every drawing
     // of the links; references only, the document owns the links.
     const std::map<int, LayoutMatrixSpace::CLayoutLink*>& ValWidgets() const { return m_mapValWidgets; }
 
 private:
+    // Each visible element in colour once complete for the mode, in grey before.
+    void drawElementsFor(QPainter* dc, int mode);
+    // The table of the widget under the document point shown, any other removed.
+    void hoverWidgetAt(const QPoint& point);
+
     QRect m_rcValTable;
     std::map<int, LayoutMatrixSpace::CLayoutLink*> m_mapValWidgets;
     bool m_bDrawValWidget = true;

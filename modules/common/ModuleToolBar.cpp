@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QIcon>
 
+#include <algorithm>
+
 namespace ModuleToolBar {
 
 void Fill(RiskAssessmentUI::CMyViewToolBar& bar, int resourceId, const QPixmap& strip, int buttonSize,
@@ -25,6 +27,11 @@ void Fill(RiskAssessmentUI::CMyViewToolBar& bar, int resourceId, const QPixmap& 
         button->setData(command);
         QObject::connect(button, &QAction::triggered, &bar, [run, command] { run(command); });
     }
+}
+
+bool Holds(std::span<const int> commands, int command)
+{
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
 } // namespace ModuleToolBar

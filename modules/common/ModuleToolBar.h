@@ -16,5 +16,7 @@ namespace ModuleToolBar {
 // each running its command; the bar fixed in place with the resource id as its name.
 void Fill(RiskAssessmentUI::CMyViewToolBar& bar, int resourceId, const QPixmap& strip, int buttonSize,
           std::span<const int> commands, const std::function<void(int)>& run);
+// Whether the command is one of the toolbar's.
+bool Holds(std::span<const int> commands, int command);
 
 } // namespace ModuleToolBar

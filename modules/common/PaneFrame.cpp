@@ -10,15 +10,15 @@ namespace PaneFrame {
 namespace {
 
 // The first pane keeps its size, the rest of the room goes to the second.
-QSplitter* splitter(Qt::Orientation orientation, QWidget* first, QWidget* second, int firstSize)
+QSplitter* splitter(Qt::Orientation orientation, QWidget* first, QWidget* second, int firstSize, int secondSize = 1)
 {
     auto* split = new QSplitter(orientation);
     split->addWidget(first);
     split->addWidget(second);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    // A pane given no size would start collapsed: the other starts at one pixel and grows.
-    split->setSizes({firstSize, 1});
+    // A pane given no size would start collapsed: the other starts at one pixel at least and grows.
+    split->setSizes({firstSize, secondSize});
     return split;
 }
 
@@ -29,6 +29,10 @@ TVisualFramework* frame(QWidget* parent, QSplitter* root)
     framework->SetRoot(root);
     return framework;
 }
+
+// The work area's height taken when no screen shows the main window.
+constexpr int NoScreenHeight = 650;
+constexpr double UpperPaneShare = 0.75;
 
 } // namespace
 
@@ -41,9 +45,9 @@ TVisualFramework* BuildThreePanes(QWidget* parent, QWidget* left, QWidget* top, 
     return frame(parent, splitter(Qt::Horizontal, left, right, leftWidth));
 }
 
-TVisualFramework* BuildTwoPanes(QWidget* parent, QWidget* top, QWidget* bottom, int topHeight)
+TVisualFramework* BuildTwoPanes(QWidget* parent, QWidget* top, QWidget* bottom, int topHeight, int bottomHeight)
 {
-    return frame(parent, splitter(Qt::Vertical, top, bottom, topHeight));
+    return frame(parent, splitter(Qt::Vertical, top, bottom, topHeight, bottomHeight));
 }
 
 std::optional<QRect> ScreenWorkArea(const QWidget* mainWindow)
@@ -52,6 +56,12 @@ std::optional<QRect> ScreenWorkArea(const QWidget* mainWindow)
     if (!screen)
         return std::nullopt;
     return screen->availableGeometry();
+}
+
+int UpperPaneHeight(const QWidget* mainWindow)
+{
+    const std::optional<QRect> area = g_workArea(mainWindow);
+    return int(UpperPaneShare * (area ? area->height() : NoScreenHeight));
 }
 
 } // namespace PaneFrame

@@ -15,12 +15,16 @@ namespace PaneFrame {
 // top pane topHeight high.
 TVisualFramework* BuildThreePanes(QWidget* parent, QWidget* left, QWidget* top, QWidget* bottom, int leftWidth,
                                   int topHeight);
-// A pane over another, the top one topHeight high.
-TVisualFramework* BuildTwoPanes(QWidget* parent, QWidget* top, QWidget* bottom, int topHeight);
+// A pane over another, the top one topHeight high, the bottom one bottomHeight before the
+// tab's room is known.
+TVisualFramework* BuildTwoPanes(QWidget* parent, QWidget* top, QWidget* bottom, int topHeight, int bottomHeight = 1);
 
 // The work area of the screen showing the main window; none without a screen. Tests replace it.
 using WorkAreaFn = std::optional<QRect> (*)(const QWidget* mainWindow);
 extern WorkAreaFn g_workArea;
 std::optional<QRect> ScreenWorkArea(const QWidget* mainWindow);
+// Three quarters of the work area's height, as the layout panes over tabbed views start;
+// 487 without a screen (that of a work area 650 high).
+int UpperPaneHeight(const QWidget* mainWindow);
 
 } // namespace PaneFrame

@@ -5,19 +5,6 @@
 #include "modules/reqmatrix/CMatrixView.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
 
-#include <algorithm>
-#include <iterator>
-
-namespace {
-
-bool isToolBarCommand(int command)
-{
-    return std::find(std::begin(CLayoutMatrixTabbedViews::Buttons), std::end(CLayoutMatrixTabbedViews::Buttons),
-                     command) != std::end(CLayoutMatrixTabbedViews::Buttons);
-}
-
-} // namespace
-
 CLayoutMatrixTabbedViews::CLayoutMatrixTabbedViews(QWidget* parent) : CTabbedViewView(parent)
 {
     SetToolBarResourceId(ToolBarId);
@@ -34,7 +21,7 @@ bool CLayoutMatrixTabbedViews::CreateToolBar()
 
 bool CLayoutMatrixTabbedViews::OnUpdateCommandUI(CCmdUI& state)
 {
-    if (!isToolBarCommand(state.m_nID))
+    if (!ModuleToolBar::Holds(Buttons, state.m_nID))
         return CTabbedViewView::OnUpdateCommandUI(state);
     CMatrixView* view = ReqMatrixModule::MatrixView();
     if (!view)
@@ -48,7 +35,7 @@ bool CLayoutMatrixTabbedViews::OnUpdateCommandUI(CCmdUI& state)
 
 bool CLayoutMatrixTabbedViews::OnViewCommand(int command)
 {
-    if (!isToolBarCommand(command))
+    if (!ModuleToolBar::Holds(Buttons, command))
         return CTabbedViewView::OnViewCommand(command);
     // Without a matrix window the command does nothing, yet it is this view's.
     if (CMatrixView* view = ReqMatrixModule::MatrixView())

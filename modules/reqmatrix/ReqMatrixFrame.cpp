@@ -6,20 +6,11 @@
 #include "modules/reqmatrix/CMatrixView.h"
 #include "modules/reqmatrix/ReqMatrixModule.h"
 
-#include <optional>
-
 namespace ReqMatrixFrame {
-
-namespace {
-// The work area's height taken when no screen shows the main window.
-constexpr int NoScreenHeight = 650;
-constexpr double MatrixShare = 0.75;
-} // namespace
 
 int MatrixPaneHeight(const QWidget* mainWindow)
 {
-    const std::optional<QRect> area = PaneFrame::g_workArea(mainWindow);
-    return int(MatrixShare * (area ? area->height() : NoScreenHeight));
+    return PaneFrame::UpperPaneHeight(mainWindow);
 }
 
 TVisualFramework* Build(QWidget* parent, const ModuleCreateContext* context)

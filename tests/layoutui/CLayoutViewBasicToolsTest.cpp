@@ -309,25 +309,11 @@ TEST_F(ViewTools, SelectAllTogglesAndTheZoomCommandsReturnToSelection)
 
 namespace {
 
-// An access point of the layout over the rectangle (layout units).
-RisksAssessmentSpace::CRiskZone& addAccessPoint(CMovrekDoc& document, int id, const QRect& area)
-{
-    using RisksAssessmentSpace::CRiskZone;
-    auto zone = std::make_unique<CRiskZone>(CRiskZone::Rectangle, area.left(), area.top(), area.right() + 1,
-                                            area.bottom() + 1);
-    zone->SetID(id);
-    zone->CopyDesignPointsToLayoutPoints();
-    zone->DeleteDesignGeometry();
-    CRiskZone& added = *zone;
-    document.GetAccessPointsArray().Add(std::move(zone));
-    return added;
-}
-
 TEST_F(ViewTools, AClickOnNoElementSelectsTheSmallestAccessPointUnderIt)
 {
     document.EnableDrawAccessPointsOnLayoutView(1);
-    addAccessPoint(document, 21, QRect(1000, 1000, 800, 800));
-    auto& small = addAccessPoint(document, 22, QRect(1100, 1100, 200, 200));
+    layout.accessPoint(21, QRect(1000, 1000, 800, 800));
+    auto& small = layout.accessPoint(22, QRect(1100, 1100, 200, 200));
     click(view.DocToClient(QPoint(1150, 1150)));
     EXPECT_EQ(view.GetSelectedAccessPoint(), &small);
     EXPECT_EQ(view.GetSelectedCount(), 0);

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "AppServicesFixture.h"
+#include "app/ExModuleExports.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
 #include "app/CQentarModulesPane.h"
 #include "document/CMovrekDoc.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
+#include "platform/CRuntimeClass.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QPointer>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 // A plug-in module as the build made it ("PLDiagram.so"), copied into a modules folder of the
@@ -51,6 +55,35 @@ protected:
         EXPECT_EQ(manager().LoadModulesFromFolder(modules.path()), 1);
         EXPECT_EQ(manager().GetModuleCount(), 1);
         return manager().FindModuleIndexByKind(m_kind);
+    }
+
+    // The library's entries straight from it: its own caption before the program stores its
+    // lookup, a null lookup refused and none of the absent entries; then the module as the
+    // program loads it from its folder: its id, kind, GUID, main class, tab bitmap and caption.
+    void expectLoadedFromFolder(const QString& ownCaption, uint32_t id, const char* guid, const QString& caption,
+                                std::initializer_list<const char*> absent)
+    {
+        QLibrary library(modulePath());
+        ASSERT_TRUE(library.load()) << qPrintable(library.errorString());
+        const auto getTabName = reinterpret_cast<decltype(&::GetTabName)>(library.resolve("GetTabName"));
+        const auto setLookup = reinterpret_cast<decltype(&::SetUIGetCtrlText)>(library.resolve("SetUIGetCtrlText"));
+        ASSERT_TRUE(getTabName && setLookup);
+        EXPECT_EQ(QString::fromUtf16(getTabName()), ownCaption);
+        EXPECT_EQ(setLookup(nullptr), 0);
+        for (const char* entry : absent)
+            EXPECT_FALSE(library.resolve(entry)) << entry;
+
+        const int index = load();
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(manager().GetModuleInfo(index)->moduleId, id);
+        EXPECT_EQ(manager().GetModuleKind(index), m_kind);
+        EXPECT_EQ(manager().GetModuleGUID(index), QLatin1String(guid));
+        ASSERT_NE(manager().GetModuleRuntimeClass(index), nullptr);
+        EXPECT_STREQ(manager().GetModuleRuntimeClass(index)->ClassName(), "TVisualFramework");
+        EXPECT_FALSE(manager().GetModuleBitmap(index).isNull()) << "the tab bitmap";
+        EXPECT_EQ(manager().GetModuleTabName(index), caption);
+        EXPECT_EQ(setLookup(nullptr), 0);
+        library.unload();
     }
 
     // The program's main frame on the document, with the loaded module's tab.

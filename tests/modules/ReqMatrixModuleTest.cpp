@@ -24,29 +24,8 @@ protected:
 
 TEST_F(ReqMatrixModuleTest, TheProgramLoadsTheModuleFromItsFolder)
 {
-    // Straight from the library, before the program stores its lookup.
-    QLibrary library(modulePath());
-    ASSERT_TRUE(library.load()) << qPrintable(library.errorString());
-    const auto getTabName = reinterpret_cast<decltype(&::GetTabName)>(library.resolve("GetTabName"));
-    const auto setLookup = reinterpret_cast<decltype(&::SetUIGetCtrlText)>(library.resolve("SetUIGetCtrlText"));
-    ASSERT_TRUE(getTabName && setLookup);
-    EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("SRS Layout Matrix"));
-    EXPECT_EQ(setLookup(nullptr), 0);
-    for (const char* absent : {"DoPrintSetOfAP", "GetDllResourceHandle", "CreateModuleToolBar", "CreateModuleToolMenu"})
-        EXPECT_FALSE(library.resolve(absent)) << absent;
-
-    const int index = load();
-    ASSERT_GE(index, 0);
-    const ExModuleInfo* info = manager().GetModuleInfo(index);
-    EXPECT_EQ(info->moduleId, 0xFEFACACEu);
-    EXPECT_EQ(manager().GetModuleKind(index), 4u);
-    EXPECT_EQ(manager().GetModuleGUID(index), QLatin1String(ModuleGUID));
-    ASSERT_NE(manager().GetModuleRuntimeClass(index), nullptr);
-    EXPECT_STREQ(manager().GetModuleRuntimeClass(index)->ClassName(), "TVisualFramework");
-    EXPECT_FALSE(manager().GetModuleBitmap(index).isNull()) << "bitmap 1000";
-    EXPECT_EQ(manager().GetModuleTabName(index), QStringLiteral("SRS Layout Matrix"));
-    EXPECT_EQ(setLookup(nullptr), 0);
-    library.unload();
+    expectLoadedFromFolder(QStringLiteral("SRS Layout Matrix"), 0xFEFACACEu, ModuleGUID, QStringLiteral("SRS Layout Matrix"),
+                           {"DoPrintSetOfAP", "GetDllResourceHandle", "CreateModuleToolBar", "CreateModuleToolMenu"});
 }
 
 TEST_F(ReqMatrixModuleTest, WithoutAScreenTheMatrixPaneStarts487High)

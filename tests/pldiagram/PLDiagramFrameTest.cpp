@@ -55,11 +55,7 @@ std::optional<QRect> wideScreen(const QWidget*)
 class PLDiagramFrameTest : public ModuleFrameFixture
 {
 protected:
-    void TearDown() override
-    {
-        ModuleFrameFixture::TearDown();
-        g_pfnUIGetCtrlText = nullptr;
-    }
+    void forgetPanes() override { g_pfnUIGetCtrlText = nullptr; }
 
     QSplitter* root() const { return framework->findChild<QSplitter*>(QStringLiteral("Splitter1")); }
 };
@@ -102,7 +98,7 @@ TEST_F(PLDiagramFrameTest, ANullContextBuildsNothing)
 
 TEST_F(PLDiagramFrameTest, TheFormIsLeftOfTheLayoutOverTheTabbedViewAllOnTheContextsDocument)
 {
-    ASSERT_NE(build(noScreen), nullptr);
+    ASSERT_NE(build(noScreen, 1000), nullptr);
     EXPECT_EQ(framework->parent(), &window);
     QSplitter* splitter = root();
     ASSERT_NE(splitter, nullptr);
@@ -138,7 +134,7 @@ TEST_F(PLDiagramFrameTest, TheFormIsLeftOfTheLayoutOverTheTabbedViewAllOnTheCont
 TEST_F(PLDiagramFrameTest, TheErrorLogIsTheTabbedViewsLastAndActiveTab)
 {
     SetUIGetCtrlText(translatedTexts);
-    ASSERT_NE(build(noScreen), nullptr);
+    ASSERT_NE(build(noScreen, 1000), nullptr);
     QTabWidget* tabs = PLDiagram::TabbedView()->GetTabControl();
     CPLLogView* log = PLDiagram::LogView();
     ASSERT_NE(log, nullptr);
@@ -151,14 +147,13 @@ TEST_F(PLDiagramFrameTest, TheErrorLogIsTheTabbedViewsLastAndActiveTab)
 
 TEST_F(PLDiagramFrameTest, PanesStartFromTheWorkAreaOrFrom275By650WithoutAScreen)
 {
-    ASSERT_NE(build(noScreen), nullptr);
+    ASSERT_NE(build(noScreen, 1000), nullptr);
     EXPECT_EQ(PLDiagram::FormView()->width(), 41);
     EXPECT_EQ(PLDiagram::LayoutView()->height(), 487);
     framework.reset();
 
     // Tall enough for the layout's 600 pixels over the tabbed view's least height.
-    windowSize = QSize(1400, 1400);
-    ASSERT_NE(build(wideScreen), nullptr);
+    ASSERT_NE(build(wideScreen, 1400), nullptr);
     EXPECT_EQ(PLDiagram::FormView()->width(), 150);
     EXPECT_EQ(PLDiagram::LayoutView()->height(), 600);
 

@@ -1,4 +1,6 @@
+#include "AppServicesFixture.h"
 #include "ModuleFrameFixture.h"
+#include "ModuleTabNameChecks.h"
 #include "app/ExModuleExports.h"
 #include "app/TVisualFramework.h"
 #include "controls/CModelessWithMenu.h"
@@ -23,15 +25,6 @@
 #include <optional>
 
 namespace ReqMatrixModuleTest {
-
-int translatedTexts(const QString* section, const QString* key, QString* text)
-{
-    if (*section == QLatin1String("RODEDEZAV_UI") && *key == QLatin1String("TAB_NAME")) {
-        *text = QStringLiteral("Matriz SRS");
-        return 1;
-    }
-    return 0;
-}
 
 std::optional<QRect> noScreen(const QWidget*)
 {
@@ -62,28 +55,14 @@ TEST(ReqMatrixModule, IdentityNamesTheRequirementsMatrixKind)
 
 TEST(ReqMatrixModule, TheTabNameFollowsTheStoredLookupAndANullLookupIsRefused)
 {
-    g_pfnUIGetCtrlText = nullptr;
-    EXPECT_EQ(QString::fromUtf16(GetTabName()), QStringLiteral("SRS Layout Matrix"));
-    EXPECT_EQ(SetUIGetCtrlText(translatedTexts), 1);
-    EXPECT_EQ(QString::fromUtf16(GetTabName()), QStringLiteral("Matriz SRS"));
-    EXPECT_EQ(SetUIGetCtrlText(nullptr), 0);
-    EXPECT_EQ(QString::fromUtf16(GetTabName()), QStringLiteral("Matriz SRS")) << "the stored lookup stays";
-    g_pfnUIGetCtrlText = nullptr;
+    ModuleTabNameChecks::ExpectTabNameFollowsTheLookup(QStringLiteral("RODEDEZAV_UI"), QStringLiteral("SRS Layout Matrix"));
 }
 
 class ReqMatrixFrameTest : public ModuleFrameFixture
 {
 protected:
-    void SetUp() override
+    void forgetPanes() override
     {
-        ModuleFrameFixture::SetUp();
-        // Tall enough for the matrix pane over the tabbed views' least height.
-        windowSize = QSize(1400, 1400);
-    }
-
-    void TearDown() override
-    {
-        ModuleFrameFixture::TearDown();
         g_pMatrixObj = nullptr;
         g_pTabsObj = nullptr;
     }

@@ -126,6 +126,20 @@ public:
             function.GetPLGfxSubsystems()->IdRefAdd(subsystemId);
     }
 
+    // An access point of the project whose layout outline is the rectangle.
+    RisksAssessmentSpace::CRiskZone& accessPoint(int id, const QRect& area)
+    {
+        using RisksAssessmentSpace::CRiskZone;
+        auto zone = std::make_unique<CRiskZone>(CRiskZone::Rectangle, area.left(), area.top(), area.right() + 1,
+                                                area.bottom() + 1);
+        zone->SetID(id);
+        zone->CopyDesignPointsToLayoutPoints();
+        zone->DeleteDesignGeometry();
+        CRiskZone& added = *zone;
+        m_document.GetAccessPointsArray().Add(std::move(zone));
+        return added;
+    }
+
 private:
     CMovrekDoc& m_document;
 };

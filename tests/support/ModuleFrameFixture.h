@@ -6,13 +6,15 @@
 #include "document/CMovrekDoc.h"
 #include "modules/common/PaneFrame.h"
 
+#include <QCoreApplication>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <memory>
 
-// A module's tab as its CreateUIFrameWork export builds it over an empty project, in a shown
-// window of windowSize, with the screen's work area as the test answers it. The work area goes
-// back to the screen's at the end.
+// The tab of the module whose entries the test links, built by its CreateUIFrameWork in a
+// shown window on the document, for a user who may edit, under the work area the test gives.
+// A test forgets the module's panes at the end (forgetPanes).
 class ModuleFrameFixture : public AppServicesFixture
 {
 protected:
@@ -26,24 +28,28 @@ protected:
     {
         framework.reset();
         PaneFrame::g_workArea = PaneFrame::ScreenWorkArea;
+        forgetPanes();
         AppServicesFixture::TearDown();
     }
 
-    TVisualFramework* build(PaneFrame::WorkAreaFn workArea)
+    virtual void forgetPanes() = 0;
+
+    // Tall enough by default for the upper pane over the tabbed views' least height.
+    TVisualFramework* build(PaneFrame::WorkAreaFn workArea, int height = 1400)
     {
         PaneFrame::g_workArea = workArea;
-        window.resize(windowSize);
+        window.resize(1400, height);
         const ModuleCreateContext context{0xE904, &document};
         framework.reset(static_cast<TVisualFramework*>(CreateUIFrameWork(&window, &context)));
         if (framework) {
-            framework->resize(windowSize);
+            framework->resize(window.size());
             window.show();
             framework->show();
+            QCoreApplication::processEvents();
         }
         return framework.get();
     }
 
-    QSize windowSize{1400, 1000};
     CMovrekDoc document;
     QWidget window;
     std::unique_ptr<TVisualFramework> framework;
