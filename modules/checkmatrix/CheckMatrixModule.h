@@ -33,6 +33,10 @@ inline const QString MovrekUi = QStringLiteral("MOVREK_UI");
 inline const QString ReportMsg = QStringLiteral("REPORT_MSG");
 inline const QString PlUi = QStringLiteral("PL_UI");
 
+// The pictures of the dialogs' OK and Cancel buttons.
+inline constexpr int OkBitmap = 1057;
+inline constexpr int CancelBitmap = 1058;
+
 using ModuleSupport::Bitmap;
 using ModuleSupport::EditAllowed;
 using ModuleSupport::Icon;

@@ -3,6 +3,7 @@
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutViewFixture.h"
 #include "TestData.h"
+#include "ValidationProject.h"
 
 #include "layout/CValidableElement.h"
 #include "modules/checkmatrix/CValidationView.h"
@@ -25,6 +26,9 @@ protected:
         MatrixLayoutViewFixture::SetUp();
         showView();
         view->SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
+        // The dialogs load the element pictures of the types the program knows.
+        copyBundle(QStringLiteral("SharedRes.rcc"));
+        knowOnlyElementTypes(ValidationProject::ElementTypes());
         // The shipped language database holds the menu's table.
         exec(QStringLiteral(
             "CREATE TABLE [CHECKMATRIX_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);"));

@@ -22,8 +22,6 @@ using namespace CheckMatrixModule;
 
 namespace {
 
-constexpr int OkBitmap = 1057;
-constexpr int CancelBitmap = 1058;
 constexpr int BrowseBitmap = 224;
 
 } // namespace

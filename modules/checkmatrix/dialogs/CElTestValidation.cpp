@@ -27,8 +27,6 @@ using namespace CheckMatrixModule;
 
 namespace {
 
-constexpr int OkBitmap = 1057;
-constexpr int CancelBitmap = 1058;
 constexpr int PlcParamsBitmap = 2005;
 
 CValidableElement* validableOf(CLayoutElement* element)

@@ -7,11 +7,6 @@
 
 using namespace CheckMatrixModule;
 
-namespace {
-constexpr int OkBitmap = 1057;
-constexpr int CancelBitmap = 1058;
-} // namespace
-
 QHBoxLayout* ValidationDialogButtons(CustomUICtrls::CMFCButtonEx* ok, CustomUICtrls::CMFCButtonEx* cancel)
 {
     ok->setText(QStringLiteral("Ok"));
