@@ -16,6 +16,8 @@
 #include "riskui/CZoneSelectorDlg.h"
 
 #include <QPaintEvent>
+
+#include <algorithm>
 #include <QPainter>
 #include <QPicture>
 
@@ -162,16 +164,18 @@ void CValidationView::paintEvent(QPaintEvent* event)
     CLayoutViewBasic::paintEvent(event);
     if (!s_pHotLink || !IsDrawValidationWidgetEnabled())
         return;
-    // Only a link of this drawing: the document may have deleted the one hovered before.
-    const auto entry = m_mapValWidgets.find(s_pHotLink->GetValWidgetPoint().x());
-    if (entry == m_mapValWidgets.end() || entry->second != s_pHotLink) {
+    // Only a link of this drawing, found by address alone: the document may have deleted the
+    // one hovered before, which must not be touched.
+    const bool drawn = std::any_of(m_mapValWidgets.begin(), m_mapValWidgets.end(),
+                                   [](const auto& entry) { return entry.second == s_pHotLink; });
+    if (!drawn) {
         s_pHotLink = nullptr;
         return;
     }
     QPainter painter(viewport());
     OnPrepareDC(&painter);
-    QRect drawn;
-    s_pHotLink->DrawValidationTable(&painter, s_hotTableAt, drawn);
+    QRect table;
+    s_pHotLink->DrawValidationTable(&painter, s_hotTableAt, table);
 }
 
 CLayoutLink* CValidationView::HotLink()
