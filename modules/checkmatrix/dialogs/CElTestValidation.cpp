@@ -11,7 +11,7 @@
 #include "modules/checkmatrix/CValidationView.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "modules/checkmatrix/dialogs/CElViewParamsDlg.h"
-#include "modules/checkmatrix/dialogs/CElementTestGrid.h"
+#include "modules/checkmatrix/dialogs/CTestValidationGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +54,7 @@ CElTestValidation::CElTestValidation(CMovrekDoc* document, QWidget* parent)
     , m_software(new QCheckBox(this))
     , m_feedback(new QCheckBox(this))
     , m_plcParams(new CustomUICtrls::CMFCButtonEx(this))
-    , m_grid(new CElementTestGrid(this))
+    , m_grid(new CTestValidationGrid(Text(RodeUi, QStringLiteral("COL_DESC"), QStringLiteral("Description")), this))
     , m_testCommentLabel(new QLabel(this))
     , m_testComment(new QPlainTextEdit(this))
     , m_otherCommentLabel(new QLabel(this))
@@ -136,12 +136,6 @@ bool CElTestValidation::OnInitDialog()
 {
     m_initialised = true;
     TranslateControls();
-    m_grid->SetupColumns({Text(RodeUi, QStringLiteral("COL_TESTNUM"), QStringLiteral("Test Number")),
-                          Text(RodeUi, QStringLiteral("COL_TYPE"), QStringLiteral("Type")),
-                          Text(RodeUi, QStringLiteral("COL_DESC"), QStringLiteral("Description")),
-                          Text(RodeUi, QStringLiteral("COL_METHOD"), QStringLiteral("Method")),
-                          Text(RodeUi, QStringLiteral("COL_STATUS"), QStringLiteral("Status"))},
-                         m_typeNames, m_statusNames);
     m_grid->SetWritable(MayEdit());
     SetupInfoList();
     ShowPicture(m_element);
@@ -174,7 +168,7 @@ bool CElTestValidation::OnInitDialog()
                             ? Text(CheckMatrixUi, QStringLiteral("CHECK_DC"), QStringLiteral("Device Configuration:"))
                             : Text(CheckMatrixUi, QStringLiteral("CHECK_SV"), QStringLiteral("Software Validation:")));
     FillContainedElements();
-    m_grid->Fill(m_validable, m_validationMethod);
+    ShowTests();
     LoadChecksAndComments();
     return true;
 }
@@ -191,11 +185,6 @@ void CElTestValidation::TranslateControls()
     m_otherCommentLabel->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_OTHERCO"), QStringLiteral("Other Comments:")));
     SetTextByKey(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
     SetTextByKey(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
-    m_typeNames = {Text(RodeUi, QStringLiteral("LABEL_ABNORMAL"), QStringLiteral("Abnormal")),
-                   Text(RodeUi, QStringLiteral("LABEL_NORMAL"), QStringLiteral("Normal")),
-                   Text(RodeUi, QStringLiteral("LABEL_IOCHECK"), QStringLiteral("IO-Check"))};
-    m_statusNames = {Text(RodeUi, QStringLiteral("LABEL_FAIL"), QStringLiteral("Fail")),
-                     Text(RodeUi, QStringLiteral("LABEL_PASS"), QStringLiteral("Pass"))};
 }
 
 void CElTestValidation::SetupInfoList()
@@ -287,10 +276,8 @@ void CElTestValidation::OnSelchangeContainedElement()
         m_validable = nullptr;
         return;
     }
-    if (m_lastShown >= 0 && m_element && MayEdit()) {
+    if (m_lastShown >= 0 && m_element && MayEdit())
         StoreChecksAndComments();
-        m_grid->StoreStatuses();
-    }
     const int position = m_contained->currentData().toInt();
     const std::vector<CLayoutElement*> elements = m_container->GetContainedElements();
     m_element = position < int(elements.size()) ? elements[std::size_t(position)] : nullptr;
@@ -300,7 +287,7 @@ void CElTestValidation::OnSelchangeContainedElement()
     }
     m_validable = validableOf(m_element);
     FillElementInfo();
-    m_grid->Fill(m_validable, m_validationMethod);
+    ShowTests();
     LoadChecksAndComments();
     m_lastShown = position;
 }
@@ -338,7 +325,6 @@ void CElTestValidation::SaveToElement()
     StoreChecksAndComments();
     if (feedbackOf(m_element))
         m_validable->SetFuncValidation(m_validable->HasValTestCompleted() ? 1 : 0);
-    m_grid->StoreStatuses();
     if (m_element->IsPLC() || m_element->IsSafetyRelay())
         m_validable->SetFuncValidation(m_validable->HasValTestCompleted() && m_validable->GetDrawingValidation() &&
                                                m_validable->GetSoftValidation()
@@ -360,6 +346,12 @@ void CElTestValidation::OnViewPlcParameters()
     CElViewParamsDlg parameters(this);
     parameters.SetData(CElViewParamsDlg::FindPlcById(m_document, typed->GetPLC()), typed, typed->GetPLCParams());
     RunModal(parameters);
+}
+
+void CElTestValidation::ShowTests()
+{
+    m_grid->ShowTests(m_validable ? &m_validable->GetValidationParams() : nullptr,
+                      CTestValidationGrid::MethodFilter(m_validationMethod));
 }
 
 bool CElTestValidation::MayEdit() const { return EditAllowed(m_document); }

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QStringList>
 
-class CElementTestGrid;
+class CTestValidationGrid;
 class CMovrekDoc;
 class QCheckBox;
 class QComboBox;
@@ -70,6 +70,8 @@ private:
     void ShowElementDrawing(LayoutMatrixSpace::CLayoutElement* element);
     void FillElementInfo();
     void FillContainedElements();
+    // The shown element's tests that its validation method lists.
+    void ShowTests();
     void OnSelchangeContainedElement();
     void LoadChecksAndComments();
     // The checks, comments and feedback flag of the shown element from the controls.
@@ -86,8 +88,6 @@ private:
     int m_validationMethod = 0;
     bool m_initialised = false;
     QStringList m_infoLabels;
-    QStringList m_typeNames;
-    QStringList m_statusNames;
     CPicture m_picture;
 
     QLabel* m_containerLabel;
@@ -98,7 +98,7 @@ private:
     QCheckBox* m_software;
     QCheckBox* m_feedback;
     QPushButton* m_plcParams;
-    CElementTestGrid* m_grid;
+    CTestValidationGrid* m_grid;
     QLabel* m_testCommentLabel;
     QPlainTextEdit* m_testComment;
     QLabel* m_otherCommentLabel;

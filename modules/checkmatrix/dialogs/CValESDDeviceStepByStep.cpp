@@ -13,7 +13,6 @@
 #include "platform/ColorRef.h"
 #include "plcalc/SubsistemaPLGfx.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,7 +29,6 @@
 using namespace CheckMatrixModule;
 using CustomUICtrls::CListCtrlEx;
 using LayoutMatrixSpace::CLayoutElement;
-using LayoutMatrixSpace::ValidationParam;
 
 namespace {
 
@@ -205,14 +203,7 @@ void CValESDDeviceStepByStep::OnInitDialog()
         setWindowTitle(windowTitle() + QLatin1Char(' ') + tag + QLatin1Char('-') + m_device->GetDescription());
     }
     FillLogicSubsystems();
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool stepByStep = m_method == LayoutMatrixSpace::CValidableElement::StepByStep;
-        m_grid->ShowTests(m_device ? &m_device->GetValidationParams() : nullptr, [stepByStep](const ValidationParam& test) {
-            return stepByStep || test.GetType() == ValidationParam::Abnormal;
-        });
-        QApplication::restoreOverrideCursor();
-    }
+    m_grid->ShowTests(m_device ? &m_device->GetValidationParams() : nullptr, CTestValidationGrid::MethodFilter(m_method));
     FillIOList();
     if (m_device) {
         m_testValComment->setPlainText(m_device->GetTestValComment());
