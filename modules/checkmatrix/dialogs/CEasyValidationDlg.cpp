@@ -16,12 +16,12 @@
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -145,19 +145,14 @@ void CEasyValidationDlg::CreateControls()
     comments->addWidget(testPane);
     comments->addWidget(otherPane);
 
-    auto* okButton = imageButton(this, 1, 1057, QStringLiteral("Ok"));
-    auto* cancelButton = imageButton(this, 2, 1058, QStringLiteral("Cancel"));
-    okButton->setDefault(true);
+    auto* okButton = imageButton(this, 1, OkBitmap, QString());
+    auto* cancelButton = imageButton(this, 2, CancelBitmap, QString());
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* lower = named(new QWidget, 2038);
     auto* lowerLayout = new QVBoxLayout(lower);
     lowerLayout->addWidget(comments);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    lowerLayout->addLayout(buttons);
+    lowerLayout->addLayout(ValidationDialogButtons(okButton, cancelButton));
 
     auto* split = new QSplitter(Qt::Vertical);
     split->setObjectName(QStringLiteral("Split1"));
@@ -184,8 +179,7 @@ void CEasyValidationDlg::TranslateControls()
     SetTextByKey(label(1020), RodeUi, QStringLiteral("COL_REF"), QStringLiteral(":"));
     SetTextByKey(label(ResetsHeadingId), CheckMatrixUi, QStringLiteral("LABEL_RESETS"));
     SetTextByKey(m_plcButton, RodeUi, QStringLiteral("BT_PLCCFG"));
-    SetTextByKey(findChild<QPushButton*>(QStringLiteral("1")), MovrekUi, QStringLiteral("OK_BUTTON"));
-    SetTextByKey(findChild<QPushButton*>(QStringLiteral("2")), MovrekUi, QStringLiteral("CANCEL_BUTTON"));
+    TranslateValidationDialogButtons(findChild<QPushButton*>(QStringLiteral("1")), findChild<QPushButton*>(QStringLiteral("2")));
     m_software->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_SV"), QStringLiteral("Software Validation:")));
     m_drawing->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_DV"), QStringLiteral("Drawing Validation:")));
     label(2011)->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_TVALCO"), QStringLiteral("Test Validation Coments:")));

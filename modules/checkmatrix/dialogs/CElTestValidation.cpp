@@ -12,11 +12,11 @@
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "modules/checkmatrix/dialogs/CElViewParamsDlg.h"
 #include "modules/checkmatrix/dialogs/CTestValidationGrid.h"
+#include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -70,12 +70,7 @@ CElTestValidation::CElTestValidation(CMovrekDoc* document, QWidget* parent)
          {m_otherCommentLabel, IDC_OTHERCOMMENT_LABEL}, {m_otherComment, IDC_OTHERCOMMENT}, {m_ok, IDC_OK},
          {m_cancel, IDC_CANCEL}});
     m_plcParams->setText(QStringLiteral("View PLC parameters"));
-    m_ok->setText(QStringLiteral("OK"));
-    m_cancel->setText(QStringLiteral("Cancel"));
-    m_ok->setIcon(Icon(OkBitmap));
-    m_cancel->setIcon(Icon(CancelBitmap));
     m_plcParams->setIcon(Icon(PlcParamsBitmap));
-    m_ok->setDefault(true);
     m_feedback->setVisible(false);
     m_cancel->setVisible(false);
     BuildLayout();
@@ -106,10 +101,6 @@ void CElTestValidation::BuildLayout()
     top->setColumnStretch(1, 1);
     m_pictureCtrl->setFixedSize(96, 96);
     m_info->setMaximumHeight(110);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
@@ -118,7 +109,7 @@ void CElTestValidation::BuildLayout()
         layout->addWidget(widget);
     m_testComment->setMaximumHeight(60);
     m_otherComment->setMaximumHeight(60);
-    layout->addLayout(buttons);
+    layout->addLayout(ValidationDialogButtons(m_ok, m_cancel));
 }
 
 void CElTestValidation::SetElement(CLayoutElement* element) { m_element = element; }
@@ -183,8 +174,7 @@ void CElTestValidation::TranslateControls()
     m_testCommentLabel->setText(
         Text(CheckMatrixUi, QStringLiteral("LABEL_TVALCO"), QStringLiteral("Test Validation Coments:")));
     m_otherCommentLabel->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_OTHERCO"), QStringLiteral("Other Comments:")));
-    SetTextByKey(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
-    SetTextByKey(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
+    TranslateValidationDialogButtons(m_ok, m_cancel);
 }
 
 void CElTestValidation::SetupInfoList()
