@@ -13,6 +13,7 @@
 #include "modules/checkmatrix/dialogs/CElViewParamsDlg.h"
 #include "modules/checkmatrix/dialogs/CTestValidationGrid.h"
 #include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
+#include "modules/checkmatrix/dialogs/ValidationNoteControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,13 +168,9 @@ bool CElTestValidation::OnInitDialog()
 void CElTestValidation::TranslateControls()
 {
     m_containerLabel->setText(Text(RodeUi, QStringLiteral("LABEL_CONTAINERHDR"), QStringLiteral("Contained elements:")));
-    m_drawing->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_DV"), QStringLiteral("Drawing Validation:")));
-    m_software->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_SV"), QStringLiteral("Software Validation:")));
     m_feedback->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_FBACK"), QStringLiteral("Feedback Validation:")));
     SetTextByKey(m_plcParams, RodeUi, QStringLiteral("BT_PLCCFG"));
-    m_testCommentLabel->setText(
-        Text(CheckMatrixUi, QStringLiteral("LABEL_TVALCO"), QStringLiteral("Test Validation Coments:")));
-    m_otherCommentLabel->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_OTHERCO"), QStringLiteral("Other Comments:")));
+    Notes().Translate();
     TranslateValidationDialogButtons(m_ok, m_cancel);
 }
 
@@ -286,10 +283,7 @@ void CElTestValidation::LoadChecksAndComments()
 {
     const bool shown = m_validable && m_element;
     const COutputFeedbackInfo* feedback = feedbackOf(m_element);
-    m_testComment->setPlainText(shown ? m_validable->GetTestValComment() : QString());
-    m_otherComment->setPlainText(shown ? m_validable->GetTestOtherComment() : QString());
-    m_drawing->setChecked(shown && m_validable->GetDrawingValidation());
-    m_software->setChecked(shown && m_validable->GetSoftValidation());
+    Notes().Load(shown ? m_validable : nullptr);
     m_feedback->setChecked(shown && feedback && feedback->GetFeebackVal());
     const bool editable = MayEdit();
     for (QWidget* widget : std::initializer_list<QWidget*>{m_drawing, m_software, m_feedback})
@@ -300,10 +294,7 @@ void CElTestValidation::LoadChecksAndComments()
 
 void CElTestValidation::StoreChecksAndComments()
 {
-    m_validable->SetTestOtherComment(m_otherComment->toPlainText());
-    m_validable->SetTestValComment(m_testComment->toPlainText());
-    m_validable->SetDrawingValidation(m_drawing->isChecked() ? 1 : 0);
-    m_validable->SetSoftValidation(m_software->isChecked() ? 1 : 0);
+    Notes().Store(*m_validable);
     if (COutputFeedbackInfo* feedback = feedbackOf(m_element))
         feedback->SetFeedbackVal(m_feedback->isChecked() ? 1 : 0);
 }
@@ -342,6 +333,11 @@ void CElTestValidation::ShowTests()
 {
     m_grid->ShowTests(m_validable ? &m_validable->GetValidationParams() : nullptr,
                       CTestValidationGrid::MethodFilter(m_validationMethod));
+}
+
+ValidationNoteControls CElTestValidation::Notes() const
+{
+    return {m_testCommentLabel, m_testComment, m_otherCommentLabel, m_otherComment, m_drawing, m_software};
 }
 
 bool CElTestValidation::MayEdit() const { return EditAllowed(m_document); }

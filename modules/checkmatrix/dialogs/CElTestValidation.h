@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class CTestValidationGrid;
+struct ValidationNoteControls;
 class CMovrekDoc;
 class QCheckBox;
 class QComboBox;
@@ -79,6 +80,7 @@ private:
     void SaveToElement();
     void OnViewPlcParameters();
     bool MayEdit() const;
+    ValidationNoteControls Notes() const;
 
     CMovrekDoc* m_document;
     LayoutMatrixSpace::CLayoutElement* m_element = nullptr;
