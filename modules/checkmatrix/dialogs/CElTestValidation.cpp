@@ -14,6 +14,7 @@
 #include "modules/checkmatrix/dialogs/CTestValidationGrid.h"
 #include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
 #include "modules/checkmatrix/dialogs/ValidationNoteControls.h"
+#include "modules/checkmatrix/dialogs/ShownElementTag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +144,7 @@ bool CElTestValidation::OnInitDialog()
         m_container = static_cast<CLayoutContainer*>(m_element);
         m_element = nullptr;
         m_container->GetTagId(tag, 0);
-        caption += QLatin1Char(' ') + tag + QLatin1Char('-') + m_container->GetDescription();
+        caption = CaptionForElement(caption, tag, m_container->GetDescription());
     } else {
         m_validable = validableOf(m_element);
         if (m_element->IsPLC() || m_element->IsSafetyRelay()) {
@@ -151,7 +152,7 @@ bool CElTestValidation::OnInitDialog()
             m_plcParams->setVisible(false);
         }
         m_element->GetTagId(tag);
-        caption += QLatin1Char(' ') + tag + QLatin1Char('-') + m_element->GetDescription();
+        caption = CaptionForElement(caption, tag, m_element->GetDescription());
         FillElementInfo();
     }
     setWindowTitle(caption);
@@ -244,9 +245,9 @@ void CElTestValidation::FillContainedElements()
     int position = 0;
     for (CLayoutElement* element : m_container->GetContainedElements()) {
         if (validableOf(element)) {
-            QString tag;
-            m_container->GetSubTagId(element->GetId(), tag);
-            m_contained->addItem(tag + QStringLiteral(" - ") + element->GetDescription(), position);
+            m_contained->addItem(ShownElementTag(*element, m_container, element->GetId()) + QStringLiteral(" - ")
+                                     + element->GetDescription(),
+                                 position);
         }
         ++position;
     }

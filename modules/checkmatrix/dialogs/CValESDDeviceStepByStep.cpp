@@ -13,6 +13,7 @@
 #include "platform/ColorRef.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "modules/checkmatrix/dialogs/ValidationNoteControls.h"
+#include "modules/checkmatrix/dialogs/ShownElementTag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,7 +199,7 @@ void CValESDDeviceStepByStep::OnInitDialog()
     if (m_device) {
         QString tag;
         m_device->GetTagId(tag, 0);
-        setWindowTitle(windowTitle() + QLatin1Char(' ') + tag + QLatin1Char('-') + m_device->GetDescription());
+        setWindowTitle(CaptionForElement(windowTitle(), tag, m_device->GetDescription()));
     }
     FillLogicSubsystems();
     m_grid->ShowTests(m_device ? &m_device->GetValidationParams() : nullptr, CTestValidationGrid::MethodFilter(m_method));
