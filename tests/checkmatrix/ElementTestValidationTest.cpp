@@ -3,6 +3,7 @@
 #include "DialogControl.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
+#include "ValidationTestInput.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/grid/checkbox_cell_data.h"
 #include "layout/CLayoutAuxRelay.h"
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,16 +48,8 @@ void giveTests(CValidableElement& element, std::initializer_list<Test> tests)
 {
     element.ClearValidationParams();
     long number = 1;
-    for (const Test& t : tests) {
-        auto test = std::make_unique<ValidationParam>();
-        test->SetTestNum(number);
-        test->SetType(ValidationParam::testType(t.type));
-        test->SetDescription(QStringLiteral("Test %1").arg(number));
-        test->SetMethod(QStringLiteral("Method of test %1").arg(number));
-        test->SetPassed(t.passed);
-        element.GetValidationParams().push_back(std::move(test));
-        ++number;
-    }
+    for (const Test& t : tests)
+        ValidationTestInput::AddTest(element, number++, ValidationParam::testType(t.type), t.passed);
 }
 
 std::vector<int> passedOf(const CValidableElement& element)
@@ -93,17 +85,6 @@ protected:
     }
     static QCheckBox& check(CElTestValidation& dialog, int id) { return *control<QCheckBox>(dialog, id); }
     static QPlainTextEdit& edit(CElTestValidation& dialog, int id) { return *control<QPlainTextEdit>(dialog, id); }
-    // The user's click on the status cell of the row.
-    static void clickStatus(CTestValidationGrid& table, int row)
-    {
-        const QRect cell = table.GetCellRect(row, CTestValidationGrid::ColStatus);
-        const QSize scrolled = table.GetScrollPosition();
-        const QPoint at = cell.center() - QPoint(scrolled.width(), scrolled.height());
-        QMouseEvent over(QEvent::MouseMove, QPointF(at), table.viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(table.viewport(), &over);
-        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, at);
-    }
     static QString cellText(const CTestValidationGrid& table, int row, unsigned col)
     {
         return table.GetCell(unsigned(row), col)->GetText();
@@ -183,11 +164,11 @@ TEST_F(ElementTestValidation, AStatusClickIsStoredAtOnceAndCancellingKeepsIt)
     giveTests(*layout.drive, {{0, 0}, {0, 1}});
     auto dialog = open(layout.drive, 0);
     CTestValidationGrid& table = grid(*dialog);
-    clickStatus(table, 1);
+    ValidationTestInput::ClickStatus(table, 1);
     EXPECT_EQ(passedOf(*layout.drive), (std::vector<int>{1, 1}));
     EXPECT_EQ(cellText(table, 1, CTestValidationGrid::ColStatus), QStringLiteral("Pass"));
     EXPECT_EQ(table.GetCell(1, CTestValidationGrid::ColStatus)->GetBkColor(), CTestValidationGrid::PassedColour);
-    clickStatus(table, 2);
+    ValidationTestInput::ClickStatus(table, 2);
     EXPECT_EQ(checkOf(table, 2), 0);
     EXPECT_EQ(table.GetCell(2, CTestValidationGrid::ColStatus)->GetBkColor(), CTestValidationGrid::FailedColour);
     dialog->reject();
@@ -374,7 +355,7 @@ TEST_F(ElementTestValidation, WhoMayNotEditSeesTheValidationsAndChangesNothing)
         auto dialog = open(layout.contactor);
         EXPECT_EQ(edit(*dialog, CElTestValidation::IDC_TESTCOMMENT).toPlainText(), QStringLiteral("Kept"));
         EXPECT_FALSE(check(*dialog, CElTestValidation::IDC_DRAWING).isEnabled());
-        clickStatus(grid(*dialog), 1);
+        ValidationTestInput::ClickStatus(grid(*dialog), 1);
         EXPECT_EQ(checkOf(grid(*dialog), 1), 0);
         edit(*dialog, CElTestValidation::IDC_TESTCOMMENT).setPlainText(QStringLiteral("Changed"));
         ok(*dialog);
