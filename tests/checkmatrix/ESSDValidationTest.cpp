@@ -1,7 +1,7 @@
 #include "DialogControl.h"
 #include "ListCellBackground.h"
 #include "DocumentLayoutBuilder.h"
-#include "MouseInput.h"
+#include "ValidationTestInput.h"
 
 #include "controls/CListCtrlExMultiLine.h"
 #include "controls/grid/base_cell_table.h"
@@ -31,16 +31,7 @@ using namespace LayoutMatrixSpace;
 using Dlg = CValESDDeviceStepByStep;
 using DialogControl::control;
 
-void addTest(CValidableElement& owner, long number, ValidationParam::testType type, int passed)
-{
-    auto test = std::make_unique<ValidationParam>();
-    test->SetTestNum(number);
-    test->SetType(type);
-    test->SetDescription(QStringLiteral("test %1").arg(number));
-    test->SetMethod(QStringLiteral("method %1").arg(number));
-    test->SetPassed(passed);
-    owner.GetValidationParams().push_back(std::move(test));
-}
+using ValidationTestInput::AddTest;
 
 // The validation view as the module holds it, writing down the elements it is asked to edit.
 class RecordingValidationView : public CValidationView
@@ -74,9 +65,9 @@ protected:
         input->SetDescription(QStringLiteral("Beam"));
         output = &layout.place<CLayoutOutputElement>(4001, FixtureTypes::Output, device);
         output->SetDescription(QStringLiteral("OSSD"));
-        addTest(*input, 1, ValidationParam::Abnormal, 1);
-        addTest(*input, 2, ValidationParam::Normal, 1);
-        addTest(*input, 3, ValidationParam::Normal, 0);
+        AddTest(*input, 1, ValidationParam::Abnormal, 1);
+        AddTest(*input, 2, ValidationParam::Normal, 1);
+        AddTest(*input, 3, ValidationParam::Normal, 0);
     }
 
     void addSubsystem(long id, const QString& name, int tests)
@@ -85,7 +76,7 @@ protected:
         auto& subsystem = document.GetPLGfxData().GetMapOfSubsystems()[id];
         subsystem.SetName(name);
         for (int number = 1; number <= tests; ++number)
-            addTest(subsystem, number, ValidationParam::Normal, 0);
+            AddTest(subsystem, number, ValidationParam::Normal, 0);
     }
 
     std::unique_ptr<Dlg> open(int method = 0)
@@ -111,18 +102,9 @@ protected:
         return control<CTestValidationGrid>(dialog, Dlg::IDC_TESTGRID)->GetNonFixedRowCount();
     }
 
-    // A left click on a row's status box, as the user gives it.
     static void clickStatus(Dlg& dialog, int row)
     {
-        auto* grid = control<CTestValidationGrid>(dialog, Dlg::IDC_TESTGRID);
-        CustomUICtrls::base_cell_table* cell = grid->GetCell(unsigned(row), CTestValidationGrid::ColStatus);
-        ASSERT_NE(cell, nullptr);
-        const QPoint at = cell->GetIconRect(grid->GetCellRect(row, CTestValidationGrid::ColStatus)).center();
-        QMouseEvent hover(QEvent::MouseMove, QPointF(at), grid->viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &hover);
-        SendMouse(grid->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
-        SendMouse(grid->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+        ValidationTestInput::ClickStatus(*control<CTestValidationGrid>(dialog, Dlg::IDC_TESTGRID), row);
     }
 
     CMovrekDoc document;
@@ -153,9 +135,9 @@ TEST_F(ESSDValidation, SubsystemsFollowTheGenericTestsSortedByName)
 
 TEST_F(ESSDValidation, OpeningShowsEveryTestOfTheDeviceWhateverTheMethod)
 {
-    addTest(*device, 1, ValidationParam::Abnormal, 0);
-    addTest(*device, 2, ValidationParam::Normal, 1);
-    addTest(*device, 3, ValidationParam::IOCheck, 0);
+    AddTest(*device, 1, ValidationParam::Abnormal, 0);
+    AddTest(*device, 2, ValidationParam::Normal, 1);
+    AddTest(*device, 3, ValidationParam::IOCheck, 0);
     for (const int method : {0, 1}) {
         const auto dialog = open(method);
         EXPECT_EQ(entries(*control<QComboBox>(*dialog, Dlg::IDC_SUBSYSTEMS)), QStringList{"Generic Tests=-1"});
@@ -163,7 +145,7 @@ TEST_F(ESSDValidation, OpeningShowsEveryTestOfTheDeviceWhateverTheMethod)
         auto* grid = control<CTestValidationGrid>(*dialog, Dlg::IDC_TESTGRID);
         EXPECT_EQ(grid->GetCell(0, CTestValidationGrid::ColDescription)->GetText(), "Functional Description");
         EXPECT_EQ(grid->GetCell(2, CTestValidationGrid::ColNumber)->GetText(), "2");
-        EXPECT_EQ(grid->GetCell(2, CTestValidationGrid::ColMethod)->GetText(), "method 2");
+        EXPECT_EQ(grid->GetCell(2, CTestValidationGrid::ColMethod)->GetText(), "Method of test 2");
         EXPECT_EQ(grid->GetCell(1, CTestValidationGrid::ColType)->GetText(), "Abnormal");
         EXPECT_EQ(grid->GetCell(3, CTestValidationGrid::ColType)->GetText(), "IO-Check");
         EXPECT_EQ(grid->GetCell(2, CTestValidationGrid::ColStatus)->GetText(), "Pass");
@@ -191,7 +173,7 @@ TEST_F(ESSDValidation, EmbeddedInputsShowTheOutputTextOnYellowAndOutputsTheInput
 TEST_F(ESSDValidation, AStatusClickIsStoredAtOnceAndEscapeKeepsOnlyIt)
 {
     addSubsystem(5, QStringLiteral("Logic"), 2);
-    addTest(*device, 1, ValidationParam::Abnormal, 0);
+    AddTest(*device, 1, ValidationParam::Abnormal, 0);
     device->SetTestValComment(QStringLiteral("kept"));
     const auto dialog = open();
     dialog->resize(900, 700);
@@ -250,7 +232,7 @@ TEST_F(ESSDValidation, OKValidatesTheDeviceByItsOwnTestsAndStoresChecksAndCommen
         addSubsystem(5, QStringLiteral("Logic"), 1);
         document.GetPLGfxData().GetMapOfSubsystems()[5].GetValidationParams()[0]->SetPassed(c.subsystemPassed);
         for (std::size_t i = 0; i < c.devicePassed.size(); ++i)
-            addTest(*device, long(i + 1), ValidationParam::Normal, c.devicePassed[i]);
+            AddTest(*device, long(i + 1), ValidationParam::Normal, c.devicePassed[i]);
         const auto dialog = open();
         control<QCheckBox>(*dialog, Dlg::IDC_DRAWVAL)->setChecked(c.checks);
         control<QCheckBox>(*dialog, Dlg::IDC_SOFTVAL)->setChecked(c.checks);

@@ -3,6 +3,7 @@
 #include "DialogControl.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
+#include "ValidationTestInput.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/grid/checkbox_cell_data.h"
 #include "layout/CLayoutAuxRelay.h"
@@ -14,13 +15,12 @@
 #include "layout/CLayoutSafetyRelay.h"
 #include "modules/checkmatrix/dialogs/CElTestValidation.h"
 #include "modules/checkmatrix/dialogs/CElViewParamsDlg.h"
-#include "modules/checkmatrix/dialogs/CElementTestGrid.h"
+#include "modules/checkmatrix/dialogs/CTestValidationGrid.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,16 +48,8 @@ void giveTests(CValidableElement& element, std::initializer_list<Test> tests)
 {
     element.ClearValidationParams();
     long number = 1;
-    for (const Test& t : tests) {
-        auto test = std::make_unique<ValidationParam>();
-        test->SetTestNum(number);
-        test->SetType(ValidationParam::testType(t.type));
-        test->SetDescription(QStringLiteral("Test %1").arg(number));
-        test->SetMethod(QStringLiteral("Method of test %1").arg(number));
-        test->SetPassed(t.passed);
-        element.GetValidationParams().push_back(std::move(test));
-        ++number;
-    }
+    for (const Test& t : tests)
+        ValidationTestInput::AddTest(element, number++, ValidationParam::testType(t.type), t.passed);
 }
 
 std::vector<int> passedOf(const CValidableElement& element)
@@ -87,30 +79,19 @@ protected:
         dialog->show();
         return dialog;
     }
-    static CElementTestGrid& grid(CElTestValidation& dialog)
+    static CTestValidationGrid& grid(CElTestValidation& dialog)
     {
-        return *control<CElementTestGrid>(dialog, CElTestValidation::IDC_GRID);
+        return *control<CTestValidationGrid>(dialog, CElTestValidation::IDC_GRID);
     }
     static QCheckBox& check(CElTestValidation& dialog, int id) { return *control<QCheckBox>(dialog, id); }
     static QPlainTextEdit& edit(CElTestValidation& dialog, int id) { return *control<QPlainTextEdit>(dialog, id); }
-    // The user's click on the status cell of the row.
-    static void clickStatus(CElementTestGrid& table, int row)
-    {
-        const QRect cell = table.GetCellRect(row, CElementTestGrid::colStatus);
-        const QSize scrolled = table.GetScrollPosition();
-        const QPoint at = cell.center() - QPoint(scrolled.width(), scrolled.height());
-        QMouseEvent over(QEvent::MouseMove, QPointF(at), table.viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(table.viewport(), &over);
-        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, at);
-    }
-    static QString cellText(const CElementTestGrid& table, int row, unsigned col)
+    static QString cellText(const CTestValidationGrid& table, int row, unsigned col)
     {
         return table.GetCell(unsigned(row), col)->GetText();
     }
-    static int checkOf(const CElementTestGrid& table, int row)
+    static int checkOf(const CTestValidationGrid& table, int row)
     {
-        return dynamic_cast<const checkbox_cell_data&>(*table.GetCell(unsigned(row), CElementTestGrid::colStatus))
+        return dynamic_cast<const checkbox_cell_data&>(*table.GetCell(unsigned(row), CTestValidationGrid::ColStatus))
             .GetCheck();
     }
     static void ok(CElTestValidation& dialog)
@@ -136,14 +117,14 @@ TEST_F(ElementTestValidation, FastModeListsOnlyType0TestsAndStepByStepAllOfThemU
     };
     for (const Case& c : {Case{0, {"1", "4"}}, Case{1, {"1", "2", "3", "4"}}}) {
         auto dialog = open(layout.contactor, c.method);
-        CElementTestGrid& table = grid(*dialog);
+        CTestValidationGrid& table = grid(*dialog);
         ASSERT_EQ(table.GetColCount(), 5);
         const char* headers[] = {"Test Number", "Type", "Description", "Method", "Status"};
         for (unsigned col = 0; col < 5; ++col)
             EXPECT_EQ(cellText(table, 0, col), QString::fromUtf8(headers[col]));
         std::vector<QString> numbers;
         for (int row = 1; row < table.GetRowCount(); ++row)
-            numbers.push_back(cellText(table, row, CElementTestGrid::colTestNum));
+            numbers.push_back(cellText(table, row, CTestValidationGrid::ColNumber));
         EXPECT_EQ(numbers, c.numbers) << "method " << c.method;
     }
 }
@@ -154,42 +135,42 @@ TEST_F(ElementTestValidation, RowsShowTypeNamesAndStatusesOnGreenOrRedAndFillThe
     auto dialog = open(layout.contactor);
     dialog->resize(1000, 700);
     dialog->layout()->activate();
-    CElementTestGrid& table = grid(*dialog);
+    CTestValidationGrid& table = grid(*dialog);
     struct Row
     {
         const char* type;
         const char* status;
         quint32 colour;
     };
-    const Row expected[] = {{"Abnormal", "Pass", CElementTestGrid::PassColour},
-                            {"Normal", "Fail", CElementTestGrid::FailColour},
-                            {"IO-Check", "Pass", CElementTestGrid::PassColour},
-                            {"", "Fail", CElementTestGrid::FailColour}};
+    const Row expected[] = {{"Abnormal", "Pass", CTestValidationGrid::PassedColour},
+                            {"Normal", "Fail", CTestValidationGrid::FailedColour},
+                            {"IO-Check", "Pass", CTestValidationGrid::PassedColour},
+                            {"", "Fail", CTestValidationGrid::FailedColour}};
     ASSERT_EQ(table.GetRowCount(), 5);
     for (int row = 1; row <= 4; ++row) {
         const Row& r = expected[row - 1];
-        EXPECT_EQ(cellText(table, row, CElementTestGrid::colType), QString::fromUtf8(r.type)) << row;
-        EXPECT_EQ(cellText(table, row, CElementTestGrid::colStatus), QString::fromUtf8(r.status)) << row;
-        EXPECT_EQ(table.GetCell(unsigned(row), CElementTestGrid::colStatus)->GetBkColor(), r.colour) << row;
-        EXPECT_EQ(cellText(table, row, CElementTestGrid::colDescription), QStringLiteral("Test %1").arg(row));
-        EXPECT_EQ(cellText(table, row, CElementTestGrid::colMethod), QStringLiteral("Method of test %1").arg(row));
+        EXPECT_EQ(cellText(table, row, CTestValidationGrid::ColType), QString::fromUtf8(r.type)) << row;
+        EXPECT_EQ(cellText(table, row, CTestValidationGrid::ColStatus), QString::fromUtf8(r.status)) << row;
+        EXPECT_EQ(table.GetCell(unsigned(row), CTestValidationGrid::ColStatus)->GetBkColor(), r.colour) << row;
+        EXPECT_EQ(cellText(table, row, CTestValidationGrid::ColDescription), QStringLiteral("Test %1").arg(row));
+        EXPECT_EQ(cellText(table, row, CTestValidationGrid::ColMethod), QStringLiteral("Method of test %1").arg(row));
     }
     EXPECT_EQ(table.GetAllColumnsWidth(), table.viewport()->width());
-    EXPECT_GT(table.GetColWidth(CElementTestGrid::colMethod), table.GetColWidth(CElementTestGrid::colDescription));
+    EXPECT_GT(table.GetColWidth(CTestValidationGrid::ColMethod), table.GetColWidth(CTestValidationGrid::ColDescription));
 }
 
 TEST_F(ElementTestValidation, AStatusClickIsStoredAtOnceAndCancellingKeepsIt)
 {
     giveTests(*layout.drive, {{0, 0}, {0, 1}});
     auto dialog = open(layout.drive, 0);
-    CElementTestGrid& table = grid(*dialog);
-    clickStatus(table, 1);
+    CTestValidationGrid& table = grid(*dialog);
+    ValidationTestInput::ClickStatus(table, 1);
     EXPECT_EQ(passedOf(*layout.drive), (std::vector<int>{1, 1}));
-    EXPECT_EQ(cellText(table, 1, CElementTestGrid::colStatus), QStringLiteral("Pass"));
-    EXPECT_EQ(table.GetCell(1, CElementTestGrid::colStatus)->GetBkColor(), CElementTestGrid::PassColour);
-    clickStatus(table, 2);
+    EXPECT_EQ(cellText(table, 1, CTestValidationGrid::ColStatus), QStringLiteral("Pass"));
+    EXPECT_EQ(table.GetCell(1, CTestValidationGrid::ColStatus)->GetBkColor(), CTestValidationGrid::PassedColour);
+    ValidationTestInput::ClickStatus(table, 2);
     EXPECT_EQ(checkOf(table, 2), 0);
-    EXPECT_EQ(table.GetCell(2, CElementTestGrid::colStatus)->GetBkColor(), CElementTestGrid::FailColour);
+    EXPECT_EQ(table.GetCell(2, CTestValidationGrid::ColStatus)->GetBkColor(), CTestValidationGrid::FailedColour);
     dialog->reject();
     EXPECT_EQ(passedOf(*layout.drive), (std::vector<int>{1, 0}));
     EXPECT_EQ(layout.drive->GetFuncvalidation(), 0);
@@ -314,7 +295,7 @@ TEST_F(ElementTestValidation, AContainerShowsItsElementsOneAtATimeAndSavesEachWh
     EXPECT_TRUE(contained.itemText(0).endsWith(QStringLiteral(" - Clamp valve")));
     EXPECT_TRUE(contained.itemText(1).endsWith(QStringLiteral(" - Release valve")));
     EXPECT_TRUE(dialog->windowTitle().endsWith(QStringLiteral("-Valve island")));
-    CElementTestGrid& table = grid(*dialog);
+    CTestValidationGrid& table = grid(*dialog);
     EXPECT_EQ(table.GetRowCount(), 2);
     EXPECT_TRUE(control<QPushButton>(*dialog, CElTestValidation::IDC_PLC_PARAMS)->isEnabled());
 
@@ -374,7 +355,7 @@ TEST_F(ElementTestValidation, WhoMayNotEditSeesTheValidationsAndChangesNothing)
         auto dialog = open(layout.contactor);
         EXPECT_EQ(edit(*dialog, CElTestValidation::IDC_TESTCOMMENT).toPlainText(), QStringLiteral("Kept"));
         EXPECT_FALSE(check(*dialog, CElTestValidation::IDC_DRAWING).isEnabled());
-        clickStatus(grid(*dialog), 1);
+        ValidationTestInput::ClickStatus(grid(*dialog), 1);
         EXPECT_EQ(checkOf(grid(*dialog), 1), 0);
         edit(*dialog, CElTestValidation::IDC_TESTCOMMENT).setPlainText(QStringLiteral("Changed"));
         ok(*dialog);

@@ -2,6 +2,7 @@
 
 #include "AppServicesFixture.h"
 #include "ArchiveBytes.h"
+#include "ValidationProject.h"
 
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/base_cell_table.h"
@@ -14,12 +15,24 @@
 #include <QComboBox>
 
 #include <memory>
+#include <vector>
 
 // The step-by-step validation dialog shown for an input of a project, and the clicks the grid
 // hands its cells.
 class StepValidationFixture : public AppServicesFixture
 {
 protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        // The dialog looks its texts up in these tables, empty here, and loads the element
+        // pictures of the types the program knows.
+        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+        copyBundle(QStringLiteral("SharedRes.rcc"));
+        knowOnlyElementTypes(ValidationProject::ElementTypes());
+    }
+
     std::unique_ptr<CEasyValidationDlg> open(CMovrekDoc& document, LayoutMatrixSpace::CLayoutElement* input,
                                              int labelOption = 0)
     {
@@ -29,9 +42,7 @@ protected:
         dialog->SetLabelDisplayOption(labelOption);
         dialog->show();
         QApplication::processEvents();
-        // The fixture's language database has no element table, which the services report
-        // while loading the element pictures; the dialog's own boxes come after.
-        host->boxes.clear();
+        EXPECT_EQ(host->prompts(), std::vector<QString>{}) << "opening the dialog shows no message";
         return dialog;
     }
 

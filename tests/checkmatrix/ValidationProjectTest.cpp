@@ -1,7 +1,4 @@
-#include "../document/DocumentTestHost.h"
-#include "GoldenFile.h"
-#include "ScopedClockAndGuids.h"
-#include "TestData.h"
+#include "ProjectFileTest.h"
 #include "ValidationProject.h"
 #include "layout/CLayoutBridge.h"
 #include "layout/CLayoutESSElement.h"
@@ -10,27 +7,13 @@
 #include "layout/CLayoutOutputElement.h"
 #include "plcalc/SubsistemaPLGfx.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace ValidationProjectTest {
 
-using namespace DocumentTestHost;
 using namespace LayoutMatrixSpace;
 
-struct ValidationProjectTest : ::testing::Test
-{
-    DocumentApp app;
-    FixedClock clock;
-    QTemporaryDir folder;
-};
-
-template <class Element>
-Element* find(CMovrekDoc& document, long id)
-{
-    return dynamic_cast<Element*>(document.LayoutFindElementById(id));
-}
+using ValidationProjectTest = ProjectFileTest<ValidationProject>;
 
 std::vector<int> typesOf(const ValidationParamList& tests)
 {
@@ -47,31 +30,9 @@ long stepCount(CLayoutLink& link, long outputId)
     return steps ? long(steps->size()) : -1;
 }
 
-// The fixture is the project's own writer's file as the program keeps it once read;
-// QENTAR_UPDATE_GOLDEN=1 writes it again. Read back and written again, it is the same bytes.
 TEST_F(ValidationProjectTest, TheFixtureIsWhatTheWriterWritesAndReadsBackUnchanged)
 {
-    const ScopedClockAndGuids stamps;
-    const QString built = folder.filePath(QStringLiteral("built.zub"));
-    {
-        ValidationProject project;
-        ASSERT_TRUE(project.document.OnSaveDocument(built));
-    }
-    const QString written = folder.filePath(QStringLiteral("written.zub"));
-    {
-        CMovrekDoc read(&clock);
-        ASSERT_TRUE(read.OnOpenDocument(built));
-        ASSERT_TRUE(read.OnSaveDocument(written));
-    }
-    ASSERT_TRUE(GoldenFile::Matches(fileBytes(written), QStringLiteral("zub/validation.zub")));
-
-    const std::unique_ptr<CMovrekDoc> read = ValidationProject::Open(&clock);
-    ASSERT_TRUE(read);
-    EXPECT_TRUE(app.boxes.empty());
-    EXPECT_FALSE(read->IsModified());
-    const QString again = folder.filePath(QStringLiteral("again.zub"));
-    ASSERT_TRUE(read->OnSaveDocument(again));
-    EXPECT_EQ(fileBytes(again), fileBytes(written));
+    expectKeptFileIsTheBuiltProject(QStringLiteral("zub/validation.zub"));
 }
 
 // What the tests of the tab rely on holds in the file read.

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,46 @@ protected:
     {
         frame.reset();
         EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
+    }
+
+    // The loaded module's framework, shown 1400 by 1600 with no screen to fit: refused without the
+    // document's context; else the view of viewClass, 487 high, beside the tabbed views of
+    // tabsClass, whose toolbar toolBarId holds so many buttons.
+    void expectFrameworkStarts487High(const QString& viewClass, const QString& tabsClass, int toolBarId, int buttons)
+    {
+        const int index = load();
+        QWidget parent;
+        EXPECT_EQ(manager().CreateModuleFrameWork(index, &parent, nullptr), nullptr);
+        EXPECT_TRUE(parent.children().isEmpty());
+
+        const ModuleCreateContext context{0xE904, &document};
+        framework = manager().CreateModuleFrameWork(index, nullptr, &context);
+        ASSERT_NE(framework, nullptr);
+        framework->resize(1400, 1600);
+        framework->show();
+        QWidget* view = pane(framework, 0);
+        QWidget* tabs = pane(framework, 1);
+        EXPECT_EQ(className(view), viewClass);
+        EXPECT_EQ(className(tabs), tabsClass);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->height(), 487);
+        auto* bar = tabs ? tabs->findChild<QToolBar*>(QString::number(toolBarId)) : nullptr;
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->actions().size(), buttons);
+    }
+
+    // The main frame shows the module's tab; the view the frame finds for the module, which is a
+    // visible layout view of viewClass in the tab's first pane.
+    QWidget* showTabAndFindView(const QString& caption, QWidget* (CMainFrame::*findView)() const,
+                                const QString& viewClass)
+    {
+        QWidget* tab = showTabInMainFrame(caption);
+        QWidget* view = (frame.get()->*findView)();
+        EXPECT_EQ(className(view), viewClass);
+        EXPECT_TRUE(view && view->inherits("LayoutMatrixUI::CLayoutViewBasic"));
+        EXPECT_EQ(view, pane(tab, 0));
+        EXPECT_TRUE(view && view->isVisible());
+        return view;
     }
 
     // The outer splitter's pane of a tab; of the right one for rightPane.

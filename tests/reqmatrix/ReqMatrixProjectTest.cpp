@@ -1,8 +1,5 @@
-#include "../document/DocumentTestHost.h"
-#include "GoldenFile.h"
+#include "ProjectFileTest.h"
 #include "ReqMatrixProject.h"
-#include "ScopedClockAndGuids.h"
-#include "TestData.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLogicBlock.h"
@@ -10,54 +7,17 @@
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutSafetyRelay.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace ReqMatrixProjectTest {
 
-using namespace DocumentTestHost;
 using namespace LayoutMatrixSpace;
 
-struct ReqMatrixProjectTest : ::testing::Test
-{
-    DocumentApp app;
-    FixedClock clock;
-    QTemporaryDir folder;
-};
+using ReqMatrixProjectTest = ProjectFileTest<ReqMatrixProject>;
 
-template <class Element>
-Element* find(CMovrekDoc& document, long id)
-{
-    return dynamic_cast<Element*>(document.LayoutFindElementById(id));
-}
-
-// The fixture is the project's own writer's file, as the program keeps it once read (reading
-// gives the elements the document's label font): QENTAR_UPDATE_GOLDEN=1 writes it again.
-// Read back and written again, it is the same project to the byte.
 TEST_F(ReqMatrixProjectTest, TheFixtureIsWhatTheWriterWritesAndReadsBackUnchanged)
 {
-    const ScopedClockAndGuids stamps;
-    const QString built = folder.filePath(QStringLiteral("built.zub"));
-    {
-        ReqMatrixProject project;
-        ASSERT_TRUE(project.document.OnSaveDocument(built));
-    }
-    const QString written = folder.filePath(QStringLiteral("written.zub"));
-    {
-        CMovrekDoc read(&clock);
-        ASSERT_TRUE(read.OnOpenDocument(built));
-        ASSERT_TRUE(read.OnSaveDocument(written));
-    }
-    ASSERT_TRUE(GoldenFile::Matches(fileBytes(written), QStringLiteral("zub/req-matrix.zub")));
-
-    const std::unique_ptr<CMovrekDoc> read = ReqMatrixProject::Open(&clock);
-    ASSERT_TRUE(read);
-    EXPECT_TRUE(app.boxes.empty());
-    EXPECT_FALSE(read->IsModified());
-    const QString again = folder.filePath(QStringLiteral("again.zub"));
-    ASSERT_TRUE(read->OnSaveDocument(again));
-    EXPECT_EQ(fileBytes(again), fileBytes(written));
+    expectKeptFileIsTheBuiltProject(QStringLiteral("zub/req-matrix.zub"));
 }
 
 // What the tests of the tab rely on holds in the file read.

@@ -5,6 +5,7 @@
 #include "controls/IBrowseDialogs.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "riskui/DialogControls.h"
+#include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QVBoxLayout>
 
 using CustomUICtrls::CMFCButtonEx;
-using RiskAssessmentUI::OkCancelRow;
 using RiskAssessmentUI::WithControlId;
 using namespace CheckMatrixModule;
 
@@ -39,9 +39,6 @@ CDlgResetValidations::CDlgResetValidations(QWidget* parent)
     , m_cancel(WithControlId(new CMFCButtonEx(this), IDC_CANCEL))
 {
     setWindowTitle(QStringLiteral("Reset validations options"));
-    m_ok->setText(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    m_cancel->setText(QStringLiteral("Cancel"));
     m_currentFile->setChecked(true);
     buildLayout();
     translateControls();
@@ -76,7 +73,7 @@ void CDlgResetValidations::buildLayout()
     page->addWidget(m_currentFile);
     page->addWidget(m_newFile);
     page->addLayout(pathRow);
-    page->addLayout(OkCancelRow(m_ok, m_cancel));
+    page->addLayout(ValidationDialogButtons(m_ok, m_cancel));
 }
 
 void CDlgResetValidations::translateControls()
@@ -86,10 +83,7 @@ void CDlgResetValidations::translateControls()
         setWindowTitle(title);
     SetTextByKey(m_currentFile, CheckMatrixUi, QStringLiteral("LABEL_RESETCURRENTFILE"));
     SetTextByKey(m_newFile, CheckMatrixUi, QStringLiteral("LABEL_RESETONNEWFILE"));
-    SetTextByKey(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
-    SetTextByKey(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
-    m_ok->setIcon(Icon(OkBitmap));
-    m_cancel->setIcon(Icon(CancelBitmap));
+    TranslateValidationDialogButtons(m_ok, m_cancel);
     m_browse->setIcon(Icon(BrowseBitmap));
     // The list's positions are the methods.
     m_methods->addItem(Text(MovrekUi, QStringLiteral("LABEL_EXPERTMODE"), QStringLiteral("Fast Mode (for experts)")));

@@ -16,12 +16,13 @@
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
+#include "modules/checkmatrix/dialogs/ValidationNoteControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -131,11 +132,11 @@ void CEasyValidationDlg::CreateControls()
     comments->setObjectName(QStringLiteral("Split2"));
     auto* testPane = new QWidget;
     auto* testLayout = new QVBoxLayout(testPane);
-    testLayout->addWidget(named(new QLabel(QStringLiteral("Test Validation Coments:"), testPane), 2011));
+    testLayout->addWidget(named(new QLabel(testPane), 2011));
     testLayout->addWidget(m_testComment);
     auto* otherPane = new QWidget;
     auto* otherLayout = new QGridLayout(otherPane);
-    otherLayout->addWidget(named(new QLabel(QStringLiteral("Other Comments:"), otherPane), 2012), 0, 0);
+    otherLayout->addWidget(named(new QLabel(otherPane), 2012), 0, 0);
     otherLayout->addWidget(named(new QLabel(QStringLiteral("Filter by zone:"), otherPane), 1021), 0, 1);
     otherLayout->addWidget(m_zoneFilter, 0, 2);
     otherLayout->addWidget(m_otherComment, 1, 0, 1, 3);
@@ -145,19 +146,14 @@ void CEasyValidationDlg::CreateControls()
     comments->addWidget(testPane);
     comments->addWidget(otherPane);
 
-    auto* okButton = imageButton(this, 1, 1057, QStringLiteral("Ok"));
-    auto* cancelButton = imageButton(this, 2, 1058, QStringLiteral("Cancel"));
-    okButton->setDefault(true);
+    auto* okButton = imageButton(this, 1, OkBitmap, QString());
+    auto* cancelButton = imageButton(this, 2, CancelBitmap, QString());
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto* lower = named(new QWidget, 2038);
     auto* lowerLayout = new QVBoxLayout(lower);
     lowerLayout->addWidget(comments);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    lowerLayout->addLayout(buttons);
+    lowerLayout->addLayout(ValidationDialogButtons(okButton, cancelButton));
 
     auto* split = new QSplitter(Qt::Vertical);
     split->setObjectName(QStringLiteral("Split1"));
@@ -184,12 +180,8 @@ void CEasyValidationDlg::TranslateControls()
     SetTextByKey(label(1020), RodeUi, QStringLiteral("COL_REF"), QStringLiteral(":"));
     SetTextByKey(label(ResetsHeadingId), CheckMatrixUi, QStringLiteral("LABEL_RESETS"));
     SetTextByKey(m_plcButton, RodeUi, QStringLiteral("BT_PLCCFG"));
-    SetTextByKey(findChild<QPushButton*>(QStringLiteral("1")), MovrekUi, QStringLiteral("OK_BUTTON"));
-    SetTextByKey(findChild<QPushButton*>(QStringLiteral("2")), MovrekUi, QStringLiteral("CANCEL_BUTTON"));
-    m_software->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_SV"), QStringLiteral("Software Validation:")));
-    m_drawing->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_DV"), QStringLiteral("Drawing Validation:")));
-    label(2011)->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_TVALCO"), QStringLiteral("Test Validation Coments:")));
-    label(2012)->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_OTHERCO"), QStringLiteral("Other Comments:")));
+    TranslateValidationDialogButtons(findChild<QPushButton*>(QStringLiteral("1")), findChild<QPushButton*>(QStringLiteral("2")));
+    Notes().Translate();
     label(1021)->setText(Text(RodeUi, QStringLiteral("ZONE_FILTER"), QStringLiteral("Filter by zone:")));
     m_typeNames = {Text(RodeUi, QStringLiteral("LABEL_ABNORMAL"), QStringLiteral("Abnormal")),
                    Text(RodeUi, QStringLiteral("LABEL_NORMAL"), QStringLiteral("Normal")),
@@ -214,12 +206,7 @@ void CEasyValidationDlg::showEvent(QShowEvent* event)
     LoadLinkPairs();
     FillZoneFilter();
     FillStepGrid();
-    if (const auto* validable = dynamic_cast<const CValidableElement*>(m_input)) {
-        m_otherComment->setPlainText(validable->GetTestOtherComment());
-        m_testComment->setPlainText(validable->GetTestValComment());
-        m_drawing->setChecked(validable->GetDrawingValidation() != 0);
-        m_software->setChecked(validable->GetSoftValidation() != 0);
-    }
+    Notes().Load(dynamic_cast<const CValidableElement*>(m_input));
 }
 
 void CEasyValidationDlg::ShowInput()
@@ -370,12 +357,14 @@ void CEasyValidationDlg::SaveResetsAndComments()
             view->InvalidateElementRect(link);
         }
     }
-    if (auto* validable = dynamic_cast<CValidableElement*>(m_input)) {
-        validable->SetTestOtherComment(m_otherComment->toPlainText());
-        validable->SetTestValComment(m_testComment->toPlainText());
-        validable->SetDrawingValidation(m_drawing->isChecked() ? 1 : 0);
-        validable->SetSoftValidation(m_software->isChecked() ? 1 : 0);
-    }
+    if (auto* validable = dynamic_cast<CValidableElement*>(m_input))
+        Notes().Store(*validable);
+}
+
+ValidationNoteControls CEasyValidationDlg::Notes() const
+{
+    const auto label = [this](int id) { return findChild<QLabel*>(QString::number(id)); };
+    return {label(2011), m_testComment, label(2012), m_otherComment, m_drawing, m_software};
 }
 
 void CEasyValidationDlg::accept()

@@ -10,6 +10,7 @@
 
 #include <set>
 
+struct ValidationNoteControls;
 class CMovrekDoc;
 class QCheckBox;
 class QComboBox;
@@ -77,6 +78,7 @@ private:
     void OnViewPlcParameters();
     void OnViewLogic();
     void SaveResetsAndComments();
+    ValidationNoteControls Notes() const;
     CMovrekDoc* Document() const;
 
     // ---- the step matrix (CEasyValidationStepMatrix.cpp)

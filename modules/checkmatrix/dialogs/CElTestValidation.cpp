@@ -11,12 +11,14 @@
 #include "modules/checkmatrix/CValidationView.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "modules/checkmatrix/dialogs/CElViewParamsDlg.h"
-#include "modules/checkmatrix/dialogs/CElementTestGrid.h"
+#include "modules/checkmatrix/dialogs/CTestValidationGrid.h"
+#include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
+#include "modules/checkmatrix/dialogs/ValidationNoteControls.h"
+#include "modules/checkmatrix/dialogs/ShownElementTag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -54,7 +56,7 @@ CElTestValidation::CElTestValidation(CMovrekDoc* document, QWidget* parent)
     , m_software(new QCheckBox(this))
     , m_feedback(new QCheckBox(this))
     , m_plcParams(new CustomUICtrls::CMFCButtonEx(this))
-    , m_grid(new CElementTestGrid(this))
+    , m_grid(new CTestValidationGrid(Text(RodeUi, QStringLiteral("COL_DESC"), QStringLiteral("Description")), this))
     , m_testCommentLabel(new QLabel(this))
     , m_testComment(new QPlainTextEdit(this))
     , m_otherCommentLabel(new QLabel(this))
@@ -70,12 +72,7 @@ CElTestValidation::CElTestValidation(CMovrekDoc* document, QWidget* parent)
          {m_otherCommentLabel, IDC_OTHERCOMMENT_LABEL}, {m_otherComment, IDC_OTHERCOMMENT}, {m_ok, IDC_OK},
          {m_cancel, IDC_CANCEL}});
     m_plcParams->setText(QStringLiteral("View PLC parameters"));
-    m_ok->setText(QStringLiteral("OK"));
-    m_cancel->setText(QStringLiteral("Cancel"));
-    m_ok->setIcon(Icon(OkBitmap));
-    m_cancel->setIcon(Icon(CancelBitmap));
     m_plcParams->setIcon(Icon(PlcParamsBitmap));
-    m_ok->setDefault(true);
     m_feedback->setVisible(false);
     m_cancel->setVisible(false);
     BuildLayout();
@@ -106,10 +103,6 @@ void CElTestValidation::BuildLayout()
     top->setColumnStretch(1, 1);
     m_pictureCtrl->setFixedSize(96, 96);
     m_info->setMaximumHeight(110);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_grid, 1);
@@ -118,7 +111,7 @@ void CElTestValidation::BuildLayout()
         layout->addWidget(widget);
     m_testComment->setMaximumHeight(60);
     m_otherComment->setMaximumHeight(60);
-    layout->addLayout(buttons);
+    layout->addLayout(ValidationDialogButtons(m_ok, m_cancel));
 }
 
 void CElTestValidation::SetElement(CLayoutElement* element) { m_element = element; }
@@ -136,12 +129,6 @@ bool CElTestValidation::OnInitDialog()
 {
     m_initialised = true;
     TranslateControls();
-    m_grid->SetupColumns({Text(RodeUi, QStringLiteral("COL_TESTNUM"), QStringLiteral("Test Number")),
-                          Text(RodeUi, QStringLiteral("COL_TYPE"), QStringLiteral("Type")),
-                          Text(RodeUi, QStringLiteral("COL_DESC"), QStringLiteral("Description")),
-                          Text(RodeUi, QStringLiteral("COL_METHOD"), QStringLiteral("Method")),
-                          Text(RodeUi, QStringLiteral("COL_STATUS"), QStringLiteral("Status"))},
-                         m_typeNames, m_statusNames);
     m_grid->SetWritable(MayEdit());
     SetupInfoList();
     ShowPicture(m_element);
@@ -157,7 +144,7 @@ bool CElTestValidation::OnInitDialog()
         m_container = static_cast<CLayoutContainer*>(m_element);
         m_element = nullptr;
         m_container->GetTagId(tag, 0);
-        caption += QLatin1Char(' ') + tag + QLatin1Char('-') + m_container->GetDescription();
+        caption = CaptionForElement(caption, tag, m_container->GetDescription());
     } else {
         m_validable = validableOf(m_element);
         if (m_element->IsPLC() || m_element->IsSafetyRelay()) {
@@ -165,7 +152,7 @@ bool CElTestValidation::OnInitDialog()
             m_plcParams->setVisible(false);
         }
         m_element->GetTagId(tag);
-        caption += QLatin1Char(' ') + tag + QLatin1Char('-') + m_element->GetDescription();
+        caption = CaptionForElement(caption, tag, m_element->GetDescription());
         FillElementInfo();
     }
     setWindowTitle(caption);
@@ -174,7 +161,7 @@ bool CElTestValidation::OnInitDialog()
                             ? Text(CheckMatrixUi, QStringLiteral("CHECK_DC"), QStringLiteral("Device Configuration:"))
                             : Text(CheckMatrixUi, QStringLiteral("CHECK_SV"), QStringLiteral("Software Validation:")));
     FillContainedElements();
-    m_grid->Fill(m_validable, m_validationMethod);
+    ShowTests();
     LoadChecksAndComments();
     return true;
 }
@@ -182,20 +169,10 @@ bool CElTestValidation::OnInitDialog()
 void CElTestValidation::TranslateControls()
 {
     m_containerLabel->setText(Text(RodeUi, QStringLiteral("LABEL_CONTAINERHDR"), QStringLiteral("Contained elements:")));
-    m_drawing->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_DV"), QStringLiteral("Drawing Validation:")));
-    m_software->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_SV"), QStringLiteral("Software Validation:")));
     m_feedback->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_FBACK"), QStringLiteral("Feedback Validation:")));
     SetTextByKey(m_plcParams, RodeUi, QStringLiteral("BT_PLCCFG"));
-    m_testCommentLabel->setText(
-        Text(CheckMatrixUi, QStringLiteral("LABEL_TVALCO"), QStringLiteral("Test Validation Coments:")));
-    m_otherCommentLabel->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_OTHERCO"), QStringLiteral("Other Comments:")));
-    SetTextByKey(m_ok, MovrekUi, QStringLiteral("OK_BUTTON"));
-    SetTextByKey(m_cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
-    m_typeNames = {Text(RodeUi, QStringLiteral("LABEL_ABNORMAL"), QStringLiteral("Abnormal")),
-                   Text(RodeUi, QStringLiteral("LABEL_NORMAL"), QStringLiteral("Normal")),
-                   Text(RodeUi, QStringLiteral("LABEL_IOCHECK"), QStringLiteral("IO-Check"))};
-    m_statusNames = {Text(RodeUi, QStringLiteral("LABEL_FAIL"), QStringLiteral("Fail")),
-                     Text(RodeUi, QStringLiteral("LABEL_PASS"), QStringLiteral("Pass"))};
+    Notes().Translate();
+    TranslateValidationDialogButtons(m_ok, m_cancel);
 }
 
 void CElTestValidation::SetupInfoList()
@@ -268,9 +245,9 @@ void CElTestValidation::FillContainedElements()
     int position = 0;
     for (CLayoutElement* element : m_container->GetContainedElements()) {
         if (validableOf(element)) {
-            QString tag;
-            m_container->GetSubTagId(element->GetId(), tag);
-            m_contained->addItem(tag + QStringLiteral(" - ") + element->GetDescription(), position);
+            m_contained->addItem(ShownElementTag(*element, m_container, element->GetId()) + QStringLiteral(" - ")
+                                     + element->GetDescription(),
+                                 position);
         }
         ++position;
     }
@@ -287,10 +264,8 @@ void CElTestValidation::OnSelchangeContainedElement()
         m_validable = nullptr;
         return;
     }
-    if (m_lastShown >= 0 && m_element && MayEdit()) {
+    if (m_lastShown >= 0 && m_element && MayEdit())
         StoreChecksAndComments();
-        m_grid->StoreStatuses();
-    }
     const int position = m_contained->currentData().toInt();
     const std::vector<CLayoutElement*> elements = m_container->GetContainedElements();
     m_element = position < int(elements.size()) ? elements[std::size_t(position)] : nullptr;
@@ -300,7 +275,7 @@ void CElTestValidation::OnSelchangeContainedElement()
     }
     m_validable = validableOf(m_element);
     FillElementInfo();
-    m_grid->Fill(m_validable, m_validationMethod);
+    ShowTests();
     LoadChecksAndComments();
     m_lastShown = position;
 }
@@ -309,10 +284,7 @@ void CElTestValidation::LoadChecksAndComments()
 {
     const bool shown = m_validable && m_element;
     const COutputFeedbackInfo* feedback = feedbackOf(m_element);
-    m_testComment->setPlainText(shown ? m_validable->GetTestValComment() : QString());
-    m_otherComment->setPlainText(shown ? m_validable->GetTestOtherComment() : QString());
-    m_drawing->setChecked(shown && m_validable->GetDrawingValidation());
-    m_software->setChecked(shown && m_validable->GetSoftValidation());
+    Notes().Load(shown ? m_validable : nullptr);
     m_feedback->setChecked(shown && feedback && feedback->GetFeebackVal());
     const bool editable = MayEdit();
     for (QWidget* widget : std::initializer_list<QWidget*>{m_drawing, m_software, m_feedback})
@@ -323,10 +295,7 @@ void CElTestValidation::LoadChecksAndComments()
 
 void CElTestValidation::StoreChecksAndComments()
 {
-    m_validable->SetTestOtherComment(m_otherComment->toPlainText());
-    m_validable->SetTestValComment(m_testComment->toPlainText());
-    m_validable->SetDrawingValidation(m_drawing->isChecked() ? 1 : 0);
-    m_validable->SetSoftValidation(m_software->isChecked() ? 1 : 0);
+    Notes().Store(*m_validable);
     if (COutputFeedbackInfo* feedback = feedbackOf(m_element))
         feedback->SetFeedbackVal(m_feedback->isChecked() ? 1 : 0);
 }
@@ -338,7 +307,6 @@ void CElTestValidation::SaveToElement()
     StoreChecksAndComments();
     if (feedbackOf(m_element))
         m_validable->SetFuncValidation(m_validable->HasValTestCompleted() ? 1 : 0);
-    m_grid->StoreStatuses();
     if (m_element->IsPLC() || m_element->IsSafetyRelay())
         m_validable->SetFuncValidation(m_validable->HasValTestCompleted() && m_validable->GetDrawingValidation() &&
                                                m_validable->GetSoftValidation()
@@ -360,6 +328,17 @@ void CElTestValidation::OnViewPlcParameters()
     CElViewParamsDlg parameters(this);
     parameters.SetData(CElViewParamsDlg::FindPlcById(m_document, typed->GetPLC()), typed, typed->GetPLCParams());
     RunModal(parameters);
+}
+
+void CElTestValidation::ShowTests()
+{
+    m_grid->ShowTests(m_validable ? &m_validable->GetValidationParams() : nullptr,
+                      CTestValidationGrid::MethodFilter(m_validationMethod));
+}
+
+ValidationNoteControls CElTestValidation::Notes() const
+{
+    return {m_testCommentLabel, m_testComment, m_otherCommentLabel, m_otherComment, m_drawing, m_software};
 }
 
 bool CElTestValidation::MayEdit() const { return EditAllowed(m_document); }

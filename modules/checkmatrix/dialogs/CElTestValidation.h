@@ -5,7 +5,8 @@
 #include <QDialog>
 #include <QStringList>
 
-class CElementTestGrid;
+class CTestValidationGrid;
+struct ValidationNoteControls;
 class CMovrekDoc;
 class QCheckBox;
 class QComboBox;
@@ -70,6 +71,8 @@ private:
     void ShowElementDrawing(LayoutMatrixSpace::CLayoutElement* element);
     void FillElementInfo();
     void FillContainedElements();
+    // The shown element's tests that its validation method lists.
+    void ShowTests();
     void OnSelchangeContainedElement();
     void LoadChecksAndComments();
     // The checks, comments and feedback flag of the shown element from the controls.
@@ -77,6 +80,7 @@ private:
     void SaveToElement();
     void OnViewPlcParameters();
     bool MayEdit() const;
+    ValidationNoteControls Notes() const;
 
     CMovrekDoc* m_document;
     LayoutMatrixSpace::CLayoutElement* m_element = nullptr;
@@ -86,8 +90,6 @@ private:
     int m_validationMethod = 0;
     bool m_initialised = false;
     QStringList m_infoLabels;
-    QStringList m_typeNames;
-    QStringList m_statusNames;
     CPicture m_picture;
 
     QLabel* m_containerLabel;
@@ -98,7 +100,7 @@ private:
     QCheckBox* m_software;
     QCheckBox* m_feedback;
     QPushButton* m_plcParams;
-    CElementTestGrid* m_grid;
+    CTestValidationGrid* m_grid;
     QLabel* m_testCommentLabel;
     QPlainTextEdit* m_testComment;
     QLabel* m_otherCommentLabel;

@@ -9,6 +9,7 @@
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "modules/checkmatrix/dialogs/ShownElementTag.h"
 #include "riskui/DialogControls.h"
+#include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
 
 #include <QGridLayout>
 #include <QItemSelectionModel>
@@ -30,8 +31,8 @@ CLogicValidationDlg::CLogicValidationDlg(QWidget* parent)
     , m_tag(WithControlId(new QLineEdit(this), IDC_TAG))
     , m_expression(WithControlId(new QLabel(this), IDC_EXPRESSION))
     , m_links(WithControlId(new CustomUICtrls::CListCtrlExMultiLine(this), IDC_LINKS))
-    , m_okButton(WithControlId(new QPushButton(QStringLiteral("OK"), this), IDC_OK))
-    , m_cancelButton(WithControlId(new QPushButton(QStringLiteral("Cancel"), this), IDC_CANCEL))
+    , m_okButton(WithControlId(new QPushButton(this), IDC_OK))
+    , m_cancelButton(WithControlId(new QPushButton(this), IDC_CANCEL))
 {
     setWindowTitle(QStringLiteral("Dialog"));
     m_tag->setReadOnly(true);
@@ -39,7 +40,6 @@ CLogicValidationDlg::CLogicValidationDlg(QWidget* parent)
     m_expression->setAlignment(Qt::AlignCenter);
     m_expression->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_expression->setWordWrap(true);
-    m_okButton->setDefault(true);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_tagLabel, 0, 0);
@@ -48,11 +48,7 @@ CLogicValidationDlg::CLogicValidationDlg(QWidget* parent)
     grid->setColumnStretch(2, 1);
     grid->addWidget(m_links, 1, 0, 1, 3);
     grid->setRowStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->addLayout(ValidationDialogButtons(m_okButton, m_cancelButton), 2, 0, 1, 3);
 
     connect(m_okButton, &QPushButton::clicked, this, &CLogicValidationDlg::OnOK);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -121,10 +117,7 @@ void CLogicValidationDlg::TranslateControls()
     if (LookupText(CheckMatrixUi, QStringLiteral("LABEL_LOGIC"), caption))
         setWindowTitle(caption.remove(QLatin1Char(':')));
     SetTextByKey(m_tagLabel, RodeUi, QStringLiteral("COL_MATRIX"), QStringLiteral(":"));
-    SetTextByKey(m_okButton, MovrekUi, QStringLiteral("OK_BUTTON"));
-    SetTextByKey(m_cancelButton, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
-    m_okButton->setIcon(Icon(1057));
-    m_cancelButton->setIcon(Icon(1058));
+    TranslateValidationDialogButtons(m_okButton, m_cancelButton);
 }
 
 void CLogicValidationDlg::SetupLinkList()

@@ -10,6 +10,7 @@
 #include "modules/checkmatrix/dialogs/ShownElementTag.h"
 #include "riskui/DialogControls.h"
 #include "serialization/SafeFormat.h"
+#include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,13 +55,12 @@ CLogicViewDlg::CLogicViewDlg(QWidget* parent)
     , m_onList(WithControlId(new CustomUICtrls::CListBoxST(this), IDC_ON_LIST))
     , m_offHeading(centredHeading(WithControlId(new QLabel(QStringLiteral("SWITCH OFF"), this), IDC_OFF_HEADING)))
     , m_offList(WithControlId(new CustomUICtrls::CListBoxST(this), IDC_OFF_LIST))
-    , m_okButton(WithControlId(new QPushButton(QStringLiteral("OK"), this), IDC_OK))
-    , m_cancelButton(WithControlId(new QPushButton(QStringLiteral("Cancel"), this), IDC_CANCEL))
+    , m_okButton(WithControlId(new QPushButton(this), IDC_OK))
+    , m_cancelButton(WithControlId(new QPushButton(this), IDC_CANCEL))
 {
     m_expression->setReadOnly(true);
     m_expression->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_cancelButton->hide();
-    m_okButton->setDefault(true);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_logics, 0, 0, 1, 2);
@@ -70,11 +70,7 @@ CLogicViewDlg::CLogicViewDlg(QWidget* parent)
     grid->addWidget(m_offHeading, 3, 1);
     grid->addWidget(m_onList, 4, 0);
     grid->addWidget(m_offList, 4, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-    grid->addLayout(buttons, 5, 0, 1, 2);
+    grid->addLayout(ValidationDialogButtons(m_okButton, m_cancelButton), 5, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -107,10 +103,7 @@ void CLogicViewDlg::TranslateControls()
     m_expressionHeading->setText(Text(RodeUi, QStringLiteral("LABEL_STATIC_LEXP"), QStringLiteral("Logic Expression")));
     m_onHeading->setText(Text(RodeUi, QStringLiteral("LABEL_STATIC_SWONOUTS"), QStringLiteral("Outputs ON")));
     m_offHeading->setText(Text(RodeUi, QStringLiteral("LABEL_STATIC_SWOFFOUTS"), QStringLiteral("Outputs OFF")));
-    SetTextByKey(m_okButton, MovrekUi, QStringLiteral("OK_BUTTON"));
-    SetTextByKey(m_cancelButton, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
-    m_okButton->setIcon(Icon(1057));
-    m_cancelButton->setIcon(Icon(1058));
+    TranslateValidationDialogButtons(m_okButton, m_cancelButton);
 }
 
 void CLogicViewDlg::OnInitDialog()

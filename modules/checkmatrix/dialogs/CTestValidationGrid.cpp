@@ -4,8 +4,10 @@
 #include "controls/grid/cell_data.h"
 #include "controls/grid/checkbox_cell_data.h"
 #include "controls/grid/combo_cell_data.h"
+#include "layout/CValidableElement.h"
 #include "layout/ValidationParam.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
+#include "platform/CWaitCursor.h"
 
 #include <QResizeEvent>
 
@@ -38,6 +40,7 @@ CTestValidationGrid::CTestValidationGrid(const QString& descriptionHeader, QWidg
     // The cells refuse text editing themselves; an editable table hands clicks to the status boxes.
     SetEditable(true);
     EnableEditOnFirstClick(true);
+    EnableTrackingToolTips(false);
     // Rows stay in place: a second press on a status box toggles it again instead of arming a drag.
     EnableRowDragging(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -71,9 +74,15 @@ QStringList CTestValidationGrid::StatusNames()
             Text(RodeUi, QStringLiteral("LABEL_PASS"), QStringLiteral("Pass"))};
 }
 
-void CTestValidationGrid::ShowTests(LayoutMatrixSpace::ValidationParamList* tests,
-                                    const std::function<bool(const ValidationParam&)>& admit)
+CTestValidationGrid::TestFilter CTestValidationGrid::MethodFilter(int validationMethod)
 {
+    const bool stepByStep = validationMethod == LayoutMatrixSpace::CValidableElement::StepByStep;
+    return [stepByStep](const ValidationParam& test) { return stepByStep || test.GetType() == ValidationParam::Abnormal; };
+}
+
+void CTestValidationGrid::ShowTests(LayoutMatrixSpace::ValidationParamList* tests, const TestFilter& admit)
+{
+    const CWaitCursor wait;
     DeleteNonFixedRows();
     m_tests = tests;
     if (tests)
@@ -92,11 +101,16 @@ void CTestValidationGrid::AddTestRow(const ValidationParam& test, int position)
     if (base_cell_table* number = GetCell(row, ColNumber))
         number->SetTextFormat(WrappedTextFormat);
 
-    auto* type = new CustomUICtrls::combo_cell_data;
+    auto* type = new CustomUICtrls::combo_cell_data(1, 0);
+    QStringList names = m_typeNames;
+    QList<quint32> codes;
+    for (int code = 0; code < names.size(); ++code)
+        codes.append(quint32(code));
+    type->SetOptions(names, codes);
     type->EnableTxtEditing(0);
-    if (int(test.GetType()) < m_typeNames.size()) {
-        type->SetText(m_typeNames[test.GetType()]);
-        type->SetItemData(quint32(test.GetType()));
+    if (const int code = int(test.GetType()); code < m_typeNames.size()) {
+        type->SetText(m_typeNames[code]);
+        type->SetLastSelectedItemData(quint32(code));
     }
     SetCell(row, ColType, type, HeaderRowHeight, false);
 
@@ -110,11 +124,18 @@ void CTestValidationGrid::AddTestRow(const ValidationParam& test, int position)
         [this](unsigned clickedRow, unsigned, const QPoint&, const checkbox_cell_data*, const CTableCtrl*,
                int checkBefore) { return OnStatusClick(clickedRow, checkBefore); },
         CustomUICtrls::DT_CENTER | CustomUICtrls::DT_VCENTER, passed);
-    status->SetText(m_statusNames[passed]);
-    status->SetBkColor(passed ? PassedColour : FailedColour);
     status->EnableTxtEditing(0);
     SetCell(row, ColStatus, status, HeaderRowHeight, false);
+    ShowStatus(row, passed);
     AutoSizeRowHeight(row);
+}
+
+void CTestValidationGrid::ShowStatus(unsigned row, int passed)
+{
+    if (base_cell_table* status = GetCell(row, ColStatus)) {
+        status->SetText(m_statusNames.value(passed));
+        status->SetBkColor(passed ? PassedColour : FailedColour);
+    }
 }
 
 ValidationParam* CTestValidationGrid::TestOfRow(int row) const
@@ -129,14 +150,11 @@ ValidationParam* CTestValidationGrid::TestOfRow(int row) const
 int CTestValidationGrid::OnStatusClick(unsigned row, int checkBefore)
 {
     ValidationParam* test = TestOfRow(int(row));
-    if (!test)
+    if (!m_writable || !test)
         return 0;
     const int passed = checkBefore ? 0 : 1;
     test->SetPassed(passed);
-    if (base_cell_table* status = GetCell(row, ColStatus)) {
-        status->SetText(m_statusNames[passed]);
-        status->SetBkColor(passed ? PassedColour : FailedColour);
-    }
+    ShowStatus(row, passed);
     InvalidateCellRect(long(row), ColStatus);
     quint32 position = 0;
     GetCellItemData(row, ColDescription, position);

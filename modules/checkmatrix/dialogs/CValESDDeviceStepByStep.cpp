@@ -12,8 +12,9 @@
 #include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
 #include "platform/ColorRef.h"
 #include "plcalc/SubsistemaPLGfx.h"
+#include "modules/checkmatrix/dialogs/ValidationNoteControls.h"
+#include "modules/checkmatrix/dialogs/ShownElementTag.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,7 +31,6 @@
 using namespace CheckMatrixModule;
 using CustomUICtrls::CListCtrlEx;
 using LayoutMatrixSpace::CLayoutElement;
-using LayoutMatrixSpace::ValidationParam;
 
 namespace {
 
@@ -51,12 +51,12 @@ CValESDDeviceStepByStep::CValESDDeviceStepByStep(QWidget* parent)
     , m_subsystems(new QComboBox(this))
     , m_grid(new CTestValidationGrid(
           Text(RodeUi, QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("Functional Description")), this))
-    , m_testValLabel(new QLabel(QStringLiteral("Test Validation Coments:"), this))
+    , m_testValLabel(new QLabel(this))
     , m_testValComment(new QPlainTextEdit(this))
-    , m_otherLabel(new QLabel(QStringLiteral("Other Comments:"), this))
+    , m_otherLabel(new QLabel(this))
     , m_otherComment(new QPlainTextEdit(this))
-    , m_drawValidation(new QCheckBox(QStringLiteral("Drawing Validation"), this))
-    , m_softValidation(new QCheckBox(QStringLiteral("Software Validation:"), this))
+    , m_drawValidation(new QCheckBox(this))
+    , m_softValidation(new QCheckBox(this))
     , m_ok(new CustomUICtrls::CMFCButtonEx(this))
     , m_cancel(new CustomUICtrls::CMFCButtonEx(this))
 {
@@ -147,10 +147,7 @@ void CValESDDeviceStepByStep::TranslateControls()
 {
     m_ioGroup->setTitle(Text(CheckMatrixUi, QStringLiteral("LABEL_IOTEST"), m_ioGroup->title()));
     m_testsGroup->setTitle(Text(CheckMatrixUi, QStringLiteral("LABEL_DEVTESTVAL"), m_testsGroup->title()));
-    m_testValLabel->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_TVALCO"), m_testValLabel->text()));
-    m_otherLabel->setText(Text(CheckMatrixUi, QStringLiteral("LABEL_OTHERCO"), m_otherLabel->text()));
-    m_drawValidation->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_DV"), m_drawValidation->text()));
-    m_softValidation->setText(Text(CheckMatrixUi, QStringLiteral("CHECK_SV"), m_softValidation->text()));
+    Notes().Translate();
     TranslateValidationDialogButtons(m_ok, m_cancel);
     m_inputText = Text(RodeUi, QStringLiteral("ELEMENT_INPUT"), QStringLiteral("Input"));
     m_outputText = Text(RodeUi, QStringLiteral("ELEMENT_OUTPUT"), QStringLiteral("Output"));
@@ -202,24 +199,12 @@ void CValESDDeviceStepByStep::OnInitDialog()
     if (m_device) {
         QString tag;
         m_device->GetTagId(tag, 0);
-        setWindowTitle(windowTitle() + QLatin1Char(' ') + tag + QLatin1Char('-') + m_device->GetDescription());
+        setWindowTitle(CaptionForElement(windowTitle(), tag, m_device->GetDescription()));
     }
     FillLogicSubsystems();
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool stepByStep = m_method == LayoutMatrixSpace::CValidableElement::StepByStep;
-        m_grid->ShowTests(m_device ? &m_device->GetValidationParams() : nullptr, [stepByStep](const ValidationParam& test) {
-            return stepByStep || test.GetType() == ValidationParam::Abnormal;
-        });
-        QApplication::restoreOverrideCursor();
-    }
+    m_grid->ShowTests(m_device ? &m_device->GetValidationParams() : nullptr, CTestValidationGrid::MethodFilter(m_method));
     FillIOList();
-    if (m_device) {
-        m_testValComment->setPlainText(m_device->GetTestValComment());
-        m_otherComment->setPlainText(m_device->GetTestOtherComment());
-        m_drawValidation->setChecked(m_device->GetDrawingValidation() != 0);
-        m_softValidation->setChecked(m_device->GetSoftValidation() != 0);
-    }
+    Notes().Load(m_device);
     if (m_subsystems->count() > 0) {
         m_subsystems->setCurrentIndex(0);
         OnSelchangeLogicSubsystem();
@@ -309,14 +294,16 @@ void CValESDDeviceStepByStep::OnDblclkIOList(int row)
         view->EditElement(contained[position], this, 1, nullptr);
 }
 
+ValidationNoteControls CValESDDeviceStepByStep::Notes() const
+{
+    return {m_testValLabel, m_testValComment, m_otherLabel, m_otherComment, m_drawValidation, m_softValidation};
+}
+
 void CValESDDeviceStepByStep::OnOK()
 {
     if (m_device) {
         m_device->SetFuncValidation(m_device->HasValTestCompleted());
-        m_device->SetTestOtherComment(m_otherComment->toPlainText());
-        m_device->SetTestValComment(m_testValComment->toPlainText());
-        m_device->SetDrawingValidation(m_drawValidation->isChecked() ? 1 : 0);
-        m_device->SetSoftValidation(m_softValidation->isChecked() ? 1 : 0);
+        Notes().Store(*m_device);
         m_changed = true;
     }
     accept();

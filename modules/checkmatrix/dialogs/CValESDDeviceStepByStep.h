@@ -6,6 +6,7 @@
 
 class CMovrekDoc;
 class CTestValidationGrid;
+struct ValidationNoteControls;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -77,6 +78,7 @@ private:
     int FillIOList();
     // The tests of the selected source: a subsystem, or the device itself.
     LayoutMatrixSpace::ValidationParamList* SelectedTests() const;
+    ValidationNoteControls Notes() const;
 
     LayoutMatrixSpace::CLayoutESSElement* m_device = nullptr;
     CMovrekDoc* m_document = nullptr;

@@ -17,3 +17,9 @@ inline QString ShownElementTag(const LayoutMatrixSpace::CLayoutElement& element,
         element.GetTagId(tag);
     return tag;
 }
+
+// A dialog's caption followed by the tag and the description of the element it shows.
+inline QString CaptionForElement(const QString& caption, const QString& tag, const QString& description)
+{
+    return caption + QLatin1Char(' ') + tag + QLatin1Char('-') + description;
+}

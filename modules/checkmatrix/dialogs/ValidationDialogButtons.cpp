@@ -1,27 +1,24 @@
 #include "modules/checkmatrix/dialogs/ValidationDialogButtons.h"
 
-#include "controls/CMFCButtonEx.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
+#include "riskui/DialogControls.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 
 using namespace CheckMatrixModule;
 
-QHBoxLayout* ValidationDialogButtons(CustomUICtrls::CMFCButtonEx* ok, CustomUICtrls::CMFCButtonEx* cancel)
+QHBoxLayout* ValidationDialogButtons(QPushButton* ok, QPushButton* cancel)
 {
-    ok->setText(QStringLiteral("Ok"));
+    ok->setText(QStringLiteral("OK"));
     ok->setDefault(true);
     ok->setIcon(Icon(OkBitmap));
     cancel->setText(QStringLiteral("Cancel"));
     cancel->setIcon(Icon(CancelBitmap));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
+    return RiskAssessmentUI::OkCancelRow(ok, cancel);
 }
 
-void TranslateValidationDialogButtons(CustomUICtrls::CMFCButtonEx* ok, CustomUICtrls::CMFCButtonEx* cancel)
+void TranslateValidationDialogButtons(QPushButton* ok, QPushButton* cancel)
 {
     SetTextByKey(ok, MovrekUi, QStringLiteral("OK_BUTTON"));
     SetTextByKey(cancel, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
