@@ -35,8 +35,10 @@ protected:
         logOnEditor();
         copyBundle(QStringLiteral("SharedRes.rcc"));
         knowOnlyElementTypes(ValidationProject::ElementTypes());
+        // The shipped language database holds the module's tables, empty here: texts keep their defaults.
         exec(QStringLiteral(
-            "CREATE TABLE [CHECKMATRIX_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);"));
+            "CREATE TABLE [CHECKMATRIX_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);"
+            "CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
         document = ValidationProject::Open();
         ASSERT_NE(document, nullptr);
         document->SetModifiedFlag(false);
@@ -93,9 +95,11 @@ protected:
         SendMouse(view->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
     }
 
-    // The toolbar's button of the command, which must be enabled, pressed.
+    // The toolbar's button of the command, which must be enabled, pressed once the toolbar took
+    // the states its timer would give it now.
     void press(int command)
     {
+        tabbed->GetViewToolBar()->OnUpdateCmdUI(nullptr, true);
         for (QAction* action : tabbed->GetViewToolBar()->actions()) {
             if (action->data().toInt() == command) {
                 ASSERT_TRUE(action->isEnabled()) << command;
