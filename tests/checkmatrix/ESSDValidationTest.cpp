@@ -1,7 +1,7 @@
 #include "DialogControl.h"
 #include "ListCellBackground.h"
 #include "DocumentLayoutBuilder.h"
-#include "MouseInput.h"
+#include "TestStatusClick.h"
 
 #include "controls/CListCtrlExMultiLine.h"
 #include "controls/grid/base_cell_table.h"
@@ -112,18 +112,7 @@ protected:
     }
 
     // A left click on a row's status box, as the user gives it.
-    static void clickStatus(Dlg& dialog, int row)
-    {
-        auto* grid = control<CTestValidationGrid>(dialog, Dlg::IDC_TESTGRID);
-        CustomUICtrls::base_cell_table* cell = grid->GetCell(unsigned(row), CTestValidationGrid::ColStatus);
-        ASSERT_NE(cell, nullptr);
-        const QPoint at = cell->GetIconRect(grid->GetCellRect(row, CTestValidationGrid::ColStatus)).center();
-        QMouseEvent hover(QEvent::MouseMove, QPointF(at), grid->viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &hover);
-        SendMouse(grid->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
-        SendMouse(grid->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
-    }
+    static void clickStatus(Dlg& dialog, int row) { ClickTestStatus(*control<CTestValidationGrid>(dialog, Dlg::IDC_TESTGRID), row); }
 
     CMovrekDoc document;
     DocumentLayoutBuilder layout{document};

@@ -67,6 +67,10 @@ protected:
     void TearDown() override
     {
         framework.reset();
+        // The module's panes go with the tab; the data form's tab index stays unless forgotten.
+        g_pValidationViewPane = nullptr;
+        g_pTabbedViewsPane = nullptr;
+        g_nValDataTab = -1;
         host->document = nullptr;
         AppServicesFixture::TearDown();
     }
