@@ -12,9 +12,11 @@
 #include "modules/checkmatrix/dialogs/CValESDDeviceStepByStep.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,43 @@ TEST_F(ValidationEditDispatch, AFastInputTakesTheFunctionalCheckAndCommentOfTheS
     EXPECT_EQ(ran, (QStringList{QStringLiteral("CMatrixValDlg"), QStringLiteral("CMatrixValDlg")}));
     EXPECT_EQ(door->GetFuncvalidation(), functional ? 0 : 1);
     EXPECT_EQ(door->GetFuncValComment(), QStringLiteral("Checked on site"));
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ValidationEditDispatch, AContainerOpensTheElementTestOfItsElementsAndOKStoresTheShownOne)
+{
+    constexpr long ValveIslandId = 34001;
+    auto* vent = dynamic_cast<CValidableElement*>(element(ValidationProject::VentValveId));
+    ASSERT_NE(vent, nullptr);
+    ASSERT_EQ(vent->GetDrawingValidation(), 0);
+    QStringList listed;
+    const auto choose = [&](QDialog& dialog, int button) {
+        dialog.show();
+        QApplication::processEvents();
+        auto* contained = control<QComboBox>(dialog, CElTestValidation::IDC_CONTAINED);
+        if (!contained)
+            return int(MsgBox::IDCANCEL);
+        listed.clear();
+        for (int i = 0; i < contained->count(); ++i)
+            listed << contained->itemText(i);
+        const int ventRow = int(listed.indexOf(QRegularExpression(QStringLiteral(".* - Vent valve$"))));
+        contained->setCurrentIndex(ventRow);
+        if (auto* drawing = control<QCheckBox>(dialog, CElTestValidation::IDC_DRAWING))
+            drawing->click();
+        if (auto* close = control<QPushButton>(dialog, button))
+            close->click();
+        return dialog.result();
+    };
+    script = [&](QDialog& dialog) { return choose(dialog, CElTestValidation::IDC_CANCEL); };
+    EXPECT_EQ(edit(ValveIslandId), 0);
+    EXPECT_EQ(vent->GetDrawingValidation(), 0);
+    EXPECT_FALSE(document->IsModified());
+
+    script = [&](QDialog& dialog) { return choose(dialog, CElTestValidation::IDC_OK); };
+    EXPECT_EQ(edit(ValveIslandId), 1);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("CElTestValidation"), QStringLiteral("CElTestValidation")}));
+    EXPECT_EQ(listed.size(), 3) << listed.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(vent->GetDrawingValidation(), 1);
     EXPECT_TRUE(document->IsModified());
 }
 
