@@ -6,10 +6,12 @@
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/base_cell_table.h"
 #include "controls/grid/checkbox_cell_data.h"
+#include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CValidableElement.h"
 #include "modules/checkmatrix/dialogs/CEasyValidationDlg.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -103,6 +105,12 @@ TEST_F(ValidationMainRoad, StepsTickedOnBothOutputsValidateTheLinkAndSurviveSave
     // Other validated links may cross the box; this one adds its green once validated.
     const int greenBefore = greenOnLink(shown(), *door, *logic);
     view->UnSelectAll();
+    // The door's picture is red, as the program gives each element its type's picture.
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    auto* doorInput = dynamic_cast<CLayoutInputElement*>(door);
+    ASSERT_NE(doorInput, nullptr);
+    doorInput->SetImage(red);
     const auto method = CValidableElement::validationMode(document->GetValidationMethod());
     ASSERT_EQ(doorRecord->AllTestAndValidationsCompleted(method), 0);
     EXPECT_EQ(colouredPixels(shown(), *door), 0) << "incomplete: drawn grey";
@@ -118,6 +126,9 @@ TEST_F(ValidationMainRoad, StepsTickedOnBothOutputsValidateTheLinkAndSurviveSave
         QApplication::processEvents();
         outputs = steps->OutputColumnCount();
         ticked = tickEveryStep(*steps);
+        for (int id : {Dlg::DrawingId, Dlg::SoftwareId})
+            if (auto* check = dialog.findChild<QCheckBox*>(QString::number(id)); check && !check->isChecked())
+                check->click();
         auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("1"));
         EXPECT_NE(ok, nullptr);
         if (ok)
@@ -139,8 +150,8 @@ TEST_F(ValidationMainRoad, StepsTickedOnBothOutputsValidateTheLinkAndSurviveSave
     EXPECT_GT(greenOnLink(shown(), *door, *logic), greenBefore + 10) << "the validated link is drawn green";
     view->UnSelectAll();
     const QImage after = shown();
-    const bool complete = doorRecord->AllTestAndValidationsCompleted(method) != 0;
-    EXPECT_EQ(colouredPixels(after, *door) > 0, complete) << "in colour exactly when complete";
+    ASSERT_NE(doorRecord->AllTestAndValidationsCompleted(method), 0) << "its tests, steps and checks all done";
+    EXPECT_GT(colouredPixels(after, *door), 0) << "complete: drawn in colour";
 
     QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
