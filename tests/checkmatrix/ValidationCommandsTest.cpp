@@ -378,7 +378,7 @@ TEST_F(AutomaticValidation, TheCommandsRunItAndAnEmptyOrUntestedSelectionShowsNo
     EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("2 elements were validated")});
 }
 
-// These two follow the outputs and resets of the input and hold once CollectOutLinkPairs does.
+// These follow the input's outputs and resets as the pairs collected from the layout give them.
 class StepByStepAutomaticValidation : public AutomaticValidation
 {
 protected:

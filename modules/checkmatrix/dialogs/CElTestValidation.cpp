@@ -8,6 +8,7 @@
 #include "layout/CLayoutTypedElement.h"
 #include "layout/COutputFeedbackInfo.h"
 #include "layoutui/DeviceDialogTexts.h"
+#include "layoutui/ElementBlockList.h"
 #include "modules/checkmatrix/CValidationView.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "modules/checkmatrix/dialogs/CElViewParamsDlg.h"
@@ -204,15 +205,12 @@ void CElTestValidation::ShowPicture(CLayoutElement* element)
 
 void CElTestValidation::ShowElementDrawing(CLayoutElement* element)
 {
-    CValidationView* view = ValidationView();
     const CLayoutObjectList alone{element};
     QRect box;
     CValidationView::GetElementsBoundBox(&alone, box);
-    box.adjust(-2, -2, 2, 2);
-    if (m_picture.CreateFromEnhMetafile(view->CreateEMFFromRect(view->size(), box, &alone, 0)))
-        m_pictureCtrl->SetPicture(&m_picture);
-    else
-        m_pictureCtrl->RemovePicture();
+    // The view records its drawings as SVG: the preview renders it into the picture.
+    LayoutMatrixUI::ElementBlockList::DrawPreview(ValidationView(), QSize(0, 0), box.adjusted(-2, -2, 2, 2), alone, 0,
+                                                  m_picture, m_pictureCtrl);
 }
 
 void CElTestValidation::FillElementInfo()
