@@ -168,7 +168,8 @@ void CTestValidationGrid::FitColumnsToWidth()
     long used = 0;
     for (int col = 0; col < GetColCount(); ++col)
         used += GetColWidth(unsigned(col));
-    if (used <= 0 || available <= used)
+    // Narrower than the columns too: the status column stays in sight without scrolling.
+    if (used <= 0 || available <= 0 || available == used)
         return;
     long given = 0;
     for (int col = 0; col < GetColCount(); ++col) {
