@@ -13,6 +13,9 @@ class QMenu;
 namespace LayoutMatrixSpace {
 class CLayoutLink;
 }
+namespace RisksAssessmentSpace {
+class CRiskZone;
+}
 
 // The upper pane of the validation tab: the program's layout view made a read-only validation
 // board. Elements are drawn in colour once their tests and validations are complete for the
@@ -83,6 +86,21 @@ public:
     // ---- restart (CValidationViewRestart.cpp)
     void RestartValidation();
     void RestartCMValidationOfAllZones(int onlyResponsible);
+
+    // ---- corrective measures (CValidationViewMeasures.cpp)
+    // The measure validation dialog over every access point of the document, opened on the
+    // one given or the first; nothing without access points or without the edit right.
+    void ZoneMeasuresValidation(RisksAssessmentSpace::CRiskZone* selected = nullptr);
+    // The bulk editor of the measures' validation data.
+    void OnCMFastEditor();
+
+    // ---- reports and workbooks the host asks for (CValidationViewReports.cpp)
+    int SaveViewData(const QString& file, const std::set<long>& accessPoints, ZubFormatRpt& format,
+                     RTF_DOCUMENT_FORMAT& documentFormat, CPrintWorkBase* work, int unused) override;
+    int SaveViewDataExcel(const QString& file, const std::set<long>& accessPoints, CPrintWorkBase* work,
+                          int unused) override;
+    // The corrective-measure validation workbook to a file the user names, then offered.
+    void OnGenerateCMValidationWorkbook();
 
     // ---- the steps stored on links brought in line with their inputs' tests before a report;
     // false when the user declined.

@@ -216,8 +216,13 @@ void CValidationView::OnHandleContextCommand(int command, const QPoint&)
     case RestartMenuCommand:
         RestartValidation();
         break;
+    case ZoneMeasuresMenuCommand:
+        ZoneMeasuresValidation();
+        break;
+    case MeasuresWorkbookCommand:
+        OnGenerateCMValidationWorkbook();
+        break;
     default:
-        // The corrective-measure commands have no dialog yet.
         break;
     }
 }
@@ -253,8 +258,10 @@ bool CValidationView::OnViewCommand(int command)
         RestartValidation();
         return true;
     case ZoneMeasuresCommand:
+        ZoneMeasuresValidation();
+        return true;
     case MeasuresBulkEditCommand:
-        // Their dialogs come with the corrective-measure validation.
+        OnCMFastEditor();
         return true;
     case ValidateSelectionCommand:
         ValidateSelection();

@@ -1,0 +1,6 @@
+// STUB-UNTIL-MERGED
+#include "modules/checkmatrix/CValidationView.h"
+
+void CValidationView::ZoneMeasuresValidation(RisksAssessmentSpace::CRiskZone*) {}
+
+void CValidationView::OnCMFastEditor() {}

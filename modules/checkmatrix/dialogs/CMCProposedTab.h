@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+namespace RisksAssessmentSpace {
+class MCData;
+}
+
+// What the risk assessment proposed for the measure: its options, result, additional
+// information and pictures, read only.
+class CMCProposedTab : public QWidget
+{
+    Q_OBJECT
+public:
+    enum : int {
+        IDD = 105,
+        IDC_LABEL_INFO = 2090,
+        IDC_INFO = 2052,
+        IDC_LABEL_PICTURES = 2091,
+        IDC_PICTURE1 = 2053,
+        IDC_PICTURE2 = 2054,
+        IDC_PICTURE3 = 2055,
+        IDC_LABEL_MEASURE = 2089,
+        IDC_MEASURE = 2051,
+    };
+
+    explicit CMCProposedTab(QWidget* parent = nullptr);
+    ~CMCProposedTab() override;
+
+    // Shows the measure; null empties the page.
+    void ShowMeasure(RisksAssessmentSpace::MCData* measure);
+};
