@@ -5,6 +5,7 @@
 #include "app/CMovrekAppServices.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,6 +29,13 @@ public:
     CMovrekDoc* document = nullptr;
 
     int DoMessageBox(const QString& prompt, unsigned style) override { return showBox(prompt, style); }
+    // The files offered to the word processor, none of them opened.
+    QStringList openedWithWord;
+    int OpenFileWithWord(const QString& path, bool) override
+    {
+        openedWithWord << path;
+        return 1;
+    }
     int ShowTaskDialog(QWidget*, int& selectedOption, const TaskDialogRequest& request) override
     {
         return askQuestion(selectedOption, request);
