@@ -3,6 +3,8 @@
 #include "RtfReportCells.h"
 
 #include "modules/checkmatrix/reports/ReportPartFlags.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/PLTypes.h"
 
 #include <QRegularExpression>
 
@@ -123,6 +125,47 @@ TEST_F(CMBlocks, MeasureCellStartsWithItsNumberReferenceAndChosenMeasures)
     EXPECT_TRUE(number.has("b")) << read.text().toStdString();
     EXPECT_TRUE(read.text().contains(QStringLiteral("Result:")));
     EXPECT_TRUE(read.text().contains(QStringLiteral("Two-hand control")));
+}
+
+TEST_F(CMBlocks, RequiredLevelNamesTheSafetyFunctionOfTheModelInUse)
+{
+    PerformanceLevelCalculation::FuncData function;
+    function.SetCode(3);
+    function.SetName(QStringLiteral("Stop the ram"));
+    function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    function.SetDirectPLr('d');
+    press->AddSF(3, function);
+    const QString named = press->GetAccessPointTag() + QStringLiteral(".03 - Stop the ram");
+    struct Case
+    {
+        int model;
+        quint32 function;
+        bool withAccessPoint;
+        QString level;
+        QString name;
+    };
+    const Case cases[] = {
+        {CMovrekDoc::StandardPLModel, 3, true, QStringLiteral("Assignated PLr = d"), named},
+        {CMovrekDoc::PLDiagramModel, 3, true, QStringLiteral("Assignated PLr = -"), QString()},
+        {CMovrekDoc::StandardPLModel, 4, true, QStringLiteral("Assignated PLr = -"), QString()},
+        {CMovrekDoc::StandardPLModel, 0, true, QString(), QString()},
+        {CMovrekDoc::StandardPLModel, 3, false, QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << ", function " << c.function);
+        doc->SetPLCalculationModule(c.model);
+        first->SetSFId(c.function);
+        const RtfReader read = writePart([&](CMValidationReport& writer, CRTFWriter& rtf) {
+            writer.WriteCMBlockFull(rtf, first, c.withAccessPoint ? press : nullptr, 0, false);
+        });
+        const RtfReader::Paragraph level = paragraphStarting(read, QStringLiteral("Assignated PLr"));
+        EXPECT_EQ(level.text.trimmed(), c.level);
+        if (!c.level.isEmpty()) {
+            EXPECT_TRUE(level.has("b"));
+        }
+        EXPECT_EQ(read.text().contains(QStringLiteral("Safety Function Name:")), !c.name.isEmpty());
+        EXPECT_EQ(paragraphStarting(read, named).text.trimmed(), c.name);
+    }
 }
 
 TEST_F(CMBlocks, EmptyImplementationReadsAllImplementedOnlyInTheFullLayout)
@@ -303,6 +346,9 @@ TEST_F(CMReport, FullPartNamesHazardsWithModeAndHRNAndWritesClonesWithTheirKey)
     EXPECT_EQ(keyRow.cellTexts().mid(1), (QStringList{doc->GetReportModeText(*mode), QStringLiteral("Crushing between platens"),
                                                      initial, QStringLiteral("-"), final}))
         << "no gap analysis, no gap HRN";
+    const QByteArray shading = "cbpat" + QByteArray::number(doc->GetReportHRNBand(*key, 0).colourIndex);
+    EXPECT_TRUE(paragraphStarting(part, initial).has(shading)) << "an HRN is shaded with its band's colour";
+    EXPECT_FALSE(paragraphStarting(part, QStringLiteral("-")).has(shading));
     EXPECT_GE(RtfReportCells::rowWithCell(part, tag + QStringLiteral(".02")).second, 0) << "the clone is listed";
     EXPECT_GE(RtfReportCells::rowWithCell(part, tag).second, 0) << "the access point row";
 }
@@ -342,6 +388,19 @@ TEST_F(CMReport, OwnResponsiblesFollowEveryMeasure)
     const QString text = reportText({2, 5}, false, true, flags);
     EXPECT_EQ(countOf(text, QStringLiteral("inspector@example.com")), 1);
     EXPECT_EQ(countOf(text, QStringLiteral("checker@example.com")), 3);
+}
+
+TEST_F(CMReport, TitleInTheTemplateLeavesOnlyTheAccessPointHeadings)
+{
+    doc->SetHeadingIsInTemplate(1);
+    int flags = ReportPartFlags::ReportStart;
+    reportText({2, 5}, false, false, flags);
+    QStringList headings;
+    for (const RtfReader::Paragraph& heading : RtfReader::fromFile(partsDir.filePath(QStringLiteral("report.rtf"))).headings())
+        headings << heading.text.trimmed();
+    EXPECT_EQ(headings, (QStringList{press->GetAccessPointTag() + QStringLiteral(" - Press"),
+                                     feeder->GetAccessPointTag() + QStringLiteral(" - Feeder")}));
+    EXPECT_EQ(flags, ReportPartFlags::TitlesAsHeadings);
 }
 
 TEST_F(CMReport, RunWritesTitleOnceAndLeavesNoFileBehind)
