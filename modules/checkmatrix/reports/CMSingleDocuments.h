@@ -16,8 +16,9 @@ namespace CMSingleDocuments {
 
 // The folder the documents go into; tests replace it through QStandardPaths' test mode.
 QString DocumentsFolder();
-// The document of the access point's measures; its path, empty when nothing was written
-// (the user was told why).
+// The document of the access point's measures; its path, empty when nothing was written: the
+// user may not edit the project, there is nothing to write, or the file could not be written
+// (the user is told of that one).
 QString WriteAccessPointCMDocument(CMovrekDoc& document, RisksAssessmentSpace::CRiskZone* accessPoint,
                                    QWidget* parent);
 // The document of one measure of the hazard at the index of the mode.
