@@ -19,6 +19,7 @@
 #include "riskdata/RiskData.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -306,6 +307,21 @@ TEST_F(FastEditor, ValidatedMarkFollowsPassInPlace)
     pickStatus(*dialog, row, Dlg::ColumnValStatus, Fail);
     EXPECT_EQ(robot->IsValidated(), 0);
     EXPECT_EQ(robot->GetMCValData()->getStatus(), Fail);
+}
+
+TEST_F(FastEditor, StatusPickedFromTheDroppedListIsKeptAtOnce)
+{
+    const auto dialog = open();
+    const int row = rowOf(*dialog, robot);
+    ASSERT_TRUE(dialog->Table()->DisplayEditor(row, Dlg::ColumnValStatus));
+    auto* list = control<QComboBox>(*dialog, Dlg::ValStatusEditorId);
+    ASSERT_EQ(dialog->Table()->GetEditor(), list);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->Table()->GetEditor(), nullptr);
+    EXPECT_EQ(robot->GetMCValData()->getStatus(), Pass);
+    EXPECT_EQ(dialog->Table()->GetItemText(row, Dlg::ColumnValStatus), QStringLiteral("Pass"));
 }
 
 TEST_F(FastEditor, PickingTheShownDateChangesNothingAnotherStoresIt)

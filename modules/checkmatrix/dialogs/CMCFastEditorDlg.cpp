@@ -86,6 +86,10 @@ void CMCFastEditorDlg::createControls()
     m_valStatus = hiddenEditor(new QComboBox(this), ValStatusEditorId);
     m_implDate = hiddenEditor(new QDateEdit(this), ImplDateEditorId);
     m_valDate = hiddenEditor(new QDateEdit(this), ValDateEditorId);
+    // A status picked from the dropped list is kept at once, not only when the focus leaves;
+    // queued, so the list is not moved away while it still reports the pick.
+    for (QComboBox* status : {m_implStatus, m_valStatus})
+        connect(status, &QComboBox::activated, this, [this] { m_table->HideEditor(1); }, Qt::QueuedConnection);
     for (QDateEdit* date : {m_implDate, m_valDate}) {
         date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         date->setCalendarPopup(true);
