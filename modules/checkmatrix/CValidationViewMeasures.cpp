@@ -2,5 +2,3 @@
 #include "modules/checkmatrix/CValidationView.h"
 
 void CValidationView::ZoneMeasuresValidation(RisksAssessmentSpace::CRiskZone*) {}
-
-void CValidationView::OnCMFastEditor() {}

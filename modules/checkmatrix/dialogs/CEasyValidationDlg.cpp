@@ -12,6 +12,7 @@
 #include "modules/checkmatrix/CheckMatrixModule.h"
 #include "modules/checkmatrix/dialogs/CElViewParamsDlg.h"
 #include "modules/checkmatrix/dialogs/CLogicViewDlg.h"
+#include "modules/checkmatrix/dialogs/DropDownWidth.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
@@ -21,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -29,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <map>
@@ -289,8 +288,6 @@ void CEasyValidationDlg::FillZoneFilter()
         return;
     m_zoneFilter->clear();
     m_zoneFilter->addItem(Text(RodeUi, QStringLiteral("ZONE_SWALL"), QStringLiteral("<Show All>")), -1);
-    const QFontMetrics metrics(m_zoneFilter->font());
-    int widest = 0;
     const RisksAssessmentSpace::CAccessPoints& points = document->GetAccessPointsArray();
     for (int i = 0; i < points.GetSize(); ++i) {
         const RisksAssessmentSpace::CRiskZone* point = points.GetAt(i);
@@ -298,10 +295,9 @@ void CEasyValidationDlg::FillZoneFilter()
             continue;
         const QString text = QStringLiteral("%1 - %2").arg(point->GetAccessPointTag(), point->GetDescription());
         m_zoneFilter->addItem(text, point->GetID());
-        widest = std::max(widest, metrics.horizontalAdvance(text) + metrics.averageCharWidth());
     }
-    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    m_zoneFilter->view()->setMinimumWidth(widest + frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // "<Show All>" is not measured.
+    FitDropDownWidth(*m_zoneFilter, 1);
     m_zoneFilter->setCurrentIndex(0);
 }
 
