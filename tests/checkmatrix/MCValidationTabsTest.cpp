@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 using CustomUICtrls::CMenuButtonImage;
 using CustomUICtrls::CMenuButtonImageEvent;
@@ -57,6 +58,8 @@ protected:
     void SetUp() override
     {
         AppServicesFixture::SetUp();
+        // The pages' own texts, whatever lookup an earlier test left.
+        g_pfnUIGetCtrlText = nullptr;
         logOnEditor();
         clock.now = QDateTime(QDate(2025, 7, 14), QTime(9, 30));
         document.SetImplementationTime(QDateTime(QDate(2025, 5, 20), QTime(12, 0)));
@@ -510,21 +513,33 @@ int colonLookup(const QString* section, const QString* key, QString* text)
         *text = QStringLiteral("Unterschrift:");
         return 1;
     }
-    if (*section == QLatin1String("CHECKMATRIX_UI") && *key == QLatin1String("TAB_IMPLEMENTATION")) {
-        *text = QStringLiteral("Umsetzung");
-        return 1;
-    }
+    const std::tuple<const char*, const char*, const char*> texts[] = {
+        {"CHECKMATRIX_UI", "TAB_IMPLEMENTATION", "Umsetzung"},
+        {"CHECKMATRIX_UI", "CHK_USEDEFAULT", "Vorgaben"},
+        {"MOVREK_UI", "LABEL_CO", "Firma:"},
+        {"RODEDEZAV_UI", "LABEL_FAIL", "Fehler"},
+    };
+    for (const auto& [wantedSection, wantedKey, translated] : texts)
+        if (*section == QLatin1String(wantedSection) && *key == QLatin1String(wantedKey)) {
+            *text = QString::fromUtf8(translated);
+            return 1;
+        }
     return 0;
 }
 
 } // namespace
 
-TEST_F(MCValidationTabs, TheSignatureLabelEndsInAnAddedColon)
+TEST_F(MCValidationTabs, TextsComeFromTheModulesLookupAndTheSignatureLabelEndsInAnAddedColon)
 {
-    EXPECT_EQ(control<QLabel>(*page(P::Validation), P::IDC_LABEL_SIGNATURE)->text(), QStringLiteral("Signature:"));
+    auto untranslated = page(P::Validation);
+    EXPECT_EQ(control<QLabel>(*untranslated, P::IDC_LABEL_SIGNATURE)->text(), QStringLiteral("Signature:"));
+    EXPECT_EQ(control<QCheckBox>(*untranslated, P::IDC_USE_DEFAULTS)->text(), QStringLiteral("Use defaults"));
     g_pfnUIGetCtrlText = colonLookup;
-    EXPECT_EQ(control<QLabel>(*page(P::Implementation), P::IDC_LABEL_SIGNATURE)->text(),
-              QStringLiteral("Unterschrift::"));
+    auto translated = page(P::Validation);
+    EXPECT_EQ(control<QLabel>(*translated, P::IDC_LABEL_SIGNATURE)->text(), QStringLiteral("Unterschrift::"));
+    EXPECT_EQ(control<QCheckBox>(*translated, P::IDC_USE_DEFAULTS)->text(), QStringLiteral("Vorgaben"));
+    EXPECT_EQ(control<QLabel>(*translated, P::IDC_LABEL_COMPANY)->text(), QStringLiteral("Firma:"));
+    EXPECT_EQ(control<QComboBox>(*translated, P::IDC_STATUS)->itemText(2), QStringLiteral("Fehler"));
     CMCValidationTabs tabs;
     ASSERT_TRUE(tabs.Create(&document));
     EXPECT_EQ(tabs.tabText(1), QStringLiteral("Umsetzung"));

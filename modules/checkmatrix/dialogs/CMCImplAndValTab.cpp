@@ -32,7 +32,7 @@ using RisksAssessmentSpace::MCValidationData;
 
 namespace {
 
-// A text of the page the language database may replace.
+// A label of the page whose text the language database may replace.
 struct TabPageText
 {
     int id;
@@ -41,11 +41,9 @@ struct TabPageText
 };
 
 const TabPageText tabPageTexts[] = {
-    {CMCImplAndValTab::IDC_USE_DEFAULT_DATE, CheckMatrixUi, "CHK_USEDEFAULTDATE"},
     {CMCImplAndValTab::IDC_LABEL_DATE, MovrekUi, "IDC_SPRJDATE"},
     {CMCImplAndValTab::IDC_LABEL_SOLUTION, CheckMatrixUi, "LABEL_SOLUTIONNONCONFORM"},
     {CMCImplAndValTab::IDC_LABEL_PICTURES, MovrekUi, "LABEL_MCIMAGES"},
-    {CMCImplAndValTab::IDC_USE_DEFAULTS, CheckMatrixUi, "CHK_USEDEFAULT"},
     {CMCImplAndValTab::IDC_LABEL_COMPANY, MovrekUi, "LABEL_CO"},
     {CMCImplAndValTab::IDC_LABEL_DEPARTMENT, CheckMatrixUi, "IDC_DEPARTMENT"},
     {CMCImplAndValTab::IDC_LABEL_RESPONSIBLE, MovrekUi, "IDC_SRESPONSABLE"},
@@ -217,8 +215,9 @@ void CMCImplAndValTab::layOutControls()
 void CMCImplAndValTab::translate()
 {
     for (const TabPageText& text : tabPageTexts)
-        RiskAssessmentUI::TranslateControl(findChild<QWidget*>(QString::number(text.id)), text.section,
-                                           QString::fromLatin1(text.key));
+        SetTextByKey(findChild<QLabel*>(QString::number(text.id)), text.section, QString::fromLatin1(text.key));
+    SetTextByKey(m_useDefaultDate, CheckMatrixUi, QStringLiteral("CHK_USEDEFAULTDATE"));
+    SetTextByKey(m_useDefaults, CheckMatrixUi, QStringLiteral("CHK_USEDEFAULT"));
     m_responsibleGroup->setTitle(Text(MovrekUi, QStringLiteral("IDC_SRESPONSABLE"), m_responsibleGroup->title()));
     m_measureLabel->setText(
         m_kind == Implementation
