@@ -733,6 +733,8 @@ public:
     void SetValidationTime(const QDateTime& time) { m_validationTime = time; }
     QDateTime GetImplementationTime() const { return m_implementationTime; }
     void SetImplementationTime(const QDateTime& time) { m_implementationTime = time; }
+    // The time of the clock the document was made with, so that tests can fix "now".
+    QDateTime now() const;
     QString GetProjectUUID() const { return m_projectUUID; }
     void SetProjectUUID(const QString& uuid) { m_projectUUID = uuid; }
     QString GetCorvanePrjName() const { return m_corvanePrjName; }
@@ -1884,7 +1886,6 @@ public:
     int SavePLAsXML(const QString& path, int graphicModel);
 
 private:
-    QDateTime now() const;
     // The message of a part file that cannot be written.
     void tellReportFileInUse(const CRTFWriter& file) const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }

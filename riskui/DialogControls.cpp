@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QEvent>
 
 namespace RiskAssessmentUI {
@@ -52,6 +54,18 @@ QHBoxLayout* OkCancelRow(QWidget* ok, QWidget* cancel)
 void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp)
 {
     new FirstShowFilter(dialog, std::move(startUp));
+}
+
+void SetTextQuietly(QLineEdit* edit, const QString& text)
+{
+    const QSignalBlocker quiet(edit);
+    edit->setText(text);
+}
+
+void SetTextQuietly(QPlainTextEdit* edit, const QString& text)
+{
+    const QSignalBlocker quiet(edit);
+    edit->setPlainText(text);
 }
 
 bool TranslateControl(QWidget* control, const QString& section, const QString& key)

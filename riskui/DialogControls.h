@@ -9,6 +9,8 @@
 class IDocumentDialogs;
 class QHBoxLayout;
 class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
 
 namespace CustomUICtrls {
 class CListCtrlEx;
@@ -40,6 +42,10 @@ QHBoxLayout* OkCancelRow(QWidget* ok, QWidget* cancel);
 
 // Runs the dialog's start-up once, as it is first shown and before it paints.
 void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp);
+
+// Sets an edit's text without its change signals, so that filling it is no user's edit.
+void SetTextQuietly(QLineEdit* edit, const QString& text);
+void SetTextQuietly(QPlainTextEdit* edit, const QString& text);
 
 // Gives a control (a window: its caption) the text of a key of the language database; when
 // the key has no text the control keeps its own. True when the text was replaced.

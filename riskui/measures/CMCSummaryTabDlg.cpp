@@ -114,19 +114,6 @@ QString summaryRowLabel(QString text)
     return text;
 }
 
-// Sets an edit's text without it counting as the user's.
-void summarySetText(QLineEdit* edit, const QString& text)
-{
-    const QSignalBlocker quiet(edit);
-    edit->setText(text);
-}
-
-void summarySetText(QPlainTextEdit* edit, const QString& text)
-{
-    const QSignalBlocker quiet(edit);
-    edit->setPlainText(text);
-}
-
 void summaryErrorBox(const QString& section, const QString& key, const QString& english)
 {
     if (IAppInterface* app = IAppInterface::instance())
@@ -517,7 +504,7 @@ void CMCSummaryTabDlg::ShowHazardHeader(int accessPointId, int hazardIndex, Mode
     QString name;
     if (project)
         project->GetAccessPointName(accessPointId, name);
-    summarySetText(m_zone, name);
+    SetTextQuietly(m_zone, name);
     if (hazard)
         hazardText = QStringLiteral("%1 - %2").arg(hazardIndex + 1).arg(hazard->GetDescription());
     if (mode) {
@@ -530,9 +517,9 @@ void CMCSummaryTabDlg::ShowHazardHeader(int accessPointId, int hazardIndex, Mode
     QString task, description, bodyPart;
     if (point && mode && point->GetTaskData(mode->GetTaskId(), task, description, bodyPart))
         taskText = QStringLiteral("%1, %2").arg(task, description);
-    summarySetText(m_hazard, hazardText);
-    summarySetText(m_mode, modeText);
-    summarySetText(m_task, taskText);
+    SetTextQuietly(m_hazard, hazardText);
+    SetTextQuietly(m_mode, modeText);
+    SetTextQuietly(m_task, taskText);
 
     const RisksAssessmentSpace::RiskGenData* entry =
         point && hazardIndex >= 0 && unsigned(hazardIndex) < point->GetRiskCount()
@@ -558,9 +545,9 @@ QString CMCSummaryTabDlg::MeasureOptionsAndResult(const MCData& measure)
 void CMCSummaryTabDlg::ShowMeasure(MCData* measure)
 {
     m_showing = true;
-    summarySetText(m_addInfo, QString());
-    summarySetText(m_manual, QString());
-    summarySetText(m_reference, QString());
+    SetTextQuietly(m_addInfo, QString());
+    SetTextQuietly(m_manual, QString());
+    SetTextQuietly(m_reference, QString());
     m_options->setUpdatesEnabled(false);
     m_options->clear();
     if (!measure) {
@@ -572,9 +559,9 @@ void CMCSummaryTabDlg::ShowMeasure(MCData* measure)
         for (int index = 0; index < 3; ++index)
             m_pictureButtons[index]->SetSelectedPicture(pictures[index], 0);
         m_options->setPlainText(MeasureOptionsAndResult(*measure));
-        summarySetText(m_addInfo, measure->GetInfoStr());
-        summarySetText(m_manual, measure->GetManualInfoStr());
-        summarySetText(m_reference, measure->GetRefElement());
+        SetTextQuietly(m_addInfo, measure->GetInfoStr());
+        SetTextQuietly(m_manual, measure->GetManualInfoStr());
+        SetTextQuietly(m_reference, measure->GetRefElement());
     }
     m_options->setUpdatesEnabled(true);
     m_options->verticalScrollBar()->setValue(m_options->verticalScrollBar()->maximum());
@@ -614,7 +601,7 @@ void CMCSummaryTabDlg::ShowSafetyFunction(MCData* measure, int accessPointId)
     m_nop->setText(QString::number(nop, 'g', 15));
     const char required = measure ? measure->GetPLrAsLetter() : '-';
     m_sfPL->SetTextColor(required != '-' && required > letter ? ShortfallColour : NormalColour);
-    summarySetText(m_sfName, function ? function->GetName() : QString());
+    SetTextQuietly(m_sfName, function ? function->GetName() : QString());
     m_sfType->setEditText(function ? function->GetType() : QString());
     m_sfPL->setText(QString(QLatin1Char(letter)));
     showSFPicture(function);

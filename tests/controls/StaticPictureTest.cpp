@@ -26,13 +26,6 @@ struct StaticPictureTest : ::testing::Test
 
     void SetUp() override { control.resize(100, 100); }
 
-    static QImage filled(int width, int height, QColor colour)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(colour);
-        return image;
-    }
-
     QColor shown(QPoint at) { return control.grab().toImage().pixelColor(at); }
 };
 
@@ -75,7 +68,7 @@ TEST(StaticPicturePlacing, EachAlignment)
 
 TEST_F(StaticPictureTest, ShowsABitmapFittedOnTheBackground)
 {
-    const CPicture wide(filled(200, 100, Qt::red));
+    const CPicture wide(filledBitmap(200, 100, Qt::red));
     ASSERT_EQ(control.SetPicture(&wide), 1);
     EXPECT_FALSE(control.IsEmpty());
     EXPECT_EQ(control.GetPictureStyle(), CStaticPicture::SS_BITMAP | CStaticPicture::SS_CENTERIMAGE);
@@ -93,7 +86,7 @@ TEST_F(StaticPictureTest, ShowsABitmapFittedOnTheBackground)
 
 TEST_F(StaticPictureTest, ShowsAnImageTheCallerKeeps)
 {
-    const QImage tall = filled(50, 100, Qt::green);
+    const QImage tall = filledBitmap(50, 100, Qt::green);
     ASSERT_EQ(control.SetImage(&tall), 1);
     EXPECT_EQ(control.GetImage(), &tall);
     EXPECT_FALSE(control.IsEmpty());
@@ -108,7 +101,7 @@ TEST_F(StaticPictureTest, ShowsAnImageTheCallerKeeps)
 
 TEST_F(StaticPictureTest, RefusedPictures)
 {
-    const CPicture shownFirst(filled(10, 10, Qt::blue));
+    const CPicture shownFirst(filledBitmap(10, 10, Qt::blue));
     ASSERT_EQ(control.SetPicture(&shownFirst), 1);
 
     // An icon is refused and what was shown stays.
@@ -154,7 +147,7 @@ TEST_F(StaticPictureTest, MetafilesAreDrawnOnWhiteAndSizelessOnesLeaveTheBackgro
 
 TEST_F(StaticPictureTest, TheEmptyStateIsAGradientWithTheText)
 {
-    const CPicture picture(filled(10, 10, Qt::blue));
+    const CPicture picture(filledBitmap(10, 10, Qt::blue));
     ASSERT_EQ(control.SetPicture(&picture), 1);
     control.RemovePicture();
     EXPECT_TRUE(control.IsEmpty());

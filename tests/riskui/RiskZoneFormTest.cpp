@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
+#include "PictureSamples.h"
 #include "app/CDocumentDialogs.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
@@ -54,13 +55,6 @@ struct FormDialogs : DocumentTestHost::ScriptedDialogs
         return true;
     }
 };
-
-QImage filled(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 // A project with the access points 3 and 7, and a new one (number 0) drawn over a red part
 // of the background.
@@ -122,7 +116,7 @@ protected:
     FormDialogs dialogs;
     CMovrekDoc document;
     CRiskZone* edited = nullptr;
-    QImage background = filled(40, 20, Qt::red);
+    QImage background = filledBitmap(40, 20, Qt::red);
     std::unique_ptr<CRiskZoneForm> form;
 };
 
@@ -222,7 +216,7 @@ TEST_F(AccessPointForm, AnExternalFileIsTheOwnPictureUntilTheBackgroundIsChosenA
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("detail.png"));
-    ASSERT_TRUE(filled(30, 10, Qt::blue).save(file));
+    ASSERT_TRUE(filledBitmap(30, 10, Qt::blue).save(file));
     dialogs.openFile = file;
     edited->SetVideoFileName(QStringLiteral("/videos/press.avi"));
     open();
@@ -266,8 +260,8 @@ TEST_F(AccessPointForm, AFileThatIsNoPictureIsReportedAndKeepsThePicture)
 
 TEST_F(AccessPointForm, AVideoFrameAndACameraShotBecomeTheOwnPicture)
 {
-    dialogs.video = std::make_pair(QStringLiteral("/videos/cell.mp4"), filled(24, 12, Qt::green));
-    dialogs.webcam = filled(16, 8, Qt::yellow);
+    dialogs.video = std::make_pair(QStringLiteral("/videos/cell.mp4"), filledBitmap(24, 12, Qt::green));
+    dialogs.webcam = filledBitmap(16, 8, Qt::yellow);
     open();
     click(CRiskZoneForm::IDC_VIDEOCAPTURE);
     EXPECT_EQ(dialogs.videoRequests, QStringList{QString()});

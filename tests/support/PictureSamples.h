@@ -14,6 +14,14 @@ inline QImage testBitmap(int width = 4, int height = 3)
     return image;
 }
 
+// One colour all over.
+inline QImage filledBitmap(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
 inline bool samePixels(const QImage& a, const QImage& b)
 {
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);

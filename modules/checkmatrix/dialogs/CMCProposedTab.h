@@ -2,6 +2,12 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPlainTextEdit;
+
+namespace CustomUICtrls {
+class CStaticPicture;
+}
 namespace RisksAssessmentSpace {
 class MCData;
 }
@@ -27,6 +33,17 @@ public:
     explicit CMCProposedTab(QWidget* parent = nullptr);
     ~CMCProposedTab() override;
 
-    // Shows the measure; null empties the page.
+    // Shows the measure; null empties and disables the page.
     void ShowMeasure(RisksAssessmentSpace::MCData* measure);
+
+    // The options of the measure, one line each, then its result after an empty line.
+    static QString MeasureText(const RisksAssessmentSpace::MCData& measure);
+
+private:
+    QLabel* m_infoLabel;
+    QPlainTextEdit* m_info;
+    QLabel* m_picturesLabel;
+    CustomUICtrls::CStaticPicture* m_pictures[3];
+    QLabel* m_measureLabel;
+    QPlainTextEdit* m_measure;
 };
