@@ -247,64 +247,60 @@ bool CElementSheetWriter::WriteOutputSheet(const QString& file, CRTFWriter* rtf,
         });
 }
 
-void CElementSheetWriter::WriteDeviceSheetContent(CRTFWriter& rtf, int width, CLayoutElement* element, bool marked,
-                                                  bool emptyBeforeComments, const std::function<void()>& afterCompletion)
+bool CElementSheetWriter::WriteDeviceSheet(const QString& file, CRTFWriter* rtf, int width, CLayoutElement* element,
+                                           bool landscape, bool marked, int& flags, bool ofKind,
+                                           const QString& heading, bool emptyBeforeComments,
+                                           const std::function<void(CRTFWriter&, int)>& afterCompletion)
 {
-    auto* data = dynamic_cast<CValidableElement*>(element);
-    WriteSheetHeader(rtf, data, BlockEdges[0], BlockEdges[1], BlockEdges[2], BlockEdges[3], width);
-    WriteTestCompletionBlock(rtf, element, CompletionEdges[0], CompletionEdges[1], CompletionEdges[2],
-                             CompletionEdges[3], width, true);
-    if (afterCompletion)
-        afterCompletion();
-    WriteEmptyParagraph(rtf);
-    WriteTestValidationTable(rtf, element, nullptr, nullptr, nullptr, NumberEdge, DescriptionEdge, TypeWidth,
-                             StatusWidth, width);
-    if (emptyBeforeComments)
-        WriteEmptyParagraph(rtf);
-    m_sections.WriteCommentsSection(rtf, data, width, marked);
+    if (!element || !ofKind || !HasTests(element))
+        return false;
+    return WriteFramedSheet(file, rtf, width, landscape, flags, heading, [&](CRTFWriter& part, int w) {
+        auto* data = dynamic_cast<CValidableElement*>(element);
+        WriteSheetHeader(part, data, BlockEdges[0], BlockEdges[1], BlockEdges[2], BlockEdges[3], w);
+        WriteTestCompletionBlock(part, element, CompletionEdges[0], CompletionEdges[1], CompletionEdges[2],
+                                 CompletionEdges[3], w, true);
+        if (afterCompletion)
+            afterCompletion(part, w);
+        WriteEmptyParagraph(part);
+        WriteTestValidationTable(part, element, nullptr, nullptr, nullptr, NumberEdge, DescriptionEdge, TypeWidth,
+                                 StatusWidth, w);
+        if (emptyBeforeComments)
+            WriteEmptyParagraph(part);
+        m_sections.WriteCommentsSection(part, data, w, marked);
+    });
 }
 
 bool CElementSheetWriter::WriteResetSheet(const QString& file, CRTFWriter* rtf, int width, CLayoutElement* element,
                                           bool landscape, bool marked, int& flags)
 {
-    if (!element || !element->IsReset() || !HasTests(element))
-        return false;
-    return WriteFramedSheet(file, rtf, width, landscape, flags,
-                            kindHeading(QStringLiteral("ELEMENT_RESET"), QStringLiteral("Reset")),
-                            [&](CRTFWriter& part, int w) { WriteDeviceSheetContent(part, w, element, marked, false); });
+    return WriteDeviceSheet(file, rtf, width, element, landscape, marked, flags, element && element->IsReset(),
+                            kindHeading(QStringLiteral("ELEMENT_RESET"), QStringLiteral("Reset")), false);
 }
 
 bool CElementSheetWriter::WriteAuxRelaySheet(const QString& file, CRTFWriter* rtf, int width, CLayoutElement* element,
                                              bool landscape, bool marked, int& flags)
 {
-    if (!element || !element->IsAuxRelay() || !HasTests(element))
-        return false;
-    return WriteFramedSheet(file, rtf, width, landscape, flags,
-                            kindHeading(QStringLiteral("LABEL_AUXRELAY"), QStringLiteral("Auxiliary Relay")),
-                            [&](CRTFWriter& part, int w) { WriteDeviceSheetContent(part, w, element, marked, false); });
+    return WriteDeviceSheet(file, rtf, width, element, landscape, marked, flags, element && element->IsAuxRelay(),
+                            kindHeading(QStringLiteral("LABEL_AUXRELAY"), QStringLiteral("Auxiliary Relay")), false);
 }
 
 bool CElementSheetWriter::WritePLCSheet(const QString& file, CRTFWriter* rtf, int width, CLayoutElement* element,
                                         bool landscape, bool marked, int& flags)
 {
-    if (!element || !element->IsPLC() || !HasTests(element))
-        return false;
-    return WriteFramedSheet(file, rtf, width, landscape, flags, QStringLiteral("PLC"), [&](CRTFWriter& part, int w) {
-        WriteDeviceSheetContent(part, w, element, marked, true, [&] {
-            m_sections.WritePLCParametersSection(part, dynamic_cast<CLayoutPLC*>(element), 378, w);
-        });
-    });
+    return WriteDeviceSheet(file, rtf, width, element, landscape, marked, flags, element && element->IsPLC(),
+                            QStringLiteral("PLC"), true, [&](CRTFWriter& part, int w) {
+                                m_sections.WritePLCParametersSection(part, dynamic_cast<CLayoutPLC*>(element), 378, w);
+                            });
 }
 
 bool CElementSheetWriter::WriteSafetyRelaySheet(const QString& file, CRTFWriter* rtf, int width,
                                                 CLayoutElement* element, bool landscape, bool marked, int& flags)
 {
-    if (!element || !element->IsSafetyRelay() || !HasTests(element))
-        return false;
-    return WriteFramedSheet(file, rtf, width, landscape, flags,
+    return WriteDeviceSheet(file, rtf, width, element, landscape, marked, flags,
+                            element && element->IsSafetyRelay(),
                             kindHeading(QStringLiteral("XLS_RELAY"), QStringLiteral("Safety Relay"))
                                 .remove(QLatin1Char(':')),
-                            [&](CRTFWriter& part, int w) { WriteDeviceSheetContent(part, w, element, marked, true); });
+                            true);
 }
 
 bool CElementSheetWriter::WriteESSDSheet(const QString& file, CRTFWriter* rtf, int width, CLayoutElement* element,
@@ -461,6 +457,23 @@ void CElementSheetWriter::WriteOutputTestNotes(CRTFWriter& rtf, const OutLinkPai
 }
 
 // ---- cells shared by the sheet's tables
+
+CElementSheetWriter::TableFormats::TableFormats(CRTFWriter& rtf, int cellMargin)
+    : m_rtf(rtf), m_row(rtf.GetTableRowFormat()), m_paragraph(rtf.GetParagraphFormat()),
+      m_cell(rtf.GetTableCellFormat())
+{
+    RTF_TABLEROW_FORMAT& row = rtf.GetTableRowFormat();
+    row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = cellMargin;
+    rtf.GetParagraphFormat().keepTogether = true;
+}
+
+CElementSheetWriter::TableFormats::~TableFormats()
+{
+    m_rtf.GetTableRowFormat() = m_row;
+    m_rtf.GetParagraphFormat() = m_paragraph;
+    m_rtf.GetParagraphFormat().keepTogether = false;
+    m_rtf.GetTableCellFormat() = m_cell;
+}
 
 void CElementSheetWriter::WriteCell(CRTFWriter& rtf, int edge, int colour, const QString& text, int alignment,
                                     bool bold)

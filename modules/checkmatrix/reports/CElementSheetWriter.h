@@ -2,6 +2,7 @@
 
 #include "modules/checkmatrix/reports/CElementSheetSections.h"
 #include "modules/checkmatrix/reports/OutLinkPairs.h"
+#include "reports/RtfFormats.h"
 
 #include <QString>
 
@@ -79,6 +80,23 @@ public:
                                    OutLinkPairs* outputs, int labelWidth, int width);
 
 private:
+    // A table's row margins set and its paragraphs kept together; the caller's formats back
+    // once the table is written, keep-together off.
+    class TableFormats
+    {
+    public:
+        TableFormats(CRTFWriter& rtf, int cellMargin);
+        ~TableFormats();
+        TableFormats(const TableFormats&) = delete;
+        TableFormats& operator=(const TableFormats&) = delete;
+
+    private:
+        CRTFWriter& m_rtf;
+        RTF_TABLEROW_FORMAT m_row;
+        RTF_PARAGRAPH_FORMAT m_paragraph;
+        RTF_TABLECELL_FORMAT m_cell;
+    };
+
     // What a sheet writes between its frame's headings and its close.
     using SheetContent = std::function<void(CRTFWriter& rtf, int width)>;
     // Opens the part when no rtf is given, writes the list table, the page break and the
@@ -91,8 +109,10 @@ private:
     void WriteOutputTestNotes(CRTFWriter& rtf, const OutLinkPairs& outputs, int width);
     // The device sheets (resets, auxiliary and safety relays, PLCs): header block, completion
     // block with the signature, then the tests; the PLC's parameters come between.
-    void WriteDeviceSheetContent(CRTFWriter& rtf, int width, LayoutMatrixSpace::CLayoutElement* element, bool marked,
-                                 bool emptyBeforeComments, const std::function<void()>& afterCompletion = {});
+    bool WriteDeviceSheet(const QString& file, CRTFWriter* rtf, int width, LayoutMatrixSpace::CLayoutElement* element,
+                          bool landscape, bool marked, int& flags, bool ofKind, const QString& heading,
+                          bool emptyBeforeComments,
+                          const std::function<void(CRTFWriter&, int width)>& afterCompletion = {});
     // The sheets of the elements an ESSD holds, each on a page of its own.
     void WriteContainedSheets(CRTFWriter& rtf, int width, const std::vector<LayoutMatrixSpace::CLayoutElement*>& contained,
                               bool landscape, bool marked);

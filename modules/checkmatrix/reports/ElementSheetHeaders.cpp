@@ -24,38 +24,6 @@ constexpr double TwoPictureColumn = 2.5;
 constexpr int TwoPictureLabelShift = 1134;
 constexpr int LargerTag = 5;
 
-// The header's formats as the caller had them, back once the header is written.
-class HeaderFormatScope
-{
-public:
-    explicit HeaderFormatScope(CRTFWriter& rtf)
-        : m_rtf(rtf), m_row(rtf.GetTableRowFormat()), m_paragraph(rtf.GetParagraphFormat()),
-          m_cell(rtf.GetTableCellFormat())
-    {
-        RTF_TABLEROW_FORMAT& row = rtf.GetTableRowFormat();
-        row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = HeaderCellMargin;
-        row.rowAlignment = row.rowHeight = 0;
-        RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
-        paragraph.leftIndent = paragraph.rightIndent = 0;
-        paragraph.keepTogether = true;
-    }
-    ~HeaderFormatScope()
-    {
-        m_rtf.GetTableRowFormat() = m_row;
-        m_rtf.GetParagraphFormat() = m_paragraph;
-        m_rtf.GetParagraphFormat().keepTogether = false;
-        m_rtf.GetTableCellFormat() = m_cell;
-    }
-    HeaderFormatScope(const HeaderFormatScope&) = delete;
-    HeaderFormatScope& operator=(const HeaderFormatScope&) = delete;
-
-private:
-    CRTFWriter& m_rtf;
-    RTF_TABLEROW_FORMAT m_row;
-    RTF_PARAGRAPH_FORMAT m_paragraph;
-    RTF_TABLECELL_FORMAT m_cell;
-};
-
 QString dateText(const QDateTime& time)
 {
     const QDate date = time.toLocalTime().date();
@@ -74,6 +42,15 @@ QString typeName(const CLayoutElement& element)
 bool insideESSD(const CLayoutElement& element)
 {
     return element.GetContainer() && element.GetContainer()->IsESSElement();
+}
+
+// The header's cells sit without indents on rows of their content's height.
+void SetHeaderFormats(CRTFWriter& rtf)
+{
+    RTF_TABLEROW_FORMAT& row = rtf.GetTableRowFormat();
+    row.rowAlignment = row.rowHeight = 0;
+    RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
+    paragraph.leftIndent = paragraph.rightIndent = 0;
 }
 
 } // namespace
@@ -153,7 +130,8 @@ void CElementSheetWriter::WriteSheetHeaderLine(CRTFWriter& rtf, CValidableElemen
     auto* element = dynamic_cast<CLayoutElement*>(data);
     if (!element)
         return;
-    const HeaderFormatScope scope(rtf);
+    const TableFormats scope(rtf, HeaderCellMargin);
+    SetHeaderFormats(rtf);
     const int indent = rtf.GetParagraphFormat().leftIndent;
     rtf.StartTableRow();
     const int shift = WriteHeaderPictureCell(rtf, *element, e1, int(e1 / 1.5), int(e1 / 2.5));
@@ -176,7 +154,8 @@ void CElementSheetWriter::WriteSheetHeader(CRTFWriter& rtf, CValidableElement* d
     if (!element)
         return;
     CMovrekDoc& document = m_report.Document();
-    const HeaderFormatScope scope(rtf);
+    const TableFormats scope(rtf, HeaderCellMargin);
+    SetHeaderFormats(rtf);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     const int indent = paragraph.leftIndent;
 

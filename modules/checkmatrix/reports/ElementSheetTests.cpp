@@ -76,35 +76,6 @@ std::vector<PerformanceLevelCalculation::SubsistemaPLGfx*> referredSubsystems(CM
     return found;
 }
 
-// The tables' formats as the caller had them, back once the table is written.
-class TableFormatScope
-{
-public:
-    TableFormatScope(CRTFWriter& rtf, int cellMargin)
-        : m_rtf(rtf), m_row(rtf.GetTableRowFormat()), m_paragraph(rtf.GetParagraphFormat()),
-          m_cell(rtf.GetTableCellFormat())
-    {
-        RTF_TABLEROW_FORMAT& row = rtf.GetTableRowFormat();
-        row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = cellMargin;
-        rtf.GetParagraphFormat().keepTogether = true;
-    }
-    ~TableFormatScope()
-    {
-        m_rtf.GetTableRowFormat() = m_row;
-        m_rtf.GetParagraphFormat() = m_paragraph;
-        m_rtf.GetParagraphFormat().keepTogether = false;
-        m_rtf.GetTableCellFormat() = m_cell;
-    }
-    TableFormatScope(const TableFormatScope&) = delete;
-    TableFormatScope& operator=(const TableFormatScope&) = delete;
-
-private:
-    CRTFWriter& m_rtf;
-    RTF_TABLEROW_FORMAT m_row;
-    RTF_PARAGRAPH_FORMAT m_paragraph;
-    RTF_TABLECELL_FORMAT m_cell;
-};
-
 long idOf(const LayoutMatrixSpace::CLayoutObject* object)
 {
     return object ? static_cast<const CLayoutElement*>(object)->GetId() : -1;
@@ -166,7 +137,7 @@ void CElementSheetWriter::WriteTestCompletionBlock(CRTFWriter& rtf, CLayoutEleme
         return;
     int counts[TestKinds];
     const int total = CountElementTests(element, counts);
-    const TableFormatScope scope(rtf, TestTableCellMargin);
+    const TableFormats scope(rtf, TestTableCellMargin);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     RTF_TABLECELL_FORMAT& cell = rtf.GetTableCellFormat();
 
@@ -327,7 +298,7 @@ int CElementSheetWriter::WriteTestValidationTable(CRTFWriter& rtf, CLayoutElemen
             columnWidth = (width - descriptionEdge - typeWidth - statusWidth) / pairCount;
     }
 
-    const TableFormatScope scope(rtf, TestTableCellMargin);
+    const TableFormats scope(rtf, TestTableCellMargin);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     paragraph.alignment = 1;
     paragraph.leftIndent = 0;
@@ -469,7 +440,7 @@ int CElementSheetWriter::WriteTestListTable(CRTFWriter& rtf, CValidableElement* 
 {
     if (!data)
         return 0;
-    const TableFormatScope scope(rtf, TestListCellMargin);
+    const TableFormats scope(rtf, TestListCellMargin);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     paragraph.alignment = 1;
     paragraph.fontSize -= SmallerFont;
@@ -514,7 +485,7 @@ int CElementSheetWriter::WriteOutputTestStatusTable(CRTFWriter& rtf, CValidableE
         CheckMatrixModule::MessageBox(QStringLiteral("WARNING: Too many test types, table could be incomplete"),
                                       MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
 
-    const TableFormatScope scope(rtf, TestTableCellMargin);
+    const TableFormats scope(rtf, TestTableCellMargin);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     paragraph.alignment = 1;
     paragraph.leftIndent = 0;
