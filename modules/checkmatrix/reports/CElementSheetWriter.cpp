@@ -187,6 +187,16 @@ bool CElementSheetWriter::HasTests(CLayoutElement* element) const
     return CountElementTests(element, counts) > 0;
 }
 
+CValidableElement* CElementSheetWriter::WriteInputOutputTop(CRTFWriter& rtf, CLayoutElement* element, int width)
+{
+    auto* data = dynamic_cast<CValidableElement*>(element);
+    WriteSheetHeaderLine(rtf, data, LineEdges[0], LineEdges[1], LineEdges[2], LineEdges[3], width);
+    WriteTestCompletionBlock(rtf, element, CompletionEdges[0], CompletionEdges[1], CompletionEdges[2],
+                             CompletionEdges[3], width, false);
+    WriteEmptyParagraph(rtf);
+    return data;
+}
+
 bool CElementSheetWriter::WriteInputSheet(const QString& file, CRTFWriter* rtf, int width, CLayoutElement* element,
                                           bool landscape, bool marked, int& flags)
 {
@@ -195,11 +205,7 @@ bool CElementSheetWriter::WriteInputSheet(const QString& file, CRTFWriter* rtf, 
     return WriteFramedSheet(
         file, rtf, width, landscape, flags, kindHeading(QStringLiteral("PANE_INPUTE"), QStringLiteral("Inputs")),
         [&](CRTFWriter& part, int w) {
-            auto* data = dynamic_cast<CValidableElement*>(element);
-            WriteSheetHeaderLine(part, data, LineEdges[0], LineEdges[1], LineEdges[2], LineEdges[3], w);
-            WriteTestCompletionBlock(part, element, CompletionEdges[0], CompletionEdges[1], CompletionEdges[2],
-                                     CompletionEdges[3], w, false);
-            WriteEmptyParagraph(part);
+            CValidableElement* data = WriteInputOutputTop(part, element, w);
             OutLinkPairs outputs;
             ResetLinkPairs resets;
             LogicBlockList blocks;
@@ -233,11 +239,7 @@ bool CElementSheetWriter::WriteOutputSheet(const QString& file, CRTFWriter* rtf,
     return WriteFramedSheet(
         file, rtf, width, landscape, flags, kindHeading(QStringLiteral("PANE_OUTPUTE"), QStringLiteral("Outputs")),
         [&](CRTFWriter& part, int w) {
-            auto* data = dynamic_cast<CValidableElement*>(element);
-            WriteSheetHeaderLine(part, data, LineEdges[0], LineEdges[1], LineEdges[2], LineEdges[3], w);
-            WriteTestCompletionBlock(part, element, CompletionEdges[0], CompletionEdges[1], CompletionEdges[2],
-                                     CompletionEdges[3], w, false);
-            WriteEmptyParagraph(part);
+            CValidableElement* data = WriteInputOutputTop(part, element, w);
             WriteTestValidationTable(part, element, nullptr, nullptr, nullptr, NumberEdge, DescriptionEdge, TypeWidth,
                                      StatusWidth, w);
             WriteEmptyParagraph(part);

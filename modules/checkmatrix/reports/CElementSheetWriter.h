@@ -105,6 +105,9 @@ private:
                           const QString& heading, const SheetContent& content);
     void WriteHeadings(CRTFWriter& rtf, int& flags, const QString& heading);
     void WritePageBreak(CRTFWriter& rtf);
+    // The header line and completion block of an input or output sheet; its validation data.
+    LayoutMatrixSpace::CValidableElement* WriteInputOutputTop(CRTFWriter& rtf, LayoutMatrixSpace::CLayoutElement* element,
+                                                              int width);
     // The notes of failed steps of the input's outputs; nothing when there is none.
     void WriteOutputTestNotes(CRTFWriter& rtf, const OutLinkPairs& outputs, int width);
     // The device sheets (resets, auxiliary and safety relays, PLCs): header block, completion
