@@ -6,9 +6,9 @@
 #include <vector>
 
 class CRTFWriter;
-class CResponsibleData;
 class CValidationReport;
 namespace RisksAssessmentSpace {
+class CResponsibleData;
 class CRiskZone;
 class MCData;
 class ModeData;
@@ -50,8 +50,8 @@ public:
                           RisksAssessmentSpace::CRiskZone* accessPoint, int k, bool gap);
     void WriteCMBlockCompact(CRTFWriter& rtf, RisksAssessmentSpace::MCData* measure,
                              RisksAssessmentSpace::CRiskZone* accessPoint, int k, bool gap);
-    void WriteCMResponsibles(CRTFWriter& rtf, const CResponsibleData& validation,
-                             const CResponsibleData& implementation);
+    void WriteCMResponsibles(CRTFWriter& rtf, const RisksAssessmentSpace::CResponsibleData& validation,
+                             const RisksAssessmentSpace::CResponsibleData& implementation);
 
 private:
     CValidationReport& m_report;
