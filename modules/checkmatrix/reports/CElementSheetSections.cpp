@@ -81,10 +81,21 @@ CElementSheetSections::CElementSheetSections(CValidationReport& report) : m_repo
 
 // ---------------------------------------------------------------- shared cell writing
 
-CElementSheetSections::KeptFormats CElementSheetSections::Keep(CRTFWriter& rtf)
+CElementSheetSections::KeptFormats CElementSheetSections::StartSection(CRTFWriter& rtf, int smaller, int fields)
 {
-    return {rtf.GetParagraphFormat().fontSize, rtf.GetParagraphFormat().leftIndent,
-            rtf.GetTableCellFormat().verticalAlignment, rtf.GetTableRowFormat()};
+    RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
+    const KeptFormats kept{paragraph.fontSize, paragraph.leftIndent, rtf.GetTableCellFormat().verticalAlignment,
+                           rtf.GetTableRowFormat()};
+    if (fields & RowMargins)
+        SetRowMargins(rtf, SectionRowMargin);
+    if (fields & LeftIndent)
+        paragraph.leftIndent = 0;
+    paragraph.keepTogether = true;
+    paragraph.alignment = Centred;
+    paragraph.fontSize -= smaller;
+    paragraph.bold = true;
+    rtf.GetTableCellFormat().cellColourIndex = SilverBackground;
+    return kept;
 }
 
 void CElementSheetSections::Restore(CRTFWriter& rtf, const KeptFormats& kept, int fields)
@@ -99,14 +110,10 @@ void CElementSheetSections::Restore(CRTFWriter& rtf, const KeptFormats& kept, in
         rtf.GetTableRowFormat() = kept.row;
 }
 
-void CElementSheetSections::TitleFormats(CRTFWriter& rtf, int smaller)
+void CElementSheetSections::EndSection(CRTFWriter& rtf, const KeptFormats& kept, int fields)
 {
-    RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
-    paragraph.keepTogether = true;
-    paragraph.alignment = Centred;
-    paragraph.fontSize -= smaller;
-    paragraph.bold = true;
-    rtf.GetTableCellFormat().cellColourIndex = SilverBackground;
+    Restore(rtf, kept, fields);
+    rtf.GetParagraphFormat().keepTogether = false;
 }
 
 void CElementSheetSections::SetRowMargins(CRTFWriter& rtf, int margin)
@@ -179,12 +186,9 @@ void CElementSheetSections::WriteOutputsSection(CRTFWriter& rtf, const OutLinkPa
     const int edges[] = {labelWidth, labelWidth - SpacerHalfWidth + half, half + labelWidth + SpacerHalfWidth,
                          half + 2 * labelWidth + SpacerHalfWidth, width};
 
-    const KeptFormats kept = Keep(rtf);
+    const KeptFormats kept = StartSection(rtf, 4, RowMargins | LeftIndent);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     RTF_TABLECELL_FORMAT& cell = rtf.GetTableCellFormat();
-    SetRowMargins(rtf, SectionRowMargin);
-    paragraph.leftIndent = 0;
-    TitleFormats(rtf, 4);
 
     const QString outputTitle = Upper(Label(CheckMatrixModule::RodeUi, QStringLiteral("XLS_OUTPUT"),
                                             QStringLiteral("OUTPUTS")));
@@ -227,8 +231,7 @@ void CElementSheetSections::WriteOutputsSection(CRTFWriter& rtf, const OutLinkPa
         rtf.EndTableRow();
     }
 
-    paragraph.keepTogether = false;
-    Restore(rtf, kept, LeftIndent | RowMargins | FontSize);
+    EndSection(rtf, kept, LeftIndent | RowMargins | FontSize);
 }
 
 // ---------------------------------------------------------------- logic expressions
@@ -239,12 +242,9 @@ void CElementSheetSections::WriteLogicExpressionsSection(CRTFWriter& rtf, const 
     if (!blocks || blocks->empty())
         return;
     CMovrekDoc& document = m_report.Document();
-    const KeptFormats kept = Keep(rtf);
+    const KeptFormats kept = StartSection(rtf, 3, RowMargins | LeftIndent);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     RTF_TABLECELL_FORMAT& cell = rtf.GetTableCellFormat();
-    SetRowMargins(rtf, SectionRowMargin);
-    paragraph.leftIndent = 0;
-    TitleFormats(rtf, 3);
 
     rtf.StartTableRow();
     Cell(rtf, width, Label(CheckMatrixModule::CheckMatrixUi, QStringLiteral("RPT_LOGICEXP"),
@@ -310,8 +310,7 @@ void CElementSheetSections::WriteLogicExpressionsSection(CRTFWriter& rtf, const 
         rtf.EndTableRow();
     }
 
-    Restore(rtf, kept, RowMargins | LeftIndent | FontSize | VerticalAlignment);
-    paragraph.keepTogether = false;
+    EndSection(rtf, kept, RowMargins | LeftIndent | FontSize | VerticalAlignment);
     paragraph.alignment = Centred;
     cell.cellColourIndex = WhiteBackground;
 }
@@ -323,9 +322,8 @@ void CElementSheetSections::WriteDetectionDevicesSection(CRTFWriter& rtf, CLayou
     const auto* input = element && element->IsInput() ? dynamic_cast<CLayoutInputElement*>(element) : nullptr;
     if (!input || input->GetOSSDs().GetCount() == 0)
         return;
-    const KeptFormats kept = Keep(rtf);
+    const KeptFormats kept = StartSection(rtf, 3, 0);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
-    TitleFormats(rtf, 3);
 
     rtf.StartParagraph(QString(), true);
     rtf.StartTableRow();
@@ -357,10 +355,8 @@ void CElementSheetSections::WriteResetsSection(CRTFWriter& rtf, const ResetLinkP
 {
     if (!resets)
         return;
-    const KeptFormats kept = Keep(rtf);
+    const KeptFormats kept = StartSection(rtf, 3, LeftIndent);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
-    paragraph.leftIndent = 0;
-    TitleFormats(rtf, 3);
 
     rtf.StartTableRow();
     Cell(rtf, width, Upper(Label(CheckMatrixModule::RodeUi, QStringLiteral("PANE_RESETS"), QStringLiteral("RESETS"))));
@@ -384,8 +380,7 @@ void CElementSheetSections::WriteResetsSection(CRTFWriter& rtf, const ResetLinkP
         rtf.EndTableRow();
     }
 
-    Restore(rtf, kept, FontSize);
-    paragraph.keepTogether = false;
+    EndSection(rtf, kept, FontSize);
     rtf.GetTableCellFormat().cellColourIndex = WhiteBackground;
 }
 
@@ -401,11 +396,9 @@ void CElementSheetSections::WriteCommentsSection(CRTFWriter& rtf, CValidableElem
     const bool showOther = !marked || !otherComment.isEmpty();
     if (!showTest && !showOther)
         return;
-    const KeptFormats kept = Keep(rtf);
+    const KeptFormats kept = StartSection(rtf, 3, RowMargins);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     RTF_TABLECELL_FORMAT& cell = rtf.GetTableCellFormat();
-    SetRowMargins(rtf, SectionRowMargin);
-    TitleFormats(rtf, 3);
 
     const bool both = showTest && showOther;
     const int half = width / 2;

@@ -12,6 +12,7 @@ namespace LayoutMatrixSpace {
 class CLayoutESSElement;
 class CLayoutElement;
 class CLayoutPLC;
+class CLayoutTypedElement;
 class CValidableElement;
 } // namespace LayoutMatrixSpace
 
@@ -58,11 +59,13 @@ private:
         int verticalAlignment = 0;
         RTF_TABLEROW_FORMAT row;
     };
-    static KeptFormats Keep(CRTFWriter& rtf);
+    // Keeps the records, then sets the title formats every section starts with: kept with what
+    // follows, centred, bold on silver, the font smaller by the given half-points; with
+    // RowMargins the section's row margins, with LeftIndent no indent.
+    static KeptFormats StartSection(CRTFWriter& rtf, int smaller, int fields);
     static void Restore(CRTFWriter& rtf, const KeptFormats& kept, int fields);
-    // The title formats most sections start with: kept with what follows, centred, bold on
-    // silver, the font smaller by the given half-points.
-    static void TitleFormats(CRTFWriter& rtf, int smaller);
+    // Restores the fields and lets what follows run free.
+    static void EndSection(CRTFWriter& rtf, const KeptFormats& kept, int fields);
     static void SetRowMargins(CRTFWriter& rtf, int margin);
 
     // A cell to the edge holding the text in the current formats.
@@ -81,6 +84,8 @@ private:
     // The key's text without any ":" and upper-cased.
     static QString UpperTitle(const QString& section, const QString& key, const QString& english);
 
+    // The PLC of an element with parameter values; null without values or without that PLC.
+    const LayoutMatrixSpace::CLayoutPLC* WiredPLC(const LayoutMatrixSpace::CLayoutTypedElement* element) const;
     // "title (LOGIC: 0001 , code)" of the PLC, its description below when it has one.
     static void ParameterTitleCell(CRTFWriter& rtf, int edge, const QString& title,
                                    const LayoutMatrixSpace::CLayoutPLC& plc);

@@ -47,6 +47,13 @@ const QString* parameterValue(const PLCCfgParams& parameters, int index)
 
 } // namespace
 
+const CLayoutPLC* CElementSheetSections::WiredPLC(const CLayoutTypedElement* element) const
+{
+    if (!element || element->GetPLCParams()->ParamsAreEmpty())
+        return nullptr;
+    return m_report.Document().LayoutGetPLCById(element->GetPLC());
+}
+
 void CElementSheetSections::ParameterTitleCell(CRTFWriter& rtf, int edge, const QString& title, const CLayoutPLC& plc)
 {
     const QString label = Label(CheckMatrixModule::RodeUi, QStringLiteral("XLS_LOGIC"), QStringLiteral("LOGIC"));
@@ -89,11 +96,9 @@ int CElementSheetSections::WriteEmbeddedSolutionsSection(CRTFWriter& rtf, CLayou
 {
     if (!essd || essd->GetCount() == 0)
         return 0;
-    const KeptFormats kept = Keep(rtf);
+    const KeptFormats kept = StartSection(rtf, 3, RowMargins);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     RTF_TABLECELL_FORMAT& cell = rtf.GetTableCellFormat();
-    SetRowMargins(rtf, SectionRowMargin);
-    TitleFormats(rtf, 3);
 
     const QString& rode = CheckMatrixModule::RodeUi;
     rtf.StartTableRow();
@@ -155,8 +160,7 @@ int CElementSheetSections::WriteEmbeddedSolutionsSection(CRTFWriter& rtf, CLayou
         if (const auto* subsystem = model.GetSBById(id))
             writeRow(QString::number(essd->GetId()), essd->GetUserCode(), generic, subsystem->GetName(), subsystem);
 
-    Restore(rtf, kept, LeftIndent | FontSize | VerticalAlignment | RowMargins);
-    paragraph.keepTogether = false;
+    EndSection(rtf, kept, LeftIndent | FontSize | VerticalAlignment | RowMargins);
     paragraph.alignment = Centred;
     cell.cellColourIndex = WhiteBackground;
     return count;
@@ -167,22 +171,18 @@ int CElementSheetSections::WriteEmbeddedSolutionsSection(CRTFWriter& rtf, CLayou
 bool CElementSheetSections::WriteInputParametersSection(CRTFWriter& rtf, CLayoutElement* input, int width)
 {
     const auto* typed = dynamic_cast<const CLayoutTypedElement*>(input);
-    if (!typed || typed->GetPLCParams()->ParamsAreEmpty())
-        return false;
-    const CLayoutPLC* plc = m_report.Document().LayoutGetPLCById(typed->GetPLC());
+    const CLayoutPLC* plc = WiredPLC(typed);
     if (!plc)
         return false;
     const PLCCfgParams& parameters = *typed->GetPLCParams();
     const QString title =
         UpperTitle(CheckMatrixModule::RodeUi, QStringLiteral("LABEL_INPUTPAR"), QStringLiteral("INPUT PARAMETERS"));
 
-    const KeptFormats kept = Keep(rtf);
+    const KeptFormats kept = StartSection(rtf, 4, LeftIndent);
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     RTF_TABLECELL_FORMAT& cell = rtf.GetTableCellFormat();
     RTF_TABLEROW_FORMAT& row = rtf.GetTableRowFormat();
-    paragraph.leftIndent = 0;
     cell.verticalAlignment = Middle;
-    TitleFormats(rtf, 4);
 
     const RTF_TABLEROW_FORMAT keptRow = row;
     row.cellPaddingBottom = row.cellPaddingRight = TitleRowMargin;
@@ -201,21 +201,20 @@ bool CElementSheetSections::WriteInputParametersSection(CRTFWriter& rtf, CLayout
         rtf.EndTableRow();
     }
 
-    Restore(rtf, kept, LeftIndent | FontSize);
-    paragraph.keepTogether = false;
+    EndSection(rtf, kept, LeftIndent | FontSize);
     return true;
 }
 
 bool CElementSheetSections::WriteOutputParametersSection(CRTFWriter& rtf, CLayoutElement* output, int width)
 {
     const auto* typed = dynamic_cast<const CLayoutTypedElement*>(output);
-    if (!typed || typed->GetPLCParams()->ParamsAreEmpty())
+    const CLayoutPLC* plc = WiredPLC(typed);
+    if (!plc)
         return false;
-    const CLayoutPLC* plc = m_report.Document().LayoutGetPLCById(typed->GetPLC());
     const PLCCfgParams& parameters = *typed->GetPLCParams();
     const auto* feedbackInfo = dynamic_cast<const LayoutMatrixSpace::COutputFeedbackInfo*>(output);
     const PLCCfgParams feedback = feedbackInfo ? *feedbackInfo->GetPLCFeedbackParams() : PLCCfgParams();
-    if (!plc || (parameters.GetCount() == 0 && feedback.GetCount() == 0))
+    if (parameters.GetCount() == 0 && feedback.GetCount() == 0)
         return false;
     const QString& rode = CheckMatrixModule::RodeUi;
     const QString title = UpperTitle(rode, QStringLiteral("LABEL_OUTPAR"), QStringLiteral("OUTPUT PARAMETERS"));
@@ -223,13 +222,9 @@ bool CElementSheetSections::WriteOutputParametersSection(CRTFWriter& rtf, CLayou
         UpperTitle(rode, QStringLiteral("LABEL_FOUTPAR"), QStringLiteral("OUTPUT FEEDBACK PARAMETERS"));
     const int half = width / 2;
 
-    const KeptFormats kept = Keep(rtf);
-    RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
+    const KeptFormats kept = StartSection(rtf, 4, RowMargins | LeftIndent);
     RTF_TABLECELL_FORMAT& cell = rtf.GetTableCellFormat();
-    paragraph.leftIndent = 0;
     cell.verticalAlignment = Middle;
-    SetRowMargins(rtf, SectionRowMargin);
-    TitleFormats(rtf, 4);
 
     rtf.StartTableRow();
     Cell(rtf, NumberEdge, QStringLiteral("#"));
@@ -251,8 +246,7 @@ bool CElementSheetSections::WriteOutputParametersSection(CRTFWriter& rtf, CLayou
         rtf.EndTableRow();
     }
 
-    Restore(rtf, kept, RowMargins | LeftIndent | FontSize);
-    paragraph.keepTogether = false;
+    EndSection(rtf, kept, RowMargins | LeftIndent | FontSize);
     return true;
 }
 
@@ -273,11 +267,7 @@ void CElementSheetSections::WritePLCParametersSection(CRTFWriter& rtf, CLayoutPL
         Upper(Label(rode, QStringLiteral("LABEL_OUTPAR"), QStringLiteral("OUTPUT PARAMETERS")));
 
     rtf.StartParagraph(QString(), true);
-    const KeptFormats kept = Keep(rtf);
-    RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
-    SetRowMargins(rtf, SectionRowMargin);
-    paragraph.leftIndent = 0;
-    TitleFormats(rtf, 4);
+    const KeptFormats kept = StartSection(rtf, 4, RowMargins | LeftIndent);
 
     const int leftEdge = half + labelWidth - SpacerHalfWidth;
     const int spacerEdge = half + labelWidth + SpacerHalfWidth;
@@ -305,7 +295,6 @@ void CElementSheetSections::WritePLCParametersSection(CRTFWriter& rtf, CLayoutPL
         rtf.EndTableRow();
     }
 
-    Restore(rtf, kept, RowMargins | LeftIndent | FontSize);
     // One flag keeps a paragraph both whole and with what follows: the next sheet runs free.
-    paragraph.keepTogether = false;
+    EndSection(rtf, kept, RowMargins | LeftIndent | FontSize);
 }
