@@ -1,3 +1,4 @@
+#include "AppServicesFixture.h"
 #include "GoldenFile.h"
 #include "PLReportRtf.h"
 #include "RtfReader.h"
@@ -228,6 +229,24 @@ TEST_F(ElementSheetSections, DetectionDevicesListTheInputsOSSDsByCode)
     EXPECT_EQ(read.rows()[1].edges(), (Edges{1134, 10207}));
     // Only the curtain wrote its empty paragraph before the table.
     EXPECT_EQ(read.source().count("\\pard"), read.source().count("\\pard\\intbl") + 1);
+}
+
+// The program's services for a user working in Turkish.
+struct TurkishUser : ServicesHost
+{
+    TurkishUser() : ServicesHost(nullptr) {}
+    QString GetUserLocaleName() override { return QStringLiteral("tr-TR"); }
+};
+
+TEST_F(ElementSheetSections, TitlesAreUpperCasedInTheUsersLanguage)
+{
+    TurkishUser services;
+    translate("RODEDEZAV_UI", "LABEL_DFIELD", "Sinyal alanları");
+    const RtfReader read = written([&](auto& sections, auto& rtf, int width) {
+        sections.WriteDetectionDevicesSection(rtf, element(2001), width);
+    });
+    ASSERT_FALSE(read.rows().empty());
+    EXPECT_EQ(texts(read)[0], QStringList{QStringLiteral("S\u0130NYAL ALANLARI")});
 }
 
 TEST_F(ElementSheetSections, ResetsShowDirectOrTheirLogicBlocksExpression)
