@@ -144,7 +144,9 @@ TEST_F(ElementSheetSections, FiveOutputsFillTheLeftPairFirstOverThreeRows)
     EXPECT_EQ(shown[1], cells({"9001\nK1", "Main contactor", "", "9002", "Robot contactor"}));
     EXPECT_EQ(shown[2], cells({"10001", "Press drive", "", "38001", "Warning lamp"}));
     EXPECT_EQ(shown[3], cells({"11001\nY1", "Clamp valve", "", "", ""}));
-    EXPECT_TRUE(rows[0].cells[0].has("clcbpat2") && rows[1].cells[0].has("clcbpat2") == false);
+    // Titles on silver, outputs on white.
+    EXPECT_TRUE(rows[0].cells[0].has("clcbpat2"));
+    EXPECT_TRUE(rows[1].cells[0].has("clcbpat3"));
 }
 
 TEST_F(ElementSheetSections, OutputsKeepTheirGoldenForm)
