@@ -34,8 +34,9 @@ class ElementSheetSections : public ::testing::Test
 protected:
     void SetUp() override
     {
-        PLReportRtf::translations() = {{{QStringLiteral("RODEDEZAV_UI"), QStringLiteral("LABEL_PASS")}, QStringLiteral("Pass")},
-                                       {{QStringLiteral("RODEDEZAV_UI"), QStringLiteral("LABEL_FAIL")}, QStringLiteral("Fail")}};
+        PLReportRtf::translations().clear();
+        translate("RODEDEZAV_UI", "LABEL_PASS", "Pass");
+        translate("RODEDEZAV_UI", "LABEL_FAIL", "Fail");
         g_pfnUIGetCtrlText = PLReportRtf::lookup;
         StatusMarking::SetMarked(true);
         document = ValidationProject::Open();

@@ -427,7 +427,8 @@ void CElementSheetSections::WriteCommentsSection(CRTFWriter& rtf, CValidableElem
     boxes([&](int edge) { SplitCell(rtf, edge, testComment); },
           [&](int edge) {
               // A blank form leaves six lines to write on by hand.
-              SplitCell(rtf, edge, marked ? otherComment : otherComment + QStringLiteral("\r\n \r\n \r\n \r\n \r\n \r\n "));
+              const QString handwriting = QStringLiteral("\r\n \r\n \r\n \r\n \r\n \r\n ");
+              SplitCell(rtf, edge, marked ? otherComment : otherComment + handwriting);
           });
 
     Restore(rtf, kept, LeftIndent | FontSize | VerticalAlignment | RowMargins);

@@ -59,9 +59,9 @@ void CElementSheetSections::ParameterTitleCell(CRTFWriter& rtf, int edge, const 
     const QString label = Label(CheckMatrixModule::RodeUi, QStringLiteral("XLS_LOGIC"), QStringLiteral("LOGIC"));
     const QString code = plc.GetUserCode();
     rtf.StartTableCell(edge);
-    rtf.StartParagraph(code.isEmpty() ? SafeFormat(QStringLiteral("%s (%s: %04d)"), {title, label, qlonglong(plc.GetId())})
-                                      : SafeFormat(QStringLiteral("%s (%s: %04d , %s)"),
-                                                   {title, label, qlonglong(plc.GetId()), code}),
+    const qlonglong id = plc.GetId();
+    rtf.StartParagraph(code.isEmpty() ? SafeFormat(QStringLiteral("%s (%s: %04d)"), {title, label, id})
+                                      : SafeFormat(QStringLiteral("%s (%s: %04d , %s)"), {title, label, id, code}),
                        false);
     if (!plc.GetDescription().isEmpty()) {
         RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
@@ -148,9 +148,11 @@ int CElementSheetSections::WriteEmbeddedSolutionsSection(CRTFWriter& rtf, CLayou
             continue;
         QString tag;
         essd->GetSubTagId(element->GetId(), tag);
-        const QString kind = element->IsInput()    ? Label(rode, QStringLiteral("ELEMENT_INPUT"), QStringLiteral("Input"))
-                             : element->IsOutput() ? Label(rode, QStringLiteral("ELEMENT_OUTPUT"), QStringLiteral("Output"))
-                                                   : QString();
+        QString kind;
+        if (element->IsInput())
+            kind = Label(rode, QStringLiteral("ELEMENT_INPUT"), QStringLiteral("Input"));
+        else if (element->IsOutput())
+            kind = Label(rode, QStringLiteral("ELEMENT_OUTPUT"), QStringLiteral("Output"));
         writeRow(tag, element->GetUserCode(), kind, element->GetDescription(),
                  dynamic_cast<const CValidableElement*>(element));
     }
