@@ -254,6 +254,51 @@ TEST_F(SafetyFunctionReportTest, FunctionWithoutElementsHasNoComponentsTable)
     EXPECT_TRUE(read.text().contains(QStringLiteral("Performance Level (PLr):")));
 }
 
+TEST_F(SafetyFunctionReportTest, NoteUnderTheComponentsOnlyWhenTheDatabaseHasOne)
+{
+    std::vector<CLayoutElement*> elements;
+    EXPECT_FALSE(functionPart(MatrixLayout::DriveFunction, elements).text().contains(QStringLiteral("Read me")));
+
+    PLReportRtf::translations()[{QStringLiteral("REPORT_MSG"), QStringLiteral("LABEL_STTABNOTE")}] = "Read me";
+    ModuleSupport::StoreLookup(PLReportRtf::lookup);
+    const RtfReader read = functionPart(MatrixLayout::DriveFunction, elements);
+    const std::vector<RtfReader::Row> single = rowsWithEdges(read, {W});
+    ASSERT_FALSE(single.empty());
+    EXPECT_EQ(single.back().cellTexts(), QStringList{"Read me"});
+    EXPECT_TRUE(PLReportRtf::paragraphOf(read, QStringLiteral("Read me")).has("i"));
+}
+
+struct HeadingCase
+{
+    int flags;
+    bool headingInTemplate;
+    QStringList headings;
+};
+
+class HeaderHeadingCases : public SafetyFunctionReportTest, public ::testing::WithParamInterface<HeadingCase>
+{
+};
+
+TEST_P(HeaderHeadingCases, HeaderWritesTheHeadingsItsFlagsAsk)
+{
+    document->SetHeadingIsInTemplate(GetParam().headingInTemplate ? 1 : 0);
+    document->SetPrintPageBreakBefore(1);
+    const RtfReader read = headerPart(GetParam().flags);
+    // The host capitalizes the summary's title as a heading.
+    EXPECT_EQ(PLReportRtf::headingTexts(read), GetParam().headings);
+    // The summary's title is a row of the table only where it is no heading.
+    EXPECT_EQ(rowsWithEdges(read, {L}).size(), GetParam().flags & ReportPartFlags::TitlesAsHeadings ? 0u : 1u);
+    EXPECT_EQ(document->GetPrintPageBreakBefore(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, HeaderHeadingCases,
+    ::testing::Values(HeadingCase{0, false, {}},
+                      HeadingCase{ReportPartFlags::TitlesAsHeadings, false,
+                                  {"Step by Step validation", "Summary of safety functions for validation"}},
+                      HeadingCase{ReportPartFlags::TitlesAsHeadings, true,
+                                  {"Summary of safety functions for validation"}}));
+
 struct StatusCase
 {
     bool marked;
