@@ -4,6 +4,7 @@
 #include "RtfReader.h"
 #include "RtfReportCells.h"
 #include "ValidationProject.h"
+#include "ValidationTabFixture.h"
 
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
@@ -421,6 +422,37 @@ TEST_F(SafetyFunctionReportTest, NothingIsWrittenWithoutElementsOrWhenReconcilia
     CSafetyFunctionReport(emptyReport).WriteSafetyFunctionReport(target, true, flags);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(flags, ReportPartFlags::ReportStart);
+}
+
+} // namespace SafetyFunctionReportTest
+
+namespace SafetyFunctionReportTest {
+
+// With the tab's view the header part ends in the layout drawing, on a landscape page whose
+// top and bottom margins leave room for the page header and footer.
+class HeaderWithView : public ValidationTabFixture
+{
+};
+
+TEST_F(HeaderWithView, HeaderPartEndsInTheLayoutDrawing)
+{
+    exec(QStringLiteral("CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+    QTemporaryDir folder;
+    CValidationReport report(*document, ZubFormatRpt{});
+    const QString path = folder.filePath(QStringLiteral("header.rtf"));
+    ASSERT_TRUE(CSafetyFunctionReport(report).WriteValidationHeaderPart(path, false, 0));
+    const RtfReader read = RtfReader::fromFile(path);
+    ASSERT_TRUE(read.isWellFormed());
+    const std::vector<RtfReader::Token>& tokens = read.tokens();
+    const auto drawingSection = std::find_if(tokens.begin(), tokens.end(), [](const RtfReader::Token& token) {
+        return token.name == "margtsxn" && token.value == 567 + 850;
+    });
+    ASSERT_NE(drawingSection, tokens.end());
+    EXPECT_TRUE(std::any_of(drawingSection, tokens.end(),
+                            [](const RtfReader::Token& token) { return token.name == "pngblip"; }));
+    // Without the summary the part has no landscape section before the drawing's.
+    EXPECT_FALSE(std::any_of(tokens.begin(), drawingSection,
+                             [](const RtfReader::Token& token) { return token.name == "lndscpsxn"; }));
 }
 
 } // namespace SafetyFunctionReportTest

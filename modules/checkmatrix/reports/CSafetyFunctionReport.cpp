@@ -24,6 +24,8 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
+
 using LayoutMatrixSpace::CLayoutElement;
 using LayoutMatrixSpace::CLayoutObjectList;
 using LayoutMatrixSpace::CValidableElement;
@@ -104,6 +106,21 @@ void setBorders(RTF_TABLECELL_FORMAT& cell, int top, int bottom)
 void setRowMargins(RTF_TABLEROW_FORMAT& row, int margin)
 {
     row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = margin;
+}
+
+// A new section on the paper turned with its longer side across, with its margins.
+void startLandscapeSection(CRTFWriter& rtf, RTF_SECTION_FORMAT section, const RTF_DOCUMENT_FORMAT& paper)
+{
+    section.sectionBreak = 0;
+    section.pageWidth = std::max(paper.paperWidth, paper.paperHeight);
+    section.pageHeight = std::min(paper.paperWidth, paper.paperHeight);
+    section.marginLeft = paper.marginLeft;
+    section.marginRight = paper.marginRight;
+    section.marginTop = paper.marginTop;
+    section.marginBottom = paper.marginBottom;
+    section.landscape = true;
+    rtf.SetSectionFormat(section);
+    rtf.StartSection();
 }
 
 // A cell of a group of rows merged down: the first row starts the merge, the others join it.
@@ -188,19 +205,10 @@ bool CSafetyFunctionReport::WriteValidationHeaderPart(const QString& file, bool 
     const RTF_SECTION_FORMAT kept = rtf.GetSectionFormat();
     document.DoPrintProjectAndValInfo(&rtf, width);
 
-    const RTF_DOCUMENT_FORMAT& paper = rtf.GetDocumentFormat();
-    RTF_SECTION_FORMAT& section = rtf.GetSectionFormat();
+    const RTF_DOCUMENT_FORMAT paper = rtf.GetDocumentFormat();
     if (withSummary) {
-        section = kept;
-        section.sectionBreak = 0;
-        section.pageWidth = paper.paperHeight;
-        section.pageHeight = paper.paperWidth;
-        section.marginLeft = paper.marginLeft;
-        section.marginRight = paper.marginRight;
-        section.marginTop = paper.marginTop;
-        section.marginBottom = paper.marginBottom;
-        section.landscape = true;
-        rtf.StartSection();
+        startLandscapeSection(rtf, kept, paper);
+        const RTF_SECTION_FORMAT& section = rtf.GetSectionFormat();
         const int w = section.pageWidth - section.marginLeft - section.marginRight;
         const int edges[SummaryEdges] = {1701, 4536, 8505, w - 2268, w - 1559, w - 850, w};
         WriteSafetyFunctionSummary(rtf, edges, flags);
@@ -209,21 +217,13 @@ bool CSafetyFunctionReport::WriteValidationHeaderPart(const QString& file, bool 
 
     if (CValidationView* view = ValidationView()) {
         PLReport::PendingPageBreak(rtf, document);
+        // The drawing keeps clear of the page header and footer.
         RTF_DOCUMENT_FORMAT drawing = paper;
         drawing.paperWidth = std::max(paper.paperWidth, paper.paperHeight);
         drawing.paperHeight = std::min(paper.paperWidth, paper.paperHeight);
         drawing.marginTop += 850;
         drawing.marginBottom += 850;
-        section = kept;
-        section.sectionBreak = 0;
-        section.pageWidth = drawing.paperWidth;
-        section.pageHeight = drawing.paperHeight;
-        section.marginLeft = drawing.marginLeft;
-        section.marginRight = drawing.marginRight;
-        section.marginTop = drawing.marginTop;
-        section.marginBottom = drawing.marginBottom;
-        section.landscape = true;
-        rtf.StartSection();
+        startLandscapeSection(rtf, kept, drawing);
         view->WriteLayoutToRTF(&rtf, drawing, 0, 0.1, 0, 0);
     }
 
