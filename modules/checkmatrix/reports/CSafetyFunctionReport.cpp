@@ -130,6 +130,14 @@ void startGroupCell(CRTFWriter& rtf, int edge, bool firstRow, bool grouped)
                                            : (firstRow ? CRTFWriter::MergeFirst : CRTFWriter::MergeNext));
 }
 
+// The kind cell of a row: merged with the next rows of the same kind.
+CRTFWriter::Merge kindMerge(bool kindStarts, bool kindGoesOn)
+{
+    if (!kindStarts)
+        return CRTFWriter::MergeNext;
+    return kindGoesOn ? CRTFWriter::MergeFirst : CRTFWriter::NoMerge;
+}
+
 void paragraphIn(CRTFWriter& rtf, const QString& text, int alignment)
 {
     rtf.GetParagraphFormat().alignment = alignment;
@@ -373,8 +381,7 @@ void CSafetyFunctionReport::writeSummaryRow(CRTFWriter& rtf, const int edges[Sum
     cell.cellColourIndex = BodyShade;
     rtf.StartTableCell(elementPictureEdge);
     cell.cellColourIndex = functionShade;
-    rtf.StartTableCellMerge(kindEdge, kindStarts && kindGoesOn ? CRTFWriter::MergeFirst
-                                      : (!kindStarts ? CRTFWriter::MergeNext : CRTFWriter::NoMerge));
+    rtf.StartTableCellMerge(kindEdge, kindMerge(kindStarts, kindGoesOn));
     cell.cellColourIndex = BodyShade;
     rtf.StartTableCell(edges[3]);
     setBorders(cell, functionBorder, functionBorder);
@@ -617,21 +624,27 @@ void CSafetyFunctionReport::writeComponentHeadings(CRTFWriter& rtf, const int ed
     rtf.StartTableCellMerge(edges[2], CRTFWriter::MergeAcrossNext);
     for (int edge = 3; edge < ComponentEdges; ++edge)
         rtf.StartTableCell(edges[edge]);
-    const std::pair<QString, int> headings[] = {
-        {Text(RodeUi, QStringLiteral("COL_TYPE"), QStringLiteral("Type:")), Centred},
-        {Text(RodeUi, QStringLiteral("COL_MATRIX"), QStringLiteral("Matrix Code")), Centred},
-        {QString(), Centred},
-        {Text(RodeUi, QStringLiteral("COL_LOC"), QStringLiteral("Location")), Left},
-        {Text(RodeUi, QStringLiteral("COL_REF"), QStringLiteral("Reference:")), Left},
-        {Text(RodeUi, QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("Funtional Description")), Left},
-        {QStringLiteral("Nop"), Centred},
-        {QStringLiteral("MT /"), Centred},
-        {Text(RodeUi, QStringLiteral("COL_STATUS"), QStringLiteral("Status")), Centred},
+    struct Heading
+    {
+        QString text;
+        int alignment;
+        QString secondLine;
     };
-    for (const auto& [text, alignment] : headings) {
-        paragraphIn(rtf, text, alignment);
-        if (text == QLatin1String("MT /"))
-            rtf.StartLine(QStringLiteral("T10d"));
+    const Heading headings[] = {
+        {Text(RodeUi, QStringLiteral("COL_TYPE"), QStringLiteral("Type:")), Centred, {}},
+        {Text(RodeUi, QStringLiteral("COL_MATRIX"), QStringLiteral("Matrix Code")), Centred, {}},
+        {QString(), Centred, {}},
+        {Text(RodeUi, QStringLiteral("COL_LOC"), QStringLiteral("Location")), Left, {}},
+        {Text(RodeUi, QStringLiteral("COL_REF"), QStringLiteral("Reference:")), Left, {}},
+        {Text(RodeUi, QStringLiteral("LABEL_FUNCDESC"), QStringLiteral("Funtional Description")), Left, {}},
+        {QStringLiteral("Nop"), Centred, {}},
+        {QStringLiteral("MT /"), Centred, QStringLiteral("T10d")},
+        {Text(RodeUi, QStringLiteral("COL_STATUS"), QStringLiteral("Status")), Centred, {}},
+    };
+    for (const Heading& heading : headings) {
+        paragraphIn(rtf, heading.text, heading.alignment);
+        if (!heading.secondLine.isEmpty())
+            rtf.StartLine(heading.secondLine);
         rtf.EndTableCell();
     }
     rtf.EndTableRow();
@@ -649,8 +662,7 @@ void CSafetyFunctionReport::writeComponentRow(CRTFWriter& rtf, const int edges[C
 
     rtf.StartTableRow();
     cell.cellColourIndex = HeaderShade;
-    rtf.StartTableCellMerge(edges[0], kindStarts && kindGoesOn ? CRTFWriter::MergeFirst
-                                      : (!kindStarts ? CRTFWriter::MergeNext : CRTFWriter::NoMerge));
+    rtf.StartTableCellMerge(edges[0], kindMerge(kindStarts, kindGoesOn));
     cell.cellColourIndex = BodyShade;
     for (int edge = 1; edge < ComponentEdges - 1; ++edge)
         rtf.StartTableCell(edges[edge]);
