@@ -19,6 +19,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/CRTFWriter.h"
+#include "serialization/CPicture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -201,6 +202,31 @@ TEST_F(SafetyFunctionReportTest, SummaryCountsFunctionsWithoutElementsButGivesTh
     ASSERT_EQ(title.size(), 1u);
     EXPECT_TRUE(title[0].has("trhdr"));
     EXPECT_EQ(title[0].cellTexts(), QStringList{"SUMMARY OF SAFETY FUNCTIONS FOR VALIDATION"});
+}
+
+TEST_F(SafetyFunctionReportTest, FunctionPictureGetsACellMergedOverTheFunctionsRows)
+{
+    QImage drawn(40, 30, QImage::Format_RGB32);
+    drawn.fill(Qt::darkGreen);
+    CPicture picture;
+    ASSERT_NE(picture.CreateFromTrueColorBitmap(drawn), 0);
+    document->GetPLGfxData().GetSafetyFunctionMap()[MatrixLayout::DriveFunction].SetPicture(&picture);
+
+    std::vector<int> edges = SummaryBodyEdges;
+    edges.insert(edges.begin() + 1, 1701 + 737);
+    const RtfReader read = headerPart();
+    const std::vector<RtfReader::Row> body = rowsWithEdges(read, edges);
+    ASSERT_EQ(body.size(), 4u);
+    for (size_t r = 0; r < body.size(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(mergeOf(body[r].cells[1]), r == 0 ? "clvmgf" : "clvmrg");
+    }
+    EXPECT_EQ(body[0].cells[2].text.trimmed(), "A01.01 - Guard stop");
+    // The 40 x 30 picture fits 623 twips square.
+    const std::vector<RtfReader::Picture> pictures = read.pictures();
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](const RtfReader::Picture& shown) {
+        return shown.widthGoal == 623 && shown.heightGoal == 467 && shown.image.width() == 40;
+    }));
 }
 
 TEST_F(SafetyFunctionReportTest, ComponentsTableHasItsNineEdgesAndListsTheFunctionsElements)
