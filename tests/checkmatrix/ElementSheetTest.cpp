@@ -350,7 +350,9 @@ TEST_F(ElementSheet, ReportWritesTheKindsInOrderAndAnInputInAPlainContainerGetsI
     QStringList headings;
     for (const RtfReader::Paragraph& heading : read.headings())
         headings << heading.text.trimmed();
-    EXPECT_EQ(headings, (QStringList{QStringLiteral("Validation report"), QStringLiteral("Reset"),
+    // The header part's heading, then the report's and one for each kind.
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Step by Step validation"), QStringLiteral("Validation report"),
+                                     QStringLiteral("Reset"),
                                      QStringLiteral("Inputs"), QStringLiteral("Outputs"),
                                      QStringLiteral("Auxiliary Relay"), QStringLiteral("PLC"),
                                      QStringLiteral("Safety Relay"), QStringLiteral("ESSD")}));

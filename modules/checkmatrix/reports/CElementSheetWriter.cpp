@@ -365,8 +365,8 @@ bool CElementSheetWriter::WriteFramedSheet(const QString& file, CRTFWriter* rtf,
         part = &own;
     }
     CMovrekDoc& document = m_report.Document();
-    const ZubFormatRpt& format = m_report.Format();
-    document.GenerateListTable(part, format.AddTabHeadings, format.AddNumHeadings);
+    // The same list as the report's other parts, or the parts could not be joined.
+    document.GenerateListTable(part, document.GetAddTabulationOnHeadings(), document.GetAddNumberingOnHeadings());
     if (document.GetPrintPageBreakBefore())
         WritePageBreak(*part);
     document.SetPrintPageBreakBefore(1);

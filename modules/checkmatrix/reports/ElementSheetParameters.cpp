@@ -25,7 +25,7 @@ using LayoutMatrixSpace::PLCCfgParams;
 
 namespace {
 
-constexpr int NumberEdge = 567;
+constexpr int ParameterNumberEdge = 567;
 constexpr int NameMargin = 850;
 // The title rows of the input parameters keep this much room below and right of their text.
 constexpr int TitleRowMargin = 70;
@@ -189,7 +189,7 @@ bool CElementSheetSections::WriteInputParametersSection(CRTFWriter& rtf, CLayout
     const RTF_TABLEROW_FORMAT keptRow = row;
     row.cellPaddingBottom = row.cellPaddingRight = TitleRowMargin;
     rtf.StartTableRow();
-    Cell(rtf, NumberEdge, QStringLiteral("#"));
+    Cell(rtf, ParameterNumberEdge, QStringLiteral("#"));
     ParameterTitleCell(rtf, width, title, *plc);
     rtf.EndTableRow();
     row = keptRow;
@@ -198,7 +198,7 @@ bool CElementSheetSections::WriteInputParametersSection(CRTFWriter& rtf, CLayout
     cell.cellColourIndex = WhiteBackground;
     for (int index = 1; index <= parameters.GetCount(); ++index) {
         rtf.StartTableRow();
-        ParameterCells(rtf, parameterValue(parameters, index), parameterName(*plc, index, InputParameters), NumberEdge,
+        ParameterCells(rtf, parameterValue(parameters, index), parameterName(*plc, index, InputParameters), ParameterNumberEdge,
                        width - NameMargin, width, index);
         rtf.EndTableRow();
     }
@@ -229,10 +229,10 @@ bool CElementSheetSections::WriteOutputParametersSection(CRTFWriter& rtf, CLayou
     cell.verticalAlignment = Middle;
 
     rtf.StartTableRow();
-    Cell(rtf, NumberEdge, QStringLiteral("#"));
+    Cell(rtf, ParameterNumberEdge, QStringLiteral("#"));
     ParameterTitleCell(rtf, half - SpacerHalfWidth, title, *plc);
     Spacer(rtf, half + SpacerHalfWidth, false);
-    Cell(rtf, half + NumberEdge, QStringLiteral("#"));
+    Cell(rtf, half + ParameterNumberEdge, QStringLiteral("#"));
     ParameterTitleCell(rtf, width, feedbackTitle, *plc);
     rtf.EndTableRow();
 
@@ -241,10 +241,10 @@ bool CElementSheetSections::WriteOutputParametersSection(CRTFWriter& rtf, CLayou
     for (int index = 1; index <= rows; ++index) {
         rtf.StartTableRow();
         ParameterCells(rtf, parameterValue(parameters, index), parameterName(*plc, index, OutputParameters),
-                       NumberEdge, half - NameMargin, half - SpacerHalfWidth, index);
+                       ParameterNumberEdge, half - NameMargin, half - SpacerHalfWidth, index);
         Spacer(rtf, half + SpacerHalfWidth, false);
         ParameterCells(rtf, parameterValue(feedback, index), parameterName(*plc, index, InputParameters),
-                       half + NumberEdge, width - NameMargin, width, index);
+                       half + ParameterNumberEdge, width - NameMargin, width, index);
         rtf.EndTableRow();
     }
 

@@ -35,8 +35,8 @@ constexpr int TestTableCellMargin = 43;
 constexpr int TestListCellMargin = 70;
 constexpr int SmallerFont = 4;
 constexpr int SubsystemColumnEdge = 1417;
-constexpr int SignatureWidth = 2268;
-constexpr int SignatureHeight = 1134;
+constexpr int CompletionSignatureWidth = 2268;
+constexpr int CompletionSignatureHeight = 1134;
 constexpr int DescriptionIndent = 94;
 constexpr int NarrowestStatusColumn = 567;
 constexpr ValidationParam::testType TypesInCountOrder[] = {ValidationParam::IOCheck, ValidationParam::Normal,
@@ -197,7 +197,7 @@ void CElementSheetWriter::WriteTestCompletionBlock(CRTFWriter& rtf, CLayoutEleme
                                    true);
                 rtf.StartParagraph(QString(), true);
                 if (const QImage* signature = m_report.Document().GetValidationSignature())
-                    m_report.Document().DoInsertImageLimitedHeight(&rtf, *signature, SignatureWidth, SignatureHeight);
+                    m_report.Document().DoInsertImageLimitedHeight(&rtf, *signature, CompletionSignatureWidth, CompletionSignatureHeight);
                 rtf.EndTableCell();
                 cell.verticalAlignment = alignment;
                 paragraph.leftIndent = indent;
