@@ -4,6 +4,7 @@
 #include "platform/MetafileRenderer.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -265,7 +266,10 @@ QByteArray CRTFWriter::SafeBookmarkName(const QString& name, int codePage)
 int CRTFWriter::Open(const QString& path, const QString& fonts, const QByteArray& colours,
                      const RTF_DOCUMENT_FORMAT& format)
 {
-    m_file = std::make_unique<QSaveFile>(path);
+    if (m_scratch)
+        m_file = std::make_unique<QFile>(path);
+    else
+        m_file = std::make_unique<QSaveFile>(path);
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_error = QStringLiteral("%1: %2").arg(path, m_file->errorString());
         m_file.reset();
@@ -302,9 +306,18 @@ int CRTFWriter::Close()
     bool written = put(header());
     for (const QByteArray& chunk : m_sealedBody)
         written = written && put(chunk);
-    written = written && put(m_body.text) && put(QByteArrayLiteral("}\n")) && m_file->commit();
+    written = written && put(m_body.text) && put(QByteArrayLiteral("}\n"));
+    if (auto* kept = qobject_cast<QSaveFile*>(m_file.get()))
+        written = written && kept->commit();
+    else
+        written = written && m_file->flush();
     if (!written)
         m_error = QStringLiteral("%1: %2").arg(m_file->fileName(), m_file->errorString());
+    if (auto* scratch = qobject_cast<QFile*>(m_file.get())) {
+        scratch->close();
+        if (!written)
+            scratch->remove();
+    }
     m_file.reset();
     m_body = Flow{};
     m_sealedBody.clear();

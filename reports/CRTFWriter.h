@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+class QFileDevice;
 
 // Writes one RTF file. The text is gathered in memory and written on Close beside the file,
 // which replaces the file only once all of it is written: a failed report leaves what was
@@ -45,6 +45,10 @@ public:
              const RTF_DOCUMENT_FORMAT& format);
     // Success once the whole file is written; CloseFailed otherwise, leaving no new file.
     int Close();
+    // A scratch part, joined and deleted within one run, is written plainly: without the
+    // synced replace a kept file gets, which costs more than the writing for many small parts.
+    // Set before Open.
+    void SetScratch(bool scratch) { m_scratch = scratch; }
     // The file and the system's cause of the last failure.
     QString ErrorString() const { return m_error; }
     bool IsOpen() const { return m_file != nullptr; }
@@ -181,7 +185,8 @@ private:
     QByteArray header() const;
     static void appendRow(QByteArray& text, const Row& row);
 
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QFileDevice> m_file;
+    bool m_scratch = false;
     QString m_error;
     QString m_fonts;
     QByteArray m_colours;

@@ -13,6 +13,7 @@
 #include "reports/CReportAssembler.h"
 #include "serialization/SafeFormat.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -89,6 +90,8 @@ int CValidationReport::OpenReportPart(CRTFWriter& file, const QString& path, boo
     format.paperHeight = landscape ? PaperWidth : PaperHeight;
     format.marginLeft = format.marginRight = SideMargin;
     format.marginTop = format.marginBottom = TopMargin;
+    // Parts of the run's own folder go with it; a document kept by the user is saved whole.
+    file.SetScratch(QFileInfo(path).absolutePath() == QFileInfo(m_folder->path()).absoluteFilePath());
     if (file.Open(path, QStringLiteral("Times New Roman;") + m_format.Font, m_document.BuildColorList(), format)
         != CRTFWriter::Success) {
         CheckMatrixModule::MessageBox(CheckMatrixModule::Text(CheckMatrixModule::ReportMsg,
