@@ -23,6 +23,7 @@
 namespace ValidationEditDispatchTest {
 
 using namespace LayoutMatrixSpace;
+using DialogControl::control;
 
 constexpr long DoorSwitchId = 1001;
 constexpr long PlcId = 30001;

@@ -118,6 +118,7 @@ TEST_F(ValidationProjectTest, TheRobotCellKeepsItsMeasuresRecordsAndGapStatuses)
     ASSERT_TRUE(document);
     CRiskZone& cell = *document->GetAccessPointsArray().GetAt(1);
     EXPECT_EQ(cell.GetAccessPointTag(), QStringLiteral("Z02"));
+    EXPECT_EQ(document->isImplSameVal(), 0);
     ASSERT_EQ(cell.GetRiskCount(), std::size(ValidationProject::CellHazardCodes));
     EXPECT_TRUE(cell.GetGenericRiskData()[ValidationProject::KeyHazard]->GetInitialImg());
     ModeData& mode = *cell.GetModesLst().front();

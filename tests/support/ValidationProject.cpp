@@ -114,6 +114,7 @@ ValidationProject::ValidationProject()
         cell->AddRiskCode(code, 1);
     addMode(*cell, 1, "Automatic");
     addCellMeasures(*cell);
+    document.setImplSameVal(0);
 
     addTests(*emergencyStop, {{"Contact check", "Read both contacts at the PLC", IOCheck}});
     lightCurtain->GetOSSDs().Add("OSSD2");

@@ -55,7 +55,7 @@ class CLayoutESSElement;
 //       signed), Not Implemented, and Implemented but Not Tested ("MC03.Z02.H05"; reading a
 //       file drops measures without options, so tests that need one insert it);
 //     index 5 applied without measures;
-//   the press "A01" has its two modes without hazards.
+//   the press "A01" has its two modes without hazards; the implementer is not the validator.
 //
 // The file tests/data/zub/validation.zub is this project as the program writes it
 // (ValidationProjectTest regenerates it with QENTAR_UPDATE_GOLDEN=1).
