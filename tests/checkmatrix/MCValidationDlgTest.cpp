@@ -1,12 +1,14 @@
 #include "AppServicesFixture.h"
 #include "DialogControl.h"
 #include "ListCellBackground.h"
+#include "TestData.h"
 #include "ValidationProject.h"
 
 #include "controls/CListCtrlEx.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "modules/checkmatrix/CComboBoxSuper.h"
+#include "modules/common/ModuleTexts.h"
 #include "modules/checkmatrix/dialogs/CMCValidationDlg.h"
 #include "modules/checkmatrix/dialogs/CValidationHRNGapStatusDlg.h"
 #include "platform/ColorRef.h"
@@ -17,6 +19,7 @@
 #include "riskdata/RiskData.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,15 +51,22 @@ std::ostream& operator<<(std::ostream& out, const Marking& marking)
     return out << std::hex << marking.background << (marking.bold ? " bold" : "");
 }
 
+int hostLookup(const QString* section, const QString* key, QString* text)
+{
+    return IAppInterface::instance()->GetUICtrlTxt(*section, *key, *text);
+}
+
 class MCValidationDlgTest : public AppServicesFixture
 {
 protected:
     void SetUp() override
     {
         AppServicesFixture::SetUp();
+        g_pfnUIGetCtrlText = hostLookup;
         logOnEditor();
         knowOnlyElementTypes(ValidationProject::ElementTypes());
-        exec(QStringLiteral("CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
+        exec(QStringLiteral("CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
         insert("LISTADO_RIESGOS", {{1, 1, "Crushing"}, {2, 1, "Shearing"}, {3, 1, "Cutting"}, {4, 1, "Entanglement"},
                                    {5, 1, "Drawing-in"}});
         host->LoadReferenceCaches();
@@ -74,6 +84,7 @@ protected:
 
     void TearDown() override
     {
+        g_pfnUIGetCtrlText = previousLookup;
         host->document = nullptr;
         AppServicesFixture::TearDown();
     }
@@ -131,6 +142,7 @@ protected:
         table.HideEditor(1);
     }
 
+    const UIGetCtrlTextFn previousLookup = g_pfnUIGetCtrlText;
     std::unique_ptr<CMovrekDoc> document;
     std::vector<CRiskZone*> points;
     QStringList ran;
@@ -385,6 +397,19 @@ TEST_F(MCValidationDlgTest, AChangedFilterWithoutHazardsEmptiesTheMeasures)
     EXPECT_EQ(measures(*dialog).GetItemCount(), 0);
     EXPECT_EQ(control<QLabel>(*dialog, CMCValidationDlg::IDC_DESCRIPTION)->text(), QString());
     EXPECT_FALSE(control<QPushButton>(*dialog, CMCValidationDlg::IDC_GAP_STATUSES)->isEnabled());
+}
+
+TEST_F(MCValidationDlgTest, ShippedRowsGiveTheDialogItsEnglishTexts)
+{
+    QFile sql(testDataPath(QStringLiteral("../../resources/databases/movrekdata_en/135_checkmatrix_mcdialog.sql")));
+    ASSERT_TRUE(sql.open(QIODevice::ReadOnly));
+    exec(QString::fromUtf8(sql.readAll()));
+    const auto dialog = openOnCell();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Corrective Measures Validation"));
+    EXPECT_EQ(control<QComboBox>(*dialog, CMCValidationDlg::IDC_FILTER)->itemText(1),
+              QStringLiteral("With existing corrective measures"));
+    EXPECT_EQ(control<QLabel>(*dialog, CMCValidationDlg::IDC_LABEL_HAZARDS)->text(), QStringLiteral("Defined hazards:"));
+    EXPECT_EQ(measures(*dialog).GetColumnHeading(1), QStringLiteral("Implementation Status"));
 }
 
 } // namespace MCValidationDlgTest
