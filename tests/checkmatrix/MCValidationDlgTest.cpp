@@ -320,6 +320,10 @@ TEST_F(MCValidationDlgTest, TheEditorOpensOnTheCellsStatus)
     table.HideEditor(0);
     EXPECT_EQ(measure(ValidationProject::MeasuresHazard, 0).GetMCValData()->getStatus(), 1);
     EXPECT_FALSE(document->IsModified());
+    // The status it had chosen again changes nothing.
+    editStatus(*dialog, 0, 1, 1);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(table.GetItemText(0, 1), QStringLiteral("Implemented"));
 }
 
 TEST_F(MCValidationDlgTest, WhenTheImplementerValidatesTheListHasTwoColumns)

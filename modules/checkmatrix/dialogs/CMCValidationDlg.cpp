@@ -547,7 +547,10 @@ int CMCValidationDlg::EndStatusEdit(QComboBox* editor, int row, int column, QStr
     if (!update || !measure || editor->currentIndex() < 0)
         return 0;
     const int status = editor->currentData().toInt();
-    if (column != ValidationColumn())
+    const bool implementation = column != ValidationColumn();
+    if (status == (implementation ? measure->GetMCImplData() : measure->GetMCValData())->getStatus())
+        return 0;
+    if (implementation)
         Status::SetImplementationStatus(m_document, *measure, status);
     else if (Status::ValidationEditable(m_document, *measure))
         Status::SetValidationStatus(m_document, *measure, status);
