@@ -79,6 +79,9 @@ public:
 
 private:
     void BuildControls();
+    void CreateControls();
+    void LayOutControls();
+    void ConnectControls();
     void ApplyTexts();
     void FillEditors();
     void FillAccessPoints();
