@@ -1,6 +1,7 @@
 #include "AppServicesFixture.h"
 #include "DialogControl.h"
 #include "ListCellBackground.h"
+#include "PictureSamples.h"
 #include "TestData.h"
 #include "ValidationProject.h"
 
@@ -17,6 +18,7 @@
 #include "riskdata/MCValidationData.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
+#include "serialization/CPicture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -158,6 +160,27 @@ TEST_F(MCValidationDlgTest, TheAccessPointsAreListedByTagAndTheFirstIsShownWitho
     EXPECT_EQ(list(dialog, CMCValidationDlg::IDC_HAZARDS).count(), 0);
     EXPECT_EQ(measures(dialog).GetItemCount(), 0);
     EXPECT_EQ(control<QLabel>(dialog, CMCValidationDlg::IDC_DESCRIPTION)->text(), QString());
+}
+
+TEST_F(MCValidationDlgTest, ModesAreNamedByTheirKindUnlessTheUserDescribedThem)
+{
+    // Kind 4 is the user's own; kind 3 has no name in the language database.
+    points[0]->AddMode(4, -1, QStringLiteral("Cleaning the dies"), nullptr, 0, 0, 0, 0, nullptr);
+    points[0]->AddMode(3, -1, QStringLiteral("Die change"), nullptr, 0, 0, 0, 0, nullptr);
+    CMCValidationDlg dialog(document.get(), points);
+    EXPECT_EQ(texts(list(dialog, CMCValidationDlg::IDC_MODES)),
+              (QStringList{"Normal", "Maintenance", "Cleaning the dies", "Die change"}));
+}
+
+TEST_F(MCValidationDlgTest, TheSelectedAccessPointsPictureIsShown)
+{
+    cell().SetPicture(new CPicture(testBitmap(64, 48)));
+    CMCValidationDlg dialog(document.get(), points);
+    auto* picture = control<CustomUICtrls::CStaticPicture>(dialog, CMCValidationDlg::IDC_POINT_PICTURE);
+    EXPECT_TRUE(picture->IsEmpty());
+    list(dialog, CMCValidationDlg::IDC_POINTS).setCurrentIndex(1);
+    EXPECT_FALSE(picture->IsEmpty());
+    EXPECT_EQ(list(dialog, CMCValidationDlg::IDC_HAZARDS).count(), 4);
 }
 
 TEST_F(MCValidationDlgTest, HazardsWithAppliedMeasuresAreListedWithKeyAndCloneIcons)
