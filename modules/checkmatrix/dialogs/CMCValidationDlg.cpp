@@ -111,7 +111,8 @@ void CMCValidationDlg::CreateControls()
     m_measures = WithControlId(new CListCtrlEx(this), IDC_MEASURES);
     m_tabs = WithControlId(new CMCValidationTabs(this), CMCValidationTabs::IDC_TABS);
     m_measureReport =
-        pictureButton(WithControlId(new QPushButton(QStringLiteral("MC Report"), this), IDC_MEASURE_REPORT), DocumentBitmap);
+        pictureButton(WithControlId(new QPushButton(QStringLiteral("MC Report"), this), IDC_MEASURE_REPORT),
+                      DocumentBitmap);
     m_pointReport = pictureButton(
         WithControlId(new QPushButton(QStringLiteral("MC Zone Report"), this), IDC_POINT_REPORT), DocumentBitmap);
     m_implementationEditor = WithControlId(new QComboBox(this), IDC_IMPLEMENTATION_EDITOR);

@@ -65,6 +65,15 @@ void colourItem(CComboBoxSuper& list, int index, MeasureRollup::Result result)
     info->bold = result != MeasureRollup::Open;
 }
 
+// Whether the hazard filter lets a hazard with this gap analysis through.
+bool admits(int filter, const RisksAssessmentSpace::HRNGapData& gap)
+{
+    const bool existing = gap.IsApplied() && gap.GetStatusCount() > 0;
+    const bool none = gap.IsApplied() && gap.GetStatusCount() == 0;
+    return filter == CMCValidationDlg::AllHazards || (filter == CMCValidationDlg::WithExistingMeasures && existing)
+           || (filter == CMCValidationDlg::WithoutExistingMeasures && none);
+}
+
 // The dropped list as wide as its widest text, with room for a scroll bar and the frame.
 void fitDropWidth(QComboBox& list)
 {
@@ -181,16 +190,14 @@ void CMCValidationDlg::RebuildHazards()
             const RiskData* hazard = mode->GetAt(index);
             if (!hazard || !hazard->IsApplied() || !hazard->HasMCApplied())
                 continue;
-            const auto& gap = hazard->GetGapData();
-            const bool admitted = filter == AllHazards
-                                  || (filter == WithExistingMeasures && gap.IsApplied() && gap.GetStatusCount() > 0)
-                                  || (filter == WithoutExistingMeasures && gap.IsApplied() && gap.GetStatusCount() == 0);
             QString description;
-            if (!admitted || !Services()
+            if (!admits(filter, hazard->GetGapData()) || !Services()
                 || !Services()->GetRiskDescByCode(point->GetGenericRiskData()[index]->GetCode(), description))
                 continue;
-            m_hazards->addItem(
-                QStringLiteral("%1.%2 - %3").arg(point->GetID(), 2, 10, QLatin1Char('0')).arg(index + 1).arg(description));
+            m_hazards->addItem(QStringLiteral("%1.%2 - %3")
+                                   .arg(point->GetID(), 2, 10, QLatin1Char('0'))
+                                   .arg(index + 1)
+                                   .arg(description));
             ComboItemInfo* info = m_hazards->GetItemInfo(m_hazards->count() - 1);
             info->attachedValue = index;
             info->imageIndex = hazard->IsKey() ? 0 : hazard->IsClone() ? 1 : -1;

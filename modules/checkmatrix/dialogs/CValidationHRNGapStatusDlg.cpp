@@ -70,8 +70,8 @@ void CValidationHRNGapStatusDlg::FillStatuses()
 void CValidationHRNGapStatusDlg::ShowSelectedPicture()
 {
     const QListWidgetItem* item = m_statuses->currentItem();
-    const GapInitialStatus* status =
-        item && m_hazard ? m_hazard->GetGapData().GetAt(HRNGapData::POSITION(item->data(PositionRole).toLongLong())) : nullptr;
+    const auto position = item ? HRNGapData::POSITION(item->data(PositionRole).toLongLong()) : HRNGapData::NullPosition;
+    const GapInitialStatus* status = m_hazard ? m_hazard->GetGapData().GetAt(position) : nullptr;
     if (status && status->GetStatusPic())
         m_picture->SetPicture(status->GetStatusPic());
     else
