@@ -30,7 +30,6 @@ using RiskAssessmentUI::WithControlId;
 using RisksAssessmentSpace::CRiskZone;
 using RisksAssessmentSpace::MCData;
 using RisksAssessmentSpace::MCValidationData;
-using RisksAssessmentSpace::ModeData;
 using RisksAssessmentSpace::RiskData;
 namespace Status = MeasureValidationStatus;
 
