@@ -235,12 +235,16 @@ void CValidationView::OnEditSelection(const QPoint& point)
         return;
     AccessPointArray found;
     GetAccessPointsOnPoint(ClientToDoc(point), &document->GetAccessPointsArray(), found);
+    RisksAssessmentSpace::CRiskZone* chosen = found.size() == 1 ? found.front() : GetSelectedAccessPoint();
     if (found.size() >= 2) {
         RiskAssessmentUI::CZoneSelectorDlg selector(this);
         selector.m_offered = found;
         if (CheckMatrixModule::RunModal(selector) != MsgBox::IDOK)
             return;
+        if (selector.m_selected)
+            chosen = selector.m_selected;
     }
+    ZoneMeasuresValidation(chosen);
 }
 
 int CValidationView::OnAppMsgDocumentClose(qintptr wParam, qintptr lParam)

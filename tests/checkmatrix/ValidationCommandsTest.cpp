@@ -319,9 +319,11 @@ TEST_F(ValidationCommands, ContextCommandsOpenTheirDialogsOnlyForAFittingSelecti
     view->OnHandleContextCommand(View::ElementTestCommand, QPoint());
     EXPECT_EQ(ran, (QStringList{"CEasyValidationDlg", "CElTestValidation"}));
     ran.clear();
+    exec(QStringLiteral("CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                        "CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
     for (const int command : {View::ZoneMeasuresMenuCommand, View::MeasuresWorkbookCommand, 4711})
         view->OnHandleContextCommand(command, QPoint());
-    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(ran, QStringList{"CMCValidationDlg"}) << "the measures of the access points, whatever is selected";
     for (const QString& prompt : host->prompts())
         ADD_FAILURE() << prompt.toStdString();
 }

@@ -6,6 +6,12 @@
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutOutputElement.h"
 #include "plcalc/SubsistemaPLGfx.h"
+#include "riskdata/CRiskZone.h"
+#include "riskdata/MCData.h"
+#include "riskdata/MCValidationData.h"
+#include "riskdata/ModeData.h"
+#include "riskdata/RiskData.h"
+#include "riskdata/RiskGenData.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +108,42 @@ TEST_F(ValidationProjectTest, TheFileHoldsTheCasesItsCommentNames)
         auto* element = static_cast<CLayoutElement*>(object);
         EXPECT_FALSE(element->GetRect()->isEmpty()) << element->GetId();
     }
+}
+
+// The robot cell's corrective measures and what the measure dialog relies on survive the file.
+TEST_F(ValidationProjectTest, TheRobotCellKeepsItsMeasuresRecordsAndGapStatuses)
+{
+    using namespace RisksAssessmentSpace;
+    const std::unique_ptr<CMovrekDoc> document = ValidationProject::Open(&clock);
+    ASSERT_TRUE(document);
+    CRiskZone& cell = *document->GetAccessPointsArray().GetAt(1);
+    EXPECT_EQ(cell.GetAccessPointTag(), QStringLiteral("Z02"));
+    EXPECT_EQ(document->isImplSameVal(), 0);
+    ASSERT_EQ(cell.GetRiskCount(), std::size(ValidationProject::CellHazardCodes));
+    EXPECT_TRUE(cell.GetGenericRiskData()[ValidationProject::KeyHazard]->GetInitialImg());
+    ModeData& mode = *cell.GetModesLst().front();
+
+    const RiskData& key = *mode.GetAt(ValidationProject::KeyHazard);
+    EXPECT_TRUE(key.IsKey());
+    EXPECT_TRUE(mode.GetAt(ValidationProject::CloneHazard)->IsClone());
+    EXPECT_FALSE(mode.GetAt(ValidationProject::UnappliedHazard)->IsApplied());
+    ASSERT_EQ(key.GetGapData().GetStatusCount(), 2);
+    EXPECT_FALSE(key.GetGapData().GetAt(0)->GetStatusPic());
+    EXPECT_TRUE(key.GetGapData().GetAt(1)->GetStatusPic());
+    EXPECT_TRUE(mode.GetAt(ValidationProject::FailedHazard)->GetGapData().IsApplied());
+    EXPECT_EQ(mode.GetAt(ValidationProject::FailedHazard)->GetGapData().GetStatusCount(), 0);
+
+    // Options, implementation, validation and the validated mark, measure by measure.
+    std::vector<std::vector<int>> records;
+    for (const auto& measure : *mode.GetAt(ValidationProject::MeasuresHazard)->GetMCData())
+        records.push_back({measure->HasOptions(), measure->GetMCImplData()->getStatus(),
+                           measure->GetMCValData()->getStatus(), measure->IsValidated()});
+    EXPECT_EQ(records, (std::vector<std::vector<int>>{{1, 1, 1, 1}, {1, 0, 0, 0}, {1, 1, 0, 0}}));
+    MCData& passed = *mode.GetAt(ValidationProject::MeasuresHazard)->GetMCData()->front();
+    EXPECT_TRUE(passed.HasFirstPicture());
+    EXPECT_TRUE(passed.GetMCValData()->HasMCPic1Picture());
+    EXPECT_TRUE(passed.GetMCValData()->getResponsible()->HasSignature());
+    EXPECT_EQ(passed.GetMCValData()->getDate().toUTC(), QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC));
 }
 
 } // namespace ValidationProjectTest

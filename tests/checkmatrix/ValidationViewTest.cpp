@@ -12,12 +12,14 @@
 #include "modules/checkmatrix/CValidationTabbedViews.h"
 #include "modules/checkmatrix/CValidationView.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
+#include "modules/checkmatrix/dialogs/CMCValidationDlg.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/CZoneSelectorDlg.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
@@ -348,9 +350,12 @@ TEST_F(ValidationViewTest, ADoubleClickInTwoAccessPointsOffersThoseUnderThePoint
     auto& small = layout.accessPoint(22, QRect(700, 300, 200, 200));
     layout.accessPoint(23, QRect(1700, 2500, 100, 100));
     std::vector<std::vector<RisksAssessmentSpace::CRiskZone*>> offered;
-    host->modal = [&offered](QDialog& dialog) {
+    QStringList measuresOf;
+    host->modal = [&offered, &measuresOf](QDialog& dialog) {
         if (auto* selector = dynamic_cast<RiskAssessmentUI::CZoneSelectorDlg*>(&dialog))
             offered.push_back(selector->m_offered);
+        if (auto* points = dialog.findChild<QComboBox*>(QString::number(CMCValidationDlg::IDC_POINTS)))
+            measuresOf << points->currentText();
         return int(MsgBox::IDCANCEL);
     };
     // No access point selected: nothing.
@@ -365,6 +370,8 @@ TEST_F(ValidationViewTest, ADoubleClickInTwoAccessPointsOffersThoseUnderThePoint
     view.OnEditSelection(view.DocToClient(QPoint(1500, 700)));
     EXPECT_EQ(offered.size(), 1u) << "one access point under the point: no choice";
     EXPECT_TRUE(view.edited.empty());
+    // The measures of the access point under the point, not of the one selected.
+    EXPECT_EQ(measuresOf, QStringList{large.GetAccessPointTag() + QStringLiteral(" - ") + large.GetDescription()});
 }
 
 TEST_F(ValidationViewTest, TheViewsOwnAnswers)

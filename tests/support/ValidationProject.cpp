@@ -1,6 +1,8 @@
 #include "ValidationProject.h"
 
 #include "DocumentLayoutBuilder.h"
+#include "PictureSamples.h"
+#include "RiskAssessmentBuilder.h"
 #include "TestData.h"
 #include "layout/CLayoutBridge.h"
 #include "layout/CLayoutContainer.h"
@@ -10,6 +12,13 @@
 #include "layout/CLayoutOutputElement.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/GapInitialStatus.h"
+#include "riskdata/MCData.h"
+#include "riskdata/MCValidationData.h"
+#include "riskdata/ModeData.h"
+#include "riskdata/RiskData.h"
+#include "riskdata/RiskGenData.h"
+#include "serialization/CPicture.h"
 
 using namespace LayoutMatrixSpace;
 
@@ -32,6 +41,66 @@ void addMode(RisksAssessmentSpace::CRiskZone& point, int modeId, const char* nam
     point.AddMode(modeId, -1, QString::fromUtf8(name), nullptr, 0, 0, 0, 0, nullptr);
 }
 
+using RisksAssessmentSpace::MCData;
+using RisksAssessmentSpace::RiskData;
+
+enum Implementation { NotImplemented = 0, Implemented = 1 };
+enum Validation { NotTested = 0, Pass = 1, Fail = 2 };
+
+MCData& addMeasure(RiskData& hazard, std::initializer_list<int> options, int implemented, int validation)
+{
+    MCData& measure = RiskAssessmentBuilder::AddMeasure(hazard, 0, options, 3);
+    measure.GetMCImplData()->setStatus(implemented);
+    measure.GetMCValData()->setStatus(validation);
+    measure.SetValidated(validation == Pass);
+    return measure;
+}
+
+// The corrective measures of the robot cell's mode (see the header).
+void addCellMeasures(RisksAssessmentSpace::CRiskZone& cell)
+{
+    RisksAssessmentSpace::ModeData& automatic = *cell.GetModesLst().front();
+    for (int index = 0; index < automatic.GetCount(); ++index) {
+        automatic.GetAt(index)->SetApplied(index != ValidationProject::UnappliedHazard);
+        automatic.GetAt(index)->AllocateMCArray(0);
+    }
+    cell.GetGenericRiskData()[ValidationProject::KeyHazard]->SetInitialDetailPicture(testBitmap(40, 30), 400, 400);
+
+    RiskData& key = *automatic.GetAt(ValidationProject::KeyHazard);
+    key.SetKeyGroup(ValidationProject::CloneGroup);
+    key.SetDescription(QStringLiteral("Ram closes on the hands"));
+    addMeasure(key, {4101}, Implemented, Pass);
+    RisksAssessmentSpace::HRNGapData& gap = key.GetGapData();
+    gap.SetApplicable(1);
+    gap.AddStatus(QStringLiteral("Fixed guard at the rear"));
+    RisksAssessmentSpace::GapInitialStatus sign(QStringLiteral("Warning sign at the infeed"));
+    const CPicture signPicture(testBitmap(36, 28));
+    sign.SetStatusPic(&signPicture);
+    gap.AddStatus(sign);
+
+    automatic.GetAt(ValidationProject::CloneHazard)->CloneMC(key, ValidationProject::CloneGroup);
+    addMeasure(*automatic.GetAt(ValidationProject::UnappliedHazard), {4101}, Implemented, Pass);
+
+    RiskData& failed = *automatic.GetAt(ValidationProject::FailedHazard);
+    addMeasure(failed, {4102}, Implemented, Fail);
+    failed.GetGapData().SetApplicable(1);
+
+    RiskData& open = *automatic.GetAt(ValidationProject::MeasuresHazard);
+    open.SetDescription(QStringLiteral("Gripper drops the part"));
+    MCData& passed = addMeasure(open, {4101, 4102}, Implemented, Pass);
+    const CPicture measurePicture(testBitmap(30, 20));
+    passed.CopyToPicture1(&measurePicture);
+    RisksAssessmentSpace::MCValidationData& validation = *passed.GetMCValData();
+    validation.setDesc(QStringLiteral("Light curtain stops the robot"));
+    validation.setDate(QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC));
+    validation.setMCPic1(testBitmap(24, 36));
+    validation.getResponsible()->setName(QStringLiteral("Ana Checker"));
+    validation.getResponsible()->setCompany(QStringLiteral("Qentar Machines"));
+    validation.getResponsible()->setSignature(testBitmap(48, 16));
+    addMeasure(open, {4103}, NotImplemented, NotTested);
+    addMeasure(open, {4104}, Implemented, NotTested);
+}
+
 } // namespace
 
 ValidationProject::ValidationProject()
@@ -41,7 +110,11 @@ ValidationProject::ValidationProject()
 
     addMode(*press, 1, "Automatic");
     addMode(*press, 2, "Setup");
+    for (int code : CellHazardCodes)
+        cell->AddRiskCode(code, 1);
     addMode(*cell, 1, "Automatic");
+    addCellMeasures(*cell);
+    document.setImplSameVal(0);
 
     addTests(*emergencyStop, {{"Contact check", "Read both contacts at the PLC", IOCheck}});
     lightCurtain->GetOSSDs().Add("OSSD2");

@@ -43,7 +43,19 @@ class CLayoutESSElement;
 //     open" Normal) and the contactor 9003 "Kit contactor" (test "Kit contactor drops"
 //     Abnormal); it refers to the subsystems 12 "Kit logic B" and 11 "Kit logic A" of the
 //     graphic PL model (ids against name order), A with test "Logic A reacts" Normal;
-//   every element placed on the page, six to a row.
+//   every element placed on the page, six to a row;
+//   corrective measures on the robot cell "Z02", mode "Automatic", hazards of the codes 1 to 6:
+//     index 0 a key hazard with one measure Implemented and Pass, an initial HRN picture and an
+//       applied HRN gap analysis of two statuses, "Fixed guard at the rear" and "Warning sign at
+//       the infeed" (the second with a picture);
+//     index 1 its clone, sharing its measures; index 2 not applied (its measure passed);
+//     index 3 one measure Implemented and Fail, the gap analysis applied without statuses;
+//     index 4 three measures: Implemented and Pass (validated, a picture on the measure, the
+//       validation record with text, date 5 March 2024, a picture and a responsible who
+//       signed), Not Implemented, and Implemented but Not Tested ("MC03.Z02.H05"; reading a
+//       file drops measures without options, so tests that need one insert it);
+//     index 5 applied without measures;
+//   the press "A01" has its two modes without hazards; the implementer is not the validator.
 //
 // The file tests/data/zub/validation.zub is this project as the program writes it
 // (ValidationProjectTest regenerates it with QENTAR_UPDATE_GOLDEN=1).
@@ -63,6 +75,16 @@ struct ValidationProject : MatrixLayout
     static constexpr long KitSubsystemB = 12;
     static constexpr qint16 SeriesBridgeType = 26;
     static constexpr qint16 EmbeddedSolutionType = 47;
+
+    // The robot cell's hazards by index (mode "Automatic").
+    static constexpr int CellHazardCodes[] = {1, 2, 3, 4, 5, 6};
+    static constexpr int KeyHazard = 0;
+    static constexpr int CloneHazard = 1;
+    static constexpr int UnappliedHazard = 2;
+    static constexpr int FailedHazard = 3;
+    static constexpr int MeasuresHazard = 4;
+    static constexpr int NoMeasureHazard = 5;
+    static constexpr quint32 CloneGroup = 200;
 
     // The element types the project places; each type's ids start at a thousand times it.
     static std::vector<qint16> ElementTypes();

@@ -2,6 +2,11 @@
 
 #include <QDialog>
 
+class QPushButton;
+namespace CustomUICtrls {
+class CMultiLineListBox;
+class CStaticPicture;
+} // namespace CustomUICtrls
 namespace RisksAssessmentSpace {
 class RiskData;
 }
@@ -17,5 +22,11 @@ public:
     ~CValidationHRNGapStatusDlg() override;
 
 private:
+    void FillStatuses();
+    void ShowSelectedPicture();
+
     RisksAssessmentSpace::RiskData* m_hazard;
+    CustomUICtrls::CMultiLineListBox* m_statuses;
+    CustomUICtrls::CStaticPicture* m_picture;
+    QPushButton* m_ok;
 };
