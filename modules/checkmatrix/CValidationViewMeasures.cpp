@@ -2,6 +2,7 @@
 
 #include "document/CMovrekDoc.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"
+#include "modules/checkmatrix/dialogs/CMCFastEditorDlg.h"
 #include "modules/checkmatrix/dialogs/CMCValidationDlg.h"
 
 #include <vector>
@@ -20,4 +21,18 @@ void CValidationView::ZoneMeasuresValidation(RisksAssessmentSpace::CRiskZone* se
     // The dialog wrote every change at once; the other views show them from now on.
     document->UpdateAllViews(nullptr, 2);
     viewport()->update();
+}
+
+void CValidationView::OnCMFastEditor()
+{
+    CMovrekDoc* document = GetDocument();
+    if (!CheckMatrixModule::EditAllowed(document))
+        return;
+    CMCFastEditorDlg editor(document);
+    CheckMatrixModule::RunModal(editor);
+    // The editor writes every change at once; the views catch up once it is closed.
+    if (editor.HasChanges()) {
+        document->UpdateAllViews(nullptr, 1);
+        viewport()->update();
+    }
 }
