@@ -10,7 +10,10 @@
 #include "document/CMovrekDoc.h"
 #include "modules/checkmatrix/CComboBoxSuper.h"
 #include "modules/common/ModuleTexts.h"
+#include "modules/checkmatrix/dialogs/CMCImplAndValTab.h"
+#include "modules/checkmatrix/dialogs/CMCProposedTab.h"
 #include "modules/checkmatrix/dialogs/CMCValidationDlg.h"
+#include "modules/checkmatrix/dialogs/CMCValidationTabs.h"
 #include "modules/checkmatrix/dialogs/CValidationHRNGapStatusDlg.h"
 #include "platform/ColorRef.h"
 #include "riskdata/CRiskZone.h"
@@ -23,6 +26,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
@@ -437,6 +441,64 @@ TEST_F(MCValidationDlgTest, ShippedRowsGiveTheDialogItsEnglishTexts)
               QStringLiteral("With existing corrective measures"));
     EXPECT_EQ(control<QLabel>(*dialog, CMCValidationDlg::IDC_LABEL_HAZARDS)->text(), QStringLiteral("Defined hazards:"));
     EXPECT_EQ(measures(*dialog).GetColumnHeading(1), QStringLiteral("Implementation Status"));
+}
+
+// ---------------------------------------------------------------- the dialog with its pages
+
+TEST_F(MCValidationDlgTest, NotImplementedOnThePageResetsTheValidationAndTheListFollows)
+{
+    const auto dialog = openOnCell();
+    selectHazard(*dialog, ValidationProject::MeasuresHazard);
+    CListCtrlEx& table = measures(*dialog);
+    ASSERT_EQ(table.GetItemCount(), 3);
+    MCData& passed = measure(ValidationProject::MeasuresHazard, 0);
+    ASSERT_TRUE(passed.IsValidated());
+    auto* tabs = dialog->findChild<CMCValidationTabs*>();
+    ASSERT_NE(tabs, nullptr);
+    CMCImplAndValTab* implementation = tabs->ImplementationPage();
+    ASSERT_NE(implementation, nullptr);
+
+    auto* status = control<QComboBox>(*implementation, CMCImplAndValTab::IDC_STATUS);
+    status->setCurrentIndex(status->findData(0));
+    EXPECT_EQ(passed.GetMCImplData()->getStatus(), 0);
+    EXPECT_EQ(passed.GetMCValData()->getStatus(), 0);
+    EXPECT_FALSE(passed.IsValidated());
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(table.GetItemText(0, 1), QStringLiteral("Not Implemented"));
+    EXPECT_EQ(table.GetItemText(0, 2), QStringLiteral("Not Tested"));
+    EXPECT_EQ(ListCellBackground(table, 0, 2), Grey);
+    EXPECT_EQ(list(*dialog, CMCValidationDlg::IDC_HAZARDS).GetItemInfo(list(*dialog, CMCValidationDlg::IDC_HAZARDS).currentIndex())->backgroundColour,
+              White)
+        << "nothing of the hazard failed and not all passed";
+}
+
+TEST_F(MCValidationDlgTest, AnEmptiedListClearsAndDisablesThePages)
+{
+    const auto dialog = openOnCell();
+    auto* tabs = dialog->findChild<CMCValidationTabs*>();
+    ASSERT_NE(tabs, nullptr);
+    const auto statusOf = [](CMCImplAndValTab* page) { return control<QComboBox>(*page, CMCImplAndValTab::IDC_STATUS); };
+    ASSERT_TRUE(statusOf(tabs->ValidationPage())->isEnabled());
+    hazard(ValidationProject::FailedHazard).GetGapData().SetApplicable(0);
+    auto* filter = control<QComboBox>(*dialog, CMCValidationDlg::IDC_FILTER);
+    filter->setCurrentIndex(filter->findData(CMCValidationDlg::WithoutExistingMeasures));
+    ASSERT_EQ(measures(*dialog).GetItemCount(), 0);
+    EXPECT_FALSE(tabs->ProposedPage()->isEnabled());
+    EXPECT_FALSE(statusOf(tabs->ImplementationPage())->isEnabled());
+    EXPECT_FALSE(statusOf(tabs->ValidationPage())->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(*tabs->ValidationPage(), CMCImplAndValTab::IDC_COMPANY)->text().isEmpty());
+}
+
+TEST_F(MCValidationDlgTest, WhenTheImplementerValidatesThePagesAreProposedAndValidation)
+{
+    document->setImplSameVal(1);
+    const auto dialog = openOnCell();
+    auto* tabs = dialog->findChild<CMCValidationTabs*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Proposed"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Validation"));
+    EXPECT_EQ(tabs->ImplementationPage(), nullptr);
 }
 
 } // namespace MCValidationDlgTest
