@@ -1,4 +1,5 @@
 #include "PopupMenuAnswer.h"
+#include "ScriptedFileChooser.h"
 #include "ValidationViewScene.h"
 
 #include "layout/CLayoutContainer.h"
@@ -319,9 +320,12 @@ TEST_F(ValidationCommands, ContextCommandsOpenTheirDialogsOnlyForAFittingSelecti
     view->OnHandleContextCommand(View::ElementTestCommand, QPoint());
     EXPECT_EQ(ran, (QStringList{"CEasyValidationDlg", "CElTestValidation"}));
     ran.clear();
+    // The workbook asks for its file whatever the selection; cancelled, it writes nothing.
+    ScriptedFileChooser chooser;
     for (const int command : {View::ZoneMeasuresMenuCommand, View::MeasuresWorkbookCommand, 4711})
         view->OnHandleContextCommand(command, QPoint());
     EXPECT_TRUE(ran.isEmpty());
+    EXPECT_EQ(chooser.asked, 1);
     for (const QString& prompt : host->prompts())
         ADD_FAILURE() << prompt.toStdString();
 }
