@@ -413,7 +413,8 @@ void CRTFWriter::endMargin(MarginKind kind)
         return;
     m_marginKind = NoMargin;
     ensureSection();
-    const QByteArray content = m_margin.paragraphOpen ? m_margin.text : QByteArray("\\pard\\plain");
+    // A margin that ends with a table keeps it: the closing paragraph follows the last row.
+    const QByteArray content = m_margin.text.isEmpty() ? QByteArray("\\pard\\plain") : m_margin.text;
     const QByteArray margin =
         QByteArray(kind == HeaderMargin ? "{\\header " : "{\\footer ") + content + "\\par}\n";
     // The section's format may lie in a chunk already set aside.

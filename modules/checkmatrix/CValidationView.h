@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CValidationReport;
 class QMenu;
 namespace LayoutMatrixSpace {
 class CLayoutLink;
@@ -115,6 +116,10 @@ public:
     static LayoutMatrixSpace::CLayoutLink* HotLink();
 
 protected:
+    // One run of the step-by-step validation report of the option (elements or safety
+    // functions, marked or blank) into the target.
+    virtual void RunStepValidationReport(CValidationReport& report, const QString& target, int option);
+
     bool event(QEvent* event) override;
     // The hovered link's table over the page.
     void paintEvent(QPaintEvent* event) override;

@@ -1,4 +1,5 @@
 #include "PopupMenuAnswer.h"
+#include "ScriptedFileChooser.h"
 #include "ValidationViewScene.h"
 
 #include "layout/CLayoutContainer.h"
@@ -321,9 +322,12 @@ TEST_F(ValidationCommands, ContextCommandsOpenTheirDialogsOnlyForAFittingSelecti
     ran.clear();
     exec(QStringLiteral("CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
                         "CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
+    // The workbook asks for its file whatever the selection; cancelled, it writes nothing.
+    ScriptedFileChooser chooser;
     for (const int command : {View::ZoneMeasuresMenuCommand, View::MeasuresWorkbookCommand, 4711})
         view->OnHandleContextCommand(command, QPoint());
     EXPECT_EQ(ran, QStringList{"CMCValidationDlg"}) << "the measures of the access points, whatever is selected";
+    EXPECT_EQ(chooser.asked, 1);
     for (const QString& prompt : host->prompts())
         ADD_FAILURE() << prompt.toStdString();
 }

@@ -200,6 +200,37 @@ TEST(RTFWriter, ATableRowBegunInAHeaderOrFooterIsWrittenThere)
     EXPECT_EQ(rtf.count("trowd"), 1);
 }
 
+TEST(RTFWriter, AHeaderOrFooterEndingWithATableKeepsIt)
+{
+    OpenWriter w;
+    w.file.StartParagraph(QStringLiteral("body"), false);
+    for (const bool header : {true, false}) {
+        header ? w.file.StartHeader() : w.file.StartFooter();
+        w.file.StartTableRow();
+        w.file.StartTableCell(1701);
+        w.file.StartTableCell(5000);
+        w.file.StartParagraph(header ? QStringLiteral("logo") : QStringLiteral("stamp"), true);
+        w.file.EndTableCell();
+        w.file.StartParagraph(header ? QStringLiteral("name") : QStringLiteral("count"), true);
+        w.file.EndTableCell();
+        w.file.EndTableRow();
+        header ? w.file.EndHeader() : w.file.EndFooter();
+    }
+    const RtfReader rtf = w.closed();
+    ASSERT_TRUE(rtf.isWellFormed());
+    const QByteArray& source = rtf.source();
+    for (const char* margin : {"{\\header ", "{\\footer "}) {
+        SCOPED_TRACE(margin);
+        const QByteArray part = source.mid(source.indexOf(margin));
+        const QByteArray row = part.left(part.indexOf("\\row") + 4);
+        EXPECT_TRUE(row.contains("\\cellx1701"));
+        EXPECT_TRUE(row.contains("\\cellx5000"));
+    }
+    EXPECT_LT(source.indexOf("logo"), source.indexOf("name"));
+    EXPECT_LT(source.indexOf("stamp"), source.indexOf("count"));
+    EXPECT_EQ(rtf.text(), QStringLiteral("body"));
+}
+
 TEST(RTFWriter, APictureIsPngShownAtExactlyTheSizeAsked)
 {
     OpenWriter w;

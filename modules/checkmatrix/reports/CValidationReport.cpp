@@ -8,7 +8,10 @@
 #include "layout/CLayoutElement.h"
 #include "layout/CValidableElement.h"
 #include "layout/drawing/CElementImage.h"
+#include "modules/checkmatrix/reports/OutLinkPairs.h"
+#include "modules/checkmatrix/reports/StatusMarking.h"
 #include "platform/CImageList.h"
+#include "platform/CWaitCursor.h"
 #include "reports/CRTFWriter.h"
 #include "reports/CReportAssembler.h"
 #include "serialization/SafeFormat.h"
@@ -30,17 +33,16 @@ constexpr int TopMargin = 567;
 constexpr int LogoCellEdge = 1701;
 constexpr int DateCellEdge = 7371;
 
-// A typed element, PLC or safety relay shows its own picture, an ESSD only one with a bitmap:
-// in colour once complete, grey before. Null when there is nothing to show.
-const QImage* ownPicture(CLayoutElement& element, CMovrekDoc& document)
+// A typed element, PLC, safety relay or ESSD shows its own picture: in colour once complete
+// step by step (what the report shows), grey before. Null when there is nothing to show.
+const QImage* ownPicture(CLayoutElement& element)
 {
     auto* image = dynamic_cast<CElementImage*>(&element);
     auto* validable = dynamic_cast<CValidableElement*>(&element);
     if (!image || !validable)
         return nullptr;
     const QImage* colour = image->GetImage();
-    if (colour && validable->AllTestAndValidationsCompleted(
-                      CValidableElement::validationMode(document.GetValidationMethod())) == 1)
+    if (colour && validable->AllTestAndValidationsCompleted(CValidableElement::StepByStep) == 1)
         return colour;
     return image->GetGrayScaleImage();
 }
@@ -94,9 +96,10 @@ int CValidationReport::OpenReportPart(CRTFWriter& file, const QString& path, boo
     file.SetScratch(QFileInfo(path).absolutePath() == QFileInfo(m_folder->path()).absoluteFilePath());
     if (file.Open(path, QStringLiteral("Times New Roman;") + m_format.Font, m_document.BuildColorList(), format)
         != CRTFWriter::Success) {
-        CheckMatrixModule::MessageBox(CheckMatrixModule::Text(CheckMatrixModule::ReportMsg,
-                                                              QStringLiteral("ERROR_FILE_INUSE"), QString())
-                                          + QStringLiteral("\n\n") + file.ErrorString(),
+        const QString inUse =
+            CheckMatrixModule::Text(CheckMatrixModule::ReportMsg, QStringLiteral("ERROR_FILE_INUSE"), QString());
+        CheckMatrixModule::MessageBox(inUse.isEmpty() ? file.ErrorString()
+                                                      : inUse + QStringLiteral("\n\n") + file.ErrorString(),
                                       MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         return 0;
     }
@@ -173,7 +176,7 @@ bool CValidationReport::InsertElementPicture(CRTFWriter& file, CLayoutElement* e
     if (!element)
         return false;
     if (element->IsTypedElement() || element->IsPLC() || element->IsSafetyRelay() || element->IsESSElement()) {
-        const QImage* picture = ownPicture(*element, m_document);
+        const QImage* picture = ownPicture(*element);
         return picture && m_document.DoInsertImageLimitedHeight(&file, *picture, width, ElementPictureHeight) != 0;
     }
     const QImage picture = typePicture(*element);
@@ -203,4 +206,20 @@ void CValidationReport::SetProgress(int percent) const
 {
     if (IDocumentFrame* frame = m_document.GetFrame())
         frame->SetProgressBar(percent);
+}
+
+bool CValidationReport::RunParts(const QString& target, bool marked,
+                                 const std::function<void(QStringList& parts)>& writeParts) const
+{
+    if (m_document.GetLayoutElementCount() == 0 || !ReassignInconsistentTests(&m_document) || !IsValid())
+        return false;
+    StatusMarking::SetMarked(marked);
+    const CWaitCursor wait;
+    SetProgress(0);
+    QStringList parts;
+    writeParts(parts);
+    SetProgress(100);
+    const bool joined = Join(parts, target);
+    SetProgress(0);
+    return joined;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CMovrekDoc;
@@ -55,6 +56,13 @@ public:
     bool Join(const QStringList& parts, const QString& target) const;
     // The main frame's progress bar; nothing without a frame.
     void SetProgress(int percent) const;
+
+    // The common run of the element and safety-function reports: nothing when the layout has
+    // no elements, the steps could not be brought in line with the tests or the run has no
+    // folder; otherwise the status marking set, writeParts called under the wait cursor with
+    // the progress bar from 0 to 100 (it appends each part written, in order, and may set the
+    // progress between) and the parts joined into the target. True once joined.
+    bool RunParts(const QString& target, bool marked, const std::function<void(QStringList& parts)>& writeParts) const;
 
 private:
     CMovrekDoc& m_document;
