@@ -366,6 +366,29 @@ TEST_F(ValidationReportFrame, RunSetsTheStatusMarkingOfItsReport)
     }
 }
 
+// Elements and safety functions chosen together: both reports reach the target, each with its
+// own header part although both name it alike.
+TEST_F(ValidationReportFrame, TheReportsOfOneCallAllReachTheTarget)
+{
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("r.rtf"));
+    for (const char* text : {"element report", "safety-function report"}) {
+        host->boxAnswers = {MsgBox::IDYES};
+        EXPECT_TRUE(report->RunParts(target, true, [&](QStringList& parts) {
+            const QString path = report->PartPath(QStringLiteral("Qentar_VALHDRd.rtf"));
+            CRTFWriter rtf;
+            ASSERT_GT(report->OpenReportPart(rtf, path, false), 0);
+            rtf.StartParagraph(QString::fromLatin1(text), true);
+            ASSERT_EQ(rtf.Close(), CRTFWriter::Success);
+            parts << path;
+        }));
+    }
+    const QString joined = RtfReader::fromFile(target).text();
+    const qsizetype elements = joined.indexOf(QStringLiteral("element report"));
+    EXPECT_GE(elements, 0);
+    EXPECT_GT(joined.indexOf(QStringLiteral("safety-function report")), elements);
+}
+
 TEST_F(ValidationReportFrame, JoinOfARefusedPartIsReportedAndAnEmptyListSilentlyWritesNothing)
 {
     QTemporaryDir out;

@@ -17,7 +17,6 @@
 #include "layout/CValidableElement.h"
 #include "reports/CRTFWriter.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 
 using LayoutMatrixSpace::CLayoutContainer;
@@ -92,69 +91,40 @@ QString kindHeading(const QString& key, const QString& englishDefault)
     return CheckMatrixModule::Text(CheckMatrixModule::RodeUi, key, englishDefault);
 }
 
-// The wait cursor for as long as a report runs.
-class ReportWaitCursor
-{
-public:
-    ReportWaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~ReportWaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::restoreOverrideCursor();
-    }
-    ReportWaitCursor(const ReportWaitCursor&) = delete;
-    ReportWaitCursor& operator=(const ReportWaitCursor&) = delete;
-};
-
 } // namespace
 
 CElementSheetWriter::CElementSheetWriter(CValidationReport& report) : m_report(report), m_sections(report) {}
 
 void CElementSheetWriter::WriteElementsReport(const QString& target, bool marked, int& flags)
 {
-    CMovrekDoc& document = m_report.Document();
-    // ---- the run every step-by-step report shares
-    StatusMarking::SetMarked(marked);
-    if (document.GetLayoutElementLst().empty() || !ReassignInconsistentTests(&document) || !m_report.IsValid())
-        return;
-    const ReportWaitCursor waiting;
-    m_report.SetProgress(0);
-    QStringList parts;
-    // ---- the element report's own parts
-    CLayoutObjectList lists[std::size(ReportKinds)];
-    int total = 0;
-    for (size_t kind = 0; kind < std::size(ReportKinds); ++kind)
-        total += ReportKinds[kind].collect(document, lists[kind]);
+    m_report.RunParts(target, marked, [&](QStringList& parts) {
+        CMovrekDoc& document = m_report.Document();
+        CLayoutObjectList lists[std::size(ReportKinds)];
+        int total = 0;
+        for (size_t kind = 0; kind < std::size(ReportKinds); ++kind)
+            total += ReportKinds[kind].collect(document, lists[kind]);
 
-    const QString header = m_report.PartPath(QStringLiteral("Qentar_VALHDRd.rtf"));
-    if (CSafetyFunctionReport(m_report).WriteValidationHeaderPart(header, false, flags))
-        parts.append(header);
-    int done = 0;
-    for (size_t kind = 0; kind < std::size(ReportKinds); ++kind) {
-        flags |= ReportPartFlags::NewElementKind;
-        for (CLayoutObject* object : lists[kind]) {
-            ++done;
-            auto* element = static_cast<CLayoutElement*>(object);
-            if (ReportKinds[kind].onAnotherSheet(*element))
-                continue;
-            const QString file =
-                m_report.PartPath(QString::asprintf(ReportKinds[kind].fileFormat, long(element->GetId())));
-            if ((this->*ReportKinds[kind].write)(file, nullptr, 0, element, false, marked, flags)) {
-                parts.append(file);
-                flags &= ~ReportPartFlags::NewElementKind;
+        const QString header = m_report.PartPath(QStringLiteral("Qentar_VALHDRd.rtf"));
+        if (CSafetyFunctionReport(m_report).WriteValidationHeaderPart(header, false, flags))
+            parts.append(header);
+        int done = 0;
+        for (size_t kind = 0; kind < std::size(ReportKinds); ++kind) {
+            flags |= ReportPartFlags::NewElementKind;
+            for (CLayoutObject* object : lists[kind]) {
+                ++done;
+                auto* element = static_cast<CLayoutElement*>(object);
+                if (ReportKinds[kind].onAnotherSheet(*element))
+                    continue;
+                const QString file =
+                    m_report.PartPath(QString::asprintf(ReportKinds[kind].fileFormat, long(element->GetId())));
+                if ((this->*ReportKinds[kind].write)(file, nullptr, 0, element, false, marked, flags)) {
+                    parts.append(file);
+                    flags &= ~ReportPartFlags::NewElementKind;
+                }
             }
+            m_report.SetProgress(total > 0 ? done * 100 / total : 0);
         }
-        m_report.SetProgress(total > 0 ? done * 100 / total : 0);
-    }
-    // ---- back to the shared run
-    m_report.SetProgress(100);
-    if (!parts.isEmpty())
-        m_report.Join(parts, target);
-    m_report.SetProgress(0);
+    });
 }
 
 bool CElementSheetWriter::WriteElementSheet(const QString& file, CRTFWriter* rtf, int width, CLayoutElement* element,

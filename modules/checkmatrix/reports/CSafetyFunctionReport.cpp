@@ -20,7 +20,6 @@
 #include "reports/CRTFWriter.h"
 #include "riskdata/CRiskZone.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -156,41 +155,27 @@ CSafetyFunctionReport::CSafetyFunctionReport(CValidationReport& report)
 
 void CSafetyFunctionReport::WriteSafetyFunctionReport(const QString& target, bool marked, int& flags)
 {
-    CMovrekDoc& document = m_report.Document();
-    // ---- the run every step-by-step report shares
-    if (document.GetLayoutElementLst().empty() || !ReassignInconsistentTests(&document))
-        return;
-    StatusMarking::SetMarked(marked);
-    if (!m_report.IsValid())
-        return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_report.SetProgress(0);
-    QStringList parts;
-    // ---- the parts of this report
-    const QString header = m_report.PartPath(QStringLiteral("Qentar_VALHDRd.rtf"));
-    if (WriteValidationHeaderPart(header, true, flags))
-        parts << header;
-    auto& functions = document.GetPLGfxData().GetSafetyFunctionMap();
-    int done = 0;
-    for (auto& [id, function] : functions) {
-        const QString part = m_report.PartPath(QString::asprintf("Qentar_SF%04ld.rtf", id));
-        std::vector<CLayoutElement*> elements;
-        if (WriteSafetyFunctionPart(part, id, function, elements, flags)) {
-            parts << part;
-            for (CLayoutElement* element : elements) {
-                const QString sheet = m_report.PartPath(QString::asprintf("Qentar_E%04ld.rtf", element->GetId()));
-                if (m_sheetWriter(sheet, element, marked, flags))
-                    parts << sheet;
+    m_report.RunParts(target, marked, [&](QStringList& parts) {
+        const QString header = m_report.PartPath(QStringLiteral("Qentar_VALHDRd.rtf"));
+        if (WriteValidationHeaderPart(header, true, flags))
+            parts << header;
+        auto& functions = m_report.Document().GetPLGfxData().GetSafetyFunctionMap();
+        int done = 0;
+        for (auto& [id, function] : functions) {
+            const QString part = m_report.PartPath(QString::asprintf("Qentar_SF%04ld.rtf", id));
+            std::vector<CLayoutElement*> elements;
+            if (WriteSafetyFunctionPart(part, id, function, elements, flags)) {
+                parts << part;
+                for (CLayoutElement* element : elements) {
+                    const QString sheet =
+                        m_report.PartPath(QString::asprintf("Qentar_E%04ld.rtf", element->GetId()));
+                    if (m_sheetWriter(sheet, element, marked, flags))
+                        parts << sheet;
+                }
             }
+            m_report.SetProgress(int(++done * 100.0 / functions.size()));
         }
-        m_report.SetProgress(int(++done * 100.0 / functions.size()));
-    }
-    // ---- the shared run's end
-    m_report.SetProgress(100);
-    if (!parts.isEmpty())
-        m_report.Join(parts, target);
-    m_report.SetProgress(0);
-    QGuiApplication::restoreOverrideCursor();
+    });
 }
 
 bool CSafetyFunctionReport::WriteValidationHeaderPart(const QString& file, bool withSummary, int flags)

@@ -16,6 +16,7 @@
 #include "reports/CReportAssembler.h"
 #include "serialization/SafeFormat.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -80,7 +81,9 @@ bool CValidationReport::IsValid() const
 
 QString CValidationReport::PartPath(const QString& fileName) const
 {
-    return m_folder->filePath(fileName);
+    const QString run = QString::number(m_run);
+    QDir(m_folder->path()).mkpath(run);
+    return m_folder->filePath(run + QLatin1Char('/') + fileName);
 }
 
 int CValidationReport::OpenReportPart(CRTFWriter& file, const QString& path, bool landscape) const
@@ -93,7 +96,8 @@ int CValidationReport::OpenReportPart(CRTFWriter& file, const QString& path, boo
     format.marginLeft = format.marginRight = SideMargin;
     format.marginTop = format.marginBottom = TopMargin;
     // Parts of the run's own folder go with it; a document kept by the user is saved whole.
-    file.SetScratch(QFileInfo(path).absolutePath() == QFileInfo(m_folder->path()).absoluteFilePath());
+    file.SetScratch(QFileInfo(path).absoluteFilePath().startsWith(QFileInfo(m_folder->path()).absoluteFilePath()
+                                                                  + QLatin1Char('/')));
     if (file.Open(path, QStringLiteral("Times New Roman;") + m_format.Font, m_document.BuildColorList(), format)
         != CRTFWriter::Success) {
         const QString inUse =
@@ -209,17 +213,19 @@ void CValidationReport::SetProgress(int percent) const
 }
 
 bool CValidationReport::RunParts(const QString& target, bool marked,
-                                 const std::function<void(QStringList& parts)>& writeParts) const
+                                 const std::function<void(QStringList& parts)>& writeParts)
 {
     if (m_document.GetLayoutElementCount() == 0 || !ReassignInconsistentTests(&m_document) || !IsValid())
         return false;
     StatusMarking::SetMarked(marked);
     const CWaitCursor wait;
+    ++m_run;
     SetProgress(0);
     QStringList parts;
     writeParts(parts);
     SetProgress(100);
-    const bool joined = Join(parts, target);
+    m_joined += parts;
+    const bool joined = Join(m_joined, target);
     SetProgress(0);
     return joined;
 }

@@ -37,7 +37,8 @@ public:
     const ZubFormatRpt& Format() const { return m_format; }
     // False when the run's folder could not be made: nothing can be written.
     bool IsValid() const;
-    // The path of a part file of this name in the run's folder.
+    // The path of a part file of this name in the run's folder; each report run of RunParts
+    // has a folder of its own, so two reports of one call keep their parts apart.
     QString PartPath(const QString& fileName) const;
 
     // Opens a part: fonts "Times New Roman" (0) and the report font (1), the document's
@@ -61,11 +62,14 @@ public:
     // no elements, the steps could not be brought in line with the tests or the run has no
     // folder; otherwise the status marking set, writeParts called under the wait cursor with
     // the progress bar from 0 to 100 (it appends each part written, in order, and may set the
-    // progress between) and the parts joined into the target. True once joined.
-    bool RunParts(const QString& target, bool marked, const std::function<void(QStringList& parts)>& writeParts) const;
+    // progress between) and the parts joined into the target after those of the runs before
+    // it, so the reports one work asks for all reach the target. True once joined.
+    bool RunParts(const QString& target, bool marked, const std::function<void(QStringList& parts)>& writeParts);
 
 private:
     CMovrekDoc& m_document;
     ZubFormatRpt m_format;
     std::unique_ptr<QTemporaryDir> m_folder;
+    int m_run = 0;
+    QStringList m_joined;
 };
