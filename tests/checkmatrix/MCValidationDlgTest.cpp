@@ -2,6 +2,7 @@
 #include "DialogControl.h"
 #include "ListCellBackground.h"
 #include "PictureSamples.h"
+#include "RtfReportCells.h"
 #include "TestData.h"
 #include "ValidationProject.h"
 
@@ -57,18 +58,13 @@ std::ostream& operator<<(std::ostream& out, const Marking& marking)
     return out << std::hex << marking.background << (marking.bold ? " bold" : "");
 }
 
-int hostLookup(const QString* section, const QString* key, QString* text)
-{
-    return IAppInterface::instance()->GetUICtrlTxt(*section, *key, *text);
-}
-
 class MCValidationDlgTest : public AppServicesFixture
 {
 protected:
     void SetUp() override
     {
         AppServicesFixture::SetUp();
-        g_pfnUIGetCtrlText = hostLookup;
+        g_pfnUIGetCtrlText = RtfReportCells::hostText;
         logOnEditor();
         knowOnlyElementTypes(ValidationProject::ElementTypes());
         exec(QStringLiteral("CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppServicesFixture.h"
+#include "PdfText.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
 #include "document/CMovrekDoc.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -80,14 +80,7 @@ protected:
             ADD_FAILURE() << qPrintable(report.ErrorString());
             return {};
         }
-        WordAutomation::CWordApplication office;
-        office.AttachDispatch(WordAutomation::CWordApplication::FindOfficeProgram());
-        const QString pdf = output.filePath(QStringLiteral("report.pdf"));
-        if (!office.IsAttached() || !office.ConvertDocument(joined, pdf)) {
-            ADD_FAILURE() << "soffice could not convert the report: " << qPrintable(office.ErrorString());
-            return {};
-        }
-        return pdfText(pdf);
+        return ConvertedPdfText(joined, output.filePath(QStringLiteral("report.pdf")));
     }
 
     QTemporaryDir modules;
@@ -98,24 +91,4 @@ protected:
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     CMovrekDoc document;
     std::unique_ptr<CMainFrame> frame;
-
-private:
-    static QString pdfText(const QString& pdf)
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (program.isEmpty()) {
-            ADD_FAILURE() << "pdftotext is not installed (scripts/install-deps.sh installs it)";
-            return {};
-        }
-        QProcess process;
-        process.start(program, {pdf, QStringLiteral("-")});
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << "pdftotext did not finish";
-            return {};
-        }
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-        return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-    }
 };
