@@ -13,18 +13,19 @@
 #include "document/CMovrekDoc.h"
 #include "document/CPrintWorkList.h"
 #include "platform/MessageBoxStyles.h"
+#include "reports/QentarPrint.h"
 
 namespace {
 
 // The works the host's report writer hands the view, and their options.
-constexpr int StepValidationWork = 300;
-constexpr int ElementsMarked = 301;
-constexpr int SafetyFunctionsMarked = 302;
-constexpr int ElementsBlank = 303;
-constexpr int SafetyFunctionsBlank = 304;
-constexpr int MeasuresWork = 305;
-constexpr int MeasuresPerMeasure = 306;
-constexpr int ValidationWorkbookWork = 422;
+constexpr int StepValidationWork = QentarPrint::StepByStep;
+constexpr int ElementsMarked = QentarPrint::StepByStepElements;
+constexpr int SafetyFunctionsMarked = QentarPrint::StepByStepSF;
+constexpr int ElementsBlank = QentarPrint::StepByStepElementsAlt;
+constexpr int SafetyFunctionsBlank = QentarPrint::StepByStepSFAlt;
+constexpr int MeasuresWork = QentarPrint::CorrectiveMeasures;
+constexpr int MeasuresPerMeasure = QentarPrint::CorrectiveMeasuresOpt;
+constexpr int ValidationWorkbookWork = QentarPrint::ValidationWorkbook;
 constexpr int GroupByAccessPoint = 410;
 constexpr int GroupByModule = 414;
 
