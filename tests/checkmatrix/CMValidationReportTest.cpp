@@ -5,7 +5,9 @@
 #include "modules/checkmatrix/reports/ReportPartFlags.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/PLTypes.h"
+#include "serialization/PathUtils.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -378,6 +380,27 @@ TEST_F(CMReport, DefaultResponsiblesCloseTheLastAccessPointThatWroteAPart)
         }
         EXPECT_EQ(flags & ReportPartFlags::ReportHeadingPending, 0);
     }
+}
+
+TEST_F(CMReport, DefaultResponsiblesCloseTheLastPartWrittenWhenTheLastOneCannotBe)
+{
+    const QString target = partsDir.filePath(QStringLiteral("report.rtf"));
+    CValidationReport report(*doc, ZubFormatRpt());
+    // The feeder's part cannot be created: a folder stands where it goes.
+    QString project = doc->GetProjectName();
+    SanitizeFileName(project, false);
+    const QString blocked =
+        report.PartPath(QStringLiteral("%1_MC_RPT_%2.rtf").arg(project, feeder->GetAccessPointTag()));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    int flags = ReportPartFlags::ReportStart;
+    CMValidationReport(report).WriteCMValidationReport(target, {2, 5}, false, flags, false);
+    const QString text = RtfReader::fromFile(target).text();
+    EXPECT_LT(text.indexOf(feeder->GetAccessPointTag() + QStringLiteral(" - Feeder")), 0);
+    EXPECT_GE(text.indexOf(QStringLiteral("Corrective measure num.")), 0) << "the press's part is joined";
+    EXPECT_EQ(countOf(text, QStringLiteral("checker@example.com")), 1);
+    EXPECT_GT(text.lastIndexOf(QStringLiteral("checker@example.com")),
+              text.lastIndexOf(QStringLiteral("Corrective measure num.")));
+    EXPECT_EQ(host->boxes.size(), 1u) << "the part that could not be written, told once";
 }
 
 TEST_F(CMReport, OwnResponsiblesFollowEveryMeasure)

@@ -68,17 +68,29 @@ void CMValidationReport::WriteCMValidationReport(const QString& target, const st
     SanitizeFileName(project, false);
     const long last = lastWritingAccessPoint(accessPoints);
     QStringList parts;
+    // The part written last, with the flags it began with, in case the one meant to close the
+    // report cannot be written.
+    CRiskZone* previous = nullptr;
+    int previousFlags = flags;
+    bool closed = false;
     int done = 0;
     for (long id : accessPoints) {
         CRiskZone* accessPoint = all.GetById(int(id));
         if (accessPoint) {
             const QString file = m_report.PartPath(
                 QStringLiteral("%1_MC_RPT_%2.rtf").arg(project, accessPoint->GetAccessPointTag()));
-            if (WriteAccessPointCMPart(file, accessPoint, compact, id == last, perMeasure, flags))
+            const int before = flags;
+            if (WriteAccessPointCMPart(file, accessPoint, compact, id == last, perMeasure, flags)) {
                 parts << file;
+                previous = accessPoint;
+                previousFlags = before;
+                closed = id == last;
+            }
         }
         m_report.SetProgress(int(++done * 100 / accessPoints.size()));
     }
+    if (!closed && previous)
+        WriteAccessPointCMPart(parts.back(), previous, compact, true, perMeasure, previousFlags);
     m_report.SetProgress(100);
     m_report.Join(parts, target);
     m_report.SetProgress(0);
