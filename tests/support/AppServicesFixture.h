@@ -27,6 +27,8 @@ public:
     QString GetTempFolder() const override { return tempFolder.isEmpty() ? CMovrekAppServices::GetTempFolder() : tempFolder; }
     // The open project the services' dialogs work on; none unless set.
     CMovrekDoc* document = nullptr;
+    // The program's main window, through which the services reach its views; none unless set.
+    QWidget* window = nullptr;
 
     int DoMessageBox(const QString& prompt, unsigned style) override { return showBox(prompt, style); }
     // The files offered to the word processor, none of them opened.
@@ -45,6 +47,7 @@ protected:
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return savePath; }
     int runModal(QDialog& dialog) override { return modal ? modal(dialog) : MsgBox::IDCANCEL; }
     CMovrekDoc* projectDocument() const override { return document; }
+    QWidget* mainWindow() const override { return window; }
     QString askOpenFileName(const QString& folder, const QString& filter, const QString& suffix) override
     {
         ++openDialogs;
