@@ -15,6 +15,7 @@
 #include "serialization/SafeFormat.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace RisksAssessmentSpace;
 using CheckMatrixModule::Text;
@@ -480,17 +481,21 @@ void CMValidationReport::WriteCMResponsibles(CRTFWriter& rtf, const CResponsible
     textCell(rtf, validationHeader, 1);
     rtf.EndTableRow();
 
-    using Field = QString (CResponsibleData::*)() const;
-    const std::pair<std::pair<QString, QString>, Field> rows[] = {
-        {{CheckMatrixModule::MovrekUi, QStringLiteral("LABEL_CO")}, &CResponsibleData::getCompany},
-        {{CheckMatrixModule::CheckMatrixUi, QStringLiteral("IDC_DEPARTMENT")}, &CResponsibleData::getDepartment},
-        {{CheckMatrixModule::MovrekUi, QStringLiteral("IDC_SRESPONSABLE")}, &CResponsibleData::getName},
-        {{CheckMatrixModule::CheckMatrixUi, QStringLiteral("IDC_EMAIL")}, &CResponsibleData::getMail},
+    const std::pair<QString, QString> keys[] = {
+        {CheckMatrixModule::MovrekUi, QStringLiteral("LABEL_CO")},
+        {CheckMatrixModule::CheckMatrixUi, QStringLiteral("IDC_DEPARTMENT")},
+        {CheckMatrixModule::MovrekUi, QStringLiteral("IDC_SRESPONSABLE")},
+        {CheckMatrixModule::CheckMatrixUi, QStringLiteral("IDC_EMAIL")},
     };
     const QString defaults[] = {QStringLiteral("Company:"), QStringLiteral("Department:"),
                                 QStringLiteral("Responsible:"), QStringLiteral("Email:")};
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        const QString label = Text(rows[i].first.first, rows[i].first.second, defaults[i]);
+    const auto fields = [](const CResponsibleData& person) {
+        return std::array<QString, 4>{person.getCompany(), person.getDepartment(), person.getName(), person.getMail()};
+    };
+    const std::array<QString, 4> implementer = fields(implementation);
+    const std::array<QString, 4> validator = fields(validation);
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        const QString label = Text(keys[i].first, keys[i].second, defaults[i]);
         rtf.StartTableRow();
         if (implementationShown) {
             declareCell(rtf, LabelEdge, 3);
@@ -498,14 +503,14 @@ void CMValidationReport::WriteCMResponsibles(CRTFWriter& rtf, const CResponsible
             declareGapCell(rtf, GapEdge);
             declareCell(rtf, ValidationLabelEdge, 3);
             textCell(rtf, label, 0);
-            textCell(rtf, (implementation.*rows[i].second)(), 0);
+            textCell(rtf, implementer[i], 0);
             emptyCell(rtf);
         } else {
             declareCell(rtf, LabelEdge, 3);
         }
         declareCell(rtf, RightEdge, 3);
         textCell(rtf, label, 0);
-        textCell(rtf, (validation.*rows[i].second)(), 0);
+        textCell(rtf, validator[i], 0);
         rtf.EndTableRow();
     }
 
