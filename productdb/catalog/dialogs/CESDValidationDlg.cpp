@@ -1,6 +1,7 @@
 #include "productdb/catalog/dialogs/CESDValidationDlg.h"
 
 #include "controls/CMFCButtonEx.h"
+#include "productdb/catalog/dialogs/CatalogDialogPictures.h"
 #include "layoutui/CValidationTestGrid.h"
 #include "layoutui/DeviceDialogTexts.h"
 #include "platform/MessageBoxStyles.h"
@@ -15,11 +16,6 @@ using LayoutMatrixUI::CValidationTestGrid;
 namespace ESDCatalogData {
 
 namespace {
-
-constexpr int OkBitmap = 228;
-constexpr int CancelBitmap = 229;
-constexpr int AddBitmap = 225;
-constexpr int DeleteBitmap = 226;
 
 // The catalog keeps the test type as a byte that indexes these texts.
 const QStringList& testTypeTexts()
@@ -87,10 +83,10 @@ int CESDValidationDlg::DoModal()
 void CESDValidationDlg::OnInitDialog()
 {
     m_header->setText(QStringLiteral("Define test validations for solution: %1").arg(m_solutionName));
-    m_add->SetImage(AddBitmap);
-    m_delete->SetImage(DeleteBitmap);
-    m_ok->SetImage(OkBitmap);
-    m_cancel->SetImage(CancelBitmap);
+    m_add->SetImage(DialogPictures::Add);
+    m_delete->SetImage(DialogPictures::Delete);
+    m_ok->SetImage(DialogPictures::Ok);
+    m_cancel->SetImage(DialogPictures::Cancel);
     m_grid->SetUp(QStringLiteral("Description"), testTypeTexts());
     m_grid->SetTextPrompts({QStringLiteral("Enter description:"), QStringLiteral("Enter comments:"), TextLimit,
                             TextLimit});

@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "controls/CListBoxST.h"
 #include "controls/CMFCButtonEx.h"
+#include "productdb/catalog/dialogs/CatalogDialogPictures.h"
 #include "layoutui/DeviceDialogTexts.h"
 #include "platform/MessageBoxStyles.h"
 
@@ -48,6 +49,8 @@ int CElementTypePickerDlg::DoModal()
 
 void CElementTypePickerDlg::OnInitDialog()
 {
+    m_ok->SetImage(DialogPictures::Ok);
+    m_cancel->SetImage(DialogPictures::Cancel);
     if (CMovrekAppServices* services = CMovrekAppServices::Instance())
         services->PopulateListBoxWithElements(m_list, m_excluded, 0);
 }
