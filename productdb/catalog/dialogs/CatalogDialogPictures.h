@@ -1,0 +1,12 @@
+#pragma once
+
+// The interface bitmaps of the catalog dialogs' buttons, shared so that the dialogs look alike
+// and the names do not clash in a unity batch.
+namespace ESDCatalogData::DialogPictures {
+
+constexpr int Add = 225;
+constexpr int Delete = 226;
+constexpr int Ok = 228;
+constexpr int Cancel = 229;
+
+} // namespace ESDCatalogData::DialogPictures
