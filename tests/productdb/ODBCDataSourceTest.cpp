@@ -1,4 +1,5 @@
 #include "RecordingApp.h"
+#include "TraceRecorder.h"
 #include "productdb/CODBCDataSource.h"
 #include "productdb/ODBCConnectString.h"
 
@@ -179,6 +180,9 @@ TEST_F(ODBCDataSourceTest, ListsTablesSortedAndColumnsInTheirOrder)
     EXPECT_FALSE(columns[0].isPrimaryKey);
     // The driver reports a BLOB as SQL_BINARY.
     EXPECT_EQ(columns[2].sqlDataType, -2);
+    // The name is a search pattern of the driver; an unknown table has no columns.
+    EXPECT_EQ(source.GetTableColumns(QStringLiteral("alph_")).size(), 3u);
+    EXPECT_TRUE(source.GetTableColumns(QStringLiteral("Missing")).empty());
 }
 
 TEST_F(ODBCDataSourceTest, OpenTableAppendsRowsOfTheFieldList)
@@ -235,7 +239,11 @@ TEST_F(ODBCDataSourceTest, RowFailingHalfWayIsLeftOut)
     EXPECT_EQ(rows[0][1].toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10), Qt::UTC));
     EXPECT_TRUE(rows[1][1].isNull());
     // The first field reads, the second names no column of the table.
+    const TraceRecorder trace;
     EXPECT_EQ(source.OpenTable(QStringLiteral("Log"), {field("Id"), field("Gone")}, rows), 2u);
+    ASSERT_EQ(TraceRecorder::lines().size(), 1);
+    EXPECT_TRUE(TraceRecorder::lines()[0].startsWith("\nERROR: ")) << TraceRecorder::lines()[0].toStdString();
+    EXPECT_TRUE(TraceRecorder::lines()[0].contains("2 row(s) of [Log]")) << TraceRecorder::lines()[0].toStdString();
 }
 
 TEST_F(ODBCDataSourceTest, FailedConnectionsSayWhyAndStayClosed)
