@@ -28,6 +28,8 @@ packages=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # The FTP downloader's tests run a real FTP server on loopback.
   python3-pyftpdlib
+  # Foreign data files are read through the ODBC driver manager; its tests connect through the SQLite driver.
+  unixodbc-dev odbcinst libsqliteodbc
 )
 
 sudo=()

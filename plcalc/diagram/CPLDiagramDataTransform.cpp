@@ -179,8 +179,8 @@ int CPLDiagramData::ReplaceSubsystem(long subsystemId, SubsystemBase* source, lo
     std::set<long> layoutIds;
     GetAllLayoutIdRefs(subsystemId, layoutIds, true);
     for (long id : layoutIds) {
-        CLayoutElement* layoutElement = FindLayoutElementByLayoutId(id);
-        if (CIdRefList* references = layoutElement ? layoutElement->GetSBRefs() : nullptr)
+        LayoutMatrixSpace::CLayoutElement* layoutElement = FindLayoutElementByLayoutId(id);
+        if (LayoutMatrixSpace::CIdRefList* references = layoutElement ? layoutElement->GetSBRefs() : nullptr)
             references->IdRefAdd(subsystemId);
     }
     return result;

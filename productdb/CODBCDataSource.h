@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/CppSQLLite3FieldInfo.h"
+#include "productdb/OdbcConnection.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+class OdbcStatement;
+
+namespace UniversalDb {
+
+// One row of a table read into memory: a value per entry of the field list it was read with.
+using ODBCRow = std::vector<QVariant>;
+using ODBCRows = std::vector<ODBCRow>;
+
+// Foreign data files (workbooks, text files, SQLite files, FoxPro databases) read through
+// an installed ODBC driver, for the import of products and accessories.
+class CODBCDataSource
+{
+public:
+    // The installed drivers as (description, first attribute entry), sorted by description.
+    static std::vector<std::pair<QString, QString>> GetDrivers(int odbcVersion);
+
+    // Non-zero when the file could be opened through the driver.
+    int Connect(const QString& filePath, const QString& driverDescription);
+    void Close();
+    bool IsOpen() const { return m_database.IsOpen(); }
+    int IsSQLiteSource() const { return m_isSQLiteSource; }
+    int IsExcelSource() const { return m_isExcelSource; }
+
+    QStringList GetTables();
+    std::vector<CppSQLLite3FieldInfo> GetTableColumns(const QString& tableName);
+    // Appends the table's rows to rows and returns their number afterwards. A row that
+    // cannot be read whole is left out, so that no import takes half a record.
+    size_t OpenTable(const QString& tableName, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRows& rows);
+    // Reads the recordset's current record into row; false when a field could not be read.
+    bool ReadRow(OdbcStatement& recordset, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRow& row);
+
+private:
+    int m_isSQLiteSource = 0;
+    int m_isExcelSource = 0;
+    OdbcConnection m_database;
+};
+
+} // namespace UniversalDb
