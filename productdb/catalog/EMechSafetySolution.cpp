@@ -21,6 +21,20 @@ void forEachChannelElement(Channel& channel, Visit visit)
             visit(element);
 }
 
+// Calls visit on every element of the id; their number.
+template <class Visit>
+int forEachElementOfId(ESafetyChannel& channel, unsigned long id, Visit visit)
+{
+    int visited = 0;
+    forEachChannelElement(channel, [&](ESafetyChannelElement& element) {
+        if (element.GetId() == id) {
+            visit(element);
+            ++visited;
+        }
+    });
+    return visited;
+}
+
 template <class Channel, class Test>
 int countElements(Channel& channel, Test test)
 {
@@ -174,14 +188,8 @@ int EMechSafetySolution::SetLayoutIdById(unsigned long id, long layoutId)
 
 int EMechSafetySolution::SetLayoutIdById(unsigned long id, long layoutId, ESafetyChannel& channel)
 {
-    int changed = 0;
-    forEachChannelElement(channel, [&](ESafetyChannelElement& element) {
-        if (element.GetId() == id) {
-            element.SetLayoutElementId(layoutId);
-            ++changed;
-        }
-    });
-    return changed;
+    return forEachElementOfId(channel, id,
+                              [layoutId](ESafetyChannelElement& element) { element.SetLayoutElementId(layoutId); });
 }
 
 int EMechSafetySolution::DeleteElementById(unsigned long id)
@@ -214,14 +222,7 @@ int EMechSafetySolution::EnableLinkageOfElementById(unsigned long id, bool allow
 
 int EMechSafetySolution::EnableLinkageOfElementById(unsigned long id, bool allow, ESafetyChannel& channel)
 {
-    int changed = 0;
-    forEachChannelElement(channel, [&](ESafetyChannelElement& element) {
-        if (element.GetId() == id) {
-            element.EnableLinking(allow);
-            ++changed;
-        }
-    });
-    return changed;
+    return forEachElementOfId(channel, id, [allow](ESafetyChannelElement& element) { element.EnableLinking(allow); });
 }
 
 int EMechSafetySolution::GetCountOfIds(unsigned long id, const ESafetyChannelBlock& block)
