@@ -43,17 +43,43 @@ int countElements(Channel& channel, Test test)
     return count;
 }
 
+bool sameStrings(const PerformanceLevelCalculation::PLCommonStringData& first,
+                 const PerformanceLevelCalculation::PLCommonStringData& second)
+{
+    return first.GetName() == second.GetName() && first.GetReference() == second.GetReference()
+        && first.GetManufacturer() == second.GetManufacturer() && first.GetDocumentation() == second.GetDocumentation();
+}
+
+bool sameDC(const PerformanceLevelCalculation::PLCommonDCData& first, const PerformanceLevelCalculation::PLCommonDCData& second)
+{
+    return first.GetDCOption() == second.GetDCOption() && first.GetDirectDC() == second.GetDirectDC()
+        && first.GetMeasurestDC() == second.GetMeasurestDC() && first.GetElementsDC() == second.GetElementsDC()
+        && first.GetDCMin() == second.GetDCMin() && first.GetDCMax() == second.GetDCMax()
+        && first.GetDCDocumentation() == second.GetDCDocumentation() && first.GetMeasureType() == second.GetMeasureType()
+        && first.GetMeasureDesc() == second.GetMeasureDesc() && first.GetMeasureDependsOn() == second.GetMeasureDependsOn();
+}
+
+bool sameMTTFd(const PerformanceLevelCalculation::PLMTTFdData& first, const PerformanceLevelCalculation::PLMTTFdData& second)
+{
+    return first.GetMT() == second.GetMT() && first.GetMTTFdOpt() == second.GetMTTFdOpt()
+        && first.GetDFT() == second.GetDFT() && first.GetMTTFdDirect() == second.GetMTTFdDirect()
+        && first.GetMTTFdElements() == second.GetMTTFdElements();
+}
+
+// Pictures are not compared: an element with one never counts as the same.
 bool sameElement(const ESafetyChannelElement& first, const ESafetyChannelElement& second)
 {
-    return first == second && first.GetId() == second.GetId() && first.GetQentarType() == second.GetQentarType()
-        && first.IsLinkingAllowed() == second.IsLinkingAllowed() && first.GetDocumentation() == second.GetDocumentation()
-        && first.GetLayoutElementId() == second.GetLayoutElementId() && first.GetDCFrom() == second.GetDCFrom();
+    return first == second && sameStrings(first, second) && sameDC(first, second) && !first.GetPicture()
+        && !second.GetPicture() && first.GetId() == second.GetId() && first.GetQentarType() == second.GetQentarType()
+        && first.IsLinkingAllowed() == second.IsLinkingAllowed() && first.GetNotEnoughPL() == second.GetNotEnoughPL()
+        && first.GetLayoutElementId() == second.GetLayoutElementId();
 }
 
 bool sameBlock(const ESafetyChannelBlock& first, const ESafetyChannelBlock& second)
 {
-    return first.GetName() == second.GetName() && first.GetDCFrom() == second.GetDCFrom()
-        && first.GetMTTFdFrom() == second.GetMTTFdFrom()
+    return sameStrings(first, second) && sameDC(first, second) && sameMTTFd(first, second)
+        && first.GetNotEnoughPL() == second.GetNotEnoughPL() && first.GetShortestMT() == second.GetShortestMT()
+        && first.IsFaultExclusion() == second.IsFaultExclusion()
         && std::equal(first.GetElementList().begin(), first.GetElementList().end(), second.GetElementList().begin(),
                       second.GetElementList().end(), sameElement);
 }

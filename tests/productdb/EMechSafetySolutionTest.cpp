@@ -116,15 +116,17 @@ TEST(EMechSafetySolutionTest, BothChannelsSurviveAWriteAndARead)
         int category;
         const char* secondName;
         double secondMTTFd;
+        const char* secondDocumentation;
         bool channel2Written;
     } cases[] = {
-        {"category 3, the same", Category3, "Part", 3.0, false},
-        {"category 4, the same", Category4, "Part", 3.0, false},
-        {"category 3, another name", Category3, "Other", 3.0, true},
-        {"category 3, another MTTFd", Category3, "Part", 40.0, true},
-        {"category 1, the same", Category1, "Part", 3.0, true},
-        {"category 1, another name", Category1, "Other", 3.0, true},
-        {"category 2, the same", Category2, "Part", 3.0, true},
+        {"category 3, the same", Category3, "Part", 3.0, "", false},
+        {"category 4, the same", Category4, "Part", 3.0, "", false},
+        {"category 3, another name", Category3, "Other", 3.0, "", true},
+        {"category 3, another MTTFd", Category3, "Part", 40.0, "", true},
+        {"category 4, another documentation", Category4, "Part", 3.0, "Spare", true},
+        {"category 1, the same", Category1, "Part", 3.0, "", true},
+        {"category 1, another name", Category1, "Other", 3.0, "", true},
+        {"category 2, the same", Category2, "Part", 3.0, "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,6 +137,7 @@ TEST(EMechSafetySolutionTest, BothChannelsSurviveAWriteAndARead)
         block.AddElement(part(1, "Part"));
         ESafetyChannelElement second = part(2, c.secondName);
         second.SetMTTFdDirect(c.secondMTTFd);
+        second.SetDocumentation(QString::fromLatin1(c.secondDocumentation));
         block.AddElement(second);
         solution.SecondChannel().AddBlock(block);
 
@@ -147,6 +150,7 @@ TEST(EMechSafetySolutionTest, BothChannelsSurviveAWriteAndARead)
         ASSERT_EQ(read->SecondChannel().GetElementCount(), 2);
         const ESafetyChannelElement& back = read->SecondChannel().GetBlockLst().front().GetElementList().back();
         EXPECT_DOUBLE_EQ(back.GetMTTFdDirect(), c.secondMTTFd);
+        EXPECT_EQ(back.GetDocumentation(), QString::fromLatin1(c.secondDocumentation));
         EXPECT_EQ(read->HaveChannelsIdenticalContent(), solution.HaveChannelsIdenticalContent());
     }
 }
