@@ -105,6 +105,16 @@ elementDbTypes ESafetySolution::GetQentarType() const
     }
 }
 
+char ESafetySolution::GetCategoryAsChar() const
+{
+    const int category = GetCategory();
+    if (category == PerformanceLevelCalculation::CategoryB)
+        return 'B';
+    if (category >= PerformanceLevelCalculation::Category1 && category <= PerformanceLevelCalculation::Category4)
+        return char('0' + category);
+    return '-';
+}
+
 // ---------------------------------------------------------------- XML form
 
 void ESafetySolution::clearXMLParams()

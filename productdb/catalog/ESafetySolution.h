@@ -53,6 +53,8 @@ public:
     // The stored element type, else the one of the kind: input 14, output 13, reset 21.
     elementDbTypes GetQentarType() const;
     void SetQentarType(elementDbTypes type) { QentarType = type; }
+    // '-' without a category, 'B', else the category's digit.
+    char GetCategoryAsChar() const;
     int HasPLData() const { return PLData; }
     void EnablePLData(int flag) { PLData = flag; }
     double GetPFDd() const { return PFDd; }
@@ -60,6 +62,7 @@ public:
     const ESSDValParamList& GetValidations() const { return Validations; }
     // Copies of the tests replace the solution's; their number.
     int SetValidations(const ESSDValParamList& tests);
+    void DeleteValidations() { Validations.clear(); }
     const std::vector<ESafetySolutionParam>& GetParams() const { return Params; }
     void AddParam(const ESafetySolutionParam& parameter) { Params.push_back(parameter); }
     // Each false for a position outside the list.

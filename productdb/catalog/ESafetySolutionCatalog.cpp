@@ -1,8 +1,14 @@
 #include "productdb/catalog/ESafetySolutionCatalog.h"
 
 #include "platform/IGuidSource.h"
+#include "serialization/PathUtils.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
 
 namespace ESDCatalogData {
 
@@ -12,6 +18,29 @@ ESafetySolutionCatalog::ESafetySolutionCatalog()
 {
     SetVersion(1, 5, 0);
     RegisterObjectClass(*this);
+}
+
+ESafetySolutionCatalog::ESafetySolutionCatalog(const ESafetySolutionCatalog& source)
+    : CObject(), ISerializableObject()
+{
+    RegisterObjectClass(*this);
+    *this = source;
+}
+
+ESafetySolutionCatalog& ESafetySolutionCatalog::operator=(const ESafetySolutionCatalog& source)
+{
+    if (&source == this)
+        return *this;
+    DeleteAll();
+    Normative = source.Normative;
+    Manufacturer = source.Manufacturer;
+    Description = source.Description;
+    LanguageCode = source.LanguageCode;
+    Version = source.Version;
+    FormatVersion = source.FormatVersion;
+    for (const auto& [guid, device] : source.Devices)
+        Devices.emplace(guid, new ESafetySolutionDevice(*device));
+    return *this;
 }
 
 ESafetySolutionCatalog::~ESafetySolutionCatalog()
@@ -48,6 +77,27 @@ int ESafetySolutionCatalog::Add(const ESafetySolutionDevice& device)
     return 1;
 }
 
+int ESafetySolutionCatalog::Replace(const QUuid& guid, const ESafetySolutionDevice& device)
+{
+    const auto found = Devices.find(guid);
+    if (found == Devices.end() || found->second == &device)
+        return 0;
+    auto copy = std::make_unique<ESafetySolutionDevice>(device);
+    delete found->second;
+    found->second = copy.release();
+    return 1;
+}
+
+int ESafetySolutionCatalog::DeleteDevice(const QUuid& guid)
+{
+    const auto found = Devices.find(guid);
+    if (found == Devices.end())
+        return 0;
+    delete found->second;
+    Devices.erase(found);
+    return 1;
+}
+
 ESafetySolutionDevice* ESafetySolutionCatalog::FindDeviceById(const QUuid& guid) const
 {
     const auto found = Devices.find(guid);
@@ -59,6 +109,94 @@ void ESafetySolutionCatalog::DeleteAll()
     for (auto& [guid, device] : Devices)
         delete device;
     Devices.clear();
+}
+
+int ESafetySolutionCatalog::GetDeviceList(std::vector<std::pair<QUuid, ESafetySolutionDevice>>& devices) const
+{
+    devices.clear();
+    for (const auto& [guid, device] : Devices)
+        devices.emplace_back(guid, *device);
+    return int(devices.size());
+}
+
+int ESafetySolutionCatalog::GetDeviceNamesList(std::list<std::pair<QUuid, QString>>& names, int sorted) const
+{
+    names.clear();
+    for (const auto& [guid, device] : Devices)
+        names.emplace_back(guid, QStringLiteral("%1 - %2").arg(device->GetDeviceName(), device->GetModels()));
+    if (sorted)
+        names.sort([](const auto& first, const auto& second) { return first.second < second.second; });
+    return int(names.size());
+}
+
+std::set<QString> ESafetySolutionCatalog::GetAllDeviceImageFileNames() const
+{
+    std::set<QString> names;
+    for (const QString& path : GetAllDeviceImagePaths())
+        names.insert(GetFileNameFromPath(path, false));
+    return names;
+}
+
+std::set<QString> ESafetySolutionCatalog::GetAllDeviceImagePaths() const
+{
+    std::set<QString> paths;
+    for (const auto& [guid, device] : Devices)
+        if (!device->GetPicPath().isEmpty())
+            paths.insert(device->GetPicPath());
+    return paths;
+}
+
+QString ESafetySolutionCatalog::pictureSource(const ESafetySolutionDevice& device) const
+{
+    const QString& stored = device.GetPicPath();
+    if (device.IsPathURL())
+        return {};
+    if (!device.IsPathRelative())
+        return QImageReader::imageFormat(stored).isEmpty() ? QString() : stored;
+    if (Path.isEmpty())
+        return {};
+    // Exported paths start one level above the catalog's folder, as "..\<images folder>\".
+    QString relative = QDir::fromNativeSeparators(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    if (relative.startsWith(QLatin1String("../")))
+        relative.remove(0, 3);
+    const QString root = QDir::cleanPath(Path);
+    const QString resolved = QDir::cleanPath(root + QLatin1Char('/') + relative);
+    return resolved.startsWith(root + QLatin1Char('/')) ? resolved : QString();
+}
+
+int ESafetySolutionCatalog::CopyPicturesToFolder(const QString& folder) const
+{
+    if (!QFileInfo(folder).isDir())
+        return 0;
+    int copied = 0;
+    for (const auto& [guid, device] : Devices) {
+        const QString stored = device->GetPicPath();
+        const QString name = GetFileNameFromPath(stored, false);
+        if (name.isEmpty())
+            continue;
+        const QString source = pictureSource(*device);
+        if (source.isEmpty() || !QFileInfo(source).isFile())
+            continue;
+        const QString target = QDir(folder).filePath(name);
+        if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath())
+            continue;
+        QFile::remove(target);
+        if (QFile::copy(source, target))
+            ++copied;
+    }
+    return copied;
+}
+
+int ESafetySolutionCatalog::ReplacePicturePaths(const QString& prefix)
+{
+    int changed = 0;
+    for (auto& [guid, device] : Devices) {
+        if (device->IsPathRelative() || device->IsPathURL())
+            continue;
+        device->SetPicPath(prefix + GetFileNameFromPath(device->GetPicPath(), false));
+        ++changed;
+    }
+    return changed;
 }
 
 void ESafetySolutionCatalog::SetVersion(unsigned major, unsigned minor, unsigned patch)

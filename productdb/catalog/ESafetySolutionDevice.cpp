@@ -42,6 +42,60 @@ void ESafetySolutionDevice::Add(const ESafetySolution& solution)
     Solutions.push_back(solution.Duplicate());
 }
 
+int ESafetySolutionDevice::Replace(int index, const ESafetySolution& solution)
+{
+    if (!holds(index))
+        return 0;
+    if (Solutions[size_t(index)].get() != &solution)
+        Solutions[size_t(index)] = solution.Duplicate();
+    return 1;
+}
+
+int ESafetySolutionDevice::Erase(int index)
+{
+    if (!holds(index))
+        return 0;
+    Solutions.erase(Solutions.begin() + index);
+    return 1;
+}
+
+int ESafetySolutionDevice::DeleteOfType(ESafetySolution::essType type)
+{
+    return int(std::erase_if(Solutions, [type](const std::unique_ptr<ESafetySolution>& solution) {
+        return solution->GetType() == type;
+    }));
+}
+
+int ESafetySolutionDevice::CopyValidations(int to, int from)
+{
+    if (to == from || !holds(to) || !holds(from))
+        return 0;
+    return Solutions[size_t(to)]->SetValidations(Solutions[size_t(from)]->GetValidations());
+}
+
+int ESafetySolutionDevice::DeleteValidationsForSolution(int index)
+{
+    if (!holds(index))
+        return 0;
+    Solutions[size_t(index)]->DeleteValidations();
+    return 1;
+}
+
+int ESafetySolutionDevice::Open(const QString& path)
+{
+    RegisterObjectClass(*this);
+    const int read = ReadXML(path);
+    if (!read)
+        DeleteAll();
+    return read;
+}
+
+int ESafetySolutionDevice::Save(const QString& path)
+{
+    RegisterObjectClass(*this);
+    return WriteXML(path);
+}
+
 int ESafetySolutionDevice::GetSolutionsbyType(SolutionList& found, ESafetySolution::essType type) const
 {
     found.clear();

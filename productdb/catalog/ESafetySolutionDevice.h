@@ -33,13 +33,24 @@ public:
     void SetModels(const QString& text) { Model = text; }
     const QString& GetPicPath() const { return PicturePath; }
     void SetPicPath(const QString& path) { PicturePath = path; }
+    void ClearPicPath() { PicturePath.clear(); }
     // An empty path counts as relative.
     bool IsPathRelative() const;
     bool IsPathURL() const;
 
     // Stores a duplicate of the solution.
     void Add(const ESafetySolution& solution);
+    // A duplicate of the solution replaces the one at the index; 0 outside the list.
+    int Replace(int index, const ESafetySolution& solution);
+    // 0 outside the list.
+    int Erase(int index);
+    void DeleteAll() { Solutions.clear(); }
+    // Removes the solutions of the type; their number.
+    int DeleteOfType(ESafetySolution::essType type);
+    // Frees the duplicates that GetSolutionsbyType handed out.
+    static void DeleteVESS(SolutionList& solutions) { solutions.clear(); }
     int GetCount() const { return int(Solutions.size()); }
+    int IsEmpty() const { return Solutions.empty() ? 1 : 0; }
     ESafetySolution* GetAt(int index) const { return Solutions[size_t(index)].get(); }
     const SolutionList& GetCollection() const { return Solutions; }
     SolutionList& GetCollectionPtr() { return Solutions; }
@@ -49,10 +60,21 @@ public:
     int HasAnyMechanicalSolution() const;
     // Some solution is a safety function.
     int HaseSF() const;
+    // Copies of the tests of solution from replace those of solution to; their number, 0 for
+    // the same or an absent index.
+    int CopyValidations(int to, int from);
+    // 0 outside the list.
+    int DeleteValidationsForSolution(int index);
+
+    // The device alone as a file; a file that cannot be read leaves no solutions.
+    int Open(const QString& path);
+    int Save(const QString& path);
 
     int MapMembersOfClassToXML() override;
 
 private:
+    bool holds(int index) const { return index >= 0 && index < GetCount(); }
+
     QString Manufacturer;
     QString DeviceName;
     QString Model;

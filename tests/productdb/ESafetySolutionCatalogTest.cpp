@@ -1,3 +1,4 @@
+#include "CatalogParts.h"
 #include "ScopedClockAndGuids.h"
 
 #include "productdb/catalog/EMechSafetySolution.h"
@@ -12,39 +13,9 @@
 
 using namespace ESDCatalogData;
 using namespace PerformanceLevelCalculation;
+using namespace CatalogParts;
 
 namespace {
-
-ESafetyChannelElement part(unsigned long id, const char* name, elementDbTypes type = 31, bool linkable = false)
-{
-    BElement element;
-    element.SetName(QString::fromLatin1(name));
-    ESafetyChannelElement made(type, linkable, element);
-    made.SetId(id);
-    return made;
-}
-
-// One block per channel holding the parts of the ids.
-void fill(ESafetyChannel& channel, std::initializer_list<unsigned long> ids)
-{
-    ESafetyChannelBlock block;
-    for (unsigned long id : ids)
-        block.AddElement(part(id, "Part"));
-    channel.AddBlock(block);
-}
-
-std::vector<unsigned long> idsOf(const std::vector<ESafetyChannelElement*>& elements)
-{
-    std::vector<unsigned long> ids;
-    for (const ESafetyChannelElement* element : elements)
-        ids.push_back(element->GetId());
-    return ids;
-}
-
-std::unique_ptr<ESSDValParam> test(qint32 number, const char* description)
-{
-    return std::make_unique<ESSDValParam>(ESSDValParam{1, number, QString::fromLatin1(description), QStringLiteral("Walk")});
-}
 
 QString writeText(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
 {

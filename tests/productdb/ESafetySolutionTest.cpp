@@ -40,6 +40,7 @@ TEST(ESafetySolutionTest, TheElementTypeFollowsTheKindUnlessOneIsStored)
     } cases[] = {
         {ESafetySolution::Input, -1, 14},  {ESafetySolution::Output, 0, 13},  {ESafetySolution::Reset, -1, 21},
         {ESafetySolution::Safety, -1, 0},  {ESafetySolution::Mechanical, -1, 0}, {ESafetySolution::Input, 55, 55},
+        {ESafetySolution::Reset, 7, 7},
     };
     for (const auto& c : cases) {
         ESafetySolution solution;
