@@ -50,6 +50,18 @@ ESafetySolutionCatalog::~ESafetySolutionCatalog()
 
 int ESafetySolutionCatalog::Load(const QString& path)
 {
+    if (!ReadAsStored(path))
+        return 0;
+    if (Version.isEmpty())
+        SetVersion(1, 0, 0);
+    if (FormatVersion.isEmpty())
+        FormatVersion = QStringLiteral("1.0");
+    Path = QFileInfo(path).absolutePath();
+    return 1;
+}
+
+int ESafetySolutionCatalog::ReadAsStored(const QString& path)
+{
     if (path.isEmpty())
         return 0;
     // The reader replaces the device map: devices held before would be lost, not freed.
@@ -60,11 +72,6 @@ int ESafetySolutionCatalog::Load(const QString& path)
         DeleteAll();
         return 0;
     }
-    if (Version.isEmpty())
-        SetVersion(1, 0, 0);
-    if (FormatVersion.isEmpty())
-        FormatVersion = QStringLiteral("1.0");
-    Path = QFileInfo(path).absolutePath();
     return 1;
 }
 

@@ -37,6 +37,9 @@ public:
     // Reads the file into this catalog (emptied first); 0 when it cannot be read. A file
     // without versions reads as version 1.0.0 of format "1.0".
     int Load(const QString& path);
+    // Reads the file as it is, without those defaults and without taking its folder; 0 when
+    // it cannot be read, which leaves the catalog empty.
+    int ReadAsStored(const QString& path);
 
     // A copy of the device under a new GUID; 0 when that GUID is taken.
     int Add(const ESafetySolutionDevice& device);
