@@ -3,29 +3,17 @@
 #include "app/CMainFrame.h"
 #include "app/CMovrekAppServices.h"
 #include "app/CViewMessage.h"
-#include "app/Trace.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutObject.h"
 #include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/CESSolutionDlg.h"
-#include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CElementLinkEditDlg.h"
+#include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "media/dialogs/CImgGoogleSearchDlg.h"
+#include "productdb/catalog/dialogs/CSelectESSDeviceDlg.h"
 
 #include <QFileDialog>
-
-namespace {
-
-// The dialog belongs to a part of the layout editor the program does not have yet; the editor
-// goes on as after Cancel.
-bool missingDeviceDialog(const char* name)
-{
-    trace(QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(QLatin1String(name)));
-    return false;
-}
-
-} // namespace
 
 LayoutMatrixUI::CLayoutViewBasic* CDeviceEditorHost::layoutView() const
 {
@@ -107,9 +95,17 @@ bool CDeviceEditorHost::EditSolution(QWidget* parent, int mode, int type, ESDCat
     return true;
 }
 
-bool CDeviceEditorHost::SelectCatalogDevice(QWidget*, bool, ESDCatalogData::ESafetySolutionDevice&, QUuid&)
+bool CDeviceEditorHost::SelectCatalogDevice(QWidget* parent, bool graphicModel,
+                                             ESDCatalogData::ESafetySolutionDevice& device, QUuid& catalog)
 {
-    return missingDeviceDialog("catalog device selection");
+    // Safety functions are only usable in the PL diagram mode: without it they are not offered.
+    RiskAssessmentUI::CSelectESSDeviceDlg dialog(parent);
+    dialog.SetAllowSafetySolutions(graphicModel ? 1 : 0);
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    device = dialog.GetDevice();
+    catalog = dialog.GetSelectedDeviceGuid();
+    return true;
 }
 
 bool CDeviceEditorHost::EditAccessories(QWidget* parent, CMovrekDoc& document,

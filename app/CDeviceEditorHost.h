@@ -11,8 +11,7 @@ class CLayoutViewBasic;
 }
 
 // The device editors' reach in the running program: the main frame's active layout view, the
-// frame itself and the dialogs of the layout editor. Dialogs that the program does not have yet
-// answer Cancel with a trace line.
+// frame itself and the dialogs of the layout editor.
 class CDeviceEditorHost : public LayoutMatrixUI::IDeviceEditorHost
 {
 public:

@@ -1,7 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "../media/ImageSearchTestService.h"
 #include "MainFrameFixture.h"
-#include "TraceRecorder.h"
 #include "app/CDeviceEditorHost.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutESSElement.h"
@@ -14,6 +13,11 @@
 #include "layout/CLayoutOutputElement.h"
 #include "media/dialogs/CImgGoogleSearchDlg.h"
 #include "productdb/catalog/ESafetySolutionDevice.h"
+#include "productdb/catalog/dialogs/CSelectESSDeviceDlg.h"
+#include "TestData.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +92,7 @@ TEST_F(MainFrameDeviceEditor, AnEmbeddedSafetyDeviceOpensTheDocumentsEditorOverT
     frame->SetActiveDocument(nullptr);
 }
 
-TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancelsTheDialogsThatAreMissing)
+TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutView)
 {
     CDeviceEditorHost host(frame.get());
     LayoutMatrixSpace::CLayoutESSElement device;
@@ -105,17 +109,32 @@ TEST_F(MainFrameDeviceEditor, TheEditorsHostReachesTheActiveLayoutViewAndCancels
     EXPECT_EQ(view->selected, (std::vector<std::pair<LayoutMatrixSpace::CLayoutObject*, int>>{{&device, 1}}));
     EXPECT_EQ(view->edited, std::vector<LayoutMatrixSpace::CLayoutElement*>{&device});
 
+}
+
+TEST_F(MainFrameDeviceEditor, TheEditorsHostPicksACatalogDeviceThroughTheBrowser)
+{
+    const QString catalogs = host->GetESSCatalogPath();
+    ASSERT_TRUE(QDir().mkpath(catalogs));
+    ASSERT_TRUE(QFile::copy(testDataPath(QStringLiteral("catalogs/electronic.esc")),
+                            QDir(catalogs).filePath(QStringLiteral("relays.esc"))));
+    exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT)"));
+    CDeviceEditorHost editorHost(frame.get());
     ESDCatalogData::ESafetySolutionDevice chosen;
     QUuid catalog;
-    const std::vector<std::pair<QString, std::function<bool()>>> missing = {
-        {"catalog device selection", [&] { return host.SelectCatalogDevice(nullptr, true, chosen, catalog); }},
-    };
-    for (const auto& [name, call] : missing) {
-        TraceRecorder traces;
-        EXPECT_FALSE(call()) << name.toStdString();
-        ASSERT_EQ(TraceRecorder::lines().size(), 1) << name.toStdString();
-        EXPECT_EQ(TraceRecorder::lines()[0], QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(name));
+    {
+        NextModalDialog<RiskAssessmentUI::CSelectESSDeviceDlg> cancel([](auto& dialog) { dialog.reject(); });
+        EXPECT_FALSE(editorHost.SelectCatalogDevice(nullptr, false, chosen, catalog));
     }
+    EXPECT_TRUE(catalog.isNull());
+    {
+        NextModalDialog<RiskAssessmentUI::CSelectESSDeviceDlg> ok([](auto& dialog) { dialog.accept(); });
+        EXPECT_TRUE(editorHost.SelectCatalogDevice(nullptr, false, chosen, catalog));
+    }
+    EXPECT_EQ(catalog, QUuid(QStringLiteral("{05EA2285-9C31-4747-B2AF-C4BF934AAF92}")));
+    EXPECT_EQ(chosen.GetDeviceName(), "SR-4");
+    // Outside the PL diagram mode the safety function is not taken.
+    EXPECT_EQ(chosen.GetCount(), 3);
+    EXPECT_FALSE(chosen.HaseSF());
 }
 
 TEST_F(MainFrameDeviceEditor, TheEditorsHostOpensTheLinkEditorOverTheActiveLayoutView)
