@@ -5,6 +5,7 @@
 #include "productdb/catalog/ESafetySolutionCatalog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -110,6 +111,26 @@ TEST(ESafetySolutionCatalogFilesTest, AFileWithoutVersionsReadsAsTheFirstVersion
     for (const char* entry : {"<Version>1.5.0</Version>", "<VersionFormat>2.0</VersionFormat>",
                               "<LanguageCode>EN</LanguageCode>"})
         EXPECT_TRUE(written.contains(entry)) << entry;
+}
+
+TEST(ESafetySolutionCatalogFilesTest, ReadAsStoredKeepsTheFilesMissingVersionsAndAFailureLeavesNothing)
+{
+    ESafetySolutionCatalog catalog;
+    ASSERT_EQ(catalog.Load(catalogFile("electronic.esc")), 1);
+    ASSERT_EQ(catalog.ReadAsStored(catalogFile("no-version.esc")), 1);
+    EXPECT_EQ(catalog.GetVersion(), QString());
+    EXPECT_EQ(catalog.GetFormatVersion(), QString());
+    EXPECT_EQ(catalog.GetDescription(), QStringLiteral("Old switches"));
+    EXPECT_EQ(catalog.GetCount(), 1);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile broken(dir.filePath(QStringLiteral("broken.esc")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<ESafetySolutionCatalog><ESSDevices>");
+    broken.close();
+    EXPECT_EQ(catalog.ReadAsStored(broken.fileName()), 0);
+    EXPECT_EQ(catalog.GetCount(), 0);
 }
 
 TEST(ESafetySolutionCatalogFilesTest, ACopyHasTheVersionsAndTheDevicesButNoPath)
