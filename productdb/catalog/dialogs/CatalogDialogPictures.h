@@ -8,5 +8,6 @@ constexpr int Add = 225;
 constexpr int Delete = 226;
 constexpr int Ok = 228;
 constexpr int Cancel = 229;
+constexpr int DeleteAll = 401;
 
 } // namespace ESDCatalogData::DialogPictures
