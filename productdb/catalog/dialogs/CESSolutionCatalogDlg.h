@@ -16,16 +16,8 @@ class CESSolutionCatalogDlg : public CESSolutionForm
 public:
     // The ids of this editor's own; the others are the form's.
     enum ControlId {
-        IDD = 5005,
-        IDC_ADDPARAM = 1026,
-        IDC_DELPARAM = 1027,
-        IDC_STATICPL = 1036,
-        IDC_STATICCAT = 1037,
-        IDC_STATICPFHD = 1038,
-        IDC_INPUTTYPES = 1040,
-        IDC_OUTPUTTYPES = 1041,
-        IDC_DELETEALL = 1159,
-        IDC_TYPEGROUP = 2054,
+        IDD = 5005, IDC_ADDPARAM = 1026, IDC_DELPARAM = 1027, IDC_DELETEALL = 1159, IDC_TYPEGROUP = 2054,
+        IDC_STATICPL = 1036, IDC_STATICCAT = 1037, IDC_STATICPFHD = 1038, IDC_INPUTTYPES = 1040, IDC_OUTPUTTYPES = 1041
     };
     // The element type ids the lists offer run from 1 to this one.
     static constexpr elementDbTypes LastElementType = 57;

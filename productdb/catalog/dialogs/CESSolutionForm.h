@@ -35,21 +35,9 @@ class CESSolutionForm : public QDialog
 public:
     // The ids every editor of a solution gives these controls.
     enum CommonControlId {
-        IDC_OK = 1,
-        IDC_CANCEL = 2,
-        IDC_PL = 1536,
-        IDC_RADIOINPUT = 1559,
-        IDC_RADIOOUTPUT = 1560,
-        IDC_RADIOSAFETY = 1562,
-        IDC_RADIORESET = 1563,
-        IDC_CATEGORY = 1566,
-        IDC_NAME = 1782,
-        IDC_DESCRIPTION = 1783,
-        IDC_PFHD = 1784,
-        IDC_PARAMETERS = 1785,
-        IDC_CELLEDIT = 1786,
-        IDC_DRIVEFUNCTION = 1826,
-        IDC_HASPLDATA = 1870,
+        IDC_OK = 1, IDC_CANCEL = 2, IDC_PL = 1536, IDC_CATEGORY = 1566, IDC_DRIVEFUNCTION = 1826, IDC_HASPLDATA = 1870,
+        IDC_RADIOINPUT = 1559, IDC_RADIOOUTPUT = 1560, IDC_RADIOSAFETY = 1562, IDC_RADIORESET = 1563,
+        IDC_NAME = 1782, IDC_DESCRIPTION = 1783, IDC_PFHD = 1784, IDC_PARAMETERS = 1785, IDC_CELLEDIT = 1786
     };
     enum SolutionType { TypeInput = 0, TypeOutput = 1, TypeSafetyFunction = 2, TypeReset = 3 };
     enum ParameterColumn { ColumnNumber = 0, ColumnDescription = 1, ColumnUnits = 2 };
