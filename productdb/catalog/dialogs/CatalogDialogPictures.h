@@ -8,5 +8,7 @@ constexpr int Add = 225;
 constexpr int Delete = 226;
 constexpr int Ok = 228;
 constexpr int Cancel = 229;
+constexpr int Documentation = 1040;
+constexpr int Library = 252;
 
 } // namespace ESDCatalogData::DialogPictures
