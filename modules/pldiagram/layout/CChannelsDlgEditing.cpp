@@ -1,5 +1,6 @@
 #include "modules/pldiagram/layout/CChannelsDlg.h"
 
+#include "app/CLibraryElementSource.h"
 #include "app/CMovrekAppServices.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
@@ -40,9 +41,6 @@ using LayoutMatrixSpace::CLayoutObjectList;
 namespace {
 
 constexpr double HoursPerYear = 8760.0;
-// A library source's answer.
-constexpr int SistemaLibrary = 0x400;
-constexpr int VdmaLibrary = 0x401;
 
 void takeIdentity(BElement& element, const CLayoutElement& layoutElement)
 {
@@ -368,25 +366,12 @@ void CChannelsDlg::OnElementFromLibrary(int list)
         return;
     const int row = listOf(list)->currentRow();
     BElement loaded(*element);
-    bool ok = false;
-    switch (services->AskLibrarySource(this)) {
-    case SistemaLibrary:
-        ok = services->LoadElementFromSistema(this, loaded) != 0;
-        break;
-    case VdmaLibrary: {
-        Subsistema scratch;
-        int kind = 1;
-        if (m_element && m_element->IsKindOf(LayoutMatrixSpace::CLayoutInputElement::staticClass()))
-            kind = 2;
-        else if (m_element && m_element->IsKindOf(LayoutMatrixSpace::CLayoutOutputElement::staticClass()))
-            kind = 4;
-        ok = services->LoadElementFromVDMA_Type2_3(scratch, loaded, kind, 0, this) != 0;
-        break;
-    }
-    default:
-        break;
-    }
-    if (!ok)
+    int kind = 1;
+    if (m_element && m_element->IsKindOf(LayoutMatrixSpace::CLayoutInputElement::staticClass()))
+        kind = 2;
+    else if (m_element && m_element->IsKindOf(LayoutMatrixSpace::CLayoutOutputElement::staticClass()))
+        kind = 4;
+    if (!CLibraryElementSource::AskAndLoad(*services, this, loaded, kind, 0))
         return;
     element->Copy(loaded);
     SyncTwinElement(*element, list);

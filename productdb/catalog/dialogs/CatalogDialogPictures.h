@@ -9,5 +9,7 @@ constexpr int Delete = 226;
 constexpr int Ok = 228;
 constexpr int Cancel = 229;
 constexpr int DeleteAll = 401;
+constexpr int Documentation = 1040;
+constexpr int Library = 252;
 
 } // namespace ESDCatalogData::DialogPictures
