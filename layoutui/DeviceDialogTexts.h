@@ -17,6 +17,7 @@ namespace DeviceDialogTexts {
 inline const QString RodeSection = QStringLiteral("RODEDEZAV_UI");
 inline const QString MovrekSection = QStringLiteral("MOVREK_UI");
 inline const QString PLSection = QStringLiteral("PL_UI");
+inline const QString ReportSection = QStringLiteral("REPORT_MSG");
 
 // The text of the key; empty when it is not found.
 inline QString Found(const QString& section, const char* key)
@@ -45,6 +46,12 @@ inline int Ask(const QString& prompt, unsigned style)
 {
     IAppInterface* app = IAppInterface::instance();
     return app ? app->DoMessageBox(prompt, style) : MsgBox::IDCANCEL;
+}
+
+// A message with only an OK button.
+inline void Tell(const QString& prompt, unsigned icon)
+{
+    Ask(prompt, MsgBox::MB_OK | icon);
 }
 
 // A Yes/No question of the key (the English text without one); true for Yes.

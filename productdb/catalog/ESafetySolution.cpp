@@ -61,11 +61,7 @@ std::unique_ptr<ESafetySolution> ESafetySolution::Duplicate() const
 
 int ESafetySolution::SetValidations(const ESSDValParamList& tests)
 {
-    ESSDValParamList copies;
-    for (const std::unique_ptr<ESSDValParam>& test : tests)
-        if (test)
-            copies.push_back(std::make_unique<ESSDValParam>(*test));
-    Validations = std::move(copies);
+    Validations = CopyOfTests(tests);
     return int(Validations.size());
 }
 

@@ -160,15 +160,7 @@ QString ESafetySolutionCatalog::pictureSource(const ESafetySolutionDevice& devic
         return {};
     if (!device.IsPathRelative())
         return QImageReader::imageFormat(stored).isEmpty() ? QString() : stored;
-    if (Path.isEmpty())
-        return {};
-    // Exported paths start one level above the catalog's folder, as "..\<images folder>\".
-    QString relative = QDir::fromNativeSeparators(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/')));
-    if (relative.startsWith(QLatin1String("../")))
-        relative.remove(0, 3);
-    const QString root = QDir::cleanPath(Path);
-    const QString resolved = QDir::cleanPath(root + QLatin1Char('/') + relative);
-    return resolved.startsWith(root + QLatin1Char('/')) ? resolved : QString();
+    return device.PictureInFolder(Path);
 }
 
 int ESafetySolutionCatalog::CopyPicturesToFolder(const QString& folder) const

@@ -32,9 +32,27 @@ bool ESafetySolutionDevice::IsPathRelative() const
 
 bool ESafetySolutionDevice::IsPathURL() const
 {
-    const QUrl url(PicturePath, QUrl::StrictMode);
+    return IsURL(PicturePath);
+}
+
+bool ESafetySolutionDevice::IsURL(const QString& path)
+{
+    const QUrl url(path, QUrl::StrictMode);
     // A drive letter reads as a one-letter scheme.
     return url.isValid() && url.scheme().size() > 1 && !url.host().isEmpty();
+}
+
+QString ESafetySolutionDevice::PictureInFolder(const QString& folder) const
+{
+    if (folder.isEmpty() || !IsPathRelative() || PicturePath.isEmpty())
+        return {};
+    // Exported paths start one level above the catalog's folder, as "..\<images folder>\".
+    QString relative = QString(PicturePath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (relative.startsWith(QLatin1String("../")))
+        relative.remove(0, 3);
+    const QString root = QDir::cleanPath(folder);
+    const QString resolved = QDir::cleanPath(root + QLatin1Char('/') + relative);
+    return resolved.startsWith(root + QLatin1Char('/')) ? resolved : QString();
 }
 
 void ESafetySolutionDevice::Add(const ESafetySolution& solution)

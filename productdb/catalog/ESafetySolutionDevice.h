@@ -37,6 +37,11 @@ public:
     // An empty path counts as relative.
     bool IsPathRelative() const;
     bool IsPathURL() const;
+    static bool IsURL(const QString& path);
+    // Where a relative picture path points from the folder: inside it, or nowhere (empty) when
+    // the path would climb out of it. One leading parent step names the folder itself, as
+    // exported catalogs write their pictures' paths.
+    QString PictureInFolder(const QString& folder) const;
 
     // Stores a duplicate of the solution.
     void Add(const ESafetySolution& solution);

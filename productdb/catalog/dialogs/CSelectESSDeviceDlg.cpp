@@ -33,11 +33,6 @@ namespace RiskAssessmentUI {
 
 namespace {
 
-void tell(const QString& prompt, unsigned icon)
-{
-    Ask(prompt, MsgBox::MB_OK | icon);
-}
-
 QString normText(ESafetySolutionCatalog::enumNorms norm)
 {
     switch (norm) {
@@ -165,11 +160,11 @@ void CSelectESSDeviceDlg::SetDefaultSelection(const QUuid& device, const QString
         m_defaultGuid = device;
         m_defaultCatalogFile = catalogFile;
     } else if (exists) {
-        tell(QStringLiteral("The selected ESD GUID is empty, could not select the device.\n"
+        Tell(QStringLiteral("The selected ESD GUID is empty, could not select the device.\n"
                             "Please re-select new data for this device."),
              MsgBox::MB_ICONINFORMATION);
     } else if (!device.isNull()) {
-        tell(QStringLiteral("The original source catalog for the selected ESD does not exists, could not select the "
+        Tell(QStringLiteral("The original source catalog for the selected ESD does not exists, could not select the "
                             "device.\nPlease re-select new data for this device from another catalog."),
              MsgBox::MB_ICONINFORMATION);
     }
@@ -231,7 +226,7 @@ void CSelectESSDeviceDlg::OnInitDialog()
 
     const QStringList files = CatalogFilesIn(catalogPath({}));
     if (files.isEmpty()) {
-        tell(Text(RodeSection, "MSG_CATFOLDEREMPTY",
+        Tell(Text(RodeSection, "MSG_CATFOLDEREMPTY",
                   "The Qentar ESD Catalog folder is empty.\nNo ESSD devices are available for selection."),
              MsgBox::MB_ICONEXCLAMATION);
         return;
@@ -255,7 +250,7 @@ void CSelectESSDeviceDlg::OnInitDialog()
         OnDeviceChanged();
         return;
     }
-    tell(QStringLiteral("WARNING: The specified ESD device with GUID '%1' was not found on the ESD catalog:\n'%2'.")
+    Tell(QStringLiteral("WARNING: The specified ESD device with GUID '%1' was not found on the ESD catalog:\n'%2'.")
              .arg(GUIDToText(m_defaultGuid), m_defaultCatalogFile),
          MsgBox::MB_ICONEXCLAMATION);
 }
@@ -267,7 +262,7 @@ void CSelectESSDeviceDlg::OnCatalogChanged()
     if (m_catalogs->currentIndex() >= 0) {
         const QString path = catalogPath(m_catalogs->currentText());
         if (!QFileInfo(path).isFile()) {
-            tell(QStringLiteral("ERROR: The Catalog file path is not valid on this machine: '%1'").arg(path),
+            Tell(QStringLiteral("ERROR: The Catalog file path is not valid on this machine: '%1'").arg(path),
                  MsgBox::MB_ICONEXCLAMATION);
         } else {
             // A file without a version gives none: the caller records what the file says.
@@ -283,7 +278,7 @@ void CSelectESSDeviceDlg::OnCatalogChanged()
                 m_catalogDescription.clear();
                 m_catalogVersion.clear();
                 m_selectedGuid = QUuid();
-                tell(Text(RodeSection, "MSG_ERRCATFILE", "Could not load catalog file, the selected file is invalid."),
+                Tell(Text(RodeSection, "MSG_ERRCATFILE", "Could not load catalog file, the selected file is invalid."),
                      MsgBox::MB_ICONEXCLAMATION);
             }
             fillDevices();
@@ -415,7 +410,7 @@ void CSelectESSDeviceDlg::accept()
     m_device = *chosen;
     const QString picture = picturePath(m_device);
     if (!m_device.IsPathURL() && !QFileInfo::exists(picture)) {
-        tell(Text(RodeSection, "MSG_ESDPICPATHERR",
+        Tell(Text(RodeSection, "MSG_ESDPICPATHERR",
                   "WARNING: The selected device has no picture or it was not found on the catalog folder.\n"
                   "Required file: %s")
                  .replace(QLatin1String("%s"), picture),
