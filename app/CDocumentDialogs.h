@@ -92,6 +92,7 @@ public:
                        DeviceEditorValues& values) override;
     bool EditEMSDevice(QWidget* parent, CMovrekDoc& document, LayoutMatrixSpace::CLayoutEMSElement& device,
                        DeviceEditorValues& values) override;
+    bool OpenCatalogEditor() override;
     // ---- printing a view (CDocumentDialogsPrinting.cpp)
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;

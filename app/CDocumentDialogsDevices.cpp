@@ -5,6 +5,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "layoutui/CEMSDeviceEditDlg.h"
 #include "layoutui/CESSDeviceEditDlg.h"
+#include "productdb/catalog/dialogs/CESSEditorDlg.h"
 
 namespace {
 
@@ -41,4 +42,11 @@ bool CDocumentDialogs::EditEMSDevice(QWidget* parent, CMovrekDoc& document,
 {
     return runDeviceEditor<LayoutMatrixUI::CEMSDeviceEditDlg>(dialogParent(parent), dialogParent(nullptr), document,
                                                               device, values);
+}
+
+bool CDocumentDialogs::OpenCatalogEditor()
+{
+    ESDCatalogData::CESSEditorDlg editor(dialogParent(nullptr));
+    editor.DoModal();
+    return true;
 }

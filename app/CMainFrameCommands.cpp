@@ -188,6 +188,10 @@ std::optional<CMainFrame::CommandState> CMainFrame::activeViewCommandState(int c
                      : dynamic_cast<RiskAssessmentUI::IFrameCommandView*>(m_activeView.data());
     if (!view)
         return std::nullopt;
+    // The document's tools stay its own whatever view is active: a view's context command may
+    // share an id with one (the zone drawing's copy of zone data shares the catalog editor's).
+    if (CMovrekDoc::CommandEnabled(command, CMovrekDoc::CommandContext{}) >= 0)
+        return std::nullopt;
     QAction probe;
     CCmdUI state;
     state.m_nID = command;

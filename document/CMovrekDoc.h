@@ -231,6 +231,8 @@ public:
     int GetCommandEnabled(int command) const override;
     bool OnCommand(int command) override;
     void OnViewNotes();
+    // The safety-solution catalog editor; the project stays as it is.
+    void OnOpenESSEditor();
     // The ids of the layout's elements, contained ones too, that could stand for PL subsystems
     // but that no subsystem refers to.
     std::set<long> GetElementsWithoutPLData() const;

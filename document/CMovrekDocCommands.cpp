@@ -76,6 +76,8 @@ bool CMovrekDoc::OnCommand(int command)
             runLaterCommand(command);
     } else if (command == ExportToXMLCommand)
         OnFileExportoXML();
+    else if (command == ESSEditorCommand)
+        OnOpenESSEditor();
     else
         runLaterCommand(command);
     return true;
@@ -119,6 +121,12 @@ bool CMovrekDoc::ConfirmElementsWithoutPLData()
                                              "continue with the export?"));
     // Without the dialogs nobody can agree to go on.
     return m_dialogs && m_dialogs->ShowElementSet(nullptr, *this, missing, message);
+}
+
+void CMovrekDoc::OnOpenESSEditor()
+{
+    if (m_dialogs)
+        m_dialogs->OpenCatalogEditor();
 }
 
 void CMovrekDoc::runLaterCommand(int command)

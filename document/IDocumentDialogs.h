@@ -436,6 +436,10 @@ public:
     {
         return false;
     }
+    // ---- the safety-solution catalogs (app/CDocumentDialogsDevices.cpp)
+    // The catalog editor over the main window; it changes no project data. False when no editor
+    // was shown.
+    virtual bool OpenCatalogEditor() { return false; }
     // ---- printing a view (app/CDocumentDialogsPrinting.cpp)
     // The print dialog over the parent on the printer, which takes the choices; true on OK.
     virtual bool ChoosePrinter(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }
