@@ -55,6 +55,14 @@ bool isBlankCondition(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+// Enter presses OK alone, never the button that last had the focus.
+QPushButton* namedButton(QPushButton* button, int id, const QString& text)
+{
+    WithControlId(button, id)->setText(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
 // The columns in the order the table declares them; the wrapper gives them by name.
 std::vector<CppSQLLite3FieldInfo> fieldsInTableOrder(CppSQLite3DB& database, const QString& table)
 {
@@ -153,20 +161,40 @@ QString CUDMQueryBuilderDlg::GetResultCondition() const
 void CUDMQueryBuilderDlg::BuildLayout()
 {
     auto* layout = new QVBoxLayout(this);
-
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(WithControlId(new QLabel(QStringLiteral("Selection Method:"), this), IDC_SELMETHODLABEL));
     m_modes = WithControlId(new QComboBox(this), IDC_SELECTIONMODE);
     modeRow->addWidget(m_modes, 1);
     layout->addLayout(modeRow);
-
     layout->addWidget(WithControlId(new QLabel(QStringLiteral("Available Fields:"), this), IDC_FIELDSLABEL));
-    auto* pickRow = new QHBoxLayout;
+    layout->addLayout(BuildPickRow(), 2);
+
+    m_preview = WithControlId(new QLabel(QStringLiteral("SELECT * FROM [x] WHERE"), this), IDC_PREVIEW);
+    m_preview->setWordWrap(true);
+    m_preview->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_preview);
+    m_edit = WithControlId(new QPlainTextEdit(this), IDC_QUERY);
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(
+        WithControlId(new QLabel(QStringLiteral("Last SQL used queries:"), this), IDC_LASTQUERIESLABEL));
+    m_lastQueries = WithControlId(new QComboBox(this), IDC_LASTQUERIES);
+    layout->addWidget(m_lastQueries);
+    layout->addLayout(BuildButtonRow());
+
+    connect(m_edit, &QPlainTextEdit::textChanged, this, &CUDMQueryBuilderDlg::OnEnChangeQuery);
+    connect(m_modes, &QComboBox::currentIndexChanged, this, &CUDMQueryBuilderDlg::OnCbnSelchangeSelectionMode);
+    connect(m_lastQueries, &QComboBox::activated, this, &CUDMQueryBuilderDlg::OnCbnSelchangeLastQueries);
+}
+
+// The fields, the operators and the values of the field shown, side by side.
+QHBoxLayout* CUDMQueryBuilderDlg::BuildPickRow()
+{
+    auto* row = new QHBoxLayout;
     m_fieldList = WithControlId(new QListWidget(this), IDC_FIELDS);
     m_fieldList->setFlow(QListView::TopToBottom);
     m_fieldList->setWrapping(true);
     m_fieldList->setResizeMode(QListView::Adjust);
-    pickRow->addWidget(m_fieldList, 3);
+    row->addWidget(m_fieldList, 5);
 
     auto* operators = new QGridLayout;
     const struct
@@ -174,10 +202,10 @@ void CUDMQueryBuilderDlg::BuildLayout()
         int id;
         const char* caption;
         const char* inserted;
-    } buttons[] = {{IDC_EQUAL, "=", "="},       {IDC_NOTEQUAL, "<>", "<>"},   {IDC_LIKE, "Like", "LIKE "},
+    } buttons[] = {{IDC_EQUAL, "=", "="},       {IDC_NOTEQUAL, "<>", "<>"},       {IDC_LIKE, "Like", "LIKE "},
                    {IDC_GREATER, ">", ">"},     {IDC_GREATEROREQUAL, ">=", ">="}, {IDC_AND, "And", "AND "},
-                   {IDC_LESS, "<", "<"},        {IDC_LESSOREQUAL, "<=", "<="}, {IDC_OR, "Or", "OR "},
-                   {IDC_UNDERSCORE, "_", "_"}, {IDC_PERCENT, "%", "%"},       {IDC_IS, "Is", "IS "},
+                   {IDC_LESS, "<", "<"},        {IDC_LESSOREQUAL, "<=", "<="},    {IDC_OR, "Or", "OR "},
+                   {IDC_UNDERSCORE, "_", "_"}, {IDC_PERCENT, "%", "%"},          {IDC_IS, "Is", "IS "},
                    {IDC_NOT, "Not", "NOT "}};
     int position = 0;
     for (const auto& button : buttons) {
@@ -188,65 +216,48 @@ void CUDMQueryBuilderDlg::BuildLayout()
         ++position;
     }
     operators->setRowStretch(operators->rowCount(), 1);
-    pickRow->addLayout(operators);
+    row->addLayout(operators);
 
     auto* valueColumn = new QVBoxLayout;
     m_values = WithControlId(new QListWidget(this), IDC_VALUES);
     valueColumn->addWidget(m_values, 1);
     m_valueCount = WithControlId(new QLabel(QStringLiteral("-"), this), IDC_VALUECOUNT);
     valueColumn->addWidget(m_valueCount);
-    pickRow->addLayout(valueColumn, 3);
-    layout->addLayout(pickRow, 1);
+    row->addLayout(valueColumn, 3);
 
-    m_preview = WithControlId(new QLabel(QStringLiteral("SELECT * FROM [x] WHERE"), this), IDC_PREVIEW);
-    m_preview->setWordWrap(true);
-    m_preview->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_preview);
-    m_edit = WithControlId(new QPlainTextEdit(this), IDC_QUERY);
-    layout->addWidget(m_edit, 1);
+    connect(m_fieldList, &QListWidget::itemDoubleClicked, this, &CUDMQueryBuilderDlg::OnLbnDblclkFields);
+    connect(m_values, &QListWidget::itemDoubleClicked, this, &CUDMQueryBuilderDlg::OnLbnDblclkValues);
+    return row;
+}
 
-    layout->addWidget(
-        WithControlId(new QLabel(QStringLiteral("Last SQL used queries:"), this), IDC_LASTQUERIESLABEL));
-    m_lastQueries = WithControlId(new QComboBox(this), IDC_LASTQUERIES);
-    layout->addWidget(m_lastQueries);
-
-    auto* buttonRow = new QHBoxLayout;
-    auto* clear = WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CLEAR);
-    clear->setText(QStringLiteral("Clear"));
-    clear->setAutoDefault(false);
-    auto* verify = WithControlId(new QPushButton(QStringLiteral("Verify"), this), IDC_VERIFY);
-    verify->setAutoDefault(false);
-    auto* ok = WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK);
-    ok->setText(QStringLiteral("Ok"));
+QHBoxLayout* CUDMQueryBuilderDlg::BuildButtonRow()
+{
+    QPushButton* clear = namedButton(new CustomUICtrls::CMFCButtonEx(this), IDC_CLEAR, QStringLiteral("Clear"));
+    QPushButton* verify = namedButton(new QPushButton(this), IDC_VERIFY, QStringLiteral("Verify"));
+    QPushButton* ok = namedButton(new CustomUICtrls::CMFCButtonEx(this), IDC_OK, QStringLiteral("Ok"));
     ok->setDefault(true);
-    auto* cancel = WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL);
-    cancel->setText(QStringLiteral("Cancel"));
-    cancel->setAutoDefault(false);
-    buttonRow->addWidget(clear);
-    buttonRow->addWidget(verify);
-    buttonRow->addStretch();
-    buttonRow->addWidget(ok);
-    buttonRow->addWidget(cancel);
-    layout->addLayout(buttonRow);
+    QPushButton* cancel = namedButton(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL, QStringLiteral("Cancel"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(clear);
+    row->addWidget(verify);
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
 
     connect(clear, &QPushButton::clicked, this, &CUDMQueryBuilderDlg::OnBnClickedClear);
     connect(verify, &QPushButton::clicked, this, &CUDMQueryBuilderDlg::OnBnClickedVerify);
     connect(ok, &QPushButton::clicked, this, &CUDMQueryBuilderDlg::OnBnClickedOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_fieldList, &QListWidget::itemDoubleClicked, this, &CUDMQueryBuilderDlg::OnLbnDblclkFields);
-    connect(m_values, &QListWidget::itemDoubleClicked, this, &CUDMQueryBuilderDlg::OnLbnDblclkValues);
-    connect(m_edit, &QPlainTextEdit::textChanged, this, &CUDMQueryBuilderDlg::OnEnChangeQuery);
-    connect(m_modes, &QComboBox::currentIndexChanged, this, &CUDMQueryBuilderDlg::OnCbnSelchangeSelectionMode);
-    connect(m_lastQueries, &QComboBox::activated, this, &CUDMQueryBuilderDlg::OnCbnSelchangeLastQueries);
+    return row;
 }
 
 QPushButton* CUDMQueryBuilderDlg::AddOperatorButton(int id, const QString& caption, const QString& inserted,
                                                     bool withTooltip)
 {
-    QPushButton* button = withTooltip ? new CustomUICtrls::CMFCButtonEx(this) : new QPushButton(this);
-    button->setObjectName(QString::number(id));
-    button->setText(caption);
-    button->setAutoDefault(false);
+    QPushButton* button =
+        namedButton(withTooltip ? new CustomUICtrls::CMFCButtonEx(this) : new QPushButton(this), id, caption);
+    // Small keys, so that the lists beside them get the room.
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("Like")) * 2);
     connect(button, &QPushButton::clicked, this, [this, inserted] { InsertText(inserted); });
     m_operators.push_back(button);
     return button;
@@ -334,6 +345,8 @@ int CUDMQueryBuilderDlg::FillFieldList()
         if (field.isPrimaryKey || field.sqlDataType == CppSQLLite3FieldInfo::SqlLongVarBinary)
             continue;
         auto* item = new QListWidgetItem(QStringLiteral("[%1]").arg(field.columnName), m_fieldList);
+        // Half the list's width cuts long names short.
+        item->setToolTip(item->text());
         item->setData(BuilderFieldIndexRole, index);
     }
     return m_fieldList->count();

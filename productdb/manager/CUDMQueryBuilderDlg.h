@@ -12,6 +12,7 @@
 
 class CppSQLite3DB;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -104,6 +105,8 @@ protected:
 
 private:
     void BuildLayout();
+    QHBoxLayout* BuildPickRow();
+    QHBoxLayout* BuildButtonRow();
     void FitFieldColumns();
     QPushButton* AddOperatorButton(int id, const QString& caption, const QString& inserted, bool withTooltip);
     void OnInitDialog();
