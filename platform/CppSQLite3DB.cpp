@@ -149,6 +149,47 @@ CppSQLite3Query CppSQLite3DB::execQuery(const QString& sql, const QVariantList& 
     return std::move(statement).execQuery();
 }
 
+CppSQLite3Query CppSQLite3DB::execReadOnlyQuery(const QString& sql)
+{
+    checkDB();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* vm = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), 0, &vm, &tail);
+    if (rc != SQLITE_OK)
+        throwLastError(rc);
+    if (!vm)
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Empty SQL statement"));
+    CppSQLite3Statement statement(vm);
+    if (!holdsNoStatement(tail))
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
+                                  QStringLiteral("Only one statement may be run"));
+    if (!sqlite3_stmt_readonly(vm))
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
+                                  QStringLiteral("The statement would change the database"));
+    return std::move(statement).execQuery();
+}
+
+// Compiling the rest is how SQLite itself tells blanks, comments and empty statements from a
+// statement; a rest that does not compile is not nothing either.
+bool CppSQLite3DB::holdsNoStatement(const char* text) const
+{
+    while (text && *text) {
+        sqlite3_stmt* vm = nullptr;
+        const char* next = nullptr;
+        if (sqlite3_prepare_v3(m_db, text, -1, 0, &vm, &next) != SQLITE_OK)
+            return false;
+        if (vm) {
+            sqlite3_finalize(vm);
+            return false;
+        }
+        if (next == text)
+            break;
+        text = next;
+    }
+    return true;
+}
+
 int CppSQLite3DB::execScalar(const QString& sql, const QVariantList& params, int nullValue)
 {
     const CppSQLite3Query query = execQuery(sql, params);

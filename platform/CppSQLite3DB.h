@@ -42,6 +42,10 @@ public:
     // Runs one statement with bound values; gives the number of rows changed.
     int execUpdate(const QString& sql, const QVariantList& params);
     CppSQLite3Query execQuery(const QString& sql, const QVariantList& params = {});
+    // A query of text that a user wrote, run only when it is one statement that reads:
+    // anything but blanks and comments after it, or a statement that writes, is refused with
+    // CPPSQLITE_ERROR before anything runs.
+    CppSQLite3Query execReadOnlyQuery(const QString& sql);
     // The first column of the first row, or nullValue for no row or NULL.
     int execScalar(const QString& sql, const QVariantList& params = {}, int nullValue = 0);
     CppSQLite3Statement compileStatement(const QString& sql);
@@ -79,6 +83,7 @@ public:
 
 private:
     void checkDB() const;
+    bool holdsNoStatement(const char* text) const;
     [[noreturn]] void throwLastError(int code) const;
 
     sqlite3* m_db = nullptr;
