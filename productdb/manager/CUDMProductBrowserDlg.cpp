@@ -232,6 +232,8 @@ int CUDMProductBrowserDlg::PopulateElementTypes()
         const QSignalBlocker quiet(m_types);
         if (CMovrekAppServices* services = CMovrekAppServices::Instance())
             services->FillComboBoxImgWithElements(m_types, {});
+        // A type the list does not hold leaves no type chosen, which lists every type.
+        m_types->setCurrentIndex(-1);
     }
     for (int index = 0; index < m_types->count(); ++index)
         if (m_types->GetItemData(index) == m_elementType) {

@@ -116,6 +116,21 @@ TEST_F(UdmBrowser, ListsTheTypesProductsStartingWithOrContainingTheText)
     EXPECT_EQ(listed(*browser), QStringList({"120"}));
 }
 
+TEST_F(UdmBrowser, WithoutAKnownTypeEveryTypeIsListed)
+{
+    addProduct(2, QStringLiteral("K"));
+    addProduct(1, QStringLiteral("S"));
+    addProduct(-1, QStringLiteral("U"));
+    for (const elementDbTypes type : {-1, 33}) {
+        const auto browser = open(type);
+        EXPECT_EQ(control<CustomUICtrls::CComboBoxImg>(*browser, Browser::IDC_TYPES)->currentIndex(), -1);
+        EXPECT_EQ(listed(*browser), QStringList({"K", "S"})) << type;
+        browser->GetGrid()->SelectRow(1, false);
+        browser->OnOk();
+        EXPECT_EQ(browser->GetSelectedElementType(), -1);
+    }
+}
+
 TEST_F(UdmBrowser, MatchesWildcardsAndQuotesLiterally)
 {
     for (const char* reference : {"50%", "500", "a_b", "axb", "O'Neil"})
@@ -147,9 +162,9 @@ TEST_F(UdmBrowser, TheCallersFilterNarrowsTheList)
 TEST_F(UdmBrowser, ATypeWithoutProductsShowsZeroOnRedWithoutAsking)
 {
     addProduct(1, QStringLiteral("A"));
-    const auto browser = open(6);
+    const auto browser = open(2);
     EXPECT_TRUE(listed(*browser).isEmpty());
-    EXPECT_EQ(statusText(*browser), "There are 0 elements of type 'No kind' on the selected database");
+    EXPECT_EQ(statusText(*browser), "There are 0 elements of type 'Contactor' on the selected database");
     EXPECT_EQ(statusColor(*browser), RGBValue(255, 0, 0));
     EXPECT_TRUE(host->boxes.empty());
     EXPECT_FALSE(browser->GetToolBarAction(Browser::CmdFitRows)->isEnabled());
