@@ -112,6 +112,10 @@ public:
     QString GetAccessoryListName(qint64 listId);
     std::list<CAccessoryEntry> QueryAccessoryEntries(qint64 listId);
     CListInfoMap QueryAllListsInfo(const QString& where = {}, const QString& orderColumn = {});
+    // The accessory lists the condition selects, in the query's order; none when the database
+    // is not open or the query fails.
+    std::list<CAccessoryListReg> QueryAllAccessoryLists(const QString& where = {}, const QString& orderColumn = {},
+                                                        const QVariantList& params = {});
 
     // ---- tests and counts
     bool ProductReferenceExists(const QString& reference);

@@ -248,6 +248,20 @@ CListInfoMap CProductDatabase::QueryAllListsInfo(const QString& where, const QSt
     return lists;
 }
 
+std::list<CAccessoryListReg> CProductDatabase::QueryAllAccessoryLists(const QString& where, const QString& orderColumn,
+                                                                      const QVariantList& params)
+{
+    std::list<CAccessoryListReg> lists;
+    if (!m_open)
+        return lists;
+    CppSQLite3Query query = QueryAllRecordsOnTable(m_db, ACCESSORIES_LISTS, where, orderColumn, params);
+    if (query.isNull())
+        return lists;
+    for (CAccessoryListReg list; FillAccessoryListsRecord(query, list); query.nextRow())
+        lists.push_back(list);
+    return lists;
+}
+
 // ---- joins
 
 QString CProductDatabase::AliasedColumns(const QString& table)

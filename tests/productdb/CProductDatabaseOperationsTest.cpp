@@ -301,6 +301,28 @@ TEST_F(ProductDbOperations, AllListsInfoHasOnePairPerAccessoryAndOneForAnEmptyLi
     EXPECT_EQ(lists.begin()->first.GetListType(), 3);
 }
 
+TEST_F(ProductDbOperations, AccessoryListsComeInTheQuerysOrderWithTheirCondition)
+{
+    const qint64 doors = db.AddAccessoryList(QStringLiteral("Doors"), 3, true);
+    const qint64 all = db.AddAccessoryList(QStringLiteral("All types"), -1, true);
+    const qint64 covers = db.AddAccessoryList(QStringLiteral("Covers"), 3, true);
+    const auto names = [](const std::list<CAccessoryListReg>& lists) {
+        QStringList shown;
+        for (const CAccessoryListReg& list : lists)
+            shown << QStringLiteral("%1:%2:%3").arg(list.GetListId()).arg(list.GetListName()).arg(list.GetListType());
+        return shown;
+    };
+    EXPECT_EQ(names(db.QueryAllAccessoryLists()),
+              (QStringList{QStringLiteral("%1:Doors:3").arg(doors), QStringLiteral("%1:All types:-1").arg(all),
+                           QStringLiteral("%1:Covers:3").arg(covers)}));
+    EXPECT_EQ(names(db.QueryAllAccessoryLists(QStringLiteral("WHERE [ElementType] = ?"), QStringLiteral("NameOfList"), {3})),
+              (QStringList{QStringLiteral("%1:Covers:3").arg(covers), QStringLiteral("%1:Doors:3").arg(doors)}));
+    EXPECT_TRUE(db.QueryAllAccessoryLists(QStringLiteral("WHERE [NoSuchColumn] = 1")).empty());
+    EXPECT_TRUE(shown(QStringLiteral("QueryAllRecordsOnTable error:")));
+    db.Close();
+    EXPECT_TRUE(db.QueryAllAccessoryLists().empty());
+}
+
 TEST_F(ProductDbOperations, JoinWithAnUnknownTableShowsItsFailure)
 {
     CppSQLite3Query query = db.JoinRecordsOnTables(QStringLiteral("ACCESSORIES"), QStringLiteral("NOPE"),

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "controls/grid/CTableCtrl.h"
+#include "platform/CImageList.h"
+#include "productdb/CProductRecordMap.h"
+
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QString>
+
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace UniversalDb {
+class CProductDatabase;
+}
+
+namespace UniversalDbUI {
+
+// The grid of a product database's records, one row per product in nine fixed columns. It
+// never queries for rows itself: the host runs the query, keeps the records in a
+// UniversalDb::CProductRecordMap and hands it over; each row points at its record there, which
+// the host keeps alive while the rows exist. Row 0 is the header row, whose cells carry their
+// column id as item data; the type cell of a product row carries the record pointer.
+class CUDMGrid : public CustomUICtrls::CTableCtrl
+{
+    Q_OBJECT
+public:
+    enum ColumnId : int
+    {
+        colType = 0,
+        colImageAndReference,
+        colManufacturer,
+        colDescription,
+        colTechData,
+        colPLSource,
+        colAccessories,
+        colValidations,
+        colCertificate,
+        ColumnCount
+    };
+    // The products' own picture in the picture column, and the grid's default row height.
+    static constexpr int PictureSize = 64;
+    static constexpr unsigned DefaultCellWidth = 160;
+    // PL source cells: from a library or catalog, and without PL data.
+    static constexpr quint32 PLSourceColor = 0xFF8000;   // RGB(0, 128, 255)
+    static constexpr quint32 NoPLSourceColor = 0x404040; // RGB(64, 64, 64)
+    static constexpr quint32 UnknownTypeColor = 0x0000FF; // RGB(255, 0, 0)
+
+    struct ColumnDef
+    {
+        QString title;
+        bool hidden = false;
+        float widthShare = 0.0f;
+        // The header button drawn while the grid is editable; 0 for none.
+        int headerIcon = 0;
+    };
+
+    explicit CUDMGrid(QWidget* parent = nullptr);
+    ~CUDMGrid() override;
+
+    // ---- columns
+    // True when at least one column exists; hosts call it before the first load.
+    bool InitColumns();
+    int GetColumnIndex(int columnId) const;
+    int GetVisibleColumnCount() const;
+    const std::map<int, ColumnDef>& GetColumns() const { return m_columns; }
+    // The columns take their shares of the client width, hidden columns' shares spread evenly.
+    bool FitColumns(bool redraw);
+
+    // ---- rows
+    // Replaces every row by the records' rows, in the records' order; the rows of the given ids
+    // come selected. The number of product rows.
+    int LoadProducts(UniversalDb::CProductRecordMap& records, bool editable, const std::set<qint64>* selectIds);
+    // Appends a row showing `shown` whose record is `record`, scrolls to it and selects it; the
+    // row, or 0 when it could not be built.
+    unsigned InsertProductRow(const UniversalDb::CProductDataReg& shown, UniversalDb::CProductDataReg* record);
+    UniversalDb::CProductDataReg* GetProductOfRow(int row) const;
+    qint64 GetProductIdOfRow(int row) const;
+    // The ids of the selected rows' products; 0 stands for a row without one.
+    const std::set<qint64>& GetSelectedIds() const { return m_selectedIds; }
+
+    // ---- the host's search dialog remembers its last texts here
+    QString GetReferenceSearchText() const { return m_referenceSearch; }
+    QString GetDescriptionSearchText() const { return m_descriptionSearch; }
+    QString GetTechDataSearchText() const { return m_techDataSearch; }
+    void SetReferenceSearchText(const QString& text) { m_referenceSearch = text; }
+    void SetDescriptionSearchText(const QString& text) { m_descriptionSearch = text; }
+    void SetTechDataSearchText(const QString& text) { m_techDataSearch = text; }
+
+    // Every row as the table writes CSV, the type as its unsigned number and the PL source as
+    // its file name.
+    bool ExportToCSV(const QString& path, const QString& separator);
+
+    // ---- selection: the set of selected ids follows the table's selected rows
+    void AddRowToMultipleSelectionSet(quint32 row) override;
+    bool DeleteRowFromMultipleSelectionSet(quint32 row) override;
+    bool DeleteRow(quint32 row, bool redraw) override;
+    void UnSelectAll(bool redraw) override;
+    void DeleteAllRows(bool redraw) override;
+    unsigned DeleteNonFixedRows() override;
+    void SelectAllRows(bool redraw) override;
+    void InvertSelection(bool redraw) override;
+
+    bool CanDragCellContents(const CustomUICtrls::CellPos& cell) override;
+    bool OnBeforeShowContextMnu(QMenu& menu, QPoint& point) override;
+
+    // The texts the grid shows for states without a value of their own.
+    const QString& UnknownTypeText() const { return m_unknownType; }
+    const QString& NotDefinedText() const { return m_notDefined; }
+    const QString& NotApplicableText() const { return m_notApplicable; }
+
+signals:
+    // The load's progress in percent as it passes each quarter; 0 when the load is over.
+    void progressChanged(int percent);
+
+protected:
+    bool OnReflectHeaderClick(CustomUICtrls::NMHEADER& record, long& result) override;
+    bool OnReflectTableNotify(CustomUICtrls::NMTABLECELL& record, long& result) override;
+
+private:
+    // What a row shows that takes a look-up: worked out off the GUI thread, so that only the
+    // cells are made on it.
+    struct RowTexts
+    {
+        UniversalDb::CProductDataReg* record = nullptr;
+        QString typeName;
+        bool typeKnown = false;
+        int typeImage = -1;
+        qint64 accessoryCount = 0;
+        QString accessories;
+        QString validations;
+        bool validationsDefined = false;
+    };
+
+    bool BuildImageList(int size);
+    void LoadIcons(int size);
+    QIcon Icon(int id) const { return m_icons.value(id); }
+    void FillHeaderRow();
+    // Accessory list id → the quantity of accessories on it.
+    using AccessoryCounts = std::unordered_map<qint64, qint64>;
+    // One look-up per accessory list, then the rows' texts in parallel.
+    std::vector<RowTexts> BuildRowTexts(UniversalDb::CProductRecordMap& records) const;
+    RowTexts BuildRowTexts(const UniversalDb::CProductDataReg& record, const AccessoryCounts& accessoryCounts) const;
+    // In the active database; 0 for list 0.
+    qint64 AccessoryCount(qint64 listId) const;
+    CustomUICtrls::base_cell_table* FillRow(const UniversalDb::CProductDataReg& shown, const RowTexts& texts,
+                                            unsigned row);
+    CustomUICtrls::base_cell_table* PutCell(unsigned row, int columnId, CustomUICtrls::base_cell_table* cell,
+                                            long heightHint);
+    void PutTypeCell(const UniversalDb::CProductDataReg& shown, const RowTexts& texts, unsigned row);
+    void PutPictureCell(const UniversalDb::CProductDataReg& shown, unsigned row);
+    void PutTextCell(unsigned row, int columnId, const QString& text, bool urlColumn);
+    void PutCountCell(unsigned row, int columnId, const QString& text, quint32 data, int icon);
+    void PutPLSourceCell(const UniversalDb::CProductDataReg& shown, unsigned row);
+    // The icon of a text column: manufacturer and description show whether they hold a
+    // value, the link columns show a value by the link icon.
+    int TextIcon(const QString& text, bool urlColumn) const;
+    // Each quarter of the load once, in order.
+    void PostProgress(int done, int total);
+    void RefillSelectedIds();
+    bool SortByColumn(int columnId, bool ascending, int position);
+
+    int m_iconSize = 16;
+    int m_captionHeight = 0;
+    QString m_unknownType;
+    QString m_notDefined;
+    QString m_notApplicable;
+    QString m_referenceSearch;
+    QString m_descriptionSearch;
+    QString m_techDataSearch;
+    QHash<int, QIcon> m_icons;
+    std::map<int, int> m_typeImages;
+    std::set<qint64> m_selectedIds;
+    CImageList m_imageList;
+    QFont m_headerFont;
+    std::map<int, ColumnDef> m_columns;
+    std::unordered_map<int, int> m_columnPositions;
+};
+
+} // namespace UniversalDbUI

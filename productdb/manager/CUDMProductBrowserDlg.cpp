@@ -1,0 +1,459 @@
+#include "productdb/manager/CUDMProductBrowserDlg.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/CProgramResources.h"
+#include "app/LanguageSections.h"
+#include "controls/CColorStaticST.h"
+#include "controls/CComboBoxImg.h"
+#include "controls/CMFCButtonEx.h"
+#include "layoutui/CUDMPane.h"
+#include "media/CImageDownloadCache.h"
+#include "platform/ColorRef.h"
+#include "platform/MessageBoxStyles.h"
+#include "productdb/CProductDatabase.h"
+#include "productdb/CUsedReferences.h"
+#include "productdb/ProductDbNames.h"
+#include "productdb/manager/CUDMGrid.h"
+#include "productdb/manager/CUDMLibManager.h"
+#include "serialization/SafeFormat.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace UniversalDbUI {
+
+int CUDMProductBrowserDlg::s_searchOpt = CUDMProductBrowserDlg::StartsWith;
+qint64 CUDMProductBrowserDlg::s_lastRedraw = -1;
+
+namespace {
+
+constexpr unsigned PictureLoadedEvent = CImageDownloadCache::WM_USER + 10;
+
+// The run's clock for the repaint throttle, started with the first browser.
+QElapsedTimer& runClock()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock;
+}
+
+QLabel* label(int id, const char* text, QWidget* parent)
+{
+    auto* control = new QLabel(QString::fromLatin1(text), parent);
+    control->setObjectName(QString::number(id));
+    return control;
+}
+
+template <class Control>
+Control* named(Control* control, int id)
+{
+    control->setObjectName(QString::number(id));
+    return control;
+}
+
+} // namespace
+
+CUDMProductBrowserDlg::CUDMProductBrowserDlg(CUDMLibManager* libManager, elementDbTypes elementType,
+                                             const QString* reference, QWidget* parent)
+    : CUDMToolbarDlg(IDD, parent),
+      m_searchText(reference ? *reference : QString()),
+      m_pLibManager(libManager),
+      m_elementType(elementType),
+      m_selectedElementType(elementType)
+{
+    setWindowTitle(QStringLiteral("Universal Product Browser"));
+    BuildControls();
+}
+
+CUDMProductBrowserDlg::~CUDMProductBrowserDlg() = default;
+
+void CUDMProductBrowserDlg::BuildControls()
+{
+    m_databases = named(new QComboBox(this), IDC_DATABASES);
+    m_types = named(new CustomUICtrls::CComboBoxImg(this), IDC_TYPES);
+    m_startsWith = named(new QRadioButton(QStringLiteral("Starts with"), this), IDC_STARTSWITH);
+    m_contains = named(new QRadioButton(QStringLiteral("Contains"), this), IDC_CONTAINS);
+    auto* modes = new QButtonGroup(this);
+    modes->addButton(m_startsWith, StartsWith);
+    modes->addButton(m_contains, Contains);
+    m_reference = named(new QComboBox(this), IDC_REFERENCE);
+    m_reference->setEditable(true);
+    m_reference->setInsertPolicy(QComboBox::NoInsert);
+    m_search = named(new CustomUICtrls::CMFCButtonEx(this), IDC_SEARCH);
+    m_search->setText(QStringLiteral("Search..."));
+    m_search->setDefault(true);
+    m_grid = named(new CUDMGrid(this), IDC_GRID);
+    m_status = named(new CustomUICtrls::CColorStaticST(this), IDC_STATUS);
+    m_status->setFrameShape(QFrame::Panel);
+    m_status->setFrameShadow(QFrame::Sunken);
+    auto* cancel = named(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL);
+    cancel->setText(QStringLiteral("Cancel"));
+    auto* ok = named(new CustomUICtrls::CMFCButtonEx(this), IDC_OK);
+    ok->setText(QStringLiteral("Ok"));
+    ok->setAutoDefault(false);
+
+    auto* filters = new QGridLayout;
+    filters->addWidget(label(IDC_LIBRARYLABEL, "UDM Library:", this), 0, 0);
+    filters->addWidget(m_databases, 0, 1);
+    filters->addWidget(label(IDC_TYPELABEL, "Element:", this), 0, 2);
+    filters->addWidget(m_types, 0, 3);
+    filters->addWidget(label(IDC_REFERENCELABEL, "Reference:", this), 1, 0);
+    auto* search = new QHBoxLayout;
+    search->addWidget(m_startsWith);
+    search->addWidget(m_contains);
+    search->addWidget(m_reference, 1);
+    search->addWidget(m_search);
+    filters->addLayout(search, 1, 1, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_status, 1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    DialogLayout()->addLayout(filters);
+    DialogLayout()->addWidget(m_grid, 1);
+    DialogLayout()->addLayout(buttons);
+    resize(900, 600);
+
+    connect(m_databases, &QComboBox::currentIndexChanged, this, &CUDMProductBrowserDlg::OnDatabaseChanged);
+    connect(m_types, &QComboBox::currentIndexChanged, this, &CUDMProductBrowserDlg::OnElementTypeChanged);
+    connect(modes, &QButtonGroup::idClicked, this, &CUDMProductBrowserDlg::OnSearchModeClicked);
+    connect(m_search, &QPushButton::clicked, this, &CUDMProductBrowserDlg::OnSearch);
+    connect(ok, &QPushButton::clicked, this, &CUDMProductBrowserDlg::OnOk);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CUDMProductBrowserDlg::SetFilter(const QString& condition)
+{
+    m_filter = condition.isEmpty() ? QString() : QStringLiteral(" AND %1").arg(condition);
+}
+
+CUDMProductBrowserDlg::ProductQuery CUDMProductBrowserDlg::BuildCondition(elementDbTypes type,
+                                                                          const QString& searchText, int searchMode,
+                                                                          const QString& filter)
+{
+    using Pane = PropertyPanels::CUDMPane;
+    const Pane::ProductQuery pane =
+        Pane::BuildProductQuery(type, Pane::FieldReference, searchText,
+                                searchMode == Contains ? Pane::Contains : Pane::StartsWith, Pane::AnyPLSource);
+    return {pane.condition + filter, pane.values};
+}
+
+// ---------------------------------------------------------------- opening
+
+void CUDMProductBrowserDlg::OnInitDialog()
+{
+    m_grid->SetSelectionMode(CustomUICtrls::CTableCtrl::selSingleRow);
+    CUDMToolbarDlg::OnInitDialog();
+    if (IAppInterface* app = IAppInterface::instance())
+        findChild<QLabel*>(QString::number(IDC_REFERENCELABEL))->setFont(app->GetFont());
+    m_types->EnableDrawImagesOnNonDroppedStatus(false);
+    (s_searchOpt == Contains ? m_contains : m_startsWith)->setChecked(true);
+    if (!m_pLibManager)
+        return;
+    m_grid->InitColumns();
+    m_reference->setEditText(m_searchText);
+    if (!m_searchText.isEmpty())
+        m_reference->setFocus();
+    PopulateUsedProductRefs();
+    PopulateElementTypes();
+    PopulateDatabases();
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (CImageDownloadCache* cache = services ? services->GetDownloadImageCache() : nullptr) {
+        cache->RegisterNotifyWindow(this);
+        m_grid->SetDownloadImageCache(cache);
+    }
+    m_grid->FitColumns(true);
+}
+
+void CUDMProductBrowserDlg::TranslateStaticCtrls()
+{
+    CUDMToolbarDlg::TranslateStaticCtrls();
+    const struct
+    {
+        int id;
+        const char* section;
+        const char* key;
+        const char* english;
+    } texts[] = {
+        {IDC_LIBRARYLABEL, "MOVREK_UI", "LABEL_LIBRARY", "Library:"},
+        {IDC_TYPELABEL, "RODEDEZAV_UI", "LABEL_DEVICE", "Device:"},
+        {IDC_SEARCH, "MOVREK_UI", "LABEL_SEARCHDB", "Search..."},
+        {IDC_STARTSWITH, "MOVREK_UI", "LABEL_STARTSW", "Starts with..."},
+        {IDC_CONTAINS, "MOVREK_UI", "LABEL_CONTAINS", "Contains..."},
+    };
+    for (const auto& text : texts) {
+        const QString translated = IAppInterface::TextOf(QString::fromLatin1(text.section), QString::fromLatin1(text.key),
+                                                         QString::fromLatin1(text.english));
+        QWidget* control = findChild<QWidget*>(QString::number(text.id));
+        if (auto* labelControl = qobject_cast<QLabel*>(control))
+            labelControl->setText(translated);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(translated);
+    }
+    QString reference;
+    IAppInterface* app = IAppInterface::instance();
+    if (app && app->GetUICtrlTxt(QStringLiteral("RODEDEZAV_UI"), QStringLiteral("COL_REF"), reference))
+        findChild<QLabel*>(QString::number(IDC_REFERENCELABEL))->setText(reference + QLatin1Char(':'));
+    const QImage icon = CProgramResources::LoadIcon(SearchIcon, QSize(16, 16), CProgramResources::LoadTransparent);
+    if (!icon.isNull())
+        m_search->setIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+// ---------------------------------------------------------------- lists
+
+int CUDMProductBrowserDlg::PopulateUsedProductRefs()
+{
+    const std::set<QString>& references = UniversalDb::CUsedReferences::Products().References();
+    const QString typed = m_reference->currentText();
+    m_reference->setUpdatesEnabled(false);
+    {
+        const QSignalBlocker quiet(m_reference);
+        m_reference->clear();
+        for (const QString& reference : references)
+            m_reference->addItem(reference);
+        m_reference->setEditText(typed);
+    }
+    m_reference->setUpdatesEnabled(true);
+    return m_reference->count();
+}
+
+int CUDMProductBrowserDlg::PopulateElementTypes()
+{
+    {
+        const QSignalBlocker quiet(m_types);
+        if (CMovrekAppServices* services = CMovrekAppServices::Instance())
+            services->FillComboBoxImgWithElements(m_types, {});
+        // A type the list does not hold leaves no type chosen, which lists every type.
+        m_types->setCurrentIndex(-1);
+    }
+    for (int index = 0; index < m_types->count(); ++index)
+        if (m_types->GetItemData(index) == m_elementType) {
+            if (m_types->currentIndex() != index) {
+                const QSignalBlocker quiet(m_types);
+                m_types->setCurrentIndex(index);
+                if (m_databases->count() > 0)
+                    OnDatabaseChanged();
+            }
+            break;
+        }
+    return m_types->count();
+}
+
+int CUDMProductBrowserDlg::PopulateDatabases()
+{
+    {
+        const QSignalBlocker quiet(m_databases);
+        m_databases->clear();
+    }
+    if (!m_pLibManager || m_pLibManager->GetCount() == 0)
+        return 0;
+    QStringList names;
+    m_pLibManager->GetLibraryNames(names, false);
+    const int active = std::max(0, int(names.indexOf(m_pLibManager->GetActiveLibraryName(false))));
+    {
+        const QSignalBlocker quiet(m_databases);
+        m_databases->addItems(names);
+        m_databases->setCurrentIndex(active);
+    }
+    OnDatabaseChanged();
+    return m_databases->count();
+}
+
+void CUDMProductBrowserDlg::ClearGridContents()
+{
+    m_grid->DeleteNonFixedRows();
+    m_products.clear();
+}
+
+elementDbTypes CUDMProductBrowserDlg::ChosenElementType() const
+{
+    const int index = m_types->currentIndex();
+    return index < 0 ? -1 : elementDbTypes(m_types->GetItemData(index));
+}
+
+int CUDMProductBrowserDlg::PopulateProducts()
+{
+    UniversalDb::CProductDatabase* database = m_pLibManager ? m_pLibManager->GetActiveLibrary() : nullptr;
+    if (!database) {
+        ClearGridContents();
+        UpdateStatus();
+        return 0;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ProductQuery query = BuildCondition(ChosenElementType(), m_searchText, s_searchOpt, m_filter);
+    UniversalDb::CProductRecordMap found;
+    if (database->IsOpen()) {
+        using namespace UniversalDb::ProductDbNames;
+        CppSQLite3Query rows = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
+            database->GetDatabase(), PRODUCTS, query.condition, Reference, query.values);
+        UniversalDb::CProductDataReg product;
+        while (!rows.isNull() && UniversalDb::CProductDatabase::FillProductRecord(rows, product)) {
+            found.Insert(product);
+            rows.nextRow();
+        }
+    }
+    // The grid's rows point into the records: they go before the records do.
+    ClearGridContents();
+    m_products = std::move(found);
+    m_grid->LoadProducts(m_products, false, nullptr);
+    QApplication::restoreOverrideCursor();
+    OnFitRows();
+    UpdateStatus();
+    return m_grid->GetNonFixedRowCount();
+}
+
+void CUDMProductBrowserDlg::UpdateStatus()
+{
+    QString typeName;
+    if (IAppInterface* app = IAppInterface::instance())
+        app->GetLayoutElementNameByType(m_elementType, typeName);
+    const int count = int(m_products.size());
+    const QString text =
+        m_searchText.isEmpty()
+            ? SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_UDMBROWSERES"),
+                                               QStringLiteral("There are %d elements of type '%s' on the selected database")),
+                         {count, typeName})
+            : SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_UDMBROWSERES2"),
+                                               QStringLiteral("There are %d elements of type '%s' on the selected "
+                                                              "database with Reference similar to '%s'")),
+                         {count, typeName, m_searchText});
+    m_status->setText(text);
+    m_status->SetBkColor(count == 0 ? RGBValue(255, 0, 0)
+                                    : fromQColor(QApplication::palette("QMenu").color(QPalette::Window)));
+    OnIdleUpdateCmdUI();
+}
+
+// ---------------------------------------------------------------- tool bar
+
+bool CUDMProductBrowserDlg::IsButtonIdNotUsed(int command) const
+{
+    return command != CmdFitColumns && command != CmdFitRows;
+}
+
+bool CUDMProductBrowserDlg::IsMultiSelectMode() const { return m_grid->IsMultiSelectMode(); }
+
+bool CUDMProductBrowserDlg::IsCommandEnabled(int command) const
+{
+    switch (command) {
+    case CmdFitRows: return m_grid->GetNonFixedRowCount() > 0;
+    case CmdFitColumns: return m_grid->GetColCount() > 0;
+    default: return false;
+    }
+}
+
+void CUDMProductBrowserDlg::OnToolBarCommand(int command)
+{
+    switch (command) {
+    case CmdFitColumns: m_grid->FitColumns(true); break;
+    case CmdFitRows: OnFitRows(); break;
+    case CmdSelectAll: m_grid->SelectAllRows(true); break;
+    case CmdUnselectAll: m_grid->UnSelectAll(true); break;
+    default: break;
+    }
+}
+
+void CUDMProductBrowserDlg::OnFitRows()
+{
+    if (m_grid->GetNonFixedRowCount() > LargeListRows) {
+        IAppInterface* app = IAppInterface::instance();
+        const QString question = IAppInterface::TextOf(
+            MovrekUi, QStringLiteral("MSG_UDMLARGESET"),
+            QStringLiteral("The number of records on the database is very large, this operation will take several "
+                           "seconds to complete.\nContinue?"));
+        if (!app || app->DoMessageBox(question, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
+            return;
+    }
+    m_grid->AutoSizeAllRowsHeight(true, 0, false);
+}
+
+// ---------------------------------------------------------------- choices
+
+void CUDMProductBrowserDlg::OnDatabaseChanged()
+{
+    if (!m_pLibManager)
+        return;
+    const QString name = m_databases->currentText();
+    if (m_databases->currentIndex() < 0 || name.isEmpty()) {
+        m_pLibManager->ClearActiveLibrary();
+        ClearGridContents();
+        return;
+    }
+    if (m_pLibManager->SetActiveLibrary(name))
+        PopulateProducts();
+}
+
+void CUDMProductBrowserDlg::OnElementTypeChanged()
+{
+    if (m_databases->count() > 0)
+        OnDatabaseChanged();
+}
+
+void CUDMProductBrowserDlg::OnSearch()
+{
+    const QString typed = m_reference->currentText();
+    if (typed == m_searchText)
+        return;
+    m_searchText = typed;
+    PopulateProducts();
+}
+
+void CUDMProductBrowserDlg::OnSearchModeClicked()
+{
+    const int mode = m_contains->isChecked() ? Contains : StartsWith;
+    if (mode == s_searchOpt)
+        return;
+    s_searchOpt = mode;
+    PopulateProducts();
+}
+
+void CUDMProductBrowserDlg::OnOk()
+{
+    const long row = m_grid->GetSelectedRow();
+    const UniversalDb::CProductDataReg* product =
+        row >= m_grid->GetFixedRowCount() ? m_grid->GetProductOfRow(int(row)) : nullptr;
+    if (!product || m_databases->currentText().isEmpty())
+        return;
+    m_selectedProduct = *product;
+    m_selectedDatabase = m_databases->currentText();
+    m_selectedElementType = ChosenElementType();
+    UniversalDb::CUsedReferences::Products().Add(m_searchText);
+    accept();
+}
+
+// ---------------------------------------------------------------- window events
+
+void CUDMProductBrowserDlg::OnPictureLoaded()
+{
+    const qint64 now = runClock().elapsed();
+    if (s_lastRedraw >= 0 && now - s_lastRedraw < RepaintInterval)
+        return;
+    s_lastRedraw = now;
+    m_grid->viewport()->update();
+}
+
+bool CUDMProductBrowserDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::Type(PictureLoadedEvent)) {
+        OnPictureLoaded();
+        return true;
+    }
+    return CUDMToolbarDlg::event(event);
+}
+
+void CUDMProductBrowserDlg::resizeEvent(QResizeEvent* event)
+{
+    CUDMToolbarDlg::resizeEvent(event);
+    if (m_grid->isVisible())
+        m_grid->FitColumns(true);
+}
+
+} // namespace UniversalDbUI
