@@ -10,6 +10,7 @@
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "serialization/SafeFormat.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>

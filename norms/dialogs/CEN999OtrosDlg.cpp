@@ -1,6 +1,8 @@
 #include "norms/dialogs/CEN999OtrosDlg.h"
 
+#include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"
+#include "controls/CSpellCheckEdit.h"
 #include "norms/GuardSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 

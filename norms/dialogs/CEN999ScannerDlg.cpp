@@ -1,7 +1,9 @@
 #include "norms/dialogs/CEN999ScannerDlg.h"
 
+#include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"
 #include "controls/CStaticPicture.h"
+#include "controls/CSpellCheckEdit.h"
 #include "norms/GuardSafetyDistance.h"
 #include "norms/ScannerSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
