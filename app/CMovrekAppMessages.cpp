@@ -5,6 +5,7 @@
 #include "app/LanguageSections.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
+#include "controls/dragdrop/COleDataSourceEx.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -177,6 +178,34 @@ bool CMovrekAppServices::ReadUDMProduct(const QMimeData* data, UniversalDb::CPro
     }
     product = read;
     return true;
+}
+
+COleDataSourceEx* CMovrekAppServices::DragUDMProducts(const UniversalDb::CProductDataReg& product, QWidget* parent)
+{
+    QByteArray record;
+    QBuffer buffer(&record);
+    buffer.open(QIODevice::WriteOnly);
+    try {
+        CArchive ar(&buffer, CArchive::store);
+        UniversalDb::CProductDataReg written(product);
+        written.Serialize(ar);
+    } catch (const CArchiveException& error) {
+        if (IAppInterface* app = IAppInterface::instance())
+            app->DoMessageBox(error.message().left(255), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return nullptr;
+    }
+    auto* data = new COleDataSourceEx(parent);
+    data->setData(QString::fromLatin1(UDMProductMimeType), record);
+    return data;
+}
+
+void CMovrekAppServices::ShowLockedUDMDatabaseMsg()
+{
+    DoMessageBox(TextOf(MovrekUi, QStringLiteral("MSG_UDMLOCKED_DB"),
+                        QStringLiteral("This UDM database is locked for writing to avoid potential update "
+                                       "problems.\nYou can still copy paste records to your own database in "
+                                       "case you need to re-use the information on it.")),
+                 MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
 }
 
 bool CMovrekAppServices::LoadUserListFromDb(const QString& path, std::vector<dbUserData>& users)

@@ -40,6 +40,7 @@ class CQentarLanguageDb;
 class CppSQLite3Query;
 class QDialog;
 class QMimeData;
+class COleDataSourceEx;
 struct USECASEDATA_INPARAMS;
 struct USECASEDATA_OUTPARAMS;
 class QAbstractButton;
@@ -427,6 +428,11 @@ public:
     // The product record the data offers under the product format; false when it offers none
     // or the record is damaged, told with the archive's error.
     static bool ReadUDMProduct(const QMimeData* data, UniversalDb::CProductDataReg& product);
+    // A data source offering the record under the product format, owned by the caller; the drag
+    // is not started. Null, told with the archive's error, when the record cannot be written.
+    static COleDataSourceEx* DragUDMProducts(const UniversalDb::CProductDataReg& product, QWidget* parent = nullptr);
+    // The product-change commands on a database that is locked for writing say so with this.
+    void ShowLockedUDMDatabaseMsg();
     QFont GetFont() const override { return m_font; }
     QWidget* GetSplashWindow() const { return m_splash.data(); }
     bool IsSplashActive() const { return !m_startupFinished && m_splash; }
@@ -472,7 +478,7 @@ public:
     int AreVDMALibrariesLoaded() const { return m_vdmaLoaded; }
     // Null while the VDMA libraries are not loaded.
     vdml::CVDMALibManager* GetVDMALibraryManager() { return m_vdmaLoaded ? &m_vdmaLibManager : nullptr; }
-    UniversalDbUI::CUDMLibManager& GetUDMLibManager() { return m_udmLibManager; }
+    UniversalDbUI::CUDMLibManager& GetUDMLibraryManager() { return m_udmLibManager; }
     UniversalDb::CProductDatabase* GetUDMActiveDb() const { return m_udmLibManager.GetActiveLibrary(); }
     void ClearUDMActiveDb() { m_udmLibManager.ClearActiveLibrary(); }
     // The manufacturers of the component libraries and the product databases, sorted, each once.

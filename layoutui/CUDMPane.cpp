@@ -277,7 +277,7 @@ int CUDMPane::PopulateLibraries()
     if (!services)
         return 0;
     QStringList names;
-    services->GetUDMLibManager().GetLibraryNames(names, false);
+    services->GetUDMLibraryManager().GetLibraryNames(names, false);
     for (int position = 0; position < names.size(); ++position)
         addSorted(m_databases, names[position], position);
     if (m_databases->count() > 0) {
@@ -296,7 +296,7 @@ void CUDMPane::OnDatabaseChosen(int index)
     CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (!services || index < 0)
         return;
-    m_products->SetDatabase(services->GetUDMLibManager().FindLibrary(m_databases->itemText(index)));
+    m_products->SetDatabase(services->GetUDMLibraryManager().FindLibrary(m_databases->itemText(index)));
     m_reference->setEditText(QString());
     PopulateTypes();
     PopulateProducts();

@@ -33,6 +33,8 @@ public:
     void open(const QString& path, int flags = OpenReadWrite | OpenCreate | OpenFullMutex);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // SQLite's own connection, for what the wrapper does not cover (statement traces).
+    sqlite3* handle() const { return m_db; }
     // The file was opened, or could only be opened, for reading.
     bool isReadOnly() const;
     void setBusyTimeout(int milliseconds);

@@ -3,30 +3,14 @@
 #include "app/CMovrekAppServices.h"
 #include "controls/dragdrop/COleDataSourceEx.h"
 #include "media/CImageDownloadCache.h"
-#include "platform/CArchive.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/ProductDbNames.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QHeaderView>
 
 namespace UniversalDbUI {
-
-namespace {
-
-QByteArray productRecord(UniversalDb::CProductDataReg product)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    product.Serialize(ar);
-    return bytes;
-}
-
-} // namespace
 
 CUDMProductListCtrl::CUDMProductListCtrl(QWidget* parent) : QTableWidget(parent)
 {
@@ -90,10 +74,11 @@ COleDataSourceEx* CUDMProductListCtrl::CreateDragData(int row)
 {
     if (row < 0 || row >= GetProductCount())
         return nullptr;
-    const QByteArray record = productRecord(GetProduct(row));
+    COleDataSourceEx* data = CMovrekAppServices::DragUDMProducts(GetProduct(row), this);
+    if (!data)
+        return nullptr;
     const QString format = QString::fromLatin1(CMovrekAppServices::UDMProductMimeType);
-    auto* data = new COleDataSourceEx(this);
-    data->setData(format, record);
+    const QByteArray record = data->data(format);
     const QImage picture = productPicture(GetProduct(row));
     if (!picture.isNull())
         data->InitDragImage(picture.scaled(DragImageSize, DragImageSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));

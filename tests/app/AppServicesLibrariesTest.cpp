@@ -73,7 +73,7 @@ TEST_F(AppServicesLibrariesTest, LoadingSetsTheFlagsAndUnloadingClearsThem)
 
     EXPECT_EQ(host->LoadUDMLibraries(15, nullptr, 0), 1);
     EXPECT_EQ(host->LoadVDMALibraries(15, nullptr, 0), 1);
-    EXPECT_EQ(host->GetUDMLibManager().GetCount(), 1);
+    EXPECT_EQ(host->GetUDMLibraryManager().GetCount(), 1);
     ASSERT_NE(host->GetVDMALibraryManager(), nullptr);
     EXPECT_EQ(host->GetVDMALibraryManager()->GetCount(), 1u);
 
@@ -81,7 +81,7 @@ TEST_F(AppServicesLibrariesTest, LoadingSetsTheFlagsAndUnloadingClearsThem)
     host->UnLoadVDMALibraries();
     EXPECT_EQ(host->AreUDMLibrariesLoaded(), 0);
     EXPECT_EQ(host->AreVDMALibrariesLoaded(), 0);
-    EXPECT_EQ(host->GetUDMLibManager().GetCount(), 0);
+    EXPECT_EQ(host->GetUDMLibraryManager().GetCount(), 0);
     EXPECT_EQ(host->GetVDMALibraryManager(), nullptr);
 }
 

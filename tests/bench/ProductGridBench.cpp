@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         return 2;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.db"));
-    UniversalDbUI::CUDMLibManager& libraries = CMovrekAppServices::Instance()->GetUDMLibManager();
+    UniversalDbUI::CUDMLibManager& libraries = CMovrekAppServices::Instance()->GetUDMLibraryManager();
     if (!CProductDatabase::Create(path) || libraries.OpenLibrary(path, 0) < 0 || !libraries.SetActiveLibrary(path)
         || !fillDatabase(*libraries.GetActiveLibrary())) {
         std::fprintf(stderr, "the benchmark's product database could not be made\n");

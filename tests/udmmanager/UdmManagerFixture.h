@@ -41,7 +41,7 @@ protected:
         return libManager().GetActiveLibrary();
     }
 
-    UniversalDbUI::CUDMLibManager& libManager() { return host->GetUDMLibManager(); }
+    UniversalDbUI::CUDMLibManager& libManager() { return host->GetUDMLibraryManager(); }
 
     // A stored product of the type with that reference; its id.
     qint64 addProduct(elementDbTypes type, const QString& reference, const QString& manufacturer = {},
