@@ -292,6 +292,8 @@ bool CUDMGrid::OnBeforeShowContextMnu(QMenu& menu, QPoint&)
 
 bool CUDMGrid::OnReflectTableNotify(CustomUICtrls::NMTABLECELL& record, long& result)
 {
+    if (record.hdr.code == CustomUICtrls::TableNotify::CellEdited)
+        return OnCellEdited(record, result);
     if (record.hdr.code != CustomUICtrls::TableNotify::DblClick)
         return false;
     result = 0;

@@ -113,6 +113,87 @@ public:
     const QString& NotDefinedText() const { return m_notDefined; }
     const QString& NotApplicableText() const { return m_notApplicable; }
 
+    // ---- editing: every accepted change goes to the active database at once (CUDMGridEdit.cpp)
+    // One field of a record; the record and its cell change only once the database took the
+    // value. `own` runs the statement in a transaction of its own.
+    bool UpdateElementType(int row, CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record,
+                           elementDbTypes type, bool own);
+    bool UpdateReference(CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record,
+                         const QString& text, bool own);
+    // Stores the picture path the cell shows.
+    bool UpdateImagePath(CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record, bool own);
+    bool UpdateManufacturer(CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record,
+                            const QString& text, bool own);
+    bool UpdateDescription(CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record,
+                           const QString& text, bool own);
+    // These two take only a URL or an empty text, and tell the user otherwise.
+    bool UpdateDocumentation(CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record,
+                             const QString& text, bool own);
+    bool UpdateCertificate(CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record,
+                           const QString& text, bool own);
+    bool UpdateAccessoryList(CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record, qint64 listId,
+                             bool own);
+    bool UpdateValidations(int row, UniversalDb::CProductDataReg* record, const QString& templateFile,
+                           qint64 validationId, bool own);
+    bool RemovePLData(int row, UniversalDb::CProductDataReg* record, bool own);
+    // The whole record; when the database refuses it the record takes back what the database
+    // holds, and so does its row.
+    bool SaveProduct(UniversalDb::CProductDataReg* record, bool own);
+    // As SaveProduct, then the columns the copy flags (UDMCopyOptionsFlags) name show the record.
+    bool SaveProductRow(int row, UniversalDb::CProductDataReg* record, unsigned flags, bool standalone);
+    bool RefreshProductRow(int row);
+    // With more than one row selected, asks the question and on Yes copies; true when a row was
+    // processed.
+    bool AskCopyProductDataToSelection(const QString& question, const UniversalDb::CProductDataReg& source,
+                                       unsigned flags);
+    // The flagged data of source go to every selected row but the current one (whose record is
+    // usually the source), in one transaction; allCopied turns false for a row that did not take
+    // all of them. The number of selected rows passed.
+    int CopyProductDataToSelection(const UniversalDb::CProductDataReg& source, unsigned flags, bool& allCopied);
+    // Manufacturer, description, technical data and certificate only.
+    bool ReplaceCellText(long row, int columnId, const QString& text, bool single);
+    bool CanReplaceInColumn(int columnId) const;
+    // Yes of the user before a dragged cell goes over a range.
+    bool ConfirmCopyCellToRange();
+    bool OnEndCellDragger(const CustomUICtrls::CellPos& source, const CustomUICtrls::base_cell_range& range) override;
+    // The source row's value of the column goes to the target row's record.
+    bool CopyCellToCell(const CustomUICtrls::CellPos& source, const CustomUICtrls::CellPos& target) override;
+
+private:
+    struct RowTexts;
+    // The active database when this grid may write products: editable, the user may edit and the
+    // database allows product changes; a locked database is told when asked.
+    UniversalDb::CProductDatabase* WritableDb(bool tellLocked) const;
+    // An accepted in-place edit; false leaves the notification to the host.
+    bool OnCellEdited(const CustomUICtrls::NMTABLECELL& notice, long& result);
+    long OnTypeEdited(int row, CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record,
+                      elementDbTypes type);
+    // Manufacturer, description, technical data or certificate.
+    bool UpdateTextField(int columnId, CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg* record,
+                         const QString& text, bool own);
+    bool CopyPLData(int row, const UniversalDb::CProductDataReg& source, UniversalDb::CProductDataReg& target);
+    // A refused record is read back; row is where it shows, -1 to look for it.
+    bool StoreProduct(UniversalDb::CProductDataReg* record, bool own, int row);
+    void SelectNextRow(int row);
+    // The record as the database holds it, shown in its row (-1: looked for); false when the
+    // database has none.
+    bool ReloadProduct(UniversalDb::CProductDataReg& record, int row);
+    int RowOfProduct(const UniversalDb::CProductDataReg* record) const;
+    // Built cells show the record again; the copy flags name the columns.
+    void RefreshColumns(int row, const UniversalDb::CProductDataReg& record, unsigned flags);
+    void RefreshColumn(int row, int columnId, const UniversalDb::CProductDataReg& record);
+    void ShowColumn(unsigned row, int columnId, const UniversalDb::CProductDataReg& shown, const RowTexts& texts);
+    void ShowType(CustomUICtrls::base_cell_table& cell, const UniversalDb::CProductDataReg& shown,
+                  const RowTexts& texts) const;
+    void ShowPicture(CustomUICtrls::base_cell_table& cell, const UniversalDb::CProductDataReg& shown) const;
+    void ShowTextCell(CustomUICtrls::base_cell_table& cell, const QString& text, bool urlColumn) const;
+    void ShowCountCell(CustomUICtrls::base_cell_table& cell, int columnId, const UniversalDb::CProductDataReg& shown,
+                       const RowTexts& texts) const;
+    void ShowPLSource(CustomUICtrls::base_cell_table& cell, const UniversalDb::CProductDataReg& shown) const;
+    RowTexts BuildRowTexts(const UniversalDb::CProductDataReg& record) const;
+
+public:
+
 signals:
     // The load's progress in percent as it passes each quarter; 0 when the load is over.
     void progressChanged(int percent);
@@ -154,7 +235,7 @@ private:
     void PutTypeCell(const UniversalDb::CProductDataReg& shown, const RowTexts& texts, unsigned row);
     void PutPictureCell(const UniversalDb::CProductDataReg& shown, unsigned row);
     void PutTextCell(unsigned row, int columnId, const QString& text, bool urlColumn);
-    void PutCountCell(unsigned row, int columnId, const QString& text, quint32 data, int icon);
+    void PutCountCell(unsigned row, int columnId, const UniversalDb::CProductDataReg& shown, const RowTexts& texts);
     void PutPLSourceCell(const UniversalDb::CProductDataReg& shown, unsigned row);
     // The icon of a text column: manufacturer and description show whether they hold a
     // value, the link columns show a value by the link icon.

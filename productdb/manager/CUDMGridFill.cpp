@@ -73,9 +73,7 @@ unsigned CUDMGrid::InsertProductRow(const CProductDataReg& shown, CProductDataRe
     const unsigned row = InsertItemRow(QString(), false, PictureSize);
     if (row == 0)
         return 0;
-    const qint64 listId = shown.GetAccListId();
-    const RowTexts texts = BuildRowTexts(shown, {{listId, AccessoryCount(listId)}});
-    base_cell_table* type = FillRow(shown, texts, row);
+    base_cell_table* type = FillRow(shown, BuildRowTexts(shown), row);
     if (!type)
         return 0;
     type->SetItemDataPtr(record);
@@ -141,23 +139,17 @@ base_cell_table* CUDMGrid::FillRow(const CProductDataReg& shown, const RowTexts&
     base_cell_table* type = GetCell(row, unsigned(std::max(0, GetColumnIndex(colType))));
     if (!type)
         return nullptr;
-    const bool editable = IsEditable();
     PutPictureCell(shown, row);
 
-    auto* manufacturer = new CustomUICtrls::combo_cell_data(CustomUICtrls::combo_cell_data::FillListFunc{},
-                                                            shown.GetManufacturer());
-    manufacturer->EnableTxtEditing(editable);
-    if (editable)
-        manufacturer->SetIcon(Icon(TextIcon(shown.GetManufacturer(), false)));
+    auto* manufacturer = new CustomUICtrls::combo_cell_data(CustomUICtrls::combo_cell_data::FillListFunc{}, QString());
+    manufacturer->EnableTxtEditing(IsEditable());
+    ShowTextCell(*manufacturer, shown.GetManufacturer(), false);
     PutCell(row, colManufacturer, manufacturer, m_captionHeight);
 
     PutTextCell(row, colDescription, shown.GetDescription(), false);
     PutTextCell(row, colTechData, shown.GetDocumentation(), true);
-    PutCountCell(row, colAccessories, texts.accessories, quint32(shown.GetAccListId()),
-                 texts.accessoryCount > 0 ? IconAccessories : IconLink);
-    const bool notApplicable = shown.GetElementType() == CProductDataReg::ESDDeviceType;
-    PutCountCell(row, colValidations, texts.validations, quint32(shown.GetValidationId()),
-                 notApplicable ? 0 : (texts.validationsDefined ? IconValidations : IconLink));
+    PutCountCell(row, colAccessories, shown, texts);
+    PutCountCell(row, colValidations, shown, texts);
     PutPLSourceCell(shown, row);
     PutTextCell(row, colCertificate, shown.GetCertificate(), true);
     return type;
@@ -175,34 +167,22 @@ base_cell_table* CUDMGrid::PutCell(unsigned row, int columnId, base_cell_table* 
 
 void CUDMGrid::PutTypeCell(const CProductDataReg& shown, const RowTexts& texts, unsigned row)
 {
-    auto* cell = new CustomUICtrls::tree_cell_data(texts.typeName, 0, CustomUICtrls::tree_cell_data::FillTree{});
-    const quint32 type = quint32(shown.GetElementType());
-    cell->SetItemData(type);
-    cell->SetLastSelectedItemData(type);
-    if (texts.typeImage >= 0) {
-        cell->SetImgIndx(texts.typeImage);
-        cell->SetBkColor(RGBValue(255, 255, 255));
-        cell->SetTextColor(RGBValue(0, 0, 0));
-    } else {
-        cell->SetBkColor(UnknownTypeColor);
-        cell->SetTextColor(ReadableTextColor(UnknownTypeColor));
-    }
+    auto* cell = new CustomUICtrls::tree_cell_data(QString(), 0, CustomUICtrls::tree_cell_data::FillTree{});
     cell->EnableTxtEditing(0);
     if (IsEditable())
         cell->SetIcon(Icon(IconEditable));
+    ShowType(*cell, shown, texts);
     PutCell(row, colType, cell, m_captionHeight);
 }
 
 void CUDMGrid::PutPictureCell(const CProductDataReg& shown, unsigned row)
 {
-    const QString path = shown.GetImagePath();
-    auto* cell = new CustomUICtrls::cell_cimg_from_path(shown.GetReference(), path, 0);
-    if (!path.isEmpty())
-        cell->SetFixedHeight(PictureSize);
+    auto* cell = new CustomUICtrls::cell_cimg_from_path(QString(), QString(), 0);
     cell->SetImgBkMode(1);
     cell->EnableTxtEditing(IsEditable());
     if (IsEditable())
         cell->SetIcon(Icon(IconEditable));
+    ShowPicture(*cell, shown);
     PutCell(row, colImageAndReference, cell, PictureSize);
 }
 
@@ -216,45 +196,127 @@ int CUDMGrid::TextIcon(const QString& text, bool urlColumn) const
 void CUDMGrid::PutTextCell(unsigned row, int columnId, const QString& text, bool urlColumn)
 {
     auto* cell = new CustomUICtrls::cell_data;
-    cell->SetText(text);
     if (urlColumn)
         cell->SetTextFormat(WordBreakFormat);
     cell->EnableTxtEditing(IsEditable());
-    if (IsEditable() || urlColumn)
-        cell->SetIcon(Icon(TextIcon(text, urlColumn)));
+    ShowTextCell(*cell, text, urlColumn);
     PutCell(row, columnId, cell, m_captionHeight);
 }
 
-void CUDMGrid::PutCountCell(unsigned row, int columnId, const QString& text, quint32 data, int icon)
+void CUDMGrid::PutCountCell(unsigned row, int columnId, const CProductDataReg& shown, const RowTexts& texts)
 {
     auto* cell = new CustomUICtrls::button_cell_data;
-    cell->SetText(text);
-    cell->SetItemData(data);
     cell->SetTextFormat(CenteredFormat);
     cell->EnableTxtEditing(0);
-    if (IsEditable() && icon)
-        cell->SetIcon(Icon(icon));
+    ShowCountCell(*cell, columnId, shown, texts);
     PutCell(row, columnId, cell, 0);
 }
 
 void CUDMGrid::PutPLSourceCell(const CProductDataReg& shown, unsigned row)
 {
     auto* cell = new CustomUICtrls::button_cell_data;
-    const UniversalDb::PLSourceFrom origin = shown.GetPLDataSource();
-    const quint32 background = origin == UniversalDb::PLSourceNone ? NoPLSourceColor : PLSourceColor;
-    switch (origin) {
-    case UniversalDb::PLSourceVDMA: cell->SetText(QStringLiteral("VDMA Library\n")); break;
-    case UniversalDb::PLSourceESD: cell->SetText(QStringLiteral("ESD Catalog\n")); break;
-    default: cell->SetText(m_notDefined); break;
-    }
-    cell->SetBkColor(background);
-    cell->SetTextColor(ReadableTextColor(background));
-    cell->SetItemData(quint32(origin));
     cell->SetTextFormat(CenteredFormat);
     cell->EnableTxtEditing(0);
     if (IsEditable())
         cell->SetIcon(Icon(IconLink));
+    ShowPLSource(*cell, shown);
     PutCell(row, colPLSource, cell, 0);
+}
+
+// ---------------------------------------------------------------- what a built cell shows
+
+void CUDMGrid::ShowType(base_cell_table& cell, const CProductDataReg& shown, const RowTexts& texts) const
+{
+    const quint32 type = quint32(shown.GetElementType());
+    cell.SetText(texts.typeName);
+    cell.SetItemData(type);
+    if (auto* tree = dynamic_cast<CustomUICtrls::tree_cell_data*>(&cell))
+        tree->SetLastSelectedItemData(type);
+    cell.SetImgIndx(texts.typeImage);
+    if (texts.typeImage >= 0) {
+        cell.SetBkColor(RGBValue(255, 255, 255));
+        cell.SetTextColor(RGBValue(0, 0, 0));
+    } else {
+        cell.SetBkColor(UnknownTypeColor);
+        cell.SetTextColor(ReadableTextColor(UnknownTypeColor));
+    }
+}
+
+void CUDMGrid::ShowPicture(base_cell_table& cell, const CProductDataReg& shown) const
+{
+    cell.SetText(shown.GetReference());
+    auto* picture = dynamic_cast<CustomUICtrls::cell_cimg_from_path*>(&cell);
+    if (!picture)
+        return;
+    const QString path = shown.GetImagePath();
+    picture->SetBitmap(path);
+    if (!path.isEmpty())
+        picture->SetFixedHeight(PictureSize);
+}
+
+void CUDMGrid::ShowTextCell(base_cell_table& cell, const QString& text, bool urlColumn) const
+{
+    cell.SetText(text);
+    if (IsEditable() || urlColumn)
+        cell.SetIcon(Icon(TextIcon(text, urlColumn)));
+}
+
+void CUDMGrid::ShowCountCell(base_cell_table& cell, int columnId, const CProductDataReg& shown,
+                             const RowTexts& texts) const
+{
+    int icon = 0;
+    if (columnId == colAccessories) {
+        cell.SetText(texts.accessories);
+        cell.SetItemData(quint32(shown.GetAccListId()));
+        icon = texts.accessoryCount > 0 ? IconAccessories : IconLink;
+    } else {
+        cell.SetText(texts.validations);
+        cell.SetItemData(quint32(shown.GetValidationId()));
+        if (shown.GetElementType() != CProductDataReg::ESDDeviceType)
+            icon = texts.validationsDefined ? IconValidations : IconLink;
+    }
+    if (IsEditable())
+        cell.SetIcon(Icon(icon));
+}
+
+void CUDMGrid::ShowPLSource(base_cell_table& cell, const CProductDataReg& shown) const
+{
+    const UniversalDb::PLSourceFrom origin = shown.GetPLDataSource();
+    const quint32 background = origin == UniversalDb::PLSourceNone ? NoPLSourceColor : PLSourceColor;
+    switch (origin) {
+    case UniversalDb::PLSourceVDMA: cell.SetText(QStringLiteral("VDMA Library\n")); break;
+    case UniversalDb::PLSourceESD: cell.SetText(QStringLiteral("ESD Catalog\n")); break;
+    default: cell.SetText(m_notDefined); break;
+    }
+    cell.SetBkColor(background);
+    cell.SetTextColor(ReadableTextColor(background));
+    cell.SetItemData(quint32(origin));
+}
+
+void CUDMGrid::ShowColumn(unsigned row, int columnId, const CProductDataReg& shown, const RowTexts& texts)
+{
+    const int position = GetColumnIndex(columnId);
+    base_cell_table* cell = position < 0 ? nullptr : GetCell(row, unsigned(position));
+    if (!cell)
+        return;
+    switch (columnId) {
+    case colType: ShowType(*cell, shown, texts); break;
+    case colImageAndReference: ShowPicture(*cell, shown); break;
+    case colManufacturer: ShowTextCell(*cell, shown.GetManufacturer(), false); break;
+    case colDescription: ShowTextCell(*cell, shown.GetDescription(), false); break;
+    case colTechData: ShowTextCell(*cell, shown.GetDocumentation(), true); break;
+    case colCertificate: ShowTextCell(*cell, shown.GetCertificate(), true); break;
+    case colAccessories:
+    case colValidations: ShowCountCell(*cell, columnId, shown, texts); break;
+    case colPLSource: ShowPLSource(*cell, shown); break;
+    default: break;
+    }
+}
+
+CUDMGrid::RowTexts CUDMGrid::BuildRowTexts(const CProductDataReg& record) const
+{
+    const qint64 listId = record.GetAccListId();
+    return BuildRowTexts(record, {{listId, AccessoryCount(listId)}});
 }
 
 } // namespace UniversalDbUI
