@@ -13,6 +13,8 @@
 #include "productdb/UDMCopyOptionsFlags.h"
 #include "productdb/UrlRules.h"
 
+#include <QDebug>
+
 #include <bitset>
 
 namespace UniversalDbUI {
