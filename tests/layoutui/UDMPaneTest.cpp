@@ -127,7 +127,7 @@ protected:
         QStringList references;
         const UniversalDbUI::CUDMProductListCtrl* list = pane->GetProductList();
         for (int row = 0; row < list->GetProductCount(); ++row)
-            references << list->GetProduct(row).GetReference();
+            references << list->GetProductOfRow(row)->GetReference();
         return references;
     }
     void search(const QString& text)
@@ -234,7 +234,7 @@ TEST_F(UDMPane, ADraggedRowCarriesItsProductRecordAlsoOnTheClipboard)
 {
     open();
     choose(2025, 0);
-    std::unique_ptr<COleDataSourceEx> data(pane->GetProductList()->CreateDragData(2));
+    const std::unique_ptr<COleDataSourceEx> data = pane->GetProductList()->CreateDragData(2);
     ASSERT_NE(data, nullptr);
     const QString format = QString::fromLatin1(CMovrekAppServices::UDMProductMimeType);
     EXPECT_EQ(data->formats().value(0), format);
