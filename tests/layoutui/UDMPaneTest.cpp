@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -166,6 +167,11 @@ TEST_F(UDMPane, TheAnyTypeEntryListsEveryProductByReference)
     choose(2025, 0);
     // SQLite orders by code: X before _.
     EXPECT_EQ(found(), QStringList({"K-1", "O'BrienX1", "O'Brien_1", "SW-50", "SW-500"}));
+    auto* progress = control<QProgressBar>(1302);
+    EXPECT_EQ(progress->value(), 100) << "the list's load ends in the pane's progress bar";
+    search(QStringLiteral("no such product"));
+    EXPECT_TRUE(found().isEmpty());
+    EXPECT_EQ(progress->value(), 100);
 }
 
 TEST_F(UDMPane, TextWithQuotesAndWildcardsFindsWhatItLiterallySays)
