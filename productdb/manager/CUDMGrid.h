@@ -196,7 +196,7 @@ public:
     };
     static QString GetRowsClipboardFormat();
     // The selected rows; writes nothing and answers 0 without a storing archive, selected rows
-    // or an active database.
+    // or an active database. The archive's errors reach the caller.
     unsigned WriteSelectedRows(CArchive& ar);
     // False, with the outputs empty and the user told, for an archive that is not loading, of
     // another version, damaged or cut short.

@@ -1,3 +1,4 @@
+#include "ProductDragRecorder.h"
 #include "UdmManagerFixture.h"
 #include "app/CMovrekAppServices.h"
 #include "platform/CArchive.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QDrag>
 #include <QTest>
 #include <QWidget>
 #include <QtEndian>
@@ -275,39 +275,21 @@ protected:
         UdmRows::SetUp();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // The drag begins only while the drop button is held.
-        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
-        grid->SetDragLoop([this](QDrag& drag, Qt::DropActions allowed) {
-            CProductDataReg carried;
-            dropped = CMovrekAppServices::ReadUDMProduct(drag.mimeData(), carried);
-            droppedReference = carried.GetReference();
-            hadImage = !drag.pixmap().isNull();
-            offered = allowed;
-            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
-            return dropped ? Qt::CopyAction : Qt::IgnoreAction;
-        });
-    }
-    void TearDown() override
-    {
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
-        UdmRows::TearDown();
+        drag.press();
+        grid->SetDragLoop(drag.loop());
     }
 
-    bool dropped = false;
-    bool hadImage = true;
-    QString droppedReference;
-    Qt::DropActions offered;
+    ProductDragRecorder drag{window};
 };
 
 TEST_F(UdmRowDrag, ARowWithoutPictureIsDraggedAsItsRecordWithoutImage)
 {
     grid->SelectCell({3, grid->GetColumnIndex(CUDMGrid::colDescription)});
     EXPECT_TRUE(grid->OnBeginDragRow());
-    EXPECT_TRUE(dropped);
-    EXPECT_EQ(droppedReference, QStringLiteral("P3"));
-    EXPECT_FALSE(hadImage);
-    EXPECT_EQ(offered, Qt::CopyAction | Qt::MoveAction);
+    EXPECT_TRUE(drag.dropped);
+    EXPECT_EQ(drag.reference, QStringLiteral("P3"));
+    EXPECT_TRUE(drag.image.isEmpty());
+    EXPECT_EQ(drag.offered, Qt::CopyAction | Qt::MoveAction);
     CProductDataReg copied;
     ASSERT_TRUE(CMovrekAppServices::ReadUDMProduct(QApplication::clipboard()->mimeData(), copied));
     EXPECT_EQ(copied.GetReference(), QStringLiteral("P3"));
@@ -317,7 +299,7 @@ TEST_F(UdmRowDrag, TheHeaderRowDragsNothing)
 {
     grid->SelectCell({0, 0});
     EXPECT_FALSE(grid->OnBeginDragRow());
-    EXPECT_FALSE(dropped);
+    EXPECT_FALSE(drag.dropped);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ProductDragRecorder.h"
 #include "UdmManagerFixture.h"
 #include "app/CMovrekAppServices.h"
 #include "controls/grid/TableNotify.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QDrag>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -205,27 +205,11 @@ protected:
         UdmList::SetUp();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // The drag begins only while the drop button is held.
-        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
-        list->SetDragLoop([this](QDrag& drag, Qt::DropActions) {
-            CProductDataReg carried;
-            dropped = CMovrekAppServices::ReadUDMProduct(drag.mimeData(), carried);
-            droppedReference = carried.GetReference();
-            image = drag.pixmap().size();
-            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
-            return dropped ? Qt::CopyAction : Qt::IgnoreAction;
-        });
-    }
-    void TearDown() override
-    {
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
-        UdmList::TearDown();
+        drag.press();
+        list->SetDragLoop(drag.loop());
     }
 
-    bool dropped = false;
-    QString droppedReference;
-    QSize image;
+    ProductDragRecorder drag{window};
 };
 
 TEST_F(UdmListDrag, ADraggedRowCarriesItsProductWithItsPictureOnceTheCacheHasIt)
@@ -246,8 +230,8 @@ TEST_F(UdmListDrag, ADraggedRowCarriesItsProductWithItsPictureOnceTheCacheHasIt)
     // A row without picture drags without image.
     list->SelectRow(1, true);
     EXPECT_TRUE(list->OnBeginDragRow());
-    EXPECT_EQ(droppedReference, QStringLiteral("SW-Q"));
-    EXPECT_TRUE(image.isEmpty());
+    EXPECT_EQ(drag.reference, QStringLiteral("SW-Q"));
+    EXPECT_TRUE(drag.image.isEmpty());
     CProductDataReg copied;
     ASSERT_TRUE(CMovrekAppServices::ReadUDMProduct(QApplication::clipboard()->mimeData(), copied));
     EXPECT_EQ(copied.GetReference(), QStringLiteral("SW-Q"));
@@ -257,11 +241,11 @@ TEST_F(UdmListDrag, ADraggedRowCarriesItsProductWithItsPictureOnceTheCacheHasIt)
     for (int wait = 0; wait < 1000 && cache.GetImage(list->GetProductOfRow(0)->GetImagePath(), true).isNull(); ++wait)
         QTest::qWait(10);
     ASSERT_FALSE(cache.GetImage(list->GetProductOfRow(0)->GetImagePath(), true).isNull());
-    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+    drag.press();
     list->SelectRow(0, true);
     EXPECT_TRUE(list->OnBeginDragRow());
-    EXPECT_EQ(droppedReference, QStringLiteral("SW-P"));
-    EXPECT_EQ(image, QSize(64, 51));
+    EXPECT_EQ(drag.reference, QStringLiteral("SW-P"));
+    EXPECT_EQ(drag.image, QSize(64, 51));
 }
 
 } // namespace
