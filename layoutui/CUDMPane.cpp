@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace PropertyPanels {
@@ -195,6 +196,7 @@ bool CUDMPane::OnInitDialog()
     column->addWidget(m_count);
     column->addWidget(m_products, 1);
 
+    connect(m_products, &UniversalDbUI::CUDMProductListCtrl::progressChanged, this, &CUDMPane::OnProgress);
     connect(m_databases, &QComboBox::activated, this, &CUDMPane::OnDatabaseChosen);
     connect(m_types, &QComboBox::activated, this, &CUDMPane::OnTypeChosen);
     connect(m_field, &QComboBox::activated, this, [this] { PopulateProducts(); });
@@ -214,7 +216,7 @@ bool CUDMPane::OnInitDialog()
 void CUDMPane::OnSize(int width, int)
 {
     if (m_products)
-        m_products->setColumnWidth(0, width);
+        m_products->SetColWidth(0, unsigned(std::max(0, width)), true);
 }
 
 // ---------------------------------------------------------------- the lists
@@ -328,14 +330,14 @@ int CUDMPane::PopulateProducts()
     CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (CImageDownloadCache* cache = services ? services->GetDownloadImageCache() : nullptr) {
         cache->RegisterNotifyWindow(this);
-        m_products->SetImageCache(cache);
+        m_products->SetDownloadImageCache(cache);
     }
     const int field = GetSelectedField();
     const ProductQuery query =
         BuildProductQuery(m_chosenType, field, m_reference->currentText(), m_searchMode, GetPLOption());
-    const int found = m_products->QueryProducts(query.condition, query.values);
+    const int found = m_products->LoadProducts(query.condition, query.values);
     if (found > 0) {
-        m_products->SelectRow(0);
+        m_products->SelectRow(0, true);
         m_products->setFocus();
     }
     m_count->setText(QStringLiteral("%1: %2").arg(m_countPrefix).arg(found));

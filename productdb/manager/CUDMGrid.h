@@ -1,7 +1,10 @@
 #pragma once
 
+#include "controls/dragdrop/COleDataSourceEx.h"
 #include "controls/grid/CTableCtrl.h"
 #include "platform/CImageList.h"
+#include "productdb/CAccessoryListReg.h"
+#include "productdb/CAccessoryReg.h"
 #include "productdb/CProductRecordMap.h"
 
 #include <QFont>
@@ -9,6 +12,7 @@
 #include <QIcon>
 #include <QString>
 
+#include <list>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -260,6 +264,37 @@ private:
     QFont m_headerFont;
     std::map<int, ColumnDef> m_columns;
     std::unordered_map<int, int> m_columnPositions;
+
+    // ---- rows transfer: the rows with their accessory lists and accessories as one archive,
+    // and a row dragged out as its product (CUDMGridRows.cpp)
+public:
+    // One entry of a transferred accessory list, under the ids of the database copied from.
+    struct RowsListEntry
+    {
+        qint64 listId = 0;
+        qint64 accessoryId = 0;
+        quint32 quantity = 0;
+    };
+    static QString GetRowsClipboardFormat();
+    // The selected rows; writes nothing and answers 0 without a storing archive, selected rows
+    // or an active database. The archive's errors reach the caller.
+    unsigned WriteSelectedRows(CArchive& ar);
+    // False, with the outputs empty and the user told, for an archive that is not loading, of
+    // another version, damaged or cut short.
+    static bool ReadProductRows(std::vector<UniversalDb::CProductDataReg>& products, CArchive& ar,
+                                std::map<qint64, UniversalDb::CAccessoryListReg>& lists,
+                                std::vector<RowsListEntry>& entries,
+                                std::map<qint64, UniversalDb::CAccessoryReg>& accessories);
+    // The distinct accessory lists the rows' products use, as the active database holds them.
+    std::list<UniversalDb::CAccessoryListReg> GetAccessoryListsOfRows(const std::vector<quint32>& rows);
+    // The current row's product leaves the grid: true when a drop took it.
+    bool OnBeginDragRow() override;
+    void OnBeginDrag(const QPoint& point) override;
+    // Stands in for the platform's drag loop (tests, platforms without one).
+    void SetDragLoop(COleDataSourceEx::DragLoop loop) { m_dragLoop = std::move(loop); }
+
+private:
+    COleDataSourceEx::DragLoop m_dragLoop;
 };
 
 } // namespace UniversalDbUI

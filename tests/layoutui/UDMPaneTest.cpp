@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -127,7 +128,7 @@ protected:
         QStringList references;
         const UniversalDbUI::CUDMProductListCtrl* list = pane->GetProductList();
         for (int row = 0; row < list->GetProductCount(); ++row)
-            references << list->GetProduct(row).GetReference();
+            references << list->GetProductOfRow(row)->GetReference();
         return references;
     }
     void search(const QString& text)
@@ -166,6 +167,11 @@ TEST_F(UDMPane, TheAnyTypeEntryListsEveryProductByReference)
     choose(2025, 0);
     // SQLite orders by code: X before _.
     EXPECT_EQ(found(), QStringList({"K-1", "O'BrienX1", "O'Brien_1", "SW-50", "SW-500"}));
+    auto* progress = control<QProgressBar>(1302);
+    EXPECT_EQ(progress->value(), 100) << "the list's load ends in the pane's progress bar";
+    search(QStringLiteral("no such product"));
+    EXPECT_TRUE(found().isEmpty());
+    EXPECT_EQ(progress->value(), 100);
 }
 
 TEST_F(UDMPane, TextWithQuotesAndWildcardsFindsWhatItLiterallySays)
@@ -234,7 +240,7 @@ TEST_F(UDMPane, ADraggedRowCarriesItsProductRecordAlsoOnTheClipboard)
 {
     open();
     choose(2025, 0);
-    std::unique_ptr<COleDataSourceEx> data(pane->GetProductList()->CreateDragData(2));
+    const std::unique_ptr<COleDataSourceEx> data = pane->GetProductList()->CreateDragData(2);
     ASSERT_NE(data, nullptr);
     const QString format = QString::fromLatin1(CMovrekAppServices::UDMProductMimeType);
     EXPECT_EQ(data->formats().value(0), format);
