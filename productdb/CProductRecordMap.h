@@ -18,10 +18,12 @@ public:
 
     // False, keeping the first, when a record of that id is held already.
     bool Insert(const CProductDataReg& product);
+    // Forgets the id; the record itself stays until clear, so that rows pointing at it stay valid.
+    bool Erase(qint64 id) { return m_index.erase(id) > 0; }
     CProductDataReg* Find(qint64 id);
     const CProductDataReg* Find(qint64 id) const;
-    std::size_t size() const { return m_records.size(); }
-    bool empty() const { return m_records.empty(); }
+    std::size_t size() const { return m_index.size(); }
+    bool empty() const { return m_index.empty(); }
     void clear();
 
     iterator begin() { return m_records.begin(); }

@@ -5,6 +5,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "media/dialogs/ImageSearchDialogSupport.h"
 #include "platform/CWaitCursor.h"
+#include "platform/EscapeWatch.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
 
@@ -34,42 +35,6 @@ private:
     QElapsedTimer m_clock;
 };
 
-// While a run blocks the dialog, the user's input is held back from every window; an Escape
-// among it is remembered until the run asks, between two items.
-class EscapeWatch : public QObject
-{
-public:
-    EscapeWatch() { qApp->installEventFilter(this); }
-    ~EscapeWatch() override { qApp->removeEventFilter(this); }
-
-    bool PressedSinceLastAsk()
-    {
-        QCoreApplication::processEvents();
-        return std::exchange(m_pressed, false);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-                m_pressed = true;
-            return true;
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ShortcutOverride:
-        case QEvent::Close: return true;
-        default: return false;
-        }
-    }
-
-private:
-    bool m_pressed = false;
-};
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CArchive;
 namespace UniversalDb {
 class CProductDatabase;
 }
@@ -94,6 +95,14 @@ public:
     void SetReferenceSearchText(const QString& text) { m_referenceSearch = text; }
     void SetDescriptionSearchText(const QString& text) { m_descriptionSearch = text; }
     void SetTechDataSearchText(const QString& text) { m_techDataSearch = text; }
+
+    // ---- the host's header filters: popup menus at the cursor (CUDMGridChoosers.cpp)
+    // -1 for every type, a type, 0 when the menu was dismissed.
+    int ChooseElementTypeFilter(elementDbTypes current);
+    // True when the user chose: chosen is then a manufacturer of the active database, or empty for all.
+    bool ChooseManufacturerFilter(const QString& current, QString& chosen);
+    // True when the user chose: value is then -1 for all, 0 without PL data, 1 a library, 2 a catalog.
+    bool ChoosePLSourceFilter(int& value);
 
     // Every row as the table writes CSV, the type as its unsigned number and the PL source as
     // its file name.

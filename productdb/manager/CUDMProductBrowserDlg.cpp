@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,20 +31,11 @@
 namespace UniversalDbUI {
 
 int CUDMProductBrowserDlg::s_searchOpt = CUDMProductBrowserDlg::StartsWith;
-qint64 CUDMProductBrowserDlg::s_lastRedraw = -1;
+RepaintThrottle CUDMProductBrowserDlg::s_repaint(CUDMProductBrowserDlg::RepaintInterval);
 
 namespace {
 
 constexpr unsigned PictureLoadedEvent = CImageDownloadCache::WM_USER + 10;
-
-// The run's clock for the repaint throttle, started with the first browser.
-QElapsedTimer& runClock()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock;
-}
 
 QLabel* label(int id, const char* text, QWidget* parent)
 {
@@ -433,10 +423,8 @@ void CUDMProductBrowserDlg::OnOk()
 
 void CUDMProductBrowserDlg::OnPictureLoaded()
 {
-    const qint64 now = runClock().elapsed();
-    if (s_lastRedraw >= 0 && now - s_lastRedraw < RepaintInterval)
+    if (!s_repaint.Allow())
         return;
-    s_lastRedraw = now;
     m_grid->viewport()->update();
 }
 

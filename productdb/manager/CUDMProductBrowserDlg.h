@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "productdb/CProductRecordMap.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
+#include "productdb/manager/RepaintThrottle.h"
 
 #include <QVariantList>
 
@@ -133,7 +134,7 @@ private:
     CustomUICtrls::CColorStaticST* m_status = nullptr;
 
     static int s_searchOpt;
-    static qint64 s_lastRedraw;
+    static RepaintThrottle s_repaint;
 };
 
 } // namespace UniversalDbUI

@@ -1,0 +1,588 @@
+#include "productdb/manager/CUDMProductsDlgTab.h"
+
+#include "app/CMovrekAppServices.h"
+#include "app/LanguageSections.h"
+#include "controls/grid/CTableCtrlFindReplaceDialog.h"
+#include "controls/grid/base_cell_table.h"
+#include "media/CImageDownloadCache.h"
+#include "platform/CppSQLite3DB.h"
+#include "platform/MessageBoxStyles.h"
+#include "productdb/CProductDatabase.h"
+#include "productdb/ProductDbNames.h"
+#include "productdb/manager/CUDMGrid.h"
+#include "productdb/manager/CUDMQueryBuilderDlg.h"
+#include "productdb/manager/IUDMManagerDialogs.h"
+#include "serialization/SafeFormat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace UniversalDbUI {
+
+int CUDMProductsDlgTab::s_lastSelectedCount = 0;
+long CUDMProductsDlgTab::s_searchStartRow = 1;
+RepaintThrottle CUDMProductsDlgTab::s_imageRefresh(CUDMProductsDlgTab::ImageRefreshInterval);
+
+using CustomUICtrls::CTableCtrlFindReplaceDialog;
+
+namespace {
+
+constexpr unsigned ImageReadyEvent = CImageDownloadCache::WM_USER + 10;
+
+// "[column] = ?" with its value, joined to what the clause holds with AND.
+void appendEquals(CUDMProductsDlgTab::Clause& clause, const QString& column, const QVariant& value)
+{
+    if (!clause.text.isEmpty())
+        clause.text += QStringLiteral(" AND ");
+    clause.text += QStringLiteral("[%1] = ?").arg(column);
+    clause.values.append(value);
+}
+
+QString sqlLiteral(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return QLatin1Char('\'') + EscapeSQLQuotes(value.toString()) + QLatin1Char('\'');
+    return value.toString();
+}
+
+} // namespace
+
+CUDMProductsDlgTab::CUDMProductsDlgTab(QWidget* parent) : CUDMToolbarDlg(IDD, parent)
+{
+    BuildControls();
+}
+
+CUDMProductsDlgTab::~CUDMProductsDlgTab()
+{
+    if (m_findDialog)
+        m_findDialog->SetRequestHandler({});
+    // The rows point into the result set.
+    m_grid->DeleteAllRows(false);
+}
+
+void CUDMProductsDlgTab::BuildControls()
+{
+    m_grid = new CUDMGrid(this);
+    m_grid->setObjectName(QString::number(IDC_GRID));
+    m_status = new QLabel(this);
+    m_status->setObjectName(QString::number(IDC_STATUS));
+    m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_status->setMinimumWidth(220);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QString::number(IDC_PROGRESS));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumHeight(8);
+    m_progress->setMinimumWidth(220);
+    auto* state = new QVBoxLayout;
+    state->setSpacing(1);
+    state->addWidget(m_progress);
+    state->addWidget(m_status);
+    auto* band = new QHBoxLayout;
+    band->addStretch(1);
+    band->addLayout(state);
+    DialogLayout()->insertLayout(1, band);
+    DialogLayout()->addWidget(m_grid, 1);
+    connect(m_grid, &CUDMGrid::progressChanged, this, &CUDMProductsDlgTab::OnProgress);
+    // Ctrl+B while the grid has the focus, F3 anywhere in the page.
+    auto* searchKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), m_grid);
+    searchKey->setContext(Qt::WidgetShortcut);
+    connect(searchKey, &QShortcut::activated, this, &CUDMProductsDlgTab::SearchOnActiveColumn);
+    auto* nextKey = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    nextKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(nextKey, &QShortcut::activated, this, &CUDMProductsDlgTab::SearchOnActiveColumn);
+    resize(926, 608);
+}
+
+void CUDMProductsDlgTab::OnInitDialog()
+{
+    CUDMToolbarDlg::OnInitDialog();
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (CImageDownloadCache* cache = services ? services->GetDownloadImageCache() : nullptr) {
+        cache->RegisterNotifyWindow(this);
+        m_grid->SetDownloadImageCache(cache);
+    }
+    m_grid->SetContextMnuHandler([this](QMenu* menu, quint16 command, unsigned column, unsigned row) {
+        return OnGridContextCommand(menu, command, column, row) != 0;
+    });
+    m_grid->InitColumns();
+    Refresh(0);
+}
+
+void CUDMProductsDlgTab::TranslateStaticCtrls()
+{
+    CUDMToolbarDlg::TranslateStaticCtrls();
+    m_totalFormat = Text("LABEL_UDMTRECS", "Total records: %u");
+    m_selectionFormat = Text("LABEL_UDMSELITEMS", "Selected items: %d");
+}
+
+// ---------------------------------------------------------------- state
+
+UniversalDb::CProductDatabase* CUDMProductsDlgTab::OpenDatabase() const
+{
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
+    return database && database->IsOpened() ? database : nullptr;
+}
+
+bool CUDMProductsDlgTab::UserMayEdit() const
+{
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    return services && services->UserCanEdit();
+}
+
+bool CUDMProductsDlgTab::IsDatabaseOpen() const { return OpenDatabase() != nullptr; }
+
+bool CUDMProductsDlgTab::IsGridEditing() const { return m_grid->IsInPlaceEditActive(); }
+
+bool CUDMProductsDlgTab::HasSelectedRows() const { return m_grid->GetSelectedRowsCount() > 0; }
+
+void CUDMProductsDlgTab::SetFilters(elementDbTypes type, qint32 plSource, const QString& manufacturer)
+{
+    m_elementTypeFilter = type;
+    m_plSourceFilter = plSource;
+    m_manufacturerFilter = manufacturer;
+}
+
+void CUDMProductsDlgTab::SetQuery(const QString& text, bool active)
+{
+    m_queryText = text;
+    m_queryActive = active ? 1 : 0;
+}
+
+void CUDMProductsDlgTab::ShowStatus(const QString& line)
+{
+    m_status->setText(line);
+    m_status->repaint();
+}
+
+// ---------------------------------------------------------------- loading
+
+CUDMProductsDlgTab::Clause CUDMProductsDlgTab::BuildWhereClause() const
+{
+    using namespace UniversalDb::ProductDbNames;
+    Clause clause;
+    if (!m_queryText.isEmpty() && m_queryActive)
+        clause.text = QStringLiteral("(%1)").arg(m_queryText);
+    if (m_elementTypeFilter != -1)
+        appendEquals(clause, ElementType, m_elementTypeFilter);
+    if (m_plSourceFilter != -1)
+        appendEquals(clause, PLSource, m_plSourceFilter);
+    if (!m_manufacturerFilter.isEmpty())
+        appendEquals(clause, Manufacturer, m_manufacturerFilter);
+    return clause;
+}
+
+QString CUDMProductsDlgTab::Text(const char* key, const char* english)
+{
+    return IAppInterface::TextOf(MovrekUi, QString::fromLatin1(key), QString::fromLatin1(english));
+}
+
+QString CUDMProductsDlgTab::ClauseAsText(const Clause& clause)
+{
+    QString written;
+    qsizetype next = 0;
+    for (const QVariant& value : clause.values) {
+        const qsizetype mark = clause.text.indexOf(QLatin1Char('?'), next);
+        if (mark < 0)
+            break;
+        written += clause.text.mid(next, mark - next) + sqlLiteral(value);
+        next = mark + 1;
+    }
+    return written + clause.text.mid(next);
+}
+
+int CUDMProductsDlgTab::Refresh(int bReset, const std::set<qint64>* ids)
+{
+    if (bReset) {
+        m_queryText.clear();
+        m_elementTypeFilter = -1;
+        m_plSourceFilter = -1;
+        m_manufacturerFilter.clear();
+        m_orderText.clear();
+    }
+    m_clause = BuildWhereClause();
+    Clause where = m_clause;
+    if (!where.text.isEmpty())
+        where.text.prepend(QStringLiteral("WHERE "));
+    return QueryProducts(where, m_orderText, ids);
+}
+
+int CUDMProductsDlgTab::QueryProducts(const Clause& where, const QString& order, const std::set<qint64>* ids)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
+    int count = 0;
+    if (!database) {
+        m_grid->DeleteNonFixedRows();
+        m_products.clear();
+    } else {
+        UniversalDb::CProductRecordMap found;
+        if (database->IsOpened()) {
+            CppSQLite3Query rows = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
+                database->GetDatabase(), UniversalDb::ProductDbNames::PRODUCTS, where.text, order, where.values);
+            UniversalDb::CProductDataReg product;
+            while (!rows.isNull() && UniversalDb::CProductDatabase::FillProductRecord(rows, product)) {
+                found.Insert(product);
+                rows.nextRow();
+            }
+        }
+        // The rows point into the old records: they go first.
+        m_grid->DeleteNonFixedRows();
+        m_products = std::move(found);
+        const bool editable = database->AllowProductChanges() && UserMayEdit();
+        count = m_grid->LoadProducts(m_products, editable, ids);
+    }
+    ShowStatus(SafeFormat(m_totalFormat, {unsigned(count)}));
+    QApplication::restoreOverrideCursor();
+    return count;
+}
+
+// ---------------------------------------------------------------- tool bar
+
+bool CUDMProductsDlgTab::IsButtonIdNotUsed(int command) const
+{
+    switch (command) {
+    case CmdFitColumns:
+    case CmdFitRows:
+    case CmdNewProduct:
+    case CmdDeleteSelected:
+    case CmdValidations:
+    case CmdRefresh:
+    case CmdImportODBC:
+    case CmdQueryBuilder:
+    case CmdDataCopy:
+    case CmdSearchColumn:
+    case CmdToggleQuery:
+    case CmdCrossVDMA:
+    case CmdExportCSV: return false;
+    default: return true;
+    }
+}
+
+bool CUDMProductsDlgTab::IsMultiSelectMode() const { return m_grid->IsMultiSelectMode(); }
+
+bool CUDMProductsDlgTab::IsCommandEnabled(int command) const
+{
+    const bool open = IsDatabaseOpen();
+    const bool mayEdit = UserMayEdit();
+    const bool editing = IsGridEditing();
+    const bool selected = HasSelectedRows();
+    const bool hasRows = m_grid->GetNonFixedRowCount() > 0;
+    switch (command) {
+    case CmdNewProduct:
+    case CmdImportODBC:
+    case CmdToggleQuery: return open && mayEdit && !editing;
+    case CmdDeleteSelected:
+    case CmdDataCopy: return open && selected && mayEdit && !editing;
+    case CmdExportCSV: return hasRows;
+    case CmdCrossVDMA: return mayEdit && open;
+    case CmdQueryBuilder:
+    case CmdRefresh: return open && !editing;
+    case CmdSelectAll:
+    case CmdInvertSelection: return hasRows && !editing;
+    case CmdUnselectAll: return selected && !editing;
+    case CmdSearchColumn: return m_grid->GetRowCount() > 1 && m_grid->GetSelectedCell() != nullptr;
+    case CmdFitColumns: return m_grid->GetColCount() > 0 && !editing;
+    case CmdFitRows: return m_grid->GetRowCount() > 0 && !editing;
+    case CmdValidations: return true;
+    default: return false;
+    }
+}
+
+bool CUDMProductsDlgTab::IsCommandChecked(int command) const { return command == CmdToggleQuery && IsQueryActive(); }
+
+void CUDMProductsDlgTab::OnIdleUpdateCmdUI()
+{
+    CUDMToolbarDlg::OnIdleUpdateCmdUI();
+    if (QAction* toggle = GetToolBarAction(CmdToggleQuery)) {
+        toggle->setCheckable(true);
+        toggle->setChecked(IsCommandChecked(CmdToggleQuery));
+    }
+    const int selected = int(m_grid->GetSelectedRowsCount());
+    if (selected != s_lastSelectedCount) {
+        m_status->setText(SafeFormat(m_selectionFormat, {selected}));
+        s_lastSelectedCount = selected;
+    }
+}
+
+void CUDMProductsDlgTab::OnToolBarCommand(int command)
+{
+    switch (command) {
+    case CmdNewProduct: OnNewProduct(); break;
+    case CmdDeleteSelected: OnDeleteSelected(); break;
+    case CmdDataCopy: OnProductDataCopy(); break;
+    case CmdExportCSV: OnExportCSV(); break;
+    case CmdQueryBuilder: OnQueryBuilder(); break;
+    case CmdRefresh: Refresh(0); break;
+    case CmdToggleQuery: OnToggleQuery(); break;
+    case CmdSelectAll: m_grid->SelectAllRows(true); break;
+    case CmdInvertSelection: m_grid->InvertSelection(true); break;
+    case CmdUnselectAll: m_grid->UnSelectAll(true); break;
+    case CmdSearchColumn: SearchOnActiveColumn(); break;
+    case CmdFitColumns: m_grid->FitColumns(true); break;
+    case CmdFitRows: OnAutoSizeRows(); break;
+    case CmdValidations: IUDMManagerDialogs::Current().RunValidations(this, {}, 0, 1); break;
+    default: break;
+    }
+}
+
+void CUDMProductsDlgTab::OnToggleQuery()
+{
+    m_queryActive = m_queryActive ? 0 : 1;
+    Refresh(0);
+}
+
+// ---------------------------------------------------------------- query builder
+
+void CUDMProductsDlgTab::OnQueryBuilder()
+{
+    UniversalDb::CProductDatabase* database = OpenDatabase();
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (!database || !services)
+        return;
+    CUDMQueryBuilderDlg::ValueNames types;
+    for (const auto& [type, item] : services->GetLayoutElementsMap())
+        types.emplace_back(qint64(type), item.Descripcion);
+    const CUDMQueryBuilderDlg::ValueNames sources = {
+        {-1, Text("IDC_NOAPPLY", "Not Applicable")},
+        {0, Text("LABEL_APNOTDEFINED", "Not Defined")},
+        {2, QStringLiteral("ESD")},
+        {1, QStringLiteral("VDMA")},
+    };
+    using namespace UniversalDb::ProductDbNames;
+    CUDMQueryBuilderDlg builder(database->GetDatabase(), ClauseAsText(m_clause), PRODUCTS, 0, this);
+    builder.SetFieldValueNames(ElementType, types);
+    builder.SetFieldValueNames(PLSource, sources);
+    if (builder.DoModal() != MsgBox::IDOK)
+        return;
+    CppSQLite3Query& found = builder.GetQuery();
+    if (!found.isNull() && !found.eof()) {
+        m_queryText = builder.GetResultCondition();
+        m_queryActive = 1;
+        Refresh(0);
+    } else {
+        m_queryActive = 0;
+        m_queryText.clear();
+    }
+}
+
+// ---------------------------------------------------------------- header buttons
+
+long CUDMProductsDlgTab::OnTableHeaderClick(CustomUICtrls::NMHEADER& record) { return OnGridHeaderClick(record); }
+
+long CUDMProductsDlgTab::OnGridHeaderClick(CustomUICtrls::NMHEADER& record)
+{
+    const CustomUICtrls::base_cell_table* header = record.item.lParam;
+    if (record.iItem < 0 || !(record.item.mask & CustomUICtrls::HDITEM::HDI_LPARAM) || record.iButton != 1 || !header
+        || header->GetItemData() > CUDMGrid::colPLSource)
+        return 1;
+    switch (int(header->GetItemData())) {
+    case CUDMGrid::colType: {
+        const int chosen = m_grid->ChooseElementTypeFilter(m_elementTypeFilter);
+        if (chosen == 0 || chosen == m_elementTypeFilter)
+            return 1;
+        m_elementTypeFilter = chosen;
+        break;
+    }
+    case CUDMGrid::colManufacturer: {
+        QString chosen;
+        if (!m_grid->ChooseManufacturerFilter(m_manufacturerFilter, chosen) || chosen == m_manufacturerFilter)
+            return 1;
+        m_manufacturerFilter = chosen;
+        break;
+    }
+    case CUDMGrid::colPLSource: {
+        int chosen = m_plSourceFilter;
+        if (!m_grid->ChoosePLSourceFilter(chosen) || chosen == m_plSourceFilter)
+            return 1;
+        m_plSourceFilter = chosen;
+        break;
+    }
+    default: SearchOnColumn(int(header->GetItemData())); return 1;
+    }
+    Refresh(0);
+    return 0;
+}
+
+// ---------------------------------------------------------------- column search
+
+int CUDMProductsDlgTab::ActiveColumnId() const
+{
+    const long column = m_grid->GetActiveCell().col;
+    const CustomUICtrls::base_cell_table* header = column >= 0 ? m_grid->GetCell(0, unsigned(column)) : nullptr;
+    return header ? int(header->GetItemData()) : -1;
+}
+
+void CUDMProductsDlgTab::SearchOnActiveColumn()
+{
+    const int column = ActiveColumnId();
+    if (column >= 0)
+        SearchOnColumn(column);
+}
+
+bool CUDMProductsDlgTab::SearchOnColumn(int columnId, const QString* initialText)
+{
+    if (IsGridEditing() || columnId < 0 || columnId >= CUDMGrid::ColumnCount || m_findDialog)
+        return false;
+    const int position = m_grid->GetColumnIndex(columnId);
+    if (position < 0)
+        return false;
+    QString start;
+    if (initialText)
+        start = *initialText;
+    else if (columnId == CUDMGrid::colImageAndReference)
+        start = m_grid->GetReferenceSearchText();
+    else if (columnId == CUDMGrid::colDescription)
+        start = m_grid->GetDescriptionSearchText();
+    else if (columnId == CUDMGrid::colTechData)
+        start = m_grid->GetTechDataSearchText();
+    auto* dialog = new CTableCtrlFindReplaceDialog(this);
+    dialog->SetSearchColumn(position);
+    dialog->SetRequestHandler([this](CTableCtrlFindReplaceDialog& request) { OnFindReplace(request); });
+    const bool findOnly = !m_grid->CanReplaceInColumn(columnId);
+    if (!dialog->Create(findOnly, start, {}, CTableCtrlFindReplaceDialog::FR_DOWN, this)) {
+        delete dialog;
+        return false;
+    }
+    const CustomUICtrls::base_cell_table* header = m_grid->GetCell(0, unsigned(position));
+    dialog->setWindowTitle(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_SEARCHON"), QString())
+                           + QStringLiteral(" '%1'").arg(header ? header->GetText() : QString()));
+    m_findDialog = dialog;
+    return true;
+}
+
+CTableCtrlFindReplaceDialog* CUDMProductsDlgTab::GetFindDialog() const { return m_findDialog; }
+
+void CUDMProductsDlgTab::RememberSearchText(CUDMGrid& grid, int columnId, const QString& text)
+{
+    switch (columnId) {
+    case CUDMGrid::colImageAndReference: grid.SetReferenceSearchText(text); break;
+    case CUDMGrid::colDescription: grid.SetDescriptionSearchText(text); break;
+    case CUDMGrid::colTechData: grid.SetTechDataSearchText(text); break;
+    default: break;
+    }
+}
+
+void CUDMProductsDlgTab::OnFindReplace(CTableCtrlFindReplaceDialog& dialog)
+{
+    if (dialog.IsTerminating()) {
+        m_findDialog = nullptr;
+        s_searchStartRow = 1;
+        return;
+    }
+    if (dialog.FindNext())
+        FindNext(dialog);
+    else if (dialog.ReplaceCurrent() && m_grid->IsEditable())
+        ReplaceCurrent(dialog);
+    else if (dialog.ReplaceAll() && m_grid->IsEditable())
+        ReplaceAll(dialog);
+}
+
+void CUDMProductsDlgTab::FindNext(CTableCtrlFindReplaceDialog& dialog)
+{
+    const long selected = m_grid->GetSelectedRow();
+    s_searchStartRow = selected + (dialog.SearchDown() ? 1 : -1);
+    const CustomUICtrls::base_cell_table* header =
+        m_grid->GetCell(0, unsigned(std::max(0, dialog.GetSearchColumn())));
+    RememberSearchText(*m_grid, header ? int(header->GetItemData()) : -1, dialog.GetFindString());
+    if (dialog.FindNextInTable(s_searchStartRow, m_grid)) {
+        m_grid->EnsureRowVisible(unsigned(s_searchStartRow));
+        m_grid->SelectRow(unsigned(s_searchStartRow), true);
+        return;
+    }
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(Text("MSG_NOMOREMATCHES", "No more matches were found!"),
+                          MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    s_searchStartRow = 1;
+}
+
+void CUDMProductsDlgTab::ReplaceCurrent(CTableCtrlFindReplaceDialog& dialog)
+{
+    m_grid->SetDescriptionSearchText(dialog.GetFindString());
+    const long row = m_grid->GetSelectedRow();
+    const CustomUICtrls::base_cell_table* header = m_grid->GetCell(0, unsigned(std::max(0, dialog.GetSearchColumn())));
+    const int columnId = header ? int(header->GetItemData()) : -1;
+    if (row < m_grid->GetFixedRowCount() || !m_grid->CanReplaceInColumn(columnId))
+        return;
+    const CustomUICtrls::base_cell_table* cell = m_grid->GetCell(unsigned(row), unsigned(dialog.GetSearchColumn()));
+    if (!cell)
+        return;
+    QString replaced = cell->GetText();
+    if (replaced.contains(dialog.GetFindString(), Qt::CaseSensitive)) {
+        replaced.replace(dialog.GetFindString(), dialog.GetReplaceString(), Qt::CaseSensitive);
+        m_grid->ReplaceCellText(row, columnId, replaced, true);
+    }
+}
+
+void CUDMProductsDlgTab::ReplaceAll(CTableCtrlFindReplaceDialog& dialog)
+{
+    m_grid->SetDescriptionSearchText(dialog.GetFindString());
+    const CustomUICtrls::base_cell_table* header = m_grid->GetCell(0, unsigned(std::max(0, dialog.GetSearchColumn())));
+    const int columnId = header ? int(header->GetItemData()) : -1;
+    if (!m_grid->CanReplaceInColumn(columnId) || dialog.GetFindString().isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int stored = 0;
+    for (int row = m_grid->GetFixedRowCount(); row < m_grid->GetRowCount(); ++row) {
+        const CustomUICtrls::base_cell_table* cell = m_grid->GetCell(unsigned(row), unsigned(dialog.GetSearchColumn()));
+        if (!cell || !cell->GetText().contains(dialog.GetFindString(), Qt::CaseSensitive))
+            continue;
+        QString replaced = cell->GetText();
+        replaced.replace(dialog.GetFindString(), dialog.GetReplaceString(), Qt::CaseSensitive);
+        if (m_grid->ReplaceCellText(row, columnId, replaced, false))
+            ++stored;
+    }
+    if (stored > 0)
+        m_grid->viewport()->update();
+    QApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------- notifications and events
+
+long CUDMProductsDlgTab::OnTableNotify(CustomUICtrls::NMTABLECELL& record)
+{
+    if (record.hdr.code == CustomUICtrls::TableNotify::DeleteRow)
+        return OnGridDeleteRow(record.row);
+    return 0;
+}
+
+void CUDMProductsDlgTab::OnTableMenuCommand(unsigned, QMenu*) {}
+
+void CUDMProductsDlgTab::OnProgress(int percent)
+{
+    m_progress->setValue(std::clamp(percent, 0, 100));
+    m_progress->repaint();
+}
+
+void CUDMProductsDlgTab::OnImageReady()
+{
+    if (!s_imageRefresh.Allow())
+        return;
+    m_grid->RedrawColumn(m_grid->GetColumnIndex(CUDMGrid::colImageAndReference));
+}
+
+bool CUDMProductsDlgTab::event(QEvent* event)
+{
+    if (event->type() == QEvent::Type(ImageReadyEvent)) {
+        OnImageReady();
+        return true;
+    }
+    return CUDMToolbarDlg::event(event);
+}
+
+void CUDMProductsDlgTab::resizeEvent(QResizeEvent* event)
+{
+    CUDMToolbarDlg::resizeEvent(event);
+    if (m_grid->isVisible())
+        m_grid->FitColumns(true);
+}
+
+} // namespace UniversalDbUI
