@@ -20,6 +20,9 @@ class CRecentFileList;
 class CSecretStore;
 class CSettingsStore;
 class CMovrekDoc;
+namespace UniversalDbUI {
+class CUDMDlg;
+}
 class IFrameDocument;
 class QLabel;
 class QProgressBar;
@@ -262,7 +265,14 @@ signals:
     // A command for the application or the document.
     void commandTriggered(int command);
 
+public:
+    // Shows the one product database manager window, made when there is none.
+    void OnShowProductDatabaseManager();
+    // Null while the window is not open.
+    UniversalDbUI::CUDMDlg* GetProductDatabaseManager() const;
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -358,7 +368,6 @@ private:
     void OnElementDataMapping();
     void runDataMappingPage(bool elementData);
     void OnMigrateToPLDiagram();
-    void OnShowProductDatabaseManager();
     void OnVDMALibBrowser();
     // Tells in the status bar that the command's window comes with a later version.
     void windowNotYetAvailable(const char* key, const char* english);
@@ -420,4 +429,5 @@ private:
     QStackedWidget* m_centre = nullptr;
     // Buttons of user tool bars and recent file entries come and go; their places empty.
     std::map<int, QList<QPointer<QAction>>> m_actions;
+    QPointer<UniversalDbUI::CUDMDlg> m_productDatabaseManager;
 };

@@ -20,6 +20,7 @@
 #include "controls/CModelessWithMenu.h"
 #include "controls/CMultiTabDlg.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "productdb/manager/CUDMDlg.h"
 #include "platform/CSecretStore.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CCalculadoraAngularDlg.h"
@@ -461,7 +462,32 @@ void CMainFrame::OnExit()
 
 void CMainFrame::OnShowProductDatabaseManager()
 {
-    windowNotYetAvailable("MSG_UDMMANAGERNOTYET", "The Universal Database Manager window is not available yet.");
+    if (!m_productDatabaseManager) {
+        auto* manager = new UniversalDbUI::CUDMDlg(this);
+        if (!manager->Create(UniversalDbUI::CUDMDlg::IDD, this)) {
+            delete manager;
+            return;
+        }
+        m_productDatabaseManager = manager;
+    }
+    m_productDatabaseManager->show();
+    m_productDatabaseManager->raise();
+    m_productDatabaseManager->activateWindow();
+}
+
+UniversalDbUI::CUDMDlg* CMainFrame::GetProductDatabaseManager() const
+{
+    return m_productDatabaseManager;
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == CModelessClosedEvent::EventType
+        && static_cast<CModelessClosedEvent*>(event)->Dialog() == m_productDatabaseManager) {
+        m_productDatabaseManager = nullptr;
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void CMainFrame::OnVDMALibBrowser()

@@ -1,8 +1,11 @@
 #include "app/CMovrekAppServices.h"
 
+#include "app/CMainFrame.h"
 #include "app/Trace.h"
 #include "platform/CWaitCursor.h"
 #include "platform/CppSQLite3Query.h"
+#include "productdb/manager/CUDMDlg.h"
+#include "productdb/manager/CUDMPickLoadedLibraryDlg.h"
 #include "riskui/measures/CChooseUseCaseForDeviceDlg.h"
 
 #include <QDir>
@@ -199,4 +202,29 @@ int CMovrekAppServices::runModal(QDialog& dialog)
     if (result == QDialog::Accepted)
         return MsgBox::IDOK;
     return result == QDialog::Rejected ? MsgBox::IDCANCEL : result;
+}
+
+bool CMovrekAppServices::DoPickUDMLibraryFromLoaded(QString& fullPath, bool keepFolder, const QString& current,
+                                                    QWidget* owner)
+{
+    fullPath.clear();
+    if (!m_udmLoaded || m_udmLibManager.GetCount() == 0)
+        return false;
+    const QString preselection = keepFolder ? current : QFileInfo(current).fileName();
+    UniversalDbUI::CUDMPickLoadedLibraryDlg picker(m_udmLibManager, false, preselection, owner ? owner : mainWindow());
+    if (runModal(picker) != MsgBox::IDOK)
+        return false;
+    fullPath = picker.GetSelectedLibraryPath();
+    return true;
+}
+
+void CMovrekAppServices::ShowUDMProductDatabase()
+{
+    if (auto* frame = qobject_cast<CMainFrame*>(mainWindow())) {
+        frame->OnShowProductDatabaseManager();
+        return;
+    }
+    // Deletes itself once closed.
+    auto* manager = new UniversalDbUI::CUDMDlg(nullptr);
+    manager->exec();
 }

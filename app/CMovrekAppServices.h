@@ -433,6 +433,13 @@ public:
     static COleDataSourceEx* DragUDMProducts(const UniversalDb::CProductDataReg& product, QWidget* parent = nullptr);
     // The product-change commands on a database that is locked for writing say so with this.
     void ShowLockedUDMDatabaseMsg();
+    // The user picks one of the open product databases, the current one preselected (by its
+    // file name unless keepFolder); true with its path. False at once when none is open.
+    bool DoPickUDMLibraryFromLoaded(QString& fullPath, bool keepFolder, const QString& current,
+                                    QWidget* owner = nullptr);
+    // The main window's product database manager, opened or raised; without a main window the
+    // manager runs modally on its own.
+    void ShowUDMProductDatabase();
     QFont GetFont() const override { return m_font; }
     QWidget* GetSplashWindow() const { return m_splash.data(); }
     bool IsSplashActive() const { return !m_startupFinished && m_splash; }

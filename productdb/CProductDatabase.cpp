@@ -5,8 +5,13 @@
 #include "platform/MessageBoxStyles.h"
 #include "productdb/ProductDbNames.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QtDebug>
+
+#include <filesystem>
+#include <system_error>
 
 namespace UniversalDb {
 
@@ -121,14 +126,32 @@ bool CProductDatabase::SaveAsNew(const QString& path)
 {
     if (!m_open || path.isEmpty())
         return false;
+    const QFileInfo target(path);
+    // Replacing the open file would leave this connection on a file that no longer exists.
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(m_fileName).canonicalFilePath())
+        return false;
     const CWaitCursor wait;
+    // The copy is made beside the target and takes its name only once complete, so that a
+    // failure leaves no partial database and keeps a file that was there.
+    QTemporaryFile copy(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!copy.open())
+        return false;
+    copy.close();
     try {
-        m_db.backup(path);
-        return true;
+        m_db.backup(copy.fileName());
     } catch (const CppSQLite3Exception& e) {
         qDebug().noquote() << "\nCProductDatabase::SaveAsNew: ERROR:" << e.errorMessage();
         return false;
     }
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(copy.fileName()).toStdString(),
+                            QFile::encodeName(target.absoluteFilePath()).toStdString(), failed);
+    if (failed) {
+        qDebug().noquote() << "\nCProductDatabase::SaveAsNew: ERROR:" << QString::fromStdString(failed.message());
+        return false;
+    }
+    copy.setAutoRemove(false);
+    return true;
 }
 
 bool CProductDatabase::TableExists(const QString& table)

@@ -76,10 +76,21 @@ void CUDMTabs::AddPages()
     }
 }
 
+const CUDMGrid* CUDMTabs::ProductsGrid() const
+{
+    return GetProductsTab() ? GetProductsTab()->findChild<CUDMGrid*>() : nullptr;
+}
+
 bool CUDMTabs::IsProductsGridEditing() const
 {
-    const CUDMGrid* grid = GetProductsTab() ? GetProductsTab()->findChild<CUDMGrid*>() : nullptr;
+    const CUDMGrid* grid = ProductsGrid();
     return grid && grid->IsInPlaceEditActive();
+}
+
+bool CUDMTabs::ProductsHaveSelectedRows() const
+{
+    const CUDMGrid* grid = ProductsGrid();
+    return grid && !grid->GetSelectedIds().empty();
 }
 
 } // namespace UniversalDbUI

@@ -8,6 +8,7 @@
 
 namespace UniversalDbUI {
 
+class CUDMGrid;
 class CUDMToolbarDlg;
 
 // The tabs of the product database manager window: the products, accessories and accessory
@@ -38,11 +39,15 @@ public:
     bool CreateTabs(QWidget* parent, int placeholderId, bool extendToBottom);
     void SetActiveTab(int index) { setCurrentIndex(index); }
 
+    // Null for a page the window has not.
+    CUDMToolbarDlg* GetPage(int page) const { return page >= 0 && page < PageCount ? m_pages[std::size_t(page)] : nullptr; }
     CUDMToolbarDlg* GetProductsTab() const { return m_pages[ProductsPage]; }
     CUDMToolbarDlg* GetAccessoriesTab() const { return m_pages[AccessoriesPage]; }
     CUDMToolbarDlg* GetAccessoryListsTab() const { return m_pages[AccessoryListsPage]; }
     // Whether a cell of the products page's grid is being edited.
     bool IsProductsGridEditing() const;
+    // Whether the products page's grid has a row selected.
+    bool ProductsHaveSelectedRows() const;
 
     bool AccessoriesNeedRefresh() const { return m_accessoriesStale; }
     bool ProductsNeedRefresh() const { return m_productsStale; }
@@ -53,6 +58,7 @@ public:
 private:
     void TakePlaceOf(QWidget* placeholder, QWidget* parent, bool extendToBottom);
     void AddPages();
+    const CUDMGrid* ProductsGrid() const;
 
     PageMakers m_makers;
     bool m_created = false;

@@ -135,4 +135,6 @@ bool CUDMToolbarDlg::IsCommandEnabled(int) const { return false; }
 
 void CUDMToolbarDlg::OnToolBarCommand(int) {}
 
+void CUDMToolbarDlg::RefreshPage(bool) {}
+
 } // namespace UniversalDbUI

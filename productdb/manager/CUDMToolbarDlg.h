@@ -50,6 +50,9 @@ public:
     virtual bool IsCommandEnabled(int command) const;
     // A button of the tool bar was pressed.
     virtual void OnToolBarCommand(int command);
+    // As a page of the manager window: reloads what it shows from the active database, from
+    // scratch when reload is set. The browsers are no page and keep what they show.
+    virtual void RefreshPage(bool reload);
 
     QToolBar* GetToolBar() const { return m_toolBar; }
     // The button of a command; null when the tool bar does not hold it.

@@ -1,20 +1,48 @@
 #include "productdb/manager/IUDMManagerDialogs.h"
 
+#include "app/CMovrekAppServices.h"
 #include "app/Trace.h"
 #include "media/dialogs/CImgGoogleSearchMassiveDlg.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskui/CUserPathManagerDlg.h"
 
 namespace UniversalDbUI {
 
 namespace {
+
+int notAvailable(const char* dialog)
+{
+    trace(QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(QLatin1String(dialog)));
+    return MsgBox::IDCANCEL;
+}
 
 class CProgramManagerDialogs final : public IUDMManagerDialogs
 {
 public:
     int RunValidations(QWidget*, const QString&, elementDbTypes, int) override
     {
-        trace(QStringLiteral("\nDialog validation test templates is not available: answered Cancel"));
-        return MsgBox::IDCANCEL;
+        return notAvailable("validation test templates");
+    }
+    int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override
+    {
+        return notAvailable("VDMA import picker");
+    }
+    int ChangePLSourceOrigins(QWidget*, UniversalDb::CProductDatabase&,
+                              const std::list<UniversalDb::CProductDatabase::uniquePLSource>&) override
+    {
+        return notAvailable("change PL source origins");
+    }
+    int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override
+    {
+        return notAvailable("cross VDMA references");
+    }
+    int ImportFromODBC(QWidget*, UniversalDb::CProductDatabase&) override { return notAvailable("ODBC import"); }
+    int CheckForDatabaseUpdates(QWidget*) override { return notAvailable("database online update"); }
+
+    int ManageUserFolders(QWidget* parent) override
+    {
+        CMovrekAppServices* app = CMovrekAppServices::Instance();
+        return app ? RiskAssessmentUI::CUserPathManagerDlg(*app, parent).DoModal() : int(MsgBox::IDCANCEL);
     }
 
     int SearchProductImages(QWidget* parent, const QString& explanation, std::vector<ImageItem>& items,

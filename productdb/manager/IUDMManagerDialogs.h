@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/IAppInterface.h"
+#include "productdb/CProductDatabase.h"
 
 #include <QString>
 
+#include <list>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,22 @@ public:
     // links as the search left them and domain the one the user searched.
     virtual int SearchProductImages(QWidget* parent, const QString& explanation, std::vector<ImageItem>& items,
                                     QString& domain) = 0;
+
+    // The component-library picker, which imports the devices the user chooses into the
+    // database; MsgBox::IDOK after an import.
+    virtual int ImportFromVDMALibrary(QWidget* parent, UniversalDb::CProductDatabase& database) = 0;
+    // The replacement of the database's PL source origins listed; MsgBox::IDOK when some were
+    // replaced.
+    virtual int ChangePLSourceOrigins(QWidget* parent, UniversalDb::CProductDatabase& database,
+                                      const std::list<UniversalDb::CProductDatabase::uniquePLSource>& origins) = 0;
+    // The references of the database's products crossed with the component libraries'.
+    virtual int CrossVDMAReferences(QWidget* parent, UniversalDb::CProductDatabase& database) = 0;
+    // The import of products from an ODBC source into the database.
+    virtual int ImportFromODBC(QWidget* parent, UniversalDb::CProductDatabase& database) = 0;
+    // The online update of the product databases.
+    virtual int CheckForDatabaseUpdates(QWidget* parent) = 0;
+    // The user's folders, the product-database and component-library ones among them.
+    virtual int ManageUserFolders(QWidget* parent) = 0;
 
     // The installed service, else the program's.
     static IUDMManagerDialogs& Current();

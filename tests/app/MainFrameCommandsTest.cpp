@@ -139,7 +139,6 @@ TEST_F(MainFrameCommandsTest, LibraryWindowsStillToComeAreAnnouncedInTheStatusBa
     setLibrariesLoaded(true, true);
     insert("MOVREK_UI", {{"MSG_VDMABROWSERNOTYET", "Der VDMA-Bibliotheksbrowser kommt noch."}});
     const std::vector<std::pair<int, QString>> commands = {
-        {32795, QStringLiteral("The Universal Database Manager window is not available yet.")},
         {32932, QStringLiteral("Der VDMA-Bibliotheksbrowser kommt noch.")},
     };
     std::vector<int> routed;
