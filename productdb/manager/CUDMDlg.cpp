@@ -6,6 +6,7 @@
 #include "platform/CWaitCursor.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMLibManager.h"
+#include "productdb/manager/CUDMProductsDlgTab.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
 #include "serialization/SafeFormat.h"
 #include "serialization/ShellUtils.h"
@@ -86,7 +87,13 @@ bool CUDMDlg::IsCommandEnabled(int command, const CommandContext& c)
 
 CUDMTabs::PageMakers CUDMDlg::ProgramPages()
 {
-    return {};
+    CUDMTabs::PageMakers pages;
+    pages[CUDMTabs::ProductsPage] = [](QWidget* parent) -> std::unique_ptr<CUDMToolbarDlg> {
+        auto page = std::make_unique<CUDMProductsDlgTab>(parent);
+        page->OnInitDialog();
+        return page;
+    };
+    return pages;
 }
 
 CUDMDlg::CUDMDlg(QWidget* parent, CUDMTabs::PageMakers pages) : CModelessWithMenu(IDD, parent), m_tabs(std::move(pages))
@@ -169,6 +176,7 @@ void CUDMDlg::RegisterCommands()
         {CmdChangePLSourceOrigins, [this] { OnChangePLSourceOrigins(); }},
         {CmdImportFromVDMA, [this] { OnToolsImportFromVDMALibrary(); }},
         {CmdCheckForUpdates, [this] { OnCheckForUpdates(); }},
+        {CmdProductImageSearch, [this] { OnProductImageSearch(); }},
     };
     for (const auto& [command, handler] : commands) {
         OnCommand(command, handler);

@@ -79,6 +79,8 @@ public:
     void OnToolsImportFromVDMALibrary();
     void OnCrossVDMAReferences();
     void OnCheckForUpdates();
+    // The products page's picture search for its selected rows.
+    void OnProductImageSearch();
     // A page became the current one: a page marked stale reloads.
     int OnTabChanged(int index);
 

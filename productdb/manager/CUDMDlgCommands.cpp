@@ -1,5 +1,6 @@
 // The menu commands of the product database manager window.
 #include "productdb/manager/CUDMDlg.h"
+#include "productdb/manager/CUDMProductsDlgTab.h"
 
 #include "app/CMovrekAppServices.h"
 #include "app/LanguageSections.h"
@@ -222,6 +223,12 @@ void CUDMDlg::OnCrossVDMAReferences()
         return;
     }
     IUDMManagerDialogs::Current().CrossVDMAReferences(this, *active);
+}
+
+void CUDMDlg::OnProductImageSearch()
+{
+    if (auto* products = qobject_cast<CUDMProductsDlgTab*>(m_tabs.GetProductsTab()))
+        products->ProductImageSearch();
 }
 
 void CUDMDlg::ImportFromODBC()

@@ -214,6 +214,8 @@ int CUDMProductsDlgTab::Refresh(int bReset, const std::set<qint64>* ids)
     return QueryProducts(where, m_orderText, ids);
 }
 
+void CUDMProductsDlgTab::RefreshPage(bool reload) { Refresh(reload ? 1 : 0); }
+
 int CUDMProductsDlgTab::QueryProducts(const Clause& where, const QString& order, const std::set<qint64>* ids)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

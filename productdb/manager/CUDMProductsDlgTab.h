@@ -19,6 +19,9 @@ class QProgressBar;
 namespace CustomUICtrls {
 class CTableCtrlFindReplaceDialog;
 }
+namespace UniversalDb {
+class CProductDatabase;
+}
 
 namespace UniversalDbUI {
 
@@ -74,6 +77,8 @@ public:
     // number of rows shown.
     int Refresh(int bReset, const std::set<qint64>* ids = nullptr);
     // The result set of the clause (WHERE and its text, or empty) into the grid; the rows shown.
+    // The manager window's reload: the query and the filters stay.
+    void RefreshPage(bool reload) override;
     int QueryProducts(const Clause& where, const QString& order, const std::set<qint64>* ids);
     Clause BuildWhereClause() const;
     // The clause with the values written as SQL literals, for the query builder to start from.

@@ -6,6 +6,7 @@
 #include "platform/CppSQLite3DB.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CAccessoryReg.h"
+#include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMDataCopyOptions.h"
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMProductsDlgTab.h"
@@ -274,6 +275,16 @@ public:
     int opened = 0;
 
     int RunValidations(QWidget*, const QString&, elementDbTypes, int) override { return MsgBox::IDCANCEL; }
+    int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
+    int ChangePLSourceOrigins(QWidget*, UniversalDb::CProductDatabase&,
+                              const std::list<UniversalDb::CProductDatabase::uniquePLSource>&) override
+    {
+        return MsgBox::IDCANCEL;
+    }
+    int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
+    int ImportFromODBC(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
+    int CheckForDatabaseUpdates(QWidget*) override { return MsgBox::IDCANCEL; }
+    int ManageUserFolders(QWidget*) override { return MsgBox::IDCANCEL; }
     int SearchProductImages(QWidget*, const QString&, std::vector<ImageItem>& items, QString& domain) override
     {
         ++opened;
