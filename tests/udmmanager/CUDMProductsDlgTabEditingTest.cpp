@@ -231,6 +231,21 @@ TEST_F(ProductsPageEditing, PastedRowsBecomeNewProductsWithTheirListAndAccessori
     EXPECT_EQ(host->prompts(), std::vector<QString>{});
 }
 
+TEST_F(ProductsPageEditing, APastedProductWhoseListIsMissingGetsNoList)
+{
+    UniversalDb::CProductDataReg orphan(5);
+    orphan.SetReference(QStringLiteral("O1"));
+    orphan.SetAccListId(999);
+    database->AddProduct(orphan, true);
+    auto page = open();
+    page->GetGrid()->SelectAllRows(false);
+    ASSERT_EQ(page->CopySelectedRows(), 1u);
+    ASSERT_EQ(page->PasteRows(), 1u);
+    EXPECT_EQ(database->GetDatabase().execScalar(
+                  QStringLiteral("SELECT COUNT(*) FROM PRODUCTS WHERE Reference = 'O1' AND IdOfAccList = 0")),
+              1);
+}
+
 TEST_F(ProductsPageEditing, ADataCopyWithoutAChosenOptionDoesNothing)
 {
     addProduct(5, QStringLiteral("A"), QStringLiteral("Acme"));
@@ -341,7 +356,21 @@ TEST_F(ProductsPageImages, ChangedPicturesAreWrittenAndCountedAndTheDomainComesB
     search.searchedDomain.clear();
     page->ProductImageSearch();
     EXPECT_EQ(search.offeredDomain, "example.com");
+    EXPECT_EQ(search.opened, 2);
     EXPECT_EQ(host->prompts(), (std::vector<QString>{"No changes were required to the selected product images."}));
+}
+
+TEST_F(ProductsPageImages, ASelectedRowWithoutProductOpensNoSearch)
+{
+    addProduct(5, QStringLiteral("A"));
+    auto page = open();
+    const UniversalDb::CProductDataReg shown(5);
+    ASSERT_NE(page->GetGrid()->InsertProductRow(shown, nullptr), 0u);
+    page->GetGrid()->SelectAllRows(false);
+    ASSERT_EQ(page->GetGrid()->GetSelectedRowsCount(), 2u);
+    page->ProductImageSearch();
+    EXPECT_EQ(search.opened, 0);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{});
 }
 
 } // namespace
