@@ -8,6 +8,7 @@
 #include "layoutui/CDlgElementSelect.h"
 #include "layoutui/CLayChgBkImgDlg.h"
 #include "productdb/manager/CUDMDataCopyOptions.h"
+#include "productdb/manager/CUDMProductBrowserDlg.h"
 #include "platform/CLogFont.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
@@ -49,6 +50,19 @@ unsigned CDocumentDialogs::ChooseProductCopyOptions(QWidget* parent, unsigned la
     UniversalDbUI::CUDMDataCopyOptions::SetCopyOptions(lacking);
     UniversalDbUI::CUDMDataCopyOptions dialog(offered, parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr));
     return dialog.exec() == QDialog::Accepted ? UniversalDbUI::CUDMDataCopyOptions::GetCopyOptions() : 0;
+}
+
+bool CDocumentDialogs::BrowseUDMProduct(QWidget* parent, int elementType, UniversalDb::CProductDataReg& chosen)
+{
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (!services)
+        return false;
+    UniversalDbUI::CUDMProductBrowserDlg dialog(&services->GetUDMLibraryManager(), elementDbTypes(elementType),
+                                                nullptr, dialogParent(parent));
+    if (dialog.DoModal() != QDialog::Accepted)
+        return false;
+    chosen = dialog.GetSelectedProduct();
+    return true;
 }
 
 bool CDocumentDialogs::ChooseAccessPointCopyOptions(CMovrekDoc& document, int accessPointId,

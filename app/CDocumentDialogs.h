@@ -27,6 +27,7 @@ public:
     QString AskSaveFileName(const QString& proposedName, const QString& defaultExtension,
                             const QString& filter) override;
     unsigned ChooseProductCopyOptions(QWidget* parent, unsigned lacking, unsigned offered) override;
+    bool BrowseUDMProduct(QWidget* parent, int elementType, UniversalDb::CProductDataReg& chosen) override;
     bool ChooseAccessPointCopyOptions(CMovrekDoc& document, int accessPointId, std::map<long, int>& choices) override;
     bool ChooseColor(QWidget* parent, quint32& colour) override;
     // ---- copying current safeguards (CDocumentDialogsSafeguards.cpp)

@@ -265,6 +265,9 @@ public:
     CTableCtrlFindReplaceDialog* GetFindDialog() const { return m_pFindDlg; }
     // The element's editor of the requirements matrix module; true when it changed the element.
     bool ShowElementEditor(unsigned row, LayoutMatrixSpace::CLayoutElement* element);
+    // A product picked in the product browser is copied into the element, the fields chosen in
+    // the document's copy dialog; true when something was copied.
+    bool OnIconClickChooseProduct(LayoutMatrixSpace::CLayoutElement& element);
     // A certificate that is a link opens; any other text is edited. True when it changed.
     bool OnIconClickChElementCertificate(base_cell_table& cell, LayoutMatrixSpace::CLayoutElement& element);
     // Menus at the cursor; true when an entry was chosen and the rows were filled again.

@@ -8,10 +8,13 @@
 #include "controls/grid/base_cell_table.h"
 #include "controls/grid/combo_cell_data_base.h"
 #include "document/CMovrekDoc.h"
+#include "document/IDocumentDialogs.h"
 #include "layout/CLayoutElement.h"
 #include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "productdb/CProductDataReg.h"
+#include "productdb/UDMCopyOptionsFlags.h"
 #include "serialization/PathUtils.h"
 #include "serialization/ShellUtils.h"
 
@@ -199,6 +202,11 @@ long CComponentsGrid::OnIconClickHandler(int, unsigned row, unsigned col, base_c
         return 0;
     bool changed = false;
     switch (ColumnIdOf(col)) {
+    case colReference:
+        changed = IsEditable() && IsEditAllowed() && OnIconClickChooseProduct(*element);
+        if (changed)
+            UpdateElementRow(row, *element);
+        break;
     // The editor dialogs also open where the project may not change, to show the lists only.
     case colAccessories:
         if (LayoutMatrixUI::CAccesoriesDlg::EditElementAccessories(this, m_pDoc, element)) {
@@ -226,6 +234,18 @@ long CComponentsGrid::OnIconClickHandler(int, unsigned row, unsigned col, base_c
     m_pDoc->SetModifiedFlag(true);
     RedrawCell(long(row), long(col));
     return 1;
+}
+
+bool CComponentsGrid::OnIconClickChooseProduct(CLayoutElement& element)
+{
+    IDocumentDialogs* dialogs = m_pDoc->GetDialogs();
+    UniversalDb::CProductDataReg product;
+    if (!dialogs || !dialogs->BrowseUDMProduct(this, element.GetType(), product))
+        return false;
+    // The document proposes the fields the element lacks and lets the user choose.
+    return m_pDoc->DoCopyUDMProductDataToExistingLayoutElement(this, &element, product,
+                                                               UniversalDb::CopyAccessoryList)
+        != 0;
 }
 
 bool CComponentsGrid::OnIconClickChElementCertificate(base_cell_table& cell, CLayoutElement& element)

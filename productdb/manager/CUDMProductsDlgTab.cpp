@@ -331,7 +331,11 @@ void CUDMProductsDlgTab::OnToolBarCommand(int command)
     case CmdSearchColumn: SearchOnActiveColumn(); break;
     case CmdFitColumns: m_grid->FitColumns(true); break;
     case CmdFitRows: OnAutoSizeRows(); break;
-    case CmdValidations: IUDMManagerDialogs::Current().RunValidations(this, {}, 0, 1); break;
+    case CmdValidations: {
+        IUDMManagerDialogs::ValidationsChoice ignored;
+        IUDMManagerDialogs::Current().RunValidations(this, {}, 0, 1, ignored);
+        break;
+    }
     default: break;
     }
 }

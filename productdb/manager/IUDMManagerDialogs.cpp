@@ -19,9 +19,13 @@ int notAvailable(const char* dialog)
 class CProgramManagerDialogs final : public IUDMManagerDialogs
 {
 public:
-    int RunValidations(QWidget*, const QString&, elementDbTypes, int) override
+    int RunValidations(QWidget*, const QString&, elementDbTypes, int, ValidationsChoice&) override
     {
         return notAvailable("validation test templates");
+    }
+    int EditAccessoryList(QWidget*, UniversalDb::CProductDatabase&, qint64, AccessoryListChoice&) override
+    {
+        return notAvailable("accessory list editor");
     }
     int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override
     {

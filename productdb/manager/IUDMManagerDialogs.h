@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/IAppInterface.h"
+#include "productdb/CAccessoryEntry.h"
 #include "productdb/CProductDatabase.h"
 
 #include <QString>
@@ -21,9 +22,30 @@ class IUDMManagerDialogs
 public:
     virtual ~IUDMManagerDialogs() = default;
 
-    // The validation test templates in the manager's mode (1) or the pick mode; MsgBox::IDOK or
-    // MsgBox::IDCANCEL.
-    virtual int RunValidations(QWidget* parent, const QString& templateFile, elementDbTypes type, int mode) = 0;
+    // The template and element type picked in the validation test templates.
+    struct ValidationsChoice
+    {
+        QString templateFile;
+        elementDbTypes type = 0;
+    };
+    // The validation test templates in the manager's mode (1) or the pick mode (0), where after
+    // IDOK chosen holds the pick; MsgBox::IDOK or MsgBox::IDCANCEL.
+    virtual int RunValidations(QWidget* parent, const QString& templateFile, elementDbTypes type, int mode,
+                               ValidationsChoice& chosen) = 0;
+
+    // The accessory list a product takes: an existing list (with the quantities changed on it)
+    // or a new one under its name.
+    struct AccessoryListChoice
+    {
+        bool isNewList = false;
+        qint64 existingListId = 0;
+        QString listName;
+        std::list<UniversalDb::CAccessoryEntry> entries;
+    };
+    // The accessory-list editor of the database on the list (0 for none); after IDOK chosen holds
+    // the answer. MsgBox::IDOK or MsgBox::IDCANCEL.
+    virtual int EditAccessoryList(QWidget* parent, UniversalDb::CProductDatabase& database, qint64 listId,
+                                  AccessoryListChoice& chosen) = 0;
 
     // A reference and the link of its picture.
     using ImageItem = std::pair<QString, QString>;

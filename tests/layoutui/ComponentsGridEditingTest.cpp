@@ -12,6 +12,7 @@
 #include "controls/grid/checkbox_cell_data.h"
 #include "controls/grid/combo_cell_data_base.h"
 #include "controls/grid/fixed_cell_data.h"
+#include "document/IDocumentDialogs.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutEMSElement.h"
 #include "layout/CLayoutESSElement.h"
@@ -21,6 +22,8 @@
 #include "layout/CLayoutSafetyRelay.h"
 #include "layoutui/CComponentsGrid.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "productdb/CProductDataReg.h"
+#include "productdb/UDMCopyOptionsFlags.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/CTabbedViewView.h"
 
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace LayoutMatrixSpace;
 using namespace ElementSceneFixture;
@@ -477,6 +481,76 @@ TEST_F(ComponentsGridEditing, ACertificateLinkOpensOnTheWebAndOtherTextIsEdited)
     }
     EXPECT_EQ(logic.GetCertificate(), "TÜV 0123");
     EXPECT_EQ(text(logic, CComponentsGrid::colCertificate), "TÜV 0123");
+}
+
+// The product browser picks product (or is cancelled without one); the copy dialog takes the
+// offered fields that chosen names.
+struct ProductPickDialogs : DocumentTestHost::ScriptedDialogs
+{
+    std::optional<UniversalDb::CProductDataReg> product;
+    unsigned chosen = 0;
+    std::vector<int> browsedTypes;
+    unsigned offered = 0;
+    bool BrowseUDMProduct(QWidget*, int elementType, UniversalDb::CProductDataReg& picked) override
+    {
+        browsedTypes.push_back(elementType);
+        if (product)
+            picked = *product;
+        return product.has_value();
+    }
+    unsigned ChooseProductCopyOptions(QWidget*, unsigned, unsigned offeredOptions) override
+    {
+        offered = offeredOptions;
+        return offeredOptions & chosen;
+    }
+};
+
+TEST_F(ComponentsGridEditing, TheReferenceIconCopiesTheProductsChosenFieldsIntoTheRow)
+{
+    ProductPickDialogs dialogs;
+    document.SetDialogs(&dialogs);
+    input.SetReference(QStringLiteral("OLD-1"));
+    input.SetManufacturer(QStringLiteral("Old maker"));
+    fill();
+    const unsigned reference = col(CComponentsGrid::colReference);
+    const auto clickReference = [&] {
+        return grid.OnIconClickHandler(0, row(input), reference, cell(input, CComponentsGrid::colReference));
+    };
+    document.SetModifiedFlag(false);
+
+    EXPECT_EQ(clickReference(), 0) << "the browser was cancelled";
+    EXPECT_EQ(dialogs.browsedTypes, std::vector<int>{PaletteInput}) << "the browser lists the element's type";
+
+    UniversalDb::CProductDataReg product(PaletteInput, QStringLiteral("Acme"));
+    product.SetReference(QStringLiteral("PNZ-42"));
+    product.SetDescription(QStringLiteral("Safety switch"));
+    dialogs.product = product;
+    dialogs.chosen = 0;
+    EXPECT_EQ(clickReference(), 0) << "nothing chosen in the copy dialog";
+    EXPECT_EQ(text(input, CComponentsGrid::colReference), "OLD-1");
+    EXPECT_FALSE(document.IsModified());
+
+    dialogs.chosen = UniversalDb::CopyReference | UniversalDb::CopyManufacturer;
+    EXPECT_EQ(clickReference(), 1);
+    EXPECT_NE(dialogs.offered & UniversalDb::CopyReference, 0u) << "the document proposes the fields";
+    EXPECT_EQ(input.GetProductRef(), "PNZ-42");
+    EXPECT_EQ(input.GetManufacturer(), "Acme");
+    EXPECT_EQ(text(input, CComponentsGrid::colReference), "PNZ-42");
+    EXPECT_EQ(text(input, CComponentsGrid::colManufacturer), "Acme");
+    EXPECT_EQ(text(input, CComponentsGrid::colManuDesc), QString()) << "a field not chosen stays";
+    EXPECT_TRUE(document.IsModified());
+
+    // Neither a read-only user nor a grid shown read-only opens the browser.
+    input.SetReference(QStringLiteral("OLD-1"));
+    readOnlyUser();
+    fill();
+    EXPECT_EQ(clickReference(), 0);
+    app.canEdit = true;
+    fill(false);
+    EXPECT_EQ(clickReference(), 0);
+    EXPECT_EQ(dialogs.browsedTypes.size(), 3u);
+    EXPECT_EQ(input.GetProductRef(), "OLD-1");
+    document.SetDialogs(nullptr);
 }
 
 TEST_F(ComponentsGridEditing, WithoutTheElementEditorModuleADoubleClickSaysSo)

@@ -115,7 +115,14 @@ struct RecordedDialogs : IUDMManagerDialogs
         const auto found = answers.find(dialog);
         return found == answers.end() ? int(MsgBox::IDCANCEL) : found->second;
     }
-    int RunValidations(QWidget*, const QString&, elementDbTypes, int) override { return answer("validations"); }
+    int RunValidations(QWidget*, const QString&, elementDbTypes, int, ValidationsChoice&) override
+    {
+        return answer("validations");
+    }
+    int EditAccessoryList(QWidget*, UniversalDb::CProductDatabase&, qint64, AccessoryListChoice&) override
+    {
+        return answer("accessory list");
+    }
     int SearchProductImages(QWidget*, const QString&, std::vector<ImageItem>&, QString&) override
     {
         return answer("images");

@@ -289,7 +289,14 @@ public:
     QString searchedDomain;
     int opened = 0;
 
-    int RunValidations(QWidget*, const QString&, elementDbTypes, int) override { return MsgBox::IDCANCEL; }
+    int RunValidations(QWidget*, const QString&, elementDbTypes, int, ValidationsChoice&) override
+    {
+        return MsgBox::IDCANCEL;
+    }
+    int EditAccessoryList(QWidget*, UniversalDb::CProductDatabase&, qint64, AccessoryListChoice&) override
+    {
+        return MsgBox::IDCANCEL;
+    }
     int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
     int ChangePLSourceOrigins(QWidget*, UniversalDb::CProductDatabase&,
                               const std::list<UniversalDb::CProductDatabase::uniquePLSource>&) override
