@@ -167,6 +167,8 @@ void CUDMAddAccessoryDlg::OnInitDialog()
     TranslateStaticCtrls();
     (s_mode == NewAccessory ? m_newAccessory : m_existingAccessory)->setChecked(true);
     OnModeChanged();
+    // The empty search text lists what can be chosen before anything is typed.
+    OnSearch();
 }
 
 void CUDMAddAccessoryDlg::FillSearchFields()

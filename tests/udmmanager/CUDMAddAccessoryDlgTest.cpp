@@ -319,6 +319,8 @@ TEST_F(UdmAddAccessory, AnEmptySearchListsEveryRecordOfTheFamilyAndType)
     addAccessory(QStringLiteral("C1-T2"), UniversalDb::FamilyCables, 2);
     addAccessory(QStringLiteral("C2-T1"), UniversalDb::FamilyElectricConnectors, 1);
     Dlg dialog(database);
+    EXPECT_EQ(listed(dialog).size(), 4) << "the opening lists every record";
+    EXPECT_EQ(control<QLabel>(dialog, Dlg::IDC_FOUND)->text(), "Found 4");
     choose(dialog, Dlg::IDC_SEARCHBY, int(Dlg::SearchManufacturer));
     EXPECT_EQ(listed(dialog).size(), 4) << "<All> families and types";
     choose(dialog, Dlg::IDC_FILTERFAMILY, qint64(UniversalDb::FamilyCables));
