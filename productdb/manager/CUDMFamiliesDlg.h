@@ -48,6 +48,10 @@ public:
     explicit CUDMFamiliesDlg(const std::vector<UniversalDb::CFamilyReg>& families, QWidget* parent = nullptr);
     ~CUDMFamiliesDlg() override;
 
+    // The database's families ordered by id, as the dialog is opened with; none when the
+    // database is not open or cannot be read.
+    static std::vector<UniversalDb::CFamilyReg> ReadFamilies(UniversalDb::CProductDatabase& database);
+
     // MsgBox::IDOK after an accepted OK, else MsgBox::IDCANCEL.
     int DoModal();
     // The number of entries added, renamed or deleted.

@@ -105,27 +105,18 @@ protected:
     std::map<qint64, QString> storedFamilies()
     {
         std::map<qint64, QString> stored;
-        CppSQLite3Query query = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-            database->GetDatabase(), QStringLiteral("FAMILY_ACCESSORIES"), {}, QStringLiteral("IdOfFamily"));
-        CFamilyReg read;
-        while (UniversalDb::CProductDatabase::FillFamilyRecord(query, read)) {
-            stored[read.GetId()] = read.GetStoredName();
-            query.nextRow();
-        }
+        for (const CFamilyReg& each : CUDMFamiliesDlg::ReadFamilies(*database))
+            stored[each.GetId()] = each.GetStoredName();
         return stored;
-    }
-    std::vector<CFamilyReg> storedFamilyRecords()
-    {
-        std::vector<CFamilyReg> records;
-        for (const auto& [id, name] : storedFamilies())
-            records.push_back(family(id, name));
-        return records;
     }
 };
 
 TEST_F(UdmFamilies, ListsEveryFamilyWithTheReservedOnesMarkedAndNotEditable)
 {
-    const auto dialog = open(families({129}));
+    ASSERT_TRUE(database->UpdateFamily(family(129, QStringLiteral("User 129")), true));
+    UniversalDb::CProductDatabase closed;
+    EXPECT_TRUE(CUDMFamiliesDlg::ReadFamilies(closed).empty());
+    const auto dialog = open(CUDMFamiliesDlg::ReadFamilies(*database));
     EXPECT_EQ(dialog->windowTitle(), "Accessory Families Management");
     ASSERT_EQ(list(*dialog).GetItemCount(), 10);
     EXPECT_EQ(list(*dialog).GetColumnHeading(CUDMFamiliesDlg::ColumnInternal), "Internal");
@@ -292,7 +283,7 @@ TEST_F(UdmFamilies, AnIdDeletedAndReusedEndsInTheDatabaseUnderItsNewName)
     const qint64 accessory = database->AddAccessory(UniversalDb::CAccessoryReg(130, 1), true);
     ASSERT_GT(accessory, 0);
 
-    const auto dialog = open(storedFamilyRecords());
+    const auto dialog = open(CUDMFamiliesDlg::ReadFamilies(*database));
     deleteFamilies(*dialog, {130});
     click(*dialog, CUDMFamiliesDlg::IDC_ADD);
     editName(*dialog, 130, QStringLiteral("New clamps"));
@@ -317,7 +308,7 @@ TEST_F(UdmFamilies, AFailedWriteLeavesTheStoredFamiliesAsTheyWere)
         "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
     const std::map<qint64, QString> before = storedFamilies();
 
-    const auto dialog = open(storedFamilyRecords());
+    const auto dialog = open(CUDMFamiliesDlg::ReadFamilies(*database));
     deleteFamilies(*dialog, {129});
     click(*dialog, CUDMFamiliesDlg::IDC_ADD);
     editName(*dialog, 129, QStringLiteral("Boom"));
@@ -335,7 +326,7 @@ TEST_F(UdmFamilies, AFailedWriteLeavesTheStoredFamiliesAsTheyWere)
 
 TEST_F(UdmFamilies, AWriteThatCannotBeginChangesNothingAndSaysSo)
 {
-    const auto dialog = open(storedFamilyRecords());
+    const auto dialog = open(CUDMFamiliesDlg::ReadFamilies(*database));
     click(*dialog, CUDMFamiliesDlg::IDC_ADD);
     database->BeginTransaction();
     EXPECT_FALSE(dialog->WriteChanges(*database));
