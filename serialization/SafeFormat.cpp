@@ -24,6 +24,19 @@ QString convert(const QString& spec, QChar conversion, const QVariant& argument)
     return QString::asprintf((head + char(conversion.unicode())).constData(), argument.toDouble());
 }
 
+// The texts were written for MSVC's printf: its size prefixes (%I64u, %I32d, %Iu) before an
+// integer conversion are skipped like the other width letters.
+qsizetype afterSizePrefix(const QString& format, qsizetype at)
+{
+    if (at >= format.size() || format[at] != QLatin1Char('I'))
+        return at;
+    qsizetype after = at + 1;
+    const QStringView digits = QStringView(format).mid(after, 2);
+    if (digits == QLatin1String("64") || digits == QLatin1String("32"))
+        after += 2;
+    return after < format.size() && isIn(format[after], "diuoxX") ? after : at;
+}
+
 } // namespace
 
 QString SafeFormat(const QString& format, std::initializer_list<QVariant> arguments)
@@ -51,6 +64,7 @@ QString SafeFormat(const QString& format, std::initializer_list<QVariant> argume
             spec += format[end++];
         while (end < format.size() && isIn(format[end], "hlLqjzt"))
             ++end; // the argument's width is ours to choose
+        end = afterSizePrefix(format, end);
         if (end >= format.size() || !isIn(format[end], "sScCdiuoxXfFeEgG") || next == arguments.end()) {
             result += format.mid(i, end - i + (end < format.size() ? 1 : 0));
             i = end;

@@ -21,6 +21,8 @@ TEST(SafeFormat, TakesTheArgumentsInOrderWhateverTheirConversion)
         {"%5.2f|%-4d|", {3.14159, 7}, " 3.14|7   |"},
         {"%s wrong type %d", {QStringLiteral("Valve"), QStringLiteral("text")}, "Valve wrong type 0"},
         {"%q and %", {QStringLiteral("x")}, "%q and %"},
+        {"id %I64u, %I32d, %Ix", {qint64(5000000000), -3, 255}, "id 5000000000, -3, ff"},
+        {"%Is %I6", {QStringLiteral("x")}, "%Is %I6"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(SafeFormat(QString::fromLatin1(c.format), c.arguments), QString::fromLatin1(c.expected))
