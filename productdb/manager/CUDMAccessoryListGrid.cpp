@@ -5,6 +5,7 @@
 #include "app/TableDisplaySetup.h"
 #include "controls/grid/GridColumnShares.h"
 #include "controls/grid/TableDrawing.h"
+#include "controls/grid/TableRowFilling.h"
 #include "controls/grid/cell_cimg_from_path.h"
 #include "controls/grid/cell_data.h"
 #include "controls/grid/combo_cell_data.h"
@@ -267,30 +268,13 @@ unsigned CUDMAccessoryListGrid::AddEntryRow(const CAccessoryEntry& entry, CAcces
 {
     if (!stored)
         return 0;
-    const quint32 row = InsertItemRow(QString(), false, m_textRowHeight);
-    if (row == 0)
-        return 0;
-    base_cell_table* reference = FillRow(entry, row);
-    if (!reference) {
-        DeleteRow(row, true);
-        return 0;
-    }
-    reference->SetItemDataPtr(stored);
-    AutoSizeRowHeight(row);
-    if (!IsRowVisible(row))
-        EnsureRowVisible(row);
-    SelectRow(row, true);
-    return row;
+    return CustomUICtrls::AppendFilledRow(*this, m_textRowHeight, stored,
+                                          [this, &entry](unsigned row) { return FillRow(entry, row); });
 }
 
 bool CUDMAccessoryListGrid::PutCell(unsigned row, int key, base_cell_table* cell, long height)
 {
-    const int position = GetColumnIndex(key);
-    if (position < 0 || int(row) >= GetRowCount()) {
-        delete cell;
-        return false;
-    }
-    return SetCell(row, unsigned(position), cell, height, false) != nullptr;
+    return CustomUICtrls::PlaceCellAt(*this, row, GetColumnIndex(key), cell, height);
 }
 
 base_cell_table* CUDMAccessoryListGrid::FillRow(const CAccessoryEntry& entry, unsigned row)
