@@ -5,6 +5,7 @@
 #include "app/TableDisplaySetup.h"
 #include "controls/grid/GridColumnShares.h"
 #include "controls/grid/TableDrawing.h"
+#include "controls/grid/TableRowFilling.h"
 #include "controls/grid/cell_cimg_from_path.h"
 #include "controls/grid/cell_data.h"
 #include "controls/grid/combo_cell_data.h"
@@ -187,30 +188,12 @@ unsigned CSRSAccessoryGrid::AddAccessoryRow(CProductGenericData* accessory)
 {
     if (!accessory)
         return 0;
-    const quint32 row = InsertItemRow(QString(), false, m_nRowHeight);
-    if (row == 0)
-        return 0;
-    base_cell_table* cell = FillRow(accessory, row);
-    if (!cell) {
-        DeleteRow(row, true);
-        return 0;
-    }
-    cell->SetItemDataPtr(accessory);
-    AutoSizeRowHeight(row);
-    if (!IsRowVisible(row))
-        EnsureRowVisible(row);
-    SelectRow(row, true);
-    return row;
+    return AppendFilledRow(*this, m_nRowHeight, accessory, [this, accessory](unsigned row) { return FillRow(accessory, row); });
 }
 
 bool CSRSAccessoryGrid::PutCell(unsigned row, int columnId, base_cell_table* cell, long minimumHeight)
 {
-    const int index = GetColumnIndex(columnId);
-    if (index < 0 || int(row) >= GetRowCount()) {
-        delete cell;
-        return false;
-    }
-    return SetCell(row, unsigned(index), cell, minimumHeight, false) != nullptr;
+    return PlaceCellAt(*this, row, GetColumnIndex(columnId), cell, minimumHeight);
 }
 
 void CSRSAccessoryGrid::SetFilledIcon(base_cell_table& cell, bool filled) const
