@@ -1,5 +1,6 @@
 #include "GoldenFile.h"
 #include "TestData.h"
+#include "HeaderClickHost.h"
 #include "UdmManagerFixture.h"
 #include "controls/grid/TableNotify.h"
 #include "controls/grid/base_cell_table.h"
@@ -19,20 +20,6 @@ using UniversalDb::CProductDataReg;
 using UniversalDbUI::CUDMGrid;
 
 namespace {
-
-// The window holding the grid: it hears the header clicks the grid leaves to it.
-class GridHost : public QWidget, public CustomUICtrls::ITableNotifySink
-{
-public:
-    std::vector<int> headerClicks;
-    long OnTableNotify(CustomUICtrls::NMTABLECELL&) override { return 0; }
-    long OnTableHeaderClick(CustomUICtrls::NMHEADER& record) override
-    {
-        headerClicks.push_back(record.iItem);
-        return 0;
-    }
-    void OnTableMenuCommand(unsigned, QMenu*) override {}
-};
 
 class UdmGrid : public UdmManagerFixture
 {
@@ -85,7 +72,7 @@ protected:
         return grid->NotifyParentHeaderClick(record);
     }
 
-    GridHost host;
+    HeaderClickHost host;
     CUDMGrid* grid = nullptr;
     UniversalDb::CProductRecordMap records;
     std::vector<int> progress;
