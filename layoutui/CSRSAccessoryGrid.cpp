@@ -3,6 +3,7 @@
 #include "app/CProgramResources.h"
 #include "app/IAppInterface.h"
 #include "app/TableDisplaySetup.h"
+#include "controls/grid/ComboListFill.h"
 #include "controls/grid/GridColumnShares.h"
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/TableRowFilling.h"
@@ -282,15 +283,7 @@ bool CSRSAccessoryGrid::FillManufacturerCell(unsigned row, CProductGenericData* 
 
 int CSRSAccessoryGrid::PopulateManufacturerCombo(QComboBox* combo, unsigned, unsigned, quint32 current)
 {
-    if (!combo)
-        return 0;
-    const std::vector<QString> names = IAccessorySources::Current().Manufacturers();
-    for (size_t index = 0; index < names.size(); ++index)
-        combo->addItem(names[index], quint32(index));
-    const int selected = combo->findData(current);
-    if (selected >= 0)
-        combo->setCurrentIndex(selected);
-    return combo->count();
+    return combo ? FillComboListOfNames(combo, IAccessorySources::Current().Manufacturers(), current) : 0;
 }
 
 bool CSRSAccessoryGrid::SetQuantityCell(base_cell_table* cell, quint32 quantity)

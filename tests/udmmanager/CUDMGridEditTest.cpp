@@ -1,3 +1,5 @@
+#include "GridEditNotices.h"
+#include "SqlUpdateLog.h"
 #include "UdmManagerFixture.h"
 #include "controls/grid/TableNotify.h"
 #include "controls/grid/base_cell_range.h"
@@ -12,7 +14,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <sqlite3.h>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -32,35 +33,6 @@ const QString LockedText = QStringLiteral("This UDM database is locked for writi
 const QString UrlText = QStringLiteral("You must enter a valid URL here!");
 const QString TypeQuestion = QStringLiteral("Copy product type to all selected products not having and assigned type?");
 const QString DragQuestion = QStringLiteral("Copy the value of the dragged cell to the selected cells?");
-
-// The UPDATE statements a connection runs, with their bound values, while it lives.
-class UpdateLog
-{
-public:
-    explicit UpdateLog(CppSQLite3DB& db) : m_db(db.handle())
-    {
-        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &UpdateLog::trace, this);
-    }
-    ~UpdateLog() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-    UpdateLog(const UpdateLog&) = delete;
-    UpdateLog& operator=(const UpdateLog&) = delete;
-
-    QStringList updates;
-
-private:
-    static int trace(unsigned type, void* context, void* statement, void*)
-    {
-        if (type != SQLITE_TRACE_STMT)
-            return 0;
-        char* expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-        const QString text = QString::fromUtf8(expanded);
-        sqlite3_free(expanded);
-        if (text.startsWith(QLatin1String("UPDATE")))
-            static_cast<UpdateLog*>(context)->updates << text;
-        return 0;
-    }
-    sqlite3* m_db;
-};
 
 CPLSourceLink libraryLink() { return CPLSourceLink(QStringLiteral("lib.xml"), QStringLiteral("Lib"), {}, QStringLiteral("dev"), 7); }
 CPLSourceLink catalogLink() { return CPLSourceLink(QStringLiteral("cat.esc"), {}, {}, QStringLiteral("d"), 1); }
@@ -117,40 +89,17 @@ protected:
     CProductDataReg& record(int row) const { return *grid->GetProductOfRow(row); }
 
     // The editor of a text cell ends with the text, as Return ends it.
-    void editCell(int row, int columnId, const QString& text)
-    {
-        base_cell_table* edited = cell(row, columnId);
-        edited->SetEditing(1);
-        CustomUICtrls::NMTABLEEDIT end;
-        end.hdr.code = CustomUICtrls::TableNotify::EndInPlaceEdit;
-        end.row = row;
-        end.col = col(columnId);
-        end.text = text;
-        end.endKey = Qt::Key_Return;
-        end.cell = edited;
-        grid->OnInPlaceEditNotify(end);
-    }
+    void editCell(int row, int columnId, const QString& text) { EndCellEditor(*grid, row, col(columnId), text); }
     // The type tree ends with the item of the type chosen.
     void chooseType(int row, elementDbTypes type)
     {
-        base_cell_table* edited = cell(row, CUDMGrid::colType);
-        edited->SetEditing(1);
-        CustomUICtrls::NMTABLEEDIT end;
-        end.hdr.code = CustomUICtrls::TableNotify::EndInPlaceTree;
-        end.row = row;
-        end.col = col(CUDMGrid::colType);
-        end.text = QStringLiteral("chosen");
-        end.data = quint32(type);
-        end.cell = edited;
-        grid->OnInPlaceEditNotify(end);
+        EndCellEditor(*grid, row, col(CUDMGrid::colType), QStringLiteral("chosen"),
+                      CustomUICtrls::TableNotify::EndInPlaceTree, quint32(type));
     }
     // The grid's answer to the table's report of an accepted edit.
     long answerToEdit(int row, int columnId, quint32 value = 0)
     {
-        CustomUICtrls::NMTABLECELL notice =
-            grid->MakeCellRecord(CellEdited, row, col(columnId), QPoint(-1, -1), cell(row, columnId), 0);
-        notice.value = value;
-        return grid->NotifyParent(notice);
+        return AnswerToCellEdit(*grid, row, col(columnId), value);
     }
     void select(std::initializer_list<int> rows, int current)
     {
@@ -186,13 +135,7 @@ TEST_F(UdmGridEdit, AReferenceTypedInItsCellIsStoredThenItsPictureAndTheNextRowI
     grid->SelectCell(CellPos{1, col(CUDMGrid::colImageAndReference)});
 
     UpdateLog log(database->GetDatabase());
-    const QPoint centre = grid->GetCellRect(1, col(CUDMGrid::colImageAndReference)).center();
-    grid->StartCellEditing(picture, 0, CellPos{1, col(CUDMGrid::colImageAndReference)}, centre);
-    QWidget* editor = grid->GetInPlaceEditor();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QStringLiteral("R-2"));
-    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(TypeIntoCell(*grid, CellPos{1, col(CUDMGrid::colImageAndReference)}, picture, QStringLiteral("R-2")));
 
     ASSERT_EQ(log.updates.size(), 2) << log.updates.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(log.updates[0].startsWith(QLatin1String("UPDATE [PRODUCTS] SET [Reference] = 'R-2'")));

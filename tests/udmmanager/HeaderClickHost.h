@@ -3,6 +3,7 @@
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableNotify.h"
 
+#include <QMenu>
 #include <QWidget>
 
 #include <vector>
