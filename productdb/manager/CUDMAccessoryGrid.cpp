@@ -29,24 +29,9 @@ using UniversalDb::CAccessoryReg;
 
 namespace {
 
-constexpr int EditIcon = 585;
-constexpr int EmptyEditIcon = 586;
-constexpr int DropDownIcon = 560;
-constexpr int ViewIcon = 576;
-constexpr int ValueFilterIcon = 589;
-constexpr int TextSearchIcon = 686;
-
-struct AccessoryColumnText
-{
-    const char* section;
-    const char* key;
-    const char* english;
-    float widthShare;
-    int headerIcon;
-};
 
 // In key order; the Id title is not looked up.
-constexpr AccessoryColumnText AccessoryColumnTexts[CUDMAccessoryGrid::ColumnCount] = {
+constexpr UDMAccessoryColumnText AccessoryColumnTexts[CUDMAccessoryGrid::ColumnCount] = {
     {nullptr, nullptr, "Id", 5.0f, 0},
     {"MOVREK_UI", "COL_FAMILY", "Family", 10.0f, ValueFilterIcon},
     {"MOVREK_UI", "COL_APPLYTO", "Applies To", 10.0f, ValueFilterIcon},
@@ -127,19 +112,7 @@ UniversalDb::CProductDatabase* CUDMAccessoryGrid::ActiveDb()
 
 bool CUDMAccessoryGrid::InitColumns()
 {
-    m_columnIndex.clear();
-    m_columns.clear();
-    for (int key = 0; key < ColumnCount; ++key) {
-        const AccessoryColumnText& column = AccessoryColumnTexts[key];
-        const QString english = QString::fromLatin1(column.english);
-        m_columns[key] = {column.key ? IAppInterface::TextOf(QLatin1String(column.section),
-                                                             QLatin1String(column.key), english)
-                                     : english,
-                          false, column.widthShare, column.headerIcon ? Icon(column.headerIcon) : QIcon()};
-    }
-    int position = 0;
-    for (const auto& entry : m_columns)
-        m_columnIndex[entry.first] = position++;
+    BuildAccessoryColumns(AccessoryColumnTexts, [this](int id) { return Icon(id); }, m_columns, m_columnIndex);
     return !m_columns.empty();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/grid/CTableCtrl.h"
 #include "platform/CImageList.h"
 #include "productdb/CAccessoryReg.h"
+#include "productdb/manager/UDMAccessoryColumns.h"
 
 #include <QFont>
 #include <QHash>
@@ -51,13 +52,7 @@ public:
         cmdDeleteImage = 4,
         cmdViewImage = 5,
     };
-    struct ColumnEntry
-    {
-        QString title;
-        bool hidden = false;
-        float widthShare = 0.0f;
-        QIcon headerIcon;
-    };
+    using ColumnEntry = UDMAccessoryColumn;
     using AccessoryList = std::list<UniversalDb::CAccessoryReg>;
     using base_cell_table = CustomUICtrls::base_cell_table;
     using CellPos = CustomUICtrls::CellPos;

@@ -28,22 +28,9 @@ using UniversalDb::CAccessoryEntry;
 
 namespace {
 
-constexpr int EditIcon = 585;
-constexpr int EmptyEditIcon = 586;
-constexpr int DropDownIcon = 560;
-constexpr int ValueFilterIcon = 589;
-
-struct ListGridColumnText
-{
-    const char* section;
-    const char* key;
-    const char* english;
-    float widthShare;
-    int headerIcon;
-};
 
 // In key order.
-constexpr ListGridColumnText ListGridColumnTexts[CUDMAccessoryListGrid::ColumnCount] = {
+constexpr UDMAccessoryColumnText ListGridColumnTexts[CUDMAccessoryListGrid::ColumnCount] = {
     {"RODEDEZAV_UI", "COL_REF", "Reference", 15.0f, 0},
     {"MOVREK_UI", "COL_FAMILY", "Family", 17.5f, 0},
     {"MOVREK_UI", "COL_APPLYTO", "Applies To", 15.0f, ValueFilterIcon},
@@ -113,17 +100,7 @@ void CUDMAccessoryListGrid::LoadIcons()
 bool CUDMAccessoryListGrid::InitGrid(bool protectStored)
 {
     m_protectStored = protectStored;
-    m_columns.clear();
-    m_columnIndex.clear();
-    for (int key = 0; key < ColumnCount; ++key) {
-        const ListGridColumnText& column = ListGridColumnTexts[key];
-        m_columns[key] = {IAppInterface::TextOf(QLatin1String(column.section), QLatin1String(column.key),
-                                                QString::fromUtf8(column.english)),
-                          false, column.widthShare, Icon(column.headerIcon)};
-    }
-    int position = 0;
-    for (const auto& entry : m_columns)
-        m_columnIndex[entry.first] = position++;
+    BuildAccessoryColumns(ListGridColumnTexts, [this](int id) { return Icon(id); }, m_columns, m_columnIndex);
     return !m_columns.empty();
 }
 

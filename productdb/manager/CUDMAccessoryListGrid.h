@@ -4,6 +4,7 @@
 #include "platform/CImageList.h"
 #include "productdb/CAccessoryEntry.h"
 #include "productdb/CFamilyReg.h"
+#include "productdb/manager/UDMAccessoryColumns.h"
 
 #include <QFont>
 #include <QHash>
@@ -41,13 +42,7 @@ public:
         colQuantity,
         ColumnCount
     };
-    struct ListGridColumn
-    {
-        QString title;
-        bool hidden = false;
-        float widthShare = 0.0f;
-        QIcon headerIcon;
-    };
+    using ListGridColumn = UDMAccessoryColumn;
     using EntryList = std::list<UniversalDb::CAccessoryEntry>;
     using base_cell_table = CustomUICtrls::base_cell_table;
     using CellPos = CustomUICtrls::CellPos;
