@@ -16,6 +16,7 @@
 #include "riskui/CPesoMolecularDlg.h"
 #include "serialization/SafeFormat.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
