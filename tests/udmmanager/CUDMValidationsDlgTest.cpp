@@ -351,6 +351,43 @@ TEST_F(UdmValidations, ANewTemplateStaysInsideTheFolder)
     }
 }
 
+TEST_F(UdmValidations, AFailedSaveKeepsTheChangesAndTheDialog)
+{
+    writeTemplate(QStringLiteral("a.xml"), {{SwitchType, 3}, {ContactorType, 1}});
+    CUDMValidationsDlg dialog(QStringLiteral("a.xml"), 0, CUDMValidationsDlg::ManagerMode);
+    chooseType(dialog, SwitchType);
+    dialog.OnBnClickedAddTest();
+    // The folder is gone, so the template file cannot be written.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const int switchIndex = types(dialog)->GetCurSel();
+    types(dialog)->SetCurSel(types(dialog)->findData(QVariant::fromValue(qintptr(ContactorType))));
+    dialog.OnCbnSelchangeElementType();
+    EXPECT_EQ(types(dialog)->GetCurSel(), switchIndex);
+    EXPECT_EQ(dialog.GetTests().size(), 4u);
+    dialog.OnBnClickedOk();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.HasPendingChanges());
+    const QString message = QStringLiteral("ERROR: Failed to save template file %1.")
+                                .arg(QDir::toNativeSeparators(folder + QStringLiteral("a.xml")));
+    EXPECT_EQ(host->prompts(), (std::vector<QString>{message, message}));
+    EXPECT_EQ(host->boxes.back().style & MsgBox::MB_ICONEXCLAMATION, unsigned(MsgBox::MB_ICONEXCLAMATION));
+}
+
+TEST_F(UdmValidations, SortingWritesTheSortedTests)
+{
+    writeTemplate(QStringLiteral("a.xml"), {{SwitchType, 3}});
+    CUDMValidationsDlg dialog(QStringLiteral("a.xml"), 0, CUDMValidationsDlg::ManagerMode);
+    chooseType(dialog, SwitchType);
+    dialog.OnLibraryCommand(CUDMValidationsDlg::CmdSortDescriptionDescending);
+    EXPECT_EQ(descriptions(dialog), (std::vector<QString>{"1 t3", "2 t2", "3 t1"}));
+    EXPECT_FALSE(dialog.HasPendingChanges());
+    LayoutMatrixSpace::ValidationParamList saved;
+    ASSERT_TRUE(stored(QStringLiteral("a.xml")).Get(SwitchType, saved));
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved.front()->GetDescription(), "t3");
+    EXPECT_TRUE(host->boxes.empty());
+}
+
 TEST_F(UdmValidations, DeletingATemplateDeletesItsFileAndShowsTheNext)
 {
     writeTemplate(QStringLiteral("a.xml"), {{SwitchType, 1}});
