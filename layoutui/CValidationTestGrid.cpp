@@ -54,7 +54,14 @@ CValidationTestGrid::CValidationTestGrid(QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < columnCount(); ++column)
         setColumnWidth(column, TestGridWidths[column]);
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { OnCellClick(row, column); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (!m_editOnDoubleClick)
+            OnCellClick(row, column);
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (m_editOnDoubleClick)
+            OnCellClick(row, column);
+    });
 }
 
 void CValidationTestGrid::SetUp(const QString& descriptionHeader, const QStringList& typeNames)
@@ -143,6 +150,7 @@ bool CValidationTestGrid::OnCellClick(int row, int column)
         test->SetMethod(text);
     item(row, column)->setText(text);
     resizeRowToContents(row);
+    emit testEdited();
     return true;
 }
 
@@ -153,6 +161,7 @@ void CValidationTestGrid::OnTypeChosen(int row, int index)
         return;
     test->SetType(ValidationParam::testType(index));
     item(row, ColumnType)->setText(m_typeNames[index]);
+    emit testEdited();
 }
 
 QStringList CValidationTestGrid::TestTypeNames()

@@ -39,6 +39,8 @@ public:
     void SetUp(const QString& descriptionHeader, const QStringList& typeNames);
     void SetTextPrompts(const TextPrompts& prompts) { m_prompts = prompts; }
     void SetEditable(bool editable);
+    // Texts are asked for on a double-click instead of a click.
+    void SetEditOnDoubleClick(bool onDoubleClick) { m_editOnDoubleClick = onDoubleClick; }
 
     // One row per test of the list in list order; the list is kept for the edits.
     void Fill(LayoutMatrixSpace::ValidationParamList& tests);
@@ -61,6 +63,10 @@ public:
     // Removes the tests at the positions (ascending); gives how many went.
     static int RemovePositions(LayoutMatrixSpace::ValidationParamList& tests, const std::vector<size_t>& positions);
 
+signals:
+    // A test of the list took a new type, description or method.
+    void testEdited();
+
 private:
     void addRow(int row, const LayoutMatrixSpace::ValidationParam& test);
 
@@ -68,6 +74,7 @@ private:
     QStringList m_typeNames;
     TextPrompts m_prompts;
     bool m_editable = true;
+    bool m_editOnDoubleClick = false;
 };
 
 } // namespace LayoutMatrixUI

@@ -4,6 +4,7 @@
 #include "app/Trace.h"
 #include "media/dialogs/CImgGoogleSearchMassiveDlg.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/manager/CUDMValidationsDlg.h"
 #include "riskui/CUserPathManagerDlg.h"
 
 namespace UniversalDbUI {
@@ -19,9 +20,14 @@ int notAvailable(const char* dialog)
 class CProgramManagerDialogs final : public IUDMManagerDialogs
 {
 public:
-    int RunValidations(QWidget*, const QString&, elementDbTypes, int, ValidationsChoice&) override
+    int RunValidations(QWidget* parent, const QString& templateFile, elementDbTypes type, int mode,
+                       ValidationsChoice& chosen) override
     {
-        return notAvailable("validation test templates");
+        CUDMValidationsDlg dialog(templateFile, type, mode, parent);
+        const int answer = dialog.DoModal();
+        if (answer == MsgBox::IDOK)
+            chosen = {dialog.GetSelectedTemplateFile(), dialog.GetSelectedValidationId()};
+        return answer;
     }
     int EditAccessoryList(QWidget*, UniversalDb::CProductDatabase&, qint64, AccessoryListChoice&) override
     {
