@@ -3,6 +3,8 @@
 
 #include "app/CMovrekAppServices.h"
 
+#include "app/Trace.h"
+
 #include "layout/CAccesoryList.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CProductGenericData.h"
@@ -136,4 +138,14 @@ int CMovrekAppServices::GetSBOrElementFromPLSourceLink(PerformanceLevelCalculati
         lookup.notEnoughPL = reply.NotEnoughPL2;
     }
     return electronic ? 1 : 2;
+}
+
+bool CMovrekAppServices::LoadVDMAProductToUDMProduct(UniversalDb::CProductDataReg&)
+{
+    return traceMissingDialog("component-library device picker");
+}
+
+bool CMovrekAppServices::LoadESDCatalogEntryToProduct(UniversalDb::CProductDataReg&)
+{
+    return traceMissingDialog("safety-solution catalog device picker");
 }

@@ -488,6 +488,11 @@ public:
     UniversalDbUI::CUDMLibManager& GetUDMLibraryManager() { return m_udmLibManager; }
     UniversalDb::CProductDatabase* GetUDMActiveDb() const { return m_udmLibManager.GetActiveLibrary(); }
     void ClearUDMActiveDb() { m_udmLibManager.ClearActiveLibrary(); }
+    // PL data, and the fields the user confirms, of a device picked in the component libraries
+    // or in a safety-solution catalog go into the product; true when loaded. The pickers are
+    // not in the program yet: nothing is loaded, and a trace line says so.
+    bool LoadVDMAProductToUDMProduct(UniversalDb::CProductDataReg& product);
+    bool LoadESDCatalogEntryToProduct(UniversalDb::CProductDataReg& product);
     // The manufacturers of the component libraries and the product databases, sorted, each once.
     std::vector<QString> GetManufacturersLists();
     // The number of product databases whose PL sources are not on this machine.

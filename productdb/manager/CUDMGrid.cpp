@@ -9,6 +9,7 @@
 #include "controls/grid/fixed_cell_data.h"
 
 #include <QApplication>
+#include <functional>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QStyle>
@@ -48,6 +49,7 @@ const ColumnText ColumnTexts[CUDMGrid::ColumnCount] = {
 // The icons of the cells and header buttons, and the two images every grid list starts with.
 constexpr int GridIcons[] = {585, 586, 580, 577, 560, 576, FilterIcon, SearchIcon};
 constexpr int ListImages[] = {560, 561};
+constexpr int NotAssignedIcon = 728;
 
 QString gridText(const char* section, const char* key, const char* english)
 {
@@ -87,6 +89,7 @@ CUDMGrid::CUDMGrid(QWidget* parent)
     EnableTrackingToolTips(false);
     EnableSelectedCellDragging(true, dragVertical);
     EnableEditOnFirstClick(false);
+    SetIconClickMnuHandler(std::bind_front(&CUDMGrid::OnCellIconClick, this));
 }
 
 CUDMGrid::~CUDMGrid() = default;
@@ -104,6 +107,12 @@ bool CUDMGrid::BuildImageList(int size)
             if (index >= 0)
                 m_typeImages[entry.first] = index;
         }
+    // The type tree's category pictures: four bitmaps on white, then the icon of no type.
+    const int categoryBitmaps[] = {362, 363, 364, 375};
+    for (int i = 0; i < imgNotAssigned; ++i)
+        m_categoryImages[std::size_t(i)] =
+            m_imageList.Add(CProgramResources::LoadBitmap(categoryBitmaps[i], QSize(size, size)), qRgb(255, 255, 255));
+    m_categoryImages[imgNotAssigned] = m_imageList.Add(resourceIcon(NotAssignedIcon, size));
     SetImageList(&m_imageList);
     return m_imageList.IsCreated();
 }

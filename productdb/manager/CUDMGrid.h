@@ -3,6 +3,7 @@
 #include "controls/dragdrop/COleDataSourceEx.h"
 #include "controls/grid/CTableCtrl.h"
 #include "platform/CImageList.h"
+#include "productdb/CAccessoryEntry.h"
 #include "productdb/CAccessoryListReg.h"
 #include "productdb/CAccessoryReg.h"
 #include "productdb/CProductRecordMap.h"
@@ -12,13 +13,20 @@
 #include <QIcon>
 #include <QString>
 
+#include <array>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
 
 class CArchive;
+class QComboBox;
+class QTreeWidget;
+namespace CustomUICtrls {
+class button_cell_data;
+}
 namespace UniversalDb {
 class CProductDatabase;
 }
@@ -304,6 +312,71 @@ public:
 
 private:
     COleDataSourceEx::DragLoop m_dragLoop;
+
+    // ---- cell actions: icon clicks, the button cells and the in-place lists (CUDMGridActions.cpp).
+    // Every write needs WritableDb; a locked database is told and nothing changes.
+public:
+    // Picture menu, technical-data and certificate links; 1 when the cell changed.
+    long OnCellIconClick(int flags, unsigned row, unsigned col, CustomUICtrls::base_cell_table* cell);
+    // Each acts only for this grid's own cell.
+    void OnAccessoriesButton(unsigned row, unsigned col, const QPoint& point, CustomUICtrls::button_cell_data* cell,
+                             const CustomUICtrls::CTableCtrl* table);
+    void OnPLSourceButton(unsigned row, unsigned col, const QPoint& point, CustomUICtrls::button_cell_data* cell,
+                          const CustomUICtrls::CTableCtrl* table);
+    void OnValidationsButton(unsigned row, unsigned col, const QPoint& point, CustomUICtrls::button_cell_data* cell,
+                             const CustomUICtrls::CTableCtrl* table);
+    // The type cell's tree: twice the type column wide when the current type is in it, as many
+    // lines as it has items.
+    QSize FillElementTypeTree(QTreeWidget* tree, unsigned row, unsigned col, quint32 current);
+    // The manufacturer cell's list; the number of items.
+    int FillManufacturerList(QComboBox* combo, unsigned row, unsigned col, quint32 current);
+    // A web link opens; otherwise the user may type one, which is stored. True when the link
+    // opened or the record changed.
+    bool EditDocumentation(CustomUICtrls::base_cell_table& cell, UniversalDb::CProductDataReg& record);
+    bool EditCertificate(CustomUICtrls::base_cell_table& cell, UniversalDb::CProductDataReg& record);
+
+private:
+    enum PictureCommand : int
+    {
+        cmdLoadPicture = 1,
+        cmdPictureFromURL,
+        cmdSearchPicture,
+        cmdDeletePicture,
+        cmdViewPicture
+    };
+    bool EditLink(int columnId, CustomUICtrls::base_cell_table& cell, UniversalDb::CProductDataReg& record);
+    bool DoPictureMenu(unsigned row, CustomUICtrls::base_cell_table* cell);
+    int TrackPictureMenu(const CustomUICtrls::base_cell_table* cell);
+    // The picture the user gives, empty for none; nullopt when the user gave up.
+    std::optional<QString> AskPictureFile(const CustomUICtrls::base_cell_table& cell);
+    std::optional<QString> AskPictureURL(const UniversalDb::CProductDataReg& record);
+    std::optional<QString> AskWebPicture(const CustomUICtrls::base_cell_table& cell);
+    // The database first; the record and the cell follow only once it took the path (empty
+    // deletes the picture).
+    bool StorePicture(CustomUICtrls::base_cell_table& cell, UniversalDb::CProductDataReg& record, const QString& path);
+    bool ViewPicture(const CustomUICtrls::base_cell_table* cell);
+    void FitPictureHeight(CustomUICtrls::base_cell_table* cell) const;
+    bool RunPLSourceCommand(int command, int row, UniversalDb::CProductDataReg& record);
+    // The editor's answer: the list the record takes with its quantities, in one transaction.
+    bool ApplyExistingAccessoryList(int row, CustomUICtrls::base_cell_table* cell,
+                                    UniversalDb::CProductDataReg& record, UniversalDb::CProductDatabase& database,
+                                    const std::list<UniversalDb::CAccessoryEntry>& entries, qint64 listId);
+    bool ApplyNewAccessoryList(CustomUICtrls::base_cell_table* cell, UniversalDb::CProductDataReg& record,
+                               UniversalDb::CProductDatabase& database, const QString& name,
+                               std::list<UniversalDb::CAccessoryEntry>& entries);
+
+    // Where the type tree's category pictures are in the image list: inputs, outputs, logic, IO
+    // modules, not assigned; -1 for one that did not load.
+    enum CategoryImage : int
+    {
+        imgInputs,
+        imgOutputs,
+        imgLogic,
+        imgIOModule,
+        imgNotAssigned,
+        CategoryImageCount
+    };
+    std::array<int, CategoryImageCount> m_categoryImages{-1, -1, -1, -1, -1};
 };
 
 } // namespace UniversalDbUI

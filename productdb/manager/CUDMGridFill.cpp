@@ -11,6 +11,8 @@
 #include "productdb/CProductDatabase.h"
 #include "serialization/imaging/ParallelFor.h"
 
+#include <functional>
+
 namespace UniversalDbUI {
 
 using CustomUICtrls::base_cell_table;
@@ -141,7 +143,8 @@ base_cell_table* CUDMGrid::FillRow(const CProductDataReg& shown, const RowTexts&
         return nullptr;
     PutPictureCell(shown, row);
 
-    auto* manufacturer = new CustomUICtrls::combo_cell_data(CustomUICtrls::combo_cell_data::FillListFunc{}, QString());
+    auto* manufacturer =
+        new CustomUICtrls::combo_cell_data(std::bind_front(&CUDMGrid::FillManufacturerList, this), QString());
     manufacturer->EnableTxtEditing(IsEditable());
     ShowTextCell(*manufacturer, shown.GetManufacturer(), false);
     PutCell(row, colManufacturer, manufacturer, m_captionHeight);
@@ -167,7 +170,7 @@ base_cell_table* CUDMGrid::PutCell(unsigned row, int columnId, base_cell_table* 
 
 void CUDMGrid::PutTypeCell(const CProductDataReg& shown, const RowTexts& texts, unsigned row)
 {
-    auto* cell = new CustomUICtrls::tree_cell_data(QString(), 0, CustomUICtrls::tree_cell_data::FillTree{});
+    auto* cell = new CustomUICtrls::tree_cell_data(QString(), 0, std::bind_front(&CUDMGrid::FillElementTypeTree, this));
     cell->EnableTxtEditing(0);
     if (IsEditable())
         cell->SetIcon(Icon(IconEditable));
@@ -205,7 +208,9 @@ void CUDMGrid::PutTextCell(unsigned row, int columnId, const QString& text, bool
 
 void CUDMGrid::PutCountCell(unsigned row, int columnId, const CProductDataReg& shown, const RowTexts& texts)
 {
-    auto* cell = new CustomUICtrls::button_cell_data;
+    auto* cell = new CustomUICtrls::button_cell_data(columnId == colAccessories
+                                                         ? std::bind_front(&CUDMGrid::OnAccessoriesButton, this)
+                                                         : std::bind_front(&CUDMGrid::OnValidationsButton, this));
     cell->SetTextFormat(CenteredFormat);
     cell->EnableTxtEditing(0);
     ShowCountCell(*cell, columnId, shown, texts);
@@ -214,7 +219,7 @@ void CUDMGrid::PutCountCell(unsigned row, int columnId, const CProductDataReg& s
 
 void CUDMGrid::PutPLSourceCell(const CProductDataReg& shown, unsigned row)
 {
-    auto* cell = new CustomUICtrls::button_cell_data;
+    auto* cell = new CustomUICtrls::button_cell_data(std::bind_front(&CUDMGrid::OnPLSourceButton, this));
     cell->SetTextFormat(CenteredFormat);
     cell->EnableTxtEditing(0);
     if (IsEditable())

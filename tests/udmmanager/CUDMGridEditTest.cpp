@@ -1,6 +1,6 @@
 #include "GridEditNotices.h"
 #include "SqlUpdateLog.h"
-#include "UdmManagerFixture.h"
+#include "UdmGridFixture.h"
 #include "controls/grid/TableNotify.h"
 #include "controls/grid/base_cell_range.h"
 #include "controls/grid/base_cell_table.h"
@@ -27,67 +27,13 @@ using UniversalDbUI::CUDMGrid;
 
 namespace {
 
-const QString LockedText = QStringLiteral("This UDM database is locked for writing to avoid potential update problems.\n"
-                                          "You can still copy paste records to your own database in case you need to "
-                                          "re-use the information on it.");
 const QString UrlText = QStringLiteral("You must enter a valid URL here!");
 const QString TypeQuestion = QStringLiteral("Copy product type to all selected products not having and assigned type?");
 const QString DragQuestion = QStringLiteral("Copy the value of the dragged cell to the selected cells?");
 
-CPLSourceLink libraryLink() { return CPLSourceLink(QStringLiteral("lib.xml"), QStringLiteral("Lib"), {}, QStringLiteral("dev"), 7); }
-CPLSourceLink catalogLink() { return CPLSourceLink(QStringLiteral("cat.esc"), {}, {}, QStringLiteral("d"), 1); }
-
-class UdmGridEdit : public UdmManagerFixture
+class UdmGridEdit : public UdmGridFixture
 {
 protected:
-    void SetUp() override
-    {
-        UdmManagerFixture::SetUp();
-        logOnEditor();
-        grid = new CUDMGrid(&window);
-        window.resize(1000, 600);
-        grid->setGeometry(0, 0, 1000, 600);
-        ASSERT_TRUE(grid->InitColumns());
-        QObject::connect(grid, &CUDMGrid::progressChanged, [this](int percent) { progress.push_back(percent); });
-    }
-
-    qint64 addRecord(CProductDataReg product) { return database->AddProduct(product, true); }
-    qint64 addWithPL(elementDbTypes type, UniversalDb::PLSourceFrom origin, const QString& reference)
-    {
-        CProductDataReg product(type, QStringLiteral("Acme"));
-        product.SetReference(reference);
-        if (origin == UniversalDb::PLSourceVDMA)
-            product.SetPLSourceData(origin, libraryLink());
-        else if (origin == UniversalDb::PLSourceESD)
-            product.SetPLSourceData(origin, catalogLink());
-        return addRecord(product);
-    }
-
-    // The products as the host keeps them, in id order, in the grid.
-    int load(bool editable = true)
-    {
-        records.clear();
-        CppSQLite3Query query = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-            database->GetDatabase(), QStringLiteral("PRODUCTS"), {}, QStringLiteral("IdOfProduct"));
-        for (CProductDataReg product; UniversalDb::CProductDatabase::FillProductRecord(query, product); query.nextRow())
-            records.Insert(product);
-        return grid->LoadProducts(records, editable, nullptr);
-    }
-
-    // What the database holds of a product.
-    CProductDataReg stored(qint64 id) const
-    {
-        CppSQLite3Query query = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-            database->GetDatabase(), QStringLiteral("PRODUCTS"), QStringLiteral("WHERE IdOfProduct = ?"), {}, {id});
-        CProductDataReg product;
-        EXPECT_TRUE(UniversalDb::CProductDatabase::FillProductRecord(query, product)) << id;
-        return product;
-    }
-
-    int col(int columnId) const { return grid->GetColumnIndex(columnId); }
-    base_cell_table* cell(int row, int columnId) const { return grid->GetCell(unsigned(row), unsigned(col(columnId))); }
-    CProductDataReg& record(int row) const { return *grid->GetProductOfRow(row); }
-
     // The editor of a text cell ends with the text, as Return ends it.
     void editCell(int row, int columnId, const QString& text) { EndCellEditor(*grid, row, col(columnId), text); }
     // The type tree ends with the item of the type chosen.
@@ -101,26 +47,6 @@ protected:
     {
         return AnswerToCellEdit(*grid, row, col(columnId), value);
     }
-    void select(std::initializer_list<int> rows, int current)
-    {
-        grid->UnSelectAll(false);
-        for (const int row : rows)
-            grid->AddRowToMultipleSelectionSet(quint32(row));
-        grid->SelectCell(CellPos{current, col(CUDMGrid::colDescription)});
-    }
-    // Updates of the products table are refused while the text is in the column.
-    void refuseUpdatesOf(const char* column, const char* text)
-    {
-        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON PRODUCTS WHEN NEW.%1 = '%2' "
-                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
-                 .arg(QLatin1String(column), QLatin1String(text)));
-    }
-    void exec(const QString& sql) { database->GetDatabase().execDML(sql); }
-
-    QWidget window;
-    CUDMGrid* grid = nullptr;
-    UniversalDb::CProductRecordMap records;
-    std::vector<int> progress;
 };
 
 TEST_F(UdmGridEdit, AReferenceTypedInItsCellIsStoredThenItsPictureAndTheNextRowIsSelected)

@@ -1,3 +1,4 @@
+#include "CancellingManagerDialogs.h"
 #include "DialogControl.h"
 #include "NextModalDialog.h"
 #include "UdmManagerFixture.h"
@@ -280,7 +281,7 @@ TEST_F(ProductsPageEditing, FittingTheRowsOfALargeSetAsksFirst)
 }
 
 // The web search stands in: it gives the links it is told to.
-class ScriptedImageSearch : public IUDMManagerDialogs
+class ScriptedImageSearch : public CancellingManagerDialogs
 {
 public:
     std::vector<ImageItem> offered;
@@ -289,24 +290,6 @@ public:
     QString searchedDomain;
     int opened = 0;
 
-    int RunValidations(QWidget*, const QString&, elementDbTypes, int, ValidationsChoice&) override
-    {
-        return MsgBox::IDCANCEL;
-    }
-    int EditAccessoryList(QWidget*, UniversalDb::CProductDatabase&, qint64, AccessoryListChoice&) override
-    {
-        return MsgBox::IDCANCEL;
-    }
-    int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
-    int ChangePLSourceOrigins(QWidget*, UniversalDb::CProductDatabase&,
-                              const std::list<UniversalDb::CProductDatabase::uniquePLSource>&) override
-    {
-        return MsgBox::IDCANCEL;
-    }
-    int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
-    int ImportFromODBC(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
-    int CheckForDatabaseUpdates(QWidget*) override { return MsgBox::IDCANCEL; }
-    int ManageUserFolders(QWidget*) override { return MsgBox::IDCANCEL; }
     int SearchProductImages(QWidget*, const QString&, std::vector<ImageItem>& items, QString& domain) override
     {
         ++opened;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/MessageBoxStyles.h"
+#include "productdb/manager/IUDMManagerDialogs.h"
+
+// The manager's dialogs as a user who cancels each; tests override the ones they script.
+class CancellingManagerDialogs : public UniversalDbUI::IUDMManagerDialogs
+{
+public:
+    int RunValidations(QWidget*, const QString&, elementDbTypes, int, ValidationsChoice&) override
+    {
+        return MsgBox::IDCANCEL;
+    }
+    int EditAccessoryList(QWidget*, UniversalDb::CProductDatabase&, qint64, AccessoryListChoice&) override
+    {
+        return MsgBox::IDCANCEL;
+    }
+    int SearchProductImages(QWidget*, const QString&, std::vector<ImageItem>&, QString&) override
+    {
+        return MsgBox::IDCANCEL;
+    }
+    int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
+    int ChangePLSourceOrigins(QWidget*, UniversalDb::CProductDatabase&,
+                              const std::list<UniversalDb::CProductDatabase::uniquePLSource>&) override
+    {
+        return MsgBox::IDCANCEL;
+    }
+    int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
+    int ImportFromODBC(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
+    int CheckForDatabaseUpdates(QWidget*) override { return MsgBox::IDCANCEL; }
+    int ManageUserFolders(QWidget*) override { return MsgBox::IDCANCEL; }
+};
