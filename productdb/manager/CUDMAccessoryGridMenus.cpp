@@ -10,6 +10,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/UDMFilterMenus.h"
+#include "productdb/manager/UDMMenuCommands.h"
 #include "riskui/hazards/CImageViewDlg.h"
 #include "serialization/PathUtils.h"
 #include "serialization/ShellUtils.h"
@@ -28,20 +29,6 @@ namespace {
 QString accessoryMenuText(const char* section, const char* key, const char* english)
 {
     return IAppInterface::TextOf(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(english));
-}
-
-QIcon interfaceBitmap(int id)
-{
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    const QImage picture = services ? services->GetHBITMAPFromResourceId(uint32_t(id)) : QImage();
-    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
-}
-
-void addPictureCommand(QMenu& menu, const QString& text, int command, bool enabled, const QIcon& icon = {})
-{
-    QAction* action = menu.addAction(icon, text);
-    action->setData(command);
-    action->setEnabled(enabled);
 }
 
 bool userMayEdit()
@@ -157,13 +144,13 @@ long CUDMAccessoryGrid::DoPictureMenu(unsigned row, base_cell_table* cell)
     // The writes stay greyed where the grid may not write; viewing is always offered.
     const bool writable = IsEditable();
     QMenu menu(this);
-    addPictureCommand(menu, accessoryMenuText("MOVREK_UI", "IDC_FROMURL", "From URL..."), cmdFromURL, writable);
-    addPictureCommand(menu, accessoryMenuText("MOVREK_UI", "LABEL_GOOGLEIMAGESEARCH", "Google Image Search..."),
-                      cmdSearchImage, writable, interfaceBitmap(12));
-    addPictureCommand(menu, accessoryMenuText("MOVREK_UI", "IDC_DELETEIMG", "Delete Image..."), cmdDeleteImage,
-                      writable, interfaceBitmap(9));
+    AddMenuCommand(menu, accessoryMenuText("MOVREK_UI", "IDC_FROMURL", "From URL..."), cmdFromURL, writable);
+    AddMenuCommand(menu, accessoryMenuText("MOVREK_UI", "LABEL_GOOGLEIMAGESEARCH", "Google Image Search..."),
+                      cmdSearchImage, writable, InterfaceBitmap(12));
+    AddMenuCommand(menu, accessoryMenuText("MOVREK_UI", "IDC_DELETEIMG", "Delete Image..."), cmdDeleteImage,
+                      writable, InterfaceBitmap(9));
     menu.addSeparator();
-    addPictureCommand(menu, accessoryMenuText("MOVREK_UI", "MNU_VIEWIMAGE", "View Picture..."), cmdViewImage,
+    AddMenuCommand(menu, accessoryMenuText("MOVREK_UI", "MNU_VIEWIMAGE", "View Picture..."), cmdViewImage,
                       hasPicture(cell));
     switch (RunFilterMenu(menu)) {
     case cmdFromURL: return PictureFromURL(cell, record) ? 1 : 0;

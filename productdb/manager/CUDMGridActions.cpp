@@ -18,6 +18,7 @@
 #include "productdb/CProductDatabase.h"
 #include "productdb/UDMCopyOptionsFlags.h"
 #include "productdb/manager/IUDMManagerDialogs.h"
+#include "productdb/manager/UDMMenuCommands.h"
 #include "riskui/hazards/CImageViewDlg.h"
 #include "serialization/PathUtils.h"
 #include "serialization/SafeFormat.h"
@@ -62,27 +63,7 @@ int askOrTell(const QString& text, unsigned style)
     return app ? app->DoMessageBox(text, style) : MsgBox::IDCANCEL;
 }
 
-QIcon interfaceBitmap(int id)
-{
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    const QImage picture = services ? services->GetHBITMAPFromResourceId(uint32_t(id)) : QImage();
-    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
-}
-
-void addActionCommand(QMenu& menu, const QString& text, int command, bool enabled, const QIcon& icon = {})
-{
-    QAction* action = menu.addAction(icon, text);
-    action->setData(command);
-    action->setEnabled(enabled);
-}
-
-int execActionMenu(QMenu& menu, const QPoint& screenPoint)
-{
-    const QAction* chosen = menu.exec(screenPoint);
-    return chosen ? chosen->data().toInt() : 0;
-}
-
-const CustomUICtrls::cell_cimg_from_path* pictureOf(const base_cell_table* cell)
+const CustomUICtrls::cell_cimg_from_path* pictureCellOf(const base_cell_table* cell)
 {
     return dynamic_cast<const CustomUICtrls::cell_cimg_from_path*>(cell);
 }
@@ -193,19 +174,19 @@ int CUDMGrid::TrackPictureMenu(const base_cell_table* cell)
     const QPoint cursor = QCursor::pos();
     const CMovrekAppServices* app = CMovrekAppServices::Instance();
     const bool canEdit = app && app->UserCanEdit();
-    const auto* picture = pictureOf(cell);
+    const auto* picture = pictureCellOf(cell);
     QMenu menu(this);
-    addActionCommand(menu, actionText("IDC_LOADDETAILIMG", "Load Image..."), cmdLoadPicture, canEdit,
-                     interfaceBitmap(11));
-    addActionCommand(menu, actionText("IDC_FROMURL", "From URL..."), cmdPictureFromURL, canEdit);
-    addActionCommand(menu, actionText("LABEL_GOOGLEIMAGESEARCH", "Google Image Search..."), cmdSearchPicture, true,
-                     interfaceBitmap(12));
-    addActionCommand(menu, actionText("IDC_DELETEIMG", "Delete Image..."), cmdDeletePicture, true, interfaceBitmap(9));
+    AddMenuCommand(menu, actionText("IDC_LOADDETAILIMG", "Load Image..."), cmdLoadPicture, canEdit,
+                     InterfaceBitmap(11));
+    AddMenuCommand(menu, actionText("IDC_FROMURL", "From URL..."), cmdPictureFromURL, canEdit);
+    AddMenuCommand(menu, actionText("LABEL_GOOGLEIMAGESEARCH", "Google Image Search..."), cmdSearchPicture, true,
+                     InterfaceBitmap(12));
+    AddMenuCommand(menu, actionText("IDC_DELETEIMG", "Delete Image..."), cmdDeletePicture, true, InterfaceBitmap(9));
     menu.addSeparator();
-    addActionCommand(menu, actionText("MNU_VIEWIMAGE", "View Picture..."), cmdViewPicture,
+    AddMenuCommand(menu, actionText("MNU_VIEWIMAGE", "View Picture..."), cmdViewPicture,
                      canEdit && picture && picture->HasBitmap());
     // Right to left, the menu's right edge is at the cursor.
-    return execActionMenu(menu, isRightToLeft() ? cursor - QPoint(menu.sizeHint().width(), 0) : cursor);
+    return RunMenuAt(menu, isRightToLeft() ? cursor - QPoint(menu.sizeHint().width(), 0) : cursor);
 }
 
 std::optional<QString> CUDMGrid::AskPictureFile(const base_cell_table& cell)
@@ -215,7 +196,7 @@ std::optional<QString> CUDMGrid::AskPictureFile(const base_cell_table& cell)
         app->GetFileFilter(request.filter, QStringLiteral("FILE_FILTER_PIC"));
         request.initialDirectory = app->GetUserImageFolder();
     }
-    const auto* picture = pictureOf(&cell);
+    const auto* picture = pictureCellOf(&cell);
     const QString current = picture ? picture->GetBitmapPath() : QString();
     if (!current.isEmpty() && !IsURL(current) && QFileInfo(current).absoluteDir().exists())
         request.initialDirectory = QFileInfo(current).absolutePath();
@@ -275,7 +256,7 @@ bool CUDMGrid::StorePicture(base_cell_table& cell, CProductDataReg& record, cons
 
 bool CUDMGrid::ViewPicture(const base_cell_table* cell)
 {
-    const auto* picture = pictureOf(cell);
+    const auto* picture = pictureCellOf(cell);
     if (!picture || !picture->HasBitmap())
         return false;
     RiskAssessmentUI::CImageViewDlg viewer(picture->GetBitmapPath(), this);
@@ -378,13 +359,13 @@ void CUDMGrid::OnPLSourceButton(unsigned row, unsigned, const QPoint& point, but
     const elementDbTypes type = record->GetElementType();
     const bool catalogType = record->IsESDorEMSType();
     QMenu menu(this);
-    addActionCommand(menu, actionText("LABEL_FROMVDMALIB", "from an VDMA Library"), UniversalDb::PLSourceVDMA,
+    AddMenuCommand(menu, actionText("LABEL_FROMVDMALIB", "from an VDMA Library"), UniversalDb::PLSourceVDMA,
                      app->AreVDMALibrariesLoaded() && !catalogType && type >= 1);
-    addActionCommand(menu, actionText("LABEL_FROMESDCAT", "from an ESD Catalog"), UniversalDb::PLSourceESD,
+    AddMenuCommand(menu, actionText("LABEL_FROMESDCAT", "from an ESD Catalog"), UniversalDb::PLSourceESD,
                      app->ElementTypeCouldHavePLSource(type) && catalogType);
-    addActionCommand(menu, actionText("MNU_REMOVEPLDATA", "Remove PL data"), RemovePLDataCommand,
+    AddMenuCommand(menu, actionText("MNU_REMOVEPLDATA", "Remove PL data"), RemovePLDataCommand,
                      qint32(cell->GetItemData()) >= 1);
-    const int command = execActionMenu(menu, viewport()->mapToGlobal(point));
+    const int command = RunMenuAt(menu, viewport()->mapToGlobal(point));
     if (!RunPLSourceCommand(command, int(row), *record))
         return;
     AskCopyProductDataToSelection(actionText("MSG_ASKAPPLYPLTOSEL", "Apply all loaded PL data to selected elements?"),

@@ -1,4 +1,5 @@
 #include "productdb/manager/CUDMValidationsDlg.h"
+#include "productdb/manager/UDMMenuCommands.h"
 
 #include "app/CMovrekAppServices.h"
 #include "controls/CComboBoxImg.h"
@@ -131,9 +132,7 @@ void CUDMValidationsDlg::OnBnClickedLibraryMenu()
     const bool mayEdit = MayEdit();
     QMenu menu(this);
     auto item = [&menu](int command, const QString& section, const char* key, const char* english, bool enabled) {
-        QAction* action = menu.addAction(Texts::Text(section, key, english));
-        action->setData(command);
-        action->setEnabled(enabled);
+        AddMenuCommand(menu, Texts::Text(section, key, english), command, enabled);
     };
     const QString& rode = Texts::RodeSection;
     const QString& pl = Texts::PLSection;
@@ -145,9 +144,8 @@ void CUDMValidationsDlg::OnBnClickedLibraryMenu()
     item(CmdSortDescriptionDescending, pl, "IDC_SORTTDDESC", "Sort by test Description (Descending...)", true);
     menu.addSeparator();
     item(CmdRefresh, Texts::MovrekSection, "IDC_BTREFRESH", "Refresh...", mayEdit);
-    const QAction* chosen = menu.exec(m_libraryMenu->mapToGlobal(m_libraryMenu->rect().bottomLeft()));
-    if (chosen)
-        OnLibraryCommand(chosen->data().toInt());
+    if (const int command = RunMenuAt(menu, m_libraryMenu->mapToGlobal(m_libraryMenu->rect().bottomLeft())))
+        OnLibraryCommand(command);
 }
 
 void CUDMValidationsDlg::OnLibraryCommand(int command)

@@ -1,6 +1,7 @@
 #include "productdb/manager/UDMFilterMenus.h"
 
 #include "app/CMovrekAppServices.h"
+#include "productdb/manager/UDMMenuCommands.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -26,8 +27,7 @@ void AddFilterChoice(QMenu& menu, const QString& text, int command, bool checked
 
 int RunFilterMenu(QMenu& menu)
 {
-    const QAction* chosen = menu.exec(QCursor::pos());
-    return chosen ? chosen->data().toInt() : 0;
+    return RunMenuAt(menu, QCursor::pos());
 }
 
 int ChooseElementTypeFromMenu(QWidget* owner, int current, bool checkOtherKinds)
