@@ -88,6 +88,12 @@ QString CUDMPane::EscapeLikeText(const QString& typed)
     return escaped;
 }
 
+QString CUDMPane::LikePattern(const QString& text, bool contains)
+{
+    const QString pattern = EscapeLikeText(text) + QLatin1Char('%');
+    return contains ? QLatin1Char('%') + pattern : pattern;
+}
+
 CUDMPane::ProductQuery CUDMPane::BuildProductQuery(elementDbTypes type, int field, const QString& typed,
                                                    int searchMode, int plOption)
 {
@@ -104,8 +110,7 @@ CUDMPane::ProductQuery CUDMPane::BuildProductQuery(elementDbTypes type, int fiel
     if (!typed.isEmpty() && (field == FieldReference || field == FieldDescription)) {
         query.condition += QStringLiteral(" AND [%1] LIKE ? ESCAPE '\\'")
                                .arg(field == FieldReference ? Reference : Description);
-        const QString pattern = EscapeLikeText(typed) + QLatin1Char('%');
-        query.values << (searchMode == Contains ? QLatin1Char('%') + pattern : pattern);
+        query.values << LikePattern(typed, searchMode == Contains);
     }
     if (plOption == HasPLSource)
         query.condition += QStringLiteral(" AND [%1] <> 0").arg(PLSource);

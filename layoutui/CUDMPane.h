@@ -75,6 +75,9 @@ public:
                                           int plOption);
     // The text with the LIKE wildcards and the escape character itself escaped by '\'.
     static QString EscapeLikeText(const QString& text);
+    // The pattern of LIKE ? ESCAPE '\' that matches the text literally: at the start of the
+    // value, or anywhere in it when contains is set.
+    static QString LikePattern(const QString& text, bool contains);
 
     // The database list anew; the boxes enabled only while the product databases are loaded.
     void Refresh();

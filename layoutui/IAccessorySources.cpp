@@ -2,7 +2,9 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/Trace.h"
+#include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDatabase.h"
+#include "productdb/manager/CUDMAccessoryBrowserDlg.h"
 
 namespace LayoutMatrixUI {
 
@@ -26,14 +28,21 @@ public:
         return database->GetAllManufacturersFromAccesories();
     }
 
-    // The browsers of the product database manager and the web picture search come with their
-    // windows; until then both end as cancelled.
-    bool BrowseDatabaseAccessories(QWidget*, elementDbTypes, std::list<LayoutMatrixSpace::CProductGenericData>&) override
+    bool BrowseDatabaseAccessories(QWidget* parent, elementDbTypes type,
+                                   std::list<LayoutMatrixSpace::CProductGenericData>& chosen) override
     {
-        trace(QStringLiteral("\nDialog accessory browser is not available: answered Cancel"));
-        return false;
+        CMovrekAppServices* services = CMovrekAppServices::Instance();
+        UniversalDbUI::CUDMAccessoryBrowserDlg picker(services ? &services->GetUDMLibraryManager() : nullptr, type,
+                                                      nullptr, UniversalDbUI::CUDMAccessoryBrowserDlg::multipleRows,
+                                                      parent);
+        if (picker.DoModal() != MsgBox::IDOK)
+            return false;
+        for (const UniversalDb::CAccessoryReg& accessory : picker.GetSelectedAccessories())
+            chosen.emplace_back(accessory);
+        return true;
     }
 
+    // The web picture search comes with its window; until then it ends as cancelled.
     QString SearchWebPicture(QWidget*, const QString&) override
     {
         trace(QStringLiteral("\nDialog web image search is not available: answered Cancel"));

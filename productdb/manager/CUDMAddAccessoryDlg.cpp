@@ -308,7 +308,7 @@ std::optional<CUDMAddAccessoryDlg::SearchQuery> CUDMAddAccessoryDlg::BuildSearch
     // A record whose field is empty is listed too when nothing is typed.
     if (!text.isEmpty()) {
         conditions << QStringLiteral("[%1] LIKE ? ESCAPE '\\'").arg(*column);
-        query.values << QLatin1Char('%') + PropertyPanels::CUDMPane::EscapeLikeText(text) + QLatin1Char('%');
+        query.values << PropertyPanels::CUDMPane::LikePattern(text, true);
     }
     if (!conditions.isEmpty())
         query.condition = QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));

@@ -15,6 +15,7 @@
 #include "productdb/ProductDbNames.h"
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMLibManager.h"
+#include "productdb/manager/UDMBrowserParts.h"
 #include "serialization/SafeFormat.h"
 
 #include <QAbstractButton>
@@ -167,28 +168,13 @@ void CUDMProductBrowserDlg::OnInitDialog()
 void CUDMProductBrowserDlg::TranslateStaticCtrls()
 {
     CUDMToolbarDlg::TranslateStaticCtrls();
-    const struct
-    {
-        int id;
-        const char* section;
-        const char* key;
-        const char* english;
-    } texts[] = {
-        {IDC_LIBRARYLABEL, "MOVREK_UI", "LABEL_LIBRARY", "Library:"},
-        {IDC_TYPELABEL, "RODEDEZAV_UI", "LABEL_DEVICE", "Device:"},
-        {IDC_SEARCH, "MOVREK_UI", "LABEL_SEARCHDB", "Search..."},
-        {IDC_STARTSWITH, "MOVREK_UI", "LABEL_STARTSW", "Starts with..."},
-        {IDC_CONTAINS, "MOVREK_UI", "LABEL_CONTAINS", "Contains..."},
-    };
-    for (const auto& text : texts) {
-        const QString translated = IAppInterface::TextOf(QString::fromLatin1(text.section), QString::fromLatin1(text.key),
-                                                         QString::fromLatin1(text.english));
-        QWidget* control = findChild<QWidget*>(QString::number(text.id));
-        if (auto* labelControl = qobject_cast<QLabel*>(control))
-            labelControl->setText(translated);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(translated);
-    }
+    UDMBrowserParts::ApplyTexts(*this, {
+                                           {IDC_LIBRARYLABEL, "MOVREK_UI", "LABEL_LIBRARY", "Library:"},
+                                           {IDC_TYPELABEL, "RODEDEZAV_UI", "LABEL_DEVICE", "Device:"},
+                                           {IDC_SEARCH, "MOVREK_UI", "LABEL_SEARCHDB", "Search..."},
+                                           {IDC_STARTSWITH, "MOVREK_UI", "LABEL_STARTSW", "Starts with..."},
+                                           {IDC_CONTAINS, "MOVREK_UI", "LABEL_CONTAINS", "Contains..."},
+                                       });
     QString reference;
     IAppInterface* app = IAppInterface::instance();
     if (app && app->GetUICtrlTxt(QStringLiteral("RODEDEZAV_UI"), QStringLiteral("COL_REF"), reference))
@@ -202,58 +188,20 @@ void CUDMProductBrowserDlg::TranslateStaticCtrls()
 
 int CUDMProductBrowserDlg::PopulateUsedProductRefs()
 {
-    const std::set<QString>& references = UniversalDb::CUsedReferences::Products().References();
-    const QString typed = m_reference->currentText();
-    m_reference->setUpdatesEnabled(false);
-    {
-        const QSignalBlocker quiet(m_reference);
-        m_reference->clear();
-        for (const QString& reference : references)
-            m_reference->addItem(reference);
-        m_reference->setEditText(typed);
-    }
-    m_reference->setUpdatesEnabled(true);
-    return m_reference->count();
+    return UDMBrowserParts::FillSuggestions(*m_reference, UniversalDb::CUsedReferences::Products().References());
 }
 
 int CUDMProductBrowserDlg::PopulateElementTypes()
 {
-    {
-        const QSignalBlocker quiet(m_types);
-        if (CMovrekAppServices* services = CMovrekAppServices::Instance())
-            services->FillComboBoxImgWithElements(m_types, {});
-        // A type the list does not hold leaves no type chosen, which lists every type.
-        m_types->setCurrentIndex(-1);
-    }
-    for (int index = 0; index < m_types->count(); ++index)
-        if (m_types->GetItemData(index) == m_elementType) {
-            if (m_types->currentIndex() != index) {
-                const QSignalBlocker quiet(m_types);
-                m_types->setCurrentIndex(index);
-                if (m_databases->count() > 0)
-                    OnDatabaseChanged();
-            }
-            break;
-        }
+    if (UDMBrowserParts::FillElementTypes(*m_types, m_elementType) && m_databases->count() > 0)
+        OnDatabaseChanged();
     return m_types->count();
 }
 
 int CUDMProductBrowserDlg::PopulateDatabases()
 {
-    {
-        const QSignalBlocker quiet(m_databases);
-        m_databases->clear();
-    }
-    if (!m_pLibManager || m_pLibManager->GetCount() == 0)
+    if (UDMBrowserParts::FillDatabases(*m_databases, m_pLibManager) == 0)
         return 0;
-    QStringList names;
-    m_pLibManager->GetLibraryNames(names, false);
-    const int active = std::max(0, int(names.indexOf(m_pLibManager->GetActiveLibraryName(false))));
-    {
-        const QSignalBlocker quiet(m_databases);
-        m_databases->addItems(names);
-        m_databases->setCurrentIndex(active);
-    }
     OnDatabaseChanged();
     return m_databases->count();
 }
@@ -262,12 +210,6 @@ void CUDMProductBrowserDlg::ClearGridContents()
 {
     m_grid->DeleteNonFixedRows();
     m_products.clear();
-}
-
-elementDbTypes CUDMProductBrowserDlg::ChosenElementType() const
-{
-    const int index = m_types->currentIndex();
-    return index < 0 ? -1 : elementDbTypes(m_types->GetItemData(index));
 }
 
 int CUDMProductBrowserDlg::PopulateProducts()
@@ -279,7 +221,7 @@ int CUDMProductBrowserDlg::PopulateProducts()
         return 0;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ProductQuery query = BuildCondition(ChosenElementType(), m_searchText, s_searchOpt, m_filter);
+    const ProductQuery query = BuildCondition(UDMBrowserParts::ChosenElementType(*m_types), m_searchText, s_searchOpt, m_filter);
     UniversalDb::CProductRecordMap found;
     if (database->IsOpen()) {
         using namespace UniversalDb::ProductDbNames;
@@ -303,22 +245,7 @@ int CUDMProductBrowserDlg::PopulateProducts()
 
 void CUDMProductBrowserDlg::UpdateStatus()
 {
-    QString typeName;
-    if (IAppInterface* app = IAppInterface::instance())
-        app->GetLayoutElementNameByType(m_elementType, typeName);
-    const int count = int(m_products.size());
-    const QString text =
-        m_searchText.isEmpty()
-            ? SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_UDMBROWSERES"),
-                                               QStringLiteral("There are %d elements of type '%s' on the selected database")),
-                         {count, typeName})
-            : SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_UDMBROWSERES2"),
-                                               QStringLiteral("There are %d elements of type '%s' on the selected "
-                                                              "database with Reference similar to '%s'")),
-                         {count, typeName, m_searchText});
-    m_status->setText(text);
-    m_status->SetBkColor(count == 0 ? RGBValue(255, 0, 0)
-                                    : fromQColor(QApplication::palette("QMenu").color(QPalette::Window)));
+    UDMBrowserParts::ShowStatus(*m_status, m_elementType, int(m_products.size()), m_searchText);
     OnIdleUpdateCmdUI();
 }
 
@@ -333,36 +260,23 @@ bool CUDMProductBrowserDlg::IsMultiSelectMode() const { return m_grid->IsMultiSe
 
 bool CUDMProductBrowserDlg::IsCommandEnabled(int command) const
 {
-    switch (command) {
-    case CmdFitRows: return m_grid->GetNonFixedRowCount() > 0;
-    case CmdFitColumns: return m_grid->GetColCount() > 0;
-    default: return false;
-    }
+    return UDMBrowserParts::IsGridCommandEnabled(*m_grid, command);
 }
 
 void CUDMProductBrowserDlg::OnToolBarCommand(int command)
 {
-    switch (command) {
-    case CmdFitColumns: m_grid->FitColumns(true); break;
-    case CmdFitRows: OnFitRows(); break;
-    case CmdSelectAll: m_grid->SelectAllRows(true); break;
-    case CmdUnselectAll: m_grid->UnSelectAll(true); break;
-    default: break;
-    }
+    if (command == CmdFitColumns)
+        m_grid->FitColumns(true);
+    else if (command == CmdFitRows)
+        OnFitRows();
+    else
+        UDMBrowserParts::RunSelectionCommand(*m_grid, command);
 }
 
 void CUDMProductBrowserDlg::OnFitRows()
 {
-    if (m_grid->GetNonFixedRowCount() > LargeListRows) {
-        IAppInterface* app = IAppInterface::instance();
-        const QString question = IAppInterface::TextOf(
-            MovrekUi, QStringLiteral("MSG_UDMLARGESET"),
-            QStringLiteral("The number of records on the database is very large, this operation will take several "
-                           "seconds to complete.\nContinue?"));
-        if (!app || app->DoMessageBox(question, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
-            return;
-    }
-    m_grid->AutoSizeAllRowsHeight(true, 0, false);
+    if (UDMBrowserParts::MayFitRows(m_grid->GetNonFixedRowCount()))
+        m_grid->AutoSizeAllRowsHeight(true, 0, false);
 }
 
 // ---------------------------------------------------------------- choices
@@ -371,13 +285,10 @@ void CUDMProductBrowserDlg::OnDatabaseChanged()
 {
     if (!m_pLibManager)
         return;
-    const QString name = m_databases->currentText();
-    if (m_databases->currentIndex() < 0 || name.isEmpty()) {
-        m_pLibManager->ClearActiveLibrary();
+    const UDMBrowserParts::DatabaseChoice choice = UDMBrowserParts::ActivateChosenDatabase(*m_databases, *m_pLibManager);
+    if (choice == UDMBrowserParts::DatabaseChoice::None)
         ClearGridContents();
-        return;
-    }
-    if (m_pLibManager->SetActiveLibrary(name))
+    else if (choice == UDMBrowserParts::DatabaseChoice::Active)
         PopulateProducts();
 }
 
@@ -398,11 +309,8 @@ void CUDMProductBrowserDlg::OnSearch()
 
 void CUDMProductBrowserDlg::OnSearchModeClicked()
 {
-    const int mode = m_contains->isChecked() ? Contains : StartsWith;
-    if (mode == s_searchOpt)
-        return;
-    s_searchOpt = mode;
-    PopulateProducts();
+    if (UDMBrowserParts::TakeSearchOption(*m_contains, s_searchOpt))
+        PopulateProducts();
 }
 
 void CUDMProductBrowserDlg::OnOk()
@@ -414,7 +322,7 @@ void CUDMProductBrowserDlg::OnOk()
         return;
     m_selectedProduct = *product;
     m_selectedDatabase = m_databases->currentText();
-    m_selectedElementType = ChosenElementType();
+    m_selectedElementType = UDMBrowserParts::ChosenElementType(*m_types);
     UniversalDb::CUsedReferences::Products().Add(m_searchText);
     accept();
 }

@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "productdb/CProductRecordMap.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
+#include "productdb/manager/UDMBrowserParts.h"
 #include "productdb/manager/RepaintThrottle.h"
 
 #include <QVariantList>
@@ -47,10 +48,8 @@ public:
         IDC_CANCEL = 2,
     };
     enum SearchMode { StartsWith = 0, Contains = 1 };
-    static constexpr int CmdFitColumns = 32994;
-    static constexpr int CmdFitRows = 32995;
-    // Above this many rows fitting their heights asks first.
-    static constexpr int LargeListRows = 1000;
+    static constexpr int CmdFitColumns = UDMBrowserParts::CmdFitColumns;
+    static constexpr int CmdFitRows = UDMBrowserParts::CmdFitRows;
     // Downloaded pictures closer than this repaint the grid once.
     static constexpr qint64 RepaintInterval = 33;
     static constexpr int SearchIcon = 686;
@@ -113,7 +112,6 @@ protected:
 
 private:
     void BuildControls();
-    elementDbTypes ChosenElementType() const;
 
     QString m_searchText;
     QString m_filter;
