@@ -4,6 +4,7 @@
 #include "app/Trace.h"
 #include "media/dialogs/CImgGoogleSearchMassiveDlg.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/manager/CUDMEditAccessoryListDlg.h"
 #include "productdb/manager/CUDMValidationsDlg.h"
 #include "riskui/CUserPathManagerDlg.h"
 
@@ -29,9 +30,14 @@ public:
             chosen = {dialog.GetSelectedTemplateFile(), dialog.GetSelectedValidationId()};
         return answer;
     }
-    int EditAccessoryList(QWidget*, UniversalDb::CProductDatabase&, qint64, AccessoryListChoice&) override
+    int EditAccessoryList(QWidget* parent, UniversalDb::CProductDatabase& database, qint64 listId,
+                          AccessoryListChoice& chosen) override
     {
-        return notAvailable("accessory list editor");
+        CUDMEditAccessoryListDlg dialog(&database, listId, parent);
+        const int answer = dialog.DoModal();
+        if (answer == MsgBox::IDOK)
+            chosen = {dialog.IsNewList(), dialog.GetExistingListId(), dialog.GetNewListName(), dialog.GetNewList()};
+        return answer;
     }
     int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override
     {
