@@ -5,6 +5,7 @@
 #include "app/MenuTranslator.h"
 #include "platform/CWaitCursor.h"
 #include "productdb/CProductDatabase.h"
+#include "productdb/manager/CUDMAccesoriesTabDlg.h"
 #include "productdb/manager/CUDMLibManager.h"
 #include "productdb/manager/CUDMProductsDlgTab.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
@@ -61,6 +62,17 @@ const std::vector<MenuPopup>& MenuLayout()
     return layout;
 }
 
+// A page built over its parent and initialised.
+template <class Page>
+CUDMTabs::PageMaker PageMakerOf()
+{
+    return [](QWidget* parent) -> std::unique_ptr<CUDMToolbarDlg> {
+        auto page = std::make_unique<Page>(parent);
+        page->OnInitDialog();
+        return page;
+    };
+}
+
 } // namespace
 
 bool CUDMDlg::IsCommandEnabled(int command, const CommandContext& c)
@@ -88,11 +100,8 @@ bool CUDMDlg::IsCommandEnabled(int command, const CommandContext& c)
 CUDMTabs::PageMakers CUDMDlg::ProgramPages()
 {
     CUDMTabs::PageMakers pages;
-    pages[CUDMTabs::ProductsPage] = [](QWidget* parent) -> std::unique_ptr<CUDMToolbarDlg> {
-        auto page = std::make_unique<CUDMProductsDlgTab>(parent);
-        page->OnInitDialog();
-        return page;
-    };
+    pages[CUDMTabs::ProductsPage] = PageMakerOf<CUDMProductsDlgTab>();
+    pages[CUDMTabs::AccessoriesPage] = PageMakerOf<CUDMAccesoriesTabDlg>();
     return pages;
 }
 

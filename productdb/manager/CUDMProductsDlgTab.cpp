@@ -12,11 +12,11 @@
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMQueryBuilderDlg.h"
 #include "productdb/manager/IUDMManagerDialogs.h"
+#include "productdb/manager/UDMPageTools.h"
 #include "serialization/SafeFormat.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QShortcut>
 #include <QLabel>
 #include <QProgressBar>
@@ -42,13 +42,6 @@ void appendEquals(CUDMProductsDlgTab::Clause& clause, const QString& column, con
     clause.values.append(value);
 }
 
-QString sqlLiteral(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QString)
-        return QLatin1Char('\'') + EscapeSQLQuotes(value.toString()) + QLatin1Char('\'');
-    return value.toString();
-}
-
 } // namespace
 
 CUDMProductsDlgTab::CUDMProductsDlgTab(QWidget* parent) : CUDMToolbarDlg(IDD, parent)
@@ -68,26 +61,9 @@ void CUDMProductsDlgTab::BuildControls()
 {
     m_grid = new CUDMGrid(this);
     m_grid->setObjectName(QString::number(IDC_GRID));
-    m_status = new QLabel(this);
-    m_status->setObjectName(QString::number(IDC_STATUS));
-    m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_status->setMinimumWidth(220);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QString::number(IDC_PROGRESS));
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
-    m_progress->setTextVisible(false);
-    m_progress->setMaximumHeight(8);
-    m_progress->setMinimumWidth(220);
-    auto* state = new QVBoxLayout;
-    state->setSpacing(1);
-    state->addWidget(m_progress);
-    state->addWidget(m_status);
-    auto* band = new QHBoxLayout;
-    band->addStretch(1);
-    band->addLayout(state);
-    DialogLayout()->insertLayout(1, band);
+    const UDMStatusBand band = AddStatusBand(*this, *DialogLayout(), IDC_STATUS, IDC_PROGRESS);
+    m_status = band.status;
+    m_progress = band.progress;
     DialogLayout()->addWidget(m_grid, 1);
     connect(m_grid, &CUDMGrid::progressChanged, this, &CUDMProductsDlgTab::OnProgress);
     // Ctrl+B while the grid has the focus, F3 anywhere in the page.
@@ -124,18 +100,9 @@ void CUDMProductsDlgTab::TranslateStaticCtrls()
 
 // ---------------------------------------------------------------- state
 
-UniversalDb::CProductDatabase* CUDMProductsDlgTab::OpenDatabase() const
-{
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
-    return database && database->IsOpened() ? database : nullptr;
-}
+UniversalDb::CProductDatabase* CUDMProductsDlgTab::OpenDatabase() const { return ActiveOpenDatabase(); }
 
-bool CUDMProductsDlgTab::UserMayEdit() const
-{
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    return services && services->UserCanEdit();
-}
+bool CUDMProductsDlgTab::UserMayEdit() const { return ActiveUserCanEdit(); }
 
 bool CUDMProductsDlgTab::IsDatabaseOpen() const { return OpenDatabase() != nullptr; }
 
@@ -156,11 +123,7 @@ void CUDMProductsDlgTab::SetQuery(const QString& text, bool active)
     m_queryActive = active ? 1 : 0;
 }
 
-void CUDMProductsDlgTab::ShowStatus(const QString& line)
-{
-    m_status->setText(line);
-    m_status->repaint();
-}
+void CUDMProductsDlgTab::ShowStatus(const QString& line) { ShowStatusNow(*m_status, line); }
 
 // ---------------------------------------------------------------- loading
 
@@ -184,19 +147,7 @@ QString CUDMProductsDlgTab::Text(const char* key, const char* english)
     return IAppInterface::TextOf(MovrekUi, QString::fromLatin1(key), QString::fromLatin1(english));
 }
 
-QString CUDMProductsDlgTab::ClauseAsText(const Clause& clause)
-{
-    QString written;
-    qsizetype next = 0;
-    for (const QVariant& value : clause.values) {
-        const qsizetype mark = clause.text.indexOf(QLatin1Char('?'), next);
-        if (mark < 0)
-            break;
-        written += clause.text.mid(next, mark - next) + sqlLiteral(value);
-        next = mark + 1;
-    }
-    return written + clause.text.mid(next);
-}
+QString CUDMProductsDlgTab::ClauseAsText(const Clause& clause) { return ClauseWithLiterals(clause.text, clause.values); }
 
 int CUDMProductsDlgTab::Refresh(int bReset, const std::set<qint64>* ids)
 {
@@ -450,19 +401,9 @@ bool CUDMProductsDlgTab::SearchOnColumn(int columnId, const QString* initialText
         start = m_grid->GetDescriptionSearchText();
     else if (columnId == CUDMGrid::colTechData)
         start = m_grid->GetTechDataSearchText();
-    auto* dialog = new CTableCtrlFindReplaceDialog(this);
-    dialog->SetSearchColumn(position);
-    dialog->SetRequestHandler([this](CTableCtrlFindReplaceDialog& request) { OnFindReplace(request); });
-    const bool findOnly = !m_grid->CanReplaceInColumn(columnId);
-    if (!dialog->Create(findOnly, start, {}, CTableCtrlFindReplaceDialog::FR_DOWN, this)) {
-        delete dialog;
-        return false;
-    }
-    const CustomUICtrls::base_cell_table* header = m_grid->GetCell(0, unsigned(position));
-    dialog->setWindowTitle(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_SEARCHON"), QString())
-                           + QStringLiteral(" '%1'").arg(header ? header->GetText() : QString()));
-    m_findDialog = dialog;
-    return true;
+    m_findDialog = OpenColumnFindDialog(*this, *m_grid, position, !m_grid->CanReplaceInColumn(columnId), start, {},
+                                        [this](CTableCtrlFindReplaceDialog& request) { OnFindReplace(request); });
+    return m_findDialog != nullptr;
 }
 
 CTableCtrlFindReplaceDialog* CUDMProductsDlgTab::GetFindDialog() const { return m_findDialog; }
@@ -499,15 +440,8 @@ void CUDMProductsDlgTab::FindNext(CTableCtrlFindReplaceDialog& dialog)
     const CustomUICtrls::base_cell_table* header =
         m_grid->GetCell(0, unsigned(std::max(0, dialog.GetSearchColumn())));
     RememberSearchText(*m_grid, header ? int(header->GetItemData()) : -1, dialog.GetFindString());
-    if (dialog.FindNextInTable(s_searchStartRow, m_grid)) {
-        m_grid->EnsureRowVisible(unsigned(s_searchStartRow));
-        m_grid->SelectRow(unsigned(s_searchStartRow), true);
-        return;
-    }
-    if (IAppInterface* app = IAppInterface::instance())
-        app->DoMessageBox(Text("MSG_NOMOREMATCHES", "No more matches were found!"),
-                          MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
-    s_searchStartRow = 1;
+    if (!FindAndSelectRow(dialog, *m_grid, s_searchStartRow))
+        s_searchStartRow = 1;
 }
 
 void CUDMProductsDlgTab::ReplaceCurrent(CTableCtrlFindReplaceDialog& dialog)
@@ -562,11 +496,7 @@ long CUDMProductsDlgTab::OnTableNotify(CustomUICtrls::NMTABLECELL& record)
 
 void CUDMProductsDlgTab::OnTableMenuCommand(unsigned, QMenu*) {}
 
-void CUDMProductsDlgTab::OnProgress(int percent)
-{
-    m_progress->setValue(std::clamp(percent, 0, 100));
-    m_progress->repaint();
-}
+void CUDMProductsDlgTab::OnProgress(int percent) { ShowProgressNow(*m_progress, percent); }
 
 void CUDMProductsDlgTab::OnImageReady()
 {

@@ -53,14 +53,6 @@ protected:
         addFamily(130, QStringLiteral("Alpha cables"));
     }
 
-    void addFamily(qint64 id, const QString& name)
-    {
-        UniversalDb::CFamilyReg family;
-        family.SetId(id);
-        family.SetName(name);
-        ASSERT_TRUE(database->UpdateFamily(family, true));
-    }
-
     qint64 addAccessory(const QString& reference, qint64 family = 129, const QString& manufacturer = {},
                         const QString& documentation = {}, const QString& picture = {},
                         UniversalDb::CProductDatabase* target = nullptr)

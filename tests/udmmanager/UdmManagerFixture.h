@@ -64,5 +64,14 @@ protected:
         database->CommitTransaction();
     }
 
+    // A family of the active database stored under that id.
+    void addFamily(qint64 id, const QString& name)
+    {
+        UniversalDb::CFamilyReg family;
+        family.SetId(id);
+        family.SetName(name);
+        ASSERT_TRUE(database->UpdateFamily(family, true));
+    }
+
     UniversalDb::CProductDatabase* database = nullptr;
 };
