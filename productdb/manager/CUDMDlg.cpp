@@ -5,6 +5,7 @@
 #include "app/MenuTranslator.h"
 #include "platform/CWaitCursor.h"
 #include "productdb/CProductDatabase.h"
+#include "productdb/manager/CUDMAccessoryListsTabDlg.h"
 #include "productdb/manager/CUDMLibManager.h"
 #include "productdb/manager/CUDMProductsDlgTab.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
@@ -90,6 +91,11 @@ CUDMTabs::PageMakers CUDMDlg::ProgramPages()
     CUDMTabs::PageMakers pages;
     pages[CUDMTabs::ProductsPage] = [](QWidget* parent) -> std::unique_ptr<CUDMToolbarDlg> {
         auto page = std::make_unique<CUDMProductsDlgTab>(parent);
+        page->OnInitDialog();
+        return page;
+    };
+    pages[CUDMTabs::AccessoryListsPage] = [](QWidget* parent) -> std::unique_ptr<CUDMToolbarDlg> {
+        auto page = std::make_unique<CUDMAccessoryListsTabDlg>(parent);
         page->OnInitDialog();
         return page;
     };
