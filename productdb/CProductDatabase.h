@@ -170,7 +170,8 @@ public:
     bool DeleteAccessoryFromList(qint64 listId, qint64 accessoryId, bool transacted);
 
     // Writes the edits of a list in one transaction; gives the number of entries written.
-    // Added entries become accessory rows of their own and receive their ids. A step that
+    // Added entries of accessory id 0 become accessory rows of their own and receive their ids;
+    // added entries of a stored accessory put that accessory on the list. A step that
     // fails rolls the whole list back and throws.
     int SaveListModifications(qint64 listId, std::list<CAccessoryEntry>& entries);
 

@@ -688,6 +688,9 @@ bool CProductDatabase::SaveListEntry(qint64 listId, const CAccessoryEntry& entry
 {
     switch (entry.GetWorkDone()) {
     case CAccessoryEntry::Added:
+        // A stored accessory joins the list as itself; only one described anew becomes a record.
+        if (entry.GetId() != 0)
+            return AddAccessoryListEntry(listId, entry.GetId(), entry.GetQuantity(), false);
         newAccessoryId = AddAccessory(entry.GetAccessory(), false);
         return newAccessoryId != 0 && AddAccessoryListEntry(listId, newAccessoryId, entry.GetQuantity(), false);
     case CAccessoryEntry::Removed: return DeleteAccessoryFromList(listId, entry.GetId(), false);

@@ -6,6 +6,7 @@
 #include "platform/CWaitCursor.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMAccesoriesTabDlg.h"
+#include "productdb/manager/CUDMAccessoryListsTabDlg.h"
 #include "productdb/manager/CUDMLibManager.h"
 #include "productdb/manager/CUDMProductsDlgTab.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
@@ -102,6 +103,7 @@ CUDMTabs::PageMakers CUDMDlg::ProgramPages()
     CUDMTabs::PageMakers pages;
     pages[CUDMTabs::ProductsPage] = PageMakerOf<CUDMProductsDlgTab>();
     pages[CUDMTabs::AccessoriesPage] = PageMakerOf<CUDMAccesoriesTabDlg>();
+    pages[CUDMTabs::AccessoryListsPage] = PageMakerOf<CUDMAccessoryListsTabDlg>();
     return pages;
 }
 

@@ -6,7 +6,6 @@
 #include "app/CMovrekAppServices.h"
 #include "app/LanguageSections.h"
 #include "app/WindowUtils.h"
-#include "controls/IBrowseDialogs.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/EscapeWatch.h"
@@ -15,12 +14,12 @@
 #include "productdb/manager/CUDMDataCopyOptions.h"
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMTabs.h"
+#include "productdb/manager/UDMGridCsvExport.h"
 #include "serialization/SafeFormat.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -352,25 +351,9 @@ void CUDMProductsDlgTab::OnProductDataCopy()
 
 void CUDMProductsDlgTab::OnExportCSV()
 {
-    if (ask(Text("MSG_UDMCSVLIMIT", "Due to CSV file format limitations, some information maybe be lost on the "
-                                    "resulting file.\nDo you want to continue?"),
-            MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONEXCLAMATION)
-        != MsgBox::IDYES)
-        return;
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    const UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
-    CustomUICtrls::IBrowseDialogs::FileRequest request;
-    request.filter = Text("FILE_FILTER_CSV", "Database Files (*.csv)|*.csv|");
-    request.defaultExtension = QStringLiteral("csv");
-    request.initialDirectory = database ? QFileInfo(database->GetFileName()).completeBaseName() : QString();
-    const QString path = CustomUICtrls::IBrowseDialogs::Current().AskSaveFile(window(), request);
-    if (path.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = m_grid->ExportToCSV(path, QStringLiteral(";"));
-    QApplication::restoreOverrideCursor();
-    if (written)
-        tell(Text("MSG_RPTEXPORTOK", "File exported successfully"), MsgBox::MB_ICONINFORMATION);
+    ExportGridToCSV(window(), [this](const QString& path, const QString& separator) {
+        return m_grid->ExportToCSV(path, separator);
+    });
 }
 
 void CUDMProductsDlgTab::OnAutoSizeRows()

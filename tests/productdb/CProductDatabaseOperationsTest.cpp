@@ -414,6 +414,21 @@ TEST_F(ProductDbOperations, SaveListModificationsWritesTheEditedEntries)
     EXPECT_EQ(db.SaveListModifications(list, none), 0);
 }
 
+TEST_F(ProductDbOperations, AnAddedStoredAccessoryJoinsTheListAsItself)
+{
+    const qint64 stored = addAccessory(QStringLiteral("stored"));
+    const qint64 list = db.AddAccessoryList(QStringLiteral("L"), -1, true);
+    std::list<CAccessoryEntry> entries{CAccessoryEntry(db.QueryAccessory(stored))};
+    entries.back().SetQuantity(4);
+    ASSERT_EQ(entries.back().GetWorkDone(), CAccessoryEntry::Added);
+    EXPECT_EQ(db.SaveListModifications(list, entries), 1);
+    EXPECT_EQ(entries.back().GetId(), stored);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ACCESSORIES")), 1) << "no copy of the accessory";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Quantity FROM ACCLISTS_CONTENTS WHERE IdOfAccList = %1 AND "
+                                    "IdOfAccessory = %2").arg(list).arg(stored)),
+              4);
+}
+
 TEST_F(ProductDbOperations, AFailedListSaveChangesNothing)
 {
     const qint64 list = db.AddAccessoryList(QStringLiteral("L"), -1, true);
