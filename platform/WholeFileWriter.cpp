@@ -2,7 +2,9 @@
 
 #include "platform/CFileException.h"
 
+#include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -31,6 +33,16 @@ void WholeFileWriter::Write(QIODevice& device, QByteArrayView bytes, const QStri
 
 void WholeFileWriter::Save(const QString& path, QByteArrayView bytes)
 {
+    // A device or pipe has no previous content to keep, and writing aside would replace the
+    // node itself by a plain file (a user allowed to write the folder, root under /dev).
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            fail(device, path);
+        Write(device, bytes, path);
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         fail(file, path);

@@ -15,6 +15,7 @@ public:
     // Writes all of bytes to the open device; throws CFileException with path and the cause.
     static void Write(QIODevice& device, QByteArrayView bytes, const QString& path);
     // Writes bytes aside and replaces the file at path only once all of them are written, so a
-    // failed save keeps the previous file; throws CFileException with path and the cause.
+    // failed save keeps the previous file; a device or pipe at path is written straight.
+    // Throws CFileException with path and the cause.
     static void Save(const QString& path, QByteArrayView bytes);
 };

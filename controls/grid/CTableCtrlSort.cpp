@@ -1,8 +1,9 @@
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/base_cell_table.h"
+#include "platform/CFileException.h"
+#include "platform/WholeFileWriter.h"
 #include "serialization/WinUtils.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace CustomUICtrls {
@@ -101,33 +102,30 @@ bool CTableCtrl::SaveToCSV(const QString& path, const QString& separator, const 
 {
     if (path.isEmpty() || separator.isNull())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool started = false;
+    QString text;
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         const CellRow* cells = m_rows[row].get();
         if (!cells)
             continue;
-        QString line;
         for (std::size_t col = 0; col < cells->size(); ++col) {
             const base_cell_table* cell = (*cells)[col].get();
-            QString text;
-            if (!formatter || !formatter(quint32(row), quint32(col), cell, text))
-                text = cell ? cell->GetText() : QString();
-            line += csvField(text, separator);
+            QString field;
+            if (!formatter || !formatter(quint32(row), quint32(col), cell, field))
+                field = cell ? cell->GetText() : QString();
+            text += csvField(field, separator);
         }
-        line += QLatin1String("\r\n");
-        QByteArray bytes = line.toUtf8();
-        if (!started)
-            bytes.prepend("\xEF\xBB\xBF");
-        started = true;
-        // Rows already written stay in the file when a later one fails.
-        if (file.write(bytes) != bytes.size() || !file.flush())
-            return false;
+        text += QLatin1String("\r\n");
     }
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    QByteArray bytes = text.toUtf8();
+    if (!bytes.isEmpty())
+        bytes.prepend("\xEF\xBB\xBF");
+    // Written aside and put in place whole: a failed export keeps the file that was there.
+    try {
+        WholeFileWriter::Save(path, bytes);
+    } catch (const CFileException&) {
+        return false;
+    }
+    return true;
 }
 
 bool CTableCtrl::FindByCellText(long& row, long col, const QString& text, bool matchCase, bool wholeText, bool down)

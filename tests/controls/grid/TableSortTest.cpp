@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -169,9 +170,11 @@ TEST(TableCsv, EmptyTablesWriteNothingAndFailuresAreReported)
     EXPECT_FALSE(table->SaveToCSV(QString(), QStringLiteral(";")));
     EXPECT_FALSE(table->SaveToCSV(path, QString()));
     EXPECT_EQ(QFile(path).size(), 0);
-    // A device that takes no bytes fails the write: the answer must not be success.
+    // A device that takes no bytes fails the write: the answer must not be success, and the
+    // device stays a device (writing aside and renaming would put a plain file in its place).
     if (QFile::exists(QStringLiteral("/dev/full"))) {
         EXPECT_FALSE(table->SaveToCSV(QStringLiteral("/dev/full"), QStringLiteral(";")));
+        EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
 }
 
