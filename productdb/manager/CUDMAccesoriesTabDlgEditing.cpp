@@ -5,7 +5,6 @@
 
 #include "app/CMovrekAppServices.h"
 #include "controls/CInputDlg.h"
-#include "controls/IBrowseDialogs.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/CppSQLite3DB.h"
@@ -16,11 +15,12 @@
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMQueryBuilderDlg.h"
 #include "productdb/manager/IUDMManagerDialogs.h"
+#include "productdb/manager/UDMGridCsvExport.h"
+#include "productdb/manager/UDMPageTools.h"
 #include "serialization/SafeFormat.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QProgressBar>
 
@@ -31,32 +31,15 @@ using UniversalDb::CAccessoryReg;
 
 namespace {
 
-int askAccessoryPage(const QString& question, unsigned style)
-{
-    IAppInterface* app = IAppInterface::instance();
-    return app ? app->DoMessageBox(question, style) : MsgBox::IDCANCEL;
-}
-
-void tellAccessoryPage(const QString& message, unsigned icon) { askAccessoryPage(message, MsgBox::MB_OK | icon); }
-
-void showLocked()
-{
-    if (CMovrekAppServices* services = CMovrekAppServices::Instance())
-        services->ShowLockedUDMDatabaseMsg();
-}
+void tellAccessoryPage(const QString& message, unsigned icon) { AskPageUser(message, MsgBox::MB_OK | icon); }
 
 } // namespace
 
 UniversalDb::CProductDatabase* CUDMAccesoriesTabDlg::ChangeableDatabase() const
 {
-    UniversalDb::CProductDatabase* database = OpenDatabase();
-    if (!database)
-        return nullptr;
-    if (!database->AllowAccesoryChanges() || !UserMayEdit()) {
-        showLocked();
-        return nullptr;
-    }
-    return database;
+    return EditableActiveDatabase([](const UniversalDb::CProductDatabase& database) {
+        return database.AllowAccesoryChanges();
+    });
 }
 
 // ---------------------------------------------------------------- new
@@ -103,7 +86,7 @@ int CUDMAccesoriesTabDlg::DeleteAccessoryRow(int row, bool removeRow, bool ask, 
     if (id <= 0 || !database->IsOpened())
         return answer(0);
     if (ask
-        && askAccessoryPage(Text("MSG_UDMASKDELITEM", "Are you sure you want to delete the selected item?"),
+        && AskPageUser(Text("MSG_UDMASKDELITEM", "Are you sure you want to delete the selected item?"),
                             MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
                != MsgBox::IDYES)
         return answer(0);
@@ -132,7 +115,7 @@ void CUDMAccesoriesTabDlg::OnDeleteSelected()
     const unsigned count = unsigned(rows.size());
     const bool batch = count > 1;
     if (batch
-        && askAccessoryPage(SafeFormat(Text("MSG_UDMASKDELACC", "You've selected %d accesories.\nAre you sure you want "
+        && AskPageUser(SafeFormat(Text("MSG_UDMASKDELACC", "You've selected %d accesories.\nAre you sure you want "
                                                                 "to delete all of them?"),
                                        {int(count)}),
                             MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
@@ -247,13 +230,12 @@ bool CUDMAccesoriesTabDlg::OnGridContextCommand(QMenu* menu, quint16 command, un
 void CUDMAccesoriesTabDlg::OnNewListFromSelection()
 {
     const std::vector<quint32> rows = m_grid->GetSelectedRows(false);
-    UniversalDb::CProductDatabase* database = OpenDatabase();
-    if (rows.empty() || !database)
+    UniversalDb::CProductDatabase* database =
+        rows.empty() ? nullptr : EditableActiveDatabase([](UniversalDb::CProductDatabase& open) {
+            return open.AllowAccesoryListChanges();
+        });
+    if (!database)
         return;
-    if (!UserMayEdit() || !database->AllowAccesoryListChanges()) {
-        showLocked();
-        return;
-    }
     CustomUICtrls::CInputDlg dialog(this);
     dialog.SetInputType(CustomUICtrls::CInputDlg::AnyText);
     dialog.AllowNullInput(false);
@@ -335,29 +317,10 @@ void CUDMAccesoriesTabDlg::OnImportODBC()
 
 void CUDMAccesoriesTabDlg::OnExportCSV()
 {
-    const UniversalDb::CProductDatabase* database = OpenDatabase();
-    if (!database)
-        return;
-    if (askAccessoryPage(Text("MSG_UDMCSVLIMIT", "Due to CSV file format limitations, some information maybe be lost "
-                                                 "on the resulting file.\nDo you want to continue?"),
-                         MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONEXCLAMATION)
-        != MsgBox::IDYES)
-        return;
-    CustomUICtrls::IBrowseDialogs::FileRequest request;
-    request.filter = Text("FILE_FILTER_CSV", "Database Files (*.csv)|*.csv|");
-    request.defaultExtension = QStringLiteral("csv");
-    request.initialDirectory = QFileInfo(database->GetFileName()).completeBaseName();
-    const QString path = CustomUICtrls::IBrowseDialogs::Current().AskSaveFile(window(), request);
-    if (path.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = m_grid->SaveToCSV(path, QStringLiteral(";"));
-    QApplication::restoreOverrideCursor();
-    if (written)
-        tellAccessoryPage(Text("MSG_RPTEXPORTOK", "File exported successfully"), MsgBox::MB_ICONINFORMATION);
-    else
-        tellAccessoryPage(SafeFormat(Text("MSG_UDMCSVWRITEERR", "The file could not be written:\n%s"), {path}),
-                          MsgBox::MB_ICONERROR);
+    if (OpenDatabase())
+        ExportGridToCSV(window(), [this](const QString& path, const QString& separator) {
+            return m_grid->SaveToCSV(path, separator);
+        });
 }
 
 } // namespace UniversalDbUI

@@ -286,31 +286,17 @@ bool CUDMAccessoryBrowserDlg::IsCommandEnabled(int command) const
 
 void CUDMAccessoryBrowserDlg::OnToolBarCommand(int command)
 {
-    if (command == CmdFitColumns)
-        m_grid->AutoFitColumns(true);
-    else if (command == CmdFitRows)
-        OnFitRows();
-    else
-        UDMBrowserParts::RunSelectionCommand(*m_grid, command);
+    UDMBrowserParts::RunToolBarCommand(*m_grid, command, [this] { m_grid->AutoFitColumns(true); });
 }
 
-void CUDMAccessoryBrowserDlg::OnFitRows()
-{
-    if (UDMBrowserParts::MayFitRows(m_grid->GetNonFixedRowCount()))
-        m_grid->AutoSizeAllRowsHeight(true, 0, false);
-}
+void CUDMAccessoryBrowserDlg::OnFitRows() { UDMBrowserParts::FitRows(*m_grid); }
 
 // ---------------------------------------------------------------- choices
 
 void CUDMAccessoryBrowserDlg::OnDatabaseChanged()
 {
-    if (!m_pLibManager)
-        return;
-    const UDMBrowserParts::DatabaseChoice choice = UDMBrowserParts::ActivateChosenDatabase(*m_databases, *m_pLibManager);
-    if (choice == UDMBrowserParts::DatabaseChoice::None)
-        ClearGridContents();
-    else if (choice == UDMBrowserParts::DatabaseChoice::Active)
-        PopulateAccesories();
+    UDMBrowserParts::ShowChosenDatabase(
+        *m_databases, m_pLibManager, [this] { ClearGridContents(); }, [this] { PopulateAccesories(); });
 }
 
 void CUDMAccessoryBrowserDlg::OnElementTypeChanged()

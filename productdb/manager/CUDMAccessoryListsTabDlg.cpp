@@ -12,8 +12,10 @@
 #include "productdb/manager/CUDMAccessoryListGrid.h"
 #include "productdb/manager/CUDMAddAccessoryDlg.h"
 #include "productdb/manager/CUDMFamiliesDlg.h"
+#include "productdb/manager/CUDMLibManager.h"
 #include "productdb/manager/CUDMTabs.h"
 #include "productdb/manager/UDMGridCsvExport.h"
+#include "productdb/manager/UDMPageTools.h"
 #include "serialization/SafeFormat.h"
 
 #include <QComboBox>
@@ -29,16 +31,6 @@ namespace UniversalDbUI {
 using UniversalDb::CAccessoryEntry;
 using UniversalDb::CAccessoryListReg;
 
-namespace {
-
-int askListsPage(const QString& question, unsigned style)
-{
-    IAppInterface* app = IAppInterface::instance();
-    return app ? app->DoMessageBox(question, style) : MsgBox::IDCANCEL;
-}
-
-} // namespace
-
 CUDMAccessoryListsTabDlg::CUDMAccessoryListsTabDlg(QWidget* parent) : CUDMToolbarDlg(IDD, parent)
 {
     BuildControls();
@@ -47,10 +39,7 @@ CUDMAccessoryListsTabDlg::CUDMAccessoryListsTabDlg(QWidget* parent) : CUDMToolba
 CUDMAccessoryListsTabDlg::~CUDMAccessoryListsTabDlg()
 {
     // Closing the page leaves the list: its edits are written.
-    if (OpenDatabase() && m_currentList)
-        SaveListEntries(m_currentList, true);
-    else
-        ClearEntries();
+    SaveListEntries(m_currentList, true);
 }
 
 void CUDMAccessoryListsTabDlg::BuildControls()
@@ -105,30 +94,26 @@ QString CUDMAccessoryListsTabDlg::Text(const char* key, const char* english)
 
 // ---------------------------------------------------------------- state
 
-UniversalDb::CProductDatabase* CUDMAccessoryListsTabDlg::OpenDatabase() const
+UniversalDb::CProductDatabase* CUDMAccessoryListsTabDlg::OpenDatabase() const { return ActiveOpenDatabase(); }
+
+UniversalDb::CProductDatabase* CUDMAccessoryListsTabDlg::ListDatabase() const
 {
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
-    return database && database->IsOpen() ? database : nullptr;
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (!services || m_listFile.isEmpty())
+        return nullptr;
+    for (UniversalDb::CProductDatabase* database : services->GetUDMLibraryManager().GetLibraries())
+        if (database->GetFileName() == m_listFile)
+            return database->IsOpen() ? database : nullptr;
+    return nullptr;
 }
 
-bool CUDMAccessoryListsTabDlg::UserMayEdit()
-{
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    return services && services->UserCanEdit();
-}
+bool CUDMAccessoryListsTabDlg::UserMayEdit() { return ActiveUserCanEdit(); }
 
 UniversalDb::CProductDatabase* CUDMAccessoryListsTabDlg::ChangeableDatabase() const
 {
-    CMovrekAppServices* services = CMovrekAppServices::Instance();
-    UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
-    if (!database)
-        return nullptr;
-    if (!database->IsOpen() || !database->AllowAccesoryListChanges() || !UserMayEdit()) {
-        services->ShowLockedUDMDatabaseMsg();
-        return nullptr;
-    }
-    return database;
+    return EditableActiveDatabase([](UniversalDb::CProductDatabase& database) {
+        return database.AllowAccesoryListChanges();
+    });
 }
 
 bool CUDMAccessoryListsTabDlg::IsGridEditing() const { return m_grid->IsInPlaceEditActive(); }
@@ -156,22 +141,21 @@ void CUDMAccessoryListsTabDlg::TellTabs(bool listsDeleted) const
 
 int CUDMAccessoryListsTabDlg::Refresh()
 {
+    // The list shown is left first, also when its database is no longer the active one.
+    SaveListEntries(m_currentList, false);
     CMovrekAppServices* services = CMovrekAppServices::Instance();
     UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
     if (!database) {
         m_chooser->clear();
         m_lists.clear();
         m_currentList = nullptr;
+        m_listFile.clear();
         m_chooser->setEnabled(false);
         m_deleteList->setEnabled(false);
         m_grid->DeleteAllRows(true);
         m_entries.clear();
         return 0;
     }
-    if (m_currentList && database->IsOpen())
-        SaveListEntries(m_currentList, false);
-    else if (!m_currentList)
-        ClearEntries();
     if (database->IsOpen())
         m_grid->SetFamilies(CUDMFamiliesDlg::ReadFamilies(*database));
     ReloadLists(database);
@@ -212,6 +196,7 @@ int CUDMAccessoryListsTabDlg::LoadChosenList()
                                     [chosen](const CAccessoryListReg& list) { return list.GetListId() == chosen; });
     if (found != m_lists.end())
         m_currentList = &*found;
+    m_listFile = m_currentList ? database->GetFileName() : QString();
     std::list<CAccessoryEntry> read;
     if (m_currentList && database->IsOpen())
         read = database->QueryAccessoryEntries(m_currentList->GetListId());
@@ -223,7 +208,9 @@ int CUDMAccessoryListsTabDlg::LoadChosenList()
 
 int CUDMAccessoryListsTabDlg::SaveListEntries(const CAccessoryListReg* list, bool clear)
 {
-    UniversalDb::CProductDatabase* database = OpenDatabase();
+    // The entries belong to the database they were read from: another one made active since
+    // must not receive them.
+    UniversalDb::CProductDatabase* database = ListDatabase();
     if (!database || !list) {
         ClearEntries();
         return 0;
@@ -255,6 +242,16 @@ void CUDMAccessoryListsTabDlg::OnListChosen()
 
 void CUDMAccessoryListsTabDlg::RefreshPage(bool) { Refresh(); }
 
+void CUDMAccessoryListsTabDlg::hideEvent(QHideEvent* event)
+{
+    CUDMToolbarDlg::hideEvent(event);
+    // Another page shown or the window closed: the other pages and the list editor read the
+    // list as the user left it here.
+    const UniversalDb::CProductDatabase* database = ListDatabase();
+    if (m_currentList && database && database == OpenDatabase() && SaveListEntries(m_currentList, false) > 0)
+        LoadChosenList();
+}
+
 // ---------------------------------------------------------------- editing
 
 void CUDMAccessoryListsTabDlg::OnAddAccessory()
@@ -270,7 +267,7 @@ void CUDMAccessoryListsTabDlg::OnAddAccessory()
         const auto onList = std::find_if(m_entries.begin(), m_entries.end(),
                                          [&entry](const CAccessoryEntry& held) { return held.GetId() == entry.GetId(); });
         if (onList != m_entries.end()) {
-            askListsPage(Text("MSG_UDMACCONLIST", "The accessory is already on the list!"),
+            AskPageUser(Text("MSG_UDMACCONLIST", "The accessory is already on the list!"),
                          MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
             if (const unsigned row = m_grid->FindRowByAccessoryId(entry.GetId()); row != 0)
                 m_grid->SelectRow(row, true);
@@ -290,7 +287,7 @@ int CUDMAccessoryListsTabDlg::RemoveRow(int row, bool removeRow, bool askUser, b
     // An accessory not stored yet has nothing to take off the list.
     if (entry && entry->GetId() > 0 && OpenDatabase()
         && (!askUser
-            || askListsPage(Text("MSG_UDMASKDELITEM", "Are you sure you want to delete the selected item?"),
+            || AskPageUser(Text("MSG_UDMASKDELITEM", "Are you sure you want to delete the selected item?"),
                             MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
                    == MsgBox::IDYES)) {
         entry->SetWorkDone(CAccessoryEntry::Removed);
@@ -312,7 +309,7 @@ void CUDMAccessoryListsTabDlg::OnRemoveSelected()
     if (count == 0)
         return;
     if (count > 1
-        && askListsPage(SafeFormat(Text("MSG_UDMASKDELACC",
+        && AskPageUser(SafeFormat(Text("MSG_UDMASKDELACC",
                                         "You've selected %d accesories.\nAre you sure you want to delete all of them?"),
                                    {count}),
                         MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
@@ -335,7 +332,7 @@ void CUDMAccessoryListsTabDlg::OnDeleteList()
     if (!database || !m_currentList || index < 0)
         return;
     const CAccessoryListReg list = *m_currentList;
-    if (askListsPage(SafeFormat(Text("MSG_UDMDELLIST", "Delete accessory list: '%s'?"), {list.GetListName()}),
+    if (AskPageUser(SafeFormat(Text("MSG_UDMDELLIST", "Delete accessory list: '%s'?"), {list.GetListName()}),
                      MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
         != MsgBox::IDYES)
         return;

@@ -54,8 +54,9 @@ public:
     void RefreshPage(bool reload) override;
     // The chooser's list becomes the current one and its entries are read; the rows shown.
     int LoadChosenList();
-    // The entries of the list written (when the user may edit it), then, with clear, dropped
-    // with their rows; the number of entries written.
+    // The entries of the list written into the database they were read from (when it is still
+    // open and the user may edit the list), then, with clear, dropped with their rows; the
+    // number of entries written.
     int SaveListEntries(const UniversalDb::CAccessoryListReg* list, bool clear);
 
     void OnAddAccessory();
@@ -88,14 +89,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Leaving the page writes the list's edits.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildControls();
     static QString Text(const char* key, const char* english);
     // The active database when it is open.
     UniversalDb::CProductDatabase* OpenDatabase() const;
+    // The open database the current list was read from; null when it is closed.
+    UniversalDb::CProductDatabase* ListDatabase() const;
     // The active database when its lists may be changed by this user; else null, and, when a
-    // database is active, the user is told it is locked.
+    // database is open, the user is told it is locked.
     UniversalDb::CProductDatabase* ChangeableDatabase() const;
     static bool UserMayEdit();
     bool IsGridEditing() const;
@@ -111,6 +116,8 @@ private:
     std::list<UniversalDb::CAccessoryEntry> m_entries;
     std::list<UniversalDb::CAccessoryListReg> m_lists;
     const UniversalDb::CAccessoryListReg* m_currentList = nullptr;
+    // The file of the database the current list and its entries were read from.
+    QString m_listFile;
 };
 
 } // namespace UniversalDbUI

@@ -31,6 +31,8 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace UniversalDbUI {
 
 using CustomUICtrls::base_cell_table;
@@ -78,6 +80,21 @@ struct TypeTreeRoot
     int image; // a CategoryImage, -1 for none
     int category;
 };
+
+// Whether the database takes what the list editor's answer writes besides the product: a new
+// list and its new accessories, or changed quantities on an existing list.
+bool acceptsListWrites(CProductDatabase& database, const IUDMManagerDialogs::AccessoryListChoice& chosen)
+{
+    const auto any = [&chosen](auto test) { return std::any_of(chosen.entries.begin(), chosen.entries.end(), test); };
+    const bool listChanged = chosen.isNewList || any([](const UniversalDb::CAccessoryEntry& entry) {
+        return entry.GetWorkDone() == UniversalDb::CAccessoryEntry::QuantityChanged;
+    });
+    const bool accessoriesAdded = chosen.isNewList && any([](const UniversalDb::CAccessoryEntry& entry) {
+        return entry.GetId() == 0 && entry.GetWorkDone() == UniversalDb::CAccessoryEntry::Added;
+    });
+    return (!listChanged || database.AllowAccesoryListChanges())
+           && (!accessoriesAdded || database.AllowAccesoryChanges());
+}
 
 } // namespace
 
@@ -289,6 +306,11 @@ void CUDMGrid::OnAccessoriesButton(unsigned row, unsigned, const QPoint&, button
     if (IUDMManagerDialogs::Current().EditAccessoryList(this, *database, record->GetAccListId(), chosen)
         != MsgBox::IDOK)
         return;
+    if (!acceptsListWrites(*database, chosen)) {
+        if (CMovrekAppServices* app = CMovrekAppServices::Instance())
+            app->ShowLockedUDMDatabaseMsg();
+        return;
+    }
     const bool applied =
         chosen.isNewList
             ? ApplyNewAccessoryList(cell, *record, *database, chosen.listName, chosen.entries)

@@ -265,31 +265,17 @@ bool CUDMProductBrowserDlg::IsCommandEnabled(int command) const
 
 void CUDMProductBrowserDlg::OnToolBarCommand(int command)
 {
-    if (command == CmdFitColumns)
-        m_grid->FitColumns(true);
-    else if (command == CmdFitRows)
-        OnFitRows();
-    else
-        UDMBrowserParts::RunSelectionCommand(*m_grid, command);
+    UDMBrowserParts::RunToolBarCommand(*m_grid, command, [this] { m_grid->FitColumns(true); });
 }
 
-void CUDMProductBrowserDlg::OnFitRows()
-{
-    if (UDMBrowserParts::MayFitRows(m_grid->GetNonFixedRowCount()))
-        m_grid->AutoSizeAllRowsHeight(true, 0, false);
-}
+void CUDMProductBrowserDlg::OnFitRows() { UDMBrowserParts::FitRows(*m_grid); }
 
 // ---------------------------------------------------------------- choices
 
 void CUDMProductBrowserDlg::OnDatabaseChanged()
 {
-    if (!m_pLibManager)
-        return;
-    const UDMBrowserParts::DatabaseChoice choice = UDMBrowserParts::ActivateChosenDatabase(*m_databases, *m_pLibManager);
-    if (choice == UDMBrowserParts::DatabaseChoice::None)
-        ClearGridContents();
-    else if (choice == UDMBrowserParts::DatabaseChoice::Active)
-        PopulateProducts();
+    UDMBrowserParts::ShowChosenDatabase(
+        *m_databases, m_pLibManager, [this] { ClearGridContents(); }, [this] { PopulateProducts(); });
 }
 
 void CUDMProductBrowserDlg::OnElementTypeChanged()

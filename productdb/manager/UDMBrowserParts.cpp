@@ -153,4 +153,32 @@ bool MayFitRows(int rows)
     return app && app->DoMessageBox(question, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES;
 }
 
+void FitRows(CustomUICtrls::CTableCtrl& grid)
+{
+    if (MayFitRows(grid.GetNonFixedRowCount()))
+        grid.AutoSizeAllRowsHeight(true, 0, false);
+}
+
+void RunToolBarCommand(CustomUICtrls::CTableCtrl& grid, int command, const std::function<void()>& fitColumns)
+{
+    if (command == CmdFitColumns)
+        fitColumns();
+    else if (command == CmdFitRows)
+        FitRows(grid);
+    else
+        RunSelectionCommand(grid, command);
+}
+
+void ShowChosenDatabase(const QComboBox& box, CUDMLibManager* libraries, const std::function<void()>& clear,
+                        const std::function<void()>& list)
+{
+    if (!libraries)
+        return;
+    const DatabaseChoice choice = ActivateChosenDatabase(box, *libraries);
+    if (choice == DatabaseChoice::None)
+        clear();
+    else if (choice == DatabaseChoice::Active)
+        list();
+}
+
 } // namespace UniversalDbUI::UDMBrowserParts

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <set>
 
@@ -57,6 +58,10 @@ enum class DatabaseChoice
 };
 // The chosen database becomes the active one of the library set, and of the program with it.
 DatabaseChoice ActivateChosenDatabase(const QComboBox& box, CUDMLibManager& libraries);
+// The chosen database activated: its records listed by list, the grid emptied by clear when
+// none is active now, nothing done when the library set kept its database.
+void ShowChosenDatabase(const QComboBox& box, CUDMLibManager* libraries, const std::function<void()>& clear,
+                        const std::function<void()>& list);
 
 // The element types with their pictures; the entry of the type selected when the list has it,
 // none otherwise. True when the type's entry is selected.
@@ -82,6 +87,11 @@ bool RunSelectionCommand(CustomUICtrls::CTableCtrl& grid, int command);
 
 // True when rows this many may be fitted: a long list only when the user says Yes.
 bool MayFitRows(int rows);
+// The heights of the grid's rows fitted when MayFitRows agrees.
+void FitRows(CustomUICtrls::CTableCtrl& grid);
+// A command of the browsers' tool bar on the grid: fitColumns fits the columns, the rows are
+// fitted, the selection commands run.
+void RunToolBarCommand(CustomUICtrls::CTableCtrl& grid, int command, const std::function<void()>& fitColumns);
 
 } // namespace UDMBrowserParts
 } // namespace UniversalDbUI

@@ -5,6 +5,8 @@
 #include "controls/IBrowseDialogs.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDatabase.h"
+#include "productdb/manager/UDMPageTools.h"
+#include "serialization/SafeFormat.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,23 +20,16 @@ QString csvText(const char* key, const char* english)
     return IAppInterface::TextOf(MovrekUi, QString::fromLatin1(key), QString::fromLatin1(english));
 }
 
-int csvBox(const QString& text, unsigned style)
-{
-    IAppInterface* app = IAppInterface::instance();
-    return app ? app->DoMessageBox(text, style) : MsgBox::IDCANCEL;
-}
-
 } // namespace
 
 bool ExportGridToCSV(QWidget* parent, const CsvWriter& write)
 {
-    if (csvBox(csvText("MSG_UDMCSVLIMIT", "Due to CSV file format limitations, some information maybe be lost on the "
+    if (AskPageUser(csvText("MSG_UDMCSVLIMIT", "Due to CSV file format limitations, some information maybe be lost on the "
                                           "resulting file.\nDo you want to continue?"),
                MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONEXCLAMATION)
         != MsgBox::IDYES)
         return false;
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    const UniversalDb::CProductDatabase* database = services ? services->GetUDMActiveDb() : nullptr;
+    const UniversalDb::CProductDatabase* database = ActiveOpenDatabase();
     CustomUICtrls::IBrowseDialogs::FileRequest request;
     request.filter = csvText("FILE_FILTER_CSV", "Database Files (*.csv)|*.csv|");
     request.defaultExtension = QStringLiteral("csv");
@@ -46,7 +41,10 @@ bool ExportGridToCSV(QWidget* parent, const CsvWriter& write)
     const bool written = write(path, QStringLiteral(";"));
     QApplication::restoreOverrideCursor();
     if (written)
-        csvBox(csvText("MSG_RPTEXPORTOK", "File exported successfully"), MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+        AskPageUser(csvText("MSG_RPTEXPORTOK", "File exported successfully"), MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    else
+        AskPageUser(SafeFormat(csvText("MSG_UDMCSVWRITEERR", "The file could not be written:\n%s"), {path}),
+               MsgBox::MB_OK | MsgBox::MB_ICONERROR);
     return written;
 }
 

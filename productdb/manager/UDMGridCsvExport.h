@@ -13,7 +13,7 @@ using CsvWriter = std::function<bool(const QString& path, const QString& separat
 
 // The manager pages' CSV export: warns that the format loses information (only Yes goes on),
 // asks for a file named after the active database, writes it with ";" between cells and says
-// so when it was written; true then.
+// whether it was written; true when it was.
 bool ExportGridToCSV(QWidget* parent, const CsvWriter& write);
 
 } // namespace UniversalDbUI

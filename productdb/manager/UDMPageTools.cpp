@@ -70,6 +70,26 @@ bool ActiveUserCanEdit()
     return services && services->UserCanEdit();
 }
 
+UniversalDb::CProductDatabase* EditableActiveDatabase(
+    const std::function<bool(UniversalDb::CProductDatabase&)>& allows)
+{
+    UniversalDb::CProductDatabase* database = ActiveOpenDatabase();
+    if (!database)
+        return nullptr;
+    if (!ActiveUserCanEdit() || !allows(*database)) {
+        if (CMovrekAppServices* services = CMovrekAppServices::Instance())
+            services->ShowLockedUDMDatabaseMsg();
+        return nullptr;
+    }
+    return database;
+}
+
+int AskPageUser(const QString& text, unsigned style)
+{
+    IAppInterface* app = IAppInterface::instance();
+    return app ? app->DoMessageBox(text, style) : MsgBox::IDCANCEL;
+}
+
 QString ClauseWithLiterals(const QString& text, const QVariantList& values)
 {
     QString written;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QVBoxLayout;
@@ -35,6 +37,12 @@ void ShowStatusNow(QLabel& status, const QString& text);
 // The active database when it is open.
 UniversalDb::CProductDatabase* ActiveOpenDatabase();
 bool ActiveUserCanEdit();
+// The active open database when the user may edit and it takes the change allows asks for;
+// else null, and the user is told of the lock when a database is open.
+UniversalDb::CProductDatabase* EditableActiveDatabase(
+    const std::function<bool(UniversalDb::CProductDatabase&)>& allows);
+// The application's message box with the style; Cancel without an application.
+int AskPageUser(const QString& text, unsigned style);
 
 // The clause with its bound values written in as SQL literals.
 QString ClauseWithLiterals(const QString& text, const QVariantList& values);

@@ -2,16 +2,29 @@
 #include "MainFrameFixture.h"
 #include "DialogControl.h"
 #include "NextModalDialog.h"
+#include "PopupMenuAnswer.h"
 #include "ScriptedFileChooser.h"
+// The product database manager's tests end their cell edits the same way.
+#include "tests/udmmanager/GridEditNotices.h"
+#include "controls/CInputDlg.h"
+#include "controls/grid/TableNotify.h"
 #include "controls/grid/base_cell_table.h"
+#include "controls/grid/button_cell_data.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CAccessoryReg.h"
 #include "productdb/CProductDatabase.h"
+#include "productdb/manager/CUDMAccesoriesTabDlg.h"
+#include "productdb/manager/CUDMAccessoryGrid.h"
+#include "productdb/manager/CUDMAccessoryListGrid.h"
+#include "productdb/manager/CUDMAccessoryListsTabDlg.h"
 #include "productdb/manager/CUDMDlg.h"
+#include "productdb/manager/CUDMEditAccessoryListDlg.h"
+#include "productdb/manager/CUDMFamiliesDlg.h"
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMProductsDlgTab.h"
 #include "productdb/manager/CUDMQueryBuilderDlg.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 constexpr int ManagerCommand = 32795;
@@ -36,6 +51,11 @@ protected:
     void SetUp() override
     {
         MainFrameFixture::SetUp();
+        // The manager's sections of texts, without rows: the English defaults show.
+        for (const char* section : {"RODEDEZAV_UI", "REPORT_MSG", "AUDIT_UI"})
+            exec(QStringLiteral("CREATE TABLE [%1_EN] (CtrlID TEXT, Descripcion TEXT)").arg(QLatin1String(section)));
+        exec(QStringLiteral("CREATE TABLE [UDM_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, "
+                            "Descripcion TEXT)"));
         makeFrameWithMainMenu();
         setLibrariesLoaded(true, false);
     }
@@ -52,6 +72,32 @@ protected:
                     return;
                 }
         FAIL() << "no menu item " << command;
+    }
+
+    // The page's tool bar button, brought up to date as at idle time, then clicked.
+    static void clickToolBar(UniversalDbUI::CUDMToolbarDlg& page, int command)
+    {
+        page.OnIdleUpdateCmdUI();
+        QAction* action = page.GetToolBarAction(command);
+        ASSERT_NE(action, nullptr) << command;
+        ASSERT_TRUE(action->isEnabled()) << command;
+        action->trigger();
+    }
+
+    // Select ACTIVE DB answered with the folder's database of that name.
+    void selectActiveDatabase(UniversalDbUI::CUDMDlg& window, const QString& name)
+    {
+        host->modal = [name](QDialog& dialog) {
+            auto* names = dialog.findChild<QListWidget*>(QStringLiteral("2016"));
+            const QList<QListWidgetItem*> found = names->findItems(name, Qt::MatchExactly);
+            if (found.isEmpty())
+                return int(MsgBox::IDCANCEL);
+            names->setCurrentItem(found.front());
+            dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+            return dialog.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
+        };
+        chooseMenuItem(window, UniversalDbUI::CUDMDlg::CmdSelectActive);
+        host->modal = nullptr;
     }
 
     // The Tools menu's item of the command.
@@ -105,8 +151,6 @@ TEST_F(MainFrameProductDatabaseManager, OneWindowOpensFromTheToolsMenuAndIsForgo
 // filtered by a query, copied into the other database and exported.
 TEST_F(MainFrameProductDatabaseManager, ProductsMadeInANewDatabaseArePastedIntoAnotherAndExported)
 {
-    for (const char* section : {"RODEDEZAV_UI", "REPORT_MSG"})
-        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS [%1_EN] (CtrlID TEXT, Descripcion TEXT)").arg(QLatin1String(section)));
     insert(QStringLiteral("MATRIX_ELEMENTS"), {{14, 114, 0, 1, 0, 0, QStringLiteral("Contactor"), QStringLiteral("K")}});
     host->LoadReferenceCaches();
     const QString folder = host->GetUserUDMFolder();
@@ -135,17 +179,7 @@ TEST_F(MainFrameProductDatabaseManager, ProductsMadeInANewDatabaseArePastedIntoA
     newProduct->trigger();
     ASSERT_EQ(grid->GetNonFixedRowCount(), 2) << host->prompts().size();
     const auto endEdit = [grid](int row, int columnId, const QString& text, quint32 data, int code) {
-        CustomUICtrls::base_cell_table* cell = grid->GetCell(unsigned(row), unsigned(grid->GetColumnIndex(columnId)));
-        cell->SetEditing(1);
-        CustomUICtrls::NMTABLEEDIT end;
-        end.hdr.code = code;
-        end.row = row;
-        end.col = grid->GetColumnIndex(columnId);
-        end.text = text;
-        end.data = data;
-        end.endKey = Qt::Key_Return;
-        end.cell = cell;
-        grid->OnInPlaceEditNotify(end);
+        EndCellEditor(*grid, row, grid->GetColumnIndex(columnId), text, code, data);
     };
     using CustomUICtrls::TableNotify::EndInPlaceEdit;
     using CustomUICtrls::TableNotify::EndInPlaceTree;
@@ -178,18 +212,8 @@ TEST_F(MainFrameProductDatabaseManager, ProductsMadeInANewDatabaseArePastedIntoA
     EXPECT_TRUE(page->OnGridContextCommand(grid->GetContextMenu(), CustomUICtrls::CTableCtrl::cmdEditCopy, 0, 1));
 
     // Select ACTIVE DB: the other database of the folder.
-    host->modal = [](QDialog& dialog) {
-        auto* names = dialog.findChild<QListWidget*>(QStringLiteral("2016"));
-        const QList<QListWidgetItem*> found = names->findItems(QStringLiteral("products.db"), Qt::MatchExactly);
-        if (found.isEmpty())
-            return int(MsgBox::IDCANCEL);
-        names->setCurrentItem(found.front());
-        dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
-        return dialog.result() == QDialog::Accepted ? int(MsgBox::IDOK) : int(MsgBox::IDCANCEL);
-    };
     host->boxAnswers = {MsgBox::IDYES};
-    chooseMenuItem(*window, UniversalDbUI::CUDMDlg::CmdSelectActive);
-    host->modal = nullptr;
+    selectActiveDatabase(*window, QStringLiteral("products.db"));
     UniversalDb::CProductDatabase* second = host->GetUDMActiveDb();
     ASSERT_NE(second, nullptr);
     ASSERT_EQ(QFileInfo(second->GetFileName()).fileName(), "products.db");
@@ -219,6 +243,160 @@ TEST_F(MainFrameProductDatabaseManager, ProductsMadeInANewDatabaseArePastedIntoA
     EXPECT_EQ(lines.mid(1), (QStringList{R"csv("14";"K-100";"";"";"";"<Not defined>";"( 2 )";"<Not defined>";"";)csv",
                                          R"csv("14";"K-200";"";"";"";"<Not defined>";"( 2 )";"<Not defined>";"";)csv"}));
     EXPECT_EQ(host->prompts().back(), "File exported successfully");
+}
+
+// The road through the accessories, the lists and the products pages: a family and two of its
+// accessories, a list of them with a quantity changed, a product given that list; all of it is
+// read back from the file after the database was closed and the libraries loaded again.
+TEST_F(MainFrameProductDatabaseManager, AccessoriesListedAndGivenToAProductAreThereAfterReopening)
+{
+    using UniversalDbUI::CUDMAccesoriesTabDlg;
+    using UniversalDbUI::CUDMAccessoryGrid;
+    using UniversalDbUI::CUDMAccessoryListGrid;
+    using UniversalDbUI::CUDMAccessoryListsTabDlg;
+    using UniversalDbUI::CUDMEditAccessoryListDlg;
+    using UniversalDbUI::CUDMFamiliesDlg;
+    // Nothing was refused or failed up to there.
+    const auto checkpoint = [this](const char* where) {
+        EXPECT_EQ(host->prompts(), std::vector<QString>{}) << where;
+        host->boxes.clear();
+    };
+    const auto pagesOf = [](UniversalDbUI::CUDMDlg& window) {
+        return std::make_tuple(qobject_cast<UniversalDbUI::CUDMProductsDlgTab*>(window.GetTabs().GetProductsTab()),
+                               qobject_cast<CUDMAccesoriesTabDlg*>(window.GetTabs().GetAccessoriesTab()),
+                               qobject_cast<CUDMAccessoryListsTabDlg*>(window.GetTabs().GetAccessoryListsTab()));
+    };
+    toolsItem()->trigger();
+    UniversalDbUI::CUDMDlg* window = frame->GetProductDatabaseManager();
+    ASSERT_NE(window, nullptr);
+    selectActiveDatabase(*window, QStringLiteral("products.db"));
+    ASSERT_NE(host->GetUDMActiveDb(), nullptr);
+    const QString file = host->GetUDMActiveDb()->GetFileName();
+    auto [products, accessories, lists] = pagesOf(*window);
+    ASSERT_TRUE(products && accessories && lists);
+    checkpoint("opened");
+
+    // The accessories page: a family, chosen as the filter, which the new accessories take.
+    chooseMenuItem(*window, UniversalDbUI::CUDMDlg::CmdViewAccessories);
+    {
+        NextModalDialog<CUDMFamiliesDlg> families([](CUDMFamiliesDlg& dialog) {
+            DialogControl::control<QPushButton>(dialog, CUDMFamiliesDlg::IDC_ADD)->click();
+            DialogControl::control<QPushButton>(dialog, CUDMFamiliesDlg::IDC_OK)->click();
+        });
+        clickToolBar(*accessories, CUDMAccesoriesTabDlg::CmdFamilies);
+    }
+    CUDMAccessoryGrid* accessoryGrid = accessories->GetGrid();
+    ASSERT_EQ(accessoryGrid->GetFamilyName(129), "Family 129");
+    checkpoint("family");
+    {
+        PopupMenuAnswer family([](const QAction& action) { return action.text() == "Family 129"; });
+        CustomUICtrls::NMHEADER header;
+        header.iItem = accessoryGrid->GetColumnIndex(CUDMAccessoryGrid::colFamily);
+        header.iButton = 1;
+        header.item.mask = CustomUICtrls::HDITEM::HDI_LPARAM;
+        header.item.lParam = accessoryGrid->GetCell(0, unsigned(header.iItem));
+        accessories->OnTableHeaderClick(header);
+    }
+    ASSERT_EQ(accessories->GetFamilyFilter(), 129);
+    const int reference = accessoryGrid->GetColumnIndex(CUDMAccessoryGrid::colImageAndReference);
+    for (const char* typed : {"BR-1", "BR-2"}) {
+        clickToolBar(*accessories, CUDMAccesoriesTabDlg::CmdNewAccessory);
+        EndCellEditor(*accessoryGrid, accessoryGrid->GetRowCount() - 1, reference, QString::fromLatin1(typed));
+    }
+    ASSERT_EQ(accessoryGrid->GetNonFixedRowCount(), 2);
+    checkpoint("accessories");
+    clickToolBar(*accessories, CUDMAccesoriesTabDlg::CmdSelectAll);
+    {
+        NextModalDialog<CustomUICtrls::CInputDlg> name([](CustomUICtrls::CInputDlg& dialog) {
+            dialog.findChild<QPlainTextEdit*>()->setPlainText(QStringLiteral("Brackets"));
+            dialog.accept();
+        });
+        clickToolBar(*accessories, CUDMAccesoriesTabDlg::CmdNewListFromSelection);
+    }
+
+    checkpoint("new list");
+    // The lists page shows the new list; the second bracket is needed four times.
+    chooseMenuItem(*window, UniversalDbUI::CUDMDlg::CmdViewAccessoryLists);
+    ASSERT_NE(lists->GetCurrentList(), nullptr);
+    const qint64 listId = lists->GetCurrentList()->GetListId();
+    EXPECT_EQ(lists->GetListChooser()->currentText(), "Brackets");
+    CUDMAccessoryListGrid* listGrid = lists->GetGrid();
+    ASSERT_EQ(listGrid->GetNonFixedRowCount(), 2);
+    const int secondRow = int(listGrid->FindRowByAccessoryId(accessoryGrid->GetRowId(2)));
+    ASSERT_GT(secondRow, 0);
+    EndCellEditor(*listGrid, secondRow, listGrid->GetColumnIndex(CUDMAccessoryListGrid::colQuantity), QStringLiteral("4"));
+
+    checkpoint("lists page");
+    // The products page: a new product takes the list in the list editor.
+    chooseMenuItem(*window, UniversalDbUI::CUDMDlg::CmdViewProducts);
+    UniversalDbUI::CUDMGrid* productGrid = products->GetGrid();
+    clickToolBar(*products, UniversalDbUI::CUDMProductsDlgTab::CmdNewProduct);
+    ASSERT_EQ(productGrid->GetNonFixedRowCount(), 1);
+    EndCellEditor(*productGrid, 1, productGrid->GetColumnIndex(UniversalDbUI::CUDMGrid::colImageAndReference),
+                QStringLiteral("K-100"));
+    const int accessoriesColumn = productGrid->GetColumnIndex(UniversalDbUI::CUDMGrid::colAccessories);
+    auto* button = dynamic_cast<CustomUICtrls::button_cell_data*>(productGrid->GetCell(1, unsigned(accessoriesColumn)));
+    ASSERT_NE(button, nullptr);
+    checkpoint("new product");
+    QString editorShowed;
+    {
+        ModalDialogScript script;
+        script.then<CUDMEditAccessoryListDlg>([&editorShowed](CUDMEditAccessoryListDlg& editor) {
+            DialogControl::control<QAbstractButton>(editor, CUDMEditAccessoryListDlg::IDC_USEEXISTING)->click();
+            auto* existing = DialogControl::control<QComboBox>(editor, CUDMEditAccessoryListDlg::IDC_EXISTINGLISTS);
+            const int index = existing->findText(QStringLiteral("Brackets"));
+            ASSERT_GE(index, 0);
+            existing->setCurrentIndex(index);
+            emit existing->activated(index);
+            for (const UniversalDb::CAccessoryEntry& entry : editor.GetNewList())
+                editorShowed += QStringLiteral("%1 x%2 ").arg(entry.GetAccessory().GetReference()).arg(entry.GetQuantity());
+            DialogControl::control<QPushButton>(editor, CUDMEditAccessoryListDlg::IDC_OK)->click();
+        });
+        const CustomUICtrls::CellPos place{1, accessoriesColumn};
+        button->OnClick(0, productGrid->GetCellRect(place.row, place.col), place, QPoint(4, 4), productGrid);
+    }
+    EXPECT_EQ(editorShowed, "BR-1 x1 BR-2 x4 ") << "the editor reads the list as the lists page left it";
+    EXPECT_EQ(productGrid->GetCell(1, unsigned(accessoriesColumn))->GetText(), "( 5 )");
+
+    checkpoint("product given the list");
+    // Disconnected, the window closed, the program's databases closed and loaded again.
+    chooseMenuItem(*window, UniversalDbUI::CUDMDlg::CmdDisconnect);
+    ASSERT_EQ(host->GetUDMActiveDb(), nullptr);
+    window->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    host->UnLoadUDMLibraries();
+    ASSERT_EQ(host->LoadUDMLibraries(15, nullptr, 0), 1);
+    toolsItem()->trigger();
+    window = frame->GetProductDatabaseManager();
+    ASSERT_NE(window, nullptr);
+    selectActiveDatabase(*window, QStringLiteral("products.db"));
+    ASSERT_NE(host->GetUDMActiveDb(), nullptr);
+    EXPECT_EQ(host->GetUDMActiveDb()->GetFileName(), file);
+    std::tie(products, accessories, lists) = pagesOf(*window);
+    ASSERT_TRUE(products && accessories && lists);
+
+    chooseMenuItem(*window, UniversalDbUI::CUDMDlg::CmdViewAccessories);
+    EXPECT_EQ(accessories->GetGrid()->GetFamilyName(129), "Family 129");
+    QStringList shownAccessories;
+    for (const UniversalDb::CAccessoryReg& accessory : accessories->GetAccessories())
+        shownAccessories << QStringLiteral("%1 %2").arg(accessory.GetReference()).arg(accessory.GetFamilyId());
+    EXPECT_EQ(shownAccessories, (QStringList{"BR-1 129", "BR-2 129"}));
+
+    chooseMenuItem(*window, UniversalDbUI::CUDMDlg::CmdViewAccessoryLists);
+    EXPECT_EQ(lists->GetListChooser()->currentText(), "Brackets");
+    QStringList listed;
+    for (const UniversalDb::CAccessoryEntry& entry : lists->GetEntries())
+        listed << QStringLiteral("%1 x%2").arg(entry.GetAccessory().GetReference()).arg(entry.GetQuantity());
+    EXPECT_EQ(listed, (QStringList{"BR-1 x1", "BR-2 x4"}));
+
+    chooseMenuItem(*window, UniversalDbUI::CUDMDlg::CmdViewProducts);
+    productGrid = products->GetGrid();
+    ASSERT_EQ(productGrid->GetNonFixedRowCount(), 1);
+    EXPECT_EQ(productGrid->GetProductOfRow(1)->GetReference(), "K-100");
+    EXPECT_EQ(productGrid->GetProductOfRow(1)->GetAccListId(), listId);
+    EXPECT_EQ(productGrid->GetCell(1, unsigned(accessoriesColumn))->GetText(), "( 5 )");
+    EXPECT_EQ(host->GetUDMActiveDb()->GetAccessoryListName(listId), "Brackets");
+    EXPECT_EQ(host->prompts(), std::vector<QString>{}) << "nothing was refused or failed";
 }
 
 } // namespace

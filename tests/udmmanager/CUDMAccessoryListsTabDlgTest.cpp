@@ -1,6 +1,7 @@
 #include "DialogControl.h"
 #include "GridEditNotices.h"
 #include "NextModalDialog.h"
+#include "ScriptedFileChooser.h"
 #include "UdmManagerFixture.h"
 #include "controls/grid/TableNotify.h"
 #include "platform/MessageBoxStyles.h"
@@ -11,11 +12,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using DialogControl::control;
 using DialogControl::retype;
@@ -335,6 +341,150 @@ TEST_F(UdmListsPage, AUserWhoMayNotEditChangesNothing)
     EXPECT_EQ(entriesOf(list), 2);
     EXPECT_EQ(count(QStringLiteral("SELECT SUM(Quantity) FROM ACCLISTS_CONTENTS")), 3);
     EXPECT_EQ(page->GetListChooser()->count(), 1);
+}
+
+// What the stored list of that database holds: accessory id → quantity.
+std::map<qint64, qint32> storedQuantities(UniversalDb::CProductDatabase& database, qint64 list)
+{
+    std::map<qint64, qint32> quantities;
+    for (const CAccessoryEntry& entry : database.QueryAccessoryEntries(list))
+        quantities[entry.GetId()] = entry.GetQuantity();
+    return quantities;
+}
+
+void typeQuantity(ListsPage& page, int row, const char* typed)
+{
+    CUDMAccessoryListGrid& grid = *page.GetGrid();
+    EndCellEditor(grid, row, grid.GetColumnIndex(CUDMAccessoryListGrid::colQuantity), QString::fromLatin1(typed));
+}
+
+TEST_F(UdmListsPage, AListLeftForAnotherDatabaseOrNoneIsWrittenIntoItsOwn)
+{
+    const qint64 list = addList(QStringLiteral("L"), {QStringLiteral("A")});
+    const qint64 a = database->QueryAccessoryEntries(list).front().GetId();
+    UniversalDb::CProductDatabase* first = database;
+    UniversalDb::CProductDatabase* other = openDatabase(QStringLiteral("other.db"));
+    ASSERT_NE(other, nullptr);
+    UniversalDb::CAccessoryReg stranger(UniversalDb::FamilyCables, 1);
+    stranger.SetReference(QStringLiteral("X"));
+    const qint64 otherList = other->AddAccessoryList(QStringLiteral("M"), -1, true);
+    ASSERT_EQ(otherList, list) << "both lists share an id";
+    ASSERT_TRUE(other->AddAccessoryListEntry(otherList, other->AddAccessory(stranger, true), 1, true));
+    const auto otherBefore = storedQuantities(*other, otherList);
+
+    ASSERT_TRUE(libManager().SetActiveLibrary(first->GetFileName()));
+    const auto page = open();
+    typeQuantity(*page, 1, "9");
+    // The manager makes another database active, then refreshes its pages.
+    ASSERT_TRUE(libManager().SetActiveLibrary(other->GetFileName()));
+    page->RefreshPage(true);
+    EXPECT_EQ(storedQuantities(*first, list), (std::map<qint64, qint32>{{a, 9}}));
+    EXPECT_EQ(storedQuantities(*other, otherList), otherBefore) << "the other database's list is not touched";
+    EXPECT_EQ(shown(*page), QStringList({"X"}));
+
+    ASSERT_TRUE(libManager().SetActiveLibrary(first->GetFileName()));
+    page->RefreshPage(true);
+    typeQuantity(*page, 1, "4");
+    // Disconnected: no database is active.
+    libManager().ClearActiveLibrary();
+    page->RefreshPage(true);
+    EXPECT_EQ(storedQuantities(*first, list), (std::map<qint64, qint32>{{a, 4}}));
+    EXPECT_EQ(page->GetGrid()->GetNonFixedRowCount(), 0);
+    EXPECT_EQ(page->GetCurrentList(), nullptr);
+    EXPECT_EQ(storedQuantities(*other, otherList), otherBefore);
+    EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(UdmListsPage, LeavingThePageWritesTheListAndShowsItAsStored)
+{
+    const qint64 list = addList(QStringLiteral("L"), {QStringLiteral("A"), QStringLiteral("B")});
+    const auto page = open();
+    page->show();
+    addThrough(*page, [](CUDMAddAccessoryDlg& dialog) { describeNew(dialog, QStringLiteral("NEW")); });
+    typeQuantity(*page, 2, "6");
+    host->boxAnswers = {MsgBox::IDYES};
+    EXPECT_EQ(page->RemoveRow(1, true, true, true, false), 1);
+    ASSERT_EQ(shown(*page), QStringList({"B", "NEW"}));
+
+    page->hide();
+    std::map<QString, qint32> stored;
+    for (const CAccessoryEntry& entry : database->QueryAccessoryEntries(list))
+        stored[entry.GetAccessory().GetReference()] = entry.GetQuantity();
+    EXPECT_EQ(stored, (std::map<QString, qint32>{{"B", 6}, {"NEW", 1}}));
+    // Read back: nothing is pending, so the next leave writes nothing again.
+    for (const CAccessoryEntry& entry : page->GetEntries()) {
+        EXPECT_EQ(entry.GetWorkDone(), CAccessoryEntry::Unchanged);
+        EXPECT_GT(entry.GetId(), 0);
+    }
+    EXPECT_EQ(shown(*page), QStringList({"B", "NEW"}));
+    page->show();
+    page->hide();
+    EXPECT_EQ(accessoryRows(), 3);
+    EXPECT_EQ(entriesOf(list), 2);
+}
+
+TEST_F(UdmListsPage, TheCsvHoldsTheShownListAndAFailedExportKeepsWhatWasThere)
+{
+    addList(QStringLiteral("First"), {QStringLiteral("A"), QStringLiteral("B")});
+    addList(QStringLiteral("Second"), {QStringLiteral("C")});
+    const auto page = open();
+    choose(*page, 1);
+    ASSERT_EQ(shown(*page), QStringList({"C"}));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("lists.csv"));
+    ScriptedFileChooser chooser;
+    chooser.answers = {path};
+    host->boxAnswers = {MsgBox::IDYES};
+    ASSERT_TRUE(page->IsCommandEnabled(ListsPage::CmdExportCSV));
+    page->OnToolBarCommand(ListsPage::CmdExportCSV);
+    EXPECT_EQ(chooser.request.initialDirectory, "products");
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes[1].prompt, "File exported successfully");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    ASSERT_TRUE(written.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(written.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << written.toStdString();
+    EXPECT_EQ(lines[0].toStdString(), std::string("\"Reference\";\"Family\";\"Applies To\";\"Manufacturer\";\"Manufacturer's Description\";\"Quantity\";"));
+    EXPECT_EQ(lines[1].toStdString(), std::string("\"C\";\"Cables\";\"Switch\";\"Acme\";\"\";\"1\";"));
+    EXPECT_TRUE(lines[2].isEmpty());
+
+    // A folder that is not there, a file taken for a folder and a folder in the file's place.
+    const QString taken = dir.filePath(QStringLiteral("taken.csv"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.csv")));
+    {
+        QFile keep(taken);
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("kept");
+    }
+    for (const QString& unwritable : {dir.filePath(QStringLiteral("missing/lists.csv")), taken + QStringLiteral("/lists.csv"),
+                                      dir.filePath(QStringLiteral("folder.csv"))}) {
+        SCOPED_TRACE(unwritable.toStdString());
+        host->boxes.clear();
+        chooser.answers = {unwritable};
+        host->boxAnswers = {MsgBox::IDYES};
+        page->OnToolBarCommand(ListsPage::CmdExportCSV);
+        ASSERT_EQ(host->boxes.size(), 2u);
+        EXPECT_EQ(host->boxes[1].prompt, "The file could not be written:\n" + unwritable);
+        EXPECT_EQ(host->boxes[1].style, MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+    }
+    QFile kept(taken);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("folder.csv"))).isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written) << "the earlier export stays";
+
+    // A No to the warning writes nothing.
+    host->boxes.clear();
+    chooser.answers = {dir.filePath(QStringLiteral("refused.csv"))};
+    host->boxAnswers = {MsgBox::IDNO};
+    page->OnToolBarCommand(ListsPage::CmdExportCSV);
+    EXPECT_EQ(host->boxes.size(), 1u);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("refused.csv"))));
 }
 
 TEST_F(UdmListsPage, TheManagerWindowShowsTheListsPageThird)

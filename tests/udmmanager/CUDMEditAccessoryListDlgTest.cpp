@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 
 using DialogControl::control;
 using DialogControl::retype;
@@ -536,6 +537,44 @@ TEST_F(UdmListEditorRoad, TheAccessoriesButtonGivesTheProductTheListMadeInTheEdi
     EXPECT_EQ(entries.front().GetQuantity(), 5);
     EXPECT_EQ(cell(1, CUDMGrid::colAccessories)->GetText(), "( 5 )");
     EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(UdmListEditorRoad, ACopiedListIsSavedWithTheSameAccessoriesAndNoNewRecords)
+{
+    const qint64 clamp = storeAccessory(*database, QStringLiteral("CLAMP"));
+    const qint64 tube = storeAccessory(*database, QStringLiteral("TUBE"));
+    const qint64 fittings = storeList(*database, QStringLiteral("Fittings"), {clamp, tube}, 2);
+    const auto accessoryRecords = [this] { return database->GetDatabase().execScalar(QStringLiteral("SELECT COUNT(*) FROM ACCESSORIES")); };
+    const auto quantities = [this](qint64 list) {
+        std::map<qint64, qint32> held;
+        for (const CAccessoryEntry& entry : database->QueryAccessoryEntries(list))
+            held[entry.GetId()] = entry.GetQuantity();
+        return held;
+    };
+    ASSERT_EQ(accessoryRecords(), 2);
+    const qint64 id = addWithPL(1, UniversalDb::PLSourceNone, QStringLiteral("A"));
+    ASSERT_EQ(load(), 1);
+    {
+        ModalDialogScript script;
+        script.then<EditorDlg>([](EditorDlg& editor) {
+            ASSERT_TRUE(editor.IsNewList());
+            chooseList(editor, EditorDlg::IDC_BASEDON, QStringLiteral("Fittings"));
+            ASSERT_EQ(shownReferences(editor), QStringList({"CLAMP", "TUBE"}));
+            typeQuantity(editor, 2, QStringLiteral("5"));
+            retype(editor, EditorDlg::IDC_NEWNAME, QStringLiteral("Fittings copy"));
+            clickControl(editor, EditorDlg::IDC_OK);
+        });
+        pressAccessories(1);
+    }
+    EXPECT_TRUE(host->boxes.empty());
+    const qint64 copy = stored(id).GetAccListId();
+    ASSERT_GT(copy, 0);
+    EXPECT_NE(copy, fittings);
+    EXPECT_EQ(database->GetAccessoryListName(copy), "Fittings copy");
+    EXPECT_EQ(accessoryRecords(), 2) << "the copied entries are the stored accessories";
+    EXPECT_EQ(quantities(copy), (std::map<qint64, qint32>{{clamp, 2}, {tube, 5}}));
+    EXPECT_EQ(quantities(fittings), (std::map<qint64, qint32>{{clamp, 2}, {tube, 2}})) << "the base list stays";
+    EXPECT_EQ(cell(1, CUDMGrid::colAccessories)->GetText(), "( 7 )");
 }
 
 } // namespace

@@ -406,6 +406,77 @@ TEST_F(UdmGridActions, ANewListIsStoredWithItsEntriesAndOfferedToTheSelection)
     EXPECT_EQ(stored(other).GetAccListId(), list) << "the other selected product takes the list on Yes";
 }
 
+TEST_F(UdmGridActions, AListIsWrittenOnlyWhereTheDatabaseAllowsListsAndNewAccessories)
+{
+    qint64 part = 0;
+    const qint64 kept = addList(QStringLiteral("Kept"), part, 1);
+    const qint64 id = addWithPL(1, UniversalDb::PLSourceNone, QStringLiteral("A"));
+    ASSERT_EQ(load(), 1);
+    const auto newList = [&](bool withNewAccessory) {
+        IUDMManagerDialogs::AccessoryListChoice choice;
+        choice.isNewList = true;
+        choice.listName = QStringLiteral("Fresh");
+        choice.entries = database->QueryAccessoryEntries(kept);
+        choice.entries.front().SetWorkDone(CAccessoryEntry::Added);
+        if (withNewAccessory) {
+            UniversalDb::CAccessoryReg bolt;
+            bolt.SetReference(QStringLiteral("Bolt"));
+            choice.entries.emplace_back(bolt);
+        }
+        return choice;
+    };
+    const auto existing = [&](bool changed) {
+        IUDMManagerDialogs::AccessoryListChoice choice;
+        choice.existingListId = kept;
+        choice.entries = database->QueryAccessoryEntries(kept);
+        if (changed) {
+            choice.entries.front().SetQuantity(8);
+            choice.entries.front().SetWorkDone(CAccessoryEntry::QuantityChanged);
+        }
+        return choice;
+    };
+    const struct
+    {
+        const char* name;
+        bool listsAllowed;
+        bool accessoriesAllowed;
+        IUDMManagerDialogs::AccessoryListChoice answer;
+        bool written;
+    } cases[] = {
+        {"a new list of a stored accessory, lists locked", false, true, newList(false), false},
+        {"a new list with a new accessory, accessories locked", true, false, newList(true), false},
+        {"a changed quantity, lists locked", false, true, existing(true), false},
+        {"a new list of a stored accessory, accessories locked", true, false, newList(false), true},
+        {"a list taken as it is, lists and accessories locked", false, false, existing(false), true},
+    };
+    for (const auto& attempt : cases) {
+        SCOPED_TRACE(attempt.name);
+        ASSERT_TRUE(database->UpdateProductAccesoryList(id, 0, true));
+        database->GetDatabase().execDML(QStringLiteral("DELETE FROM ACCESSORIES_LISTS WHERE NameOfList = 'Fresh'"));
+        ASSERT_EQ(load(), 1);
+        ASSERT_EQ(database->SetAllowAccesoryListChanges(attempt.listsAllowed), attempt.listsAllowed);
+        ASSERT_EQ(database->SetAllowAccesoryChanges(attempt.accessoriesAllowed), attempt.accessoriesAllowed);
+        host->boxes.clear();
+        dialogs.listAnswer = attempt.answer;
+        pressButton(1, CUDMGrid::colAccessories);
+        ASSERT_TRUE(database->SetAllowAccesoryListChanges(true));
+        ASSERT_TRUE(database->SetAllowAccesoryChanges(true));
+
+        const qint64 given = stored(id).GetAccListId();
+        EXPECT_EQ(record(1).GetAccListId(), given);
+        EXPECT_EQ(quantityOn(kept, part), 1);
+        EXPECT_EQ(database->GetDatabase().execScalar(QStringLiteral("SELECT COUNT(*) FROM ACCESSORIES")), 1);
+        if (attempt.written) {
+            EXPECT_TRUE(host->boxes.empty());
+            EXPECT_GT(given, 0);
+        } else {
+            EXPECT_EQ(host->prompts(), std::vector<QString>{LockedText});
+            EXPECT_EQ(given, 0);
+            EXPECT_EQ(database->QueryAllAccessoryLists().size(), 1u);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- a locked database
 
 TEST_F(UdmGridActions, OnALockedDatabaseEachWriteIsToldAndChangesNothing)
