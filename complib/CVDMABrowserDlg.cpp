@@ -41,14 +41,6 @@ Widget* withId(Widget* widget, int id)
     return widget;
 }
 
-QRadioButton* addWay(QButtonGroup* group, QGridLayout* grid, int row, int id, const QString& text, int way)
-{
-    auto* radio = withId(new QRadioButton(text), id);
-    group->addButton(radio, way);
-    grid->addWidget(radio, row, 0);
-    return radio;
-}
-
 } // namespace
 
 // ---- the dialog
@@ -151,6 +143,8 @@ void CVDMABrowserDlg::Private::CreateControls()
     q.setWindowTitle(QStringLiteral("VDMA Library browser"));
     q.setSizeGripEnabled(true);
     q.setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    // The template's 529 x 386 dialog units at the usual font.
+    q.resize(800, 630);
 
     searchOn = withId(new QLabel(QStringLiteral("Search on:")), IDC_SEARCHON);
     manufacturers = withId(new QComboBox, IDC_MANUFACTURERS);
@@ -161,25 +155,31 @@ void CVDMABrowserDlg::Private::CreateControls()
 
     byBox = withId(new QGroupBox(QStringLiteral("by:")), IDC_BY);
     ways = new QButtonGroup(&q);
-    auto* waysGrid = new QGridLayout(byBox);
-    addWay(ways, waysGrid, 0, IDC_WAY_CATEGORY, QStringLiteral("Category"), WayCategory);
     categoryBox = withId(new QComboBox, IDC_CATEGORY);
-    waysGrid->addWidget(categoryBox, 0, 1);
-    addWay(ways, waysGrid, 1, IDC_WAY_PARTNUMBER, QStringLiteral("Part Number"), WayPartNumber);
     partNoEdit = withId(new QLineEdit, IDC_PARTNUMBER);
-    waysGrid->addWidget(partNoEdit, 1, 1);
-    addWay(ways, waysGrid, 2, IDC_WAY_NAME, QStringLiteral("Name"), WayName);
     nameEdit = withId(new QLineEdit, IDC_NAME);
-    waysGrid->addWidget(nameEdit, 2, 1);
-    addWay(ways, waysGrid, 3, IDC_WAY_DESCRIPTION, QStringLiteral("Description"), WayDescription);
     descEdit = withId(new QLineEdit, IDC_DESCRIPTION);
-    waysGrid->addWidget(descEdit, 3, 1);
-    addWay(ways, waysGrid, 4, IDC_WAY_FUNCTYPE, QStringLiteral("Function type"), WayFunctionType);
     funcTypeBox = withId(new QComboBox, IDC_FUNCTYPE);
-    waysGrid->addWidget(funcTypeBox, 4, 1);
-    addWay(ways, waysGrid, 5, IDC_WAY_ELECTROMECHANICAL, QStringLiteral("Electro-mechanical devices"),
-           WayElectroMechanical)
-        ->setMinimumWidth(0);
+    const struct {
+        int radioId;
+        const char* text;
+        QWidget* field;
+    } wayRows[] = {
+        {IDC_WAY_CATEGORY, "Category", categoryBox},
+        {IDC_WAY_PARTNUMBER, "Part Number", partNoEdit},
+        {IDC_WAY_NAME, "Name", nameEdit},
+        {IDC_WAY_DESCRIPTION, "Description", descEdit},
+        {IDC_WAY_FUNCTYPE, "Function type", funcTypeBox},
+        {IDC_WAY_ELECTROMECHANICAL, "Electro-mechanical devices", nullptr},
+    };
+    auto* waysGrid = new QGridLayout(byBox);
+    for (int way = 0; way < int(std::size(wayRows)); ++way) {
+        auto* radio = withId(new QRadioButton(QString::fromLatin1(wayRows[way].text)), wayRows[way].radioId);
+        ways->addButton(radio, way);
+        waysGrid->addWidget(radio, way, 0);
+        if (wayRows[way].field)
+            waysGrid->addWidget(wayRows[way].field, way, 1);
+    }
 
     resultLine = withId(new QLabel(QStringLiteral("Result:")), IDC_RESULT);
     deviceList = withId(new CustomUICtrls::CListCtrlExMultiLine, IDC_DEVICES);
