@@ -567,3 +567,38 @@ TEST_F(VdmaBrowserTest, ModalRunGivesOkWithTheChoice)
     EXPECT_EQ(dialog.GetSelectedDevice()->GetIdentifier(), QStringLiteral("DEV-3"));
     EXPECT_EQ(dialog.GetSelectedLibrary(), dialog.GetSelectedDevice()->GetLibraryOwner());
 }
+
+TEST_F(VdmaBrowserTest, AnUnknownFunctionTypeIsReportedAndSelectsNoEntry)
+{
+    loadTwoLibraries();
+    auto dialog = open(dlgModeBrowse, eDeviceType(27), 0, eFuncType(3));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].prompt, QStringLiteral("Invalid function type requested"));
+    EXPECT_EQ(host.boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_EQ(control<QComboBox>(*dialog, 1804)->currentIndex(), -1);
+}
+
+TEST_F(VdmaBrowserTest, LockOptionsDisableTheFunctionTypeAndTheElectroMechanicalWay)
+{
+    loadTwoLibraries();
+    const struct {
+        int locks;
+        eDeviceType types;
+        bool functionTypeEnabled;
+        bool electroMechanicalEnabled;
+    } cases[] = {
+        {dlgLockNone, eDeviceType(27), true, true},
+        {dlgLockFunctionType, eDeviceType(27), false, true},
+        {dlgLockElectroMechanical, eDevTypeElectronic, true, false},
+        {dlgLockElectroMechanical, eDeviceType(27), true, true},
+        {dlgLockFunctionType | dlgLockElectroMechanical, eDevTypeElectronic, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "locks " << c.locks << " types " << int(c.types));
+        CVDMABrowserDlg dialog(&manager, dlgModeBrowse, c.types, eFuncInput, nullptr, 0, dlgLockOpt(c.locks));
+        dialog.show();
+        EXPECT_EQ(control<QComboBox>(dialog, 1804)->isEnabled(), c.functionTypeEnabled);
+        EXPECT_EQ(control<QRadioButton>(dialog, 1563)->isEnabled(), c.electroMechanicalEnabled);
+        EXPECT_EQ(control<QComboBox>(dialog, 1804)->currentIndex(), 0) << "input is the first function type";
+    }
+}
