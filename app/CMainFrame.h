@@ -369,8 +369,6 @@ private:
     void runDataMappingPage(bool elementData);
     void OnMigrateToPLDiagram();
     void OnVDMALibBrowser();
-    // Tells in the status bar that the command's window comes with a later version.
-    void windowNotYetAvailable(const char* key, const char* english);
     void OnSpellCheckerLanguages();
     void OnSpeedCalculator();
     // The webcam window for recording; without a usable camera, a message.

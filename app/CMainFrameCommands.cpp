@@ -492,13 +492,7 @@ bool CMainFrame::event(QEvent* event)
 
 void CMainFrame::OnVDMALibBrowser()
 {
-    windowNotYetAvailable("MSG_VDMABROWSERNOTYET", "The VDMA library browser window is not available yet.");
-}
-
-void CMainFrame::windowNotYetAvailable(const char* key, const char* english)
-{
-    // The libraries are loaded and the command is enabled: the user learns why nothing opens.
-    SetStatusBarText(m_app.Text(MovrekUi, QLatin1String(key), QLatin1String(english)));
+    m_app.ShowVDMALibBrowser();
 }
 
 // ---------------------------------------------------------------- help and outside programs

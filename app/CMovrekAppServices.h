@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CAppRiskDataServices.h"
+#include "app/CCompLibHost.h"
 #include "app/CAppSpellChecking.h"
 #include "app/CDLLResourceCollection.h"
 #include "app/CExModuleManager.h"
@@ -506,6 +507,14 @@ public:
     IBPPDb* GetSistemaLib() override { return &m_sistemaLib; }
     // 1024 the SISTEMA library, 1025 the VDMA libraries (offered only while loaded), 2 cancelled.
     int AskLibrarySource(QWidget* parent) override;
+    // The VDMA library browser over the main window; 0, after the message, without libraries.
+    int ShowVDMALibBrowser();
+    // A device and one use case the user picks in the VDMA browser, converted; 1 when converted.
+    int LoadElementFromVDMA_Type2_3(PerformanceLevelCalculation::Subsistema& subsystem,
+                                    PerformanceLevelCalculation::BElement& element, int functionMask, int lockOption,
+                                    QWidget* parent) override;
+    int LoadSubsystemFromVDMA_Type1_4(PerformanceLevelCalculation::Subsistema& subsystem, int functionMask,
+                                      QWidget* parent);
     int ReadSISTEMATableAlias(const QString& table, std::map<QString, AliasDataTab>& aliases) override;
     int ReadSISTEMATechMap(std::map<QString, int>& technologies, std::map<QString, QString>& names) override;
     int ReadSISTEMADeterminationMap(std::map<QString, QString>& determinations) override;
@@ -543,6 +552,10 @@ private:
                          int imageSet, const QString& context);
     QString resizeQuestion(const QSize& size, int maxWidth, int maxHeight);
     bool userSaysYes(const QString& question, unsigned buttons);
+    // The browser's choice of mode 1 converted into the subsystem, and the element when given.
+    int loadFromVDMABrowser(PerformanceLevelCalculation::Subsistema& subsystem,
+                            PerformanceLevelCalculation::BElement* element, int deviceTypes, int functionMask,
+                            int lockOption, QWidget* parent);
 
     CQentarLanguageDb* m_languageDb;
     QString m_programFolder;
@@ -566,6 +579,8 @@ private:
     LayoutMatrixSpace::CXMLValidationManager m_validationsManager{*this};
     // Answers the hazards' questions while the services live.
     CAppRiskDataServices m_riskDataServices{*this};
+    // Answers the component-library reader while the services live.
+    CCompLibHost m_compLibHost{*this};
     QFont m_font;
     bool m_startupFinished = false;
     QPointer<QWidget> m_splash;
@@ -603,3 +618,6 @@ private:
     QHash<uint32_t, QImage> m_uiBitmaps;
     QHash<uint32_t, QImage> m_uiIcons;
 };
+
+// The application's VDMA library manager while its libraries are loaded, else null.
+vdml::CVDMALibManager* GetVDMALibraryManagerEx();

@@ -4,6 +4,7 @@
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
+#include "complib/CVDMABrowserDlg.h"
 #include "controls/CMultiTabDlg.h"
 #include "riskui/measures/CGenericaDataMappingDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
@@ -134,24 +135,29 @@ TEST_F(MainFrameCommandsTest, LibraryCommandsAreEnabledWhileTheirLibrariesAreLoa
     }
 }
 
-TEST_F(MainFrameCommandsTest, LibraryWindowsStillToComeAreAnnouncedInTheStatusBar)
+TEST_F(MainFrameCommandsTest, TheVDMABrowserCommandOpensTheBrowserOrSaysTheLibrariesAreMissing)
 {
-    setLibrariesLoaded(true, true);
-    insert("MOVREK_UI", {{"MSG_VDMABROWSERNOTYET", "Der VDMA-Bibliotheksbrowser kommt noch."}});
-    const std::vector<std::pair<int, QString>> commands = {
-        {32932, QStringLiteral("Der VDMA-Bibliotheksbrowser kommt noch.")},
+    insert("MOVREK_UI", {{"MSG_NOVMDALIBSL", "Keine VDMA-Bibliotheken geladen."}});
+    int browsers = 0;
+    host->modal = [&browsers](QDialog& dialog) {
+        if (qobject_cast<vdml::CVDMABrowserDlg*>(&dialog))
+            ++browsers;
+        return int(MsgBox::IDCANCEL);
     };
     std::vector<int> routed;
     QObject::connect(frame.get(), &CMainFrame::commandTriggered, [&routed](int command) { routed.push_back(command); });
-    auto* message = frame->statusBar()->findChild<QLabel*>(QStringLiteral("0"));
+    setLibrariesLoaded(false, true);
     host->boxes.clear();
-    for (const auto& [command, text] : commands) {
-        frame->SetStatusBarText(QString());
-        frame->OnCommand(command);
-        EXPECT_EQ(message->text(), text) << command;
-    }
+    frame->OnCommand(32932);
+    EXPECT_EQ(browsers, 1);
     EXPECT_TRUE(host->boxes.empty());
-    EXPECT_TRUE(routed.empty()) << "the frame answers the library commands itself";
+
+    setLibrariesLoaded(false, false);
+    frame->OnCommand(32932);
+    EXPECT_EQ(browsers, 1);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Keine VDMA-Bibliotheken geladen."));
+    EXPECT_TRUE(routed.empty()) << "the frame answers the command itself";
 }
 
 TEST_F(MainFrameCommandsTest, MigrationToThePLDiagramShowsTheCountsAndSwitchesTheModule)

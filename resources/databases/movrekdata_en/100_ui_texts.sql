@@ -78,7 +78,6 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_UDMLOCKED_DB', 'This UDM database is locked for writing to avoid potential update problems.
 You can still copy paste records to your own database in case you need to re-use the information on it.'),
   ('MSG_UDMNOVDMALIBS', 'Error: VDMA libraries are not loaded.'),
-  ('MSG_VDMABROWSERNOTYET', 'The VDMA library browser window is not available yet.'),
   ('MSG_UDMNOVTYPEFPLDATA', 'Only products of the element types "Embedded safety solution" and "Embedded mechanical solution" can take their PL data from a safety solution catalog.'),
   ('MSG_PLSTDTOPLGFXSF', 'Successfully migrated all PL standard safety functions to the PL Diagram Module.
 Number of created safety functions: %d
