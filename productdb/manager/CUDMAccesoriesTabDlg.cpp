@@ -245,7 +245,7 @@ void CUDMAccesoriesTabDlg::OnToolBarCommand(int command)
     switch (command) {
     case CmdNewAccessory: OnNewAccessory(); break;
     case CmdDeleteSelected: OnDeleteSelected(); break;
-    case CmdImportODBC: OnImportODBC(); break;
+    case CmdImportODBC: ImportAccessories(); break;
     case CmdSelectAll: m_grid->SelectAllRows(true); break;
     case CmdInvertSelection: m_grid->InvertSelection(true); break;
     case CmdUnselectAll: m_grid->UnSelectAll(true); break;

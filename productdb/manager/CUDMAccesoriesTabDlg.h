@@ -104,7 +104,8 @@ public:
     void OnNewListFromSelection();
     void OnFamilies();
     void OnQueryBuilder();
-    void OnImportODBC();
+    // Accessories from an ODBC source into the active database (CUDMAccesoriesTabDlgODBC.cpp).
+    void ImportAccessories();
     void OnExportCSV();
 
     // ---- find
@@ -114,6 +115,9 @@ public:
     void OnFindReplace(CustomUICtrls::CTableCtrlFindReplaceDialog& dialog);
     CustomUICtrls::CTableCtrlFindReplaceDialog* GetFindDialog() const;
     void SetKeyState(KeyState state) { m_keyState = std::move(state); }
+    // Whether Escape was pressed since the last ask; without one the page watches the user's keys
+    // while an import runs.
+    void SetEscapeCheck(std::function<bool()> check) { m_escapeCheck = std::move(check); }
 
     // ---- tool bar
     bool IsButtonIdNotUsed(int command) const override;
@@ -170,6 +174,7 @@ private:
     QString m_totalFormat;
     QString m_selectionFormat;
     KeyState m_keyState;
+    std::function<bool()> m_escapeCheck;
 
     static int s_lastSelectedCount;
 };

@@ -1,5 +1,5 @@
 // The accessories page's commands that add, delete, copy and paste accessories, make a list of
-// the selection, manage the families, select by query, import and export.
+// the selection, manage the families, select by query and export.
 
 #include "productdb/manager/CUDMAccesoriesTabDlg.h"
 
@@ -14,7 +14,6 @@
 #include "productdb/manager/CUDMFamiliesDlg.h"
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMQueryBuilderDlg.h"
-#include "productdb/manager/IUDMManagerDialogs.h"
 #include "productdb/manager/UDMGridCsvExport.h"
 #include "productdb/manager/UDMPageTools.h"
 #include "serialization/SafeFormat.h"
@@ -280,7 +279,7 @@ void CUDMAccesoriesTabDlg::OnFamilies()
         ReloadAccessories(false);
 }
 
-// ---------------------------------------------------------------- query builder, import, export
+// ---------------------------------------------------------------- query builder, export
 
 void CUDMAccesoriesTabDlg::OnQueryBuilder()
 {
@@ -306,13 +305,6 @@ void CUDMAccesoriesTabDlg::OnQueryBuilder()
     if (const long first = m_grid->GetSelectedRow(); first > 0)
         m_grid->EnsureRowVisible(unsigned(first));
     QApplication::restoreOverrideCursor();
-}
-
-void CUDMAccesoriesTabDlg::OnImportODBC()
-{
-    UniversalDb::CProductDatabase* database = ChangeableDatabase();
-    if (database && IUDMManagerDialogs::Current().ImportFromODBC(this, *database) == MsgBox::IDOK)
-        ReloadAccessories(false);
 }
 
 void CUDMAccesoriesTabDlg::OnExportCSV()

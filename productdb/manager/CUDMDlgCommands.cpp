@@ -233,15 +233,8 @@ void CUDMDlg::OnProductImageSearch()
 
 void CUDMDlg::ImportFromODBC()
 {
-    UniversalDb::CProductDatabase* active = ActiveOpenDatabase();
-    CMovrekAppServices* app = CMovrekAppServices::Instance();
-    if (!active || !app)
-        return;
-    if (!active->AllowProductChanges()) {
-        app->ShowLockedUDMDatabaseMsg();
-        return;
-    }
-    IUDMManagerDialogs::Current().ImportFromODBC(this, *active);
+    if (auto* products = qobject_cast<CUDMProductsDlgTab*>(m_tabs.GetProductsTab()))
+        products->OnImportFromODBC();
 }
 
 } // namespace UniversalDbUI

@@ -273,6 +273,7 @@ void CUDMProductsDlgTab::OnToolBarCommand(int command)
     case CmdDeleteSelected: OnDeleteSelected(); break;
     case CmdDataCopy: OnProductDataCopy(); break;
     case CmdExportCSV: OnExportCSV(); break;
+    case CmdImportODBC: OnImportFromODBC(); break;
     case CmdQueryBuilder: OnQueryBuilder(); break;
     case CmdRefresh: Refresh(0); break;
     case CmdToggleQuery: OnToggleQuery(); break;

@@ -111,6 +111,8 @@ public:
     void OnProductDataCopy();
     void OnExportCSV();
     void OnAutoSizeRows();
+    // Products from an ODBC source into the active database (CUDMProductsDlgTabODBC.cpp).
+    void OnImportFromODBC();
     // Whether Escape was pressed since the last ask; the program's watches the user's keys while a
     // batch runs.
     using EscapeCheck = std::function<bool()>;

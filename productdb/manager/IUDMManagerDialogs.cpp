@@ -52,7 +52,6 @@ public:
     {
         return notAvailable("cross VDMA references");
     }
-    int ImportFromODBC(QWidget*, UniversalDb::CProductDatabase&) override { return notAvailable("ODBC import"); }
     int CheckForDatabaseUpdates(QWidget*) override { return notAvailable("database online update"); }
 
     int ManageUserFolders(QWidget* parent) override

@@ -63,8 +63,6 @@ public:
                                       const std::list<UniversalDb::CProductDatabase::uniquePLSource>& origins) = 0;
     // The references of the database's products crossed with the component libraries'.
     virtual int CrossVDMAReferences(QWidget* parent, UniversalDb::CProductDatabase& database) = 0;
-    // The import of products from an ODBC source into the database.
-    virtual int ImportFromODBC(QWidget* parent, UniversalDb::CProductDatabase& database) = 0;
     // The online update of the product databases.
     virtual int CheckForDatabaseUpdates(QWidget* parent) = 0;
     // The user's folders, the product-database and component-library ones among them.

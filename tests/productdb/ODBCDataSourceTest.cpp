@@ -1,3 +1,4 @@
+#include "OdbcDriverConfig.h"
 #include "RecordingApp.h"
 #include "TraceRecorder.h"
 #include "productdb/CODBCDataSource.h"
@@ -18,41 +19,14 @@ const QString SQLiteDriver = QStringLiteral("SQLite3 ODBC Driver");
 // Longer than the 256 characters the driver list was once read with.
 const QString LongDescription = QStringLiteral("Long ") + QString(300, QLatin1Char('x'));
 
-// The SQLite ODBC driver's library, wherever the distribution put it.
-QString sqliteDriverLibrary()
+// Not in order, so that the list's sorting shows.
+struct OdbcConfiguration : OdbcDriverConfig
 {
-    QStringList folders = {QStringLiteral("/usr/lib/odbc"), QStringLiteral("/usr/lib64/odbc"), QStringLiteral("/usr/local/lib/odbc")};
-    for (const QString& arch : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        folders << QStringLiteral("/usr/lib/%1/odbc").arg(arch);
-    for (const QString& folder : folders)
-        if (QFile::exists(folder + QStringLiteral("/libsqlite3odbc.so")))
-            return folder + QStringLiteral("/libsqlite3odbc.so");
-    return {};
-}
-
-// The driver manager reads the drivers from an odbcinst.ini of this process only, never the
-// machine's; it must be in place before the first call to the manager.
-struct OdbcConfiguration
-{
-    QTemporaryDir folder;
-    QString driverLibrary = sqliteDriverLibrary();
-
     OdbcConfiguration()
+        : OdbcDriverConfig({QStringLiteral("Zeta Text Driver (*.txt; *.csv)"), SQLiteDriver, QStringLiteral("Alpha Driver"),
+                            LongDescription},
+                           SQLiteDriver)
     {
-        QFile ini(folder.filePath(QStringLiteral("odbcinst.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            return;
-        // Not in order, so that the list's sorting shows.
-        const QStringList sections = {QStringLiteral("Zeta Text Driver (*.txt; *.csv)"), SQLiteDriver,
-                                      QStringLiteral("Alpha Driver"), LongDescription};
-        for (const QString& section : sections) {
-            const QString library = section == SQLiteDriver ? driverLibrary : folder.filePath(QStringLiteral("none.so"));
-            ini.write(QStringLiteral("[%1]\nDriver=%2\nSetup=%2\n\n").arg(section, library).toUtf8());
-        }
-        ini.close();
-        qputenv("ODBCSYSINI", QFile::encodeName(folder.path()));
-        qputenv("ODBCINSTINI", "odbcinst.ini");
-        qputenv("ODBCINI", QFile::encodeName(folder.filePath(QStringLiteral("odbc.ini"))));
     }
 };
 

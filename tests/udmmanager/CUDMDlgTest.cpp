@@ -134,7 +134,6 @@ struct RecordedDialogs : IUDMManagerDialogs
         return answer("origins");
     }
     int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override { return answer("cross"); }
-    int ImportFromODBC(QWidget*, UniversalDb::CProductDatabase&) override { return answer("odbc"); }
     int CheckForDatabaseUpdates(QWidget*) override { return answer("update"); }
     int ManageUserFolders(QWidget*) override { return answer("folders"); }
 };
@@ -332,7 +331,8 @@ TEST_F(UdmWindow, TheFillQuestionLeavesTheDatabaseEmptyUnlessAnImportIsChosen)
         {{MsgBox::IDCANCEL, MsgBox::FirstTaskOptionId + 1}, {}},
         {{MsgBox::IDOK, MsgBox::FirstTaskOptionId}, {}},
         {{MsgBox::IDOK, MsgBox::FirstTaskOptionId + 1}, {"vdma"}},
-        {{MsgBox::IDOK, MsgBox::FirstTaskOptionId + 2}, {"odbc"}},
+        // The ODBC import belongs to the products page, which these pages are not.
+        {{MsgBox::IDOK, MsgBox::FirstTaskOptionId + 2}, {}},
     };
     int made = 0;
     for (const auto& c : cases) {

@@ -26,7 +26,6 @@ public:
         return MsgBox::IDCANCEL;
     }
     int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
-    int ImportFromODBC(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
     int CheckForDatabaseUpdates(QWidget*) override { return MsgBox::IDCANCEL; }
     int ManageUserFolders(QWidget*) override { return MsgBox::IDCANCEL; }
 };
