@@ -493,6 +493,10 @@ public:
     // or in a safety-solution catalog go into the product; true when loaded. The pickers are
     // not in the program yet: nothing is loaded, and a trace line says so.
     bool LoadVDMAProductToUDMProduct(UniversalDb::CProductDataReg& product);
+    // The parts of the library's device that the options (UDMCopyOptionsFlags) name go into the
+    // product; the product's element type stays. Always 1: missing device data give empty fields.
+    static int VDMADeviceToProductData(const vdml::CVDMALib& library, const vdml::CDevice& device,
+                                       UniversalDb::CProductDataReg& product, unsigned options);
     bool LoadESDCatalogEntryToProduct(UniversalDb::CProductDataReg& product);
     // The manufacturers of the component libraries and the product databases, sorted, each once.
     std::vector<QString> GetManufacturersLists();

@@ -104,6 +104,15 @@ void CUDMDataCopyOptions::buildLayout()
                      [prompt](const QString& text) { prompt->setText(text); });
 }
 
+QString CUDMDataCopyOptions::OptionText(unsigned option)
+{
+    for (const CopyOptionText& text : CopyOptionTexts) {
+        if (text.option == option)
+            return copyOptionText(text);
+    }
+    return {};
+}
+
 void CUDMDataCopyOptions::fillOptions()
 {
     m_options->clear();

@@ -23,6 +23,8 @@ public:
 
     static unsigned GetCopyOptions() { return s_selected; }
     static void SetCopyOptions(unsigned options) { s_selected = options; }
+    // The text the dialogs show for one kind.
+    static QString OptionText(unsigned option);
     // The kinds checked become the choice.
     void accept() override;
 

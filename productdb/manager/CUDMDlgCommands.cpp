@@ -7,8 +7,10 @@
 #include "controls/IBrowseDialogs.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/TaskDialogRequest.h"
+#include "serialization/SafeFormat.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMLibManager.h"
+#include "productdb/manager/CUDMVDMAPickerDlg.h"
 #include "productdb/manager/IUDMManagerDialogs.h"
 
 #include <QDir>
@@ -170,9 +172,25 @@ void CUDMDlg::OnChangePLSourceOrigins()
     UniversalDb::CProductDatabase* active = ActiveOpenDatabase();
     if (!active)
         return;
-    if (IUDMManagerDialogs::Current().ChangePLSourceOrigins(this, *active, active->GetAllPLSourceOrigins())
-        == MsgBox::IDOK)
-        Refresh(false);
+    std::list<PLSourceOriginChange> changes;
+    auto* products = qobject_cast<CUDMProductsDlgTab*>(m_tabs.GetProductsTab());
+    CMovrekAppServices* app = CMovrekAppServices::Instance();
+    if (IUDMManagerDialogs::Current().ChangePLSourceOrigins(this, active->GetAllPLSourceOrigins(), changes)
+            != MsgBox::IDOK
+        || changes.empty() || !products || !app)
+        return;
+    unsigned notReplaced = 0;
+    const int changed = products->ChangePLSourceOrigins(changes, notReplaced);
+    const QString message =
+        changed == 0 ? app->Text(MovrekUi, QStringLiteral("MSG_UDMXCHGORIGINNONE"),
+                                 QStringLiteral("No changes were made to the database, the new PL source destinations "
+                                                "didn't produced any match."))
+                     : SafeFormat(app->Text(MovrekUi, QStringLiteral("MSG_UDMXCHGORIGIN"),
+                                            QStringLiteral("Changed %u pl sources, %u origins were not replaced "
+                                                           "because there was no match for the product on the new "
+                                                           "origin.")),
+                                  {unsigned(changed), notReplaced});
+    app->DoMessageBox(message, MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
 }
 
 void CUDMDlg::OnToolsImportFromVDMALibrary()
@@ -185,8 +203,13 @@ void CUDMDlg::OnToolsImportFromVDMALibrary()
         app->ShowLockedUDMDatabaseMsg();
         return;
     }
-    if (IUDMManagerDialogs::Current().ImportFromVDMALibrary(this, *active) == MsgBox::IDOK)
-        Refresh(false);
+    // Every option is offered each time, so one left unticked once stays reachable.
+    IUDMManagerDialogs::VDMAImportChoice chosen;
+    if (IUDMManagerDialogs::Current().PickVDMAImport(this, CUDMVDMAPickerDlg::AllOptions, chosen) != MsgBox::IDOK
+        || !chosen.library)
+        return;
+    if (auto* products = qobject_cast<CUDMProductsDlgTab*>(m_tabs.GetProductsTab()))
+        products->ImportFromVDMALibrary(*chosen.library, chosen.copyOptions, chosen.groups);
 }
 
 void CUDMDlg::OnCheckForUpdates()
@@ -211,7 +234,6 @@ void CUDMDlg::OnCheckForUpdates()
     IUDMManagerDialogs::Current().CheckForDatabaseUpdates(this);
 }
 
-// Until the products page is in: the product tools on the active database.
 void CUDMDlg::OnCrossVDMAReferences()
 {
     UniversalDb::CProductDatabase* active = ActiveOpenDatabase();
@@ -222,7 +244,8 @@ void CUDMDlg::OnCrossVDMAReferences()
         app->ShowLockedUDMDatabaseMsg();
         return;
     }
-    IUDMManagerDialogs::Current().CrossVDMAReferences(this, *active);
+    if (auto* products = qobject_cast<CUDMProductsDlgTab*>(m_tabs.GetProductsTab()))
+        products->CrossVDMAReferences();
 }
 
 void CUDMDlg::OnProductImageSearch()

@@ -277,6 +277,7 @@ void CUDMProductsDlgTab::OnToolBarCommand(int command)
     case CmdQueryBuilder: OnQueryBuilder(); break;
     case CmdRefresh: Refresh(0); break;
     case CmdToggleQuery: OnToggleQuery(); break;
+    case CmdCrossVDMA: CrossVDMAReferences(); break;
     case CmdSelectAll: m_grid->SelectAllRows(true); break;
     case CmdInvertSelection: m_grid->InvertSelection(true); break;
     case CmdUnselectAll: m_grid->UnSelectAll(true); break;

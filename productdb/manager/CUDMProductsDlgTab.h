@@ -3,6 +3,7 @@
 #include "controls/grid/TableNotify.h"
 #include "productdb/CProductRecordMap.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
+#include "productdb/manager/PLSourceOriginChange.h"
 #include "productdb/manager/RepaintThrottle.h"
 
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <list>
 #include <set>
 
 class QLabel;
@@ -21,6 +23,9 @@ class CTableCtrlFindReplaceDialog;
 }
 namespace UniversalDb {
 class CProductDatabase;
+}
+namespace vdml {
+class CVDMALib;
 }
 
 namespace UniversalDbUI {
@@ -119,6 +124,22 @@ public:
     void SetEscapeCheck(EscapeCheck check) { m_escapeCheck = std::move(check); }
     // Pictures for the selected products from the web image search (CUDMProductsDlgTabImages.cpp).
     void ProductImageSearch();
+
+    // ---- component-library tools (CUDMProductsDlgTabVDMA.cpp), each in one transaction that is
+    // committed also when Escape stops it
+    // The library's devices of the groups (every group when empty) as new products with the data
+    // the options (UDMCopyOptionsFlags) name; the number added, which the user is told.
+    int ImportFromVDMALibrary(const vdml::CVDMALib& library, unsigned copyOptions, const std::set<QString>& groups);
+    // The user's options, then the PL data of the shown products from the devices their
+    // references name.
+    void CrossVDMAReferences();
+    // From one library or, without one, every library of the manufacturer; products with PL data
+    // only when overwriting. The number of products updated.
+    int ApplyVDMACrossReferences(const vdml::CVDMALib* library, const QString& manufacturer, QChar singleWildcard,
+                                 QChar multipleWildcard, const QString& separators, bool overwrite, bool prefix);
+    // The shown products of each origin take their PL data from the same device of the change's
+    // library; notFound counts those whose device it lacks. The number changed.
+    int ChangePLSourceOrigins(const std::list<PLSourceOriginChange>& changes, unsigned& notFound);
 
     // ---- filters and query, as the header buttons and the query builder leave them
     elementDbTypes GetElementTypeFilter() const { return m_elementTypeFilter; }

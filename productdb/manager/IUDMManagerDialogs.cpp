@@ -4,7 +4,10 @@
 #include "app/Trace.h"
 #include "media/dialogs/CImgGoogleSearchMassiveDlg.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/manager/CUDMChangePLSourceOrigins.h"
+#include "productdb/manager/CUDMCrossVDMARefsDlg.h"
 #include "productdb/manager/CUDMEditAccessoryListDlg.h"
+#include "productdb/manager/CUDMVDMAPickerDlg.h"
 #include "productdb/manager/CUDMValidationsDlg.h"
 #include "riskui/CUserPathManagerDlg.h"
 
@@ -39,18 +42,31 @@ public:
             chosen = {dialog.IsNewList(), dialog.GetExistingListId(), dialog.GetNewListName(), dialog.GetNewList()};
         return answer;
     }
-    int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override
+    int PickVDMAImport(QWidget* parent, unsigned offeredOptions, VDMAImportChoice& chosen) override
     {
-        return notAvailable("VDMA import picker");
+        CUDMVDMAPickerDlg dialog(offeredOptions, parent);
+        const int answer = dialog.DoModal();
+        if (answer == MsgBox::IDOK)
+            chosen = {dialog.GetSelectedLibrary(), CUDMVDMAPickerDlg::GetCopyOptions(), dialog.GetSelectedGroups()};
+        return answer;
     }
-    int ChangePLSourceOrigins(QWidget*, UniversalDb::CProductDatabase&,
-                              const std::list<UniversalDb::CProductDatabase::uniquePLSource>&) override
+    int ChangePLSourceOrigins(QWidget* parent, const std::list<UniversalDb::CProductDatabase::uniquePLSource>& origins,
+                              std::list<PLSourceOriginChange>& changes) override
     {
-        return notAvailable("change PL source origins");
+        CUDMChangePLSourceOrigins dialog(origins, parent);
+        const int answer = dialog.DoModal();
+        changes = answer == MsgBox::IDOK ? dialog.GetChanges() : std::list<PLSourceOriginChange>();
+        return answer;
     }
-    int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override
+    int AskCrossVDMAReferences(QWidget* parent, CrossVDMAChoice& chosen) override
     {
-        return notAvailable("cross VDMA references");
+        CUDMCrossVDMARefsDlg dialog(parent);
+        const int answer = dialog.DoModal();
+        if (answer == MsgBox::IDOK)
+            chosen = {dialog.GetSourceLibrary(),   dialog.GetSourceManufacturer(), dialog.GetSingleWildcard(),
+                      dialog.GetMultipleWildcard(), dialog.GetSeparators(),         dialog.IsOverwritePL(),
+                      dialog.IsPrefixMatching()};
+        return answer;
     }
     int CheckForDatabaseUpdates(QWidget*) override { return notAvailable("database online update"); }
 

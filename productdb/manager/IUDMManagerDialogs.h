@@ -3,14 +3,20 @@
 #include "app/IAppInterface.h"
 #include "productdb/CAccessoryEntry.h"
 #include "productdb/CProductDatabase.h"
+#include "productdb/manager/PLSourceOriginChange.h"
 
 #include <QString>
 
 #include <list>
+#include <set>
 #include <utility>
 #include <vector>
 
 class QWidget;
+
+namespace vdml {
+class CVDMALib;
+}
 
 namespace UniversalDbUI {
 
@@ -54,15 +60,35 @@ public:
     virtual int SearchProductImages(QWidget* parent, const QString& explanation, std::vector<ImageItem>& items,
                                     QString& domain) = 0;
 
-    // The component-library picker, which imports the devices the user chooses into the
-    // database; MsgBox::IDOK after an import.
-    virtual int ImportFromVDMALibrary(QWidget* parent, UniversalDb::CProductDatabase& database) = 0;
-    // The replacement of the database's PL source origins listed; MsgBox::IDOK when some were
-    // replaced.
-    virtual int ChangePLSourceOrigins(QWidget* parent, UniversalDb::CProductDatabase& database,
-                                      const std::list<UniversalDb::CProductDatabase::uniquePLSource>& origins) = 0;
-    // The references of the database's products crossed with the component libraries'.
-    virtual int CrossVDMAReferences(QWidget* parent, UniversalDb::CProductDatabase& database) = 0;
+    // What the component-library import takes: the library (null for none), the copy options
+    // (UDMCopyOptionsFlags) and the device group keys (empty for every group).
+    struct VDMAImportChoice
+    {
+        const vdml::CVDMALib* library = nullptr;
+        unsigned copyOptions = 0;
+        std::set<QString> groups;
+    };
+    // The component-library import picker offering the options; after IDOK chosen holds the choice.
+    virtual int PickVDMAImport(QWidget* parent, unsigned offeredOptions, VDMAImportChoice& chosen) = 0;
+    // Which loaded library's part numbers replace which PL source origin; after IDOK changes
+    // holds the replacements.
+    virtual int ChangePLSourceOrigins(QWidget* parent,
+                                      const std::list<UniversalDb::CProductDatabase::uniquePLSource>& origins,
+                                      std::list<PLSourceOriginChange>& changes) = 0;
+    // How products' references are crossed with the component libraries' part numbers: one
+    // library, or (without one) every library of the manufacturer.
+    struct CrossVDMAChoice
+    {
+        const vdml::CVDMALib* library = nullptr;
+        QString manufacturer;
+        QChar singleWildcard = QLatin1Char('x');
+        QChar multipleWildcard = QLatin1Char('*');
+        QString separators;
+        bool overwrite = false;
+        bool prefix = true;
+    };
+    // The options of crossing references; after IDOK chosen holds them.
+    virtual int AskCrossVDMAReferences(QWidget* parent, CrossVDMAChoice& chosen) = 0;
     // The online update of the product databases.
     virtual int CheckForDatabaseUpdates(QWidget* parent) = 0;
     // The user's folders, the product-database and component-library ones among them.

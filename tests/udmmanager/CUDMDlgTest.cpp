@@ -127,13 +127,13 @@ struct RecordedDialogs : IUDMManagerDialogs
     {
         return answer("images");
     }
-    int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override { return answer("vdma"); }
-    int ChangePLSourceOrigins(QWidget*, UniversalDb::CProductDatabase&,
-                              const std::list<UniversalDb::CProductDatabase::uniquePLSource>&) override
+    int PickVDMAImport(QWidget*, unsigned, VDMAImportChoice&) override { return answer("vdma"); }
+    int ChangePLSourceOrigins(QWidget*, const std::list<UniversalDb::CProductDatabase::uniquePLSource>&,
+                              std::list<UniversalDbUI::PLSourceOriginChange>&) override
     {
         return answer("origins");
     }
-    int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override { return answer("cross"); }
+    int AskCrossVDMAReferences(QWidget*, CrossVDMAChoice&) override { return answer("cross"); }
     int CheckForDatabaseUpdates(QWidget*) override { return answer("update"); }
     int ManageUserFolders(QWidget*) override { return answer("folders"); }
 };

@@ -19,13 +19,13 @@ public:
     {
         return MsgBox::IDCANCEL;
     }
-    int ImportFromVDMALibrary(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
-    int ChangePLSourceOrigins(QWidget*, UniversalDb::CProductDatabase&,
-                              const std::list<UniversalDb::CProductDatabase::uniquePLSource>&) override
+    int PickVDMAImport(QWidget*, unsigned, VDMAImportChoice&) override { return MsgBox::IDCANCEL; }
+    int ChangePLSourceOrigins(QWidget*, const std::list<UniversalDb::CProductDatabase::uniquePLSource>&,
+                              std::list<UniversalDbUI::PLSourceOriginChange>&) override
     {
         return MsgBox::IDCANCEL;
     }
-    int CrossVDMAReferences(QWidget*, UniversalDb::CProductDatabase&) override { return MsgBox::IDCANCEL; }
+    int AskCrossVDMAReferences(QWidget*, CrossVDMAChoice&) override { return MsgBox::IDCANCEL; }
     int CheckForDatabaseUpdates(QWidget*) override { return MsgBox::IDCANCEL; }
     int ManageUserFolders(QWidget*) override { return MsgBox::IDCANCEL; }
 };
