@@ -4,6 +4,7 @@
 #include "app/CMovrekAppServices.h"
 
 #include "app/LanguageSections.h"
+#include "platform/CSettingsStore.h"
 #include "platform/ProjectFileHeader.h"
 #include "platform/Windows1252.h"
 #include "serialization/PathUtils.h"
@@ -262,22 +263,36 @@ int CMovrekAppServices::OpenFileWithExcel(const QString& path, bool ask)
     return ShellOpenWithExcel(path, question);
 }
 
+QString CMovrekAppServices::SISTEMAProgram()
+{
+    const QString configured = CSettingsStore().GetString(QStringLiteral("SISTEMA"), QStringLiteral("ProgramPath"));
+    if (!configured.isEmpty() && QFileInfo(configured).isExecutable())
+        return configured;
+    return FindSISTEMAExecutable();
+}
+
 int CMovrekAppServices::OpenFileWithSISTEMA(const QString& path, bool ask)
 {
-    QString program;
-    if (!GetAssociatedExecutable(program, QStringLiteral(".ssm")))
+    const QString program = SISTEMAProgram();
+    if (program.isEmpty())
         return 0;
     if (ask
         && !userSaysYes(Text(MovrekUi, QStringLiteral("MSG_FILEGENERATEDOPEN"),
                              QStringLiteral("File generated, do you want to open it?")),
                         MsgBox::MB_YESNOCANCEL))
         return 0;
-    return QProcess::startDetached(program, {path});
+    // The path is one argument, whatever spaces or quotes it holds.
+    return startProgram(program, {path}) ? 1 : 0;
+}
+
+bool CMovrekAppServices::startProgram(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
 }
 
 int CMovrekAppServices::LaunchSISTEMA(const QStringList& arguments)
 {
-    const QString program = FindSISTEMAExecutable();
+    const QString program = SISTEMAProgram();
     if (program.isEmpty() || !QFileInfo::exists(program)) {
         ShowErrorMsgBox(QStringLiteral("MSG_SISTEMANOTINS"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
                         QStringLiteral("SISTEMA its not installed on your computer or the installation is broken."

@@ -314,7 +314,10 @@ public:
     static bool GetExcelPath(QString& path);
     int OpenFileWithWord(const QString& path, bool ask) override;
     int OpenFileWithExcel(const QString& path, bool ask) override;
-    int OpenFileWithSISTEMA(const QString& path, bool ask);
+    // SISTEMA's program: the "ProgramPath" setting under the key "SISTEMA" when it names a
+    // program, else the desktop's program for ".ssm" files; empty when there is neither.
+    static QString SISTEMAProgram();
+    int OpenFileWithSISTEMA(const QString& path, bool ask) override;
     int LaunchSISTEMA(const QStringList& arguments);
     int LaunchLanguageManagerAndWait();
     // Attaches the wrapper to the office program on the path: 0, or 1 when there is none.
@@ -541,6 +544,8 @@ protected:
     virtual QString askSaveFileName(const QString& startFolder, const QString& filter, const QString& suffix);
     // Asks for an existing file to read; empty when cancelled.
     virtual QString askOpenFileName(const QString& startFolder, const QString& filter, const QString& suffix);
+    // Starts an outside program on its own; true when it started.
+    virtual bool startProgram(const QString& program, const QStringList& arguments);
 
 private:
     using RowReader = std::function<void(const CppSQLite3Query&)>;

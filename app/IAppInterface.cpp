@@ -377,6 +377,11 @@ int IAppInterface::OpenFileWithExcel(const QString&, bool)
     return 0;
 }
 
+int IAppInterface::OpenFileWithSISTEMA(const QString&, bool)
+{
+    return 0;
+}
+
 int IAppInterface::OpenFileWithWord(const QString&, bool)
 {
     return 0;

@@ -393,6 +393,8 @@ public:
     virtual int OpenFileWithExcel(const QString& path, bool ask);
     // The same with the word processor.
     virtual int OpenFileWithWord(const QString& path, bool ask);
+    // The same with SISTEMA; without a program for SISTEMA project files nothing is asked.
+    virtual int OpenFileWithSISTEMA(const QString& path, bool ask);
     // The Windows code page of the user's language, which RTF files declare; 0 when unknown.
     virtual uint16_t GetLanguageRTFCodePage();
 

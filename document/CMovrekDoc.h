@@ -231,6 +231,10 @@ public:
     int GetCommandEnabled(int command) const override;
     bool OnCommand(int command) override;
     void OnViewNotes();
+    // File > Export to SISTEMA: the graphic PL model as a SISTEMA project file, then SISTEMA
+    // offered to open it (exchange/sistema_project/CMovrekDocSistemaExport.cpp).
+    void OnExportToSISTEMA();
+    static int OnUpdateExportToSISTEMA() { return 1; }
     // The safety-solution catalog editor; the project stays as it is.
     void OnOpenESSEditor();
     // The ids of the layout's elements, contained ones too, that could stand for PL subsystems

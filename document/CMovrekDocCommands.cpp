@@ -28,8 +28,8 @@ int CMovrekDoc::CommandEnabled(int command, const CommandContext& context)
     switch (command) {
     case GenerateReportCommand: return context.accessPointCount > 0;
     case ChangeLanguageCommand: return context.canChangeLanguage;
+    case ExportToSISTEMACommand: return OnUpdateExportToSISTEMA();
     case ViewNotesCommand:
-    case ExportToSISTEMACommand:
     case ESSEditorCommand:
     case ExportToXMLCommand: return 1;
     case CorvaneExportCommand: return context.corvaneInstalled;
@@ -76,6 +76,8 @@ bool CMovrekDoc::OnCommand(int command)
             runLaterCommand(command);
     } else if (command == ExportToXMLCommand)
         OnFileExportoXML();
+    else if (command == ExportToSISTEMACommand)
+        OnExportToSISTEMA();
     else if (command == ESSEditorCommand)
         OnOpenESSEditor();
     else

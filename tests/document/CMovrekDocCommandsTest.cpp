@@ -136,12 +136,15 @@ TEST_F(DocumentCommands, CommandsRunTheirHandlerOrReachTheApplication)
     EXPECT_TRUE(document.OnCommand(32895));
     EXPECT_EQ(frame.steps.last(), QStringLiteral("ShowProjectNotes Check the guards 1"));
 
+    // The SISTEMA export is the document's own: without safety functions it says so.
     EXPECT_TRUE(document.OnCommand(32897));
+    ASSERT_FALSE(app.boxes.empty());
+    EXPECT_EQ(app.boxes.back().prompt, QStringLiteral("Cannot export to SISTEMA if there are no safety functions."));
     EXPECT_TRUE(document.OnCommand(32922));
     // Disabled: Corvane is not installed, and no access point makes a report.
     EXPECT_TRUE(document.OnCommand(32898));
     EXPECT_TRUE(document.OnCommand(32855));
-    EXPECT_EQ(app.documentCommands, (std::vector<int>{32897, 32922}));
+    EXPECT_EQ(app.documentCommands, (std::vector<int>{32922}));
 
     // The application changes the language itself; other commands are not the document's.
     EXPECT_FALSE(document.OnCommand(32870));

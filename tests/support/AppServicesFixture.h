@@ -42,8 +42,15 @@ public:
     {
         return askQuestion(selectedOption, request);
     }
+    // The outside programs the services start, each with its arguments; none really starts.
+    std::vector<QStringList> startedPrograms;
 
 protected:
+    bool startProgram(const QString& program, const QStringList& arguments) override
+    {
+        startedPrograms.push_back(QStringList{program} + arguments);
+        return true;
+    }
     QString askSaveFileName(const QString&, const QString&, const QString&) override { return savePath; }
     int runModal(QDialog& dialog) override { return modal ? modal(dialog) : MsgBox::IDCANCEL; }
     CMovrekDoc* projectDocument() const override { return document; }
