@@ -4,6 +4,7 @@
 #include "app/Trace.h"
 #include "media/dialogs/CImgGoogleSearchMassiveDlg.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/manager/CUDMDbOnlineUpdateDlg.h"
 #include "productdb/manager/CUDMEditAccessoryListDlg.h"
 #include "productdb/manager/CUDMValidationsDlg.h"
 #include "riskui/CUserPathManagerDlg.h"
@@ -53,7 +54,14 @@ public:
         return notAvailable("cross VDMA references");
     }
     int ImportFromODBC(QWidget*, UniversalDb::CProductDatabase&) override { return notAvailable("ODBC import"); }
-    int CheckForDatabaseUpdates(QWidget*) override { return notAvailable("database online update"); }
+    int CheckForDatabaseUpdates(QWidget* parent) override
+    {
+        CMovrekAppServices* app = CMovrekAppServices::Instance();
+        if (!app)
+            return MsgBox::IDCANCEL;
+        CUDMDbOnlineUpdateDlg dialog(parent);
+        return app->runModal(dialog);
+    }
 
     int ManageUserFolders(QWidget* parent) override
     {
