@@ -6,6 +6,8 @@
 #include "ZipPackage.h"
 #include "productdb/manager/CUDMDbOnlineUpdateDlg.h"
 
+#include <minizip/zip.h>
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -129,6 +131,24 @@ protected:
         const QString path = dir.filePath(QStringLiteral("made.zip"));
         QFile::remove(path);
         ASSERT_TRUE(writeZipMembers(path, members));
+        ASSERT_TRUE(server.Serve(name, bytesOf(path)));
+    }
+    // An archive whose one entry is a symbolic link to the target, as archivers on Unix store one.
+    void serveLinkZip(const QString& name, const char* entry, const QByteArray& target) const
+    {
+        const QString path = dir.filePath(QStringLiteral("link.zip"));
+        QFile::remove(path);
+        zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zip, nullptr);
+        zip_fileinfo info{};
+        info.external_fa = 0120777u << 16;
+        constexpr int madeOnUnix = (3 << 8) | 20;
+        EXPECT_EQ(zipOpenNewFileInZip4_64(zip, entry, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED,
+                                          0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, madeOnUnix, 0, 0),
+                  ZIP_OK);
+        EXPECT_EQ(zipWriteInFileInZip(zip, target.constData(), unsigned(target.size())), ZIP_OK);
+        EXPECT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+        ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
         ASSERT_TRUE(server.Serve(name, bytesOf(path)));
     }
     // A product database of that control version holding one product, served under the name.
@@ -389,23 +409,27 @@ TEST_F(OnlineUpdate, FourRowsMoveTheBarThroughBothHalvesAndReplaceTheDatabase)
 
 TEST_F(OnlineUpdate, AnArchiveThatIsNoZipOrLeadsOutOfItsFolderInstallsNothing)
 {
+    enum ArchiveForm { Raw, Members, Link };
     const struct
     {
         const char* name;
-        bool zip;
+        ArchiveForm form;
         ZipMembers members;
     } cases[] = {
-        {"not a zip", false, {}},
-        {"no entry", true, {}},
-        {"parent folder", true, {{"relays.esc", "r"}, {"../x.esc", "escaped"}}},
-        {"absolute path", true, {{"relays.esc", "r"}, {"/tmp/x.esc", "escaped"}}},
-        {"backslash parent", true, {{"relays.esc", "r"}, {"sub\\..\\..\\x.esc", "escaped"}}},
+        {"not a zip", Raw, {}},
+        {"no entry", Members, {}},
+        {"parent folder", Members, {{"relays.esc", "r"}, {"../x.esc", "escaped"}}},
+        {"absolute path", Members, {{"relays.esc", "r"}, {"/tmp/x.esc", "escaped"}}},
+        {"backslash parent", Members, {{"relays.esc", "r"}, {"sub\\..\\..\\x.esc", "escaped"}}},
+        {"link", Link, {}},
     };
     offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1, {{QStringLiteral("bad.zip"), 10, {SafetyRelays}}}}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.zip)
+        if (c.form == Members)
             serveZip(QStringLiteral("bad.zip"), c.members);
+        else if (c.form == Link)
+            serveLinkZip(QStringLiteral("bad.zip"), "relays.esc", "/etc/hostname");
         else
             ASSERT_TRUE(server.Serve(QStringLiteral("bad.zip"), "plain text"));
         const QStringList before = folderState(dir.path());
