@@ -9,10 +9,12 @@
 #include "app/SplashPicture.h"
 #include "app/MenuTranslator.h"
 #include "app/StartupTasks.h"
+#include "app/LanguageSections.h"
 #include "app/Trace.h"
 #include "platform/CSettingsStore.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/PLWarningTexts.h"
+#include "productdb/manager/IUDMManagerDialogs.h"
 #include "riskdata/CPreferencesConfiguration.h"
 #include "serialization/PathUtils.h"
 
@@ -94,10 +96,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
     if (!parseCommandLine(arguments))
         return false;
     const bool running = showMainWindow();
-    skipped("library folder and product database update questions");
-    // Without the online update a request to look for updates ends the check.
-    if (m_services.CheckProductDependencies() == MsgBox::IDCANCEL)
-        skipped("online update of the product databases");
+    checkLibraries();
     trace(QStringLiteral("\nFinished Init instance..."));
     return running;
 }
@@ -268,6 +267,7 @@ bool CStartup::parseCommandLine(const QStringList& arguments)
 bool CStartup::showMainWindow()
 {
     QWidget* window = m_createMainWindow ? m_createMainWindow() : nullptr;
+    m_mainWindow = window;
     if (!window) {
         trace(QStringLiteral("\nMain Window FAILED to be initialized."));
         return false;
@@ -282,6 +282,48 @@ bool CStartup::showMainWindow()
         window->showMaximized();
     trace(QStringLiteral("\nMain Window initialized."));
     return true;
+}
+
+void CStartup::checkLibraries()
+{
+    // Left Shift held down looks for updates whatever the questions gave.
+    const bool shiftHeld = m_heldModifiers().testFlag(Qt::ShiftModifier);
+    if (userAsksForUpdates() || shiftHeld)
+        showOnlineUpdate();
+    // Cancel in the dependencies dialog looks for the missing libraries on the server.
+    while (m_services.CheckProductDependencies() == MsgBox::IDCANCEL)
+        showOnlineUpdate();
+}
+
+bool CStartup::userAsksForUpdates()
+{
+    const auto foldersReady = [this] {
+        const QString products = m_services.GetUserUDMFolder();
+        const QString libraries = m_services.GetUserVDMAFolder();
+        return !products.isEmpty() && !libraries.isEmpty() && QFileInfo(products).isDir()
+            && QFileInfo(libraries).isDir();
+    };
+    const auto yes = [this](const char* key, const char* english) {
+        return m_services.DoMessageBox(m_services.Text(MovrekUi, QLatin1String(key), QLatin1String(english)),
+                                       MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION)
+            == MsgBox::IDYES;
+    };
+    if (!foldersReady()) {
+        if (!yes("MSG_ASKCFGUDMVDMA", "The UDM databases or the VDMA libraries are not loaded or not properly "
+                                      "configured. Do you want to configure the folder locations right now?"))
+            return false;
+        UniversalDbUI::IUDMManagerDialogs::Current().ManageUserFolders(m_mainWindow.data());
+        if (!foldersReady())
+            return false;
+    } else if (m_services.GetUDMLibraryManager().GetCount() != 0) {
+        return false;
+    }
+    return yes("MSG_ASKLIBUPDATE", "Do you want to check for product databases right now?");
+}
+
+void CStartup::showOnlineUpdate()
+{
+    UniversalDbUI::IUDMManagerDialogs::Current().CheckForDatabaseUpdates(m_mainWindow.data());
 }
 
 void CStartup::ExitInstance()

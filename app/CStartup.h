@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -12,7 +14,6 @@ class CSettingsStore;
 class CSplashWindow;
 class QMenu;
 class QMenuBar;
-class QWidget;
 
 // Brings the application's services up in their fixed order and takes them down again.
 // It works on the services and stores it is given, so a test runs the whole sequence
@@ -58,6 +59,10 @@ private:
     // False when the exchange file named on the command line cannot be read.
     bool parseCommandLine(const QStringList& arguments);
     bool showMainWindow();
+    // The library folder and update questions, the online update and the dependency check.
+    void checkLibraries();
+    bool userAsksForUpdates();
+    void showOnlineUpdate();
 
     CMovrekAppServices& m_services;
     CSettingsStore& m_settings;
@@ -68,4 +73,6 @@ private:
     std::unique_ptr<QMenuBar> m_mainMenu;
     std::unique_ptr<QMenu> m_drawingMenu;
     QString m_commandLineFile;
+    // The start-up questions and dialogs stand over it.
+    QPointer<QWidget> m_mainWindow;
 };

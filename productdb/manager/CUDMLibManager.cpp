@@ -132,13 +132,17 @@ bool CUDMLibManager::IsLibraryOpen(const QString& path)
 
 UniversalDb::CProductDatabase* CUDMLibManager::FindLibrary(const QString& name)
 {
-    if (name.isNull())
-        return nullptr;
-    const int index = IndexOf(ResolveName(name));
+    const int index = name.isNull() ? -1 : IndexOf(ResolveName(name));
     if (index < 0)
         return nullptr;
     m_activeIndex = index;
     return m_libraries[index].get();
+}
+
+UniversalDb::CProductDatabase* CUDMLibManager::GetOpenLibrary(const QString& name) const
+{
+    const int index = name.isNull() ? -1 : IndexOf(ResolveName(name));
+    return index < 0 ? nullptr : m_libraries[index].get();
 }
 
 bool CUDMLibManager::SetActiveLibrary(const QString& name)

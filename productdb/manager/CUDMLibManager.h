@@ -46,6 +46,8 @@ public:
     // The open database of that name (a bare file name lies in the base folder), made
     // active; null when none matches, the active one then unchanged.
     UniversalDb::CProductDatabase* FindLibrary(const QString& name);
+    // The same database, the active one left as it is.
+    UniversalDb::CProductDatabase* GetOpenLibrary(const QString& name) const;
     // A null name clears the active database and gives false. An open database of that name
     // becomes active; a closed file of the base folder is opened first.
     bool SetActiveLibrary(const QString& name);

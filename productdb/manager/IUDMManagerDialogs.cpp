@@ -1,11 +1,11 @@
 #include "productdb/manager/IUDMManagerDialogs.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/Trace.h"
 #include "media/dialogs/CImgGoogleSearchMassiveDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/manager/CUDMChangePLSourceOrigins.h"
 #include "productdb/manager/CUDMCrossVDMARefsDlg.h"
+#include "productdb/manager/CUDMDbOnlineUpdateDlg.h"
 #include "productdb/manager/CUDMEditAccessoryListDlg.h"
 #include "productdb/manager/CUDMVDMAPickerDlg.h"
 #include "productdb/manager/CUDMValidationsDlg.h"
@@ -14,12 +14,6 @@
 namespace UniversalDbUI {
 
 namespace {
-
-int notAvailable(const char* dialog)
-{
-    trace(QStringLiteral("\nDialog %1 is not available: answered Cancel").arg(QLatin1String(dialog)));
-    return MsgBox::IDCANCEL;
-}
 
 class CProgramManagerDialogs final : public IUDMManagerDialogs
 {
@@ -68,7 +62,14 @@ public:
                       dialog.IsPrefixMatching()};
         return answer;
     }
-    int CheckForDatabaseUpdates(QWidget*) override { return notAvailable("database online update"); }
+    int CheckForDatabaseUpdates(QWidget* parent) override
+    {
+        CMovrekAppServices* app = CMovrekAppServices::Instance();
+        if (!app)
+            return MsgBox::IDCANCEL;
+        CUDMDbOnlineUpdateDlg dialog(parent);
+        return app->runModal(dialog);
+    }
 
     int ManageUserFolders(QWidget* parent) override
     {

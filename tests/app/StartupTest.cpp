@@ -26,6 +26,8 @@ const QString UsersDbError =
     QStringLiteral("ERROR: Could not read qentar config database, the application could not continue.");
 const QString ConfigError = QStringLiteral("ERROR: Could not read initial configuration, the application will stop now.");
 const QString ModulesError = QStringLiteral("Failed to load extended modules.");
+// Asked at the end of a start-up whose library folders are there and that opened no database.
+const QString UpdateQuestion = QStringLiteral("Do you want to check for product databases right now?");
 
 // The steps a full start-up announces, in their order.
 const QStringList StartupSteps = {
@@ -235,8 +237,9 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     ASSERT_TRUE(run({project}));
 
     EXPECT_EQ(tracedSteps(), StartupSteps);
-    EXPECT_EQ(prompts(), QStringList{ModulesError});
+    EXPECT_EQ(prompts(), (QStringList{ModulesError, UpdateQuestion}));
     EXPECT_EQ(host.boxes.at(0).style, MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+    EXPECT_EQ(host.boxes.at(1).style, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION);
     EXPECT_EQ(host.GetModuleManager().GetModuleCount(), 0);
     EXPECT_EQ(host.GetProgramFolder(), programFolder());
     EXPECT_TRUE(languageDb.IsOpened());
@@ -277,6 +280,40 @@ TEST_F(StartupTest, CtrlHeldDownStartsWithoutTheLibraries)
     EXPECT_TRUE(lines.contains(QStringLiteral("\nFinished Init instance...")));
 }
 
+// The answer to the update question and the keys held at the end of start-up.
+struct UpdateAtStartup
+{
+    int answer;
+    Qt::KeyboardModifiers held;
+    bool opened;
+};
+
+class StartupUpdateTest : public StartupTest, public ::testing::WithParamInterface<UpdateAtStartup>
+{
+};
+
+TEST_P(StartupUpdateTest, TheUpdateOpensOnYesOrWhileShiftIsHeld)
+{
+    QStringList shown;
+    host.modal = [&shown](QDialog& dialog) {
+        shown << QLatin1String(dialog.metaObject()->className());
+        return int(MsgBox::IDCANCEL);
+    };
+    host.boxAnswers = {MsgBox::IDOK, GetParam().answer};
+    heldModifiers = GetParam().held;
+
+    ASSERT_TRUE(run());
+
+    EXPECT_EQ(prompts(), (QStringList{ModulesError, UpdateQuestion}));
+    EXPECT_EQ(shown, GetParam().opened ? QStringList{QStringLiteral("UniversalDbUI::CUDMDbOnlineUpdateDlg")}
+                                       : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StartupUpdateTest,
+                         ::testing::Values(UpdateAtStartup{MsgBox::IDYES, Qt::NoModifier, true},
+                                           UpdateAtStartup{MsgBox::IDNO, Qt::NoModifier, false},
+                                           UpdateAtStartup{MsgBox::IDNO, Qt::ShiftModifier, true}));
+
 TEST_F(StartupTest, EndsWhenTheExchangeFileOnTheCommandLineCannotBeRead)
 {
     EXPECT_FALSE(run({writeFile(QStringLiteral("from-design-tool.xml"), "<QentarData><ProjectName>x</QentarData>")}));
@@ -295,7 +332,7 @@ TEST_F(StartupTest, GoesOnWithAnExchangeHeaderOnTheCommandLine)
     ASSERT_TRUE(run({writeFile(QStringLiteral("from-design-tool.XML"), header)}));
 
     EXPECT_EQ(tracedSteps(), StartupSteps);
-    EXPECT_EQ(prompts(), QStringList{ModulesError});
+    EXPECT_EQ(prompts(), (QStringList{ModulesError, UpdateQuestion}));
     // The header starts a new project; it is no project file to open.
     EXPECT_TRUE(startup->GetCommandLineFile().isEmpty());
     EXPECT_TRUE(TraceRecorder::lines().contains(
@@ -325,7 +362,7 @@ TEST_F(StartupTest, UnknownLanguageFallsBackToEnglishWithAWarning)
 
     EXPECT_EQ(host.GetLanguage().code, QStringLiteral("EN"));
     EXPECT_EQ(languageDb.GetLanguage(), QStringLiteral("EN"));
-    ASSERT_EQ(host.boxes.size(), 2u);
+    ASSERT_EQ(host.boxes.size(), 3u);
     EXPECT_TRUE(host.boxes[0].prompt.startsWith(QStringLiteral("ERROR: The file 'MOVREKDATA_DE.DB' containing")))
         << qPrintable(host.boxes[0].prompt);
     EXPECT_EQ(host.boxes[0].style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
@@ -405,7 +442,7 @@ TEST_F(StartupTest, ARunFromAReadOnlyProgramFolderWritesNothingOutsideTheHome)
     const QString dataFolder = host.GetUserDataFolder();
     EXPECT_TRUE(dataFolder.startsWith(homeFolder() + QLatin1Char('/'))) << qPrintable(dataFolder);
     // Nothing asked the user to live without storing his settings.
-    EXPECT_EQ(prompts(), QStringList{ModulesError});
+    EXPECT_EQ(prompts(), (QStringList{ModulesError, UpdateQuestion}));
     CQentarUsersDb users;
     ASSERT_EQ(users.Open(usersDbCopy()), 1);
     EXPECT_EQ(users.UserExists(CSessionLogOn::CurrentUserName()), 1);

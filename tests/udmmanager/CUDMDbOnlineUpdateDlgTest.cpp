@@ -1,0 +1,520 @@
+#include "DialogControl.h"
+#include "FtpServer.h"
+#include "TestData.h"
+#include "UdmManagerFixture.h"
+#include "VdmaTestFiles.h"
+#include "ZipPackage.h"
+#include "productdb/manager/CUDMDbOnlineUpdateDlg.h"
+
+#include <minizip/zip.h>
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using DialogControl::control;
+using UniversalDbUI::CUDMDbOnlineUpdateDlg;
+
+namespace {
+
+// What the test's server lists, written as the package list file.
+struct OfferedFile
+{
+    QString name;
+    QString version;
+    QString file;
+    int visible = 1;
+};
+struct OfferedContainer
+{
+    QString zipFile;
+    quint64 zipSize = 0;
+    std::vector<OfferedFile> files;
+};
+struct OfferedPackage
+{
+    QString name;
+    int version = 1;
+    QString file;
+    quint64 fileSize = 0;
+    int visible = 1;
+    int dummy = 0;
+    std::vector<OfferedContainer> containers{};
+};
+
+QString element(const char* name, const QString& value)
+{
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), value.toHtmlEscaped());
+}
+
+QByteArray packageList(const std::vector<OfferedPackage>& packages)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><CCollectionLibrary><Version>1</Version>"
+                                 "<XMLFmtVersion>2</XMLFmtVersion><UpdatedOn>03/14/2026 09:30:05</UpdatedOn>"
+                                 "<PackageLibrary>");
+    for (const OfferedPackage& package : packages) {
+        xml += QStringLiteral("<itemValue Class=\"CFilesPackage\">") + element("Name", package.name)
+            + element("Version", QString::number(package.version)) + element("File", package.file)
+            + element("FileSize", QString::number(package.fileSize))
+            + element("Visible", QString::number(package.visible)) + element("Dummy", QString::number(package.dummy))
+            + QStringLiteral("<ContainerLibrary>");
+        for (const OfferedContainer& container : package.containers) {
+            xml += QStringLiteral("<itemValue Class=\"CFileContainer\">") + element("ZipFile", container.zipFile)
+                + element("ZipSize", QString::number(container.zipSize)) + element("PathFolder", QString())
+                + QStringLiteral("<FilesLibrary>");
+            for (const OfferedFile& file : container.files)
+                xml += QStringLiteral("<itemValue Class=\"CLibraryFile\">") + element("Name", file.name)
+                    + element("Version", file.version) + element("File", file.file)
+                    + element("Visible", QString::number(file.visible)) + QStringLiteral("</itemValue>");
+            xml += QStringLiteral("</FilesLibrary></itemValue>");
+        }
+        xml += QStringLiteral("</ContainerLibrary></itemValue>");
+    }
+    return (xml + QStringLiteral("</PackageLibrary></CCollectionLibrary>")).toUtf8();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below the folder with a digest of its bytes.
+QStringList folderState(const QString& folder)
+{
+    QStringList state;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        state << path + QLatin1Char(' ')
+                + QString::fromLatin1(QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha1).toHex());
+    }
+    state.sort();
+    return state;
+}
+
+const OfferedFile SafetyRelays{QStringLiteral("Relays"), QStringLiteral("3.0.0"), QStringLiteral("relays.esc")};
+const OfferedFile Interlocks{QStringLiteral("Interlocks"), QStringLiteral("1.0.0"), QStringLiteral("interlocks.esc")};
+const OfferedFile Valves{QStringLiteral("Valves"), QStringLiteral("1.0.0"), QStringLiteral("valves.esc")};
+const OfferedFile AcmeLibrary{QStringLiteral("Acme Safety"), QStringLiteral("2.1"), QStringLiteral("acme.xml")};
+
+class OnlineUpdate : public UdmManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        UdmManagerFixture::SetUp();
+        ASSERT_TRUE(server.Start()) << qPrintable(server.Error());
+        ASSERT_TRUE(QDir().mkpath(vdmaFolder()));
+        ASSERT_TRUE(QDir().mkpath(catalogFolder()));
+        host->SetUserVDMAFolder(vdmaFolder());
+        host->boxAnswers = {};
+        account = {server.Host(), QLatin1String(FtpServer::User), QLatin1String(FtpServer::Password)};
+    }
+
+    QString vdmaFolder() const { return dir.filePath(QStringLiteral("vdma")); }
+    QString catalogFolder() const { return dir.filePath(QStringLiteral("essd_catalogs")); }
+    QString productsPath() const { return QDir(udmFolder()).filePath(QStringLiteral("products.db")); }
+
+    void offer(const std::vector<OfferedPackage>& packages) const
+    {
+        ASSERT_TRUE(server.Serve(QStringLiteral("Library_master.xml"), packageList(packages)));
+    }
+    void serveZip(const QString& name, const ZipMembers& members) const
+    {
+        const QString path = dir.filePath(QStringLiteral("made.zip"));
+        QFile::remove(path);
+        ASSERT_TRUE(writeZipMembers(path, members));
+        ASSERT_TRUE(server.Serve(name, bytesOf(path)));
+    }
+    // An archive whose one entry is a symbolic link to the target, as archivers on Unix store one.
+    void serveLinkZip(const QString& name, const char* entry, const QByteArray& target) const
+    {
+        const QString path = dir.filePath(QStringLiteral("link.zip"));
+        QFile::remove(path);
+        zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zip, nullptr);
+        zip_fileinfo info{};
+        info.external_fa = 0120777u << 16;
+        constexpr int madeOnUnix = (3 << 8) | 20;
+        EXPECT_EQ(zipOpenNewFileInZip4_64(zip, entry, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED,
+                                          0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, madeOnUnix, 0, 0),
+                  ZIP_OK);
+        EXPECT_EQ(zipWriteInFileInZip(zip, target.constData(), unsigned(target.size())), ZIP_OK);
+        EXPECT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+        ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+        ASSERT_TRUE(server.Serve(name, bytesOf(path)));
+    }
+    // A product database of that control version holding one product, served under the name.
+    void serveDatabase(const QString& name, int controlVersion, const QString& reference) const
+    {
+        const QString path = dir.filePath(QStringLiteral("served.db"));
+        QFile::remove(path);
+        ASSERT_TRUE(UniversalDb::CProductDatabase::Create(path));
+        {
+            UniversalDb::CProductDatabase served;
+            ASSERT_TRUE(served.Open(path));
+            ASSERT_TRUE(served.SetControlVersion(controlVersion));
+            UniversalDb::CProductDataReg product(1);
+            product.SetReference(reference);
+            ASSERT_GT(served.AddProduct(product, true), 0);
+        }
+        ASSERT_TRUE(server.Serve(name, bytesOf(path)));
+    }
+    // The fixture library installed as acme.xml with that content version, and loaded.
+    void installLibrary(const QString& manufacturerVersion)
+    {
+        QFile::remove(QDir(vdmaFolder()).filePath(QStringLiteral("acme.xml")));
+        VdmaTestFiles::Write(dir, QStringLiteral("vdma/acme.xml"),
+                             VdmaTestFiles::LibraryVariant(QStringLiteral("0x1A2b3C4d"), manufacturerVersion));
+        host->UnLoadVDMALibraries();
+        ASSERT_EQ(host->LoadVDMALibraries(0, nullptr, 0), 1);
+        ASSERT_NE(host->GetVDMALibraryManager(), nullptr);
+        ASSERT_EQ(host->GetVDMALibraryManager()->GetCount(), 1u);
+    }
+    static QString catalogText(const QString& version)
+    {
+        return QString::fromUtf8(bytesOf(testDataPath(QStringLiteral("catalogs/electronic.esc"))))
+            .replace(QStringLiteral("<Version>2.3.1</Version>"), QStringLiteral("<Version>%1</Version>").arg(version));
+    }
+    void installCatalog(const QString& file, const QString& version)
+    {
+        VdmaTestFiles::Write(dir, QStringLiteral("essd_catalogs/") + file, catalogText(version));
+    }
+
+    std::unique_ptr<CUDMDbOnlineUpdateDlg> openDialog()
+    {
+        auto dialog = std::make_unique<CUDMDbOnlineUpdateDlg>(account, nullptr);
+        dialog->OnInitDialog();
+        return dialog;
+    }
+    static QTreeWidget* list(CUDMDbOnlineUpdateDlg& dialog)
+    {
+        return control<QTreeWidget>(dialog, CUDMDbOnlineUpdateDlg::IDC_LIST);
+    }
+    // Each row's texts, columns joined by "|".
+    static QStringList rows(CUDMDbOnlineUpdateDlg& dialog, int lastColumn = CUDMDbOnlineUpdateDlg::ColType)
+    {
+        QStringList texts;
+        QTreeWidget* view = list(dialog);
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column <= lastColumn; ++column)
+                cells << view->topLevelItem(row)->text(column);
+            texts << cells.join(QLatin1Char('|'));
+        }
+        return texts;
+    }
+    static QStringList statuses(CUDMDbOnlineUpdateDlg& dialog)
+    {
+        QStringList texts;
+        QTreeWidget* view = list(dialog);
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            texts << view->topLevelItem(row)->text(CUDMDbOnlineUpdateDlg::ColStatus);
+        return texts;
+    }
+    static QString status(CUDMDbOnlineUpdateDlg& dialog)
+    {
+        return control<QLabel>(dialog, CUDMDbOnlineUpdateDlg::IDC_STATUS)->text();
+    }
+    static bool installEnabled(CUDMDbOnlineUpdateDlg& dialog)
+    {
+        return control<QPushButton>(dialog, CUDMDbOnlineUpdateDlg::IDC_INSTALL)->isEnabled();
+    }
+    // Install Updates, answering Yes to the confirmation; the message boxes that followed.
+    std::vector<QString> install(CUDMDbOnlineUpdateDlg& dialog)
+    {
+        host->boxes.clear();
+        host->boxAnswers = {MsgBox::IDYES};
+        QTest::mouseClick(control<QPushButton>(dialog, CUDMDbOnlineUpdateDlg::IDC_INSTALL), Qt::LeftButton);
+        std::vector<QString> shown = host->prompts();
+        if (!shown.empty())
+            shown.erase(shown.begin());
+        return shown;
+    }
+    int retrievals(const QString& remote) const
+    {
+        return int(server.Log().count(QStringLiteral("RETR ") + remote));
+    }
+
+    FtpServer server;
+    OnlineUpdateServer account;
+};
+
+TEST_F(OnlineUpdate, ListsADatabaseOnlyWhenItsPackageIsNewer)
+{
+    ASSERT_TRUE(database->SetControlVersion(3));
+    for (const int version : {3, 4}) {
+        SCOPED_TRACE(version);
+        offer({{QStringLiteral("Products"), version, QStringLiteral("products.db"), 1024}});
+        auto dialog = openDialog();
+        if (version == 3) {
+            EXPECT_EQ(rows(*dialog), QStringList());
+            EXPECT_EQ(status(*dialog), QStringLiteral("There are no available updates."));
+            EXPECT_FALSE(installEnabled(*dialog));
+        } else {
+            EXPECT_EQ(rows(*dialog, CUDMDbOnlineUpdateDlg::ColStatus),
+                      QStringList{QStringLiteral("products.db|4.0|products.db|3.0|UDM|    Waiting    ")});
+            EXPECT_EQ(status(*dialog), QStringLiteral("1 updates are available."));
+            EXPECT_TRUE(installEnabled(*dialog));
+        }
+    }
+}
+
+TEST_F(OnlineUpdate, TheCheckLeavesTheActiveDatabaseAsItWas)
+{
+    ASSERT_NE(openDatabase(QStringLiteral("other.db")), nullptr);
+    UniversalDb::CProductDatabase* other = libManager().GetActiveLibrary();
+    offer({{QStringLiteral("Products"), 9, QStringLiteral("products.db")}});
+    auto dialog = openDialog();
+    EXPECT_EQ(rows(*dialog), QStringList{QStringLiteral("products.db|9.0|products.db|1.0|UDM")});
+    EXPECT_EQ(libManager().GetActiveLibrary(), other);
+    libManager().ClearActiveLibrary();
+    dialog->OnBnClickedCheckForUpdates();
+    EXPECT_EQ(libManager().GetActiveLibrary(), nullptr);
+}
+
+TEST_F(OnlineUpdate, ComparesLibrariesAndCatalogsByTheirVersionNumbers)
+{
+    installCatalog(QStringLiteral("relays.esc"), QStringLiteral("2.3.1"));
+    const struct
+    {
+        const char* installed;
+        bool listed;
+    } cases[] = {{"2.0.5", true}, {"2.1", false}, {"2.1.0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed);
+        installLibrary(QLatin1String(c.installed));
+        OfferedFile hidden = Valves;
+        hidden.visible = 0;
+        hidden.version = QStringLiteral("9.9.9");
+        // A dummy package offers no database of its own, but its archive's files count.
+        offer({{QStringLiteral("Everything"), 50, QStringLiteral("dummy.db"), 0, 1, 1,
+                {{QStringLiteral("all.zip"), 2048, {AcmeLibrary, SafetyRelays, hidden}}}}});
+        auto dialog = openDialog();
+        QStringList expected{QStringLiteral("relays.esc|3.0.0|relays.esc|2.3.1|ESD")};
+        if (c.listed)
+            expected.prepend(QStringLiteral("acme.xml|2.1|acme.xml|1.0|VDMA"));
+        EXPECT_EQ(rows(*dialog), expected);
+    }
+}
+
+TEST_F(OnlineUpdate, ListsDatabasesAboveLibrariesAboveCatalogsAndCountsAnArchiveOnce)
+{
+    installLibrary(QStringLiteral("1.0.0"));
+    offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1,
+            {{QStringLiteral("catalogs.zip"), 1048576, {SafetyRelays, Interlocks}}}},
+           {QStringLiteral("Libraries"), 1, QString(), 0, 1, 1, {{QStringLiteral("libs.zip"), 524288, {AcmeLibrary}}}},
+           {QStringLiteral("New products"), 2, QStringLiteral("new.db"), 1572864}});
+    auto dialog = openDialog();
+    const QStringList shown = rows(*dialog);
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[0], QStringLiteral("new.db|2.0|-|-|UDM"));
+    EXPECT_EQ(shown[1], QStringLiteral("acme.xml|2.1|acme.xml|1.0|VDMA"));
+    EXPECT_TRUE(shown[2].endsWith(QStringLiteral("|-|-|ESD")));
+    EXPECT_TRUE(shown[3].endsWith(QStringLiteral("|-|-|ESD")));
+    EXPECT_EQ(dialog->ComputeTotalSize(), 1048576u + 524288u + 1572864u);
+    EXPECT_EQ(control<QLabel>(*dialog, CUDMDbOnlineUpdateDlg::IDC_TOTALSIZE)->text(),
+              QStringLiteral("Total Size: 3.00 Mb"));
+    EXPECT_EQ(status(*dialog), QStringLiteral("4 updates are available."));
+}
+
+TEST_F(OnlineUpdate, WithoutAServerTheDialogSaysSoAndConnectsNowhere)
+{
+    account = {};
+    offer({{QStringLiteral("Products"), 9, QStringLiteral("new.db")}});
+    auto dialog = openDialog();
+    EXPECT_EQ(status(*dialog), QStringLiteral("The online update server is not configured."));
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("The online update server is not configured.")});
+    EXPECT_EQ(rows(*dialog), QStringList());
+    EXPECT_FALSE(installEnabled(*dialog));
+    EXPECT_FALSE(server.Log().contains(QStringLiteral("USER"))) << qPrintable(server.Log());
+}
+
+TEST_F(OnlineUpdate, ReportsAServerThatCannotBeReachedOrAListThatCannotBeRead)
+{
+    auto dialog = openDialog(); // no list on the server
+    EXPECT_EQ(status(*dialog), QStringLiteral("Error"));
+    ASSERT_EQ(host->prompts().size(), 1u);
+    EXPECT_TRUE(host->prompts()[0].startsWith(QStringLiteral("And error occured while trying to connect")));
+    host->boxes.clear();
+    ASSERT_TRUE(server.Serve(QStringLiteral("Library_master.xml"), "<not a list"));
+    dialog->OnBnClickedCheckForUpdates();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Error while loading update file, invalid format.")});
+    EXPECT_EQ(rows(*dialog), QStringList());
+}
+
+TEST_F(OnlineUpdate, InstallsTheCatalogsOfOneArchiveFromOneDownload)
+{
+    offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1,
+            {{QStringLiteral("catalogs.zip"), 4096, {SafetyRelays, Interlocks, Valves}}}}});
+    serveZip(QStringLiteral("catalogs.zip"), {{"relays.esc", catalogText(QStringLiteral("3.0.0")).toUtf8()},
+                                              {"interlocks.esc", catalogText(QStringLiteral("1.0.0")).toUtf8()},
+                                              {"valves.esc", catalogText(QStringLiteral("1.0.0")).toUtf8()}});
+    UniversalDb::CProductDatabase* before = libManager().GetActiveLibrary();
+    auto dialog = openDialog();
+    ASSERT_EQ(rows(*dialog).size(), 3);
+
+    EXPECT_EQ(install(*dialog),
+              std::vector<QString>{QStringLiteral("Update finished, the libraries are ready to be used.")});
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(statuses(*dialog), QStringList(3, QStringLiteral("Installed")));
+    EXPECT_EQ(retrievals(QStringLiteral("catalogs.zip")), 1) << qPrintable(server.Log());
+    for (const char* name : {"relays.esc", "interlocks.esc", "valves.esc"})
+        EXPECT_TRUE(QFile::exists(QDir(catalogFolder()).filePath(QLatin1String(name)))) << name;
+    EXPECT_EQ(dialog->LoadInstalledCatalog(QStringLiteral("relays.esc"))->GetVersion(), QStringLiteral("3.0.0"));
+    // No database row: none was closed.
+    EXPECT_EQ(libManager().GetCount(), 1);
+    EXPECT_EQ(libManager().GetActiveLibrary(), before);
+}
+
+TEST_F(OnlineUpdate, FourRowsMoveTheBarThroughBothHalvesAndReplaceTheDatabase)
+{
+    installLibrary(QStringLiteral("1.0.0"));
+    ASSERT_TRUE(database->SetControlVersion(3));
+    offer({{QStringLiteral("Products"), 4, QStringLiteral("products.db"), 1,
+            1, 0, {{QStringLiteral("bundle.zip"), 4096, {AcmeLibrary, SafetyRelays, Interlocks}}}}});
+    serveDatabase(QStringLiteral("products.db"), 4, QStringLiteral("NEW-1"));
+    const QString newLibrary = VdmaTestFiles::LibraryVariant(QStringLiteral("0x1A2b3C4d"), QStringLiteral("2.1"));
+    serveZip(QStringLiteral("bundle.zip"), {{"acme.xml", newLibrary.toUtf8()},
+                                            {"relays.esc", catalogText(QStringLiteral("3.0.0")).toUtf8()},
+                                            {"interlocks.esc", catalogText(QStringLiteral("1.0.0")).toUtf8()}});
+    auto dialog = openDialog();
+    ASSERT_EQ(rows(*dialog).size(), 4);
+    std::vector<int> positions;
+    QObject::connect(control<QProgressBar>(*dialog, CUDMDbOnlineUpdateDlg::IDC_PROGRESS), &QProgressBar::valueChanged,
+                     [&positions](int value) { positions.push_back(value); });
+
+    EXPECT_EQ(install(*dialog),
+              std::vector<QString>{QStringLiteral("Update finished, the libraries are ready to be used.")});
+    EXPECT_EQ(positions, (std::vector<int>{12, 25, 37, 50, 62, 75, 87, 100}));
+    EXPECT_EQ(statuses(*dialog), QStringList(4, QStringLiteral("Installed")));
+    // Both kinds were closed and loaded again from the new files.
+    ASSERT_EQ(libManager().GetCount(), 1);
+    UniversalDb::CProductDatabase* reopened = libManager().GetLibraries().front();
+    EXPECT_EQ(reopened->GetControlVersion(), 4);
+    EXPECT_EQ(libManager().GetActiveLibrary(), nullptr);
+    ASSERT_NE(host->GetVDMALibraryManager(), nullptr);
+    const vdml::CVDMALib* library =
+        host->GetVDMALibraryManager()->GetLibrary(QStringLiteral("acme.xml"), QStringLiteral("Acme Safety"));
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->GetVDMAData()->GetManufacturerVersion(), QStringLiteral("2.1"));
+}
+
+TEST_F(OnlineUpdate, AnArchiveThatIsNoZipOrLeadsOutOfItsFolderInstallsNothing)
+{
+    enum ArchiveForm { Raw, Members, Link };
+    const struct
+    {
+        const char* name;
+        ArchiveForm form;
+        ZipMembers members;
+    } cases[] = {
+        {"not a zip", Raw, {}},
+        {"no entry", Members, {}},
+        {"parent folder", Members, {{"relays.esc", "r"}, {"../x.esc", "escaped"}}},
+        {"absolute path", Members, {{"relays.esc", "r"}, {"/tmp/x.esc", "escaped"}}},
+        {"backslash parent", Members, {{"relays.esc", "r"}, {"sub\\..\\..\\x.esc", "escaped"}}},
+        {"link", Link, {}},
+    };
+    offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1, {{QStringLiteral("bad.zip"), 10, {SafetyRelays}}}}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.form == Members)
+            serveZip(QStringLiteral("bad.zip"), c.members);
+        else if (c.form == Link)
+            serveLinkZip(QStringLiteral("bad.zip"), "relays.esc", "/etc/hostname");
+        else
+            ASSERT_TRUE(server.Serve(QStringLiteral("bad.zip"), "plain text"));
+        const QStringList before = folderState(dir.path());
+        auto dialog = openDialog();
+        ASSERT_EQ(rows(*dialog).size(), 1);
+        const std::vector<QString> shown = install(*dialog);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Failure while decompressing file "))) << qPrintable(shown[0]);
+        EXPECT_EQ(shown[1], QStringLiteral("Failed installing files. Your hard disk may be full, please check and try again."));
+        EXPECT_EQ(statuses(*dialog), QStringList{QStringLiteral("Error")});
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(folderState(dir.path()), before);
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/x.esc")));
+    }
+}
+
+TEST_F(OnlineUpdate, NamesThatAreNotPlainFileNamesFailTheirRow)
+{
+    offer({{QStringLiteral("Escaping"), 9, QStringLiteral("../x.db")},
+           {QStringLiteral("Escaping archive"), 1, QString(), 0, 1, 1, {{QStringLiteral("../x.zip"), 1, {SafetyRelays}}}}});
+    ASSERT_TRUE(server.Serve(QStringLiteral("x.db"), "never asked for"));
+    const QStringList before = folderState(dir.path());
+    auto dialog = openDialog();
+    ASSERT_EQ(rows(*dialog).size(), 2);
+    const std::vector<QString> shown = install(*dialog);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(statuses(*dialog),
+              (QStringList{QStringLiteral("Invalid file name: ../x.db"), QStringLiteral("Invalid file name: ../x.zip")}));
+    // Only the package list was asked for.
+    EXPECT_EQ(server.Log().count(QStringLiteral("<- RETR")), 1) << qPrintable(server.Log());
+    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_EQ(libManager().GetCount(), 1);
+}
+
+TEST_F(OnlineUpdate, ADownloadThatIsNoProductDatabaseLeavesTheInstalledOne)
+{
+    ASSERT_TRUE(database->SetControlVersion(3));
+    offer({{QStringLiteral("Products"), 4, QStringLiteral("products.db")}});
+    ASSERT_TRUE(server.Serve(QStringLiteral("products.db"), "SQLite format 3? no, plain text"));
+    const QByteArray installed = bytesOf(productsPath());
+    auto dialog = openDialog();
+    const std::vector<QString> shown = install(*dialog);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Not all the files required")));
+    EXPECT_EQ(statuses(*dialog), QStringList{QStringLiteral("The downloaded file is not a product database.")});
+    EXPECT_EQ(bytesOf(productsPath()), installed);
+    EXPECT_EQ(libManager().GetCount(), 1);
+    EXPECT_EQ(libManager().GetActiveLibrary(), database);
+}
+
+TEST_F(OnlineUpdate, AFailedInstallationOpensWhatItClosedAgain)
+{
+    installLibrary(QStringLiteral("1.0.0"));
+    // A folder stands where the new database should go: it cannot be replaced.
+    ASSERT_TRUE(QDir().mkpath(QDir(udmFolder()).filePath(QStringLiteral("blocked.db"))));
+    offer({{QStringLiteral("Blocked"), 2, QStringLiteral("blocked.db"), 1, 1, 0,
+            {{QStringLiteral("libs.zip"), 1, {AcmeLibrary}}}}});
+    serveDatabase(QStringLiteral("blocked.db"), 2, QStringLiteral("B-1"));
+    serveZip(QStringLiteral("libs.zip"),
+             {{"acme.xml", VdmaTestFiles::LibraryVariant(QStringLiteral("0x1A2b3C4d"), QStringLiteral("2.1")).toUtf8()}});
+    auto dialog = openDialog();
+    ASSERT_EQ(rows(*dialog).size(), 2);
+
+    const std::vector<QString> shown = install(*dialog);
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral(
+                         "Failed installing files. Your hard disk may be full, please check and try again.")});
+    EXPECT_EQ(statuses(*dialog), (QStringList{QStringLiteral("Error"), QStringLiteral("Installed")}));
+    EXPECT_EQ(libManager().GetCount(), 1);
+    EXPECT_EQ(libManager().GetLibraries().front()->GetFileName(), productsPath());
+    EXPECT_EQ(libManager().GetLibraries().front()->GetControlVersion(), 1);
+    ASSERT_NE(host->GetVDMALibraryManager(), nullptr);
+    const vdml::CVDMALib* library =
+        host->GetVDMALibraryManager()->GetLibrary(QStringLiteral("acme.xml"), QStringLiteral("Acme Safety"));
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->GetVDMAData()->GetManufacturerVersion(), QStringLiteral("2.1"));
+}
+
+TEST_F(OnlineUpdate, InstallAfterACheckThatFoundNothingDoesNothing)
+{
+    offer({});
+    auto dialog = openDialog();
+    host->boxes.clear();
+    dialog->OnBnClickedOk();
+    EXPECT_TRUE(host->boxes.empty());
+    EXPECT_EQ(libManager().GetCount(), 1);
+}
+
+} // namespace
