@@ -65,6 +65,19 @@ bool CDocumentDialogs::BrowseUDMProduct(QWidget* parent, int elementType, Univer
     return true;
 }
 
+bool CDocumentDialogs::LoadUDMSubsystem(QWidget*, PerformanceLevelCalculation::Subsistema& subsystem, int elementType)
+{
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    return services && services->LoadUDMSubsystem(subsystem, elementDbTypes(elementType)) == 1;
+}
+
+bool CDocumentDialogs::LoadUDMElement(QWidget*, PerformanceLevelCalculation::Subsistema& subsystem,
+                                      PerformanceLevelCalculation::BElement& element, int elementType)
+{
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    return services && services->LoadUDMElement(subsystem, element, elementDbTypes(elementType)) == 1;
+}
+
 bool CDocumentDialogs::ChooseAccessPointCopyOptions(CMovrekDoc& document, int accessPointId,
                                                    std::map<long, int>& choices)
 {

@@ -133,6 +133,11 @@ public:
     bool EditGraphicSafetyFunction(QWidget* parent, const PerformanceLevelCalculation::FuncDataPLGfx& function,
                                    PerformanceLevelCalculation::FuncDataPLGfx& edited) override;
 
+    // ---- PL data of a product of the product databases: the application's loaders
+    bool LoadUDMSubsystem(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem, int elementType) override;
+    bool LoadUDMElement(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
+                        PerformanceLevelCalculation::BElement& element, int elementType) override;
+
 private:
     // The parent given, else the main window.
     QWidget* dialogParent(QWidget* parent) const { return parent ? parent : (m_mainWindow ? m_mainWindow() : nullptr); }

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -35,7 +34,7 @@ int CMovrekAppServices::LoadUDMLibraries(unsigned progressPosition, QObject* rec
         }
         trace(QStringLiteral("\nUDM libraries load procedure finished."));
         return m_udmLoaded;
-    } catch (const std::exception&) {
+    } catch (...) {
         if (verbose)
             trace(QStringLiteral("\nERROR Loading UDM Libraries!"));
         UnLoadUDMLibraries();
@@ -59,7 +58,7 @@ int CMovrekAppServices::LoadVDMALibraries(unsigned progressPosition, QObject* re
         }
         trace(QStringLiteral("\nVDMA libraries load procedure finished."));
         return m_vdmaLoaded;
-    } catch (const std::exception&) {
+    } catch (...) {
         if (verbose)
             trace(QStringLiteral("\nERROR Loading VDMA Libraries!"));
         m_vdmaLibManager.Close();

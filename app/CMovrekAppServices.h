@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QUuid>
 #include <functional>
 #include <memory>
 #include <map>
@@ -50,6 +51,9 @@ namespace LayoutMatrixSpace {
 class CElementImage;
 class CValidableElement;
 class ValidationParam;
+}
+namespace ESDCatalogData {
+class ESafetySolutionDevice;
 }
 namespace WordAutomation {
 class CWordApplication;
@@ -476,9 +480,30 @@ public:
     int GetSBOrElementFromPLSourceLink(PerformanceLevelCalculation::PLSourceLookup& lookup, int acceptedTypes,
                                        const UniversalDb::CPLSourceLink& link) override;
     int GetVDMAFuncTypeByLayoutType(elementDbTypes type) const override;
-    // The part number of the device the link names in the loaded VDMA libraries; 0, out
-    // untouched, when the link names none or the library or device is not loaded.
+    // The part number of the device the link names in the VDMA libraries; 0 with out emptied
+    // when the link names none or the library or device is not loaded.
     int GetPartNumberFromSourceLink(const UniversalDb::CPLSourceLink& link, QString& out) const;
+    // The library and device a link names among the loaded VDMA libraries. Status 0 when
+    // found, -2 when the library lacks the device, else -1 (also for a link without device).
+    using LinkedDevice = std::pair<const vdml::CVDMALib*, const vdml::CDevice*>;
+    LinkedDevice GetDeviceFromPLSourceLink(const UniversalDb::CPLSourceLink& link, int& status) const;
+    // The linked device's use case of the types (asked when several fit, or when the request
+    // wants a category and the one use case has none) converted into the reply's subsystem
+    // (1) or subsystem and element (2); 0 when none fits or the conversion fails, -1 or -2 as
+    // GetDeviceFromPLSourceLink. The request takes the device and library.
+    int GetSBOrElementFromPLSourceLink(USECASEDATA_INPARAMS& request, vdml::eDeviceType types,
+                                       const UniversalDb::CPLSourceLink& link, USECASEDATA_OUTPARAMS& reply);
+    // The user picks a product with PL data of a VDMA library, converted as above; 1 when
+    // converted, else 0 after the message that says why (none after Cancel).
+    int PickUDMProductPLData(vdml::eDeviceType types, elementDbTypes type, USECASEDATA_INPARAMS& request,
+                             USECASEDATA_OUTPARAMS& reply);
+    // PL data of a picked product for an element of the layout type; the objects change only on 1.
+    // The element's use case must reach the required category (eCatNotApplicable takes any).
+    int LoadUDMElement(PerformanceLevelCalculation::BElement& element, elementDbTypes type,
+                       vdml::eDeviceCategory required);
+    int LoadUDMElement(PerformanceLevelCalculation::Subsistema& subsystem,
+                       PerformanceLevelCalculation::BElement& element, elementDbTypes type);
+    int LoadUDMSubsystem(PerformanceLevelCalculation::Subsistema& subsystem, elementDbTypes type);
     using MissingPLSources = UniversalDbUI::CUDMDependenciesDlg::MissingSources;
     // Both report their progress to the receiver (the splash window at start-up); 1 when loaded.
     int LoadUDMLibraries(unsigned progressPosition, QObject* receiver, int verbose);
@@ -492,15 +517,26 @@ public:
     UniversalDbUI::CUDMLibManager& GetUDMLibraryManager() { return m_udmLibManager; }
     UniversalDb::CProductDatabase* GetUDMActiveDb() const { return m_udmLibManager.GetActiveLibrary(); }
     void ClearUDMActiveDb() { m_udmLibManager.ClearActiveLibrary(); }
-    // PL data, and the fields the user confirms, of a device picked in the component libraries
-    // or in a safety-solution catalog go into the product; true when loaded. The pickers are
-    // not in the program yet: nothing is loaded, and a trace line says so.
+    // PL data, and the fields the user confirms (those the product lacks are ticked), of a
+    // device picked in the component libraries or in a safety-solution catalog go into the
+    // product; true when copied. A catalog device only suits a product of type 47 or 55.
     bool LoadVDMAProductToUDMProduct(UniversalDb::CProductDataReg& product);
     // The parts of the library's device that the options (UDMCopyOptionsFlags) name go into the
     // product; the product's element type stays. Always 1: missing device data give empty fields.
     static int VDMADeviceToProductData(const vdml::CVDMALib& library, const vdml::CDevice& device,
                                        UniversalDb::CProductDataReg& product, unsigned options);
     bool LoadESDCatalogEntryToProduct(UniversalDb::CProductDataReg& product);
+    // The parts of the catalog device that the options name go into the product, whose type
+    // becomes 55 for a device with a mechanical solution, else 47; 0 without device or GUID.
+    int ESafetySolutionDeviceToProductData(const QUuid& guid, const QString& catalogFile, const QString& catalogName,
+                                           const QString& catalogVersion,
+                                           const ESDCatalogData::ESafetySolutionDevice* device,
+                                           UniversalDb::CProductDataReg& product, unsigned options);
+    // The name of the device in the catalog the main window's catalogs pane shows; empty
+    // without main window or device.
+    QString GetESDDescriptionFromOpenedCatalogs(const QUuid& guid) const;
+    // The product database manager run modally; 1 when it ended with OK. The product is not used.
+    int PickProductFromUDMDatabase(UniversalDb::CProductDataReg& product);
     // The manufacturers of the component libraries and the product databases, sorted, each once.
     std::vector<QString> GetManufacturersLists();
     // The number of product databases whose PL sources are not on this machine.
@@ -565,6 +601,18 @@ private:
     int loadFromVDMABrowser(PerformanceLevelCalculation::Subsistema& subsystem,
                             PerformanceLevelCalculation::BElement* element, int deviceTypes, int functionMask,
                             int lockOption, QWidget* parent);
+    // A copy option ticked first when the product lacks the field and the source has it.
+    struct PreselectedCopy
+    {
+        unsigned option;
+        bool productEmpty;
+        bool sourceHasValue;
+    };
+    // The copy-options dialog over the offered options; true after OK, the choice in its mask.
+    bool askCopyOptions(unsigned offered, const std::vector<PreselectedCopy>& preselection);
+    QString esdPicturePath(const QString& catalogDescription, const ESDCatalogData::ESafetySolutionDevice& device) const;
+    // GetDeviceFromPLSourceLink whether the VDMA libraries count as loaded or not.
+    LinkedDevice findLinkedDevice(const UniversalDb::CPLSourceLink& link, int& status) const;
 
     CQentarLanguageDb* m_languageDb;
     QString m_programFolder;

@@ -10,6 +10,7 @@
 
 namespace vdml {
 class CDevice;
+class CVDMALib;
 }
 namespace LayoutMatrixSpace {
 class CLayoutElement;
@@ -28,7 +29,8 @@ struct USECASEDATA_INPARAMS
     int ElementId = 0;
     // Not owned.
     vdml::CDevice* Device = nullptr;
-    int Spare = 0;
+    // The device's library; not owned.
+    const vdml::CVDMALib* Library = nullptr;
 };
 
 // What the application takes back from the chooser.

@@ -94,6 +94,31 @@ TEST_F(AppServicesLibrariesTest, EmptyFoldersLoadNothing)
     EXPECT_EQ(host->GetVDMALibraryManager(), nullptr);
 }
 
+TEST_F(AppServicesLibrariesTest, AFolderWithoutLibraryFilesStillCountsAsLoaded)
+{
+    ASSERT_TRUE(QDir(folders.path()).mkpath(QStringLiteral("empty")));
+    host->SetUserVDMAFolder(path("empty"));
+    EXPECT_EQ(host->LoadVDMALibraries(15, nullptr, 1), 1);
+    ASSERT_NE(host->GetVDMALibraryManager(), nullptr);
+    EXPECT_EQ(host->GetVDMALibraryManager()->GetCount(), 0u);
+}
+
+TEST_F(AppServicesLibrariesTest, ElementFunctionsGiveTheirDeviceFunctions)
+{
+    insert("MATRIX_ELEMENTS", {{17, 117, 0, 7, 0, 0, "Logic unit", "L"},
+                               {18, 118, 0, 8, 0, 0, "Frame", "F"},
+                               {19, 119, 0, 9, 0, 0, "Drive", "D"}});
+    host->LoadReferenceCaches();
+    const struct
+    {
+        elementDbTypes type;
+        int functions;
+    } cases[] = {{1, vdml::eFuncInput}, {2, vdml::eFuncOutput}, {17, vdml::eFuncLogic}, {18, 0},
+                 {19, vdml::eFuncAny}, {99, vdml::eFuncAny}};
+    for (const auto& c : cases)
+        EXPECT_EQ(host->GetVDMAFuncTypeByLayoutType(c.type), c.functions) << c.type;
+}
+
 TEST_F(AppServicesLibrariesTest, ManufacturersAreJoinedSortedByCodeAndDistinct)
 {
     makeProductDatabase(QStringLiteral("a.db"), {{QStringLiteral("Zeta")}, {QStringLiteral("Acme Safety")}});
@@ -109,23 +134,26 @@ TEST_F(AppServicesLibrariesTest, ALinksPartNumberIsItsDevicesInTheLoadedLibrary)
 {
     UniversalDb::CPLSourceLink link(QStringLiteral("library.xml"), QStringLiteral("Any"), QStringLiteral("1.0.0"),
                                     QStringLiteral("DEV-3"), 0);
-    QString partNumber = QStringLiteral("unchanged");
+    QString partNumber = QStringLiteral("stale");
     EXPECT_EQ(host->GetPartNumberFromSourceLink(link, partNumber), 0) << "no library loaded";
+    EXPECT_TRUE(partNumber.isEmpty());
 
     ASSERT_EQ(host->LoadVDMALibraries(15, nullptr, 0), 1);
     const vdml::CVDMAData* loaded = host->GetVDMALibraryManager()->GetLastLibrary()->GetVDMAData();
+    const quint32 crc = loaded->GetCRC32();
     link = UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), loaded->GetManufacturerVersion(),
-                                      QStringLiteral("DEV-3"), 0);
+                                      QStringLiteral("DEV-3"), crc);
     ASSERT_EQ(host->GetPartNumberFromSourceLink(link, partNumber), 1);
     EXPECT_EQ(partNumber, QStringLiteral("xAB-1"));
 
-    partNumber = QStringLiteral("unchanged");
     for (const UniversalDb::CPLSourceLink& missing :
-         {UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), {}, QStringLiteral("DEV-99"), 0),
-          UniversalDb::CPLSourceLink(QStringLiteral("other.xml"), loaded->GetName(), {}, QStringLiteral("DEV-3"), 0),
-          UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), {}, QString(), 0)}) {
+         {UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), {}, QStringLiteral("DEV-99"), crc),
+          UniversalDb::CPLSourceLink(QStringLiteral("other.xml"), loaded->GetName(), {}, QStringLiteral("DEV-3"), crc),
+          UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), {}, QStringLiteral("DEV-3"), crc + 1),
+          UniversalDb::CPLSourceLink(loaded->GetFileName(), loaded->GetName(), {}, QString(), crc)}) {
+        partNumber = QStringLiteral("stale");
         EXPECT_EQ(host->GetPartNumberFromSourceLink(missing, partNumber), 0);
-        EXPECT_EQ(partNumber, QStringLiteral("unchanged"));
+        EXPECT_TRUE(partNumber.isEmpty());
     }
 }
 

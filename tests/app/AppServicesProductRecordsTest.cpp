@@ -2,14 +2,21 @@
 #include "TestData.h"
 
 #include "complib/CDevice.h"
+#include "complib/CVDMABrowserDlg.h"
 #include "complib/CVDMALib.h"
+#include "controls/CMultiLineCheckListBox.h"
 #include "productdb/CPLSourceLink.h"
 #include "productdb/CProductDataReg.h"
 #include "productdb/UDMCopyOptionsFlags.h"
+#include "productdb/catalog/EMechSafetySolution.h"
+#include "productdb/catalog/ESafetySolutionCatalog.h"
+#include "productdb/catalog/dialogs/CSelectESSDeviceDlg.h"
+#include "productdb/manager/CUDMDataCopyOptions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -52,9 +59,29 @@ protected:
         return product;
     }
 
+    // Records what the copy-options dialog offers and ticks, then accepts it.
+    int answerCopyOptions(QDialog& dialog)
+    {
+        auto& options = dynamic_cast<UniversalDbUI::CUDMDataCopyOptions&>(dialog);
+        auto* list = options.findChild<CustomUICtrls::CMultiLineCheckListBox*>(
+            QString::number(UniversalDbUI::CUDMDataCopyOptions::IDC_OPTIONS));
+        offered = ticked = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const unsigned option = list->item(row)->data(Qt::UserRole).toUInt();
+            offered |= option;
+            if (list->item(row)->checkState() == Qt::Checked)
+                ticked |= option;
+        }
+        options.accept();
+        return MsgBox::IDOK;
+    }
+
     QTemporaryDir folders;
     const vdml::CVDMALib* library = nullptr;
     const vdml::CDevice* switchDevice = nullptr;
+    std::vector<std::string> shown;
+    unsigned offered = 0;
+    unsigned ticked = 0;
 };
 
 TEST_F(AppServicesProductRecordsTest, VDMADeviceFieldsGoOnlyWhereTheOptionsSay)
@@ -90,8 +117,9 @@ TEST_F(AppServicesProductRecordsTest, VDMADeviceFieldsGoOnlyWhereTheOptionsSay)
         EXPECT_EQ(product.GetElementType(), 12) << c.field;
         // Every other field keeps the product's own value.
         for (const auto& other : cases) {
-            if (other.options != c.options)
+            if (other.options != c.options) {
                 EXPECT_EQ(other.read(product), other.read(before)) << other.field << " changed by " << c.field;
+            }
         }
     }
 }
@@ -123,6 +151,170 @@ TEST_F(AppServicesProductRecordsTest, MissingVDMADeviceDataEmptyTheFields)
     EXPECT_TRUE(product.GetDescription().isEmpty());
     EXPECT_TRUE(product.GetStoredImagePath().isEmpty());
     EXPECT_TRUE(product.GetStoredDocumentation().isEmpty());
+}
+
+// A catalog device of that model; with a mechanical solution when asked.
+ESDCatalogData::ESafetySolutionDevice catalogDevice(const QString& model, bool mechanical)
+{
+    ESDCatalogData::ESafetySolutionDevice device;
+    device.SetManufacturer(QStringLiteral("Guard Maker"));
+    device.SetDeviceName(QStringLiteral("Guard lock ") + model);
+    device.SetModels(model);
+    device.SetPicPath(QStringLiteral("https://pictures.example/") + model + QStringLiteral(".png"));
+    if (mechanical)
+        device.Add(ESDCatalogData::EMechSafetySolution());
+    return device;
+}
+
+TEST_F(AppServicesProductRecordsTest, ACatalogDeviceSetsTheCatalogTypeWhateverTheOptions)
+{
+    const QUuid guid = QUuid::createUuid();
+    const struct
+    {
+        bool mechanical;
+        elementDbTypes type;
+    } cases[] = {{false, CProductDataReg::ESDDeviceType}, {true, CProductDataReg::EMSDeviceType}};
+    for (const auto& c : cases) {
+        const ESDCatalogData::ESafetySolutionDevice device = catalogDevice(QStringLiteral("GL-1"), c.mechanical);
+        CProductDataReg product = filledProduct();
+        ASSERT_EQ(host->ESafetySolutionDeviceToProductData(guid, QStringLiteral("guards.esc"), QStringLiteral("Guards"),
+                                                           QStringLiteral("1.0.0"), &device, product,
+                                                           UniversalDb::CopyReference),
+                  1);
+        EXPECT_EQ(product.GetElementType(), c.type);
+        EXPECT_EQ(product.GetReference(), QStringLiteral("GL-1"));
+        EXPECT_EQ(product.GetDescription(), QStringLiteral("Old description"));
+        EXPECT_EQ(product.GetManufacturer(), QStringLiteral("Old maker"));
+        EXPECT_EQ(product.GetPLDataSource(), UniversalDb::PLSourceESD) << "the old link stays";
+        EXPECT_EQ(product.GetPLSourceFileName(), QStringLiteral("cat.xml"));
+    }
+
+    const ESDCatalogData::ESafetySolutionDevice device = catalogDevice(QStringLiteral("GL-2"), false);
+    CProductDataReg product = filledProduct();
+    ASSERT_EQ(host->ESafetySolutionDeviceToProductData(guid, QStringLiteral("guards.esc"), QStringLiteral("Guards"),
+                                                       QStringLiteral("2.1.0"), &device, product, UniversalDb::CopyAll),
+              1);
+    EXPECT_EQ(product.GetPLDataSource(), UniversalDb::PLSourceESD);
+    EXPECT_EQ(product.GetPLSourceFileName(), QStringLiteral("guards.esc"));
+    EXPECT_EQ(product.GetLibNameVDMA(), QStringLiteral("Guards"));
+    EXPECT_EQ(product.PLSourceLink().GetLibVersionAsString(), QStringLiteral("2.1.0"));
+    EXPECT_EQ(product.GetDeviceGUID(), guid);
+    EXPECT_EQ(product.GetCRC32(), 0u);
+    EXPECT_EQ(product.GetManufacturer(), QStringLiteral("Guard Maker"));
+    EXPECT_EQ(product.GetDescription(), QStringLiteral("Guard lock GL-2"));
+    EXPECT_EQ(product.GetImagePath(), QStringLiteral("https://pictures.example/GL-2.png"));
+
+    // Without device or GUID nothing changes.
+    const CProductDataReg before = filledProduct();
+    product = before;
+    EXPECT_EQ(host->ESafetySolutionDeviceToProductData(guid, {}, {}, {}, nullptr, product, UniversalDb::CopyAll), 0);
+    EXPECT_EQ(host->ESafetySolutionDeviceToProductData(QUuid(), {}, {}, {}, &device, product, UniversalDb::CopyAll),
+              0);
+    EXPECT_EQ(product.GetReference(), before.GetReference());
+    EXPECT_EQ(product.GetElementType(), before.GetElementType());
+}
+
+// The catalog browser and the copy-options dialog answered in turn.
+class AppServicesCatalogEntryTest : public AppServicesProductRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesProductRecordsTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(host->GetESSCatalogPath()));
+        ESDCatalogData::ESafetySolutionCatalog catalog;
+        catalog.SetDescription(QStringLiteral("Guards"));
+        catalog.SetVersion(1, 4, 0);
+        ASSERT_EQ(catalog.Add(catalogDevice(QStringLiteral("GL-7"), true)), 1);
+        ASSERT_EQ(catalog.WriteXML(QDir(host->GetESSCatalogPath()).filePath(QStringLiteral("guards.esc"))), 1);
+        host->modal = [this](QDialog& dialog) -> int {
+            shown.emplace_back(dialog.metaObject()->className());
+            if (auto* browser = qobject_cast<RiskAssessmentUI::CSelectESSDeviceDlg*>(&dialog)) {
+                if (!browserOk)
+                    return MsgBox::IDCANCEL;
+                browser->accept();
+                return browser->result() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+            }
+            return answerCopyOptions(dialog);
+        };
+    }
+
+    bool browserOk = true;
+};
+
+TEST_F(AppServicesCatalogEntryTest, AProductOfAnotherTypeIsToldAndNoBrowserOpens)
+{
+    CProductDataReg product = filledProduct();
+    EXPECT_FALSE(host->LoadESDCatalogEntryToProduct(product));
+    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_TRUE(host->prompts()[0].contains(QStringLiteral("safety solution catalog")));
+    EXPECT_NE(host->boxes[0].style & MsgBox::MB_ICONEXCLAMATION, 0u);
+    EXPECT_EQ(product.GetReference(), QStringLiteral("OLD-REF"));
+}
+
+TEST_F(AppServicesCatalogEntryTest, TheFieldsTheProductLacksAreTickedAndCopied)
+{
+    using namespace UniversalDb;
+    CProductDataReg product(CProductDataReg::ESDDeviceType);
+    product.SetReference(QStringLiteral("MINE"));
+    ASSERT_TRUE(host->LoadESDCatalogEntryToProduct(product));
+    EXPECT_EQ(shown, (std::vector<std::string>{"RiskAssessmentUI::CSelectESSDeviceDlg",
+                                               "UniversalDbUI::CUDMDataCopyOptions"}));
+    EXPECT_EQ(offered, unsigned(CopyReference | CopyManufacturer | CopyDescription | CopyImage | CopyPLData));
+    EXPECT_EQ(ticked, unsigned(CopyManufacturer | CopyDescription | CopyImage | CopyPLData));
+    EXPECT_EQ(product.GetReference(), QStringLiteral("MINE"));
+    EXPECT_EQ(product.GetDescription(), QStringLiteral("Guard lock GL-7"));
+    EXPECT_EQ(product.GetElementType(), CProductDataReg::EMSDeviceType) << "the device has a mechanical solution";
+    EXPECT_EQ(product.GetPLDataSource(), PLSourceESD);
+    EXPECT_EQ(product.GetPLSourceFileName(), QStringLiteral("guards.esc"));
+    EXPECT_EQ(product.GetLibNameVDMA(), QStringLiteral("Guards"));
+    EXPECT_EQ(product.PLSourceLink().GetLibVersionAsString(), QStringLiteral("1.4.0"));
+
+    // Cancel in the browser changes nothing.
+    browserOk = false;
+    shown.clear();
+    CProductDataReg again(CProductDataReg::ESDDeviceType);
+    EXPECT_FALSE(host->LoadESDCatalogEntryToProduct(again));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(again.GetReference().isEmpty());
+    EXPECT_FALSE(again.HasPLSource());
+}
+
+// The library browser and the copy-options dialog answered in turn: the browser's device
+// list double-clicked on the device of the part number.
+class AppServicesVDMAProductTest : public AppServicesProductRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesProductRecordsTest::SetUp();
+        host->modal = [this](QDialog& dialog) -> int {
+            shown.emplace_back(dialog.metaObject()->className());
+            if (!qobject_cast<vdml::CVDMABrowserDlg*>(&dialog))
+                return answerCopyOptions(dialog);
+            if (partNumber.isEmpty())
+                return MsgBox::IDCANCEL;
+            return MsgBox::IDCANCEL;
+        };
+    }
+
+    QString partNumber; // the device the browser picks; empty cancels it
+};
+
+TEST_F(AppServicesVDMAProductTest, NothingIsCopiedWithoutLibrariesOrAfterCancel)
+{
+    CProductDataReg product(12);
+    partNumber.clear();
+    EXPECT_FALSE(host->LoadVDMAProductToUDMProduct(product));
+    EXPECT_EQ(shown, std::vector<std::string>{"vdml::CVDMABrowserDlg"});
+    EXPECT_FALSE(product.HasPLSource());
+
+    host->UnLoadVDMALibraries();
+    shown.clear();
+    EXPECT_FALSE(host->LoadVDMAProductToUDMProduct(product));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Error: VDMA libraries are not loaded.")});
 }
 
 } // namespace
