@@ -561,6 +561,13 @@ public:
     int ReadSISTEMATableAlias(const QString& table, std::map<QString, AliasDataTab>& aliases) override;
     int ReadSISTEMATechMap(std::map<QString, int>& technologies, std::map<QString, QString>& names) override;
     int ReadSISTEMADeterminationMap(std::map<QString, QString>& determinations) override;
+    // The SISTEMA library browser, asked for an element, a block or a subsystem; 1 when the
+    // user took one and it was copied into the target.
+    int LoadElementFromSistema(QWidget* parent, PerformanceLevelCalculation::BElement& element) override;
+    int LoadBlockFromSistema(QWidget* parent, PerformanceLevelCalculation::Bloque& block) override;
+    // The clause must be none or one the browser knows; any other is refused with 0.
+    int LoadSubsystemFromSistema(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
+                                 QByteArray* text) override;
     // Runs a dialog of the services modally: MsgBox::IDOK, MsgBox::IDCANCEL, or the code
     // another button ended it with (a wizard's Back).
     virtual int runModal(QDialog& dialog);

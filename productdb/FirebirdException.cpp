@@ -1,11 +1,18 @@
 #include "productdb/FirebirdException.h"
 
+#include "platform/Windows1252.h"
+
 #include <QByteArrayList>
 #include <ibase.h>
 
 FirebirdException::FirebirdException(const QByteArray& message)
     : m_message(message)
 {
+}
+
+QString FirebirdException::text() const
+{
+    return fromUtf8OrWindows1252(m_message);
 }
 
 void FirebirdException::throwOnError(const intptr_t* status)

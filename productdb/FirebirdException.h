@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <exception>
 
@@ -13,6 +14,9 @@ public:
 
     const QByteArray& message() const { return m_message; }
     const char* what() const noexcept override { return m_message.constData(); }
+    // The message as a user reads it: file names in it are quoted in the file system's
+    // encoding (UTF-8), the rest is plain ASCII.
+    QString text() const;
 
     // Throws with the client's messages of a status vector when it holds an error.
     static void throwOnError(const intptr_t* status);

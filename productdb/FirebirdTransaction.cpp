@@ -26,13 +26,24 @@ FirebirdTransaction::~FirebirdTransaction()
 
 void FirebirdTransaction::Start()
 {
+    static const char parameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
+    start(parameters, sizeof parameters);
+}
+
+void FirebirdTransaction::StartReadOnly()
+{
+    static const char parameters[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+    start(parameters, sizeof parameters);
+}
+
+void FirebirdTransaction::start(const char* parameters, std::size_t size)
+{
     if (Started())
         throw FirebirdException(QByteArrayLiteral("Transaction already started"));
     if (!m_database->Connected())
         throw FirebirdException(QByteArrayLiteral("Database is not connected"));
-    static const char parameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
     ISC_STATUS_ARRAY status;
-    isc_start_transaction(status, &m_handle, 1, m_database->Handle(), short(sizeof parameters), parameters);
+    isc_start_transaction(status, &m_handle, 1, m_database->Handle(), short(size), parameters);
     FirebirdException::throwOnError(status);
 }
 

@@ -2,6 +2,7 @@
 
 #include "productdb/FirebirdDatabase.h"
 
+#include <cstddef>
 #include <memory>
 
 // A transaction on one attachment, with the client's default attributes (read-write,
@@ -17,6 +18,8 @@ public:
 
     // Each throws FirebirdException with the client's message.
     void Start();
+    // A snapshot that can only read: what reads of files that are never written take.
+    void StartReadOnly();
     void Commit();
     bool Started() const { return m_handle != 0; }
 
@@ -25,6 +28,7 @@ public:
 
 private:
     explicit FirebirdTransaction(const FirebirdDatabasePtr& database);
+    void start(const char* parameters, std::size_t size);
 
     FirebirdDatabasePtr m_database;
     FirebirdHandle m_handle = 0;

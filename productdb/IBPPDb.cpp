@@ -15,11 +15,9 @@ void showMessage(const QString& text, unsigned style)
         app->DoMessageBox(text, style);
 }
 
-// The client's messages quote file names in the file system's encoding (UTF-8), the
-// rest of their text is plain ASCII.
 void showClientError(const FirebirdException& error)
 {
-    showMessage(fromUtf8OrWindows1252(error.message()), MsgBox::MB_OK);
+    showMessage(error.text(), MsgBox::MB_OK);
 }
 
 // A version whose major part (the text before the first point) is 0 or 1.

@@ -6,6 +6,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "exchange/sistema_library/SistemaQueries.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutElement.h"
@@ -37,9 +38,6 @@ using LayoutMatrixSpace::CLayoutElement;
 using LayoutMatrixSpace::CLayoutObjectList;
 
 namespace {
-
-// Only components whose PL the library gives directly can stand for a logic device here.
-const char DirectPLFilter[] = "WHERE PLDET='detDirect' AND MTTFDDET='detDirect' AND DCAVGDET='detDirect'";
 
 std::vector<CLayoutElement*> elementsOf(const CLayoutObjectList& objects)
 {
@@ -414,7 +412,8 @@ void CCreateOrAssignSFDlg::OnLoadFromLibrary()
             PLDiagram::MessageBox(m_logicNotDirect, MsgBox::MB_ICONEXCLAMATION);
             return;
         }
-        QByteArray filter(DirectPLFilter);
+        // Only components whose PL the library gives directly can stand for a logic device here.
+        QByteArray filter(SistemaQueries::DirectPLClause);
         if (!services->LoadSubsystemFromSistema(this, loaded, &filter))
             return;
         break;

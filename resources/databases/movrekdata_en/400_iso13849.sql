@@ -9,7 +9,8 @@
 --   Table F.1 (scoring of measures against common cause failure, at least 65 of 100 points);
 --   EN-1394-FTIPO: safety functions of clause 5.2; PSMRS_CODES and PSMRS_SIMB: the blocks and symbols
 --   of the designated architectures, 6.2.
---   D_TECHNOLOGY and D_DETERMINATION: technology of a component and the source of its MTTFd, as the
+--   D_TECHNOLOGY and D_DETERMINATION: technology of a component (Val the SISTEMA library code, ID the
+--   number the PL model keeps) and how a value was determined (Val the SISTEMA library code), as the
 --   SISTEMA component libraries (IFA) classify them.
 
 CREATE TABLE [PERFORMANCE_LEVEL_EN] (
@@ -237,22 +238,18 @@ CREATE TABLE [D_TECHNOLOGY_EN] (
   Descripcion TEXT
 );
 INSERT INTO [D_TECHNOLOGY_EN] (ID, Val, Descripcion) VALUES
-  (1, 'Mechanical', 'Mechanical'),
-  (2, 'Hydraulic', 'Hydraulic'),
-  (3, 'Pneumatic', 'Pneumatic'),
-  (4, 'Electromechanical', 'Electromechanical'),
-  (5, 'Electronic', 'Electronic'),
-  (6, 'Programmable electronic', 'Programmable electronic'),
-  (7, 'Other', 'Other');
+  (1, 'tecElectromechanic', 'Electromechanical'),
+  (2, 'tecElectronic', 'Electronic'),
+  (3, 'tecHydraulic', 'Hydraulic'),
+  (4, 'tecMechanic', 'Mechanical'),
+  (5, 'tecPneumatic', 'Pneumatic'),
+  (6, 'tecOther', 'Other');
 
 CREATE TABLE [D_DETERMINATION_EN] (
   Val TEXT NOT NULL PRIMARY KEY,
   Descripcion TEXT
 );
 INSERT INTO [D_DETERMINATION_EN] (Val, Descripcion) VALUES
-  ('Manufacturer', 'Data of the manufacturer'),
-  ('TypicalValue', 'Typical value (ISO 13849-1, Annex C)'),
-  ('B10d', 'Calculated from B10d (ISO 13849-1, Annex C.4)'),
-  ('PartsCount', 'Parts count method (ISO 13849-1, Annex D)'),
-  ('FaultExclusion', 'Fault exclusion (ISO 13849-2)'),
-  ('Other', 'Other source');
+  ('detSubItems', 'From the sub-items'),
+  ('detDirect', 'Entered directly'),
+  ('detMeasures', 'From measures');

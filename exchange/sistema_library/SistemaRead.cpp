@@ -1,0 +1,58 @@
+#include "exchange/sistema_library/SistemaRead.h"
+
+#include "platform/Windows1252.h"
+#include "productdb/IBPPDb.h"
+
+bool SistemaRead::CanRead(const IBPPDb* library)
+{
+    return library && library->IsConnected();
+}
+
+SistemaRead::SistemaRead(const IBPPDb& library)
+    : m_transaction(FirebirdTransaction::Create(library.GetDb()))
+{
+    m_transaction->StartReadOnly();
+}
+
+FirebirdStatement& SistemaRead::Run(const QByteArray& sql, const QByteArrayList& keys)
+{
+    m_statements.push_back(FirebirdStatement::Create(m_transaction));
+    m_statements.back()->Execute(sql, keys);
+    return *m_statements.back();
+}
+
+QString SistemaRow::Text(const char* column) const
+{
+    return fromWindows1252(Code(column));
+}
+
+std::optional<QString> SistemaRow::TextIfAny(const char* column) const
+{
+    QByteArray value;
+    if (m_statement.Get(QByteArray(column), value))
+        return std::nullopt;
+    return fromWindows1252(value);
+}
+
+QByteArray SistemaRow::Code(const char* column) const
+{
+    QByteArray value;
+    m_statement.Get(QByteArray(column), value);
+    return value;
+}
+
+std::optional<double> SistemaRow::Number(const char* column) const
+{
+    double value = 0.0;
+    if (m_statement.Get(QByteArray(column), value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int32_t> SistemaRow::Integer(const char* column) const
+{
+    int32_t value = 0;
+    if (m_statement.Get(QByteArray(column), value))
+        return std::nullopt;
+    return value;
+}

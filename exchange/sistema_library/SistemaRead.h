@@ -1,0 +1,55 @@
+#pragma once
+
+#include "productdb/FirebirdStatement.h"
+
+#include <QByteArrayList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class IBPPDb;
+
+// One read of a SISTEMA library: a read-only transaction of its own and the statements run
+// on it, all released without a commit when it ends. Every failure throws FirebirdException.
+class SistemaRead
+{
+public:
+    // True when the library object is there and its file attached.
+    static bool CanRead(const IBPPDb* library);
+
+    explicit SistemaRead(const IBPPDb& library);
+    SistemaRead(const SistemaRead&) = delete;
+    SistemaRead& operator=(const SistemaRead&) = delete;
+
+    // A statement that has run the SQL text with the keys bound to its '?' places.
+    FirebirdStatement& Run(const QByteArray& sql, const QByteArrayList& keys = {});
+
+private:
+    FirebirdTransactionPtr m_transaction;
+    std::vector<FirebirdStatementPtr> m_statements;
+};
+
+// Typed reads of the current row of a statement, by column name. Library texts are
+// Windows-1252; a NULL column reads as an empty text or, for numbers, as none.
+class SistemaRow
+{
+public:
+    explicit SistemaRow(FirebirdStatement& statement)
+        : m_statement(statement)
+    {
+    }
+
+    QString Text(const char* column) const;
+    // None for a NULL column.
+    std::optional<QString> TextIfAny(const char* column) const;
+    // A text kept as the library holds it, for keys and codes.
+    QByteArray Code(const char* column) const;
+    std::optional<double> Number(const char* column) const;
+    // A NULL column counts as 0.
+    double NumberOrZero(const char* column) const { return Number(column).value_or(0.0); }
+    std::optional<int32_t> Integer(const char* column) const;
+
+private:
+    FirebirdStatement& m_statement;
+};

@@ -1,0 +1,385 @@
+#include "ScriptedFileChooser.h"
+#include "SistemaLibraryFixture.h"
+#include "controls/CColorListCtrl.h"
+#include "exchange/dialogs/CLibraryDlg.h"
+#include "platform/ColorRef.h"
+#include "platform/MessageBoxStyles.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <optional>
+
+namespace {
+
+using CustomUICtrls::CColorListCtrl;
+using CustomUICtrls::CListCtrlEx;
+
+const QString NetworkRefusal = QStringLiteral("ERROR: SISTEMA libraries must be stored in your local computer.\n"
+                                              "Access to SISTEMA files from a network is not allowed.\n"
+                                              "The file you've select is located in a network resource.");
+
+QStringList childTexts(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int child = 0; child < item->childCount(); ++child)
+        texts << item->child(child)->text(0);
+    return texts;
+}
+
+QStringList topTexts(const QTreeWidget* tree)
+{
+    QStringList texts;
+    for (int item = 0; item < tree->topLevelItemCount(); ++item)
+        texts << tree->topLevelItem(item)->text(0);
+    return texts;
+}
+
+class CLibraryDlgTest : public SistemaLibraryFixture
+{
+protected:
+    void SetUp() override
+    {
+        host.aliases[QStringLiteral("COMPONENTS")] = {
+            {QStringLiteral("NAME"), {QStringLiteral("Name"), 1, 0}},
+            {QStringLiteral("CAT"), {QStringLiteral("Category"), 1, 1}},
+            {QStringLiteral("MANUFACTURER"), {QStringLiteral("Maker"), 0, 0}},
+            {QStringLiteral("MTTFDDET"), {QStringLiteral("MTTFd source"), 1, 0}},
+            {QStringLiteral("PLDIRECTNOBIND"), {QStringLiteral("PL"), 1, 0}},
+            {QStringLiteral("ISPLPFHBIND"), {QStringLiteral("Bound"), 1, 0}},
+            {QStringLiteral("USEWORSTCASEMTTFD"), {QStringLiteral("Worst case"), 1, 0}},
+            {QStringLiteral("REVISION"), {QStringLiteral("Revision"), 1, 0}},
+            {QStringLiteral("RATING"), {QStringLiteral("Rating"), 1, 0}},
+            {QStringLiteral("WEIGHT"), {QStringLiteral("Weight"), 1, 0}},
+            {QStringLiteral("CREATED"), {QStringLiteral("Created"), 1, 0}},
+            {QStringLiteral("NOTES"), {QStringLiteral("Notes"), 1, 0}},
+        };
+        host.aliases[QStringLiteral("BLOCKS")] = {{QStringLiteral("NAME"), {QStringLiteral("Block name"), 1, 0}}};
+        host.aliases[QStringLiteral("ELEMENTS")] = {
+            {QStringLiteral("NAME"), {QStringLiteral("Element name"), 1, 0}},
+            {QStringLiteral("TECHNOLOGY"), {QStringLiteral("Technology"), 1, 0}},
+        };
+        host.technologyIds = {{QStringLiteral("tecPneumatic"), 5}};
+        host.technologyNames = {{QStringLiteral("tecPneumatic"), QStringLiteral("Pneumatic")}};
+        host.determinations = {{QStringLiteral("detDirect"), QStringLiteral("Entered directly")}};
+    }
+
+    // The browser shown over the library object, asked for the kind when one is given.
+    std::unique_ptr<CLibraryDlg> browser(std::optional<quint8> kind = std::nullopt)
+    {
+        auto dialog = std::make_unique<CLibraryDlg>();
+        dialog->SetLibrary(library);
+        if (kind)
+            dialog->SetDataFilter(*kind);
+        dialog->show();
+        return dialog;
+    }
+
+    template <class Control>
+    static Control* control(CLibraryDlg& dialog, int id)
+    {
+        auto* found = dialog.findChild<Control*>(QString::number(id));
+        EXPECT_NE(found, nullptr) << id;
+        return found;
+    }
+    static QTreeWidget* tree(CLibraryDlg& dialog) { return control<QTreeWidget>(dialog, 1135); }
+    static CColorListCtrl* data(CLibraryDlg& dialog) { return control<CColorListCtrl>(dialog, 1141); }
+
+    static QStringList comboTexts(CLibraryDlg& dialog)
+    {
+        QStringList texts;
+        QComboBox* combo = control<QComboBox>(dialog, 1136);
+        for (int item = 0; item < combo->count(); ++item)
+            texts << combo->itemText(item);
+        return texts;
+    }
+
+    // The rows of the data list as "description=value".
+    static QStringList dataRows(CLibraryDlg& dialog)
+    {
+        QStringList rows;
+        CColorListCtrl* list = data(dialog);
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            rows << list->GetItemText(row, 0) + QLatin1Char('=') + list->GetItemText(row, 1);
+        return rows;
+    }
+
+    static QTreeWidgetItem* topItem(CLibraryDlg& dialog, const QString& text)
+    {
+        const auto found = tree(dialog)->findItems(text, Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        return found.value(0);
+    }
+};
+
+TEST_F(CLibraryDlgTest, TheCallersKindDecidesTheLevelsOffered)
+{
+    const struct
+    {
+        std::optional<quint8> kind;
+        QStringList levels;
+    } cases[] = {
+        {2, {QStringLiteral("Subsystem")}},
+        {3, {QStringLiteral("Subsystem")}},
+        {8, {QStringLiteral("Subsystem")}},
+        {6, {QStringLiteral("Block")}},
+        {9, {QStringLiteral("Element")}},
+        {std::nullopt, {QStringLiteral("Subsystem"), QStringLiteral("Block"), QStringLiteral("Element")}},
+        // A kind that takes nothing is refused and leaves no level wanted.
+        {7, {QStringLiteral("Subsystem"), QStringLiteral("Block"), QStringLiteral("Element")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind ? int(*c.kind) : -1);
+        auto dialog = browser(c.kind);
+        EXPECT_EQ(comboTexts(*dialog), c.levels);
+        EXPECT_EQ(control<QComboBox>(*dialog, 1136)->currentIndex(), 0);
+    }
+    CLibraryDlg dialog;
+    EXPECT_EQ(dialog.SetDataFilter(7), 0);
+    EXPECT_EQ(dialog.SetDataFilter(6), 1);
+}
+
+TEST_F(CLibraryDlgTest, TreeListsSubsystemsChannelsBlocksAndElements)
+{
+    attachFixture();
+    auto dialog = browser();
+    // The library attached at an earlier run shows at once.
+    EXPECT_EQ(topTexts(tree(*dialog)),
+              QStringList({QStringLiteral("Two-channel valve"), QStringLiteral("Reversed valve"),
+                           QStringLiteral("Redundant contactors"), QStringLiteral("Single switch"), QString(),
+                           QStringLiteral("Quoted key")}));
+    const QStringList firstAndTest{QStringLiteral("Canal 1"), QStringLiteral("Test Channel")};
+    // Category 2 lists no channel at position 1.0; an unflagged second row is still the test channel.
+    QTreeWidgetItem* valve = tree(*dialog)->topLevelItem(0);
+    EXPECT_EQ(childTexts(valve), firstAndTest);
+    EXPECT_EQ(childTexts(tree(*dialog)->topLevelItem(1)), firstAndTest);
+    EXPECT_EQ(childTexts(tree(*dialog)->topLevelItem(2)), QStringList({QStringLiteral("Canal 1"), QStringLiteral("Canal 2")}));
+    EXPECT_EQ(childTexts(tree(*dialog)->topLevelItem(3)), QStringList{QStringLiteral("Canal 1")});
+    EXPECT_EQ(childTexts(tree(*dialog)->topLevelItem(4)),
+              QStringList({QStringLiteral("Canal 1"), QStringLiteral("Test Channel"), QStringLiteral("Canal 3")}));
+    EXPECT_EQ(childTexts(valve->child(0)), QStringList{QStringLiteral("Sensor block")});
+    EXPECT_EQ(childTexts(valve->child(0)->child(0)),
+              QStringList({QStringLiteral("Pneumatic valve"), QStringLiteral("Idle switch")}));
+    EXPECT_EQ(childTexts(valve->child(1)), QStringList{QStringLiteral("Logic block")});
+
+    // Channel items carry the key of their subsystem.
+    const CLibraryDlg::SistemaNodeData* channel = dialog->GetNodeData(valve->child(0));
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->nType, 6);
+    EXPECT_EQ(channel->strOid, "ss-cat2");
+    EXPECT_EQ(dialog->GetNodeData(valve->child(1))->nType, 7);
+    EXPECT_EQ(dialog->GetNodeData(valve->child(0)->child(0))->strOid, "bl-direct");
+    EXPECT_EQ(dialog->GetNodeData(valve->child(0)->child(0)->child(0))->nType, 10);
+    EXPECT_EQ(dialog->GetNodeData(nullptr), nullptr);
+
+    // The levels of blocks and elements of no channel or block.
+    QComboBox* levels = control<QComboBox>(*dialog, 1136);
+    levels->setCurrentIndex(1);
+    EXPECT_EQ(topTexts(tree(*dialog)), QStringList{QStringLiteral("<Unknown block>")});
+    levels->setCurrentIndex(2);
+    EXPECT_EQ(topTexts(tree(*dialog)), QStringList{QStringLiteral("<Unknown element>")});
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(CLibraryDlgTest, LibraryFilesAreListedAsOpenedAndClosedFromTheList)
+{
+    const QString file = fixtureLibrary();
+    ScriptedFileChooser chooser;
+    chooser.answers = {file, file};
+    auto dialog = browser();
+    EXPECT_EQ(tree(*dialog)->topLevelItemCount(), 0);
+    QPushButton* open = control<QPushButton>(*dialog, 1119);
+    QPushButton* close = control<QPushButton>(*dialog, 1120);
+    EXPECT_FALSE(close->isEnabled());
+    open->click();
+    open->click();
+    EXPECT_EQ(chooser.request.filter, QStringLiteral("Library|*.SLB||"));
+    auto* libraries = control<CListCtrlEx>(*dialog, 1227);
+    ASSERT_EQ(libraries->GetItemCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(libraries->GetItemText(row, 0), QStringLiteral("Fixture parts"));
+        EXPECT_EQ(libraries->GetItemText(row, 1), QStringLiteral("1.1.9"));
+        EXPECT_EQ(libraries->GetItemText(row, 2), QStringLiteral("EN ISO 13849-1:2015"));
+        EXPECT_EQ(libraries->GetItemText(row, 3), QStringLiteral("Owner Inc"));
+        EXPECT_EQ(libraries->GetItemText(row, 4), file);
+    }
+    const int listed = tree(*dialog)->topLevelItemCount();
+    EXPECT_EQ(listed, 6);
+
+    libraries->SelectItem(0, true);
+    EXPECT_TRUE(close->isEnabled());
+    close->click();
+    ASSERT_EQ(libraries->GetItemCount(), 1);
+    libraries->SelectItem(0, true);
+    close->click();
+    EXPECT_EQ(libraries->GetItemCount(), 0);
+    EXPECT_FALSE(close->isEnabled());
+    // The attached library and the tree stay.
+    EXPECT_EQ(tree(*dialog)->topLevelItemCount(), listed);
+    EXPECT_EQ(library.IsConnected(), 1);
+}
+
+TEST_F(CLibraryDlgTest, LibraryVersionDecidesWhetherItOpens)
+{
+    const QString Incompatible = QStringLiteral(
+        "This library from 'Author Ltd' is not compatible with Qentar.\nLibrary version is greater or equal to "
+        "2.0.\nCompatible SISTEMA library versions: Up to v1.1.9");
+    const struct
+    {
+        QByteArray version; // SQL literal
+        int opened;
+        QByteArray owner;
+    } cases[] = {
+        {"'1.1.9'", 1, "Owner Inc"}, {"'1'", 1, "Owner Inc"}, {"'0.9'", 1, "Owner Inc"},
+        {"''", 1, ""},               {"'.5'", 1, ""},         {"'2.0'", 0, "Author Ltd"},
+        {"'2.0.3'", 0, "Author Ltd"}, {"'10.1'", 0, "Author Ltd"},
+    };
+    CLibraryDlg dialog;
+    dialog.SetLibrary(library);
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version.constData());
+        host.boxes.clear();
+        const QString file = fixtureLibrary(QStringLiteral("v%1.SLB").arg(++number),
+                                            {"DELETE FROM LIBMETADATA",
+                                             "INSERT INTO LIBMETADATA VALUES ('Fixture parts', 'Parts', " + c.version
+                                                 + ", 'Owner Inc', 'Author Ltd', 'EN ISO 13849-1:2015')"});
+        EXPECT_EQ(dialog.OpenLibrary(file), c.opened);
+        EXPECT_EQ(library.GetOwner(), c.owner);
+        EXPECT_EQ(library.IsConnected(), c.opened);
+        if (c.opened) {
+            EXPECT_TRUE(host.boxes.empty());
+        } else {
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_EQ(host.boxes[0].prompt, Incompatible);
+        }
+    }
+
+    host.boxes.clear();
+    EXPECT_EQ(dialog.OpenLibrary(fixtureLibrary(QStringLiteral("empty.SLB"), {"DELETE FROM LIBMETADATA"})), 0);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].prompt, QStringLiteral("ERROR: This library is not a valid library file."));
+    EXPECT_EQ(library.IsConnected(), 0);
+}
+
+TEST_F(CLibraryDlgTest, LibrariesOnTheNetworkAreRefusedBeforeAttaching)
+{
+    attachFixture();
+    const QString attached = QFile::decodeName(library.GetFileName());
+    CLibraryDlg dialog;
+    dialog.SetLibrary(library);
+    const QString onMount = fixtureLibrary(QStringLiteral("mounted.SLB"));
+    dialog.SetFileSystemType([&onMount](const QString& path) { return path == onMount ? QByteArray("nfs") : QByteArray("ext4"); });
+    for (const QString& path : {QStringLiteral("\\\\server\\share\\lib.SLB"), onMount}) {
+        SCOPED_TRACE(path.toStdString());
+        host.boxes.clear();
+        EXPECT_EQ(dialog.OpenLibrary(path), 0);
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].prompt, NetworkRefusal);
+        EXPECT_EQ(host.boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONERROR));
+        EXPECT_EQ(library.IsConnected(), 1);
+        EXPECT_EQ(QFile::decodeName(library.GetFileName()), attached);
+    }
+}
+
+TEST_F(CLibraryDlgTest, DataListShowsAliasedColumnsAsTheirTypesRead)
+{
+    attachFixture();
+    host.texts[{QStringLiteral("PL_UI"), QStringLiteral("STR_YES")}] = QStringLiteral("Yes, bound");
+    auto dialog = browser();
+    tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Two-channel valve")));
+    EXPECT_EQ(dataRows(*dialog),
+              QStringList({QStringLiteral("Name=Two-channel valve"), QStringLiteral("Category=2"),
+                           QStringLiteral("MTTFd source=Entered directly"), QStringLiteral("PL=d"),
+                           QStringLiteral("Bound=Yes, bound"), QStringLiteral("Worst case=No"),
+                           QStringLiteral("Revision=2"), QStringLiteral("Rating=0.500000"),
+                           QStringLiteral("Weight=0.5"), QStringLiteral("Created=<Unknow field type>"),
+                           QStringLiteral("Notes=<Unknow field type>")}));
+    CColorListCtrl* list = data(*dialog);
+    QColor background, text;
+    ASSERT_TRUE(list->SubItemColours(1, 1, background, text));
+    EXPECT_EQ(background, QColor(154, 180, 255));
+    ASSERT_TRUE(list->SubItemColours(1, 0, background, text));
+    EXPECT_EQ(background, QColor(202, 137, 137));
+    ASSERT_TRUE(list->SubItemColours(0, 0, background, text));
+    EXPECT_EQ(background, QColor(224, 218, 210));
+    EXPECT_FALSE(list->SubItemColours(0, 1, background, text));
+
+    // A channel item leaves the list as it is.
+    QTreeWidgetItem* contactors = topItem(*dialog, QStringLiteral("Redundant contactors"));
+    tree(*dialog)->setCurrentItem(contactors->child(0));
+    EXPECT_EQ(dataRows(*dialog).value(0), QStringLiteral("Name=Two-channel valve"));
+    tree(*dialog)->setCurrentItem(contactors);
+    EXPECT_TRUE(dataRows(*dialog).contains(QStringLiteral("Bound=No")));
+    EXPECT_TRUE(dataRows(*dialog).contains(QStringLiteral("Category=3")));
+
+    // Elements show the description of a known technology and the code of another.
+    QTreeWidgetItem* sensorBlock = contactors->child(0)->child(0);
+    tree(*dialog)->setCurrentItem(sensorBlock);
+    EXPECT_EQ(dataRows(*dialog), QStringList{QStringLiteral("Block name=Sensor block")});
+    tree(*dialog)->setCurrentItem(sensorBlock->child(0));
+    EXPECT_EQ(dataRows(*dialog), QStringList({QStringLiteral("Element name=Pneumatic valve"),
+                                              QStringLiteral("Technology=Pneumatic")}));
+    tree(*dialog)->setCurrentItem(sensorBlock->child(1));
+    EXPECT_EQ(dataRows(*dialog).value(1), QStringLiteral("Technology=TECPNEUMATIC"));
+    dialog->DisplayInfo(nullptr);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(CLibraryDlgTest, OkTakesTheWantedLevelOfTheSelectedItem)
+{
+    attachFixture();
+    {
+        // A channel chosen where a subsystem is wanted gives its subsystem.
+        auto dialog = browser(8);
+        tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Redundant contactors"))->child(1));
+        control<QPushButton>(*dialog, 1)->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->m_subsystem.GetName(), QStringLiteral("Redundant contactors"));
+        EXPECT_EQ(dialog->m_subsystem.GetCategory(), 3);
+        EXPECT_TRUE(dialog->m_block.GetName().isEmpty());
+    }
+    {
+        auto dialog = browser(6);
+        tree(*dialog)->setCurrentItem(tree(*dialog)->topLevelItem(0));
+        control<QPushButton>(*dialog, 1)->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(dialog->m_block.GetName().isEmpty());
+        EXPECT_EQ(dialog->m_block.GetDCFrom(), PerformanceLevelCalculation::BlockDCDirect);
+    }
+    {
+        // The element read writes over what the caller put into the element.
+        auto dialog = browser(9);
+        QTreeWidgetItem* element = tree(*dialog)->topLevelItem(0);
+        ASSERT_EQ(dialog->GetNodeData(element)->nType, 10);
+        tree(*dialog)->setCurrentItem(element);
+        dialog->m_element.SetB10d(1234.0);
+        control<QPushButton>(*dialog, 1)->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(dialog->m_element.GetB10d(), 0.0);
+        EXPECT_EQ(dialog->m_element.GetTechnology(), PerformanceLevelCalculation::DefaultTechnology);
+    }
+    {
+        // Without a wanted level OK closes and fills nothing.
+        auto dialog = browser();
+        tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Two-channel valve")));
+        dialog->m_element.SetName(QStringLiteral("Mine"));
+        control<QPushButton>(*dialog, 1)->click();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(dialog->m_subsystem.GetName().isEmpty());
+        EXPECT_TRUE(dialog->m_subsystem.GetFirstCanal().GetBlockLst().empty());
+        EXPECT_TRUE(dialog->m_block.GetName().isEmpty());
+        EXPECT_EQ(dialog->m_element.GetName(), QStringLiteral("Mine"));
+    }
+    {
+        // A block item where a subsystem is wanted reads no subsystem: the dialog stays.
+        auto dialog = browser(8);
+        tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Quoted key"))->child(0)->child(0));
+        control<QPushButton>(*dialog, 1)->click();
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+}
+
+} // namespace

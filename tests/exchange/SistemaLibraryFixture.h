@@ -1,0 +1,81 @@
+#pragma once
+
+#include "../productdb/FirebirdFixture.h"
+#include "TestData.h"
+#include "productdb/IBPPDb.h"
+
+#include <QByteArrayList>
+#include <map>
+
+// The language tables the library browser reads, as a test sets them.
+struct SistemaLibraryHost : RecordingApp
+{
+    std::map<QString, std::map<QString, AliasDataTab>> aliases;
+    std::map<QString, int> technologyIds;
+    std::map<QString, QString> technologyNames;
+    std::map<QString, QString> determinations;
+
+    int ReadSISTEMATableAlias(const QString& table, std::map<QString, AliasDataTab>& result) override
+    {
+        const auto found = aliases.find(table);
+        result = found == aliases.end() ? std::map<QString, AliasDataTab>() : found->second;
+        return !result.empty();
+    }
+    int ReadSISTEMATechMap(std::map<QString, int>& ids, std::map<QString, QString>& names) override
+    {
+        ids = technologyIds;
+        names = technologyNames;
+        return !ids.empty();
+    }
+    int ReadSISTEMADeterminationMap(std::map<QString, QString>& result) override
+    {
+        result = determinations;
+        return !result.empty();
+    }
+};
+
+// The statements of the fixture library, each ending with a semicolon at a line's end.
+inline QByteArrayList sistemaFixtureStatements()
+{
+    QByteArrayList statements;
+    QByteArray current;
+    for (const QByteArray& line : fileBytes(testDataPath(QStringLiteral("exchange/sistema-library.sql"))).split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.isEmpty() || text.startsWith("--"))
+            continue;
+        current += (current.isEmpty() ? "" : " ") + text;
+        if (current.endsWith(';')) {
+            current.chop(1);
+            statements << current;
+            current.clear();
+        }
+    }
+    return statements;
+}
+
+// Library files made from the fixture library's SQL by the embedded engine, and the library
+// object that attaches them. Its host is the current application of the test.
+class SistemaLibraryFixture : public FirebirdFixture
+{
+protected:
+    // A library file of the fixture, changed by the extra statements run after it.
+    QString fixtureLibrary(const QString& name = QStringLiteral("fixture.SLB"), const QByteArrayList& extra = {})
+    {
+        return createFile(name, sistemaFixtureStatements() + extra);
+    }
+
+    // The fixture library attached without its metadata check.
+    void attachFixture(const QByteArrayList& extra = {})
+    {
+        ASSERT_EQ(library.Open(fixtureLibrary(QStringLiteral("fixture.SLB"), extra)), 1);
+    }
+
+    // A PL-model text key of section "PL_UI" given a format, so that its warning is shown.
+    void giveText(const char* key, const QString& text)
+    {
+        host.texts[{QStringLiteral("PL_UI"), QLatin1String(key)}] = text;
+    }
+
+    SistemaLibraryHost host;
+    IBPPDb library{SistemaLogin{{}, "SYSDBA", "plumtrove"}};
+};
