@@ -235,7 +235,7 @@ TEST_F(SistemaLibraryReaderTest, MissingOrUnreadableRowsAnswerZero)
 TEST_F(SistemaLibraryReaderTest, CategoryTwoSubsystemTakesItsValuesConditionsAndChannels)
 {
     // Both return orders of the channel rows: the first channel and the test channel by position.
-    for (const QByteArray oid : {QByteArray("ss-cat2"), QByteArray("ss-cat2-rev")}) {
+    for (const QByteArray& oid : {QByteArray("ss-cat2"), QByteArray("ss-cat2-rev")}) {
         SCOPED_TRACE(oid.constData());
         Subsistema subsystem;
         ASSERT_EQ(reader.FillSubsystemData(oid, &subsystem), 1);
