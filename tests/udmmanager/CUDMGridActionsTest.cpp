@@ -304,10 +304,12 @@ TEST_F(UdmGridActions, RemovingPLDataAsksAndAFailedLoadChangesNothing)
     const qint64 id = addWithPL(CatalogType, UniversalDb::PLSourceESD, QStringLiteral("A"));
     ASSERT_EQ(load(), 1);
     {
-        // The catalog picker is not in the program yet: the load fails.
+        // No catalog folder is set: the load fails with the reason and the product keeps its data.
         PopupMenuAnswer answer(command(2));
         pressButton(1, CUDMGrid::colPLSource);
-        EXPECT_TRUE(host->boxes.empty());
+        ASSERT_EQ(host->prompts().size(), 1u);
+        EXPECT_TRUE(host->prompts().front().startsWith("The Qentar ESD Catalog folder is empty."));
+        host->boxes.clear();
         EXPECT_EQ(stored(id).GetPLDataSource(), UniversalDb::PLSourceESD);
     }
     for (const int reply : {MsgBox::IDNO, MsgBox::IDYES}) {
