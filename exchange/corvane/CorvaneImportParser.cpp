@@ -157,20 +157,20 @@ const CorvanePropertyMap* CorvaneImportParser::FindDCMeasure(const CorvaneSistem
 
 namespace {
 
-bool corvaneDeclaresUtf8(const QByteArray& bytes)
+// The encoding named by the XML declaration; empty when there is none.
+QString corvaneDeclaredEncoding(const QByteArray& bytes)
 {
     if (!bytes.startsWith("<?xml"))
-        return false;
+        return {};
     const qsizetype end = bytes.indexOf("?>");
     if (end < 0)
-        return false;
+        return {};
     static const QRegularExpression encoding(QStringLiteral("\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
-    const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(bytes.left(end)));
-    return match.hasMatch() && match.captured(1).compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0;
+    return encoding.match(QString::fromLatin1(bytes.left(end))).captured(1);
 }
 
-// The file's text as UTF-8; empty, with the reason logged, when it does not decode.
-QByteArray corvaneFileText(const QByteArray& bytes, QStringList& log)
+// The file's text as UTF-8; none, with the reason logged, when it does not decode.
+std::optional<QByteArray> corvaneFileText(const QByteArray& bytes, QStringList& log)
 {
     if (bytes.startsWith("\xFF\xFE")) {
         log << QStringLiteral("Encoded Unicode UTF-16 (LE) XML detected.");
@@ -178,7 +178,7 @@ QByteArray corvaneFileText(const QByteArray& bytes, QStringList& log)
         const QString text = decode(QByteArrayView(bytes).sliced(2));
         if (bytes.size() % 2 != 0 || decode.hasError() || !text.isValidUtf16()) {
             log << QStringLiteral("ERROR: Invalid UNICODE xml file");
-            return {};
+            return std::nullopt;
         }
         log << QStringLiteral("Parsing converted UTF-16 file.");
         return text.toUtf8();
@@ -186,16 +186,21 @@ QByteArray corvaneFileText(const QByteArray& bytes, QStringList& log)
     if (bytes.startsWith("\xFE\xFF")) {
         log << QStringLiteral("Encoded Unicode UTF-16 (BE) XML detected.")
             << QStringLiteral("ERROR: Format not supported.");
-        return {};
+        return std::nullopt;
     }
     const bool marked = bytes.startsWith("\xEF\xBB\xBF");
-    if (marked || corvaneDeclaresUtf8(bytes)) {
-        const QByteArrayView text = QByteArrayView(bytes).sliced(marked ? 3 : 0);
-        // Taken in another code page, a damaged UTF-8 name would come into the project changed.
-        if (!isValidUtf8(text)) {
-            log << QStringLiteral("ERROR: Invalid UTF-8 xml file");
-            return {};
-        }
+    const QByteArrayView text = QByteArrayView(bytes).sliced(marked ? 3 : 0);
+    const QString declared = corvaneDeclaredEncoding(bytes);
+    const bool saysUtf8 = marked || declared.compare(QLatin1String("utf-8"), Qt::CaseInsensitive) == 0;
+    const bool validUtf8 = isValidUtf8(text);
+    // Taken in another code page, a damaged UTF-8 name would come into the project changed.
+    if (saysUtf8 && !validUtf8) {
+        log << QStringLiteral("ERROR: Invalid UTF-8 xml file");
+        return std::nullopt;
+    }
+    // Undeclared XML is UTF-8 by its rules; text that is not valid UTF-8 is an older file of
+    // the Western code page.
+    if (saysUtf8 || (declared.isEmpty() && validUtf8)) {
         log << QStringLiteral("Parsing as UTF-8 file.");
         return text.toByteArray();
     }
@@ -213,10 +218,10 @@ bool CorvaneImportParser::LoadDocument(const QByteArray& fileBytes, QStringList&
         log << QStringLiteral("ERROR: Invalid xml file");
         return false;
     }
-    const QByteArray text = corvaneFileText(fileBytes, log);
-    if (text.isEmpty())
+    const std::optional<QByteArray> text = corvaneFileText(fileBytes, log);
+    if (!text)
         return false;
-    m_text = fromXMLFileBytes(text);
+    m_text = fromXMLFileBytes(*text);
     try {
         parseNestingLimitedXML(m_document, m_text.data());
     } catch (const rapidxml::parse_error& error) {

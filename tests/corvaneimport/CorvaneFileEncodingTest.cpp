@@ -49,9 +49,15 @@ TEST(CorvaneFileEncoding, EachEncodingGivesTheNameUnchanged)
          QStringLiteral("Parsing as UTF-8 file."), Accented},
         {"UTF-8 mark", "\xEF\xBB\xBF" + zoneFile({}, Accented.toUtf8()), QStringLiteral("Parsing as UTF-8 file."),
          Accented},
-        {"no declaration", zoneFile({}, "T\xFCr c\xF4t\xE9"), QStringLiteral("Parsing as ANSI file."), Accented},
+        {"undeclared UTF-8", zoneFile("<?xml version=\"1.0\"?>", Accented.toUtf8()), QStringLiteral("Parsing as UTF-8 file."),
+         Accented},
+        {"undeclared Windows-1252", zoneFile({}, "T\xFCr c\xF4t\xE9"), QStringLiteral("Parsing as ANSI file."), Accented},
         {"other encoding declared", zoneFile("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "\x80 5"),
          QStringLiteral("Parsing as ANSI file."), QStringLiteral("€ 5")},
+        // Even where its bytes would read as UTF-8.
+        {"Windows-1252 declared", zoneFile("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>", "\xC3\xA9"),
+         QStringLiteral("Parsing as ANSI file."), QStringLiteral("Ã©")},
+        {"only a mark", QByteArray("\xEF\xBB\xBF"), QStringLiteral("Parsing as UTF-8 file."), QString()},
         {"UTF-16 LE", utf16LE(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?>\r\n<QentarData><ProjectName>")
                               + Accented + QStringLiteral(" \U0001F527</ProjectName></QentarData>")),
          QStringLiteral("Parsing converted UTF-16 file."), Accented + QStringLiteral(" \U0001F527")},
@@ -63,8 +69,11 @@ TEST(CorvaneFileEncoding, EachEncodingGivesTheNameUnchanged)
         EXPECT_TRUE(log.contains(c.line)) << c.what;
         EXPECT_EQ(log.last(), QStringLiteral("File parsed.")) << c.what;
         CorvaneHeaderData header;
-        ASSERT_TRUE(parser.ReadHeader(header)) << c.what;
+        header.Version = 9;
+        EXPECT_EQ(parser.ReadHeader(header), !c.name.isEmpty()) << c.what;
         EXPECT_EQ(header.ProjectName, c.name) << c.what;
+        // No Version element: the header keeps its own.
+        EXPECT_EQ(header.Version, 9) << c.what;
     }
 }
 
@@ -109,7 +118,7 @@ TEST(CorvaneFileEncoding, MalformedXmlEndsTheReadingAndDropsTheEarlierDocument)
     log.clear();
     EXPECT_FALSE(parser.LoadDocument("<QentarData><ProjectName>x</ProjectName>", log));
     ASSERT_EQ(log.size(), 2);
-    EXPECT_EQ(log[0], QStringLiteral("Parsing as ANSI file."));
+    EXPECT_EQ(log[0], QStringLiteral("Parsing as UTF-8 file."));
     EXPECT_TRUE(log[1].startsWith(QStringLiteral("ERROR: Parse error in file: character "))) << log[1].toStdString();
     EXPECT_TRUE(log[1].endsWith(QStringLiteral(", file could not be imported!")));
     CorvaneHeaderData header;
