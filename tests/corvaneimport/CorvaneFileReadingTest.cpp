@@ -1,5 +1,6 @@
 // Exchange files as the outside tool gives them back, read into the import model: the file's
 // encodings, the header, the zones with their safety functions and the devices of each list.
+#include "QtPrinters.h"
 #include "TestData.h"
 
 #include "exchange/corvane/CorvaneImportParser.h"

@@ -1,4 +1,6 @@
 // Number texts of an exchange file and the readers and lookups on SISTEMA rows.
+#include "QtPrinters.h"
+
 #include "exchange/corvane/CorvaneImportParser.h"
 
 #include <gtest/gtest.h>
