@@ -1,0 +1,36 @@
+#pragma once
+
+#include "exchange/corvane/CorvaneDeviceData.h"
+
+#include <QString>
+
+#include <map>
+
+// One safety function of a zone as the outside tool gives it back.
+struct CorvaneSFData
+{
+    // The identifier of the safety function in the project; also its key.
+    QString QentarID;
+    QString Name;
+    // 'a' to 'e', or '-' when the file gives none that is valid.
+    char PLr = '-';
+    // 1 to 4; 0 (category B) when the file gives none that is valid.
+    qint32 Category = 0;
+    // 0 when the file gives no whole number.
+    double OperationsPerYear = 0.0;
+    // No element fills these two; they stay empty.
+    QString DirectPLrReasoning;
+    QString FuncRequisites;
+    QString SafetyFunctionType;
+    QString TriggeringEvent;
+    QString Reaction;
+    QString SafeState;
+    QString QentarDocumentation;
+    QString QentarProcessRequirements;
+    QString QentarSuccessConditions;
+    CorvaneDeviceMap InputDevices;
+    CorvaneDeviceMap OutputDevices;
+    CorvaneDeviceMap LogicDevices;
+};
+
+using CorvaneSFMap = std::map<QString, CorvaneSFData>;

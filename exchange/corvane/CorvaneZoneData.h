@@ -1,0 +1,18 @@
+#pragma once
+
+#include "exchange/corvane/CorvaneSFData.h"
+
+#include <QString>
+
+#include <map>
+
+// One zone of the file: an access point of the project the file was exported from.
+struct CorvaneZoneData
+{
+    // The access point's identifier; also the zone's key.
+    QString QentarID;
+    QString Name;
+    CorvaneSFMap SafetyFunctions;
+};
+
+using CorvaneZoneMap = std::map<QString, CorvaneZoneData>;
