@@ -1,6 +1,6 @@
 // XML files: the XML forms of access points, of the graphic PL model and of scoring
-// templates, audit files, validation libraries, the exchange header, VDMA component libraries and
-// safety-solution catalogs.
+// templates, audit files, validation libraries, the exchange header, the exchange files the
+// Corvane tool gives back, VDMA component libraries and safety-solution catalogs.
 #include "FuzzHost.h"
 #include "FuzzReader.h"
 
@@ -10,6 +10,7 @@
 #include "../riskdata/ZoneTestSupport.h"
 
 #include "complib/CVDMALibManager.h"
+#include "exchange/corvane/CorvaneImportParser.h"
 #include "document/audit/CAuditDoc.h"
 #include "layout/libraries/CXMLValidationManager.h"
 #include "productdb/catalog/EMechSafetySolution.h"
@@ -109,6 +110,30 @@ bool readExchangeHeader(const QString& path)
         == 1;
 }
 
+std::vector<QByteArray> corvaneExchangeFiles()
+{
+    return {FixtureBytes(QStringLiteral("exchange/corvane-import.xml")),
+            FixtureBytes(QStringLiteral("exchange/corvane-import-utf16.xml")),
+            FixtureBytes(QStringLiteral("exchange/corvane-warnings.xml"))};
+}
+
+// The whole reading into the import model; a file the parser refuses is refused.
+bool readCorvaneExchangeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    CorvaneImportParser parser;
+    QStringList log;
+    if (!parser.LoadDocument(file.readAll(), log))
+        return false;
+    CorvaneHeaderData header;
+    CorvaneZoneMap zones;
+    parser.ReadHeader(header);
+    parser.ReadZones(zones, log);
+    return true;
+}
+
 } // namespace
 
 void AddXmlReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
@@ -137,6 +162,7 @@ void AddXmlReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
                                     return libraries.AddFile(path) != nullptr;
                                 }));
     readers.push_back(xmlReader(QStringLiteral("exchange-header"), exchangeHeaders, readExchangeHeader));
+    readers.push_back(xmlReader(QStringLiteral("corvane-exchange"), corvaneExchangeFiles, readCorvaneExchangeFile));
     readers.push_back(xmlReader(QStringLiteral("safety-solution-catalog"),
                                 [] { return std::vector<QByteArray>{safetySolutionCatalogFile()}; },
                                 [](const QString& path) { return ESDCatalogData::ESafetySolutionCatalog().Load(path) == 1; }));
