@@ -1,5 +1,7 @@
 // PL subsystems, channels, blocks and elements built from a device's SISTEMA data.
+#include "QtPrinters.h"
 #include "RecordingApp.h"
+
 #include "exchange/corvane/CorvaneImportParser.h"
 #include "plcalc/BElement.h"
 #include "plcalc/Bloque.h"
@@ -37,12 +39,12 @@ QString q(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The lines of the log that carry a mark.
+// The lines of the log that count as warnings or errors.
 QStringList markedLines(const QStringList& log)
 {
     QStringList marked;
     for (const QString& line : log)
-        if (line.contains(QLatin1String("WARNING")) || line.contains(QLatin1String("ERROR")))
+        if (CorvaneImportParser::KindOfLogLine(line) != CorvaneImportParser::LogLineKind::Plain)
             marked << line;
     return marked;
 }
