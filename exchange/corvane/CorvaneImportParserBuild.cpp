@@ -15,18 +15,18 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <iterator>
+#include <utility>
 
 using namespace PerformanceLevelCalculation;
 
 namespace {
 
 // The DC columns are fractions, the PL model keeps percents.
-constexpr double PercentPerFraction = 100.0;
+constexpr double CorvanePercentPerFraction = 100.0;
 // The element map the PL computations may be given; the standard model has none.
-constexpr long NoElementMap = 0;
+constexpr long CorvaneNoElementMap = 0;
 // A device uses a first, a second and a test channel at most.
-constexpr qsizetype MaxDeviceChannels = 3;
+constexpr qsizetype CorvaneMaxDeviceChannels = 3;
 
 QString corvaneColumnName(const char* column)
 {
@@ -109,9 +109,9 @@ void takeCorvaneTexts(const CorvanePropertyMap& row, Target& target)
 // The values of a DC measure row into a block's or an element's DC data.
 void takeCorvaneDCMeasure(const CorvanePropertyMap& measure, PLCommonDCData& target)
 {
-    withCorvaneNumber(measure, "dc", [&](double dc) { target.SetDCFromMeasures(dc * PercentPerFraction); });
-    withCorvaneNumber(measure, "dcmax", [&](double dc) { target.SetMaxDC(dc * PercentPerFraction); });
-    withCorvaneNumber(measure, "dcmin", [&](double dc) { target.SetMinDC(dc * PercentPerFraction); });
+    withCorvaneNumber(measure, "dc", [&](double dc) { target.SetDCFromMeasures(dc * CorvanePercentPerFraction); });
+    withCorvaneNumber(measure, "dcmax", [&](double dc) { target.SetMaxDC(dc * CorvanePercentPerFraction); });
+    withCorvaneNumber(measure, "dcmin", [&](double dc) { target.SetMinDC(dc * CorvanePercentPerFraction); });
     withCorvaneText(measure, "dependency", [&](const QString& text) { target.SetMeasureDependsOn(text); });
     withCorvaneText(measure, "description", [&](const QString& text) { target.SetMeasureDesc(text); });
 }
@@ -214,7 +214,7 @@ void readCorvaneMTTFdAndDCAvg(Subsistema& subsystem, const CorvanePropertyMap& c
             double dcAvg = 0.0;
             CorvaneImportParser::GetDoubleProperty(component, QStringLiteral("dcavg"), dcAvg);
             subsystem.SetDCFrom(DCDirect);
-            subsystem.SetDirectDCAvg(dcAvg * PercentPerFraction);
+            subsystem.SetDirectDCAvg(dcAvg * CorvanePercentPerFraction);
         }
         withCorvaneText(component, "dcavgdocumentation", [&](const QString& text) { subsystem.SetDCAvgReason(text); });
     }
@@ -310,9 +310,9 @@ void readCorvaneChannels(Subsistema& subsystem, const CorvaneDeviceData& device,
         return;
     }
     log << QStringLiteral("Processing channels for device '%1'...").arg(name);
-    if (oids.size() > MaxDeviceChannels) {
+    if (oids.size() > CorvaneMaxDeviceChannels) {
         log << QStringLiteral("ERROR: Invalid number of channels for device '%1'...").arg(name);
-        oids.resize(MaxDeviceChannels);
+        oids.resize(CorvaneMaxDeviceChannels);
     }
     for (qsizetype index = 0; index < oids.size(); ++index) {
         const std::unique_ptr<SCanal> channel = CorvaneImportParser::BuildChannel(data, oids[index], log);
@@ -320,8 +320,8 @@ void readCorvaneChannels(Subsistema& subsystem, const CorvaneDeviceData& device,
             log << QStringLiteral("WARNING: Could not convert channel '%1' for device '%2'...").arg(oids[index], name);
             continue;
         }
-        channel->ComputeMTTFd(subsystem.GetCategory(), NoElementMap);
-        channel->ComputeDCAvg(NoElementMap);
+        channel->ComputeMTTFd(subsystem.GetCategory(), CorvaneNoElementMap);
+        channel->ComputeDCAvg(CorvaneNoElementMap);
         if (channel->IsTestCh()) {
             log << QStringLiteral("Adding test channel...");
             subsystem.GetTestCanal().Copy(*channel, 0);
@@ -333,7 +333,7 @@ void readCorvaneChannels(Subsistema& subsystem, const CorvaneDeviceData& device,
             subsystem.GetSecondCanal().Copy(*channel, 0);
         }
     }
-    subsystem.ReCalculate(subsystem, 1, NoElementMap);
+    subsystem.ReCalculate(subsystem, 1, CorvaneNoElementMap);
 }
 
 } // namespace
@@ -425,7 +425,7 @@ std::unique_ptr<Bloque> CorvaneImportParser::BuildBlock(const CorvaneSistemaData
         }
     } else {
         block->SetDCFrom(BlockDCDirect);
-        withCorvaneNumber(*row, "dc", [&](double dc) { block->SetDirectDC(dc * PercentPerFraction); });
+        withCorvaneNumber(*row, "dc", [&](double dc) { block->SetDirectDC(dc * CorvanePercentPerFraction); });
     }
 
     if (!corvaneCodeIs(*row, "mttfddet", SistemaCodes::DetSubItems)) {
@@ -476,7 +476,7 @@ std::unique_ptr<BElement> CorvaneImportParser::BuildElement(const CorvaneSistema
         }
     } else {
         element->SetDCFrom(ElementDCDirect);
-        withCorvaneNumber(*row, "dc", [&](double dc) { element->SetDirectDC(dc * PercentPerFraction); });
+        withCorvaneNumber(*row, "dc", [&](double dc) { element->SetDirectDC(dc * CorvanePercentPerFraction); });
     }
 
     withCorvaneInteger(*row, "missiontime", [&](qint32 years) { element->SetMT(years); });
