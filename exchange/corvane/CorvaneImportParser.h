@@ -104,7 +104,6 @@ public:
                                                                             QStringList& log);
     static std::unique_ptr<PerformanceLevelCalculation::Bloque> BuildBlock(const CorvaneSistemaData& data,
                                                                           const QString& blocOid,
-                                                                          const QString& channelOid,
                                                                           bool withMeasures, QStringList& log);
     static std::unique_ptr<PerformanceLevelCalculation::BElement>
     BuildElement(const CorvaneSistemaData& data, const QString& elementOid, bool withMeasures, QStringList& log);
