@@ -160,9 +160,13 @@ CLibraryDlg::CLibraryDlg(QWidget* parent)
 
     connect(m_btnOpen, &QPushButton::clicked, this, &CLibraryDlg::OnBnClickedOpenlib);
     connect(m_cbLoadType, &QComboBox::currentIndexChanged, this, &CLibraryDlg::OnCbnSelchangeCbloadtype);
+    // Enter activates through the view, a double-click through the list's own signal; an entry
+    // already open is not read again.
     connect(m_listLibraries, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
         OnLvnItemActivateList1(m_listLibraries->Model()->RowOfIndex(index));
     });
+    connect(m_listLibraries, &CustomUICtrls::CListCtrlEx::itemDoubleClicked, this,
+            [this](int row, int) { OnLvnItemActivateList1(row); });
     connect(m_btnClose, &QPushButton::clicked, this, &CLibraryDlg::OnBnClickedOpenlib2);
     connect(m_listLibraries->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CLibraryDlg::OnNMClickList1);
@@ -450,33 +454,31 @@ void CLibraryDlg::showSubsystemChannels(SistemaRead& read, QTreeWidgetItem* item
 
 void CLibraryDlg::PopulateBlocks(QTreeWidgetItem* parent, const QByteArray& channelOid)
 {
-    if (!parent)
-        clearTree();
-    listSafely([&](SistemaRead& read) {
-        FirebirdStatement& rows = parent ? read.Run(SistemaQueries::BlocksOfChannel, {channelOid})
-                                         : read.Run(SistemaQueries::FreeBlocks);
-        while (rows.Fetch()) {
-            const SistemaRow row(rows);
-            const QString name = row.Text("NAME");
-            const QByteArray oid = row.Code("OID");
-            QTreeWidgetItem* item =
-                addItem(parent, name.isEmpty() ? m_strUnknownBlock : name, m_nImgBlock, BlockNode, oid);
-            PopulateElements(item, oid);
-        }
-    });
+    listRows(parent, {SistemaQueries::BlocksOfChannel, SistemaQueries::FreeBlocks, m_strUnknownBlock, m_nImgBlock,
+                      BlockNode, &CLibraryDlg::PopulateElements},
+             channelOid);
 }
 
 void CLibraryDlg::PopulateElements(QTreeWidgetItem* parent, const QByteArray& blockOid)
 {
+    listRows(parent, {SistemaQueries::ElementsOfBlock, SistemaQueries::FreeElements, m_strUnknownElement,
+                      m_nImgElement, ElementNode, nullptr},
+             blockOid);
+}
+
+void CLibraryDlg::listRows(QTreeWidgetItem* parent, const RowLevel& level, const QByteArray& parentOid)
+{
     if (!parent)
         clearTree();
     listSafely([&](SistemaRead& read) {
-        FirebirdStatement& rows = parent ? read.Run(SistemaQueries::ElementsOfBlock, {blockOid})
-                                         : read.Run(SistemaQueries::FreeElements);
+        FirebirdStatement& rows = parent ? read.Run(level.ofParent, {parentOid}) : read.Run(level.ofNone);
         while (rows.Fetch()) {
             const SistemaRow row(rows);
             const QString name = row.Text("NAME");
-            addItem(parent, name.isEmpty() ? m_strUnknownElement : name, m_nImgElement, ElementNode, row.Code("OID"));
+            const QByteArray oid = row.Code("OID");
+            QTreeWidgetItem* item = addItem(parent, name.isEmpty() ? level.unnamed : name, level.image, level.kind, oid);
+            if (level.children)
+                (this->*level.children)(item, oid);
         }
     });
 }

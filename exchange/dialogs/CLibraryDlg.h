@@ -107,6 +107,19 @@ private:
     void OnTvnSelchangedTreedb();
     void OnBnClickedOk();
 
+    // One level of the tree: its rows under a parent row and those of no parent, the text of
+    // a row without a name, and the level listed under each row.
+    struct RowLevel
+    {
+        const char* ofParent;
+        const char* ofNone;
+        const QString& unnamed;
+        const QIcon& image;
+        int kind;
+        void (CLibraryDlg::*children)(QTreeWidgetItem*, const QByteArray&);
+    };
+    // Without a parent the rows of no parent become the whole tree.
+    void listRows(QTreeWidgetItem* parent, const RowLevel& level, const QByteArray& parentOid);
     void clearTree();
     QTreeWidgetItem* addItem(QTreeWidgetItem* parent, const QString& text, const QIcon& image, int kind,
                              const QByteArray& oid);

@@ -44,6 +44,17 @@ SistemaLibraryReader::SistemaLibraryReader(const IBPPDb* library, const Technolo
 {
 }
 
+int SistemaLibraryReader::guarded(const std::function<int(SistemaRead&)>& read) const
+{
+    try {
+        SistemaRead transaction(*m_library);
+        return read(transaction);
+    } catch (const FirebirdException& error) {
+        SistemaMessages::ShowClientError(error);
+        return 0;
+    }
+}
+
 bool SistemaLibraryReader::canRead(const void* target) const
 {
     return target && SistemaRead::CanRead(m_library);
@@ -53,8 +64,7 @@ int SistemaLibraryReader::FillSubsystemData(QByteArray oid, Subsistema* subsyste
 {
     if (!canRead(subsystem))
         return 0;
-    try {
-        SistemaRead read(*m_library);
+    return guarded([&](SistemaRead& read) {
         FirebirdStatement& component = read.Run(SistemaQueries::OneSubsystem, {oid});
         if (!component.Fetch())
             return 0;
@@ -133,10 +143,7 @@ int SistemaLibraryReader::FillSubsystemData(QByteArray oid, Subsistema* subsyste
             }
         }
         return 1;
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-        return 0;
-    }
+    });
 }
 
 std::vector<SistemaLibraryReader::ChannelRow> SistemaLibraryReader::ReadChannels(SistemaRead& read,
@@ -180,8 +187,7 @@ int SistemaLibraryReader::FillBlockData(QByteArray oid, Bloque* block) const
 {
     if (!canRead(block))
         return 0;
-    try {
-        SistemaRead read(*m_library);
+    return guarded([&](SistemaRead& read) {
         FirebirdStatement& bloc = read.Run(SistemaQueries::OneBlock, {oid});
         FirebirdStatement& elements = read.Run(SistemaQueries::ElementsOfBlock, {oid});
         if (!bloc.Fetch())
@@ -222,18 +228,14 @@ int SistemaLibraryReader::FillBlockData(QByteArray oid, Bloque* block) const
                 SistemaMessages::ShowWarning("BLOCKFILL_INVALID_EL", {fromWindows1252(elementOid), block->GetName()});
         }
         return 1;
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-        return 0;
-    }
+    });
 }
 
 int SistemaLibraryReader::FillElementData(QByteArray oid, BElement* element) const
 {
     if (!canRead(element))
         return 0;
-    try {
-        SistemaRead read(*m_library);
+    return guarded([&](SistemaRead& read) {
         FirebirdStatement& found = read.Run(SistemaQueries::OneElement, {oid});
         if (!found.Fetch())
             return 0;
@@ -270,27 +272,20 @@ int SistemaLibraryReader::FillElementData(QByteArray oid, BElement* element) con
         }
         element->ComputeMTTFdB10d();
         return 1;
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-        return 0;
-    }
+    });
 }
 
 int SistemaLibraryReader::GetElementNop(QByteArray oid, double* nop) const
 {
     if (!canRead(nop))
         return 0;
-    try {
-        SistemaRead read(*m_library);
+    return guarded([&](SistemaRead& read) {
         FirebirdStatement& placements = read.Run(SistemaQueries::ElementPlacements, {oid});
         if (!placements.Fetch())
             return 0;
         *nop = SistemaRow(placements).NumberOrZero("NOP");
         return 1;
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-        return 0;
-    }
+    });
 }
 
 int SistemaLibraryReader::GetBlockMeasures(QByteArray oid, Bloque* block) const
@@ -310,8 +305,7 @@ int SistemaLibraryReader::GetElementMeasures(QByteArray oid, BElement* element) 
 int SistemaLibraryReader::readDCMeasure(const QByteArray& oid, PLCommonDCData& target,
                                         const std::function<void(const QString&)>& setInsufficientPL) const
 {
-    try {
-        SistemaRead read(*m_library);
+    return guarded([&](SistemaRead& read) {
         FirebirdStatement& measure = read.Run(SistemaQueries::DCMeasureApplied, {oid});
         FirebirdStatement& pls = read.Run(SistemaQueries::DCMeasurePLs, {oid});
         FirebirdStatement& applied = read.Run(SistemaQueries::DCValueApplied, {oid});
@@ -335,18 +329,14 @@ int SistemaLibraryReader::readDCMeasure(const QByteArray& oid, PLCommonDCData& t
             if (const auto pl = InsufficientPL(SistemaRow(pls).Code("PL")))
                 setInsufficientPL(*pl);
         return 1;
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-        return 0;
-    }
+    });
 }
 
 int SistemaLibraryReader::GetSubsystemCCFMeasures(QByteArray oid, Subsistema* subsystem) const
 {
     if (!canRead(subsystem))
         return 0;
-    try {
-        SistemaRead read(*m_library);
+    return guarded([&](SistemaRead& read) {
         FirebirdStatement& rows = read.Run(SistemaQueries::CCFMeasuresOfSubsystem, {oid});
         double score = 0.0;
         CCFMeasure measure;
@@ -360,18 +350,14 @@ int SistemaLibraryReader::GetSubsystemCCFMeasures(QByteArray oid, Subsistema* su
         }
         subsystem->SetMeasuresCCF(score);
         return 1;
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-        return 0;
-    }
+    });
 }
 
 int SistemaLibraryReader::GetSubsystemConditions(QByteArray oid, Subsistema* subsystem) const
 {
     if (!canRead(subsystem))
         return 0;
-    try {
-        SistemaRead read(*m_library);
+    return guarded([&](SistemaRead& read) {
         FirebirdStatement& rows = read.Run(SistemaQueries::ConditionsOfSubsystem, {oid});
         subsystem->ClearCategoryRequeriments();
         while (rows.Fetch()) {
@@ -388,8 +374,5 @@ int SistemaLibraryReader::GetSubsystemConditions(QByteArray oid, Subsistema* sub
                                       MsgBox::MB_OK);
         }
         return 1;
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-        return 0;
-    }
+    });
 }

@@ -6,7 +6,9 @@
 #include "platform/MessageBoxStyles.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <optional>
 
@@ -217,6 +219,56 @@ TEST_F(CLibraryDlgTest, LibraryFilesAreListedAsOpenedAndClosedFromTheList)
     // The attached library and the tree stay.
     EXPECT_EQ(tree(*dialog)->topLevelItemCount(), listed);
     EXPECT_EQ(library.IsConnected(), 1);
+}
+
+// Activating a listed library opens that library and lists its tree; on the open one
+// it changes nothing.
+TEST_F(CLibraryDlgTest, ActivatingAListedLibraryOpensItAndListsItsTree)
+{
+    const QString first = fixtureLibrary();
+    const QString second = fixtureLibrary(QStringLiteral("second.SLB"),
+                                          {"UPDATE COMPONENTS SET NAME = 'Renamed valve' WHERE OID = 'ss-cat2'"});
+    ScriptedFileChooser chooser;
+    chooser.answers = {first, second};
+    auto dialog = browser();
+    QPushButton* open = control<QPushButton>(*dialog, 1119);
+    open->click();
+    open->click();
+    auto* libraries = control<CListCtrlEx>(*dialog, 1227);
+    ASSERT_EQ(libraries->GetItemCount(), 2);
+    EXPECT_TRUE(topTexts(tree(*dialog)).contains(QStringLiteral("Renamed valve")));
+
+    // The row of the file double-clicked, or chosen and Enter pressed.
+    bool byKeyboard = false;
+    const auto activate = [libraries, &byKeyboard](const QString& file) {
+        for (int row = 0; row < libraries->GetItemCount(); ++row) {
+            if (libraries->GetItemText(row, 4) != file)
+                continue;
+            const QRect cell = libraries->GetSubItemRect(row, 1);
+            ASSERT_TRUE(cell.isValid());
+            if (byKeyboard) {
+                QTest::mouseClick(libraries->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::keyClick(libraries, Qt::Key_Return);
+            } else {
+                QTest::mouseDClick(libraries->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+            return;
+        }
+        ADD_FAILURE() << "not listed: " << file.toStdString();
+    };
+    activate(first);
+    EXPECT_EQ(QFile::decodeName(library.GetFileName()), first);
+    QStringList listed = topTexts(tree(*dialog));
+    EXPECT_TRUE(listed.contains(QStringLiteral("Two-channel valve")));
+    EXPECT_FALSE(listed.contains(QStringLiteral("Renamed valve")));
+
+    tree(*dialog)->clear();
+    activate(first);
+    EXPECT_EQ(tree(*dialog)->topLevelItemCount(), 0) << "the open library is not read again";
+    byKeyboard = true;
+    activate(second);
+    EXPECT_EQ(QFile::decodeName(library.GetFileName()), second);
+    EXPECT_TRUE(topTexts(tree(*dialog)).contains(QStringLiteral("Renamed valve")));
 }
 
 TEST_F(CLibraryDlgTest, LibraryVersionDecidesWhetherItOpens)

@@ -275,6 +275,23 @@ TEST_F(SistemaLibraryReaderTest, CategoryTwoSubsystemTakesItsValuesConditionsAnd
     EXPECT_TRUE(host.boxes.empty());
 }
 
+// Relevant category conditions that cannot be read are told after the client's message; the
+// subsystem is read all the same.
+TEST_F(SistemaLibraryFixture, UnreadableCategoryConditionsAreToldAndTheSubsystemStillRead)
+{
+    attachFixture({"DROP TABLE CATCONDITIONOPS"});
+    SistemaLibraryReader::TechnologyMap technologies;
+    SistemaLibraryReader reader{&library, &technologies};
+    Subsistema valve;
+    ASSERT_EQ(reader.FillSubsystemData("ss-cat2", &valve), 1);
+    EXPECT_EQ(valve.GetName(), QStringLiteral("Two-channel valve"));
+    EXPECT_EQ(valve.GetCategory(), Category2);
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_TRUE(host.boxes[0].prompt.contains(QStringLiteral("CATCONDITIONOPS"))) << host.boxes[0].prompt.toStdString();
+    EXPECT_EQ(host.boxes[1].prompt, QStringLiteral("Category conditions where not found for indicated subsystem"));
+    EXPECT_EQ(host.boxes[1].style, unsigned(MsgBox::MB_OK));
+}
+
 TEST_F(SistemaLibraryReaderTest, VersionDecidesBindingAndDirectPL)
 {
     giveWarningTexts();

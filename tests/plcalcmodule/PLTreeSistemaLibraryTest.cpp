@@ -5,6 +5,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "app/dbUserData.h"
 #include "exchange/dialogs/CLibraryDlg.h"
+#include "exchange/sistema_library/SistemaQueries.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CAccessPoints.h"
@@ -48,6 +49,9 @@ struct BrowsingServices : CMovrekAppServices, DialogRecorder
         browser->show();
         levels = browser->findChild<QComboBox*>(QStringLiteral("1136"))->count();
         auto* tree = browser->findChild<QTreeWidget*>(QStringLiteral("1135"));
+        listed.clear();
+        for (int item = 0; item < tree->topLevelItemCount(); ++item)
+            listed << tree->topLevelItem(item)->text(0);
         const auto chosen = tree->findItems(pick, Qt::MatchExactly);
         if (chosen.isEmpty())
             return MsgBox::IDCANCEL;
@@ -58,6 +62,7 @@ struct BrowsingServices : CMovrekAppServices, DialogRecorder
 
     QString pick; // the subsystem the user takes
     int levels = 0;
+    QStringList listed; // the subsystems the browser offered
 };
 
 // Library files of the fixture library, made through the Firebird client without a server.
@@ -123,6 +128,29 @@ TEST_F(PLTreeSistemaLibrary, FunctionTakesASubsystemOfTheLibraryThroughTheBrowse
     form->GetTree()->setCurrentItem(sfItem);
     form->OnLoadFromSistema();
     EXPECT_EQ(function(0, 1).GetSubsistemas()->size(), before + 1);
+}
+
+TEST_F(PLTreeSistemaLibrary, CallersChooseSubsystemsByTheProgramsClausesOnly)
+{
+    auto files = std::make_unique<LibraryFiles>();
+    BrowsingServices services{&languageDb};
+    *services.GetSistemaLib() = IBPPDb(SistemaLogin{{}, "SYSDBA", "plumtrove"});
+    ASSERT_EQ(services.GetSistemaLib()->Open(files->createFile(QStringLiteral("lib.SLB"), sistemaFixtureStatements())), 1);
+    services.pick = QStringLiteral("Reversed valve");
+    Subsistema loaded;
+    QByteArray direct(SistemaQueries::DirectPLClause);
+    ASSERT_EQ(services.LoadSubsystemFromSistema(nullptr, loaded, &direct), 1);
+    // Only subsystems whose PL, MTTFd and DCavg are all given directly.
+    EXPECT_EQ(services.listed, QStringList({QStringLiteral("Two-channel valve"), QStringLiteral("Reversed valve")}));
+    EXPECT_EQ(loaded.GetName(), QStringLiteral("Reversed valve"));
+
+    // A clause of the caller's own is never run: the browser does not open.
+    services.listed.clear();
+    QByteArray own("WHERE 1=1; DELETE FROM COMPONENTS");
+    Subsistema untouched;
+    EXPECT_EQ(services.LoadSubsystemFromSistema(nullptr, untouched, &own), 0);
+    EXPECT_TRUE(services.listed.isEmpty());
+    EXPECT_TRUE(untouched.GetName().isEmpty());
 }
 
 } // namespace PLTreeSistemaLibraryTest
