@@ -31,7 +31,9 @@ std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
     auto bar = std::make_unique<QMenuBar>();
     addMenu(bar.get(), "&File",
             {{57600, "&New"}, {57601, "&Open..."}, {57603, "&Save"}, {57604, "Save &As..."}, {0, ""},
-             {32938, "Export to &CSV..."}, {32897, "Export to &SISTEMA..."}, {32898, "Corvane E&xchange..."}, {0, ""}, {57607, "&Print..."},
+             {32938, "Export to &CSV..."}, {32897, "Export to &SISTEMA..."}, {32898, "Corvane E&xchange..."},
+             {32922, "Export to &JEX..."},
+             {0, ""}, {57607, "&Print..."},
              {57609, "Print Pre&view"}, {57606, "P&rint Setup..."}, {0, ""}, {57665, "E&xit"}});
     addMenu(bar.get(), "&Edit",
             {{57643, "&Undo"}, {0, ""}, {57635, "Cu&t"}, {57634, "&Copy"}, {57637, "&Paste"}, {0, ""},

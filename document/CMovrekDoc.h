@@ -237,12 +237,21 @@ public:
     static int OnUpdateExportToSISTEMA() { return 1; }
     // The safety-solution catalog editor; the project stays as it is.
     void OnOpenESSEditor();
-    // The ids of the layout's elements, contained ones too, that could stand for PL subsystems
-    // but that no subsystem refers to.
-    std::set<long> GetElementsWithoutPLData() const;
-    // Before the JEX export: the elements without PL data are shown with a warning and the
-    // user goes on or stops; true to go on (always when every element has its data).
-    bool ConfirmElementsWithoutPLData();
+    // File > Export to JEX (CMovrekDocJEXExport.cpp): the layout checked, the file asked for
+    // and written; logic blocks linked to the one PLC on the user's word stay linked only when
+    // the file is written.
+    void OnFileExporttojex();
+    static int OnUpdateExporttojex(int plModule) { return plModule == PLDiagramModel; }
+    // The JEX data file at path: the project's XML form and its pictures, packed from a private
+    // temporary folder; 1 when written, else 0 after telling the user.
+    int WriteJEXDataFile(const QString& path);
+    // The ids of the layout's inputs, outputs, PLCs and IO modules, contained ones too.
+    std::set<long> GetJEXElementIds() const;
+    // Those of the ids that no element of the graphic PL model stands for.
+    std::set<long> GetElementsWithoutPLData(const std::set<long>& ids) const;
+    // The elements without PL data are shown with a warning and the user goes on or stops;
+    // true to go on (always when every element has its data).
+    bool ConfirmElementsWithoutPLData(const std::set<long>& ids);
     // The hazard table's menu: each command and whether it is enabled.
     static std::map<int, bool> GridMenuEnabled(const GridMenuContext& context);
     // Shows the hazard table's menu at the point; the chosen command, 0 for none.
@@ -1233,6 +1242,9 @@ public:
     // Asks for the file, proposing the project name (else the title without its extension),
     // and exports; the outcome is shown, Cancel shows nothing.
     void OnFileExportoXML();
+    // The name an export proposes: the project name, else the title without its extension,
+    // made usable as a file name.
+    QString ProposedExportFileName() const;
     // The name of the project's file as the frame shows it.
     const QString& GetTitle() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }

@@ -5,7 +5,6 @@
 #include "app/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
-#include "layout/CIdRefList.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QClipboard>
@@ -34,7 +33,7 @@ int CMovrekDoc::CommandEnabled(int command, const CommandContext& context)
     case ExportToXMLCommand: return 1;
     case CorvaneExportCommand: return context.corvaneInstalled;
     case GlobalHRNChangeCommand: return context.accessPointCount > 0 && context.mayEdit;
-    case ExportToJEXCommand: return context.plModule == PLDiagramModel;
+    case ExportToJEXCommand: return OnUpdateExporttojex(context.plModule);
     case ImageSearchCommand: return context.imageSearchConfigured && context.internetConnection;
     default: return -1;
     }
@@ -71,10 +70,9 @@ bool CMovrekDoc::OnCommand(int command)
         return true;
     if (command == ViewNotesCommand)
         OnViewNotes();
-    else if (command == ExportToJEXCommand) {
-        if (ConfirmElementsWithoutPLData())
-            runLaterCommand(command);
-    } else if (command == ExportToXMLCommand)
+    else if (command == ExportToJEXCommand)
+        OnFileExporttojex();
+    else if (command == ExportToXMLCommand)
         OnFileExportoXML();
     else if (command == ExportToSISTEMACommand)
         OnExportToSISTEMA();
@@ -89,40 +87,6 @@ void CMovrekDoc::OnViewNotes()
 {
     if (m_frame)
         m_frame->ShowProjectNotes(m_projectNotes, true);
-}
-
-std::set<long> CMovrekDoc::GetElementsWithoutPLData() const
-{
-    std::set<long> ids;
-    const auto visit = [&ids](const LayoutMatrixSpace::CLayoutElement& element) {
-        const LayoutMatrixSpace::CIdRefList* references = element.GetSBRefs();
-        if (element.CouldBeSubsystem() && (!references || references->IdRefGetcount() == 0))
-            ids.insert(element.GetId());
-    };
-    for (const LayoutMatrixSpace::CLayoutObject* object : LayoutObjects) {
-        const auto* element = dynamic_cast<const LayoutMatrixSpace::CLayoutElement*>(object);
-        if (!element)
-            continue;
-        visit(*element);
-        if (const auto* container = dynamic_cast<const LayoutMatrixSpace::CLayoutContainer*>(element))
-            for (const LayoutMatrixSpace::CLayoutElement* inner : container->GetContainedElements())
-                if (inner)
-                    visit(*inner);
-    }
-    return ids;
-}
-
-bool CMovrekDoc::ConfirmElementsWithoutPLData()
-{
-    const std::set<long> missing = GetElementsWithoutPLData();
-    if (missing.empty())
-        return true;
-    const QString message =
-        IAppInterface::TextOf(QStringLiteral("RODEDEZAV_UI"), QStringLiteral("MSG_ELEMENTS_NOPLDATA"),
-                              QStringLiteral("The following layout elements have no PL data. Do you want to "
-                                             "continue with the export?"));
-    // Without the dialogs nobody can agree to go on.
-    return m_dialogs && m_dialogs->ShowElementSet(nullptr, *this, missing, message);
 }
 
 void CMovrekDoc::OnOpenESSEditor()

@@ -108,6 +108,17 @@ CMovrekDoc::XMLExportOutcome CMovrekDoc::exportToXML(const QString& path)
     return XMLExportOutcome::Failed;
 }
 
+QString CMovrekDoc::ProposedExportFileName() const
+{
+    QString name = PrjName;
+    if (name.isEmpty()) {
+        const qsizetype dot = m_title.lastIndexOf(QLatin1Char('.'));
+        name = dot < 0 ? m_title : m_title.left(dot);
+    }
+    SanitizeFileName(name, false);
+    return name;
+}
+
 void CMovrekDoc::OnFileExportoXML()
 {
     IAppInterface* app = IAppInterface::instance();
@@ -115,13 +126,7 @@ void CMovrekDoc::OnFileExportoXML()
         return;
     QString filter;
     app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_XML"));
-    QString name = PrjName;
-    if (name.isEmpty()) {
-        const qsizetype dot = m_title.lastIndexOf(QLatin1Char('.'));
-        name = dot < 0 ? m_title : m_title.left(dot);
-    }
-    SanitizeFileName(name, false);
-    const QString path = m_dialogs->AskSaveFileName(name, QStringLiteral("*.xml"), filter);
+    const QString path = m_dialogs->AskSaveFileName(ProposedExportFileName(), QStringLiteral("*.xml"), filter);
     if (path.isEmpty())
         return;
     XMLExportOutcome outcome;

@@ -140,11 +140,13 @@ TEST_F(DocumentCommands, CommandsRunTheirHandlerOrReachTheApplication)
     EXPECT_TRUE(document.OnCommand(32897));
     ASSERT_FALSE(app.boxes.empty());
     EXPECT_EQ(app.boxes.back().prompt, QStringLiteral("Cannot export to SISTEMA if there are no safety functions."));
+    // So is the JEX export: an empty layout has nothing to export.
     EXPECT_TRUE(document.OnCommand(32922));
+    EXPECT_TRUE(app.boxes.back().prompt.endsWith(QStringLiteral("no valid elements to export to JEX in the current layout")));
     // Disabled: Corvane is not installed, and no access point makes a report.
     EXPECT_TRUE(document.OnCommand(32898));
     EXPECT_TRUE(document.OnCommand(32855));
-    EXPECT_EQ(app.documentCommands, (std::vector<int>{32922}));
+    EXPECT_TRUE(app.documentCommands.empty());
 
     // The application changes the language itself; other commands are not the document's.
     EXPECT_FALSE(document.OnCommand(32870));

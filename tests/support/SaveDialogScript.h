@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // The document's dialogs: the save dialog answers the path set (Cancel when empty) and notes
-// how it was asked; the others are not used by the export.
+// how it was asked; the others answer Cancel.
 struct SaveDialogScript : IDocumentDialogs
 {
     QString answer;
