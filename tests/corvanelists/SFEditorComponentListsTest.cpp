@@ -10,10 +10,12 @@
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/RiskData.h"
 #include "riskui/measures/CSFEditDlg.h"
 #include "riskui/measures/CSFEditDlgPLGfx.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,28 @@ TEST_F(SFEditorComponentLists, TheGraphicEditorTakesTheConfirmedLists)
     ASSERT_TRUE(factory.EditGraphicSafetyFunction(nullptr, function, edited));
     expectChanged(edited);
     EXPECT_TRUE(host->boxes.empty()) << FirstBox();
+}
+
+TEST_F(SFEditorComponentLists, TheListsOfASharedFunctionAreNotEditedHere)
+{
+    RisksAssessmentSpace::CRiskZone& point = *document->GetAccessPointsArray().GetAt(0);
+    FuncData shared;
+    fillLists(shared);
+    point.AddSF(4, shared);
+    RisksAssessmentSpace::RiskData hazard(document->GetHRNFactorsObj());
+    hazard.AllocateMCArray(1);
+    CSFEditDlg editor;
+    editor.SetAccessPoint(&point);
+    editor.SetRiskData(&hazard, 0);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    QPushButton* button = control<QPushButton>(editor, CSFEditDlgBase::IDC_BTCOMPONENTLISTS);
+    EXPECT_TRUE(button->isEnabled());
+    // The shared function is edited where it is kept, as its texts are.
+    control<QRadioButton>(editor, CSFEditDlgBase::IDC_RADIO_SHARE)->click();
+    EXPECT_FALSE(button->isEnabled());
+    control<QRadioButton>(editor, CSFEditDlgBase::IDC_RADIO_COPY)->click();
+    EXPECT_TRUE(button->isEnabled());
 }
 
 } // namespace
