@@ -8,6 +8,7 @@
 #include "riskui/DialogControls.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 
 using PerformanceLevelCalculation::CommonSFData;

@@ -43,8 +43,6 @@ public:
     // Fills both lists; run once, before the page is shown.
     void OnInitDialog();
 
-    // The function kinds of element types the page leaves out.
-    std::set<int> ExcludedFunctionTypes() const;
     // The rows of the component list in their order, each an entry of its element type with
     // no identifier and no texts.
     PerformanceLevelCalculation::CommonSFData::ComponentList ChosenComponents() const;
@@ -58,6 +56,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The function kinds of element types the page leaves out.
+    std::set<int> ExcludedFunctionTypes() const;
     void onDragEnter(unsigned sourceId, DRAGDROPINFO* info);
     void onDragDrop(unsigned targetId, DRAGDROPINFO* info);
     void appendStartEntries();
