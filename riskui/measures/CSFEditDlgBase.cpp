@@ -10,6 +10,7 @@
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "exchange/dialogs/CCorvaneTabDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskGraph.h"
 #include "riskdata/userDefHRN.h"
@@ -56,6 +57,7 @@ constexpr int SFBaseMeasureBitmap = 333;
 constexpr int SFBaseNopBitmap = 359;
 constexpr int SFBaseWebSearchBitmap = 711;
 constexpr int SFBaseSaveTemplateBitmap = 361;
+constexpr int SFBaseComponentListsBitmap = 331;
 
 } // namespace
 
@@ -128,6 +130,7 @@ void CSFEditDlgBase::buildControls()
     m_measureButton->setText(QStringLiteral("Corrective Measures"));
     m_assignPLr = WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_ASSIGNPLBUTTON);
     m_assignPLr->setText(QStringLiteral("Assign PLr"));
+    m_componentLists = WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_BTCOMPONENTLISTS);
     m_ok = WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_OK);
     m_ok->setText(QStringLiteral("OK"));
     m_cancel = WithControlId(new CustomUICtrls::CMFCButtonEx(this), IDC_CANCEL);
@@ -180,6 +183,7 @@ void CSFEditDlgBase::buildControls()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_measureButton);
     buttons->addWidget(m_assignPLr);
+    buttons->addWidget(m_componentLists);
     buttons->addLayout(OkCancelRow(m_ok, m_cancel));
     auto* layout = new QGridLayout(this);
     layout->addLayout(options, 0, 0, 1, 2);
@@ -198,6 +202,7 @@ void CSFEditDlgBase::buildControls()
     connect(m_webPicture, &QPushButton::clicked, this, &CSFEditDlgBase::OnBnClickedBtngoogleimg);
     connect(m_measureButton, &QPushButton::clicked, this, &CSFEditDlgBase::OnBnClickedBtmcdetail);
     connect(m_nopCalculator, &QPushButton::clicked, this, &CSFEditDlgBase::OnCalculateNop);
+    connect(m_componentLists, &QPushButton::clicked, this, &CSFEditDlgBase::OnBnClickedComponentLists);
     connect(m_ok, &QPushButton::clicked, this, &CSFEditDlgBase::OnBnClickedOk);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -226,8 +231,11 @@ void CSFEditDlgBase::initCommonControls()
          {std::pair{m_loadTemplate, SFBaseLoadBitmap}, {m_removePicture, SFBaseRemovePictureBitmap},
           {m_loadPicture, SFBaseLoadBitmap}, {m_measureButton, SFBaseMeasureBitmap}, {m_nopCalculator, SFBaseNopBitmap},
           {m_webPicture, SFBaseWebSearchBitmap}, {m_saveTemplate, SFBaseSaveTemplateBitmap},
-          {m_ok, OkButtonBitmap}, {m_cancel, CancelButtonBitmap}, {m_assignPLr, SFBaseAssignPLrBitmap}})
+          {m_ok, OkButtonBitmap}, {m_cancel, CancelButtonBitmap}, {m_assignPLr, SFBaseAssignPLrBitmap},
+          {m_componentLists, SFBaseComponentListsBitmap}})
         button->SetImage(bitmap);
+    m_componentLists->setText(IAppInterface::TextOf(MovrekUi, QStringLiteral("BT_CorvaneCOMPONENTLISTS"),
+                                                    QStringLiteral("Corvane Component List")));
 }
 
 void CSFEditDlgBase::applyNoHazardRules()
@@ -491,7 +499,8 @@ void CSFEditDlgBase::enableEditing(bool enable)
                              static_cast<QWidget*>(m_removePicture), static_cast<QWidget*>(m_loadPicture),
                              static_cast<QWidget*>(m_webPicture), static_cast<QWidget*>(m_nopEdit),
                              static_cast<QWidget*>(m_nopCalculator), static_cast<QWidget*>(m_priorityEdit),
-                             static_cast<QWidget*>(m_runningTimeEdit), static_cast<QWidget*>(m_accessPoints)})
+                             static_cast<QWidget*>(m_runningTimeEdit), static_cast<QWidget*>(m_accessPoints),
+                             static_cast<QWidget*>(m_componentLists)})
         control->setEnabled(enable);
     for (QPlainTextEdit* edit : m_textEdits)
         edit->setEnabled(enable);
@@ -625,6 +634,19 @@ void CSFEditDlgBase::OnCalculateNop()
     // The box takes whole operations only.
     m_nop = std::trunc(std::max(0.0, double(calculator.GetNop())));
     m_nopEdit->setText(QString::number(m_nop, 'f', 0));
+}
+
+void CSFEditDlgBase::OnBnClickedComponentLists()
+{
+    CCorvaneTabDlg dialog(this);
+    const std::pair<CommonSFData::ComponentList*, CommonSFData::ComponentList*> lists[] = {
+        {&m_inputDevices, &dialog.Inputs()}, {&m_outputDevices, &dialog.Outputs()}, {&m_logicDevices, &dialog.Logic()}};
+    for (const auto& [own, edited] : lists)
+        CommonSFData::CopyXMLComponentList(own, edited);
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return;
+    for (const auto& [own, edited] : lists)
+        CommonSFData::CopyXMLComponentList(edited, own);
 }
 
 void CSFEditDlgBase::OnBnClickedBtmcdetail()

@@ -81,6 +81,7 @@ public:
         IDC_STATICNOP = 1652,
         IDC_CALCNOP = 1653,
         IDC_BTSAVESF = 1654,
+        IDC_BTCOMPONENTLISTS = 1655,
         IDC_COMBOAP = 1689,
         IDC_BTLIMITSF = 1827,
         IDC_RTIME = 3142,
@@ -147,6 +148,9 @@ public:
     void OnBnClickedBtngoogleimg();
     void OnBnClickedBtmcdetail();
     void OnCalculateNop();
+    // The function's three component lists for the Corvane design tool, edited in their
+    // dialog; Cancel there keeps them.
+    void OnBnClickedComponentLists();
     void OnBnClickedOk();
 
 protected:
@@ -290,6 +294,7 @@ protected:
     CustomUICtrls::CMFCButtonEx* m_saveTemplate;
     CustomUICtrls::CMFCButtonEx* m_measureButton;
     CustomUICtrls::CMFCButtonEx* m_assignPLr;
+    CustomUICtrls::CMFCButtonEx* m_componentLists;
     CustomUICtrls::CMFCButtonEx* m_ok;
     CustomUICtrls::CMFCButtonEx* m_cancel;
 
