@@ -57,7 +57,9 @@ struct ExportDialogScript : DocumentTestHost::ScriptedDialogs
 struct ClosingFrame : DocumentTestHost::RecordingFrame
 {
     int closes = 0;
+    QSize drawing;
     void CloseMainWindow() override { ++closes; }
+    QSize AccessPointDrawingSize() const override { return drawing; }
 };
 
 class CorvaneExportCommand : public AppServicesFixture
@@ -370,4 +372,22 @@ TEST_F(CorvaneExportCommand, FileMenuOffersTheExchangeOnlyWhereTheToolIsInstalle
     const std::unique_ptr<QMenuBar> missing = CMenuResources::BuildMainMenu();
     CStartup::OfferCorvaneExchange(missing.get(), *host);
     EXPECT_EQ(entry(*missing), nullptr);
+}
+
+TEST_F(CorvaneExportCommand, ZoneBoxesAreMirroredAtTheShownDrawing)
+{
+    const struct
+    {
+        QSize drawing;
+        const char* top;
+    } cases[] = {{QSize(), "200"}, {QSize(800, 1000), "700"}};
+    for (const auto& c : cases) {
+        frame.drawing = c.drawing;
+        const QString path = QDir(toolFolder()).filePath(QStringLiteral("boxes.xml"));
+        ASSERT_EQ(document->DoCorvaneExport(path), 1);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ExchangeFileReader(file.readAll()).text("QentarZones/QentarZone/YPos"), QLatin1String(c.top))
+            << c.drawing.height();
+    }
 }
