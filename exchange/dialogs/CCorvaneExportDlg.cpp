@@ -1,6 +1,7 @@
 #include "exchange/dialogs/CCorvaneExportDlg.h"
 
 #include "app/IAppInterface.h"
+#include "controls/CMFCButtonEx.h"
 #include "document/CMovrekDoc.h"
 #include "exchange/corvane/CorvaneExchangeWriter.h"
 #include "platform/CWaitCursor.h"
@@ -12,8 +13,6 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QStyle>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -23,9 +22,15 @@ namespace {
 
 const QString ExportDlgUi = QStringLiteral("MOVREK_UI");
 
-QPushButton* exportDlgButton(QWidget* parent, int id)
+// The pictures of the dialog's buttons.
+constexpr int OkImage = 228;
+constexpr int CancelImage = 229;
+constexpr int ExpandImage = 366;
+constexpr int RefreshImage = 385;
+
+CustomUICtrls::CMFCButtonEx* exportDlgButton(QWidget* parent, int id)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new CustomUICtrls::CMFCButtonEx(parent);
     button->setObjectName(QString::number(id));
     return button;
 }
@@ -34,22 +39,20 @@ QPushButton* exportDlgButton(QWidget* parent, int id)
 
 CCorvaneExportDlg::CCorvaneExportDlg(QWidget* parent)
     : QDialog(parent), m_tree(new MCTree(this)), m_ok(exportDlgButton(this, MsgBox::IDOK)),
-      m_cancel(exportDlgButton(this, MsgBox::IDCANCEL))
+      m_cancel(exportDlgButton(this, MsgBox::IDCANCEL)), m_refresh(exportDlgButton(this, IDC_REFRESH))
 {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Qentar Export to Corvane"));
     m_tree->setObjectName(QString::number(IDC_TREE));
     m_tree->setHeaderHidden(true);
-    QPushButton* expand = exportDlgButton(this, IDC_EXPAND);
-    QPushButton* refresh = exportDlgButton(this, IDC_REFRESH);
-    expand->setIcon(style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton));
-    refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    CustomUICtrls::CMFCButtonEx* expand = exportDlgButton(this, IDC_EXPAND);
+    expand->SetImage(ExpandImage);
     m_ok->setText(QStringLiteral("Ok"));
     m_cancel->setText(QStringLiteral("Cancel"));
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(expand);
-    tools->addWidget(refresh);
+    tools->addWidget(m_refresh);
     tools->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -63,7 +66,7 @@ CCorvaneExportDlg::CCorvaneExportDlg(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &CCorvaneExportDlg::OnOK);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(expand, &QPushButton::clicked, this, &CCorvaneExportDlg::OnExpandAll);
-    connect(refresh, &QPushButton::clicked, this, &CCorvaneExportDlg::FillTree);
+    connect(m_refresh, &QPushButton::clicked, this, &CCorvaneExportDlg::FillTree);
 }
 
 CCorvaneExportDlg::~CCorvaneExportDlg() = default;
@@ -92,6 +95,9 @@ void CCorvaneExportDlg::OnInitDialog()
                                          QStringLiteral("Qentar Export to Corvane")));
     m_cancel->setText(IAppInterface::TextOf(ExportDlgUi, QStringLiteral("CANCEL_BUTTON"), QStringLiteral("Cancel")));
     m_ok->setText(IAppInterface::TextOf(ExportDlgUi, QStringLiteral("OK_BUTTON"), QStringLiteral("Ok")));
+    m_ok->SetImage(OkImage);
+    m_cancel->SetImage(CancelImage);
+    m_refresh->SetImage(RefreshImage);
     FillTree();
 }
 

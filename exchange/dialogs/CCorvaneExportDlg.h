@@ -4,7 +4,10 @@
 #include <QString>
 
 class CMovrekDoc;
-class QPushButton;
+
+namespace CustomUICtrls {
+class CMFCButtonEx;
+}
 
 namespace RiskAssessmentUI {
 class MCTree;
@@ -46,6 +49,7 @@ private:
     CMovrekDoc* m_document = nullptr;
     QString m_exportFile;
     RiskAssessmentUI::MCTree* m_tree;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    CustomUICtrls::CMFCButtonEx* m_ok;
+    CustomUICtrls::CMFCButtonEx* m_cancel;
+    CustomUICtrls::CMFCButtonEx* m_refresh;
 };

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
@@ -331,6 +332,8 @@ TEST_F(CorvaneExportCommand, DialogListsTheFunctionsWithoutSubsystemsInRedWhenIn
     EXPECT_EQ(dialog.objectName(), QStringLiteral("334"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Qentar Export to Corvane"));
     EXPECT_EQ(dialog.GetExportFileName(), exportFile());
+    for (const char* button : {"1", "2", "1667", "1690"})
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QLatin1String(button))->icon().isNull()) << button;
     RiskAssessmentUI::MCTree* tree = dialog.GetTree();
     EXPECT_EQ(tree->objectName(), QStringLiteral("1610"));
     ASSERT_EQ(tree->topLevelItemCount(), 2);
