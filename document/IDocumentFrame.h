@@ -184,11 +184,11 @@ public:
     // The whole access-point drawing: its size in pixels at 96 dpi (empty without a drawing
     // view), and the drawing at the size.
     virtual QSize AccessPointDrawingSize() const { return {}; }
-    // Closes the main window as its own close command does, once the running command is over.
-    virtual void CloseMainWindow() {}
     virtual QImage DrawAccessPoint(const QSize& pixels)
     {
         Q_UNUSED(pixels);
         return {};
     }
+    // Closes the main window as its own close command does, once the running command is over.
+    virtual void CloseMainWindow() {}
 };

@@ -54,7 +54,7 @@ QString CorvaneExchangeWriter::TitleWithoutExtension(const QString& title)
 QString CorvaneExchangeWriter::ExportFileName(const QString& installationPath, const QString& title,
                                               const QDateTime& localTime)
 {
-    // A time that cannot be had is written as the tool's installer does: a zero date, -1 hours.
+    // Without a local time the date is written as zeros and each part of the time of day as -1.
     const QDate day = localTime.isValid() ? localTime.date() : QDate();
     const QTime time = localTime.isValid() ? localTime.time() : QTime();
     const QString stamp = QString::asprintf("%04d%02d%02d%02d%02d%02d", day.isValid() ? day.year() : 0,
@@ -177,6 +177,9 @@ bool CorvaneExchangeWriter::build()
 
     std::string printed;
     rapidxml::print(std::back_inserter(printed), *doc);
+    // The printer ends the document with an empty line; the file ends with its root's.
+    while (printed.size() > 1 && printed.ends_with("\n\n"))
+        printed.pop_back();
     m_bytes = toXMLFileBytes(printed);
     return true;
 }

@@ -89,6 +89,7 @@ TEST_F(CorvaneExchangeFile, PrintedLayoutIsTheOneTheToolReads)
                                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                                  "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), bytes.count("\n")) << "every line ends with CR LF";
+    EXPECT_TRUE(bytes.endsWith("\t</QentarZones>\r\n</QentarData>\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n\t<ID/>\r\n\t<Version>1</Version>\r\n"));
     EXPECT_TRUE(bytes.contains("\r\n\t\t<QentarZone>\r\n\t\t\t<ID/>\r\n"));
     EXPECT_TRUE(bytes.contains("<Responsible>J\xC3\xB6rg &amp; &lt;QA&gt;</Responsible>"));
