@@ -108,6 +108,7 @@ public:
     bool ChooseElementCopyFlags(const ElementCopyFilterRequest& request, quint32& flags) override;
     bool EditPictogram(QWidget* parent, const CMovrekDoc& document,
                        const LayoutMatrixSpace::CLayoutPictogram& pictogram, PictogramEdit& edit) override;
+    bool RunCorvaneExport(CMovrekDoc& document, QString& exportFile) override;
     bool ShowElementSet(QWidget* parent, const CMovrekDoc& document, const std::set<long>& ids,
                         const QString& message) override;
 

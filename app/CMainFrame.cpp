@@ -581,6 +581,12 @@ void CMainFrame::OnClose()
     close();
 }
 
+void CMainFrame::CloseMainWindow()
+{
+    // Queued: the command that asks is still running on the document.
+    QMetaObject::invokeMethod(this, &CMainFrame::OnClose, Qt::QueuedConnection);
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     // Until start-up has finished the frame stays, and nothing is asked or dropped.

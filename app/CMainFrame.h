@@ -123,6 +123,7 @@ public:
     void UpdateVisualizationPaneChecks() override;
     QImage CreateImageFromZoneRect(const RisksAssessmentSpace::CRiskZone& point) override;
     QSize AccessPointDrawingSize() const override;
+    void CloseMainWindow() override;
     QImage DrawAccessPoint(const QSize& pixels) override;
     void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override;
     void MarkSRSLogOutOfDate(QWidget* view) override;

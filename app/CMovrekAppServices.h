@@ -323,6 +323,13 @@ public:
     static QString SISTEMAProgram();
     int OpenFileWithSISTEMA(const QString& path, bool ask) override;
     int LaunchSISTEMA(const QStringList& arguments);
+    // ---- the Corvane tool, known by the read-only setting Corvane/InstallationPath
+    // (CMovrekAppExchange.cpp): installed while the setting's key exists; a path longer than
+    // 519 characters counts as missing.
+    bool IsCorvaneInstalled() const override;
+    int GetCorvaneProjectInstallPath(QString& path) const override;
+    // The program "Corvane" in the installation folder, the file its one argument.
+    int OpenCorvaneXML(const QString& path) override;
     int LaunchLanguageManagerAndWait();
     // Attaches the wrapper to the office program on the path: 0, or 1 when there is none.
     static int OLEOpenWord(WordAutomation::CWordApplication& word);

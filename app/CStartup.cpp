@@ -6,6 +6,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "app/CSplashWindow.h"
 #include "app/CUserLogOn.h"
+#include "document/CMovrekDoc.h"
 #include "app/SplashPicture.h"
 #include "app/MenuTranslator.h"
 #include "app/StartupTasks.h"
@@ -179,11 +180,16 @@ void CStartup::translateMenus()
     MenuTranslator translator(m_services.GetLanguageDb(), &m_services);
     m_mainMenu = CMenuResources::BuildMainMenu();
     translator.TranslateMenu(m_mainMenu.get(), CMenuResources::MainMenuId);
-    // The Corvane export is not offered by this edition.
-    CMenuResources::RemoveCommand(m_mainMenu.get(), 32898);
+    OfferCorvaneExchange(m_mainMenu.get(), m_services);
     m_drawingMenu = CMenuResources::BuildDrawingMenu();
     translator.TranslateMenu(m_drawingMenu.get(), CMenuResources::DrawingMenuId);
     m_services.SetMenus(m_mainMenu.get(), m_drawingMenu.get());
+}
+
+void CStartup::OfferCorvaneExchange(QWidget* mainMenu, const IAppInterface& app)
+{
+    if (!app.IsCorvaneInstalled())
+        CMenuResources::RemoveCommand(mainMenu, CMovrekDoc::CorvaneExportCommand);
 }
 
 bool CStartup::startSplash()

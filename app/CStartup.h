@@ -19,6 +19,8 @@ class QMenuBar;
 // It works on the services and stores it is given, so a test runs the whole sequence
 // against a program folder of its own; every message reaches the user through the
 // services' message box.
+class IAppInterface;
+
 class CStartup
 {
 public:
@@ -44,6 +46,8 @@ public:
     // The file named on the command line, kept for the project document to open; empty
     // for none.
     QString GetCommandLineFile() const { return m_commandLineFile; }
+    // The Corvane exchange stays in the main menu only where the tool is installed.
+    static void OfferCorvaneExchange(QWidget* mainMenu, const IAppInterface& app);
 
 private:
     bool runStartupTasks();

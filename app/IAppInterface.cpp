@@ -315,6 +315,16 @@ bool IAppInterface::IsCorvaneInstalled() const
     return false;
 }
 
+int IAppInterface::GetCorvaneProjectInstallPath(QString&) const
+{
+    return 0;
+}
+
+int IAppInterface::OpenCorvaneXML(const QString&)
+{
+    return 0;
+}
+
 void IAppInterface::SetToolTipsEnabled(int32_t) {}
 
 bool IAppInterface::IsModuleLoaded(const QString&, bool) const

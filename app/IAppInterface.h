@@ -366,6 +366,10 @@ public:
     virtual int GetNormById(int id, QString& norm, QString& description) const;
     virtual bool CanChangeLanguage() const;
     virtual bool IsCorvaneInstalled() const;
+    // The Corvane tool's installation folder into path; 0 and path unchanged when unknown.
+    virtual int GetCorvaneProjectInstallPath(QString& path) const;
+    // Starts the Corvane tool with the exchange file; non-zero when it started.
+    virtual int OpenCorvaneXML(const QString& path);
     // The switch of every tooltip of the program.
     virtual void SetToolTipsEnabled(int32_t enabled);
     // Whether a plug-in module with the GUID is loaded (and exports DoPrintSetOfAP when asked).

@@ -753,6 +753,15 @@ public:
     QString GetProjectUUID() const { return m_projectUUID; }
     void SetProjectUUID(const QString& uuid) { m_projectUUID = uuid; }
     QString GetCorvanePrjName() const { return m_corvanePrjName; }
+    void SetCorvanePrjName(const QString& name) { m_corvanePrjName = name; }
+    // ---- the exchange with the Corvane tool (exchange/corvane/CMovrekDocCorvaneExport.cpp)
+    // Command 32898: export to the tool, after which it may open the file, or import.
+    void OnCorvaneExport();
+    // Writes the exchange file at path with a background picture beside it; 1 when written.
+    int DoCorvaneExport(const QString& path);
+    // A copy of the project at path for the tool; the project keeps its file, title and
+    // modified state. Never for a certified project.
+    bool SaveCorvaneProjectCopy(const QString& path);
     QString GetProjectDescription() const { return m_projectDescription; }
     void SetProjectDescription(const QString& text) { m_projectDescription = text; }
     const QString& GetRiskStandardName() const { return m_riskStandardName; }

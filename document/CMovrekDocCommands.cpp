@@ -78,6 +78,8 @@ bool CMovrekDoc::OnCommand(int command)
         OnExportToSISTEMA();
     else if (command == ESSEditorCommand)
         OnOpenESSEditor();
+    else if (command == CorvaneExportCommand)
+        OnCorvaneExport();
     else
         runLaterCommand(command);
     return true;

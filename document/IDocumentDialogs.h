@@ -499,6 +499,12 @@ public:
         return missingBrowser("product browser");
     }
 
+    // The Corvane export dialog over the main window; true on OK, with the exchange file to write.
+    virtual bool RunCorvaneExport(CMovrekDoc& /*document*/, QString& /*exportFile*/)
+    {
+        return missingBrowser("Corvane export dialog");
+    }
+
 protected:
     static bool missingBrowser(const char* name)
     {

@@ -189,4 +189,6 @@ public:
         Q_UNUSED(pixels);
         return {};
     }
+    // Closes the main window as its own close command does, once the running command is over.
+    virtual void CloseMainWindow() {}
 };

@@ -11,6 +11,10 @@
 class CArchive;
 class CPicture;
 class ISerializableObject;
+namespace rapidxml {
+template <class Ch> class xml_document;
+template <class Ch> class xml_node;
+} // namespace rapidxml
 
 namespace PerformanceLevelCalculation {
 
@@ -124,7 +128,16 @@ public:
     void SerializeCorvaneXMLComponentsLists(CArchive& ar);
     int MapXMLMembers(ISerializableObject& owner);
 
+    // The safety function with its device lists as the Corvane exchange file holds it,
+    // appended to parent; the exchange identifier and each device's first text become the
+    // new identifiers. 0 when no identifier could be made (the element then stays empty).
+    int SaveAsXMLforCorvane(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>& parent, const char* zoneId);
+
 protected:
+    // One device list under parent, only when every device got its identifier.
+    void EmitXMLComponentListAsNodes(rapidxml::xml_document<char>& doc, const QString& kind, const QString& listName,
+                                     rapidxml::xml_node<char>* parent, ComponentList& list);
+
     CommonSFData& operator=(const CommonSFData&) = delete;
     // Everything but the exchange identifier, which each function keeps; the device
     // lists only with copyLists.

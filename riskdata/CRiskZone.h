@@ -303,6 +303,14 @@ public:
     int MapMembersOfClassToXML() override;
     // The Performance Level export of the access point and its safety functions.
     int SaveAsXML(XMLDocument& doc, XMLNode& parent) const;
+    // The access point as a zone of the Corvane exchange file with its standard-model safety
+    // functions, appended to node; its UUID becomes the zone's new identifier. The drawing's
+    // height in device units mirrors the box as the tool expects; null keeps design
+    // coordinates. 0 when no identifier could be made (the zone then stays empty).
+    int SaveAsXMLforCorvane(XMLDocument& doc, XMLNode& node, const int* drawingHeight = nullptr);
+    // The zone element with its identifier, name and box, without safety functions; null when
+    // no identifier could be made, the empty element then left in node.
+    XMLNode* AppendCorvaneZone(XMLDocument& doc, XMLNode& node, const int* drawingHeight);
 
 private:
     // core: construction, hazards, modes, clone groups, pictures

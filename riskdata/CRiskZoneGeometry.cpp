@@ -331,7 +331,8 @@ int CRiskZone::GetBoundBoxForCorvane(QRect& box, const int* referenceY) const
 {
     if (!referenceY)
         return 0;
-    QRect design;
+    // An outline without points is the empty box at the origin.
+    QRect design(0, 0, 1, 1);
     GetBoundBox(design, DesignOutline);
     design.setTop(std::abs(design.top() - *referenceY));
     design.setBottom(std::abs(design.bottom() - *referenceY));

@@ -183,6 +183,9 @@ public:
     void SerializePre184(CArchive& ar);
 
     int MapMembersOfClassToXML() override;
+    // The machine information of the Corvane exchange file, appended to node; 0 and nothing
+    // written for a null node.
+    int SerializeToRapidXML(XMLDocument& doc, XMLNode* node) const;
 
 protected:
     void CopyData(const MachineData& other);

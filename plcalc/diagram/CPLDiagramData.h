@@ -236,6 +236,10 @@ public:
 
     // The Performance Level XML export of every access point with its safety functions.
     int SaveAsXML(XMLDocument& doc, XMLNode& parent);
+    // Every access point of the list lent to the model as a zone of the Corvane exchange file,
+    // with the safety functions of the model on it; 0 without a list. The drawing height is
+    // that of CRiskZone::SaveAsXMLforCorvane.
+    int SaveAsXMLforCorvane(XMLDocument& doc, XMLNode& node, const int* drawingHeight = nullptr);
 
     int MapMembersOfClassToXML() override;
 
@@ -248,6 +252,9 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
+    // One zone; its safety-function list is written even when empty.
+    int SaveAPAsXMLforCorvane(RisksAssessmentSpace::CRiskZone* point, XMLDocument& doc, XMLNode& node,
+                              const int* drawingHeight);
     void DeleteSFMap();
     int AssignNoptoSBRefSetOfType(const std::set<long>* subsystemIds, typeOfSB type, double nop);
 
