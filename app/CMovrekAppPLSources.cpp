@@ -5,6 +5,7 @@
 #include "app/LanguageSections.h"
 #include "complib/CDevice.h"
 #include "complib/CVDMALib.h"
+#include "layout/CLayoutElement.h"
 #include "plcalc/CVDMAToPLObj.h"
 #include "plcalc/PLSourceLookup.h"
 #include "plcalc/vdma/VDMARecords.h"

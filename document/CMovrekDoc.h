@@ -235,6 +235,9 @@ public:
     // offered to open it (exchange/sistema_project/CMovrekDocSistemaExport.cpp).
     void OnExportToSISTEMA();
     static int OnUpdateExportToSISTEMA() { return 1; }
+    // The import of a file of the Corvane safety design tool through the dialog factory, only
+    // while IsEditAllowed; true when its dialog ended with OK (document/CMovrekDocCorvaneImport.cpp).
+    bool ImportFromCorvane();
     // The safety-solution catalog editor; the project stays as it is.
     void OnOpenESSEditor();
     // The ids of the layout's elements, contained ones too, that could stand for PL subsystems
@@ -744,6 +747,7 @@ public:
     QString GetProjectUUID() const { return m_projectUUID; }
     void SetProjectUUID(const QString& uuid) { m_projectUUID = uuid; }
     QString GetCorvanePrjName() const { return m_corvanePrjName; }
+    void SetCorvanePrjName(const QString& name) { m_corvanePrjName = name; }
     QString GetProjectDescription() const { return m_projectDescription; }
     void SetProjectDescription(const QString& text) { m_projectDescription = text; }
     const QString& GetRiskStandardName() const { return m_riskStandardName; }
