@@ -146,7 +146,7 @@ bool CCorvaneImportDlg::AddNewSafetyFunction(int model, CRiskZone* accessPoint, 
 int CCorvaneImportDlg::ConvertSafetyFunction(int model, CRiskZone* accessPoint, bool matched, FuncData* target,
                                              const QString& key, const CorvaneSFData& record, QStringList& log)
 {
-    if (!target)
+    if (!target || !m_document)
         return 0;
     log << LogLine("Converting Safety function '%s' name: '%s'...", {key, record.Name});
     copySafetyFunctionValues(*target, record, matched);
