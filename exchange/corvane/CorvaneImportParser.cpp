@@ -84,6 +84,13 @@ const QString* corvaneColumn(const CorvanePropertyMap& row, const QString& colum
 
 } // namespace
 
+CorvaneImportParser::LogLineKind CorvaneImportParser::KindOfLogLine(const QString& line)
+{
+    if (line.contains(QLatin1String("WARNING:")))
+        return LogLineKind::Warning;
+    return line.contains(QLatin1String("ERROR:")) ? LogLineKind::Error : LogLineKind::Plain;
+}
+
 bool CorvaneImportParser::TryParseInt(QByteArrayView text, qint32& value)
 {
     long long whole = 0;

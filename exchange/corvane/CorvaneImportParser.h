@@ -31,6 +31,11 @@ class CorvaneImportParser
 public:
     using XMLNode = rapidxml::xml_node<char>;
 
+    // What a log line counts as: a warning when it holds "WARNING:" anywhere, otherwise an
+    // error when it holds "ERROR:".
+    enum class LogLineKind { Plain, Warning, Error };
+    static LogLineKind KindOfLogLine(const QString& line);
+
     CorvaneImportParser() = default;
     CorvaneImportParser(const CorvaneImportParser&) = delete;
     CorvaneImportParser& operator=(const CorvaneImportParser&) = delete;
@@ -98,7 +103,6 @@ public:
                                                                             QStringList& log);
     static std::unique_ptr<PerformanceLevelCalculation::Bloque> BuildBlock(const CorvaneSistemaData& data,
                                                                           const QString& blocOid,
-                                                                          const QString& channelOid,
                                                                           bool withMeasures, QStringList& log);
     static std::unique_ptr<PerformanceLevelCalculation::BElement>
     BuildElement(const CorvaneSistemaData& data, const QString& elementOid, bool withMeasures, QStringList& log);

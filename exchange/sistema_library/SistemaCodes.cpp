@@ -2,6 +2,8 @@
 
 #include <QByteArrayList>
 
+#include <iterator>
+
 namespace SistemaCodes {
 
 namespace {
@@ -13,6 +15,10 @@ char plLetter(const QByteArray& code)
     const char letter = code.at(2);
     return (letter >= 'A' && letter <= 'E') || letter == 'N' ? char(letter - 'A' + 'a') : 0;
 }
+
+const char* const TechnologyCodes[] = {"tecElectromechanic", "tecElectronic", "tecHydraulic",
+                                       "tecMechanic",        "tecPneumatic",  "tecOther"};
+constexpr int TechnologyCount = int(std::size(TechnologyCodes));
 } // namespace
 
 int CatstrToCode(const QByteArray& cat)
@@ -50,6 +56,20 @@ bool IsOldSubsystemVersion(const QByteArray& version)
     const int major = parts[0].toInt(&majorRead);
     const int minor = parts[1].toInt(&minorRead);
     return majorRead && minorRead && major == 1 && minor == 0;
+}
+
+int TechnologyOfCode(const QByteArray& code)
+{
+    for (int index = 0; index < TechnologyCount; ++index)
+        if (code == TechnologyCodes[index])
+            return index + 1;
+    return TechnologyCount;
+}
+
+QByteArray TechnologyCode(int technology)
+{
+    return technology >= 1 && technology <= TechnologyCount ? QByteArray(TechnologyCodes[technology - 1])
+                                                            : QByteArray("tecUnknown");
 }
 
 } // namespace SistemaCodes

@@ -20,5 +20,11 @@ std::optional<QString> DirectPL(const QByteArray& code);
 // A subsystem recorded by a 1.0.x release, which keeps no PL/PFH binding nor direct PL:
 // the version's parts read as numbers, so that 11.0.2 or 1.10.1 is no such release.
 bool IsOldSubsystemVersion(const QByteArray& version);
+// The PL model's technology numbers 1 to 6 of "tecElectromechanic", "tecElectronic",
+// "tecHydraulic", "tecMechanic", "tecPneumatic" and "tecOther", compared exactly; any other
+// code is "tecOther".
+int TechnologyOfCode(const QByteArray& code);
+// The code of a technology number; "tecUnknown" outside 1 to 6.
+QByteArray TechnologyCode(int technology);
 
 } // namespace SistemaCodes

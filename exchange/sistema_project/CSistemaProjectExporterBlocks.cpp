@@ -1,6 +1,7 @@
 // The block, element and DC-measure tables of the SISTEMA project file.
 #include "exchange/sistema_project/CSistemaProjectExporter.h"
 
+#include "exchange/sistema_library/SistemaCodes.h"
 #include "exchange/sistema_project/SistemaNumbers.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 
@@ -64,13 +65,6 @@ QString blockDCDetermination(blDCFrom source)
     case BlockDCFromMeasures: return QStringLiteral("detMeasures");
     default: return QStringLiteral("detSubItems");
     }
-}
-
-QString technologyText(elTechnology technology)
-{
-    static const char* const names[] = {"tecElectromechanic", "tecElectronic", "tecHydraulic",
-                                        "tecMechanic",        "tecPneumatic",  "tecOther"};
-    return technology >= 1 && technology <= 6 ? QString::fromLatin1(names[technology - 1]) : QStringLiteral("tecUnknown");
 }
 
 // The texts and DC and MTTFd values a block row and an element row both read from their object.
@@ -166,7 +160,7 @@ int CSistemaProjectExporter::WriteElementopsRows(XMLNode* table)
                     .set("dcdet", fromMeasure ? QStringLiteral("detMeasures") : QStringLiteral("detDirect"))
                     .set("dcmeasureopoid", measure)
                     .set("b10d", Format("%G", element.GetB10d()))
-                    .set("technology", technologyText(element.GetTechnology()))
+                    .set("technology", QString::fromLatin1(SistemaCodes::TechnologyCode(element.GetTechnology())))
                     .set("nop", Format("%f", element.GetNop()))
                     .set("mttfddet", element.GetMTTFdFrom() == ElementMTTFdDirect ? QStringLiteral("detDirect")
                                                                                    : QStringLiteral("detB10D"));

@@ -1,5 +1,7 @@
 // The bytes of an exchange file to the text the parser reads: each encoding by its mark or its
 // declaration, and every file that cannot be read refused with its reason.
+#include "QtPrinters.h"
+
 #include "exchange/corvane/CorvaneImportParser.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Exchange files as the outside tool gives them back, read into the import model: the file's
 // encodings, the header, the zones with their safety functions and the devices of each list.
+#include "QtPrinters.h"
 #include "TestData.h"
 
 #include "exchange/corvane/CorvaneImportParser.h"
@@ -425,4 +426,36 @@ TEST(CorvaneImportFile, DeviceValuesFollowTheTextRules)
     ASSERT_EQ(box.Accessories.size(), 2u);
     EXPECT_EQ(box.Accessories[0].CatalogNumber, QStringLiteral("A-1"));
     EXPECT_EQ(box.Accessories[1].CatalogNumber, QStringLiteral("A-3"));
+}
+
+TEST(CorvaneImportFile, AFileAsTheExportWritesItKeepsOneDevicePerListAndWarnsOfItsPlaceholders)
+{
+    // The export's own form: every ID empty, category B as 0, no letter for the PLr.
+    const QByteArray exported = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                                "<QentarData>\r\n\t<ID />\r\n\t<Version>1</Version>\r\n\t<QentarZones>\r\n"
+                                "\t\t<QentarZone>\r\n\t\t\t<ID />\r\n\t\t\t<QentarID>z-1</QentarID>\r\n"
+                                "\t\t\t<Name>Zuführung</Name>\r\n\t\t\t<SafetyFunctions>\r\n"
+                                "\t\t\t\t<QentarSafetyFunction>\r\n\t\t\t\t\t<ID />\r\n"
+                                "\t\t\t\t\t<QentarID>f-1</QentarID>\r\n\t\t\t\t\t<Name>Stopp</Name>\r\n"
+                                "\t\t\t\t\t<PerformanceLevel>PLr - -</PerformanceLevel>\r\n"
+                                "\t\t\t\t\t<Category>0</Category>\r\n"
+                                "\t\t\t\t\t<OperationsPerYear>0</OperationsPerYear>\r\n"
+                                "\t\t\t\t\t<InputDeviceItemList>\r\n"
+                                "\t\t\t\t\t\t<QentarDevice><ID /><QentarDeviceType>5</QentarDeviceType></QentarDevice>\r\n"
+                                "\t\t\t\t\t\t<QentarDevice><ID /><QentarDeviceType>6</QentarDeviceType></QentarDevice>\r\n"
+                                "\t\t\t\t\t</InputDeviceItemList>\r\n"
+                                "\t\t\t\t</QentarSafetyFunction>\r\n\t\t\t</SafetyFunctions>\r\n"
+                                "\t\t</QentarZone>\r\n\t</QentarZones>\r\n</QentarData>\r\n";
+    const ReadFile file(exported);
+    ASSERT_TRUE(file.loaded);
+    const CorvaneSFData& f = file.function("z-1", "f-1");
+    EXPECT_EQ(f.PLr, '-');
+    EXPECT_EQ(f.Category, 0);
+    ASSERT_EQ(keysOf(f.InputDevices), QStringList{QString()});
+    EXPECT_EQ(f.InputDevices.at(QString()).QentarDeviceType, 5);
+    EXPECT_EQ(linesWith(file.log, "WARNING:"),
+              (QStringList{QStringLiteral("WARNING: Error in PLr, invalid value for SF 'Stopp' zone 'Zuführung' found: '-'"),
+                           QStringLiteral("WARNING: Undefined category for SF 'Stopp' zone 'Zuführung' found: 0"),
+                           QStringLiteral("WARNING: No catalog number for device ''"),
+                           QStringLiteral("WARNING: No catalog number for device ''")}));
 }

@@ -1,4 +1,6 @@
 // Number texts of an exchange file and the readers and lookups on SISTEMA rows.
+#include "QtPrinters.h"
+
 #include "exchange/corvane/CorvaneImportParser.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,22 @@ CorvanePropertyTable propertyRow(std::initializer_list<std::pair<const char*, co
 }
 
 } // namespace
+
+TEST(CorvaneLogLines, CountAsWarningsBeforeErrorsByTheirMarksAnywhere)
+{
+    using Kind = CorvaneImportParser::LogLineKind;
+    const std::pair<const char*, Kind> cases[] = {
+        {"WARNING: No catalog number for device 'd'", Kind::Warning},
+        {"ERROR: Invalid xml file", Kind::Error},
+        {"Zone 'z' ERROR: inside", Kind::Error},
+        {"ERROR: and WARNING: both", Kind::Warning},
+        {"ERROR opening file: x invalid format.", Kind::Plain},
+        {"warning: in lower case", Kind::Plain},
+        {"Could not add block 'b' to channel 'c'", Kind::Plain},
+    };
+    for (const auto& [line, kind] : cases)
+        EXPECT_EQ(CorvaneImportParser::KindOfLogLine(QString::fromLatin1(line)), kind) << line;
+}
 
 TEST(CorvaneNumberText, IntegersAreWholeBase10TextsOfThirtyTwoBits)
 {
