@@ -137,7 +137,7 @@ public:
     bool LoadUDMSubsystem(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem, int elementType) override;
     bool LoadUDMElement(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
                         PerformanceLevelCalculation::BElement& element, int elementType) override;
-    // ---- the exchange with the Corvane safety design tool (CDocumentDialogsCorvane.cpp)
+    // ---- the exchange with the Corvane safety design tool (CDocumentDialogsCorvaneImport.cpp)
     bool ImportFromCorvane(QWidget* parent, CMovrekDoc& document) override;
 
 private:
