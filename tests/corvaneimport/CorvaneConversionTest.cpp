@@ -230,10 +230,14 @@ TEST_F(CorvaneConversionTest, ASharedDeviceIsPlacedOnceAndFoundByTheNextFunction
     EXPECT_EQ(secondPlcs, CLayoutObjectList{placed});
     EXPECT_TRUE(log.contains(QStringLiteral("Attached 0 components of shared device plc to SF Second.")));
 
-    // A device that is not shared is placed again under the same ID.
+    // A device that is not shared is placed again under the same ID, and the first element
+    // stays the one found for it.
     shared.IsProductShared = false;
     convert({{QStringLiteral("plc"), shared}});
     EXPECT_EQ(layoutCount(), 2);
+    CLayoutObjectList thirdPlcs;
+    dialog->AddDevicesToSafetyFunction(cell, &second, &again, none, thirdPlcs, none, none, log);
+    EXPECT_EQ(thirdPlcs, CLayoutObjectList{placed});
 }
 
 TEST_F(CorvaneConversionTest, APlacedIOModuleJoinsTheModuleList)
