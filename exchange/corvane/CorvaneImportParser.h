@@ -40,8 +40,9 @@ public:
     CorvaneImportParser(const CorvaneImportParser&) = delete;
     CorvaneImportParser& operator=(const CorvaneImportParser&) = delete;
 
-    // The file's bytes decoded (UTF-16 LE by its mark, UTF-8 by its mark or its declaration,
-    // Windows-1252 otherwise) and parsed into the document the readings below work on.
+    // The file's bytes decoded (UTF-16 LE by its mark; UTF-8 by its mark, its declaration or,
+    // undeclared, its valid bytes; Windows-1252 otherwise) and parsed into the document the
+    // readings below work on.
     // False, with the reason logged, for a file too short, UTF-16 BE, text that does not
     // decode or malformed XML; the previous document is gone in any case.
     bool LoadDocument(const QByteArray& fileBytes, QStringList& log);
