@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -216,6 +217,28 @@ TEST_F(CorvaneImportDlgTest, TheLogIsSavedAsTextAndAFailureIsShown)
     DialogControl::control<QPushButton>(*dialog, 1659)->click();
     ASSERT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("ERROR: Could not save log file.")});
     EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
+}
+
+TEST_F(CorvaneImportDlgTest, TheFileButtonImportsTheChosenFileAndCancelImportsNothing)
+{
+    ScriptedFileChooser chooser;
+    const QString path = files.writeUtf8(
+        QStringLiteral("chosen.xml"),
+        CorvaneExchangeFiles::exchangeText(ProjectUuid, CorvaneExchangeFiles::zone(PressUuid, QStringLiteral("Press line"))));
+    chooser.answers = {path};
+    DialogControl::control<QPushButton>(*dialog, 1655)->click();
+    EXPECT_EQ(chooser.request.defaultExtension, QStringLiteral("xml"));
+    EXPECT_EQ(DialogControl::control<QLineEdit>(*dialog, 1087)->text(), path);
+    EXPECT_EQ(press->GetDescription(), QStringLiteral("Press line"));
+
+    press->SetDescription(QStringLiteral("Press"));
+    host->boxes.clear();
+    DialogControl::control<QPushButton>(*dialog, 1655)->click();
+    EXPECT_EQ(chooser.asked, 2);
+    // The last file is proposed again; cancelled, nothing is read.
+    EXPECT_EQ(chooser.request.initialDirectory, path);
+    EXPECT_EQ(press->GetDescription(), QStringLiteral("Press"));
+    EXPECT_TRUE(host->prompts().empty());
 }
 
 TEST_F(CorvaneImportDlgTest, TheSkipChoiceStaysForTheNextDialogOfTheRun)
