@@ -138,6 +138,8 @@ public:
     bool LoadUDMSubsystem(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem, int elementType) override;
     bool LoadUDMElement(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
                         PerformanceLevelCalculation::BElement& element, int elementType) override;
+    // ---- the exchange with the Corvane safety design tool (CDocumentDialogsCorvaneImport.cpp)
+    bool ImportFromCorvane(QWidget* parent, CMovrekDoc& document) override;
 
 private:
     // The parent given, else the main window.

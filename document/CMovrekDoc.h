@@ -235,6 +235,9 @@ public:
     // offered to open it (exchange/sistema_project/CMovrekDocSistemaExport.cpp).
     void OnExportToSISTEMA();
     static int OnUpdateExportToSISTEMA() { return 1; }
+    // The import of a file of the Corvane safety design tool through the dialog factory, only
+    // while IsEditAllowed; true when its dialog ended with OK (document/CMovrekDocCorvaneImport.cpp).
+    bool ImportFromCorvane();
     // The safety-solution catalog editor; the project stays as it is.
     void OnOpenESSEditor();
     // File > Export to JEX (CMovrekDocJEXExport.cpp): the layout checked, the file asked for

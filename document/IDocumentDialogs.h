@@ -498,6 +498,9 @@ public:
     {
         return missingBrowser("product browser");
     }
+    // The import from the Corvane safety design tool over the parent, converting into the
+    // document; true when the user closed it with OK.
+    virtual bool ImportFromCorvane(QWidget* /*parent*/, CMovrekDoc& /*document*/) { return false; }
 
     // The Corvane export dialog over the main window; true on OK, with the exchange file to write.
     virtual bool RunCorvaneExport(CMovrekDoc& /*document*/, QString& /*exportFile*/)

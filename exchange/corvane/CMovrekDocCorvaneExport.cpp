@@ -122,9 +122,10 @@ void CMovrekDoc::OnCorvaneExport()
     int chosen = 0;
     if (app->ShowTaskDialog(nullptr, chosen, request) != MsgBox::IDOK)
         return;
-    // The import answer (the second option) belongs to the import dialog.
-    if (chosen != CorvaneExportChoice)
+    if (chosen != CorvaneExportChoice) {
+        ImportFromCorvane();
         return;
+    }
     if (!m_projectUUID.isEmpty()
         && askCorvane(*app, QStringLiteral("MSG_CorvaneIPENDING"),
                       QStringLiteral("There is and import pending. If you continue you won't be able to import "

@@ -4,6 +4,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "document/CMovrekDoc.h"
 #include "exchange/corvane/CorvaneExchangeWriter.h"
+#include "exchange/dialogs/CCorvaneGridRpt.h"
 #include "platform/CWaitCursor.h"
 #include "platform/IClock.h"
 #include "platform/MessageBoxStyles.h"
@@ -27,6 +28,7 @@ constexpr int OkImage = 228;
 constexpr int CancelImage = 229;
 constexpr int ExpandImage = 366;
 constexpr int RefreshImage = 385;
+constexpr int ReportImage = 331;
 
 CustomUICtrls::CMFCButtonEx* exportDlgButton(QWidget* parent, int id)
 {
@@ -47,12 +49,15 @@ CCorvaneExportDlg::CCorvaneExportDlg(QWidget* parent)
     m_tree->setHeaderHidden(true);
     CustomUICtrls::CMFCButtonEx* expand = exportDlgButton(this, IDC_EXPAND);
     expand->SetImage(ExpandImage);
+    CustomUICtrls::CMFCButtonEx* report = exportDlgButton(this, IDC_GRIDREPORT);
+    report->SetImage(ReportImage);
     m_ok->setText(QStringLiteral("Ok"));
     m_cancel->setText(QStringLiteral("Cancel"));
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(expand);
     tools->addWidget(m_refresh);
+    tools->addWidget(report);
     tools->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -67,6 +72,14 @@ CCorvaneExportDlg::CCorvaneExportDlg(QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(expand, &QPushButton::clicked, this, &CCorvaneExportDlg::OnExpandAll);
     connect(m_refresh, &QPushButton::clicked, this, &CCorvaneExportDlg::FillTree);
+    connect(report, &QPushButton::clicked, this, &CCorvaneExportDlg::OnGridReport);
+}
+
+void CCorvaneExportDlg::OnGridReport()
+{
+    CCorvaneGridRpt grid(this);
+    grid.SetDocument(m_document);
+    grid.DoModal();
 }
 
 CCorvaneExportDlg::~CCorvaneExportDlg() = default;

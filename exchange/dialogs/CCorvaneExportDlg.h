@@ -23,6 +23,7 @@ public:
     enum ControlId {
         IDD = 334,
         IDC_TREE = 1610,
+        IDC_GRIDREPORT = 1664,
         IDC_EXPAND = 1667,
         IDC_REFRESH = 1690,
     };
@@ -40,6 +41,7 @@ public:
     // Accepts unless the file name is empty or an existing file is not to be overwritten.
     void OnOK();
     void OnExpandAll();
+    void OnGridReport();
     void FillTree();
 
     QString GetExportFileName() const { return m_exportFile; }

@@ -1,4 +1,5 @@
 #include "exchange/dialogs/CLibraryDlg.h"
+#include "exchange/dialogs/ScopedNoRedraw.h"
 
 #include "app/CProgramResources.h"
 #include "controls/CColorListCtrl.h"
@@ -79,25 +80,6 @@ QIcon libraryTreeImage(int bitmap)
     return QIcon(QPixmap::fromImage(
         CProgramResources::LoadBitmap(bitmap, QSize(16, 16), CProgramResources::LoadTransparent)));
 }
-
-// Switches a widget's drawing off while it lives and back to what it was.
-class LibraryNoRedraw
-{
-public:
-    explicit LibraryNoRedraw(QWidget* widget)
-        : m_widget(widget)
-        , m_was(widget->updatesEnabled())
-    {
-        widget->setUpdatesEnabled(false);
-    }
-    ~LibraryNoRedraw() { m_widget->setUpdatesEnabled(m_was); }
-    LibraryNoRedraw(const LibraryNoRedraw&) = delete;
-    LibraryNoRedraw& operator=(const LibraryNoRedraw&) = delete;
-
-private:
-    QWidget* m_widget;
-    bool m_was;
-};
 
 } // namespace
 
@@ -415,7 +397,7 @@ void CLibraryDlg::listSafely(const std::function<void(SistemaRead&)>& listing)
 {
     if (!libraryReady())
         return;
-    const LibraryNoRedraw quiet(m_treeDb);
+    const ScopedNoRedraw quiet(m_treeDb);
     try {
         SistemaRead read(*m_pLibrary);
         listing(read);
@@ -426,7 +408,7 @@ void CLibraryDlg::listSafely(const std::function<void(SistemaRead&)>& listing)
 
 void CLibraryDlg::PopulateSubsystems()
 {
-    const LibraryNoRedraw quiet(m_treeDb);
+    const ScopedNoRedraw quiet(m_treeDb);
     clearTree();
     listSafely([this](SistemaRead& read) {
         FirebirdStatement& rows = read.Run(SistemaQueries::Subsystems(m_strDataFilter));
@@ -550,7 +532,7 @@ void CLibraryDlg::DisplayInfo(const SistemaNodeData* node)
         // A row gone from the library leaves the data of the item shown before.
         if (!row.Fetch())
             return;
-        const LibraryNoRedraw quiet(m_listData);
+        const ScopedNoRedraw quiet(m_listData);
         m_listData->DeleteAllItems();
         for (int column = 1; column <= row.Columns(); ++column) {
             const QByteArray name = row.ColumnName(column);

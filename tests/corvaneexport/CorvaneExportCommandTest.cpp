@@ -9,6 +9,9 @@
 #include "app/MenuTranslator.h"
 #include "document/CMovrekDoc.h"
 #include "exchange/dialogs/CCorvaneExportDlg.h"
+#include "exchange/dialogs/CCorvaneGridRpt.h"
+#include "controls/grid/CTableCtrl.h"
+#include "NextModalDialog.h"
 #include "platform/CSettingsStore.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
@@ -39,7 +42,13 @@ const QString PendingQuestion =
 struct ExportDialogScript : DocumentTestHost::ScriptedDialogs
 {
     int exportShown = 0;
+    int importShown = 0;
     bool pressOk = true;
+    bool ImportFromCorvane(QWidget*, CMovrekDoc&) override
+    {
+        ++importShown;
+        return false;
+    }
     bool RunCorvaneExport(CMovrekDoc& document, QString& exportFile) override
     {
         ++exportShown;
@@ -126,10 +135,21 @@ TEST_F(CorvaneExportCommand, AsksExportOrImportAndCancelChangesNothing)
     EXPECT_EQ(host->questions[0].options, (QStringList{"Export", "Import"}));
     EXPECT_EQ(host->questions[0].iconKind, 64u);
     EXPECT_EQ(dialogs.exportShown, 0);
+    EXPECT_EQ(dialogs.importShown, 0);
     EXPECT_TRUE(toolFolderFiles().isEmpty());
     EXPECT_EQ(document->GetProjectUUID(), QString());
     EXPECT_FALSE(document->IsModified());
     EXPECT_TRUE(host->startedPrograms.empty());
+}
+
+TEST_F(CorvaneExportCommand, TheImportAnswerOpensTheImportAndExportsNothing)
+{
+    host->taskAnswers.push_back({MsgBox::IDOK, ExportOption + 1});
+    EXPECT_TRUE(document->OnCommand(CorvaneExchange));
+    EXPECT_EQ(dialogs.importShown, 1);
+    EXPECT_EQ(dialogs.exportShown, 0);
+    EXPECT_TRUE(toolFolderFiles().isEmpty());
+    EXPECT_EQ(document->GetProjectUUID(), QString());
 }
 
 TEST_F(CorvaneExportCommand, CancelledExportDialogChangesNothing)
@@ -332,7 +352,7 @@ TEST_F(CorvaneExportCommand, DialogListsTheFunctionsWithoutSubsystemsInRedWhenIn
     EXPECT_EQ(dialog.objectName(), QStringLiteral("334"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Qentar Export to Corvane"));
     EXPECT_EQ(dialog.GetExportFileName(), exportFile());
-    for (const char* button : {"1", "2", "1667", "1690"})
+    for (const char* button : {"1", "2", "1664", "1667", "1690"})
         EXPECT_FALSE(dialog.findChild<QPushButton*>(QLatin1String(button))->icon().isNull()) << button;
     RiskAssessmentUI::MCTree* tree = dialog.GetTree();
     EXPECT_EQ(tree->objectName(), QStringLiteral("1610"));
@@ -356,6 +376,17 @@ TEST_F(CorvaneExportCommand, DialogListsTheFunctionsWithoutSubsystemsInRedWhenIn
     EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Tür verriegeln"));
     const auto* complete = tree->FindItemColor(tree->topLevelItem(0)->child(0));
     EXPECT_TRUE(!complete || complete->text != QColor(255, 0, 0)) << "its lists are complete";
+
+    // The component list report of the project's standard functions.
+    int functions = 0;
+    for (int zone = 0; zone < tree->topLevelItemCount(); ++zone)
+        functions += tree->topLevelItem(zone)->childCount();
+    NextModalDialog<CCorvaneGridRpt> report([functions](CCorvaneGridRpt& grid) {
+        EXPECT_EQ(grid.findChild<CustomUICtrls::CTableCtrl*>()->GetRowCount(), 1 + functions)
+            << "the header and a row per function";
+        grid.reject();
+    });
+    dialog.findChild<QPushButton*>(QStringLiteral("1664"))->click();
 }
 
 TEST_F(CorvaneExportCommand, FileMenuOffersTheExchangeOnlyWhereTheToolIsInstalled)
