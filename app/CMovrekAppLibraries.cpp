@@ -19,6 +19,15 @@ namespace {
 const QSize NoThumbnail(0, 0);
 constexpr uint32_t ThumbnailBackground = 0x00FF00;
 
+// A name from a database must name a file of the catalogs folder itself.
+bool isCatalogFile(const QDir& catalogs, const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QString path = QDir::cleanPath(catalogs.filePath(name));
+    return QFileInfo(path).absolutePath() == catalogs.absolutePath() && QFileInfo(path).isFile();
+}
+
 } // namespace
 
 int CMovrekAppServices::LoadUDMLibraries(unsigned progressPosition, QObject* receiver, int verbose)
@@ -102,9 +111,9 @@ int CMovrekAppServices::FindMissingPLSources(MissingPLSources& missing)
             if (source.PLSource == UniversalDb::PLSourceVDMA) {
                 isMissing = !m_vdmaLibManager.GetLibrary(source.PLSourceFileName, source.PLSourceName, source.PLSourceVer);
             } else if (source.PLSource == UniversalDb::PLSourceESD) {
-                // A catalog name from the database must name a file of the catalogs folder itself.
-                const QString path = QDir::cleanPath(catalogs.filePath(source.PLSourceName));
-                isMissing = QFileInfo(path).absolutePath() != catalogs.absolutePath() || !QFileInfo::exists(path);
+                // Products linked here keep the catalog's file apart from its description; a
+                // database that holds the file in the name is still found by it.
+                isMissing = !isCatalogFile(catalogs, source.PLSourceFileName) && !isCatalogFile(catalogs, source.PLSourceName);
             }
             if (isMissing)
                 absent.push_back(source);

@@ -5,7 +5,7 @@
 #include "document/audit/AuditTemplate.h"
 #include "modules/audit/AuditColorButton.h"
 #include "modules/audit/AuditModule.h"
-#include "platform/ColorRef.h"
+#include "modules/audit/ScoreLegendRows.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
 
@@ -15,10 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <initializer_list>
 #include <list>
 
@@ -48,24 +46,6 @@ QLabel* scoreLabel(QWidget* parent, int id, const char* key, const QString& text
     if (id)
         label->setObjectName(QString::number(id));
     return label;
-}
-
-CListCtrlEx* scoreList(QWidget* parent, int id, const std::vector<std::pair<const char*, QString>>& columns)
-{
-    auto* list = WithControlId(new CListCtrlEx(parent), id);
-    list->setRootIsDecorated(false);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    int column = 0;
-    for (const auto& [key, heading] : columns)
-        list->InsertColumn(column++, AuditText(key, heading), CListCtrlEx::FormatLeft, 100);
-    return list;
-}
-
-void showRangeConflict()
-{
-    AuditModule::MessageBox(AuditText("MSGBOX_PRIORITIESERROR", QStringLiteral("Part of the priority range is already assigned.")),
-                            MsgBox::MB_OK | MsgBox::MB_ICONERROR);
 }
 
 void showNotANumber()
@@ -125,12 +105,7 @@ CScoreDlg::CScoreDlg(AuditTemplate& workingCopy, QWidget* parent)
     , m_scoreRemove(scoreButton(this, IDC_SCOREREMOVE, ScoreRemovePicture, AuditText("BT_REMOVE", QStringLiteral("Remove"))))
     , m_scoreUp(scoreButton(this, IDC_SCOREUP, ScoreUpPicture))
     , m_scoreDown(scoreButton(this, IDC_SCOREDOWN, ScoreDownPicture))
-    , m_scores(scoreList(this, IDC_SCORES,
-                         {{"COL_NAME", QStringLiteral("Name")},
-                          {"COL_VALUE", QStringLiteral("Value")},
-                          {"COL_VALUEPERSONNEL", QStringLiteral("Value Personnel")},
-                          {"COL_COLOR", QStringLiteral("Color")},
-                          {"COL_DESCRIPTION", QStringLiteral("Description")}}))
+    , m_scores(ScoreLegendRows::NewScoreList(this, IDC_SCORES))
     , m_priorityName(WithControlId(new QLineEdit(this), IDC_PRIORITYNAME))
     , m_priorityMin(WithControlId(new QLineEdit(NumberText(0), this), IDC_PRIORITYMIN))
     , m_priorityMax(WithControlId(new QLineEdit(NumberText(0), this), IDC_PRIORITYMAX))
@@ -139,11 +114,7 @@ CScoreDlg::CScoreDlg(AuditTemplate& workingCopy, QWidget* parent)
     , m_priorityRemove(scoreButton(this, IDC_PRIORITYREMOVE, ScoreRemovePicture, AuditText("BT_REMOVE", QStringLiteral("Remove"))))
     , m_priorityUp(scoreButton(this, IDC_PRIORITYUP, ScoreUpPicture))
     , m_priorityDown(scoreButton(this, IDC_PRIORITYDOWN, ScoreDownPicture))
-    , m_priorities(scoreList(this, IDC_PRIORITIES,
-                             {{"COL_NAME", QStringLiteral("Name")},
-                              {"COL_MIN", QStringLiteral("Minimum")},
-                              {"COL_MAX", QStringLiteral("Maximum")},
-                              {"COL_COLOR", QStringLiteral("Color")}}))
+    , m_priorities(ScoreLegendRows::NewPriorityList(this, IDC_PRIORITIES))
     , m_textEditor(WithControlId(new QLineEdit(this), IDC_TEXTEDITOR))
     , m_numberEditor(WithControlId(new QLineEdit(this), IDC_NUMBEREDITOR))
     , m_scoreColorEditor(WithControlId(new QPushButton(QStringLiteral("Select Color"), this), IDC_SCORECOLOREDITOR))
@@ -261,20 +232,12 @@ void CScoreDlg::setUpLists()
 
 QString CScoreDlg::NumberText(float value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(value), 'g', 6);
+    return ScoreLegendRows::NumberText(value);
 }
 
 std::optional<float> CScoreDlg::ReadNumber(const QString& text)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool read = false;
-    const double value = locale.toDouble(text.trimmed(), &read);
-    if (!read || !std::isfinite(float(value)))
-        return std::nullopt;
-    return float(value);
+    return ScoreLegendRows::ReadNumber(text);
 }
 
 Score* CScoreDlg::scoreOfRow(int row) const
@@ -308,7 +271,7 @@ Score* CScoreDlg::AddScoreRow(Score& score, bool addToTemplate)
 Priorities* CScoreDlg::AddPriorityRow(Priorities& range, bool addToTemplate)
 {
     if (overlapsListedRange(range.getMin(), range.getMax(), -1)) {
-        showRangeConflict();
+        ScoreLegendRows::ShowRangeConflict();
         return nullptr;
     }
     Priorities* shown = addToTemplate ? m_template.addPriority(range) : &range;
@@ -336,23 +299,12 @@ void CScoreDlg::RemoveListedRows()
 
 void CScoreDlg::fillScoreRow(int row, const Score& score)
 {
-    m_scores->SetItemText(row, ScoreName, score.getName());
-    m_scores->SetItemText(row, ScoreValue, NumberText(score.getValue()));
-    m_scores->SetItemText(row, ScorePersonnel, NumberText(score.getAccessPersonnelValue()));
-    m_scores->SetItemText(row, ScoreColor, QString());
-    m_scores->SetItemText(row, ScoreDescription, score.getDescription());
-    m_scores->SetCellColors(row, ScoreColor, score.getColor(), RGBValue(0, 0, 0));
-    m_scores->viewport()->update();
+    ScoreLegendRows::FillScoreRow(*m_scores, row, score);
 }
 
 void CScoreDlg::fillPriorityRow(int row, const Priorities& range)
 {
-    m_priorities->SetItemText(row, PriorityName, range.getName());
-    m_priorities->SetItemText(row, PriorityMin, NumberText(range.getMin()));
-    m_priorities->SetItemText(row, PriorityMax, NumberText(range.getMax()));
-    m_priorities->SetItemText(row, PriorityColor, QString());
-    m_priorities->SetCellColors(row, PriorityColor, range.getColor(), RGBValue(0, 0, 0));
-    m_priorities->viewport()->update();
+    ScoreLegendRows::FillPriorityRow(*m_priorities, row, range);
 }
 
 void CScoreDlg::showScoreFields(const Score& score)
@@ -405,9 +357,7 @@ bool CScoreDlg::overlapsListedRange(float minimum, float maximum, int skippedRow
         const Priorities* listed = priorityOfRow(row);
         if (row == skippedRow || !listed)
             continue;
-        const float a = listed->getMin();
-        const float b = listed->getMax();
-        if ((a <= minimum && minimum <= b) || (a <= maximum && maximum <= b) || (a > minimum && b < maximum))
+        if (ScoreLegendRows::RangesMeet(listed->getMin(), listed->getMax(), minimum, maximum))
             return true;
     }
     return false;
@@ -584,7 +534,7 @@ int CScoreDlg::EndPriorityEdit(int row, int column, quintptr data, QString& text
     const float minimum = column == PriorityMin ? *bound : range->getMin();
     const float maximum = column == PriorityMax ? *bound : range->getMax();
     if (overlapsListedRange(minimum, maximum, row)) {
-        showRangeConflict();
+        ScoreLegendRows::ShowRangeConflict();
         return 0;
     }
     range->setMin(minimum);

@@ -176,12 +176,18 @@ TEST_F(AppServicesLibrariesTest, MissingPLSourcesAreListedPerDatabase)
     const ProductRow unknownLibrary{QStringLiteral("M"), UniversalDb::PLSourceVDMA, QStringLiteral("other.xml"),
                                     QStringLiteral("Other"), QStringLiteral("1.0.0")};
     const ProductRow catalogPresent{QStringLiteral("M"), UniversalDb::PLSourceESD, {}, QStringLiteral("doors.xml"), {}};
+    // As the program links a product to a catalog: the file apart from the description.
+    const ProductRow catalogLinked{QStringLiteral("M"), UniversalDb::PLSourceESD, QStringLiteral("doors.xml"),
+                                   QStringLiteral("Door catalog"), QStringLiteral("1.0")};
+    const ProductRow catalogLinkedGone{QStringLiteral("M"), UniversalDb::PLSourceESD, QStringLiteral("gone.xml"),
+                                       QStringLiteral("Gone catalog"), QStringLiteral("1.0")};
     const ProductRow catalogMissing{QStringLiteral("M"), UniversalDb::PLSourceESD, {}, QStringLiteral("gone.xml"), {}};
     const ProductRow catalogEscaping{QStringLiteral("M"), UniversalDb::PLSourceESD, {},
                                      QStringLiteral("../udm/escape.xml"), {}};
-    makeProductDatabase(QStringLiteral("complete.db"), {present, catalogPresent, {QStringLiteral("No source")}});
-    makeProductDatabase(QStringLiteral("gaps.db"),
-                        {present, unknownLibrary, catalogMissing, otherVersion, catalogEscaping, catalogPresent});
+    makeProductDatabase(QStringLiteral("complete.db"),
+                        {present, catalogPresent, catalogLinked, {QStringLiteral("No source")}});
+    makeProductDatabase(QStringLiteral("gaps.db"), {present, unknownLibrary, catalogMissing, otherVersion,
+                                                    catalogEscaping, catalogPresent, catalogLinkedGone});
     ASSERT_EQ(host->LoadUDMLibraries(15, nullptr, 0), 1);
 
     CMovrekAppServices::MissingPLSources missing;
@@ -194,6 +200,7 @@ TEST_F(AppServicesLibrariesTest, MissingPLSourcesAreListedPerDatabase)
         names << source.PLSourceName + QLatin1Char('/') + source.PLSourceVer;
     names.sort();
     const QStringList expected{QStringLiteral("../udm/escape.xml/"), QStringLiteral("Other/1.0.0"),
+                               QStringLiteral("Gone catalog/1.0.0"),
                                loaded->GetName() + QStringLiteral("/9.0.0"), QStringLiteral("gone.xml/")};
     QStringList sortedExpected = expected;
     sortedExpected.sort();

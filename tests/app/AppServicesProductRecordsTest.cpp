@@ -1,10 +1,15 @@
 #include "AppServicesFixture.h"
 #include "TestData.h"
+#include "VdmaBrowserDriver.h"
 
 #include "complib/CDevice.h"
 #include "complib/CVDMABrowserDlg.h"
 #include "complib/CVDMALib.h"
+#include "document/CMovrekDoc.h"
+#include "layout/CLayoutInputElement.h"
+#include "plcalc/SubsistemaPLGfx.h"
 #include "controls/CMultiLineCheckListBox.h"
+#include "riskui/measures/CChooseUseCaseForDeviceDlg.h"
 #include "productdb/CPLSourceLink.h"
 #include "productdb/CProductDataReg.h"
 #include "productdb/UDMCopyOptionsFlags.h"
@@ -15,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -281,8 +287,8 @@ TEST_F(AppServicesCatalogEntryTest, TheFieldsTheProductLacksAreTickedAndCopied)
     EXPECT_FALSE(again.HasPLSource());
 }
 
-// The library browser and the copy-options dialog answered in turn: the browser's device
-// list double-clicked on the device of the part number.
+// The library browser and the copy-options dialog answered in turn: in the browser the
+// device of the name is chosen as the user does.
 class AppServicesVDMAProductTest : public AppServicesProductRecordsTest
 {
 protected:
@@ -291,21 +297,28 @@ protected:
         AppServicesProductRecordsTest::SetUp();
         host->modal = [this](QDialog& dialog) -> int {
             shown.emplace_back(dialog.metaObject()->className());
-            if (!qobject_cast<vdml::CVDMABrowserDlg*>(&dialog))
+            if (auto* chooser = qobject_cast<RiskAssessmentUI::CChooseUseCaseForDeviceDlg*>(&dialog)) {
+                chooser->show(); // the first offered use case is ticked when the dialog opens
+                chooser->findChild<QPushButton*>(QStringLiteral("1"))->click();
+                return chooser->result() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+            }
+            auto* browser = qobject_cast<vdml::CVDMABrowserDlg*>(&dialog);
+            if (!browser)
                 return answerCopyOptions(dialog);
-            if (partNumber.isEmpty())
+            if (deviceName.isEmpty())
                 return MsgBox::IDCANCEL;
-            return MsgBox::IDCANCEL;
+            browser->show();
+            VdmaBrowserDriver::chooseDevice(*browser, {QStringLiteral("library.xml")}, deviceName);
+            return browser->result() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
         };
     }
 
-    QString partNumber; // the device the browser picks; empty cancels it
+    QString deviceName; // the device the browser picks; empty cancels it
 };
 
 TEST_F(AppServicesVDMAProductTest, NothingIsCopiedWithoutLibrariesOrAfterCancel)
 {
     CProductDataReg product(12);
-    partNumber.clear();
     EXPECT_FALSE(host->LoadVDMAProductToUDMProduct(product));
     EXPECT_EQ(shown, std::vector<std::string>{"vdml::CVDMABrowserDlg"});
     EXPECT_FALSE(product.HasPLSource());
@@ -315,6 +328,57 @@ TEST_F(AppServicesVDMAProductTest, NothingIsCopiedWithoutLibrariesOrAfterCancel)
     EXPECT_FALSE(host->LoadVDMAProductToUDMProduct(product));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Error: VDMA libraries are not loaded.")});
+}
+
+// What the product holds is not offered for copying; what it lacks is, and the device's PL
+// data then name the library and the device.
+TEST_F(AppServicesVDMAProductTest, TheFieldsTheProductHoldsAreNotPreselected)
+{
+    CProductDataReg product(12);
+    product.SetReference(QStringLiteral("OWN-REF"));
+    product.SetDescription(QStringLiteral("Own description"));
+    deviceName = QStringLiteral("Door switch");
+    ASSERT_TRUE(host->LoadVDMAProductToUDMProduct(product));
+    EXPECT_EQ(shown, (std::vector<std::string>{"vdml::CVDMABrowserDlg", "UniversalDbUI::CUDMDataCopyOptions"}));
+    using namespace UniversalDb;
+    EXPECT_EQ(offered & (CopyReference | CopyDescription | CopyManufacturer | CopyPLData),
+              unsigned(CopyReference | CopyDescription | CopyManufacturer | CopyPLData));
+    EXPECT_EQ(ticked & (CopyReference | CopyDescription), 0u);
+    EXPECT_EQ(ticked & (CopyManufacturer | CopyPLData), unsigned(CopyManufacturer | CopyPLData));
+    EXPECT_EQ(product.GetReference(), QStringLiteral("OWN-REF"));
+    EXPECT_EQ(product.GetDescription(), QStringLiteral("Own description"));
+    EXPECT_EQ(product.GetManufacturer(), QStringLiteral("Acme Safety"));
+    ASSERT_TRUE(product.HasVDMADevice());
+    EXPECT_EQ(product.GetDeviceVDMA(), QStringLiteral("DEV-1"));
+    EXPECT_EQ(product.GetLibNameVDMA(), QStringLiteral("Acme Safety"));
+}
+
+// The road from a library device picked for a product to the PL data of a layout element
+// that takes the product.
+TEST_F(AppServicesVDMAProductTest, ALayoutElementTakesThePLDataOfTheDeviceItsProductWasGiven)
+{
+    CProductDataReg product(12);
+    deviceName = QStringLiteral("Door switch");
+    ASSERT_TRUE(host->LoadVDMAProductToUDMProduct(product));
+    ASSERT_TRUE(product.HasVDMADevice());
+
+    CMovrekDoc document;
+    auto* input = new LayoutMatrixSpace::CLayoutInputElement;
+    input->SetType(12, nullptr);
+    input->SetId(2001);
+    document.GetLayoutElementLst().push_back(input);
+    int electronic = 1;
+    shown.clear();
+    ASSERT_EQ(document.CopyUDMProductDataToLayoutElement(input, product, UniversalDb::CopyPLData,
+                                                         CMovrekDoc::PLDiagramModel, electronic, 0),
+              1);
+    EXPECT_EQ(shown, std::vector<std::string>{"RiskAssessmentUI::CChooseUseCaseForDeviceDlg"});
+    EXPECT_EQ(electronic, 0) << "a door switch is an element, not a whole subsystem";
+    ASSERT_EQ(input->GetSBRefs()->IdRefGetcount(), 1);
+    const PerformanceLevelCalculation::SubsistemaPLGfx* subsystem =
+        document.GetPLGfxData().GetSBById(input->GetSBRefs()->IdRefGetFirst());
+    ASSERT_NE(subsystem, nullptr);
+    EXPECT_EQ(subsystem->GetManufacturer(), QStringLiteral("Acme Safety"));
 }
 
 } // namespace

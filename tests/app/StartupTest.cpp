@@ -6,6 +6,8 @@
 #include "app/CQentarLanguageDb.h"
 #include "app/CSessionLogOn.h"
 #include "app/CStartup.h"
+#include "NextModalDialog.h"
+#include "riskui/CUserPathManagerDlg.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CppSQLite3DB.h"
@@ -453,3 +455,47 @@ TEST_F(StartupTest, ARunFromAReadOnlyProgramFolderWritesNothingOutsideTheHome)
         EXPECT_TRUE(QFileInfo(folder).isDir()) << qPrintable(folder);
     }
 }
+
+// A library folder that could not be made: the user is offered to configure the folders first;
+// the update question follows only once both folders are there.
+class StartupFoldersTest : public StartupTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(StartupFoldersTest, MissingLibraryFoldersAreOfferedForConfigurationFirst)
+{
+    const QString ConfigureQuestion =
+        QStringLiteral("The UDM databases or the VDMA libraries are not loaded or not properly configured. Do you "
+                       "want to configure the folder locations right now?");
+    const bool configured = GetParam();
+    // A file where the component-library folder goes keeps it from being made.
+    const QString blocked = QDir(homeFolder()).filePath(QStringLiteral("Public/VDMA"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(blocked).path()));
+    writeFileBytes(QFileInfo(blocked).path(), QStringLiteral("VDMA"), "not a folder");
+    QStringList updates;
+    host.modal = [&updates](QDialog& dialog) {
+        updates << QLatin1String(dialog.metaObject()->className());
+        return int(MsgBox::IDCANCEL);
+    };
+    // The folders dialog, where the user puts the folder in place or leaves it.
+    ModalDialogScript script;
+    script.then<RiskAssessmentUI::CUserPathManagerDlg>([&](RiskAssessmentUI::CUserPathManagerDlg& dialog) {
+        if (configured && QFile::remove(blocked))
+            QDir().mkpath(blocked);
+        dialog.reject();
+    });
+    const QString FolderWarning =
+        QStringLiteral("WARNING: Could not create custom user's profile folder! Check you've access permissions.");
+    host.boxAnswers = {MsgBox::IDOK, MsgBox::IDOK, MsgBox::IDYES, MsgBox::IDNO};
+
+    ASSERT_TRUE(run());
+
+    if (configured)
+        EXPECT_EQ(prompts(), (QStringList{ModulesError, FolderWarning, ConfigureQuestion, UpdateQuestion}));
+    else
+        EXPECT_EQ(prompts(), (QStringList{ModulesError, FolderWarning, ConfigureQuestion}))
+            << "no update without the folders";
+    EXPECT_TRUE(updates.isEmpty()) << "No to the update question opens no update";
+}
+
+INSTANTIATE_TEST_SUITE_P(Configured, StartupFoldersTest, ::testing::Bool());

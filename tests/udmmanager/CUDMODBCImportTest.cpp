@@ -223,6 +223,23 @@ TEST_F(OdbcImport, AccessoriesUnderTheSkipRuleAddNewAndEmptyReferencesAndCountTh
     EXPECT_EQ(page->GetGrid()->GetSelectedRowsCount(), 2u);
 }
 
+// The default family is the chosen one where no family column is assigned, and fills the rows
+// without a value where one is.
+TEST_F(OdbcImport, AccessoryRowsWithoutAFamilyTakeTheDefaultFamily)
+{
+    addFamily(129, QStringLiteral("Bolts"));
+    addFamily(130, QStringLiteral("Angles"));
+    auto page = accessoriesPage();
+    runImport(*page, {itemsSource({{"A", "NULL", "first", "NULL", "NULL", "NULL"}}),
+                      {{"Reference", "Ref"}}, "Acme", Dlg::DoNotImport, true, -1, QStringLiteral("Bolts")});
+    EXPECT_EQ(accessory("A").GetFamilyId(), 129);
+
+    runImport(*page, {itemsSource({{"B", "NULL", "second", "NULL", "NULL", "NULL"}, {"C", "NULL", "third", "NULL", "NULL", "12"}}),
+                      {{"Reference", "Ref"}, {"IdOfFamily", "Family"}}, "Acme", Dlg::DoNotImport, true});
+    EXPECT_EQ(accessory("B").GetFamilyId(), 130) << "the first family by name stays the default";
+    EXPECT_EQ(accessory("C").GetFamilyId(), 12);
+}
+
 TEST_F(OdbcImport, AccessoriesUnderTheUpdateRuleWriteOnlyExistingReferencesAndKeepTheirManufacturer)
 {
     const QString missing = itemsSource({{"X", "NULL", "one", "NULL", "NULL", "NULL"}});

@@ -65,6 +65,7 @@ protected:
         int existing = Dlg::DoNotImport;
         bool autoSelect = true;
         int elementType = -1; // the item data of the default element type chosen
+        QString family;       // the default family chosen by its name; empty leaves the first
     };
 
     static void selectDriver(Dlg& dialog, const QString& description)
@@ -103,6 +104,10 @@ protected:
         DialogControl::control<QCheckBox>(dialog, Dlg::IDC_AUTOSELECT)->setChecked(form.autoSelect);
         auto* types = DialogControl::control<QComboBox>(dialog, Dlg::IDC_ELEMENTTYPE);
         types->setCurrentIndex(types->findData(QVariant::fromValue<qint64>(form.elementType)));
+        if (!form.family.isEmpty()) {
+            auto* families = DialogControl::control<QComboBox>(dialog, Dlg::IDC_FAMILY);
+            families->setCurrentIndex(families->findText(form.family));
+        }
     }
 
     static void accept(Dlg& dialog, const Form& form)
