@@ -9,6 +9,8 @@
 #include "modules/audit/AuditTransfer.h"
 #include "modules/audit/CDefPlantilla.h"
 #include "modules/audit/CNewTabDlg.h"
+#include "modules/audit/CSearchMachine.h"
+#include "modules/audit/CSortMachines.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
@@ -63,6 +65,8 @@ CAuditForm::CAuditForm(CMovrekDoc* document, QWidget* parent)
     connect(m_defineTemplate, &QPushButton::clicked, this, &CAuditForm::OnDefineTemplate);
     connect(m_addMachine, &QPushButton::clicked, this, &CAuditForm::OnAddMachine);
     connect(m_removeMachine, &QPushButton::clicked, this, &CAuditForm::OnRemoveMachine);
+    connect(m_search, &QPushButton::clicked, this, &CAuditForm::OnSearchMachine);
+    connect(m_sort, &QPushButton::clicked, this, &CAuditForm::OnSortMachines);
     connect(m_summary, &QPushButton::clicked, this, &CAuditForm::OnGenerateSummary);
     connect(m_exportCSV, &QPushButton::clicked, this, &CAuditForm::OnExportCSV);
     connect(m_exportMachines, &QPushButton::clicked, this, &CAuditForm::OnExportXML);
@@ -371,6 +375,31 @@ void CAuditForm::OnRemoveMachine()
     ShowMachine(audit->getMachine(shown));
     m_machines->setFocus();
     UpdateButtons();
+}
+
+void CAuditForm::OnSearchMachine()
+{
+    CAuditDoc* audit = GetAuditDocument();
+    if (!audit)
+        return;
+    CSearchMachine dialog(*audit, this);
+    if (RunModal(dialog) == MsgBox::IDOK)
+        ShowMachine(dialog.GetMachine());
+}
+
+void CAuditForm::OnSortMachines()
+{
+    CAuditDoc* audit = GetAuditDocument();
+    if (!audit || !editAllowed())
+        return;
+    CSortMachines dialog(*audit, this);
+    if (RunModal(dialog) != MsgBox::IDOK)
+        return;
+    audit->setMachinesSorted(dialog.GetOrder());
+    // The order is the project's own.
+    GetDocument()->SetModifiedFlag(true);
+    FillMachineList();
+    ShowMachine(audit->getMachine());
 }
 
 void CAuditForm::OnGenerateSummary()

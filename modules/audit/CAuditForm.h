@@ -80,6 +80,8 @@ public:
     void OnDefineTemplate();
     void OnAddMachine();
     void OnRemoveMachine();
+    void OnSearchMachine();
+    void OnSortMachines();
     void OnGenerateSummary();
     void OnExportCSV();
     void OnExportXML();

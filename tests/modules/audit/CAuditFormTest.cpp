@@ -6,6 +6,9 @@
 #include "modules/audit/CAuditForm.h"
 #include "modules/audit/CDefPlantilla.h"
 #include "modules/audit/CNewTabDlg.h"
+#include "modules/audit/CSearchMachine.h"
+#include "modules/audit/CSortMachines.h"
+#include "modules/audit/MachineScoreList.h"
 #include "platform/ColorRef.h"
 
 #include <QLineEdit>
@@ -171,6 +174,44 @@ TEST_F(CAuditFormTest, ARefreshShowsTheFirstMachineAndASortTheLast)
     }
     CViewMessage::Send(form.get(), CViewMessage::UpdateView, nullptr, 0);
     expectShown(*form, audit(), QStringLiteral("Drill"));
+}
+
+TEST_F(CAuditFormTest, TheSearchShowsTheChosenMachineAndTheSortStoresItsOrder)
+{
+    fillMachines({QStringLiteral("Press"), QStringLiteral("Saw"), QStringLiteral("Drill")});
+    auto form = openForm();
+    modal = [](QDialog& dialog) {
+        auto* search = qobject_cast<Audit::CSearchMachine*>(&dialog);
+        EXPECT_NE(search, nullptr);
+        if (!search)
+            return int(MsgBox::IDCANCEL);
+        control<Audit::MachineScoreList>(dialog, Audit::CSearchMachine::IDC_MACHINES)->SelectItem(1, true);
+        search->OnOK();
+        return dialog.result();
+    };
+    form->OnSearchMachine();
+    expectShown(*form, audit(), QStringLiteral("Saw"));
+
+    modal = [](QDialog& dialog) {
+        auto* sort = qobject_cast<Audit::CSortMachines*>(&dialog);
+        EXPECT_NE(sort, nullptr);
+        if (!sort)
+            return int(MsgBox::IDCANCEL);
+        sort->SortBy(Audit::CSortMachines::SortKey::NameAscending);
+        sort->OnOK();
+        return dialog.result();
+    };
+    form->OnSortMachines();
+    EXPECT_EQ(machineNames(), (QStringList{"Drill", "Press", "Saw"}));
+    EXPECT_EQ(rows(*form), (QStringList{"Drill", "Press", "Saw"}));
+    expectShown(*form, audit(), QStringLiteral("Saw"));
+    EXPECT_TRUE(document.IsModified());
+
+    modal = nullptr;
+    form->OnSortMachines();
+    form->OnSearchMachine();
+    EXPECT_EQ(machineNames(), (QStringList{"Drill", "Press", "Saw"})) << "cancelled dialogs change nothing";
+    expectShown(*form, audit(), QStringLiteral("Saw"));
 }
 
 TEST_F(CAuditFormTest, RemovingARowShowsTheMachineThatTakesItsPlace)
