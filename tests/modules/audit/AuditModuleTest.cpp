@@ -4,6 +4,7 @@
 #include "platform/CRuntimeClass.h"
 
 #include <QLibrary>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace AuditModuleTest {
@@ -77,6 +78,15 @@ TEST_F(AuditModuleTest, TheMainFrameShowsTheAuditFormInTheTab)
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->inherits("Audit::CAuditForm"));
     EXPECT_EQ(frame->GetAuditFormView(), tab);
+    // Shown, the form has made its first update with the English texts the database lacks.
+    auto* defineTemplate = tab->findChild<QPushButton*>(QStringLiteral("1019"));
+    auto* addMachine = tab->findChild<QPushButton*>(QStringLiteral("1000"));
+    auto* importMachines = tab->findChild<QPushButton*>(QStringLiteral("1096"));
+    ASSERT_TRUE(defineTemplate && addMachine && importMachines);
+    EXPECT_EQ(defineTemplate->text(), QStringLiteral("Define Template"));
+    EXPECT_EQ(addMachine->toolTip(), QStringLiteral("Add Machine"));
+    EXPECT_EQ(importMachines->toolTip(), QStringLiteral("Import Machines"));
+    EXPECT_FALSE(addMachine->icon().isNull()) << "the module's own pictures";
     closeMainFrame();
 }
 

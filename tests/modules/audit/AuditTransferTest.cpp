@@ -151,6 +151,17 @@ TEST_F(AuditTransferTest, TheCSVExportReportsAFileItCannotWrite)
     EXPECT_EQ(host->boxes.size(), 1u);
 }
 
+TEST_F(AuditTransferTest, TheXMLExportReportsAFileItCannotWriteAndLeavesNone)
+{
+    fillMachines({QStringLiteral("Press")});
+    const QString path = filePath(QStringLiteral("missing/folder/audit.xml"));
+    chooser.answers.push_back(path);
+    EXPECT_FALSE(AuditTransfer(document, nullptr).ExportXML());
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Could not save XML file, ¿disk full?")});
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(machineNames(), QStringList{QStringLiteral("Press")});
+}
+
 TEST_F(AuditTransferTest, ASummaryWithAMachineNameNoSheetCanTakeNamesIt)
 {
     fillMachines({QStringLiteral("Press?"), QStringLiteral("press")});
