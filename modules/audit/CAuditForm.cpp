@@ -7,6 +7,7 @@
 #include "document/audit/CAuditDoc.h"
 #include "modules/audit/AuditModule.h"
 #include "modules/audit/AuditTransfer.h"
+#include "modules/audit/CLeyendaScore.h"
 #include "modules/audit/CDefPlantilla.h"
 #include "modules/audit/CNewTabDlg.h"
 #include "modules/audit/MachineTabs.h"
@@ -267,6 +268,8 @@ bool CAuditForm::OpenMachineView(CAuditMachine& machine)
     if (m_machineView || !audit || !audit->SetActiveMachine(&machine))
         return false;
     m_machineView = new MachineTabs(*audit, machine, m_tabs);
+    connect(m_machineView, &MachineTabs::machineRenamed, this, &CAuditForm::RenameShownMachine);
+    connect(m_machineView, &MachineTabs::scoreLegendRequested, this, &CAuditForm::OnScoreLegend);
     m_tabs->addTab(m_machineView, machine.GetName());
     return true;
 }
@@ -406,6 +409,15 @@ void CAuditForm::OnRemoveMachine()
     ShowMachine(audit->getMachine(shown));
     m_machines->setFocus();
     UpdateButtons();
+}
+
+void CAuditForm::OnScoreLegend()
+{
+    CAuditDoc* audit = GetAuditDocument();
+    if (!audit)
+        return;
+    CLeyendaScore legend(*audit->getAuditTemplate(), m_machineView ? static_cast<QWidget*>(m_machineView) : this);
+    RunModal(legend);
 }
 
 void CAuditForm::OnSearchMachine()

@@ -81,6 +81,8 @@ public:
     void OnDefineTemplate();
     void OnAddMachine();
     void OnRemoveMachine();
+    // The score legend of the template, over the machine view.
+    void OnScoreLegend();
     void OnSearchMachine();
     void OnSortMachines();
     void OnGenerateSummary();

@@ -7,6 +7,7 @@
 #include "modules/audit/CDefPlantilla.h"
 #include "modules/audit/CNewTabDlg.h"
 #include "modules/audit/MachineTabs.h"
+#include "modules/audit/CLeyendaScore.h"
 #include "modules/audit/CSearchMachine.h"
 #include "modules/audit/CSortMachines.h"
 #include "modules/audit/MachineScoreList.h"
@@ -359,6 +360,24 @@ TEST_F(CAuditFormTest, ARenamedMachineKeepsItsRowAndColours)
     EXPECT_EQ(list(*form)->GetItemColor(0), Blue);
     EXPECT_EQ(list(*form)->GetForegroundColor(0), White);
     EXPECT_EQ(tabs(*form)->tabText(0), QStringLiteral("Press B"));
+}
+
+TEST_F(CAuditFormTest, TheMachineViewsRenameAndLegendReachTheForm)
+{
+    fillMachines({QStringLiteral("Press"), QStringLiteral("Saw")});
+    auto form = openForm();
+    Audit::MachineTabs* view = form->GetMachineView();
+    ASSERT_NE(view, nullptr);
+    emit view->machineRenamed(QStringLiteral("Press 2"));
+    EXPECT_EQ(rows(*form), (QStringList{"Press 2", "Saw"}));
+
+    int legends = 0;
+    modal = [&legends](QDialog& dialog) {
+        legends += qobject_cast<Audit::CLeyendaScore*>(&dialog) ? 1 : 0;
+        return int(MsgBox::IDOK);
+    };
+    emit view->scoreLegendRequested();
+    EXPECT_EQ(legends, 1);
 }
 
 TEST_F(CAuditFormTest, TheRemoveButtonFollowsTheActiveTab)
