@@ -78,6 +78,14 @@ public:
         return m_criteria.removeFirst([&](const CriteriosDeAnalisis& c) { return c == criterion; });
     }
 
+    // Each deletes that very object, not an equal one; whether the template held it.
+    bool removeScoreObject(const Score* score) { return m_scores.remove(score); }
+    bool removePriorityObject(const Priorities* priority) { return m_priorities.remove(priority); }
+    bool removeCriterioObject(const CriteriosDeAnalisis* criterion) { return m_criteria.remove(criterion); }
+    // The scores, or ranges, take the order in which the list names them.
+    void reorderScores(const std::list<Score*>& order) { m_scores.reorder(order); }
+    void reorderPriorities(const std::list<Priorities*>& order) { m_priorities.reorder(order); }
+
     void emptyScores() { m_scores.clear(); }
     void emptyPriorities() { m_priorities.clear(); }
     void emptyCriterios() { m_criteria.clear(); }

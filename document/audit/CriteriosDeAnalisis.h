@@ -40,6 +40,8 @@ public:
     // flag); whether one went.
     bool removeQuestion(const QString& question);
     bool removeQuestion(const CScoreQuestions& question);
+    // Deletes that very question, not an equal one; whether the criterion held it.
+    bool removeQuestionObject(const CScoreQuestions* question) { return m_questions.remove(question); }
     void removeAllQuestions() { m_questions.clear(); }
 
     // The element names and their order in XML files.

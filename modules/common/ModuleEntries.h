@@ -6,6 +6,12 @@
 // host's lookup, caption (section, key, default) and tab bitmap. The module adds its own
 // CreateUIFrameWork and further entries.
 #define QENTAR_MODULE_ENTRIES(moduleId, moduleGuid, tabSection, tabKey, tabDefault, tabBitmap)      \
+    QENTAR_MODULE_ENTRIES_OF_CLASS(moduleId, moduleGuid, tabSection, tabKey, tabDefault, tabBitmap, \
+                                   ModuleSupport::FrameworkClass())
+
+// The same for a module whose tab is the view of its own main class, which the host creates.
+#define QENTAR_MODULE_ENTRIES_OF_CLASS(moduleId, moduleGuid, tabSection, tabKey, tabDefault, tabBitmap, \
+                                       mainClassOfTab)                                            \
     extern "C" {                                                                                  \
     Q_DECL_EXPORT uint32_t GetModuleID()                                                          \
     {                                                                                             \
@@ -18,7 +24,7 @@
     Q_DECL_EXPORT int InitZubModule(const CRuntimeClass** mainClass)                              \
     {                                                                                             \
         if (mainClass)                                                                            \
-            *mainClass = ModuleSupport::FrameworkClass();                                         \
+            *mainClass = mainClassOfTab;                                                          \
         return 0;                                                                                 \
     }                                                                                             \
     Q_DECL_EXPORT int SetUIGetCtrlText(UIGetCtrlTextFn lookup)                                    \
