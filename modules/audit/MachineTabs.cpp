@@ -10,6 +10,7 @@
 #include "modules/audit/AuditModule.h"
 #include "modules/audit/AuditTransfer.h"
 #include "modules/audit/CAuditForm.h"
+#include "modules/audit/CLeyendaScore.h"
 #include "modules/audit/CriteriaGrid.h"
 #include "modules/audit/Questionnaire.h"
 #include "platform/CWaitCursor.h"
@@ -302,8 +303,10 @@ void MachineTabs::OnNameEdited()
 
 void MachineTabs::OnViewScore()
 {
-    if (EditAllowed())
-        emit scoreLegendRequested();
+    if (!EditAllowed())
+        return;
+    CLeyendaScore legend(*m_audit.getAuditTemplate(), this);
+    RunModal(legend);
 }
 
 void MachineTabs::OnQuestionnaire()
