@@ -10,7 +10,6 @@
 #include "modules/audit/AuditModule.h"
 #include "modules/audit/AuditTransfer.h"
 #include "modules/audit/CAuditForm.h"
-#include "modules/audit/CLeyendaScore.h"
 #include "modules/audit/CriteriaGrid.h"
 #include "modules/audit/Questionnaire.h"
 #include "platform/CWaitCursor.h"
@@ -303,10 +302,8 @@ void MachineTabs::OnNameEdited()
 
 void MachineTabs::OnViewScore()
 {
-    if (!EditAllowed())
-        return;
-    CLeyendaScore legend(*m_audit.getAuditTemplate(), this);
-    RunModal(legend);
+    if (EditAllowed())
+        emit scoreLegendRequested();
 }
 
 void MachineTabs::OnQuestionnaire()

@@ -23,16 +23,6 @@ using DialogControl::control;
 class MachineTabsTest : public MachineViewFixture
 {
 protected:
-    void SetUp() override
-    {
-        MachineViewFixture::SetUp();
-        host->modal = [this](QDialog& dialog) {
-            modals.push_back(QString::fromLatin1(dialog.metaObject()->className()));
-            return int(MsgBox::IDCANCEL);
-        };
-    }
-    // The classes of the dialogs the page ran, in order.
-    std::vector<QString> modals;
     QLineEdit* edit(int id) { return control<QLineEdit>(*view, id); }
     CustomUICtrls::CColorStaticST* total() { return control<CustomUICtrls::CColorStaticST>(*view, MachineTabs::IDC_TOTAL); }
     // The name typed into the edit, then the edit left.
@@ -174,6 +164,7 @@ TEST_F(MachineTabsTest, WithoutTheGateFieldsPicturesRowsAndLegendAreInert)
     Audit::CAuditMachine& press = view->Machine();
     asEachWhoMayNotEdit(document, [&] {
         view->UpdateButtons();
+        QSignalSpy legend(view.get(), &MachineTabs::scoreLegendRequested);
         QTest::keyClicks(edit(MachineTabs::IDC_MODEL), QStringLiteral("X"));
         QTest::keyClicks(control<QPlainTextEdit>(*view, MachineTabs::IDC_COMMENT), QStringLiteral("X"));
         rename(QStringLiteral("Lathe"));
@@ -199,7 +190,7 @@ TEST_F(MachineTabsTest, WithoutTheGateFieldsPicturesRowsAndLegendAreInert)
         EXPECT_FALSE(table().IsEditable());
 
         control<QPushButton>(*view, MachineTabs::IDC_VIEWSCORE)->click();
-        EXPECT_TRUE(modals.empty());
+        EXPECT_EQ(legend.count(), 0);
     });
     EXPECT_FALSE(document.IsModified());
 }
@@ -207,6 +198,7 @@ TEST_F(MachineTabsTest, WithoutTheGateFieldsPicturesRowsAndLegendAreInert)
 TEST_F(MachineTabsTest, WithTheGatePicturesAreStoredAndRowButtonsFollowTheSelection)
 {
     openTemplateMachine();
+    QSignalSpy legend(view.get(), &MachineTabs::scoreLegendRequested);
     auto* pictures = control<CustomUICtrls::CMenuButtonImage>(*view, MachineTabs::IDC_PICTURE1_BUTTON);
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -222,7 +214,7 @@ TEST_F(MachineTabsTest, WithTheGatePicturesAreStoredAndRowButtonsFollowTheSelect
     grid().SelectRows(-1, -1);
     EXPECT_FALSE(up->isEnabled());
     control<QPushButton>(*view, MachineTabs::IDC_VIEWSCORE)->click();
-    EXPECT_EQ(modals, std::vector<QString>{QStringLiteral("Audit::CLeyendaScore")});
+    EXPECT_EQ(legend.count(), 1);
 }
 
 TEST_F(MachineTabsTest, ASummaryThatCannotBeWrittenIsReported)
