@@ -7,8 +7,10 @@
 #include "document/audit/CAuditDoc.h"
 #include "modules/audit/AuditModule.h"
 #include "modules/audit/AuditTransfer.h"
+#include "modules/audit/CLeyendaScore.h"
 #include "modules/audit/CDefPlantilla.h"
 #include "modules/audit/CNewTabDlg.h"
+#include "modules/audit/MachineTabs.h"
 #include "modules/audit/CSearchMachine.h"
 #include "modules/audit/CSortMachines.h"
 #include "platform/ColorRef.h"
@@ -75,7 +77,11 @@ CAuditForm::CAuditForm(CMovrekDoc* document, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, &CAuditForm::OnChangeActiveTab);
 }
 
-CAuditForm::~CAuditForm() = default;
+CAuditForm::~CAuditForm()
+{
+    // The machine view goes before the form's members it may still reach.
+    delete m_machineView;
+}
 
 CMovrekDoc* CAuditForm::GetDocument() const
 {
@@ -251,22 +257,33 @@ void CAuditForm::ShowMachine(CAuditMachine* machine)
     if (row >= 0)
         selectRow(row);
     CloseMachineView();
-    OpenMachineView(*machine);
+    if (OpenMachineView(*machine))
+        m_machineView->FillFromMachine();
     m_tabs->setUpdatesEnabled(true);
 }
 
 bool CAuditForm::OpenMachineView(CAuditMachine& machine)
 {
     CAuditDoc* audit = GetAuditDocument();
-    if (m_shownMachine || !audit || !audit->SetActiveMachine(&machine))
+    if (m_machineView || !audit || !audit->SetActiveMachine(&machine))
         return false;
-    m_shownMachine = &machine;
+    m_machineView = new MachineTabs(*audit, machine, m_tabs);
+    connect(m_machineView, &MachineTabs::machineRenamed, this, &CAuditForm::RenameShownMachine);
+    connect(m_machineView, &MachineTabs::scoreLegendRequested, this, &CAuditForm::OnScoreLegend);
+    m_tabs->addTab(m_machineView, machine.GetName());
     return true;
 }
 
 void CAuditForm::CloseMachineView()
 {
-    m_shownMachine = nullptr;
+    if (m_tabs->count() > 0) {
+        m_tabs->removeTab(m_tabs->currentIndex());
+        delete m_machineView;
+        m_machineView = nullptr;
+        // What the machine view changed without telling (its pictures) is kept with the project.
+        if (CMovrekDoc* document = GetDocument())
+            document->SetModifiedFlag(true);
+    }
     UpdateButtons();
 }
 
@@ -304,7 +321,8 @@ void CAuditForm::onMachineChosen(int row)
 void CAuditForm::OnContentsDeleted()
 {
     m_tabs->clear();
-    m_shownMachine = nullptr;
+    delete m_machineView;
+    m_machineView = nullptr;
     // The rows would name machines that are gone.
     m_machines->ResetContent();
     if (CAuditDoc* audit = GetAuditDocument())
@@ -320,6 +338,8 @@ void CAuditForm::OnDefineTemplate()
     CDefPlantilla dialog(*audit, this);
     if (RunModal(dialog) != MsgBox::IDOK)
         return;
+    if (m_machineView)
+        m_machineView->ReloadTemplateLists();
     // A first template makes machines addable at once.
     UpdateButtons();
 }
@@ -341,9 +361,23 @@ void CAuditForm::OnAddMachine()
     machine->SetSerial(dialog.GetSerial());
     machine->SetComment(dialog.GetComment());
     appendMachineRow(*machine);
-    if (OpenMachineView(*machine) && dialog.GetChoice() == CNewTabDlg::CopyMachine)
-        if (const CAuditMachine* source = dialog.GetSourceMachine())
-            machine->AddCriterios(source->GetListOfCriterios().pointers());
+    if (OpenMachineView(*machine)) {
+        m_machineView->ReloadTemplateLists();
+        switch (dialog.GetChoice()) {
+        case CNewTabDlg::UseTemplate:
+            m_machineView->AddRowsFromTemplate();
+            break;
+        case CNewTabDlg::Empty:
+            break;
+        case CNewTabDlg::CopyMachine:
+            if (const CAuditMachine* source = dialog.GetSourceMachine();
+                source && machine->AddCriterios(source->GetListOfCriterios().pointers())) {
+                m_machineView->FillFromMachine();
+                m_machineView->UpdateTotalScore();
+            }
+            break;
+        }
+    }
     // The machine is the project's whether or not its view opened.
     GetDocument()->SetModifiedFlag(true);
     selectRow(m_machines->count() - 1);
@@ -353,10 +387,10 @@ void CAuditForm::OnAddMachine()
 void CAuditForm::OnRemoveMachine()
 {
     CAuditDoc* audit = GetAuditDocument();
-    if (!audit || !editAllowed() || !m_shownMachine)
+    if (!audit || !editAllowed() || m_tabs->count() == 0)
         return;
     const int row = m_machines->GetCurSel();
-    // Nothing may show the machine about to go.
+    // The view shows the machine about to go: it closes first.
     CloseMachineView();
     if (!audit->DeleteActiveMachine()) {
         // The machine stays, and so does its row.
@@ -375,6 +409,15 @@ void CAuditForm::OnRemoveMachine()
     ShowMachine(audit->getMachine(shown));
     m_machines->setFocus();
     UpdateButtons();
+}
+
+void CAuditForm::OnScoreLegend()
+{
+    CAuditDoc* audit = GetAuditDocument();
+    if (!audit)
+        return;
+    CLeyendaScore legend(*audit->getAuditTemplate(), m_machineView ? static_cast<QWidget*>(m_machineView) : this);
+    RunModal(legend);
 }
 
 void CAuditForm::OnSearchMachine()

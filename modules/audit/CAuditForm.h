@@ -17,11 +17,12 @@ namespace Audit {
 
 class CAuditDoc;
 class CAuditMachine;
+class MachineTabs;
 
 // The view of the audit tab: the buttons of the audit's operations, the list of the project's
-// machines (row i is machine i, coloured by its priority range) and the tab control where the
-// one machine shown, the audit data's active machine, is edited. It keeps no audit data of its
-// own. Changes go through the project's edit gate; the buttons follow it.
+// machines (row i is machine i, coloured by its priority range) and a tab holding the view of
+// the one machine shown, which is the audit data's active machine. It keeps no audit data of
+// its own. Changes go through the project's edit gate; the buttons follow it.
 class CAuditForm : public TUpdatableView<CFormView>, public CObject
 {
     Q_OBJECT
@@ -51,8 +52,8 @@ public:
     CMovrekDoc* GetDocument() const;
     // The audit data of the document; null without one.
     CAuditDoc* GetAuditDocument() const;
-    // The machine shown; null while none is.
-    CAuditMachine* GetShownMachine() const { return m_shownMachine; }
+    // The view of the machine shown; null while none is.
+    MachineTabs* GetMachineView() const { return m_machineView; }
 
     // The pictures, tooltips and label, and the first refresh; once. The first showing runs it.
     void OnInitialUpdate();
@@ -65,10 +66,10 @@ public:
     void UpdateButtons();
     // Rebuilds the list from the audit data and shows its last machine.
     void FillMachineList();
-    // The machine shown, its row selected; nothing for null.
+    // The machine's view in the tab, its row selected; nothing for null.
     void ShowMachine(CAuditMachine* machine);
-    // Makes the machine active and shown: false, and nothing shown, when that fails or a
-    // machine is shown already.
+    // Makes the machine active and shows its view: false, and no view, when that fails or a
+    // view is shown already.
     bool OpenMachineView(CAuditMachine& machine);
     void CloseMachineView();
     // The shown machine's new name on its row and its tab.
@@ -80,6 +81,8 @@ public:
     void OnDefineTemplate();
     void OnAddMachine();
     void OnRemoveMachine();
+    // The score legend of the template, over the machine view.
+    void OnScoreLegend();
     void OnSearchMachine();
     void OnSortMachines();
     void OnGenerateSummary();
@@ -102,7 +105,7 @@ private:
 
     CMovrekDoc* m_document = nullptr;
     bool m_initialUpdateDone = false;
-    CAuditMachine* m_shownMachine = nullptr;
+    MachineTabs* m_machineView = nullptr;
 
     CustomUICtrls::CMFCButtonEx* m_defineTemplate;
     CustomUICtrls::CMFCButtonEx* m_addMachine;

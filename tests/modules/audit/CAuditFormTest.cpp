@@ -6,6 +6,8 @@
 #include "modules/audit/CAuditForm.h"
 #include "modules/audit/CDefPlantilla.h"
 #include "modules/audit/CNewTabDlg.h"
+#include "modules/audit/MachineTabs.h"
+#include "modules/audit/CLeyendaScore.h"
 #include "modules/audit/CSearchMachine.h"
 #include "modules/audit/CSortMachines.h"
 #include "modules/audit/MachineScoreList.h"
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -47,6 +50,7 @@ protected:
     {
         return control<CustomUICtrls::CComboBoxImg>(form, CAuditForm::IDC_MACHINES);
     }
+    static QTabWidget* tabs(CAuditForm& form) { return control<QTabWidget>(form, CAuditForm::IDC_MACHINETABS); }
     static QStringList rows(CAuditForm& form)
     {
         QStringList texts;
@@ -63,13 +67,15 @@ protected:
                 enabled.push_back(id);
         return enabled;
     }
-    // The shown machine: the selected row's text and the active machine's name.
+    // The shown machine: the tab's caption, the selected row's text and the active machine's name.
     static void expectShown(CAuditForm& form, Audit::CAuditDoc& audit, const QString& name)
     {
+        ASSERT_EQ(tabs(form)->count(), 1);
+        EXPECT_EQ(tabs(form)->tabText(0), name);
         EXPECT_EQ(list(form)->currentText(), name);
         ASSERT_NE(audit.getMachine(), nullptr);
         EXPECT_EQ(audit.getMachine()->GetName(), name);
-        EXPECT_EQ(form.GetShownMachine(), audit.getMachine());
+        EXPECT_NE(form.GetMachineView(), nullptr);
     }
     // A range of the colour over every total the sample machines can reach.
     void colourEveryTotal(quint32 colour)
@@ -87,7 +93,7 @@ TEST_F(CAuditFormTest, WithoutMachinesOnlyTemplateImportAndWithATemplateAddAreEn
 {
     auto form = openForm();
     EXPECT_EQ(list(*form)->count(), 0);
-    EXPECT_EQ(form->GetShownMachine(), nullptr);
+    EXPECT_EQ(tabs(*form)->count(), 0);
     EXPECT_EQ(enabledButtons(*form), (std::vector<int>{1019, 1096})) << "no template yet";
 
     audit().setAuditTemplate(AuditSamples::Template());
@@ -238,8 +244,8 @@ TEST_F(CAuditFormTest, RemovingARowShowsTheMachineThatTakesItsPlace)
 
     form->OnRemoveMachine();
     EXPECT_EQ(list(*form)->count(), 0);
-    EXPECT_EQ(form->GetShownMachine(), nullptr);
-    EXPECT_EQ(audit().getMachine(), nullptr);
+    EXPECT_EQ(tabs(*form)->count(), 0);
+    EXPECT_EQ(form->GetMachineView(), nullptr);
     EXPECT_FALSE(audit().HasMachines());
     EXPECT_EQ(enabledButtons(*form), (std::vector<int>{1000, 1019, 1096}));
 }
@@ -284,7 +290,8 @@ TEST_F(CAuditFormTest, TheClosingDocumentEmptiesEverything)
     fillMachines({QStringLiteral("Press"), QStringLiteral("Saw")});
     auto form = openForm();
     CViewMessage::Send(form.get(), CViewMessage::ContentsDeleted, nullptr, 0);
-    EXPECT_EQ(form->GetShownMachine(), nullptr);
+    EXPECT_EQ(tabs(*form)->count(), 0);
+    EXPECT_EQ(form->GetMachineView(), nullptr);
     EXPECT_EQ(list(*form)->count(), 0);
     EXPECT_FALSE(audit().HasMachines());
     EXPECT_EQ(audit().getAuditTemplate()->getCountCriterios(), 0);
@@ -307,7 +314,7 @@ TEST_F(CAuditFormTest, AnAddedMachineTakesTheDialogsDataAndItsCriteria)
     const Audit::CAuditMachine* lathe = audit().getMachine(1);
     EXPECT_EQ(lathe->GetModel(), QStringLiteral("L-1"));
     EXPECT_EQ(lathe->GetSerial(), QStringLiteral("S-9"));
-    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(lathe->GetListOfCriterios().size(), 2u) << "one per question of the template";
 
     modal = [](QDialog& dialog) {
         DialogControl::retype(dialog, Audit::CNewTabDlg::IDC_NAME, QStringLiteral("Lathe copy"));
@@ -352,6 +359,35 @@ TEST_F(CAuditFormTest, ARenamedMachineKeepsItsRowAndColours)
     EXPECT_EQ(list(*form)->currentIndex(), 0);
     EXPECT_EQ(list(*form)->GetItemColor(0), Blue);
     EXPECT_EQ(list(*form)->GetForegroundColor(0), White);
+    EXPECT_EQ(tabs(*form)->tabText(0), QStringLiteral("Press B"));
+}
+
+TEST_F(CAuditFormTest, TheMachineViewsRenameAndLegendReachTheForm)
+{
+    fillMachines({QStringLiteral("Press"), QStringLiteral("Saw")});
+    auto form = openForm();
+    Audit::MachineTabs* view = form->GetMachineView();
+    ASSERT_NE(view, nullptr);
+    emit view->machineRenamed(QStringLiteral("Press 2"));
+    EXPECT_EQ(rows(*form), (QStringList{"Press 2", "Saw"}));
+
+    int legends = 0;
+    modal = [&legends](QDialog& dialog) {
+        legends += qobject_cast<Audit::CLeyendaScore*>(&dialog) ? 1 : 0;
+        return int(MsgBox::IDOK);
+    };
+    emit view->scoreLegendRequested();
+    EXPECT_EQ(legends, 1);
+}
+
+TEST_F(CAuditFormTest, TheRemoveButtonFollowsTheActiveTab)
+{
+    fillMachines({QStringLiteral("Press")});
+    auto form = openForm();
+    EXPECT_TRUE(form->OnChangeActiveTab(0));
+    EXPECT_TRUE(control<QPushButton>(*form, 1001)->isEnabled());
+    EXPECT_TRUE(form->OnChangeActiveTab(1));
+    EXPECT_FALSE(control<QPushButton>(*form, 1001)->isEnabled()) << "no tab of that index";
 }
 
 } // namespace
