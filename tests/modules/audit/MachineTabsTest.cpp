@@ -217,4 +217,14 @@ TEST_F(MachineTabsTest, WithTheGatePicturesAreStoredAndRowButtonsFollowTheSelect
     EXPECT_EQ(legend.count(), 1);
 }
 
+TEST_F(MachineTabsTest, ASummaryThatCannotBeWrittenIsReported)
+{
+    openTemplateMachine();
+    const QString message = QStringLiteral("Could not open file for writing, check you've writting permissions");
+    host->tempFolder = filePath(QStringLiteral("no/such/folder"));
+    control<QPushButton>(*view, MachineTabs::IDC_SUMMARY)->click();
+    EXPECT_EQ(shown(message), 1);
+    EXPECT_EQ(criteria().size(), 3u);
+}
+
 } // namespace
