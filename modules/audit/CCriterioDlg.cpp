@@ -109,7 +109,11 @@ CCriterioDlg::CCriterioDlg(AuditTemplate& workingCopy, QWidget* parent)
     connect(m_answers, &CustomUICtrls::CListBoxST::itemDoubleClick, this, &CCriterioDlg::OnAnswerDetails);
 }
 
-CCriterioDlg::~CCriterioDlg() = default;
+CCriterioDlg::~CCriterioDlg()
+{
+    // An edit still open must not reach the page while its controls go.
+    m_criteria->HideEditor(0);
+}
 
 void CCriterioDlg::buildControls()
 {

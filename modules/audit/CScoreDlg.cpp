@@ -145,7 +145,12 @@ CScoreDlg::CScoreDlg(AuditTemplate& workingCopy, QWidget* parent)
     connect(m_priorityColorEditor, &QPushButton::clicked, this, &CScoreDlg::OnChoosePriorityColor);
 }
 
-CScoreDlg::~CScoreDlg() = default;
+CScoreDlg::~CScoreDlg()
+{
+    // An edit still open must not reach the page while its controls go.
+    m_scores->HideEditor(0);
+    m_priorities->HideEditor(0);
+}
 
 void CScoreDlg::buildControls()
 {

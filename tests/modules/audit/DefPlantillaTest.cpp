@@ -208,4 +208,24 @@ TEST_F(TemplateDefinition, CancelAfterEditsLoadsAndSavesLeavesTheProjectsTemplat
     EXPECT_EQ(audit.CompareTemplate(sample), 1);
 }
 
+TEST_F(TemplateDefinition, TheShippedTemplateLoadsWhole)
+{
+    const QString shipped = QDir(builtProgramFolder()).filePath(QStringLiteral("Templates/Audit/machine-safety.xml"));
+    ASSERT_TRUE(QFile::copy(shipped, templatePath(QStringLiteral("machine-safety.xml")))) << qPrintable(shipped);
+    files.answers = {templatePath(QStringLiteral("machine-safety.xml"))};
+    CDefPlantilla dialog(audit);
+    click(dialog, CDefPlantilla::IDC_LOAD);
+    EXPECT_TRUE(host->boxes.empty()) << "no range of the file overlaps another";
+    const Audit::AuditTemplate& loaded = dialog.WorkingCopy();
+    EXPECT_EQ(loaded.getCountCriterios(), 3);
+    EXPECT_EQ(loaded.getCountScores(), 4);
+    EXPECT_EQ(loaded.getPriorities().size(), 3u);
+    for (const Audit::CriteriosDeAnalisis* criterion : loaded.getCriteriosDeAnalisis()) {
+        EXPECT_FALSE(criterion->getQuestions().empty()) << qPrintable(criterion->getCriterio());
+        for (const Audit::CScoreQuestions* question : criterion->getQuestions())
+            EXPECT_EQ(question->getScoreAnswers().size(), 4u) << qPrintable(question->getQuestion());
+    }
+    EXPECT_TRUE(enabled(dialog, CDefPlantilla::IDC_SAVE));
+}
+
 } // namespace DefPlantillaTest

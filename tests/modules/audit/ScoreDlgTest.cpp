@@ -1,8 +1,10 @@
 #include "AuditSamples.h"
 #include "ScopedDefaultLocale.h"
 #include "TemplateDialogFixture.h"
+#include "modules/audit/AuditColorButton.h"
 #include "modules/audit/CDefPlantilla.h"
 #include "modules/audit/CScoreDlg.h"
+#include "platform/ColorRef.h"
 
 namespace ScoreDlgTest {
 
@@ -148,6 +150,30 @@ TEST_F(ScorePage, RenamingAScoreRenamesItsAnswersScoreButNotTheirTexts)
     editCell(scores(), 0, CScoreDlg::ScoreValue, QStringLiteral("4.5"));
     EXPECT_EQ(answer->getscore()->getValue(), 4.5f);
     EXPECT_EQ(scores().GetItemText(0, CScoreDlg::ScoreValue), QStringLiteral("4.5"));
+}
+
+TEST_F(ScorePage, TheColourEditorsRecolourTheRowsObjectAndTheScoresAnswers)
+{
+    workingCopy = AuditSamples::Template();
+    open();
+    const Audit::CScoreAnswers* answer = workingCopy.getCriteriosDeAnalisis().front()->getQuestion(0)->getScoreAnswers().front();
+    ASSERT_TRUE(scores().DisplayEditor(0, CScoreDlg::ScoreColor));
+    steps.push_back(pickColour(QColor(1, 2, 3)));
+    click(*page, CScoreDlg::IDC_SCORECOLOREDITOR);
+    EXPECT_EQ(workingCopy.getScores().front()->getColor(), RGBValue(1, 2, 3));
+    EXPECT_EQ(answer->getscore()->getColor(), RGBValue(1, 2, 3));
+    EXPECT_EQ(control<Audit::AuditColorButton>(*page, CScoreDlg::IDC_SCORECOLOR)->GetColor(), RGBValue(1, 2, 3));
+    EXPECT_EQ(changes, std::vector<Audit::TemplatePageChange>{Audit::TemplatePageChange::Scores});
+
+    ASSERT_TRUE(priorities().DisplayEditor(0, CScoreDlg::PriorityColor));
+    steps.push_back([](QDialog&) { return int(MsgBox::IDCANCEL); });
+    click(*page, CScoreDlg::IDC_PRIORITYCOLOREDITOR);
+    EXPECT_EQ(workingCopy.getPriorities().front()->getColor(), 0xFF0000u) << "Cancel keeps the colour";
+    ASSERT_TRUE(priorities().DisplayEditor(0, CScoreDlg::PriorityColor));
+    steps.push_back(pickColour(QColor(4, 5, 6)));
+    click(*page, CScoreDlg::IDC_PRIORITYCOLOREDITOR);
+    EXPECT_EQ(workingCopy.getPriorities().front()->getColor(), RGBValue(4, 5, 6));
+    EXPECT_EQ(modalsOpened, 3);
 }
 
 TEST_F(ScorePage, EscapeDropsAnEditAndTextThatIsNoNumberIsRefused)
