@@ -75,8 +75,9 @@ TEST_F(CriteriaGridTest, CostsShowAsPercentGAndOnlyWholeCNumbersAreStored)
         EXPECT_EQ(edit(1, CriteriaGrid::ColCost, QString::fromLatin1(typed.typed)), 0);
         EXPECT_DOUBLE_EQ(criteria()[0]->getCoste(), typed.stored) << typed.typed;
         EXPECT_EQ(shown(QStringLiteral("The value must be a number.")), typed.number ? 0 : 1) << typed.typed;
-        if (!typed.number)
+        if (!typed.number) {
             EXPECT_EQ(text(1, CriteriaGrid::ColCost), QStringLiteral("0")) << typed.typed;
+        }
     }
 }
 

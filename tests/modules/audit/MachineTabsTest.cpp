@@ -52,9 +52,11 @@ TEST_F(MachineTabsTest, TheNameIsRefusedWhenAnyMachineBearsItInAnyCase)
         EXPECT_EQ(saw.GetName(), QStringLiteral("Saw")) << taken.toStdString();
         EXPECT_EQ(edit(MachineTabs::IDC_NAME)->text(), QStringLiteral("Saw"));
         EXPECT_EQ(shown(QStringLiteral("This machine already exist.")), 1) << taken.toStdString();
-        for (const auto& box : host->boxes)
-            if (box.prompt == QStringLiteral("This machine already exist."))
+        for (const auto& box : host->boxes) {
+            if (box.prompt == QStringLiteral("This machine already exist.")) {
                 EXPECT_EQ(box.style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONERROR));
+            }
+        }
     }
     EXPECT_FALSE(document.IsModified());
 }
