@@ -125,6 +125,7 @@ public:
     QSize AccessPointDrawingSize() const override;
     void CloseMainWindow() override;
     QImage DrawAccessPoint(const QSize& pixels) override;
+    QImage DrawLayoutPage() override;
     void ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point) override;
     void MarkSRSLogOutOfDate(QWidget* view) override;
     // The idle step: the requirements log of the active layout view, when marked out of date,

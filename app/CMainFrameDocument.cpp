@@ -174,6 +174,12 @@ QImage CMainFrame::DrawAccessPoint(const QSize& pixels)
     return picture;
 }
 
+QImage CMainFrame::DrawLayoutPage()
+{
+    auto* view = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(GetReqMatrixView());
+    return view ? view->RenderPageAtDocumentScale() : QImage();
+}
+
 void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point)
 {
     // The pane may give the document's access point the drawing's cut as its picture.

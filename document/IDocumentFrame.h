@@ -189,6 +189,9 @@ public:
         Q_UNUSED(pixels);
         return {};
     }
+    // The requirements matrix layout drawn whole on white, one pixel a unit (0.1 mm); null
+    // without its view.
+    virtual QImage DrawLayoutPage() { return {}; }
     // Closes the main window as its own close command does, once the running command is over.
     virtual void CloseMainWindow() {}
 };

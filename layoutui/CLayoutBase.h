@@ -176,6 +176,8 @@ public:
     QImage RenderPage(const QSize& pixels);
     // The whole page at the scale the screen shows it unzoomed.
     QImage RenderPageAtScreenScale();
+    // The whole page at one pixel a document unit.
+    QImage RenderPageAtDocumentScale();
     // The objects of the list, without links, over the page of the size (the document's for
     // 0 x 0) clipped to the rectangle (document units); the selection is emptied first.
     QByteArray CreateEMFFromRect(QSize size, const QRect& rect, const CLayoutObjectList* list, int background);

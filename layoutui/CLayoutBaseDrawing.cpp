@@ -479,6 +479,11 @@ QImage CLayoutBase::RenderPageAtScreenScale()
     return RenderPage((QSizeF(DocumentSize()) * (GetPixelsPerMM() / 10.0)).toSize());
 }
 
+QImage CLayoutBase::RenderPageAtDocumentScale()
+{
+    return RenderPage(DocumentSize());
+}
+
 QImage CLayoutBase::RenderPage(const QSize& pixels)
 {
     const QSize page = DocumentSize();

@@ -82,6 +82,15 @@ QString writeCorvaneBackground(CMovrekDoc& document, const QString& exportPath)
         tellCorvane(QString::fromLatin1(source.failure), MsgBox::MB_OK);
         return {};
     }
+    // Without a stored picture the tool still gets the layout as the program draws it.
+    const QImage drawn = document.GetFrame() ? document.GetFrame()->DrawLayoutPage() : QImage();
+    if (!drawn.isNull()) {
+        const QString path = base + QStringLiteral(".png");
+        if (drawn.save(path, "PNG"))
+            return path;
+        tellCorvane(QString::fromLatin1(sources[0].failure), MsgBox::MB_OK);
+        return {};
+    }
     tellCorvane(QStringLiteral("WARNING! No available layout image for export or current layout is a vector metafile."),
                 MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     return {};

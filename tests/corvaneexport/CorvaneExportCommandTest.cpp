@@ -10,6 +10,7 @@
 #include "document/CMovrekDoc.h"
 #include "exchange/dialogs/CCorvaneExportDlg.h"
 #include "exchange/dialogs/CCorvaneGridRpt.h"
+#include "layoutui/CLayoutViewBasic.h"
 #include "controls/grid/CTableCtrl.h"
 #include "NextModalDialog.h"
 #include "platform/CSettingsStore.h"
@@ -68,8 +69,10 @@ struct ClosingFrame : DocumentTestHost::RecordingFrame
 {
     int closes = 0;
     QSize drawing;
+    LayoutMatrixUI::CLayoutViewBasic* layout = nullptr;
     void CloseMainWindow() override { ++closes; }
     QSize AccessPointDrawingSize() const override { return drawing; }
+    QImage DrawLayoutPage() override { return layout ? layout->RenderPageAtDocumentScale() : QImage(); }
 };
 
 class CorvaneExportCommand : public AppServicesFixture
@@ -290,6 +293,29 @@ TEST_F(CorvaneExportCommand, LayoutPictureIsWrittenBesideTheFile)
     EXPECT_EQ(host->prompts(), std::vector<QString>{OpenQuestion});
     const QString written = QDir(toolFolder()).filePath(QStringLiteral("Line4.bmp"));
     EXPECT_EQ(QImage(written, "BMP").size(), QSize(8, 6));
+    QFile file(exportFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ExchangeFileReader(file.readAll()).text("QentarBackgroundFile"), written);
+}
+
+TEST_F(CorvaneExportCommand, WithoutAStoredPictureTheLayoutIsDrawnBesideTheFile)
+{
+    // The layout's painter reads its texts there.
+    exec(QStringLiteral("CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+    LayoutMatrixUI::CLayoutViewBasic view;
+    view.SetDocument(document.get());
+    view.SetScrollSizes(QZoomView::MapLoMetric, QSize(1200, 900));
+    frame.layout = &view;
+    chooseExport({MsgBox::IDNO});
+    document->OnCorvaneExport();
+    frame.layout = nullptr;
+    EXPECT_EQ(host->prompts(), std::vector<QString>{OpenQuestion});
+    const QString written = QDir(toolFolder()).filePath(QStringLiteral("Line4.png"));
+    QImage picture;
+    ASSERT_TRUE(picture.load(written, "PNG"));
+    // One pixel a layout unit, as the layout's own painter draws the page.
+    EXPECT_EQ(picture.size(), QSize(1200, 900));
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), view.RenderPageAtDocumentScale());
     QFile file(exportFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(ExchangeFileReader(file.readAll()).text("QentarBackgroundFile"), written);
