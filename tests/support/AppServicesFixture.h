@@ -42,6 +42,13 @@ public:
     {
         return askQuestion(selectedOption, request);
     }
+    // The workbooks offered to the spreadsheet program, none of them opened.
+    QStringList openedWithExcel;
+    int OpenFileWithExcel(const QString& path, bool) override
+    {
+        openedWithExcel << path;
+        return 1;
+    }
     // The outside programs the services start, each with its arguments; none really starts.
     std::vector<QStringList> startedPrograms;
 

@@ -9,7 +9,7 @@ namespace {
 using ShippedTemplateTest = AppServicesFixture;
 
 // The sample the program folder offers: three criteria whose every question offers each of
-// the four scores, and three ranges that follow each other without overlapping.
+// the four scores with an answer text of its own, and three ranges that follow each other without overlapping.
 TEST_F(ShippedTemplateTest, TheProgramFolderHoldsTheMachineSafetyTemplate)
 {
     Audit::AuditTemplate shipped;
@@ -19,8 +19,12 @@ TEST_F(ShippedTemplateTest, TheProgramFolderHoldsTheMachineSafetyTemplate)
     ASSERT_EQ(shipped.getPriorities().size(), 3u);
     for (const Audit::CriteriosDeAnalisis* criterion : shipped.getCriteriosDeAnalisis()) {
         EXPECT_FALSE(criterion->getQuestions().empty()) << qPrintable(criterion->getCriterio());
-        for (const Audit::CScoreQuestions* question : criterion->getQuestions())
+        for (const Audit::CScoreQuestions* question : criterion->getQuestions()) {
             EXPECT_EQ(question->getScoreAnswers().size(), 4u) << qPrintable(question->getQuestion());
+            // The picker lists the answers by their text and stores the text picked.
+            for (const Audit::CScoreAnswers* answer : question->getScoreAnswers())
+                EXPECT_FALSE(answer->getAnswer().isEmpty()) << qPrintable(question->getQuestion());
+        }
     }
     float previousMaximum = -1.0f;
     for (const Priorities* range : shipped.getPriorities()) {
