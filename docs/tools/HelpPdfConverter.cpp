@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-HelpPdfConverter::HelpPdfConverter(QString program)
-    : m_program(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("soffice")) : std::move(program))
+HelpPdfConverter::HelpPdfConverter(QString program) : m_program(std::move(program)) {}
+
+QString HelpPdfConverter::FindWordProcessor(const QStringList& folders)
 {
+    return QStandardPaths::findExecutable(QStringLiteral("soffice"), folders);
 }
 
 bool HelpPdfConverter::Convert(const QString& html, const QString& pdfPath)

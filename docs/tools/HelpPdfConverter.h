@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Turns an HTML help document into a PDF file with the word processor, run headless on a
 // profile of its own, so that conversions running side by side never share one.
 class HelpPdfConverter
 {
 public:
-    // The word processor found on the PATH, or the program given.
-    explicit HelpPdfConverter(QString program = QString());
+    // LibreOffice's program in the folders, or on the PATH when none are given; empty when
+    // there is none.
+    static QString FindWordProcessor(const QStringList& folders);
+
+    // The word processor on the PATH, or the program given.
+    HelpPdfConverter() : HelpPdfConverter(FindWordProcessor({})) {}
+    explicit HelpPdfConverter(QString program);
 
     bool IsAvailable() const { return !m_program.isEmpty(); }
     // Writes the PDF file whole or not at all; false, with the reason in ErrorString, when the
