@@ -6,8 +6,10 @@
 #include "controls/CMultiTabDlg.h"
 #include "document/IFrameDocument.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskui/CAssessmentFormView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QLabel>
@@ -74,9 +76,28 @@ void HelpScreenshots::shootViews(CMainFrame& frame)
         settle();
         save(frame, QString::fromLatin1(name));
     }
+    shootFinalStage(frame);
     if (frame.ShowAssessmentSecondSubView()) {
         settle();
         save(frame, QStringLiteral("risk-assessment-tasks.png"));
+    }
+}
+
+void HelpScreenshots::shootFinalStage(CMainFrame& frame)
+{
+    QWidget* analysis = frame.GetMainView(2);
+    const QString selectorName = QString::number(RiskAssessmentUI::CAssessmentFormView::StageSelectorId);
+    for (QComboBox* stages : analysis ? analysis->findChildren<QComboBox*>(selectorName) : QList<QComboBox*>()) {
+        if (!stages->isVisible() || stages->count() < 2)
+            continue;
+        // The stage follows the user's choice only.
+        stages->setCurrentIndex(1);
+        emit stages->activated(1);
+        settle();
+        save(frame, QStringLiteral("risk-assessment-final.png"));
+        stages->setCurrentIndex(0);
+        emit stages->activated(0);
+        return;
     }
 }
 

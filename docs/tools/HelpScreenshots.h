@@ -32,6 +32,8 @@ public:
 
 private:
     void shootViews(CMainFrame& frame);
+    // The hazard table at the stage of the final scoring and the measures.
+    void shootFinalStage(CMainFrame& frame);
     void shootModules(CMainFrame& frame);
     void shootDialogs(CMainFrame& frame);
     void showView(CMainFrame& frame, int command);
