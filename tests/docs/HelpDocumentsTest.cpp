@@ -186,3 +186,30 @@ TEST(HelpPdfConverterTest, TheQuickStartGuideBecomesAPdfWithItsHeadingsAndPictur
     const QStringList images = run(pdfImages, {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(images.size() - 2, help.PictureNames().size());
 }
+
+TEST(HelpScreenshotsTest, TheProgramGivesEveryPictureTheHelpDocumentsName)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString tool = QDir(builtProgramFolder()).filePath(QStringLiteral("../docs/qentar_screenshots"));
+    const QString pictures = QDir(dir.path()).filePath(QStringLiteral("screenshots"));
+    // As the build runs it: a project of each PL model, the graphic one last.
+    for (const char* sample : {"zub/pl-tree.zub", "zub/pl-diagram.zub"}) {
+        SCOPED_TRACE(sample);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(tool, {builtProgramFolder(), testDataPath(QString::fromLatin1(sample)), pictures});
+        ASSERT_TRUE(process.waitForFinished(120000)) << qPrintable(process.errorString());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+    }
+    for (const char* document : {"manual.md", "quick-start.md"}) {
+        SCOPED_TRACE(document);
+        HelpMarkdown help;
+        ASSERT_TRUE(help.Load(helpSource(QString::fromLatin1(document)), dir.path()));
+        EXPECT_FALSE(help.PictureNames().isEmpty());
+        EXPECT_EQ(help.MissingPictures(), QStringList());
+    }
+    const QImage window(QDir(pictures).filePath(QStringLiteral("project-information.png")));
+    EXPECT_EQ(window.size(), QSize(1280, 800));
+}
