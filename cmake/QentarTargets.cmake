@@ -66,3 +66,16 @@ function(qentar_check_layers target layers)
   add_custom_target(${target}Layers DEPENDS ${stamp})
   add_dependencies(${target} ${target}Layers)
 endfunction()
+
+# A font set of its own for what draws text that must look the same everywhere (the tests, the
+# help documents' pictures): the core DejaVu faces, linked into FOLDER/fonts so that other faces
+# of the family a machine may have stay out, and FOLDER/fonts.conf over them.
+function(qentar_pin_fonts folder)
+  set(QENTAR_TEST_FONT_DIR ${folder}/fonts)
+  file(MAKE_DIRECTORY ${QENTAR_TEST_FONT_DIR})
+  foreach(face DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold DejaVuSansMono DejaVuSansMono-Bold)
+    find_file(QENTAR_FONT_${face} ${face}.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED NO_DEFAULT_PATH)
+    file(CREATE_LINK ${QENTAR_FONT_${face}} ${QENTAR_TEST_FONT_DIR}/${face}.ttf SYMBOLIC)
+  endforeach()
+  configure_file(${CMAKE_SOURCE_DIR}/tests/support/fonts.conf.in ${folder}/fonts.conf @ONLY)
+endfunction()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Turns an HTML help document into a PDF file with the word processor, run headless on a
+// profile of its own, so that conversions running side by side never share one.
+class HelpPdfConverter
+{
+public:
+    // LibreOffice's program in the folders, or on the PATH when none are given; empty when
+    // there is none.
+    static QString FindWordProcessor(const QStringList& folders);
+
+    // The word processor on the PATH, or the program given.
+    HelpPdfConverter() : HelpPdfConverter(FindWordProcessor({})) {}
+    explicit HelpPdfConverter(QString program);
+
+    bool IsAvailable() const { return !m_program.isEmpty(); }
+    // Writes the PDF file whole or not at all; false, with the reason in ErrorString, when the
+    // word processor is missing or makes no PDF.
+    bool Convert(const QString& html, const QString& pdfPath);
+    QString ErrorString() const { return m_error; }
+
+    // Seconds a conversion may take: the first run of a fresh profile is the slow one.
+    static constexpr int TimeoutSeconds = 180;
+
+private:
+    bool runWordProcessor(const QString& folder, const QString& htmlPath);
+
+    QString m_program;
+    QString m_error;
+};
