@@ -10,6 +10,7 @@
 #include "NextModalDialog.h"
 #include "document/CMovrekDoc.h"
 #include "riskui/CUserPathManagerDlg.h"
+#include "riskui/CZubProjectInfoFrm.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CppSQLite3DB.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <memory>
@@ -167,6 +169,8 @@ protected:
             frame = std::make_unique<CMainFrame>(host, settings, secrets, &document);
             frame->SetActiveDocument(&document);
             document.SetFrame(frame.get());
+            if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(frame->GetInfoFrm()))
+                form->SetDocument(&document);
             document.OnNewDocument();
             return frame.get();
         });
@@ -376,6 +380,10 @@ TEST_P(StartupExchangeTest, TheExchangeHeaderStartsANewProjectWithItsValues)
     EXPECT_EQ(document.GetProjectDescription(), QString::fromUtf8(expected.description));
     EXPECT_EQ(document.GetMinimumPLorSIL(), expected.minimumLevel);
     EXPECT_EQ(document.GetMinimumCat(), expected.minimumCategory);
+    // The project's information page shows it.
+    auto* name = frame->GetInfoFrm()->findChild<QLineEdit*>(QStringLiteral("1000"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString::fromUtf8(expected.name));
     // Nothing is written to the tool's file unless the user saves there: the project has no
     // path, and closing it asks to save what the header brought.
     EXPECT_TRUE(document.GetPathName().isEmpty());
