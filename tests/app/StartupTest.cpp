@@ -450,8 +450,10 @@ TEST_F(StartupBuiltModulesTest, LoadsEveryShippedModuleWithoutAnError)
     ASSERT_TRUE(run());
 
     EXPECT_EQ(prompts(), QStringList{UpdateQuestion});
+    // Nor does any of them bring a class of its own under a name another has taken.
     for (const QString& line : TraceRecorder::lines())
-        EXPECT_FALSE(line.startsWith(QStringLiteral("\nError loading module: "))) << qPrintable(line);
+        EXPECT_FALSE(line.startsWith(QStringLiteral("\nError loading module: ")) || line.contains(QStringLiteral("defined twice")))
+            << qPrintable(line);
     const CExModuleManager& modules = host.GetModuleManager();
     QStringList loaded;
     for (int index = 0; index < modules.GetModuleCount(); ++index)
