@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <memory>
+#include <ostream>
 
 namespace {
 const QString UsersDbError =
@@ -357,6 +358,11 @@ struct ExchangeStart
     int minimumCategory;
     const char* title;
 };
+
+void PrintTo(const ExchangeStart& start, std::ostream* out)
+{
+    *out << start.header;
+}
 } // namespace
 
 class StartupExchangeTest : public StartupTest, public ::testing::WithParamInterface<ExchangeStart>
