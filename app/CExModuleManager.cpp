@@ -1,11 +1,11 @@
 #include "app/CExModuleManager.h"
 
 #include "app/IAppInterface.h"
+#include "app/Trace.h"
 #include "platform/CRuntimeClass.h"
 
 #include <QDir>
 #include <QtConcurrent/QtConcurrentMap>
-#include <QtDebug>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -20,6 +20,13 @@ Fn bind(QLibrary& library, const char* name)
 QString moduleText(const char16_t* text)
 {
     return text ? QString::fromUtf16(text) : QString();
+}
+
+// A library of the folder that does not become a module is named with the reason, so a run
+// without one of its tabs shows why.
+void traceModuleLoadError(const QString& path, const QString& reason)
+{
+    trace(QStringLiteral("\nError loading module: ") + path + QLatin1Char('\n') + reason);
 }
 } // namespace
 
@@ -49,8 +56,10 @@ int CExModuleManager::LoadModulesFromFolder(const QString& folder)
 QLibrary* CExModuleManager::LoadModule(QString path)
 {
     auto library = std::make_unique<QLibrary>(path);
-    if (!library->load())
+    if (!library->load()) {
+        traceModuleLoadError(path, library->errorString());
         return nullptr;
+    }
 
     const auto init = bind<decltype(&::InitZubModule)>(*library, "InitZubModule");
     const auto getId = bind<decltype(&::GetModuleID)>(*library, "GetModuleID");
@@ -60,8 +69,7 @@ QLibrary* CExModuleManager::LoadModule(QString path)
     const auto createFrameWork = bind<ExModuleInfo::CreateUIFrameWorkFn>(*library, "CreateUIFrameWork");
     const auto getBmpResId = bind<decltype(&::GetBmpResId)>(*library, "GetBmpResId");
     if (!init || !getId || !getGuid || !getTabName || !setLookup) {
-        qDebug().noquote() << QStringLiteral("\nError loading module: ") + path
-                                  + QStringLiteral("\nThe entry point of a required function is missing.");
+        traceModuleLoadError(path, QStringLiteral("The entry point of a required function is missing."));
         library->unload();
         return nullptr;
     }

@@ -3,15 +3,17 @@
 #include "app/CExModuleManager.h"
 #include "app/IAppInterface.h"
 #include "app/ModuleVersionInfo.h"
+#include "controls/CMFCButtonEx.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
+constexpr int ModulesInfoCloseImage = 228;
+
 QString uiText(const QString& key, const QString& englishDefault)
 {
     IAppInterface* app = IAppInterface::instance();
@@ -40,9 +42,11 @@ CModulesInfoDlg::CModulesInfoDlg(const CExModuleManager& modules, QWidget* paren
     m_list->setHeaderLabels({QStringLiteral("Library"), uiText(QStringLiteral("COL_NAME_DESC"), QStringLiteral("Description")),
                              uiText(QStringLiteral("COL_VER_FILE"), QStringLiteral("File Version")),
                              uiText(QStringLiteral("COL_VER_PRODUCT"), QStringLiteral("Product Version"))});
-    auto* close = new QPushButton(uiText(QStringLiteral("OK_BUTTON"), QStringLiteral("Ok")), this);
+    auto* close = new CustomUICtrls::CMFCButtonEx(this);
+    close->setText(uiText(QStringLiteral("OK_BUTTON"), QStringLiteral("Ok")));
     close->setObjectName(QStringLiteral("1"));
     close->setDefault(true);
+    close->SetImage(ModulesInfoCloseImage);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

@@ -64,7 +64,7 @@ void CMovrekApp::OnAppAbout()
 
 void CMovrekApp::OnLoadedModules()
 {
-    CModulesInfoDlg(GetModuleManager(), nullptr).exec();
+    CModulesInfoDlg(GetModuleManager(), mainWindow()).exec();
 }
 
 void CMovrekApp::OnChangeLanguage()

@@ -34,15 +34,6 @@
 #include <QScopeGuard>
 #include <QWidget>
 
-namespace {
-// Steps whose subsystem is not part of the program yet leave a trace of their own, so a
-// run shows what it went without.
-void skipped(const char* what)
-{
-    trace(QStringLiteral("\nSkipping %1: not available yet.").arg(QLatin1String(what)));
-}
-} // namespace
-
 CStartup::CStartup(CMovrekAppServices& services, CSettingsStore& settings, CSecretStore& secrets,
                    MainWindowFactory createMainWindow, HeldModifiers heldModifiers)
     : m_services(services)
@@ -81,7 +72,8 @@ bool CStartup::InitInstance(const QStringList& arguments)
     NormativeDialogs::RegisterInformationCalculators(calculators);
     NormativeDialogs::RegisterSafetyDistanceCalculators(calculators);
     loadModules();
-    skipped("document template");
+    if (!registerDocumentTemplate())
+        return false;
     if (!CUserLogOn(m_services, m_settings, m_secrets).Run())
         return false;
     translateMenus();
@@ -175,6 +167,15 @@ void CStartup::loadModules()
         m_services.DoMessageBox(QStringLiteral("Failed to load extended modules."), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
 }
 
+bool CStartup::registerDocumentTemplate()
+{
+    trace(QStringLiteral("\nRegistering document template..."));
+    if (m_createMainWindow)
+        return true;
+    trace(QStringLiteral("\nThe document template could not be created."));
+    return false;
+}
+
 void CStartup::translateMenus()
 {
     MenuTranslator translator(m_services.GetLanguageDb(), &m_services);
@@ -254,13 +255,14 @@ bool CStartup::parseCommandLine(const QStringList& arguments)
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
         trace(QStringLiteral("\nFile specified on command line..."));
         if (IsExistingXMLFile(file)) {
-            // The safety design tool starts us with an exchange header; its project starts empty.
-            QString projectFile, projectName, projectDescription;
-            int minimumLevel = 0, minimumCategory = 0;
-            if (!m_services.ReadExchangeXMLHeader(file, projectFile, projectName, projectDescription, minimumLevel,
-                                                  minimumCategory))
+            // The safety design tool starts us with an exchange header: a new project takes its values.
+            ExchangeXMLHeader header;
+            header.minimumCategory = KeepProjectCategory;
+            if (!m_services.ReadExchangeXMLHeader(file, header.projectFile, header.projectName,
+                                                  header.projectDescription, header.minimumLevel,
+                                                  header.minimumCategory))
                 return false;
-            skipped("new empty project for the exchange file");
+            m_exchangeProject = header;
         } else {
             // The project document opens it once the main frame has made the document.
             m_commandLineFile = QFileInfo(file).absoluteFilePath();
@@ -279,8 +281,13 @@ bool CStartup::showMainWindow()
         return false;
     }
     auto* frame = qobject_cast<CMainFrame*>(window);
+    auto* document = frame ? dynamic_cast<CMovrekDoc*>(frame->GetActiveDocument()) : nullptr;
+    if (document && m_exchangeProject)
+        startExchangeProject(*document, *m_exchangeProject);
     if (frame)
         frame->ActivateStartView();
+    if (document)
+        document->UpdateAllViews(nullptr, 1);
     m_services.SetStartupFinished(true);
     if (frame)
         frame->ActivateFrame(true);
@@ -288,6 +295,22 @@ bool CStartup::showMainWindow()
         window->showMaximized();
     trace(QStringLiteral("\nMain Window initialized."));
     return true;
+}
+
+void CStartup::startExchangeProject(CMovrekDoc& document, const ExchangeXMLHeader& header)
+{
+    trace(QStringLiteral("\nStarting a new project for the exchange file..."));
+    document.SetPrjName(header.projectName);
+    document.SetProjectDescription(header.projectDescription);
+    document.SetMinimumPLorSIL(header.minimumLevel);
+    if (header.minimumCategory != KeepProjectCategory)
+        document.SetMinimumCat(header.minimumCategory);
+    // The tool's project file names the project; it is never written without the user's choice,
+    // so the new project keeps no path and its first save asks where.
+    if (!header.projectFile.isEmpty())
+        document.SetTitle(GetFileNameFromPath(header.projectFile, false));
+    // What the header brought is stored nowhere yet.
+    document.SetModifiedFlag(true);
 }
 
 void CStartup::checkLibraries()

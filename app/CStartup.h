@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/ExchangeXMLHeader.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <QString>
@@ -7,8 +9,10 @@
 #include <Qt>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CMovrekAppServices;
+class CMovrekDoc;
 class CSecretStore;
 class CSettingsStore;
 class CSplashWindow;
@@ -24,7 +28,8 @@ class IAppInterface;
 class CStartup
 {
 public:
-    // Makes the main window, owned by the caller; null when it could not be made.
+    // Makes the main window with its project document (a new project, or the file named on the
+    // command line), owned by the caller; null when it could not be made.
     using MainWindowFactory = std::function<QWidget*()>;
     // The modifier keys held down now; without one, the keyboard is asked.
     using HeldModifiers = std::function<Qt::KeyboardModifiers()>;
@@ -55,6 +60,9 @@ private:
     bool openUsersDb();
     bool openLanguage();
     void loadModules();
+    // The main window factory is the document template: it makes the project document with
+    // its frame and first view. Start-up cannot go on without one.
+    bool registerDocumentTemplate();
     // The main menu and the drawing context menu in the user's language.
     void translateMenus();
     bool startSplash();
@@ -63,6 +71,9 @@ private:
     // False when the exchange file named on the command line cannot be read.
     bool parseCommandLine(const QStringList& arguments);
     bool showMainWindow();
+    // The new project the frame was made with takes the exchange header's name, description, least level and
+    // category, and the name of the tool's project file as its title.
+    static void startExchangeProject(CMovrekDoc& document, const ExchangeXMLHeader& header);
     // The library folder and update questions, the online update and the dependency check.
     void checkLibraries();
     bool userAsksForUpdates();
@@ -77,6 +88,10 @@ private:
     std::unique_ptr<QMenuBar> m_mainMenu;
     std::unique_ptr<QMenu> m_drawingMenu;
     QString m_commandLineFile;
+    // A header whose category is none of B, 1 to 4 leaves the new project's own.
+    static constexpr int KeepProjectCategory = -2;
+    // The exchange header named on the command line; none for any other command line.
+    std::optional<ExchangeXMLHeader> m_exchangeProject;
     // The start-up questions and dialogs stand over it.
     QPointer<QWidget> m_mainWindow;
 };

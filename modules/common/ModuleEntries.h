@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/VisualFrameworkClass.h"
 #include "modules/common/ModuleSupport.h"
 
 // The entries every module exports alike, from its identity and tab: id, GUID, main class, the
@@ -7,7 +8,7 @@
 // CreateUIFrameWork and further entries.
 #define QENTAR_MODULE_ENTRIES(moduleId, moduleGuid, tabSection, tabKey, tabDefault, tabBitmap)      \
     QENTAR_MODULE_ENTRIES_OF_CLASS(moduleId, moduleGuid, tabSection, tabKey, tabDefault, tabBitmap, \
-                                   ModuleSupport::FrameworkClass())
+                                   VisualFrameworkClass())
 
 // The same for a module whose tab is the view of its own main class, which the host creates.
 #define QENTAR_MODULE_ENTRIES_OF_CLASS(moduleId, moduleGuid, tabSection, tabKey, tabDefault, tabBitmap, \

@@ -2,7 +2,6 @@
 
 #include "app/CMovrekAppServices.h"
 #include "document/CMovrekDoc.h"
-#include "platform/CRuntimeClass.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QKeyEvent>
@@ -92,13 +91,6 @@ const char16_t* TabName(const QString& section, const QString& key, const QStrin
     static QString name;
     name = Text(section, key, defaultText);
     return reinterpret_cast<const char16_t*>(name.utf16());
-}
-
-const CRuntimeClass* FrameworkClass()
-{
-    // Registered while the module is mapped, from its first call on.
-    static const CRuntimeClass runtimeClass(VisualFrameworkClassName, NotSerializableSchema, nullptr, nullptr);
-    return &runtimeClass;
 }
 
 } // namespace ModuleSupport

@@ -7,7 +7,6 @@
 
 class CMovrekAppServices;
 class CMovrekDoc;
-class CRuntimeClass;
 class QDialog;
 class QKeyEvent;
 
@@ -37,7 +36,5 @@ bool SwallowClosingKey(QKeyEvent* event);
 int StoreLookup(UIGetCtrlTextFn lookup);
 // GetTabName: the translated caption, kept whole until the next call.
 const char16_t* TabName(const QString& section, const QString& key, const QString& defaultText);
-// InitZubModule: the class that tells the program the module builds its tab itself.
-const CRuntimeClass* FrameworkClass();
 
 } // namespace ModuleSupport

@@ -3,11 +3,14 @@
 #include "TestData.h"
 #include "TraceRecorder.h"
 #include "app/CMainFrame.h"
+#include "app/CModulesInfoDlg.h"
 #include "app/CQentarLanguageDb.h"
 #include "app/CSessionLogOn.h"
 #include "app/CStartup.h"
 #include "NextModalDialog.h"
+#include "document/CMovrekDoc.h"
 #include "riskui/CUserPathManagerDlg.h"
+#include "riskui/CZubProjectInfoFrm.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CppSQLite3DB.h"
@@ -20,8 +23,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <memory>
+#include <ostream>
 
 namespace {
 const QString UsersDbError =
@@ -39,6 +45,7 @@ const QStringList StartupSteps = {
     QStringLiteral("\nOpening language database..."),
     QStringLiteral("\nTranslating PL verification warnings..."),
     QStringLiteral("\nLoading extended modules..."),
+    QStringLiteral("\nRegistering document template..."),
     QStringLiteral("\nLoading test validations..."),
     QStringLiteral("\nLoading default element pictures ..."),
     QStringLiteral("\nLoading layout resources ..."),
@@ -149,16 +156,30 @@ protected:
 
     void TearDown() override
     {
+        // As the program ends: the main window goes before the services.
+        document.SetFrame(nullptr);
+        frame.reset();
         if (startup)
             startup->ExitInstance();
     }
 
+    // As the program's own: the main window with the project document it shows, a new project in it.
     void makeStartup()
     {
-        startup = std::make_unique<CStartup>(host, settings, secrets, [this] {
-            frame = std::make_unique<CMainFrame>(host, settings, secrets);
+        makeStartup([this] {
+            frame = std::make_unique<CMainFrame>(host, settings, secrets, &document);
+            frame->SetActiveDocument(&document);
+            document.SetFrame(frame.get());
+            if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(frame->GetInfoFrm()))
+                form->SetDocument(&document);
+            document.OnNewDocument();
             return frame.get();
-        }, [this] { return heldModifiers; });
+        });
+    }
+    void makeStartup(CStartup::MainWindowFactory createMainWindow)
+    {
+        startup = std::make_unique<CStartup>(host, settings, secrets, std::move(createMainWindow),
+                                             [this] { return heldModifiers; });
     }
 
     bool run(const QStringList& arguments = {})
@@ -226,6 +247,7 @@ protected:
                             QDir(homeFolder()).filePath(QStringLiteral(".config"))};
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     TraceRecorder traces;
+    CMovrekDoc document;
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<CStartup> startup;
     // The keys the user holds down while the program starts.
@@ -262,7 +284,6 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     // The program folder has no validation test libraries.
     EXPECT_EQ(host.GetTestsValidationsManager().GetTemplateCount(), 0u);
     EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nNo test validations templates were loaded...")));
-    EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nSkipping document template: not available yet.")));
     // The product databases are looked for in the user's folder, which holds none.
     EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nUDM libraries load procedure finished.")));
     EXPECT_EQ(host.AreUDMLibrariesLoaded(), 0);
@@ -326,21 +347,147 @@ TEST_F(StartupTest, EndsWhenTheExchangeFileOnTheCommandLineCannotBeRead)
     EXPECT_FALSE(TraceRecorder::lines().contains(QStringLiteral("\nFinished processing command line...")));
 }
 
-TEST_F(StartupTest, GoesOnWithAnExchangeHeaderOnTheCommandLine)
+namespace {
+// An exchange header on the command line and what the new project holds of it.
+struct ExchangeStart
 {
-    const QByteArray header = "<QentarData><ProjectName>Press</ProjectName>"
-                              "<MinimumProjectPerformanceLevel>PLr - d</MinimumProjectPerformanceLevel></QentarData>";
+    const char* header;
+    const char* name;
+    const char* description;
+    int minimumLevel;
+    int minimumCategory;
+    const char* title;
+};
 
-    ASSERT_TRUE(run({writeFile(QStringLiteral("from-design-tool.XML"), header)}));
+void PrintTo(const ExchangeStart& start, std::ostream* out)
+{
+    *out << start.header;
+}
+} // namespace
+
+class StartupExchangeTest : public StartupTest, public ::testing::WithParamInterface<ExchangeStart>
+{
+};
+
+TEST_P(StartupExchangeTest, TheExchangeHeaderStartsANewProjectWithItsValues)
+{
+    const ExchangeStart& expected = GetParam();
+
+    ASSERT_TRUE(run({writeFile(QStringLiteral("from-design-tool.XML"), expected.header)}));
 
     EXPECT_EQ(tracedSteps(), StartupSteps);
     EXPECT_EQ(prompts(), (QStringList{ModulesError, UpdateQuestion}));
-    // The header starts a new project; it is no project file to open.
+    // The header is no project file to open.
     EXPECT_TRUE(startup->GetCommandLineFile().isEmpty());
-    EXPECT_TRUE(TraceRecorder::lines().contains(
-        QStringLiteral("\nSkipping new empty project for the exchange file: not available yet.")));
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->GetActiveDocument(), &document);
+    EXPECT_EQ(document.GetPrjName(), QString::fromUtf8(expected.name));
+    EXPECT_EQ(document.GetProjectDescription(), QString::fromUtf8(expected.description));
+    EXPECT_EQ(document.GetMinimumPLorSIL(), expected.minimumLevel);
+    EXPECT_EQ(document.GetMinimumCat(), expected.minimumCategory);
+    // The project's information page shows it.
+    auto* name = frame->GetInfoFrm()->findChild<QLineEdit*>(QStringLiteral("1000"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString::fromUtf8(expected.name));
+    // Nothing is written to the tool's file unless the user saves there: the project has no
+    // path, and closing it asks to save what the header brought.
+    EXPECT_TRUE(document.GetPathName().isEmpty());
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("%1[*] - Qentar").arg(QLatin1String(expected.title)));
+    EXPECT_TRUE(frame->isWindowModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, StartupExchangeTest,
+    ::testing::Values(
+        ExchangeStart{"<QentarData><QentarProjectFile>C:\\Projects\\press.zub</QentarProjectFile>"
+                      "<ProjectName>Press</ProjectName><ProjectDesc>Line 2</ProjectDesc>"
+                      "<MinimumProjectPerformanceLevel>PLr - e</MinimumProjectPerformanceLevel>"
+                      "<MinimumProjectCategory>B</MinimumProjectCategory></QentarData>",
+                      "Press", "Line 2", 4, 0, "press.zub"},
+        // A category that is none keeps the new project's own, and without a project file the
+        // project keeps the new project's title.
+        ExchangeStart{"<QentarData><ProjectName>Mill</ProjectName>"
+                      "<MinimumProjectPerformanceLevel>b</MinimumProjectPerformanceLevel>"
+                      "<MinimumProjectCategory>Cat 1</MinimumProjectCategory></QentarData>",
+                      "Mill", "", 1, 3, "Untitled"}));
+
+TEST_F(StartupTest, EndsBeforeTheLogOnWithoutADocumentTemplate)
+{
+    makeStartup(CStartup::MainWindowFactory());
+
+    EXPECT_FALSE(startup->InitInstance({programFile(QStringLiteral("qentar"))}));
+
+    const QStringList& lines = TraceRecorder::lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("\nThe document template could not be created.")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("\nLoading test validations...")));
+    EXPECT_EQ(prompts(), QStringList{ModulesError});
+    EXPECT_FALSE(frame);
+}
+
+namespace {
+// The modules the program ships, in tab order: library, caption in English and the file and
+// product versions of the library.
+const std::vector<QStringList> ShippedModules = {
+    {"PLCalcModule.so", "Performance Level", "1.0.0.0", "1.0.0.0"},
+    {"PLDiagram.so", "PL Diagram", "1.0.0.0", "1.0.0.0"},
+    {"CheckMatrix.so", "Validation", "1.0.0.0", "1.0.0.0"},
+    {"ReqMatrix.so", "SRS Layout Matrix", "1.0.0.0", "1.0.0.0"},
+    {"Audit.so", "Audit", "2.0.0.2", "2.0.0.2"},
+};
+} // namespace
+
+// Start-up over the modules folder as the build fills it.
+class StartupBuiltModulesTest : public StartupTest
+{
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        const QString modules = programFile(QStringLiteral("modulos"));
+        ASSERT_TRUE(QDir(modules).removeRecursively());
+        ASSERT_TRUE(QFile::link(builtFile(QStringLiteral("modulos")), modules));
+    }
+};
+
+TEST_F(StartupBuiltModulesTest, LoadsEveryShippedModuleWithoutAnError)
+{
+    ASSERT_TRUE(run());
+
+    EXPECT_EQ(prompts(), QStringList{UpdateQuestion});
+    // Nor does any of them bring a class of its own under a name another has taken.
+    for (const QString& line : TraceRecorder::lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("\nError loading module: ")) || line.contains(QStringLiteral("defined twice")))
+            << qPrintable(line);
+    const CExModuleManager& modules = host.GetModuleManager();
+    QStringList loaded;
+    for (int index = 0; index < modules.GetModuleCount(); ++index)
+        loaded << QFileInfo(modules.GetModuleInfo(index)->module->fileName()).fileName();
+    QStringList shipped;
+    for (const QStringList& module : ShippedModules)
+        shipped << module.front();
+    EXPECT_EQ(loaded, shipped);
+    // Each of them is a tab of the main window beside its three standard views.
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetMainViewCount(), 3 + int(ShippedModules.size()));
+}
+
+TEST_F(StartupBuiltModulesTest, TheLoadedModulesDialogListsEachWithItsVersions)
+{
+    ASSERT_TRUE(run());
+
+    CModulesInfoDlg dialog(host.GetModuleManager(), frame.get());
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1313"));
+    ASSERT_NE(list, nullptr);
+    std::vector<QStringList> rows;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < list->columnCount(); ++column)
+            texts << list->topLevelItem(row)->text(column);
+        rows.push_back(texts);
+    }
+    EXPECT_EQ(rows, ShippedModules);
 }
 
 TEST_F(StartupTest, EndsWhenTheUsersDatabaseIsMissing)

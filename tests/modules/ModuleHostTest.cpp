@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 const QString PLTreeGuid = QStringLiteral("a9b3ca8e-44be-481e-9598-88ea28e1953d");
@@ -217,9 +218,16 @@ TEST_F(ModuleHostTest, FilesThatAreNoModulesAreSkippedAmongModules)
     const QString folder = folderWith({"TestNoGuid", "TestPLTree", "TestReqMatrix"});
     writeFile(folder + "broken.so", "not a library");
     writeFile(folder + "TestPLDiagram.so.txt", "ignored");
+    const TraceRecorder traces;
     EXPECT_EQ(manager.LoadModulesFromFolder(folder), 1);
     EXPECT_EQ(kinds(), (std::vector<uint32_t>{2, 4}));
     EXPECT_FALSE(isMapped("TestNoGuid"));
+    // The file that is no library is named with the loader's reason.
+    const QString broken = QStringLiteral("\nError loading module: ") + QDir(folder).filePath("broken.so") + '\n';
+    const auto named = std::find_if(traces.lines().begin(), traces.lines().end(),
+                                    [&broken](const QString& line) { return line.startsWith(broken); });
+    ASSERT_NE(named, traces.lines().end()) << qPrintable(traces.lines().join(QLatin1Char('|')));
+    EXPECT_GT(named->size(), broken.size()) << "the reason follows the path";
 }
 
 TEST_F(ModuleHostTest, FoldersWithoutLibrariesGiveZero)

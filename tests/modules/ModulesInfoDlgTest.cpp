@@ -32,6 +32,7 @@ TEST_F(ModulesInfoDlgTest, ListsEveryModuleWithItsLibraryVersions)
     auto* close = dialog.findChild<QPushButton*>("1");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), QStringLiteral("Ok"));
+    EXPECT_FALSE(close->icon().isNull());
     auto* list = dialog.findChild<QTreeWidget*>("1313");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(row(list->headerItem()),

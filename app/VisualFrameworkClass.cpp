@@ -1,0 +1,10 @@
+#include "app/VisualFrameworkClass.h"
+
+#include "app/ExModuleExports.h"
+#include "platform/CRuntimeClass.h"
+
+const CRuntimeClass* VisualFrameworkClass()
+{
+    static const CRuntimeClass runtimeClass(VisualFrameworkClassName, NotSerializableSchema, nullptr, nullptr);
+    return &runtimeClass;
+}
