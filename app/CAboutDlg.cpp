@@ -1,8 +1,8 @@
 #include "app/CAboutDlg.h"
 
-#include "app/ButtonImage.h"
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
+#include "controls/CMFCButtonEx.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -31,10 +31,11 @@ CAboutDlg::CAboutDlg(IAppInterface& app, const QString& fileVersion, const QStri
     auto* copyright = new QLabel(
         app.Text(MovrekUi, QStringLiteral("MSG_COPYRIGHT"), QStringLiteral("Copyright (C) The Qentar developers")), this);
     copyright->setObjectName(QStringLiteral("1232"));
-    auto* close = new QPushButton(app.Text(MovrekUi, QStringLiteral("OK_BUTTON"), QStringLiteral("Ok")), this);
+    auto* close = new CustomUICtrls::CMFCButtonEx(this);
+    close->setText(app.Text(MovrekUi, QStringLiteral("OK_BUTTON"), QStringLiteral("Ok")));
     close->setObjectName(QStringLiteral("1"));
     close->setDefault(true);
-    SetButtonImageFromResource(close, nullptr, CloseButtonImage);
+    close->SetImage(CloseButtonImage);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);

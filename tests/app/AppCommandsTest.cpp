@@ -82,6 +82,7 @@ TEST(AboutDlg, ShowsVersionUserCopyrightAndTranslatedCloseButton)
     auto* close = dialog.findChild<QPushButton*>(QStringLiteral("1"));
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), QStringLiteral("Aceptar"));
+    EXPECT_FALSE(close->icon().isNull()) << "the shared close picture";
     dialog.show();
     close->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
