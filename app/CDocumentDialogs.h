@@ -134,7 +134,9 @@ public:
     bool EditGraphicSafetyFunction(QWidget* parent, const PerformanceLevelCalculation::FuncDataPLGfx& function,
                                    PerformanceLevelCalculation::FuncDataPLGfx& edited) override;
 
-    // ---- PL data of a product of the product databases: the application's loaders
+    // ---- PL data of a component library's subsystem or a product's: the application's loaders
+    bool LoadSubsystemFromVDMA(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
+                               int functionType) override;
     bool LoadUDMSubsystem(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem, int elementType) override;
     bool LoadUDMElement(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
                         PerformanceLevelCalculation::BElement& element, int elementType) override;
