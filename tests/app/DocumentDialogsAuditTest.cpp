@@ -23,6 +23,7 @@
 #include "layoutui/CEMSDeviceEditDlg.h"
 #include "layoutui/CESSDeviceEditDlg.h"
 #include "layoutui/CEditGenElDataDlg.h"
+#include "layoutui/IAccessorySources.h"
 #include "layoutui/CElCopyFilterDlg.h"
 #include "layoutui/CElementSetViewerDlg.h"
 #include "layoutui/CLayChgBkImgDlg.h"
@@ -619,6 +620,19 @@ TEST_F(LayoutChoosers, TheGenericDataEditorTakesItsProductFromTheProductBrowser)
     ASSERT_EQ(canceller.shown.size(), 1u);
     EXPECT_TRUE(canceller.shown.front().expected) << canceller.shown.front().className;
     EXPECT_EQ(editor.DescriptionEdit()->toPlainText(), QStringLiteral("Door switch")) << "Cancel takes no product";
+}
+
+TEST_F(LayoutChoosers, TheAccessoriesSearchTheWebForThePictureOfTheReference)
+{
+    DialogCanceller canceller(
+        [](const QObject& shown) { return dynamic_cast<const CImgGoogleSearchDlg*>(&shown) != nullptr; });
+    EXPECT_EQ(LayoutMatrixUI::IAccessorySources::Current().SearchWebPicture(frame.get(), QStringLiteral("PNZ-42")),
+              QString());
+    ASSERT_EQ(canceller.shown.size(), 1u);
+    EXPECT_TRUE(canceller.shown.front().expected) << canceller.shown.front().className;
+    // The search starts on the reference at once, and finds the service not set up.
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral(
+                                   "ERROR: Google API Id or Engine ID is not set! Go to Edit/Preferences to configure it.")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, DocumentDialogsAudit, testing::ValuesIn(factoryEntries()),
