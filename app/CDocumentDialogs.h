@@ -42,8 +42,7 @@ public:
     // ---- the assessment views (CAssessmentFormView)
     bool EditHazardTablePreferences(QWidget* parent) override;
 
-    // ---- the assessment views' dialogs of other subsystems (CDocumentDialogsAssessment.cpp):
-    // each answers Cancel with a trace line until its dialog exists
+    // ---- the assessment views' dialogs of other subsystems (CDocumentDialogsAssessment.cpp)
     // The hazard selection runs its pre-calculations through this factory.
     bool SelectHazards(RisksAssessmentSpace::RiskData& hazard, std::vector<int>& codes) override;
     bool AddAccessPointModes(RisksAssessmentSpace::userDefHRN& scoring, int taskStep, int taskId,
