@@ -54,15 +54,15 @@ unsigned CDocumentDialogs::ChooseProductCopyOptions(QWidget* parent, unsigned la
 
 bool CDocumentDialogs::BrowseUDMProduct(QWidget* parent, int elementType, UniversalDb::CProductDataReg& chosen)
 {
+    return UniversalDbUI::CUDMProductBrowserDlg::ChooseProduct(dialogParent(parent), elementDbTypes(elementType), chosen);
+}
+
+bool CDocumentDialogs::LoadSubsystemFromVDMA(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
+                                             int functionType)
+{
+    // The function types the callers pass are the library's own function bits.
     CMovrekAppServices* services = CMovrekAppServices::Instance();
-    if (!services)
-        return false;
-    UniversalDbUI::CUDMProductBrowserDlg dialog(&services->GetUDMLibraryManager(), elementDbTypes(elementType),
-                                                nullptr, dialogParent(parent));
-    if (dialog.DoModal() != QDialog::Accepted)
-        return false;
-    chosen = dialog.GetSelectedProduct();
-    return true;
+    return services && services->LoadSubsystemFromVDMA_Type1_4(subsystem, functionType, dialogParent(parent)) == 1;
 }
 
 bool CDocumentDialogs::LoadUDMSubsystem(QWidget*, PerformanceLevelCalculation::Subsistema& subsystem, int elementType)

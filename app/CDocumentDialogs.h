@@ -42,8 +42,7 @@ public:
     // ---- the assessment views (CAssessmentFormView)
     bool EditHazardTablePreferences(QWidget* parent) override;
 
-    // ---- the assessment views' dialogs of other subsystems (CDocumentDialogsAssessment.cpp):
-    // each answers Cancel with a trace line until its dialog exists
+    // ---- the assessment views' dialogs of other subsystems (CDocumentDialogsAssessment.cpp)
     // The hazard selection runs its pre-calculations through this factory.
     bool SelectHazards(RisksAssessmentSpace::RiskData& hazard, std::vector<int>& codes) override;
     bool AddAccessPointModes(RisksAssessmentSpace::userDefHRN& scoring, int taskStep, int taskId,
@@ -134,7 +133,9 @@ public:
     bool EditGraphicSafetyFunction(QWidget* parent, const PerformanceLevelCalculation::FuncDataPLGfx& function,
                                    PerformanceLevelCalculation::FuncDataPLGfx& edited) override;
 
-    // ---- PL data of a product of the product databases: the application's loaders
+    // ---- PL data of a component library's subsystem or a product's: the application's loaders
+    bool LoadSubsystemFromVDMA(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
+                               int functionType) override;
     bool LoadUDMSubsystem(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem, int elementType) override;
     bool LoadUDMElement(QWidget* parent, PerformanceLevelCalculation::Subsistema& subsystem,
                         PerformanceLevelCalculation::BElement& element, int elementType) override;

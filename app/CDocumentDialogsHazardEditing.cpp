@@ -28,7 +28,7 @@ QWidget* assessmentViewOf(QWidget* widget)
 void CDocumentDialogs::ShowHazardReferences(QWidget* parent, RisksAssessmentSpace::CRiskZone& point, unsigned group,
                                             int jobColumn, const QString& message)
 {
-    RiskAssessmentUI::CHazardsReferencesDlg dialog(parent);
+    RiskAssessmentUI::CHazardsReferencesDlg dialog(dialogParent(parent));
     dialog.SetHazard(&point, group, jobColumn, message);
     dialog.DoModal();
 }

@@ -1,11 +1,11 @@
 #include "layoutui/CEditGenElDataDlg.h"
 
-#include "app/Trace.h"
 #include "controls/CMFCButtonEx.h"
 #include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/DeviceDialogTexts.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDataReg.h"
+#include "productdb/manager/CUDMProductBrowserDlg.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -164,7 +164,7 @@ void CEditGenElDataDlg::OnBnClickedSelectProduct()
 {
     UniversalDb::CProductDataReg product;
     const bool chosen = m_chooseProduct ? m_chooseProduct(this, m_elementType, product)
-                                        : traceMissingDialog("product browser");
+                                        : UniversalDbUI::CUDMProductBrowserDlg::ChooseProduct(this, m_elementType, product);
     if (chosen)
         TakeProduct(product);
 }

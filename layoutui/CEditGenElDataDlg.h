@@ -58,7 +58,8 @@ public:
     elementDbTypes m_elementType = -1;
     LayoutMatrixSpace::CGenericElementData m_data;
 
-    // Without them the accessories dialog edits the list; the missing product browser answers Cancel.
+    // Without them the accessories dialog edits the list and the product browser lists the
+    // application's product databases.
     void SetAccessoryEditor(AccessoryEditor editor) { m_editAccessories = std::move(editor); }
     void SetProductChooser(ProductChooser chooser) { m_chooseProduct = std::move(chooser); }
 

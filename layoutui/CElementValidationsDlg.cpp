@@ -1,17 +1,18 @@
 #include "layoutui/CElementValidationsDlg.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/Trace.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/IBrowseDialogs.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
+#include "layout/libraries/CXMLValidationManager.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "layoutui/CValidationTestGrid.h"
 #include "layoutui/DeviceDialogTexts.h"
 #include "layoutui/LinkDialogSupport.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/manager/IUDMManagerDialogs.h"
 #include "riskui/measures/CValidationsManagerDlg.h"
 #include "serialization/PathUtils.h"
 
@@ -302,9 +303,20 @@ void CElementValidationsDlg::AddFromValidationsDatabase()
 
 void CElementValidationsDlg::AddFromTemplateManager()
 {
-    // The chooser of validation templates belongs to the product database manager, which the
-    // program does not have yet; the tests stay as they are.
-    traceMissingDialog("validation template chooser");
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (!services)
+        return;
+    UniversalDbUI::IUDMManagerDialogs::ValidationsChoice chosen;
+    const elementDbTypes type = m_element ? m_element->GetType() : 0;
+    if (UniversalDbUI::IUDMManagerDialogs::Current().RunValidations(this, QString(), type, 0, chosen) != MsgBox::IDOK)
+        return;
+    const LayoutMatrixSpace::CXMLValidations* library =
+        services->GetTestsValidationsManager().GetTemplateByFileName(chosen.templateFile);
+    const LayoutMatrixSpace::ValidationParamList* tests = library ? library->Find(chosen.type) : nullptr;
+    if (!tests)
+        return;
+    LayoutMatrixSpace::CopyValidationList(m_validation.GetValidationParams(), *tests);
+    PopulateGrid();
 }
 
 void CElementValidationsDlg::SaveConfiguration()

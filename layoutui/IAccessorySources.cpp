@@ -1,7 +1,7 @@
 #include "layoutui/IAccessorySources.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/Trace.h"
+#include "media/dialogs/CImgGoogleSearchDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMAccessoryBrowserDlg.h"
@@ -42,11 +42,10 @@ public:
         return true;
     }
 
-    // The web picture search comes with its window; until then it ends as cancelled.
-    QString SearchWebPicture(QWidget*, const QString&) override
+    QString SearchWebPicture(QWidget* parent, const QString& query) override
     {
-        trace(QStringLiteral("\nDialog web image search is not available: answered Cancel"));
-        return {};
+        CImgGoogleSearchDlg dialog(&query, true, parent);
+        return dialog.DoModal() == MsgBox::IDOK ? dialog.getUrlImage() : QString();
     }
 
     CImageDownloadCache* ImageCache() override

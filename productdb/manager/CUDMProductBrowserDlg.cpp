@@ -68,6 +68,19 @@ CUDMProductBrowserDlg::CUDMProductBrowserDlg(CUDMLibManager* libManager, element
 
 CUDMProductBrowserDlg::~CUDMProductBrowserDlg() = default;
 
+bool CUDMProductBrowserDlg::ChooseProduct(QWidget* parent, elementDbTypes elementType,
+                                          UniversalDb::CProductDataReg& chosen)
+{
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (!services)
+        return false;
+    CUDMProductBrowserDlg browser(&services->GetUDMLibraryManager(), elementType, nullptr, parent);
+    if (browser.DoModal() != MsgBox::IDOK)
+        return false;
+    chosen = browser.GetSelectedProduct();
+    return true;
+}
+
 void CUDMProductBrowserDlg::BuildControls()
 {
     m_databases = named(new QComboBox(this), IDC_DATABASES);

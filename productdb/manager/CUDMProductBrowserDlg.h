@@ -65,6 +65,10 @@ public:
                           QWidget* parent = nullptr);
     ~CUDMProductBrowserDlg() override;
 
+    // A product of the application's product databases picked over the parent, listing those of
+    // the element type; true on OK with the product chosen.
+    static bool ChooseProduct(QWidget* parent, elementDbTypes elementType, UniversalDb::CProductDataReg& chosen);
+
     // An SQL condition on the products table that every listed product also meets; empty for none.
     void SetFilter(const QString& condition);
     // The condition of a listing: the element type (-1 any), the reference pattern in the

@@ -21,8 +21,7 @@ class CVDMALib;
 namespace UniversalDbUI {
 
 // The dialogs that the product database manager's pages and window open modally. One service is
-// current; tests install their own. A dialog the program does not have yet ends as cancelled,
-// with a trace line.
+// current; tests install their own.
 class IUDMManagerDialogs
 {
 public:

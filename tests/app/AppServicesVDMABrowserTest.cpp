@@ -2,6 +2,7 @@
 #include "TestData.h"
 #include "VdmaBrowserDriver.h"
 
+#include "app/CDocumentDialogs.h"
 #include "complib/CVDMABrowserDlg.h"
 #include "plcalc/BElement.h"
 #include "plcalc/Subsistema.h"
@@ -139,5 +140,41 @@ TEST_F(AppServicesVDMABrowserTest, ASubsystemComesFromAnElectronicDevice)
     });
     EXPECT_EQ(host->LoadSubsystemFromVDMA_Type1_4(subsystem, vdml::eFuncInput, nullptr), 1);
     EXPECT_EQ(browsersRun, 1);
+    EXPECT_EQ(subsystem.GetMT(), 15.0);
+}
+
+TEST_F(AppServicesVDMABrowserTest, TheDocumentsFactoryLoadsASubsystemOfTheFunctionTypeOverTheParent)
+{
+    CDocumentDialogs dialogs{[] { return nullptr; }};
+    QWidget view;
+    PerformanceLevelCalculation::Subsistema subsystem;
+    EXPECT_FALSE(dialogs.LoadSubsystemFromVDMA(&view, subsystem, vdml::eFuncInput)) << "no libraries loaded";
+    EXPECT_EQ(browsersRun, 0);
+    EXPECT_TRUE(host->boxes.empty());
+
+    loadLibraries();
+    struct Case
+    {
+        int functionType;
+        std::vector<QString> listed;
+    };
+    for (const Case& c : {Case{vdml::eFuncInput, {QStringLiteral("Light curtain")}}, Case{vdml::eFuncOutput, {}}}) {
+        QWidget* parent = nullptr;
+        std::vector<QString> listed;
+        driveBrowser([&](vdml::CVDMABrowserDlg& browser) {
+            parent = browser.parentWidget();
+            tickOnly(browser, {"pl.xml"});
+            chooseWay(browser, 1562);
+            listed = names(browser);
+            if (listed.empty())
+                browser.reject();
+            else
+                chooseDevice(browser, {"pl.xml"}, listed.front());
+        });
+        EXPECT_EQ(dialogs.LoadSubsystemFromVDMA(&view, subsystem, c.functionType), !c.listed.empty());
+        EXPECT_EQ(listed, c.listed) << c.functionType;
+        EXPECT_EQ(parent, &view);
+    }
+    EXPECT_EQ(browsersRun, 2);
     EXPECT_EQ(subsystem.GetMT(), 15.0);
 }

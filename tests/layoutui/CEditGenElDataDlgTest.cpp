@@ -1,5 +1,4 @@
 #include "../document/DocumentTestHost.h"
-#include "TraceRecorder.h"
 #include "controls/CMFCButtonEx.h"
 #include "NextModalDialog.h"
 #include "layoutui/CAccesoriesDlg.h"
@@ -136,13 +135,13 @@ TEST_F(GenericDataEditor, AProductReplacesTheTextsAndTheAccessories)
     EXPECT_EQ(texts(), (QStringList{"Safety relay", "Maker", "SR-9"}));
 }
 
-TEST_F(GenericDataEditor, TheProductBrowserIsAskedForTheTypeAndAnswersCancelWhileMissing)
+TEST_F(GenericDataEditor, TheProductChooserIsAskedForTheTypeAndWithoutProductDatabasesNothingChanges)
 {
     dialog.OnInitDialog();
     {
-        TraceRecorder traces;
+        NoModalDialog none;
         dialog.OnBnClickedSelectProduct();
-        EXPECT_EQ(TraceRecorder::lines(), (QStringList{"\nDialog product browser is not available: answered Cancel"}));
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(texts(), (QStringList{"Door switch", "ACME", "DS-1"}));
     EXPECT_EQ(dialog.m_data.GetAccessoriesCount(), 1);

@@ -3,6 +3,7 @@
 #include "../layout/ValidationTestSupport.h"
 #include "AppServicesFixture.h"
 #include "NextModalDialog.h"
+#include "../udmmanager/CancellingManagerDialogs.h"
 #include "app/CDeviceEditorHost.h"
 #include "app/CMainFrame.h"
 #include "app/dbUserData.h"
@@ -18,6 +19,7 @@
 #include "layoutui/CElementValidationsDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "layoutui/CValidationTestGrid.h"
+#include "layout/libraries/CXMLValidations.h"
 #include "productdb/CValidationsDb.h"
 #include "riskui/measures/CValidationsManagerDlg.h"
 
@@ -26,6 +28,9 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +304,52 @@ TEST_F(ElementValidations, TestsChosenInTheValidationsDatabaseAreAppended)
     EXPECT_EQ(wiring.GetMethod(), "Meter") << "the comments become the method";
     EXPECT_EQ(dialog.GetValidationTests()[3]->GetType(), ValidationParam::Abnormal) << "an unknown type";
     EXPECT_EQ(dialog.GetGrid()->rowCount(), 4);
+}
+
+// Picks the template and type of the answer in the validation template chooser, noting what
+// the chooser was opened with; no answer cancels.
+struct TemplateChooser : CancellingManagerDialogs
+{
+    std::optional<ValidationsChoice> answer;
+    std::vector<std::pair<elementDbTypes, int>> asked;
+    int RunValidations(QWidget*, const QString&, elementDbTypes type, int mode, ValidationsChoice& chosen) override
+    {
+        asked.emplace_back(type, mode);
+        if (!answer)
+            return MsgBox::IDCANCEL;
+        chosen = *answer;
+        return MsgBox::IDOK;
+    }
+};
+
+TEST_F(ElementValidations, TheTemplateChosenInTheTemplateManagerReplacesTheTests)
+{
+    auto validations = std::make_unique<LayoutMatrixSpace::CXMLValidations>(QStringLiteral("doors.xml"));
+    ValidationParamList stored = threeTests();
+    ASSERT_EQ(validations->Set(FixtureTypes::Input, stored, 1), 1);
+    ASSERT_EQ(host->GetTestsValidationsManager().Add(validations), 1);
+    TemplateChooser chooser;
+    UniversalDbUI::IUDMManagerDialogs::Install(&chooser);
+    open(doorSwitch);
+
+    struct Case
+    {
+        std::optional<UniversalDbUI::IUDMManagerDialogs::ValidationsChoice> answer;
+        QStringList numbers;
+    };
+    const QStringList own{"3", "7"};
+    for (const Case& c : {Case{std::nullopt, own}, Case{{{QStringLiteral("other.xml"), FixtureTypes::Input}}, own},
+                          Case{{{QStringLiteral("doors.xml"), FixtureTypes::Output}}, own},
+                          Case{{{QStringLiteral("doors.xml"), FixtureTypes::Input}}, {"5", "9", "2"}}}) {
+        chooser.answer = c.answer;
+        dialog.OnOptionCommand(CElementValidationsDlg::FromTemplateManager);
+        EXPECT_EQ(column(0), c.numbers) << (c.answer ? c.answer->templateFile.toStdString() : "cancelled");
+    }
+    UniversalDbUI::IUDMManagerDialogs::Install(nullptr);
+    EXPECT_EQ(chooser.asked.size(), 4u);
+    EXPECT_EQ(chooser.asked.front(), std::make_pair(elementDbTypes(FixtureTypes::Input), 0)) << "the pick mode";
+    EXPECT_EQ(dialog.GetValidationTests().size(), 3u);
+    EXPECT_EQ(doorSwitch->GetValidationParams().size(), 2u) << "the element keeps its own until OK";
 }
 
 TEST_F(ElementValidations, ASaveThatFailsIsReportedAndTheDialogStays)
