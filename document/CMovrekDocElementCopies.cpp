@@ -269,5 +269,8 @@ int CMovrekDoc::InsertElementsIntoLayout(QWidget* view, CLayoutObjectList& eleme
     AddLinksToLayout(0, 0, &links);
     if (copiedIds)
         copiedIds->insert(newIds.begin(), newIds.end());
+    // The inserted elements are the project's now: closing it must not lose them unasked.
+    if (!newIds.empty())
+        SetModifiedFlag(true);
     return 1;
 }

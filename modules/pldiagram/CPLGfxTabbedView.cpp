@@ -67,8 +67,16 @@ bool CPLGfxTabbedView::OnUpdateCommandUI(CCmdUI& state)
         state.Enable(document && document->GetCommandEnabled(state.m_nID) > 0);
         return true;
     default:
-        return CTabbedViewView::OnUpdateCommandUI(state);
+        break;
     }
+    if (state.m_nID != EditCopyCommand && !isLayoutToolCommand(state.m_nID))
+        return CTabbedViewView::OnUpdateCommandUI(state);
+    // The layout view runs them: its own rule where it has one, else offered while it has a
+    // window (the data mapping only to whoever may edit, as its handler asks).
+    CPLDiagramLayout* layout = PLDiagram::LayoutView();
+    if (!layout || !layout->OnUpdateCommandUI(state))
+        state.Enable(layout && (state.m_nID != CPLDiagramLayout::DataMappingCommand || userCanEdit()));
+    return true;
 }
 
 bool CPLGfxTabbedView::OnViewCommand(int command)

@@ -239,7 +239,8 @@ bool CMatrixView::contextItemApplies(int command, int selectedCount, const CLayo
     case CopySelectionCommand:
         return selectedCount >= 1;
     case ChangeSymbolCommand:
-        return !isSingleContainerSelected();
+        // Without a selection there is no symbol to change.
+        return selectedCount >= 1 && !isSingleContainerSelected();
     case LinkToElementCommand:
         return element && (element->CanBeLinked() || element->IsContainer());
     case SelectLinkCommand:

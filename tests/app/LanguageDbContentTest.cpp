@@ -138,6 +138,17 @@ TEST_F(LanguageDbContent, SpellCheckerLanguagesTextNamesTheDictionaryPackages)
     EXPECT_EQ(count("SELECT count(*) FROM [MOVREK_UI_EN] WHERE Descripcion LIKE '%will now open%'"), 0);
 }
 
+// The program has no text of its own for these questions: without their rows the user is asked
+// in an empty box.
+TEST_F(LanguageDbContent, QuestionsWithoutBuiltInTextHaveTheirRows)
+{
+    for (const char* key : {"MSG_ASKCONFIRMCH_ASTATE", "MSG_ASKCONFIRMCELLDRAG"}) {
+        const auto text = rows(std::string("SELECT Descripcion FROM [MOVREK_UI_EN] WHERE CtrlID = '") + key + "'");
+        ASSERT_EQ(text.size(), 1u) << key;
+        EXPECT_FALSE(text[0][0].empty()) << key;
+    }
+}
+
 // The verification formats warning n with these arguments: s a name, f a number.
 TEST_F(LanguageDbContent, PLWarningsTakeTheArgumentsTheVerificationPasses)
 {

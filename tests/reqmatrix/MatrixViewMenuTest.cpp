@@ -96,7 +96,8 @@ TEST_F(MatrixViewMenu, ContextMenuAndToolBarFollowTheSelectionAndTheEditRight)
                                  View::SameSizeCommand, View::CopyLinksCommand};
     const Commands selectedElements = {View::ChangeSymbolCommand, View::ChangeProductImageCommand};
     const std::vector<Case> cases = {
-        {"nothing selected", [] {}, EditorAlways + Commands{View::ChangeSymbolCommand}, ToolBarEditor},
+        // Without a selection there is no symbol to change, in the menu as on the toolbar.
+        {"nothing selected", [] {}, EditorAlways, ToolBarEditor},
         {"an input", [this] { select({matrix->doorSwitch}); },
          EditorAlways + oneLinkable + Commands{View::CopyLinksCommand}, ToolBarEditor + ToolBarLinks + selectedElements},
         {"an output", [this] { select({matrix->contactor}); },

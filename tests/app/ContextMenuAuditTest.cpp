@@ -1,0 +1,216 @@
+// Every item of the context menu of the program's access-point drawing: enabled exactly in the states its
+// rule names and, chosen there as a user chooses it, doing something the user sees.
+#include "AppServicesFixture.h"
+#include "CommandAuditTable.h"
+#include "ValidationProject.h"
+#include "app/CDocumentDialogs.h"
+#include "app/CMainFrame.h"
+#include "platform/CSecretStore.h"
+#include "platform/CSettingsStore.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
+#include "riskui/CAnalisysView.h"
+#include "riskui/CMovrekView.h"
+#include "riskui/CZoneViewFrm.h"
+#include "riskui/measures/CMCTreePane.h"
+#include "serialization/CPicture.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ContextMenuAuditTest {
+
+using RiskAssessmentUI::CMovrekView;
+using RisksAssessmentSpace::CRiskZone;
+
+constexpr int Dialog = CommandEffectProbe::Dialog;
+constexpr int Document = CommandEffectProbe::Document;
+constexpr int View = CommandEffectProbe::View;
+constexpr int Clipboard = CommandEffectProbe::Clipboard;
+
+// The program's main frame on the validation project, its views and dialogs wired as the
+// application wires them, an editor logged on.
+class ContextMenuAudit : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        ASSERT_TRUE(config.isValid());
+        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+        knowOnlyElementTypes(ValidationProject::ElementTypes());
+        logOnEditor();
+        // The menus the start-up translates and gives their pictures before the frame is made.
+        host->SetInterfaceMenuBitmaps();
+        settings = std::make_unique<CSettingsStore>(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
+        frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &document);
+        dialogs = std::make_unique<CDocumentDialogs>([this] { return static_cast<QWidget*>(frame.get()); });
+        // The views on the project, as the application hands it to them.
+        document.SetDialogs(dialogs.get());
+        document.SetFrame(frame.get());
+        frame->SetActiveDocument(&document);
+        if (RiskAssessmentUI::CAnalisysView* analysis = frame->GetAnalisysView())
+            analysis->SetDocument(&document);
+        auto* drawing = qobject_cast<CMovrekView*>(frame->GetZoneDrawView());
+        ASSERT_NE(drawing, nullptr);
+        drawing->SetDocument(&document);
+        if (auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm()))
+            list->SetDocument(&document);
+        frame->GetMCTreePane()->SetDocument(&document);
+        host->document = &document;
+        host->window = frame.get();
+        document.OnNewDocument();
+        drawing->OnInitialUpdate();
+        frame->show();
+        ASSERT_TRUE(document.OnOpenDocument(ValidationProject::FixturePath()));
+    }
+
+    void TearDown() override
+    {
+        document.SetDialogs(nullptr);
+        host->document = nullptr;
+        host->window = nullptr;
+        frame.reset();
+        AppServicesFixture::TearDown();
+    }
+
+    CRiskZone* accessPoint(bool withHazards)
+    {
+        for (const auto& point : document.GetAccessPointsArray())
+            if ((point->GetRiskCount() > 0) == withHazards)
+                return point.get();
+        ADD_FAILURE() << "no access point " << (withHazards ? "with" : "without") << " hazards";
+        return nullptr;
+    }
+
+    // The main view that holds the window, shown.
+    void showViewOf(QWidget* window)
+    {
+        for (int i = 0; i < frame->GetMainViewCount(); ++i)
+            if (QWidget* view = frame->GetMainView(i); view && view->isAncestorOf(window))
+                frame->OnSelectView(CMainFrame::FirstViewCommand + i);
+        ASSERT_TRUE(window->isVisible());
+    }
+
+    // What the user sees change besides dialogs: the view's state as the test describes it, and
+    // the windows shown.
+    static QString shownWindows()
+    {
+        QString shown;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                shown += QLatin1Char(' ') + QString::fromLatin1(window->metaObject()->className());
+        return shown;
+    }
+
+    QTemporaryDir config;
+    CMovrekDoc document;
+    std::unique_ptr<CSettingsStore> settings;
+    CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
+    std::unique_ptr<CMainFrame> frame;
+    std::unique_ptr<CDocumentDialogs> dialogs;
+};
+
+// ---------------------------------------------------------------- the access-point drawing
+
+// The selections the drawing's commands are tried in.
+enum DrawingState : unsigned
+{
+    NoAccessPoint = 1,
+    WithHazards = 2,    // an access point with hazards selected
+    WithoutHazards = 4, // an access point without hazards selected
+};
+constexpr unsigned AnyState = NoAccessPoint | WithHazards | WithoutHazards;
+constexpr unsigned AnyAccessPoint = WithHazards | WithoutHazards;
+
+class DrawingMenuAudit : public ContextMenuAudit
+{
+protected:
+    void SetUp() override
+    {
+        ContextMenuAudit::SetUp();
+        view = qobject_cast<CMovrekView*>(frame->GetZoneDrawView());
+        ASSERT_NE(view, nullptr);
+        QImage plan(400, 300, QImage::Format_RGB32);
+        plan.fill(Qt::darkGray);
+        const CPicture picture(plan);
+        ASSERT_EQ(document.SetBkImage(&picture), 1);
+        document.SetBkgImageType(1);
+        showViewOf(view);
+    }
+
+    // The state, from the zoom view's own tool (where the menu shows and every drawing tool
+    // is a change).
+    void enter(DrawingState state)
+    {
+        view->OnViewCommand(CMovrekView::PanToolCommand);
+        view->ChangeSelAccessPoint(state == NoAccessPoint ? nullptr : accessPoint(state == WithHazards));
+    }
+
+    void rightClick(const QPoint& at = QPoint(20, 20))
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+
+    CMovrekView* view = nullptr;
+};
+
+// The zone data of the access point with hazards copied first, as its own item does.
+constexpr int CopyZoneDataFirst = -1;
+
+TEST_F(DrawingMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
+{
+    const std::vector<CommandCase> cases = {
+        {32786, AnyState, View},             // draw a rectangle
+        {32790, AnyState, View},             // an ellipse
+        {32792, AnyState, View},             // an irregular polygon
+        {32796, AnyState, Dialog},           // a regular polygon: its number of sides first
+        {32794, AnyState, View},             // select
+        {32811, AnyState, View},             // graphic properties
+        {32835, AnyAccessPoint, Dialog},     // edit data
+        {32823, AnyAccessPoint, Dialog},     // delete
+        {32783, AnyState, Dialog},           // load background
+        {32865, AnyState, Dialog},           // save background
+        {32924, AnyState, Document},         // rotate the background right
+        {32926, AnyState, Document},         // and left
+        {32873, AnyAccessPoint, Dialog},     // export template
+        {32874, AnyAccessPoint, Dialog},     // import template
+        {32916, WithHazards, Clipboard},     // copy zone data
+        {32917, WithoutHazards, Document, CopyZoneDataFirst}, // paste zone data
+    };
+    // The clipboard holds zone data, so that pasting follows its rule.
+    enter(WithHazards);
+    view->OnViewCommand(CMovrekView::CopyZoneDataCommand);
+    for (DrawingState state : {NoAccessPoint, WithHazards, WithoutHazards}) {
+        enter(state);
+        ExpectCommandStates(ShownMenuCommands([this] { rightClick(); }), cases, state, "drawing menu");
+    }
+    for (const CommandCase& item : cases) {
+        if (item.before == CopyZoneDataFirst) {
+            enter(WithHazards);
+            ChooseMenuCommand(CMovrekView::CopyZoneDataCommand, [this] { rightClick(); });
+        }
+        enter(DrawingState(item.RunState()));
+        CommandEffectProbe probe(*host, &document);
+        probe.watchView([this] {
+            return QStringLiteral("mode %1, selected %2, zoom mode %3, windows%4")
+                .arg(view->GetMode())
+                .arg(view->IsAccessPointSelected())
+                .arg(int(view->GetZoomMode()))
+                .arg(shownWindows());
+        });
+        probe.arm(item.before != 0);
+        ChooseMenuCommand(item.command, [this] { rightClick(); }, &probe);
+        QStringList seen;
+        ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+    }
+}
+
+} // namespace ContextMenuAuditTest

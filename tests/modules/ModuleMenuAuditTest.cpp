@@ -1,0 +1,369 @@
+// Every context menu item and tab toolbar button of the loaded layout modules: enabled exactly
+// in the states its rule names and, chosen there as a user chooses it, doing something the
+// user sees.
+#include "BuiltModuleFixture.h"
+#include "CommandAuditTable.h"
+#include "PLDiagramProject.h"
+#include "ReqMatrixProject.h"
+#include "ValidationProject.h"
+#include "layout/CLayoutElement.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "app/CDocumentDialogs.h"
+#include "controls/CModelessWithMenu.h"
+#include "riskui/CMyViewToolBar.h"
+#include "serialization/CPicture.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace ModuleMenuAuditTest {
+
+using LayoutMatrixUI::CLayoutViewBasic;
+
+// The selections the commands are tried in.
+enum Selection : unsigned
+{
+    Nothing = 1,   // no element selected
+    OneInput = 2,  // one input element
+    OneOutput = 4, // one output element
+    TwoInputs = 8, // two input elements
+};
+constexpr unsigned Any = Nothing | OneInput | OneOutput | TwoInputs;
+constexpr unsigned AnySelection = OneInput | OneOutput | TwoInputs;
+constexpr unsigned OneElement = OneInput | OneOutput;
+constexpr int Dialog = CommandEffectProbe::Dialog;
+constexpr int Document = CommandEffectProbe::Document;
+constexpr int View = CommandEffectProbe::View;
+constexpr int Clipboard = CommandEffectProbe::Clipboard;
+
+using Case = CommandCase;
+
+// Before a toolbar's tool button: the pan tool taken up first, so that the tool can be chosen.
+constexpr int PanFirst = -1;
+// The context menu shows with the select tool only: choosing that tool from it keeps it.
+constexpr int KeepsSelectTool = 0;
+
+// The element ids each selection picks in a module's project.
+struct Elements
+{
+    long input;
+    long secondInput;
+    long output;
+};
+
+class ModuleMenuAudit : public BuiltModuleFixture
+{
+protected:
+    ModuleMenuAudit(QString fileName, uint32_t kind) : BuiltModuleFixture(std::move(fileName), kind) {}
+
+    // The project file opened in the main frame with the module's tab shown; the layout view.
+    CLayoutViewBasic* openTab(const QString& projectFile, const std::vector<qint16>& types,
+                              QWidget* (CMainFrame::*findView)() const)
+    {
+        // The sections of the layout's, the validation's and the report's texts, empty: each
+        // text is its English default.
+        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+        knowOnlyElementTypes(types);
+        logOnEditor();
+        load();
+        openMainFrame();
+        // The program's own dialogs, over its main window, as the application installs them.
+        dialogs = std::make_unique<CDocumentDialogs>([this] { return static_cast<QWidget*>(frame.get()); });
+        document.SetDialogs(dialogs.get());
+        document.SetFrame(frame.get());
+        host->document = &document;
+        host->window = frame.get();
+        frame->show();
+        EXPECT_TRUE(document.OnOpenDocument(projectFile));
+        frame->OnSelectView(manager().GetModuleCommandId(0));
+        EXPECT_EQ(frame->GetShownViewIndex(), 3);
+        QWidget* found = (frame.get()->*findView)();
+        return found && found->inherits("LayoutMatrixUI::CLayoutViewBasic") ? static_cast<CLayoutViewBasic*>(found)
+                                                                            : nullptr;
+    }
+
+    void TearDown() override
+    {
+        document.SetDialogs(nullptr);
+        host->document = nullptr;
+        host->window = nullptr;
+        BuiltModuleFixture::TearDown();
+    }
+
+    // The layout shows a picture as its background.
+    void usePictureBackground()
+    {
+        QImage plan(40, 30, QImage::Format_RGB32);
+        plan.fill(Qt::darkGray);
+        const CPicture picture(plan);
+        ASSERT_EQ(document.SetBkImage(&picture), 1);
+        document.SetBkgImageType(1);
+    }
+
+    // Each case starts from the select tool with the selection it asks for.
+    void select(CLayoutViewBasic& view, Selection selection, const Elements& elements)
+    {
+        view.SetTool(CLayoutViewBasic::ToolSelect);
+        view.UnSelectAll();
+        const auto pick = [&](long id, int clear) {
+            LayoutMatrixSpace::CLayoutElement* element = document.LayoutFindElementById(id);
+            ASSERT_NE(element, nullptr) << id;
+            view.SelectElement(element, clear, 0);
+        };
+        switch (selection) {
+        case Nothing: break;
+        case OneInput: pick(elements.input, 1); break;
+        case OneOutput: pick(elements.output, 1); break;
+        case TwoInputs:
+            pick(elements.input, 1);
+            pick(elements.secondInput, 0);
+            break;
+        }
+    }
+
+    // Every case's rule in every selection, then its effect where it is first enabled; the
+    // menu shows exactly the commands of the table.
+    void auditContextMenu(CLayoutViewBasic& view, const Elements& elements, const std::vector<Case>& cases)
+    {
+        for (Selection selection : {Nothing, OneInput, OneOutput, TwoInputs}) {
+            select(view, selection, elements);
+            ExpectCommandStates(ShownMenuCommands([&view] { rightClick(view); }), cases, selection, "context menu");
+        }
+        for (const Case& item : cases) {
+            if (!item.enabledIn)
+                continue;
+            select(view, Selection(item.RunState()), elements);
+            if (item.before > 0)
+                ChooseMenuCommand(item.before, [&view] { rightClick(view); });
+            expectEffect(view, item, [&](CommandEffectProbe& probe) {
+                ChooseMenuCommand(item.command, [&view] { rightClick(view); }, &probe);
+            });
+        }
+    }
+
+    // The tab's toolbar holds the table's buttons; each enabled as its rule says with nothing
+    // selected and with an input, and clicked where enabled.
+    void auditToolBar(CLayoutViewBasic& view, const Elements& elements, const QString& toolBarName,
+                      const std::vector<Case>& cases)
+    {
+        QWidget* tab = manager().GetModuleFrameWork(0);
+        ASSERT_NE(tab, nullptr);
+        auto* bar = tab->findChild<RiskAssessmentUI::CMyViewToolBar*>(toolBarName);
+        ASSERT_NE(bar, nullptr);
+        std::map<int, QAction*> buttons;
+        for (QAction* action : bar->actions())
+            if (!action->isSeparator())
+                buttons[action->data().toInt()] = action;
+        for (Selection selection : {Nothing, OneInput}) {
+            select(view, selection, elements);
+            bar->OnUpdateCmdUI(nullptr, true);
+            std::map<int, bool> shown;
+            for (const auto& [command, button] : buttons)
+                shown[command] = button->isEnabled();
+            ExpectCommandStates(shown, cases, selection, "toolbar");
+        }
+        for (const Case& item : cases) {
+            QAction* button = buttons[item.command];
+            if (!(item.RunState() & (Nothing | OneInput)) || !button)
+                continue;
+            select(view, Selection(item.RunState()), elements);
+            if (item.before == PanFirst)
+                view.OnViewCommand(CLayoutViewBasic::PanCommand);
+            bar->OnUpdateCmdUI(nullptr, true);
+            ASSERT_TRUE(button->isEnabled()) << item.command;
+            expectEffect(view, item, [&](CommandEffectProbe&) { button->trigger(); });
+        }
+    }
+
+    std::unique_ptr<CDocumentDialogs> dialogs;
+
+    static void rightClick(CLayoutViewBasic& view) { view.OnContextMenu(&view, view.mapToGlobal(QPoint(5, 5))); }
+
+    static bool gridShown(CLayoutViewBasic& view)
+    {
+        QAction probe;
+        probe.setCheckable(true);
+        CCmdUI state;
+        state.m_nID = CLayoutViewBasic::ShowGridCommand;
+        state.m_pAction = &probe;
+        view.OnUpdateCommandUI(state);
+        return probe.isChecked();
+    }
+
+    template <class Run>
+    void expectEffect(CLayoutViewBasic& view, const Case& item, Run run)
+    {
+        CommandEffectProbe probe(*host, &document);
+        probe.watchView([this, &view] {
+            QString state = QStringLiteral("tool %1, %2 selected, zones %3, elements %4, grid %5, panes")
+                                .arg(view.GetTool())
+                                .arg(view.GetSelectedCount())
+                                .arg(view.IsDisplayAccessPointsEnabled())
+                                .arg(view.IsDisplayElementsEnabled())
+                                .arg(gridShown(view));
+            for (const QDockWidget* pane : frame->findChildren<QDockWidget*>())
+                state += QStringLiteral(" %1:%2").arg(pane->objectName()).arg(pane->isVisible());
+            return state;
+        });
+        probe.arm(item.before > 0);
+        run(probe);
+        QStringList seen;
+        const int kinds = probe.effects(seen);
+        if (item.effects == KeepsSelectTool) {
+            EXPECT_EQ(view.GetTool(), CLayoutViewBasic::ToolSelect) << "command " << item.command;
+        }
+        ExpectCommandDidItsWork(item, kinds, seen);
+    }
+};
+
+// ---------------------------------------------------------------- requirements matrix
+
+class ReqMatrixMenuAudit : public ModuleMenuAudit
+{
+protected:
+    ReqMatrixMenuAudit() : ModuleMenuAudit(QStringLiteral("ReqMatrix.so"), CExModuleManager::KindRequirementsMatrix) {}
+
+    static std::vector<qint16> reqMatrixTypes()
+    {
+        std::vector<qint16> types = ValidationProject::ElementTypes();
+        types.push_back(ReqMatrixProject::InputModuleType);
+        types.push_back(ReqMatrixProject::OutputModuleType);
+        return types;
+    }
+};
+
+TEST_F(ReqMatrixMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSays)
+{
+    CLayoutViewBasic* view =
+        openTab(ReqMatrixProject::FixturePath(), reqMatrixTypes(), &CMainFrame::GetReqMatrixView);
+    ASSERT_NE(view, nullptr);
+    const Elements elements{1001, 3001, 9001}; // door switch, emergency stop, contactor
+    usePictureBackground();
+    auditContextMenu(*view, elements,
+                     {
+                         {32773, OneElement, View},                 // link to element: the link tool
+                         {32780, OneElement, Dialog | View},        // select link
+                         {32793, AnySelection, Dialog | Document},  // copy links
+                         {32785, AnySelection, Clipboard},          // copy selection
+                         {32786, Any, Document, 32785, OneInput},             // paste what was copied
+                         {32915, TwoInputs, Document | View},       // same size
+                         {32794, Any, KeepsSelectTool},             // select tool
+                         {32784, Any, Dialog},                      // select zone
+                         {32782, OneElement, Dialog},               // edit links
+                         {32799, AnySelection, Dialog},             // change symbol
+                         {32811, OneElement, Dialog},               // graphic properties
+                         {32823, AnySelection, Dialog},             // delete
+                         {32783, Any, Dialog},                      // load background
+                         {32865, Any, Dialog},                      // save background
+                         {32776, Any, Dialog},                      // layout document
+                     });
+    auditToolBar(*view, elements, QStringLiteral("1080"),
+                 {
+                     {32794, Any, View, PanFirst}, // select tool
+                     {32773, OneInput, View},    // link to element
+                     {32782, OneInput, Dialog},  // edit links
+                     {32793, OneInput, Dialog},  // copy links
+                     {32813, Any, Dialog | Document}, // delete all links
+                     {32799, OneInput, Dialog},  // change symbol
+                     {32788, Any, View},         // grid
+                     {32797, Any, View},         // elements pane
+                     {32903, Any, Dialog},       // symbol manager
+                     {32904, Any, Dialog},       // layout document
+                     {32901, Any, Dialog},       // validations database
+                     {32798, Any, Dialog},       // E-Plan import
+                     {32804, Any, Dialog},       // data mapping
+                     {32812, OneInput, Dialog},  // product picture
+                 });
+}
+
+// ---------------------------------------------------------------- validation
+
+class CheckMatrixMenuAudit : public ModuleMenuAudit
+{
+protected:
+    CheckMatrixMenuAudit() : ModuleMenuAudit(QStringLiteral("CheckMatrix.so"), CExModuleManager::KindValidation) {}
+};
+
+TEST_F(CheckMatrixMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSays)
+{
+    CLayoutViewBasic* view = openTab(ValidationProject::FixturePath(), ValidationProject::ElementTypes(),
+                                     &CMainFrame::GetCheckMatrixView);
+    ASSERT_NE(view, nullptr);
+    const Elements elements{1001, 3001, 9001}; // door switch, emergency stop, contactor
+    auditContextMenu(*view, elements,
+                     {
+                         {32791, AnySelection, Dialog | Document}, // validate the selection
+                         {32771, OneInput, Dialog},                // safety matrix validation
+                         {32772, OneElement, Dialog},              // element test validation
+                         {32779, Any, Dialog},                     // zone measures validation
+                         {32778, Any, Dialog},                     // measures validation workbook
+                         {32774, Any, View},                       // display zones
+                         {32775, Any, View},                       // display elements
+                         {32780, Any, Dialog},                     // restart validation
+                     });
+    auditToolBar(*view, elements, QStringLiteral("2048"),
+                 {
+                     {32794, Any, View, PanFirst}, // select tool
+                     {32908, Any, Dialog},         // restart validation
+                     {32909, Any, Dialog},         // zone measures validation
+                     {33064, Any, Dialog},         // measures bulk editor
+                     {32791, OneInput, Dialog | Document}, // validate the selection
+                 });
+}
+
+// ---------------------------------------------------------------- PL diagram
+
+class PLDiagramMenuAudit : public ModuleMenuAudit
+{
+protected:
+    PLDiagramMenuAudit() : ModuleMenuAudit(QStringLiteral("PLDiagram.so"), CExModuleManager::KindPLDiagram) {}
+};
+
+TEST_F(PLDiagramMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSays)
+{
+    CLayoutViewBasic* view = openTab(PLDiagramProject::FixturePath(),
+                                     {1, 3, 9, 11, 15, 30, 31, 32, 34, 47}, &CMainFrame::GetPLDiagramLayoutView);
+    ASSERT_NE(view, nullptr);
+    using namespace PLDiagramProject;
+    const Elements elements{GuardSwitch1, EmergencyStop, Contactor1};
+    usePictureBackground();
+    auditContextMenu(*view, elements,
+                     {
+                         {32773, OneElement, View},                // link to element: the link tool
+                         {32780, OneElement, Dialog | View},       // select link
+                         {32778, OneElement, Dialog},              // assign a safety function
+                         {32795, OneOutput, Dialog},               // assign several
+                         {32777, TwoInputs, Dialog},               // pair with a template
+                         {32785, AnySelection, Clipboard},         // copy selection
+                         {32786, Any, Document, 32785, OneInput},            // paste what was copied
+                         {32915, TwoInputs, Document | View},      // same size
+                         {32794, Any, KeepsSelectTool},            // select tool
+                         {32784, Any, Dialog},                     // select zone
+                         {32782, OneElement, Dialog},              // edit links
+                         {32811, OneElement, Dialog},              // PL properties
+                         {32823, AnySelection, Dialog},            // delete
+                         {32783, Any, Dialog},                     // load background
+                         {32775, 0, Dialog},                       // safety matrix: never offered here
+                         {32776, Any, Dialog},                     // layout document
+                     });
+    auditToolBar(*view, elements, QStringLiteral("3061"),
+                 {
+                     {32794, Any, View, PanFirst}, // select tool
+                     {32914, Any, Dialog},   // data mapping
+                     {32912, Any, Dialog},   // PL data as XML
+                     {32919, Any, Dialog},   // bill of materials
+                     {32797, Any, View},     // elements pane
+                     {32920, Any, Dialog | Document}, // automatic architecture
+                     {33061, Any, Dialog | Document}, // reset the architecture
+                     {32897, Any, Dialog},   // SISTEMA export
+                 });
+}
+
+} // namespace ModuleMenuAuditTest
