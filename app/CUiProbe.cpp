@@ -1,5 +1,8 @@
 #include "app/CUiProbe.h"
 
+#include "controls/grid/CTableCtrl.h"
+#include "controls/grid/base_cell_table.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -77,6 +80,27 @@ QString widgetName(const QWidget* widget)
     return widget->objectName();
 }
 
+void describeCell(QTextStream& out, const QWidget* view, const QString& position, const QRect& screen, const QString& text)
+{
+    out << "cell\t" << view->objectName() << '\t' << position << '\t' << rectFields(screen) << '\t' << oneLine(text)
+        << '\n';
+}
+
+// The program's own tables paint their cells; they are described as the item views' are.
+void describeTableCells(QTextStream& out, const CustomUICtrls::CTableCtrl* table)
+{
+    const QRect shown = table->viewport()->rect();
+    const int rows = std::min(table->GetRowCount(), MaxProbedRows);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < table->GetColCount(); ++column) {
+            const QRect cell = table->GetCellRect(row, column);
+            const CustomUICtrls::base_cell_table* content = table->GetCell(unsigned(row), unsigned(column));
+            if (content && cell.isValid() && cell.intersects(shown))
+                describeCell(out, table, QStringLiteral("%1,%2").arg(row).arg(column),
+                             screenRect(table->viewport(), cell.intersected(shown)), content->GetText());
+        }
+}
+
 void describeCells(QTextStream& out, const QAbstractItemView* view, const QModelIndex& parent)
 {
     const QAbstractItemModel* model = view->model();
@@ -87,9 +111,8 @@ void describeCells(QTextStream& out, const QAbstractItemView* view, const QModel
             const QModelIndex index = model->index(row, column, parent);
             const QRect cell = view->visualRect(index);
             if (cell.isValid() && cell.intersects(shown))
-                out << "cell\t" << view->objectName() << '\t' << row << ',' << column << '\t'
-                    << rectFields(screenRect(view->viewport(), cell.intersected(shown))) << '\t'
-                    << oneLine(index.data().toString()) << '\n';
+                describeCell(out, view, QStringLiteral("%1,%2").arg(row).arg(column),
+                             screenRect(view->viewport(), cell.intersected(shown)), index.data().toString());
             if (column == 0 && model->hasChildren(index))
                 describeCells(out, view, index);
         }
@@ -131,13 +154,18 @@ QString CUiProbe::DescribeWindows()
 
 void CUiProbe::describeWidget(QTextStream& out, const QWidget* widget)
 {
-    const QWidget* active = QApplication::activeWindow();
+    // The window that takes input: a modal dialog blocks all others even when no window manager
+    // has made it the active one.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* active = modal ? modal : QApplication::activeWindow();
     out << (widget->isWindow() ? (widget == active ? "active" : "window") : "widget") << '\t'
         << widget->metaObject()->className() << '\t' << widgetName(widget) << '\t'
         << rectFields(screenRect(widget, widget->rect())) << '\t' << (widget->hasFocus() ? "focus" : "-") << '\t'
         << (widget->isEnabled() ? "enabled" : "disabled") << '\t' << oneLine(widgetText(widget)) << '\n';
     if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model())
         describeCells(out, view, view->rootIndex());
+    if (const auto* table = qobject_cast<const CustomUICtrls::CTableCtrl*>(widget))
+        describeTableCells(out, table);
     if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
         for (int tab = 0; tab < tabs->count(); ++tab)
             out << "tab\t" << tabs->objectName() << '\t' << tab << '\t' << rectFields(screenRect(tabs, tabs->tabRect(tab)))

@@ -208,9 +208,11 @@ choose() {
   while :; do
     windows=$(ask) || fail "the program did not answer while choosing '$entry'"
     local list target
+    # The list of the active window, else of the main window, which no window manager activates.
     list=$(awk -F'\t' -v id="$combo" '$1 == "active" || $1 == "window" { win = $1 }
-                                      win == "active" && $1 == "widget" && $3 == id { print; exit }' <<<"$windows")
-    [ -n "$list" ] || fail "no list $combo in the active window"
+                                      $1 == "widget" && $3 == id { if (win == "active") { print; exit } if (!any) any = $0 }
+                                      END { if (any) print any }' <<<"$windows" | head -1)
+    [ -n "$list" ] || fail "no list $combo"
     [ "$(cut -f10 <<<"$list")" = "$entry" ] && return 0
     [ $((SECONDS - started)) -le "$patience" ] || fail "'$entry' could not be chosen in list $combo"
     target=$(awk -F'\t' -v text="$entry" '$1 == "active" || $1 == "window" { open = $2 == "QComboBoxPrivateContainer" }
@@ -329,6 +331,79 @@ score_hazard() {
   await_gone "the scoring" "$(active_titled "HRN Final Calculation")"
 }
 
+# In the final stage, the crushing hazard gets an interlocking guard whose safety function has
+# its required level from the risk graph: serious injury, seldom, scarcely avoidable makes d.
+add_measure_with_safety_function() {
+  show_assessment "Final HRN"
+  click_on "the measures of the crushing hazard" '$1 == "cell" && $2 == "1037" && $3 == "1,7" && $8 == "Not Applied"'
+  await_dialog "Corrective measures:Press ram closes on the operator hand"
+  click_on "Add measure" "$(button "Add")"
+  await_dialog "Corrective Measures Wizard"
+  pick_in_wizard "Guards"
+  pick_in_wizard "Interlocking movable guard"
+  await_dialog "Information for the report:"
+  click_on "Assign Safety Function" "$(button "Assign Safety Function")"
+  await_dialog "Required Level Selection"
+  choose 1121 "S2 - Serious (normally irreversible) injury including death"
+  choose 1122 "F1 - Seldom to less often and/or exposure time is short"
+  choose 1123 "P2 - Scarcely possible"
+  click_on "Ok" "$(button "&Ok")"
+  await_dialog "Safety Functions"
+  fill 1301 "Guard door interlock"
+  click_on "Ok" "$(button "&Ok")"
+  await_dialog "Information for the report:"
+  click_on "OK" "$(button "OK")"
+  # The guard makes the injury highly unlikely: 2.5 x 1 x 4 x 1.
+  score_hazard "2.5 - Daily" "1 - Highly unlikely (though conceivable)" \
+    "4 - Break of a major bone or major illness (temporary)" "1 - 1-2 persons" 10
+}
+
+# The hazard table of a stage shows, in the row of a hazard, these texts by column.
+check_hazard_row() {
+  local row=$1 entry
+  shift
+  for entry in "$@"; do
+    await "'${entry#*=}' in column ${entry%%=*} of hazard row $row" \
+      "\$1 == \"cell\" && \$2 == \"1037\" && \$3 == \"$row,${entry%%=*}\" && index(\$8, \"${entry#*=}\") == 1" >/dev/null
+  done
+}
+
+# The hazards of the access point at a stage of the assessment.
+show_assessment() {
+  show_view "Risk Assessment"
+  choose 1036 "A01 - Loading door"
+  choose 2115 "$1"
+  await "the work mode" '$1 == "cell" && $2 == "1041" && $8 == "Automatic mode (normal production)"' >/dev/null
+}
+
+check_hazards() {
+  show_assessment "Initial HRN"
+  check_hazard_row 1 "0=01.1 - Crushing" "1=Press ram closes on the operator hand"
+  check_hazard_row 2 "0=01.2 - Shearing" "1=Die edges shear fingers at the feed"
+  show_assessment "Final HRN"
+  check_hazard_row 1 "0=01.1 - Crushing" "2=2.5 - Daily" "3=1 - Highly unlikely" "6=10 - " "7=1-Guards"
+}
+
+# The safety function with its required level and the guard it is made of, in the PL diagram's
+# tree of the access point.
+check_safety_function() {
+  show_view "PL Diagram"
+  click_on "access point A01 in the tree" '$1 == "cell" && $2 == "tree1140" && $8 == "A01 - Loading door"'
+  # The tree opens the whole branch of the item chosen.
+  keys asterisk
+  local text
+  for text in "01 - Guard door interlock" "PLr: d" "Interlocking movable guard"; do
+    await "'$text' in the tree" "\$1 == \"cell\" && \$2 == \"tree1140\" && \$8 == \"$text\"" >/dev/null
+  done
+}
+
+# Chooses an entry of the measures wizard's list and goes on.
+pick_in_wizard() {
+  click_on "'$1'" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1062\" && \$8 == \"$1\""
+  click_on "Next" "$(button "&Next >")"
+  await_gone "'$1' in the wizard" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1062\" && \$8 == \"$1\""
+}
+
 # The risk zones list holds the access point with its number of hazards.
 check_access_point_list() {
   show_view "Risk Zones"
@@ -424,9 +499,14 @@ run_road() {
     "1 - 1-2 persons" 12
   check_access_point_list
 
+  step "add a guard with a safety function and its required level"
+  add_measure_with_safety_function
+  check_hazards
+  check_safety_function
+
   step "save the project"
   activate_main
-  keys ctrl+s
+  menu_command "&File" "Save &As..."
   await_dialog "Save As"
   await "the file name field" "$(control fileNameEdit) && \$8 == \"focus\"" >/dev/null
   keys ctrl+a
@@ -441,7 +521,7 @@ run_road() {
   step "restart and open the saved project"
   start_and_log_on "$main_title"
   activate_main
-  keys ctrl+o
+  menu_command "&File" "&Open..."
   await_dialog "Open"
   await "the file name field" "$(control fileNameEdit) && \$8 == \"focus\"" >/dev/null
   type_text "$project_file"
@@ -459,6 +539,10 @@ run_road() {
 
   step "find the access point and its hazards again"
   check_access_point_list
+  check_hazards
+
+  step "find the safety function again"
+  check_safety_function
 
   step "quit"
   quit_program
