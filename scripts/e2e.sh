@@ -51,6 +51,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A stopped run cleans up as well.
+trap 'exit 130' INT TERM
 
 # Keeps what shows why a step failed, then stops.
 fail() {
@@ -404,6 +406,25 @@ pick_in_wizard() {
   await_gone "'$1' in the wizard" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1062\" && \$8 == \"$1\""
 }
 
+# Types the whole path into the file dialog of this title and accepts it.
+name_file() {
+  await_dialog "$1"
+  await "the file name field" "$(control fileNameEdit) && \$8 == \"focus\"" >/dev/null
+  keys ctrl+a
+  type_text "$2"
+  keys Return
+  await_gone "the file dialog" "$(active_titled "$1")"
+}
+
+# The drawing has a background picture when its context menu offers to save one.
+check_picture() {
+  # shellcheck disable=SC2046  # a point is two numbers
+  click_at $(drawing_point 0.05 0.05) 3
+  await "a background to save" '$1 == "entry" && $3 == "enabled" && $8 == "Save background image..."' >/dev/null
+  keys Escape
+  await_gone "the context menu" '$1 == "entry" && $8 == "Save background image..."'
+}
+
 # The risk zones list holds the access point with its number of hazards.
 check_access_point_list() {
   show_view "Risk Zones"
@@ -456,16 +477,8 @@ run_road() {
   show_view "Risk Zones"
   # shellcheck disable=SC2046  # a point is two numbers
   context_command $(drawing_point 0.5 0.5) "Load background image..."
-  await_dialog "Open"
-  await "the file name field" "$(control fileNameEdit) && \$8 == \"focus\"" >/dev/null
-  type_text "$work/machine.png"
-  keys Return
-  await_gone "the file dialog" "$(active_titled "Open")"
-  # shellcheck disable=SC2046  # a point is two numbers
-  click_at $(drawing_point 0.05 0.05) 3
-  await "a background to save" '$1 == "entry" && $3 == "enabled" && $8 == "Save background image..."' >/dev/null
-  keys Escape
-  await_gone "the context menu" '$1 == "entry" && $8 == "Save background image..."'
+  name_file "Open" "$work/machine.png"
+  check_picture
 
   step "draw an access point"
   # shellcheck disable=SC2046  # a point is two numbers
@@ -507,11 +520,7 @@ run_road() {
   step "save the project"
   activate_main
   menu_command "&File" "Save &As..."
-  await_dialog "Save As"
-  await "the file name field" "$(control fileNameEdit) && \$8 == \"focus\"" >/dev/null
-  keys ctrl+a
-  type_text "$project_file"
-  keys Return
+  name_file "Save As" "$project_file"
   await "the saved project's title" "\$2 == \"CMainFrame\" && \$10 == \"$saved_title\"" >/dev/null
   [ -s "$project_file" ] || fail "no project file '$project_file'"
 
@@ -522,11 +531,7 @@ run_road() {
   start_and_log_on "$main_title"
   activate_main
   menu_command "&File" "&Open..."
-  await_dialog "Open"
-  await "the file name field" "$(control fileNameEdit) && \$8 == \"focus\"" >/dev/null
-  type_text "$project_file"
-  keys Return
-  await_gone "the file dialog" "$(active_titled "Open")"
+  name_file "Open" "$project_file"
   # The new project of the start counts as changed; nothing of it is kept.
   if await "the project open or a question" "\$2 == \"CMainFrame\" && \$10 == \"$saved_title\" || \$3 == \"qt_msgbox_label\"" |
     grep -q qt_msgbox_label; then
@@ -537,8 +542,9 @@ run_road() {
   step "find the project information again"
   check_project_information
 
-  step "find the access point and its hazards again"
+  step "find the picture, the access point and its hazards again"
   check_access_point_list
+  check_picture
   check_hazards
 
   step "find the safety function again"
