@@ -8,6 +8,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CSplashWindow.h"
 #include "app/CTaskDialog.h"
+#include "app/CUiProbe.h"
 #include "document/CMovrekDoc.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
@@ -27,6 +28,7 @@ CMovrekApp::CMovrekApp(int& argc, char** argv)
     setOrganizationName(appName());
     m_recentFiles = std::make_unique<CRecentFileList>(m_settings, 4);
     InstallMessageHooks();
+    CUiProbe::FromEnvironment(this);
 }
 
 CMovrekApp::~CMovrekApp() = default;

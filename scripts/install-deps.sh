@@ -30,6 +30,8 @@ packages=(
   python3-pyftpdlib
   # Foreign data files are read through the ODBC driver manager; its tests connect through the SQLite driver.
   unixodbc-dev odbcinst libsqliteodbc
+  # The end-to-end test drives the program in a private X server with key and mouse input.
+  xvfb xdotool xauth x11-utils libxcb-cursor0
 )
 
 sudo=()

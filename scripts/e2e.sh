@@ -1,0 +1,558 @@
+#!/usr/bin/env bash
+# The awk programs in single quotes name awk's fields, not the shell's.
+# shellcheck disable=SC2016
+# Walks a safety engineer's main road through the program in a real X window: a private X
+# server, a private home, and only key presses and mouse clicks as input. Each step waits for
+# what the program shows instead of sleeping, so a slow machine is slower, never wrong.
+# A failed step leaves a screen picture, the windows' description and the program's log in
+# build/e2e/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+program=$root/build/bin/qentar
+artifacts=$root/build/e2e
+# How long one step may wait for the program, in seconds; a loaded CI machine is slow.
+patience=${E2E_PATIENCE:-90}
+
+[ -x "$program" ] || { echo "e2e: $program is not built" >&2; exit 1; }
+for tool in Xvfb xdotool xauth soffice pdftotext; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/qentar-e2e.XXXXXX")
+xvfb_pid=
+program_pid=
+step_number=0
+step_name="starting"
+
+say() { printf 'e2e: %s\n' "$*"; }
+
+step() {
+  step_number=$((step_number + 1))
+  step_name=$*
+  say "step $step_number: $step_name"
+}
+
+stop_program() {
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    kill "$program_pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$program_pid" 2>/dev/null || true
+  fi
+  program_pid=
+}
+
+cleanup() {
+  stop_program
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A stopped run cleans up as well.
+trap 'exit 130' INT TERM
+
+# Keeps what shows why a step failed, then stops.
+fail() {
+  say "FAILED at step $step_number ($step_name): $*" >&2
+  mkdir -p "$artifacts"
+  local base=$artifacts/step$step_number
+  [ -f "$work/fb/Xvfb_screen0" ] && cp "$work/fb/Xvfb_screen0" "$base-screen.xwd"
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    ask "shot $base-screen.png" >/dev/null 2>&1 || true
+    ask windows >"$base-windows.txt" 2>/dev/null || true
+  fi
+  [ -f "$work/program.log" ] && cp "$work/program.log" "$base-program.log"
+  say "diagnosis in $artifacts" >&2
+  exit 1
+}
+
+# ---------------------------------------------------------------- the X server
+
+start_x() {
+  mkdir -p "$work/fb"
+  local cookie
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  touch "$work/server.auth" "$work/client.auth"
+  xauth -q -f "$work/server.auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+  # The server picks a free display itself and writes its number when it accepts clients.
+  Xvfb -displayfd 3 -nolisten tcp -auth "$work/server.auth" -screen 0 1600x1000x24 -fbdir "$work/fb" \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local waited=0
+  until [ -s "$work/display" ] && grep -q '^[0-9]' "$work/display"; do
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "the X server did not start"; }
+    waited=$((waited + 1))
+    [ "$waited" -le $((patience * 10)) ] || fail "the X server did not answer"
+    sleep 0.1
+  done
+  DISPLAY=:$(head -1 "$work/display")
+  export DISPLAY
+  export XAUTHORITY=$work/client.auth
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+  say "X server on display $DISPLAY"
+}
+
+# ---------------------------------------------------------------- the program
+
+# A private home, so that nothing of the user's settings, projects or keyring is read or touched.
+prepare_home() {
+  home=$work/home
+  mkdir -p "$home"/{config,data,cache,runtime} "$home/Documents" "$home/Pictures"
+  chmod 700 "$home/runtime"
+}
+
+start_program() {
+  : >>"$work/program.log"
+  rm -f "$work/probe" "$work/probe.req"
+  # No session bus: the keyring stays out of reach and the program keeps secrets for the run.
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
+    XDG_RUNTIME_DIR=$home/runtime XDG_DOCUMENTS_DIR=$home/Documents XDG_PICTURES_DIR=$home/Pictures \
+    DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0 QENTAR_UI_PROBE=$work/probe \
+    "$program" >>"$work/program.log" 2>&1 &
+  program_pid=$!
+}
+
+program_running() { [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; }
+
+# Asks the running program for its windows (or "shot FILE" for a screen picture) and prints the
+# answer: one line per widget, tab separated: kind, class, object name, x, y, width, height,
+# focus, enabled, text; cells, tabs and menu entries have lines of their own.
+ask() {
+  rm -f "$work/probe"
+  printf '%s\n' "${1:-windows}" >"$work/probe.req.tmp"
+  mv "$work/probe.req.tmp" "$work/probe.req"
+  local waited=0
+  while [ -e "$work/probe.req" ]; do
+    program_running || return 1
+    waited=$((waited + 1))
+    [ "$waited" -le $((patience * 20)) ] || return 1
+    sleep 0.05
+  done
+  cat "$work/probe"
+}
+
+# Waits until a line of the program's windows satisfies the awk condition, and prints it.
+# $1 says what is awaited, $2 is the condition over the tab-separated fields; `win` is the kind
+# ("active" or "window") of the window the line belongs to.
+await() {
+  local what=$1 condition=$2 started=$SECONDS found
+  while :; do
+    program_running || fail "the program ended while waiting for $what"
+    found=$(ask | awk -F'\t' "\$1 == \"active\" || \$1 == \"window\" { win = \$1 } $condition { print; exit }") || true
+    [ -n "$found" ] && { printf '%s\n' "$found"; return 0; }
+    [ $((SECONDS - started)) -le "$patience" ] || fail "no $what after ${patience}s"
+    sleep 0.1
+  done
+}
+
+# Waits until no line of the program's windows satisfies the awk condition.
+await_gone() {
+  local what=$1 condition=$2 started=$SECONDS windows
+  while :; do
+    # An ended program shows nothing any more; whoever waits for it to end checks how it ended.
+    if ! windows=$(ask); then
+      program_running || return 0
+      fail "the program did not answer while waiting for $what to go"
+    fi
+    awk -F'\t' "$condition { found = 1 } END { exit !found }" <<<"$windows" || return 0
+    [ $((SECONDS - started)) -le "$patience" ] || fail "$what still there after ${patience}s"
+    sleep 0.1
+  done
+}
+
+# The centre of a described rectangle (fields 4 to 7), as "x y".
+centre_of() { awk -F'\t' '{ printf "%d %d\n", $4 + $6 / 2, $5 + $7 / 2 }'; }
+
+click_at() {
+  xdotool mousemove --sync "$1" "$2"
+  xdotool click "${3:-1}"
+}
+
+# Clicks the middle of the first line the condition accepts.
+click_on() {
+  local line
+  line=$(await "$1" "$2")
+  # shellcheck disable=SC2046  # the centre is two numbers
+  click_at $(centre_of <<<"$line")
+}
+
+# Conditions on the active window: its title, a control by object name, a button by text.
+active_titled() { printf '$1 == "active" && $10 == "%s"' "$1"; }
+control() { printf 'win == "active" && $1 == "widget" && $3 == "%s"' "$1"; }
+# A control of any window: the main window has no window manager to make it active.
+field() { printf '$1 == "widget" && $3 == "%s"' "$1"; }
+button() { printf 'win == "active" && $1 == "widget" && $10 == "%s" && $2 ~ /Button/' "$1"; }
+
+await_dialog() { await "window '$1'" "$(active_titled "$1")" >/dev/null; }
+
+# Clicks into a field of the active window, types the text and waits until the field shows it.
+fill() {
+  click_on "field $1" "$(field "$1")"
+  await "focus in field $1" "$(field "$1") && \$8 == \"focus\"" >/dev/null
+  type_text "$2"
+  await "'$2' in field $1" "$(field "$1") && \$10 == \"$2\"" >/dev/null
+}
+
+# Answers the message box that asks this question with the button of this text.
+answer() {
+  await "the question '$1'" "win == \"active\" && \$3 == \"qt_msgbox_label\" && \$10 == \"$1\"" >/dev/null
+  click_on "button $2" "$(button "$2")"
+  await_gone "the question '$1'" "\$3 == \"qt_msgbox_label\" && \$10 == \"$1\""
+}
+
+# Picks an entry of a drop-down list by its text. A list opened a moment ago ignores a click,
+# so the list is opened and clicked until the control shows the entry.
+choose() {
+  local combo=$1 entry=$2 started=$SECONDS windows
+  while :; do
+    windows=$(ask) || fail "the program did not answer while choosing '$entry'"
+    local list target
+    # The list of the active window, else of the main window, which no window manager activates.
+    list=$(awk -F'\t' -v id="$combo" '$1 == "active" || $1 == "window" { win = $1 }
+                                      $1 == "widget" && $3 == id { if (win == "active") { print; exit } if (!any) any = $0 }
+                                      END { if (any) print any }' <<<"$windows" | head -1)
+    [ -n "$list" ] || fail "no list $combo"
+    [ "$(cut -f10 <<<"$list")" = "$entry" ] && return 0
+    [ $((SECONDS - started)) -le "$patience" ] || fail "'$entry' could not be chosen in list $combo"
+    target=$(awk -F'\t' -v text="$entry" '$1 == "active" || $1 == "window" { open = $2 == "QComboBoxPrivateContainer" }
+                                           open && $1 == "cell" && $8 == text { print; exit }' <<<"$windows")
+    [ -n "$target" ] || target=$list
+    # shellcheck disable=SC2046  # the centre is two numbers
+    click_at $(centre_of <<<"$target")
+    sleep 0.3
+  done
+}
+
+# Runs a command of the main menu: the menu by its title, then the entry by its text.
+menu_command() {
+  click_on "menu $1" "\$1 == \"entry\" && \$8 == \"$1\""
+  click_on "menu entry $2" "\$1 == \"entry\" && \$3 == \"enabled\" && \$8 == \"$2\""
+}
+
+# Opens the context menu at a point and runs its entry; a submenu is opened on the way.
+context_command() {
+  click_at "$1" "$2" 3
+  local entry
+  for entry in "${@:3}"; do
+    click_on "menu entry $entry" "\$1 == \"entry\" && \$3 == \"enabled\" && \$8 == \"$entry\""
+  done
+}
+
+# Clicks a point of the main window that takes no action, so that it has the keyboard again
+# after a dialog closed.
+activate_main() {
+  local line
+  line=$(await "the status bar" '$2 == "QStatusBar"')
+  # shellcheck disable=SC2046  # the centre is two numbers
+  click_at $(centre_of <<<"$line")
+  await "the main window active" '$1 == "active" && $2 == "CMainFrame"' >/dev/null
+}
+
+keys() { xdotool key --delay 40 "$@"; }
+type_text() { xdotool type --delay 40 -- "$1"; }
+
+# A machine picture of our own: a grey machine frame with a darker guard opening on white.
+write_machine_picture() {
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+width, height = 640, 400
+rows = []
+for y in range(height):
+    row = bytearray(b'\x00')
+    for x in range(width):
+        inside = 80 <= x < 560 and 60 <= y < 340
+        opening = 240 <= x < 400 and 140 <= y < 260
+        row += bytes((60, 60, 70) if opening else (170, 175, 185) if inside else (255, 255, 255))
+    rows.append(bytes(row))
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+with open(sys.argv[1], 'wb') as out:
+    out.write(b'\x89PNG\r\n\x1a\n')
+    out.write(chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)))
+    out.write(chunk(b'IDAT', zlib.compress(b''.join(rows))))
+    out.write(chunk(b'IEND', b''))
+PY
+}
+
+# ---------------------------------------------------------------- the road
+
+project_name="E2E Press Line 7"
+company="Acme Presses"
+responsible="J. Engineer"
+project_file="$work/press line 7.zub"
+main_title="Untitled[*] - Qentar"
+saved_title="press line 7.zub[*] - Qentar"
+
+# Every start asks whether to look for product databases; the run has none to look for.
+start_and_log_on() {
+  start_program
+  answer "Do you want to check for product databases right now?" "&No"
+  await "the main window" "\$2 == \"CMainFrame\" && \$10 == \"$1\"" >/dev/null
+}
+
+show_view() {
+  click_on "the '$1' shortcut" "\$2 == \"QToolButton\" && \$10 ~ /^ $1 /"
+  await "the '$1' view shown" "\$2 == \"QToolButton\" && \$10 == \" $1  [x]\"" >/dev/null
+}
+
+# The drawing area of the risk zones view, as "x y width height".
+drawing_area() {
+  await "the drawing" '$2 == "RiskAssessmentUI::CMovrekView"' | cut -f4-7
+}
+
+# A point of the drawing area at these fractions of its width and height.
+drawing_point() {
+  awk -v fx="$1" -v fy="$2" '{ printf "%d %d\n", $1 + $3 * fx, $2 + $4 * fy }' <<<"$(drawing_area | tr '\t' ' ')"
+}
+
+add_hazard() {
+  local type=$1 description=$2
+  click_on "the add hazard button" '$3 == "command:32986" && $9 == "enabled"'
+  await_dialog "Select risk type"
+  click_on "hazard type '$type'" "win == \"active\" && \$1 == \"cell\" && index(\$8, \"$type\") == 1"
+  await "hazard type '$type' chosen" "win == \"active\" && \$1 == \"cell\" && index(\$8, \"$type\") == 1" >/dev/null
+  click_on "Ok" "$(button "&Ok")"
+  answer "Do you want to select a detail image?" "&No"
+  await_dialog "Enter description:"
+  fill 1493 "$description"
+  click_on "Ok" "$(button "&Ok")"
+}
+
+# Scores the hazard just added: exposure, likelihood, harm and persons, and checks the number.
+score_hazard() {
+  await_dialog "HRN Final Calculation"
+  choose 100 "$1"
+  choose 102 "$2"
+  choose 104 "$3"
+  choose 106 "$4"
+  await "HRN $5" "$(field 1087) && index(\$10, \"$5-\") == 1" >/dev/null
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the scoring" "$(active_titled "HRN Final Calculation")"
+}
+
+# In the final stage, the crushing hazard gets an interlocking guard whose safety function has
+# its required level from the risk graph: serious injury, seldom, scarcely avoidable makes d.
+add_measure_with_safety_function() {
+  show_assessment "Final HRN"
+  click_on "the measures of the crushing hazard" '$1 == "cell" && $2 == "1037" && $3 == "1,7" && $8 == "Not Applied"'
+  await_dialog "Corrective measures:Press ram closes on the operator hand"
+  click_on "Add measure" "$(button "Add")"
+  await_dialog "Corrective Measures Wizard"
+  pick_in_wizard "Guards"
+  pick_in_wizard "Interlocking movable guard"
+  await_dialog "Information for the report:"
+  click_on "Assign Safety Function" "$(button "Assign Safety Function")"
+  await_dialog "Required Level Selection"
+  choose 1121 "S2 - Serious (normally irreversible) injury including death"
+  choose 1122 "F1 - Seldom to less often and/or exposure time is short"
+  choose 1123 "P2 - Scarcely possible"
+  click_on "Ok" "$(button "&Ok")"
+  await_dialog "Safety Functions"
+  fill 1301 "Guard door interlock"
+  click_on "Ok" "$(button "&Ok")"
+  await_dialog "Information for the report:"
+  click_on "OK" "$(button "OK")"
+  # The guard makes the injury highly unlikely: 2.5 x 1 x 4 x 1.
+  score_hazard "2.5 - Daily" "1 - Highly unlikely (though conceivable)" \
+    "4 - Break of a major bone or major illness (temporary)" "1 - 1-2 persons" 10
+}
+
+# The hazard table of a stage shows, in the row of a hazard, these texts by column.
+check_hazard_row() {
+  local row=$1 entry
+  shift
+  for entry in "$@"; do
+    await "'${entry#*=}' in column ${entry%%=*} of hazard row $row" \
+      "\$1 == \"cell\" && \$2 == \"1037\" && \$3 == \"$row,${entry%%=*}\" && index(\$8, \"${entry#*=}\") == 1" >/dev/null
+  done
+}
+
+# The hazards of the access point at a stage of the assessment.
+show_assessment() {
+  show_view "Risk Assessment"
+  choose 1036 "A01 - Loading door"
+  choose 2115 "$1"
+  await "the work mode" '$1 == "cell" && $2 == "1041" && $8 == "Automatic mode (normal production)"' >/dev/null
+}
+
+check_hazards() {
+  show_assessment "Initial HRN"
+  check_hazard_row 1 "0=01.1 - Crushing" "1=Press ram closes on the operator hand"
+  check_hazard_row 2 "0=01.2 - Shearing" "1=Die edges shear fingers at the feed"
+  show_assessment "Final HRN"
+  check_hazard_row 1 "0=01.1 - Crushing" "2=2.5 - Daily" "3=1 - Highly unlikely" "6=10 - " "7=1-Guards"
+}
+
+# The safety function with its required level and the guard it is made of, in the PL diagram's
+# tree of the access point.
+check_safety_function() {
+  show_view "PL Diagram"
+  click_on "access point A01 in the tree" '$1 == "cell" && $2 == "tree1140" && $8 == "A01 - Loading door"'
+  # The tree opens the whole branch of the item chosen.
+  keys asterisk
+  local text
+  for text in "01 - Guard door interlock" "PLr: d" "Interlocking movable guard"; do
+    await "'$text' in the tree" "\$1 == \"cell\" && \$2 == \"tree1140\" && \$8 == \"$text\"" >/dev/null
+  done
+}
+
+# Chooses an entry of the measures wizard's list and goes on.
+pick_in_wizard() {
+  click_on "'$1'" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1062\" && \$8 == \"$1\""
+  click_on "Next" "$(button "&Next >")"
+  await_gone "'$1' in the wizard" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1062\" && \$8 == \"$1\""
+}
+
+# Types the whole path into the file dialog of this title and accepts it.
+name_file() {
+  await_dialog "$1"
+  await "the file name field" "$(control fileNameEdit) && \$8 == \"focus\"" >/dev/null
+  keys ctrl+a
+  type_text "$2"
+  keys Return
+  await_gone "the file dialog" "$(active_titled "$1")"
+}
+
+# The drawing has a background picture when its context menu offers to save one.
+check_picture() {
+  # shellcheck disable=SC2046  # a point is two numbers
+  click_at $(drawing_point 0.05 0.05) 3
+  await "a background to save" '$1 == "entry" && $3 == "enabled" && $8 == "Save background image..."' >/dev/null
+  keys Escape
+  await_gone "the context menu" '$1 == "entry" && $8 == "Save background image..."'
+}
+
+# The risk zones list holds the access point with its number of hazards.
+check_access_point_list() {
+  show_view "Risk Zones"
+  await "access point A01" '$1 == "cell" && $2 == "1554" && $3 == "0,0" && $8 == "A01"' >/dev/null
+  await "access point 'Loading door'" '$1 == "cell" && $2 == "1554" && $3 == "0,1" && $8 == "Loading door"' >/dev/null
+  await "two hazards in A01" '$1 == "cell" && $2 == "1554" && $3 == "0,2" && $8 == "2"' >/dev/null
+}
+
+check_project_information() {
+  show_view "General Info"
+  local field
+  for field in "1000:$project_name" "1002:$company" "1003:$responsible"; do
+    await "'${field#*:}' in field ${field%%:*}" "\$1 == \"widget\" && \$3 == \"${field%%:*}\" && \$10 == \"${field#*:}\"" >/dev/null
+  done
+}
+
+# File > Exit; the program must end by itself and report success. A project only looked at
+# may still count as changed: its question is answered without saving.
+quit_program() {
+  activate_main
+  menu_command "&File" "E&xit"
+  local started=$SECONDS status=0 question="The project has been modified. Do you want to save the changes?"
+  while program_running; do
+    [ $((SECONDS - started)) -le "$patience" ] || fail "the program did not end"
+    if ask 2>/dev/null | awk -F'\t' -v q="$question" '$3 == "qt_msgbox_label" && $10 == q { found = 1 } END { exit !found }'; then
+      answer "$question" "&No"
+    fi
+    sleep 0.1
+  done
+  wait "$program_pid" || status=$?
+  program_pid=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+run_road() {
+  step "start the X server"
+  start_x
+  prepare_home
+  write_machine_picture "$work/machine.png"
+
+  step "start the program and log on"
+  start_and_log_on "$main_title"
+
+  step "fill the project information"
+  fill 1000 "$project_name"
+  fill 1002 "$company"
+  fill 1003 "$responsible"
+
+  step "load the machine picture"
+  show_view "Risk Zones"
+  # shellcheck disable=SC2046  # a point is two numbers
+  context_command $(drawing_point 0.5 0.5) "Load background image..."
+  name_file "Open" "$work/machine.png"
+  check_picture
+
+  step "draw an access point"
+  # shellcheck disable=SC2046  # a point is two numbers
+  context_command $(drawing_point 0.5 0.5) "Draw zone" "Rectangle"
+  await_gone "the context menu" '$1 == "entry" && $8 == "Rectangle"'
+  # shellcheck disable=SC2046  # a point is two numbers
+  click_at $(drawing_point 0.55 0.6)
+  # shellcheck disable=SC2046  # a point is two numbers
+  click_at $(drawing_point 0.75 0.85)
+  await_dialog "Risks zone data"
+  fill 1021 "Loading door"
+  click_on "Ok" "$(button "&Ok")"
+  await "access point 'Loading door' listed" '$1 == "cell" && $2 == "1554" && $8 == "Loading door"' >/dev/null
+
+  step "add a work mode to the access point"
+  show_view "Risk Assessment"
+  await "access point A01 chosen" '$3 == "1036" && $10 == "A01 - Loading door"' >/dev/null
+  click_on "Add work mode" "\$3 == \"1040\""
+  await_dialog "Add work mode"
+  click_on "Ok" "$(button "&Ok")"
+  await "the work mode" '$1 == "cell" && $2 == "1041" && $8 == "Automatic mode (normal production)"' >/dev/null
+
+  step "add and score a crushing hazard"
+  add_hazard "01 - Crushing" "Press ram closes on the operator hand"
+  score_hazard "2.5 - Daily" "5 - Even chance (could happen)" "4 - Break of a major bone or major illness (temporary)" \
+    "1 - 1-2 persons" 50
+
+  step "add and score a shearing hazard"
+  add_hazard "02 - Shearing" "Die edges shear fingers at the feed"
+  score_hazard "1 - Monthly" "2 - Possible (but unusual)" "6 - Loss of one limb or eye, or serious illness (permanent)" \
+    "1 - 1-2 persons" 12
+  check_access_point_list
+
+  step "add a guard with a safety function and its required level"
+  add_measure_with_safety_function
+  check_hazards
+  check_safety_function
+
+  step "save the project"
+  activate_main
+  menu_command "&File" "Save &As..."
+  name_file "Save As" "$project_file"
+  await "the saved project's title" "\$2 == \"CMainFrame\" && \$10 == \"$saved_title\"" >/dev/null
+  [ -s "$project_file" ] || fail "no project file '$project_file'"
+
+  step "quit"
+  quit_program
+
+  step "restart and open the saved project"
+  start_and_log_on "$main_title"
+  activate_main
+  menu_command "&File" "&Open..."
+  name_file "Open" "$project_file"
+  # The new project of the start counts as changed; nothing of it is kept.
+  if await "the project open or a question" "\$2 == \"CMainFrame\" && \$10 == \"$saved_title\" || \$3 == \"qt_msgbox_label\"" |
+    grep -q qt_msgbox_label; then
+    answer "The project has been modified. Do you want to save the changes?" "&No"
+  fi
+  await "the opened project's title" "\$2 == \"CMainFrame\" && \$10 == \"$saved_title\"" >/dev/null
+
+  step "find the project information again"
+  check_project_information
+
+  step "find the picture, the access point and its hazards again"
+  check_access_point_list
+  check_picture
+  check_hazards
+
+  step "find the safety function again"
+  check_safety_function
+
+  step "quit"
+  quit_program
+  say "the main road passed"
+}
+
+run_road
