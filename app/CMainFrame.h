@@ -254,6 +254,8 @@ public:
     // Applies every command's state to its menu items and buttons.
     void UpdateCommandUI();
     void OnCommand(int command);
+    // The commands of the frame's own table.
+    static std::vector<int> FrameCommands();
     // The menu items and buttons of a command.
     QList<QAction*> GetCommandActions(int command) const;
     // 1 when the preferences were kept and the program goes on, 0 otherwise.
@@ -388,7 +390,12 @@ private:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    void laterSubsystem(const char* what);
+    // The print dialog's choices are kept for the analysis view's next prints; nothing prints.
+    void OnFilePrintSetup();
+    // The risk assessment written to a CSV file the user names.
+    void OnExportToCSV();
+    // Which version runs and, when the user wants, the web site where new ones are.
+    void OnSearchForUpdates();
     bool openHelpDocument(const QString& fileName);
 
     CMovrekAppServices& m_app;

@@ -10,6 +10,8 @@
 #include "app/CProgramResources.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
+#include "app/CViewPrinter.h"
+#include "app/ModuleVersionInfo.h"
 #include "document/CMovrekDoc.h"
 #include "document/IFrameDocument.h"
 #include "layoutui/CDetailImgPane.h"
@@ -21,6 +23,7 @@
 #include "controls/CMultiTabDlg.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "productdb/manager/CUDMDlg.h"
+#include "reports/workbooks/CRiskCsvExporter.h"
 #include "platform/CSecretStore.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CCalculadoraAngularDlg.h"
@@ -51,15 +54,6 @@ namespace {
 const QString WebSite = QStringLiteral("https://www.qentar.com");
 const QString MonitoringTool = QStringLiteral("QentarRobotMonitor");
 
-// Commands whose dialog or window belongs to a subsystem the program does not have yet.
-const std::map<int, const char*>& laterCommands()
-{
-    static const std::map<int, const char*> commands = {
-        {32938, "CSV export"},
-    };
-    return commands;
-}
-
 struct Page
 {
     const char* titleKey;
@@ -85,6 +79,7 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {32892, &CMainFrame::OnPresetNone},
         {32894, &CMainFrame::OnManual},
         {32930, &CMainFrame::OnWebSite},
+        {32938, &CMainFrame::OnExportToCSV},
         {32932, &CMainFrame::OnVDMALibBrowser},
         {32934, &CMainFrame::OnMonitoringTool},
         {32944, &CMainFrame::OnPreferences},
@@ -102,6 +97,8 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {33008, &CMainFrame::OnMeasuresReview},
         {33067, &CMainFrame::OnSpeedCalculator},
         {PLCsDatabaseCommand, &CMainFrame::OnPLCsDatabaseManager},
+        {33071, &CMainFrame::OnSearchForUpdates},
+        {57606, &CMainFrame::OnFilePrintSetup},
         {57607, &CMainFrame::OnFilePrint},
         {57608, &CMainFrame::OnFilePrintDirect},
         {57609, &CMainFrame::OnFilePrintPreview},
@@ -129,11 +126,17 @@ void CMainFrame::OnCommand(int command)
         OnSelectView(command);
     else if (const auto handler = handlers().find(command); handler != handlers().end())
         (this->*handler->second)();
-    else if (const auto later = laterCommands().find(command); later != laterCommands().end())
-        laterSubsystem(later->second);
     else if (!m_document || !m_document->OnCommand(command))
         emit commandTriggered(command);
     UpdateCommandUI();
+}
+
+std::vector<int> CMainFrame::FrameCommands()
+{
+    std::vector<int> commands;
+    for (const auto& entry : handlers())
+        commands.push_back(entry.first);
+    return commands;
 }
 
 RiskAssessmentUI::CAnalisysView* CMainFrame::printableView() const
@@ -163,9 +166,13 @@ void CMainFrame::OnFilePrintPreview()
     printWithAnalysisView(RiskAssessmentUI::CAnalisysView::cmdFilePrintPreview);
 }
 
-void CMainFrame::laterSubsystem(const char* what)
+void CMainFrame::OnFilePrintSetup()
 {
-    qDebug().noquote() << QStringLiteral("\nCommand skipped: the %1 is not available yet.").arg(QLatin1String(what));
+    // The analysis view is the one that prints: its printer keeps the choices for its prints.
+    auto* document = dynamic_cast<CMovrekDoc*>(m_document);
+    RiskAssessmentUI::CAnalisysView* view = GetAnalisysView();
+    if (document && view)
+        view->GetPrinter().Setup(this, document->GetDialogs());
 }
 
 QList<QAction*> CMainFrame::GetCommandActions(int command) const
@@ -259,9 +266,16 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case RiskAssessmentUI::CAnalisysView::cmdFilePrint:
     case RiskAssessmentUI::CAnalisysView::cmdFilePrintDirect:
     case RiskAssessmentUI::CAnalisysView::cmdFilePrintPreview: return enabledWhen(printableView() != nullptr);
+    case 57606: return enabledWhen(m_document && GetAnalisysView());
     default: {
         const int enabled = m_document ? m_document->GetCommandEnabled(command) : -1;
-        return enabled < 0 ? CommandState{} : enabledWhen(enabled != 0);
+        if (enabled >= 0)
+            return enabledWhen(enabled != 0);
+        // A command no one takes now is greyed, not left to do nothing: a view's command
+        // while no view of that kind is active.
+        if (handlers().count(command) || CMovrekApp::HandlesCommand(command))
+            return {};
+        return enabledWhen(false);
     }
     }
 }
@@ -523,6 +537,19 @@ void CMainFrame::OnWebSite()
     ShellOpenAndWait(this, WebSite, 5000);
 }
 
+void CMainFrame::OnSearchForUpdates()
+{
+    // The program cannot update itself: it says which version runs and where new ones are.
+    ModuleVersionInfo version;
+    GetModuleVersionInfo(QCoreApplication::applicationFilePath(), version);
+    const QString format = m_app.Text(MovrekUi, QStringLiteral("MSG_SEARCHUPDATES"),
+                                      QStringLiteral("This is Qentar %s.\nNew versions are published on the Qentar "
+                                                     "web site. Do you want to open it now?"));
+    const QString running = version.fileVersion.isEmpty() ? QCoreApplication::applicationVersion() : version.fileVersion;
+    if (m_app.DoMessageBox(SafeFormat(format, {running}), MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES)
+        OnWebSite();
+}
+
 void CMainFrame::OnMonitoringTool()
 {
     qint64 processId = 0;
@@ -589,6 +616,26 @@ void CMainFrame::OnMeasuresReview()
         return;
     if (QWidget* view = GetActiveViewOfClass(CFormView::staticMetaObject))
         CViewMessage::Send(view, CViewMessage::MeasuresReviewed, nullptr, 0);
+}
+
+// ---------------------------------------------------------------- exports
+
+void CMainFrame::OnExportToCSV()
+{
+    auto* document = dynamic_cast<CMovrekDoc*>(m_document);
+    if (!document || !GetCommandState(32938).enabled)
+        return;
+    const CRiskCsvExporter exporter(*document);
+    const QString path = exporter.AskFileName();
+    if (path.isEmpty())
+        return;
+    if (!exporter.WriteFile(path)) {
+        m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_ERR_FILESAVE"), QString()),
+                           MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        return;
+    }
+    m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_RPTEXPORTOK"), QString()),
+                       MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
 }
 
 // ---------------------------------------------------------------- preferences

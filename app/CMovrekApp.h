@@ -47,6 +47,9 @@ public:
     // The work done whenever the event loop is about to wait for events.
     void OnIdle();
 
+    // Whether OnCommand runs the command: the frame hands on only what it does not run itself.
+    static bool HandlesCommand(int command);
+
 public slots:
     // The application's share of the main frame's commands; others are ignored here.
     void OnCommand(int command);
@@ -54,7 +57,6 @@ public slots:
     void OnLoadedModules();
     void OnChangeLanguage();
     void OnManageFolders();
-    void OnSearchForUpdates();
 
 protected:
     QWidget* mainWindow() const override;

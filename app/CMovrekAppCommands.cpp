@@ -17,6 +17,8 @@
 
 #include <QAbstractEventDispatcher>
 
+#include <map>
+
 void CMovrekApp::InstallMessageHooks()
 {
     m_moduleMessages = std::make_unique<CModuleMessageFilter>(GetModuleManager(), [this] { return mainWindow(); });
@@ -24,24 +26,31 @@ void CMovrekApp::InstallMessageHooks()
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &CMovrekApp::OnIdle);
 }
 
+namespace {
+using AppCommand = void (CMovrekApp::*)();
+const std::map<int, AppCommand>& appCommands()
+{
+    static const std::map<int, AppCommand> table = {
+        {57664, &CMovrekApp::OnAppAbout},
+        {32867, &CMovrekApp::OnLoadedModules},
+        {32870, &CMovrekApp::OnChangeLanguage},
+        {32896, &CMovrekApp::OnManageFolders},
+    };
+    return table;
+}
+} // namespace
+
+bool CMovrekApp::HandlesCommand(int command)
+{
+    return CProjectFileCommands::IsFileCommand(command) || appCommands().count(command) != 0;
+}
+
 void CMovrekApp::OnCommand(int command)
 {
     if (m_fileCommands && m_fileCommands->OnCommand(command))
         return;
-    switch (command) {
-    case 57664:
-        return OnAppAbout();
-    case 32867:
-        return OnLoadedModules();
-    case 32870:
-        return OnChangeLanguage();
-    case 32896:
-        return OnManageFolders();
-    case 33071:
-        return OnSearchForUpdates();
-    default:
-        return;
-    }
+    if (const auto found = appCommands().find(command); found != appCommands().end())
+        (this->*found->second)();
 }
 
 void CMovrekApp::OnIdle()
@@ -88,11 +97,4 @@ void CMovrekApp::OnChangeLanguage()
 void CMovrekApp::OnManageFolders()
 {
     RiskAssessmentUI::CUserPathManagerDlg(*this, mainWindow()).DoModal();
-}
-
-void CMovrekApp::OnSearchForUpdates()
-{
-    // What the search should do is not settled; the command only acknowledges the click.
-    setOverrideCursor(Qt::WaitCursor);
-    restoreOverrideCursor();
 }

@@ -29,6 +29,12 @@ CProjectFileCommands::CProjectFileCommands(CMovrekDoc& document, IDocumentDialog
 {
 }
 
+bool CProjectFileCommands::IsFileCommand(int command)
+{
+    return (command >= CRecentFileList::FirstCommand && command <= CRecentFileList::LastCommand) || command == 57600
+           || command == 57601 || command == 57603 || command == 57604;
+}
+
 bool CProjectFileCommands::OnCommand(int command)
 {
     if (command >= CRecentFileList::FirstCommand && command <= CRecentFileList::LastCommand) {

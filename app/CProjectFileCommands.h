@@ -21,6 +21,8 @@ public:
     // Runs the File menu command (new 57600, open 57601, save 57603, save as 57604, a recent
     // file); false for any other command.
     bool OnCommand(int command);
+    // Whether OnCommand runs the command.
+    static bool IsFileCommand(int command);
 
     // False when the file was not opened: the project there was stays, and the file stays
     // out of the list.

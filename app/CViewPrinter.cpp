@@ -53,6 +53,11 @@ bool CViewPrinter::Print(QWidget* parent, IDocumentDialogs* dialogs)
     return printPage(printer());
 }
 
+bool CViewPrinter::Setup(QWidget* parent, IDocumentDialogs* dialogs)
+{
+    return dialogs && dialogs->ChoosePrinter(parent, printer());
+}
+
 bool CViewPrinter::PrintDirect()
 {
     if (!m_source())

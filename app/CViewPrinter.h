@@ -32,6 +32,9 @@ public:
     bool Print(QWidget* parent, IDocumentDialogs* dialogs);
     // On the default printer without a dialog; without a default printer a message says so.
     bool PrintDirect();
+    // The print dialog over the parent only to choose the printer and its settings for the
+    // next prints; true on OK. Nothing is printed.
+    bool Setup(QWidget* parent, IDocumentDialogs* dialogs);
     // True when the preview was shown.
     bool PrintPreview(QWidget* parent, IDocumentDialogs* dialogs);
 

@@ -240,6 +240,9 @@ public:
     bool ImportFromCorvane();
     // The safety-solution catalog editor; the project stays as it is.
     void OnOpenESSEditor();
+    // The global change of HRN parameters through the dialogs; a change applied marks the
+    // project modified and updates every view.
+    void OnGlobalHRNChange();
     // File > Export to JEX (CMovrekDocJEXExport.cpp): the layout checked, the file asked for
     // and written; logic blocks linked to the one PLC on the user's word stay linked only when
     // the file is written.

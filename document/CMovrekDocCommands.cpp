@@ -80,6 +80,8 @@ bool CMovrekDoc::OnCommand(int command)
         OnOpenESSEditor();
     else if (command == CorvaneExportCommand)
         OnCorvaneExport();
+    else if (command == GlobalHRNChangeCommand)
+        OnGlobalHRNChange();
     else
         runLaterCommand(command);
     return true;
@@ -95,6 +97,14 @@ void CMovrekDoc::OnOpenESSEditor()
 {
     if (m_dialogs)
         m_dialogs->OpenCatalogEditor();
+}
+
+void CMovrekDoc::OnGlobalHRNChange()
+{
+    if (!m_dialogs || !m_dialogs->AskGlobalHRNChange(*this))
+        return;
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr, 0);
 }
 
 void CMovrekDoc::runLaterCommand(int command)

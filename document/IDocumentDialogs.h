@@ -440,6 +440,10 @@ public:
     // The catalog editor over the main window; it changes no project data. False when no editor
     // was shown.
     virtual bool OpenCatalogEditor() { return false; }
+    // ---- the global change of HRN parameters
+    // Gathers the change from the user and applies it to the project's hazards
+    // (CMovrekDoc::ApplyGlobalHRNChange); true when hazards were changed.
+    virtual bool AskGlobalHRNChange(CMovrekDoc& /*document*/) { return false; }
     // ---- printing a view (app/CDocumentDialogsPrinting.cpp)
     // The print dialog over the parent on the printer, which takes the choices; true on OK.
     virtual bool ChoosePrinter(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }

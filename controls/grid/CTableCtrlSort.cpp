@@ -1,7 +1,6 @@
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/base_cell_table.h"
-#include "platform/CFileException.h"
-#include "platform/WholeFileWriter.h"
+#include "platform/CsvTable.h"
 #include "serialization/WinUtils.h"
 
 #include <algorithm>
@@ -24,14 +23,6 @@ bool numberBefore(const base_cell_table* a, const base_cell_table* b, int sign)
     const qint64 left = qint32(a->GetItemData());
     const qint64 right = qint32(b->GetItemData());
     return sign * (left - right) < 0;
-}
-
-// One CSV field: line feeds become commas, carriage returns go, quotes are doubled.
-QString csvField(QString text, const QString& separator)
-{
-    text.replace(QLatin1Char('\n'), QLatin1Char(',')).remove(QLatin1Char('\r'));
-    text.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"') + separator;
 }
 
 } // namespace
@@ -102,7 +93,7 @@ bool CTableCtrl::SaveToCSV(const QString& path, const QString& separator, const 
 {
     if (path.isEmpty() || separator.isNull())
         return false;
-    QString text;
+    CsvTable table(separator);
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         const CellRow* cells = m_rows[row].get();
         if (!cells)
@@ -112,20 +103,11 @@ bool CTableCtrl::SaveToCSV(const QString& path, const QString& separator, const 
             QString field;
             if (!formatter || !formatter(quint32(row), quint32(col), cell, field))
                 field = cell ? cell->GetText() : QString();
-            text += csvField(field, separator);
+            table.AddField(field);
         }
-        text += QLatin1String("\r\n");
+        table.EndRow();
     }
-    QByteArray bytes = text.toUtf8();
-    if (!bytes.isEmpty())
-        bytes.prepend("\xEF\xBB\xBF");
-    // Written aside and put in place whole: a failed export keeps the file that was there.
-    try {
-        WholeFileWriter::Save(path, bytes);
-    } catch (const CFileException&) {
-        return false;
-    }
-    return true;
+    return table.Save(path);
 }
 
 bool CTableCtrl::FindByCellText(long& row, long col, const QString& text, bool matchCase, bool wholeText, bool down)

@@ -29,7 +29,6 @@ namespace {
 
 const QString riskDataUi = QStringLiteral("MOVREK_UI");
 const QString riskDataReport = QStringLiteral("REPORT_MSG");
-constexpr int riskDataStages[] = {userDefHRN::HRNInitial, userDefHRN::HRNFinal, userDefHRN::HRNGap};
 // The colours the sheet's own fonts and formats name; no band may redefine them.
 constexpr std::array<int, 4> riskDataFixedColors{Xls::ColorBlack, Xls::ColorWhite, Xls::ColorGrey25,
                                                  Xls::ColorLightYellow};
@@ -105,6 +104,8 @@ QString riskDataTwoDigits(int number)
 
 } // namespace
 
+const int RiskDataSheet::Stages[3] = {userDefHRN::HRNInitial, userDefHRN::HRNFinal, userDefHRN::HRNGap};
+
 RiskDataSheet::RiskDataSheet(CMovrekDoc& document, XlsWorkbook& workbook)
     : m_document(document), m_scoring(document.GetHRNFactorsObj()), m_workbook(workbook),
       m_factors(m_scoring.GetFactorsCount())
@@ -141,8 +142,7 @@ bool RiskDataSheet::Write(int withNonApplicable)
     if (!m_sheet)
         return false;
     makeFormats();
-    m_notAssigned = IAppInterface::TextOf(riskDataReport, QStringLiteral("NOASSIGN_LABEL"),
-                                          QStringLiteral("Not assigned"));
+    m_notAssigned = NotAssignedText();
     writeTitles();
 
     IDocumentFrame* frame = m_document.GetFrame();
@@ -191,41 +191,89 @@ void RiskDataSheet::makeFormats()
     m_title = format(bold, Xls::ColorWhite, Xls::HAlignCenter);
 }
 
-void RiskDataSheet::writeTitles()
+QString RiskDataSheet::NotAssignedText()
+{
+    return IAppInterface::TextOf(riskDataReport, QStringLiteral("NOASSIGN_LABEL"), QStringLiteral("Not assigned"));
+}
+
+QStringList RiskDataSheet::TitleTexts(const userDefHRN& scoring)
 {
     // Each title looked up on its own: a missing key leaves its cell empty, never repeats
     // the title before it.
-    const QStringList leading{
+    QStringList titles{
         IAppInterface::TextOf(riskDataUi, QStringLiteral("IDC_STATICZONE"), QString()),
         IAppInterface::TextOf(riskDataUi, QStringLiteral("IDC_STATICMODO"), QString()),
         IAppInterface::TextOf(riskDataUi, QStringLiteral("LABEL_TASK"), QStringLiteral("Task")),
         IAppInterface::TextOf(riskDataUi, QStringLiteral("COL_RISK"), QStringLiteral("Hazard:")),
         IAppInterface::TextOf(riskDataUi, QStringLiteral("COL_NAME_DESC"), QStringLiteral("Description:")),
     };
-    for (int column = 0; column < leading.size(); ++column)
-        m_sheet->Label(TitleRow, column, leading[column], m_title);
-
-    const auto title = [&](int column, const QString& text) {
-        m_sheet->Label(TitleRow, column, text, m_title).SetNumberFormat(Xls::FormatText);
-    };
     const QString result = IAppInterface::TextOf(riskDataUi, QStringLiteral("IDC_HRN"), QStringLiteral("Result HRN:"));
-    for (int stage : riskDataStages) {
-        int column = stageColumn(stage);
-        for (const auto& [id, factor] : m_scoring.GetFactorsMap())
-            title(column++, factor ? factor->GetName() : QString());
-        title(column++, result);
-        title(column, stage == userDefHRN::HRNGap ? QStringLiteral("HRNGap") : userDefHRN::GetHRNAbbreviation(stage));
+    for (int stage : Stages) {
+        for (const auto& [id, factor] : scoring.GetFactorsMap())
+            titles << (factor ? factor->GetName() : QString());
+        titles << result << (stage == userDefHRN::HRNGap ? QStringLiteral("HRNGap") : userDefHRN::GetHRNAbbreviation(stage));
     }
-    const int measures = ColumnCount(m_factors) - 2;
-    title(measures, IAppInterface::TextOf(riskDataReport, QStringLiteral("MC_LABEL"),
-                                          QStringLiteral("Corrective Measures (MC)")));
-    title(measures + 1, IAppInterface::TextOf(riskDataReport, QStringLiteral("CURSAFEG_LABEL"),
-                                              QStringLiteral("Current safeguards:")));
+    titles << IAppInterface::TextOf(riskDataReport, QStringLiteral("MC_LABEL"), QStringLiteral("Corrective Measures (MC)"))
+           << IAppInterface::TextOf(riskDataReport, QStringLiteral("CURSAFEG_LABEL"), QStringLiteral("Current safeguards:"));
+    return titles;
+}
+
+QString RiskDataSheet::AccessPointText(const CRiskZone& point)
+{
+    return riskDataTwoDigits(point.GetID()) + QStringLiteral(" - ") + point.GetDescription();
+}
+
+QString RiskDataSheet::HazardText(const CRiskZone& point, int hazardIndex)
+{
+    const auto& entry = point.GetGenericRiskData()[size_t(hazardIndex)];
+    const QString type = riskDataHazardType(entry ? entry->GetCode() : -1);
+    const QString position = riskDataTwoDigits(point.GetID()) + QLatin1Char('.') + QString::number(hazardIndex + 1);
+    return position + QStringLiteral(" - ") + type;
+}
+
+QStringList RiskDataSheet::FactorTexts(const userDefHRN& scoring, int stage, const RiskData& hazard,
+                                       const QString& notAssigned)
+{
+    QStringList texts;
+    for (const auto& [id, factor] : scoring.GetFactorsMap()) {
+        QString text;
+        if (!scoring.GetDescById(id, hazard.GetFactorValue(stage, id), text, 1))
+            text = notAssigned;
+        texts << text;
+    }
+    return texts;
+}
+
+RiskDataSheet::StageResult RiskDataSheet::Result(const userDefHRN& scoring, int stage, const RiskData& hazard,
+                                                 const QString& notAssigned)
+{
+    const std::map<int, int>* chosen = hazard.GetFactorsIdMap(stage);
+    const double hrn = chosen ? scoring.CalculateHRNFromIds(*chosen) : 0.0;
+    // A gap not scored (0 or below, or no number at all) is shown as not assigned.
+    if (stage == userDefHRN::HRNGap && !(hrn > 0.0))
+        return {false, -1, notAssigned, notAssigned};
+    StageResult result;
+    result.scored = true;
+    quint32 colour = 0;
+    if (!scoring.GetHRNDesc(hrn, result.band, colour, result.description))
+        result.description.clear();
+    result.value = WorkbookTwoDecimals(hrn);
+    return result;
+}
+
+void RiskDataSheet::writeTitles()
+{
+    const QStringList titles = TitleTexts(m_scoring);
+    for (int column = 0; column < titles.size(); ++column) {
+        const XlsCell cell = m_sheet->Label(TitleRow, column, titles[column], m_title);
+        if (column >= FirstStageColumn)
+            cell.SetNumberFormat(Xls::FormatText);
+    }
 }
 
 void RiskDataSheet::writeAccessPoint(const CRiskZone& point, int withNonApplicable)
 {
-    const QString pointText = riskDataTwoDigits(point.GetID()) + QStringLiteral(" - ") + point.GetDescription();
+    const QString pointText = AccessPointText(point);
     for (const auto& mode : point.GetModesLst()) {
         if (!mode)
             continue;
@@ -249,10 +297,7 @@ void RiskDataSheet::writeAccessPoint(const CRiskZone& point, int withNonApplicab
 
 void RiskDataSheet::writeHazard(const CRiskZone& point, int hazardIndex, const RiskData& hazard)
 {
-    const auto& entry = point.GetGenericRiskData()[size_t(hazardIndex)];
-    const QString type = riskDataHazardType(entry ? entry->GetCode() : -1);
-    const QString position = riskDataTwoDigits(point.GetID()) + QLatin1Char('.') + QString::number(hazardIndex + 1);
-    writePlain(3, position + QStringLiteral(" - ") + type, Xls::FormatText, Xls::HAlignLeft);
+    writePlain(3, HazardText(point, hazardIndex), Xls::FormatText, Xls::HAlignLeft);
     const XlsCell named = m_sheet->Cell(m_row, 3);
     named.SetFontColor(Xls::ColorBlack);
     named.SetFillColor(Xls::ColorGrey25);
@@ -260,7 +305,7 @@ void RiskDataSheet::writeHazard(const CRiskZone& point, int hazardIndex, const R
 
     m_sheet->Label(m_row, 4, hazard.GetDescription(), m_description).SetNumberFormat(Xls::FormatText);
 
-    for (int stage : riskDataStages)
+    for (int stage : Stages)
         writeStage(stage, stageColumn(stage), hazard);
 
     const int measures = ColumnCount(m_factors) - 2;
@@ -274,12 +319,8 @@ void RiskDataSheet::writeHazard(const CRiskZone& point, int hazardIndex, const R
 void RiskDataSheet::writeStage(int stage, int firstColumn, const RiskData& hazard)
 {
     int column = firstColumn;
-    for (const auto& [id, factor] : m_scoring.GetFactorsMap()) {
-        QString text;
-        if (!m_scoring.GetDescById(id, hazard.GetFactorValue(stage, id), text, 1))
-            text = m_notAssigned;
+    for (const QString& text : FactorTexts(m_scoring, stage, hazard, m_notAssigned))
         writePlain(column++, text, Xls::FormatText, Xls::HAlignCenter);
-    }
     writeResult(stage, column, hazard);
 }
 
@@ -293,23 +334,14 @@ void RiskDataSheet::writeResult(int stage, int column, const RiskData& hazard)
         cell(column + 1, QString(), m_title, Xls::FormatText);
         return;
     }
-    const std::map<int, int>* chosen = hazard.GetFactorsIdMap(stage);
-    const double hrn = chosen ? m_scoring.CalculateHRNFromIds(*chosen) : 0.0;
-    // A gap not scored (0 or below, or no number at all) is shown as not assigned.
-    if (stage == userDefHRN::HRNGap && !(hrn > 0.0)) {
-        cell(column, m_notAssigned, m_title, Xls::FormatText);
-        cell(column + 1, m_notAssigned, m_title, Xls::FormatTwoDecimals);
-        return;
+    const StageResult result = Result(m_scoring, stage, hazard, m_notAssigned);
+    const XlsFormat* format = m_title;
+    if (result.scored) {
+        const auto found = m_document.LevelFormats.find(result.band);
+        format = found != m_document.LevelFormats.end() ? found->second : m_data;
     }
-    int band = -1;
-    quint32 colour = 0;
-    QString description;
-    if (!m_scoring.GetHRNDesc(hrn, band, colour, description))
-        description.clear();
-    const auto found = m_document.LevelFormats.find(band);
-    const XlsFormat* format = found != m_document.LevelFormats.end() ? found->second : m_data;
-    cell(column, description, format, Xls::FormatText);
-    cell(column + 1, WorkbookTwoDecimals(hrn), format, Xls::FormatTwoDecimals);
+    cell(column, result.description, format, Xls::FormatText);
+    cell(column + 1, result.value, format, Xls::FormatTwoDecimals);
 }
 
 void RiskDataSheet::writePlain(int column, const QString& text, Xls::NumberFormat numbers, Xls::HAlign horizontal)

@@ -3,6 +3,7 @@
 #include "reports/spreadsheets/XlsFormat.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -45,6 +46,31 @@ public:
     // colour nearest its own.
     static std::map<int, int> BandColorIndices(const RisksAssessmentSpace::userDefHRN& scoring,
                                                Biff8Palette& palette);
+
+    // ---- the sheet's texts, shared with the risk assessment's CSV export
+    // The stages in the order of their columns: initial, final, gap.
+    static const int Stages[3];
+    // The title row, column by column.
+    static QStringList TitleTexts(const RisksAssessmentSpace::userDefHRN& scoring);
+    // "01 - description" of the access point, "01.2 - hazard type" of its hazard.
+    static QString AccessPointText(const RisksAssessmentSpace::CRiskZone& point);
+    static QString HazardText(const RisksAssessmentSpace::CRiskZone& point, int hazardIndex);
+    // The text standing for a factor or a gap not assigned.
+    static QString NotAssignedText();
+    // The stage's factor choices of the hazard, one text each, in the template's order.
+    static QStringList FactorTexts(const RisksAssessmentSpace::userDefHRN& scoring, int stage,
+                                   const RisksAssessmentSpace::RiskData& hazard, const QString& notAssigned);
+    // The result of an applied hazard in the stage: its band, the band's description and the
+    // HRN with two decimals; a gap not scored is not assigned, in both texts.
+    struct StageResult
+    {
+        bool scored = false;
+        int band = -1;
+        QString description;
+        QString value;
+    };
+    static StageResult Result(const RisksAssessmentSpace::userDefHRN& scoring, int stage,
+                              const RisksAssessmentSpace::RiskData& hazard, const QString& notAssigned);
 
 private:
     void makeFormats();

@@ -264,7 +264,7 @@ TEST_F(MainFrameTest, MenuOfTheApplicationRoutesItsCommands)
     ASSERT_EQ(frame->menuBar()->actions().size(), 6);
     std::vector<int> routed;
     QObject::connect(frame.get(), &CMainFrame::commandTriggered, [&routed](int command) { routed.push_back(command); });
-    const std::vector<int> applicationCommands = {57664, 57601, 32867, 32870, 32896, 33071, 57600, 57603};
+    const std::vector<int> applicationCommands = {57664, 57601, 32867, 32870, 32896, 57600, 57603};
     for (int command : applicationCommands) {
         ASSERT_FALSE(frame->GetCommandActions(command).isEmpty()) << command;
         frame->GetCommandActions(command).front()->trigger();

@@ -63,11 +63,12 @@ TEST_F(MainFrameViewCommandsTest, TheActiveDrawingViewRulesTheGridItemAndRunsThe
     // The frame's document would take the font command when no view has it.
     document.ownCommands[ViewLabelsFontCommand] = true;
     // Neither a form nor a view that rules only its own toolbar takes the frame's commands.
+    // Then no one takes it, and it is disabled.
     frame->SetActiveView(frame->GetMainView(0));
-    EXPECT_FALSE(frame->GetCommandState(ViewGridCommand).ruled);
+    EXPECT_FALSE(frame->GetCommandState(ViewGridCommand).enabled);
     auto* toolBarView = new ToolBarOnlyView(frame->GetMainView(0));
     frame->SetActiveView(toolBarView);
-    EXPECT_FALSE(frame->GetCommandState(ViewGridCommand).ruled);
+    EXPECT_FALSE(frame->GetCommandState(ViewGridCommand).enabled);
     frame->OnCommand(ViewLabelsFontCommand);
     EXPECT_EQ(document.ranCommands, std::vector<int>{ViewLabelsFontCommand});
 
