@@ -22,13 +22,14 @@ const Accelerator Accelerators[] = {
 CFrameAccelerators::CFrameAccelerators(QMainWindow& frame, TranslatesKeys translates, RunCommand run)
     : QObject(&frame)
     , m_translates(std::move(translates))
+    , m_run(std::move(run))
 {
     for (const Accelerator& accelerator : Accelerators) {
         auto* action = new QAction(this);
         action->setShortcuts(accelerator.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setData(accelerator.command);
-        connect(action, &QAction::triggered, this, [run, command = accelerator.command] { run(command); });
+        connect(action, &QAction::triggered, this, [this, command = accelerator.command] { m_run(command); });
         frame.addAction(action);
     }
     qApp->installEventFilter(this);
@@ -44,10 +45,21 @@ int CFrameAccelerators::GetCommand(const QKeySequence& keys) const
 
 bool CFrameAccelerators::eventFilter(QObject* watched, QEvent* event)
 {
-    // Taking the shortcut override hands the key to the focused window instead of a shortcut.
-    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()
+    const bool overriding = event->type() == QEvent::ShortcutOverride;
+    if ((!overriding && event->type() != QEvent::KeyPress) || !watched->isWidgetType()
         || static_cast<QWidget*>(watched)->window() != parent() || m_translates())
         return false;
-    event->accept();
+    // Taking the shortcut override hands the key to the focused window instead of a shortcut.
+    if (overriding) {
+        event->accept();
+        return true;
+    }
+    // A key that the focused window left unused climbs to the frame, whose command then runs.
+    if (watched != parent())
+        return false;
+    const int command = GetCommand(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()));
+    if (!command)
+        return false;
+    m_run(command);
     return true;
 }

@@ -7,7 +7,7 @@ class QMainWindow;
 
 // The main frame's accelerator table: keys that run commands anywhere in the frame. The
 // frame leaves a key untranslated while the view it shows wants every key itself; the key
-// then goes to the focused window.
+// then goes to the focused window first, and runs its command only when that window leaves it.
 class CFrameAccelerators : public QObject
 {
     Q_OBJECT
@@ -26,4 +26,5 @@ protected:
 
 private:
     TranslatesKeys m_translates;
+    RunCommand m_run;
 };

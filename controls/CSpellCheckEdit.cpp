@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTimerEvent>
 #include <chrono>
 
@@ -100,8 +101,6 @@ bool CSpellCheckEdit::IsMnuChangeLanguage() const
 
 void CSpellCheckEdit::onTextChanged()
 {
-    if (m_settingMarks)
-        return;
     InvalidateSpellCheck();
     if (!(m_checkFlags & NoParentNotifyFlag))
         emit changeNotified();
@@ -183,9 +182,10 @@ void CSpellCheckEdit::showMarks(bool show)
     if (show)
         for (const errorData& error : m_errors)
             marks.push_back({error.start, int(error.word.size())});
-    m_settingMarks = true;
+    // Setting the marks re-lays the text out, which the document reports as a change of its text:
+    // whoever listens to the edit would take it for the user's edit.
+    const QSignalBlocker quiet(this);
     m_highlighter->SetMarks(std::move(marks));
-    m_settingMarks = false;
     m_marksShown = show;
 }
 

@@ -129,8 +129,6 @@ private:
     int m_timerId = 0;
     uint64_t m_lastChange = 0;
     bool m_marksShown = false;
-    // Setting the marks re-lays the text out, which the document reports as a change.
-    bool m_settingMarks = false;
     std::set<int> m_keysDown;
 };
 

@@ -87,10 +87,10 @@ bool TranslateControl(QWidget* control, const QString& section, const QString& k
     return true;
 }
 
-bool EndCellEditByKey(QKeyEvent* event, CustomUICtrls::CListCtrlEx* list)
+bool EndCellEditByKey(QKeyEvent* event, CustomUICtrls::CListCtrlEx* list, bool onlyWhileEditing)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter && event->key() != Qt::Key_Escape)
+    if ((!enter && event->key() != Qt::Key_Escape) || (onlyWhileEditing && !list->GetEditor()))
         return false;
     list->HideEditor(enter ? 1 : 0);
     event->accept();

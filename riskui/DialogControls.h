@@ -52,8 +52,9 @@ void SetTextQuietly(QPlainTextEdit* edit, const QString& text);
 bool TranslateControl(QWidget* control, const QString& section, const QString& key);
 
 // Enter ends the list's running cell edit taking it and Escape drops it, so that neither closes
-// the dialog; true when the key was one of them and was taken.
-bool EndCellEditByKey(QKeyEvent* event, CustomUICtrls::CListCtrlEx* list);
+// the dialog; true when the key was one of them and was taken. With onlyWhileEditing the keys are
+// taken only while a cell edit is open, so that otherwise they reach the dialog and can close it.
+bool EndCellEditByKey(QKeyEvent* event, CustomUICtrls::CListCtrlEx* list, bool onlyWhileEditing = false);
 
 // The application's message box; Cancel without an application.
 int AppMessageBox(const QString& text, unsigned style);

@@ -414,7 +414,8 @@ int CMCSelectDlg::endRefElementEdit(int row, quintptr position, int update)
 
 void CMCSelectDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (!EndCellEditByKey(event, m_list))
+    // The list has no close button: without a cell edit the keys close it as any dialog.
+    if (!EndCellEditByKey(event, m_list, true))
         CDialogExPos::keyPressEvent(event);
 }
 

@@ -5,12 +5,13 @@
 #include <QTest>
 #include <QWidget>
 
-// Counts the keys it receives.
+// Counts the keys it receives; one that does not use them leaves them to its parent.
 class KeyTarget : public QWidget
 {
 public:
     using QWidget::QWidget;
     int received = 0;
+    bool usesKeys = true;
 
     // Sends the press as a program does, then releases the key with no modifier held: Qt takes
     // the modifiers of a sent press for the keyboard's and keeps them until a release says
@@ -23,5 +24,9 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent*) override { ++received; }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        ++received;
+        event->setAccepted(usesKeys);
+    }
 };

@@ -71,21 +71,26 @@ TEST_F(MainFrameToolsTest, AcceleratorsRunUnlessAFrameworkViewTakesTheKeys)
         int command;
         std::function<QWidget*()> window;
         bool translated;
+        bool targetUsesKey = true;
     };
     const Case cases[] = {
         {10, [&] { return frame->GetMainView(0); }, true},                                // a form view
         {12, [&] { return frame->GetMainView(2); }, true},                                // the analysis view
         {11, [&] { return frame->GetZoneViewFrm(); }, true}, // the zone list: the drawing is active for it
         {11, [&] { return frame->GetZoneDrawView(); }, true},                             // the zone drawing
-        {PLDiagramCommand, [&] { return frame->GetMainView(PLDiagramCommand - 10); }, false} // a module's view
+        {PLDiagramCommand, [&] { return frame->GetMainView(PLDiagramCommand - 10); }, false}, // a module's view
+        // A module's pane that has no use for the key, such as a tree, leaves it to the frame.
+        {PLDiagramCommand, [&] { return frame->GetMainView(PLDiagramCommand - 10); }, false, false},
     };
     for (const Case& c : cases) {
         auto* target = new KeyTarget(c.window());
+        target->usesKeys = c.targetUsesKey;
         frame->OnSelectView(c.command);
         frame->SetActiveView(c.command == PLDiagramCommand ? target : c.window());
         routed.clear();
         const bool targetGotKey = pressNewIn(*target);
-        EXPECT_EQ(routed, c.translated ? std::vector<int>{57600} : std::vector<int>{}) << c.command;
+        const bool commandRuns = c.translated || !c.targetUsesKey;
+        EXPECT_EQ(routed, commandRuns ? std::vector<int>{57600} : std::vector<int>{}) << c.command;
         EXPECT_EQ(targetGotKey, !c.translated) << c.command;
         delete target;
     }

@@ -206,10 +206,13 @@ TEST_F(SpellCheckEditTest, ChecksAgainOnlyAfterAChange)
 TEST_F(SpellCheckEditTest, TellsTheParentOfChangesUnlessSwitchedOff)
 {
     QSignalSpy changes(&edit, &CSpellCheckEdit::changeNotified);
+    QSignalSpy textChanges(&edit, &QPlainTextEdit::textChanged);
     edit.setPlainText(QStringLiteral("machnie"));
     clocked.settle();
     ASSERT_TRUE(edit.IsChecked());
+    ASSERT_EQ(marks(*edit.document()), (Marks{{{0, 7}}}));
     EXPECT_EQ(changes.count(), 1) << "showing the marks is no change of the text";
+    EXPECT_EQ(textChanges.count(), 1) << "nor to a form that stores the text on each change";
 
     edit.SetNotifyParentOnChage(false);
     edit.insertPlainText(QStringLiteral(" stop"));
@@ -219,6 +222,7 @@ TEST_F(SpellCheckEditTest, TellsTheParentOfChangesUnlessSwitchedOff)
     edit.SetNotifyParentOnChage(true);
     edit.insertPlainText(QStringLiteral("s"));
     EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(textChanges.count(), 3);
 }
 
 TEST_F(SpellCheckEditTest, WithoutACheckerOrMarkedWordItKeepsTheStandardMenu)

@@ -345,7 +345,7 @@ TEST_F(MeasureList, AddAndEditCloseTheListForTheWizard)
     EXPECT_FALSE(dialog->IsEditingExisting());
 }
 
-TEST_F(MeasureList, EnterAndEscapeNeverCloseTheList)
+TEST_F(MeasureList, EnterAndEscapeEndACellEditAndOtherwiseCloseTheList)
 {
     const auto dialog = open();
     CustomUICtrls::CListCtrlEx& list = *dialog->MeasureList();
@@ -361,11 +361,20 @@ TEST_F(MeasureList, EnterAndEscapeNeverCloseTheList)
 
     ASSERT_TRUE(list.DisplayEditor(1, CMCSelectDlg::ColumnRefElement));
     control<QLineEdit>(*dialog, CMCSelectDlg::IDC_REFELEMENT_EDIT)->setText(QStringLiteral("dropped"));
-    QTest::keyClick(list.GetEditor(), Qt::Key_Escape);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QTest::keyClick(dialog.get(), Qt::Key_Return);
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isVisible()) << "Escape drops the open cell edit only";
+    EXPECT_EQ(list.GetEditor(), nullptr);
     EXPECT_EQ(hazard().GetMCAt(1)->GetRefElement(), QString());
+
+    ASSERT_TRUE(list.DisplayEditor(1, CMCSelectDlg::ColumnRefElement));
+    control<QLineEdit>(*dialog, CMCSelectDlg::IDC_REFELEMENT_EDIT)->setText(QStringLiteral("-K2"));
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible()) << "Enter takes the open cell edit only";
+    EXPECT_EQ(hazard().GetMCAt(1)->GetRefElement(), QStringLiteral("-K2"));
+
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible()) << "without a cell edit Escape closes the list";
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
 TEST_F(MeasureList, MovingSwapsWithTheNeighbourRowOnly)
