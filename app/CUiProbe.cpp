@@ -2,6 +2,10 @@
 
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/base_cell_table.h"
+#include "document/CMovrekDoc.h"
+#include "layout/CLayoutElement.h"
+#include "layout/CLayoutLink.h"
+#include "layoutui/CLayoutViewBasic.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -118,6 +122,46 @@ void describeCells(QTextStream& out, const QAbstractItemView* view, const QModel
         }
     }
 }
+QString elementKind(const LayoutMatrixSpace::CLayoutObject& object)
+{
+    if (object.IsInput())
+        return QStringLiteral("input");
+    if (object.IsOutput())
+        return QStringLiteral("output");
+    if (object.IsLogicBlock())
+        return QStringLiteral("logic");
+    return QStringLiteral("other");
+}
+
+QString elementTag(const LayoutMatrixSpace::CLayoutElement* element)
+{
+    QString tag;
+    if (element)
+        element->GetTagId(tag);
+    return tag;
+}
+
+// The elements and links of a layout are painted, not widgets: each is written with its place
+// on the screen, an element by its tag and kind, a link by the tags it joins.
+void describeLayout(QTextStream& out, const LayoutMatrixUI::CLayoutViewBasic* view)
+{
+    CMovrekDoc* document = view->GetDocument();
+    if (!document)
+        return;
+    const QString viewName = QString::fromLatin1(view->metaObject()->className());
+    const auto screenOf = [view](const LayoutMatrixSpace::CLayoutObject& object) {
+        return rectFields(screenRect(view->viewport(), view->DocToClient(*object.GetRect()).normalized()));
+    };
+    for (const LayoutMatrixSpace::CLayoutObject* object : view->GetElementLst())
+        if (const auto* element = dynamic_cast<const LayoutMatrixSpace::CLayoutElement*>(object))
+            out << "element\t" << viewName << '\t' << elementTag(element) << '\t' << screenOf(*element) << '\t'
+                << elementKind(*element) << '\n';
+    for (const LayoutMatrixSpace::CLayoutObject* object : document->GetLayoutLinkLst())
+        if (const auto* link = dynamic_cast<const LayoutMatrixSpace::CLayoutLink*>(object))
+            out << "link\t" << viewName << '\t' << elementTag(link->GetInputElement()) << "->"
+                << elementTag(link->GetOutputElement()) << '\t' << screenOf(*link) << '\t' << "link" << '\n';
+}
+
 template<typename Geometry>
 void describeEntries(QTextStream& out, const QWidget* menu, Geometry geometry)
 {
@@ -166,6 +210,8 @@ void CUiProbe::describeWidget(QTextStream& out, const QWidget* widget)
         describeCells(out, view, view->rootIndex());
     if (const auto* table = qobject_cast<const CustomUICtrls::CTableCtrl*>(widget))
         describeTableCells(out, table);
+    if (const auto* layout = dynamic_cast<const LayoutMatrixUI::CLayoutViewBasic*>(widget))
+        describeLayout(out, layout);
     if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
         for (int tab = 0; tab < tabs->count(); ++tab)
             out << "tab\t" << tabs->objectName() << '\t' << tab << '\t' << rectFields(screenRect(tabs, tabs->tabRect(tab)))

@@ -20,7 +20,7 @@ public:
     // The probe of a run whose environment names the answer file in QENTAR_UI_PROBE, else none.
     static CUiProbe* FromEnvironment(QObject* parent);
 
-    // One line per visible widget, item view cell, tab and open menu entry.
+    // One line per visible widget, item view cell, tab, open menu entry and layout element or link.
     static QString DescribeWindows();
 
 private:

@@ -370,6 +370,82 @@ check_hazard_row() {
   done
 }
 
+# A point of the requirements matrix's layout drawing at these fractions of its width and height.
+layout_point() {
+  awk -v fx="$1" -v fy="$2" '{ printf "%d %d\n", $1 + $3 * fx, $2 + $4 * fy }' \
+    <<<"$(await "the layout drawing" '$1 == "widget" && $2 == "CMatrixView"' | cut -f4-7 | tr '\t' ' ')"
+}
+
+# Drags with the left button held in small steps, as a hand does, so the drag starts and follows.
+drag_to() {
+  xdotool mousemove --sync "$1" "$2"
+  xdotool mousedown 1
+  local step
+  for step in $(seq 10); do
+    xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
+  done
+  xdotool mouseup 1
+  # The drag loop takes the release, so the program still counts the button as held and would
+  # take the next click for its release: a click on the status bar, which does nothing, evens that.
+  local bar
+  bar=$(await "the status bar" '$2 == "QStatusBar"')
+  # shellcheck disable=SC2046  # the centre is two numbers
+  click_at $(centre_of <<<"$bar")
+}
+
+# The layout's elements of a kind, one line each.
+count_elements() { ask | awk -F'\t' -v kind="$1" '$1 == "element" && $8 == kind { n++ } END { print n + 0 }'; }
+
+# Drags an entry of a tab of the elements pane onto the layout at these fractions of the drawing.
+place_element() {
+  local tab=$1 entry=$2 kind=$3 before
+  before=$(count_elements "$kind")
+  click_on "the '$tab' tab" "\$1 == \"tab\" && \$8 == \"$tab\""
+  local from
+  from=$(await "'$entry' in the elements pane" "\$1 == \"cell\" && \$8 == \"$entry\"" | centre_of)
+  # shellcheck disable=SC2046  # points are two numbers
+  drag_to $from $(layout_point "$4" "$5")
+  # The first element asks whether identifiers should change first.
+  if await "the element or a question" "\$1 == \"element\" && \$8 == \"$kind\" || \$3 == \"qt_msgbox_label\"" |
+    grep -q qt_msgbox_label; then
+    answer "There are no elements on the layout. ¿Do you want to change element's identifiers before creating new elements?" "&No"
+  fi
+  await "a new $kind element" "\$1 == \"element\" && \$8 == \"$kind\" && ++n > $before" >/dev/null
+  # Devices open their editor at once; a logic block does not.
+  if [ "$kind" != logic ]; then
+    await_dialog "Element information"
+    click_on "Ok" "$(button "&Ok")"
+    await_gone "the element editor" "$(active_titled "Element information")"
+  fi
+}
+
+# Links two elements by their tags: select the first, L for the link tool, click the second.
+link_elements() {
+  click_on "element $1" "\$1 == \"element\" && \$3 == \"$1\""
+  keys l
+  click_on "element $2" "\$1 == \"element\" && \$3 == \"$2\""
+  # A link into an output carries a safety function: the one given is picked.
+  if [ -n "${3:-}" ]; then
+    await_dialog "Pick or create a safety function"
+    click_on "safety function '$3'" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1227\" && index(\$8, \"$3\")"
+    click_on "Ok" "$(button "&Ok")"
+  fi
+  await "the link $1->$2" "\$1 == \"link\" && \$3 == \"$1->$2\"" >/dev/null
+  # The link tool stays on with the first element as its source until Escape.
+  keys Escape
+}
+
+# The input device, the logic block and the output device of the guard, linked in that order.
+check_layout() {
+  show_view "SRS Layout Matrix"
+  local kind
+  for kind in input logic output; do
+    await "the $kind element" "\$1 == \"element\" && \$3 == \"${layout_tags[$kind]}\"" >/dev/null
+  done
+  await "the link from the input" "\$1 == \"link\" && \$3 == \"${layout_tags[input]}->${layout_tags[logic]}\"" >/dev/null
+  await "the link to the output" "\$1 == \"link\" && \$3 == \"${layout_tags[logic]}->${layout_tags[output]}\"" >/dev/null
+}
+
 # The hazards of the access point at a stage of the assessment.
 show_assessment() {
   show_view "Risk Assessment"
@@ -517,6 +593,20 @@ run_road() {
   check_hazards
   check_safety_function
 
+  step "place and link devices on the layout"
+  show_view "SRS Layout Matrix"
+  place_element Inputs "Emergency stop device" input 0.3 0.3
+  place_element Logic "AND logic block" logic 0.5 0.3
+  place_element Outputs "Contactor" output 0.7 0.3
+  declare -gA layout_tags=()
+  local kind
+  for kind in input logic output; do
+    layout_tags[$kind]=$(ask | awk -F'\t' -v kind="$kind" '$1 == "element" && $8 == kind { print $3; exit }')
+  done
+  link_elements "${layout_tags[input]}" "${layout_tags[logic]}"
+  link_elements "${layout_tags[logic]}" "${layout_tags[output]}" "Guard door interlock"
+  check_layout
+
   step "save the project"
   activate_main
   menu_command "&File" "Save &As..."
@@ -549,6 +639,9 @@ run_road() {
 
   step "find the safety function again"
   check_safety_function
+
+  step "find the devices on the layout again"
+  check_layout
 
   step "quit"
   quit_program

@@ -159,9 +159,29 @@ void CElementsLstCtrl::SetDragCursor(const QCursor& cursor)
     m_cursorSet = true;
 }
 
+// The window system names the topmost window under the point, and during a drag that is the
+// drag image, which is no widget: the program's own windows are searched then, the one taking
+// input first.
+QWidget* CElementsLstCtrl::OwnWidgetAt(const QPoint& screenPoint)
+{
+    QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* first : {QApplication::activeWindow(), QApplication::activeModalWidget()})
+        if (first && windows.removeOne(first))
+            windows.prepend(first);
+    for (QWidget* window : windows) {
+        if (!window->isVisible() || window->windowType() == Qt::ToolTip || !window->geometry().contains(screenPoint))
+            continue;
+        QWidget* child = window->childAt(window->mapFromGlobal(screenPoint));
+        return child ? child : window;
+    }
+    return nullptr;
+}
+
 QWidget* CElementsLstCtrl::WindowFromPoint(const QPoint& screenPoint)
 {
     QWidget* window = QApplication::widgetAt(screenPoint);
+    if (!window)
+        window = OwnWidgetAt(screenPoint);
     if (auto* view = window ? qobject_cast<QAbstractScrollArea*>(window->parentWidget()) : nullptr)
         if (view->viewport() == window)
             return view;

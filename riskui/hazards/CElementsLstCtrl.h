@@ -51,6 +51,8 @@ public:
     // The window under a point on the screen; a scroll view stands for its viewport.
     static QWidget* WindowFromPoint(const QPoint& screenPoint);
     // A view of the frame, not a control.
+    // The program's own widget under a point on the screen, whatever window lies above it.
+    static QWidget* OwnWidgetAt(const QPoint& screenPoint);
     static bool IsView(const QWidget* window);
 
 protected:

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElementsListRelease,
                                            ElementsReleaseCase{"Control", 2, false},
                                            ElementsReleaseCase{"Outside", 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The platform shows the drag image as a window of its own under the cursor; the drop still
+// reaches the view beneath it.
+TEST_F(ElementsListDrag, TheDragImageUnderTheCursorDoesNotHideTheView)
+{
+    acceptDrops();
+    QWindow dragImage;
+    dragImage.setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    dragImage.setGeometry(QRect(centre(accepted), QSize(40, 20)));
+    dragImage.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dragImage));
+    ASSERT_EQ(QApplication::widgetAt(centre(accepted)), nullptr) << "the image hides the view from the window system";
+    list->SetDragLoop([&](QDrag&) {
+        list->OnDragMove(centre(accepted));
+        list->OnDragRelease(centre(accepted));
+    });
+    dragItem(1);
+    EXPECT_EQ(list->GetDropWindow(), accepted);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].target, accepted);
+    EXPECT_EQ(drops[0].item, 1);
+}
 
 TEST_F(ElementsListDrag, ADragGivenUpEndsWithoutADrop)
 {
