@@ -93,6 +93,8 @@ public:
     bool EditEMSDevice(QWidget* parent, CMovrekDoc& document, LayoutMatrixSpace::CLayoutEMSElement& device,
                        DeviceEditorValues& values) override;
     bool OpenCatalogEditor() override;
+    // ---- the global change of HRN parameters (app/CDocumentDialogsHRNChange.cpp)
+    bool AskGlobalHRNChange(CMovrekDoc& document) override;
     // ---- printing a view (CDocumentDialogsPrinting.cpp)
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;

@@ -57,6 +57,7 @@
 #include "riskui/hazards/CDlgAPCopyOptions.h"
 #include "riskui/hazards/CEditModeDlg.h"
 #include "riskui/hazards/CGapStatusCopyDlg.h"
+#include "riskui/hazards/CHRNParamChangeDlg.h"
 #include "riskui/hazards/CHRNGapStatusDlg.h"
 #include "riskui/hazards/CHazardsReferencesDlg.h"
 #include "riskui/hazards/CImageViewDlg.h"
@@ -517,6 +518,7 @@ std::vector<FactoryEntry> factoryEntries()
                                  }),
         opens<ESDCatalogData::CESSEditorDlg>("OpenCatalogEditor", [](A& f) { return f.dialogs.OpenCatalogEditor(); },
                                              true),
+        opens<CHRNParamChangeDlg>("AskGlobalHRNChange", [](A& f) { return f.dialogs.AskGlobalHRNChange(f.project); }),
         opens<QPrintDialog>("ChoosePrinter", [](A& f) { return f.dialogs.ChoosePrinter(nullptr, f.printer); }),
         opens<QPrintPreviewDialog>("ShowPrintPreview",
                                    [](A& f) { return f.dialogs.ShowPrintPreview(nullptr, f.printer, [](QPrinter*) {}); },
