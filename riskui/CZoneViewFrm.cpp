@@ -331,7 +331,8 @@ bool CZoneViewFrm::OnUpdateCommandUI(CCmdUI& state)
         state.Enable(point && point->GetModesLst().empty() && point->GetRiskCount() == 0 && selectMode);
         return true;
     case cmdReport:
-        state.Enable(point && selectMode);
+        // The report of chosen access points has no receiver yet.
+        state.Enable(false);
         return true;
     default:
         return false;
@@ -375,10 +376,6 @@ void CZoneViewFrm::OnCommand(int command)
         break;
     case cmdReposition:
         OnReposition();
-        break;
-    case cmdReport:
-        if (const CRiskZone* point = GetSelectedAccessPoint(); point && view->IsSelectMode())
-            m_document->GenerateWordReport({long(point->GetID())});
         break;
     default:
         break;
