@@ -385,12 +385,6 @@ drag_to() {
     xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
   done
   xdotool mouseup 1
-  # The drag loop takes the release, so the program still counts the button as held and would
-  # take the next click for its release: a click on the status bar, which does nothing, evens that.
-  local bar
-  bar=$(await "the status bar" '$2 == "QStatusBar"')
-  # shellcheck disable=SC2046  # the centre is two numbers
-  click_at $(centre_of <<<"$bar")
 }
 
 # The layout's elements of a kind, one line each.
@@ -444,6 +438,67 @@ check_layout() {
   done
   await "the link from the input" "\$1 == \"link\" && \$3 == \"${layout_tags[input]}->${layout_tags[logic]}\"" >/dev/null
   await "the link to the output" "\$1 == \"link\" && \$3 == \"${layout_tags[logic]}->${layout_tags[output]}\"" >/dev/null
+}
+
+# An element of the validation board in this validation state ("complete" or "incomplete").
+validation_state_is() {
+  await "element $1 $2 on the validation board" \
+    "\$1 == \"element\" && \$2 == \"CValidationView\" && \$3 == \"$1\" && \$9 == \"$2\"" >/dev/null
+}
+
+# Opens the validation dialog of an element from the board's context menu.
+open_validation() {
+  local tag=$1 command=$2 title=$3 line
+  click_on "element $tag" "\$1 == \"element\" && \$2 == \"CValidationView\" && \$3 == \"$tag\""
+  line=$(await "element $tag" "\$1 == \"element\" && \$2 == \"CValidationView\" && \$3 == \"$tag\"")
+  # shellcheck disable=SC2046  # the centre is two numbers
+  context_command $(centre_of <<<"$line") "$command"
+  await "the window '$title'" "\$1 == \"active\" && index(\$10, \"$title\") == 1" >/dev/null
+}
+
+# Validates a device as the engineer does it in the Validation tab: its drawing and its
+# software are checked, with a comment; the board then draws it in colour.
+validate_device() {
+  local tag=$1 command=$2 title=$3 comment=$4 box
+  validation_state_is "$tag" incomplete
+  open_validation "$tag" "$command" "$title"
+  for box in 2008 2013; do
+    click_on "check box $box" "$(control "$box")"
+    await "check box $box checked" "$(control "$box") && \$10 ~ / \\[x\\]\$/" >/dev/null
+  done
+  fill 2007 "$comment"
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the window '$title'" "\$1 == \"active\" && index(\$10, \"$title\") == 1"
+  validation_state_is "$tag" complete
+}
+
+# The validation of a device as it was recorded: both checks and the comment.
+check_device_validation() {
+  local tag=$1 command=$2 title=$3 comment=$4 box
+  validation_state_is "$tag" complete
+  open_validation "$tag" "$command" "$title"
+  for box in 2008 2013; do
+    await "check box $box checked" "$(control "$box") && \$10 ~ / \\[x\\]\$/" >/dev/null
+  done
+  await "the comment '$comment'" "$(control 2007) && \$10 == \"$comment\"" >/dev/null
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the window '$title'" "\$1 == \"active\" && index(\$10, \"$title\") == 1"
+}
+
+# The input is validated step by step against the output it acts on, the output by its tests.
+input_validation=("Safety Matrix Validation" "Step by Step Validation" "Guard switch wiring checked")
+output_validation=("Element Test Validation" "Element Test Validations" "Contactor drops out with the guard open")
+
+validate_devices() {
+  show_view "Validation"
+  validate_device "${layout_tags[input]}" "${input_validation[@]}"
+  validate_device "${layout_tags[output]}" "${output_validation[@]}"
+}
+
+check_validation() {
+  show_view "Validation"
+  check_device_validation "${layout_tags[input]}" "${input_validation[@]}"
+  check_device_validation "${layout_tags[output]}" "${output_validation[@]}"
 }
 
 # The hazards of the access point at a stage of the assessment.
@@ -607,6 +662,9 @@ run_road() {
   link_elements "${layout_tags[logic]}" "${layout_tags[output]}" "Guard door interlock"
   check_layout
 
+  step "validate the input and the output"
+  validate_devices
+
   step "save the project"
   activate_main
   menu_command "&File" "Save &As..."
@@ -642,6 +700,9 @@ run_road() {
 
   step "find the devices on the layout again"
   check_layout
+
+  step "find the validation again"
+  check_validation
 
   step "quit"
   quit_program
