@@ -243,6 +243,10 @@ public:
     // The global change of HRN parameters through the dialogs; a change applied marks the
     // project modified and updates every view.
     void OnGlobalHRNChange();
+    // The report of the access points (every one for an empty set) written where the user
+    // chooses, proposed under the project's name in the reports folder; the user is told
+    // where it went or why it could not be written (CMovrekDocReportWord.cpp).
+    void GenerateWordReport(const std::set<long>& accessPointIds);
     // File > Export to JEX (CMovrekDocJEXExport.cpp): the layout checked, the file asked for
     // and written; logic blocks linked to the one PLC on the user's word stay linked only when
     // the file is written.

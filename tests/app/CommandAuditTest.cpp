@@ -346,7 +346,6 @@ protected:
 
     std::vector<AuditCase> cases();
     // Commands whose work the program does not have yet: each still fails its case.
-    std::vector<AuditCase> pendingCases();
     void audit(const std::vector<AuditCase>& table);
 
     QTemporaryDir folder;
@@ -482,13 +481,8 @@ std::vector<AuditCase> CommandAudit::cases()
         {32785, nullptr, nullptr, QString()}, // the PL tree test module has no form view
         // ---- the document's commands reached from the views
         {32921, accessPoint, viewer, QStringLiteral("document dialog:global HRN change")},
+        {32855, accessPoint, noDocument, QStringLiteral("file")},
     };
-}
-
-std::vector<AuditCase> CommandAudit::pendingCases()
-{
-    // The Word report of chosen access points, reached from the access-point list's tool bar.
-    return {{32855, [this] { withAccessPoint(); }, [this] { frame->SetActiveDocument(nullptr); }, QStringLiteral("file")}};
 }
 
 void CommandAudit::audit(const std::vector<AuditCase>& table)
@@ -549,9 +543,8 @@ TEST_F(CommandAudit, EveryCommandOfTheMainWindowHasACase)
     ASSERT_GT(commands.size(), 60u);
 
     std::set<int> audited;
-    for (const std::vector<AuditCase>& table : {cases(), pendingCases()})
-        for (const AuditCase& c : table)
-            audited.insert(c.command);
+    for (const AuditCase& c : cases())
+        audited.insert(c.command);
     for (int command : commands)
         EXPECT_TRUE(audited.count(command)) << "command " << command << " has no case in the audit";
 }
@@ -559,12 +552,6 @@ TEST_F(CommandAudit, EveryCommandOfTheMainWindowHasACase)
 TEST_F(CommandAudit, EachCommandFollowsItsRuleAndDoesWhatItSays)
 {
     audit(cases());
-}
-
-// Shows what is left: run with --gtest_also_run_disabled_tests.
-TEST_F(CommandAudit, DISABLED_PendingCommandsDoWhatTheySay)
-{
-    audit(pendingCases());
 }
 
 TEST_F(CommandAudit, AGlobalHRNChangeMarksTheProjectOnlyWhenHazardsChanged)
