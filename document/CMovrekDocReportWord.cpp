@@ -1,4 +1,4 @@
-// Report > Generate report: the file asked for, the report written and the user told.
+// Report > Generate report: its options and its file asked for, the report written and the user told.
 #include "document/CMovrekDoc.h"
 
 #include "app/IAppInterface.h"
@@ -14,6 +14,9 @@ void CMovrekDoc::GenerateWordReport(const std::set<long>& accessPointIds)
 {
     IAppInterface* app = IAppInterface::instance();
     if (!app || !m_dialogs)
+        return;
+    // What the report holds is asked first, so the file is named for a report the user wants.
+    if (!m_dialogs->EditReportOptions(nullptr, *this))
         return;
     QString filter;
     app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_RTF"));

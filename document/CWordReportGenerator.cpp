@@ -43,9 +43,9 @@ bool CWordReportGenerator::Write(const QString& path, const std::set<long>& acce
 
 bool CWordReportGenerator::printed(int option) const
 {
-    if (!m_document.GetPrintWork().GetWork(CPrintWorkList::MainReportKind))
-        return option == QentarPrint::ProjectInfo || option == QentarPrint::MainAnalisys;
-    return m_document.GetPrintWork().ExistOption(CPrintWorkList::MainReportKind, option);
+    // What the project cannot offer now is left out even where the project once chose it.
+    return m_document.GetPrintWork().ExistOption(CPrintWorkList::MainReportKind, option)
+        && m_document.CanPrintWorkOpt(option);
 }
 
 bool CWordReportGenerator::part(const QString& folder, const QString& name,
@@ -113,9 +113,11 @@ bool CWordReportGenerator::writeParts(const QString& folder, const std::set<long
             return fail(QString());
         m_parts << written;
     }
-    // The layout and the corrective-measure parts come from the modules' views, which a
+    // The layout and the validation parts come from the modules' views, which a
     // project without those modules does not have: a part not written is left out.
     if (printed(QentarPrint::Layout) && document.DoPrintLayout(base, format, written))
+        m_parts << written;
+    if (printed(QentarPrint::StepByStep) && document.DoPrintStepByStep(base, accessPointIds, format, written))
         m_parts << written;
     if (printed(QentarPrint::CorrectiveMeasures)
         && document.DoPrintCorrectiveMeasures(base, accessPointIds, format, written))

@@ -12,8 +12,7 @@ struct ZubFormatRpt;
 
 // Writes the project's report: every section the main report work asks for goes into a part
 // file of its own in a private temporary folder, in the order the report reads, and the parts
-// are joined into one RTF document. A project without a main report work gets its project
-// information and its risk analysis.
+// are joined into one RTF document. A section the project cannot offer now is left out.
 class CWordReportGenerator
 {
 public:

@@ -49,7 +49,7 @@
 namespace {
 
 // The project's dialogs: each call noted by its name; the save dialog names a file of the
-// test's folder, every other dialog is cancelled.
+// test's folder, the report options are confirmed, every other dialog is cancelled.
 struct AuditDialogs : SaveDialogScript
 {
     QStringList calls;
@@ -84,6 +84,12 @@ struct AuditDialogs : SaveDialogScript
         return changeHazards;
     }
     bool changeHazards = false;
+    // Confirmed as offered, so the report command goes on to its file.
+    bool EditReportOptions(QWidget*, CMovrekDoc&) override
+    {
+        calls << QStringLiteral("report options");
+        return true;
+    }
 };
 
 // While it runs, every modal dialog that opens is noted by its class and cancelled, as a

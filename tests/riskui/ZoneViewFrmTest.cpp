@@ -310,7 +310,12 @@ TEST_F(ZoneList, TheReportButtonReportsTheMarkedAccessPointOnly)
             }
     }
     QTemporaryDir folder;
-    SaveDialogScript dialogs;
+    // The report of the risk analysis, its options confirmed as they stand.
+    struct ReportDialogs : SaveDialogScript
+    {
+        bool EditReportOptions(QWidget*, CMovrekDoc&) override { return true; }
+    } dialogs;
+    document.SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
     dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
     document.SetDialogs(&dialogs);
     list.SelectAccessPoint(point(3));

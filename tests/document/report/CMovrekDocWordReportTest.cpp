@@ -2,6 +2,7 @@
 #include "RtfReader.h"
 
 #include "document/CMovrekDoc.h"
+#include "reports/QentarPrint.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,9 @@ protected:
         sample.app.reportsPath = folder.filePath(QStringLiteral("reports"));
         sample.document.SetDialogs(&dialogs);
         dialogs.saveFile = target;
+        dialogs.reportOptions = std::set<int>{QentarPrint::ProjectInfo, QentarPrint::APDistribution,
+                                              QentarPrint::RiskSum, QentarPrint::HRNiHRNf,
+                                              QentarPrint::MainAnalisys, QentarPrint::ScoringDefinition};
     }
 
     QString reportText() const
@@ -40,32 +44,55 @@ protected:
 
 } // namespace
 
-TEST_F(WordReport, TheCommandWritesTheProjectAndEveryHazardOfEveryAccessPoint)
+TEST_F(WordReport, TheCommandWritesTheProjectAndEveryHazardOfEveryAccessPointInEitherStyle)
 {
-    // The full entries name every hazard, the robot contacts too.
-    sample.document.SetRptStyle(0);
-    ASSERT_TRUE(sample.document.OnCommand(CMovrekDoc::GenerateReportCommand));
+    ASSERT_FALSE(sample.hazardFacts.isEmpty());
+    for (const int style : {0, 1}) {
+        SCOPED_TRACE(style);
+        sample.document.SetRptStyle(style);
+        dialogs.saveFileRequests.clear();
+        ASSERT_TRUE(sample.document.OnCommand(CMovrekDoc::GenerateReportCommand));
 
-    ASSERT_EQ(dialogs.saveFileRequests.size(), 1);
-    EXPECT_TRUE(dialogs.saveFileRequests.first().startsWith(
-        QDir(sample.app.reportsPath).filePath(QStringLiteral("Sample press line.rtf|*.rtf|"))))
-        << qPrintable(dialogs.saveFileRequests.first());
-    ASSERT_TRUE(QFile::exists(target));
+        ASSERT_EQ(dialogs.saveFileRequests.size(), 1);
+        EXPECT_TRUE(dialogs.saveFileRequests.first().startsWith(
+            QDir(sample.app.reportsPath).filePath(QStringLiteral("Sample press line.rtf|*.rtf|"))))
+            << qPrintable(dialogs.saveFileRequests.first());
+        ASSERT_TRUE(QFile::exists(target));
+        const QString text = reportText();
+        EXPECT_TRUE(text.contains(QStringLiteral("Sample press line")));
+        for (int position = 0; position < sample.document.GetAccessPointCount(); ++position)
+            EXPECT_TRUE(text.contains(sample.accessPoint(position).GetDescription())) << position;
+        for (const QString& fact : std::as_const(sample.hazardFacts))
+            EXPECT_TRUE(text.contains(fact)) << qPrintable(fact);
+        ASSERT_FALSE(prompts().empty());
+        EXPECT_EQ(prompts().back(),
+                  QStringLiteral("The report was written to '%1'.").arg(QDir::toNativeSeparators(target)));
+    }
+    EXPECT_EQ(dialogs.reportOptionsShown, 2);
+}
+
+TEST_F(WordReport, TheChosenOptionsDecideTheSectionsAndCancellingThemAsksNoFile)
+{
+    // Without the risk analysis the hazards' entries are left out, the project is not.
+    dialogs.reportOptions = std::set<int>{QentarPrint::ProjectInfo};
+    sample.document.GenerateWordReport({});
     const QString text = reportText();
     EXPECT_TRUE(text.contains(QStringLiteral("Sample press line")));
-    for (int position = 0; position < sample.document.GetAccessPointCount(); ++position)
-        EXPECT_TRUE(text.contains(sample.accessPoint(position).GetDescription())) << position;
-    ASSERT_FALSE(sample.hazardFacts.isEmpty());
-    for (const QString& fact : std::as_const(sample.hazardFacts))
-        EXPECT_TRUE(text.contains(fact)) << qPrintable(fact);
-    ASSERT_EQ(prompts().size(), 1u);
-    EXPECT_EQ(prompts().back(), QStringLiteral("The report was written to '%1'.").arg(QDir::toNativeSeparators(target)));
+    EXPECT_FALSE(text.contains(sample.hazardFacts.at(1))) << qPrintable(sample.hazardFacts.at(1));
+
+    dialogs.reportOptions.reset();
+    dialogs.saveFileRequests.clear();
+    sample.document.GenerateWordReport({});
+    EXPECT_EQ(dialogs.reportOptionsShown, 2);
+    EXPECT_TRUE(dialogs.saveFileRequests.isEmpty());
 }
 
 TEST_F(WordReport, TheReportOfChosenAccessPointsLeavesTheOthersOut)
 {
     const RisksAssessmentSpace::CRiskZone& chosen = sample.accessPoint(1);
     const RisksAssessmentSpace::CRiskZone& other = sample.accessPoint(0);
+    // The distribution and summary sections are the whole project's; the analysis is the chosen point's.
+    dialogs.reportOptions = std::set<int>{QentarPrint::ProjectInfo, QentarPrint::MainAnalisys};
     sample.document.GenerateWordReport({long(chosen.GetID())});
 
     const QString text = reportText();
