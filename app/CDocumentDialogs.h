@@ -95,7 +95,8 @@ public:
     bool OpenCatalogEditor() override;
     // ---- the global change of HRN parameters (app/CDocumentDialogsHRNChange.cpp)
     bool AskGlobalHRNChange(CMovrekDoc& document) override;
-    // ---- printing a view (CDocumentDialogsPrinting.cpp)
+    // ---- the Word report's options and printing a view (CDocumentDialogsPrinting.cpp)
+    bool EditReportOptions(QWidget* parent, CMovrekDoc& document) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
     // ---- choosing a safety function when two layout elements are linked

@@ -1,8 +1,24 @@
 #include "app/CDocumentDialogs.h"
 
+#include "document/CMovrekDoc.h"
+#include "platform/MessageBoxStyles.h"
+#include "riskui/CReportOptionsDlg.h"
+
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+bool CDocumentDialogs::EditReportOptions(QWidget* parent, CMovrekDoc& document)
+{
+    RiskAssessmentUI::CReportOptionsDlg dialog(document, dialogParent(parent));
+    if (dialog.DoModal() != MsgBox::IDOK)
+        return false;
+    if (document.SetMainReportOptions(dialog.GetOptions()))
+        document.SetModifiedFlag(true);
+    document.SetRptStyle(dialog.GetCompact() ? 1 : 0);
+    document.SetCreateTOC(dialog.GetContents() ? 1 : 0);
+    return true;
+}
 
 bool CDocumentDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer)
 {

@@ -243,6 +243,10 @@ public:
     // The global change of HRN parameters through the dialogs; a change applied marks the
     // project modified and updates every view.
     void OnGlobalHRNChange();
+    // The report of the access points (every one for an empty set) written where the user
+    // chooses, proposed under the project's name in the reports folder; the user is told
+    // where it went or why it could not be written (CMovrekDocReportWord.cpp).
+    void GenerateWordReport(const std::set<long>& accessPointIds);
     // File > Export to JEX (CMovrekDocJEXExport.cpp): the layout checked, the file asked for
     // and written; logic blocks linked to the one PLC on the user's word stay linked only when
     // the file is written.
@@ -359,6 +363,11 @@ public:
     // are there.
     int CanPrintWorkOpt(int code) const;
     void SetPrintWork(const CPrintWorkList& works) { m_printWork.Copy(works); }
+    // The options of the main report work; false when the project has no such work yet.
+    bool GetMainReportOptions(std::set<int>& options) const;
+    // Makes the main report work hold exactly these options, creating it when missing; true
+    // when that changed the project's report works.
+    bool SetMainReportOptions(const std::set<int>& options);
     std::set<quint32>& GetListAPsToPrintWord() { return m_apsToPrintWord; }
     std::set<quint32>& GetListAPsToPrintExcel() { return m_apsToPrintExcel; }
     const QString* GetTOCFootNotes() const { return m_tocFootNote; }
@@ -424,6 +433,10 @@ public:
     // writes; 1 when it did.
     int DoPrintCorrectiveMeasures(const QString& baseName, const std::set<long>& accessPointIds,
                                   ZubFormatRpt& format, QString& fileName);
+    // The validation module's step-by-step part, "<base>_SBS.rtf", with the element and safety
+    // function reports the main work asks for; 1 when the module wrote it.
+    int DoPrintStepByStep(const QString& baseName, const std::set<long>& accessPointIds, ZubFormatRpt& format,
+                          QString& fileName);
     // A report run begins: the report information is to be printed again and the texts are
     // read anew. Always 1.
     int GenerateRTFforWord();
@@ -1922,6 +1935,10 @@ private:
     // The message of a part file that cannot be written.
     void tellReportFileInUse(const CRTFWriter& file) const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
+    // A report part the validation module's view writes for a work of this kind, holding those of
+    // the options the main work has; 1 when it did.
+    int DoPrintValidationWork(const QString& name, const std::set<long>& accessPointIds, ZubFormatRpt& format, int kind,
+                              std::initializer_list<int> options, QString& fileName);
     // The risk-evaluation and gap tables of a hazard's state, and the picture each shows.
     void printStateTable(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index,
                          const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard,

@@ -82,6 +82,8 @@ bool CMovrekDoc::OnCommand(int command)
         OnCorvaneExport();
     else if (command == GlobalHRNChangeCommand)
         OnGlobalHRNChange();
+    else if (command == GenerateReportCommand)
+        GenerateWordReport(std::set<long>(m_apsToPrintWord.begin(), m_apsToPrintWord.end()));
     else
         runLaterCommand(command);
     return true;

@@ -36,18 +36,37 @@ int CMovrekDoc::DoPrintLayout(const QString& baseName, const ZubFormatRpt& forma
     return file.Close() == CRTFWriter::Success ? 1 : 0;
 }
 
-int CMovrekDoc::DoPrintCorrectiveMeasures(const QString& baseName, const std::set<long>& accessPointIds,
-                                          ZubFormatRpt& format, QString& fileName)
+int CMovrekDoc::DoPrintValidationWork(const QString& name, const std::set<long>& accessPointIds, ZubFormatRpt& format,
+                                      int kind, std::initializer_list<int> options, QString& fileName)
 {
     IAppInterface* app = IAppInterface::instance();
     if (!app || !app->HasValidationReportView())
         return 0;
     RTF_DOCUMENT_FORMAT documentFormat = ReportPartFormat();
-    fileName = baseName + QStringLiteral("_CM.rtf");
+    fileName = name;
+    // A work of this run only: the module reads what to write from its options.
     CPrintWorkWord work;
-    work.SetKind(QentarPrint::CorrectiveMeasures);
+    work.SetKind(kind);
     work.SetParam(0);
-    if (m_printWork.ExistOption(CPrintWorkList::MainReportKind, QentarPrint::CorrectiveMeasuresOpt))
-        work.AddOption(QentarPrint::CorrectiveMeasuresOpt, QString());
+    for (const int option : options)
+        if (m_printWork.ExistOption(CPrintWorkList::MainReportKind, option))
+            work.AddOption(option, QString());
     return app->SaveValidationReport(fileName, accessPointIds, format, documentFormat, work) ? 1 : 0;
+}
+
+int CMovrekDoc::DoPrintCorrectiveMeasures(const QString& baseName, const std::set<long>& accessPointIds,
+                                          ZubFormatRpt& format, QString& fileName)
+{
+    return DoPrintValidationWork(baseName + QStringLiteral("_CM.rtf"), accessPointIds, format,
+                                 QentarPrint::CorrectiveMeasures, {QentarPrint::CorrectiveMeasuresOpt}, fileName);
+}
+
+int CMovrekDoc::DoPrintStepByStep(const QString& baseName, const std::set<long>& accessPointIds, ZubFormatRpt& format,
+                                  QString& fileName)
+{
+    return DoPrintValidationWork(baseName + QStringLiteral("_SBS.rtf"), accessPointIds, format,
+                                 QentarPrint::StepByStep,
+                                 {QentarPrint::StepByStepElements, QentarPrint::StepByStepSF,
+                                  QentarPrint::StepByStepElementsAlt, QentarPrint::StepByStepSFAlt},
+                                 fileName);
 }

@@ -91,3 +91,36 @@ int CMovrekDoc::CanPrintWorkOpt(int code) const
         return 1;
     }
 }
+
+bool CMovrekDoc::GetMainReportOptions(std::set<int>& options) const
+{
+    options.clear();
+    const CPrintWorkBase* work = m_printWork.GetWork(CPrintWorkList::MainReportKind);
+    if (!work)
+        return false;
+    if (const auto* word = dynamic_cast<const CPrintWorkWord*>(work))
+        for (const auto& option : word->GetMapOptions())
+            options.insert(option.first);
+    return true;
+}
+
+bool CMovrekDoc::SetMainReportOptions(const std::set<int>& options)
+{
+    std::set<int> current;
+    if (GetMainReportOptions(current) && current == options)
+        return false;
+    auto* word = dynamic_cast<CPrintWorkWord*>(m_printWork.GetWork(CPrintWorkList::MainReportKind));
+    if (!word) {
+        // A main work of another class answers every lookup first, so it cannot be bypassed.
+        if (m_printWork.GetWork(CPrintWorkList::MainReportKind))
+            return false;
+        auto created = std::make_unique<CPrintWorkWord>();
+        created->SetKind(CPrintWorkList::MainReportKind);
+        word = created.get();
+        m_printWork.Add(std::move(created));
+    }
+    word->ClearOptions();
+    for (const int option : options)
+        word->AddOption(option, QString());
+    return true;
+}

@@ -444,6 +444,10 @@ public:
     // Gathers the change from the user and applies it to the project's hazards
     // (CMovrekDoc::ApplyGlobalHRNChange); true when hazards were changed.
     virtual bool AskGlobalHRNChange(CMovrekDoc& /*document*/) { return false; }
+    // ---- the Word report's options (app/CDocumentDialogsPrinting.cpp)
+    // Asks what the report holds; on OK the project's main report work and report style take
+    // the choice, the project counting as changed when its works did; false on Cancel.
+    virtual bool EditReportOptions(QWidget* /*parent*/, CMovrekDoc& /*document*/) { return false; }
     // ---- printing a view (app/CDocumentDialogsPrinting.cpp)
     // The print dialog over the parent on the printer, which takes the choices; true on OK.
     virtual bool ChoosePrinter(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }

@@ -331,8 +331,7 @@ bool CZoneViewFrm::OnUpdateCommandUI(CCmdUI& state)
         state.Enable(point && point->GetModesLst().empty() && point->GetRiskCount() == 0 && selectMode);
         return true;
     case cmdReport:
-        // The report of chosen access points has no receiver yet.
-        state.Enable(false);
+        state.Enable(point && selectMode);
         return true;
     default:
         return false;
@@ -376,6 +375,10 @@ void CZoneViewFrm::OnCommand(int command)
         break;
     case cmdReposition:
         OnReposition();
+        break;
+    case cmdReport:
+        if (const CRiskZone* point = GetSelectedAccessPoint(); point && view->IsSelectMode())
+            m_document->GenerateWordReport({long(point->GetID())});
         break;
     default:
         break;

@@ -49,7 +49,7 @@
 namespace {
 
 // The project's dialogs: each call noted by its name; the save dialog names a file of the
-// test's folder, every other dialog is cancelled.
+// test's folder, the report options are confirmed, every other dialog is cancelled.
 struct AuditDialogs : SaveDialogScript
 {
     QStringList calls;
@@ -84,6 +84,12 @@ struct AuditDialogs : SaveDialogScript
         return changeHazards;
     }
     bool changeHazards = false;
+    // Confirmed as offered, so the report command goes on to its file.
+    bool EditReportOptions(QWidget*, CMovrekDoc&) override
+    {
+        calls << QStringLiteral("report options");
+        return true;
+    }
 };
 
 // While it runs, every modal dialog that opens is noted by its class and cancelled, as a
@@ -346,7 +352,6 @@ protected:
 
     std::vector<AuditCase> cases();
     // Commands whose work the program does not have yet: each still fails its case.
-    std::vector<AuditCase> pendingCases();
     void audit(const std::vector<AuditCase>& table);
 
     QTemporaryDir folder;
@@ -482,13 +487,8 @@ std::vector<AuditCase> CommandAudit::cases()
         {32785, nullptr, nullptr, QString()}, // the PL tree test module has no form view
         // ---- the document's commands reached from the views
         {32921, accessPoint, viewer, QStringLiteral("document dialog:global HRN change")},
+        {32855, accessPoint, noDocument, QStringLiteral("file")},
     };
-}
-
-std::vector<AuditCase> CommandAudit::pendingCases()
-{
-    // The Word report of chosen access points, reached from the access-point list's tool bar.
-    return {{32855, [this] { withAccessPoint(); }, [this] { frame->SetActiveDocument(nullptr); }, QStringLiteral("file")}};
 }
 
 void CommandAudit::audit(const std::vector<AuditCase>& table)
@@ -549,9 +549,8 @@ TEST_F(CommandAudit, EveryCommandOfTheMainWindowHasACase)
     ASSERT_GT(commands.size(), 60u);
 
     std::set<int> audited;
-    for (const std::vector<AuditCase>& table : {cases(), pendingCases()})
-        for (const AuditCase& c : table)
-            audited.insert(c.command);
+    for (const AuditCase& c : cases())
+        audited.insert(c.command);
     for (int command : commands)
         EXPECT_TRUE(audited.count(command)) << "command " << command << " has no case in the audit";
 }
@@ -559,12 +558,6 @@ TEST_F(CommandAudit, EveryCommandOfTheMainWindowHasACase)
 TEST_F(CommandAudit, EachCommandFollowsItsRuleAndDoesWhatItSays)
 {
     audit(cases());
-}
-
-// Shows what is left: run with --gtest_also_run_disabled_tests.
-TEST_F(CommandAudit, DISABLED_PendingCommandsDoWhatTheySay)
-{
-    audit(pendingCases());
 }
 
 TEST_F(CommandAudit, AGlobalHRNChangeMarksTheProjectOnlyWhenHazardsChanged)

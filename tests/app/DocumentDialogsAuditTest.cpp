@@ -53,6 +53,7 @@
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
 #include "riskui/CPasteHazardDlg.h"
+#include "riskui/CReportOptionsDlg.h"
 #include "riskui/CRiskZoneForm.h"
 #include "riskui/hazards/CDlgAPCopyOptions.h"
 #include "riskui/hazards/CEditModeDlg.h"
@@ -519,6 +520,7 @@ std::vector<FactoryEntry> factoryEntries()
         opens<ESDCatalogData::CESSEditorDlg>("OpenCatalogEditor", [](A& f) { return f.dialogs.OpenCatalogEditor(); },
                                              true),
         opens<CHRNParamChangeDlg>("AskGlobalHRNChange", [](A& f) { return f.dialogs.AskGlobalHRNChange(f.project); }),
+        opens<CReportOptionsDlg>("EditReportOptions", [](A& f) { return f.dialogs.EditReportOptions(nullptr, f.project); }),
         opens<QPrintDialog>("ChoosePrinter", [](A& f) { return f.dialogs.ChoosePrinter(nullptr, f.printer); }),
         opens<QPrintPreviewDialog>("ShowPrintPreview",
                                    [](A& f) { return f.dialogs.ShowPrintPreview(nullptr, f.printer, [](QPrinter*) {}); },

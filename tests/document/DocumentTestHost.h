@@ -485,6 +485,18 @@ struct ScriptedDialogs : IDocumentDialogs
         run.applies = chemical->applies;
         return true;
     }
+    // ---- the report options: on OK the main report work takes these options (Cancel without
+    // them), as the options dialog applies its choice
+    std::optional<std::set<int>> reportOptions;
+    int reportOptionsShown = 0;
+    bool EditReportOptions(QWidget*, CMovrekDoc& document) override
+    {
+        ++reportOptionsShown;
+        if (!reportOptions)
+            return false;
+        document.SetMainReportOptions(*reportOptions);
+        return true;
+    }
     // ---- the save dialog: the path chosen (Cancel when empty), and each request as
     // "proposed|extension|filter"
     QString saveFile;

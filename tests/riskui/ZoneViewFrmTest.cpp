@@ -1,4 +1,6 @@
 #include "AppServicesFixture.h"
+#include "RtfReader.h"
+#include "SaveDialogScript.h"
 #include "app/CViewMessage.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"
@@ -7,6 +9,7 @@
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MachineData.h"
+#include "riskdata/RiskData.h"
 #include "riskui/CDocumentDrawingView.h"
 #include "riskui/CZoneToolBar.h"
 #include "riskui/CZoneViewFrm.h"
@@ -14,6 +17,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -284,15 +288,50 @@ TEST_F(ZoneList, CommandsOfARowFollowTheMarkAndTheSelectTool)
         EXPECT_FALSE(enabled(command)) << command << " without a marked row";
     list.SelectAccessPoint(point(3));
     drawing.selected = point(3);
-    for (int command : {1157, 1572, 1513, 32923, 32925})
+    for (int command : {1157, 1572, 1513, 32923, 32925, 32855})
         EXPECT_TRUE(enabled(command)) << command;
     EXPECT_FALSE(enabled(1573)) << "the access point has hazards";
-    EXPECT_FALSE(enabled(32855)) << "the report of chosen access points has no receiver";
     point(3)->FreeRiskCodes();
     EXPECT_TRUE(enabled(1573));
     drawing.selectMode = false;
-    for (int command : {1157, 1572, 1513, 1573, 32923, 32925})
+    for (int command : {1157, 1572, 1513, 1573, 32923, 32925, 32855})
         EXPECT_FALSE(enabled(command)) << command << " while a tool draws";
+}
+
+TEST_F(ZoneList, TheReportButtonReportsTheMarkedAccessPointOnly)
+{
+    for (const int id : {1, 3}) {
+        CRiskZone* zone = point(id);
+        zone->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
+        for (const auto& mode : zone->GetModesLst())
+            for (int i = 0; i < mode->GetCount(); ++i) {
+                mode->GetAt(i)->SetDescription(QStringLiteral("Hazard %1 of %2").arg(i + 1).arg(zone->GetDescription()));
+                mode->GetAt(i)->SetApplied(1);
+            }
+    }
+    QTemporaryDir folder;
+    // The report of the risk analysis, its options confirmed as they stand.
+    struct ReportDialogs : SaveDialogScript
+    {
+        bool EditReportOptions(QWidget*, CMovrekDoc&) override { return true; }
+    } dialogs;
+    document.SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
+    dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
+    document.SetDialogs(&dialogs);
+    list.SelectAccessPoint(point(3));
+    drawing.selected = point(3);
+    list.GetToolBar().OnUpdateCmdUI(nullptr, true);
+    for (QAction* action : list.GetToolBar().actions())
+        if (action->data().toInt() == 32855)
+            action->trigger();
+    document.SetDialogs(nullptr);
+
+    const RtfReader report = RtfReader::fromFile(dialogs.answer);
+    ASSERT_TRUE(report.isWellFormed());
+    const QString text = report.text();
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Hazard %1 of Outfeed").arg(i))) << i;
+    EXPECT_FALSE(text.contains(QStringLiteral("of Infeed")));
 }
 
 TEST_F(ZoneList, ARowChosenSelectsItsAccessPointInTheDrawing)

@@ -50,6 +50,7 @@ struct ModuleReportApp : DocumentApp
         int param = -1;
         int option306 = 0;
         QString option306Text;
+        std::set<int> options;
     };
     std::vector<ValidationCall> validationCalls;
 
@@ -83,8 +84,11 @@ struct ModuleReportApp : DocumentApp
         auto& word = dynamic_cast<CPrintWorkWord&>(work);
         const auto options = word.GetMapOptions();
         const auto option = options.find(306);
+        std::set<int> codes;
+        for (const auto& [code, text] : options)
+            codes.insert(code);
         validationCalls.push_back({path, ids, format, work.GetKind(), work.GetParam(), work.ExistOption(306),
-                                   option == options.end() ? QString() : option->second});
+                                   option == options.end() ? QString() : option->second, codes});
         return validationAnswer;
     }
 
@@ -285,6 +289,27 @@ TEST_F(ModuleReportFixture, TheValidationViewGetsAWorkOf305WithOption306OnlyWhen
         EXPECT_EQ(call.format.marginLeft, 850);
         EXPECT_EQ(call.format.marginTop, 567);
     }
+}
+
+TEST_F(ModuleReportFixture, TheStepByStepPartHandsTheViewAWorkOf300WithTheMainReportsElementAndFunctionReports)
+{
+    app.validationView = true;
+    std::set<int> chosen{QentarPrint::StepByStep, QentarPrint::StepByStepElements, QentarPrint::StepByStepSFAlt,
+                         QentarPrint::CorrectiveMeasuresOpt, QentarPrint::MainAnalisys};
+    ASSERT_TRUE(document.SetMainReportOptions(chosen));
+    EXPECT_FALSE(document.SetMainReportOptions(chosen));
+    app.validationAnswer = 1;
+    QString fileName;
+
+    EXPECT_EQ(document.DoPrintStepByStep(base(), ids, format, fileName), 1);
+
+    EXPECT_EQ(fileName, base() + QStringLiteral("_SBS.rtf"));
+    ASSERT_EQ(app.validationCalls.size(), 1u);
+    EXPECT_EQ(app.validationCalls[0].path, fileName);
+    EXPECT_EQ(app.validationCalls[0].ids, ids);
+    EXPECT_EQ(app.validationCalls[0].kind, QentarPrint::StepByStep);
+    EXPECT_EQ(app.validationCalls[0].options,
+              (std::set<int>{QentarPrint::StepByStepElements, QentarPrint::StepByStepSFAlt}));
 }
 
 TEST_F(ModuleReportFixture, WithoutTheValidationViewNothingHappens)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <set>
+
+class CMovrekDoc;
+class CRTFWriter;
+struct ZubFormatRpt;
+
+// Writes the project's report: every section the main report work asks for goes into a part
+// file of its own in a private temporary folder, in the order the report reads, and the parts
+// are joined into one RTF document. A section the project cannot offer now is left out.
+class CWordReportGenerator
+{
+public:
+    explicit CWordReportGenerator(CMovrekDoc& document) : m_document(document) {}
+    // The report of the access points (every one for an empty set) at the path; false with
+    // ErrorString, and the target left as it was, when a part or the joined document cannot
+    // be written.
+    bool Write(const QString& path, const std::set<long>& accessPointIds, ZubFormatRpt& format);
+    QString ErrorString() const { return m_error; }
+
+private:
+    bool printed(int option) const;
+    // Opens, writes and closes the part "<folder>/<name>.rtf" and lists it for the join.
+    bool part(const QString& folder, const QString& name, const std::function<void(CRTFWriter&)>& write);
+    bool writeParts(const QString& folder, const std::set<long>& accessPointIds, ZubFormatRpt& format);
+    bool fail(const QString& error);
+
+    CMovrekDoc& m_document;
+    QStringList m_parts;
+    QString m_error;
+};

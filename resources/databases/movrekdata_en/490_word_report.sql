@@ -1,0 +1,7 @@
+-- Messages of the project report's generation.
+
+INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_REPORT_WRITTEN', 'The report was written to ''%s''.'),
+  ('ERROR_REPORT_NOTWRITTEN', 'The report could not be written to ''%s''.
+%s'),
+  ('ERROR_REPORT_NOTEMP', 'No temporary folder could be made for the report''s parts.');

@@ -1,0 +1,258 @@
+#include "riskui/CReportOptionsDlg.h"
+
+#include "app/IAppInterface.h"
+#include "app/LanguageSections.h"
+#include "document/CMovrekDoc.h"
+#include "platform/MessageBoxStyles.h"
+#include "reports/QentarPrint.h"
+#include "riskui/DialogControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace RiskAssessmentUI {
+
+namespace {
+
+using namespace QentarPrint;
+
+QString reportOptionsText(const char* key, const char* english)
+{
+    return IAppInterface::TextOf(MovrekUi, QString::fromLatin1(key), QString::fromUtf8(english));
+}
+
+struct ChoiceText
+{
+    int code;
+    const char* key;
+    const char* english;
+};
+
+// One of them decides the hazard tables' columns.
+constexpr std::array<ChoiceText, 3> HRNColumnChoices{{
+    {HRNiHRNf, "IDC_RPTOPT_HRNIF", "Initial and final HRN"},
+    {HRNiHRNGapHRNf, "IDC_RPTOPT_HRNIGF", "Initial, gap and final HRN"},
+    {HRNGapHRNf, "IDC_RPTOPT_HRNGF", "Gap and final HRN"},
+}};
+
+// The layout's page follows the first of these the work holds.
+constexpr std::array<ChoiceText, 10> PaperChoices{{
+    {LayoutSizeA4H, "IDC_RPTOPT_A4H", "A4 landscape"},
+    {LayoutSizeA4V, "IDC_RPTOPT_A4V", "A4 portrait"},
+    {LayoutSizeA3H, "IDC_RPTOPT_A3H", "A3 landscape"},
+    {LayoutSizeA3V, "IDC_RPTOPT_A3V", "A3 portrait"},
+    {LayoutSizeB5, "IDC_RPTOPT_B5", "B5"},
+    {LayoutSizeANSIAH, "IDC_RPTOPT_ANSIAH", "ANSI A landscape"},
+    {LayoutSizeANSIAV, "IDC_RPTOPT_ANSIAV", "ANSI A portrait"},
+    {LayoutSizeANSIBH, "IDC_RPTOPT_ANSIBH", "ANSI B landscape"},
+    {LayoutSizeANSIBV, "IDC_RPTOPT_ANSIBV", "ANSI B portrait"},
+    {LayoutSizeMax, "IDC_RPTOPT_MAXSIZE", "Largest page"},
+}};
+
+// What a project that never chose gets, of what it can offer.
+const std::set<int> UsualOptions{ProjectInfo, APDistribution, RiskSum, HRNiHRNf, MainAnalisys, ScoringDefinition,
+                                 StandardsForMC, SFInfo, PL, SFSummary, Layout, LayoutSizeA4H};
+
+constexpr int OptionCodeRole = Qt::UserRole;
+
+template <size_t N>
+int choiceIndexOf(const std::array<ChoiceText, N>& choices, const std::set<int>& options)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (options.count(choices[i].code))
+            return int(i);
+    return 0;
+}
+
+template <size_t N>
+void fillChoiceList(QComboBox* list, const std::array<ChoiceText, N>& choices)
+{
+    for (const ChoiceText& choice : choices)
+        list->addItem(reportOptionsText(choice.key, choice.english), choice.code);
+}
+
+// The choice of a list the project can offer replaces every code of its kind; otherwise the
+// stored one stays.
+template <size_t N>
+void takeChoice(const QComboBox* list, const std::array<ChoiceText, N>& choices, std::set<int>& options)
+{
+    if (!list->isEnabled())
+        return;
+    for (const ChoiceText& choice : choices)
+        options.erase(choice.code);
+    options.insert(list->currentData().toInt());
+}
+
+} // namespace
+
+CReportOptionsDlg::CReportOptionsDlg(const CMovrekDoc& document, QWidget* parent)
+    : QDialog(parent)
+    , m_document(document)
+    , m_parts(WithControlId(new QTreeWidget(this), IDC_PARTS))
+    , m_hrnLabel(WithControlId(new QLabel(this), IDC_STATICHRN))
+    , m_hrnColumns(WithControlId(new QComboBox(this), IDC_HRNCOLUMNS))
+    , m_paperLabel(WithControlId(new QLabel(this), IDC_STATICPAPER))
+    , m_paper(WithControlId(new QComboBox(this), IDC_LAYOUTPAPER))
+    , m_compact(WithControlId(new QCheckBox(this), IDC_COMPACT))
+    , m_contents(WithControlId(new QCheckBox(this), IDC_CONTENTS))
+    , m_buttons(this)
+{
+    setObjectName(QString::number(IDD));
+    resize(520, 620);
+    m_stored = m_document.GetMainReportOptions(m_storedOptions);
+    m_parts->setHeaderHidden(true);
+    m_parts->setRootIsDecorated(true);
+    translateControls();
+    fillParts();
+    fillChoices();
+
+    auto* choices = new QFormLayout;
+    choices->addRow(m_hrnLabel, m_hrnColumns);
+    choices->addRow(m_paperLabel, m_paper);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_parts, 1);
+    layout->addLayout(choices);
+    layout->addWidget(m_compact);
+    layout->addWidget(m_contents);
+    layout->addLayout(m_buttons.Row());
+    connect(m_buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int CReportOptionsDlg::DoModal()
+{
+    return exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
+}
+
+void CReportOptionsDlg::translateControls()
+{
+    setWindowTitle(reportOptionsText("IDD_REPORTOPTIONS", "Report Options"));
+    m_hrnLabel->setText(reportOptionsText("IDC_RPTOPT_HRNCOLUMNS", "Hazard tables show:"));
+    m_paperLabel->setText(reportOptionsText("IDC_RPTOPT_PAPER", "Layout page:"));
+    m_compact->setText(reportOptionsText("IDC_RPTOPT_COMPACT", "Compact hazard entries"));
+    m_contents->setText(reportOptionsText("IDC_RPTOPT_CONTENTS", "Table of contents"));
+    m_buttons.Translate();
+}
+
+QTreeWidgetItem* CReportOptionsDlg::addGroup(const char* key, const char* english)
+{
+    auto* group = new QTreeWidgetItem(m_parts, {reportOptionsText(key, english)});
+    group->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+    group->setExpanded(true);
+    return group;
+}
+
+void CReportOptionsDlg::addOption(QTreeWidgetItem* parent, int code, const char* key, const char* english)
+{
+    auto* item = new QTreeWidgetItem(parent, {reportOptionsText(key, english)});
+    item->setData(0, OptionCodeRole, code);
+    const bool offered = m_document.CanPrintWorkOpt(code) != 0;
+    item->setFlags(offered ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
+    const bool checked = m_stored ? m_storedOptions.count(code) != 0 : offered && UsualOptions.count(code) != 0;
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    m_items[code] = item;
+}
+
+void CReportOptionsDlg::fillParts()
+{
+    QTreeWidgetItem* risks = addGroup("IDC_RPTOPT_GROUPRISKS", "Risk assessment");
+    addOption(risks, ProjectInfo, "IDC_RPTOPT_PROJECTINFO", "Project information");
+    addOption(risks, APDistribution, "IDC_RPTOPT_APDISTRIBUTION", "Access point distribution");
+    addOption(risks, RiskSum, "IDC_RPTOPT_RISKSUM", "Risk summary table");
+    addOption(risks, ScoringDefinition, "IDC_RPTOPT_SCORING", "HRN scoring definitions");
+    addOption(risks, MainAnalisys, "IDC_RPTOPT_MAINANALYSIS", "Risk analysis of every hazard");
+    addOption(risks, HRNGap, "IDC_RPTOPT_HRNGAP", "Gap analysis data");
+    addOption(risks, StandardsForMC, "IDC_RPTOPT_MCSTANDARDS", "Standards of the corrective measures");
+    addOption(risks, ResidualHazardsOnly, "IDC_RPTOPT_RESIDUAL", "Residual hazards only");
+    addOption(risks, ManualInfo, "IDC_RPTOPT_MANUAL", "Information for the instruction manual");
+    QTreeWidgetItem* functions = addGroup("IDC_RPTOPT_GROUPFUNCTIONS", "Safety functions");
+    addOption(functions, SFInfo, "IDC_RPTOPT_SFINFO", "Safety function information");
+    addOption(functions, PL, "IDC_RPTOPT_PL", "Performance Level data");
+    addOption(functions, PLSBMTT10d, "IDC_RPTOPT_MTTFD", "MTTFd and B10d details");
+    addOption(functions, TableEN13894, "IDC_RPTOPT_SFTABLE", "Table of the safety functions (EN 13849)");
+    addOption(functions, PLSummary, "IDC_RPTOPT_PLSUMMARY", "PL summary");
+    addOption(functions, SFSummary, "IDC_RPTOPT_SFSUMMARY", "Safety function summary");
+    addOption(functions, EN13894, "IDC_RPTOPT_SFEN13849", "EN 13849 data of the safety functions");
+    QTreeWidgetItem* layout = addGroup("IDC_RPTOPT_GROUPLAYOUT", "Layout");
+    addOption(layout, Layout, "IDC_RPTOPT_LAYOUT", "Layout drawing");
+    addOption(layout, LayoutReqMatrix, "IDC_RPTOPT_REQMATRIX", "Requirements matrix of the layout");
+    QTreeWidgetItem* validation = addGroup("IDC_RPTOPT_GROUPVALIDATION", "Validation");
+    addOption(validation, StepByStepElements, "IDC_RPTOPT_VALELEMENTS", "Validation of every layout element");
+    addOption(validation, StepByStepElementsAlt, "IDC_RPTOPT_VALELEMENTFORMS", "Blank validation forms of the elements");
+    addOption(validation, StepByStepSF, "IDC_RPTOPT_VALFUNCTIONS", "Validation of every safety function");
+    addOption(validation, StepByStepSFAlt, "IDC_RPTOPT_VALFUNCTIONFORMS",
+              "Blank validation forms of the safety functions");
+    addOption(validation, CorrectiveMeasures, "IDC_RPTOPT_VALMEASURES", "Validation of the corrective measures");
+    addOption(validation, CorrectiveMeasuresOpt, "IDC_RPTOPT_VALRESPONSIBLES", "Responsibles of every measure");
+    // A group nobody can tick into shows no box of its own.
+    for (QTreeWidgetItem* group : {risks, functions, layout, validation}) {
+        bool anyOffered = false;
+        for (int i = 0; i < group->childCount(); ++i)
+            anyOffered = anyOffered || group->child(i)->flags().testFlag(Qt::ItemIsEnabled);
+        if (!anyOffered)
+            group->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+    }
+}
+
+void CReportOptionsDlg::fillChoices()
+{
+    fillChoiceList(m_hrnColumns, HRNColumnChoices);
+    fillChoiceList(m_paper, PaperChoices);
+    const std::set<int>& proposed = m_stored ? m_storedOptions : UsualOptions;
+    m_hrnColumns->setCurrentIndex(choiceIndexOf(HRNColumnChoices, proposed));
+    m_paper->setCurrentIndex(choiceIndexOf(PaperChoices, proposed));
+    m_hrnColumns->setEnabled(m_document.CanPrintWorkOpt(HRNiHRNf) != 0);
+    m_paper->setEnabled(m_document.CanPrintWorkOpt(Layout) != 0);
+    m_compact->setChecked(m_document.GetRptStyle() == 1);
+    m_contents->setChecked(m_document.GetCreateTOC() != 0);
+}
+
+QTreeWidgetItem* CReportOptionsDlg::OptionItem(int code) const
+{
+    const auto item = m_items.find(code);
+    return item == m_items.end() ? nullptr : item->second;
+}
+
+std::set<int> CReportOptionsDlg::GetOptions() const
+{
+    std::set<int> options = m_stored ? m_storedOptions : std::set<int>{};
+    for (const auto& [code, item] : m_items) {
+        // What the project cannot offer keeps what it had.
+        if (!item->flags().testFlag(Qt::ItemIsEnabled))
+            continue;
+        if (item->checkState(0) == Qt::Checked)
+            options.insert(code);
+        else
+            options.erase(code);
+    }
+    takeChoice(m_hrnColumns, HRNColumnChoices, options);
+    takeChoice(m_paper, PaperChoices, options);
+    // The validation works are asked for by their kind when one of their reports is.
+    const auto anyOf = [&](std::initializer_list<int> codes) {
+        return std::any_of(codes.begin(), codes.end(), [&](int code) { return options.count(code) != 0; });
+    };
+    if (anyOf({StepByStepElements, StepByStepElementsAlt, StepByStepSF, StepByStepSFAlt}))
+        options.insert(StepByStep);
+    else if (m_document.CanPrintWorkOpt(StepByStepElements))
+        options.erase(StepByStep);
+    return options;
+}
+
+bool CReportOptionsDlg::GetCompact() const
+{
+    return m_compact->isChecked();
+}
+
+bool CReportOptionsDlg::GetContents() const
+{
+    return m_contents->isChecked();
+}
+
+} // namespace RiskAssessmentUI

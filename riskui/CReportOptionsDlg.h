@@ -1,0 +1,76 @@
+#pragma once
+
+#include "riskui/OkCancelButtons.h"
+
+#include <QDialog>
+
+#include <map>
+#include <set>
+
+class CMovrekDoc;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace RiskAssessmentUI {
+
+// Chooses what the project's Word report holds: the parts of its main report work, the HRN
+// columns of the hazard tables, the layout's paper size, and the entries' style and contents
+// table. An option the project cannot offer now is greyed and keeps its stored choice; a
+// project that never chose gets the usual parts it can offer.
+class CReportOptionsDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    enum ControlId {
+        IDD = 7430,
+        IDC_OK = 1,
+        IDC_CANCEL = 2,
+        IDC_PARTS = 7431,
+        IDC_STATICHRN = 7432,
+        IDC_HRNCOLUMNS = 7433,
+        IDC_STATICPAPER = 7434,
+        IDC_LAYOUTPAPER = 7435,
+        IDC_COMPACT = 7436,
+        IDC_CONTENTS = 7437,
+    };
+
+    explicit CReportOptionsDlg(const CMovrekDoc& document, QWidget* parent = nullptr);
+
+    // MsgBox::IDOK or MsgBox::IDCANCEL.
+    int DoModal();
+
+    // The options of the main report work as chosen, with those the dialog does not show kept.
+    std::set<int> GetOptions() const;
+    bool GetCompact() const;
+    bool GetContents() const;
+
+    // The list's entry of an option code, null for a code it does not list.
+    QTreeWidgetItem* OptionItem(int code) const;
+
+private:
+    void translateControls();
+    void fillParts();
+    void fillChoices();
+    QTreeWidgetItem* addGroup(const char* key, const char* english);
+    void addOption(QTreeWidgetItem* parent, int code, const char* key, const char* english);
+
+    const CMovrekDoc& m_document;
+    // Whether the project has a main report work: without one the usual parts are proposed.
+    bool m_stored = false;
+    std::set<int> m_storedOptions;
+    std::map<int, QTreeWidgetItem*> m_items;
+
+    QTreeWidget* m_parts;
+    QLabel* m_hrnLabel;
+    QComboBox* m_hrnColumns;
+    QLabel* m_paperLabel;
+    QComboBox* m_paper;
+    QCheckBox* m_compact;
+    QCheckBox* m_contents;
+    OkCancelButtons m_buttons;
+};
+
+} // namespace RiskAssessmentUI

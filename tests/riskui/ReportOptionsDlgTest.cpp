@@ -1,0 +1,155 @@
+#include "../document/DocumentTestHost.h"
+#include "../riskdata/HRNTestSupport.h"
+#include "../riskdata/ZoneTestSupport.h"
+#include "NextModalDialog.h"
+
+#include "app/CDocumentDialogs.h"
+#include "document/ModuleGuids.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskui/CReportOptionsDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using RiskAssessmentUI::CReportOptionsDlg;
+using namespace QentarPrint;
+
+namespace {
+
+// A project of one access point with hazards, without any module loaded unless a test loads one.
+class ReportOptionsDlgTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { OpenShippedLanguageDb(); }
+    static void TearDownTestSuite() { GetLanguageDb().Close(); }
+    void SetUp() override { document.GetAccessPointsArray().Add(ZoneTest::makeZone()); }
+
+    static QTreeWidgetItem* item(const CReportOptionsDlg& dialog, int code)
+    {
+        QTreeWidgetItem* found = dialog.OptionItem(code);
+        EXPECT_NE(found, nullptr) << code;
+        return found;
+    }
+    static bool ticked(const CReportOptionsDlg& dialog, int code)
+    {
+        const QTreeWidgetItem* found = item(dialog, code);
+        return found && found->checkState(0) == Qt::Checked;
+    }
+    static bool offered(const CReportOptionsDlg& dialog, int code)
+    {
+        const QTreeWidgetItem* found = item(dialog, code);
+        return found && found->flags().testFlag(Qt::ItemIsEnabled);
+    }
+    static void tick(const CReportOptionsDlg& dialog, int code, bool on)
+    {
+        if (QTreeWidgetItem* found = item(dialog, code))
+            found->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+    }
+    template <class Control>
+    static Control* control(const QDialog& dialog, int id)
+    {
+        auto* found = dialog.findChild<Control*>(QString::number(id));
+        EXPECT_NE(found, nullptr) << id;
+        return found;
+    }
+
+    DocumentTestHost::DocumentApp app;
+    LanguageDbServices services;
+    DocumentTestHost::FixedClock clock;
+    CMovrekDoc document{&clock};
+};
+
+} // namespace
+
+TEST_F(ReportOptionsDlgTest, AProjectThatNeverChoseGetsTheUsualPartsItCanOffer)
+{
+    const CReportOptionsDlg dialog(document);
+
+    for (const int code : {ProjectInfo, APDistribution, RiskSum, MainAnalisys, ScoringDefinition, StandardsForMC})
+        EXPECT_TRUE(ticked(dialog, code) && offered(dialog, code)) << code;
+    EXPECT_FALSE(ticked(dialog, HRNGap));
+    // The safety functions, the layout and the validation need their modules.
+    for (const int code : {SFInfo, PL, Layout, StepByStepElements, CorrectiveMeasures})
+        EXPECT_FALSE(ticked(dialog, code) || offered(dialog, code)) << code;
+    EXPECT_FALSE(control<QComboBox>(dialog, CReportOptionsDlg::IDC_LAYOUTPAPER)->isEnabled());
+
+    EXPECT_EQ(dialog.GetOptions(),
+              (std::set<int>{ProjectInfo, APDistribution, RiskSum, HRNiHRNf, MainAnalisys, ScoringDefinition,
+                             StandardsForMC}));
+}
+
+TEST_F(ReportOptionsDlgTest, StoredChoicesShowAndWhatCannotBeOfferedNowKeepsItsChoice)
+{
+    ASSERT_TRUE(document.SetMainReportOptions({ProjectInfo, TaskTable, HRNiHRNGapHRNf, SFInfo, Layout, LayoutSizeA3H}));
+    const CReportOptionsDlg dialog(document);
+    EXPECT_TRUE(ticked(dialog, ProjectInfo));
+    EXPECT_FALSE(ticked(dialog, MainAnalisys));
+    EXPECT_TRUE(ticked(dialog, SFInfo));
+    EXPECT_FALSE(offered(dialog, SFInfo));
+    auto* columns = control<QComboBox>(dialog, CReportOptionsDlg::IDC_HRNCOLUMNS);
+    EXPECT_EQ(columns->currentData().toInt(), HRNiHRNGapHRNf);
+
+    tick(dialog, ProjectInfo, false);
+    tick(dialog, MainAnalisys, true);
+    tick(dialog, SFInfo, false); // greyed: no user can untick it
+    columns->setCurrentIndex(columns->findData(HRNGapHRNf));
+
+    EXPECT_EQ(dialog.GetOptions(), (std::set<int>{TaskTable, HRNGapHRNf, MainAnalisys, SFInfo, Layout, LayoutSizeA3H}));
+}
+
+TEST_F(ReportOptionsDlgTest, ALoadedModuleOffersItsPartsAndAValidationReportAsksForItsWork)
+{
+    app.modules = {ModuleGuids::Validation, ModuleGuids::RequirementsMatrix};
+    ASSERT_TRUE(document.SetMainReportOptions({StepByStep, StepByStepSF}));
+    const CReportOptionsDlg dialog(document);
+    EXPECT_TRUE(offered(dialog, StepByStepElements));
+    EXPECT_TRUE(offered(dialog, Layout));
+    auto* paper = control<QComboBox>(dialog, CReportOptionsDlg::IDC_LAYOUTPAPER);
+    EXPECT_TRUE(paper->isEnabled());
+    paper->setCurrentIndex(paper->findData(LayoutSizeANSIBV));
+
+    tick(dialog, StepByStepElements, true);
+    tick(dialog, Layout, true);
+    std::set<int> options = dialog.GetOptions();
+    EXPECT_TRUE(options.count(StepByStep) && options.count(StepByStepElements) && options.count(StepByStepSF));
+    EXPECT_TRUE(options.count(Layout) && options.count(LayoutSizeANSIBV));
+
+    tick(dialog, StepByStepElements, false);
+    options = dialog.GetOptions();
+    // The function reports need the diagram module, so they keep their stored choice.
+    EXPECT_TRUE(options.count(StepByStep) && options.count(StepByStepSF));
+}
+
+TEST_F(ReportOptionsDlgTest, TheFactoryStoresTheChoiceMarkingTheProjectOnlyWhenItsWorksChanged)
+{
+    CDocumentDialogs dialogs{[] { return static_cast<QWidget*>(nullptr); }};
+    {
+        NextModalDialog<CReportOptionsDlg> cancel([](CReportOptionsDlg& shown) {
+            control<QPushButton>(shown, CReportOptionsDlg::IDC_CANCEL)->click();
+        });
+        EXPECT_FALSE(dialogs.EditReportOptions(nullptr, document));
+    }
+    EXPECT_FALSE(document.GetPrintWork().GetWork(CPrintWorkList::MainReportKind));
+    EXPECT_FALSE(document.IsModified());
+
+    document.SetRptStyle(1);
+    for (const bool changeWorks : {true, false}) {
+        SCOPED_TRACE(changeWorks);
+        document.SetModifiedFlag(false);
+        NextModalDialog<CReportOptionsDlg> ok([](CReportOptionsDlg& shown) {
+            control<QCheckBox>(shown, CReportOptionsDlg::IDC_COMPACT)->setChecked(false);
+            control<QCheckBox>(shown, CReportOptionsDlg::IDC_CONTENTS)->setChecked(true);
+            control<QPushButton>(shown, CReportOptionsDlg::IDC_OK)->click();
+        });
+        EXPECT_TRUE(dialogs.EditReportOptions(nullptr, document));
+        EXPECT_EQ(document.GetPrintMainAnalisys(), 1);
+        EXPECT_EQ(document.GetPrintHRNiHRNf(), 1);
+        EXPECT_EQ(document.GetRptStyle(), 0);
+        EXPECT_EQ(document.GetCreateTOC(), 1);
+        EXPECT_EQ(document.IsModified(), changeWorks);
+    }
+}
