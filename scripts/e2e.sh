@@ -241,6 +241,16 @@ context_command() {
   done
 }
 
+# Selects what the condition finds with a click and runs an entry of its context menu.
+context_command_on() {
+  local line
+  line=$(await "$1" "$2")
+  # shellcheck disable=SC2046  # the centre is two numbers
+  click_at $(centre_of <<<"$line")
+  # shellcheck disable=SC2046  # the centre is two numbers
+  context_command $(centre_of <<<"$line") "${@:3}"
+}
+
 # Clicks a point of the main window that takes no action, so that it has the keyboard again
 # after a dialog closed.
 activate_main() {
@@ -283,6 +293,7 @@ project_name="E2E Press Line 7"
 company="Acme Presses"
 responsible="J. Engineer"
 project_file="$work/press line 7.zub"
+report_file="$work/press line 7 report.rtf"
 main_title="Untitled[*] - Qentar"
 saved_title="press line 7.zub[*] - Qentar"
 
@@ -448,11 +459,8 @@ validation_state_is() {
 
 # Opens the validation dialog of an element from the board's context menu.
 open_validation() {
-  local tag=$1 command=$2 title=$3 line
-  click_on "element $tag" "\$1 == \"element\" && \$2 == \"CValidationView\" && \$3 == \"$tag\""
-  line=$(await "element $tag" "\$1 == \"element\" && \$2 == \"CValidationView\" && \$3 == \"$tag\"")
-  # shellcheck disable=SC2046  # the centre is two numbers
-  context_command $(centre_of <<<"$line") "$command"
+  local tag=$1 command=$2 title=$3
+  context_command_on "element $tag" "\$1 == \"element\" && \$2 == \"CValidationView\" && \$3 == \"$tag\"" "$command"
   await "the window '$title'" "\$1 == \"active\" && index(\$10, \"$title\") == 1" >/dev/null
 }
 
@@ -485,7 +493,8 @@ check_device_validation() {
   await_gone "the window '$title'" "\$1 == \"active\" && index(\$10, \"$title\") == 1"
 }
 
-# The input is validated step by step against the output it acts on, the output by its tests.
+# The dialogs that validate the input (step by step, the project's method) and the output, and
+# what is noted in each.
 input_validation=("Safety Matrix Validation" "Step by Step Validation" "Guard switch wiring checked")
 output_validation=("Element Test Validation" "Element Test Validations" "Contactor drops out with the guard open")
 
@@ -504,12 +513,9 @@ check_validation() {
 # Gives a layout element PL data of a component whose PL and PFH its maker states, as the PL
 # diagram's element wizard asks for them.
 give_pl_data() {
-  local tag=$1 name=$2 pl=$3 pfh=$4 line
-  line=$(await "element $tag" "\$1 == \"element\" && \$2 == \"CPLDiagramLayout\" && \$3 == \"$tag\"")
-  # shellcheck disable=SC2046  # the centre is two numbers
-  click_at $(centre_of <<<"$line")
-  # shellcheck disable=SC2046  # the centre is two numbers
-  context_command $(centre_of <<<"$line") "Edit PL Propierties"
+  local tag=$1 name=$2 pl=$3 pfh=$4
+  context_command_on "element $tag" "\$1 == \"element\" && \$2 == \"CPLDiagramLayout\" && \$3 == \"$tag\"" \
+    "Edit PL Propierties"
   await_dialog "Select Component type for element:"
   await "an electronic component" "$(control 3002) && \$10 ~ / \\[x\\]\$/" >/dev/null
   await "data entered manually" "$(control 3008) && \$10 == \"Enter Manually\"" >/dev/null
@@ -552,12 +558,8 @@ show_safety_function_branch() {
 # output, along the layout's links.
 assign_components_from_links() {
   show_safety_function_branch
-  local line
-  line=$(await "the safety function" '$1 == "cell" && $2 == "tree1140" && $8 == "01 - Guard door interlock"')
-  # shellcheck disable=SC2046  # the centre is two numbers
-  click_at $(centre_of <<<"$line")
-  # shellcheck disable=SC2046  # the centre is two numbers
-  context_command $(centre_of <<<"$line") "Components from links"
+  context_command_on "the safety function" '$1 == "cell" && $2 == "tree1140" && $8 == "01 - Guard door interlock"' \
+    "Components from links"
   await_dialog "Generate Safety Function from Matrix Links"
   click_on "Add an input" "$(control 3045)"
   pick_element "${layout_tags[input]}-Guard switch"
@@ -625,6 +627,35 @@ design_pl() {
   give_pl_data "${layout_tags[output]}" "Contactor" d 2e-7
   assign_components_from_links
   check_pl_design
+}
+
+# Writes the project's report from the access points list: the access point's row is marked,
+# the report's parts are the usual ones, the file is named in the file dialog.
+write_report() {
+  show_view "Risk Zones"
+  click_on "access point A01 in the list" '$1 == "cell" && $2 == "1554" && $3 == "0,0" && $8 == "A01"'
+  click_on "the report button" '$3 == "command:32855" && $9 == "enabled"'
+  await_dialog "Report Options"
+  click_on "Ok" "$(button "&Ok")"
+  name_file "Save As" "$report_file"
+  answer "The report was written to '$report_file'." "OK"
+  [ -s "$report_file" ] || fail "no report '$report_file'"
+}
+
+# The report as a reader gets it: converted to PDF by the office suite, with a profile of its
+# own, and read back as text.
+check_report() {
+  local pdf=$work/pdf/${report_file##*/}
+  pdf=${pdf%.rtf}.pdf
+  timeout 600 soffice "-env:UserInstallation=file://$work/office" --headless --norestore --convert-to pdf \
+    --outdir "$work/pdf" "$report_file" >"$work/soffice.log" 2>&1 || fail "the report was not converted: $(cat "$work/soffice.log")"
+  [ -s "$pdf" ] || fail "no PDF of the report"
+  local text fact
+  text=$(pdftotext "$pdf" - | tr -s '[:space:]' ' ')
+  for fact in "$project_name" "Press ram closes on the operator hand" "Die edges shear fingers at the feed" \
+    "Guard door interlock"; do
+    grep -qF -- "$fact" <<<"$text" || fail "the report does not name '$fact'"
+  done
 }
 
 # The hazards of the access point at a stage of the assessment.
@@ -793,6 +824,10 @@ run_road() {
 
   step "design the safety function's PL"
   design_pl
+
+  step "write the report and read it as PDF"
+  write_report
+  check_report
 
   step "save the project"
   activate_main
