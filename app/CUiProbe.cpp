@@ -5,6 +5,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutLink.h"
+#include "layout/CValidableElement.h"
 #include "layoutui/CLayoutViewBasic.h"
 
 #include <QAbstractButton>
@@ -141,8 +142,21 @@ QString elementTag(const LayoutMatrixSpace::CLayoutElement* element)
     return tag;
 }
 
+// An element is drawn in colour once its tests and checks are complete for the project's
+// validation method, in grey before; what is never validated has no state.
+QString validationState(const LayoutMatrixSpace::CLayoutElement& element, const CMovrekDoc& document)
+{
+    using LayoutMatrixSpace::CValidableElement;
+    const auto* validable = dynamic_cast<const CValidableElement*>(&element);
+    if (!validable)
+        return QStringLiteral("-");
+    const auto method = CValidableElement::validationMode(document.GetValidationMethod());
+    return validable->AllTestAndValidationsCompleted(method) ? QStringLiteral("complete") : QStringLiteral("incomplete");
+}
+
 // The elements and links of a layout are painted, not widgets: each is written with its place
-// on the screen, an element by its tag and kind, a link by the tags it joins.
+// on the screen, an element by its tag, kind and validation state, a link by the tags it joins
+// and whether it is validated.
 void describeLayout(QTextStream& out, const LayoutMatrixUI::CLayoutViewBasic* view)
 {
     CMovrekDoc* document = view->GetDocument();
@@ -155,11 +169,12 @@ void describeLayout(QTextStream& out, const LayoutMatrixUI::CLayoutViewBasic* vi
     for (const LayoutMatrixSpace::CLayoutObject* object : view->GetElementLst())
         if (const auto* element = dynamic_cast<const LayoutMatrixSpace::CLayoutElement*>(object))
             out << "element\t" << viewName << '\t' << elementTag(element) << '\t' << screenOf(*element) << '\t'
-                << elementKind(*element) << '\n';
+                << elementKind(*element) << '\t' << validationState(*element, *document) << '\n';
     for (const LayoutMatrixSpace::CLayoutObject* object : document->GetLayoutLinkLst())
         if (const auto* link = dynamic_cast<const LayoutMatrixSpace::CLayoutLink*>(object))
             out << "link\t" << viewName << '\t' << elementTag(link->GetInputElement()) << "->"
-                << elementTag(link->GetOutputElement()) << '\t' << screenOf(*link) << '\t' << "link" << '\n';
+                << elementTag(link->GetOutputElement()) << '\t' << screenOf(*link) << '\t' << "link" << '\t'
+                << (link->GetValidation() ? "validated" : "-") << '\n';
 }
 
 template<typename Geometry>

@@ -241,6 +241,16 @@ context_command() {
   done
 }
 
+# Selects what the condition finds with a click and runs an entry of its context menu.
+context_command_on() {
+  local line
+  line=$(await "$1" "$2")
+  # shellcheck disable=SC2046  # the centre is two numbers
+  click_at $(centre_of <<<"$line")
+  # shellcheck disable=SC2046  # the centre is two numbers
+  context_command $(centre_of <<<"$line") "${@:3}"
+}
+
 # Clicks a point of the main window that takes no action, so that it has the keyboard again
 # after a dialog closed.
 activate_main() {
@@ -283,6 +293,7 @@ project_name="E2E Press Line 7"
 company="Acme Presses"
 responsible="J. Engineer"
 project_file="$work/press line 7.zub"
+report_file="$work/press line 7 report.rtf"
 main_title="Untitled[*] - Qentar"
 saved_title="press line 7.zub[*] - Qentar"
 
@@ -385,12 +396,6 @@ drag_to() {
     xdotool mousemove --sync $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
   done
   xdotool mouseup 1
-  # The drag loop takes the release, so the program still counts the button as held and would
-  # take the next click for its release: a click on the status bar, which does nothing, evens that.
-  local bar
-  bar=$(await "the status bar" '$2 == "QStatusBar"')
-  # shellcheck disable=SC2046  # the centre is two numbers
-  click_at $(centre_of <<<"$bar")
 }
 
 # The layout's elements of a kind, one line each.
@@ -444,6 +449,213 @@ check_layout() {
   done
   await "the link from the input" "\$1 == \"link\" && \$3 == \"${layout_tags[input]}->${layout_tags[logic]}\"" >/dev/null
   await "the link to the output" "\$1 == \"link\" && \$3 == \"${layout_tags[logic]}->${layout_tags[output]}\"" >/dev/null
+}
+
+# An element of the validation board in this validation state ("complete" or "incomplete").
+validation_state_is() {
+  await "element $1 $2 on the validation board" \
+    "\$1 == \"element\" && \$2 == \"CValidationView\" && \$3 == \"$1\" && \$9 == \"$2\"" >/dev/null
+}
+
+# Opens the validation dialog of an element from the board's context menu.
+open_validation() {
+  local tag=$1 command=$2 title=$3
+  context_command_on "element $tag" "\$1 == \"element\" && \$2 == \"CValidationView\" && \$3 == \"$tag\"" "$command"
+  await "the window '$title'" "\$1 == \"active\" && index(\$10, \"$title\") == 1" >/dev/null
+}
+
+# Validates a device as the engineer does it in the Validation tab: its drawing and its
+# software are checked, with a comment; the board then draws it in colour.
+validate_device() {
+  local tag=$1 command=$2 title=$3 comment=$4 box
+  validation_state_is "$tag" incomplete
+  open_validation "$tag" "$command" "$title"
+  for box in 2008 2013; do
+    click_on "check box $box" "$(control "$box")"
+    await "check box $box checked" "$(control "$box") && \$10 ~ / \\[x\\]\$/" >/dev/null
+  done
+  fill 2007 "$comment"
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the window '$title'" "\$1 == \"active\" && index(\$10, \"$title\") == 1"
+  validation_state_is "$tag" complete
+}
+
+# The validation of a device as it was recorded: both checks and the comment.
+check_device_validation() {
+  local tag=$1 command=$2 title=$3 comment=$4 box
+  validation_state_is "$tag" complete
+  open_validation "$tag" "$command" "$title"
+  for box in 2008 2013; do
+    await "check box $box checked" "$(control "$box") && \$10 ~ / \\[x\\]\$/" >/dev/null
+  done
+  await "the comment '$comment'" "$(control 2007) && \$10 == \"$comment\"" >/dev/null
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the window '$title'" "\$1 == \"active\" && index(\$10, \"$title\") == 1"
+}
+
+# The dialogs that validate the input (step by step, the project's method) and the output, and
+# what is noted in each.
+input_validation=("Safety Matrix Validation" "Step by Step Validation" "Guard switch wiring checked")
+output_validation=("Element Test Validation" "Element Test Validations" "Contactor drops out with the guard open")
+
+validate_devices() {
+  show_view "Validation"
+  validate_device "${layout_tags[input]}" "${input_validation[@]}"
+  validate_device "${layout_tags[output]}" "${output_validation[@]}"
+}
+
+check_validation() {
+  show_view "Validation"
+  check_device_validation "${layout_tags[input]}" "${input_validation[@]}"
+  check_device_validation "${layout_tags[output]}" "${output_validation[@]}"
+}
+
+# Gives a layout element PL data of a component whose PL and PFH its maker states, as the PL
+# diagram's element wizard asks for them.
+give_pl_data() {
+  local tag=$1 name=$2 pl=$3 pfh=$4
+  context_command_on "element $tag" "\$1 == \"element\" && \$2 == \"CPLDiagramLayout\" && \$3 == \"$tag\"" \
+    "Edit PL Propierties"
+  await_dialog "Select Component type for element:"
+  await "an electronic component" "$(control 3002) && \$10 ~ / \\[x\\]\$/" >/dev/null
+  await "data entered manually" "$(control 3008) && \$10 == \"Enter Manually\"" >/dev/null
+  choose 1013 "A01 - Loading door"
+  click_on "Ok" "$(button "&Ok")"
+  await_dialog "Enter component data manually:"
+  fill 1109 "$name"
+  choose 1032 "$pl"
+  click_on "the PFH" "$(control 1031)"
+  await "focus in the PFH" "$(control 1031) && \$8 == \"focus\"" >/dev/null
+  keys ctrl+a
+  type_text "$pfh"
+  await "PFH $pfh" "$(control 1031) && \$10 == \"$pfh\"" >/dev/null
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the component dialog" "$(active_titled "Enter component data manually:")"
+}
+
+# Ticks the one element of the element chooser and accepts it.
+pick_element() {
+  local line x y width height
+  await_dialog "Element selection:"
+  line=$(await "'$1' to choose" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1227\" && \$8 == \"$1\"")
+  read -r x y width height <<<"$(cut -f4-7 <<<"$line" | tr '\t' ' ')"
+  # The tick box is at the left of the entry.
+  click_at $((x + 8)) $((y + height / 2))
+  await "the choice accepted" "$(control 1) && \$9 == \"enabled\"" >/dev/null
+  click_on "Ok" "$(button "&Ok")"
+}
+
+# Opens the safety function's branch of the PL diagram tree.
+show_safety_function_branch() {
+  show_view "PL Diagram"
+  click_on "access point A01 in the tree" '$1 == "cell" && $2 == "tree1140" && $8 == "A01 - Loading door"'
+  # The tree opens the whole branch of the item chosen.
+  keys asterisk
+  await "the safety function in the tree" '$1 == "cell" && $2 == "tree1140" && $8 == "01 - Guard door interlock"' >/dev/null
+}
+
+# The safety function takes the guard switch as its input and the contactor it acts on as its
+# output, along the layout's links.
+assign_components_from_links() {
+  show_safety_function_branch
+  context_command_on "the safety function" '$1 == "cell" && $2 == "tree1140" && $8 == "01 - Guard door interlock"' \
+    "Components from links"
+  await_dialog "Generate Safety Function from Matrix Links"
+  click_on "Add an input" "$(control 3045)"
+  pick_element "${layout_tags[input]}-Guard switch"
+  # The outputs the input acts on are offered next.
+  pick_element "${layout_tags[output]}-Contactor"
+  await_dialog "Generate Safety Function from Matrix Links"
+  await "the input component" 'win == "active" && $1 == "cell" && $2 == "1641" && $8 == "Guard switch"' >/dev/null
+  await "the output component" 'win == "active" && $1 == "cell" && $2 == "1643" && $8 == "Contactor"' >/dev/null
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the components dialog" "$(active_titled "Generate Safety Function from Matrix Links")"
+}
+
+# The property grid under the tree starts a few pixels high; its bar is dragged up to show it.
+open_property_grid() {
+  local grid x y width height
+  grid=$(await "the property grid" '$1 == "widget" && $3 == "grid3118"')
+  read -r x y width height <<<"$(cut -f4-7 <<<"$grid" | tr '\t' ' ')"
+  [ "$height" -ge 200 ] && return 0
+  drag_to $((x + width / 2)) $((y - 2)) $((x + width / 2)) $((y + height - 300))
+  await "the property grid open" '$1 == "widget" && $3 == "grid3118" && $7 >= 200' >/dev/null
+}
+
+# Waits until the property grid shows this value in the row of this label in the group of this
+# caption.
+await_property() {
+  local group=$1 label=$2 value=$3 started=$SECONDS shown
+  while :; do
+    program_running || fail "the program ended while waiting for $label $value of $group"
+    shown=$(ask | awk -F'\t' -v group="$group" -v label="$label" '
+      $1 != "cell" || $2 != "grid3118" { next }
+      $8 == group { inside = 1; next }
+      inside && $3 ~ /,0$/ && $8 == label { row = $5; next }
+      row != "" && $3 ~ /,1$/ && $5 == row { print $8; exit }') || true
+    [ "$shown" = "$value" ] && return 0
+    [ $((SECONDS - started)) -le "$patience" ] || fail "the $label of $group is '$shown', not '$value'"
+    sleep 0.1
+  done
+}
+
+# Selects a node of the PL diagram tree and checks what the property grid shows of it.
+check_properties() {
+  local node=$1 entry
+  shift
+  click_on "'$node' in the tree" "\$1 == \"cell\" && \$2 == \"tree1140\" && \$8 == \"$node\""
+  for entry in "$@"; do
+    await_property "$node" "${entry%%=*}" "${entry#*=}"
+  done
+}
+
+# The guard switch (PL e, PFH 2.5e-8 per hour) and the contactor (PL d, PFH 2e-7) in series:
+# the safety function's PFH is their sum, 2.25e-7, which lies in PL d's band from 1e-7 up to
+# 1e-6 and so meets the required d. Each component is looked at before the safety function,
+# which the grid computes from the components as last checked.
+check_pl_design() {
+  show_safety_function_branch
+  open_property_grid
+  check_properties "01 - Guard switch" "PL=e" "PFh [1/h]=2.50e-08"
+  check_properties "02 - Contactor" "PL=d" "PFh [1/h]=2.00e-07"
+  check_properties "01 - Guard door interlock" "PLr=d" "PFh [1/h]=2.25e-07" "PL=d"
+}
+
+design_pl() {
+  show_view "PL Diagram"
+  give_pl_data "${layout_tags[input]}" "Guard switch" e 2.5e-8
+  give_pl_data "${layout_tags[output]}" "Contactor" d 2e-7
+  assign_components_from_links
+  check_pl_design
+}
+
+# Writes the project's report from the access points list: the access point's row is marked,
+# the report's parts are the usual ones, the file is named in the file dialog.
+write_report() {
+  show_view "Risk Zones"
+  click_on "access point A01 in the list" '$1 == "cell" && $2 == "1554" && $3 == "0,0" && $8 == "A01"'
+  click_on "the report button" '$3 == "command:32855" && $9 == "enabled"'
+  await_dialog "Report Options"
+  click_on "Ok" "$(button "&Ok")"
+  name_file "Save As" "$report_file"
+  answer "The report was written to '$report_file'." "OK"
+  [ -s "$report_file" ] || fail "no report '$report_file'"
+}
+
+# The report as a reader gets it: converted to PDF by the office suite, with a profile of its
+# own, and read back as text.
+check_report() {
+  local pdf=$work/pdf/${report_file##*/}
+  pdf=${pdf%.rtf}.pdf
+  timeout 600 soffice "-env:UserInstallation=file://$work/office" --headless --norestore --convert-to pdf \
+    --outdir "$work/pdf" "$report_file" >"$work/soffice.log" 2>&1 || fail "the report was not converted: $(cat "$work/soffice.log")"
+  [ -s "$pdf" ] || fail "no PDF of the report"
+  local text fact
+  text=$(pdftotext "$pdf" - | tr -s '[:space:]' ' ')
+  for fact in "$project_name" "Press ram closes on the operator hand" "Die edges shear fingers at the feed" \
+    "Guard door interlock"; do
+    grep -qF -- "$fact" <<<"$text" || fail "the report does not name '$fact'"
+  done
 }
 
 # The hazards of the access point at a stage of the assessment.
@@ -607,6 +819,16 @@ run_road() {
   link_elements "${layout_tags[logic]}" "${layout_tags[output]}" "Guard door interlock"
   check_layout
 
+  step "validate the input and the output"
+  validate_devices
+
+  step "design the safety function's PL"
+  design_pl
+
+  step "write the report and read it as PDF"
+  write_report
+  check_report
+
   step "save the project"
   activate_main
   menu_command "&File" "Save &As..."
@@ -642,6 +864,12 @@ run_road() {
 
   step "find the devices on the layout again"
   check_layout
+
+  step "find the validation again"
+  check_validation
+
+  step "find the PL design again"
+  check_pl_design
 
   step "quit"
   quit_program

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 namespace RiskAssessmentUI {
 
 const QString CElementsLstCtrl::MimeType = QStringLiteral("application/x-qentar-element-item");
@@ -78,6 +80,7 @@ void CElementsLstCtrl::OnBeginDrag(int item)
         return;
     m_dragItem = item;
     m_dropWindow = nullptr;
+    m_pendingDrop.reset();
     // Without a handler nothing could take the drop: no drag runs that nothing would end.
     if (!m_dropHandler)
         return;
@@ -109,6 +112,8 @@ void CElementsLstCtrl::RunDrag()
     // A drag given up with Escape ends without a drop.
     if (m_dragging)
         EndDrag();
+    if (const std::optional<QPoint> point = std::exchange(m_pendingDrop, std::nullopt); point && m_dropWindow)
+        m_dropHandler(this, m_dropWindow, *point, m_dragItem);
 }
 
 void CElementsLstCtrl::OnDragMove(const QPoint& screenPoint)
@@ -134,7 +139,10 @@ void CElementsLstCtrl::OnDragRelease(const QPoint& screenPoint)
     if (!IsView(window))
         return;
     m_dropWindow = window;
-    m_dropHandler(this, window, screenPoint, m_dragItem);
+    // The drop is taken once the drag loop has ended: until then the loop swallows keys and
+    // mouse moves and takes the next button release as the end of the drag, so a dialog the
+    // drop opens could not be used.
+    m_pendingDrop = screenPoint;
 }
 
 void CElementsLstCtrl::EndDrag()

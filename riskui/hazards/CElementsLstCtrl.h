@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDrag;
 
@@ -43,7 +44,8 @@ public:
     void OnBeginDrag(int item);
     // The cursor moved to a point on the screen while dragging.
     void OnDragMove(const QPoint& screenPoint);
-    // The left button went up at a point on the screen while dragging.
+    // The left button went up at a point on the screen while dragging; the drop follows the
+    // end of the drag loop.
     void OnDragRelease(const QPoint& screenPoint);
     // Ends the drag: the cursor goes back and the drag image is deleted.
     virtual void EndDrag();
@@ -73,6 +75,8 @@ private:
     // Whether the list put a cursor of its own over the application's.
     bool m_cursorSet = false;
     QPointer<QWidget> m_dropWindow;
+    // Where the drag was let go over a view, until the drag loop has ended.
+    std::optional<QPoint> m_pendingDrop;
 };
 
 } // namespace RiskAssessmentUI

@@ -188,6 +188,27 @@ TEST_F(ElementsListDrag, TheDragImageUnderTheCursorDoesNotHideTheView)
     EXPECT_EQ(drops[0].item, 1);
 }
 
+// The platform's drag loop swallows keys and mouse moves until it sees a button go up; a drop
+// that opened a dialog inside it would leave that dialog without input.
+TEST_F(ElementsListDrag, TheDropIsTakenOnlyAfterTheDragLoopHasEnded)
+{
+    acceptDrops();
+    std::size_t dropsInsideTheLoop = 0;
+    list->SetDragLoop([&](QDrag&) {
+        list->OnDragMove(centre(accepted));
+        list->OnDragRelease(centre(accepted));
+        dropsInsideTheLoop = drops.size();
+        EXPECT_FALSE(list->IsDragging());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    });
+    dragItem(2);
+    EXPECT_EQ(dropsInsideTheLoop, 0u);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].target, accepted);
+    EXPECT_EQ(drops[0].point, centre(accepted));
+    EXPECT_EQ(drops[0].item, 2);
+}
+
 TEST_F(ElementsListDrag, ADragGivenUpEndsWithoutADrop)
 {
     acceptDrops();
