@@ -5,15 +5,20 @@
 #include "ValidationProject.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CMainFrame.h"
+#include "controls/CComboBoxImg.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/CPreferencesConfiguration.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CAssessmentByHazardsFrm.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
+#include "riskui/hazards/CHazardsGrid.h"
 #include "riskui/measures/CMCTreePane.h"
 #include "serialization/CPicture.h"
+#include "MouseInput.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -208,6 +213,156 @@ TEST_F(DrawingMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
         });
         probe.arm(item.before != 0);
         ChooseMenuCommand(item.command, [this] { rightClick(); }, &probe);
+        QStringList seen;
+        ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+    }
+}
+
+// ---------------------------------------------------------------- the hazard table
+
+// Where and how the hazard table's menu is opened.
+enum HazardTableState : unsigned
+{
+    OnSelectedRow = 1, // a right click on the selected hazard row, initial scoring
+    ByMenuKey = 2,     // the menu key, initial scoring
+    GapScoring = 4,    // a right click on the selected hazard row, the gap analysis
+    ReadOnly = 8,      // a right click on the selected hazard row, a viewer logged on
+};
+constexpr unsigned AnyTableState = OnSelectedRow | ByMenuKey | GapScoring | ReadOnly;
+constexpr unsigned Editing = OnSelectedRow | ByMenuKey | GapScoring;
+constexpr unsigned EditingInitial = OnSelectedRow | ByMenuKey;
+constexpr unsigned EditingOnRow = OnSelectedRow | GapScoring;
+
+// Before the command: a hazard copied, the rows and the columns given sizes of no content's, so
+// that what the command pastes or fits shows.
+constexpr int CopyHazardFirst = -1;
+constexpr int StretchRowsFirst = -2;
+constexpr int WidenColumnsFirst = -3;
+
+// The hazard table of the view by hazards, in the program's analysis view, on the robot cell's
+// hazards.
+class HazardTableMenuAudit : public ContextMenuAudit
+{
+protected:
+    void SetUp() override
+    {
+        ContextMenuAudit::SetUp();
+        // Fitting the rows' heights is offered with the preference that sizes them.
+        RisksAssessmentSpace::CPreferencesConfiguration preferences = host->GetPreferences();
+        preferences.SetAutoSizeHazardRows(true);
+        host->SetPreferences(preferences);
+        // The robot cell's hazards, as the hazard list names them.
+        insert("LISTADO_RIESGOS", {{1, 1, "Crushing"}, {2, 1, "Shearing"}, {3, 2, "Cutting"},
+                                   {4, 2, "Entanglement"}, {5, 3, "Impact"}, {6, 3, "Burns"}});
+        host->LoadReferenceCaches();
+        view = qobject_cast<RiskAssessmentUI::CAssessmentByHazardsFrm*>(frame->GetAnalisysView()->GetHazardsTabView());
+        ASSERT_NE(view, nullptr);
+        view->OnUpdate(nullptr, 0, nullptr);
+        showViewOf(view);
+    }
+
+    RiskAssessmentUI::CHazardsGrid& grid() const { return view->GetGrid(); }
+
+    void enter(HazardTableState state)
+    {
+        if (state == ReadOnly)
+            logOnViewer();
+        else
+            logOnEditor();
+        // The stage selector lists the initial scoring, the final one and the gap analysis.
+        view->GetStageSelector().setCurrentIndex(state == GapScoring ? 2 : 0);
+        view->OnStageChanged();
+        ASSERT_TRUE(view->ShowAccessPoint(accessPoint(true)));
+        // The second row: the first holds the key hazard of a group, which is not deleted.
+        ASSERT_GE(grid().GetNonFixedRowCount(), 2);
+        grid().SelectRow(2, true);
+        m_state = state;
+    }
+
+    void openMenu()
+    {
+        QWidget* table = grid().viewport();
+        if (m_state == ByMenuKey) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), grid().mapToGlobal(QPoint()));
+            QApplication::sendEvent(&grid(), &request);
+            return;
+        }
+        const int description = grid().GetColumnIndexById(RiskAssessmentUI::CHazardsGrid::colDescription);
+        const QPoint at = grid().GetCellRect(2, description).center();
+        SendMouse(table, QEvent::MouseMove, Qt::RightButton, at);
+        SendMouse(table, QEvent::MouseButtonPress, Qt::RightButton, at);
+        SendMouse(table, QEvent::MouseButtonRelease, Qt::RightButton, at);
+    }
+
+    // The rows, their heights and the columns' widths: what the table's own commands change.
+    QString tableShape() const
+    {
+        QString shape = QStringLiteral("rows");
+        for (int row = 0; row < grid().GetRowCount(); ++row)
+            shape += QStringLiteral(" %1").arg(grid().GetRowHeight(unsigned(row)));
+        shape += QStringLiteral(", columns");
+        for (int col = 0; col < grid().GetColCount(); ++col)
+            shape += QStringLiteral(" %1").arg(grid().GetColWidth(unsigned(col)));
+        return shape;
+    }
+
+    void prepare(int before)
+    {
+        switch (before) {
+        case CopyHazardFirst:
+            enter(OnSelectedRow);
+            ChooseMenuCommand(32905, [this] { openMenu(); });
+            break;
+        case StretchRowsFirst:
+            for (int row = 1; row < grid().GetRowCount(); ++row)
+                grid().SetRowHeight(unsigned(row), 140, false);
+            break;
+        case WidenColumnsFirst:
+            for (int col = 1; col < grid().GetColCount(); ++col)
+                grid().SetColWidth(unsigned(col), 260, false);
+            break;
+        default: break;
+        }
+    }
+
+    RiskAssessmentUI::CAssessmentByHazardsFrm* view = nullptr;
+    HazardTableState m_state = OnSelectedRow;
+};
+
+TEST_F(HazardTableMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
+{
+    const std::vector<CommandCase> cases = {
+        {32941, EditingInitial, Dialog},               // add a hazard: which, asked first
+        {32942, EditingOnRow, Dialog},                 // delete the hazard: asked first
+        {32905, EditingOnRow, Clipboard},              // copy the hazard
+        {32906, Editing, Dialog, CopyHazardFirst},     // paste it: how, asked first
+        {32984, Editing, Dialog},                      // mark all applicable: asked first
+        {32985, Editing, Dialog},                      // and not applicable
+        {32908, EditingOnRow, Dialog},                 // save the hazard to a file
+        {32909, Editing, Dialog},                      // load one from a file
+        {32910, AnyTableState, Dialog},                // export the access point to CSV
+        {32911, AnyTableState, Dialog},                // the assessment to a workbook
+        {32912, Editing, Document | Dialog},           // sort by type
+        {32913, Editing, Document | Dialog},           // by code
+        {32915, Editing, Dialog},                      // by hand
+        {32940, AnyTableState, View, StretchRowsFirst}, // fit the rows' heights
+        {32943, AnyTableState, View, WidenColumnsFirst}, // fit the columns to the view
+    };
+    // The clipboard holds a hazard, so that pasting follows its rule.
+    prepare(CopyHazardFirst);
+    for (HazardTableState state : {OnSelectedRow, ByMenuKey, GapScoring, ReadOnly}) {
+        enter(state);
+        ExpectCommandStates(ShownMenuCommands([this] { openMenu(); }), cases, state, "hazard table menu");
+    }
+    for (const CommandCase& item : cases) {
+        if (item.before == CopyHazardFirst)
+            prepare(CopyHazardFirst);
+        enter(HazardTableState(item.RunState()));
+        prepare(item.before == CopyHazardFirst ? 0 : item.before);
+        CommandEffectProbe probe(*host, &document);
+        probe.watchView([this] { return tableShape() + shownWindows(); });
+        probe.arm(item.before == CopyHazardFirst);
+        ChooseMenuCommand(item.command, [this] { openMenu(); }, &probe);
         QStringList seen;
         ExpectCommandDidItsWork(item, probe.effects(seen), seen);
     }
