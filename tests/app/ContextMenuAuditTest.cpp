@@ -6,11 +6,13 @@
 #include "app/CDocumentDialogs.h"
 #include "app/CMainFrame.h"
 #include "controls/CComboBoxImg.h"
+#include "controls/grid/base_cell_table.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/CPreferencesConfiguration.h"
+#include "riskdata/RiskGenData.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CAssessmentByHazardsFrm.h"
 #include "riskui/CMovrekView.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -328,6 +331,106 @@ protected:
     RiskAssessmentUI::CAssessmentByHazardsFrm* view = nullptr;
     HazardTableState m_state = OnSelectedRow;
 };
+
+// ---------------------------------------------------------------- the hazard's picture cell
+
+// The pictures of the selected row's hazard, its gap analysis' picture cell clicked.
+enum PictureState : unsigned
+{
+    OwnPicture = 1,  // an initial picture and one of the gap analysis' own
+    NoPicture = 2,   // none
+    InitialOnly = 4, // the initial picture only
+};
+constexpr unsigned AnyPictureState = OwnPicture | NoPicture | InitialOnly;
+
+// Whether a popup menu showed while it lived.
+class MenuShownSpy : public QObject
+{
+public:
+    MenuShownSpy() { qApp->installEventFilter(this); }
+    ~MenuShownSpy() override { qApp->removeEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched))
+            shown = true;
+        return false;
+    }
+};
+
+class PictureCellMenuAudit : public HazardTableMenuAudit
+{
+protected:
+    void enter(PictureState state)
+    {
+        HazardTableMenuAudit::enter(GapScoring);
+        auto* record = static_cast<RisksAssessmentSpace::RiskGenData*>(
+            grid().GetCell(2, unsigned(grid().GetColumnIndexById(RiskAssessmentUI::CHazardsGrid::colDescription)))
+                ->GetItemDataPtr());
+        ASSERT_NE(record, nullptr);
+        QImage plan(40, 30, QImage::Format_RGB32);
+        plan.fill(Qt::darkGray);
+        record->DeleteInitialImg();
+        record->DeleteGapImg();
+        record->SetGapUseInitialImg(0);
+        if (state != NoPicture)
+            record->SetInitialDetailPicture(new CPicture(plan));
+        if (state == OwnPicture)
+            record->SetGapDetailPicture(new CPicture(plan));
+        // The cells show the pictures the hazard now has.
+        ASSERT_GE(view->ReloadHazards(), 2);
+        grid().SelectRow(2, true);
+    }
+
+    // The cell's picture clicked once the row is selected, as a user opens its menu.
+    void clickPicture()
+    {
+        const int col = grid().GetColumnIndexById(grid().GetImageColId());
+        ASSERT_GE(col, 0);
+        CustomUICtrls::base_cell_table* cell = grid().GetCell(2, unsigned(col));
+        ASSERT_NE(cell, nullptr);
+        const QPoint at = cell->GetIconRect(grid().GetCellRect(2, col)).center();
+        // A press on the cell pressed last opens the menu: the first press when the cell was.
+        // The release then belongs to the menu, as the pointer's does.
+        MenuShownSpy spy;
+        for (int press = 0; press < 2 && !spy.shown; ++press) {
+            SendMouse(grid().viewport(), QEvent::MouseMove, Qt::NoButton, at);
+            SendMouse(grid().viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+            if (!spy.shown)
+                SendMouse(grid().viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+        }
+    }
+};
+
+TEST_F(PictureCellMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
+{
+    using RiskAssessmentUI::CHazardsGrid;
+    const std::vector<CommandCase> cases = {
+        {CHazardsGrid::picLoad, AnyPictureState, Dialog},
+        {CHazardsGrid::picDelete, OwnPicture, Document},
+        {CHazardsGrid::picWebSearch, AnyPictureState, Dialog},
+        {CHazardsGrid::picVideo, AnyPictureState, Dialog},
+        {CHazardsGrid::picWebcam, AnyPictureState, Dialog},
+        {CHazardsGrid::picUseInitial, OwnPicture | InitialOnly, Document, 0, InitialOnly},
+        {CHazardsGrid::picExport, OwnPicture, Dialog},
+        {CHazardsGrid::picRotateRight, OwnPicture, Document},
+        {CHazardsGrid::picRotateLeft, OwnPicture, Document},
+    };
+    for (PictureState state : {OwnPicture, NoPicture, InitialOnly}) {
+        enter(state);
+        ExpectCommandStates(ShownMenuCommands([this] { clickPicture(); }), cases, state, "picture menu");
+    }
+    for (const CommandCase& item : cases) {
+        enter(PictureState(item.RunState()));
+        CommandEffectProbe probe(*host, &document);
+        probe.arm();
+        ChooseMenuCommand(item.command, [this] { clickPicture(); }, &probe);
+        QStringList seen;
+        ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+    }
+}
 
 TEST_F(HazardTableMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
 {
