@@ -493,7 +493,8 @@ protected:
     // The pointer's shape for the mouse mode.
     void OnSetCursor();
     // A second press on a cell goes to the parent, whose negative answer keeps the row from dragging.
-    void ReportPressToParent(unsigned flags, const QPoint& point);
+    // cellServed: the cell was handed the press already and is not handed it again.
+    void ReportPressToParent(unsigned flags, const QPoint& point, bool cellServed = false);
     bool HandleEditKey();
     bool HandleDeleteKey();
     void ClearMultipleSelectionSet() { m_selectedRows.clear(); }

@@ -224,12 +224,14 @@ void CTableCtrl::OnLButtonDown(unsigned flags, const QPoint& point)
                 if (cell) {
                     const bool onPicture =
                         cell->GetImageRect(rect).contains(point) || cell->GetIconRect(rect).contains(point);
+                    bool served = false;
                     if (onPicture || cell->CellProcessClickMessage()) {
                         m_mouseMode = mmNone;
                         if (StartCellEditing(cell, flags, m_activeCell, point))
                             return;
+                        served = true;
                     }
-                    ReportPressToParent(flags, point);
+                    ReportPressToParent(flags, point, served);
                 }
             } else if (cell && !cell->CellProcessClickMessage()) {
                 ReportPressToParent(flags, point);
@@ -267,10 +269,20 @@ void CTableCtrl::OnLButtonDown(unsigned flags, const QPoint& point)
     m_prevPressCell = m_hoverCell;
 }
 
-void CTableCtrl::ReportPressToParent(unsigned flags, const QPoint& point)
+void CTableCtrl::ReportPressToParent(unsigned flags, const QPoint& point, bool cellServed)
 {
-    const long answer =
-        SendMessageForCell(flags, unsigned(m_hoverCell.row), unsigned(m_hoverCell.col), point, TableNotify::CellClick);
+    const bool headerCell = (m_hasColHeaders && m_hoverCell.row == 0) || (m_hasRowHeaders && m_hoverCell.col == 0);
+    long answer = 0;
+    if (cellServed && !headerCell) {
+        // The cell has had this press: handing it over again would bring back the picture menu or
+        // the editor the user has just dismissed.
+        NMTABLECELL record = MakeCellRecord(TableNotify::CellClick, m_hoverCell.row, m_hoverCell.col, point,
+                                            GetCell(m_hoverCell), flags);
+        answer = NotifyParent(record);
+    } else {
+        answer = SendMessageForCell(flags, unsigned(m_hoverCell.row), unsigned(m_hoverCell.col), point,
+                                    TableNotify::CellClick);
+    }
     m_mouseMode = answer < 0 ? mmNone : mmRowDragArmed;
 }
 

@@ -5,19 +5,27 @@
 #include "ValidationProject.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CMainFrame.h"
+#include "controls/CComboBoxImg.h"
+#include "controls/grid/base_cell_table.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/CPreferencesConfiguration.h"
+#include "riskdata/RiskGenData.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CAssessmentByHazardsFrm.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
+#include "riskui/hazards/CHazardsGrid.h"
 #include "riskui/measures/CMCTreePane.h"
 #include "serialization/CPicture.h"
+#include "MouseInput.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -208,6 +216,256 @@ TEST_F(DrawingMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
         });
         probe.arm(item.before != 0);
         ChooseMenuCommand(item.command, [this] { rightClick(); }, &probe);
+        QStringList seen;
+        ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+    }
+}
+
+// ---------------------------------------------------------------- the hazard table
+
+// Where and how the hazard table's menu is opened.
+enum HazardTableState : unsigned
+{
+    OnSelectedRow = 1, // a right click on the selected hazard row, initial scoring
+    ByMenuKey = 2,     // the menu key, initial scoring
+    GapScoring = 4,    // a right click on the selected hazard row, the gap analysis
+    ReadOnly = 8,      // a right click on the selected hazard row, a viewer logged on
+};
+constexpr unsigned AnyTableState = OnSelectedRow | ByMenuKey | GapScoring | ReadOnly;
+constexpr unsigned Editing = OnSelectedRow | ByMenuKey | GapScoring;
+constexpr unsigned EditingInitial = OnSelectedRow | ByMenuKey;
+constexpr unsigned EditingOnRow = OnSelectedRow | GapScoring;
+
+// Before the command: a hazard copied, the rows and the columns given sizes of no content's, so
+// that what the command pastes or fits shows.
+constexpr int CopyHazardFirst = -1;
+constexpr int StretchRowsFirst = -2;
+constexpr int WidenColumnsFirst = -3;
+
+// The hazard table of the view by hazards, in the program's analysis view, on the robot cell's
+// hazards.
+class HazardTableMenuAudit : public ContextMenuAudit
+{
+protected:
+    void SetUp() override
+    {
+        ContextMenuAudit::SetUp();
+        // Fitting the rows' heights is offered with the preference that sizes them.
+        RisksAssessmentSpace::CPreferencesConfiguration preferences = host->GetPreferences();
+        preferences.SetAutoSizeHazardRows(true);
+        host->SetPreferences(preferences);
+        // The robot cell's hazards, as the hazard list names them.
+        insert("LISTADO_RIESGOS", {{1, 1, "Crushing"}, {2, 1, "Shearing"}, {3, 2, "Cutting"},
+                                   {4, 2, "Entanglement"}, {5, 3, "Impact"}, {6, 3, "Burns"}});
+        host->LoadReferenceCaches();
+        view = qobject_cast<RiskAssessmentUI::CAssessmentByHazardsFrm*>(frame->GetAnalisysView()->GetHazardsTabView());
+        ASSERT_NE(view, nullptr);
+        view->OnUpdate(nullptr, 0, nullptr);
+        showViewOf(view);
+    }
+
+    RiskAssessmentUI::CHazardsGrid& grid() const { return view->GetGrid(); }
+
+    void enter(HazardTableState state)
+    {
+        if (state == ReadOnly)
+            logOnViewer();
+        else
+            logOnEditor();
+        // The stage selector lists the initial scoring, the final one and the gap analysis.
+        view->GetStageSelector().setCurrentIndex(state == GapScoring ? 2 : 0);
+        view->OnStageChanged();
+        ASSERT_TRUE(view->ShowAccessPoint(accessPoint(true)));
+        // The second row: the first holds the key hazard of a group, which is not deleted.
+        ASSERT_GE(grid().GetNonFixedRowCount(), 2);
+        grid().SelectRow(2, true);
+        m_state = state;
+    }
+
+    void openMenu()
+    {
+        QWidget* table = grid().viewport();
+        if (m_state == ByMenuKey) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), grid().mapToGlobal(QPoint()));
+            QApplication::sendEvent(&grid(), &request);
+            return;
+        }
+        const int description = grid().GetColumnIndexById(RiskAssessmentUI::CHazardsGrid::colDescription);
+        const QPoint at = grid().GetCellRect(2, description).center();
+        SendMouse(table, QEvent::MouseMove, Qt::RightButton, at);
+        SendMouse(table, QEvent::MouseButtonPress, Qt::RightButton, at);
+        SendMouse(table, QEvent::MouseButtonRelease, Qt::RightButton, at);
+    }
+
+    // The rows, their heights and the columns' widths: what the table's own commands change.
+    QString tableShape() const
+    {
+        QString shape = QStringLiteral("rows");
+        for (int row = 0; row < grid().GetRowCount(); ++row)
+            shape += QStringLiteral(" %1").arg(grid().GetRowHeight(unsigned(row)));
+        shape += QStringLiteral(", columns");
+        for (int col = 0; col < grid().GetColCount(); ++col)
+            shape += QStringLiteral(" %1").arg(grid().GetColWidth(unsigned(col)));
+        return shape;
+    }
+
+    void prepare(int before)
+    {
+        switch (before) {
+        case CopyHazardFirst:
+            enter(OnSelectedRow);
+            ChooseMenuCommand(32905, [this] { openMenu(); });
+            break;
+        case StretchRowsFirst:
+            for (int row = 1; row < grid().GetRowCount(); ++row)
+                grid().SetRowHeight(unsigned(row), 140, false);
+            break;
+        case WidenColumnsFirst:
+            for (int col = 1; col < grid().GetColCount(); ++col)
+                grid().SetColWidth(unsigned(col), 260, false);
+            break;
+        default: break;
+        }
+    }
+
+    RiskAssessmentUI::CAssessmentByHazardsFrm* view = nullptr;
+    HazardTableState m_state = OnSelectedRow;
+};
+
+// ---------------------------------------------------------------- the hazard's picture cell
+
+// The pictures of the selected row's hazard, its gap analysis' picture cell clicked.
+enum PictureState : unsigned
+{
+    OwnPicture = 1,  // an initial picture and one of the gap analysis' own
+    NoPicture = 2,   // none
+    InitialOnly = 4, // the initial picture only
+};
+constexpr unsigned AnyPictureState = OwnPicture | NoPicture | InitialOnly;
+
+// Whether a popup menu showed while it lived.
+class MenuShownSpy : public QObject
+{
+public:
+    MenuShownSpy() { qApp->installEventFilter(this); }
+    ~MenuShownSpy() override { qApp->removeEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched))
+            shown = true;
+        return false;
+    }
+};
+
+class PictureCellMenuAudit : public HazardTableMenuAudit
+{
+protected:
+    void enter(PictureState state)
+    {
+        HazardTableMenuAudit::enter(GapScoring);
+        auto* record = static_cast<RisksAssessmentSpace::RiskGenData*>(
+            grid().GetCell(2, unsigned(grid().GetColumnIndexById(RiskAssessmentUI::CHazardsGrid::colDescription)))
+                ->GetItemDataPtr());
+        ASSERT_NE(record, nullptr);
+        QImage plan(40, 30, QImage::Format_RGB32);
+        plan.fill(Qt::darkGray);
+        record->DeleteInitialImg();
+        record->DeleteGapImg();
+        record->SetGapUseInitialImg(0);
+        if (state != NoPicture)
+            record->SetInitialDetailPicture(new CPicture(plan));
+        if (state == OwnPicture)
+            record->SetGapDetailPicture(new CPicture(plan));
+        // The cells show the pictures the hazard now has.
+        ASSERT_GE(view->ReloadHazards(), 2);
+        grid().SelectRow(2, true);
+    }
+
+    // The cell's picture clicked once the row is selected, as a user opens its menu.
+    void clickPicture()
+    {
+        const int col = grid().GetColumnIndexById(grid().GetImageColId());
+        ASSERT_GE(col, 0);
+        CustomUICtrls::base_cell_table* cell = grid().GetCell(2, unsigned(col));
+        ASSERT_NE(cell, nullptr);
+        const QPoint at = cell->GetIconRect(grid().GetCellRect(2, col)).center();
+        // A press on the cell pressed last opens the menu: the first press when the cell was.
+        // The release then belongs to the menu, as the pointer's does.
+        MenuShownSpy spy;
+        for (int press = 0; press < 2 && !spy.shown; ++press) {
+            SendMouse(grid().viewport(), QEvent::MouseMove, Qt::NoButton, at);
+            SendMouse(grid().viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+            if (!spy.shown)
+                SendMouse(grid().viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+        }
+    }
+};
+
+TEST_F(PictureCellMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
+{
+    using RiskAssessmentUI::CHazardsGrid;
+    const std::vector<CommandCase> cases = {
+        {CHazardsGrid::picLoad, AnyPictureState, Dialog},
+        {CHazardsGrid::picDelete, OwnPicture, Document},
+        {CHazardsGrid::picWebSearch, AnyPictureState, Dialog},
+        {CHazardsGrid::picVideo, AnyPictureState, Dialog},
+        {CHazardsGrid::picWebcam, AnyPictureState, Dialog},
+        {CHazardsGrid::picUseInitial, OwnPicture | InitialOnly, Document, 0, InitialOnly},
+        {CHazardsGrid::picExport, OwnPicture, Dialog},
+        {CHazardsGrid::picRotateRight, OwnPicture, Document},
+        {CHazardsGrid::picRotateLeft, OwnPicture, Document},
+    };
+    for (PictureState state : {OwnPicture, NoPicture, InitialOnly}) {
+        enter(state);
+        ExpectCommandStates(ShownMenuCommands([this] { clickPicture(); }), cases, state, "picture menu");
+    }
+    for (const CommandCase& item : cases) {
+        enter(PictureState(item.RunState()));
+        CommandEffectProbe probe(*host, &document);
+        probe.arm();
+        ChooseMenuCommand(item.command, [this] { clickPicture(); }, &probe);
+        QStringList seen;
+        ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+    }
+}
+
+TEST_F(HazardTableMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
+{
+    const std::vector<CommandCase> cases = {
+        {32941, EditingInitial, Dialog},               // add a hazard: which, asked first
+        {32942, EditingOnRow, Dialog},                 // delete the hazard: asked first
+        {32905, EditingOnRow, Clipboard},              // copy the hazard
+        {32906, Editing, Dialog, CopyHazardFirst},     // paste it: how, asked first
+        {32984, Editing, Dialog},                      // mark all applicable: asked first
+        {32985, Editing, Dialog},                      // and not applicable
+        {32908, EditingOnRow, Dialog},                 // save the hazard to a file
+        {32909, Editing, Dialog},                      // load one from a file
+        {32910, AnyTableState, Dialog},                // export the access point to CSV
+        {32911, AnyTableState, Dialog},                // the assessment to a workbook
+        {32912, Editing, Document | Dialog},           // sort by type
+        {32913, Editing, Document | Dialog},           // by code
+        {32915, Editing, Dialog},                      // by hand
+        {32940, AnyTableState, View, StretchRowsFirst}, // fit the rows' heights
+        {32943, AnyTableState, View, WidenColumnsFirst}, // fit the columns to the view
+    };
+    // The clipboard holds a hazard, so that pasting follows its rule.
+    prepare(CopyHazardFirst);
+    for (HazardTableState state : {OnSelectedRow, ByMenuKey, GapScoring, ReadOnly}) {
+        enter(state);
+        ExpectCommandStates(ShownMenuCommands([this] { openMenu(); }), cases, state, "hazard table menu");
+    }
+    for (const CommandCase& item : cases) {
+        if (item.before == CopyHazardFirst)
+            prepare(CopyHazardFirst);
+        enter(HazardTableState(item.RunState()));
+        prepare(item.before == CopyHazardFirst ? 0 : item.before);
+        CommandEffectProbe probe(*host, &document);
+        probe.watchView([this] { return tableShape() + shownWindows(); });
+        probe.arm(item.before == CopyHazardFirst);
+        ChooseMenuCommand(item.command, [this] { openMenu(); }, &probe);
         QStringList seen;
         ExpectCommandDidItsWork(item, probe.effects(seen), seen);
     }

@@ -6,7 +6,12 @@
 #include "PLDiagramProject.h"
 #include "ReqMatrixProject.h"
 #include "ValidationProject.h"
+#include "MouseInput.h"
+#include "controls/grid/base_cell_table.h"
 #include "layout/CLayoutElement.h"
+#include "layoutui/CComponentsGrid.h"
+#include "layoutui/CCustomCtrlView.h"
+#include "riskui/CTabbedViewView.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "app/CDocumentDialogs.h"
 #include "controls/CModelessWithMenu.h"
@@ -16,6 +21,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QImage>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -281,6 +287,92 @@ TEST_F(ReqMatrixMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSa
                      {32804, Any, Dialog},       // data mapping
                      {32812, OneInput, Dialog},  // product picture
                  });
+}
+
+// The components grid under the layout: where its menu is opened.
+enum GridCell : unsigned
+{
+    OnDescription = 1, // the first row's function description active, nothing copied
+    CopiedAbove = 2,   // the second row's, the first row's copied
+    ReadOnlyGrid = 4,  // the first row's, a viewer logged on
+};
+constexpr unsigned AnyGridCell = OnDescription | CopiedAbove | ReadOnlyGrid;
+constexpr unsigned EditableGrid = OnDescription | CopiedAbove;
+// Before the command: the rows and columns given sizes of no content's, so that fitting them shows.
+constexpr int ResizeFirst = -2;
+
+TEST_F(ReqMatrixMenuAudit, EveryComponentsGridMenuItemDoesWhatItsRuleSays)
+{
+    CLayoutViewBasic* view =
+        openTab(ReqMatrixProject::FixturePath(), reqMatrixTypes(), &CMainFrame::GetReqMatrixView);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetTabsView(), nullptr);
+    CustomUICtrls::CComponentsGrid* grid = view->GetTabsView()->GetComponentsGrid();
+    ASSERT_NE(grid, nullptr);
+    // The components tab chosen, as the user does.
+    QTabWidget* tabs = view->GetTabsView()->GetTabControl();
+    tabs->setCurrentWidget(view->GetTabsView()->GetComponentsGridView());
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_GE(grid->GetRowCount(), 3);
+    const int description = grid->GetColumnIndexById(CustomUICtrls::CComponentsGrid::colFuncDesc);
+    ASSERT_GT(description, 0);
+    const auto press = [grid](int row, int col, Qt::MouseButton button) {
+        const QPoint at = grid->GetCellRect(row, col).center();
+        SendMouse(grid->viewport(), QEvent::MouseMove, button, at);
+        SendMouse(grid->viewport(), QEvent::MouseButtonPress, button, at);
+        SendMouse(grid->viewport(), QEvent::MouseButtonRelease, button, at);
+    };
+    // The menu works on the active cell: it opens over the first row's, the one the view shows.
+    const auto openMenu = [&] { press(1, description, Qt::RightButton); };
+    const auto enter = [&](GridCell state) {
+        if (state == ReadOnlyGrid)
+            logOnViewer();
+        else
+            logOnEditor();
+        // A fresh fill forgets what was copied; the column is made wide enough to click in.
+        view->GetTabsView()->UpdateTabs();
+        grid->SetColWidth(unsigned(description), 200, false);
+        CustomUICtrls::CTableCtrl& table = *grid;
+        if (state == CopiedAbove) {
+            table.SelectCell({1, description});
+            ChooseMenuCommand(57634, openMenu);
+        }
+        table.SelectCell({state == CopiedAbove ? 2 : 1, description});
+    };
+    const std::vector<Case> cases = {
+        {57634, EditableGrid, 0},                                // copy: what paste then offers
+        {57637, CopiedAbove, Document},                          // paste it
+        {57632, EditableGrid, Dialog},                           // delete the element: asked first
+        {32947, AnyGridCell, View, ResizeFirst},                 // fit the columns
+        {33017, AnyGridCell, View, ResizeFirst},                 // fit the rows
+        {32948, EditableGrid, Dialog},                           // the element's properties
+    };
+    for (GridCell state : {OnDescription, CopiedAbove, ReadOnlyGrid}) {
+        enter(state);
+        ExpectCommandStates(ShownMenuCommands(openMenu), cases, state, "components grid menu");
+    }
+    for (const Case& item : cases) {
+        enter(GridCell(item.RunState()));
+        if (item.before == ResizeFirst) {
+            for (int row = 1; row < grid->GetRowCount(); ++row)
+                grid->SetRowHeight(unsigned(row), 41, false);
+            for (int col = 1; col < grid->GetColCount(); ++col)
+                grid->SetColWidth(unsigned(col), 150, false);
+        }
+        CommandEffectProbe probe(*host, &document);
+        probe.watchView([grid] {
+            QString shape;
+            for (int row = 0; row < grid->GetRowCount(); ++row)
+                shape += QStringLiteral(" %1").arg(grid->GetRowHeight(unsigned(row)));
+            for (int col = 0; col < grid->GetColCount(); ++col)
+                shape += QStringLiteral(" %1").arg(grid->GetColWidth(unsigned(col)));
+            return shape;
+        });
+        probe.arm();
+        ChooseMenuCommand(item.command, openMenu, &probe);
+        QStringList seen;
+        ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+    }
 }
 
 // ---------------------------------------------------------------- validation

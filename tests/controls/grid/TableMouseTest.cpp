@@ -191,9 +191,12 @@ TEST(TableMouse, SecondPressOnACellThatEditsItselfStartsEditing)
     // A cell that does not open an editor lets the press go to the parent and arm a row drag.
     cell->editAnswer = 0;
     f.parent.records.clear();
+    const size_t handed = cell->clicked.size();
     f.Press(f.At(1, 1));
     EXPECT_EQ(f.parent.Codes(), (std::vector<int>{-101}));
     EXPECT_EQ(f.table->GetMouseMode(), CTableCtrl::mmRowDragArmed);
+    // The cell had the press once: a menu it showed and the user dismissed does not come back.
+    EXPECT_EQ(cell->clicked.size(), handed + 1);
 }
 
 TEST(TableMouse, NegativeAnswerToASecondPressKeepsTheRowFromDragging)
