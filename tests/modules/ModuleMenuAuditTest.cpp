@@ -4,6 +4,7 @@
 #include "BuiltModuleFixture.h"
 #include "CommandAuditTable.h"
 #include "PLDiagramProject.h"
+#include "PLTreeProject.h"
 #include "ReqMatrixProject.h"
 #include "ValidationProject.h"
 #include "MouseInput.h"
@@ -22,6 +23,8 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -71,6 +74,15 @@ protected:
     CLayoutViewBasic* openTab(const QString& projectFile, const std::vector<qint16>& types,
                               QWidget* (CMainFrame::*findView)() const)
     {
+        openProjectInTab(projectFile, types);
+        QWidget* found = (frame.get()->*findView)();
+        return found && found->inherits("LayoutMatrixUI::CLayoutViewBasic") ? static_cast<CLayoutViewBasic*>(found)
+                                                                            : nullptr;
+    }
+
+    // The project file opened in the main frame, an editor logged on, the module's tab shown.
+    void openProjectInTab(const QString& projectFile, const std::vector<qint16>& types)
+    {
         // The sections of the layout's, the validation's and the report's texts, empty: each
         // text is its English default.
         exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
@@ -90,9 +102,6 @@ protected:
         EXPECT_TRUE(document.OnOpenDocument(projectFile));
         frame->OnSelectView(manager().GetModuleCommandId(0));
         EXPECT_EQ(frame->GetShownViewIndex(), 3);
-        QWidget* found = (frame.get()->*findView)();
-        return found && found->inherits("LayoutMatrixUI::CLayoutViewBasic") ? static_cast<CLayoutViewBasic*>(found)
-                                                                            : nullptr;
     }
 
     void TearDown() override
@@ -456,6 +465,120 @@ TEST_F(PLDiagramMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSa
                      {33061, Any, Dialog | Document}, // reset the architecture
                      {32897, Any, Dialog},   // SISTEMA export
                  });
+}
+
+// ---------------------------------------------------------------- PL tree
+
+// The kinds of tree item the PL tree's menu is opened on, in the sample project's robot cell.
+enum TreeNode : unsigned
+{
+    OnAccessPoint = 1,
+    OnTask = 2,
+    OnFunction = 4,  // "Door interlock"
+    OnSubsystem = 8, // "Safety PLC", the middle one of three
+    OnChannel = 16,
+    OnBlock = 32,
+    OnElement = 64,
+};
+constexpr unsigned EveryNode = OnAccessPoint | OnTask | OnFunction | OnSubsystem | OnChannel | OnBlock | OnElement;
+
+class PLTreeMenuAudit : public ModuleMenuAudit
+{
+protected:
+    PLTreeMenuAudit() : ModuleMenuAudit(QStringLiteral("PLCalcModule.so"), CExModuleManager::KindPLTree) {}
+
+    // The first child of the parent whose text holds the name.
+    static QTreeWidgetItem* childNamed(QTreeWidgetItem* parent, const char* name)
+    {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (parent->child(i)->text(0).contains(QLatin1String(name)))
+                return parent->child(i);
+        ADD_FAILURE() << "no item " << name;
+        return nullptr;
+    }
+
+    // The item of the kind in the robot cell's branch, found by its text: the commands run
+    // before may have added items or moved them.
+    static QTreeWidgetItem* nodeOf(QTreeWidget& tree, TreeNode node)
+    {
+        QTreeWidgetItem* point = tree.topLevelItem(0);
+        QTreeWidgetItem* function = childNamed(point, "Door interlock");
+        QTreeWidgetItem* switches = childNamed(function, "Door switches");
+        QTreeWidgetItem* channel = switches ? switches->child(0) : nullptr;
+        QTreeWidgetItem* block = childNamed(channel, "S1");
+        switch (node) {
+        case OnAccessPoint: return point;
+        case OnTask: return childNamed(point, "Automatic operation");
+        case OnFunction: return function;
+        case OnSubsystem: return childNamed(function, "Safety PLC");
+        case OnChannel: return channel;
+        case OnBlock: return block;
+        case OnElement: return childNamed(block, "S1 contact");
+        }
+        return nullptr;
+    }
+
+    // The item selected, as a user's click does; the menu then opened over it.
+    static std::function<void()> menuOver(QTreeWidget& tree, TreeNode node)
+    {
+        QTreeWidgetItem* item = nodeOf(tree, node);
+        if (!item)
+            return [] {};
+        tree.setCurrentItem(item);
+        tree.scrollToItem(item);
+        return [&tree, item] { emit tree.customContextMenuRequested(tree.visualItemRect(item).center()); };
+    }
+};
+
+TEST_F(PLTreeMenuAudit, EveryTreeMenuItemDoesWhatItsRuleSays)
+{
+    openProjectInTab(PLTreeProject::FixturePath(), {});
+    QWidget* form = frame->GetPLTreeFormView();
+    ASSERT_NE(form, nullptr);
+    auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("1140"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    const std::vector<Case> cases = {
+        {32841, OnAccessPoint | OnFunction | OnChannel | OnBlock, Document},   // add
+        {32842, OnFunction | OnSubsystem | OnBlock | OnElement, Dialog},       // delete: asked first
+        {32773, OnFunction | OnSubsystem | OnBlock | OnElement, Clipboard},    // copy
+        {32775, OnAccessPoint | OnFunction | OnSubsystem | OnChannel | OnBlock, Document, 32773,
+         OnFunction},                                                          // paste what was copied
+        {32780, OnSubsystem | OnBlock | OnElement, Document},                  // move up
+        {32779, OnSubsystem | OnBlock | OnElement, Document},                  // move down
+        {32782, OnFunction | OnChannel | OnBlock, Dialog},                     // SISTEMA library
+        {32787, 0, Dialog},                                                    // VDMA: no library loaded
+        {32783, OnFunction | OnSubsystem, Dialog},                             // save template
+        {32913, OnAccessPoint | OnFunction, Dialog},                           // load template
+        {32914, EveryNode, Dialog},                                            // export to XML
+    };
+    for (TreeNode node : {OnAccessPoint, OnTask, OnFunction, OnSubsystem, OnChannel, OnBlock, OnElement})
+        ExpectCommandStates(ShownMenuCommands(menuOver(*tree, node)), cases, node, "PL tree menu");
+    for (const Case& item : cases) {
+        if (!item.enabledIn)
+            continue;
+        const auto open = menuOver(*tree, TreeNode(item.RunState()));
+        if (item.before > 0)
+            ChooseMenuCommand(item.before, open);
+        CommandEffectProbe probe(*host, &document);
+        probe.watchView([tree] {
+            QString state;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                state += (*it)->text(0) + QLatin1Char('|');
+            return state;
+        });
+        probe.arm(item.before > 0);
+        ChooseMenuCommand(item.command, open, &probe);
+        QStringList seen;
+        ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+    }
+
+    // A viewer gets no menu at all.
+    logOnViewer();
+    PopupMenuAnswer none([](const QAction&) { return false; });
+    menuOver(*tree, OnFunction)();
+    QApplication::processEvents();
+    EXPECT_EQ(none.shown, nullptr);
 }
 
 } // namespace ModuleMenuAuditTest
