@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -195,6 +196,58 @@ protected:
             ASSERT_TRUE(button->isEnabled()) << item.command;
             expectEffect(view, item, [&](CommandEffectProbe&) { button->trigger(); });
         }
+    }
+
+    // A tree's popup: in each state the menu that menuIn(state) opens shows exactly the table's
+    // items, each enabled as its rule says; each enabled item is then chosen in its first state
+    // and seen to do its work, the tree's items and their order being what the user sees of it.
+    void auditTreePopup(QTreeWidget& tree, const std::vector<unsigned>& states,
+                        const std::function<std::function<void()>(unsigned)>& menuIn, const std::vector<Case>& cases,
+                        const char* where)
+    {
+        SCOPED_TRACE(where);
+        for (unsigned state : states)
+            ExpectCommandStates(ShownMenuCommands(menuIn(state)), cases, state, where);
+        for (const Case& item : cases) {
+            if (!item.enabledIn)
+                continue;
+            const auto open = menuIn(item.RunState());
+            if (item.before > 0)
+                ChooseMenuCommand(item.before, open);
+            CommandEffectProbe probe(*host, &document);
+            probe.watchView([&tree] {
+                QString state;
+                for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+                    state += (*it)->text(0) + QLatin1Char('|');
+                return state;
+            });
+            probe.arm(item.before > 0);
+            ChooseMenuCommand(item.command, open, &probe);
+            QStringList seen;
+            ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+        }
+    }
+
+    // No popup shows when opening it.
+    static void expectNoMenu(const std::function<void()>& open)
+    {
+        PopupMenuAnswer none([](const QAction&) { return false; });
+        open();
+        QApplication::processEvents();
+        EXPECT_EQ(none.shown, nullptr);
+    }
+
+    // The first child of the parent (the tree's roots for none) whose text holds the name.
+    static QTreeWidgetItem* childNamed(QTreeWidget& tree, QTreeWidgetItem* parent, const char* name)
+    {
+        const int count = parent ? parent->childCount() : tree.topLevelItemCount();
+        for (int i = 0; i < count; ++i) {
+            QTreeWidgetItem* child = parent ? parent->child(i) : tree.topLevelItem(i);
+            if (child->text(0).contains(QLatin1String(name)))
+                return child;
+        }
+        ADD_FAILURE() << "no item " << name;
+        return nullptr;
     }
 
     std::unique_ptr<CDocumentDialogs> dialogs;
@@ -467,6 +520,73 @@ TEST_F(PLDiagramMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSa
                  });
 }
 
+// The nodes of the safety-function tree the popups are opened on.
+enum SFTreeNode : unsigned
+{
+    OnPress = 1,          // an access point
+    OnGuardDoor = 2,      // a safety function with components
+    OnNotAssigned = 4,    // the root of the functions of no access point
+};
+
+// The item selected and the tree right-clicked over it, as a user does.
+std::function<void()> rightClickOver(QTreeWidget& tree, QTreeWidgetItem* item)
+{
+    if (!item)
+        return [] {};
+    tree.scrollToItem(item);
+    return [&tree, item] {
+        const QPoint at = tree.visualItemRect(item).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &click);
+    };
+}
+
+TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
+{
+    ASSERT_NE(openTab(PLDiagramProject::FixturePath(), {1, 3, 9, 11, 15, 30, 31, 32, 34, 47},
+                      &CMainFrame::GetPLDiagramLayoutView),
+              nullptr);
+    QWidget* form = frame->GetPLDiagramFormView();
+    ASSERT_NE(form, nullptr);
+    auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("tree1140"));
+    ASSERT_NE(tree, nullptr);
+    const auto node = [tree](unsigned state) {
+        QTreeWidgetItem* press = childNamed(*tree, nullptr, "Press");
+        switch (state) {
+        case OnPress: return press;
+        case OnGuardDoor: return childNamed(*tree, press, "Guard door");
+        default: return childNamed(*tree, nullptr, "<Not Assigned>");
+        }
+    };
+    const auto menuIn = [tree, node](unsigned state) { return rightClickOver(*tree, node(state)); };
+    auditTreePopup(*tree, {OnPress}, menuIn,
+                   {
+                       {1, OnPress, Dialog},   // add a safety function: where it starts from
+                       {2, OnPress, 0},        // import from the standard PL model: Press has none there
+                       {3, OnPress, Dialog},   // load a template
+                       {4, OnPress, Dialog},   // delete all: asked first
+                       {5, OnPress, 0},        // sort by name: one function stays in order
+                       {6, OnPress, Dialog},   // sort by hand
+                       {7, OnPress, 0},        // sort by id
+                   },
+                   "access point popup");
+    auditTreePopup(*tree, {OnGuardDoor}, menuIn,
+                   {
+                       {1, OnGuardDoor, Dialog},    // edit
+                       {2, OnGuardDoor, Dialog},    // delete: asked first
+                       {3, OnGuardDoor, Dialog},    // components from links
+                       {4, 0, Dialog},              // from a logic expression: it has components
+                       {5, OnGuardDoor, Dialog},    // safety matrix links
+                       {6, OnGuardDoor, Dialog},    // save as a template
+                       {7, 0, Dialog},              // component template: never offered
+                       {8, OnGuardDoor, Dialog},    // delete all components: asked first
+                       {9, OnGuardDoor, Dialog},    // copy components from another function
+                   },
+                   "safety function popup");
+    // The functions of no access point have no access point's popup.
+    expectNoMenu(menuIn(OnNotAssigned));
+}
+
 // ---------------------------------------------------------------- PL tree
 
 // The kinds of tree item the PL tree's menu is opened on, in the sample project's robot cell.
@@ -487,33 +607,23 @@ class PLTreeMenuAudit : public ModuleMenuAudit
 protected:
     PLTreeMenuAudit() : ModuleMenuAudit(QStringLiteral("PLCalcModule.so"), CExModuleManager::KindPLTree) {}
 
-    // The first child of the parent whose text holds the name.
-    static QTreeWidgetItem* childNamed(QTreeWidgetItem* parent, const char* name)
-    {
-        for (int i = 0; parent && i < parent->childCount(); ++i)
-            if (parent->child(i)->text(0).contains(QLatin1String(name)))
-                return parent->child(i);
-        ADD_FAILURE() << "no item " << name;
-        return nullptr;
-    }
-
     // The item of the kind in the robot cell's branch, found by its text: the commands run
     // before may have added items or moved them.
     static QTreeWidgetItem* nodeOf(QTreeWidget& tree, TreeNode node)
     {
         QTreeWidgetItem* point = tree.topLevelItem(0);
-        QTreeWidgetItem* function = childNamed(point, "Door interlock");
-        QTreeWidgetItem* switches = childNamed(function, "Door switches");
+        QTreeWidgetItem* function = childNamed(tree, point, "Door interlock");
+        QTreeWidgetItem* switches = childNamed(tree, function, "Door switches");
         QTreeWidgetItem* channel = switches ? switches->child(0) : nullptr;
-        QTreeWidgetItem* block = childNamed(channel, "S1");
+        QTreeWidgetItem* block = childNamed(tree, channel, "S1");
         switch (node) {
         case OnAccessPoint: return point;
-        case OnTask: return childNamed(point, "Automatic operation");
+        case OnTask: return childNamed(tree, point, "Automatic operation");
         case OnFunction: return function;
-        case OnSubsystem: return childNamed(function, "Safety PLC");
+        case OnSubsystem: return childNamed(tree, function, "Safety PLC");
         case OnChannel: return channel;
         case OnBlock: return block;
-        case OnElement: return childNamed(block, "S1 contact");
+        case OnElement: return childNamed(tree, block, "S1 contact");
         }
         return nullptr;
     }
@@ -552,33 +662,12 @@ TEST_F(PLTreeMenuAudit, EveryTreeMenuItemDoesWhatItsRuleSays)
         {32913, OnAccessPoint | OnFunction, Dialog},                           // load template
         {32914, EveryNode, Dialog},                                            // export to XML
     };
-    for (TreeNode node : {OnAccessPoint, OnTask, OnFunction, OnSubsystem, OnChannel, OnBlock, OnElement})
-        ExpectCommandStates(ShownMenuCommands(menuOver(*tree, node)), cases, node, "PL tree menu");
-    for (const Case& item : cases) {
-        if (!item.enabledIn)
-            continue;
-        const auto open = menuOver(*tree, TreeNode(item.RunState()));
-        if (item.before > 0)
-            ChooseMenuCommand(item.before, open);
-        CommandEffectProbe probe(*host, &document);
-        probe.watchView([tree] {
-            QString state;
-            for (QTreeWidgetItemIterator it(tree); *it; ++it)
-                state += (*it)->text(0) + QLatin1Char('|');
-            return state;
-        });
-        probe.arm(item.before > 0);
-        ChooseMenuCommand(item.command, open, &probe);
-        QStringList seen;
-        ExpectCommandDidItsWork(item, probe.effects(seen), seen);
-    }
+    auditTreePopup(*tree, {OnAccessPoint, OnTask, OnFunction, OnSubsystem, OnChannel, OnBlock, OnElement},
+                   [tree](unsigned node) { return menuOver(*tree, TreeNode(node)); }, cases, "PL tree menu");
 
     // A viewer gets no menu at all.
     logOnViewer();
-    PopupMenuAnswer none([](const QAction&) { return false; });
-    menuOver(*tree, OnFunction)();
-    QApplication::processEvents();
-    EXPECT_EQ(none.shown, nullptr);
+    expectNoMenu(menuOver(*tree, OnFunction));
 }
 
 } // namespace ModuleMenuAuditTest
