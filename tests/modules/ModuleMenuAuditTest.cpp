@@ -526,6 +526,7 @@ enum SFTreeNode : unsigned
     OnPress = 1,          // an access point
     OnGuardDoor = 2,      // a safety function with components
     OnNotAssigned = 4,    // the root of the functions of no access point
+    OnGuardSwitches = 8,  // its first input subsystem, of two channels
 };
 
 // The item selected and the tree right-clicked over it, as a user does.
@@ -555,8 +556,10 @@ TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
         switch (state) {
         case OnPress: return press;
         case OnGuardDoor: return childNamed(*tree, press, "Guard door");
-        default: return childNamed(*tree, nullptr, "<Not Assigned>");
+        case OnNotAssigned: return childNamed(*tree, nullptr, "<Not Assigned>");
         }
+        QTreeWidgetItem* inputs = childNamed(*tree, childNamed(*tree, press, "Guard door"), "Input");
+        return inputs ? inputs->child(0) : nullptr;
     };
     const auto menuIn = [tree, node](unsigned state) { return rightClickOver(*tree, node(state)); };
     auditTreePopup(*tree, {OnPress}, menuIn,
@@ -583,6 +586,14 @@ TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
                        {9, OnGuardDoor, Dialog},    // copy components from another function
                    },
                    "safety function popup");
+    auditTreePopup(*tree, {OnGuardSwitches}, menuIn,
+                   {
+                       {1, OnGuardSwitches, Dialog}, // edit
+                       {2, OnGuardSwitches, Dialog}, // edit its channels
+                       {3, OnGuardSwitches, Dialog}, // remove it from the function: asked first
+                       {4, OnGuardSwitches, Dialog}, // save its data as a template
+                   },
+                   "subsystem popup");
     // The functions of no access point have no access point's popup.
     expectNoMenu(menuIn(OnNotAssigned));
 }
