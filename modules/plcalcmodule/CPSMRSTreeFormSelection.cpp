@@ -148,7 +148,9 @@ void CPSMRSTreeForm::OnUpdate(QWidget*, qintptr hint, CObject*)
     m_addButton->setEnabled(editable);
     m_deleteButton->setEnabled(editable);
     const bool hasAccessPoints = m_document && m_document->GetAccessPointCount() > 0;
-    if (!hasAccessPoints || hint == 1 || hint == 2)
+    // A tree emptied with the document's contents is built again from the project read after
+    // them, whatever the hint that reading sends.
+    if (!hasAccessPoints || hint == 1 || hint == 2 || m_nodeMap.empty())
         BuildPLTree();
     m_accessPointIds.clear();
     if (m_document) {

@@ -4,6 +4,7 @@
 #include "BuiltModuleFixture.h"
 #include "CommandAuditTable.h"
 #include "PLDiagramProject.h"
+#include "PLTreeProject.h"
 #include "ReqMatrixProject.h"
 #include "ValidationProject.h"
 #include "MouseInput.h"
@@ -21,7 +22,10 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -71,6 +75,15 @@ protected:
     CLayoutViewBasic* openTab(const QString& projectFile, const std::vector<qint16>& types,
                               QWidget* (CMainFrame::*findView)() const)
     {
+        openProjectInTab(projectFile, types);
+        QWidget* found = (frame.get()->*findView)();
+        return found && found->inherits("LayoutMatrixUI::CLayoutViewBasic") ? static_cast<CLayoutViewBasic*>(found)
+                                                                            : nullptr;
+    }
+
+    // The project file opened in the main frame, an editor logged on, the module's tab shown.
+    void openProjectInTab(const QString& projectFile, const std::vector<qint16>& types)
+    {
         // The sections of the layout's, the validation's and the report's texts, empty: each
         // text is its English default.
         exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
@@ -90,9 +103,6 @@ protected:
         EXPECT_TRUE(document.OnOpenDocument(projectFile));
         frame->OnSelectView(manager().GetModuleCommandId(0));
         EXPECT_EQ(frame->GetShownViewIndex(), 3);
-        QWidget* found = (frame.get()->*findView)();
-        return found && found->inherits("LayoutMatrixUI::CLayoutViewBasic") ? static_cast<CLayoutViewBasic*>(found)
-                                                                            : nullptr;
     }
 
     void TearDown() override
@@ -186,6 +196,58 @@ protected:
             ASSERT_TRUE(button->isEnabled()) << item.command;
             expectEffect(view, item, [&](CommandEffectProbe&) { button->trigger(); });
         }
+    }
+
+    // A tree's popup: in each state the menu that menuIn(state) opens shows exactly the table's
+    // items, each enabled as its rule says; each enabled item is then chosen in its first state
+    // and seen to do its work, the tree's items and their order being what the user sees of it.
+    void auditTreePopup(QTreeWidget& tree, const std::vector<unsigned>& states,
+                        const std::function<std::function<void()>(unsigned)>& menuIn, const std::vector<Case>& cases,
+                        const char* where)
+    {
+        SCOPED_TRACE(where);
+        for (unsigned state : states)
+            ExpectCommandStates(ShownMenuCommands(menuIn(state)), cases, state, where);
+        for (const Case& item : cases) {
+            if (!item.enabledIn)
+                continue;
+            const auto open = menuIn(item.RunState());
+            if (item.before > 0)
+                ChooseMenuCommand(item.before, open);
+            CommandEffectProbe probe(*host, &document);
+            probe.watchView([&tree] {
+                QString state;
+                for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+                    state += (*it)->text(0) + QLatin1Char('|');
+                return state;
+            });
+            probe.arm(item.before > 0);
+            ChooseMenuCommand(item.command, open, &probe);
+            QStringList seen;
+            ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+        }
+    }
+
+    // No popup shows when opening it.
+    static void expectNoMenu(const std::function<void()>& open)
+    {
+        PopupMenuAnswer none([](const QAction&) { return false; });
+        open();
+        QApplication::processEvents();
+        EXPECT_EQ(none.shown, nullptr);
+    }
+
+    // The first child of the parent (the tree's roots for none) whose text holds the name.
+    static QTreeWidgetItem* childNamed(QTreeWidget& tree, QTreeWidgetItem* parent, const char* name)
+    {
+        const int count = parent ? parent->childCount() : tree.topLevelItemCount();
+        for (int i = 0; i < count; ++i) {
+            QTreeWidgetItem* child = parent ? parent->child(i) : tree.topLevelItem(i);
+            if (child->text(0).contains(QLatin1String(name)))
+                return child;
+        }
+        ADD_FAILURE() << "no item " << name;
+        return nullptr;
     }
 
     std::unique_ptr<CDocumentDialogs> dialogs;
@@ -456,6 +518,167 @@ TEST_F(PLDiagramMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSa
                      {33061, Any, Dialog | Document}, // reset the architecture
                      {32897, Any, Dialog},   // SISTEMA export
                  });
+}
+
+// The nodes of the safety-function tree the popups are opened on.
+enum SFTreeNode : unsigned
+{
+    OnPress = 1,          // an access point
+    OnGuardDoor = 2,      // a safety function with components
+    OnNotAssigned = 4,    // the root of the functions of no access point
+    OnGuardSwitches = 8,  // its first input subsystem, of two channels
+};
+
+// The item selected and the tree right-clicked over it, as a user does.
+std::function<void()> rightClickOver(QTreeWidget& tree, QTreeWidgetItem* item)
+{
+    if (!item)
+        return [] {};
+    tree.scrollToItem(item);
+    return [&tree, item] {
+        const QPoint at = tree.visualItemRect(item).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.viewport(), &click);
+    };
+}
+
+TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
+{
+    ASSERT_NE(openTab(PLDiagramProject::FixturePath(), {1, 3, 9, 11, 15, 30, 31, 32, 34, 47},
+                      &CMainFrame::GetPLDiagramLayoutView),
+              nullptr);
+    QWidget* form = frame->GetPLDiagramFormView();
+    ASSERT_NE(form, nullptr);
+    auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("tree1140"));
+    ASSERT_NE(tree, nullptr);
+    const auto node = [tree](unsigned state) {
+        QTreeWidgetItem* press = childNamed(*tree, nullptr, "Press");
+        switch (state) {
+        case OnPress: return press;
+        case OnGuardDoor: return childNamed(*tree, press, "Guard door");
+        case OnNotAssigned: return childNamed(*tree, nullptr, "<Not Assigned>");
+        }
+        QTreeWidgetItem* inputs = childNamed(*tree, childNamed(*tree, press, "Guard door"), "Input");
+        return inputs ? inputs->child(0) : nullptr;
+    };
+    const auto menuIn = [tree, node](unsigned state) { return rightClickOver(*tree, node(state)); };
+    auditTreePopup(*tree, {OnPress}, menuIn,
+                   {
+                       {1, OnPress, Dialog},   // add a safety function: where it starts from
+                       {2, OnPress, 0},        // import from the standard PL model: Press has none there
+                       {3, OnPress, Dialog},   // load a template
+                       {4, OnPress, Dialog},   // delete all: asked first
+                       {5, OnPress, 0},        // sort by name: one function stays in order
+                       {6, OnPress, Dialog},   // sort by hand
+                       {7, OnPress, 0},        // sort by id
+                   },
+                   "access point popup");
+    auditTreePopup(*tree, {OnGuardDoor}, menuIn,
+                   {
+                       {1, OnGuardDoor, Dialog},    // edit
+                       {2, OnGuardDoor, Dialog},    // delete: asked first
+                       {3, OnGuardDoor, Dialog},    // components from links
+                       {4, 0, Dialog},              // from a logic expression: it has components
+                       {5, OnGuardDoor, Dialog},    // safety matrix links
+                       {6, OnGuardDoor, Dialog},    // save as a template
+                       {7, 0, Dialog},              // component template: never offered
+                       {8, OnGuardDoor, Dialog},    // delete all components: asked first
+                       {9, OnGuardDoor, Dialog},    // copy components from another function
+                   },
+                   "safety function popup");
+    auditTreePopup(*tree, {OnGuardSwitches}, menuIn,
+                   {
+                       {1, OnGuardSwitches, Dialog}, // edit
+                       {2, OnGuardSwitches, Dialog}, // edit its channels
+                       {3, OnGuardSwitches, Dialog}, // remove it from the function: asked first
+                       {4, OnGuardSwitches, Dialog}, // save its data as a template
+                   },
+                   "subsystem popup");
+    // The functions of no access point have no access point's popup.
+    expectNoMenu(menuIn(OnNotAssigned));
+}
+
+// ---------------------------------------------------------------- PL tree
+
+// The kinds of tree item the PL tree's menu is opened on, in the sample project's robot cell.
+enum TreeNode : unsigned
+{
+    OnAccessPoint = 1,
+    OnTask = 2,
+    OnFunction = 4,  // "Door interlock"
+    OnSubsystem = 8, // "Safety PLC", the middle one of three
+    OnChannel = 16,
+    OnBlock = 32,
+    OnElement = 64,
+};
+constexpr unsigned EveryNode = OnAccessPoint | OnTask | OnFunction | OnSubsystem | OnChannel | OnBlock | OnElement;
+
+class PLTreeMenuAudit : public ModuleMenuAudit
+{
+protected:
+    PLTreeMenuAudit() : ModuleMenuAudit(QStringLiteral("PLCalcModule.so"), CExModuleManager::KindPLTree) {}
+
+    // The item of the kind in the robot cell's branch, found by its text: the commands run
+    // before may have added items or moved them.
+    static QTreeWidgetItem* nodeOf(QTreeWidget& tree, TreeNode node)
+    {
+        QTreeWidgetItem* point = tree.topLevelItem(0);
+        QTreeWidgetItem* function = childNamed(tree, point, "Door interlock");
+        QTreeWidgetItem* switches = childNamed(tree, function, "Door switches");
+        QTreeWidgetItem* channel = switches ? switches->child(0) : nullptr;
+        QTreeWidgetItem* block = childNamed(tree, channel, "S1");
+        switch (node) {
+        case OnAccessPoint: return point;
+        case OnTask: return childNamed(tree, point, "Automatic operation");
+        case OnFunction: return function;
+        case OnSubsystem: return childNamed(tree, function, "Safety PLC");
+        case OnChannel: return channel;
+        case OnBlock: return block;
+        case OnElement: return childNamed(tree, block, "S1 contact");
+        }
+        return nullptr;
+    }
+
+    // The item selected, as a user's click does; the menu then opened over it.
+    static std::function<void()> menuOver(QTreeWidget& tree, TreeNode node)
+    {
+        QTreeWidgetItem* item = nodeOf(tree, node);
+        if (!item)
+            return [] {};
+        tree.setCurrentItem(item);
+        tree.scrollToItem(item);
+        return [&tree, item] { emit tree.customContextMenuRequested(tree.visualItemRect(item).center()); };
+    }
+};
+
+TEST_F(PLTreeMenuAudit, EveryTreeMenuItemDoesWhatItsRuleSays)
+{
+    openProjectInTab(PLTreeProject::FixturePath(), {});
+    QWidget* form = frame->GetPLTreeFormView();
+    ASSERT_NE(form, nullptr);
+    auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("1140"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    const std::vector<Case> cases = {
+        {32841, OnAccessPoint | OnFunction | OnChannel | OnBlock, Document},   // add
+        {32842, OnFunction | OnSubsystem | OnBlock | OnElement, Dialog},       // delete: asked first
+        {32773, OnFunction | OnSubsystem | OnBlock | OnElement, Clipboard},    // copy
+        {32775, OnAccessPoint | OnFunction | OnSubsystem | OnChannel | OnBlock, Document, 32773,
+         OnFunction},                                                          // paste what was copied
+        {32780, OnSubsystem | OnBlock | OnElement, Document},                  // move up
+        {32779, OnSubsystem | OnBlock | OnElement, Document},                  // move down
+        {32782, OnFunction | OnChannel | OnBlock, Dialog},                     // SISTEMA library
+        {32787, 0, Dialog},                                                    // VDMA: no library loaded
+        {32783, OnFunction | OnSubsystem, Dialog},                             // save template
+        {32913, OnAccessPoint | OnFunction, Dialog},                           // load template
+        {32914, EveryNode, Dialog},                                            // export to XML
+    };
+    auditTreePopup(*tree, {OnAccessPoint, OnTask, OnFunction, OnSubsystem, OnChannel, OnBlock, OnElement},
+                   [tree](unsigned node) { return menuOver(*tree, TreeNode(node)); }, cases, "PL tree menu");
+
+    // A viewer gets no menu at all.
+    logOnViewer();
+    expectNoMenu(menuOver(*tree, OnFunction));
 }
 
 } // namespace ModuleMenuAuditTest
