@@ -12,10 +12,15 @@
 #include "modules/pldiagram/dialogs/CCreateOrAssignSFDlg.h"
 #include "modules/pldiagram/dialogs/CSelectSubsystemDlg.h"
 #include "platform/ColorRef.h"
+#include "modules/pldiagram/CMFCPropertyGridPropertyColor.h"
+#include "modules/pldiagram/CPlDiagramForm.h"
+#include "modules/pldiagram/CTreeCtrlPL.h"
 #include "plcalc/PLChannelInterface.h"
+#include "plcalc/SBError.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace LayoutMatrixSpace;
 using PLDiagram::CSFComponentsDlgBase;
@@ -458,6 +463,76 @@ TEST_F(CreateOrAssignSF, AReadOnlyUserOrACertifiedProjectChangesNothing)
     EXPECT_EQ(view->AssignSFComponentsFromLogic(EmptyFunction), -2);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(modelBytes(), before);
+}
+
+// The guard switch and the contactor it drives carry PL data entered by hand, as the element
+// wizard leaves it; the tab's form shows what the engineer sees after "Components from links".
+class ComponentsFromLinksVerdict : public CreateOrAssignSF
+{
+protected:
+    void SetUp() override
+    {
+        CreateOrAssignSF::SetUp();
+        guardSwitch = &place<CLayoutInputElement>(106, FixtureTypes::Input, QStringLiteral("Guard switch"));
+        contactorK = &place<CLayoutOutputElement>(206, FixtureTypes::Output, QStringLiteral("Contactor K"));
+        layout->link(*guardSwitch, *contactorK);
+        switchSB = enteredByHand(*guardSwitch, "e", 2.5e-8);
+        contactorSB = enteredByHand(*contactorK, "d", 2e-7);
+        function(EmptyFunction)->SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+        function(EmptyFunction)->SetDirectPLr('d');
+        function(EmptyFunction)->SetNop(1000);
+        form.SetDocument(document.get());
+        form.SetProfileFolder(profile.path());
+        form.resize(320, 700);
+        form.OnInitialUpdate();
+        form.RebuildTree();
+        g_pFormObj = &form;
+    }
+    void TearDown() override
+    {
+        g_pFormObj = nullptr;
+        CreateOrAssignSF::TearDown();
+    }
+
+    long enteredByHand(CLayoutElement& element, const char* pl, double pfh)
+    {
+        PerformanceLevelCalculation::Subsistema entered;
+        entered.SetName(element.GetDescription());
+        entered.SetPLFrom(PerformanceLevelCalculation::PLDirect);
+        entered.SetPLDirectNoBind(QLatin1String(pl));
+        entered.SetDirectPFh(pfh);
+        const long id = model().TransformSBToPLGfxData(element.GetId(), &entered, 1, 0);
+        EXPECT_GT(id, 0);
+        element.GetSBRefs()->IdRefAdd(id);
+        return id;
+    }
+    PerformanceLevelCalculation::FuncDataPLGfx* function(long id) { return model().GetSafetyFunctionById(id); }
+    QString shown(CPlDiagramForm::SafetyFunctionRow row) const
+    {
+        return form.GetRow(CPlDiagramForm::SafetyFunctionGroup, row)->GetValue().toString();
+    }
+
+    QTemporaryDir profile;
+    CPlDiagramForm form;
+    CLayoutInputElement* guardSwitch = nullptr;
+    CLayoutOutputElement* contactorK = nullptr;
+    long switchSB = 0, contactorSB = 0;
+};
+
+TEST_F(ComponentsFromLinksVerdict, TheFunctionsPLIsShownAtOnceFromTheComponentsAdded)
+{
+    answers.assign({componentDialog([](Dialog& dialog) { dialog.OnAddInput(); }), pick(106), pick(206)});
+    CTreeCtrlPL& tree = *form.GetTree();
+    QTreeWidgetItem* node = tree.FindItemByData(EmptyFunction, CTreeCtrlPL::ImageSafetyFunction, nullptr);
+    ASSERT_NE(node, nullptr);
+    tree.RunSafetyFunctionCommand(node, CTreeCtrlPL::ComponentsFromLinksCommand);
+    ASSERT_EQ(functionSubsystems(EmptyFunction), (std::vector<long>{switchSB, contactorSB}));
+    EXPECT_EQ(shown(CPlDiagramForm::SFPL), QStringLiteral("d"));
+    EXPECT_EQ(shown(CPlDiagramForm::SFPFh), QStringLiteral("2.25e-07"));
+    std::vector<SBError> findings;
+    EXPECT_EQ(model().Verify(function(EmptyFunction), findings), 1);
+    for (const SBError& finding : findings)
+        ADD_FAILURE() << finding.text.toStdString();
 }
 
 } // namespace CreateOrAssignSFDlgTest

@@ -6,6 +6,8 @@
 #include "modules/pldiagram/dialogs/CCreateOrAssignSFFromLogicDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/SBError.h"
+#include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 
 namespace {
@@ -17,8 +19,22 @@ const PerformanceLevelCalculation::FuncDataPLGfx* safetyFunctionOf(const CMovrek
     return document ? document->GetPLGfxData().GetSafetyFunctionById(id) : nullptr;
 }
 
-// Runs the dialog; on OK the subsystems it chose are attached to the function and the alerts of
-// their elements redrawn.
+// The components come with the PL letters they were last shown with; a letter entered since
+// then counts only once checked, so the function's verdict is taken from fresh ones.
+void checkComponents(PerformanceLevelCalculation::CPLDiagramData& model, long safetyFunctionId)
+{
+    std::vector<SBError> discarded;
+    for (long id : model.GetSafetyFunctionById(safetyFunctionId)->GetPLGfxSubsystems()->IdRefGetSet()) {
+        if (PerformanceLevelCalculation::SubsistemaPLGfx* subsystem = model.GetSBById(id)) {
+            model.Verify(*subsystem, PerformanceLevelCalculation::VerifyAll, discarded);
+            subsystem->GetPL();
+        }
+    }
+    model.ReCalculate(safetyFunctionId);
+}
+
+// Runs the dialog; on OK the subsystems it chose are attached to the function, checked, and the
+// alerts of their elements redrawn.
 template <class Dialog>
 int attachChosen(CPLDiagramLayout& view, CMovrekDoc& document, Dialog& dialog, long safetyFunctionId)
 {
@@ -30,6 +46,7 @@ int attachChosen(CPLDiagramLayout& view, CMovrekDoc& document, Dialog& dialog, l
     }
     PerformanceLevelCalculation::CPLDiagramData& model = document.GetPLGfxData();
     if (model.AttachSBRefListToSF(dialog.GetWorkingCopy().GetPLGfxSubsystems(), safetyFunctionId)) {
+        checkComponents(model, safetyFunctionId);
         view.RefreshSubsystemAlerts(*model.GetSafetyFunctionById(safetyFunctionId)->GetPLGfxSubsystems());
         document.SetModifiedFlag(true);
     }
