@@ -60,8 +60,13 @@ void SubsistemaPLGfx::Copy(const SubsistemaPLGfx& source, int keepBlocks)
 
 void SubsistemaPLGfx::CopyBasicInfo(const SubsystemBase* source, int copyName)
 {
-    if (source)
-        CustomCopy(*source, copyName);
+    if (!source)
+        return;
+    CustomCopy(*source, copyName);
+    // An editor's working copy keeps the letter it was opened with; a PL entered directly is
+    // read again, so the functions' verdicts never use a letter the user has since changed.
+    if (IsPLDirect())
+        GetPL();
 }
 
 const PLChannelInterface* SubsistemaPLGfx::GetSecondChannel() const

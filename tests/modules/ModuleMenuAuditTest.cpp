@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QContextMenuEvent>
 #include <QTabWidget>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -527,6 +528,11 @@ enum SFTreeNode : unsigned
     OnGuardDoor = 2,      // a safety function with components
     OnNotAssigned = 4,    // the root of the functions of no access point
     OnGuardSwitches = 8,  // its first input subsystem, of two channels
+    OnPlc = 16,           // its logic subsystem of a PL given directly
+    OnSwitchS1 = 32,      // the element of the guard switches' first channel
+    OnInputs = 64,        // its component groups
+    OnLogic = 128,
+    OnOutputs = 256,
 };
 
 // The item selected and the tree right-clicked over it, as a user does.
@@ -551,6 +557,12 @@ TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
     ASSERT_NE(form, nullptr);
     auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("tree1140"));
     ASSERT_NE(tree, nullptr);
+    // The offscreen screen is small, so the pane takes its share of it; widened as a user
+    // drags the splitter, its deepest items show whole.
+    auto* splitter = qobject_cast<QSplitter*>(form->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    splitter->setSizes({400, splitter->width() - 400});
+    QApplication::processEvents();
     const auto node = [tree](unsigned state) {
         QTreeWidgetItem* press = childNamed(*tree, nullptr, "Press");
         switch (state) {
@@ -558,8 +570,18 @@ TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
         case OnGuardDoor: return childNamed(*tree, press, "Guard door");
         case OnNotAssigned: return childNamed(*tree, nullptr, "<Not Assigned>");
         }
-        QTreeWidgetItem* inputs = childNamed(*tree, childNamed(*tree, press, "Guard door"), "Input");
-        return inputs ? inputs->child(0) : nullptr;
+        QTreeWidgetItem* guardDoor = childNamed(*tree, press, "Guard door");
+        QTreeWidgetItem* inputs = childNamed(*tree, guardDoor, "Input");
+        QTreeWidgetItem* switches = inputs ? inputs->child(0) : nullptr;
+        switch (state) {
+        case OnGuardSwitches: return switches;
+        case OnPlc: return childNamed(*tree, childNamed(*tree, guardDoor, "Logic"), "PLC");
+        case OnSwitchS1: return switches ? childNamed(*tree, switches->child(0), "(1001)") : nullptr;
+        case OnInputs: return inputs;
+        case OnLogic: return childNamed(*tree, guardDoor, "Logic");
+        case OnOutputs: return childNamed(*tree, guardDoor, "Output");
+        }
+        return static_cast<QTreeWidgetItem*>(nullptr);
     };
     const auto menuIn = [tree, node](unsigned state) { return rightClickOver(*tree, node(state)); };
     auditTreePopup(*tree, {OnPress}, menuIn,
@@ -586,14 +608,48 @@ TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
                        {9, OnGuardDoor, Dialog},    // copy components from another function
                    },
                    "safety function popup");
-    auditTreePopup(*tree, {OnGuardSwitches}, menuIn,
+    auditTreePopup(*tree, {OnGuardSwitches, OnPlc}, menuIn,
                    {
-                       {1, OnGuardSwitches, Dialog}, // edit
-                       {2, OnGuardSwitches, Dialog}, // edit its channels
-                       {3, OnGuardSwitches, Dialog}, // remove it from the function: asked first
-                       {4, OnGuardSwitches, Dialog}, // save its data as a template
+                       {1, OnGuardSwitches | OnPlc, Dialog}, // edit
+                       {2, OnGuardSwitches, Dialog},         // edit its channels: a direct PL has none
+                       {3, OnGuardSwitches | OnPlc, Dialog}, // remove it from the function: asked first
+                       {4, OnGuardSwitches | OnPlc, Dialog}, // save its data as a template
                    },
                    "subsystem popup");
+    auditTreePopup(*tree, {OnSwitchS1}, menuIn,
+                   {
+                       {1, OnSwitchS1, Dialog}, // edit its PL data
+                       {2, OnSwitchS1, Dialog}, // load it from a SISTEMA library
+                       {3, OnSwitchS1, Dialog}, // remove it: asked first
+                   },
+                   "element popup");
+    // Each group adds a free layout element of its kind or a subsystem of the model.
+    auditTreePopup(*tree, {OnInputs}, menuIn,
+                   {
+                       {-1, 0, Dialog},                        // from the layout: every input is used
+                       {PLDiagramProject::GuardSwitchesSB, OnInputs, 0},
+                       {PLDiagramProject::EmergencyStopSB, OnInputs, Document},
+                       {-3, OnInputs, Dialog},                 // delete all inputs: asked first
+                   },
+                   "input group popup");
+    auditTreePopup(*tree, {OnLogic}, menuIn,
+                   {
+                       {-1, 0, Dialog},                        // from the layout: the AND block carries no PL
+                       {PLDiagramProject::PlcSB, OnLogic, 0},
+                       {PLDiagramProject::IoModuleSB, OnLogic, 0},
+                       {PLDiagramProject::SolutionSB, OnLogic, Document},
+                       {-3, OnLogic, Dialog},
+                   },
+                   "logic group popup");
+    auditTreePopup(*tree, {OnOutputs}, menuIn,
+                   {
+                       {-1, 0, Dialog},
+                       {PLDiagramProject::ContactorsSB, OnOutputs, 0},
+                       {PLDiagramProject::AuxRelaySB, OnOutputs, Document},
+                       {PLDiagramProject::ValveSB, OnOutputs, Document},
+                       {-3, OnOutputs, Dialog},
+                   },
+                   "output group popup");
     // The functions of no access point have no access point's popup.
     expectNoMenu(menuIn(OnNotAssigned));
 }

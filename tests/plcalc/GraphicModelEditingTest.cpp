@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <utility>
 #include <set>
 
 using namespace PerformanceLevelCalculation;
@@ -348,6 +349,30 @@ TEST_F(GraphicModelEditingTest, ADirectReplacementNeedsAFreeLayoutElement)
     EXPECT_EQ(model.GetElById(4)->GetLayoutElementId(), 21);
     EXPECT_EQ(idsIn(layoutElement(21)->GetSBRefs()), (std::set<long>{3}));
     EXPECT_EQ(model.GetElCount(), 10);
+}
+
+// An editor's working copy still holds the letter it was opened with; the model's subsystem
+// takes the one the user entered, whether it is made from the copy or replaced by it.
+TEST_F(GraphicModelEditingTest, ADirectPLEnteredInAWorkingCopyIsTheLetterTheModelKeeps)
+{
+    const auto enteredByHand = [](const char* pl, double pfh) {
+        Subsistema working;
+        working.SetPLFrom(PLDirect);
+        working.SetPL('a');
+        working.SetPLDirectNoBind(QLatin1String(pl));
+        working.SetDirectPFh(pfh);
+        return working;
+    };
+    Subsistema switchData = enteredByHand("e", 2.5e-8);
+    const long made = model.TransformSBToPLGfxData(BElement::NoLayoutElement, &switchData, 0, 0);
+    ASSERT_GT(made, 0);
+    EXPECT_EQ(std::as_const(*model.GetSBById(made)).GetPL(), 'e');
+
+    // Subsystem 3 stands alone on layout element 21.
+    Subsistema contactorData = enteredByHand("d", 2e-7);
+    ASSERT_EQ(model.ReplaceSubsystem(3, &contactorData, 21, 1), 1);
+    EXPECT_EQ(std::as_const(*model.GetSBById(3)).GetPL(), 'd');
+    EXPECT_DOUBLE_EQ(model.GetSBById(3)->GetPFh(), 2e-7);
 }
 
 TEST_F(GraphicModelEditingTest, AReplacedSubsystemMovesToTheLayoutElementsOfItsNewElements)

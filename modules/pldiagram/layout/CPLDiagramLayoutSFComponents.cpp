@@ -19,16 +19,14 @@ const PerformanceLevelCalculation::FuncDataPLGfx* safetyFunctionOf(const CMovrek
     return document ? document->GetPLGfxData().GetSafetyFunctionById(id) : nullptr;
 }
 
-// The components come with the PL letters they were last shown with; a letter entered since
-// then counts only once checked, so the function's verdict is taken from fresh ones.
+// The components come checked as they were last shown; checked again, the function's verdict
+// is taken from what they hold now.
 void checkComponents(PerformanceLevelCalculation::CPLDiagramData& model, long safetyFunctionId)
 {
     std::vector<SBError> discarded;
     for (long id : model.GetSafetyFunctionById(safetyFunctionId)->GetPLGfxSubsystems()->IdRefGetSet()) {
-        if (PerformanceLevelCalculation::SubsistemaPLGfx* subsystem = model.GetSBById(id)) {
+        if (PerformanceLevelCalculation::SubsistemaPLGfx* subsystem = model.GetSBById(id))
             model.Verify(*subsystem, PerformanceLevelCalculation::VerifyAll, discarded);
-            subsystem->GetPL();
-        }
     }
     model.ReCalculate(safetyFunctionId);
 }
