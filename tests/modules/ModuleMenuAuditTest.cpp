@@ -10,6 +10,8 @@
 #include "MouseInput.h"
 #include "controls/grid/base_cell_table.h"
 #include "layout/CLayoutElement.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "layoutui/CComponentsGrid.h"
 #include "layoutui/CCustomCtrlView.h"
 #include "riskui/CTabbedViewView.h"
@@ -533,6 +535,7 @@ enum SFTreeNode : unsigned
     OnInputs = 64,        // its component groups
     OnLogic = 128,
     OnOutputs = 256,
+    OnSpare = 512,        // a safety function of Press without components
 };
 
 // The item selected and the tree right-clicked over it, as a user does.
@@ -563,11 +566,16 @@ TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
     ASSERT_NE(splitter, nullptr);
     splitter->setSizes({400, splitter->width() - 400});
     QApplication::processEvents();
+    PerformanceLevelCalculation::FuncDataPLGfx spare;
+    spare.SetName(QStringLiteral("Spare"));
+    ASSERT_GT(document.GetPLGfxData().AddSafetyFunctionFrom(spare, 0, PLDiagramProject::PressId), 0);
+    document.UpdateAllViews(nullptr, 0);
     const auto node = [tree](unsigned state) {
         QTreeWidgetItem* press = childNamed(*tree, nullptr, "Press");
         switch (state) {
         case OnPress: return press;
         case OnGuardDoor: return childNamed(*tree, press, "Guard door");
+        case OnSpare: return childNamed(*tree, press, "Spare");
         case OnNotAssigned: return childNamed(*tree, nullptr, "<Not Assigned>");
         }
         QTreeWidgetItem* guardDoor = childNamed(*tree, press, "Guard door");
@@ -595,17 +603,18 @@ TEST_F(PLDiagramMenuAudit, EverySafetyFunctionTreePopupItemDoesWhatItsRuleSays)
                        {7, OnPress, 0},        // sort by id
                    },
                    "access point popup");
-    auditTreePopup(*tree, {OnGuardDoor}, menuIn,
+    constexpr unsigned EitherFunction = OnGuardDoor | OnSpare;
+    auditTreePopup(*tree, {OnGuardDoor, OnSpare}, menuIn,
                    {
-                       {1, OnGuardDoor, Dialog},    // edit
-                       {2, OnGuardDoor, Dialog},    // delete: asked first
-                       {3, OnGuardDoor, Dialog},    // components from links
-                       {4, 0, Dialog},              // from a logic expression: it has components
-                       {5, OnGuardDoor, Dialog},    // safety matrix links
-                       {6, OnGuardDoor, Dialog},    // save as a template
+                       {1, EitherFunction, Dialog}, // edit
+                       {2, EitherFunction, Dialog}, // delete: asked first
+                       {3, EitherFunction, Dialog}, // components from links
+                       {4, OnSpare, Dialog},        // from a logic expression: only into no components
+                       {5, EitherFunction, Dialog}, // safety matrix links
+                       {6, EitherFunction, Dialog}, // save as a template
                        {7, 0, Dialog},              // component template: never offered
-                       {8, OnGuardDoor, Dialog},    // delete all components: asked first
-                       {9, OnGuardDoor, Dialog},    // copy components from another function
+                       {8, EitherFunction, Dialog}, // delete all components: asked first
+                       {9, EitherFunction, Dialog}, // copy components from another function
                    },
                    "safety function popup");
     auditTreePopup(*tree, {OnGuardSwitches, OnPlc}, menuIn,
