@@ -10,6 +10,14 @@ function(qentar_use_pch target)
     <memory> <vector> <map> <string> <cstdint> ${ARGN})
 endfunction()
 
+# The tests' own code, optimized unless QENTAR_UNOPTIMIZED_TESTS; every target that shares the
+# tests' precompiled header must be compiled alike.
+function(qentar_test_code target)
+  if(QENTAR_UNOPTIMIZED_TESTS)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # One GoogleTest executable per subsystem, run by ctest; widgets draw offscreen. ctest runs the
 # program whole, or in SHARDS parts by GoogleTest's own sharding where it is long: a process per
 # test would cost more in starting than in testing (scripts/sanitize.sh still runs each test
@@ -20,6 +28,7 @@ function(qentar_add_test name)
   target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport QentarTestMain GTest::gtest ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_precompile_headers(${name} REUSE_FROM QentarTestSupport)
+  qentar_test_code(${name})
   # Fixtures live in anonymous namespaces; in a unity batch GCC takes the test files for
   # headers and warns about every one of them.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
