@@ -165,9 +165,12 @@ TEST_F(AppServicesPLSourcesTest, ALinkResolvesToItsLibraryAndDeviceOrSaysWhichIs
         EXPECT_EQ(foundDevice, c.found ? library->QueryByIdentifier(QStringLiteral("EL2")) : nullptr) << c.name;
     }
 
+    // The link is taken while its library is loaded: unloading frees it.
+    const UniversalDb::CPLSourceLink found = linkTo(QStringLiteral("EL2"));
     host->UnLoadVDMALibraries();
+    library = nullptr;
     int status = 7;
-    EXPECT_EQ(host->GetDeviceFromPLSourceLink(linkTo(QStringLiteral("EL2")), status).second, nullptr);
+    EXPECT_EQ(host->GetDeviceFromPLSourceLink(found, status).second, nullptr);
     EXPECT_EQ(status, -1) << "nothing is found while the libraries are not loaded";
 }
 
