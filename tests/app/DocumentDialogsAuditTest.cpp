@@ -193,7 +193,8 @@ protected:
         MainFrameFixture::SetUp();
         takeBuiltTables();
         ASSERT_TRUE(home.isValid() && films.isValid());
-        // The exchange tool is installed, in the home of the test.
+        // The exchange tool is installed. The settings stay in the folder Qt took for the
+        // process, whatever home the test sets, so TearDown uninstalls it again.
         ASSERT_TRUE(CSettingsStore().WriteString(QStringLiteral("Corvane"), QStringLiteral("InstallationPath"), films.path()));
         makeFrame();
         host->window = frame.get();
@@ -221,6 +222,7 @@ protected:
         project.SetDialogs(nullptr);
         host->modal = nullptr;
         host->window = nullptr;
+        CSettingsStore().DeleteKey(QStringLiteral("Corvane"));
         MainFrameFixture::TearDown();
     }
 
