@@ -121,6 +121,16 @@ protected:
             texts << rows().GetItemText(row, index);
         return texts;
     }
+    // The list's report button, the access point marked in the list and the drawing.
+    void pressReportButton(CRiskZone* marked)
+    {
+        list.SelectAccessPoint(marked);
+        drawing.selected = marked;
+        list.GetToolBar().OnUpdateCmdUI(nullptr, true);
+        for (QAction* action : list.GetToolBar().actions())
+            if (action->data().toInt() == 32855)
+                action->trigger();
+    }
     void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) const
     {
         QTest::mouseClick(rows().viewport(), button, {}, rows().visualRect(rows().model()->index(row, 1)).center());
@@ -325,12 +335,7 @@ TEST_F(ZoneList, TheReportButtonReportsTheMarkedAccessPointOnly)
     document.SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
     dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
     document.SetDialogs(&dialogs);
-    list.SelectAccessPoint(point(3));
-    drawing.selected = point(3);
-    list.GetToolBar().OnUpdateCmdUI(nullptr, true);
-    for (QAction* action : list.GetToolBar().actions())
-        if (action->data().toInt() == 32855)
-            action->trigger();
+    pressReportButton(point(3));
     document.SetDialogs(nullptr);
 
     const RtfReader report = RtfReader::fromFile(dialogs.answer);
@@ -362,18 +367,13 @@ TEST_F(ZoneList, TheReportButtonWritesTheWorkbookAndTheNormsListTheOptionsAskFor
     dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
     document.SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
     document.SetDialogs(&dialogs);
-    list.SelectAccessPoint(outfeed);
-    drawing.selected = outfeed;
-    list.GetToolBar().OnUpdateCmdUI(nullptr, true);
     {
         NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([](RiskAssessmentUI::CReportOptionsDlg& shown) {
             PressReportOption(shown, QentarPrint::StandardsForMC);
             PressReportOption(shown, QentarPrint::RiskDataWorkbook);
             shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
         });
-        for (QAction* action : list.GetToolBar().actions())
-            if (action->data().toInt() == 32855)
-                action->trigger();
+        pressReportButton(outfeed);
     }
     document.SetDialogs(nullptr);
 
