@@ -5,7 +5,6 @@
 #include "RiskAssessmentBuilder.h"
 #include "SaveDialogScript.h"
 #include "XlsxSheetReader.h"
-#include "app/CDocumentDialogs.h"
 #include "app/CViewMessage.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"
@@ -358,12 +357,7 @@ TEST_F(ZoneList, TheReportButtonWritesTheWorkbookAndTheNormsListTheOptionsAskFor
     hazard.AllocateMCArray(0);
     RiskAssessmentBuilder::AddMeasure(hazard, 0, {2}, 0); // the language database's "ISO 14120"
     QTemporaryDir folder;
-    struct ReportDialogs : CDocumentDialogs
-    {
-        ReportDialogs() : CDocumentDialogs([] { return static_cast<QWidget*>(nullptr); }) {}
-        QString answer;
-        QString AskSaveFileName(const QString&, const QString&, const QString&) override { return answer; }
-    } dialogs;
+    ReportSaveDialogs dialogs;
     dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
     document.SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
     document.SetDialogs(&dialogs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CDocumentDialogs.h"
 #include "riskui/CReportOptionsDlg.h"
 
 #include <QTest>
@@ -20,3 +21,12 @@ inline void PressReportOption(RiskAssessmentUI::CReportOptionsDlg& dialog, int c
     if (tree->currentItem() == item)
         QTest::keyClick(tree, Qt::Key_Space);
 }
+
+// The program's own dialogs of the project, the report options among them, with the save
+// dialog answering the path set.
+struct ReportSaveDialogs : CDocumentDialogs
+{
+    ReportSaveDialogs() : CDocumentDialogs([] { return static_cast<QWidget*>(nullptr); }) {}
+    QString answer;
+    QString AskSaveFileName(const QString&, const QString&, const QString&) override { return answer; }
+};
