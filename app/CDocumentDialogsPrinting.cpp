@@ -13,7 +13,8 @@ bool CDocumentDialogs::EditReportOptions(QWidget* parent, CMovrekDoc& document)
     RiskAssessmentUI::CReportOptionsDlg dialog(document, dialogParent(parent));
     if (dialog.DoModal() != MsgBox::IDOK)
         return false;
-    if (document.SetMainReportOptions(dialog.GetOptions()))
+    const bool mainWorkChanged = document.SetMainReportOptions(dialog.GetOptions());
+    if (document.SetWorkbookReportOptions(dialog.GetWorkbookOptions()) || mainWorkChanged)
         document.SetModifiedFlag(true);
     document.SetRptStyle(dialog.GetCompact() ? 1 : 0);
     document.SetCreateTOC(dialog.GetContents() ? 1 : 0);

@@ -368,6 +368,12 @@ public:
     // Makes the main report work hold exactly these options, creating it when missing; true
     // when that changed the project's report works.
     bool SetMainReportOptions(const std::set<int>& options);
+    // The workbooks the report options ask for: the risk workbook work's codes (402 to 407),
+    // 408 while there is a requirements-matrix workbook work, 421 while a validation one.
+    std::set<int> GetWorkbookReportOptions() const;
+    // Makes the workbook works answer these codes: a work without a workbook to write is
+    // removed, a missing one is made; true when that changed the project's report works.
+    bool SetWorkbookReportOptions(const std::set<int>& options);
     std::set<quint32>& GetListAPsToPrintWord() { return m_apsToPrintWord; }
     std::set<quint32>& GetListAPsToPrintExcel() { return m_apsToPrintExcel; }
     const QString* GetTOCFootNotes() const { return m_tocFootNote; }
@@ -736,6 +742,9 @@ public:
     // file of their own, inserted at the selection when given; the file is deleted after.
     void DoPrintListOfNorms(const QString& baseName, WordAutomation::CSelection* selection, int firstAccessPoint,
                             int endAccessPoint);
+    // The same table of the access points of the ids, of every access point for an empty set.
+    void DoPrintListOfNorms(const QString& baseName, WordAutomation::CSelection* selection,
+                            const std::set<long>& accessPointIds);
     // The part "Manual": the measures carrying instruction-manual texts of the access points,
     // by task or mode; its file in fileName; 0 when the file could not be written.
     int DoPrintManualInfo(const QString& baseName, const std::set<long>& accessPoints, const ZubFormatRpt& format,
@@ -1538,9 +1547,9 @@ public:
     int SaveRiskDataToXLS(const QString& fileName, int withNonApplicable);
     // The workbooks one Excel report work asks for; 1 when all were written.
     int GenerateReportsForExcel(CPrintWorkExcel* work, const std::set<long>& accessPoints);
-    // Every Excel work of the report options, with the access points chosen for workbooks;
-    // 1 when each of them was written.
-    int RunExcelReportWorks();
+    // Every Excel work of the report options for the access points; a work that names no
+    // file writes beside the report ("<report>_Risks.xlsx" ...). 1 when each was written.
+    int RunExcelReportWorks(const QString& reportPath, const std::set<long>& accessPoints);
     void SetListAPsToPrintExcel(const std::set<quint32>& accessPoints);
 
     // The text of one column of the risk sheet for one hazard: (row, first column, column index,
@@ -1944,6 +1953,9 @@ private:
                          const RisksAssessmentSpace::ModeData& mode, const RisksAssessmentSpace::RiskData& hazard,
                          int state, const QString& title);
     int printStatePicture(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone& point, int index, int state);
+    // The norms table of DoPrintListOfNorms, nothing for no norm.
+    void printListOfNorms(const QString& baseName, WordAutomation::CSelection* selection,
+                          const std::map<int, QString>& norms);
     // Hands the frame the title, the file and the modified flag.
     void showTitle() const;
     // The steps of DeleteContents.

@@ -1,6 +1,8 @@
 #include "document/CMovrekDoc.h"
 
 #include "reports/CRTFWriter.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
 #include "reports/CSelection.h"
 #include "serialization/SafeFormat.h"
 
@@ -23,7 +25,32 @@ void CMovrekDoc::DoPrintListOfNorms(const QString& baseName, WordAutomation::CSe
     // end; a range reaching past the project is cut to its access points.
     const int first = std::max(firstAccessPoint, 0);
     const int end = std::min(endAccessPoint, GetAccessPointsArray().GetCount());
-    if (end <= first || GetListOfNorms(first + 1, end, norms) == 0)
+    if (end > first)
+        GetListOfNorms(first + 1, end, norms);
+    printListOfNorms(baseName, selection, norms);
+}
+
+void CMovrekDoc::DoPrintListOfNorms(const QString& baseName, WordAutomation::CSelection* selection,
+                                    const std::set<long>& accessPointIds)
+{
+    std::map<int, QString> norms;
+    const RisksAssessmentSpace::CAccessPoints& points = GetAccessPointsArray();
+    for (int position = 1; position <= points.GetCount(); ++position) {
+        const RisksAssessmentSpace::CRiskZone* point = points.GetAt(position - 1);
+        if (!point || (!accessPointIds.empty() && !accessPointIds.count(point->GetID())))
+            continue;
+        std::map<int, QString> ofPoint;
+        GetListOfNorms(position, position, ofPoint);
+        // A norm of several access points keeps the text it was first found with.
+        norms.insert(ofPoint.begin(), ofPoint.end());
+    }
+    printListOfNorms(baseName, selection, norms);
+}
+
+void CMovrekDoc::printListOfNorms(const QString& baseName, WordAutomation::CSelection* selection,
+                                  const std::map<int, QString>& norms)
+{
+    if (norms.empty())
         return;
     const QString path = SafeFormat(QStringLiteral("%s_%s.rtf"), {baseName, QStringLiteral("Norms")});
     CRTFWriter file;

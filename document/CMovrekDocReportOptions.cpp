@@ -4,6 +4,9 @@
 #include "document/ModuleGuids.h"
 #include "reports/QentarPrint.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 bool reportModuleLoaded(const QString& guid)
@@ -123,4 +126,73 @@ bool CMovrekDoc::SetMainReportOptions(const std::set<int>& options)
     for (const int option : options)
         word->AddOption(option, QString());
     return true;
+}
+
+namespace {
+
+// The codes of the risk workbook work: a producer each, with its non-applicable variant.
+constexpr std::pair<int, int> RiskWorkbookCodes[] = {
+    {QentarPrint::RiskDataWorkbook, QentarPrint::RiskDataWorkbookNA},
+    {QentarPrint::RiskAssessmentWorkbook, QentarPrint::RiskAssessmentWorkbookNA},
+    {QentarPrint::RiskAssessmentWorkbookPictures, QentarPrint::RiskAssessmentWorkbookPicturesNA},
+};
+
+// The module workbooks: the report option that asks for one, the kind of its work.
+constexpr std::pair<int, int> ModuleWorkbooks[] = {
+    {QentarPrint::MatrixWorkbookGroup, QentarPrint::MatrixWorkbook},
+    {QentarPrint::ValidationWorkbookGroup, QentarPrint::ValidationWorkbook},
+};
+
+} // namespace
+
+std::set<int> CMovrekDoc::GetWorkbookReportOptions() const
+{
+    std::set<int> options;
+    if (const auto* risks = dynamic_cast<const CPrintWorkExcel*>(m_printWork.GetWork(QentarPrint::RiskWorkbooks)))
+        for (const auto& [producer, variant] : RiskWorkbookCodes)
+            for (const int code : {producer, variant})
+                if (risks->ExistOption(code))
+                    options.insert(code);
+    for (const auto& [option, kind] : ModuleWorkbooks)
+        if (dynamic_cast<const CPrintWorkExcel*>(m_printWork.GetWork(kind)))
+            options.insert(option);
+    return options;
+}
+
+bool CMovrekDoc::SetWorkbookReportOptions(const std::set<int>& options)
+{
+    const std::set<int> before = GetWorkbookReportOptions();
+    // A work of another class under a workbook kind answers every lookup first: it stays.
+    const auto workbookWork = [this](int kind, bool wanted) -> CPrintWorkExcel* {
+        CPrintWorkBase* work = m_printWork.GetWork(kind);
+        if (work && !dynamic_cast<CPrintWorkExcel*>(work))
+            return nullptr;
+        if (!wanted) {
+            m_printWork.RemoveWork(kind);
+            return nullptr;
+        }
+        if (!work) {
+            auto created = std::make_unique<CPrintWorkExcel>();
+            created->SetKind(kind);
+            work = created.get();
+            m_printWork.Add(std::move(created));
+        }
+        return static_cast<CPrintWorkExcel*>(work);
+    };
+    // A variant without its workbook asks for nothing, and a work that writes nothing fails a run.
+    bool anyRiskWorkbook = false;
+    for (const auto& [producer, variant] : RiskWorkbookCodes)
+        anyRiskWorkbook = anyRiskWorkbook || options.count(producer);
+    if (CPrintWorkExcel* risks = workbookWork(QentarPrint::RiskWorkbooks, anyRiskWorkbook))
+        for (const auto& [producer, variant] : RiskWorkbookCodes)
+            for (const int code : {producer, variant}) {
+                if (options.count(producer) && options.count(code))
+                    risks->AddOption(code);
+                else
+                    risks->RemoveOption(code);
+            }
+    // The module reads its own options (grouping, sheets) from its work, which stays as it was.
+    for (const auto& [option, kind] : ModuleWorkbooks)
+        workbookWork(kind, options.count(option) != 0);
+    return GetWorkbookReportOptions() != before;
 }

@@ -6,9 +6,28 @@
 #include "document/IDocumentDialogs.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
 #include "serialization/SafeFormat.h"
 
 #include <QDir>
+
+namespace {
+
+// The ids of the access points a report is of: every one of the project for an empty set.
+std::set<long> reportedAccessPoints(const CMovrekDoc& document, const std::set<long>& accessPointIds)
+{
+    if (!accessPointIds.empty())
+        return accessPointIds;
+    std::set<long> every;
+    const RisksAssessmentSpace::CAccessPoints& points = document.GetAccessPointsArray();
+    for (int i = 0; i < points.GetCount(); ++i)
+        if (const RisksAssessmentSpace::CRiskZone* point = points.GetAt(i))
+            every.insert(point->GetID());
+    return every;
+}
+
+} // namespace
 
 void CMovrekDoc::GenerateWordReport(const std::set<long>& accessPointIds)
 {
@@ -30,16 +49,25 @@ void CMovrekDoc::GenerateWordReport(const std::set<long>& accessPointIds)
         format.Font = GetRptFont();
     CWordReportGenerator generator(*this);
     bool written = false;
+    bool workbooksWritten = false;
     {
         const CWaitCursor wait;
         written = generator.Write(path, accessPointIds, format);
+        // The workbooks go with a report that exists, beside it.
+        workbooksWritten = written && RunExcelReportWorks(path, reportedAccessPoints(*this, accessPointIds)) == 1;
     }
     const QString section = QStringLiteral("REPORT_MSG");
-    if (written)
+    if (written && workbooksWritten)
         app->DoMessageBox(SafeFormat(ReportText(section, QStringLiteral("MSG_REPORT_WRITTEN"),
                                                 QStringLiteral("The report was written to '%s'.")),
                                      {QDir::toNativeSeparators(path)}),
                           MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    else if (written)
+        app->DoMessageBox(SafeFormat(ReportText(section, QStringLiteral("MSG_REPORT_WORKBOOKSNOTWRITTEN"),
+                                                QStringLiteral("The report was written to '%s', but not every "
+                                                               "workbook of its options could be written.")),
+                                     {QDir::toNativeSeparators(path)}),
+                          MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     // A part that failed has told the user already; what is left is the join and the save.
     else if (!generator.ErrorString().isEmpty())
         app->DoMessageBox(SafeFormat(ReportText(section, QStringLiteral("ERROR_REPORT_NOTWRITTEN"),

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QENTAR_IMPLEMENT_SERIAL(CPrintWorkCoded, CObject, VERSIONABLE_SCHEMA | 1)
 QENTAR_IMPLEMENT_SERIAL(CPrintWorkWord, CPrintWorkCoded, VERSIONABLE_SCHEMA | 1)
 QENTAR_IMPLEMENT_SERIAL(CPrintWorkExcel, CPrintWorkCoded, VERSIONABLE_SCHEMA | 1)
@@ -141,6 +143,16 @@ CPrintWorkBase* CPrintWorkList::GetWork(int kind) const
         if (work->GetKind() == kind)
             return work.get();
     return nullptr;
+}
+
+int CPrintWorkList::RemoveWork(int kind)
+{
+    const auto found = std::find_if(m_works.begin(), m_works.end(),
+                                    [kind](const auto& work) { return work->GetKind() == kind; });
+    if (found == m_works.end())
+        return 0;
+    m_works.erase(found);
+    return 1;
 }
 
 int CPrintWorkList::AddOption(int kind, int code, const QString& text)

@@ -153,6 +153,8 @@ public:
     // Null when no work has the kind.
     CPrintWorkBase* GetWork(int kind) const;
     int ExistWork(int kind) const { return GetWork(kind) ? 1 : 0; }
+    // Deletes the work that answers for the kind; 0 when no work has it.
+    int RemoveWork(int kind);
     // 1 when a Word or workbook work of the kind exists; a workbook takes the code only, and
     // a code already there keeps its text.
     int AddOption(int kind, int code, const QString& text);

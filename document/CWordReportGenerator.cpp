@@ -3,7 +3,7 @@
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "reports/CRTFWriter.h"
-#include "reports/CReportAssembler.h"
+#include "reports/CSelection.h"
 #include "reports/QentarPrint.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ const QString WordReportSection = QStringLiteral("REPORT_MSG");
 
 bool CWordReportGenerator::Write(const QString& path, const std::set<long>& accessPointIds, ZubFormatRpt& format)
 {
-    m_parts.clear();
+    m_report = CReportAssembler();
     m_error.clear();
     // A folder of our own: the parts of another run or program are none of this report's.
     const QString temporary = QDir::tempPath();
@@ -32,12 +32,8 @@ bool CWordReportGenerator::Write(const QString& path, const std::set<long>& acce
                                           QStringLiteral("No temporary folder could be made for the report's parts.")));
     if (!writeParts(work->path(), accessPointIds, format))
         return false;
-    CReportAssembler report;
-    for (const QString& part : std::as_const(m_parts))
-        if (!report.AddPart(part))
-            return fail(report.ErrorString());
-    if (!report.Save(path))
-        return fail(report.ErrorString());
+    if (!m_report.Save(path))
+        return fail(m_report.ErrorString());
     return true;
 }
 
@@ -59,8 +55,12 @@ bool CWordReportGenerator::part(const QString& folder, const QString& name,
     write(file);
     if (!m_document.CloseReportPart(file))
         return fail(QString());
-    m_parts << path;
-    return true;
+    return join(path);
+}
+
+bool CWordReportGenerator::join(const QString& path)
+{
+    return m_report.AddPart(path) || fail(m_report.ErrorString());
 }
 
 bool CWordReportGenerator::writeParts(const QString& folder, const std::set<long>& accessPointIds,
@@ -101,27 +101,35 @@ bool CWordReportGenerator::writeParts(const QString& folder, const std::set<long
                  [&](CRTFWriter& file) { document.GenerateMainAnalisysRTF(&file, accessPointIds); }))
         return false;
     const QString base = QDir(folder).filePath(QStringLiteral("report"));
+    if (printed(QentarPrint::StandardsForMC)) {
+        // The table joins the report itself; a part it cannot join fails the report's save.
+        WordAutomation::CSelection selection(m_report);
+        document.DoPrintListOfNorms(base, &selection, accessPointIds);
+    }
     if (printed(QentarPrint::SFInfo)) {
         CMovrekDoc::ModuleReportParts modules;
         document.DoPrintModulesData(base, accessPointIds, format, modules);
         for (const auto& module : modules)
-            m_parts << module.second;
+            if (!join(module.second))
+                return false;
     }
     QString written;
     if (printed(QentarPrint::ManualInfo)) {
         if (!document.DoPrintManualInfo(base, accessPointIds, format, written, pageBreak, false))
             return fail(QString());
-        m_parts << written;
+        if (!join(written))
+            return false;
     }
     // The layout and the validation parts come from the modules' views, which a
     // project without those modules does not have: a part not written is left out.
-    if (printed(QentarPrint::Layout) && document.DoPrintLayout(base, format, written))
-        m_parts << written;
-    if (printed(QentarPrint::StepByStep) && document.DoPrintStepByStep(base, accessPointIds, format, written))
-        m_parts << written;
+    if (printed(QentarPrint::Layout) && document.DoPrintLayout(base, format, written) && !join(written))
+        return false;
+    if (printed(QentarPrint::StepByStep) && document.DoPrintStepByStep(base, accessPointIds, format, written)
+        && !join(written))
+        return false;
     if (printed(QentarPrint::CorrectiveMeasures)
-        && document.DoPrintCorrectiveMeasures(base, accessPointIds, format, written))
-        m_parts << written;
+        && document.DoPrintCorrectiveMeasures(base, accessPointIds, format, written) && !join(written))
+        return false;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "reports/CReportAssembler.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <set>
@@ -25,12 +26,14 @@ public:
 
 private:
     bool printed(int option) const;
-    // Opens, writes and closes the part "<folder>/<name>.rtf" and lists it for the join.
+    // Opens, writes and closes the part "<folder>/<name>.rtf" and joins it to the report.
     bool part(const QString& folder, const QString& name, const std::function<void(CRTFWriter&)>& write);
     bool writeParts(const QString& folder, const std::set<long>& accessPointIds, ZubFormatRpt& format);
+    // Joins a part written by a section writer; false with the report's error when refused.
+    bool join(const QString& path);
     bool fail(const QString& error);
 
     CMovrekDoc& m_document;
-    QStringList m_parts;
+    CReportAssembler m_report;
     QString m_error;
 };

@@ -63,6 +63,11 @@ const std::set<int> UsualOptions{ProjectInfo, APDistribution, RiskSum, HRNiHRNf,
 
 constexpr int OptionCodeRole = Qt::UserRole;
 
+// The options of the workbook works, which the main work does not hold.
+const std::set<int> WorkbookOptions{RiskDataWorkbook, RiskDataWorkbookNA, RiskAssessmentWorkbook,
+                                    RiskAssessmentWorkbookNA, RiskAssessmentWorkbookPictures,
+                                    RiskAssessmentWorkbookPicturesNA, MatrixWorkbookGroup, ValidationWorkbookGroup};
+
 template <size_t N>
 int choiceIndexOf(const std::array<ChoiceText, N>& choices, const std::set<int>& options)
 {
@@ -108,6 +113,7 @@ CReportOptionsDlg::CReportOptionsDlg(const CMovrekDoc& document, QWidget* parent
     setObjectName(QString::number(IDD));
     resize(520, 620);
     m_stored = m_document.GetMainReportOptions(m_storedOptions);
+    m_storedWorkbooks = m_document.GetWorkbookReportOptions();
     m_parts->setHeaderHidden(true);
     m_parts->setRootIsDecorated(true);
     translateControls();
@@ -149,15 +155,47 @@ QTreeWidgetItem* CReportOptionsDlg::addGroup(const char* key, const char* englis
     return group;
 }
 
-void CReportOptionsDlg::addOption(QTreeWidgetItem* parent, int code, const char* key, const char* english)
+QTreeWidgetItem* CReportOptionsDlg::addOption(QTreeWidgetItem* parent, int code, const char* key, const char* english)
 {
     auto* item = new QTreeWidgetItem(parent, {reportOptionsText(key, english)});
     item->setData(0, OptionCodeRole, code);
     const bool offered = m_document.CanPrintWorkOpt(code) != 0;
     item->setFlags(offered ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
-    const bool checked = m_stored ? m_storedOptions.count(code) != 0 : offered && UsualOptions.count(code) != 0;
+    // Workbooks are written only when asked for.
+    const bool checked = WorkbookOptions.count(code) ? m_storedWorkbooks.count(code) != 0
+                         : m_stored                  ? m_storedOptions.count(code) != 0
+                                                     : offered && UsualOptions.count(code) != 0;
     item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
     m_items[code] = item;
+    return item;
+}
+
+void CReportOptionsDlg::addWorkbookOptions()
+{
+    QTreeWidgetItem* workbooks = addGroup("IDC_RPTOPT_GROUPWORKBOOKS", "Workbooks");
+    struct RiskWorkbook
+    {
+        int code;
+        const char* key;
+        const char* english;
+        int nonApplicable;
+        const char* nonApplicableKey;
+    };
+    const RiskWorkbook risks[] = {
+        {RiskDataWorkbook, "IDC_RPTOPT_RISKDATAWB", "Risk data workbook", RiskDataWorkbookNA, "IDC_RPTOPT_RISKDATAWBNA"},
+        {RiskAssessmentWorkbook, "IDC_RPTOPT_RISKWB", "Risk assessment workbook", RiskAssessmentWorkbookNA,
+         "IDC_RPTOPT_RISKWBNA"},
+        {RiskAssessmentWorkbookPictures, "IDC_RPTOPT_RISKWBPICTURES", "Risk assessment workbook with pictures",
+         RiskAssessmentWorkbookPicturesNA, "IDC_RPTOPT_RISKWBPICTURESNA"},
+    };
+    // The non-applicable hazards are a choice of their workbook, beneath it.
+    for (const RiskWorkbook& risk : risks) {
+        QTreeWidgetItem* workbook = addOption(workbooks, risk.code, risk.key, risk.english);
+        addOption(workbook, risk.nonApplicable, risk.nonApplicableKey, "Include the non-applicable hazards");
+        workbook->setExpanded(true);
+    }
+    addOption(workbooks, MatrixWorkbookGroup, "IDC_RPTOPT_MATRIXWB", "Requirements matrix workbook");
+    addOption(workbooks, ValidationWorkbookGroup, "IDC_RPTOPT_VALIDATIONWB", "Validation workbook");
 }
 
 void CReportOptionsDlg::fillParts()
@@ -191,8 +229,10 @@ void CReportOptionsDlg::fillParts()
               "Blank validation forms of the safety functions");
     addOption(validation, CorrectiveMeasures, "IDC_RPTOPT_VALMEASURES", "Validation of the corrective measures");
     addOption(validation, CorrectiveMeasuresOpt, "IDC_RPTOPT_VALRESPONSIBLES", "Responsibles of every measure");
+    addWorkbookOptions();
     // A group nobody can tick into shows no box of its own.
-    for (QTreeWidgetItem* group : {risks, functions, layout, validation}) {
+    for (int index = 0; index < m_parts->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* group = m_parts->topLevelItem(index);
         bool anyOffered = false;
         for (int i = 0; i < group->childCount(); ++i)
             anyOffered = anyOffered || group->child(i)->flags().testFlag(Qt::ItemIsEnabled);
@@ -220,18 +260,30 @@ QTreeWidgetItem* CReportOptionsDlg::OptionItem(int code) const
     return item == m_items.end() ? nullptr : item->second;
 }
 
-std::set<int> CReportOptionsDlg::GetOptions() const
+void CReportOptionsDlg::takeItems(bool workbooks, std::set<int>& options) const
 {
-    std::set<int> options = m_stored ? m_storedOptions : std::set<int>{};
     for (const auto& [code, item] : m_items) {
         // What the project cannot offer keeps what it had.
-        if (!item->flags().testFlag(Qt::ItemIsEnabled))
+        if ((WorkbookOptions.count(code) != 0) != workbooks || !item->flags().testFlag(Qt::ItemIsEnabled))
             continue;
         if (item->checkState(0) == Qt::Checked)
             options.insert(code);
         else
             options.erase(code);
     }
+}
+
+std::set<int> CReportOptionsDlg::GetWorkbookOptions() const
+{
+    std::set<int> options = m_storedWorkbooks;
+    takeItems(true, options);
+    return options;
+}
+
+std::set<int> CReportOptionsDlg::GetOptions() const
+{
+    std::set<int> options = m_stored ? m_storedOptions : std::set<int>{};
+    takeItems(false, options);
     takeChoice(m_hrnColumns, HRNColumnChoices, options);
     takeChoice(m_paper, PaperChoices, options);
     // The validation works are asked for by their kind when one of their reports is.

@@ -17,8 +17,8 @@ class QTreeWidgetItem;
 namespace RiskAssessmentUI {
 
 // Chooses what the project's Word report holds: the parts of its main report work, the HRN
-// columns of the hazard tables, the layout's paper size, and the entries' style and contents
-// table. An option the project cannot offer now is greyed and keeps its stored choice; a
+// columns of the hazard tables, the layout's paper size, the entries' style and contents
+// table, and the workbooks written with the report. An option the project cannot offer now is greyed and keeps its stored choice; a
 // project that never chose gets the usual parts it can offer.
 class CReportOptionsDlg : public QDialog
 {
@@ -44,6 +44,9 @@ public:
 
     // The options of the main report work as chosen, with those the dialog does not show kept.
     std::set<int> GetOptions() const;
+    // The workbooks chosen (CMovrekDoc::GetWorkbookReportOptions's codes), those the project
+    // cannot offer now kept as they were.
+    std::set<int> GetWorkbookOptions() const;
     bool GetCompact() const;
     bool GetContents() const;
 
@@ -55,12 +58,16 @@ private:
     void fillParts();
     void fillChoices();
     QTreeWidgetItem* addGroup(const char* key, const char* english);
-    void addOption(QTreeWidgetItem* parent, int code, const char* key, const char* english);
+    QTreeWidgetItem* addOption(QTreeWidgetItem* parent, int code, const char* key, const char* english);
+    void addWorkbookOptions();
+    // The stored choices, of the main work or of the workbook works, with what the items show.
+    void takeItems(bool workbooks, std::set<int>& options) const;
 
     const CMovrekDoc& m_document;
     // Whether the project has a main report work: without one the usual parts are proposed.
     bool m_stored = false;
     std::set<int> m_storedOptions;
+    std::set<int> m_storedWorkbooks;
     std::map<int, QTreeWidgetItem*> m_items;
 
     QTreeWidget* m_parts;

@@ -8,7 +8,10 @@
 #include "reports/workbooks/RiskSheetName.h"
 #include "serialization/SafeFormat.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
@@ -77,14 +80,25 @@ int CMovrekDoc::GenerateReportsForExcel(CPrintWorkExcel* work, const std::set<lo
     return asked > 0 && written == asked ? 1 : 0;
 }
 
-int CMovrekDoc::RunExcelReportWorks()
+int CMovrekDoc::RunExcelReportWorks(const QString& reportPath, const std::set<long>& accessPoints)
 {
-    const std::set<long> accessPoints(m_apsToPrintExcel.begin(), m_apsToPrintExcel.end());
+    using namespace QentarPrint;
+    const QFileInfo report(reportPath);
+    const std::pair<int, const char*> works[] = {
+        {RiskWorkbooks, "Risks"}, {MatrixWorkbook, "Matrix"}, {ValidationWorkbook, "Validation"}};
     int result = 1;
-    for (const int kind : {QentarPrint::RiskWorkbooks, QentarPrint::MatrixWorkbook, QentarPrint::ValidationWorkbook})
-        if (auto* work = dynamic_cast<CPrintWorkExcel*>(m_printWork.GetWork(kind)))
-            if (!GenerateReportsForExcel(work, accessPoints))
-                result = 0;
+    for (const auto& [kind, suffix] : works) {
+        const auto* work = dynamic_cast<const CPrintWorkExcel*>(m_printWork.GetWork(kind));
+        if (!work)
+            continue;
+        // The run's own copy: where a run writes is not the project's to keep.
+        CPrintWorkExcel run(*work);
+        if (run.GetFile().isEmpty())
+            run.SetFile(report.dir().filePath(
+                QStringLiteral("%1_%2%3").arg(report.completeBaseName(), QLatin1String(suffix), WorkbookExtension)));
+        if (!GenerateReportsForExcel(&run, accessPoints))
+            result = 0;
+    }
     return result;
 }
 

@@ -164,23 +164,27 @@ TEST_F(RiskWorkbookReportWorks, TheModulesWorkbooksAreWrittenByTheirOpenViews)
     EXPECT_EQ(host.document.GenerateReportsForExcel(matrix.get(), {1}), 0) << "no main frame";
 }
 
-TEST_F(RiskWorkbookReportWorks, AReportRunWritesEveryExcelWorkWithTheChosenAccessPoints)
+TEST_F(RiskWorkbookReportWorks, AReportRunWritesEveryExcelWorkForItsAccessPoints)
 {
     CPrintWorkList& works = host.document.GetPrintWork();
     works.Add(work(QentarPrint::RiskWorkbooks, {QentarPrint::RiskDataWorkbook, QentarPrint::RiskAssessmentWorkbook}, host.path(QStringLiteral("run.xlsx"))));
-    works.Add(work(QentarPrint::MatrixWorkbook, {410}, host.path(QStringLiteral("matrix.xlsx"))));
+    works.Add(work(QentarPrint::MatrixWorkbook, {410}, QString()));
     modules.openViews = {QentarPrint::MatrixWorkbook};
     const std::set<quint32> chosen{2, 4};
     host.document.SetListAPsToPrintExcel(chosen);
     host.document.SetListAPsToPrintExcel(host.document.GetListAPsToPrintExcel());
     EXPECT_EQ(host.document.GetListAPsToPrintExcel(), chosen);
 
-    EXPECT_EQ(host.document.RunExcelReportWorks(), 1);
+    const QString report = host.path(QStringLiteral("Plant.rtf"));
+    EXPECT_EQ(host.document.RunExcelReportWorks(report, {2, 4}), 1);
     EXPECT_TRUE(QFile::exists(host.path(QStringLiteral("run.xlsx"))));
     EXPECT_EQ(readXlsxSheetNames(host.path(QStringLiteral("run404.xlsx"))).size(), 6u);
     ASSERT_EQ(modules.calls.size(), 1u);
     EXPECT_EQ(modules.calls[0].accessPoints, (std::set<long>{2, 4}));
+    // A work that names no file writes beside the report, and keeps naming none.
+    EXPECT_EQ(modules.calls[0].path, host.path(QStringLiteral("Plant_Matrix.xlsx")));
+    EXPECT_TRUE(works.GetWork(QentarPrint::MatrixWorkbook)->GetFile().isEmpty());
 
     modules.openViews.clear();
-    EXPECT_EQ(host.document.RunExcelReportWorks(), 0) << "the matrix workbook was not written";
+    EXPECT_EQ(host.document.RunExcelReportWorks(report, {2, 4}), 0) << "the matrix workbook was not written";
 }

@@ -2,6 +2,7 @@
 #include "../riskdata/HRNTestSupport.h"
 #include "../riskdata/ZoneTestSupport.h"
 #include "NextModalDialog.h"
+#include "ReportOptionsInput.h"
 
 #include "app/CDocumentDialogs.h"
 #include "document/ModuleGuids.h"
@@ -152,4 +153,57 @@ TEST_F(ReportOptionsDlgTest, TheFactoryStoresTheChoiceMarkingTheProjectOnlyWhenI
         EXPECT_EQ(document.GetCreateTOC(), 1);
         EXPECT_EQ(document.IsModified(), changeWorks);
     }
+}
+
+TEST_F(ReportOptionsDlgTest, TheWorkbooksTickedBecomeTheProjectsWorkbookWorks)
+{
+    CDocumentDialogs dialogs{[] { return static_cast<QWidget*>(nullptr); }};
+    const auto workbookWork = [&](int kind) {
+        return dynamic_cast<const CPrintWorkExcel*>(document.GetPrintWork().GetWork(kind));
+    };
+    {
+        NextModalDialog<CReportOptionsDlg> ok([](CReportOptionsDlg& shown) {
+            // Nothing is written unless asked for; the module workbooks need their modules.
+            for (const int code : {RiskDataWorkbook, RiskAssessmentWorkbook, RiskAssessmentWorkbookPicturesNA})
+                EXPECT_TRUE(offered(shown, code) && !ticked(shown, code)) << code;
+            for (const int code : {MatrixWorkbookGroup, ValidationWorkbookGroup})
+                EXPECT_FALSE(offered(shown, code)) << code;
+            for (const int code : {RiskDataWorkbook, RiskDataWorkbookNA, RiskAssessmentWorkbookPictures,
+                                   RiskAssessmentWorkbookNA, MatrixWorkbookGroup})
+                PressReportOption(shown, code);
+            EXPECT_FALSE(ticked(shown, MatrixWorkbookGroup)) << "greyed, it takes no tick";
+            control<QPushButton>(shown, CReportOptionsDlg::IDC_OK)->click();
+        });
+        EXPECT_TRUE(dialogs.EditReportOptions(nullptr, document));
+    }
+    EXPECT_TRUE(document.IsModified());
+    const CPrintWorkExcel* risks = workbookWork(RiskWorkbooks);
+    ASSERT_NE(risks, nullptr);
+    // The variant of a workbook not asked for is no choice of the work.
+    EXPECT_EQ(risks->GetSetOptions(), (std::set<int>{RiskDataWorkbook, RiskDataWorkbookNA, RiskAssessmentWorkbookPictures}));
+    EXPECT_EQ(workbookWork(MatrixWorkbook), nullptr);
+    EXPECT_EQ(document.GetPrintMainAnalisys(), 1) << "the main work has its usual parts";
+    EXPECT_FALSE(document.GetPrintWork().ExistOption(CPrintWorkList::MainReportKind, RiskDataWorkbook));
+
+    // A stored matrix workbook the project cannot offer now stays; unticking every risk
+    // workbook takes their work away.
+    auto matrix = std::make_unique<CPrintWorkExcel>();
+    matrix->SetKind(MatrixWorkbook);
+    matrix->AddOption(410);
+    document.GetPrintWork().Add(std::move(matrix));
+    document.SetModifiedFlag(false);
+    {
+        NextModalDialog<CReportOptionsDlg> ok([](CReportOptionsDlg& shown) {
+            for (const int code : {RiskDataWorkbook, RiskDataWorkbookNA, RiskAssessmentWorkbookPictures, MatrixWorkbookGroup})
+                EXPECT_TRUE(ticked(shown, code)) << code;
+            for (const int code : {RiskDataWorkbook, RiskAssessmentWorkbookPictures, MatrixWorkbookGroup})
+                PressReportOption(shown, code);
+            control<QPushButton>(shown, CReportOptionsDlg::IDC_OK)->click();
+        });
+        EXPECT_TRUE(dialogs.EditReportOptions(nullptr, document));
+    }
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(workbookWork(RiskWorkbooks), nullptr);
+    ASSERT_NE(workbookWork(MatrixWorkbook), nullptr);
+    EXPECT_EQ(workbookWork(MatrixWorkbook)->GetSetOptions(), std::set<int>{410}) << "the module's own options";
 }

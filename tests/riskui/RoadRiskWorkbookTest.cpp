@@ -103,7 +103,7 @@ TEST_F(RoadRiskWorkbook, AReportRunWritesBothWorkbooksOfItsExcelWork)
     const QString file = QDir(userData.path()).filePath(QStringLiteral("run.xlsx"));
     work->SetFile(file);
     document.GetPrintWork().Add(std::move(work));
-    EXPECT_EQ(document.RunExcelReportWorks(), 1);
+    EXPECT_EQ(document.RunExcelReportWorks(QDir(userData.path()).filePath(QStringLiteral("run.rtf")), {}), 1);
     EXPECT_EQ(readXlsxSheetNames(file), std::vector<QString>{QStringLiteral("HAZARD REPORT")});
     const QString detailed = QDir(userData.path()).filePath(QStringLiteral("run404.xlsx"));
     EXPECT_EQ(readXlsxSheetNames(detailed).size(), 6u);

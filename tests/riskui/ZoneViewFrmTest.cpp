@@ -1,6 +1,10 @@
 #include "AppServicesFixture.h"
 #include "RtfReader.h"
+#include "NextModalDialog.h"
+#include "ReportOptionsInput.h"
+#include "RiskAssessmentBuilder.h"
 #include "SaveDialogScript.h"
+#include "XlsxSheetReader.h"
 #include "app/CViewMessage.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"
@@ -16,7 +20,9 @@
 #include "riskui/IAccessPointDrawing.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +119,16 @@ protected:
         for (int row = 0; row < rows().GetItemCount(); ++row)
             texts << rows().GetItemText(row, index);
         return texts;
+    }
+    // The list's report button, the access point marked in the list and the drawing.
+    void pressReportButton(CRiskZone* marked)
+    {
+        list.SelectAccessPoint(marked);
+        drawing.selected = marked;
+        list.GetToolBar().OnUpdateCmdUI(nullptr, true);
+        for (QAction* action : list.GetToolBar().actions())
+            if (action->data().toInt() == 32855)
+                action->trigger();
     }
     void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) const
     {
@@ -318,12 +334,7 @@ TEST_F(ZoneList, TheReportButtonReportsTheMarkedAccessPointOnly)
     document.SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
     dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
     document.SetDialogs(&dialogs);
-    list.SelectAccessPoint(point(3));
-    drawing.selected = point(3);
-    list.GetToolBar().OnUpdateCmdUI(nullptr, true);
-    for (QAction* action : list.GetToolBar().actions())
-        if (action->data().toInt() == 32855)
-            action->trigger();
+    pressReportButton(point(3));
     document.SetDialogs(nullptr);
 
     const RtfReader report = RtfReader::fromFile(dialogs.answer);
@@ -332,6 +343,52 @@ TEST_F(ZoneList, TheReportButtonReportsTheMarkedAccessPointOnly)
     for (int i = 1; i <= 9; ++i)
         EXPECT_TRUE(text.contains(QStringLiteral("Hazard %1 of Outfeed").arg(i))) << i;
     EXPECT_FALSE(text.contains(QStringLiteral("of Infeed")));
+}
+
+// The report options dialog as the user answers it, then the report button: the workbook and
+// the norms list ticked in the dialog come with the report.
+TEST_F(ZoneList, TheReportButtonWritesTheWorkbookAndTheNormsListTheOptionsAskFor)
+{
+    CRiskZone* outfeed = point(3);
+    outfeed->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
+    RisksAssessmentSpace::RiskData& hazard = *outfeed->GetModesLst().front()->GetAt(0);
+    hazard.SetDescription(QStringLiteral("Trapped at the outfeed"));
+    hazard.SetApplied(1);
+    hazard.AllocateMCArray(0);
+    RiskAssessmentBuilder::AddMeasure(hazard, 0, {2}, 0); // the language database's "ISO 14120"
+    QTemporaryDir folder;
+    ReportSaveDialogs dialogs;
+    dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
+    document.SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
+    document.SetDialogs(&dialogs);
+    {
+        NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([](RiskAssessmentUI::CReportOptionsDlg& shown) {
+            PressReportOption(shown, QentarPrint::StandardsForMC);
+            PressReportOption(shown, QentarPrint::RiskDataWorkbook);
+            shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
+        });
+        pressReportButton(outfeed);
+    }
+    document.SetDialogs(nullptr);
+
+    const RtfReader report = RtfReader::fromFile(dialogs.answer);
+    ASSERT_TRUE(report.isWellFormed());
+    QStringList norms;
+    for (const RtfReader::Row& row : report.rows())
+        if (row.cellTexts().value(0) == QStringLiteral("List of used normatives"))
+            norms << row.cellTexts();
+        else if (!norms.isEmpty() && row.edges() == std::vector<int>{3402, 10206})
+            norms << row.cellTexts().value(0);
+    EXPECT_EQ(norms, (QStringList{QStringLiteral("List of used normatives"), QStringLiteral("ISO 14120")}));
+    const QString workbook = folder.filePath(QStringLiteral("outfeed_Risks.xlsx"));
+    EXPECT_EQ(readXlsxSheetNames(workbook), std::vector<QString>{QStringLiteral("HAZARD REPORT")});
+    QStringList cells;
+    for (const auto& [place, cell] : readXlsxSheet(workbook, 1))
+        cells << cell.text;
+    EXPECT_TRUE(cells.contains(QStringLiteral("Trapped at the outfeed"))) << qPrintable(cells.join(QLatin1Char('|')));
+    ASSERT_FALSE(host->boxes.empty());
+    EXPECT_EQ(host->boxes.back().prompt,
+              QStringLiteral("The report was written to '%1'.").arg(QDir::toNativeSeparators(dialogs.answer)));
 }
 
 TEST_F(ZoneList, ARowChosenSelectsItsAccessPointInTheDrawing)

@@ -45,4 +45,13 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_RPTOPT_VALFUNCTIONS', 'Validation of every safety function'),
   ('IDC_RPTOPT_VALFUNCTIONFORMS', 'Blank validation forms of the safety functions'),
   ('IDC_RPTOPT_VALMEASURES', 'Validation of the corrective measures'),
-  ('IDC_RPTOPT_VALRESPONSIBLES', 'Responsibles of every measure');
+  ('IDC_RPTOPT_VALRESPONSIBLES', 'Responsibles of every measure'),
+  ('IDC_RPTOPT_GROUPWORKBOOKS', 'Workbooks'),
+  ('IDC_RPTOPT_RISKDATAWB', 'Risk data workbook'),
+  ('IDC_RPTOPT_RISKDATAWBNA', 'Include the non-applicable hazards'),
+  ('IDC_RPTOPT_RISKWB', 'Risk assessment workbook'),
+  ('IDC_RPTOPT_RISKWBNA', 'Include the non-applicable hazards'),
+  ('IDC_RPTOPT_RISKWBPICTURES', 'Risk assessment workbook with pictures'),
+  ('IDC_RPTOPT_RISKWBPICTURESNA', 'Include the non-applicable hazards'),
+  ('IDC_RPTOPT_MATRIXWB', 'Requirements matrix workbook'),
+  ('IDC_RPTOPT_VALIDATIONWB', 'Validation workbook');
