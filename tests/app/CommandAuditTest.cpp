@@ -9,6 +9,7 @@
 #include "TraceRecorder.h"
 #include "app/CMenuResources.h"
 #include "app/CMovrekApp.h"
+#include "app/CQentarModulesPane.h"
 #include "app/CStartup.h"
 #include "app/CViewPrinter.h"
 #include "app/MenuTranslator.h"
@@ -41,6 +42,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -279,8 +281,7 @@ protected:
         return shot;
     }
 
-    // Clicks the command's first item, or runs it through the frame when it has none, and
-    // gives every effect seen.
+    // Clicks the command's first item and gives every effect seen.
     QStringList click(int command)
     {
         effects.clear();
@@ -297,9 +298,13 @@ protected:
         {
             QStringList modals;
             const ModalCanceller canceller(modals);
+            // Only what a user can touch: a command without a menu item or a button is a gap.
             const QList<QAction*> items = frame->GetCommandActions(command);
-            if (items.isEmpty())
-                frame->OnCommand(command);
+            // The main views are chosen with the modules pane's buttons.
+            if (QToolButton* button = frame->GetModulesPane()->GetButtonByCommand(command))
+                button->click();
+            else if (items.isEmpty())
+                ADD_FAILURE() << "command " << command << " has no menu item or button";
             else
                 items.front()->trigger();
             QCoreApplication::processEvents();
@@ -482,10 +487,11 @@ std::vector<AuditCase> CommandAudit::cases()
         {32929, nullptr, nullptr, QString()},
         {32931, nullptr, nullptr, QString()},
         {33062, nullptr, nullptr, QString()}, // no image search service is set up here
-        // ---- commands of the frame's table without a menu item or a button
+        // ---- the bars' context menu
         {126, nothing, nullptr, QStringLiteral("window:CToolBarsCustomizeDialog")},
+        // ---- commands of the frame's table without a menu item or a button
         {32785, nullptr, nullptr, QString()}, // the PL tree test module has no form view
-        // ---- the document's commands reached from the views
+        // ---- File and Tools
         {32921, accessPoint, viewer, QStringLiteral("document dialog:global HRN change")},
         {32855, accessPoint, noDocument, QStringLiteral("file")},
     };
