@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -616,4 +617,46 @@ TEST_F(CommandAudit, ACommandNoOneAnswersIsDisabled)
     EXPECT_FALSE(enabled(32772));
     const QStringList seen = click(32772);
     EXPECT_TRUE(seen.isEmpty()) << seen.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListOrEveryOne)
+{
+    RiskAssessmentBuilder::AddAccessPoint(*project, 1, QStringLiteral("Press infeed"),
+                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000001}"), 0);
+    RiskAssessmentBuilder::AddAccessPoint(*project, 2, QStringLiteral("Robot cell"),
+                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000002}"), 1);
+    // Each with hazards, so the report has their sections.
+    for (int i = 0; i < 2; ++i)
+        RiskAssessmentBuilder::AddTask(*project->GetAccessPointsArray().GetAt(i), 1, QStringLiteral("Loading"), {1, 2});
+    auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
+    ASSERT_NE(list, nullptr);
+    showView(11);
+    list->UpdateRpt();
+    auto* rows = list->findChild<QAbstractItemView*>(QStringLiteral("1554"));
+    ASSERT_NE(rows, nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : frame->GetCommandActions(CMovrekDoc::GenerateReportCommand))
+        if (qobject_cast<QMenu*>(action->associatedObjects().value(0)))
+            item = action;
+    ASSERT_NE(item, nullptr) << "File > Generate report...";
+    EXPECT_EQ(item->statusTip(), QStringLiteral("Generate Word report for selected access point"));
+    // The report is handed the access points selected for it: none stands for every one.
+    struct Case
+    {
+        std::vector<int> clickedRows; // clicked with Ctrl held, as a user adds rows
+        std::set<quint32> reported;
+    };
+    for (const Case& c : {Case{{}, {}}, Case{{1}, {2}}, Case{{0}, {1}}}) {
+        SCOPED_TRACE(c.clickedRows.size());
+        rows->clearSelection();
+        for (int row : c.clickedRows) {
+            const QRect place = rows->visualRect(rows->model()->index(row, 1));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, place.center());
+        }
+        project->GetListAPsToPrintWord() = {7};
+        EXPECT_TRUE(enabled(CMovrekDoc::GenerateReportCommand));
+        const QStringList seen = click(CMovrekDoc::GenerateReportCommand);
+        EXPECT_TRUE(seen.contains(QStringLiteral("file"))) << seen.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(project->GetListAPsToPrintWord(), c.reported);
+    }
 }
