@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include "app/CMenuResources.h"
+
 #include "app/CCommandPictures.h"
 #include "app/CFrameAccelerators.h"
 #include "app/CFramePropertyPanes.h"
@@ -189,6 +191,11 @@ void CMainFrame::OnCreate()
         connect(screen, &QScreen::geometryChanged, this, &CMainFrame::OnDisplayChange);
     connect(qApp, &QGuiApplication::screenAdded, this, &CMainFrame::OnDisplayChange);
     m_userToolBars->Load();
+    // The bars' context menu ends with the customisation of the tool bars, as a user finds it
+    // over any tool bar.
+    m_customizeAction = new QAction(
+        m_app.Text(MovrekUi, QStringLiteral("LABEL_CUSTOMIZE"), QStringLiteral("Customize...")), this);
+    addCommandAction(m_customizeAction, CustomizeCommand);
     // Menu items and buttons follow their commands' states while the program idles.
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &CMainFrame::UpdateCommandUI);
@@ -207,7 +214,8 @@ void CMainFrame::addCommandAction(QAction* action, int command)
 {
     MenuTranslator::SetCommandId(action, command);
     QString prompt;
-    m_app.GetUIStrById(command, prompt);
+    if (!m_app.GetUIStrById(command, prompt))
+        prompt = CMenuResources::DefaultPrompt(command);
     // The text holds the status bar prompt, a line break and the short tip; the tool tip shows both.
     action->setStatusTip(prompt.section(QLatin1Char('\n'), 0, 0));
     action->setToolTip(prompt.left(ToolTipLength));
@@ -537,6 +545,16 @@ void CMainFrame::rebuildRecentFilesMenu()
 }
 
 // ---------------------------------------------------------------- tool bar customisation
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (!menu)
+        menu = new QMenu(this);
+    menu->addSeparator();
+    menu->addAction(m_customizeAction);
+    return menu;
+}
 
 QString CMainFrame::commandText(int command) const
 {

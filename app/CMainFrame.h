@@ -24,7 +24,9 @@ namespace UniversalDbUI {
 class CUDMDlg;
 }
 class IFrameDocument;
+class QAction;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QTabWidget;
 class QStackedWidget;
@@ -80,6 +82,8 @@ public:
     static constexpr int MeasuresReviewCommand = 33008;
     // Opens the PLC database manager.
     static constexpr int PLCsDatabaseCommand = 33072;
+    // Opens the customisation of the tool bars.
+    static constexpr int CustomizeCommand = 126;
     static constexpr unsigned FirstModuleToolBarId = 59432;
     // The plug-in modules the frame knows by their GUIDs (compared without regard to case).
     static constexpr const char* PLTreeGUID = "a9b3ca8e-44be-481e-9598-88ea28e1953d";
@@ -222,6 +226,7 @@ public:
     static CMainFrame* FindMainFrame();
     QWidget* GetZoneDrawView() const override;
     QWidget* GetZoneViewFrm() const;
+    std::set<long> GetSelectedAccessPointIds() const override;
     RiskAssessmentUI::CAnalisysView* GetAnalisysView() const;
     // The measure tree pane's page.
     RiskAssessmentUI::CMCTreePane* GetMCTreePane() const { return m_mcTreePane; }
@@ -277,6 +282,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The bars and panes to show or hide, then the customisation of the tool bars.
+    QMenu* createPopupMenu() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -437,4 +444,5 @@ private:
     // Buttons of user tool bars and recent file entries come and go; their places empty.
     std::map<int, QList<QPointer<QAction>>> m_actions;
     QPointer<UniversalDbUI::CUDMDlg> m_productDatabaseManager;
+    QAction* m_customizeAction = nullptr;
 };

@@ -69,7 +69,7 @@ const std::map<int, CMainFrame::Handler>& CMainFrame::handlers()
         {20, &CMainFrame::OnToggleDetailPane},
         {21, &CMainFrame::OnToggleGeneralView},
         {22, &CMainFrame::OnViewMctreePane},
-        {126, &CMainFrame::OnCustomize},
+        {CustomizeCommand, &CMainFrame::OnCustomize},
         {32771, &CMainFrame::OnToggleZoneSelection},
         {32785, &CMainFrame::OnPLTreeCommand},
         {32795, &CMainFrame::OnShowProductDatabaseManager},

@@ -333,6 +333,12 @@ QWidget* CMainFrame::GetZoneViewFrm() const
     return m_zoneViewFrm;
 }
 
+std::set<long> CMainFrame::GetSelectedAccessPointIds() const
+{
+    const auto* list = qobject_cast<const RiskAssessmentUI::CZoneViewFrm*>(m_zoneViewFrm.data());
+    return list ? list->GetSelectedAccessPointIds() : std::set<long>();
+}
+
 RiskAssessmentUI::CAnalisysView* CMainFrame::GetAnalisysView() const
 {
     return qobject_cast<RiskAssessmentUI::CAnalisysView*>(GetMainView(2));

@@ -32,7 +32,7 @@ std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
     addMenu(bar.get(), "&File",
             {{57600, "&New"}, {57601, "&Open..."}, {57603, "&Save"}, {57604, "Save &As..."}, {0, ""},
              {32938, "Export to &CSV..."}, {32897, "Export to &SISTEMA..."}, {32898, "Corvane E&xchange..."},
-             {32922, "Export to &JEX..."},
+             {32922, "Export to &JEX..."}, {32936, "Export to X&ML..."}, {0, ""}, {32855, "&Generate report..."},
              {0, ""}, {57607, "&Print..."},
              {57609, "Print Pre&view"}, {57606, "P&rint Setup..."}, {0, ""}, {57665, "E&xit"}});
     addMenu(bar.get(), "&Edit",
@@ -47,7 +47,7 @@ std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
     QMenu* tools = addMenu(bar.get(), "&Tools", {{32795, "&Universal Database Manager"}, {32932, "&VDMA Library browser"}, {0, ""}});
     AddItems(tools->addMenu(QStringLiteral("Data &Mapping")), {{32954, "&Validations"}, {32961, "&Element Data"}, {32979, "&PL"}});
     AddItems(tools, {{32945, "Migrate PL Standard to PL&Gfx"}, {0, ""}, {32946, "&Capture Video..."},
-                     {33067, "&Speed Calculator..."}, {33072, "&PLC Databases..."}, {33011, "Manage Spell &Checker Languages..."},
+                     {32921, "Change &HRN Parameters Globally"}, {33067, "&Speed Calculator..."}, {33072, "&PLC Databases..."}, {33011, "Manage Spell &Checker Languages..."},
                      {32934, "Robot &Monitoring Tool"}});
     addMenu(bar.get(), "&Help",
             {{32894, "&Manual"}, {33012, "&Quick Start Guide"}, {32930, "Qentar Info &Website"}, {0, ""},
@@ -85,6 +85,16 @@ std::unique_ptr<QMenu> CMenuResources::BuildTableMenu()
              {{57634, "Copy"}, {57637, "Paste"}, {0, ""}, {57632, "Delete"}, {32947, "Auto adjust column width"},
               {33017, "Auto adjust row's height"}, {0, ""}, {32948, "Propierties"}});
     return menu;
+}
+
+QString CMenuResources::DefaultPrompt(int command)
+{
+    // The status bar prompts of the program's own resources, for a language table without them.
+    switch (command) {
+    case 32855: return QStringLiteral("Generate Word report for selected access point");
+    case 32916: return QStringLiteral("Open Embedded Safety Device Catalog Editor");
+    default: return QString();
+    }
 }
 
 void CMenuResources::RemoveCommand(QWidget* menu, int command)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -30,6 +32,8 @@ public:
     using Item = std::pair<int, const char*>;
     // Appends the items to the menu, each command kept as its item's id.
     static void AddItems(QMenu* menu, std::initializer_list<Item> items);
+    // The status bar prompt of the command when the language table has none; empty for none.
+    static QString DefaultPrompt(int command);
     // Removes the command's items from the menu and its submenus.
     static void RemoveCommand(QWidget* menu, int command);
 };

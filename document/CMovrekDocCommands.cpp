@@ -83,10 +83,18 @@ bool CMovrekDoc::OnCommand(int command)
     else if (command == GlobalHRNChangeCommand)
         OnGlobalHRNChange();
     else if (command == GenerateReportCommand)
-        GenerateWordReport(std::set<long>(m_apsToPrintWord.begin(), m_apsToPrintWord.end()));
+        GenerateReportOfSelection();
     else
         runLaterCommand(command);
     return true;
+}
+
+void CMovrekDoc::GenerateReportOfSelection()
+{
+    // The access points selected in the list; none selected is every access point.
+    const std::set<long> selected = m_frame ? m_frame->GetSelectedAccessPointIds() : std::set<long>();
+    m_apsToPrintWord = std::set<quint32>(selected.begin(), selected.end());
+    GenerateWordReport(selected);
 }
 
 void CMovrekDoc::OnViewNotes()

@@ -55,6 +55,9 @@ public:
 
     // ---- views
     virtual void ActivateStartView() = 0;
+    // The numbers of the access points selected in the access-point list; none for a frame
+    // without one.
+    virtual std::set<long> GetSelectedAccessPointIds() const { return {}; }
     // The views of the document interpret the hint: 0 all, 1 structure, 2 hazards.
     virtual void UpdateDocumentViews(QWidget* sender, qintptr hint) = 0;
     // The element property pane rebuilds its properties, when it is a window.

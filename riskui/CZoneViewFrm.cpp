@@ -72,7 +72,8 @@ CZoneViewFrm::CZoneViewFrm(QWidget* parent)
     setObjectName(QString::number(IDD));
     setWindowTitle(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_CAP_ZONE_LST"), QStringLiteral("Zone list:")));
     m_list->setObjectName(QString::number(IDC_LIST));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several access points may be selected for a report; the other commands take the first.
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_images->Create(QSize(PageImageSize, PageImageSize));
     for (int bitmap : PageImageBitmaps)
@@ -223,6 +224,15 @@ CRiskZone* CZoneViewFrm::GetSelectedAccessPoint() const
 {
     const QList<int> rows = m_list->GetSelectedRows();
     return rows.isEmpty() ? nullptr : accessPointAt(rows.front());
+}
+
+std::set<long> CZoneViewFrm::GetSelectedAccessPointIds() const
+{
+    std::set<long> ids;
+    for (int row : m_list->GetSelectedRows())
+        if (const CRiskZone* point = accessPointAt(row))
+            ids.insert(long(point->GetID()));
+    return ids;
 }
 
 void CZoneViewFrm::SetViewSize(int width, int height)
@@ -377,8 +387,9 @@ void CZoneViewFrm::OnCommand(int command)
         OnReposition();
         break;
     case cmdReport:
-        if (const CRiskZone* point = GetSelectedAccessPoint(); point && view->IsSelectMode())
-            m_document->GenerateWordReport({long(point->GetID())});
+        // The main menu's report of the selected access points.
+        if (GetSelectedAccessPoint() && view->IsSelectMode())
+            m_document->OnCommand(CMovrekDoc::GenerateReportCommand);
         break;
     default:
         break;

@@ -73,6 +73,8 @@ public:
     void SelectAccessPoint(const RisksAssessmentSpace::CRiskZone* point);
     // The access point of the marked row; null without one.
     RisksAssessmentSpace::CRiskZone* GetSelectedAccessPoint() const;
+    // The numbers of every selected row's access point.
+    std::set<long> GetSelectedAccessPointIds() const;
     // The page of the drawing, (0, 0) to the size.
     void SetViewSize(int width, int height);
     // Normalises the rectangle; whether it lies on the page.

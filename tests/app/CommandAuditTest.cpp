@@ -9,6 +9,7 @@
 #include "TraceRecorder.h"
 #include "app/CMenuResources.h"
 #include "app/CMovrekApp.h"
+#include "app/CQentarModulesPane.h"
 #include "app/CStartup.h"
 #include "app/CViewPrinter.h"
 #include "app/MenuTranslator.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +43,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -279,8 +282,7 @@ protected:
         return shot;
     }
 
-    // Clicks the command's first item, or runs it through the frame when it has none, and
-    // gives every effect seen.
+    // Clicks the command's first item and gives every effect seen.
     QStringList click(int command)
     {
         effects.clear();
@@ -297,9 +299,13 @@ protected:
         {
             QStringList modals;
             const ModalCanceller canceller(modals);
+            // Only what a user can touch: a command without a menu item or a button is a gap.
             const QList<QAction*> items = frame->GetCommandActions(command);
-            if (items.isEmpty())
-                frame->OnCommand(command);
+            // The main views are chosen with the modules pane's buttons.
+            if (QToolButton* button = frame->GetModulesPane()->GetButtonByCommand(command))
+                button->click();
+            else if (items.isEmpty())
+                ADD_FAILURE() << "command " << command << " has no menu item or button";
             else
                 items.front()->trigger();
             QCoreApplication::processEvents();
@@ -482,10 +488,11 @@ std::vector<AuditCase> CommandAudit::cases()
         {32929, nullptr, nullptr, QString()},
         {32931, nullptr, nullptr, QString()},
         {33062, nullptr, nullptr, QString()}, // no image search service is set up here
-        // ---- commands of the frame's table without a menu item or a button
+        // ---- the bars' context menu
         {126, nothing, nullptr, QStringLiteral("window:CToolBarsCustomizeDialog")},
+        // ---- commands of the frame's table without a menu item or a button
         {32785, nullptr, nullptr, QString()}, // the PL tree test module has no form view
-        // ---- the document's commands reached from the views
+        // ---- File and Tools
         {32921, accessPoint, viewer, QStringLiteral("document dialog:global HRN change")},
         {32855, accessPoint, noDocument, QStringLiteral("file")},
     };
@@ -610,4 +617,46 @@ TEST_F(CommandAudit, ACommandNoOneAnswersIsDisabled)
     EXPECT_FALSE(enabled(32772));
     const QStringList seen = click(32772);
     EXPECT_TRUE(seen.isEmpty()) << seen.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListOrEveryOne)
+{
+    RiskAssessmentBuilder::AddAccessPoint(*project, 1, QStringLiteral("Press infeed"),
+                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000001}"), 0);
+    RiskAssessmentBuilder::AddAccessPoint(*project, 2, QStringLiteral("Robot cell"),
+                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000002}"), 1);
+    // Each with hazards, so the report has their sections.
+    for (int i = 0; i < 2; ++i)
+        RiskAssessmentBuilder::AddTask(*project->GetAccessPointsArray().GetAt(i), 1, QStringLiteral("Loading"), {1, 2});
+    auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
+    ASSERT_NE(list, nullptr);
+    showView(11);
+    list->UpdateRpt();
+    auto* rows = list->findChild<QAbstractItemView*>(QStringLiteral("1554"));
+    ASSERT_NE(rows, nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : frame->GetCommandActions(CMovrekDoc::GenerateReportCommand))
+        if (qobject_cast<QMenu*>(action->associatedObjects().value(0)))
+            item = action;
+    ASSERT_NE(item, nullptr) << "File > Generate report...";
+    EXPECT_EQ(item->statusTip(), QStringLiteral("Generate Word report for selected access point"));
+    // The report is handed the access points selected for it: none stands for every one.
+    struct Case
+    {
+        std::vector<int> clickedRows; // clicked with Ctrl held, as a user adds rows
+        std::set<quint32> reported;
+    };
+    for (const Case& c : {Case{{}, {}}, Case{{1}, {2}}, Case{{0}, {1}}}) {
+        SCOPED_TRACE(c.clickedRows.size());
+        rows->clearSelection();
+        for (int row : c.clickedRows) {
+            const QRect place = rows->visualRect(rows->model()->index(row, 1));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, place.center());
+        }
+        project->GetListAPsToPrintWord() = {7};
+        EXPECT_TRUE(enabled(CMovrekDoc::GenerateReportCommand));
+        const QStringList seen = click(CMovrekDoc::GenerateReportCommand);
+        EXPECT_TRUE(seen.contains(QStringLiteral("file"))) << seen.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(project->GetListAPsToPrintWord(), c.reported);
+    }
 }

@@ -1,0 +1,355 @@
+// Whether a user can reach every command the program answers: the program's main window with
+// every plug-in module of the build loaded and a project open; the commands that any handler
+// answers (the frame's table, the document's, the application's, and those of every view and
+// module view the window holds), against what a user can touch: the main menu, every tool
+// bar, the modules pane, the accelerators and every context menu that a right click over a
+// view, a grid or a tree item brings up.
+#include "AppServicesFixture.h"
+#include "PLDiagramProject.h"
+#include "SourceFolder.h"
+#include "app/CDocumentDialogs.h"
+#include "app/CExModuleManager.h"
+#include "app/CMainFrame.h"
+#include "app/CMenuResources.h"
+#include "app/CMovrekApp.h"
+#include "app/CQentarModulesPane.h"
+#include "app/CRecentFileList.h"
+#include "app/CStartup.h"
+#include "app/MenuTranslator.h"
+#include "controls/CModelessWithMenu.h"
+#include "document/CMovrekDoc.h"
+#include "platform/CSecretStore.h"
+#include "platform/CSettingsStore.h"
+#include "riskui/CAnalisysView.h"
+#include "riskui/CMovrekView.h"
+#include "riskui/CZoneViewFrm.h"
+#include "riskui/CZubProjectInfoFrm.h"
+#include "riskui/IViewCommandUI.h"
+#include "riskui/measures/CMCTreePane.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace CommandReachAuditTest {
+
+// Commands the README names as not done on Linux: each handler may stay without a widget only
+// while the README's section says so in these words.
+struct NotOnLinux
+{
+    int command;
+    const char* readmeWords;
+};
+const NotOnLinux NotDoneOnLinux[] = {
+    // The system page of spell checker languages: the handler says where dictionaries come from.
+    {33011, "\"Manage Spell Checker Languages\" has no system page to open"},
+};
+
+// Update handlers with no command: the views write the status bar's indicator panes with them.
+const int IndicatorPanes[] = {CMainFrame::PercentPaneId, CMainFrame::CoordinatesPaneId};
+
+// Where a user meets a command: its places by kind ("menu File", "tool bar 445", "context menu
+// of CLayoutViewBasic", ...).
+using Places = std::map<int, std::set<QString>>;
+
+// While it runs, any modal dialog a right click opens is cancelled, as a user who only looks does.
+class ModalCanceller
+{
+public:
+    ModalCanceller()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else if (modal)
+                modal->close();
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Once a popup menu is up, notes the commands of its items and of its submenus, then dismisses it.
+class PopupReader : public QObject
+{
+public:
+    PopupReader(Places& places, QString where) : m_places(places), m_where(std::move(where)) { m_timer = startTimer(0); }
+    bool shown = false;
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        killTimer(m_timer);
+        shown = true;
+        read(*menu);
+        menu->close();
+    }
+
+private:
+    void read(const QMenu& menu)
+    {
+        for (const QAction* action : menu.actions()) {
+            if (action->menu())
+                read(*action->menu());
+            else if (!action->isSeparator() && action->data().toInt() != 0)
+                m_places[action->data().toInt()].insert(m_where);
+        }
+    }
+
+    Places& m_places;
+    QString m_where;
+    int m_timer = 0;
+};
+
+class CommandReachAudit : public AppServicesFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppServicesFixture::SetUp();
+        ASSERT_TRUE(modules.isValid() && config.isValid());
+        // Every plug-in module the build made, in a modules folder of the test's own.
+        const QDir built(QDir(builtProgramFolder()).filePath(QStringLiteral("modulos")));
+        const QStringList files = built.entryList({QStringLiteral("*.so")}, QDir::Files);
+        ASSERT_GE(files.size(), 5) << "build the modules first: " << qPrintable(built.path());
+        for (const QString& file : files)
+            ASSERT_TRUE(QFile::copy(built.filePath(file), QDir(modules.path()).filePath(file)));
+        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+        knowOnlyElementTypes({1, 3, 9, 11, 15, 30, 31, 32, 34, 47});
+        logOnEditor();
+        ASSERT_EQ(host->GetModuleManager().LoadModulesFromFolder(modules.path()), 1);
+        ASSERT_EQ(host->GetModuleManager().GetModuleCount(), int(files.size()));
+        // The menus as the start-up translates them and hands them to the frame.
+        host->SetInterfaceMenuBitmaps();
+        MenuTranslator translator(host->GetLanguageDb(), host.get());
+        mainMenu = CMenuResources::BuildMainMenu();
+        translator.TranslateMenu(mainMenu.get(), CMenuResources::MainMenuId);
+        CStartup::OfferCorvaneExchange(mainMenu.get(), *host);
+        drawingMenu = CMenuResources::BuildDrawingMenu();
+        translator.TranslateMenu(drawingMenu.get(), CMenuResources::DrawingMenuId);
+        host->SetMenus(mainMenu.get(), drawingMenu.get());
+        settings = std::make_unique<CSettingsStore>(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
+        frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &document);
+        dialogs = std::make_unique<CDocumentDialogs>([this] { return static_cast<QWidget*>(frame.get()); });
+        document.SetDialogs(dialogs.get());
+        document.SetFrame(frame.get());
+        frame->SetActiveDocument(&document);
+        frame->GetAnalisysView()->SetDocument(&document);
+        qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(frame->GetInfoFrm())->SetDocument(&document);
+        qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView())->SetDocument(&document);
+        qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm())->SetDocument(&document);
+        frame->GetMCTreePane()->SetDocument(&document);
+        host->document = &document;
+        host->window = frame.get();
+        host->modal = [](QDialog&) { return int(MsgBox::IDCANCEL); };
+        // A full list of recent files, each a place of the File menu.
+        recentFiles = std::make_unique<CRecentFileList>(*settings, RecentFileCount);
+        for (int i = 0; i < RecentFileCount; ++i)
+            recentFiles->Add(QDir(config.path()).filePath(QStringLiteral("project%1.zub").arg(i)));
+        frame->SetRecentFileList(recentFiles.get());
+        frame->show();
+        ASSERT_TRUE(document.OnOpenDocument(PLDiagramProject::FixturePath()));
+    }
+
+    void TearDown() override
+    {
+        frame.reset();
+        document.SetDialogs(nullptr);
+        document.SetFrame(nullptr);
+        host->document = nullptr;
+        host->window = nullptr;
+        host->SetMenus(nullptr, nullptr);
+        host->GetModuleManager().UnloadModules();
+        AppServicesFixture::TearDown();
+    }
+
+    // The main views that hold a window, each shown in turn.
+    template <class Visit>
+    void forEachMainView(Visit visit)
+    {
+        for (int i = 0; i < frame->GetMainViewCount(); ++i) {
+            if (!frame->GetMainView(i))
+                continue;
+            frame->OnSelectView(CMainFrame::FirstViewCommand + i);
+            QApplication::processEvents();
+            visit(CMainFrame::FirstViewCommand + i);
+        }
+    }
+
+    static QString className(const QObject* object) { return QString::fromLatin1(object->metaObject()->className()); }
+
+    // Every command a handler answers, with the handler's owner.
+    Places handledCommands()
+    {
+        Places handled;
+        for (int command : CMainFrame::FrameCommands())
+            handled[command].insert(QStringLiteral("main frame"));
+        CMovrekDoc::CommandContext everything;
+        everything.accessPointCount = 1;
+        everything.mayEdit = true;
+        everything.canChangeLanguage = true;
+        everything.corvaneInstalled = true;
+        everything.imageSearchConfigured = true;
+        everything.internetConnection = true;
+        for (int command = 1; command <= 0xFFFF; ++command) {
+            if (CMovrekDoc::CommandEnabled(command, everything) >= 0)
+                handled[command].insert(QStringLiteral("document"));
+            if (CMovrekApp::HandlesCommand(command))
+                handled[command].insert(QStringLiteral("application"));
+        }
+        // A view answers a command's update exactly when it has a handler for it.
+        QAction probe;
+        forEachMainView([&](int viewCommand) {
+            handled[viewCommand].insert(QStringLiteral("main frame"));
+            for (QWidget* window : frame->findChildren<QWidget*>()) {
+                auto* view = dynamic_cast<RiskAssessmentUI::IViewCommandUI*>(window);
+                if (!view || !window->isVisible())
+                    continue;
+                for (int command = 1; command <= 0xFFFF; ++command) {
+                    CCmdUI state;
+                    state.m_nID = command;
+                    state.m_pAction = &probe;
+                    if (view->OnUpdateCommandUI(state))
+                        handled[command].insert(className(window));
+                }
+            }
+        });
+        return handled;
+    }
+
+    // Every command a user can touch, with where.
+    Places reachableCommands()
+    {
+        Places places;
+        const std::function<void(const QWidget*, const QString&)> walkMenu = [&](const QWidget* menu, const QString& where) {
+            for (const QAction* item : menu->actions()) {
+                if (item->menu())
+                    walkMenu(item->menu(), where + QLatin1Char(' ') + item->text().remove(QLatin1Char('&')));
+                else if (const int command = MenuTranslator::CommandId(item); command > 0 && item->isVisible())
+                    places[command].insert(where);
+            }
+        };
+        walkMenu(frame->menuBar(), QStringLiteral("menu"));
+        // What the frame's key table runs.
+        for (const QAction* key : frame->actions())
+            if (!key->shortcuts().isEmpty() && key->data().toInt() > 0)
+                places[key->data().toInt()].insert(QStringLiteral("accelerator ") + key->shortcut().toString());
+        for (int i = 0; i < frame->GetModulesPane()->GetCount(); ++i)
+            places[frame->GetModulesPane()->GetCommandId(i)].insert(QStringLiteral("modules pane"));
+        forEachMainView([&](int) {
+            for (const QToolBar* bar : frame->findChildren<QToolBar*>()) {
+                if (!bar->isVisible())
+                    continue;
+                for (const QAction* button : bar->actions()) {
+                    const QString where = QStringLiteral("tool bar ") + bar->objectName();
+                    if (button->data().toInt() > 0 && button->isVisible())
+                        places[button->data().toInt()].insert(where);
+                    // A drop-down button's menu.
+                    if (button->menu() && button->isVisible())
+                        walkMenu(button->menu(), where);
+                }
+            }
+            for (QWidget* window : frame->findChildren<QWidget*>())
+                if (window->isVisible())
+                    rightClickAround(*window, places);
+        });
+        return places;
+    }
+
+    // The right clicks a user makes over the window: in its middle and, in a tree or a list, over
+    // every item it shows.
+    void rightClickAround(QWidget& window, Places& places)
+    {
+        const QString where = QStringLiteral("context menu of ") + className(&window);
+        std::vector<QPoint> points = {window.rect().center()};
+        if (auto* tree = qobject_cast<QTreeWidget*>(window.parentWidget())) {
+            tree->expandAll();
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                tree->scrollToItem(*it);
+                points.push_back(tree->visualItemRect(*it).center());
+            }
+        } else if (auto* list = qobject_cast<QAbstractItemView*>(window.parentWidget());
+                   list && list->viewport() == &window && list->model() && list->model()->rowCount() > 0) {
+            points.push_back(list->visualRect(list->model()->index(0, 0)).center());
+        }
+        for (const QPoint& at : points) {
+            const ModalCanceller cancel;
+            PopupReader reader(places, where);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
+            QApplication::sendEvent(&window, &click);
+            QApplication::processEvents();
+        }
+    }
+
+    QTemporaryDir modules;
+    QTemporaryDir config;
+    CMovrekDoc document;
+    std::unique_ptr<QMenuBar> mainMenu;
+    std::unique_ptr<QMenu> drawingMenu;
+    std::unique_ptr<CSettingsStore> settings;
+    CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
+    std::unique_ptr<CDocumentDialogs> dialogs;
+    static constexpr int RecentFileCount = CRecentFileList::LastCommand - CRecentFileList::FirstCommand + 1;
+    std::unique_ptr<CRecentFileList> recentFiles;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+QString README()
+{
+    QFile file(QDir(sourceFolder()).filePath(QStringLiteral("README.md")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral("## What it does not do on Linux"));
+    EXPECT_GE(start, 0);
+    const qsizetype end = text.indexOf(QStringLiteral("\n## "), start + 1);
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
+{
+    const Places handled = handledCommands();
+    ASSERT_GT(handled.size(), 100u);
+    const Places reached = reachableCommands();
+    const QString notOnLinux = README();
+    std::map<int, const char*> exceptions;
+    for (const NotOnLinux& row : NotDoneOnLinux) {
+        EXPECT_TRUE(notOnLinux.contains(QString::fromUtf8(row.readmeWords))) << row.readmeWords;
+        exceptions[row.command] = row.readmeWords;
+    }
+    for (int pane : IndicatorPanes)
+        exceptions[pane] = "a status bar pane";
+    for (const auto& [command, owners] : handled) {
+        if (reached.count(command) || exceptions.count(command))
+            continue;
+        ADD_FAILURE() << "command " << command << " ("
+                      << qPrintable(QStringList(owners.begin(), owners.end()).join(QStringLiteral(", ")))
+                      << ") is on no menu, tool bar, context menu or key";
+    }
+}
+
+} // namespace CommandReachAuditTest
