@@ -152,7 +152,10 @@ public:
     void AnnounceLayoutObjectDeletion(QWidget* view, const LayoutMatrixSpace::CLayoutObject* object) override;
     void UpdateLayoutLinks(QWidget* view, const std::list<LayoutMatrixSpace::CLayoutObject*>& links) override;
     void ClearElementPropertyPane() override { UnSelectLayoutElement(); }
-    void RefreshPLDiagramView(qintptr hint) override;
+    // The document's refresh of its PL views goes to the form view of the model the project uses.
+    void RefreshPLDiagramView(qintptr hint) override { RefreshPLModuleView(hint); }
+    // Posts WM_APP+1 with the hint to the form view of the project's PL module.
+    void RefreshPLModuleView(qintptr hint);
     void AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone& point) override;
     void AddModeToMCTree(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode) override;
     void DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode) override;

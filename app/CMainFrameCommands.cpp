@@ -614,6 +614,8 @@ void CMainFrame::OnMeasuresReview()
     // The dialog's own word, not the modified mark that earlier edits may have set.
     if (!dialog.HasChangedProject())
         return;
+    RefreshPLModuleView(0);
+    PopulateMCTree();
     if (QWidget* view = GetActiveViewOfClass(CFormView::staticMetaObject))
         CViewMessage::Send(view, CViewMessage::MeasuresReviewed, nullptr, 0);
 }

@@ -121,11 +121,13 @@ void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
     m_mcTreePane->SelectNode(m_mcTreePane->FindRisk(mode, hazard));
 }
 
-void CMainFrame::RefreshPLDiagramView(qintptr hint)
+void CMainFrame::RefreshPLModuleView(qintptr hint)
 {
-    if (!m_document || m_document->GetPLCalculationModule() != CMovrekDoc::PLDiagramModel)
+    if (!m_document)
         return;
-    if (QWidget* view = GetPLDiagramFormView())
+    QWidget* view = m_document->GetPLCalculationModule() == CMovrekDoc::PLDiagramModel ? GetPLDiagramFormView()
+                                                                                         : GetPLTreeFormView();
+    if (view)
         CViewMessage::Post(view, CViewMessage::UpdateView, nullptr, hint);
 }
 

@@ -351,14 +351,13 @@ void CPSMRSTreeForm::insertSafetyFunction(QTreeWidgetItem* accessPointItem, cons
     if (!objects.sf)
         return;
     QTreeWidgetItem* item = InsertNode(accessPointItem, sfItemText(*objects.accessPoint, *objects.sf), SFImage, record);
-    // The branch is checked once, whole, by the function's check; its marks then feed the
-    // function's values.
-    {
-        const QScopedValueRollback<bool> deferred(m_checksDeferred, true);
-        RefreshSFSubsystems(item);
-    }
-    VerifySF(objects.sf, item);
+    // The branch is checked once, before its function: the subsystems' correct marks decide the
+    // function's values, and the function's check reads its PL from the values shown.
+    const QScopedValueRollback<bool> deferred(m_checksDeferred, true);
+    RefreshSFSubsystems(item);
+    verifySFSubsystems(objects.sf, item);
     ShowSFValues(FindNodeData(item), objects.sf);
+    VerifySF(objects.sf, item);
 }
 
 void CPSMRSTreeForm::RefreshSFSubsystems(QTreeWidgetItem* sfItem)
@@ -747,4 +746,10 @@ void CPSMRSTreeForm::SetValueField(ValueField field, const QString& text, const 
         return;
     control->setText(text);
     control->SetBkColor(RGBValue(background.red(), background.green(), background.blue()));
+}
+
+bool CPSMRSTreeForm::ShowsErrorColor(ValueField field) const
+{
+    const CColorStaticST* control = GetValueField(field);
+    return control && control->GetBkColor() == RGBValue(ErrorColor.red(), ErrorColor.green(), ErrorColor.blue());
 }

@@ -3,6 +3,7 @@
 #include "app/CFormView.h"
 #include "app/TUpdatableView.h"
 #include "modules/plcalcmodule/PLTreeNodeData.h"
+#include "plcalc/PLTypes.h"
 
 #include <QColor>
 #include <QIcon>
@@ -155,6 +156,7 @@ public:
     CustomUICtrls::CColorStaticST* GetValueField(ValueField field) const;
     // The field's text and background.
     void SetValueField(ValueField field, const QString& text, const QColor& background);
+    bool ShowsErrorColor(ValueField field) const;
 
     // ---- selection, updates and filter
     void OnSelChangedTree();
@@ -275,8 +277,10 @@ private:
     // ---- tree form: the image list
     void loadImages();
     std::vector<QIcon> m_images;
-    // While a function's branch is built, its nodes are left to the function's check.
+    // While a function's branch is built, its nodes are checked once, by the build.
     bool m_checksDeferred = false;
+    // The function whose PL the panel's function fields show; none once they are reset.
+    const PerformanceLevelCalculation::FuncData* m_panelSF = nullptr;
     // A new item with its record, in no tree yet.
     QTreeWidgetItem* newNode(const QString& text, int image, const PLTreeNodeData& record);
 
@@ -286,6 +290,17 @@ signals:
     void ValuesShown(CPSMRSTreeForm::Header level);
 
 private:
+    // A safety function's PL as the panel decides it: the sum of its subsystems' PFH as stored,
+    // then their full recalculation with the check of their correct marks. Not determined
+    // without subsystems or with one not correct.
+    struct FunctionPL
+    {
+        bool determined = false;
+        char pl = PerformanceLevelCalculation::NoPL;
+    };
+    static FunctionPL computeSFPL(PerformanceLevelCalculation::FuncData& sf);
+    // The PL field's error colour: no PL, or one below the PLr (no PLr is never above it).
+    static bool isInsufficient(const FunctionPL& result, char plr);
     // The fields "-" on the shown background, to be filled.
     void setFieldsShown(std::initializer_list<ValueField> fields);
     void setHeaderText(Header header, const QString& text);
@@ -297,6 +312,8 @@ private:
 
     // ---- checks
     void markFaulty(QTreeWidgetItem* item);
+    // The checks of the subsystem items under the function's item.
+    void verifySFSubsystems(PerformanceLevelCalculation::FuncData* sf, QTreeWidgetItem* item);
     // Check text n of the form's texts filled with the arguments.
     QString warning(int number, std::initializer_list<QVariant> arguments) const;
     // The key's text of the language database filled with the arguments; false without it.

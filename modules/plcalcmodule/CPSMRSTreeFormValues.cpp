@@ -100,6 +100,7 @@ Subsistema* subsystemAboveSelection(const CPSMRSTreeForm& form)
 
 void CPSMRSTreeForm::ResetValuePanel()
 {
+    m_panelSF = nullptr;
     for (int field = SFPLr; field <= ELDC; ++field)
         SetValueField(ValueField(field), notDeterminable(), NeutralColor);
 }
@@ -116,8 +117,25 @@ void CPSMRSTreeForm::setHeaderText(Header header, const QString& text)
         button->setText(text);
 }
 
+CPSMRSTreeForm::FunctionPL CPSMRSTreeForm::computeSFPL(FuncData& sf)
+{
+    // The sum is taken first and stays the function's PFH; the recalculation that follows
+    // refreshes the subsystems for the next one.
+    FunctionPL result;
+    result.determined = sf.ComputePFh() && sf.AreComponentsCorrect();
+    if (result.determined)
+        result.pl = sf.ComputePLfromPFh(sf.GetPFh());
+    return result;
+}
+
+bool CPSMRSTreeForm::isInsufficient(const FunctionPL& result, char plr)
+{
+    return !result.determined || plr > result.pl;
+}
+
 void CPSMRSTreeForm::ShowSFValues(const PLTreeNodeData* record, FuncData* sf)
 {
+    m_panelSF = nullptr;
     setFieldsShown({SFPLr, SFPL, SFPFh});
     if (!record)
         record = FindNodeData(SelectedItem());
@@ -135,20 +153,18 @@ void CPSMRSTreeForm::ShowSFValues(const PLTreeNodeData* record, FuncData* sf)
             plr = own->GetPLr();
     SetValueField(SFPLr, plText(plr), plr == NoPL ? ErrorColor : ShownColor);
 
-    // The subsystems are recalculated before their PFH are summed: a sum taken before
-    // would be that of the values they held, not of those they show.
-    const bool correct = sf->AreComponentsCorrect() != 0;
-    if (sf->ComputePFh() && correct) {
-        const char pl = sf->ComputePLfromPFh(sf->GetPFh());
-        if (pl != NoPL)
+    const FunctionPL result = computeSFPL(*sf);
+    if (result.determined) {
+        if (result.pl != NoPL)
             SetValueField(SFPFh, pfhText(sf->GetPFh()), ShownColor);
         else
             SetValueField(SFPFh, notDeterminable(), ErrorColor);
-        SetValueField(SFPL, plText(pl), plr > pl ? ErrorColor : ShownColor);
+        SetValueField(SFPL, plText(result.pl), isInsufficient(result, plr) ? ErrorColor : ShownColor);
     } else {
         SetValueField(SFPL, notDeterminable(), ErrorColor);
         SetValueField(SFPFh, notDeterminable(), ErrorColor);
     }
+    m_panelSF = sf;
     emit ValuesShown(SFHeader);
 }
 
@@ -174,8 +190,9 @@ void CPSMRSTreeForm::ShowSubsystemValues(Subsistema* subsystem, bool refreshUpwa
     SetValueField(SBCategory, categoryText(shown.GetCategory()), ShownColor);
 
     if (shown.IsFaultExclusion(shown, 0)) {
-        // Shown as the model counts an exclusion, without storing anything.
-        SetValueField(SBPL, plText(shown.GetPLForFEByCat()), ShownColor);
+        // Shown as stored, without storing anything: the recalculation of its function gives an
+        // exclusion the PL of its category.
+        SetValueField(SBPL, plText(std::as_const(shown).GetPL()), ShownColor);
         const double pfh = std::as_const(shown).GetPFh();
         SetValueField(SBPFh, shown.IsPLDirect() ? pfhText(pfh) : QString::asprintf("%.0f", std::trunc(pfh)),
                       ShownColor);

@@ -136,18 +136,23 @@ void CPSMRSTreeForm::VerifySF(FuncData* sf, QTreeWidgetItem* item)
         return;
     item = beginCheck(*this, item);
     LogRedrawPause pause;
-    // The function's PL as its values show it, from the model: the sum of its subsystems,
-    // taken only when they are all correct.
-    const bool summed = sf->ComputePFh() != 0;
-    const bool componentsCorrect = sf->AreComponentsCorrect() != 0;
-    const char pl = summed && componentsCorrect ? sf->ComputePLfromPFh(sf->GetPFh()) : NoPL;
-    if (pl == NoPL || sf->GetPLr() > pl) {
+    // The stop says what the panel shows when it shows this function; another function's PL is
+    // decided as the panel would decide it.
+    const bool insufficient =
+        m_panelSF == sf ? ShowsErrorColor(SFPL) : isInsufficient(computeSFPL(*sf), sf->GetPLr());
+    if (insufficient) {
         addEntry(CLogView::Stop, item, PLPageFields::NoField, PLPageFields::SFPLrTab, warning(24, {sf->GetName()}));
         markFaulty(item);
     }
-    if (!componentsCorrect)
+    if (!sf->AreComponentsCorrect())
         markFaulty(item);
     pause.resume();
+    if (!m_checksDeferred)
+        verifySFSubsystems(sf, item);
+}
+
+void CPSMRSTreeForm::verifySFSubsystems(FuncData* sf, QTreeWidgetItem* item)
+{
     forEachChild(*this, item, {PLTreeNodeData::NODE_SUBSYSTEM}, [&](QTreeWidgetItem* child, const auto& objects) {
         if (objects.sf == sf && objects.subsystem)
             VerifySubsystem(objects.subsystem, child);

@@ -43,6 +43,8 @@ protected:
 TEST_F(MainFrameMeasuresReviewTest, AnEditedMeasureReachesTheActiveViewOnce)
 {
     dialogs.wizardOk = true;
+    // Emptied here, the measure tree shows the project again only when the review rebuilds it.
+    tree().clear();
     {
         NextModalDialog<CMCReviewDlg> review([](CMCReviewDlg& dialog) {
             EXPECT_EQ(dialog.ReviewList()->GetItemCount(), 2) << "the document's access points";
@@ -54,6 +56,7 @@ TEST_F(MainFrameMeasuresReviewTest, AnEditedMeasureReachesTheActiveViewOnce)
     EXPECT_EQ(dialogs.measureSteps, QStringList{QStringLiteral("wizard 0")});
     EXPECT_EQ(reviewedViews(), std::vector<QObject*>{view});
     EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(tree().topLevelItemCount(), 2) << "one item per access point";
 }
 
 TEST_F(MainFrameMeasuresReviewTest, AReviewThatChangedNothingTellsNoViewWhateverTheModifiedMark)

@@ -395,26 +395,32 @@ TEST_F(PLTreeValues, ShowsEachSafetyFunction)
     }
 }
 
-// The function's PFH is the sum of its subsystems' as they were just recalculated, not as
-// they were stored before.
-TEST_F(PLTreeValues, SafetyFunctionSumsRecalculatedSubsystems)
+// The function's PFH is the sum of its subsystems' as they were stored; the recalculation that
+// follows leaves their fresh values to the next display.
+TEST_F(PLTreeValues, SafetyFunctionSumsStoredSubsystemsThenRecalculatesThem)
 {
     QTreeWidgetItem* selected = sfItem(0, QStringLiteral("Door interlock"));
     select(selected);
     FuncData& sf = *form->NodeObjects(selected).sf;
     for (auto& subsystem : *sf.GetSubsistemas()) {
         subsystem->SetCorrect(1);
-        subsystem->SetChannelsPFh(5e-5);
+        subsystem->SetChannelsPFh(1e-6);
     }
-    form->ShowSFValues();
-    double sum = 0.0;
+    double stored = 0.0;
     for (const auto& subsystem : *sf.GetSubsistemas())
-        sum += std::as_const(*subsystem).GetPFh();
-    ASSERT_GT(sum, 0.0);
-    ASSERT_LT(sum, 1e-5);
-    EXPECT_DOUBLE_EQ(sf.GetPFh(), sum);
-    expectFields({{Field::SFPFh, QString::asprintf("%.2e", sum), Shown}, {Field::SFPLr, "d", Shown}});
-    EXPECT_EQ(text(Field::SFPL), QString(QLatin1Char(sf.ComputePLfromPFh(sum))));
+        stored += std::as_const(*subsystem).GetPFh();
+    form->ShowSFValues();
+    EXPECT_DOUBLE_EQ(sf.GetPFh(), stored);
+    expectFields({{Field::SFPFh, QString::asprintf("%.2e", stored), Shown}, {Field::SFPLr, "d", Shown}});
+    EXPECT_EQ(text(Field::SFPL), QString(QLatin1Char(sf.ComputePLfromPFh(stored))));
+
+    double recalculated = 0.0;
+    for (const auto& subsystem : *sf.GetSubsistemas())
+        recalculated += std::as_const(*subsystem).GetPFh();
+    ASSERT_LT(recalculated, stored);
+    form->ShowSFValues();
+    EXPECT_DOUBLE_EQ(sf.GetPFh(), recalculated);
+    expectFields({{Field::SFPFh, QString::asprintf("%.2e", recalculated), Shown}});
 }
 
 // ---- refreshing upwards

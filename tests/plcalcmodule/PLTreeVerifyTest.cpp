@@ -1,5 +1,6 @@
 #include "PLTreeFormFixture.h"
 
+#include "app/CViewMessage.h"
 #include "controls/CColorStaticST.h"
 #include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLPageFields.h"
@@ -390,7 +391,8 @@ TEST_F(VerifyTest, SafetyFunctionChecksItsSubsystemsInTreeOrder)
     EXPECT_FALSE(document.IsModified());
 }
 
-// The function's PL is held against its PLr from the model, whatever the value panel shows.
+// The PL of a function the value panel does not show is held against its PLr from the model,
+// as the panel would decide it.
 TEST_F(VerifyTest, SafetyFunctionPLIsDecidedFromTheModel)
 {
     FuncData& sf = *objects(DoorInterlockPath).sf;
@@ -425,6 +427,43 @@ TEST_F(VerifyTest, SafetyFunctionPLIsDecidedFromTheModel)
     form->VerifySF(&sf, item(DoorInterlockPath));
     EXPECT_EQ(logRows(*log, QStringLiteral("LOG_WARNING1024")),
               QStringList{QStringLiteral("Stop LOG_WARNING1024 Door interlock")});
+}
+
+// The stop says what the panel shows: both take the sum of the subsystems' PFH as stored, then
+// recalculate them, so a sum stored before an edit shows and stops once, then the fresh one.
+TEST_F(VerifyTest, ValuePanelAndStopAgreeOnAFunctionsStalePFH)
+{
+    const std::initializer_list<int> emergencyStop = {1, 1};
+    const struct
+    {
+        const char* name;
+        std::function<void()> road;
+    } cases[] = {
+        {"the host's update rebuilds the tree",
+         [&] { CViewMessage::Send(form.get(), CViewMessage::UpdateView, nullptr, 1); }},
+        {"the function is selected", [&] { form->GetTree()->setCurrentItem(item(emergencyStop)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FuncData& sf = *objects(emergencyStop).sf;
+        sf.SetPLrOption(PLrDirect);
+        sf.SetDirectPLr('c');
+        form->GetTree()->setCurrentItem(item({1}));
+        // Stored before its block changed: PL b against the PLr c, where it computes c.
+        objects(EStopButtonPath).subsystem->SetChannelsPFh(5e-6);
+        c.road();
+        EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPLr)->text(), QStringLiteral("c"));
+        EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("b"));
+        EXPECT_TRUE(form->ShowsErrorColor(CPSMRSTreeForm::SFPL));
+        EXPECT_EQ(logRows(*log, QStringLiteral("LOG_WARNING1024 Emergency stop")),
+                  QStringList{QStringLiteral("Stop LOG_WARNING1024 Emergency stop")});
+
+        form->GetTree()->setCurrentItem(item({1}));
+        form->GetTree()->setCurrentItem(item(emergencyStop));
+        EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("c"));
+        EXPECT_FALSE(form->ShowsErrorColor(CPSMRSTreeForm::SFPL));
+        EXPECT_TRUE(logRows(*log, QStringLiteral("LOG_WARNING1024")).isEmpty());
+    }
 }
 
 // A check without an item works on the selection and starts on an empty log.
@@ -582,12 +621,13 @@ TEST_F(DoubleClickTest, PageBeyondTheTabsSelectsTheNodeOnly)
     EXPECT_EQ(log->GetEntry(0).page, PLPageFields::SBCCFTab);
 }
 
-// A whole build checks each node once, after its function's values are computed, as each
-// function's own check does; selecting a function again lists its findings afresh, not twice.
+// A whole build checks each node once, as each function's own check does, with a function's
+// own finding after its branch's, whose correct marks decide it; selecting a function again
+// lists its findings afresh, not twice.
 TEST_F(VerifyTest, BuildAndReselectionListEachFindingOnce)
 {
     form->BuildPLTree();
-    const QStringList built = rows();
+    QStringList built = rows();
     ASSERT_FALSE(built.isEmpty());
     log->ClearLog();
     for (int point = 0; point < form->GetTree()->topLevelItemCount(); ++point) {
@@ -597,7 +637,10 @@ TEST_F(VerifyTest, BuildAndReselectionListEachFindingOnce)
                 sf && form->FindNodeData(pointItem->child(child))->kind == PLTreeNodeData::NODE_ZONEFUNC)
                 form->VerifySF(sf, pointItem->child(child));
     }
-    EXPECT_EQ(built, rows());
+    QStringList checked = rows();
+    built.sort();
+    checked.sort();
+    EXPECT_EQ(built, checked);
 
     QTreeWidgetItem* door = item({0, 2});
     form->GetTree()->setCurrentItem(door);

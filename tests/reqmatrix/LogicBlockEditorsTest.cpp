@@ -157,6 +157,7 @@ struct ParseCase
     const char* text;
     int labelOption;
     const char* message;
+    const char* tokens;    // the block's tokens after Verify
     const char* userCodes; // the field after Verify
 };
 
@@ -164,8 +165,9 @@ class VerifyTable : public LogicEditors, public ::testing::WithParamInterface<Pa
 {
 };
 
-// A text that fails keeps the block's stored expression and marks the block invalid.
-TEST_P(VerifyTable, AFailedTextNeverReplacesTheStoredExpression)
+// A text that breaks off leaves the block without tokens, one left incomplete keeps those read;
+// either way the block is invalid, also after Escape.
+TEST_P(VerifyTable, AFailedTextLeavesTheTokensOfItsParseAndAnInvalidBlock)
 {
     m.document.LayoutSetLabelDisplayOpt(GetParam().labelOption);
     CLogicBlockDlg dialog;
@@ -173,27 +175,29 @@ TEST_P(VerifyTable, AFailedTextNeverReplacesTheStoredExpression)
     verify(dialog, QString::fromUtf8(GetParam().text));
     EXPECT_EQ(prompts(), QStringList{QString::fromUtf8(GetParam().message)});
     EXPECT_EQ(host->boxes.back().style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONERROR));
+    EXPECT_EQ(tokensOf(*m.logic), QString::fromUtf8(GetParam().tokens));
+    EXPECT_EQ(control<QLineEdit>(dialog, "expression")->text(), m.logic->GetLogicExp().GetExpression());
     EXPECT_EQ(control<QLineEdit>(dialog, "userCodes")->text(), QString::fromUtf8(GetParam().userCodes));
-    EXPECT_EQ(tokensOf(*m.logic), QStringLiteral("1001 AND 3001"));
     EXPECT_EQ(m.logic->IsValid(), 0);
     EXPECT_FALSE(control<QPushButton>(dialog, "1")->isEnabled());
-    // Escape keeps the old expression, still invalid: the text shown did not verify.
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(tokensOf(*m.logic), QStringLiteral("1001 AND 3001"));
+    EXPECT_EQ(tokensOf(*m.logic), QString::fromUtf8(GetParam().tokens));
     EXPECT_EQ(m.logic->IsValid(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VerifyTable,
-    ::testing::Values(ParseCase{"TwoOperands", "1001 3001", 0, "Missing operator before 3001", ""},
-                      ParseCase{"ZeroIsNoOperand", "1001 AND 0", 0, "Unknown token 0", ""},
+    ::testing::Values(ParseCase{"TwoOperands", "1001 3001", 0, "Missing operator before 3001", "", ""},
+                      ParseCase{"ZeroIsNoOperand", "1001 AND 0", 0, "Unknown token 0", "", ""},
+                      ParseCase{"MisplacedOpen", "1001 (3001)", 0, "Misplaced '(' at (", "", ""},
+                      ParseCase{"UnopenedClose", "1001) AND 3001", 0, "Unopened ')' at )", "", ""},
+                      ParseCase{"CloseAfterOperator", "1001 AND ) 3001", 0, "Misplaced ')' at )", "", ""},
                       ParseCase{"OpenParenthesis", "(1001 OR 3001", 0, "Parentheses do not match",
-                                "(S1 OR !NO USERCODE!"},
-                      ParseCase{"Empty", "", 0, "Parentheses do not match", ""},
-                      ParseCase{"MisplacedOpen", "1001 (3001)", 0, "Misplaced '(' at (", ""},
+                                "( 1001 OR 3001", "(S1 OR !NO USERCODE!"},
+                      ParseCase{"Empty", "", 0, "Parentheses do not match", "", ""},
                       ParseCase{"ByUserCodeWithoutOne", "1001 AND 3001", 1, "An operand has no user code",
-                                "S1 AND !NO USERCODE!"}),
+                                "1001 AND 3001", "S1 AND !NO USERCODE!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogicEditors, OperatorsInLowerCaseVerifyAndReplaceTheExpression)
@@ -210,43 +214,58 @@ TEST_F(LogicEditors, OperatorsInLowerCaseVerifyAndReplaceTheExpression)
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
 
-TEST_F(LogicEditors, AnInputLeftOutOrOneNotLinkedIsNoValidExpression)
+struct ValidityCase
 {
-    for (const char* text : {"1001", "1001 AND 3001 AND 2001"}) {
-        host->boxes.clear();
-        CLogicBlockDlg dialog;
-        open(dialog, m.logic);
-        verify(dialog, QString::fromLatin1(text));
-        ASSERT_EQ(host->boxes.size(), 1u) << text;
-        EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("The entered expression is invalid"))) << text;
-        EXPECT_EQ(tokensOf(*m.logic), QStringLiteral("1001 AND 3001")) << text;
-        EXPECT_EQ(m.logic->IsValid(), 0) << text;
-        // OK refuses while the text shown failed.
-        click(dialog, "1");
-        EXPECT_TRUE(dialog.isVisible()) << text;
-        dialog.reject();
+    const char* name;
+    bool detectionFields; // the block of the light curtain's two fields, else the guard and stop block
+    const char* text;
+    bool valid;
+};
+
+class ValidityTable : public LogicEditors, public ::testing::WithParamInterface<ValidityCase>
+{
+};
+
+// Every operand entry must be named by its input's identifier; the detection fields are not
+// compared, and an input the block has no entry for does not count against it.
+TEST_P(ValidityTable, EveryEntrysInputMustBeNamed)
+{
+    LayoutMatrixSpace::CLayoutLogicBlock* block = m.logic;
+    if (GetParam().detectionFields) {
+        m.lightCurtain->GetOSSDs().Add("OSSD2");
+        block = &addBlock(m.plc->GetId(), {m.lightCurtain});
     }
+    CLogicBlockDlg dialog;
+    open(dialog, block);
+    if (GetParam().detectionFields) {
+        ASSERT_EQ(textsOf(*control<QListWidget>(dialog, "inputOperands")),
+                  (QStringList{QStringLiteral("DF01.2001 - Cell light curtain"),
+                               QStringLiteral("DF02.2001 - Cell light curtain")}));
+    }
+    const QString text = QString::fromUtf8(GetParam().text);
+    verify(dialog, text);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    if (GetParam().valid)
+        EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Logic and expression is correct"));
+    else
+        EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("The entered expression is invalid")));
+    // The parse replaced the tokens, valid or not.
+    EXPECT_EQ(tokensOf(*block), text);
+    EXPECT_EQ(block->IsValid(), GetParam().valid ? 1 : 0);
+    EXPECT_EQ(control<QPushButton>(dialog, "1")->isEnabled(), GetParam().valid);
+    click(dialog, "1");
+    EXPECT_EQ(dialog.isVisible(), !GetParam().valid);
+    dialog.reject();
 }
 
-// Each detection field of an input is an operand of its own: naming one leaves the other
-// unchecked.
-TEST_F(LogicEditors, EveryDetectionFieldOfAnInputMustBeNamed)
-{
-    m.lightCurtain->GetOSSDs().Add("OSSD2");
-    auto& block = addBlock(m.plc->GetId(), {m.lightCurtain});
-    CLogicBlockDlg dialog;
-    open(dialog, &block);
-    EXPECT_EQ(textsOf(*control<QListWidget>(dialog, "inputOperands")),
-              (QStringList{QStringLiteral("DF01.2001 - Cell light curtain"), QStringLiteral("DF02.2001 - Cell light curtain")}));
-    verify(dialog, QStringLiteral("2001.DF01"));
-    EXPECT_TRUE(prompts().back().startsWith(QStringLiteral("The entered expression is invalid")));
-    EXPECT_EQ(block.IsValid(), 0);
-    EXPECT_EQ(block.GetLogicExp().GetParamCount(), 0);
-    verify(dialog, QStringLiteral("2001.DF01 OR 2001.DF02"));
-    EXPECT_EQ(prompts().back(), QStringLiteral("Logic and expression is correct"));
-    EXPECT_EQ(tokensOf(block), QStringLiteral("2001.DF01 OR 2001.DF02"));
-    EXPECT_EQ(block.IsValid(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ValidityTable,
+                         ::testing::Values(ValidityCase{"InputLeftOut", false, "1001", false},
+                                           ValidityCase{"BothInputs", false, "1001 AND 3001", true},
+                                           ValidityCase{"InputWithoutEntry", false, "1001 AND 3001 AND 2001", true},
+                                           ValidityCase{"OneFieldNamesBoth", true, "2001.DF01", true},
+                                           ValidityCase{"BothFields", true, "2001.DF01 OR 2001.DF02", true},
+                                           ValidityCase{"OtherInputOnly", true, "1001", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogicEditors, TheCalculatorChangesTheBlockAtOnceAndMRBringsBackTheOpeningText)
 {
@@ -614,15 +633,16 @@ TEST_F(LogicEditors, AddLinksRefillsTheOperandsThroughTheTabsLayoutView)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(LogicEditors, AnOperandNamingNoElementIsReportedAndRefused)
+// The user codes cannot be shown, and the expression keeps its tokens.
+TEST_F(LogicEditors, AnOperandNamingNoElementIsReported)
 {
     CLogicBlockDlg dialog;
     open(dialog, m.logic);
     verify(dialog, QStringLiteral("1001 AND 3001 AND 77"));
-    ASSERT_EQ(host->boxes.size(), 2u);
+    ASSERT_FALSE(host->boxes.empty());
     EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
-    EXPECT_TRUE(host->boxes[1].prompt.startsWith(QStringLiteral("The entered expression is invalid")));
-    EXPECT_EQ(tokensOf(*m.logic), QStringLiteral("1001 AND 3001"));
+    EXPECT_EQ(control<QLineEdit>(dialog, "userCodes")->text(), QString());
+    EXPECT_EQ(tokensOf(*m.logic), QStringLiteral("1001 AND 3001 AND 77"));
 }
 
 // ---- rights

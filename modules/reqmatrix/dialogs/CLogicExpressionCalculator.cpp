@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using LayoutMatrixSpace::CLogicBlockExpression;
 using LayoutMatrixSpace::LayoutElementAndContainer;
 using LayoutMatrixSpace::LogicParam;
@@ -262,27 +264,25 @@ bool CLogicExpressionCalculator::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool CLogicExpressionCalculator::usesEveryInput(const CLogicBlockExpression& expression) const
+bool CLogicExpressionCalculator::usesEveryInput(const CLogicBlockExpression::InputMap& used) const
 {
-    CLogicBlockExpression::InputMap used;
-    if (!expression.IsValid() || expression.GetInputListAsNumbers(used) == 0)
-        return false;
-    // The expression names exactly the block's operands: an operand left out would never take
-    // part in the decision, one the block is not linked to would never arrive.
-    CLogicBlockExpression::InputMap offered;
-    for (const LayoutElementAndContainer& entry : m_entries)
-        offered[entry.element->GetId()].insert(entry.number);
-    return used == offered;
+    // An input counts as used by its identifier alone, whichever of its detection fields the
+    // expression names.
+    const auto named = std::count_if(m_entries.begin(), m_entries.end(), [&used](const LayoutElementAndContainer& entry) {
+        return used.count(entry.element->GetId()) > 0;
+    });
+    return std::size_t(named) >= m_entries.size();
 }
 
 int CLogicExpressionCalculator::CheckValidity()
 {
     if (!m_block)
         return 0;
-    CLogicBlockExpression& expression = m_block->GetLogicExp();
+    const CLogicBlockExpression& expression = m_block->GetLogicExp();
     if (!m_verifyFailed && !expression.IsValid())
         return 0;
-    const int valid = !m_verifyFailed && usesEveryInput(expression) ? 1 : 0;
+    CLogicBlockExpression::InputMap used;
+    const int valid = !m_verifyFailed && expression.GetInputListAsNumbers(used) > 0 && usesEveryInput(used) ? 1 : 0;
     m_block->SetValidStatus(valid);
     return valid;
 }
@@ -299,39 +299,33 @@ void CLogicExpressionCalculator::Verify()
 {
     if (!m_block)
         return;
-    CLogicBlockExpression parsed;
+    // The parse replaces the block's tokens: a text that breaks off leaves none, one left
+    // incomplete keeps those read, and MR brings back the opening text for another try.
     LogicParam offending;
-    int code = parsed.ParseStringToExpr(m_expression->text(), offending);
-    const int missing = showUserCodes(parsed).value_or(0);
+    int code = m_block->GetLogicExp().ParseStringToExpr(m_expression->text(), offending);
+    m_verifyFailed = false;
+    const int missing = RefreshDisplay();
     if (CMovrekDoc::LayoutGetLabelDisplayOpt() == LabelByUserCode && missing >= 1)
         code = MissingUserCode;
     bool okAllowed = false;
-    if (code == CLogicBlockExpression::Parsed) {
-        const bool valid = usesEveryInput(parsed);
-        if (valid) {
-            m_block->GetLogicExp() = parsed;
-            RefreshDisplay();
-        }
-        m_verifyFailed = !valid;
-        if (m_outputsSwitched && !m_outputsSwitched()) {
-            ReqMatrixModule::MessageBox(ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("MSG_INVOUTINUSE"),
-                                                              QStringLiteral("Non all the outputs are used and assigned.")),
-                                        MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
-        } else if (CheckValidity() == 1) {
-            ReqMatrixModule::MessageBox(QStringLiteral("Logic and expression is correct"),
-                                        MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
-            okAllowed = true;
-        } else {
-            ReqMatrixModule::MessageBox(
-                ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("MSG_INVEXP"),
-                                      QStringLiteral("The entered expression is invalid. Verify you're using all the "
-                                                     "inputs and the expression is not empty")),
-                MsgBox::MB_OK | MsgBox::MB_ICONERROR);
-        }
-    } else {
+    if (code != CLogicBlockExpression::Parsed) {
         m_verifyFailed = true;
         m_block->SetValidStatus(0);
         showParseError(code, offending.Val);
+    } else if (m_outputsSwitched && !m_outputsSwitched()) {
+        ReqMatrixModule::MessageBox(ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("MSG_INVOUTINUSE"),
+                                                          QStringLiteral("Non all the outputs are used and assigned.")),
+                                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    } else if (CheckValidity() == 1) {
+        ReqMatrixModule::MessageBox(QStringLiteral("Logic and expression is correct"),
+                                    MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+        okAllowed = true;
+    } else {
+        ReqMatrixModule::MessageBox(
+            ReqMatrixModule::Text(ReqMatrixModule::RodeUi, QStringLiteral("MSG_INVEXP"),
+                                  QStringLiteral("The entered expression is invalid. Verify you're using all the "
+                                                 "inputs and the expression is not empty")),
+            MsgBox::MB_OK | MsgBox::MB_ICONERROR);
     }
     emit VerifyFinished(okAllowed);
     ReqMatrixModule::RefreshLog();

@@ -21,8 +21,8 @@ namespace LayoutMatrixUI {
 
 // How both logic block editors write a block's expression: the block's input operands, a
 // calculator that changes the block's tokens at once, the expression typed or shown as text
-// and by user codes, and Verify. A text that fails to verify never replaces the block's
-// tokens, and the block counts as invalid until its expression verifies or changes again.
+// and by user codes, and Verify. Verify replaces the block's tokens by the parse of the text;
+// after a failed Verify the block counts as invalid until its tokens change again.
 class CLogicExpressionCalculator : public QWidget
 {
     Q_OBJECT
@@ -43,8 +43,8 @@ public:
     void FillInputOperands();
     // Shows the block's expression; the number of operands without a user code.
     int RefreshDisplay();
-    // 1 when the block's expression uses exactly the input operands, each with its detection
-    // field; the block's valid status follows unless the expression is incomplete.
+    // 1 when the block's expression names every input of the operand list; the block's valid
+    // status follows unless the expression is incomplete.
     int CheckValidity();
     void Verify();
 
@@ -75,7 +75,7 @@ private:
     // The user-code form of the expression into its field; the missing codes, or nullopt when
     // an operand names no element of the layout.
     std::optional<int> showUserCodes(const LayoutMatrixSpace::CLogicBlockExpression& expression);
-    bool usesEveryInput(const LayoutMatrixSpace::CLogicBlockExpression& expression) const;
+    bool usesEveryInput(const LayoutMatrixSpace::CLogicBlockExpression::InputMap& used) const;
     void showParseError(int code, const QString& token) const;
     QString noUserCodeText() const;
 
