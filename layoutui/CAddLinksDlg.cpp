@@ -86,6 +86,14 @@ CAddLinksDlg::CAddLinksDlg(QWidget* parent)
 
 CAddLinksDlg::~CAddLinksDlg() = default;
 
+bool CAddLinksDlg::CanLinkToIOModules(const CLayoutElement* element, CMovrekDoc* document)
+{
+    return !(element
+             && ((element->IsInput() && document
+                  && static_cast<const CLayoutInputElement*>(element)->HasIOModuleLink(&document->GetLayoutLinkLst()))
+                 || element->IsIOModule()));
+}
+
 void CAddLinksDlg::OnInitDialog()
 {
     TranslateStaticCtrls();
@@ -98,11 +106,7 @@ void CAddLinksDlg::OnInitDialog()
     PopulateAPCombo();
     m_modeRadios[std::clamp(m_selOpt, 0, 1)]->setChecked(true);
     m_kindRadios[std::clamp(m_nFilter, 0, 3)]->setChecked(true);
-    const bool ioModuleKindAllowed =
-        !(m_pElement
-          && ((m_pElement->IsInput() && m_pDoc
-               && static_cast<const CLayoutInputElement*>(m_pElement)->HasIOModuleLink(&m_pDoc->GetLayoutLinkLst()))
-              || m_pElement->IsIOModule()));
+    const bool ioModuleKindAllowed = CanLinkToIOModules(m_pElement, m_pDoc);
     m_kindRadios[KindIOModules]->setEnabled(ioModuleKindAllowed);
     m_kindRadios[KindIOModules]->setVisible(ioModuleKindAllowed);
     OnBnClickedRlinkopt();

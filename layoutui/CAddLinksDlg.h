@@ -41,7 +41,16 @@ public:
         KindOthers = 3
     };
 
+    enum Mode
+    {
+        ModeExisting = 0,
+        ModeList = 1
+    };
+
     explicit CAddLinksDlg(QWidget* parent = nullptr);
+
+    // Neither an IO module nor an input wired to one already may take a link to an IO module.
+    static bool CanLinkToIOModules(const LayoutMatrixSpace::CLayoutElement* element, CMovrekDoc* document);
     ~CAddLinksDlg() override;
 
     void OnInitDialog() override;

@@ -44,6 +44,7 @@ CInputAddLink::CInputAddLink(QWidget* parent)
     setWindowTitle(QStringLiteral("Add Input Links"));
     m_ioExistsLabel->hide();
     m_sfCombo->hide();
+    m_sfCombo->SetSorted(true);
     QVBoxLayout* layout = StartLayout();
     layout->addWidget(m_outputsLabel);
     layout->addWidget(m_elementList, 60);

@@ -57,6 +57,8 @@ public:
     static constexpr int SymbolManagerCommand = 32903;
     static constexpr int ElementsPaneCommand = 32797;
     static constexpr int ToolTipsCommand = 32862;
+    // Links of the selected element to elements of a kind asked first (IO modules or others).
+    static constexpr int LinkToElementTypeCommand = 33090;
     // The background kinds of the document: a picture, a metafile.
     static constexpr int BackgroundPicture = 1;
     static constexpr int BackgroundMetafile = 2;
@@ -187,6 +189,13 @@ public:
     // The background dialog; the view is redrawn when the background changed.
     virtual void OnFileChangeLayoutImage();
 
+    // ---- link tools (CLayoutViewBasicLinkDialogs.cpp)
+    // Asks which kind of element the element is to be linked to, then offers the elements of
+    // that kind in the add-links dialog; the number of links created.
+    int OnLinkToElementType(CLayoutElement* element, QWidget* parent);
+    // The command's text, by key, with its English default.
+    static QString LinkToElementTypeText();
+
     // ---- further operations the document asks of a layout view
     // Redraws what the view shows of the layout rectangle.
     virtual void InvalidateElementRect(const QRect& rect);
@@ -316,6 +325,8 @@ private:
     // Logo, project name, description, company and date in five framed columns.
     void writeTitleBlock(RTF_FILEDATA& file, int width, int height, int unit, int titleSize);
     int askSignalsOfModuleLink(const CLayoutElement& element, int allow2ndSignal);
+    // An element to link, a view that links and a user who may edit.
+    bool mayAddLinksTo(const CLayoutElement* element) const;
     void invalidateView();
     void onLinkToolClick(const QPoint& point);
     bool selectLinkAt(const QPoint& at, LayoutMatrixSpace::CLayoutObject* selectedBefore);

@@ -1,5 +1,6 @@
 #include "layoutui/CLayoutViewBasic.h"
 
+#include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
@@ -10,17 +11,23 @@
 #include "layoutui/CIOModuleAddLinkDlg.h"
 #include "layoutui/CInputAddLink.h"
 #include "layoutui/COutputAddLinkDlg.h"
+#include "layoutui/CSelectElementTypeToLinkDlg.h"
 #include "platform/MessageBoxStyles.h"
 
 using namespace LayoutMatrixSpace;
 
 namespace LayoutMatrixUI {
 
+bool CLayoutViewBasic::mayAddLinksTo(const CLayoutElement* element) const
+{
+    const CMovrekDoc* document = GetDocument();
+    // Nothing the dialogs ask for could be made by a user who may not edit.
+    return element && IsLinkAllowed() && document && document->IsEditAllowed();
+}
+
 int CLayoutViewBasic::OnSelectLink(CLayoutElement* element, QWidget* parent)
 {
-    CMovrekDoc* document = GetDocument();
-    // Nothing the dialogs ask for could be made by a user who may not edit.
-    if (!element || !IsLinkAllowed() || !document || !document->IsEditAllowed())
+    if (!mayAddLinksTo(element))
         return 0;
     if (element->IsInput())
         return AddLinksToInputDlg(element, parent);
@@ -74,6 +81,27 @@ int CLayoutViewBasic::OnAddLinksOthersDlg(CLayoutElement* element, QWidget* pare
             assign.GetLinkList(*dialog.GetLinkLst());
     }
     return AddLinkList(element, dialog.GetSourceContainer(), dialog.GetLinkLst());
+}
+
+int CLayoutViewBasic::OnLinkToElementType(CLayoutElement* element, QWidget* parent)
+{
+    if (!mayAddLinksTo(element))
+        return 0;
+    CSelectElementTypeToLinkDlg kind(parent);
+    kind.EnableIOOpt(CAddLinksDlg::CanLinkToIOModules(element, GetDocument()) ? 1 : 0);
+    if (kind.DoModal() != MsgBox::IDOK)
+        return 0;
+    CAddLinksDlg::m_selOpt = CAddLinksDlg::ModeList;
+    CAddLinksDlg::m_nFilter = CSelectElementTypeToLinkDlg::GetSelectedType() == CSelectElementTypeToLinkDlg::IOModules
+                                  ? CAddLinksDlg::KindIOModules
+                                  : CAddLinksDlg::KindOthers;
+    return OnAddLinksOthersDlg(element, parent);
+}
+
+QString CLayoutViewBasic::LinkToElementTypeText()
+{
+    return IAppInterface::TextOf(QStringLiteral("RODEDEZAV_UI"), QStringLiteral("MNU_LINKTOELEMENTTYPE"),
+                                 QStringLiteral("Link to element type..."));
 }
 
 bool CLayoutViewBasic::AddCountedLink(CLayoutElement* source, CLayoutElement* target, long safetyFunction,

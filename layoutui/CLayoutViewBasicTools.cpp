@@ -6,6 +6,7 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutLink.h"
+#include "layoutui/CComponentsGrid.h"
 #include "layoutui/CLayoutEditTriggeredSFsDlg.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
@@ -341,25 +342,28 @@ int CLayoutViewBasic::OnEndObjectsMoved()
                 container->UpdateContainerElementRects();
         return 0;
     }
+    CustomUICtrls::CComponentsGrid* grid = GetTabsView()->GetComponentsGrid();
+    // Only the access-point cells change: the grid keeps its rows, selection and scrolling.
+    const auto showAccessPoint = [grid](const CLayoutElement& element) {
+        if (grid)
+            grid->UpdateElementAccessPoint(element);
+    };
     for (CLayoutObject* object : tracked) {
         auto* element = dynamic_cast<CLayoutElement*>(object);
         if (!element)
             continue;
         const int accessPointId = document->GetAccessPointIdByPoint(element->GetCenterPoint(), LayoutZoneMode);
-        auto* container = dynamic_cast<CLayoutContainer*>(element);
         element->SetAccessPointId(accessPointId, 0);
+        showAccessPoint(*element);
+        auto* container = dynamic_cast<CLayoutContainer*>(element);
         if (!container)
             continue;
-        for (CLayoutElement* inner : container->GetContainedElements())
+        for (CLayoutElement* inner : container->GetContainedElements()) {
             inner->SetAccessPointId(accessPointId, 0);
+            showAccessPoint(*inner);
+        }
         container->UpdateContainerElementRects();
     }
-    // The grid shows the access points anew, of the contained elements too.
-    for (CLayoutObject* object : tracked)
-        if (auto* element = dynamic_cast<CLayoutElement*>(object)) {
-            UpdateTabbedViewForElement(element, GetTabsView());
-            break;
-        }
     return int(tracked.size());
 }
 

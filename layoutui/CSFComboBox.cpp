@@ -25,7 +25,14 @@ CSFComboBox::~CSFComboBox() = default;
 
 void CSFComboBox::AddEntry(const QString& text, long data)
 {
-    addItem(text, QVariant::fromValue<qlonglong>(data));
+    int at = count();
+    if (m_bSorted) {
+        // After the entries of the same text, so that equal names keep the order of their ids.
+        at = 0;
+        while (at < count() && QString::compare(itemText(at), text, Qt::CaseInsensitive) <= 0)
+            ++at;
+    }
+    insertItem(at, text, QVariant::fromValue<qlonglong>(data));
 }
 
 void CSFComboBox::ResetContent()

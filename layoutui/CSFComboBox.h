@@ -32,6 +32,10 @@ public:
     void SetDocument(CMovrekDoc* document) { m_pDoc = document; }
     CMovrekDoc* GetDocument() const { return m_pDoc; }
     QString GetNoAssignString() const { return m_strNoAssign; }
+    // A sorted box places every added entry in alphabetical order, case aside, as a sorted
+    // drop-down list does; an entry inserted at an index stays there.
+    void SetSorted(bool sorted) { m_bSorted = sorted; }
+    bool IsSorted() const { return m_bSorted; }
 
     // Only the fixed entries: "add new" with access points, then "not assigned" at the top.
     virtual void ResetContent();
@@ -61,6 +65,7 @@ private:
 
     QString m_strNoAssign;
     CMovrekDoc* m_pDoc = nullptr;
+    bool m_bSorted = false;
 };
 
 } // namespace LayoutMatrixUI

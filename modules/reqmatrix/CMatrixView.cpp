@@ -159,7 +159,11 @@ int CMatrixView::DeleteLink(CLayoutLink* link)
 
 int CMatrixView::OnSelectLink(CLayoutElement* element, QWidget* parent)
 {
-    const int links = CLayoutViewBasic::OnSelectLink(element, parent);
+    return afterLinksAdded(CLayoutViewBasic::OnSelectLink(element, parent));
+}
+
+int CMatrixView::afterLinksAdded(int links)
+{
     if (links >= 1) {
         viewport()->update();
         ReqMatrixModule::RefreshLog();
@@ -181,8 +185,12 @@ int CMatrixView::OnToolAddLink(CLayoutElement* source, CLayoutElement* target)
 std::unique_ptr<QMenu> CMatrixView::BuildContextMenu()
 {
     auto context = std::make_unique<QMenu>(QStringLiteral("Context"));
-    CMenuResources::AddItems(context->addMenu(QStringLiteral("Link")),
-                             {{LinkToElementCommand, "Link to element"}, {0, ""}, {CopyLinksCommand, "Copy from element..."}});
+    QMenu* link = context->addMenu(QStringLiteral("Link"));
+    CMenuResources::AddItems(link, {{LinkToElementCommand, "Link to element"},
+                                    {LinkToElementTypeCommand, ""},
+                                    {0, ""},
+                                    {CopyLinksCommand, "Copy from element..."}});
+    link->actions()[1]->setText(LinkToElementTypeText());
     CMenuResources::AddItems(context.get(), {{SelectLinkCommand, "Select link"},
                                              {0, ""},
                                              {CopySelectionCommand, "Copy Selection"},
@@ -244,6 +252,7 @@ bool CMatrixView::contextItemApplies(int command, int selectedCount, const CLayo
     case LinkToElementCommand:
         return element && (element->CanBeLinked() || element->IsContainer());
     case SelectLinkCommand:
+    case LinkToElementTypeCommand:
         return element && element->CanBeLinked();
     case SameSizeCommand:
         return selectedCount >= 2;
@@ -301,6 +310,10 @@ void CMatrixView::OnHandleContextCommand(int command, const QPoint& point)
     case SelectLinkCommand:
         if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
             OnSelectLink(element, this);
+        break;
+    case LinkToElementTypeCommand:
+        if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
+            afterLinksAdded(OnLinkToElementType(element, this));
         break;
     case EditLinksCommand:
         OnViewElementLinks();

@@ -103,5 +103,7 @@ private:
     // The selection is exactly one container.
     bool isSingleContainerSelected() const;
     bool hasLinks() const;
+    // The log and the project follow links the dialogs made; the number of them.
+    int afterLinksAdded(int links);
     bool editAllowed() const;
 };

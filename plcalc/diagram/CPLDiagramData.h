@@ -298,6 +298,14 @@ public:
     int AreSafetyComponentsCorrect(FuncDataPLGfx* safetyFunction);
     // 0 for none and for a PL given directly.
     int SBIsFaultExclusion(const SubsistemaPLGfx* subsystem) const;
+    // 1 when the function has electromechanical subsystems and each element of theirs serves
+    // that one subsystem alone; 0 when an element is shared or every subsystem's PL is given
+    // directly; -1 for a missing function or one without subsystems.
+    int AreSFElectromechanicalElementsNonShared(long safetyFunctionId) const;
+    int AreSFElectromechanicalElementsNonShared(const FuncDataPLGfx* safetyFunction) const;
+    // Whether an electromechanical subsystem of that kind of the function has an element used
+    // more than once over the safety functions' subsystems.
+    bool HasAnyElectromechanicalComponentShared(const FuncDataPLGfx* safetyFunction, typeOfSB type) const;
     // The set, emptied first, of the safety functions that use an element of an
     // electromechanical subsystem of that kind of the function, the function itself among
     // them; its size. 0 for none, the set untouched.
@@ -328,6 +336,9 @@ public:
 
 protected:
     void FreeImageResources();
+    // 1 when each id is used by exactly one subsystem of the model (an empty list too); 0 at
+    // the first id used by none or by several.
+    int AreElementsIdRefsUnique(const std::list<long>& elementIds) const;
 
 public:
     // --- Adding. Adds return the new id, 0 (or -1 for safety functions) on failure; an id

@@ -2,9 +2,28 @@
 
 #include "layout/CLayoutElement.h"
 
+#include <algorithm>
+#include <list>
 #include <vector>
 
 namespace PerformanceLevelCalculation {
+
+namespace {
+
+// The elements of the function's subsystems of the kind whose PL is not given directly.
+std::set<long> electromechanicalElementRefs(const CPLDiagramData& model, const FuncDataPLGfx& safetyFunction,
+                                            CPLDiagramData::typeOfSB type)
+{
+    std::set<long> elementIds;
+    for (long subsystemId : safetyFunction.GetPLGfxSubsystems()->IdRefGetSet()) {
+        const SubsistemaPLGfx* subsystem = model.GetSBById(subsystemId);
+        if (subsystem && !subsystem->IsPLDirect() && model.GetSBType(subsystemId) == type)
+            subsystem->GetElementsRefs(elementIds, 1);
+    }
+    return elementIds;
+}
+
+} // namespace
 
 int CPLDiagramData::AreSFIdsCorrelative() const
 {
@@ -30,6 +49,50 @@ int CPLDiagramData::SBIsFaultExclusion(const SubsistemaPLGfx* subsystem) const
     return subsystem->IsFaultExclusion(*subsystem, elementsContext());
 }
 
+int CPLDiagramData::AreElementsIdRefsUnique(const std::list<long>& elementIds) const
+{
+    return std::all_of(elementIds.begin(), elementIds.end(), [this](long id) { return IsUniqueElIdRef(id) != 0; })
+        ? 1
+        : 0;
+}
+
+int CPLDiagramData::AreSFElectromechanicalElementsNonShared(long safetyFunctionId) const
+{
+    const FuncDataPLGfx* safetyFunction = GetSafetyFunctionById(safetyFunctionId);
+    return safetyFunction ? AreSFElectromechanicalElementsNonShared(safetyFunction) : -1;
+}
+
+int CPLDiagramData::AreSFElectromechanicalElementsNonShared(const FuncDataPLGfx* safetyFunction) const
+{
+    if (!safetyFunction)
+        return -1;
+    const std::set<long>& subsystemIds = safetyFunction->GetPLGfxSubsystems()->IdRefGetSet();
+    if (subsystemIds.empty())
+        return -1;
+    bool electromechanical = false;
+    for (long subsystemId : subsystemIds) {
+        const SubsistemaPLGfx* subsystem = GetSBById(subsystemId);
+        if (!subsystem || subsystem->IsPLDirect())
+            continue;
+        electromechanical = true;
+        std::list<long> elementIds;
+        subsystem->GetElementsRefs(elementIds, 0);
+        if (!AreElementsIdRefsUnique(elementIds))
+            return 0;
+    }
+    // Levels given directly, or subsystem ids a damaged file left without a subsystem, are no
+    // electromechanical part that could be judged unshared.
+    return electromechanical ? 1 : 0;
+}
+
+bool CPLDiagramData::HasAnyElectromechanicalComponentShared(const FuncDataPLGfx* safetyFunction, typeOfSB type) const
+{
+    if (!safetyFunction)
+        return false;
+    const std::set<long> elementIds = electromechanicalElementRefs(*this, *safetyFunction, type);
+    return std::any_of(elementIds.begin(), elementIds.end(), [this](long id) { return IsUniqueElIdRefOnSFs(id) == 0; });
+}
+
 int CPLDiagramData::GetSetOfSFSharingElectromechanicalComponentsOfType(const FuncDataPLGfx* safetyFunction,
                                                                        typeOfSB type,
                                                                        std::set<long>& safetyFunctionIds) const
@@ -37,15 +100,8 @@ int CPLDiagramData::GetSetOfSFSharingElectromechanicalComponentsOfType(const Fun
     if (!safetyFunction)
         return 0;
     safetyFunctionIds.clear();
-    for (long subsystemId : safetyFunction->GetPLGfxSubsystems()->IdRefGetSet()) {
-        const SubsistemaPLGfx* subsystem = GetSBById(subsystemId);
-        if (!subsystem || subsystem->IsPLDirect() || GetSBType(subsystemId) != type)
-            continue;
-        std::set<long> elementIds;
-        subsystem->GetElementsRefs(elementIds, 0);
-        for (long elementId : elementIds)
-            GetSFRefsForElementRef(elementId, safetyFunctionIds, 1);
-    }
+    for (long elementId : electromechanicalElementRefs(*this, *safetyFunction, type))
+        GetSFRefsForElementRef(elementId, safetyFunctionIds, 1);
     return int(safetyFunctionIds.size());
 }
 

@@ -201,6 +201,40 @@ TEST_F(InputAddLink, AChoiceInTheCellEditorClosesIt)
     EXPECT_EQ(std::get<5>(candidates()[1]), 3);
 }
 
+TEST_F(InputAddLink, TheCellEditorOffersTheSafetyFunctionsInAlphabeticalOrder)
+{
+    // Ids out of the names' order, and a name in small letters.
+    PerformanceLevelCalculation::CPLDiagramData& model = document.GetPLGfxData();
+    model.GetSafetyFunctionMap()[5].SetName(QStringLiteral("brake"));
+    model.GetSafetyFunctionMap()[7].SetName(QStringLiteral("Alarm"));
+    model.GetSafetyFunctionMap()[8].SetName(QStringLiteral("Zone"));
+    dialogs.safetyFunction = [](GraphicSafetyFunctionChoice& choice) {
+        choice.CreationOption = GraphicSafetyFunctionChoice::NewFunction;
+        choice.Edited.SetName(QStringLiteral("Muting"));
+        return true;
+    };
+    dialog.OnInitDialog();
+    dialog.show();
+    CustomUICtrls::CListCtrlExMultiLine* list = dialog.GetElementList();
+    const auto offered = [&] {
+        QStringList texts;
+        for (int i = 0; i < dialog.GetSFCombo()->count(); ++i)
+            texts << dialog.GetSFCombo()->itemText(i);
+        return texts;
+    };
+    const QString none = dialog.GetSFCombo()->GetNoAssignString();
+    ASSERT_TRUE(list->DisplayEditor(rowOf(200), CInputAddLink::ColumnSafetyFunction));
+    EXPECT_EQ(list->GetEditor(), dialog.GetSFCombo());
+    EXPECT_EQ(offered(), (QStringList{none, "<Add New>", "Alarm", "brake", "Stop", "Zone"}));
+
+    // A safety function made from the box takes its place among the others.
+    dialog.GetSFCombo()->setCurrentIndex(dialog.GetSFCombo()->findData(qlonglong(CSFComboBox::AddNewEntry)));
+    emit dialog.GetSFCombo()->activated(dialog.GetSFCombo()->currentIndex());
+    QApplication::processEvents();
+    EXPECT_EQ(list->GetItemText(rowOf(200), CInputAddLink::ColumnSafetyFunction), QStringLiteral("Muting"));
+    EXPECT_EQ(offered(), (QStringList{none, "<Add New>", "Alarm", "brake", "Muting", "Stop", "Zone"}));
+}
+
 } // namespace
 
 // The dialog's own question is the link tool's input-signal dialog: its signals on OK, none

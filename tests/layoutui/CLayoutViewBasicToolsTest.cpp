@@ -4,8 +4,11 @@
 #include "MouseInput.h"
 #include "app/CViewMessage.h"
 #include "layout/CLayoutAuxRelay.h"
+#include "controls/grid/base_cell_table.h"
 #include "layout/CLayoutShape.h"
+#include "layoutui/CComponentsGrid.h"
 #include "riskdata/CRiskZone.h"
+#include "riskui/CTabbedViewView.h"
 
 #include <QCursor>
 #include <QTest>
@@ -17,19 +20,25 @@ using LayoutMatrixUI::CLayoutBase;
 
 namespace {
 
-// The scene's view shown at zoom 1 over a page of 1900 x 2970, with the palette's element
-// types for the copies a move makes.
+// The view shown at zoom 1 over a page of 1900 x 2970, with the select tool.
+void showAtZoomOne(LayoutMatrixUI::CLayoutViewBasic& view)
+{
+    view.resize(1280, 800);
+    view.SetScrollSizes(QZoomView::MapLoMetric, QSize(1900, 2970));
+    view.ZoomTo(1.0f);
+    view.show();
+    view.SetTool(CLayoutBase::ToolSelect);
+}
+
+// The scene's view shown at zoom 1, with the palette's element types for the copies a move
+// makes.
 struct ViewTools : LinkToolScene<>
 {
     ViewTools()
     {
         for (const ElementSceneFixture::PaletteType& entry : ElementSceneFixture::Palette)
             app.elementKinds[entry.type] = entry.kind;
-        view.resize(1280, 800);
-        view.SetScrollSizes(QZoomView::MapLoMetric, QSize(1900, 2970));
-        view.ZoomTo(1.0f);
-        view.show();
-        view.SetTool(CLayoutBase::ToolSelect);
+        showAtZoomOne(view);
     }
     QPoint clientOf(const CLayoutElement& element) const { return view.DocToClient(element.GetCenterPoint()); }
     void click(const QPoint& point, Qt::MouseButton button = Qt::LeftButton)
@@ -261,6 +270,82 @@ TEST_F(ViewTools, OneElementDroppedOnAContainerMovesInOnYes)
     EXPECT_FALSE(view.OnObjectMove(&input, onContainer, false));
     EXPECT_EQ(input.GetContainer(), &container);
     EXPECT_EQ(container.GetCount(), 3);
+}
+
+// A layout view with a tabbed view of its own under it, as the modules' views have, whose
+// components grid shows every element.
+struct TabbedView : LayoutMatrixUI::CLayoutViewBasic
+{
+    RiskAssessmentUI::CTabbedViewView tabs;
+    RiskAssessmentUI::CTabbedViewView* GetTabsView() override { return &tabs; }
+};
+
+struct GridMoves : LinkToolScene<TabbedView>
+{
+    using Grid = CustomUICtrls::CComponentsGrid;
+    using Cell = CustomUICtrls::base_cell_table;
+
+    GridMoves()
+    {
+        layout.accessPoint(21, QRect(1000, 1900, 400, 400));
+        layout.accessPoint(22, QRect(0, 0, 900, 900));
+        showAtZoomOne(view);
+        view.tabs.SetDocument(&document);
+        grid = view.tabs.GetComponentsGrid();
+        grid->Init(&document, Grid::AllColumnsMask);
+        grid->Populate(true, nullptr);
+    }
+    // The access point the element's row shows, -1 for none.
+    int shownAccessPoint(const CLayoutElement& element) const
+    {
+        const long row = grid->FindElementRow(&element);
+        const Cell* cell =
+            row > 0 ? grid->GetCell(unsigned(row), unsigned(grid->GetColumnIndexById(Grid::colAccessPoint))) : nullptr;
+        return cell ? int(cell->GetItemData()) : -2;
+    }
+    void drag(const QPoint& from, const QPoint& toDoc)
+    {
+        const QPoint to = view.DocToClient(toDoc);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(view.viewport(), to);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    Grid* grid = nullptr;
+};
+
+TEST_F(GridMoves, AMoveRewritesTheAccessPointCellsOfTheMovedElementsInTheRowsThereAre)
+{
+    ASSERT_EQ(shownAccessPoint(input), -1);
+    const long outputRow = grid->FindElementRow(&output);
+    ASSERT_TRUE(grid->SelectRow(unsigned(outputRow), true));
+    const GridMoves::Cell* outputCode = grid->GetCell(unsigned(outputRow), 0);
+    const int rows = grid->GetRowCount();
+
+    view.SelectElement(&input, 1, 0);
+    drag(view.DocToClient(input.GetCenterPoint()), QPoint(1200, 2100));
+    EXPECT_EQ(input.GetAccessPointId(), 21);
+    EXPECT_EQ(shownAccessPoint(input), 21);
+    // Not rebuilt: the same rows, the same cells, the row chosen in the grid still chosen.
+    EXPECT_EQ(grid->GetRowCount(), rows);
+    EXPECT_EQ(grid->GetCell(unsigned(outputRow), 0), outputCode);
+    EXPECT_EQ(grid->GetSelectedRow(), outputRow);
+
+    // A container hands its new access point to the elements in it, and each row shows it.
+    view.SelectElement(&container, 1, 0);
+    const QRect place = *container.GetRect();
+    drag(view.DocToClient(QPoint(place.left() + 10, place.center().y())), QPoint(400, 450));
+    EXPECT_EQ(container.GetAccessPointId(), 22);
+    for (const CLayoutElement* element : {static_cast<CLayoutElement*>(&container), static_cast<CLayoutElement*>(&inner1),
+                                          static_cast<CLayoutElement*>(&inner2)})
+        EXPECT_EQ(shownAccessPoint(*element), 22) << element->GetId();
+    EXPECT_EQ(grid->GetCell(unsigned(outputRow), 0), outputCode);
+    EXPECT_EQ(grid->GetSelectedRow(), outputRow);
+
+    // Back where no access point is: the cell says so.
+    view.SelectElement(&input, 1, 0);
+    drag(view.DocToClient(input.GetCenterPoint()), QPoint(150, 2050));
+    EXPECT_EQ(shownAccessPoint(input), -1);
 }
 
 struct StatusCase

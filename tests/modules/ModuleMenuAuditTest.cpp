@@ -321,6 +321,7 @@ TEST_F(ReqMatrixMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSa
                      {
                          {32773, OneElement, View},                 // link to element: the link tool
                          {32780, OneElement, Dialog | View},        // select link
+                         {33090, OneElement, Dialog},               // link to an element type: the kind, then the list
                          {32793, AnySelection, Dialog | Document},  // copy links
                          {32785, AnySelection, Clipboard},          // copy selection
                          {32786, Any, Document, 32785, OneInput},             // paste what was copied

@@ -1,9 +1,20 @@
 #include "MatrixViewScene.h"
+#include "MenuCommandChooser.h"
 #include "PopupMenuAnswer.h"
+
+#include "controls/CMFCButtonEx.h"
+#include "controls/CMultiLineCheckListBoxImg.h"
+#include "layout/CLayoutIOModule.h"
+#include "layout/CLayoutLink.h"
+#include "layoutui/CAddLinksDlg.h"
+#include "layoutui/CSelectElementTypeToLinkDlg.h"
 
 #include "serialization/CPicture.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 #include <vector>
@@ -91,7 +102,7 @@ TEST_F(MatrixViewMenu, ContextMenuAndToolBarFollowTheSelectionAndTheEditRight)
 {
     const Commands oneLinkable = {View::DeleteCommand,   View::CopySelectionCommand, View::ChangeSymbolCommand,
                                   View::EditLinksCommand, View::GraphicPropertiesCommand, View::LinkToElementCommand,
-                                  View::SelectLinkCommand};
+                                  View::SelectLinkCommand, View::LinkToElementTypeCommand};
     const Commands twoOfAKind = {View::DeleteCommand, View::CopySelectionCommand, View::ChangeSymbolCommand,
                                  View::SameSizeCommand, View::CopyLinksCommand};
     const Commands selectedElements = {View::ChangeSymbolCommand, View::ChangeProductImageCommand};
@@ -186,10 +197,12 @@ TEST_F(MatrixViewMenu, ShowsMenu140InItsOrderOnce)
     QMenu* link = menu->actions().front()->menu();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->title(), QStringLiteral("Link"));
-    ASSERT_EQ(link->actions().size(), 3);
+    ASSERT_EQ(link->actions().size(), 4);
     EXPECT_EQ(link->actions()[0]->data().toInt(), View::LinkToElementCommand);
-    EXPECT_TRUE(link->actions()[1]->isSeparator());
-    EXPECT_EQ(link->actions()[2]->text(), QStringLiteral("Copy from element..."));
+    EXPECT_EQ(link->actions()[1]->data().toInt(), View::LinkToElementTypeCommand);
+    EXPECT_EQ(link->actions()[1]->text(), QStringLiteral("Link to element type..."));
+    EXPECT_TRUE(link->actions()[2]->isSeparator());
+    EXPECT_EQ(link->actions()[3]->text(), QStringLiteral("Copy from element..."));
     EXPECT_EQ(menu->actions()[12]->text(), QStringLiteral("Change Symbol"));
     EXPECT_EQ(view->CreateContextMenu(), 0) << "built once";
 }
@@ -198,6 +211,8 @@ TEST_F(MatrixViewMenu, TakesItsTextsFromTheModulesMenuSection)
 {
     exec(QStringLiteral(
         "CREATE TABLE [RODEDEZAV_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);"));
+    exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
+    insert("RODEDEZAV_UI", {{"MNU_LINKTOELEMENTTYPE", "Mit Elementart verbinden..."}});
     insert("RODEDEZAV_MNU", {{140, 0, -1, "Kontext"},
                              {-1, 0, 140, "Verbinden"},
                              {32773, -1, -1, "Mit Element verbinden"},
@@ -213,8 +228,155 @@ TEST_F(MatrixViewMenu, TakesItsTextsFromTheModulesMenuSection)
     ASSERT_EQ(items.size(), 20);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Verbinden"));
     EXPECT_EQ(items[0]->menu()->actions()[0]->text(), QStringLiteral("Mit Element verbinden"));
+    EXPECT_EQ(items[0]->menu()->actions()[1]->text(), QStringLiteral("Mit Elementart verbinden..."));
     EXPECT_EQ(items[12]->text(), QStringLiteral("Symbol ändern"));
     EXPECT_EQ(items[13]->text(), QStringLiteral("Graphic propierties")) << "a text without a row keeps its default";
+}
+
+// Answers the dialogs a command opens, in the order given, each once, when it is the active
+// modal window; a step left unanswered fails the test.
+class DialogSequence : public QObject
+{
+public:
+    DialogSequence() { m_timer = startTimer(0); }
+    ~DialogSequence() override
+    {
+        killTimer(m_timer);
+        EXPECT_EQ(m_next, m_steps.size()) << "dialogs left unanswered";
+    }
+    template <class Dialog>
+    void then(std::function<void(Dialog&)> answer)
+    {
+        m_steps.push_back([answer = std::move(answer)](QWidget& shown) {
+            auto* dialog = qobject_cast<Dialog*>(&shown);
+            if (dialog)
+                answer(*dialog);
+            return dialog != nullptr;
+        });
+    }
+
+protected:
+    void timerEvent(QTimerEvent*) override
+    {
+        QWidget* shown = QApplication::activeModalWidget();
+        if (shown && m_next < m_steps.size() && m_steps[m_next](*shown))
+            ++m_next;
+    }
+
+private:
+    std::vector<std::function<bool(QWidget&)>> m_steps;
+    size_t m_next = 0;
+    int m_timer = 0;
+};
+
+class LinkToElementType : public MatrixViewMenu
+{
+protected:
+    ~LinkToElementType() override
+    {
+        LayoutMatrixUI::CSelectElementTypeToLinkDlg::m_nType = 0;
+        LayoutMatrixUI::CAddLinksDlg::m_selOpt = 0;
+        LayoutMatrixUI::CAddLinksDlg::m_nFilter = 0;
+    }
+    // The kind is chosen by its radio button (0 keeps the one shown) and OK; the add-links
+    // dialog that follows shows its list's rows and ticks the first.
+    void runCommand(int kindRadio)
+    {
+        using LayoutMatrixUI::CAddLinksDlg;
+        using LayoutMatrixUI::CSelectElementTypeToLinkDlg;
+        DialogSequence answers;
+        answers.then<CSelectElementTypeToLinkDlg>([&](CSelectElementTypeToLinkDlg& dialog) {
+            ioModulesOffered = dialog.findChild<QRadioButton*>(QStringLiteral("1559"))->isEnabled();
+            if (kindRadio)
+                dialog.findChild<QRadioButton*>(QString::number(kindRadio))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        answers.then<CAddLinksDlg>([&](CAddLinksDlg& dialog) {
+            modeShown = dialog.GetModeRadio(CAddLinksDlg::ModeList)->isChecked();
+            for (int kind = CAddLinksDlg::KindInputs; kind <= CAddLinksDlg::KindOthers; ++kind)
+                if (dialog.GetKindRadio(kind)->isChecked())
+                    kindShown = kind;
+            CustomUICtrls::CMultiLineCheckListBoxImg* list = dialog.GetSelectionList();
+            offered.clear();
+            for (int row = 0; row < list->count(); ++row)
+                list->SetCheck(row, true);
+            for (const LayoutMatrixSpace::linkData* request : LayoutMatrixUI::LinkDialogSupport::CheckedRequests(list))
+                offered.push_back(request->pSubElement ? request->pSubElement : request->pElement);
+            for (int row = 1; row < list->count(); ++row)
+                list->SetCheck(row, false);
+            dialog.GetOkButton()->click();
+        });
+        MenuCommandChooser chooser(View::LinkToElementTypeCommand);
+        view->OnContextMenu(view.get(), view->mapToGlobal(QPoint(5, 5)));
+        EXPECT_TRUE(chooser.chosen);
+    }
+    // The other ends of the links made since there were that many, whichever way they run.
+    std::vector<LayoutMatrixSpace::CLayoutElement*> newTargets(size_t before, const LayoutMatrixSpace::CLayoutElement* from)
+    {
+        std::vector<LayoutMatrixSpace::CLayoutElement*> targets;
+        const CLayoutObjectList& links = document().GetLayoutLinkLst();
+        for (auto at = std::next(links.begin(), std::ptrdiff_t(before)); at != links.end(); ++at) {
+            const auto* link = static_cast<LayoutMatrixSpace::CLayoutLink*>(*at);
+            targets.push_back(link->GetInputElement() == from ? link->GetOutputElement() : link->GetInputElement());
+        }
+        return targets;
+    }
+
+    bool ioModulesOffered = false;
+    bool modeShown = false;
+    int kindShown = -1;
+    std::vector<LayoutMatrixSpace::CLayoutElement*> offered;
+};
+
+TEST_F(LinkToElementType, TheKindChosenFirstIsTheKindOfElementsOffered)
+{
+    using LayoutMatrixUI::CAddLinksDlg;
+    const struct
+    {
+        const char* name;
+        int radio;
+        int kind;
+        std::function<bool(const LayoutMatrixSpace::CLayoutElement&)> isOfKind;
+    } cases[] = {
+        // Outputs inside a container count among the others.
+        {"others", 1560, CAddLinksDlg::KindOthers,
+         [](const LayoutMatrixSpace::CLayoutElement& e) {
+             return !e.IsInput() && !e.IsIOModule() && (!e.IsOutput() || e.GetContainer());
+         }},
+        // Last: the link to the module wires the input to it.
+        {"IO modules", 1559, CAddLinksDlg::KindIOModules,
+         [](const LayoutMatrixSpace::CLayoutElement& e) { return e.IsIOModule() != 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        select({matrix->lightCurtain});
+        const size_t before = document().GetLayoutLinkLst().size();
+        runCommand(c.radio);
+        EXPECT_TRUE(ioModulesOffered);
+        EXPECT_TRUE(modeShown) << "the list, not another element's connections";
+        EXPECT_EQ(kindShown, c.kind);
+        ASSERT_FALSE(offered.empty());
+        for (const LayoutMatrixSpace::CLayoutElement* element : offered)
+            EXPECT_TRUE(c.isOfKind(*element)) << element->GetId();
+        const std::vector<LayoutMatrixSpace::CLayoutElement*> made = newTargets(before, matrix->lightCurtain);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made.front()->GetId(), offered.front()->GetId());
+        EXPECT_TRUE(document().IsModified());
+    }
+}
+
+TEST_F(LinkToElementType, NeitherAnIOModuleNorAnInputWiredToOneIsOfferedIOModules)
+{
+    for (LayoutMatrixSpace::CLayoutElement* element :
+         {static_cast<LayoutMatrixSpace::CLayoutElement*>(matrix->ioModule),
+          static_cast<LayoutMatrixSpace::CLayoutElement*>(matrix->doorSwitch)}) {
+        SCOPED_TRACE(element->GetId());
+        LayoutMatrixUI::CSelectElementTypeToLinkDlg::m_nType = 0;
+        select({element});
+        runCommand(0);
+        EXPECT_FALSE(ioModulesOffered);
+        EXPECT_EQ(kindShown, LayoutMatrixUI::CAddLinksDlg::KindOthers);
+    }
 }
 
 } // namespace MatrixViewMenuTest
