@@ -250,6 +250,8 @@ public:
     // The report of the access points selected in the frame's list, of all when none is; the
     // selection becomes the project's access points for the report.
     void GenerateReportOfSelection();
+    // The same for a selection the caller holds: the access-point list asks with its own rows.
+    void GenerateReportOfSelection(const std::set<long>& selected);
     // File > Export to JEX (CMovrekDocJEXExport.cpp): the layout checked, the file asked for
     // and written; logic blocks linked to the one PLC on the user's word stay linked only when
     // the file is written.

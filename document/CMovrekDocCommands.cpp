@@ -91,8 +91,12 @@ bool CMovrekDoc::OnCommand(int command)
 
 void CMovrekDoc::GenerateReportOfSelection()
 {
-    // The access points selected in the list; none selected is every access point.
-    const std::set<long> selected = m_frame ? m_frame->GetSelectedAccessPointIds() : std::set<long>();
+    GenerateReportOfSelection(m_frame ? m_frame->GetSelectedAccessPointIds() : std::set<long>());
+}
+
+void CMovrekDoc::GenerateReportOfSelection(const std::set<long>& selected)
+{
+    // None selected is every access point.
     m_apsToPrintWord = std::set<quint32>(selected.begin(), selected.end());
     GenerateWordReport(selected);
 }

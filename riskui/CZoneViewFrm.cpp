@@ -387,9 +387,9 @@ void CZoneViewFrm::OnCommand(int command)
         OnReposition();
         break;
     case cmdReport:
-        // The main menu's report of the selected access points.
+        // The main menu's report, of the access points selected in this list.
         if (GetSelectedAccessPoint() && view->IsSelectMode())
-            m_document->OnCommand(CMovrekDoc::GenerateReportCommand);
+            m_document->GenerateReportOfSelection(GetSelectedAccessPointIds());
         break;
     default:
         break;
