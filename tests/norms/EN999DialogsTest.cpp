@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -366,6 +367,18 @@ TEST_F(EN999Dialogs, LightCurtainOkComesBackOnceTheHeightIsCorrected)
         child<QPushButton>(dialog, CTableOpDlg::IdOk)->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
     }
+}
+
+// The largest stopping time a field takes is that time, not a negative one: the distance grows
+// with it at the walking speed.
+TEST_F(EN999Dialogs, LightCurtainTakesTheLongestStoppingTimeAsItIs)
+{
+    CEN999Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-999"));
+    // T = 2147483.647 s: S = 1600 T + 8 (14 - 14) = 3435973835.2.
+    enter(dialog, {CEN999Dlg::IdPerpendicular, 14, std::numeric_limits<int>::max(), 0});
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 3435973835 mm\n" + Narrow1600);
+    EXPECT_DOUBLE_EQ(dialog.GetApproachSpeed(), 1600.0);
 }
 
 TEST_F(EN999Dialogs, LightCurtainPreventingStartUpNeedsNoDistance)
