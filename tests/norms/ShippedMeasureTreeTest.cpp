@@ -4,7 +4,9 @@
 #include "BuiltLanguageDb.h"
 #include "NextModalDialog.h"
 #include "ProgramCalculators.h"
+#include "ScriptedFileChooser.h"
 
+#include "controls/CMenuButtonImage.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "norms/dialogs/CEN1037Dlg.h"
 #include "norms/dialogs/CEN1037TabCtrl.h"
@@ -19,6 +21,8 @@
 #include "riskdata/RiskGenData.h"
 #include "riskui/measures/CMCDialog.h"
 
+#include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +50,7 @@ protected:
     void SetUp() override
     {
         BuiltLanguageDb::SetUp();
+        host->tempFolder = QDir(dir.path()).filePath(QStringLiteral("tmp"));
         entry.SetCode(1);
     }
 
@@ -151,11 +156,16 @@ TEST_F(ShippedMeasureTree, EveryRegisteredCalculatorIsOpenedByAnOption)
 }
 
 // The lock-out option of the complementary measures opens the start-up prevention calculator
-// on the shipped measures; the measure ticked becomes the measure's result, and choosing the
-// option again shows it ticked.
+// on the shipped measures; the measure ticked becomes the measure's result and the picture added
+// its first picture, and choosing the option again shows them.
 TEST_F(ShippedMeasureTree, TheLockOutOptionOpensTheStartUpCalculator)
 {
     const ProgramCalculators registered;
+    ScriptedFileChooser files;
+    const QString photo = QDir(dir.path()).filePath(QStringLiteral("lock.png"));
+    QImage lock(40, 30, QImage::Format_RGB32);
+    lock.fill(Qt::red);
+    ASSERT_TRUE(lock.save(photo, "PNG"));
     auto wizard = openWizard();
     ASSERT_TRUE(choose(*wizard, 5));
     QString electrical;
@@ -166,6 +176,9 @@ TEST_F(ShippedMeasureTree, TheLockOutOptionOpensTheStartUpCalculator)
             EXPECT_EQ(dialog.Tabs()->tabText(0), "Isolation from energy supplies");
             electrical = dialog.findChild<QLabel*>(QStringLiteral("1410"))->text();
             tick(dialog.Tabs()->GetPageControl(0, 1261), 0);
+            files.answers = {photo};
+            QTest::mouseClick(dialog.ImageButton(), Qt::LeftButton, {}, QPoint(10, 12));
+            EXPECT_TRUE(dialog.ImageButton()->IsPictureSelected());
             dialog.findChild<QPushButton*>(QString::number(CEN1037Dlg::IdOk))->click();
         });
         ASSERT_TRUE(choose(*wizard, 82));
@@ -173,6 +186,8 @@ TEST_F(ShippedMeasureTree, TheLockOutOptionOpensTheStartUpCalculator)
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
     EXPECT_EQ(measure.GetResultStr(), "Isolation from energy supplies:\r\n\r\n" + electrical
                                           + "\r\nMain disconnecting switch with isolating function (IEC 60204-1, 5.3)");
+    ASSERT_TRUE(measure.GetPicture1());
+    EXPECT_EQ(measure.GetPicture1()->GetBitmap().size(), QSize(40, 30));
 
     auto again = openWizard();
     ASSERT_TRUE(choose(*again, 5));
@@ -181,6 +196,7 @@ TEST_F(ShippedMeasureTree, TheLockOutOptionOpensTheStartUpCalculator)
         ModalDialogScript user;
         user.then<CEN1037Dlg>([&](CEN1037Dlg& dialog) {
             ticked = dialog.Tabs()->GetPageControl(0, 1261)->GetCheck(0);
+            EXPECT_TRUE(dialog.ImageButton()->IsPictureSelected());
             EXPECT_EQ(dialog.ResultText(), measure.GetResultStr());
             dialog.reject();
         });
