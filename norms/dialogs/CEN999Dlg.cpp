@@ -251,8 +251,7 @@ void CEN999Dlg::OnEnChangeBeamDistance()
     if (m_nBeamDistance > GuardSafetyDistance::MaxDetection) {
         m_nBeamDistance = GuardSafetyDistance::MaxDetection;
         setField(m_editBeamDistance, m_nBeamDistance);
-        Message(text(Id::BeamDistanceCorrected70),
-                MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+        Message(text(Id::BeamDistanceCorrected70), MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
         m_editBeamDistance->selectAll();
     }
     for (const int approach : {Perpendicular, Parallel, Angular})
@@ -307,8 +306,7 @@ bool CEN999Dlg::calculateApproach(double stopTime)
     m_dK = GuardSafetyDistance::HandSpeed;
     if (m_nApproach == Wall) {
         if (m_nBeamDistance > GuardSafetyDistance::MaxStartUpWallDetection) {
-            Message(text(Id::WallBeamDistance),
-                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+            Message(text(Id::WallBeamDistance), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
             m_nBeamDistance = GuardSafetyDistance::MaxStartUpWallDetection;
             setField(m_editBeamDistance, m_nBeamDistance);
         }
@@ -352,7 +350,7 @@ void CEN999Dlg::narrowBeams(double stopTime)
     m_dK = s.approachSpeed;
     m_dDistance = s.distance;
     ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance)
-                   + (s.approachSpeed == GuardSafetyDistance::WalkingSpeed ? text(Id::FormulaBeams1600) : text(Id::FormulaBeams2000)));
+                   + text(s.approachSpeed == GuardSafetyDistance::WalkingSpeed ? Id::FormulaBeams1600 : Id::FormulaBeams2000));
 }
 
 void CEN999Dlg::parallelApproach(double stopTime)
@@ -427,19 +425,16 @@ void CEN999Dlg::OnOK()
         return;
     }
     if (m_nBeamDistance > GuardSafetyDistance::MaxDetection) {
-        Message(text(Id::BeamDistanceAbove70),
-                MsgBox::MB_OK);
+        Message(text(Id::BeamDistanceAbove70), MsgBox::MB_OK);
         return;
     }
     if (m_nApproach == Angular && m_nHeight == 0 && m_editHeight->isEnabled()) {
-        Message(text(Id::DetectionHeightZero),
-                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        Message(text(Id::DetectionHeightZero), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         m_editHeight->setFocus();
         return;
     }
     if (m_nApproach == Angular && m_nAngle == 0) {
-        Message(text(Id::AngularAngleZero),
-                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        Message(text(Id::AngularAngleZero), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         m_editAngle->setFocus();
         return;
     }
