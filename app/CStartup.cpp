@@ -20,11 +20,7 @@
 #include "serialization/PathUtils.h"
 
 #include "norms/CalculatorRegistry.h"
-#include "norms/dialogs/ExposureCalculators.h"
-#include "norms/dialogs/GuardCalculators.h"
-#include "norms/dialogs/InformationCalculators.h"
-#include "norms/dialogs/ISO15066Calculators.h"
-#include "norms/dialogs/SafetyDistanceCalculators.h"
+#include "norms/dialogs/NormCalculators.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -65,12 +61,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
         return false;
     trace(QStringLiteral("\nTranslating PL verification warnings..."));
     PerformanceLevelCalculation::PLWarningTexts::LoadTranslations(m_services);
-    NormativeDialogs::CalculatorRegistry& calculators = NormativeDialogs::CalculatorRegistry::Instance();
-    NormativeDialogs::RegisterGuardCalculators(calculators);
-    NormativeDialogs::RegisterISO15066Calculators(calculators);
-    NormativeDialogs::RegisterExposureCalculators(calculators);
-    NormativeDialogs::RegisterInformationCalculators(calculators);
-    NormativeDialogs::RegisterSafetyDistanceCalculators(calculators);
+    NormativeDialogs::RegisterNormCalculators(NormativeDialogs::CalculatorRegistry::Instance());
     loadModules();
     if (!registerDocumentTemplate())
         return false;

@@ -22,6 +22,14 @@ void CalculatorRegistry::Unregister(const QString& name)
     m_factories.erase(name);
 }
 
+QStringList CalculatorRegistry::Names() const
+{
+    QStringList names;
+    for (const auto& [name, factory] : m_factories)
+        names << name;
+    return names;
+}
+
 std::unique_ptr<ITableOpCalculator> CalculatorRegistry::Create(const QString& name, QWidget* parent, Values* values1,
                                                                Values* values2, const QString& operation2) const
 {

@@ -3,6 +3,7 @@
 #include "norms/ITableOpCalculator.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -44,6 +45,8 @@ public:
     void Register(const QString& name, Factory factory);
     void Unregister(const QString& name);
     bool IsRegistered(const QString& name) const { return m_factories.count(name) != 0; }
+    // The registered names, in order.
+    QStringList Names() const;
     // Null for a name nobody registered.
     std::unique_ptr<ITableOpCalculator> Create(const QString& name, QWidget* parent, Values* values1,
                                                Values* values2, const QString& operation2 = QString()) const;

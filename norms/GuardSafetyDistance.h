@@ -66,6 +66,8 @@ public:
     static constexpr int MaxStartPreventingHeight = 300;
     // Up to this angle (degrees) to the reference plane an approach counts as parallel.
     static constexpr int MaxParallelAngle = 30;
+    // The widest angle (degrees) of an approach: beyond it the approach comes from the other side.
+    static constexpr int MaxApproachAngle = 180;
 
     // (t1 + t2) / 1000 in seconds.
     static double ResponseTime(int t1Ms, int t2Ms);

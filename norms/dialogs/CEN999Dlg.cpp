@@ -4,6 +4,7 @@
 #include "controls/CNumEditCtrl.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
+#include "norms/CalculatorTexts.h"
 #include "norms/GuardSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "platform/MessageBoxStyles.h"
@@ -27,31 +28,11 @@ using DeviceDistance = GuardSafetyDistance::DeviceDistance;
 
 namespace {
 
-const QString CompactWallFormula = QStringLiteral("S = (2000*((t1+t2)/1000)+((R-14)*8))");
-const QString CompactNarrowWalkingFormula = QStringLiteral("S = (1600*((t1+t2)/1000)+((R-14)*8))");
-const QString CompactWideFormula = QStringLiteral("S = (1600*((t1+t2)/1000)+850)");
-const QString CompactParallelFormula = QStringLiteral("S >= (1600*((t1+t2)/1000) + (1200-0.4H))");
+using CalculatorTexts::Id;
 
-QString compactBeamNote()
+QString text(Id id)
 {
-    return CalculatorDialogSupport::Text(
-        QStringLiteral("IDC_EN999BEANSNOTES"),
-        QStringLiteral("For industrial applications height of lowest beam (Hi) max. 300 mm, minimum height of highest beam "
-                       "(Hu) 900 mm."));
-}
-
-QString compactHeightNote()
-{
-    return CalculatorDialogSupport::Text(
-        QStringLiteral("IDC_EN999BEANSNOTES2"),
-        QStringLiteral("For industrial applications, a height (H) less than 300 mm is recommended about the reference "
-                       "plane."));
-}
-
-QString compactNoBeamDistance()
-{
-    return CalculatorDialogSupport::Text(QStringLiteral("IDC_EN999BEANDISTNOT0"),
-                                         QStringLiteral("Distance between beams must be > 0 mmm"));
+    return CalculatorTexts::Text(id);
 }
 
 // The figure of the approach: an angle up to 30 degrees is drawn as the parallel approach's.
@@ -270,8 +251,7 @@ void CEN999Dlg::OnEnChangeBeamDistance()
     if (m_nBeamDistance > GuardSafetyDistance::MaxDetection) {
         m_nBeamDistance = GuardSafetyDistance::MaxDetection;
         setField(m_editBeamDistance, m_nBeamDistance);
-        Message(Text(QStringLiteral("IDC_EN999BEANSNOTLESS70"), QStringLiteral("Distance could not be greater than 70 mm")),
-                MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+        Message(text(Id::BeamDistanceCorrected70), MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
         m_editBeamDistance->selectAll();
     }
     for (const int approach : {Perpendicular, Parallel, Angular})
@@ -282,12 +262,17 @@ void CEN999Dlg::OnEnChangeBeamDistance()
 void CEN999Dlg::OnEnChangeAngle()
 {
     readFields();
-    if (m_nAngle > 180) {
-        m_nAngle = 180;
-        setField(m_editAngle, m_nAngle);
-        m_editAngle->selectAll();
-    }
     applyAngle();
+    // An angle beyond a straight line is no approach: set back and refused until it is typed again.
+    if (m_nAngle > GuardSafetyDistance::MaxApproachAngle) {
+        m_nAngle = GuardSafetyDistance::MaxApproachAngle;
+        setField(m_editAngle, m_nAngle);
+        m_bValid = false;
+        ShowResultText(text(Id::AngleAbove180));
+        SetOkEnabled(false);
+        m_editAngle->selectAll();
+        return;
+    }
     CalculateDistance();
 }
 
@@ -297,10 +282,9 @@ void CEN999Dlg::CalculateDistance()
         return;
     m_dDistance = 0.0;
     m_bValid = false;
-    QString text;
     const double t = GuardSafetyDistance::ResponseTime(m_nT1, m_nT2);
     if (m_nBeamDistance <= 0) {
-        ShowResultText(compactNoBeamDistance());
+        ShowResultText(text(Id::BeamDistanceZero));
     } else if (IsPreventStart()) {
         m_bValid = startPrevented();
     } else if (calculateApproach(t)) {
@@ -322,14 +306,13 @@ bool CEN999Dlg::calculateApproach(double stopTime)
     m_dK = GuardSafetyDistance::HandSpeed;
     if (m_nApproach == Wall) {
         if (m_nBeamDistance > GuardSafetyDistance::MaxStartUpWallDetection) {
-            Message(QStringLiteral("For this kind of wall distance between beams (R) must be ≤ 30 mm."),
-                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+            Message(text(Id::WallBeamDistance), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
             m_nBeamDistance = GuardSafetyDistance::MaxStartUpWallDetection;
             setField(m_editBeamDistance, m_nBeamDistance);
         }
         const DeviceDistance s = GuardSafetyDistance::StartUpWall(stopTime, m_nBeamDistance);
         m_dDistance = s.distance;
-        ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + CompactWallFormula);
+        ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + text(Id::FormulaBeams2000));
         return true;
     }
     if (m_nBeamDistance > GuardSafetyDistance::MaxDetection) {
@@ -347,7 +330,7 @@ bool CEN999Dlg::calculateApproach(double stopTime)
     } else {
         narrowBeams(stopTime);
         if (m_nApproach == Angular)
-            ShowResultText(m_strResultText + QStringLiteral("\n") + compactBeamNote());
+            ShowResultText(m_strResultText + QStringLiteral("\n") + text(Id::BeamsNote));
     }
     return true;
 }
@@ -357,8 +340,8 @@ void CEN999Dlg::wideBeams(double stopTime)
     const DeviceDistance s = GuardSafetyDistance::WideDetection(stopTime);
     m_dK = s.approachSpeed;
     m_dDistance = s.distance;
-    ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + CompactWideFormula
-                   + QStringLiteral("\n") + compactBeamNote());
+    ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + text(Id::FormulaWideBeams)
+                   + QStringLiteral("\n") + text(Id::BeamsNote));
 }
 
 void CEN999Dlg::narrowBeams(double stopTime)
@@ -367,7 +350,7 @@ void CEN999Dlg::narrowBeams(double stopTime)
     m_dK = s.approachSpeed;
     m_dDistance = s.distance;
     ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance)
-                   + (s.approachSpeed == GuardSafetyDistance::WalkingSpeed ? CompactNarrowWalkingFormula : CompactWallFormula));
+                   + text(s.approachSpeed == GuardSafetyDistance::WalkingSpeed ? Id::FormulaBeams1600 : Id::FormulaBeams2000));
 }
 
 void CEN999Dlg::parallelApproach(double stopTime)
@@ -375,8 +358,8 @@ void CEN999Dlg::parallelApproach(double stopTime)
     const DeviceDistance s = GuardSafetyDistance::ParallelApproach(stopTime, m_nHeight);
     m_dK = s.approachSpeed;
     m_dDistance = s.distance;
-    ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + CompactParallelFormula
-                   + QStringLiteral("\n") + compactHeightNote());
+    ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + text(Id::FormulaParallel)
+                   + QStringLiteral("\n") + text(Id::HeightNote));
 }
 
 bool CEN999Dlg::checkHeight()
@@ -384,11 +367,10 @@ bool CEN999Dlg::checkHeight()
     const int minimum = GuardSafetyDistance::MinDetectionHeight(m_nBeamDistance);
     QString refusal;
     if (m_nHeight < minimum) {
-        refusal = SafeFormat(Text(QStringLiteral("IDC_EN999HEIGHTGREATER"), QStringLiteral("Height must be ≥ than %d")),
-                             {minimum});
+        refusal = SafeFormat(text(Id::HeightAtLeast), {minimum});
         m_nHeight = minimum;
     } else if (m_nHeight > GuardSafetyDistance::MaxDetectionHeight) {
-        refusal = Text(QStringLiteral("IDC_EN999HEIGHTNOT1000"), QStringLiteral("Height could not be > 1000 mm"));
+        refusal = text(Id::HeightAbove1000);
         m_nHeight = GuardSafetyDistance::MaxDetectionHeight;
     } else {
         return true;
@@ -405,15 +387,14 @@ bool CEN999Dlg::startPrevented()
     QString line;
     if (m_nApproach == Parallel) {
         if (m_nHeight > GuardSafetyDistance::MaxStartPreventingHeight) {
-            ShowResultText(SafeFormat(Text(QStringLiteral("IDC_EN999HEIGHTLEQ"), QStringLiteral("Height must be ≤ than %d")),
-                                      {GuardSafetyDistance::MaxStartPreventingHeight}));
+            ShowResultText(SafeFormat(text(Id::HeightAtMost), {GuardSafetyDistance::MaxStartPreventingHeight}));
             return false;
         }
         line = QString::asprintf("H = %d mm", m_nHeight);
     } else if (m_nApproach == Angular) {
         line = QStringLiteral("(a)lpha = %1°").arg(m_nAngle);
     }
-    ShowResultText(StartPreventedText(line, compactHeightNote()));
+    ShowResultText(StartPreventedText(line, text(Id::HeightNote)));
     return true;
 }
 
@@ -440,23 +421,20 @@ void CEN999Dlg::OnOK()
 {
     readFields();
     if (m_nBeamDistance == 0) {
-        Message(compactNoBeamDistance(), MsgBox::MB_OK);
+        Message(text(Id::BeamDistanceZero), MsgBox::MB_OK);
         return;
     }
     if (m_nBeamDistance > GuardSafetyDistance::MaxDetection) {
-        Message(Text(QStringLiteral("IDC_EN999BEANDIST70"), QStringLiteral("Distance between beams must be ≤ 70 mm.")),
-                MsgBox::MB_OK);
+        Message(text(Id::BeamDistanceAbove70), MsgBox::MB_OK);
         return;
     }
     if (m_nApproach == Angular && m_nHeight == 0 && m_editHeight->isEnabled()) {
-        Message(Text(QStringLiteral("IDC_EN999HEIGHTDETNOT0"), QStringLiteral("Height of detection zone could not be 0 mm.")),
-                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        Message(text(Id::DetectionHeightZero), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         m_editHeight->setFocus();
         return;
     }
     if (m_nApproach == Angular && m_nAngle == 0) {
-        Message(Text(QStringLiteral("IDC_EN999ANGULARAPPNOT0"), QStringLiteral("Angle for angular approach could not be 0.")),
-                MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        Message(text(Id::AngularAngleZero), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         m_editAngle->setFocus();
         return;
     }

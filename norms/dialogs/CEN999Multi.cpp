@@ -3,6 +3,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"
 #include "controls/CSpellCheckEdit.h"
+#include "norms/CalculatorTexts.h"
 #include "norms/GuardSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "riskdata/collectionOfValueItemForDialog.h"
@@ -61,9 +62,10 @@ bool CEN999Multi::OnInitDialog()
 {
     CTableOpDlg::OnInitDialog();
     setWindowTitle(Text(QStringLiteral("IDC_EN999ESCANERDLGMULTI"), windowTitle()));
-    const char* noteKeys[] = {"IDC_EN999MULTI900", "IDC_EN999MULTI1100", "IDC_EN999MULTI1200"};
+    const CalculatorTexts::Id notes[] = {CalculatorTexts::Id::Beams2, CalculatorTexts::Id::Beams3,
+                                         CalculatorTexts::Id::Beams4};
     for (int i = 0; i < 3; ++i)
-        m_beamNotes[i] = Text(QString::fromLatin1(noteKeys[i]), m_beamNotes[i]);
+        m_beamNotes[i] = CalculatorTexts::Text(notes[i]);
     InitSharedParts();
     TranslateChildControls(true);
     {

@@ -32,8 +32,8 @@ private:
     CustomUICtrls::CNumEditCtrl* m_editT1 = nullptr;
     CustomUICtrls::CNumEditCtrl* m_editT2 = nullptr;
     QComboBox* m_comboBeams = nullptr;
-    QString m_beamNotes[3] = {QStringLiteral("Beams heights 400 and 900"), QStringLiteral("Beams heights 300,700 and 1100"),
-                              QStringLiteral("Beams heights 300,600,900 and 1200")};
+    // The beam heights for two, three and four beams, in the language of the opening.
+    QString m_beamNotes[3];
 };
 
 } // namespace NormativeDialogs

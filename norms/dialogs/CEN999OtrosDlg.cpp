@@ -3,6 +3,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"
 #include "controls/CSpellCheckEdit.h"
+#include "norms/CalculatorTexts.h"
 #include "norms/GuardSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 
@@ -75,7 +76,7 @@ bool CEN999OtrosDlg::OnInitDialog()
 {
     CTableOpDlg::OnInitDialog();
     setWindowTitle(Text(QStringLiteral("IDC_EN999OTROSDLG"), windowTitle()));
-    m_strHeightNote = Text(QStringLiteral("IDC_EN999OTROSBEAN750"), m_strHeightNote);
+    m_strHeightNote = CalculatorTexts::Text(CalculatorTexts::Id::OtherHeightNote);
     TranslateChildControls(true);
     InitSharedParts();
     const bool withHeight = m_strOperation == HorizontalField;
@@ -119,7 +120,7 @@ void CEN999OtrosDlg::CalculateDistance()
     if (m_strOperation == HorizontalField) {
         text = horizontalFieldText(stopTime);
         if (text.isEmpty()) {
-            ShowResultText(Text(QStringLiteral("IDC_EN999HEIGHTNOT1000"), QStringLiteral("Height could not be > 1000 mm")));
+            ShowResultText(CalculatorTexts::Text(CalculatorTexts::Id::HeightAbove1000));
             m_strResultText.clear();
             SetOkEnabled(false);
             return;

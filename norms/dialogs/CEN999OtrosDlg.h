@@ -38,8 +38,7 @@ private:
     QString horizontalFieldText(double stopTime);
 
     QString m_strOperation;
-    QString m_strHeightNote = QStringLiteral(
-        "For industrial applications, a height of 750mm above the reference plane is recommended");
+    QString m_strHeightNote;
     CustomUICtrls::CNumEditCtrl* m_editT1 = nullptr;
     CustomUICtrls::CNumEditCtrl* m_editT2 = nullptr;
     CustomUICtrls::CNumEditCtrl* m_editHeight = nullptr;

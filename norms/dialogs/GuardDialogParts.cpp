@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <limits>
 
 namespace NormativeDialogs::GuardDialogParts {
 
@@ -37,7 +38,10 @@ CustomUICtrls::CNumEditCtrl* WholeNumberEdit(QWidget* parent, int id, float maxi
 
 int WholeValue(CustomUICtrls::CNumEditCtrl* edit)
 {
-    return edit && edit->IsValid() == 0 ? static_cast<int>(edit->GetValue()) : 0;
+    if (!edit || edit->IsValid() != 0)
+        return 0;
+    // The largest whole number a field takes rounds up in single precision, past an int.
+    return static_cast<int>(std::min(double(edit->GetValue()), double(std::numeric_limits<int>::max())));
 }
 
 QString NameById(const QString& table, int id)

@@ -3,6 +3,7 @@
 // tables, with the option's clause or kinds.
 #include "EN842Fixture.h"
 #include "NextModalDialog.h"
+#include "ProgramCalculators.h"
 
 #include "norms/dialogs/CEN547_3Dlg.h"
 #include "norms/dialogs/GuardCalculators.h"
@@ -17,31 +18,6 @@ using NormativeDialogs::CEN547_3Dlg;
 using RiskAssessmentUI::CMCDialog;
 
 namespace {
-
-// The wizard's registry makes these two calculators as the program registers them, while it lives.
-class RegisteredOpeningsAndSignals
-{
-public:
-    RegisteredOpeningsAndSignals()
-    {
-        NormativeDialogs::RegisterGuardCalculators(m_program);
-        for (const QString& name : m_names)
-            CalculatorRegistry::Instance().Register(
-                name, [this, name](QWidget* parent, CalculatorRegistry::Values* values1, CalculatorRegistry::Values* values2,
-                                   const QString& operation2) {
-                    return m_program.Create(name, parent, values1, values2, operation2);
-                });
-    }
-    ~RegisteredOpeningsAndSignals()
-    {
-        for (const QString& name : m_names)
-            CalculatorRegistry::Instance().Unregister(name);
-    }
-
-private:
-    CalculatorRegistry m_program;
-    const QStringList m_names{QStringLiteral("EN-547"), QStringLiteral("EN-842")};
-};
 
 class MeasureTreeCalculators : public DangerSignals
 {
@@ -72,7 +48,7 @@ protected:
         return false;
     }
 
-    RegisteredOpeningsAndSignals registered;
+    ProgramCalculators registered;
     RisksAssessmentSpace::CRiskZone point;
     RisksAssessmentSpace::RiskGenData entry;
     std::unique_ptr<CMCDialog> wizard;

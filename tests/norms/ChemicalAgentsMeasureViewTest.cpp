@@ -1,6 +1,7 @@
 // The hazardous-substances view of a measure over the mixture a chemical hazard holds, with the
 // shipped R-phrase and note texts.
 #include "NextModalDialog.h"
+#include "ProgramCalculators.h"
 #include "SubstanceDialogFixture.h"
 
 #include "norms/CalculatorRegistry.h"
@@ -243,35 +244,11 @@ TEST_F(ChemicalMeasureView, OkTakesTheAdditionalInformationOnly)
         dynamic_cast<CEN626Dlg*>(registry.Create(QStringLiteral("CEN626Dlg"), nullptr, nullptr, nullptr).get()));
 }
 
-using NormativeDialogs::CalculatorRegistry;
-
-// The wizard's registry makes the view as the program registers it, while this lives.
-class RegisteredForTheWizard
-{
-public:
-    RegisteredForTheWizard()
-    {
-        NormativeDialogs::RegisterInformationCalculators(m_program);
-        CalculatorRegistry::Instance().Register(QStringLiteral("CEN626Dlg"),
-                                                [this](QWidget* parent, CalculatorRegistry::Values* values1,
-                                                       CalculatorRegistry::Values* values2, const QString& operation2) {
-                                                    return m_program.Create(QStringLiteral("CEN626Dlg"), parent,
-                                                                            values1, values2, operation2);
-                                                });
-    }
-    ~RegisteredForTheWizard() { CalculatorRegistry::Instance().Unregister(QStringLiteral("CEN626Dlg")); }
-    RegisteredForTheWizard(const RegisteredForTheWizard&) = delete;
-    RegisteredForTheWizard& operator=(const RegisteredForTheWizard&) = delete;
-
-private:
-    CalculatorRegistry m_program;
-};
-
 // The shipped measure tree reaches the view: the wizard walks down to the hazardous-substances
 // option and the calculator it opens shows the hazard's mixture.
 TEST_F(ChemicalMeasureView, TheWizardsHazardousSubstancesOptionOpensTheView)
 {
-    const RegisteredForTheWizard registered;
+    const ProgramCalculators registered;
     mixture({{1, "Acetone", "", "", 500, 1210, -1, -1, 600, 0}, {2, "Xylene", "", "", 50, 221, 100, 442, 300, 0}}, 0, 0,
             0.5f, -1);
     RisksAssessmentSpace::CRiskZone point;

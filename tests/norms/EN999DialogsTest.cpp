@@ -15,7 +15,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -302,17 +307,78 @@ TEST_F(EN999Dialogs, LightCurtainAngularApproachNeedsItsHeightAndAngle)
     dialog.OnOK();
     EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Angle for angular approach could not be 0.")});
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    // An angle above 180 degrees is set back; above 30 degrees the height is not used.
+    // An angle above 180 degrees is set back and refused until an angle is typed again; above
+    // 30 degrees the height is not used.
     type(dialog, CEN999Dlg::IdAngle, 200);
     EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN999Dlg::IdAngle)->text(), "180");
     EXPECT_FALSE(child(dialog, CEN999Dlg::IdHeight)->isEnabled());
+    EXPECT_EQ(dialog.GetResultText(), "Angle could not be greater than 180 degrees");
+    EXPECT_FALSE(okEnabled(dialog));
+    child<QPushButton>(dialog, CTableOpDlg::IdOk)->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    // The refused angle is selected: typing over it is typing it again.
+    auto* angle = child<CNumEditCtrl>(dialog, CEN999Dlg::IdAngle);
+    EXPECT_EQ(angle->selectedText(), "180");
+    QTest::keyClicks(angle, QStringLiteral("180"));
     EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 100 mm\n" + Narrow2000 + "\n" + beamNote());
-    dialog.OnOK();
+    EXPECT_TRUE(okEnabled(dialog));
+    child<QPushButton>(dialog, CTableOpDlg::IdOk)->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetResult().strResult,
               "Distance between beams (R) in mm: 14\r\nDowntime of the machine (t1) in ms: 0\r\nResponse time of protective "
               "equipment (t2) in ms: 0\r\n Angular approach\r\nAngle in degrees: 180\r\n"
                   + dialog.GetResultText());
+}
+
+// A height the detection zone cannot have disables OK; correcting the input that failed, the
+// height, the beam distance, the angle or the approach, gives a distance and OK again.
+TEST_F(EN999Dialogs, LightCurtainOkComesBackOnceTheHeightIsCorrected)
+{
+    struct Case
+    {
+        const char* what;
+        CompactInputs failing;
+        std::function<void(CEN999Dlg&)> correct;
+        QString distanceLine;
+    };
+    const Case cases[] = {
+        {"H below 15 (R - 50), typed again", {CEN999Dlg::IdParallel, 70, 0, 0, 200},
+         [](CEN999Dlg& d) { type(d, CEN999Dlg::IdHeight, 500); }, "Safety distance S >= 1000 mm"},
+        {"H above 1000, typed again", {CEN999Dlg::IdParallel, 14, 0, 0, 1500},
+         [](CEN999Dlg& d) { type(d, CEN999Dlg::IdHeight, 750); }, "Safety distance S >= 900 mm"},
+        // The refusal set H to its least, 300: with R 50 that H is used, C = 1200 - 120.
+        {"R lowered", {CEN999Dlg::IdParallel, 70, 0, 0, 200},
+         [](CEN999Dlg& d) { type(d, CEN999Dlg::IdBeamDistance, 50); }, "Safety distance S >= 1080 mm"},
+        {"angle above 30", {CEN999Dlg::IdAngular, 70, 0, 0, 200, 20},
+         [](CEN999Dlg& d) { type(d, CEN999Dlg::IdAngle, 45); }, "Safety distance S >= 850 mm"},
+        {"perpendicular approach", {CEN999Dlg::IdParallel, 70, 0, 0, 200},
+         [](CEN999Dlg& d) { child<QRadioButton>(d, CEN999Dlg::IdPerpendicular)->click(); }, "Safety distance S >= 850 mm"},
+    };
+    for (const Case& c : cases) {
+        CEN999Dlg dialog(nullptr, nullptr);
+        open(dialog, QStringLiteral("EN-999"));
+        enter(dialog, c.failing);
+        EXPECT_FALSE(okEnabled(dialog)) << c.what;
+        host->boxes.clear();
+        c.correct(dialog);
+        EXPECT_TRUE(okEnabled(dialog)) << c.what;
+        EXPECT_TRUE(dialog.GetResultText().startsWith(c.distanceLine + "\n")) << c.what << ": " << dialog.GetResultText().toStdString();
+        EXPECT_TRUE(host->boxes.empty()) << c.what;
+        child<QPushButton>(dialog, CTableOpDlg::IdOk)->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
+    }
+}
+
+// The largest stopping time a field takes is that time, not a negative one: the distance grows
+// with it at the walking speed.
+TEST_F(EN999Dialogs, LightCurtainTakesTheLongestStoppingTimeAsItIs)
+{
+    CEN999Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-999"));
+    // T = 2147483.647 s: S = 1600 T + 8 (14 - 14) = 3435973835.2.
+    enter(dialog, {CEN999Dlg::IdPerpendicular, 14, std::numeric_limits<int>::max(), 0});
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 3435973835 mm\n" + Narrow1600);
+    EXPECT_DOUBLE_EQ(dialog.GetApproachSpeed(), 1600.0);
 }
 
 TEST_F(EN999Dialogs, LightCurtainPreventingStartUpNeedsNoDistance)

@@ -145,6 +145,29 @@ TEST_F(ScannerDialog, VerticalFieldForHands)
     }
 }
 
+// A stationary field never comes out at 0 mm or less, from the least inputs to the largest the
+// fields take (a horizontal field keeps C at 850 at least and its height at 1000 at most, a body
+// field adds 850, a hands field keeps 100): what OK accepts is a distance.
+TEST_F(ScannerDialog, AnAcceptedStationaryFieldIsADistance)
+{
+    const int largest = 32767;
+    for (const int approach : {int(Scan::IdHorizontal), int(Scan::IdVerticalBody), int(Scan::IdVerticalHands)})
+        for (const int input : {0, largest}) {
+            Scan dialog(nullptr, nullptr, nullptr);
+            openScanner(dialog);
+            stationary(dialog, approach);
+            for (const int id : {int(Scan::IdMachineTime), int(Scan::IdScannerTime), int(Scan::IdZg), int(Scan::IdZr),
+                                 int(Scan::IdFieldHeight), int(Scan::IdResolution)})
+                if (child(dialog, id)->isEnabled())
+                    type(dialog, id, input);
+            EXPECT_EQ(text(dialog, Scan::IdMachineTime), QString::number(input)) << approach;
+            if (okEnabled(dialog))
+                EXPECT_GT(dialog.GetDistance(), 0.0) << approach << " at " << input;
+            else
+                EXPECT_EQ(dialog.GetDistance(), 0.0) << approach << " at " << input;
+        }
+}
+
 TEST_F(ScannerDialog, StartPreventingDeviceNeedsNoDistanceUpTo300)
 {
     Scan dialog(nullptr, nullptr, nullptr);

@@ -93,7 +93,7 @@ INSERT INTO [MC_RIESGOS_EN] (ID, Root, Level, Tipo, TipoOperacion, Operacion, Op
   (76, 4, 1, 1, 3, 'INFO', NULL, 'Safety-related stop function (stop category 0, 1 or 2)', 0),
   (80, 5, 1, 1, 3, 'INFO', NULL, 'Emergency stop devices', 0),
   (81, 5, 1, 1, 3, 'INFO', NULL, 'Means of escape and rescue of trapped persons', 0),
-  (82, 5, 1, 1, 3, 'INFO', NULL, 'Isolation and energy dissipation (lock-out)', 0),
+  (82, 5, 1, 1, 1, 'EN-1037', NULL, 'Isolation and energy dissipation (lock-out)', 0),
   (83, 5, 1, 1, 3, 'INFO', NULL, 'Permanent means of access: stairs, ladders, platforms and guard-rails', 0),
   (84, 5, 1, 1, 3, 'INFO', NULL, 'Easy and safe handling of machines and heavy component parts', 0),
   (90, 6, 1, 1, 3, 'INFO', NULL, 'Safety signs and pictograms', 0),
