@@ -636,8 +636,7 @@ void CMainFrame::OnExportToCSV()
                            MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         return;
     }
-    m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_RPTEXPORTOK"), QString()),
-                       MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    m_app.ReportFileWritten(path);
 }
 
 // ---------------------------------------------------------------- preferences

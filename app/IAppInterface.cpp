@@ -1,5 +1,7 @@
 #include "app/IAppInterface.h"
 
+#include "platform/MessageBoxStyles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -282,6 +284,17 @@ QString IAppInterface::TextOf(const QString& section, const QString& key, const 
 {
     IAppInterface* app = instance();
     return app ? app->Text(section, key, englishDefault) : englishDefault;
+}
+
+void IAppInterface::ReportFileWritten(const QString& path)
+{
+    const QString format = Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_FILEWRITTEN"),
+                                QStringLiteral("The file was written to:\n%s"));
+    // The one "%s" of the text is the path; a text without one gets the path below it.
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString prompt = format.contains(QLatin1String("%s")) ? QString(format).replace(QLatin1String("%s"), shown)
+                                                                 : format + QLatin1Char('\n') + shown;
+    DoMessageBox(prompt, MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
 }
 
 uint32_t IAppInterface::GetUserLCID() const

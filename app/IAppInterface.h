@@ -333,6 +333,8 @@ public:
 
     // The text of a key, or the given English text when the key is unknown.
     QString Text(const QString& section, const QString& key, const QString& englishDefault);
+    // Tells the user where an export wrote its file, so that it can be found.
+    void ReportFileWritten(const QString& path);
     // As Text, of the running application; the English text when there is none.
     static QString TextOf(const QString& section, const QString& key, const QString& englishDefault);
 

@@ -51,4 +51,10 @@ void AllowDigitsOnly(QLineEdit* field)
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
 }
 
+void AllowUnsignedDecimalOnly(QLineEdit* field)
+{
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), field));
+}
+
 } // namespace CustomUICtrls

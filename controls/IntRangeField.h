@@ -15,5 +15,7 @@ bool ReadUnsigned(QLineEdit* field, quint32& value);
 
 // Lets only digits be typed into the field, as a number edit does.
 void AllowDigitsOnly(QLineEdit* field);
+// Lets only a number without sign be typed: digits with one decimal point or comma.
+void AllowUnsignedDecimalOnly(QLineEdit* field);
 
 } // namespace CustomUICtrls

@@ -178,7 +178,10 @@ void CMovrekDoc::OnFileExporttojex()
         const CWaitCursor wait;
         written = WriteJEXDataFile(path);
     }
-    if (written && links.Keep())
+    if (!written)
+        return;
+    app->ReportFileWritten(path);
+    if (links.Keep())
         SetModifiedFlag(true);
 }
 

@@ -32,9 +32,14 @@ void CsvTable::EndRow()
 
 bool CsvTable::Save(const QString& path) const
 {
+    return SaveText(path, m_text);
+}
+
+bool CsvTable::SaveText(const QString& path, const QString& text)
+{
     if (path.isEmpty())
         return false;
-    QByteArray bytes = m_text.toUtf8();
+    QByteArray bytes = text.toUtf8();
     if (!bytes.isEmpty())
         bytes.prepend("\xEF\xBB\xBF");
     try {

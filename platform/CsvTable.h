@@ -20,6 +20,8 @@ public:
     // Written aside and put in place whole: false, keeping the file that was there, when the
     // file cannot be written.
     bool Save(const QString& path) const;
+    // Any CSV text written in that file form (UTF-8 with a byte order mark), as Save writes.
+    static bool SaveText(const QString& path, const QString& text);
 
 private:
     QString m_separator;

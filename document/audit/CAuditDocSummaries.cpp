@@ -4,10 +4,9 @@
 #include "document/audit/AuditSummary.h"
 #include "document/audit/AuditWorkbookWriter.h"
 #include "document/audit/CAuditDoc.h"
+#include "platform/CsvTable.h"
 #include "serialization/PathUtils.h"
 
-#include <QSaveFile>
-#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -129,13 +128,8 @@ int CAuditDoc::SaveToCSV(const QString& path) const
         }
         saveRowCSV(lines, &fields);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    QStringEncoder encoder(QStringConverter::Utf16LE);
-    for (const QString& line : lines)
-        file.write(encoder.encode(line + QLatin1String("\r\n")));
-    return file.commit() ? 1 : 0;
+    // The project's CSV form, which spreadsheet programs and editors read with its accents.
+    return CsvTable::SaveText(path, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")) ? 1 : 0;
 }
 
 } // namespace Audit

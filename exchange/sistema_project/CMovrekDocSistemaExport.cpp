@@ -67,6 +67,8 @@ void CMovrekDoc::OnExportToSISTEMA()
         showFailure(exporter, path);
         return;
     }
-    if (IAppInterface* app = IAppInterface::instance())
+    if (IAppInterface* app = IAppInterface::instance()) {
+        app->ReportFileWritten(path);
         app->OpenFileWithSISTEMA(path, true);
+    }
 }

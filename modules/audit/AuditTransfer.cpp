@@ -110,8 +110,11 @@ bool AuditTransfer::ExportCSV() const
     const QString path = IBrowseDialogs::Current().AskSaveFile(m_parent, request);
     if (path.isEmpty())
         return false;
-    if (m_document.GetAuditDocument().SaveToCSV(path))
+    if (m_document.GetAuditDocument().SaveToCSV(path)) {
+        if (IAppInterface* app = IAppInterface::instance())
+            app->ReportFileWritten(path);
         return true;
+    }
     reportFileNotWritten();
     return false;
 }

@@ -155,7 +155,8 @@ void CElementMTTFdDlg::fillData()
     m_fromB10d->setChecked(selected->GetMTTFdFrom() != ElementMTTFdDirect);
     showNumber(m_directMTTFd, selected->GetMTTFdDirect());
     showNumber(m_b10d, selected->GetB10d());
-    showNumber(m_nop, selected->GetNop());
+    // The operations that the field stores back; the element adds its own process cycles.
+    showNumber(m_nop, selected->GetSFNop());
     showNumber(m_fit, selected->GetDFT());
     m_faultExclusion->setChecked(selected->IsFaultExclusion() != 0);
     m_filling = false;
@@ -292,14 +293,17 @@ void CElementMTTFdDlg::onNopChanged()
         m_t10d->setText(ErrorText);
         return;
     }
-    const double t10d = entryValue(m_b10d) / nop;
+    BElement* selected = element();
+    // T10d and MTTFd as the element computes them, so that the page, the log and the
+    // reports give one figure for the same operations.
+    const double operations = nop + (selected ? selected->GetProcCycles() : 0.0);
+    const double t10d = entryValue(m_b10d) / operations;
     showNumber(m_t10d, t10d);
     showNumber(m_b10dMTTFd, 10.0 * t10d);
-    BElement* selected = element();
     if (!selected || !canWrite())
         return;
     selected->SetNop(nop);
-    selected->SetMTTFdFromB10d(entryValue(m_b10dMTTFd));
+    selected->ComputeMTTFdB10d();
     updateLevels();
     showElement();
     form()->VerifyElement(selected);

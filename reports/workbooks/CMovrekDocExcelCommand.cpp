@@ -72,6 +72,7 @@ void CMovrekDoc::OnExcelExportNoAutomation()
         return;
     const int withNonApplicable = excelCommandAsksNonApplicable(*app) ? 1 : 0;
     if (SaveRiskDataToXLS(path, withNonApplicable)) {
+        app->ReportFileWritten(path);
         app->OpenFileWithExcel(path, false);
         return;
     }

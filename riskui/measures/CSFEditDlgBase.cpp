@@ -5,6 +5,7 @@
 #include "app/LanguageSections.h"
 #include "app/WindowUtils.h"
 #include "controls/CComboBoxImg.h"
+#include "controls/IntRangeField.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
@@ -113,6 +114,8 @@ void CSFEditDlgBase::buildControls()
     }
     m_runningTimeLabel = WithControlId(new QLabel(QStringLiteral("Running-On Time:"), this), IDC_STATICRTIME);
     m_runningTimeEdit = WithControlId(new QLineEdit(this), IDC_RTIME);
+    // A time: letters typed there would reach the reports as the function's running-on time.
+    CustomUICtrls::AllowUnsignedDecimalOnly(m_runningTimeEdit);
     m_priorityLabel = WithControlId(new QLabel(QStringLiteral("Priority:"), this), IDC_STATICPRIORITY);
     m_priorityEdit = WithControlId(new QLineEdit(this), IDC_PRIORITY);
     m_nopLabel = WithControlId(new QLabel(QStringLiteral("Number of operations per Year (nop):"), this), IDC_STATICNOP);
@@ -762,8 +765,12 @@ void CSFEditDlgBase::OnBnClickedUnloadpic()
 void CSFEditDlgBase::OnBnClickedOk()
 {
     if (!readControls()) {
-        ShowSFEditorBox(MovrekUi, QStringLiteral("MSG_NOPRANGE"),
-                        QStringLiteral("Please enter a number between 0 and 2147483647."), MsgBox::MB_ICONEXCLAMATION);
+        // The field's own label first: the message alone does not say which entry it means.
+        if (IAppInterface* app = IAppInterface::instance())
+            app->DoMessageBox(m_nopLabel->text() + QLatin1Char('\n')
+                                  + IAppInterface::TextOf(MovrekUi, QStringLiteral("MSG_NOPRANGE"),
+                                                          QStringLiteral("Please enter a number between 0 and 2147483647.")),
+                              MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         m_nopEdit->setFocus();
         m_nopEdit->selectAll();
         return;

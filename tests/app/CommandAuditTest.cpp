@@ -586,7 +586,9 @@ TEST_F(CommandAudit, TheCSVExportWritesEveryHazardOrSaysItCouldNot)
     insert("MOVREK_UI", {{"MSG_RPTEXPORTOK", "Exportiert."}, {"MSG_ERR_FILESAVE", "Nicht geschrieben."}});
     withAccessPoint();
     dialogs.answer = QDir(folder.path()).filePath(QStringLiteral("press.csv"));
-    EXPECT_TRUE(click(32938).contains(QStringLiteral("box:Exportiert.")));
+    insert("MOVREK_UI", {{"MSG_FILEWRITTEN", "Geschrieben nach %s."}});
+    EXPECT_TRUE(click(32938).contains(QStringLiteral("box:Geschrieben nach ") + QDir::toNativeSeparators(dialogs.answer) + u'.'))
+        << "the message names the file written";
     QFile written(dialogs.answer);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();

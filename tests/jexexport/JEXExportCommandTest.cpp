@@ -73,7 +73,8 @@ TEST_F(JEXExportCommand, WithYesTheBlocksAreLinkedToTheOnePLCAndTheProjectIsExpo
     ASSERT_EQ(document.GetCommandEnabled(ExportToJEX), 1);
     EXPECT_TRUE(document.OnCommand(ExportToJEX));
 
-    ASSERT_EQ(app.boxes.size(), 1u);
+    ASSERT_EQ(app.boxes.size(), 2u) << "the question, then where the file went";
+    EXPECT_TRUE(app.boxes[1].prompt.startsWith(QStringLiteral("The file was written to:\n")));
     EXPECT_EQ(app.boxes[0].prompt,
               FailureHeading
                   + QStringLiteral("Not all the logic blocks are linked to a programmable logic device.\nDo you want to "
@@ -96,7 +97,8 @@ TEST_F(JEXExportCommand, WithoutAProjectNameTheTitleWithoutItsExtensionIsPropose
     document.OnFileExporttojex();
     ASSERT_FALSE(dialogs.asked.isEmpty());
     EXPECT_EQ(dialogs.asked.front(), QStringLiteral("Line 4.v2"));
-    EXPECT_TRUE(app.boxes.empty()) << "nothing to ask with every block linked";
+    ASSERT_EQ(app.boxes.size(), 1u) << "nothing to ask with every block linked, only where the file went";
+    EXPECT_TRUE(app.boxes[0].prompt.startsWith(QStringLiteral("The file was written to:\n")));
     EXPECT_FALSE(document.IsModified()) << "nothing was linked";
     EXPECT_TRUE(exported());
 }

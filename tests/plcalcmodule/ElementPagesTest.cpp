@@ -311,6 +311,78 @@ TEST_F(ElementPages, NopCalculatorFillsNopAndKeepsItsInputs)
     EXPECT_EQ(runs, 2);
 }
 
+// What the page, the element, the value panel and the log give for a B10d whose operations
+// the nop calculator works out, figured by hand: nop = days x hours x 3600 / cycle time,
+// T10d = B10d / nop, MTTFd = B10d / (0.1 x nop), the element's own process cycles counted in nop.
+TEST_F(ElementPages, B10dWithTheCalculatedNopGivesOneMTTFdEverywhere)
+{
+    const struct
+    {
+        const char* name;
+        double processCycles;
+        const char* b10d;
+        const char* days;
+        const char* hours;
+        const char* cycle;
+        double sfNop;
+        double t10d;
+        double mttfd;
+        const char* panel;
+    } cases[] = {
+        // 365 x 5 x 3600 / 3600 = 1825 a year.
+        {"one cycle an hour", 0, "1000000", "365", "5", "3600", 1825, 547.945205, 5479.452055, "5479.4521 [High]"},
+        // 1825 of the safety function and 1825 of the process.
+        {"with cycles of its own", 1825, "1000000", "365", "5", "3600", 1825, 273.972603, 2739.726027,
+         "2739.7260 [High]"},
+        // 365 x 16 x 3600 / 60 = 350400 a year: T10d far below 20 years.
+        {"worn out early", 0, "100000", "365", "16", "60", 350400, 0.285388, 2.853881, "2.8539 [Invalid]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.form->GetTree()->setCurrentItem(tree.item(S1Contact));
+        element().SetProcCycles(c.processCycles);
+        tree.form->GetTree()->setCurrentItem(tree.item(M1Drive));
+        MTTFdPage* page = open<MTTFdPage>(S1Contact);
+        ASSERT_NE(page, nullptr);
+        ctrl<Radio>(page, MTTFdPage::IDC_FROMB10D)->click();
+        type(page, MTTFdPage::IDC_B10D, QLatin1String(c.b10d));
+        scriptModal<RiskAssessmentUI::CCalcNop>([&c](RiskAssessmentUI::CCalcNop& calculator) {
+            using Calc = RiskAssessmentUI::CCalcNop;
+            for (const auto& [id, typed] : {std::pair{int(Calc::IDC_DAYS), c.days}, std::pair{int(Calc::IDC_HOURS), c.hours},
+                                            std::pair{int(Calc::IDC_CYCLE), c.cycle}}) {
+                auto* field = calculator.findChild<QLineEdit*>(QString::number(id));
+                ASSERT_NE(field, nullptr) << id;
+                type(field, QLatin1String(typed));
+            }
+            calculator.findChild<QPushButton*>(QString::number(Calc::IDC_OK))->click();
+        });
+        ctrl<QPushButton>(page, MTTFdPage::IDC_CALCNOP)->click();
+
+        EXPECT_DOUBLE_EQ(element().GetSFNop(), c.sfNop);
+        EXPECT_DOUBLE_EQ(element().GetNop(), c.sfNop + c.processCycles);
+        EXPECT_NEAR(element().GetT10d(), c.t10d, 1e-6);
+        EXPECT_NEAR(element().GetMTTFd(), c.mttfd, 1e-6);
+        // The page shows what the element holds, to the two decimals of its fields.
+        EXPECT_NEAR(value(page, PLPageFields::ElementT10d), c.t10d, 0.005);
+        EXPECT_NEAR(value(page, MTTFdPage::IDC_B10DMTTFD), c.mttfd, 0.005);
+        EXPECT_EQ(tree.form->GetValueField(CPSMRSTreeForm::ELMTTFd)->text(), QLatin1String(c.panel));
+        // The log flags the element's T10d exactly when it is below 20 years.
+        bool t10dLogged = false;
+        for (int row = 0; row < tree.log->GetEntryCount(); ++row)
+            t10dLogged |= tree.log->GetEntry(row).control == PLPageFields::ElementT10d;
+        EXPECT_EQ(t10dLogged, c.t10d < 20.0);
+
+        // Opening the page again shows the same figures and changes nothing.
+        const QByteArray before = modelBytes();
+        tree.form->GetTree()->setCurrentItem(tree.item(M1Drive));
+        page = open<MTTFdPage>(S1Contact);
+        ASSERT_NE(page, nullptr);
+        EXPECT_DOUBLE_EQ(value(page, MTTFdPage::IDC_NOP), c.sfNop);
+        EXPECT_NEAR(value(page, MTTFdPage::IDC_B10DMTTFD), c.mttfd, 0.005);
+        EXPECT_EQ(modelBytes(), before);
+    }
+}
+
 // ---------------------------------------------------------------- tabs
 
 TEST_F(ElementPages, TabsFollowTheBlockAndTheFaultExclusion)

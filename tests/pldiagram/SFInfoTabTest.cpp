@@ -16,6 +16,8 @@
 #include <array>
 #include <vector>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace SFInfoTabTest {
@@ -75,6 +77,18 @@ TEST_F(SFInfoPage, ShowsTheFunctionAndWritesEveryEditIntoTheCopy)
     ctrl<QLineEdit>(CSFInfoTab::IDC_NOP)->setText(QStringLiteral("-4"));
     EXPECT_EQ(copy.GetNop(), 2500.0) << "a negative count is not taken";
     EXPECT_EQ(function(GuardDoorSF).GetName(), QStringLiteral("Guard door")) << "the model waits for the owner";
+}
+
+TEST_F(SFInfoPage, TheRunningOnTimeTakesOnlyANumber)
+{
+    open(GuardDoorSF);
+    auto* runningOn = ctrl<QLineEdit>(CSFInfoTab::IDC_RTIME);
+    runningOn->setFocus();
+    QTest::keyClicks(runningOn, QStringLiteral("abc"));
+    EXPECT_TRUE(runningOn->text().isEmpty()) << "letters are refused";
+    QTest::keyClicks(runningOn, QStringLiteral("-0.5x"));
+    EXPECT_EQ(runningOn->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(copy.GetRunningOnTime(), QStringLiteral("0.5"));
 }
 
 TEST_F(SFInfoPage, AnIdIsTakenOnlyWhenPositiveAndFree)

@@ -3,6 +3,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "reports/workbooks/RiskSheetName.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -120,7 +121,8 @@ TEST_F(RiskWorkbookCommand, TheBasicWorkbookGoesToTheChosenFileAndIsOpened)
     choose(Basic);
     host.app.boxAnswers.push_back(MsgBox::IDNO);
     host.document.OnExcelExport();
-    ASSERT_EQ(host.app.boxes.size(), 1u) << "the question only";
+    ASSERT_EQ(host.app.boxes.size(), 2u) << "the question, then where the file went";
+    EXPECT_EQ(host.app.boxes[1].prompt, QStringLiteral("The file was written to:\n") + QDir::toNativeSeparators(file));
     EXPECT_EQ(host.app.opened, std::vector<QString>{file});
     EXPECT_TRUE(QFile::exists(file));
 }

@@ -310,7 +310,9 @@ TEST_F(SFEditDlgTest, NopCalculatorGivesWholeOperations)
     sfControl<QLineEdit>(*dialog, CSFEditDlg::IDC_NOP)->setText(QStringLiteral("-3"));
     sfButton(*dialog, CSFEditDlg::IDC_OK)->click();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Please enter a number between 0 and 2147483647.")});
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Number of operations per Year (nop):\n"
+                                                                "Please enter a number between 0 and 2147483647.")})
+        << "the message names the field it refuses";
 }
 
 TEST_F(SFEditDlgTest, ReadOnlyUsersNeitherImportNorLoadPictures)

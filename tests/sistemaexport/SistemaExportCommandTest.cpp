@@ -58,7 +58,8 @@ TEST_F(SistemaExportCommand, ExportsWhereTheSaveDialogSaysAndOffersTheFileToSIST
     EXPECT_EQ(dialogs.asked, (QStringList{"Press line 4", "*.ssm", "SISTEMA Project file |*.ssm||"}));
     EXPECT_TRUE(fileBytes().startsWith("<?xml"));
     EXPECT_EQ(app.offeredToSISTEMA, QStringList{path() + QStringLiteral(" ask")});
-    EXPECT_TRUE(app.boxes.empty());
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("The file was written to:\n") + QDir::toNativeSeparators(path())) << "where the file went";
 }
 
 TEST_F(SistemaExportCommand, CancelledSaveDialogWritesNothing)

@@ -73,15 +73,17 @@ TEST_F(SistemaExportRoad, FileMenuExportWritesTheChosenFileAndOffersItToTheRecor
     ASSERT_TRUE(CSettingsStore().WriteString(QStringLiteral("SISTEMA"), QStringLiteral("ProgramPath"), program));
     const QString chosen = QDir(folder.path()).filePath(QStringLiteral("press line.ssm"));
     dialogs.answer = chosen;
-    host->boxAnswers = {MsgBox::IDYES};
+    // OK to where the file went, then Yes to opening it.
+    host->boxAnswers = {MsgBox::IDOK, MsgBox::IDYES};
     EXPECT_TRUE(document->OnCommand(MenuTranslator::CommandId(item)));
 
     EXPECT_EQ(dialogs.asked.size(), 3);
     QFile written(chosen);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("<table table_name=\"dcmeasureops\">"));
-    ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("File generated, do you want to open it?"));
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("The file was written to:\n") + QDir::toNativeSeparators(chosen)) << "where the file went";
+    EXPECT_EQ(host->boxes[1].prompt, QStringLiteral("File generated, do you want to open it?"));
     EXPECT_EQ(host->startedPrograms, (std::vector<QStringList>{{program, chosen}})) << "the path as one argument";
     EXPECT_FALSE(document->GetProjectUUID().isEmpty());
 }
@@ -95,8 +97,10 @@ TEST_F(SistemaExportRoad, WithoutAProgramForSISTEMANothingIsAsked)
     dialogs.answer = chosen;
     document->OnExportToSISTEMA();
     EXPECT_TRUE(QFile::exists(chosen));
-    EXPECT_TRUE(host->boxes.empty());
+    ASSERT_EQ(host->boxes.size(), 1u) << "only where the file went";
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("The file was written to:\n") + QDir::toNativeSeparators(chosen));
     EXPECT_TRUE(host->startedPrograms.empty());
+    host->boxes.clear();
 
     host->boxAnswers = {MsgBox::IDNO};
     ASSERT_TRUE(CSettingsStore().WriteString(QStringLiteral("SISTEMA"), QStringLiteral("ProgramPath"), program));

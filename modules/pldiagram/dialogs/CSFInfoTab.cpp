@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "app/WindowUtils.h"
 #include "controls/CComboBoxImg.h"
+#include "controls/IntRangeField.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineListBox.h"
 #include "controls/CMultiTabDlg.h"
@@ -170,6 +171,8 @@ void CSFInfoTab::buildControls()
     m_iecType = WithControlId(new QComboBox(this), IDC_IECTYPE);
     m_limits = pictureButton(this, IDC_LIMITS, 527, ModulePicture);
     m_runningTime = WithControlId(new QLineEdit(this), IDC_RTIME);
+    // A time: letters typed there would reach the reports as the function's running-on time.
+    CustomUICtrls::AllowUnsignedDecimalOnly(m_runningTime);
     m_priority = WithControlId(new QLineEdit(this), IDC_PRIORITY);
     m_picture = WithControlId(new CustomUICtrls::CStaticPicture(this), IDC_PICTURE);
     m_picture->setMinimumSize(120, 90);

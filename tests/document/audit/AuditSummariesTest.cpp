@@ -260,16 +260,13 @@ TEST(AuditCSVRow, QuotesAllButPlainNumbersAndJoinsLines)
     EXPECT_EQ(lines.size(), 2);
 }
 
-// The UTF-16LE bytes of the lines, each ending in CR LF.
-QByteArray utf16Lines(const QStringList& lines)
+// The file form of the project's CSV: a UTF-8 byte order mark, then the lines in UTF-8,
+// each ending in CR LF.
+QByteArray csvFileLines(const QStringList& lines)
 {
-    QByteArray bytes;
-    for (const QString& line : lines) {
-        for (const QChar c : line + "\r\n") {
-            bytes.append(char(c.unicode() & 0xFF));
-            bytes.append(char(c.unicode() >> 8));
-        }
-    }
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& line : lines)
+        bytes += (line + QStringLiteral("\r\n")).toUtf8();
     return bytes;
 }
 
@@ -284,7 +281,7 @@ TEST_F(AuditSummaries, TheCSVFileHoldsAHeaderAndALinePerMachine)
     ASSERT_EQ(audit.SaveToCSV(path), 1);
     const QString project = R"("Plant Ü";"ACME; Ltd";"Ana";"07/03/2026")";
     EXPECT_EQ(fileBytes(path),
-              utf16Lines({R"("FileName";"Company name";"Person Responsible";"Date";"Machine Name";"Model Name";)"
+              csvFileLines({R"("FileName";"Company name";"Person Responsible";"Date";"Machine Name";"Model Name";)"
                           R"("Serial Number";"Score";"Priority";"Comment";"Fixed guards in place?";)"
                           R"("Doors interlocked?";"Stop reachable?")",
                           project + R"(;"Press";"Press model";"Press serial";5.50;"Urgent";"Press comment";"High";"Low";)",
@@ -298,7 +295,7 @@ TEST_F(AuditSummaries, ACSVFileWithoutCriteriaHasTenHeaderFields)
     const QString path = app.temporary.filePath("bare.csv");
     ASSERT_EQ(audit.SaveToCSV(path), 1);
     EXPECT_EQ(fileBytes(path),
-              utf16Lines({R"("FileName";"Company name";"Person Responsible";"Date";"Machine Name";"Model Name";)"
+              csvFileLines({R"("FileName";"Company name";"Person Responsible";"Date";"Machine Name";"Model Name";)"
                           R"("Serial Number";"Score";"Priority";"Comment")",
                           R"("";;;;"Press";"Press model";"Press serial";0.00;;"Press comment")"}));
 }

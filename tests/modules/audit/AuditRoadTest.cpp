@@ -194,13 +194,16 @@ TEST_F(AuditRoadTest, AMachineAuditedByQuestionnaireTravelsThroughItsFilesIntoAN
     chooser.answers = {csv};
     click(Audit::CAuditForm::IDC_EXPORTCSV);
     click(Audit::CAuditForm::IDC_GENSUMMARY);
-    EXPECT_TRUE(host->boxes.empty()) << "no export reported a failure";
+    // No export reported a failure; the CSV export said where it wrote.
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes.front().prompt, QStringLiteral("The file was written to:\n") + QDir::toNativeSeparators(csv));
     ASSERT_TRUE(QFile::exists(xml));
     QFile csvFile(csv);
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
     const QByteArray csvBytes = csvFile.readAll();
-    // UTF-16LE, as the spreadsheet program reads it.
-    const QString csvText = QString::fromUtf16(reinterpret_cast<const char16_t*>(csvBytes.constData()), csvBytes.size() / 2);
+    // UTF-8 with a byte order mark, as the project's CSV: spreadsheet programs read its accents.
+    ASSERT_TRUE(csvBytes.startsWith("\xEF\xBB\xBF"));
+    const QString csvText = QString::fromUtf8(csvBytes.mid(3));
     const QStringList csvLines = csvText.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(csvLines.size(), 3) << "a header and a line per machine";
     // The project's file name, company, person and date come first, then the machine.
@@ -222,6 +225,7 @@ TEST_F(AuditRoadTest, AMachineAuditedByQuestionnaireTravelsThroughItsFilesIntoAN
 
     document.OnNewDocument();
     EXPECT_TRUE(audit().getMachines().empty()) << "a new project has no audit";
+    host->boxes.clear();
     chooser.answers = {xml};
     click(Audit::CAuditForm::IDC_IMPORTMACHINES);
     EXPECT_EQ(audited(), before);

@@ -3,6 +3,7 @@
 #include "modules/audit/AuditTransfer.h"
 #include "serialization/PathUtils.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -146,9 +147,11 @@ TEST_F(AuditTransferTest, TheCSVExportReportsAFileItCannotWrite)
     QFile written(filePath(QStringLiteral("machines.csv")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
-    EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
-                    .contains(QStringLiteral("\"Press\"")));
-    EXPECT_EQ(host->boxes.size(), 1u);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its byte order mark, as the project's CSV";
+    EXPECT_TRUE(QString::fromUtf8(bytes.mid(3)).contains(QStringLiteral("\"Press\"")));
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_EQ(host->boxes.back().prompt,
+              QStringLiteral("The file was written to:\n") + QDir::toNativeSeparators(filePath(QStringLiteral("machines.csv"))));
 }
 
 TEST_F(AuditTransferTest, TheXMLExportReportsAFileItCannotWriteAndLeavesNone)
