@@ -15,6 +15,7 @@
 #include <QLibrary>
 #include <QPointer>
 #include <QSplitter>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,6 +23,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 // A plug-in module as the build made it ("PLDiagram.so"), copied into a modules folder of the
 // test's own and loaded by the program's module manager; the tab it builds and the main frame
@@ -117,6 +120,36 @@ protected:
     {
         frame.reset();
         EXPECT_EQ(manager().GetModuleFrameWork(0), nullptr) << "the frame destroyed the tab";
+    }
+
+    // The sections of the layout's and the validation's texts and menus and of the report's
+    // texts, empty: each text is its English default.
+    void useEnglishModuleTexts() const
+    {
+        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [RODEDEZAV_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);"
+                            "CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [CHECKMATRIX_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);"
+                            "CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+    }
+
+    // The project file open in the main frame, the application's main window, which shows the
+    // module's tab and finds the module's view there; the texts are their English defaults.
+    void openProjectWithTab(const QString& projectFile, const std::vector<qint16>& types, const QString& caption,
+                            QWidget* (CMainFrame::*findView)() const, const QString& viewClass)
+    {
+        useEnglishModuleTexts();
+        knowOnlyElementTypes(types);
+        ASSERT_TRUE(document.OnOpenDocument(projectFile));
+        ASSERT_NE(showTabAndFindView(caption, findView, viewClass), nullptr);
+        host->window = frame.get();
+    }
+
+    // The texts of the message boxes shown, one a line.
+    std::string shownTexts() const
+    {
+        const std::vector<QString> prompts = host->prompts();
+        return QStringList(prompts.begin(), prompts.end()).join(QLatin1Char('\n')).toStdString();
     }
 
     // The loaded module's framework, shown 1400 by 1600 with no screen to fit: refused without the

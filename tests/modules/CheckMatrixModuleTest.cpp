@@ -1,26 +1,19 @@
 #include "BuiltModuleFixture.h"
-#include "ReportOptionsInput.h"
-#include "NextModalDialog.h"
 #include "RtfReader.h"
 #include "ValidationProject.h"
 #include "XlsxSheetReader.h"
+#include "ZoneListReport.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
 #include "app/ExModuleExports.h"
 #include "app/ZubFormatRpt.h"
-#include "riskdata/CRiskZone.h"
-#include "riskui/CMovrekView.h"
-#include "riskui/CZoneToolBar.h"
-#include "riskui/CZoneViewFrm.h"
 #include "document/CPrintWorkList.h"
 #include "reports/QentarPrint.h"
 #include "platform/CRuntimeClass.h"
 #include "riskui/CTabbedViewView.h"
 
-#include <QAction>
+#include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QTest>
 
 #include <algorithm>
 #include <map>
@@ -41,12 +34,9 @@ protected:
     // The validation project open in the main frame, which shows the module's tab.
     void openValidationProject()
     {
-        knowOnlyElementTypes(ValidationProject::ElementTypes());
-        ASSERT_TRUE(document.OnOpenDocument(ValidationProject::FixturePath()));
-        ASSERT_NE(showTabAndFindView(QStringLiteral("Check Matrix"), &CMainFrame::GetCheckMatrixView,
-                                     QStringLiteral("CValidationView")),
-                  nullptr);
-        host->window = frame.get();
+        openProjectWithTab(ValidationProject::FixturePath(), ValidationProject::ElementTypes(),
+                           QStringLiteral("Check Matrix"), &CMainFrame::GetCheckMatrixView,
+                           QStringLiteral("CValidationView"));
     }
 
     // The tabbed views' tab control of a tab.
@@ -115,36 +105,13 @@ TEST_F(CheckMatrixModuleTest, TheReportWriterReachesTheModulesMeasureReportAndWo
 TEST_F(CheckMatrixModuleTest, TheReportButtonWritesTheValidationWorkbookTheOptionsAskFor)
 {
     ASSERT_NO_FATAL_FAILURE(openValidationProject());
-    document.SetFrame(frame.get());
     QTemporaryDir out;
-    ReportSaveDialogs dialogs;
-    dialogs.answer = out.filePath(QStringLiteral("Plant.rtf"));
-    document.SetDialogs(&dialogs);
-    auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView());
-    auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
-    ASSERT_TRUE(drawing && list);
-    drawing->SetDocument(&document);
-    list->SetDocument(&document);
-    drawing->OnInitialUpdate();
-    RisksAssessmentSpace::CRiskZone* cell = document.GetAccesPointById(2);
-    ASSERT_NE(cell, nullptr);
-    // Escape in the drawing leaves its tool for the selection, which the report needs.
-    QTest::keyClick(drawing, Qt::Key_Escape);
-    drawing->ChangeSelAccessPoint(cell);
-    list->SelectAccessPoint(cell);
-    list->GetToolBar().OnUpdateCmdUI(nullptr, true);
-    {
-        NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([](RiskAssessmentUI::CReportOptionsDlg& shown) {
-            PressReportOption(shown, QentarPrint::ValidationWorkbookGroup);
-            shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
-        });
-        for (QAction* action : list->GetToolBar().actions())
-            if (action->data().toInt() == 32855)
-                action->trigger();
-    }
-    document.SetDialogs(nullptr);
+    const QString report = out.filePath(QStringLiteral("Plant.rtf"));
+    ASSERT_NO_FATAL_FAILURE(ReportFromZoneList(*frame, document, 2, QentarPrint::ValidationWorkbookGroup, report));
 
-    EXPECT_TRUE(RtfReader::fromFile(dialogs.answer).isWellFormed());
+    EXPECT_TRUE(RtfReader::fromFile(report).isWellFormed());
+    EXPECT_EQ(shownTexts(),
+              QStringLiteral("The report was written to '%1'.").arg(QDir::toNativeSeparators(report)).toStdString());
     const QString workbook = out.filePath(QStringLiteral("Plant_Validation.xlsx"));
     const std::vector<QString> sheets = readXlsxSheetNames(workbook);
     const auto tests = std::find(sheets.begin(), sheets.end(), QStringLiteral("TEST VALIDATIONS"));
@@ -160,7 +127,6 @@ TEST_F(CheckMatrixModuleTest, TheReportButtonWritesTheValidationWorkbookTheOptio
     for (const char* expected : {"9002|Pass", "31001|Fail", "9001,K1|Fail|Fail"})
         EXPECT_TRUE(texts.contains(QLatin1String(expected))) << expected << "\n" << qPrintable(texts.join(QLatin1Char('\n')));
     EXPECT_TRUE(texts.first().startsWith(QStringLiteral("1001,S1|1 - Open guard"))) << qPrintable(texts.first());
-    document.SetFrame(nullptr);
     host->window = nullptr;
     closeMainFrame();
 }

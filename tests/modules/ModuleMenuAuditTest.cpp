@@ -87,11 +87,7 @@ protected:
     // The project file opened in the main frame, an editor logged on, the module's tab shown.
     void openProjectInTab(const QString& projectFile, const std::vector<qint16>& types)
     {
-        // The sections of the layout's, the validation's and the report's texts, empty: each
-        // text is its English default.
-        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
-                            "CREATE TABLE [CHECKMATRIX_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
-                            "CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
+        useEnglishModuleTexts();
         knowOnlyElementTypes(types);
         logOnEditor();
         load();
@@ -300,20 +296,12 @@ class ReqMatrixMenuAudit : public ModuleMenuAudit
 {
 protected:
     ReqMatrixMenuAudit() : ModuleMenuAudit(QStringLiteral("ReqMatrix.so"), CExModuleManager::KindRequirementsMatrix) {}
-
-    static std::vector<qint16> reqMatrixTypes()
-    {
-        std::vector<qint16> types = ValidationProject::ElementTypes();
-        types.push_back(ReqMatrixProject::InputModuleType);
-        types.push_back(ReqMatrixProject::OutputModuleType);
-        return types;
-    }
 };
 
 TEST_F(ReqMatrixMenuAudit, EveryContextMenuItemAndToolbarButtonDoesWhatItsRuleSays)
 {
     CLayoutViewBasic* view =
-        openTab(ReqMatrixProject::FixturePath(), reqMatrixTypes(), &CMainFrame::GetReqMatrixView);
+        openTab(ReqMatrixProject::FixturePath(), ReqMatrixProject::ElementTypes(), &CMainFrame::GetReqMatrixView);
     ASSERT_NE(view, nullptr);
     const Elements elements{1001, 3001, 9001}; // door switch, emergency stop, contactor
     usePictureBackground();
@@ -370,7 +358,7 @@ constexpr int ResizeFirst = -2;
 TEST_F(ReqMatrixMenuAudit, EveryComponentsGridMenuItemDoesWhatItsRuleSays)
 {
     CLayoutViewBasic* view =
-        openTab(ReqMatrixProject::FixturePath(), reqMatrixTypes(), &CMainFrame::GetReqMatrixView);
+        openTab(ReqMatrixProject::FixturePath(), ReqMatrixProject::ElementTypes(), &CMainFrame::GetReqMatrixView);
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->GetTabsView(), nullptr);
     CustomUICtrls::CComponentsGrid* grid = view->GetTabsView()->GetComponentsGrid();

@@ -2,6 +2,7 @@
 
 #include "DocumentLayoutBuilder.h"
 #include "TestData.h"
+#include "ValidationProject.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
@@ -73,6 +74,14 @@ ReqMatrixProject::ReqMatrixProject()
     relay->GetSFTable().Add(RelayFunction, lightCurtain->GetId(), auxRelay->GetId());
     relay->GetRelayParamValuesInput().Add(1, QStringLiteral("S12"));
     arrangeOnPage();
+}
+
+std::vector<qint16> ReqMatrixProject::ElementTypes()
+{
+    std::vector<qint16> types = ValidationProject::ElementTypes();
+    types.push_back(InputModuleType);
+    types.push_back(OutputModuleType);
+    return types;
 }
 
 QString ReqMatrixProject::FixturePath()

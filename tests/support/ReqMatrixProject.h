@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class IClock;
 namespace LayoutMatrixSpace {
@@ -39,6 +40,10 @@ struct ReqMatrixProject : MatrixLayout
     static constexpr long DoorLogicId = 15002;
     static constexpr qint16 InputModuleType = 49;
     static constexpr qint16 OutputModuleType = 50;
+
+    // The element types the project places (the validation project's and the two IO module
+    // types); each type's ids start at a thousand times it.
+    static std::vector<qint16> ElementTypes();
 
     // The test data file.
     static QString FixturePath();
