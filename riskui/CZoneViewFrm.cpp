@@ -118,7 +118,12 @@ void CZoneViewFrm::SetDocument(CMovrekDoc* document)
 void CZoneViewFrm::AttachTo(CMovrekView& drawing)
 {
     SetDrawView(&drawing);
-    connect(&drawing, &CMovrekView::selectionChanged, this, [this](CRiskZone* zone) { SelectAccessPoint(zone); });
+    // The drawing's own choice becomes the list's only selection; the echo of a row the list
+    // handed it leaves the user's other selected rows alone.
+    connect(&drawing, &CMovrekView::selectionChanged, this, [this](CRiskZone* zone) {
+        if (!m_showing)
+            SelectAccessPoint(zone);
+    });
     // The icons of the access points off the page change with it.
     connect(&drawing, &CMovrekView::pageSizeChanged, this, [this](const QSize& page) {
         SetViewSize(page.width(), page.height());
@@ -271,6 +276,7 @@ void CZoneViewFrm::ShowInDrawing(CRiskZone* point)
     IAccessPointDrawing* view = drawing();
     if (!view || !point)
         return;
+    const QScopedValueRollback showing(m_showing, true);
     view->ChangeSelAccessPoint(point);
     if (mayEdit())
         view->OnViewEditProp();
