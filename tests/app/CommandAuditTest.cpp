@@ -431,7 +431,8 @@ std::vector<AuditCase> CommandAudit::cases()
              editor->insert(QStringLiteral("!"));
          },
          nullptr, QStringLiteral("text:")},
-        {57642, layoutView, infoView, QStringLiteral("view changed")},
+        // What the layout view does with them is the layout view's.
+        {57642, layoutView, infoView, QStringLiteral("sent to LayoutMatrixUI::CLayoutViewBasic")},
         {32871, accessPointInDrawing, infoView, QStringLiteral("file")},
         // The access point has a task: the import says it must be empty first.
         {32872, accessPointInDrawing, infoView, QStringLiteral("box:To be able to import data")},
@@ -450,7 +451,7 @@ std::vector<AuditCase> CommandAudit::cases()
         {32971, nothing, nullptr, QStringLiteral("toggled:bar")},
         {32972, nullptr, nullptr, QString()}, // the requirements matrix test module has no tool bar
         {32973, nullptr, nullptr, QString()}, // no validation module is loaded here
-        {32862, layoutView, infoView, QStringLiteral("view changed")},
+        {32862, layoutView, infoView, QStringLiteral("sent to LayoutMatrixUI::CLayoutViewBasic")},
         {10, [this] { showView(11); }, nullptr, QStringLiteral("view:0")},
         {11, nothing, nullptr, QStringLiteral("view:1")},
         {12, nothing, nullptr, QStringLiteral("view:2")},

@@ -281,6 +281,9 @@ TEST_F(MovrekViewFixture, TheContextMenuZoomsToAPresetAndChecksIt)
         return item.menu() && item.menu()->actions().value(0)
                && item.menu()->actions().value(0)->data().toInt() == View::FirstPresetCommand;
     };
+    const auto isPreset = [](const QAction& item) {
+        return item.data().toInt() >= View::FirstPresetCommand && item.data().toInt() <= View::LastPresetCommand;
+    };
     const auto rightClick = [this] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, pixel(QPoint(500, 1100)),
                                 surface()->mapToGlobal(pixel(QPoint(500, 1100))));
@@ -293,8 +296,9 @@ TEST_F(MovrekViewFixture, TheContextMenuZoomsToAPresetAndChecksIt)
         PopupMenuAnswer answer([&, label = QString::fromLatin1(label)](const QAction& item) {
             if (item.menu())
                 return zoomMenu(item);
-            checked[item.text()] = item.isChecked();
-            return item.text() == label && item.isEnabled();
+            if (isPreset(item))
+                checked[item.text()] = item.isChecked();
+            return isPreset(item) && item.text() == label && item.isEnabled();
         });
         rightClick();
         ASSERT_NE(answer.shown, nullptr);
@@ -306,7 +310,8 @@ TEST_F(MovrekViewFixture, TheContextMenuZoomsToAPresetAndChecksIt)
     PopupMenuAnswer look([&](const QAction& item) {
         if (item.menu())
             return zoomMenu(item);
-        checked[item.text()] = item.isChecked();
+        if (isPreset(item))
+            checked[item.text()] = item.isChecked();
         return false;
     });
     rightClick();
