@@ -11,11 +11,11 @@ struct Accelerator
     QKeySequence::StandardKey keys;
     int command;
 };
-// The frame's table: the file and clipboard commands.
+// The frame's table: the file, clipboard and selection commands.
 const Accelerator Accelerators[] = {
     {QKeySequence::New, 57600},   {QKeySequence::Open, 57601}, {QKeySequence::Save, 57603},
     {QKeySequence::Undo, 57643},  {QKeySequence::Cut, 57635},  {QKeySequence::Copy, 57634},
-    {QKeySequence::Paste, 57637},
+    {QKeySequence::Paste, 57637}, {QKeySequence::SelectAll, 57642},
 };
 } // namespace
 

@@ -34,15 +34,17 @@ std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
              {32938, "Export to &CSV..."}, {32897, "Export to &SISTEMA..."}, {32898, "Corvane E&xchange..."},
              {32922, "Export to &JEX..."}, {32936, "Export to X&ML..."}, {0, ""}, {32855, "&Generate report..."},
              {0, ""}, {57607, "&Print..."},
-             {57609, "Print Pre&view"}, {57606, "P&rint Setup..."}, {0, ""}, {57665, "E&xit"}});
+             {57608, "Print &Direct"}, {57609, "Print Pre&view"}, {57606, "P&rint Setup..."}, {0, ""}, {57665, "E&xit"}});
     addMenu(bar.get(), "&Edit",
-            {{57643, "&Undo"}, {0, ""}, {57635, "Cu&t"}, {57634, "&Copy"}, {57637, "&Paste"}, {0, ""},
-             {32944, "P&references..."}});
+            {{57643, "&Undo"}, {0, ""}, {57635, "Cu&t"}, {57634, "&Copy"}, {57637, "&Paste"}, {57642, "Select &All"}, {0, ""},
+             {32871, "&Export Access Point Template..."}, {32872, "&Import Access Point Template..."},
+             {32789, "Import &Elements..."}, {0, ""}, {32944, "P&references..."}});
     addMenu(bar.get(), "&View",
             {{59392, "&Toolbar"}, {59393, "&Status Bar"}, {9, "&Modules Panel"}, {0, ""},
              {32771, "&Zone Selection Panel"}, {21, "&General View"}, {20, "&Detail Pane"},
              {32888, "&Final Detail Pane"}, {22, "&Project Tree"}, {0, ""}, {32971, "PL &Diagram Toolbar"},
-             {32972, "DAD &Oderud Toolbar"}, {32973, "&Validation Toolbar"}});
+             {32972, "DAD &Oderud Toolbar"}, {32973, "&Validation Toolbar"}, {0, ""},
+             {32862, "Tool&tips"}});
     addMenu(bar.get(), "&Users", {{32870, "Change &Language..."}, {32896, "Manage &Folders..."}});
     QMenu* tools = addMenu(bar.get(), "&Tools", {{32795, "&Universal Database Manager"}, {32932, "&VDMA Library browser"}, {0, ""}});
     AddItems(tools->addMenu(QStringLiteral("Data &Mapping")), {{32954, "&Validations"}, {32961, "&Element Data"}, {32979, "&PL"}});

@@ -641,18 +641,22 @@ void CMovrekView::contextMenuEvent(QContextMenuEvent* event)
 void CMovrekView::showContextMenu(const QPoint& globalPos)
 {
     QMenu menu(this);
-    auto add = [this](QMenu& into, const MenuItem& item) {
+    auto addCommand = [this](QMenu& into, const QString& label, int command) {
+        QAction* action = into.addAction(label);
+        action->setData(command);
+        CCmdUI state;
+        state.m_nID = command;
+        state.m_pAction = action;
+        if (!updateToolCommand(state))
+            OnUpdateCommandUI(state);
+        return action;
+    };
+    auto add = [&](QMenu& into, const MenuItem& item) {
         if (!item.command) {
             into.addSeparator();
             return;
         }
-        QAction* action = into.addAction(text(item.key, QLatin1String(item.text)));
-        action->setData(item.command);
-        CCmdUI state;
-        state.m_nID = item.command;
-        state.m_pAction = action;
-        if (!updateToolCommand(state))
-            OnUpdateCommandUI(state);
+        QAction* action = addCommand(into, text(item.key, QLatin1String(item.text)), item.command);
         // Delete is offered whenever there is a selection; its handler still asks for rights.
         if (item.command == DeleteCommand)
             action->setEnabled(m_selectedAccessPoint != nullptr);
@@ -663,6 +667,11 @@ void CMovrekView::showContextMenu(const QPoint& globalPos)
     drawZone->setEnabled(mayEdit());
     for (const MenuItem& item : ContextItems)
         add(menu, item);
+    // The zoom presets, each named by its factor; the current one is checked.
+    menu.addSeparator();
+    QMenu* zoom = menu.addMenu(text("ID_VIEW_ZOOM", QStringLiteral("Zoom")));
+    for (int preset = 0; preset <= LastPresetCommand - FirstPresetCommand && preset < GetPresetCount(); ++preset)
+        addCommand(*zoom, QStringLiteral("%1%").arg(qRound(ZoomPresets().at(preset) * 100.0f)), FirstPresetCommand + preset);
     const QAction* chosen = menu.exec(globalPos);
     if (chosen && chosen->data().isValid())
         OnViewCommand(chosen->data().toInt());

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace RiskAssessmentUI {
@@ -118,7 +119,12 @@ void CZoneViewFrm::SetDocument(CMovrekDoc* document)
 void CZoneViewFrm::AttachTo(CMovrekView& drawing)
 {
     SetDrawView(&drawing);
-    connect(&drawing, &CMovrekView::selectionChanged, this, [this](CRiskZone* zone) { SelectAccessPoint(zone); });
+    // The drawing's own choice becomes the list's only selection; the echo of a row the list
+    // handed it leaves the user's other selected rows alone.
+    connect(&drawing, &CMovrekView::selectionChanged, this, [this](CRiskZone* zone) {
+        if (!m_showing)
+            SelectAccessPoint(zone);
+    });
     // The icons of the access points off the page change with it.
     connect(&drawing, &CMovrekView::pageSizeChanged, this, [this](const QSize& page) {
         SetViewSize(page.width(), page.height());
@@ -163,6 +169,9 @@ void CZoneViewFrm::OnUpdate(QWidget*, qintptr, CObject*)
 void CZoneViewFrm::UpdateRpt()
 {
     const QSignalBlocker quiet(m_list->selectionModel());
+    std::set<const CRiskZone*> selected;
+    for (int row : m_list->GetSelectedRows())
+        selected.insert(accessPointAt(row));
     m_list->setUpdatesEnabled(false);
     m_list->DeleteAllItems();
     const int plModule = m_document ? m_document->GetPLCalculationModule() : int(CMovrekDoc::StandardPLModel);
@@ -192,8 +201,16 @@ void CZoneViewFrm::UpdateRpt()
     }
     m_list->SetColumnWidthAuto(-1, true);
     m_list->setUpdatesEnabled(true);
-    // The drawing's selection stays marked across the refill.
-    SelectAccessPoint(m_document ? m_document->GetWorkAccessPoint() : nullptr);
+    // The drawing's selection stays marked across the refill, and with it the other rows the
+    // user had selected.
+    const CRiskZone* working = m_document ? m_document->GetWorkAccessPoint() : nullptr;
+    SelectAccessPoint(working);
+    if (!working || !selected.count(working))
+        return;
+    const QScopedValueRollback marking(m_marking, true);
+    for (const CRiskZone* point : selected)
+        if (const int row = rowOf(point); row >= 0)
+            m_list->SelectItem(row, true);
 }
 
 CRiskZone* CZoneViewFrm::accessPointAt(int row) const
@@ -271,6 +288,7 @@ void CZoneViewFrm::ShowInDrawing(CRiskZone* point)
     IAccessPointDrawing* view = drawing();
     if (!view || !point)
         return;
+    const QScopedValueRollback showing(m_showing, true);
     view->ChangeSelAccessPoint(point);
     if (mayEdit())
         view->OnViewEditProp();

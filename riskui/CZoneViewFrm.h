@@ -111,6 +111,8 @@ private:
     QRect m_page;
     // The list marks a row for the drawing: the drawing already shows it.
     bool m_marking = false;
+    // The list hands its current row to the drawing: the drawing follows the list.
+    bool m_showing = false;
 };
 
 } // namespace RiskAssessmentUI

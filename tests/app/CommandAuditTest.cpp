@@ -381,6 +381,18 @@ std::vector<AuditCase> CommandAudit::cases()
     const auto nothing = [] {};
     const auto selectedText = [this] { focusText(true); };
     const auto infoView = [this] { showView(10); };
+    const auto accessPointInDrawing = [this] {
+        withAccessPoint();
+        activateDrawing();
+        qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView())
+            ->ChangeSelAccessPoint(project->GetAccessPointsArray().GetAt(0));
+    };
+    const auto layoutView = [this] {
+        project->SetPLCalculationModule(1);
+        withLayoutElement();
+        showView(PLDiagramCommand);
+        frame->SetActiveView(frame->GetPLDiagramLayoutView());
+    };
     return {
         // command, enabling state, disabling state, effect
         // ---- File
@@ -419,6 +431,12 @@ std::vector<AuditCase> CommandAudit::cases()
              editor->insert(QStringLiteral("!"));
          },
          nullptr, QStringLiteral("text:")},
+        // What the layout view does with them is the layout view's.
+        {57642, layoutView, infoView, QStringLiteral("sent to LayoutMatrixUI::CLayoutViewBasic")},
+        {32871, accessPointInDrawing, infoView, QStringLiteral("file")},
+        // The access point has a task: the import says it must be empty first.
+        {32872, accessPointInDrawing, infoView, QStringLiteral("box:To be able to import data")},
+        {32789, nullptr, nullptr, QString()}, // the plain layout view here imports no elements
         {32944, nothing, viewer, QStringLiteral("tab dialog:4 pages")},
         // ---- View
         {59392, nothing, nullptr, QStringLiteral("toggled:bar 57600")},
@@ -433,6 +451,7 @@ std::vector<AuditCase> CommandAudit::cases()
         {32971, nothing, nullptr, QStringLiteral("toggled:bar")},
         {32972, nullptr, nullptr, QString()}, // the requirements matrix test module has no tool bar
         {32973, nullptr, nullptr, QString()}, // no validation module is loaded here
+        {32862, layoutView, infoView, QStringLiteral("sent to LayoutMatrixUI::CLayoutViewBasic")},
         {10, [this] { showView(11); }, nullptr, QStringLiteral("view:0")},
         {11, nothing, nullptr, QStringLiteral("view:1")},
         {12, nothing, nullptr, QStringLiteral("view:2")},
@@ -648,7 +667,7 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
         std::vector<int> clickedRows; // clicked with Ctrl held, as a user adds rows
         std::set<quint32> reported;
     };
-    for (const Case& c : {Case{{}, {}}, Case{{1}, {2}}, Case{{0}, {1}}}) {
+    for (const Case& c : {Case{{}, {}}, Case{{1}, {2}}, Case{{0}, {1}}, Case{{0, 1}, {1, 2}}}) {
         SCOPED_TRACE(c.clickedRows.size());
         rows->clearSelection();
         for (int row : c.clickedRows) {

@@ -62,8 +62,22 @@ const NotOnLinux NotDoneOnLinux[] = {
     {33011, "\"Manage Spell Checker Languages\" has no system page to open"},
 };
 
-// Update handlers with no command: the views write the status bar's indicator panes with them.
-const int IndicatorPanes[] = {CMainFrame::PercentPaneId, CMainFrame::CoordinatesPaneId};
+// Update handlers with no command of their own.
+struct RuleOnly
+{
+    int command;
+    const char* reason;
+};
+const RuleOnly RulesWithoutCommand[] = {
+    // The views write the status bar's indicator panes with them.
+    {CMainFrame::PercentPaneId, "a status bar pane"},
+    {CMainFrame::CoordinatesPaneId, "a status bar pane"},
+    // The drawing answers whether its background is a picture; nothing runs it.
+    {32827, "the drawing's rule for a picture background"},
+    // The hazard table's picture button opens its drop-down menu, whose items are the commands;
+    // this rule only enables the button.
+    {33001, "the rule of the picture menu's drop-down button"},
+};
 
 // Where a user meets a command: its places by kind ("menu File", "tool bar 445", "context menu
 // of CLayoutViewBasic", ...).
@@ -142,6 +156,9 @@ protected:
                             "CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
         knowOnlyElementTypes({1, 3, 9, 11, 15, 30, 31, 32, 34, 47});
         logOnEditor();
+        // The exchange tool is installed, so the File menu keeps its entry. The settings stay in
+        // the folder Qt took for the process, so TearDown uninstalls it again.
+        ASSERT_TRUE(CSettingsStore().WriteString(QStringLiteral("Corvane"), QStringLiteral("InstallationPath"), config.path()));
         ASSERT_EQ(host->GetModuleManager().LoadModulesFromFolder(modules.path()), 1);
         ASSERT_EQ(host->GetModuleManager().GetModuleCount(), int(files.size()));
         // The menus as the start-up translates them and hands them to the frame.
@@ -185,6 +202,7 @@ protected:
         host->window = nullptr;
         host->SetMenus(nullptr, nullptr);
         host->GetModuleManager().UnloadModules();
+        CSettingsStore().DeleteKey(QStringLiteral("Corvane"));
         AppServicesFixture::TearDown();
     }
 
@@ -341,8 +359,8 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
         EXPECT_TRUE(notOnLinux.contains(QString::fromUtf8(row.readmeWords))) << row.readmeWords;
         exceptions[row.command] = row.readmeWords;
     }
-    for (int pane : IndicatorPanes)
-        exceptions[pane] = "a status bar pane";
+    for (const RuleOnly& rule : RulesWithoutCommand)
+        exceptions[rule.command] = rule.reason;
     for (const auto& [command, owners] : handled) {
         if (reached.count(command) || exceptions.count(command))
             continue;

@@ -249,16 +249,16 @@ TEST_F(PLDiagramLayoutCommands, EnableByRightsModelSelectionAndLinks)
     layout.safetyFunction(SafetyFunction, {Subsystem});
 
     EXPECT_FALSE(enabled(CPLDiagramLayout::LoadValidationsCommand));
-    EXPECT_FALSE(enabled(CPLDiagramLayout::Command32787)) << "nothing selected";
+    EXPECT_FALSE(enabled(CPLDiagramLayout::ExportElementsCommand)) << "nothing selected";
     view.SelectElement(input, 1);
-    EXPECT_TRUE(enabled(CPLDiagramLayout::Command32787));
-    EXPECT_TRUE(enabled(CPLDiagramLayout::Command32789));
+    EXPECT_TRUE(enabled(CPLDiagramLayout::ExportElementsCommand));
+    EXPECT_TRUE(enabled(CPLDiagramLayout::ImportElementsCommand));
 
     logOnReader();
     for (const int command : {CPLDiagramLayout::ResetArchitectureCommand, CPLDiagramLayout::AutoArchitectureCommand,
-                              CPLDiagramLayout::Command32789})
+                              CPLDiagramLayout::ImportElementsCommand})
         EXPECT_FALSE(enabled(command)) << command;
-    EXPECT_TRUE(enabled(CPLDiagramLayout::Command32787)) << "a selection rule only";
+    EXPECT_TRUE(enabled(CPLDiagramLayout::ExportElementsCommand)) << "a selection rule only";
 }
 
 TEST_F(PLDiagramLayoutCommands, SelectToolDropsTheAccessPoint)

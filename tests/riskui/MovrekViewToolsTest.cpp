@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 
 #include <cstdlib>
+#include <map>
 
 using RisksAssessmentSpace::CRiskZone;
 using RiskAssessmentUI::CMovrekView;
@@ -272,4 +273,49 @@ TEST_F(MovrekViewFixture, DeleteAsksAndAnAccessPointDeletedElsewhereIsForgotten)
     view.OnUpdate(nullptr, 1, nullptr);
     EXPECT_EQ(view.GetSelectedAccessPoint(), nullptr);
     hover(QPoint(600, 1200));
+}
+
+TEST_F(MovrekViewFixture, TheContextMenuZoomsToAPresetAndChecksIt)
+{
+    const auto zoomMenu = [](const QAction& item) {
+        return item.menu() && item.menu()->actions().value(0)
+               && item.menu()->actions().value(0)->data().toInt() == View::FirstPresetCommand;
+    };
+    const auto isPreset = [](const QAction& item) {
+        return item.data().toInt() >= View::FirstPresetCommand && item.data().toInt() <= View::LastPresetCommand;
+    };
+    const auto rightClick = [this] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pixel(QPoint(500, 1100)),
+                                surface()->mapToGlobal(pixel(QPoint(500, 1100))));
+        QApplication::sendEvent(surface(), &event);
+    };
+    // Each preset's item is named by its factor; the one taken becomes the checked one.
+    for (const auto& [preset, label] : {std::pair{6, "200%"}, std::pair{0, "15%"}}) {
+        SCOPED_TRACE(label);
+        std::map<QString, bool> checked;
+        PopupMenuAnswer answer([&, label = QString::fromLatin1(label)](const QAction& item) {
+            if (item.menu())
+                return zoomMenu(item);
+            if (isPreset(item))
+                checked[item.text()] = item.isChecked();
+            return isPreset(item) && item.text() == label && item.isEnabled();
+        });
+        rightClick();
+        ASSERT_NE(answer.shown, nullptr);
+        EXPECT_FALSE(checked[QString::fromLatin1(label)]) << "not current before";
+        EXPECT_EQ(view.GetPresetZoom(), preset);
+        EXPECT_FLOAT_EQ(view.GetZoom(), CMovrekView::ZoomPresets().at(preset));
+    }
+    std::map<QString, bool> checked;
+    PopupMenuAnswer look([&](const QAction& item) {
+        if (item.menu())
+            return zoomMenu(item);
+        if (isPreset(item))
+            checked[item.text()] = item.isChecked();
+        return false;
+    });
+    rightClick();
+    EXPECT_EQ(checked.size(), 10u) << "ten presets";
+    EXPECT_TRUE(checked[QStringLiteral("15%")]) << "the current preset is checked";
+    EXPECT_FALSE(checked[QStringLiteral("200%")]);
 }

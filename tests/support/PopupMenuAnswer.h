@@ -10,8 +10,9 @@
 #include <functional>
 
 // Once a popup menu is up, picks the first item the chooser takes, with the keyboard as a user
-// would, or dismisses the menu when it takes none. Keeps the menu, its default item and the
-// data of its items ("|" for a separator) as they were shown.
+// would, or dismisses the menu when it takes none; a submenu taken is opened and answered the
+// same way. Keeps the menu, its default item and the data of its items ("|" for a separator)
+// as they were shown.
 class PopupMenuAnswer : public QObject
 {
 public:
@@ -26,23 +27,33 @@ protected:
     void timerEvent(QTimerEvent*) override
     {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
+        // Until the submenu taken is up, the menu that opened it stays the active one.
+        if (!menu || menu == m_answered)
             return;
-        killTimer(m_timer);
-        shown = menu;
-        defaultAction = menu->defaultAction();
-        for (const QAction* action : menu->actions())
-            items << (action->isSeparator() ? QStringLiteral("|") : action->data().toString());
+        m_answered = menu;
+        if (!shown) {
+            shown = menu;
+            defaultAction = menu->defaultAction();
+            for (const QAction* action : menu->actions())
+                items << (action->isSeparator() ? QStringLiteral("|") : action->data().toString());
+        }
         for (QAction* action : menu->actions())
             if (!action->isSeparator() && m_choose && m_choose(*action)) {
                 menu->setActiveAction(action);
                 QTest::keyClick(menu, Qt::Key_Return);
+                if (!action->menu())
+                    killTimer(m_timer);
                 return;
             }
-        QTest::keyClick(menu, Qt::Key_Escape);
+        killTimer(m_timer);
+        if (menu == shown)
+            QTest::keyClick(menu, Qt::Key_Escape);
+        else
+            shown->close();
     }
 
 private:
     Chooser m_choose;
     int m_timer = 0;
+    QMenu* m_answered = nullptr;
 };

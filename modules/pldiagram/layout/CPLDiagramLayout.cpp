@@ -258,10 +258,10 @@ bool CPLDiagramLayout::OnUpdateCommandUI(CCmdUI& state)
     case LoadValidationsCommand:
         state.Enable(false);
         return true;
-    case Command32787:
+    case ExportElementsCommand:
         state.Enable(GetTracker().GetTrackObjCountOfClass(CLayoutElement::staticClass()) > 0);
         return true;
-    case Command32789:
+    case ImportElementsCommand:
         state.Enable(userCanEdit());
         return true;
     case AutoArchitectureCommand:
@@ -284,8 +284,15 @@ bool CPLDiagramLayout::OnViewCommand(int command)
         OnSavePLAsXML();
         return true;
     case LoadValidationsCommand:
-    case Command32787:
-    case Command32789:
+        return true;
+    // The layout's element exchange: the selected elements to a file, elements from one.
+    case ExportElementsCommand:
+        if (GetTracker().GetTrackObjCountOfClass(CLayoutElement::staticClass()) > 0)
+            OnExportElements();
+        return true;
+    case ImportElementsCommand:
+        if (userCanEdit())
+            OnImportElements();
         return true;
     case SymbolManagerCommand:
         OnSymbolManager();

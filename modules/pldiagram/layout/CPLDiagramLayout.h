@@ -43,8 +43,8 @@ public:
     // Commands of the view and of the tab's toolbar.
     static constexpr int SavePLAsXMLCommand = 32912;
     static constexpr int LoadValidationsCommand = 32901;
-    static constexpr int Command32787 = 32787;
-    static constexpr int Command32789 = 32789;
+    static constexpr int ExportElementsCommand = 32787;
+    static constexpr int ImportElementsCommand = 32789;
     static constexpr int BillOfMaterialsCommand = 32919;
     static constexpr int AutoArchitectureCommand = 32920;
     static constexpr int GenerateLayoutCommand = 32904;
