@@ -389,7 +389,8 @@ private:
     void OnCaptureVideo();
     // The PLC database manager on the application's PLC database.
     void OnPLCsDatabaseManager();
-    // The review of the measures; a change it made reaches the active form view.
+    // The review of the measures; a change it made reaches the PL view, rebuilt, the measure tree
+    // and the active form view.
     void OnMeasuresReview();
     void OnCustomize();
     void OnExit();

@@ -614,7 +614,9 @@ void CMainFrame::OnMeasuresReview()
     // The dialog's own word, not the modified mark that earlier edits may have set.
     if (!dialog.HasChangedProject())
         return;
-    RefreshPLModuleView(0);
+    // As a change of structure: the PL tree keeps its items on any lighter hint, and an edited
+    // measure would stay there as it was.
+    RefreshPLModuleView(1);
     PopulateMCTree();
     if (QWidget* view = GetActiveViewOfClass(CFormView::staticMetaObject))
         CViewMessage::Send(view, CViewMessage::MeasuresReviewed, nullptr, 0);

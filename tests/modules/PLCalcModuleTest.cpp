@@ -1,5 +1,6 @@
 #include "BuiltModuleFixture.h"
 #include "PLTreeProject.h"
+#include "ScriptedMeasureWizard.h"
 #include "app/TVisualFramework.h"
 #include "platform/CRuntimeClass.h"
 
@@ -103,6 +104,31 @@ TEST_F(PLCalcModuleTest, TheMainFrameShowsTheTabAndFindsTheTreeForm)
     EXPECT_EQ(form, pane(tab, 0));
     EXPECT_NE(form->findChild<QTreeWidget*>(QStringLiteral("1140")), nullptr);
     EXPECT_TRUE(form->isVisible());
+    closeMainFrame();
+}
+
+// A measure edited in the review of the measures is shown at once by the PL tree, which holds
+// the measures of every hazard, and by the measure tree pane.
+TEST_F(PLCalcModuleTest, AMeasureEditedInTheReviewReachesTheTreeFormAndTheMeasureTree)
+{
+    const QString edited = QStringLiteral("Second root");
+    ScriptedMeasureWizard wizard({4});
+    PLTreeProject::Fill(document);
+    logOnEditor();
+    showTabInMainFrame(QStringLiteral("Performance Level"));
+    std::optional<ScriptedMeasureWizard::Wiring> wiring(std::in_place, *frame, document, wizard);
+    auto* tree = frame->GetPLTreeFormView()->findChild<QTreeWidget*>(QStringLiteral("1140"));
+    ASSERT_NE(tree, nullptr);
+    QTreeWidget& measures = *frame->GetMCTreePane()->GetTree();
+    ASSERT_GT(ScriptedMeasureWizard::CountItems(*tree, QStringLiteral("Fixed guard")), 0);
+    ASSERT_EQ(ScriptedMeasureWizard::CountItems(*tree, edited), 0);
+
+    ScriptedMeasureWizard::ReviewRow(*frame, 0);
+    EXPECT_EQ(wizard.Runs(), 1);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(ScriptedMeasureWizard::CountItems(*tree, edited), 1) << "the PL tree shows the edited measure";
+    EXPECT_EQ(ScriptedMeasureWizard::CountItems(measures, edited), 1) << "the measure tree shows it";
+    wiring.reset();
     closeMainFrame();
 }
 

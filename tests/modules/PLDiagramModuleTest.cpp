@@ -3,6 +3,7 @@
 #include "DocumentLayoutBuilder.h"
 #include "PLDiagramProject.h"
 #include "PopupMenuAnswer.h"
+#include "ScriptedMeasureWizard.h"
 #include "TestData.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
@@ -45,6 +46,15 @@ protected:
 
     // The tab built on the document in the parent (none: no main window, so no screen), shown
     // in a window of the size.
+    // The tab's tree of safety functions.
+    QTreeWidget* diagramTree() const
+    {
+        for (QTreeWidget* candidate : frame->GetPLDiagramFormView()->findChildren<QTreeWidget*>())
+            if (className(candidate) == QStringLiteral("CTreeCtrlPL"))
+                return candidate;
+        return nullptr;
+    }
+
     QWidget* buildTab(QWidget* parent)
     {
         const ModuleCreateContext context{0xE904, &document};
@@ -269,10 +279,7 @@ TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShows
     ASSERT_NE(model.AttachSBRefToSF(*refs.begin(), PLDiagramProject::GuardDoorSF), 0);
     model.ReCalculateSetOfSF({PLDiagramProject::GuardDoorSF});
     frame->UpdateModuleViews(nullptr, 0, false);
-    QTreeWidget* tree = nullptr;
-    for (QTreeWidget* candidate : frame->GetPLDiagramFormView()->findChildren<QTreeWidget*>())
-        if (className(candidate) == QStringLiteral("CTreeCtrlPL"))
-            tree = candidate;
+    QTreeWidget* tree = diagramTree();
     ASSERT_NE(tree, nullptr);
     QTreeWidgetItem* node = nullptr;
     for (QTreeWidgetItemIterator it(tree); *it && !node; ++it)
@@ -309,6 +316,29 @@ TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShows
     ASSERT_TRUE(reread.OnOpenDocument(saved));
     EXPECT_EQ(store(reread), store(document));
     document.SetFrame(nullptr);
+}
+
+// Under the graphic model a measure edited in the review of the measures is shown at once by the
+// PL diagram's tree, which lists the measures of each safety function, and by the measure tree.
+TEST_F(PLDiagramModuleTest, AMeasureEditedInTheReviewReachesTheDiagramTreeAndTheMeasureTree)
+{
+    const QString edited = QStringLiteral("Second root");
+    ScriptedMeasureWizard wizard({4});
+    PLDiagramProject::Fill(document);
+    logOnEditor();
+    showTabInMainFrame(QStringLiteral("PL Diagram"));
+    std::optional<ScriptedMeasureWizard::Wiring> wiring(std::in_place, *frame, document, wizard);
+    QTreeWidget* tree = diagramTree();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidget& measures = *frame->GetMCTreePane()->GetTree();
+    ASSERT_EQ(ScriptedMeasureWizard::CountItems(*tree, edited), 0);
+
+    ScriptedMeasureWizard::ReviewRow(*frame, 0);
+    EXPECT_EQ(wizard.Runs(), 1);
+    EXPECT_EQ(ScriptedMeasureWizard::CountItems(*tree, edited), 1) << "the diagram's tree shows the edited measure";
+    EXPECT_EQ(ScriptedMeasureWizard::CountItems(measures, edited), 1) << "the measure tree shows it";
+    wiring.reset();
+    closeMainFrame();
 }
 
 } // namespace

@@ -76,7 +76,8 @@ protected:
                                 {"MSG_LOGICERR4", "Missing operator before %s"},
                                 {"MSG_LOGICERR5", "Unknown token %s"},
                                 {"MSG_LOGICERR6", "Parentheses do not match"},
-                                {"MSG_LOGICERR7", "An operand has no user code"}});
+                                {"MSG_LOGICERR7", "An operand has no user code"},
+                                {"MSG_LOGICEXPINV", "An operand names no element of the layout"}});
         g_pfnUIGetCtrlText = hostLookup;
         logOnEditor();
     }
@@ -220,14 +221,15 @@ struct ValidityCase
     bool detectionFields; // the block of the light curtain's two fields, else the guard and stop block
     const char* text;
     bool valid;
+    const char* warning = nullptr; // the display refresh's box before the verdict
 };
 
 class ValidityTable : public LogicEditors, public ::testing::WithParamInterface<ValidityCase>
 {
 };
 
-// Every operand entry must be named by its input's identifier; the detection fields are not
-// compared, and an input the block has no entry for does not count against it.
+// Every operand entry must be named by its input's identifier and the expression names nothing
+// else; the detection fields are not compared.
 TEST_P(ValidityTable, EveryEntrysInputMustBeNamed)
 {
     LayoutMatrixSpace::CLayoutLogicBlock* block = m.logic;
@@ -244,11 +246,16 @@ TEST_P(ValidityTable, EveryEntrysInputMustBeNamed)
     }
     const QString text = QString::fromUtf8(GetParam().text);
     verify(dialog, text);
-    ASSERT_EQ(host->boxes.size(), 1u);
+    const QStringList boxes = prompts();
+    ASSERT_EQ(boxes.size(), GetParam().warning ? 2 : 1);
+    if (GetParam().warning)
+        EXPECT_EQ(boxes.front(), QString::fromUtf8(GetParam().warning));
     if (GetParam().valid)
-        EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Logic and expression is correct"));
+        EXPECT_EQ(boxes.back(), QStringLiteral("Logic and expression is correct"));
     else
-        EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("The entered expression is invalid")));
+        EXPECT_TRUE(boxes.back().startsWith(QStringLiteral("The entered expression is invalid")));
+    EXPECT_EQ(host->boxes.back().style & MsgBox::MB_ICONMASK,
+              unsigned(GetParam().valid ? MsgBox::MB_ICONINFORMATION : MsgBox::MB_ICONERROR));
     // The parse replaced the tokens, valid or not.
     EXPECT_EQ(tokensOf(*block), text);
     EXPECT_EQ(block->IsValid(), GetParam().valid ? 1 : 0);
@@ -261,7 +268,9 @@ TEST_P(ValidityTable, EveryEntrysInputMustBeNamed)
 INSTANTIATE_TEST_SUITE_P(Cases, ValidityTable,
                          ::testing::Values(ValidityCase{"InputLeftOut", false, "1001", false},
                                            ValidityCase{"BothInputs", false, "1001 AND 3001", true},
-                                           ValidityCase{"InputWithoutEntry", false, "1001 AND 3001 AND 2001", true},
+                                           ValidityCase{"InputWithoutEntry", false, "1001 AND 3001 AND 2001", false},
+                                           ValidityCase{"NoSuchElement", false, "1001 AND 3001 AND 77", false,
+                                                        "An operand names no element of the layout"},
                                            ValidityCase{"OneFieldNamesBoth", true, "2001.DF01", true},
                                            ValidityCase{"BothFields", true, "2001.DF01 OR 2001.DF02", true},
                                            ValidityCase{"OtherInputOnly", true, "1001", false}),

@@ -264,14 +264,21 @@ bool CLogicExpressionCalculator::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool CLogicExpressionCalculator::usesEveryInput(const CLogicBlockExpression::InputMap& used) const
+bool CLogicExpressionCalculator::namesExactlyTheInputs(const CLogicBlockExpression::InputMap& used) const
 {
     // An input counts as used by its identifier alone, whichever of its detection fields the
     // expression names.
     const auto named = std::count_if(m_entries.begin(), m_entries.end(), [&used](const LayoutElementAndContainer& entry) {
         return used.count(entry.element->GetId()) > 0;
     });
-    return std::size_t(named) >= m_entries.size();
+    // An operand that is no input of the block, or no element at all, never carries a signal
+    // into it: a safety logic naming one could not be evaluated.
+    const bool foreign = std::any_of(used.begin(), used.end(), [this](const auto& operand) {
+        return std::none_of(m_entries.begin(), m_entries.end(), [&operand](const LayoutElementAndContainer& entry) {
+            return entry.element->GetId() == operand.first;
+        });
+    });
+    return std::size_t(named) >= m_entries.size() && !foreign;
 }
 
 int CLogicExpressionCalculator::CheckValidity()
@@ -282,7 +289,7 @@ int CLogicExpressionCalculator::CheckValidity()
     if (!m_verifyFailed && !expression.IsValid())
         return 0;
     CLogicBlockExpression::InputMap used;
-    const int valid = !m_verifyFailed && expression.GetInputListAsNumbers(used) > 0 && usesEveryInput(used) ? 1 : 0;
+    const int valid = !m_verifyFailed && expression.GetInputListAsNumbers(used) > 0 && namesExactlyTheInputs(used) ? 1 : 0;
     m_block->SetValidStatus(valid);
     return valid;
 }

@@ -43,8 +43,8 @@ public:
     void FillInputOperands();
     // Shows the block's expression; the number of operands without a user code.
     int RefreshDisplay();
-    // 1 when the block's expression names every input of the operand list; the block's valid
-    // status follows unless the expression is incomplete.
+    // 1 when the block's expression names every input of the operand list and nothing else; the
+    // block's valid status follows unless the expression is incomplete.
     int CheckValidity();
     void Verify();
 
@@ -75,7 +75,7 @@ private:
     // The user-code form of the expression into its field; the missing codes, or nullopt when
     // an operand names no element of the layout.
     std::optional<int> showUserCodes(const LayoutMatrixSpace::CLogicBlockExpression& expression);
-    bool usesEveryInput(const LayoutMatrixSpace::CLogicBlockExpression::InputMap& used) const;
+    bool namesExactlyTheInputs(const LayoutMatrixSpace::CLogicBlockExpression::InputMap& used) const;
     void showParseError(int code, const QString& token) const;
     QString noUserCodeText() const;
 
