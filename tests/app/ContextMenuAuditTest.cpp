@@ -158,6 +158,8 @@ protected:
     void enter(DrawingState state)
     {
         view->OnViewCommand(CMovrekView::PanToolCommand);
+        // A factor between the presets, so that choosing any of them shows.
+        view->ZoomTo(0.6f);
         view->ChangeSelAccessPoint(state == NoAccessPoint ? nullptr : accessPoint(state == WithHazards));
     }
 
@@ -175,7 +177,7 @@ constexpr int CopyZoneDataFirst = -1;
 
 TEST_F(DrawingMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
 {
-    const std::vector<CommandCase> cases = {
+    std::vector<CommandCase> cases = {
         {32786, AnyState, View},             // draw a rectangle
         {32790, AnyState, View},             // an ellipse
         {32792, AnyState, View},             // an irregular polygon
@@ -193,6 +195,8 @@ TEST_F(DrawingMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
         {32916, WithHazards, Clipboard},     // copy zone data
         {32917, WithoutHazards, Document, CopyZoneDataFirst}, // paste zone data
     };
+    for (int preset = CMovrekView::FirstPresetCommand; preset <= CMovrekView::LastPresetCommand; ++preset)
+        cases.push_back({preset, AnyState, View}); // the Zoom submenu's factors
     // The clipboard holds zone data, so that pasting follows its rule.
     enter(WithHazards);
     view->OnViewCommand(CMovrekView::CopyZoneDataCommand);
@@ -208,10 +212,11 @@ TEST_F(DrawingMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
         enter(DrawingState(item.RunState()));
         CommandEffectProbe probe(*host, &document);
         probe.watchView([this] {
-            return QStringLiteral("mode %1, selected %2, zoom mode %3, windows%4")
+            return QStringLiteral("mode %1, selected %2, zoom mode %3, zoom %4, windows%5")
                 .arg(view->GetMode())
                 .arg(view->IsAccessPointSelected())
                 .arg(int(view->GetZoomMode()))
+                .arg(double(view->GetZoom()))
                 .arg(shownWindows());
         });
         probe.arm(item.before != 0);

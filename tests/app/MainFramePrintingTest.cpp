@@ -69,7 +69,7 @@ TEST_F(MainFramePrintingTest, PrintingIsOnWhileTheAnalysisViewShowsAnOpenProject
     }
 }
 
-TEST_F(MainFramePrintingTest, TheFileMenuOffersPrintAndPreviewBeforePrintSetup)
+TEST_F(MainFramePrintingTest, TheFileMenuOffersPrintDirectAndPreviewBeforePrintSetup)
 {
     QMenu* file = mainMenu->actions().value(0)->menu();
     ASSERT_NE(file, nullptr);
@@ -79,8 +79,9 @@ TEST_F(MainFramePrintingTest, TheFileMenuOffersPrintAndPreviewBeforePrintSetup)
             texts << item->text();
     const qsizetype print = texts.indexOf(QStringLiteral("&Print..."));
     ASSERT_GE(print, 0) << texts.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(texts.value(print + 1), QStringLiteral("Print Pre&view"));
-    EXPECT_EQ(texts.value(print + 2), QStringLiteral("P&rint Setup..."));
+    EXPECT_EQ(texts.value(print + 1), QStringLiteral("Print &Direct"));
+    EXPECT_EQ(texts.value(print + 2), QStringLiteral("Print Pre&view"));
+    EXPECT_EQ(texts.value(print + 3), QStringLiteral("P&rint Setup..."));
 }
 
 TEST_F(MainFramePrintingTest, TheFramesPrintCommandReachesTheAnalysisViewOnlyWhileItShows)
