@@ -247,11 +247,8 @@ public:
     // chooses, proposed under the project's name in the reports folder; the user is told
     // where it went or why it could not be written (CMovrekDocReportWord.cpp).
     void GenerateWordReport(const std::set<long>& accessPointIds);
-    // The report of the access points selected in the frame's list, of all when none is; the
-    // selection becomes the project's access points for the report.
+    // The report of the access points selected in the frame's list, of all when none is.
     void GenerateReportOfSelection();
-    // The same for a selection the caller holds: the access-point list asks with its own rows.
-    void GenerateReportOfSelection(const std::set<long>& selected);
     // File > Export to JEX (CMovrekDocJEXExport.cpp): the layout checked, the file asked for
     // and written; logic blocks linked to the one PLC on the user's word stay linked only when
     // the file is written.

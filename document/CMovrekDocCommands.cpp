@@ -91,14 +91,9 @@ bool CMovrekDoc::OnCommand(int command)
 
 void CMovrekDoc::GenerateReportOfSelection()
 {
-    GenerateReportOfSelection(m_frame ? m_frame->GetSelectedAccessPointIds() : std::set<long>());
-}
-
-void CMovrekDoc::GenerateReportOfSelection(const std::set<long>& selected)
-{
-    // None selected is every access point.
-    m_apsToPrintWord = std::set<quint32>(selected.begin(), selected.end());
-    GenerateWordReport(selected);
+    // None selected is every access point. The selection is the report's only: a report changes
+    // nothing of the project, which may be certified or read only.
+    GenerateWordReport(m_frame ? m_frame->GetSelectedAccessPointIds() : std::set<long>());
 }
 
 void CMovrekDoc::OnViewNotes()

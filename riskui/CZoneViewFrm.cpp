@@ -407,7 +407,7 @@ void CZoneViewFrm::OnCommand(int command)
     case cmdReport:
         // The main menu's report, of the access points selected in this list.
         if (GetSelectedAccessPoint() && view->IsSelectMode())
-            m_document->GenerateReportOfSelection(GetSelectedAccessPointIds());
+            m_document->GenerateWordReport(GetSelectedAccessPointIds());
         break;
     default:
         break;

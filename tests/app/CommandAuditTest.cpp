@@ -5,6 +5,7 @@
 #include "DesktopLinkRecorder.h"
 #include "MainFrameFixture.h"
 #include "RiskAssessmentBuilder.h"
+#include "RtfReader.h"
 #include "SaveDialogScript.h"
 #include "TraceRecorder.h"
 #include "app/CMenuResources.h"
@@ -646,9 +647,17 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
                                           QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000001}"), 0);
     RiskAssessmentBuilder::AddAccessPoint(*project, 2, QStringLiteral("Robot cell"),
                                           QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000002}"), 1);
-    // Each with hazards, so the report has their sections.
-    for (int i = 0; i < 2; ++i)
-        RiskAssessmentBuilder::AddTask(*project->GetAccessPointsArray().GetAt(i), 1, QStringLiteral("Loading"), {1, 2});
+    // Each with hazards named after it, so the report's risk analysis shows which it covers.
+    for (int i = 0; i < 2; ++i) {
+        RisksAssessmentSpace::CRiskZone& zone = *project->GetAccessPointsArray().GetAt(i);
+        RiskAssessmentBuilder::AddTask(zone, 1, QStringLiteral("Loading"), {1, 2});
+        for (const auto& mode : zone.GetModesLst())
+            for (int h = 0; h < mode->GetCount(); ++h) {
+                mode->GetAt(h)->SetDescription(QStringLiteral("Hazard of ") + zone.GetDescription());
+                mode->GetAt(h)->SetApplied(1);
+            }
+    }
+    project->SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
     auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
     ASSERT_NE(list, nullptr);
     showView(11);
@@ -661,13 +670,14 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
             item = action;
     ASSERT_NE(item, nullptr) << "File > Generate report...";
     EXPECT_EQ(item->statusTip(), QStringLiteral("Generate Word report for selected access point"));
-    // The report is handed the access points selected for it: none stands for every one.
+    // The report holds the access points selected for it: none stands for every one.
     struct Case
     {
         std::vector<int> clickedRows; // clicked with Ctrl held, as a user adds rows
-        std::set<quint32> reported;
+        QStringList reported;
     };
-    for (const Case& c : {Case{{}, {}}, Case{{1}, {2}}, Case{{0}, {1}}, Case{{0, 1}, {1, 2}}}) {
+    const QStringList both{QStringLiteral("Press infeed"), QStringLiteral("Robot cell")};
+    for (const Case& c : {Case{{}, both}, Case{{1}, {both[1]}}, Case{{0}, {both[0]}}, Case{{0, 1}, both}}) {
         SCOPED_TRACE(c.clickedRows.size());
         rows->clearSelection();
         for (int row : c.clickedRows) {
@@ -677,7 +687,10 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
         project->GetListAPsToPrintWord() = {7};
         EXPECT_TRUE(enabled(CMovrekDoc::GenerateReportCommand));
         const QStringList seen = click(CMovrekDoc::GenerateReportCommand);
-        EXPECT_TRUE(seen.contains(QStringLiteral("file"))) << seen.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_EQ(project->GetListAPsToPrintWord(), c.reported);
+        ASSERT_TRUE(seen.contains(QStringLiteral("file"))) << seen.join(QStringLiteral(" | ")).toStdString();
+        const QString report = RtfReader::fromFile(exported).text();
+        for (const QString& name : both)
+            EXPECT_EQ(report.contains(QStringLiteral("Hazard of ") + name), c.reported.contains(name)) << name.toStdString();
+        EXPECT_EQ(project->GetListAPsToPrintWord(), std::set<quint32>{7}) << "the project keeps its own";
     }
 }
