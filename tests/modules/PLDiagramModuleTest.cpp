@@ -31,8 +31,11 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -68,6 +71,38 @@ protected:
         }
         return framework;
     }
+
+    // An editor opens the test project, changed by the preparation and saved in the test's
+    // folder, in a main window of a 1366 x 768 screen and goes to the PL diagram tab.
+    void openProjectInTab(const std::function<void(CMovrekDoc&)>& prepare)
+    {
+        // The program knows every element type the project uses.
+        std::vector<QVariantList> types;
+        for (int type : {9, 11, 15, 30, 31, 32, 34, 47})
+            types.push_back({type, 100 + type, 0, 0, 0, 0, QStringLiteral("Type %1").arg(type), QStringLiteral("T")});
+        insert("MATRIX_ELEMENTS", types);
+        host->LoadReferenceCaches();
+        ASSERT_TRUE(files.isValid());
+        const QString opened = files.filePath(QStringLiteral("press.zub"));
+        {
+            CMovrekDoc project;
+            ASSERT_TRUE(PLDiagramProject::Open(project));
+            if (prepare)
+                prepare(project);
+            ASSERT_TRUE(project.OnSaveDocument(opened));
+        }
+        logOnEditor();
+        load();
+        openMainFrame();
+        document.SetFrame(frame.get());
+        frame->resize(1366, 768);
+        frame->show();
+        ASSERT_TRUE(document.OnOpenDocument(opened));
+        frame->OnSelectView(manager().GetModuleCommandId(0));
+        ASSERT_EQ(frame->GetShownViewIndex(), 3);
+    }
+
+    QTemporaryDir files;
 };
 
 TEST_F(PLDiagramModuleTest, TheEntriesAnswerBeforeAndAfterTheHostsLookup)
@@ -157,33 +192,13 @@ TEST_F(PLDiagramModuleTest, TheMainFrameShowsTheTabAndFindsTheModulesViews)
 TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShowsAndTheFileKeeps)
 {
     constexpr long LightCurtain = 1003;
-    // The program knows every element type the project uses.
-    std::vector<QVariantList> types;
-    for (int type : {9, 11, 15, 30, 31, 32, 34, 47})
-        types.push_back({type, 100 + type, 0, 0, 0, 0, QStringLiteral("Type %1").arg(type), QStringLiteral("T")});
-    insert("MATRIX_ELEMENTS", types);
-    host->LoadReferenceCaches();
-    QTemporaryDir files;
-    ASSERT_TRUE(files.isValid());
-    const QString opened = files.filePath(QStringLiteral("press.zub"));
-    {
-        CMovrekDoc project;
-        ASSERT_TRUE(PLDiagramProject::Open(project));
+    openProjectInTab([](CMovrekDoc& project) {
         auto& input = DocumentLayoutBuilder(project).place<LayoutMatrixSpace::CLayoutInputElement>(
             LightCurtain, PLDiagramProject::GuardSwitchType);
         input.SetDescription(QStringLiteral("Light curtain"));
         input.SetAccessPointId(PLDiagramProject::PressId, 0);
-        ASSERT_TRUE(project.OnSaveDocument(opened));
-    }
-
-    logOnEditor();
-    load();
-    openMainFrame();
-    document.SetFrame(frame.get());
-    frame->show();
-    ASSERT_TRUE(document.OnOpenDocument(opened));
-    frame->OnSelectView(manager().GetModuleCommandId(0));
-    ASSERT_EQ(frame->GetShownViewIndex(), 3);
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     QWidget* layoutWindow = frame->GetPLDiagramLayoutView();
     ASSERT_TRUE(layoutWindow && layoutWindow->inherits("LayoutMatrixUI::CLayoutViewBasic"));
@@ -342,3 +357,144 @@ TEST_F(PLDiagramModuleTest, AMeasureEditedInTheReviewReachesTheDiagramTreeAndThe
 }
 
 } // namespace
+
+namespace {
+
+// The grid row's value and whether it is drawn in the error colour.
+struct GridValue
+{
+    QString text;
+    bool red;
+};
+
+// Red is told from the grid's pixels: the row's colour is the module's own drawing.
+bool drawnRed(QTreeWidget& grid, QTreeWidgetItem* row)
+{
+    const QImage line = grid.viewport()->grab(grid.visualItemRect(row)).toImage();
+    for (int y = 0; y < line.height(); ++y)
+        for (int x = 0; x < line.width(); ++x)
+            if (const QColor pixel = line.pixelColor(x, y); pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80)
+                return true;
+    return false;
+}
+
+GridValue gridValue(QTreeWidget& grid, const QTreeWidgetItem* group, const QString& row)
+{
+    for (int i = 0; group && i < group->childCount(); ++i)
+        if (group->child(i)->text(0) == row)
+            return {group->child(i)->text(1), drawnRed(grid, group->child(i))};
+    ADD_FAILURE() << "no row " << qPrintable(row);
+    return {};
+}
+
+void clickNode(QTreeWidget& tree, QTreeWidgetItem* node)
+{
+    tree.scrollToItem(node);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+}
+
+} // namespace
+
+// While designing, the engineer reads the selected function's PLr, PL and PFh in the grid under
+// the tree on a 1366 x 768 screen, and the grid follows an edit of the function's PLC.
+TEST_F(PLDiagramModuleTest, TheGridUnderTheTreeShowsTheFunctionsPLBesideItsPLrAndFollowsAnEdit)
+{
+    openProjectInTab({});
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* form = frame->GetPLDiagramFormView();
+    ASSERT_NE(form, nullptr);
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* candidate : form->findChildren<QTreeWidget*>())
+        if (className(candidate) == QStringLiteral("CTreeCtrlPL"))
+            tree = candidate;
+    auto* grid = form->findChild<CustomUICtrls::CMFCPropertyGridCtrl*>();
+    ASSERT_TRUE(tree && grid);
+
+    // Only the Cell's function in the tree: the one that uses the safety PLC.
+    auto* filter = form->findChild<QComboBox*>();
+    ASSERT_NE(filter, nullptr);
+    const int cell = filter->findText(QStringLiteral("Cell"), Qt::MatchContains);
+    ASSERT_GE(cell, 0);
+    filter->setCurrentIndex(cell);
+    emit filter->activated(cell);
+    QTreeWidgetItem* function = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !function; ++it)
+        if ((*it)->text(0) == QStringLiteral("02 - Emergency stop"))
+            function = *it;
+    ASSERT_NE(function, nullptr);
+    clickNode(*tree, function);
+
+    QTreeWidgetItem* group = grid->topLevelItem(0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(0), QStringLiteral("02 - Emergency stop"));
+    const QRect gridArea(grid->mapTo(form, QPoint()), grid->size());
+    EXPECT_TRUE(form->rect().contains(gridArea)) << "the grid lies in the pane";
+    EXPECT_GT(gridArea.top(), tree->mapTo(form, QPoint()).y() + tree->height() - 1) << "under the tree";
+    for (int row = 0; row < group->childCount(); ++row) {
+        const QRect line = grid->visualItemRect(group->child(row));
+        EXPECT_TRUE(line.top() >= 0 && line.bottom() < grid->viewport()->height())
+            << qPrintable(group->child(row)->text(0)) << " is in sight";
+    }
+    PerformanceLevelCalculation::CPLDiagramData& model = document.GetPLGfxData();
+    const auto* emergencyStop = model.GetSafetyFunctionById(PLDiagramProject::EmergencyStopSF);
+    ASSERT_NE(emergencyStop, nullptr);
+    EXPECT_EQ(gridValue(*grid, group, QStringLiteral("PLr")).text, QStringLiteral("b"));
+    const GridValue before = gridValue(*grid, group, QStringLiteral("PL"));
+    EXPECT_GE(before.text, QStringLiteral("b")) << "the function passes";
+    EXPECT_FALSE(before.red);
+    EXPECT_EQ(gridValue(*grid, group, QStringLiteral("PFh [1/h]")).text, QString::asprintf("%.2e", emergencyStop->GetPFh()));
+
+    // The PLC's datasheet PL becomes 'a', entered in its subsystem from the layout's "Edit PL
+    // Propierties".
+    std::vector<std::string> met;
+    host->modal = [&met](QDialog& dialog) {
+        met.emplace_back(dialog.metaObject()->className());
+        dialog.show();
+        if (met.back() == "CPLAndSFEditDlg") {
+            auto* table = dialog.findChild<QTreeView*>(QStringLiteral("1037"));
+            if (!table || table->model()->rowCount() != 1) {
+                ADD_FAILURE() << "the PLC's one subsystem is listed";
+                return 2;
+            }
+            const QPoint row = table->visualRect(table->model()->index(0, 1)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row);
+            if (dialog.isVisible())
+                dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
+            return dialog.result();
+        }
+        if (met.back() == "CSBTabDlg") {
+            auto* pl = dialog.findChild<QComboBox*>(QStringLiteral("1032"));
+            if (!pl || !pl->isEnabled()) {
+                ADD_FAILURE() << "the PLC's PL is entered directly";
+                return 2;
+            }
+            pl->setCurrentIndex(pl->findText(QStringLiteral("a")));
+            dialog.findChild<QPushButton*>(QStringLiteral("1"), Qt::FindDirectChildrenOnly)->click();
+            return dialog.result();
+        }
+        ADD_FAILURE() << "unexpected dialog " << met.back();
+        return 2;
+    };
+    auto* layoutWindow = frame->GetPLDiagramLayoutView();
+    ASSERT_TRUE(layoutWindow && layoutWindow->inherits("LayoutMatrixUI::CLayoutViewBasic"));
+    auto* layout = static_cast<LayoutMatrixUI::CLayoutViewBasic*>(layoutWindow);
+    layout->UnSelectAll();
+    layout->SelectElement(document.LayoutFindElementById(PLDiagramProject::SafetyPlc), 1);
+    {
+        PopupMenuAnswer answer([](const QAction& action) { return action.data().toInt() == 32811 && action.isEnabled(); });
+        layout->OnContextMenu(layout, layout->mapToGlobal(QPoint(5, 5)));
+        ASSERT_NE(answer.shown, nullptr);
+    }
+    ASSERT_EQ(met, (std::vector<std::string>{"CPLAndSFEditDlg", "CSBTabDlg"}));
+    EXPECT_EQ(model.GetSBById(PLDiagramProject::PlcSB)->GetPL(), 'a');
+
+    // What the grid shows is the function as it is now: its PL 'a' is below its PLr, in red.
+    group = grid->topLevelItem(0);
+    EXPECT_EQ(group->text(0), QStringLiteral("02 - Emergency stop"));
+    const GridValue after = gridValue(*grid, group, QStringLiteral("PL"));
+    EXPECT_EQ(after.text, QStringLiteral("a"));
+    EXPECT_TRUE(after.red);
+    EXPECT_EQ(gridValue(*grid, group, QStringLiteral("PFh [1/h]")).text, QString::asprintf("%.2e", emergencyStop->GetPFh()));
+    document.SetFrame(nullptr);
+}
