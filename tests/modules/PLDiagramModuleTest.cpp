@@ -9,6 +9,8 @@
 #include "app/CMainFrame.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutPLC.h"
+#include "layout/CLayoutSafetyRelay.h"
 #include "controls/CMFCPropertyGridCtrl.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "layoutui/CLayoutViewBasic.h"
@@ -47,8 +49,6 @@ class PLDiagramModuleTest : public BuiltModuleFixture
 protected:
     PLDiagramModuleTest() : BuiltModuleFixture(QStringLiteral("PLDiagram.so"), CExModuleManager::KindPLDiagram) {}
 
-    // The tab built on the document in the parent (none: no main window, so no screen), shown
-    // in a window of the size.
     // The tab's tree of safety functions.
     QTreeWidget* diagramTree() const
     {
@@ -58,6 +58,8 @@ protected:
         return nullptr;
     }
 
+    // The tab built on the document in the parent (none: no main window, so no screen), shown
+    // in a window of the size.
     QWidget* buildTab(QWidget* parent)
     {
         const ModuleCreateContext context{0xE904, &document};
@@ -78,7 +80,7 @@ protected:
     {
         // The program knows every element type the project uses.
         std::vector<QVariantList> types;
-        for (int type : {9, 11, 15, 30, 31, 32, 34, 47})
+        for (int type : {6, 9, 11, 15, 30, 31, 32, 34, 47})
             types.push_back({type, 100 + type, 0, 0, 0, 0, QStringLiteral("Type %1").arg(type), QStringLiteral("T")});
         insert("MATRIX_ELEMENTS", types);
         host->LoadReferenceCaches();
@@ -100,6 +102,15 @@ protected:
         ASSERT_TRUE(document.OnOpenDocument(opened));
         frame->OnSelectView(manager().GetModuleCommandId(0));
         ASSERT_EQ(frame->GetShownViewIndex(), 3);
+    }
+
+    // The first node of the tree that is wanted; null when none is.
+    static QTreeWidgetItem* findNode(QTreeWidget& tree, const std::function<bool(const QTreeWidgetItem&)>& wanted)
+    {
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            if (wanted(**it))
+                return *it;
+        return nullptr;
     }
 
     QTemporaryDir files;
@@ -296,10 +307,9 @@ TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShows
     frame->UpdateModuleViews(nullptr, 0, false);
     QTreeWidget* tree = diagramTree();
     ASSERT_NE(tree, nullptr);
-    QTreeWidgetItem* node = nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it && !node; ++it)
-        if ((*it)->text(0).contains(made->GetName()) && (*it)->childCount() == 2)
-            node = *it;
+    QTreeWidgetItem* node = findNode(*tree, [made](const QTreeWidgetItem& item) {
+        return item.text(0).contains(made->GetName()) && item.childCount() == 2;
+    });
     ASSERT_NE(node, nullptr) << "no node of subsystem " << qPrintable(made->GetName());
     EXPECT_EQ(node->child(0)->text(0), QStringLiteral("Channel 1"));
     EXPECT_EQ(node->child(1)->text(0), QStringLiteral("Channel 2"));
@@ -403,10 +413,7 @@ TEST_F(PLDiagramModuleTest, TheGridUnderTheTreeShowsTheFunctionsPLBesideItsPLrAn
     ASSERT_FALSE(HasFatalFailure());
     QWidget* form = frame->GetPLDiagramFormView();
     ASSERT_NE(form, nullptr);
-    QTreeWidget* tree = nullptr;
-    for (QTreeWidget* candidate : form->findChildren<QTreeWidget*>())
-        if (className(candidate) == QStringLiteral("CTreeCtrlPL"))
-            tree = candidate;
+    QTreeWidget* tree = diagramTree();
     auto* grid = form->findChild<CustomUICtrls::CMFCPropertyGridCtrl*>();
     ASSERT_TRUE(tree && grid);
 
@@ -417,10 +424,8 @@ TEST_F(PLDiagramModuleTest, TheGridUnderTheTreeShowsTheFunctionsPLBesideItsPLrAn
     ASSERT_GE(cell, 0);
     filter->setCurrentIndex(cell);
     emit filter->activated(cell);
-    QTreeWidgetItem* function = nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it && !function; ++it)
-        if ((*it)->text(0) == QStringLiteral("02 - Emergency stop"))
-            function = *it;
+    QTreeWidgetItem* function =
+        findNode(*tree, [](const QTreeWidgetItem& item) { return item.text(0) == QStringLiteral("02 - Emergency stop"); });
     ASSERT_NE(function, nullptr);
     clickNode(*tree, function);
 
@@ -496,5 +501,147 @@ TEST_F(PLDiagramModuleTest, TheGridUnderTheTreeShowsTheFunctionsPLBesideItsPLrAn
     EXPECT_EQ(after.text, QStringLiteral("a"));
     EXPECT_TRUE(after.red);
     EXPECT_EQ(gridValue(*grid, group, QStringLiteral("PFh [1/h]")).text, QString::asprintf("%.2e", emergencyStop->GetPFh()));
+    document.SetFrame(nullptr);
+}
+
+namespace {
+
+// The modal answers of the element wizard's steps, run as the user clicks them.
+QPushButton* button(QDialog& dialog, const char* id)
+{
+    auto* found = dialog.findChild<QPushButton*>(QLatin1String(id), Qt::FindDirectChildrenOnly);
+    return found ? found : dialog.findChild<QPushButton*>(QLatin1String(id));
+}
+
+} // namespace
+
+// A safety relay and a safety PLC take the PL and PFHd of their data sheets as electronic
+// components. The new user first keeps "Electromechanic component or mixed", finds PL and PFHd
+// greyed with the log saying why, goes back and takes the electronic type; a function of the two
+// has the sum of their PFHd.
+TEST_F(PLDiagramModuleTest, ASafetyRelayAndAPLCTakeTheirDataSheetsPLAndPFHdAsElectronicComponents)
+{
+    constexpr long Relay = 6001;
+    constexpr long Plc = 30002;
+    constexpr long DoorSF = 4;
+    openProjectInTab([](CMovrekDoc& project) {
+        DocumentLayoutBuilder builder(project);
+        auto& relay = builder.place<LayoutMatrixSpace::CLayoutSafetyRelay>(Relay, 6);
+        relay.SetDescription(QStringLiteral("Safety relay"));
+        relay.SetAccessPointId(PLDiagramProject::PressId, 0);
+        auto& plc = builder.place<LayoutMatrixSpace::CLayoutPLC>(Plc, PLDiagramProject::PlcType);
+        plc.SetDescription(QStringLiteral("Safety PLC 2"));
+        plc.SetAccessPointId(PLDiagramProject::PressId, 0);
+        PerformanceLevelCalculation::FuncDataPLGfx door;
+        door.SetName(QStringLiteral("Door"));
+        door.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+        door.SetDirectPLr('d');
+        door.SetAccessPointId(PLDiagramProject::PressId);
+        project.GetPLGfxData().InsertSFPair(DoorSF, door);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    auto* layout = static_cast<LayoutMatrixUI::CLayoutViewBasic*>(frame->GetPLDiagramLayoutView());
+    const auto editPL = [&](long id) {
+        layout->UnSelectAll();
+        layout->SelectElement(document.LayoutFindElementById(id), 1);
+        PopupMenuAnswer answer([](const QAction& action) { return action.data().toInt() == 32811 && action.isEnabled(); });
+        layout->OnContextMenu(layout, layout->mapToGlobal(QPoint(5, 5)));
+        EXPECT_NE(answer.shown, nullptr);
+    };
+
+    // The data sheet's figures of the element being edited.
+    QString pl, pfh;
+    std::vector<std::string> met;
+    QStringList greyedLog;
+    std::vector<std::string> remembered;
+    host->modal = [&](QDialog& dialog) {
+        met.emplace_back(dialog.metaObject()->className());
+        dialog.show();
+        if (met.back() == "CSelectElementTypeDlg") {
+            auto* electronic = dialog.findChild<QRadioButton*>(QStringLiteral("3002"));
+            auto* mixed = dialog.findChild<QRadioButton*>(QStringLiteral("3003"));
+            auto* sources = dialog.findChild<QComboBox*>(QStringLiteral("3008"));
+            auto* points = dialog.findChild<QComboBox*>(QStringLiteral("1013"));
+            if (!electronic || !mixed || !sources || !points)
+                return 2;
+            sources->setCurrentIndex(sources->findData(0)); // entered manually
+            points->setCurrentIndex(points->findText(QStringLiteral("Press"), Qt::MatchContains));
+            // First the type the user left as it was; after coming back, the electronic one,
+            // which the next element's wizard opens with.
+            remembered.push_back(electronic->isChecked() ? "electronic" : "mixed");
+            (remembered.size() == 1 ? mixed : electronic)->click();
+            button(dialog, "1")->click();
+            return dialog.result();
+        }
+        if (met.back() == "CSBTabDlg") {
+            auto* plChoice = dialog.findChild<QComboBox*>(QStringLiteral("1032"));
+            auto* pfhEdit = dialog.findChild<QLineEdit*>(QStringLiteral("1031"));
+            auto* log = dialog.findChild<QTreeWidget*>(QStringLiteral("1036"));
+            if (!plChoice || !pfhEdit || !log)
+                return 2;
+            if (!plChoice->isEnabled()) {
+                EXPECT_FALSE(pfhEdit->isEnabled());
+                for (int row = 0; row < log->topLevelItemCount(); ++row)
+                    greyedLog << log->topLevelItem(row)->text(1);
+                button(dialog, "3016")->click(); // << Back
+                return dialog.result();
+            }
+            plChoice->setCurrentIndex(plChoice->findText(pl));
+            pfhEdit->setText(pfh);
+            EXPECT_TRUE(button(dialog, "1")->isEnabled()) << qPrintable(pl) << " " << qPrintable(pfh);
+            button(dialog, "1")->click();
+            return dialog.result();
+        }
+        ADD_FAILURE() << "unexpected dialog " << met.back();
+        return 2;
+    };
+    pl = QStringLiteral("e");
+    pfh = QStringLiteral("2.3e-9");
+    editPL(Relay);
+    EXPECT_EQ(met, (std::vector<std::string>{"CSelectElementTypeDlg", "CSBTabDlg", "CSelectElementTypeDlg", "CSBTabDlg"}));
+    EXPECT_TRUE(greyedLog.contains(QStringLiteral(
+        "PL and PFHd are greyed: the PL of an electromechanic or mixed component is computed from its category, MTTFd, "
+        "DCavg and CCF. The PL and PFHd of a data sheet (a safety relay, a safety PLC) are entered for an \"Electronic "
+        "component\", the type of component chosen before this step.")))
+        << qPrintable(greyedLog.join(u'|'));
+    met.clear();
+    pl = QStringLiteral("d");
+    pfh = QStringLiteral("1.5e-7");
+    editPL(Plc);
+    EXPECT_EQ(met, (std::vector<std::string>{"CSelectElementTypeDlg", "CSBTabDlg"}));
+    EXPECT_EQ(remembered.back(), "electronic") << "the choice of the relay is kept";
+
+    PerformanceLevelCalculation::CPLDiagramData& model = document.GetPLGfxData();
+    // The subsystem the wizard made for the element: its only one.
+    const auto madeFor = [&](long id) {
+        const std::set<long>& refs = document.LayoutFindElementById(id)->GetSBRefs()->IdRefGetSet();
+        return refs.size() == 1 ? *refs.begin() : 0L;
+    };
+    const long relayId = madeFor(Relay), plcId = madeFor(Plc);
+    const auto* relaySB = model.GetSBById(relayId);
+    const auto* plcSB = model.GetSBById(plcId);
+    ASSERT_TRUE(relaySB && plcSB);
+    EXPECT_TRUE(relaySB->IsPLDirect());
+    EXPECT_EQ(relaySB->GetPL(), 'e');
+    EXPECT_DOUBLE_EQ(relaySB->GetPFh(), 2.3e-9);
+    EXPECT_TRUE(plcSB->IsPLDirect());
+    EXPECT_EQ(plcSB->GetPL(), 'd');
+    EXPECT_DOUBLE_EQ(plcSB->GetPFh(), 1.5e-7);
+
+    // The door's function made of the two: 2.3e-9 + 1.5e-7 = 1.523e-7 per hour, PL d.
+    ASSERT_NE(model.AttachSBRefToSF(relayId, DoorSF), 0);
+    ASSERT_NE(model.AttachSBRefToSF(plcId, DoorSF), 0);
+    model.ReCalculateSetOfSF({DoorSF});
+    frame->UpdateModuleViews(nullptr, 0, false);
+    QTreeWidget* tree = diagramTree();
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* node =
+        findNode(*tree, [](const QTreeWidgetItem& item) { return item.text(0) == QStringLiteral("04 - Door"); });
+    ASSERT_NE(node, nullptr);
+    clickNode(*tree, node);
+    auto* grid = frame->GetPLDiagramFormView()->findChild<CustomUICtrls::CMFCPropertyGridCtrl*>();
+    EXPECT_EQ(gridValue(*grid, grid->topLevelItem(0), QStringLiteral("PFh [1/h]")).text, QStringLiteral("1.52e-07"));
+    EXPECT_EQ(gridValue(*grid, grid->topLevelItem(0), QStringLiteral("PL")).text, QStringLiteral("d"));
+    EXPECT_NEAR(model.GetSafetyFunctionById(DoorSF)->GetPFh(), 1.523e-7, 1e-16);
     document.SetFrame(nullptr);
 }
