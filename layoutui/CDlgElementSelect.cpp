@@ -134,6 +134,11 @@ int CDlgElementSelect::DoModal()
     return exec() == QDialog::Accepted ? MsgBox::IDOK : MsgBox::IDCANCEL;
 }
 
+int CDlgElementSelect::GetOfferedCount() const
+{
+    return m_list->count();
+}
+
 int CDlgElementSelect::GetSelectedAccessPoint() const
 {
     return m_zoneCombo->currentIndex() < 0 ? -1 : m_zoneCombo->currentData().toInt();

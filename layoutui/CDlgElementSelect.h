@@ -74,6 +74,8 @@ public:
     int DoModal();
     // The checked elements in list order; filled by OK.
     const std::vector<LayoutMatrixSpace::CLayoutElement*>& GetSelectedElements() const { return m_selected; }
+    // The number of elements the list offers as the filters stand.
+    int GetOfferedCount() const;
     // The chosen access point's id; -1 for all of them or none chosen.
     int GetSelectedAccessPoint() const;
     // Cancel, Escape and the close box.

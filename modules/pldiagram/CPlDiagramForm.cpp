@@ -11,8 +11,10 @@
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MachineData.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -72,8 +74,29 @@ void CPlDiagramForm::CreatePaneSplitter()
         return;
     m_splitter = new CSSplitter(SplitterId, this, m_profileFolder);
     m_splitter->setGeometry(rect());
-    m_splitter->SetHorizontalPanes(m_tree, m_grid);
+    // The grid is where the engineer reads PL, PFh and PLr while designing: a first start
+    // shows all of its rows, and no stored bar position (a profile kept from a collapsed
+    // grid) hides the safety function's group.
+    m_splitter->SetHorizontalPanes(m_tree, m_grid, GridHeightForRows(GridRowCount()));
+    m_splitter->SetMinimumPaneHeights(1, GridHeightForRows(1 + SFNop + 1));
     m_splitter->show();
+}
+
+int CPlDiagramForm::GridRowCount() const
+{
+    int rows = 0;
+    for (const CustomUICtrls::CMFCPropertyGridProperty* group : m_groups)
+        if (group)
+            rows += 1 + group->GetSubItemsCount();
+    return rows;
+}
+
+int CPlDiagramForm::GridHeightForRows(int rows) const
+{
+    const QModelIndex first = m_grid->model()->index(0, 0);
+    const int rowHeight = std::max(m_grid->sizeHintForIndex(first).height(), m_grid->fontMetrics().height());
+    const int header = m_grid->header()->isHidden() ? 0 : m_grid->header()->sizeHint().height();
+    return header + rows * rowHeight + 2 * m_grid->frameWidth();
 }
 
 void CPlDiagramForm::resizeEvent(QResizeEvent* event)
@@ -114,6 +137,7 @@ void CPlDiagramForm::RebuildTree()
 {
     if (!m_document)
         return;
+    const CTreeCtrlPL::NodeRef current = m_tree->RefOf(m_tree->currentItem());
     m_tree->setUpdatesEnabled(false);
     m_tree->ClearTree();
     m_tree->SetData(m_document, &m_document->GetPLGfxData());
@@ -132,6 +156,41 @@ void CPlDiagramForm::RebuildTree()
     if (m_document->GetPLGfxData().GetSafetyFunctionsWithoutAP(points, unassigned) > 0)
         m_tree->InsertUnassignedSafetyFunctions(unassigned);
     m_tree->setUpdatesEnabled(true);
+    ShowRebuiltSelection(m_tree->FindNode(current));
+}
+
+// A rebuild follows every edit: the node that was selected is selected again and the grid
+// shows its figures as they are now; when it is gone, the grid shows none rather than old ones.
+void CPlDiagramForm::ShowRebuiltSelection(QTreeWidgetItem* node)
+{
+    if (!node) {
+        ClearPropertyValues();
+        return;
+    }
+    for (QTreeWidgetItem* above = node->parent(); above; above = above->parent())
+        above->setExpanded(true);
+    {
+        // The same node again: the layout's selection and the log stay as the user left them.
+        const QSignalBlocker quiet(m_tree);
+        m_tree->setCurrentItem(node);
+    }
+    const long id = long(CTreeCtrlPL::DataOf(node));
+    switch (CTreeCtrlPL::ImageOf(node)) {
+    case CTreeCtrlPL::ImageSafetyFunction:
+        ClearPropertyValues();
+        ShowSafetyFunctionProperties(id);
+        break;
+    case CTreeCtrlPL::ImageSubsystem:
+        ClearPropertyValues();
+        ShowSubsystemProperties(node, id);
+        break;
+    case CTreeCtrlPL::ImageElement:
+        ShowElementProperties(node, id);
+        break;
+    default:
+        ClearPropertyValues();
+        break;
+    }
 }
 
 void CPlDiagramForm::FillAccessPointFilter()

@@ -102,7 +102,14 @@ protected:
 
 private:
     void CreatePaneSplitter();
+    // The rows of the grid's three groups with their captions, and the height the grid needs
+    // to show that many rows under its header.
+    int GridRowCount() const;
+    int GridHeightForRows(int rows) const;
     void LayOutControls();
+    // The node that was selected before a rebuild, found again in the rebuilt tree (null when
+    // it is gone), selected and shown in the grid.
+    void ShowRebuiltSelection(QTreeWidgetItem* node);
     static bool IsLayoutCommand(int command);
     // The colour of a tree node from the results of its object and of the object below it.
     void ColourNode(QTreeWidgetItem* node, const PLCheckResult& own, const PLCheckResult& below) const;

@@ -43,7 +43,7 @@ QString CSSplitter::ProfileEntry()
     return QStringLiteral("HorizSplitPos");
 }
 
-void CSSplitter::SetHorizontalPanes(QWidget* upper, QWidget* lower)
+void CSSplitter::SetHorizontalPanes(QWidget* upper, QWidget* lower, int defaultLowerHeight)
 {
     m_upper = upper;
     m_lower = lower;
@@ -51,9 +51,10 @@ void CSSplitter::SetHorizontalPanes(QWidget* upper, QWidget* lower)
         if (pane && pane->parentWidget() != this)
             pane->setParent(this);
     SetMinimumPaneHeights(1, 1);
-    const quint32 stored = Profile().GetInt(ProfileSection(m_id), ProfileEntry(), DefaultLowerHeight);
+    defaultLowerHeight = std::max(defaultLowerHeight, 0);
+    const quint32 stored = Profile().GetInt(ProfileSection(m_id), ProfileEntry(), quint32(defaultLowerHeight));
     // A height no window has is a damaged profile: the default serves instead.
-    m_lowerHeight = stored > 100000 ? DefaultLowerHeight : int(stored);
+    m_lowerHeight = stored > 100000 ? defaultLowerHeight : int(stored);
     Place(Clamp(height() - 1 - m_lowerHeight));
     for (QWidget* pane : {upper, lower})
         if (pane)
@@ -65,6 +66,8 @@ void CSSplitter::SetMinimumPaneHeights(int upper, int lower)
 {
     m_minUpper = std::max(upper, 0);
     m_minLower = std::max(lower, 0);
+    if (m_upper || m_lower)
+        Place(Clamp(height() - 1 - m_lowerHeight));
 }
 
 QRect CSSplitter::GetTrackerRect() const

@@ -28,8 +28,9 @@ public:
     static QString ProfileEntry();
 
     // Makes the two widgets the panes (children of the splitter), sets both minimum sizes to 1,
-    // reads the stored lower pane height and places the bar.
-    void SetHorizontalPanes(QWidget* upper, QWidget* lower);
+    // reads the stored lower pane height (the default when none is stored) and places the bar.
+    void SetHorizontalPanes(QWidget* upper, QWidget* lower, int defaultLowerHeight = DefaultLowerHeight);
+    // Places the bar again so that both panes keep the new minimums.
     void SetMinimumPaneHeights(int upper, int lower);
 
     int GetLowerPaneHeight() const { return m_lowerHeight; }

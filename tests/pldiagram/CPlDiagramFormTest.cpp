@@ -3,12 +3,15 @@
 #include "app/CViewMessage.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/grid/CTableCtrlFindReplaceDialog.h"
+#include "modules/pldiagram/CMFCPropertyGridPropertyColor.h"
 #include "modules/pldiagram/CPLPropertyGrid.h"
 #include "modules/pldiagram/CSSplitter.h"
 #include "modules/pldiagram/CTreeCtrlPL.h"
+#include "platform/CSettingsStore.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace PLDiagramProject;
 
@@ -121,13 +124,28 @@ TEST_F(PLDiagramFormTest, FindOpensOneModelessDialogForTheTree)
     g_strFindText.clear();
 }
 
-TEST_F(PLDiagramFormTest, TheInitialUpdateRunsOnceAndTheBarStartsAboveATwoPixelGrid)
+namespace {
+
+// Whether the row's whole line is in the grid's window, the grid in the form's.
+bool rowIsShown(const CPlDiagramForm& form, CPlDiagramForm::GridGroup group, int row)
+{
+    const CPLPropertyGrid* grid = form.GetPropertyGrid();
+    const QRect line = grid->visualItemRect(form.GetRow(group, row));
+    return grid->isVisible() && !line.isEmpty() && line.top() >= 0 && line.bottom() < grid->viewport()->height();
+}
+
+} // namespace
+
+TEST_F(PLDiagramFormTest, TheInitialUpdateRunsOnceAndTheGridStartsShowingAllItsRowsUnderTheTree)
 {
     ASSERT_NE(form->GetSplitter(), nullptr);
     EXPECT_EQ(form->GetTree()->parentWidget(), form->GetSplitter());
     EXPECT_EQ(form->GetPropertyGrid()->parentWidget(), form->GetSplitter());
     form->show();
-    EXPECT_EQ(form->GetPropertyGrid()->height(), 2);
+    EXPECT_TRUE(rowIsShown(*form, CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPLr));
+    EXPECT_TRUE(rowIsShown(*form, CPlDiagramForm::ElementGroup, CPlDiagramForm::ELB10d));
+    EXPECT_GT(form->GetTree()->height(), 100) << "the tree keeps the rest of the pane";
+    EXPECT_LT(form->GetTree()->geometry().bottom(), form->GetPropertyGrid()->y());
     EXPECT_EQ(form->GetSplitter()->geometry().bottom(), form->height() - 1);
     EXPECT_GT(form->GetSplitter()->y(), form->GetFilterCombo()->geometry().bottom());
 
@@ -135,4 +153,56 @@ TEST_F(PLDiagramFormTest, TheInitialUpdateRunsOnceAndTheBarStartsAboveATwoPixelG
     form->OnInitialUpdate();
     EXPECT_EQ(form->GetSplitter(), splitter);
     EXPECT_EQ(form->GetPropertyGrid()->topLevelItemCount(), 3);
+}
+
+// A profile kept while the grid was pulled down to its last pixels: the safety function's
+// PLr, PL, PFh and nop stay in sight, on a small form too.
+TEST_F(PLDiagramFormTest, ABarStoredAtTheBottomStillShowsTheSafetyFunctionsRows)
+{
+    ASSERT_TRUE(CSettingsStore(QStringLiteral("Software\\Qentar\\Qentar"), profile.path())
+                    .WriteInt(CSSplitter::ProfileSection(CPlDiagramForm::SplitterId), CSSplitter::ProfileEntry(), 2));
+    for (const int height : {700, 300}) {
+        CPlDiagramForm collapsed;
+        collapsed.SetDocument(&document);
+        collapsed.SetProfileFolder(profile.path());
+        collapsed.resize(320, height);
+        collapsed.OnInitialUpdate();
+        collapsed.show();
+        for (int row : {CPlDiagramForm::SFPLr, CPlDiagramForm::SFPL, CPlDiagramForm::SFPFh, CPlDiagramForm::SFNop})
+            EXPECT_TRUE(rowIsShown(collapsed, CPlDiagramForm::SafetyFunctionGroup, row)) << height << " row " << row;
+        EXPECT_GT(collapsed.GetTree()->height(), 50) << height;
+    }
+}
+
+// Every edit ends in a rebuild of the tree: the node the engineer had selected is selected
+// again and the grid shows its figures as the edit left them, or none once it is gone.
+TEST_F(PLDiagramFormTest, ARebuildSelectsTheNodeAgainAndTheGridShowsItAsItIsNow)
+{
+    form->show();
+    CViewMessage::Send(form.get(), CViewMessage::UpdateView, nullptr, 1);
+    CTreeCtrlPL* tree = form->GetTree();
+    QTreeWidgetItem* node = tree->FindItemByData(EmergencyStopSF, CTreeCtrlPL::ImageSafetyFunction, nullptr);
+    ASSERT_NE(node, nullptr);
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    const auto pl = [this] { return form->GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPL); };
+    EXPECT_EQ(pl()->text(1), QStringLiteral("b"));
+    EXPECT_FALSE(pl()->IsError());
+
+    // The PLC's datasheet PL, changed elsewhere, and the update that follows the change.
+    auto* plc = model().GetSBById(PlcSB);
+    plc->SetPL('a');
+    plc->SetPLDirectNoBind(QStringLiteral("a"));
+    plc->SetDirectPFh(5e-5);
+    model().ReCalculateSetOfSF({GuardDoorSF, EmergencyStopSF});
+    CViewMessage::Send(form.get(), CViewMessage::UpdateView, nullptr, 1);
+    const CTreeCtrlPL::NodeRef selected{CTreeCtrlPL::ImageSafetyFunction, EmergencyStopSF, EmergencyStopSF};
+    EXPECT_EQ(tree->RefOf(tree->currentItem()), selected);
+    EXPECT_EQ(pl()->text(1), QStringLiteral("a"));
+    EXPECT_TRUE(pl()->IsError()) << "PLr b is higher";
+
+    ASSERT_TRUE(document.DeleteSafetyFunction(EmergencyStopSF, nullptr));
+    CViewMessage::Send(form.get(), CViewMessage::UpdateView, nullptr, 1);
+    EXPECT_EQ(form->GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPLr)->text(1), QStringLiteral("-"));
+    EXPECT_EQ(pl()->text(1), QStringLiteral("-"));
 }

@@ -18,6 +18,8 @@
 #include "plcalc/PLChannelInterface.h"
 #include "plcalc/SBError.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,53 +33,10 @@ using Dialog = CCreateOrAssignSFDlg;
 constexpr long EmptyFunction = 70;
 constexpr long FunctionWithComponents = 71;
 
-// Inputs 101 (subsystem 11) and 105 (subsystem 15, on PLC 801 with direct subsystem 81) feed IO
-// module 501 without PL data, which drives output 201 (subsystem 21). Input 102 stands for
-// subsystems 12 and 13 and feeds nothing. Input 104 (subsystem 14) feeds safety relay 601
-// (direct subsystem 61), which drives auxiliary relay 301 (subsystem 31) and the tested
-// category 2 output 202 (subsystem 22); the relay 301 drives output 203 (subsystem 23).
-class CreateOrAssignSF : public SFComponentsScene
+// The steps that answer the component dialog and the choosers it opens.
+class ComponentDialogSteps : public SFComponentsScene
 {
 protected:
-    void SetUp() override
-    {
-        SFComponentsScene::SetUp();
-        doorSwitch = &place<CLayoutInputElement>(101, FixtureTypes::Input, QStringLiteral("Door switch"));
-        curtain = &place<CLayoutInputElement>(102, FixtureTypes::Input, QStringLiteral("Light curtain"));
-        mat = &place<CLayoutInputElement>(104, FixtureTypes::Input, QStringLiteral("Mat"));
-        plcInput = &place<CLayoutInputElement>(105, FixtureTypes::Input, QStringLiteral("Key"));
-        card = &place<CLayoutIOModule>(501, FixtureTypes::IOModule, QStringLiteral("IO card"));
-        contactor = &place<CLayoutOutputElement>(201, FixtureTypes::Output, QStringLiteral("Contactor"));
-        valve = &place<CLayoutOutputElement>(202, FixtureTypes::Output, QStringLiteral("Valve"));
-        motor = &place<CLayoutOutputElement>(203, FixtureTypes::Output, QStringLiteral("Motor"));
-        relay = &place<CLayoutSafetyRelay>(601, FixtureTypes::SafetyRelay, QStringLiteral("Relay"));
-        aux = &place<CLayoutAuxRelay>(301, FixtureTypes::AuxRelay, QStringLiteral("Aux"));
-        plc = &place<CLayoutPLC>(801, FixtureTypes::PLC, QStringLiteral("PLC"));
-        layout->link(*doorSwitch, *card);
-        layout->link(*plcInput, *card);
-        layout->link(*card, *contactor);
-        layout->link(*mat, *relay);
-        layout->link(*relay, *aux);
-        layout->link(*relay, *valve);
-        layout->link(*aux, *motor);
-        plcInput->SetPLC(801, 0);
-        subsystem(11, {doorSwitch});
-        subsystem(12, {curtain});
-        subsystem(13, {curtain});
-        subsystem(14, {mat});
-        subsystem(15, {plcInput});
-        subsystem(21, {contactor});
-        PerformanceLevelCalculation::SubsistemaPLGfx& tested = subsystem(22, {valve});
-        tested.SetCategory(Category2);
-        tested.GetSecondChannel()->SetTest(1);
-        subsystem(23, {motor});
-        subsystem(31, {aux});
-        directSubsystem(61, *relay);
-        directSubsystem(81, *plc);
-        safetyFunction(EmptyFunction, {});
-        safetyFunction(FunctionWithComponents, {11});
-    }
-
     template <class Control>
     static Control* control(QWidget& dialog, int id)
     {
@@ -145,6 +104,54 @@ protected:
     static Step cancel()
     {
         return [](QDialog&) { return 2; };
+    }
+};
+
+// Inputs 101 (subsystem 11) and 105 (subsystem 15, on PLC 801 with direct subsystem 81) feed IO
+// module 501 without PL data, which drives output 201 (subsystem 21). Input 102 stands for
+// subsystems 12 and 13 and feeds nothing. Input 104 (subsystem 14) feeds safety relay 601
+// (direct subsystem 61), which drives auxiliary relay 301 (subsystem 31) and the tested
+// category 2 output 202 (subsystem 22); the relay 301 drives output 203 (subsystem 23).
+class CreateOrAssignSF : public ComponentDialogSteps
+{
+protected:
+    void SetUp() override
+    {
+        ComponentDialogSteps::SetUp();
+        doorSwitch = &place<CLayoutInputElement>(101, FixtureTypes::Input, QStringLiteral("Door switch"));
+        curtain = &place<CLayoutInputElement>(102, FixtureTypes::Input, QStringLiteral("Light curtain"));
+        mat = &place<CLayoutInputElement>(104, FixtureTypes::Input, QStringLiteral("Mat"));
+        plcInput = &place<CLayoutInputElement>(105, FixtureTypes::Input, QStringLiteral("Key"));
+        card = &place<CLayoutIOModule>(501, FixtureTypes::IOModule, QStringLiteral("IO card"));
+        contactor = &place<CLayoutOutputElement>(201, FixtureTypes::Output, QStringLiteral("Contactor"));
+        valve = &place<CLayoutOutputElement>(202, FixtureTypes::Output, QStringLiteral("Valve"));
+        motor = &place<CLayoutOutputElement>(203, FixtureTypes::Output, QStringLiteral("Motor"));
+        relay = &place<CLayoutSafetyRelay>(601, FixtureTypes::SafetyRelay, QStringLiteral("Relay"));
+        aux = &place<CLayoutAuxRelay>(301, FixtureTypes::AuxRelay, QStringLiteral("Aux"));
+        plc = &place<CLayoutPLC>(801, FixtureTypes::PLC, QStringLiteral("PLC"));
+        layout->link(*doorSwitch, *card);
+        layout->link(*plcInput, *card);
+        layout->link(*card, *contactor);
+        layout->link(*mat, *relay);
+        layout->link(*relay, *aux);
+        layout->link(*relay, *valve);
+        layout->link(*aux, *motor);
+        plcInput->SetPLC(801, 0);
+        subsystem(11, {doorSwitch});
+        subsystem(12, {curtain});
+        subsystem(13, {curtain});
+        subsystem(14, {mat});
+        subsystem(15, {plcInput});
+        subsystem(21, {contactor});
+        PerformanceLevelCalculation::SubsistemaPLGfx& tested = subsystem(22, {valve});
+        tested.SetCategory(Category2);
+        tested.GetSecondChannel()->SetTest(1);
+        subsystem(23, {motor});
+        subsystem(31, {aux});
+        directSubsystem(61, *relay);
+        directSubsystem(81, *plc);
+        safetyFunction(EmptyFunction, {});
+        safetyFunction(FunctionWithComponents, {11});
     }
 
     static std::vector<long> ids(const Dialog& dialog, int kind)
@@ -465,6 +472,39 @@ TEST_F(CreateOrAssignSF, AReadOnlyUserOrACertifiedProjectChangesNothing)
     EXPECT_EQ(modelBytes(), before);
 }
 
+// The tab's form over the document, set up as the tab sets it up, with its tree built.
+struct TabForm
+{
+    explicit TabForm(CMovrekDoc& document)
+    {
+        form.SetDocument(&document);
+        form.SetProfileFolder(profile.path());
+        form.resize(320, 700);
+        form.OnInitialUpdate();
+        form.RebuildTree();
+        g_pFormObj = &form;
+    }
+    ~TabForm() { g_pFormObj = nullptr; }
+
+    QTemporaryDir profile;
+    CPlDiagramForm form;
+};
+
+// PL data entered by hand for the element, as the element wizard leaves it: the new subsystem.
+long enteredByHand(PerformanceLevelCalculation::CPLDiagramData& model, CLayoutElement& element, const char* pl,
+                   double pfh)
+{
+    PerformanceLevelCalculation::Subsistema entered;
+    entered.SetName(element.GetDescription());
+    entered.SetPLFrom(PerformanceLevelCalculation::PLDirect);
+    entered.SetPLDirectNoBind(QLatin1String(pl));
+    entered.SetDirectPFh(pfh);
+    const long id = model.TransformSBToPLGfxData(element.GetId(), &entered, 1, 0);
+    EXPECT_GT(id, 0);
+    element.GetSBRefs()->IdRefAdd(id);
+    return id;
+}
+
 // The guard switch and the contactor it drives carry PL data entered by hand, as the element
 // wizard leaves it; the tab's form shows what the engineer sees after "Components from links".
 class ComponentsFromLinksVerdict : public CreateOrAssignSF
@@ -476,44 +516,26 @@ protected:
         guardSwitch = &place<CLayoutInputElement>(106, FixtureTypes::Input, QStringLiteral("Guard switch"));
         contactorK = &place<CLayoutOutputElement>(206, FixtureTypes::Output, QStringLiteral("Contactor K"));
         layout->link(*guardSwitch, *contactorK);
-        switchSB = enteredByHand(*guardSwitch, "e", 2.5e-8);
-        contactorSB = enteredByHand(*contactorK, "d", 2e-7);
+        switchSB = enteredByHand(model(), *guardSwitch, "e", 2.5e-8);
+        contactorSB = enteredByHand(model(), *contactorK, "d", 2e-7);
         function(EmptyFunction)->SetPLrOption(PerformanceLevelCalculation::PLrDirect);
         function(EmptyFunction)->SetDirectPLr('d');
         function(EmptyFunction)->SetNop(1000);
-        form.SetDocument(document.get());
-        form.SetProfileFolder(profile.path());
-        form.resize(320, 700);
-        form.OnInitialUpdate();
-        form.RebuildTree();
-        g_pFormObj = &form;
+        tab = std::make_unique<TabForm>(*document);
     }
     void TearDown() override
     {
-        g_pFormObj = nullptr;
+        tab.reset();
         CreateOrAssignSF::TearDown();
     }
 
-    long enteredByHand(CLayoutElement& element, const char* pl, double pfh)
-    {
-        PerformanceLevelCalculation::Subsistema entered;
-        entered.SetName(element.GetDescription());
-        entered.SetPLFrom(PerformanceLevelCalculation::PLDirect);
-        entered.SetPLDirectNoBind(QLatin1String(pl));
-        entered.SetDirectPFh(pfh);
-        const long id = model().TransformSBToPLGfxData(element.GetId(), &entered, 1, 0);
-        EXPECT_GT(id, 0);
-        element.GetSBRefs()->IdRefAdd(id);
-        return id;
-    }
     PerformanceLevelCalculation::FuncDataPLGfx* function(long id) { return model().GetSafetyFunctionById(id); }
     QString shown(CPlDiagramForm::SafetyFunctionRow row) const
     {
-        return form.GetRow(CPlDiagramForm::SafetyFunctionGroup, row)->GetValue().toString();
+        return tab->form.GetRow(CPlDiagramForm::SafetyFunctionGroup, row)->GetValue().toString();
     }
 
-    QTemporaryDir profile;
-    CPlDiagramForm form;
+    std::unique_ptr<TabForm> tab;
     CLayoutInputElement* guardSwitch = nullptr;
     CLayoutOutputElement* contactorK = nullptr;
     long switchSB = 0, contactorSB = 0;
@@ -522,7 +544,7 @@ protected:
 TEST_F(ComponentsFromLinksVerdict, TheFunctionsPLIsShownAtOnceFromTheComponentsAdded)
 {
     answers.assign({componentDialog([](Dialog& dialog) { dialog.OnAddInput(); }), pick(106), pick(206)});
-    CTreeCtrlPL& tree = *form.GetTree();
+    CTreeCtrlPL& tree = *tab->form.GetTree();
     QTreeWidgetItem* node = tree.FindItemByData(EmptyFunction, CTreeCtrlPL::ImageSafetyFunction, nullptr);
     ASSERT_NE(node, nullptr);
     tree.RunSafetyFunctionCommand(node, CTreeCtrlPL::ComponentsFromLinksCommand);
@@ -533,6 +555,76 @@ TEST_F(ComponentsFromLinksVerdict, TheFunctionsPLIsShownAtOnceFromTheComponentsA
     EXPECT_EQ(model().Verify(function(EmptyFunction), findings), 1);
     for (const SBError& finding : findings)
         ADD_FAILURE() << finding.text.toStdString();
+}
+
+// Four linked devices, none with PL data yet; the engineer opens "Components from links" on
+// the empty function from the tree's popup menu.
+class ComponentsFromLinksWithoutPLData : public ComponentDialogSteps
+{
+protected:
+    void SetUp() override
+    {
+        ComponentDialogSteps::SetUp();
+        firstSwitch = &place<CLayoutInputElement>(901, FixtureTypes::Input, QStringLiteral("Door switch 1"));
+        auto& secondSwitch = place<CLayoutInputElement>(902, FixtureTypes::Input, QStringLiteral("Door switch 2"));
+        auto& relay = place<CLayoutSafetyRelay>(903, FixtureTypes::SafetyRelay, QStringLiteral("Safety relay"));
+        auto& contactor = place<CLayoutOutputElement>(904, FixtureTypes::Output, QStringLiteral("Contactor"));
+        layout->link(*firstSwitch, relay);
+        layout->link(secondSwitch, relay);
+        layout->link(relay, contactor);
+        safetyFunction(EmptyFunction, {});
+        tab = std::make_unique<TabForm>(*document);
+        tab->form.show();
+    }
+    void TearDown() override
+    {
+        tab.reset();
+        ComponentDialogSteps::TearDown();
+    }
+
+    // The popup menu of the function's node, answered with "Components from links".
+    void componentsFromLinks()
+    {
+        CTreeCtrlPL& tree = *tab->form.GetTree();
+        QTreeWidgetItem* node = tree.FindItemByData(EmptyFunction, CTreeCtrlPL::ImageSafetyFunction, nullptr);
+        ASSERT_NE(node, nullptr);
+        tree.scrollToItem(node);
+        const QPoint at = tree.visualItemRect(node).center();
+        PopupMenuAnswer answer([](const QAction& action) { return action.text() == QStringLiteral("Components from links"); });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(tree.viewport(), &event);
+        ASSERT_NE(answer.shown, nullptr);
+    }
+
+    std::unique_ptr<TabForm> tab;
+    CLayoutInputElement* firstSwitch = nullptr;
+};
+
+TEST_F(ComponentsFromLinksWithoutPLData, AddingAnInputSaysToGiveTheElementsPLDataFirstInsteadOfAnEmptyChooser)
+{
+    // The fixture's language database lacks some sections: only this dialog's word is counted.
+    const auto told = [this] {
+        std::vector<QString> said;
+        for (const auto& box : host->boxes)
+            if (box.prompt.startsWith(QStringLiteral("No element on the layout can be chosen here")))
+                said.push_back(box.prompt);
+        return said;
+    };
+    const auto addInput = [](Dialog& dialog) { control<QPushButton>(dialog, Dialog::IDC_ADD_INPUT)->click(); };
+    answers.assign({componentDialog(addInput, false)});
+    componentsFromLinks();
+    EXPECT_EQ(shown, std::vector<std::string>{"CCreateOrAssignSFDlg"}) << "no chooser with nothing to choose";
+    ASSERT_EQ(told().size(), 1u);
+    EXPECT_TRUE(told()[0].contains(QStringLiteral("right-click it on the layout and choose \"Edit PL Propierties\"")));
+
+    // Once the first door switch has its PL data, the chooser offers it, and it alone.
+    enteredByHand(model(), *firstSwitch, "d", 1e-7);
+    shown.clear();
+    std::vector<long> offered;
+    answers.assign({componentDialog(addInput, false), pick(-1, &offered)});
+    componentsFromLinks();
+    EXPECT_EQ(offered, std::vector<long>{901});
+    EXPECT_EQ(told().size(), 1u) << "nothing more to say";
 }
 
 } // namespace CreateOrAssignSFDlgTest

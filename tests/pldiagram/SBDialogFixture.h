@@ -47,6 +47,7 @@ protected:
         exec(QStringLiteral("ALTER TABLE [MOVREK_UI_EN] ADD COLUMN NumID INTEGER;"));
         insert("PL_UI", {{"PFH_ERROR", "A PFH of zero"}, {"ERROR_NOIMGONCLIPBOARD", "Nothing to paste"},
                          {"ERROR_IMAGELOAD2", "Cannot read the picture"}, {"LOG_SIGNALNERROR", "Signals differ"},
+                         {"LOG_PLCOMPUTED", "PL computed: choose an electronic component for data sheet figures"},
                          {"IDC_LOGSTOP", "Error"}, {"IDC_LOGWARNING", "Warning"}, {"IDC_LOGINFO", "Information"}});
         logOnEditor();
         document.SetDialogs(&dialogs);

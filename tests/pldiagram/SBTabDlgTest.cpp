@@ -144,6 +144,23 @@ TEST_F(SBTabDialog, LogTellsWhenTheSignalsDifferFromTheCategorysChannels)
     }
 }
 
+// PL and PFHd are entered only for a PL given directly; where the information page greys
+// them, the log says why, in the language database's words.
+TEST_F(SBTabDialog, WherePLAndPFHdAreGreyedTheLogSaysWhy)
+{
+    const QString why = QStringLiteral("Information: PL computed: choose an electronic component for data sheet figures");
+    passing();
+    for (const bool direct : {false, true}) {
+        open(direct);
+        auto* pl = infoPage()->findChild<QWidget*>(QStringLiteral("1032"));
+        auto* pfh = infoPage()->findChild<QLineEdit*>(QStringLiteral("1031"));
+        ASSERT_TRUE(pl && pfh);
+        EXPECT_EQ(pl->isEnabled(), direct);
+        EXPECT_EQ(pfh->isEnabled(), direct);
+        EXPECT_EQ(logRows().contains(why), !direct) << direct << " " << logRows().join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(SBTabDialog, OkNeedsCorrectDataAndAPassedVerification)
 {
     passing();

@@ -67,6 +67,12 @@ CCreateOrAssignSFDlg::CCreateOrAssignSFDlg(QWidget* parent, CMovrekDoc* document
     m_nameAndType = AppText(PlUi, QStringLiteral("ID_FMTSFANDTYPE"), QStringLiteral("SF Name: %s\nType: %s"));
     m_editText = AppText(PlUi, QStringLiteral("IDC_BTEDIT"), QStringLiteral("Edit..."));
     m_loadLibraryText = AppText(PlUi, QStringLiteral("LABEL_MNULOADSISTEMA"), QStringLiteral("Load sistema data..."));
+    m_noElementWithPLData = AppText(
+        PlUi, QStringLiteral("MSG_NOELEMENTWITHPL"),
+        QStringLiteral("No element on the layout can be chosen here: only an element with PL data is offered.\n"
+                       "Give the element its PL data first: right-click it on the layout and choose \"Edit PL "
+                       "Propierties\". An element without PL data can also be added to the safety function in the "
+                       "tree, with \"Add From Layout\"."));
 
     connect(AddListButton(Inputs, IDC_ADD_INPUT, AddPicture), &QPushButton::clicked, this,
             &CCreateOrAssignSFDlg::OnAddInput);
@@ -196,6 +202,12 @@ CLayoutElement* CCreateOrAssignSFDlg::ChooseElement(const CLayoutObjectList* can
     for (const CRuntimeClass* kind : classes)
         chooser.SetFilterClass(kind);
     chooser.Prepare();
+    // The chooser offers only elements with PL data: an empty one would leave the engineer
+    // guessing why, so the step says what to do first instead.
+    if (chooser.GetOfferedCount() == 0) {
+        PLDiagram::MessageBox(m_noElementWithPLData, MsgBox::MB_ICONINFORMATION);
+        return nullptr;
+    }
     if (PLDiagram::RunModal(chooser) != MsgBox::IDOK || chooser.GetSelectedElements().size() != 1)
         return nullptr;
     return chooser.GetSelectedElements().front();

@@ -109,7 +109,7 @@ private:
     // Every subsystem created here, until OK keeps them.
     std::vector<Created> m_created;
     QString m_multiSelect, m_configureLogic, m_logicNotDirect, m_nameAndType, m_editText,
-        m_loadLibraryText;
+        m_loadLibraryText, m_noElementWithPLData;
     std::array<CustomUICtrls::CMFCButtonEx*, 3> m_removeButtons{};
     CustomUICtrls::CMFCButtonEx* m_loadLibrary = nullptr;
 };

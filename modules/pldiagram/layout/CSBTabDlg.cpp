@@ -306,6 +306,15 @@ void CSBTabDlg::refreshLog()
         addLogRow(1, PLDiagram::Text(SBTabs::PlUi, QStringLiteral("LOG_SIGNALNERROR"),
                                      QStringLiteral("The indicated number of signals does not match the signals "
                                                     "required for the specified category")));
+    // The information page greys PL and PFHd for a computed PL: the log says why and where a
+    // data sheet's figures are entered instead.
+    if (!data.IsPLDirect())
+        addLogRow(2, PLDiagram::Text(SBTabs::PlUi, QStringLiteral("LOG_PLCOMPUTED"),
+                                     QStringLiteral("PL and PFHd are greyed: the PL of an electromechanic or mixed "
+                                                    "component is computed from its category, MTTFd, DCavg and CCF. "
+                                                    "The PL and PFHd of a data sheet (a safety relay, a safety PLC) "
+                                                    "are entered for an \"Electronic component\", the type of "
+                                                    "component chosen before this step.")));
     m_log->resizeColumnToContents(1);
     m_ok->setEnabled(data.IsCorrect() && passed);
 }

@@ -86,6 +86,7 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_PL_SUBSYSTEMDCAVG', 'DCAvg'),
   ('IDC_PL_SUBSYSTEMCCF', 'CCFG'),
   ('LOG_SIGNALNERROR', 'The indicated number of signals does not match the signals required for the specified category'),
+  ('LOG_PLCOMPUTED', 'PL and PFHd are greyed: the PL of an electromechanic or mixed component is computed from its category, MTTFd, DCavg and CCF. The PL and PFHd of a data sheet (a safety relay, a safety PLC) are entered for an "Electronic component", the type of component chosen before this step.'),
   ('PFH_ERROR', 'A PFH of 0 is not possible: the PFH is set to 1.'),
   ('MSG_INVALIDCNOTATION', 'Invalid cientific number notation entered'),
   ('IDC_STATICDOCUMENT', 'Document:'),

@@ -71,6 +71,7 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('MNU_DELETEALLC', 'Delete all components'),
   ('MNU_COPYSFARCH', 'Copy components from another safety function'),
   ('LABEL_ADDFLAY', 'Add From Layout'),
+  ('MSG_NOELEMENTWITHPL', 'No element on the layout can be chosen here: only an element with PL data is offered.' || char(10) || 'Give the element its PL data first: right-click it on the layout and choose "Edit PL Propierties". An element without PL data can also be added to the safety function in the tree, with "Add From Layout".'),
   ('LABEL_ADDEXISTING', 'Add Existing'),
   ('MNU_EDITCH', 'Edit Channels'),
   ('MSG_SFNOTFOUND', 'The safety function does not exists.'),
