@@ -73,6 +73,8 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_UDMNODB', 'There is no product database in the folder %s yet. Create one with File > New..., or with the button here.'),
   ('BT_UDMSETFOLDERS', 'Set folders...'),
   ('BT_UDMNEWDB', 'New database...'),
+  ('MSG_HAZARDNEEDSMODE', 'Hazards are assessed in a work mode, and this access point has none yet. Add one with the Add button under "Defined work modes:" first, then add the hazard.'),
+  ('MSG_HAZARDNEEDSSTEP', 'Hazards are assessed in a step of a task, and no step is chosen. Add a task under "Task list:" and a step under "Task Job list:" (or choose them) first, then add the hazard.'),
   ('MSG_ASKWORDOPEN', 'Do you want to open the generated document file?'),
   ('MSG_ASKEXCELOPEN', 'Do you want to open the generated document file?'),
   ('MSG_FILEGENERATEDOPEN', 'File generated, do you want to open it?'),
