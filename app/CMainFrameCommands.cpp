@@ -250,7 +250,8 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case 32972: return moduleBar(moduleToolBar(ReqMatrixGUID));
     case 32973: return moduleBar(moduleToolBar(ValidationGUID));
     case 32785: return enabledWhen(m_activeView && m_activeView == GetPLTreeFormView());
-    case 32795: return enabledWhen(m_app.AreUDMLibrariesLoaded() != 0);
+    // The manager opens without a database too: it is where the first one is made.
+    case 32795: return enabledWhen(true);
     case 32932: return enabledWhen(m_app.AreVDMALibrariesLoaded() != 0);
     case 33011: return enabledWhen(m_app.GetSpellCheckingFactory() && m_app.IsSpellCheckEnabled());
     case 32891: return enabledWhen(ruleOfImagePanesPreset());

@@ -518,6 +518,8 @@ public:
     void UnLoadUDMLibraries();
     void UnLoadVDMALibraries();
     int AreUDMLibrariesLoaded() const { return m_udmLoaded; }
+    // A database the manager opened counts as loaded, also the first one of an empty folder.
+    void NoteUDMLibraryOpened() { m_udmLoaded = m_udmLoaded || m_udmLibManager.GetCount() > 0; }
     int AreVDMALibrariesLoaded() const { return m_vdmaLoaded; }
     // Null while the VDMA libraries are not loaded.
     vdml::CVDMALibManager* GetVDMALibraryManager() { return m_vdmaLoaded ? &m_vdmaLibManager : nullptr; }

@@ -15,6 +15,7 @@
 #include "platform/CSettingsStore.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/PLWarningTexts.h"
+#include "productdb/OnlineUpdateServer.h"
 #include "productdb/manager/IUDMManagerDialogs.h"
 #include "riskdata/CPreferencesConfiguration.h"
 #include "serialization/PathUtils.h"
@@ -338,6 +339,9 @@ bool CStartup::userAsksForUpdates()
     } else if (m_services.GetUDMLibraryManager().GetCount() != 0) {
         return false;
     }
+    // Without an update server a Yes could only be told that there is none, at every start.
+    if (!OnlineUpdateServer::Load(m_settings, m_secrets).IsConfigured())
+        return false;
     return yes("MSG_ASKLIBUPDATE", "Do you want to check for product databases right now?");
 }
 

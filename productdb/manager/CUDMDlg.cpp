@@ -10,11 +10,16 @@
 #include "productdb/manager/CUDMLibManager.h"
 #include "productdb/manager/CUDMProductsDlgTab.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
+#include "productdb/manager/IUDMManagerDialogs.h"
 #include "serialization/SafeFormat.h"
 #include "serialization/ShellUtils.h"
 
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace UniversalDbUI {
@@ -107,13 +112,28 @@ CUDMTabs::PageMakers CUDMDlg::ProgramPages()
     return pages;
 }
 
-CUDMDlg::CUDMDlg(QWidget* parent, CUDMTabs::PageMakers pages) : CModelessWithMenu(IDD, parent), m_tabs(std::move(pages))
+CUDMDlg::CUDMDlg(QWidget* parent, CUDMTabs::PageMakers pages)
+    : CModelessWithMenu(IDD, parent)
+    , m_tabs(std::move(pages))
+    , m_noDatabaseNotice(new QWidget(this))
+    , m_noDatabaseText(new QLabel(m_noDatabaseNotice))
+    , m_noDatabaseAction(new QPushButton(m_noDatabaseNotice))
 {
     setObjectName(QString::number(IDD));
     // 475 x 283 dialog units of the 8-point dialog font.
     resize(713, 460);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_noDatabaseNotice->setObjectName(QStringLiteral("NoDatabaseNotice"));
+    m_noDatabaseText->setObjectName(QStringLiteral("NoDatabaseText"));
+    m_noDatabaseText->setWordWrap(true);
+    m_noDatabaseText->setTextFormat(Qt::PlainText);
+    m_noDatabaseAction->setObjectName(QStringLiteral("NoDatabaseAction"));
+    auto* notice = new QHBoxLayout(m_noDatabaseNotice);
+    notice->addWidget(m_noDatabaseText, 1);
+    notice->addWidget(m_noDatabaseAction, 0, Qt::AlignVCenter);
+    connect(m_noDatabaseAction, &QPushButton::clicked, this, &CUDMDlg::OnNoDatabaseAction);
+    layout->addWidget(m_noDatabaseNotice);
     auto* placeholder = new QWidget(this);
     placeholder->setObjectName(QString::number(IDC_PLACEHOLDER));
     layout->addWidget(placeholder);
@@ -231,6 +251,61 @@ void CUDMDlg::UpdateDialogCaption()
     setWindowTitle(SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("DLG_UDMDIALOG"),
                                                     QStringLiteral("Universal Database Manager: %s")),
                               {connected}));
+    UpdateNoDatabaseNotice();
+}
+
+void CUDMDlg::UpdateNoDatabaseNotice()
+{
+    const CUDMLibManager* manager = LibManager();
+    const CommandContext context = CurrentContext();
+    m_noDatabaseNotice->setVisible(context.openDatabases == 0);
+    if (context.openDatabases != 0)
+        return;
+    const auto text = [](const char* key, const char* english) {
+        return IAppInterface::TextOf(MovrekUi, QLatin1String(key), QLatin1String(english));
+    };
+    if (!context.hasBaseFolder) {
+        m_noDatabaseText->setText(text("LABEL_UDMNOFOLDER",
+                                       "No product database is open, and no product database folder is set. Set the "
+                                       "folder of the product databases first; a new database is then made there."));
+        m_noDatabaseAction->setText(text("BT_UDMSETFOLDERS", "Set folders..."));
+        m_noDatabaseAction->setVisible(true);
+        return;
+    }
+    const QString folder = manager ? QDir::toNativeSeparators(manager->GetBaseFolder()) : QString();
+    if (!IsCommandEnabled(CmdFileNew, context)) {
+        m_noDatabaseText->setText(SafeFormat(
+            text("LABEL_UDMNODBNOEDIT", "There is no product database in the folder %s, and your user may not create "
+                                        "one: ask your administrator for a product database file for this folder."),
+            {folder}));
+        m_noDatabaseAction->setVisible(false);
+        return;
+    }
+    m_noDatabaseText->setText(SafeFormat(
+        text("LABEL_UDMNODB", "There is no product database in the folder %s yet. Create one with File > New..., or "
+                              "with the button here."),
+        {folder}));
+    m_noDatabaseAction->setText(text("BT_UDMNEWDB", "New database..."));
+    m_noDatabaseAction->setVisible(true);
+}
+
+void CUDMDlg::OnNoDatabaseAction()
+{
+    if (CurrentContext().hasBaseFolder) {
+        OnFileNew();
+        return;
+    }
+    CMovrekAppServices* app = CMovrekAppServices::Instance();
+    if (!app)
+        return;
+    IUDMManagerDialogs::Current().ManageUserFolders(this);
+    // The databases of the folder now set, as start-up loads them.
+    if (!app->GetUserUDMFolder().isEmpty()) {
+        app->UnLoadUDMLibraries();
+        app->LoadUDMLibraries(0, nullptr, 1);
+        Refresh(true);
+    }
+    UpdateDialogCaption();
 }
 
 void CUDMDlg::Refresh(bool reload)
@@ -271,6 +346,8 @@ bool CUDMDlg::OpenDatabase(const QString& path)
     UniversalDb::CProductDatabase* active = manager->GetActiveLibrary();
     if (!active || !active->Open(active->GetFileName(), UniversalDb::CProductDatabase::DefaultOpenFlags, true))
         return false;
+    if (CMovrekAppServices* app = CMovrekAppServices::Instance())
+        app->NoteUDMLibraryOpened();
     Refresh(true);
     UpdateDialogCaption();
     return true;

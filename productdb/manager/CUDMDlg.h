@@ -5,7 +5,9 @@
 
 #include <QString>
 
+class QLabel;
 class QMenuBar;
+class QPushButton;
 
 namespace UniversalDbUI {
 
@@ -66,6 +68,11 @@ public:
     // After a new database opened: empty, or filled from a component library or an ODBC source.
     void OnAskUserToFillDataFromSource();
     void UpdateDialogCaption();
+    // While no product database is open the window says what is missing and offers the step
+    // that adds it: a new database in the folder, or the folder itself.
+    void UpdateNoDatabaseNotice();
+    QLabel* GetNoDatabaseText() const { return m_noDatabaseText; }
+    QPushButton* GetNoDatabaseAction() const { return m_noDatabaseAction; }
     CommandContext CurrentContext() const;
     CUDMTabs& GetTabs() { return m_tabs; }
 
@@ -95,8 +102,13 @@ private:
     void Warn(const char* key, const char* english);
     void ImportFromODBC();
     CUDMLibManager* LibManager() const;
+    // The notice's step: a new database, or the folders and then the databases in them.
+    void OnNoDatabaseAction();
 
     CUDMTabs m_tabs;
+    QWidget* m_noDatabaseNotice;
+    QLabel* m_noDatabaseText;
+    QPushButton* m_noDatabaseAction;
 };
 
 } // namespace UniversalDbUI

@@ -278,6 +278,8 @@ public:
 
     // The row of the new hazard, -1 on failure.
     int AddNewHazard(bool hideNotApplied);
+    // Says that the hazard needs a work mode (or a task's step) first, and where it is added.
+    void ShowNoModeForHazardMsg() const;
     int EditHazardDescription(int row, CustomUICtrls::base_cell_table* cell, RisksAssessmentSpace::RiskData* hazard);
     // Carries the description to the other modes and steps the view shares it with.
     void UpdateHazardDescription(int row, const QString& text);

@@ -82,8 +82,14 @@ int CHazardsGrid::AddNewHazard(bool hideNotApplied)
 {
     CRiskZone* point = m_pDoc ? m_pDoc->GetWorkAccessPoint() : nullptr;
     ModeData* mode = GetWorkingModeOrStep();
-    if (!point || !mode || !IsEditAllowed())
+    if (!point || !IsEditAllowed())
         return -1;
+    if (!mode) {
+        // A hazard lives in a work mode (or a task's step); without one there is nowhere to
+        // put it, and the user is told which step comes first.
+        ShowNoModeForHazardMsg();
+        return -1;
+    }
     const int index = m_pDoc->AddNewHazardToAccessPoint(point, mode);
     if (index < 0 || index >= mode->GetCount() || size_t(index) >= point->GetGenericRiskData().size())
         return -1;
@@ -115,6 +121,25 @@ int CHazardsGrid::AddNewHazard(bool hideNotApplied)
     if (AutoSizeRowHeight(added) && GetRowHeight(added) != height && !IsRowVisible(added))
         ScrollVPosition(GetRowHeight(added));
     return row;
+}
+
+void CHazardsGrid::ShowNoModeForHazardMsg() const
+{
+    IAppInterface* app = IAppInterface::instance();
+    if (!app)
+        return;
+    const bool byTasks = m_pDoc && m_pDoc->GetAssessmentType() == 1;
+    const QString text =
+        byTasks ? IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_HAZARDNEEDSSTEP"),
+                                        QStringLiteral("Hazards are assessed in a step of a task, and no step is "
+                                                       "chosen. Add a task under \"Task list:\" and a step under "
+                                                       "\"Task Job list:\" (or choose them) first, then add the "
+                                                       "hazard."))
+                : IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_HAZARDNEEDSMODE"),
+                                        QStringLiteral("Hazards are assessed in a work mode, and this access point "
+                                                       "has none yet. Add one with the Add button under \"Defined "
+                                                       "work modes:\" first, then add the hazard."));
+    app->DoMessageBox(text, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
 }
 
 int CHazardsGrid::EditHazardDescription(int row, CustomUICtrls::base_cell_table* cell, RiskData* hazard)

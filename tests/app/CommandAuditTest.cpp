@@ -463,7 +463,8 @@ std::vector<AuditCase> CommandAudit::cases()
         {32870, nothing, nullptr, QStringLiteral("application")},
         {32896, nothing, nullptr, QStringLiteral("application")},
         // ---- Tools
-        {32795, [this] { setLibrariesLoaded(true, false); }, nullptr, QStringLiteral("window:UniversalDbUI::CUDMDlg")},
+        // The manager opens with no product database at all: a first one is made there.
+        {32795, nothing, nullptr, QStringLiteral("window:UniversalDbUI::CUDMDlg")},
         {32932, [this] { setLibrariesLoaded(false, true); }, nullptr, QStringLiteral("dialog:vdml::CVDMABrowserDlg")},
         {32954, nullptr, nullptr, QString()}, // no validation module is loaded here
         {32961, layoutElement, nullptr, QStringLiteral("tab dialog:1 pages")},

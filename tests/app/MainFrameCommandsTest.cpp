@@ -85,7 +85,7 @@ TEST_F(MainFrameCommandsTest, EnablingRules)
         {33008, true, 2, 0, 0, false, false},       {33008, true, 0, 0, 0, true, false},
         {32979, true, 0, 1, 0, true, true},         {32979, true, 0, 0, 0, true, false},
         {32979, false, 0, 1, 0, true, false},       {32961, true, 0, 1, 0, true, true},
-        {32954, true, 0, 1, 0, true, false},        {32795, true, 0, 0, 0, true, false},
+        {32954, true, 0, 1, 0, true, false},        {32795, true, 0, 0, 0, true, true},
         {32932, true, 0, 0, 0, true, false},        {33011, true, 0, 0, 0, true, false},
         {PLTreeCommand, true, 0, 0, 0, true, true}, {PLTreeCommand, true, 0, 0, 1, true, false},
         {PLDiagramCommand, true, 0, 0, 1, true, true}, {PLDiagramCommand, true, 0, 0, 0, true, false},
@@ -100,7 +100,7 @@ TEST_F(MainFrameCommandsTest, EnablingRules)
     }
 }
 
-TEST_F(MainFrameCommandsTest, LibraryCommandsAreEnabledWhileTheirLibrariesAreLoaded)
+TEST_F(MainFrameCommandsTest, TheLibraryBrowserNeedsItsLibrariesTheDatabaseManagerNone)
 {
     struct Case
     {
@@ -111,7 +111,8 @@ TEST_F(MainFrameCommandsTest, LibraryCommandsAreEnabledWhileTheirLibrariesAreLoa
     };
     const Case cases[] = {
         // command, product databases loaded, VDMA libraries loaded -> enabled
-        {32795, false, false, false}, {32795, true, false, true},  {32795, false, true, false},
+        // The product database manager opens without any database: it is where the first is made.
+        {32795, false, false, true},  {32795, true, false, true},  {32795, false, true, true},
         {32795, true, true, true},    {32932, false, false, false}, {32932, true, false, false},
         {32932, false, true, true},   {32932, true, true, true},
     };

@@ -22,12 +22,16 @@
 #include "productdb/manager/CUDMFamiliesDlg.h"
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMProductsDlgTab.h"
+#include "productdb/manager/CUDMLibManager.h"
 #include "productdb/manager/CUDMQueryBuilderDlg.h"
+#include "riskui/CUserPathManagerDlg.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +49,8 @@ namespace {
 
 constexpr int ManagerCommand = 32795;
 
-class MainFrameProductDatabaseManager : public MainFrameFixture
+// The frame with its main menu, before any product database was loaded.
+class MainFrameNoProductDatabase : public MainFrameFixture
 {
 protected:
     void SetUp() override
@@ -57,7 +62,6 @@ protected:
         exec(QStringLiteral("CREATE TABLE [UDM_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, "
                             "Descripcion TEXT)"));
         makeFrameWithMainMenu();
-        setLibrariesLoaded(true, false);
     }
 
     // The window's menu item of the command, brought up to date as its popup opens, then chosen.
@@ -112,7 +116,112 @@ protected:
         }
         return nullptr;
     }
+
+    // The window the Tools menu's item opens, the item brought up to date first.
+    UniversalDbUI::CUDMDlg* openManager()
+    {
+        QAction* item = toolsItem();
+        if (!item)
+            return nullptr;
+        frame->UpdateCommandUI();
+        if (!item->isEnabled())
+            return nullptr;
+        item->trigger();
+        return frame->GetProductDatabaseManager();
+    }
 };
+
+// With the product databases of the folder loaded.
+class MainFrameProductDatabaseManager : public MainFrameNoProductDatabase
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameNoProductDatabase::SetUp();
+        setLibrariesLoaded(true, false);
+    }
+};
+
+// A new user's start: the folder of the product databases is there and empty, so start-up
+// loaded nothing. The manager opens all the same, says so and makes the first database.
+TEST_F(MainFrameNoProductDatabase, TheManagerOpensWithoutADatabaseAndMakesTheFirstOne)
+{
+    const QString folder = QDir(libraries.path()).filePath(QStringLiteral("udm"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    host->SetUserUDMFolder(folder);
+    ASSERT_EQ(host->LoadUDMLibraries(15, nullptr, 0), 0);
+
+    UniversalDbUI::CUDMDlg* window = openManager();
+    ASSERT_NE(window, nullptr) << "the Tools menu's item is enabled";
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->GetNoDatabaseText()->isVisible());
+    EXPECT_EQ(window->GetNoDatabaseText()->text(),
+              QStringLiteral("There is no product database in the folder %1 yet. Create one with File > New..., or "
+                             "with the button here.")
+                  .arg(QDir::toNativeSeparators(folder)));
+    QPushButton* action = window->GetNoDatabaseAction();
+    ASSERT_TRUE(action->isVisible());
+    EXPECT_EQ(action->text(), "New database...");
+
+    ScriptedFileChooser chooser;
+    const QString created = QDir(folder).filePath(QStringLiteral("first.db"));
+    chooser.answers = {created};
+    host->boxAnswers = {MsgBox::IDYES};
+    host->taskAnswers.push_back({MsgBox::IDOK, MsgBox::FirstTaskOptionId});
+    action->click();
+
+    ASSERT_NE(host->GetUDMActiveDb(), nullptr);
+    EXPECT_EQ(host->GetUDMActiveDb()->GetFileName(), created);
+    EXPECT_EQ(window->windowTitle(), "Universal Database Manager: " + created);
+    EXPECT_FALSE(window->GetNoDatabaseText()->isVisible()) << "a database is open";
+    EXPECT_EQ(host->AreUDMLibrariesLoaded(), 1) << "the program's product database lists take it";
+}
+
+// Without a folder for the product databases the window says so and opens the folders dialog,
+// where the user sets one; the window then works on that folder.
+TEST_F(MainFrameNoProductDatabase, WithoutAFolderTheManagerAsksForItFirst)
+{
+    host->SetUserUDMFolder(QString());
+    UniversalDbUI::CUDMDlg* window = openManager();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetNoDatabaseText()->text(),
+              "No product database is open, and no product database folder is set. Set the folder of the product "
+              "databases first; a new database is then made there.");
+    EXPECT_EQ(window->GetNoDatabaseAction()->text(), "Set folders...");
+    window->OnInitMenuPopup(window->GetMenu()->actions().at(0)->menu());
+    for (QAction* item : window->GetMenu()->actions().at(0)->menu()->actions()) {
+        if (CModelessWithMenu::ItemId(item) == UniversalDbUI::CUDMDlg::CmdFileNew)
+            EXPECT_FALSE(item->isEnabled()) << "no folder to make it in";
+    }
+
+    const QString folder = QDir(libraries.path()).filePath(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(UniversalDb::CProductDatabase::Create(QDir(folder).filePath(QStringLiteral("kept.db"))));
+    bool asked = false;
+    ModalDialogScript script;
+    script.then<RiskAssessmentUI::CUserPathManagerDlg>([&](RiskAssessmentUI::CUserPathManagerDlg& dialog) {
+        asked = true;
+        // The user's other folders are there, as the log-on makes them.
+        for (const QLineEdit* other : dialog.findChildren<QLineEdit*>())
+            if (!other->text().isEmpty())
+                QDir().mkpath(other->text());
+        DialogControl::control<QLineEdit>(dialog, RiskAssessmentUI::CUserPathManagerDlg::IDC_UDM)->setText(folder);
+        // Going on without a folder for the component libraries.
+        host->boxAnswers = {MsgBox::IDYES};
+        DialogControl::control<QPushButton>(dialog, RiskAssessmentUI::CUserPathManagerDlg::IDC_OK)->click();
+        // The dialog has handed the folders to the application; this fixture's users database
+        // has no row for the user to store them in, so the dialog stays open and is closed.
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    window->GetNoDatabaseAction()->click();
+
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(host->GetUserUDMFolder(), folder);
+    EXPECT_EQ(host->GetUDMLibraryManager().GetCount(), 1) << "the folder's database is open";
+    EXPECT_EQ(host->AreUDMLibrariesLoaded(), 1);
+    EXPECT_FALSE(window->GetNoDatabaseText()->isVisible());
+}
 
 TEST_F(MainFrameProductDatabaseManager, OneWindowOpensFromTheToolsMenuAndIsForgottenWhenClosed)
 {

@@ -14,6 +14,7 @@
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CppSQLite3DB.h"
+#include "productdb/manager/CUDMLibManager.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ const QString UsersDbError =
     QStringLiteral("ERROR: Could not read qentar config database, the application could not continue.");
 const QString ConfigError = QStringLiteral("ERROR: Could not read initial configuration, the application will stop now.");
 const QString ModulesError = QStringLiteral("Failed to load extended modules.");
-// Asked at the end of a start-up whose library folders are there and that opened no database.
+// Asked at the end of a start-up whose library folders are there and that opened no database,
+// while an update server is set.
 const QString UpdateQuestion = QStringLiteral("Do you want to check for product databases right now?");
 
 // The steps a full start-up announces, in their order.
@@ -147,6 +149,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(programFile(QStringLiteral("databases"))));
         ASSERT_TRUE(QDir().mkpath(programFile(QStringLiteral("modulos"))));
         ASSERT_TRUE(QDir().mkpath(homeFolder()));
+        // The user has set an update server; it is never reached, as no update runs here.
+        ASSERT_TRUE(settings.WriteString(QStringLiteral("OnlineUpdate"), QStringLiteral("Host"),
+                                         QStringLiteral("127.0.0.1")));
         for (const char* name : {"qentar.sqlite", "databases/MOVREKDATA_EN.DB", "MeasureRes.rcc", "SharedRes.rcc"}) {
             const QString from = builtFile(QLatin1String(name));
             ASSERT_TRUE(QFile::copy(from, programFile(QLatin1String(name)))) << "build the program first: "
@@ -303,9 +308,11 @@ TEST_F(StartupTest, CtrlHeldDownStartsWithoutTheLibraries)
     EXPECT_TRUE(lines.contains(QStringLiteral("\nFinished Init instance...")));
 }
 
-// The answer to the update question and the keys held at the end of start-up.
+// Whether an update server is set, the answer to the update question and the keys held at
+// the end of start-up.
 struct UpdateAtStartup
 {
+    bool server;
     int answer;
     Qt::KeyboardModifiers held;
     bool opened;
@@ -317,6 +324,9 @@ class StartupUpdateTest : public StartupTest, public ::testing::WithParamInterfa
 
 TEST_P(StartupUpdateTest, TheUpdateOpensOnYesOrWhileShiftIsHeld)
 {
+    if (!GetParam().server) {
+        ASSERT_TRUE(settings.DeleteKey(QStringLiteral("OnlineUpdate")));
+    }
     QStringList shown;
     host.modal = [&shown](QDialog& dialog) {
         shown << QLatin1String(dialog.metaObject()->className());
@@ -327,15 +337,21 @@ TEST_P(StartupUpdateTest, TheUpdateOpensOnYesOrWhileShiftIsHeld)
 
     ASSERT_TRUE(run());
 
-    EXPECT_EQ(prompts(), (QStringList{ModulesError, UpdateQuestion}));
+    // Without a server there is nothing to check for: the question is not asked.
+    const QStringList asked = GetParam().server ? QStringList{ModulesError, UpdateQuestion} : QStringList{ModulesError};
+    EXPECT_EQ(prompts(), asked);
+    EXPECT_EQ(host.GetUDMLibraryManager().GetCount(), 0);
     EXPECT_EQ(shown, GetParam().opened ? QStringList{QStringLiteral("UniversalDbUI::CUDMDbOnlineUpdateDlg")}
                                        : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, StartupUpdateTest,
-                         ::testing::Values(UpdateAtStartup{MsgBox::IDYES, Qt::NoModifier, true},
-                                           UpdateAtStartup{MsgBox::IDNO, Qt::NoModifier, false},
-                                           UpdateAtStartup{MsgBox::IDNO, Qt::ShiftModifier, true}));
+                         ::testing::Values(UpdateAtStartup{true, MsgBox::IDYES, Qt::NoModifier, true},
+                                           UpdateAtStartup{true, MsgBox::IDNO, Qt::NoModifier, false},
+                                           UpdateAtStartup{true, MsgBox::IDNO, Qt::ShiftModifier, true},
+                                           // A Yes ready but never asked for.
+                                           UpdateAtStartup{false, MsgBox::IDYES, Qt::NoModifier, false},
+                                           UpdateAtStartup{false, MsgBox::IDYES, Qt::ShiftModifier, true}));
 
 TEST_F(StartupTest, EndsWhenTheExchangeFileOnTheCommandLineCannotBeRead)
 {

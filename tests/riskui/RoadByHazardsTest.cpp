@@ -1,4 +1,5 @@
 #include "NextModalDialog.h"
+#include "PopupMenuAnswer.h"
 #include "RoadHost.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CViewMessage.h"
@@ -13,7 +14,9 @@
 #include "riskui/hazards/CWorkModesDlg.h"
 #include "riskui/measures/CMCTreePane.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +29,8 @@ using RisksAssessmentSpace::CRiskZone;
 using RisksAssessmentSpace::ModeData;
 
 namespace {
+
+constexpr int AddNewHazardCommand = 32941;
 
 // The document's tree steps reach a measure tree pane as the main frame hands them on.
 struct RoadTreeFrame : DocumentTestHost::RecordingFrame
@@ -144,6 +149,53 @@ protected:
 };
 
 } // namespace
+
+// A new user right-clicks the empty hazard table of a new access point: the table says that a
+// work mode comes first and where it is added; once one is, the same menu item adds the hazard.
+TEST_F(RoadByHazards, AddNewHazardWithoutAWorkModeSaysWhereToAddOne)
+{
+    byHazards->GetAccessPointSelector().setCurrentIndex(0);
+    ASSERT_EQ(byHazards->GetCurrentAccessPoint(), &RoadAccessPoint());
+    ASSERT_TRUE(RoadAccessPoint().GetModesLst().empty());
+    RiskAssessmentUI::CHazardsGrid& grid = byHazards->GetGrid();
+    const auto chooseAddNewHazard = [&grid] {
+        PopupMenuAnswer answer([](const QAction& item) { return item.data().toInt() == AddNewHazardCommand; });
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), grid.mapToGlobal(QPoint()));
+        QApplication::sendEvent(&grid, &request);
+        return answer.shown != nullptr;
+    };
+
+    host.boxes.clear();
+    ASSERT_TRUE(chooseAddNewHazard()) << "the table's context menu opened";
+    ASSERT_EQ(host.boxes.size(), 1u) << "the item does not silently do nothing";
+    EXPECT_EQ(host.boxes[0].prompt,
+              "Hazards are assessed in a work mode, and this access point has none yet. Add one with the Add button "
+              "under \"Defined work modes:\" first, then add the hazard.");
+    EXPECT_EQ(host.boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_TRUE(RoadAccessPoint().GetGenericRiskData().empty());
+    EXPECT_FALSE(document.IsModified());
+
+    // The order the message gives: the mode, then the hazard through the same item.
+    AddModeInTheDialog();
+    ASSERT_EQ(byHazards->GetModeList().count(), 1);
+    int type = -1;
+    ASSERT_TRUE(host.GetRiskTypeByCode(RoadFirstHazard, type));
+    RiskAssessmentUI::CRiskSelectDlg::ResetBrowseState();
+    // It opens once the context menu has closed.
+    ModalDialogScript pick;
+    pick.then<RiskAssessmentUI::CRiskSelectDlg>([type](RiskAssessmentUI::CRiskSelectDlg& shown) {
+        auto* types = shown.findChild<QComboBox*>(QString::number(RiskAssessmentUI::CRiskSelectDlg::IDC_TYPES));
+        types->setCurrentIndex(types->findData(type));
+        auto* hazards = shown.findChild<QListWidget*>(QString::number(RiskAssessmentUI::CRiskSelectDlg::IDC_HAZARDS));
+        hazards->setCurrentRow(0);
+        QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+    });
+    host.boxes.clear();
+    host.boxAnswers = {MsgBox::IDNO};
+    ASSERT_TRUE(chooseAddNewHazard());
+    EXPECT_EQ(RoadAccessPoint().GetGenericRiskData().size(), 1u);
+    EXPECT_EQ(grid.GetNonFixedRowCount(), 1);
+}
 
 TEST_F(RoadByHazards, AHazardAddedInTheViewShowsUnderItsModeAndIsKeptBySavingAndReading)
 {

@@ -6,7 +6,9 @@
 #include "productdb/manager/IUDMManagerDialogs.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QMenu>
@@ -256,6 +258,35 @@ TEST_F(UdmWindow, TheCaptionNamesTheActiveDatabase)
     insert(QStringLiteral("MOVREK_UI"), {{"DLG_UDMDIALOG", "Produktdatenbanken: %s"}, {"LABEL_NOTCONNECTED", "getrennt"}});
     window->UpdateDialogCaption();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Produktdatenbanken: getrennt"));
+}
+
+TEST_F(UdmWindow, WithNoDatabaseOpenTheWindowSaysWhatIsMissingAndWhoMayAddIt)
+{
+    auto window = makeWindow(0);
+    window->show();
+    EXPECT_FALSE(window->GetNoDatabaseText()->isVisible()) << "a database is open";
+
+    libManager().CloseAll();
+    window->UpdateDialogCaption();
+    ASSERT_TRUE(window->GetNoDatabaseText()->isVisible());
+    EXPECT_TRUE(window->GetNoDatabaseAction()->isVisible());
+    EXPECT_EQ(window->GetNoDatabaseAction()->text(), "New database...");
+
+    // A user who may not edit is told why there is no button.
+    logOnViewer();
+    window->UpdateNoDatabaseNotice();
+    EXPECT_EQ(window->GetNoDatabaseText()->text(),
+              QStringLiteral("There is no product database in the folder %1, and your user may not create one: ask "
+                             "your administrator for a product database file for this folder.")
+                  .arg(QDir::toNativeSeparators(udmFolder())));
+    EXPECT_FALSE(window->GetNoDatabaseAction()->isVisible());
+
+    // The texts come from the language database.
+    logOnEditor();
+    insert(QStringLiteral("MOVREK_UI"), {{"LABEL_UDMNODB", "Keine Datenbank in %s"}, {"BT_UDMNEWDB", "Neu..."}});
+    window->UpdateNoDatabaseNotice();
+    EXPECT_EQ(window->GetNoDatabaseText()->text(), "Keine Datenbank in " + QDir::toNativeSeparators(udmFolder()));
+    EXPECT_EQ(window->GetNoDatabaseAction()->text(), "Neu...");
 }
 
 TEST_F(UdmWindow, ANewDatabaseOutsideTheFolderIsRefusedWithNothingChanged)
