@@ -643,12 +643,11 @@ TEST_F(CommandAudit, ACommandNoOneAnswersIsDisabled)
 
 TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListOrEveryOne)
 {
-    RiskAssessmentBuilder::AddAccessPoint(*project, 1, QStringLiteral("Press infeed"),
-                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000001}"), 0);
-    RiskAssessmentBuilder::AddAccessPoint(*project, 2, QStringLiteral("Robot cell"),
-                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000002}"), 1);
+    const QStringList names{QStringLiteral("Press infeed"), QStringLiteral("Robot cell"), QStringLiteral("Palletiser")};
     // Each with hazards named after it, so the report's risk analysis shows which it covers.
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < names.size(); ++i) {
+        RiskAssessmentBuilder::AddAccessPoint(*project, i + 1, names[i],
+                                              QStringLiteral("{6a1b0c4e-0000-4000-8000-00000000000%1}").arg(i + 1), i);
         RisksAssessmentSpace::CRiskZone& zone = *project->GetAccessPointsArray().GetAt(i);
         RiskAssessmentBuilder::AddTask(zone, 1, QStringLiteral("Loading"), {1, 2});
         for (const auto& mode : zone.GetModesLst())
@@ -659,7 +658,9 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
     }
     project->SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
     auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
+    auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView());
     ASSERT_NE(list, nullptr);
+    ASSERT_NE(drawing, nullptr);
     showView(11);
     list->UpdateRpt();
     auto* rows = list->findChild<QAbstractItemView*>(QStringLiteral("1554"));
@@ -671,26 +672,47 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
     ASSERT_NE(item, nullptr) << "File > Generate report...";
     EXPECT_EQ(item->statusTip(), QStringLiteral("Generate Word report for selected access point"));
     // The report holds the access points selected for it: none stands for every one.
+    struct Click
+    {
+        int row;
+        Qt::KeyboardModifiers keys;
+    };
     struct Case
     {
-        std::vector<int> clickedRows; // clicked with Ctrl held, as a user adds rows
-        QStringList reported;
+        const char* name;
+        std::vector<Click> clicks;
+        std::vector<int> reported; // rows
     };
-    const QStringList both{QStringLiteral("Press infeed"), QStringLiteral("Robot cell")};
-    for (const Case& c : {Case{{}, both}, Case{{1}, {both[1]}}, Case{{0}, {both[0]}}, Case{{0, 1}, both}}) {
-        SCOPED_TRACE(c.clickedRows.size());
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    const Case table[] = {
+        {"none", {}, {0, 1, 2}},
+        {"one", {{1, plain}}, {1}},
+        {"one with ctrl", {{0, Qt::ControlModifier}}, {0}},
+        {"two with ctrl", {{0, Qt::ControlModifier}, {2, Qt::ControlModifier}}, {0, 2}},
+        {"ctrl takes one off", {{0, plain}, {1, Qt::ControlModifier}, {0, Qt::ControlModifier}}, {1}},
+        {"a range with shift", {{0, plain}, {2, Qt::ShiftModifier}}, {0, 1, 2}},
+        {"a range upwards", {{2, plain}, {1, Qt::ShiftModifier}}, {1, 2}},
+        {"a plain click after a range", {{0, plain}, {2, Qt::ShiftModifier}, {1, plain}}, {1}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
         rows->clearSelection();
-        for (int row : c.clickedRows) {
-            const QRect place = rows->visualRect(rows->model()->index(row, 1));
-            QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, place.center());
+        for (const Click& click : c.clicks) {
+            const QRect place = rows->visualRect(rows->model()->index(click.row, 1));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, click.keys, place.center());
         }
+        // The drawing follows the row clicked last.
+        if (!c.clicks.empty())
+            EXPECT_EQ(drawing->GetSelectedAccessPoint(), project->GetAccessPointsArray().GetAt(c.clicks.back().row));
         project->GetListAPsToPrintWord() = {7};
         EXPECT_TRUE(enabled(CMovrekDoc::GenerateReportCommand));
         const QStringList seen = click(CMovrekDoc::GenerateReportCommand);
         ASSERT_TRUE(seen.contains(QStringLiteral("file"))) << seen.join(QStringLiteral(" | ")).toStdString();
         const QString report = RtfReader::fromFile(exported).text();
-        for (const QString& name : both)
-            EXPECT_EQ(report.contains(QStringLiteral("Hazard of ") + name), c.reported.contains(name)) << name.toStdString();
+        for (int row = 0; row < names.size(); ++row)
+            EXPECT_EQ(report.contains(QStringLiteral("Hazard of ") + names[row]),
+                      std::count(c.reported.begin(), c.reported.end(), row) == 1)
+                << names[row].toStdString();
         EXPECT_EQ(project->GetListAPsToPrintWord(), std::set<quint32>{7}) << "the project keeps its own";
     }
 }
