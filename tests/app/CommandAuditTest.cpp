@@ -219,9 +219,9 @@ protected:
     void withLayoutElement()
     {
         project->GetLayoutElementLst().push_back(new LayoutMatrixSpace::CLayoutElement);
-        // The PL diagram module's framework holds a layout view.
+        // The PL diagram module's framework holds a layout view of the project.
         if (!frame->GetPLDiagramLayoutView())
-            new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10));
+            (new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10)))->SetDocument(project.get());
     }
     void showView(int command)
     {
