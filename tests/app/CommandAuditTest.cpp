@@ -21,6 +21,8 @@
 #include "plcalc/FuncData.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CAssessmentFormView.h"
+#include "riskui/hazards/CHazardsGrid.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
@@ -41,6 +43,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -714,5 +717,37 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
                       std::count(c.reported.begin(), c.reported.end(), row) == 1)
                 << names[row].toStdString();
         EXPECT_EQ(project->GetListAPsToPrintWord(), std::set<quint32>{7}) << "the project keeps its own";
+    }
+}
+
+TEST_F(CommandAudit, TooltipsFromTheViewMenuReachTheTasksFormOfTheAnalysisView)
+{
+    // A project assessed by tasks: the type is chosen before its first access point.
+    project->SetAssessmentType(1);
+    ASSERT_EQ(project->GetAssessmentType(), 1);
+    withAccessPoint();
+    frame->GetAnalisysView()->SetDocument(project.get());
+    // The user opens the analysis with its button in the modules pane.
+    QToolButton* analysisButton = frame->GetModulesPane()->GetButtonByCommand(12);
+    ASSERT_NE(analysisButton, nullptr);
+    analysisButton->click();
+    RiskAssessmentUI::CAnalisysView* analysis = frame->GetAnalisysView();
+    ASSERT_EQ(analysis->GetTabs()->currentWidget(), analysis->GetTasksTabView());
+    auto* tasks = qobject_cast<RiskAssessmentUI::CAssessmentFormView*>(analysis->GetTasksTabView());
+    ASSERT_NE(tasks, nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : frame->GetCommandActions(32862))
+        if (qobject_cast<QMenu*>(action->associatedObjects().value(0)))
+            item = action;
+    ASSERT_NE(item, nullptr) << "View > Tooltips";
+    const bool before = project->IsToolTipsEnabled() != 0;
+    for (const bool on : {!before, before}) {
+        SCOPED_TRACE(on);
+        frame->UpdateCommandUI();
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_EQ(item->isChecked(), !on) << "ticked while the tooltips are on";
+        item->trigger();
+        EXPECT_EQ(project->IsToolTipsEnabled() != 0, on);
+        EXPECT_EQ(tasks->GetGrid().IsTrackingToolTip(), on) << "the tasks form's table follows";
     }
 }
