@@ -345,7 +345,10 @@ private:
     static const std::map<int, Handler>& handlers();
     bool ruleOfImagePanesPreset() const;
     bool moduleLayoutViewReady(QWidget* view) const;
-    // The state the active view gives the command; none when the view has no handler for it.
+    // The view that rules the command: the active view for the Edit commands; for the others
+    // the active view or the view holding it, as the analysis view holds its tabs.
+    QWidget* commandView(int command) const;
+    // The state that view gives the command; none when the view has no handler for it.
     std::optional<CommandState> activeViewCommandState(int command) const;
     // Undo and the clipboard commands: the focused text box's, else the active view's.
     CommandState editCommandState(int command) const;

@@ -118,7 +118,7 @@ void CMainFrame::OnCommand(int command)
     }
     if (const std::optional<CommandState> viewState = activeViewCommandState(command)) {
         if (viewState->enabled)
-            CViewMessage::SendCommand(m_activeView, command);
+            CViewMessage::SendCommand(commandView(command), command);
         UpdateCommandUI();
         return;
     }
@@ -187,13 +187,21 @@ QList<QAction*> CMainFrame::GetCommandActions(int command) const
 
 // ---------------------------------------------------------------- enabling
 
-std::optional<CMainFrame::CommandState> CMainFrame::activeViewCommandState(int command) const
+QWidget* CMainFrame::commandView(int command) const
 {
     // The Edit commands are few: every view with command rules answers them, not only those
     // cheap enough to answer all.
-    auto* view = CEditCommands::IsEditCommand(command)
-                     ? dynamic_cast<RiskAssessmentUI::IViewCommandUI*>(m_activeView.data())
-                     : dynamic_cast<RiskAssessmentUI::IFrameCommandView*>(m_activeView.data());
+    if (CEditCommands::IsEditCommand(command))
+        return m_activeView;
+    for (QWidget* window = m_activeView; window; window = window->parentWidget())
+        if (dynamic_cast<RiskAssessmentUI::IFrameCommandView*>(window))
+            return window;
+    return nullptr;
+}
+
+std::optional<CMainFrame::CommandState> CMainFrame::activeViewCommandState(int command) const
+{
+    auto* view = dynamic_cast<RiskAssessmentUI::IViewCommandUI*>(commandView(command));
     if (!view)
         return std::nullopt;
     // The document's tools stay its own whatever view is active: a view's context command may

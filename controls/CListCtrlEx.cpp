@@ -165,6 +165,11 @@ bool CListCtrlEx::SetItemText(int row, int column, const QString& text)
     return m_model->SetText(row, column, text);
 }
 
+bool CListCtrlEx::SetItemImage(int row, int image)
+{
+    return m_model->SetImage(row, image);
+}
+
 bool CListCtrlEx::SetItemData(int row, quintptr userData)
 {
     ItemData* found = record(row);

@@ -50,6 +50,8 @@ public:
     int GetItemCount() const;
     QString GetItemText(int row, int column) const;
     bool SetItemText(int row, int column, const QString& text);
+    // The picture of the row's first cell, an index of the small image list.
+    bool SetItemImage(int row, int image);
     virtual bool SetItemData(int row, quintptr userData);
     quintptr GetItemData(int row) const;
     ItemData* GetItemDataInternal(int row) const;

@@ -254,6 +254,17 @@ int CListCtrlExModel::Image(int row) const
     return IsRow(row) ? m_rows[std::size_t(row)].image : -1;
 }
 
+bool CListCtrlExModel::SetImage(int row, int image)
+{
+    if (!IsRow(row))
+        return false;
+    m_rows[std::size_t(row)].image = image;
+    const QModelIndex changed = IndexOfRow(row, 0);
+    if (changed.isValid())
+        emit dataChanged(changed, changed, {Qt::DecorationRole});
+    return true;
+}
+
 bool CListCtrlExModel::IsChecked(int row) const
 {
     return IsRow(row) && m_rows[std::size_t(row)].checked;

@@ -74,6 +74,7 @@ public:
     QString Text(int row, int column) const;
     bool SetText(int row, int column, const QString& text);
     int Image(int row) const;
+    bool SetImage(int row, int image);
     bool IsChecked(int row) const;
     void SetChecked(int row, bool checked);
     ItemData* Record(int row) const;

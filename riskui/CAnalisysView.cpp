@@ -4,6 +4,7 @@
 #include "app/CViewMessage.h"
 #include "app/CViewPrinter.h"
 #include "app/IAppInterface.h"
+#include "controls/CModelessWithMenu.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "platform/CImageList.h"
@@ -14,10 +15,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace RiskAssessmentUI {
 
 namespace {
 const QString AnalysisSection = QStringLiteral("MOVREK_UI");
+// The main menu's commands that the assessment tabs rule and run: View > Tooltips.
+constexpr int TabMenuCommands[] = {CAssessmentFormView::cmdToggleToolTips};
 } // namespace
 
 CAnalisysView::CAnalisysView(QWidget* parent)
@@ -181,6 +187,20 @@ bool CAnalisysView::OnCommand(int command)
     }
 }
 
+QWidget* CAnalisysView::tabRuling(int command) const
+{
+    if (std::find(std::begin(TabMenuCommands), std::end(TabMenuCommands), command) == std::end(TabMenuCommands))
+        return nullptr;
+    QWidget* tab = m_tabs->currentWidget();
+    return dynamic_cast<IViewCommandUI*>(tab) ? tab : nullptr;
+}
+
+bool CAnalisysView::OnUpdateCommandUI(CCmdUI& state)
+{
+    QWidget* tab = tabRuling(int(state.m_nID));
+    return tab && dynamic_cast<IViewCommandUI*>(tab)->OnUpdateCommandUI(state);
+}
+
 void CAnalisysView::OnFilePrintPreview()
 {
     m_printer->PrintPreview(this, printDialogs());
@@ -205,6 +225,12 @@ bool CAnalisysView::event(QEvent* event)
     case CViewMessage::ContentsDeleted:
     case CViewMessage::DocumentNotification:
         RelayToAssessmentTabs(message->message(), message->sender(), message->lParam());
+        break;
+    case CViewMessage::Command:
+        if (QWidget* tab = tabRuling(message->commandId()))
+            CViewMessage::SendCommand(tab, message->commandId());
+        else
+            return QWidget::event(event);
         break;
     default:
         return QWidget::event(event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "riskui/IFrameCommandView.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -18,8 +20,9 @@ class CAssessmentFormView;
 
 // The main view of the risk assessment: one tab assesses the project by hazards, the other by
 // tasks, and only the tab of the project's assessment type is shown. It hands the frame's
-// view messages on to its tab views.
-class CAnalisysView : public QWidget
+// view messages on to its tab views, and the main menu's commands its tabs rule on to the
+// tab shown.
+class CAnalisysView : public QWidget, public IFrameCommandView
 {
     Q_OBJECT
 public:
@@ -64,6 +67,8 @@ public:
     enum PrintCommand { cmdFilePrint = 57607, cmdFilePrintDirect = 57608, cmdFilePrintPreview = 57609 };
     // Runs a printing command; false for any other command.
     bool OnCommand(int command);
+    // The rule of the tab shown for the main menu's commands it has; false for any other.
+    bool OnUpdateCommandUI(CCmdUI& state) override;
     void OnFilePrintPreview();
     CViewPrinter& GetPrinter() const { return *m_printer; }
 
@@ -75,6 +80,8 @@ private:
     void BuildTabImages();
     void TranslateTabs();
     bool IsTabView(const QWidget* window) const;
+    // The tab shown, when the command is one of the main menu's that the tabs rule.
+    QWidget* tabRuling(int command) const;
     // The tabs' views that assess hazards, hazards first.
     std::vector<CAssessmentFormView*> assessmentViews() const;
     bool activateTab(int index);

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace RiskAssessmentUI {
 
@@ -169,38 +170,34 @@ void CZoneViewFrm::OnUpdate(QWidget*, qintptr, CObject*)
 void CZoneViewFrm::UpdateRpt()
 {
     const QSignalBlocker quiet(m_list->selectionModel());
+    std::vector<CRiskZone*> points;
+    const int count = m_document ? m_document->GetAccessPointsArray().GetSize() : 0;
+    for (int i = 0; i < count; ++i)
+        if (CRiskZone* point = m_document->GetAccessPointsArray().GetAt(i))
+            points.push_back(point);
     std::set<const CRiskZone*> selected;
     for (int row : m_list->GetSelectedRows())
         selected.insert(accessPointAt(row));
+    // The rows of the same access points are brought up to date where they stand. The drawing
+    // asks for this while it takes the row the user clicks: rows made anew would take the row
+    // from under the click, and with it the rows already selected.
+    const bool sameRows = int(points.size()) == m_list->GetItemCount()
+                          && std::all_of(points.begin(), points.end(), [this](const CRiskZone* point) {
+                                 return rowOf(point) >= 0;
+                             });
     m_list->setUpdatesEnabled(false);
-    m_list->DeleteAllItems();
-    const int plModule = m_document ? m_document->GetPLCalculationModule() : int(CMovrekDoc::StandardPLModel);
-    const int count = m_document ? m_document->GetAccessPointsArray().GetSize() : 0;
-    for (int i = 0; i < count; ++i) {
-        CRiskZone* point = m_document->GetAccessPointsArray().GetAt(i);
-        if (!point)
-            continue;
-        QRect box;
-        point->GetBoundBox(box, CRiskZone::DesignOutline);
-        const QString tag = point->GetAccessPointTag(); // a shared text: copied first
-        const int row = m_list->InsertItem(m_list->GetItemCount(), tag,
-                                           IsRectInsideView(box) ? ImageOnPage : ImageOffPage);
-        m_list->SetItemText(row, 1, point->GetDescription());
-        m_list->SetItemText(row, 2, QString::number(point->GetRiskCount()));
-        const std::size_t functions = plModule == CMovrekDoc::PLDiagramModel
-                                          ? std::size_t(m_document->GetPLGfxData().GetSFCountForAP(point->GetID()))
-                                          : point->GetSFList().size();
-        m_list->SetItemText(row, 3, QString::number(functions));
-        if (RisksAssessmentSpace::MachineData machine; point->GetMachineInfo(machine)) {
-            m_list->SetItemText(row, 4, machine.GetManufacturer());
-            m_list->SetItemText(row, 5, machine.GetDescription());
-            m_list->SetItemText(row, 6, machine.GetModel());
-            m_list->SetItemText(row, 7, machine.GetSerialNum());
-        }
-        m_list->SetItemData(row, quintptr(point));
+    if (!sameRows) {
+        m_list->DeleteAllItems();
+        for (CRiskZone* point : points)
+            m_list->InsertItem(m_list->GetItemCount(), QString(), ImageOffPage, quintptr(point));
     }
+    for (CRiskZone* point : points)
+        fillRow(rowOf(point), *point);
     m_list->SetColumnWidthAuto(-1, true);
     m_list->setUpdatesEnabled(true);
+    // The click that handed its row to the drawing selects the rows itself.
+    if (sameRows && m_showing)
+        return;
     // The drawing's selection stays marked across the refill, and with it the other rows the
     // user had selected.
     const CRiskZone* working = m_document ? m_document->GetWorkAccessPoint() : nullptr;
@@ -211,6 +208,28 @@ void CZoneViewFrm::UpdateRpt()
     for (const CRiskZone* point : selected)
         if (const int row = rowOf(point); row >= 0)
             m_list->SelectItem(row, true);
+}
+
+void CZoneViewFrm::fillRow(int row, CRiskZone& point)
+{
+    QRect box;
+    point.GetBoundBox(box, CRiskZone::DesignOutline);
+    m_list->SetItemImage(row, IsRectInsideView(box) ? ImageOnPage : ImageOffPage);
+    const QString tag = point.GetAccessPointTag(); // a shared text: copied first
+    m_list->SetItemText(row, 0, tag);
+    m_list->SetItemText(row, 1, point.GetDescription());
+    m_list->SetItemText(row, 2, QString::number(point.GetRiskCount()));
+    const int plModule = m_document->GetPLCalculationModule();
+    const std::size_t functions = plModule == CMovrekDoc::PLDiagramModel
+                                      ? std::size_t(m_document->GetPLGfxData().GetSFCountForAP(point.GetID()))
+                                      : point.GetSFList().size();
+    m_list->SetItemText(row, 3, QString::number(functions));
+    RisksAssessmentSpace::MachineData machine;
+    const bool known = point.GetMachineInfo(machine);
+    m_list->SetItemText(row, 4, known ? machine.GetManufacturer() : QString());
+    m_list->SetItemText(row, 5, known ? machine.GetDescription() : QString());
+    m_list->SetItemText(row, 6, known ? machine.GetModel() : QString());
+    m_list->SetItemText(row, 7, known ? machine.GetSerialNum() : QString());
 }
 
 CRiskZone* CZoneViewFrm::accessPointAt(int row) const

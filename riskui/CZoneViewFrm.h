@@ -66,7 +66,7 @@ public:
     void SetDrawView(CDocumentDrawingView* view);
     CDocumentDrawingView* GetDrawView() const;
 
-    // Fills the list anew from the document.
+    // Brings the list up to date with the document.
     void UpdateRpt();
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
     // Marks the row of the access point; null clears the mark.
@@ -102,6 +102,7 @@ private:
     IAccessPointDrawing* drawing() const;
     RisksAssessmentSpace::CRiskZone* accessPointAt(int row) const;
     int rowOf(const RisksAssessmentSpace::CRiskZone* point) const;
+    void fillRow(int row, RisksAssessmentSpace::CRiskZone& point);
 
     CMovrekDoc* m_document = nullptr;
     QPointer<CDocumentDrawingView> m_drawView;

@@ -21,6 +21,8 @@
 #include "plcalc/FuncData.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/CAnalisysView.h"
+#include "riskui/CAssessmentFormView.h"
+#include "riskui/hazards/CHazardsGrid.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
@@ -41,6 +43,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -219,9 +222,9 @@ protected:
     void withLayoutElement()
     {
         project->GetLayoutElementLst().push_back(new LayoutMatrixSpace::CLayoutElement);
-        // The PL diagram module's framework holds a layout view.
+        // The PL diagram module's framework holds a layout view of the project.
         if (!frame->GetPLDiagramLayoutView())
-            new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10));
+            (new LayoutMatrixUI::CLayoutViewBasic(frame->GetMainView(PLDiagramCommand - 10)))->SetDocument(project.get());
     }
     void showView(int command)
     {
@@ -644,12 +647,11 @@ TEST_F(CommandAudit, ACommandNoOneAnswersIsDisabled)
 
 TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListOrEveryOne)
 {
-    RiskAssessmentBuilder::AddAccessPoint(*project, 1, QStringLiteral("Press infeed"),
-                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000001}"), 0);
-    RiskAssessmentBuilder::AddAccessPoint(*project, 2, QStringLiteral("Robot cell"),
-                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000002}"), 1);
+    const QStringList names{QStringLiteral("Press infeed"), QStringLiteral("Robot cell"), QStringLiteral("Palletiser")};
     // Each with hazards named after it, so the report's risk analysis shows which it covers.
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < names.size(); ++i) {
+        RiskAssessmentBuilder::AddAccessPoint(*project, i + 1, names[i],
+                                              QStringLiteral("{6a1b0c4e-0000-4000-8000-00000000000%1}").arg(i + 1), i);
         RisksAssessmentSpace::CRiskZone& zone = *project->GetAccessPointsArray().GetAt(i);
         RiskAssessmentBuilder::AddTask(zone, 1, QStringLiteral("Loading"), {1, 2});
         for (const auto& mode : zone.GetModesLst())
@@ -660,7 +662,9 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
     }
     project->SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
     auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
+    auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView());
     ASSERT_NE(list, nullptr);
+    ASSERT_NE(drawing, nullptr);
     showView(11);
     list->UpdateRpt();
     auto* rows = list->findChild<QAbstractItemView*>(QStringLiteral("1554"));
@@ -672,26 +676,79 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
     ASSERT_NE(item, nullptr) << "File > Generate report...";
     EXPECT_EQ(item->statusTip(), QStringLiteral("Generate Word report for selected access point"));
     // The report holds the access points selected for it: none stands for every one.
+    struct Click
+    {
+        int row;
+        Qt::KeyboardModifiers keys;
+    };
     struct Case
     {
-        std::vector<int> clickedRows; // clicked with Ctrl held, as a user adds rows
-        QStringList reported;
+        const char* name;
+        std::vector<Click> clicks;
+        std::vector<int> reported; // rows
     };
-    const QStringList both{QStringLiteral("Press infeed"), QStringLiteral("Robot cell")};
-    for (const Case& c : {Case{{}, both}, Case{{1}, {both[1]}}, Case{{0}, {both[0]}}, Case{{0, 1}, both}}) {
-        SCOPED_TRACE(c.clickedRows.size());
+    const Qt::KeyboardModifiers plain = Qt::NoModifier;
+    const Case table[] = {
+        {"none", {}, {0, 1, 2}},
+        {"one", {{1, plain}}, {1}},
+        {"one with ctrl", {{0, Qt::ControlModifier}}, {0}},
+        {"two with ctrl", {{0, Qt::ControlModifier}, {2, Qt::ControlModifier}}, {0, 2}},
+        {"ctrl takes one off", {{0, plain}, {1, Qt::ControlModifier}, {0, Qt::ControlModifier}}, {1}},
+        {"a range with shift", {{0, plain}, {2, Qt::ShiftModifier}}, {0, 1, 2}},
+        {"a range upwards", {{2, plain}, {1, Qt::ShiftModifier}}, {1, 2}},
+        {"a plain click after a range", {{0, plain}, {2, Qt::ShiftModifier}, {1, plain}}, {1}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
         rows->clearSelection();
-        for (int row : c.clickedRows) {
-            const QRect place = rows->visualRect(rows->model()->index(row, 1));
-            QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, place.center());
+        for (const Click& click : c.clicks) {
+            const QRect place = rows->visualRect(rows->model()->index(click.row, 1));
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, click.keys, place.center());
         }
+        // The drawing follows the row clicked last.
+        if (!c.clicks.empty())
+            EXPECT_EQ(drawing->GetSelectedAccessPoint(), project->GetAccessPointsArray().GetAt(c.clicks.back().row));
         project->GetListAPsToPrintWord() = {7};
         EXPECT_TRUE(enabled(CMovrekDoc::GenerateReportCommand));
         const QStringList seen = click(CMovrekDoc::GenerateReportCommand);
         ASSERT_TRUE(seen.contains(QStringLiteral("file"))) << seen.join(QStringLiteral(" | ")).toStdString();
         const QString report = RtfReader::fromFile(exported).text();
-        for (const QString& name : both)
-            EXPECT_EQ(report.contains(QStringLiteral("Hazard of ") + name), c.reported.contains(name)) << name.toStdString();
+        for (int row = 0; row < names.size(); ++row)
+            EXPECT_EQ(report.contains(QStringLiteral("Hazard of ") + names[row]),
+                      std::count(c.reported.begin(), c.reported.end(), row) == 1)
+                << names[row].toStdString();
         EXPECT_EQ(project->GetListAPsToPrintWord(), std::set<quint32>{7}) << "the project keeps its own";
+    }
+}
+
+TEST_F(CommandAudit, TooltipsFromTheViewMenuReachTheTasksFormOfTheAnalysisView)
+{
+    // A project assessed by tasks: the type is chosen before its first access point.
+    project->SetAssessmentType(1);
+    ASSERT_EQ(project->GetAssessmentType(), 1);
+    withAccessPoint();
+    frame->GetAnalisysView()->SetDocument(project.get());
+    // The user opens the analysis with its button in the modules pane.
+    QToolButton* analysisButton = frame->GetModulesPane()->GetButtonByCommand(12);
+    ASSERT_NE(analysisButton, nullptr);
+    analysisButton->click();
+    RiskAssessmentUI::CAnalisysView* analysis = frame->GetAnalisysView();
+    ASSERT_EQ(analysis->GetTabs()->currentWidget(), analysis->GetTasksTabView());
+    auto* tasks = qobject_cast<RiskAssessmentUI::CAssessmentFormView*>(analysis->GetTasksTabView());
+    ASSERT_NE(tasks, nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : frame->GetCommandActions(32862))
+        if (qobject_cast<QMenu*>(action->associatedObjects().value(0)))
+            item = action;
+    ASSERT_NE(item, nullptr) << "View > Tooltips";
+    const bool before = project->IsToolTipsEnabled() != 0;
+    for (const bool on : {!before, before}) {
+        SCOPED_TRACE(on);
+        frame->UpdateCommandUI();
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_EQ(item->isChecked(), !on) << "ticked while the tooltips are on";
+        item->trigger();
+        EXPECT_EQ(project->IsToolTipsEnabled() != 0, on);
+        EXPECT_EQ(tasks->GetGrid().IsTrackingToolTip(), on) << "the tasks form's table follows";
     }
 }

@@ -2,6 +2,7 @@
 
 #include "controls/CListCtrlExModel.h"
 #include "controls/CMsgHook.h"
+#include "platform/CImageList.h"
 #include "platform/ColorRef.h"
 #include "ScopedDefaultLocale.h"
 
@@ -257,6 +258,33 @@ TEST_F(ListCtrlExFixture, SortingKeepsRecordsAndSelection)
     EXPECT_EQ(columnTexts(0), QStringList({"r2c0", "r1c0", "r0c0"}));
     list.SortItems([](quintptr a, quintptr b, quintptr) { return int(a) - int(b); }, 0);
     EXPECT_EQ(columnTexts(0), QStringList({"r0c0", "r1c0", "r2c0"}));
+}
+
+TEST_F(ListCtrlExFixture, ANewPictureChangesTheRowInPlace)
+{
+    CImageList images;
+    images.Create({8, 8});
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(colour);
+        images.Add(picture);
+    }
+    list.SetSmallImageList(&images);
+    list.SelectItem(1, true);
+    QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
+    const auto pictureColour = [this](int row) {
+        const auto icon = list.model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+        return icon.isNull() ? QColor() : icon.pixmap(8, 8).toImage().pixelColor(4, 4);
+    };
+    EXPECT_FALSE(pictureColour(1).isValid());
+    ASSERT_TRUE(list.SetItemImage(1, 1));
+    EXPECT_EQ(pictureColour(1), QColor(Qt::blue));
+    ASSERT_TRUE(list.SetItemImage(1, 0));
+    EXPECT_EQ(pictureColour(1), QColor(Qt::red));
+    EXPECT_FALSE(list.SetItemImage(3, 0)) << "no such row";
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(list.GetSelectedRows(), QList<int>({1})) << "the row keeps its selection";
+    list.SetSmallImageList(nullptr);
 }
 
 TEST_F(ListCtrlExFixture, HidingColumnTwoOfFourAndShowingItAgain)
