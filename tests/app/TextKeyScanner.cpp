@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 bool isWordChar(QChar c)
@@ -92,7 +94,9 @@ TextKeyScanner::Parsed TextKeyScanner::parse(const SourceFile& file)
         parsed.includes << QFileInfo(it.next().captured(1)).fileName();
     static const QRegularExpression keyMember(
         QStringLiteral(R"re((const\s+char\s*\*|QString|QLatin1String)\s+\w*[kK]ey\s*;)re"));
-    parsed.declaresKeyMember = code.contains(keyMember);
+    // Tables of keys: rows of a struct with a key member, or of pairs of a control and its key.
+    static const QRegularExpression keyPair(QStringLiteral(R"re(std::pair<\s*[\w:]+\s*\*?\s*,\s*const\s+char\s*\*\s*>)re"));
+    parsed.declaresKeyMember = code.contains(keyMember) || code.contains(keyPair);
     return parsed;
 }
 
@@ -132,7 +136,7 @@ void TextKeyScanner::collectLookups(const std::vector<Parsed>& parsed)
 {
     m_lookups = {QStringLiteral("GetUICtrlTxt"), QStringLiteral("Text"), QStringLiteral("TextOf")};
     static const QRegularExpression keyParameter(
-        QStringLiteral(R"re(\b(\w+)\s*\(([^;{}()]*\b(?:const\s+char\s*\*|QString\s*&|QLatin1String|QStringView)\s*\w*[kK]ey\b[^;{}()]*)\))re"));
+        QStringLiteral(R"re(\b(\w+)\s*\(((?:[^;{}()]|\(\))*\b(?:const\s+char\s*\*|QString\s*&|QLatin1String|QStringView)\s*\w*[kK]ey\b(?:[^;{}()]|\(\))*)\))re"));
     for (const Parsed& file : parsed)
         for (auto it = keyParameter.globalMatch(file.masked); it.hasNext();)
             m_lookups.insert(it.next().captured(1));
@@ -143,7 +147,7 @@ void TextKeyScanner::collectLookups(const std::vector<Parsed>& parsed)
 void TextKeyScanner::collectWrappers(std::vector<Parsed>& parsed)
 {
     static const QRegularExpression definition(
-        QStringLiteral(R"re(\b(\w+)\s*\(([^;{}()]*)\)\s*(?:const\s*)?(?:override\s*)?\{)re"));
+        QStringLiteral(R"re(\b(\w+)\s*\(((?:[^;{}()]|\(\))*)\)\s*(?:const\s*)?(?:override\s*)?\{)re"));
     static const QRegularExpression sectionParameter(QStringLiteral(R"re([sS]ection|Ui\b|UI\b)re"));
     const QString names = QStringList(m_sections.begin(), m_sections.end()).join(QLatin1Char('|'));
     const QRegularExpression defaulted(
@@ -164,6 +168,39 @@ void TextKeyScanner::collectWrappers(std::vector<Parsed>& parsed)
             file.wrappers.insert(found.captured(1), found.captured(3));
         }
     }
+    // A function that only hands its key on to one wrapper reads that wrapper's section
+    // ("CTableOpDlg::Text" calls "CalculatorDialogSupport::Text").
+    static const QRegularExpression call(QStringLiteral(R"re(\b(?:(\w+)::)?(\w+)\s*\()re"));
+    for (int round = 0; round < 2; ++round)
+        for (Parsed& file : parsed)
+            for (auto it = definition.globalMatch(file.masked); it.hasNext();) {
+                const auto found = it.next();
+                const QString name = found.captured(1);
+                if (!m_lookups.contains(name) || file.wrappers.contains(name) || found.captured(2).contains(sectionParameter))
+                    continue;
+                const int open = int(found.capturedEnd()) - 1;
+                const QString body = file.masked.mid(open, closingBracket(file.masked, open) - open);
+                if (!sectionsIn(file.code.mid(open, body.size()), file).isEmpty())
+                    continue;
+                QSet<QString> read;
+                for (auto calls = call.globalMatch(body); calls.hasNext();) {
+                    const auto called = calls.next();
+                    const QString owner = called.captured(1);
+                    const QString function = called.captured(2);
+                    QString section;
+                    if (!owner.isEmpty()) {
+                        for (const QString& source : {owner + QStringLiteral(".cpp"), owner + QStringLiteral(".h")})
+                            if (const auto known = m_byFileName.find(source); known != m_byFileName.end())
+                                section = known->second->wrappers.value(function, section);
+                    } else if (function != name) {
+                        section = wrapperSection(function, file);
+                    }
+                    if (!section.isEmpty())
+                        read.insert(section);
+                }
+                if (read.size() == 1)
+                    file.wrappers.insert(name, *read.begin());
+            }
 }
 
 QSet<QString> TextKeyScanner::sectionsIn(const QString& code, const Parsed& file) const
@@ -186,10 +223,25 @@ QString TextKeyScanner::wrapperSection(const QString& function, const Parsed& fi
 {
     if (file.wrappers.contains(function))
         return file.wrappers.value(function);
-    for (const QString& header : file.includes) {
-        const auto known = m_byFileName.find(header);
-        if (known != m_byFileName.end() && known->second->wrappers.contains(function))
-            return known->second->wrappers.value(function);
+    // A wrapper declared in a header the file includes, itself or through other headers (a
+    // base class's), is defined there or in the header's source file.
+    QStringList headers = file.includes;
+    QSet<QString> seen(headers.begin(), headers.end());
+    for (int i = 0; i < headers.size(); ++i) {
+        const QString header = headers[i];
+        for (const QString& name : {header, QFileInfo(header).completeBaseName() + QStringLiteral(".cpp")}) {
+            const auto known = m_byFileName.find(name);
+            if (known == m_byFileName.end())
+                continue;
+            if (known->second->wrappers.contains(function))
+                return known->second->wrappers.value(function);
+            if (name == header)
+                for (const QString& next : known->second->includes)
+                    if (!seen.contains(next)) {
+                        seen.insert(next);
+                        headers << next;
+                    }
+        }
     }
     return {};
 }
@@ -225,6 +277,15 @@ TextKeyScanner::Enclosing TextKeyScanner::enclosing(const QString& code, int pos
         }
     }
     return {};
+}
+
+bool TextKeyScanner::assignedToKey(const QString& code, int position)
+{
+    // "const QString key = choice ? QStringLiteral("A_KEY") : QStringLiteral("B_KEY");"
+    const int start = std::max({int(code.lastIndexOf(QLatin1Char(';'), position)), int(code.lastIndexOf(QLatin1Char('{'), position)),
+                                int(code.lastIndexOf(QLatin1Char('}'), position))});
+    static const QRegularExpression key(QStringLiteral(R"re(\b\w*[kK]ey\s*=[^=])re"));
+    return code.mid(start + 1, position - start - 1).contains(key);
 }
 
 bool TextKeyScanner::followedByDefault(const Parsed& file, size_t literal)
@@ -265,7 +326,8 @@ std::vector<TextKeyScanner::KeyUse> TextKeyScanner::Scan(const std::vector<Sourc
             const bool call = around.bracket == QLatin1Char('(');
             const bool row = around.bracket == QLatin1Char('{');
             const bool withDefault = followedByDefault(file, i) && !isKeyShaped(file.literals[i + 1].text);
-            if (!(call && m_lookups.contains(around.function)) && !withDefault && !(row && file.declaresKeyMember))
+            if (!(call && m_lookups.contains(around.function)) && !withDefault && !(row && file.declaresKeyMember)
+                && !assignedToKey(masked, literal.start))
                 continue;
             KeyUse use{file.path, int(file.code.left(literal.start).count(QLatin1Char('\n'))) + 1, literal.text, {}};
             // The sections named inside the brackets, literals included.

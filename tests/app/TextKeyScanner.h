@@ -72,6 +72,8 @@ private:
     QString wrapperSection(const QString& function, const Parsed& file) const;
     static Enclosing enclosing(const QString& code, int position);
     static bool followedByDefault(const Parsed& file, size_t literal);
+    // Whether the literal is the value given to a variable named like a key.
+    static bool assignedToKey(const QString& code, int position);
     bool isKeyShaped(const QString& text) const;
 
     QSet<QString> m_sections;
