@@ -1,6 +1,7 @@
 // Every user-interface text key the program's sources name has its row in the English language
 // database the build makes, in the section its lookup reads: a missing row leaves a control
-// blank, or the English default where the code gives one, in every language.
+// blank, or the English default where the code gives one, in every language. Keys built from a
+// number at run time are checked by family.
 #include "TextKeyScanner.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,27 @@ const std::map<QString, const char*> NotLooked = {
     {"CAT_4", VdmaCategory},
     {"CAT_na", VdmaCategory},
     {"QT_QPA_PLATFORM", "the environment variable the help tools set"},
+};
+
+// Keys the program builds at run time from a number, by family; each member needs its row.
+struct KeyFamily
+{
+    const char* section;
+    const char* format;
+    int first;
+    int last;
+};
+const KeyFamily BuiltKeys[] = {
+    {"RODEDEZAV_UI", "MSG_LOGICERR%1", 1, 7},  // the logic expression's parse errors by code
+    {"PL_UI", "IDC_LOGWARNING%1", 25, 29},     // the low MTTFd warnings by category
+};
+// Built at run time and left without rows, each with why.
+const struct
+{
+    const char* format;
+    const char* why;
+} UnfilledFamilies[] = {
+    {"IDC_DLGCAPTIONSUSTANCIASTIP%1", "the substance calculator's value tooltips, set only when found: nothing gives their words"},
 };
 
 struct LanguageTexts
@@ -153,5 +175,25 @@ TEST(UiTextKeys, EveryKeyTheProgramNamesHasItsEnglishRow)
         for (const auto& use : uses)
             named = named || use.key == key;
         EXPECT_TRUE(named) << qPrintable(key) << " is no longer named by the program: " << why;
+    }
+}
+
+TEST(UiTextKeys, EveryKeyBuiltAtRunTimeHasItsEnglishRow)
+{
+    const LanguageTexts texts = builtTexts();
+    ASSERT_GE(texts.sections.size(), 7) << "build the QentarDatabases target first";
+    for (const KeyFamily& family : BuiltKeys)
+        for (int n = family.first; n <= family.last; ++n) {
+            const QString key = QString::fromLatin1(family.format).arg(n);
+            EXPECT_TRUE(texts.keys.value(QString::fromLatin1(family.section)).contains(key))
+                << qPrintable(key) << " in " << family.section;
+        }
+    // The program still builds the families left without rows.
+    const std::vector<SourceFile> files = programSources();
+    for (const auto& family : UnfilledFamilies) {
+        bool built = false;
+        for (const SourceFile& file : files)
+            built = built || file.text.contains(QLatin1Char('"') + QString::fromLatin1(family.format) + QLatin1Char('"'));
+        EXPECT_TRUE(built) << family.format << " is no longer built by the program: " << family.why;
     }
 }
