@@ -65,7 +65,8 @@ void CEN547_3Dlg::build()
     grid->addWidget(m_lbHeight, 1, 2);
     grid->addWidget(m_chkEmergencyExit, 2, 1, 1, 2);
     layout->addLayout(grid);
-    for (QWidget* row : std::initializer_list<QWidget*>{MakeResultText(), MakeInfoEdit(), MakeOkCancelRow()})
+    for (QWidget* row : std::initializer_list<QWidget*>{MakeResultText(), MakeProvisionalNotice(), MakeInfoEdit(),
+                                                        MakeOkCancelRow()})
         layout->addWidget(row);
     for (CMultiLineCheckListBox* list : {m_lbWidth, m_lbHeight}) {
         const auto changed = list == m_lbWidth ? &CEN547_3Dlg::OnLbnSelchangeWidth : &CEN547_3Dlg::OnLbnSelchangeHeight;
@@ -89,6 +90,7 @@ bool CEN547_3Dlg::OnInitDialog()
     for (const QString& table : {m_strTable, m_strSupplementTable, m_strConstantTable})
         if (!NormTableExists(table))
             return false;
+    ShowProvisionalNotice(QStringLiteral("EN 547"), {m_strTable, m_strSupplementTable});
     m_chkEmergencyExit->setVisible(false);
     m_chkEmergencyExit->setEnabled(false);
     SetupClause();
@@ -212,6 +214,7 @@ void CEN547_3Dlg::Calculate()
             for (const QString& ticked : texts)
                 text += QStringLiteral("\r\n") + ticked;
         }
+        text = WithProvisionalNotice(text);
     }
     m_strResultText = text;
     m_result.strResult = text;

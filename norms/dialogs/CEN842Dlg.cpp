@@ -96,7 +96,8 @@ void CEN842Dlg::build()
     signalRow->addWidget(m_grpAudible);
     signalRow->addWidget(m_grpTouch);
     layout->addLayout(signalRow);
-    for (QWidget* row : std::initializer_list<QWidget*>{MakeResultText(), MakeInfoEdit(), MakeOkCancelRow()})
+    for (QWidget* row : std::initializer_list<QWidget*>{MakeResultText(), MakeProvisionalNotice(), MakeInfoEdit(),
+                                                        MakeOkCancelRow()})
         layout->addWidget(row);
 
     connect(m_cbLocation, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -130,6 +131,9 @@ bool CEN842Dlg::OnInitDialog()
     m_bVisual = m_strOperation2.contains(QLatin1Char('V'));
     m_bTouch = m_strOperation2.contains(QLatin1Char('T'));
     m_bAudible = m_strOperation2.contains(QLatin1Char('O'));
+    // Only the visual signs read the norm's table.
+    if (m_bVisual)
+        ShowProvisionalNotice(QStringLiteral("EN 842"), {m_strOperation});
     {
         const QSignalBlocker quiet(m_cbLocation);
         m_cbLocation->clear();
@@ -176,9 +180,10 @@ void CEN842Dlg::UpdateResultText()
                 zoneB = row.getStringField(QStringLiteral("ZonaB"));
             }
         }
-        m_strResultText = m_grpVisual->title() + QStringLiteral("\r\n")
+        m_strResultText = WithProvisionalNotice(
+            m_grpVisual->title() + QStringLiteral("\r\n")
             + en842Zone(Text(QStringLiteral("IDC_EN842_ZONEA"), QStringLiteral("Zone A:")), zoneA) + QStringLiteral("\r\n")
-            + en842Zone(Text(QStringLiteral("IDC_EN842_ZONEB"), QStringLiteral("Zone B:")), zoneB);
+            + en842Zone(Text(QStringLiteral("IDC_EN842_ZONEB"), QStringLiteral("Zone B:")), zoneB));
     }
     const auto appendSignal = [this](bool kind, const QGroupBox* group, int id) {
         const QString description = control<QPlainTextEdit>(id)->toPlainText();

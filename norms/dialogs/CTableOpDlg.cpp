@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 
@@ -354,6 +355,32 @@ QPlainTextEdit* CTableOpDlg::MakeResultText()
     auto* edit = WithId(new QPlainTextEdit(this), IdResult);
     edit->setReadOnly(true);
     return edit;
+}
+
+QLabel* CTableOpDlg::MakeProvisionalNotice()
+{
+    m_stProvisional = new QLabel(this);
+    m_stProvisional->setObjectName(QLatin1String(ProvisionalNoticeName));
+    m_stProvisional->setWordWrap(true);
+    m_stProvisional->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    m_stProvisional->setVisible(false);
+    return m_stProvisional;
+}
+
+void CTableOpDlg::ShowProvisionalNotice(const QString& standard, const QStringList& tables)
+{
+    m_strProvisionalNotice = CalculatorDialogSupport::ProvisionalReferenceNotice(standard, tables);
+    if (m_stProvisional) {
+        m_stProvisional->setText(m_strProvisionalNotice);
+        m_stProvisional->setVisible(!m_strProvisionalNotice.isEmpty());
+    }
+}
+
+QString CTableOpDlg::WithProvisionalNotice(const QString& result) const
+{
+    if (m_strProvisionalNotice.isEmpty())
+        return result;
+    return result.isEmpty() ? m_strProvisionalNotice : result + QStringLiteral("\r\n") + m_strProvisionalNotice;
 }
 
 CustomUICtrls::CSpellCheckEdit* CTableOpDlg::MakeInfoEdit()

@@ -4,6 +4,7 @@
 #include "norms/dialogs/CDialogValueControls.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class CPicture;
 class IDocumentDialogs;
@@ -41,6 +42,8 @@ public:
         IdAssignSF = 3106,
         IdFigure = 3107,
     };
+    // The notice of provisional reference values has no control id of its own.
+    static constexpr const char* ProvisionalNoticeName = "provisionalNotice";
 
     // The saved values are taken only when they were saved by this template (the second
     // collection with them); the result's collection carries the template id in any case.
@@ -123,6 +126,14 @@ protected:
     CustomUICtrls::CMFCButtonEx* MakeAssignSFButton();
     // OK (accepting through OnOK) and Cancel.
     QWidget* MakeOkCancelRow();
+    // The notice of provisional reference values, hidden until ShowProvisionalNotice finds some.
+    QLabel* MakeProvisionalNotice();
+    // Shows the notice while a table the calculator reads is provisional and keeps its text,
+    // which the result text carries on to the report; hides it and keeps an empty text once
+    // every table is marked checked.
+    void ShowProvisionalNotice(const QString& standard, const QStringList& tables);
+    // The result text followed by the provisional notice, when there is one.
+    QString WithProvisionalNotice(const QString& result) const;
 
     RisksAssessmentSpace::collectionOfValueItemForDialog& SavedValues() { return m_result.savedValues; }
     // Binds the saved values to this dialog's controls; false when it could not.
@@ -141,6 +152,8 @@ protected:
     CustomUICtrls::CMFCButtonEx* m_btnOK = nullptr;
     CustomUICtrls::CMFCButtonEx* m_btnCancel = nullptr;
     CustomUICtrls::CMFCButtonEx* m_pBtnManualInfo = nullptr;
+    QLabel* m_stProvisional = nullptr;
+    QString m_strProvisionalNotice;
     bool m_bOptionFlag = false;
     RisksAssessmentSpace::CRiskZone* m_pAccessPoint = nullptr;
 

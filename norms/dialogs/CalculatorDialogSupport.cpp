@@ -7,6 +7,7 @@
 #include "norms/CalculatorRegistry.h"
 #include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"
+#include "serialization/SafeFormat.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -15,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace NormativeDialogs::CalculatorDialogSupport {
 
@@ -31,6 +34,25 @@ QString Text(const QString& key, const QString& english)
     if (app && app->GetUICtrlTxt(MovrekUi, key, text) && !text.isEmpty())
         return text;
     return english;
+}
+
+QString ProvisionalReferenceNotice(const QString& standard, const QStringList& tables)
+{
+    const QString marks = QStringLiteral("REFERENCE_CHECKS");
+    CQentarLanguageDb* db = LanguageDb();
+    const bool marked = db && db->TableExists(marks);
+    const auto checked = [&](const QString& table) {
+        CppSQLite3Query row =
+            db->GetRecordsFromTable(marks, QStringLiteral("WHERE [Tabla]=? AND [Verificada]<>0 LIMIT 1"), {}, {table});
+        return !row.isNull() && !row.eof();
+    };
+    if (marked && std::all_of(tables.begin(), tables.end(), checked))
+        return {};
+    return SafeFormat(Text(QStringLiteral("MSG_PROVISIONALREFVALUES"),
+                           QStringLiteral("PROVISIONAL REFERENCE VALUES: the %s values this calculator uses were entered "
+                                          "without the licensed standard and have not been checked against it. Check "
+                                          "them against the standard before relying on this result.")),
+                      {standard});
 }
 
 int Message(const QString& text, unsigned style)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -42,6 +43,10 @@ CQentarLanguageDb* LanguageDb();
 // Adds a row per row of the norm table (table order): the text column's text with the "ID" as
 // item data; sorted keeps the list in case-blind text order. The number of rows added.
 int FillComboFromTable(QComboBox* combo, const QString& table, const QString& textColumn, bool sorted);
+// The notice that the reference rows of the norm tables were typed without the licensed
+// standard, naming the standard; empty once the language database marks every table checked.
+// A database without the marks has them all provisional.
+QString ProvisionalReferenceNotice(const QString& standard, const QStringList& tables);
 // Selects the item of the data; false, the selection kept, when no item has it.
 bool SelectByData(QComboBox* combo, int data);
 

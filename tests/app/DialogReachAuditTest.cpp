@@ -1,11 +1,9 @@
 // Whether every dialog of the program can open: each dialog class of the program's folders
 // (a QDialog or a class derived from one) is named by code other than its own files, where it
 // is constructed, run through the dialog factory, derived from or registered.
-#include "SourceFolder.h"
+#include "ProgramSources.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -17,31 +15,6 @@ namespace {
 
 // Dialog classes that no code of the program opens, each with why it stays.
 const std::map<QString, const char*> UnopenedDialogs = {};
-
-struct SourceFile
-{
-    QString path;
-    QString text;
-};
-
-// The program's sources: every header and source file outside the tests and the build.
-std::vector<SourceFile> programSources()
-{
-    const QString root = sourceFolder();
-    std::vector<SourceFile> files;
-    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (relative.startsWith(QLatin1String("tests/")) || relative.startsWith(QLatin1String("build"))
-            || relative.startsWith(QLatin1Char('.')))
-            continue;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            files.push_back({relative, QString::fromUtf8(file.readAll())});
-    }
-    return files;
-}
 
 // Class name to the file that declares it, for every class derived, at any depth, from QDialog.
 std::map<QString, QString> dialogClasses(const std::vector<SourceFile>& files)

@@ -228,3 +228,13 @@ TEST_F(LanguageDbContent, RiskGraphAnswersUseTheDialogsKeys)
         EXPECT_EQ(keys, g.keys) << g.table;
     }
 }
+
+// The access-opening and danger-signal rows were typed without the licensed standards: they ship
+// marked unchecked, so that their calculators say so, until someone checks and marks them.
+TEST_F(LanguageDbContent, ReferenceRowsTypedWithoutTheStandardShipUnchecked)
+{
+    const auto marks = rows("SELECT Tabla, Verificada FROM [REFERENCE_CHECKS_EN] ORDER BY Tabla");
+    const std::vector<std::vector<std::string>> expected = {{"EN-547", "0"}, {"EN-547-SUPLEMENTOS", "0"}, {"EN-842", "0"}};
+    EXPECT_EQ(marks, expected);
+    EXPECT_EQ(count("SELECT count(*) FROM [MOVREK_UI_EN] WHERE CtrlID = 'MSG_PROVISIONALREFVALUES' AND Descripcion LIKE '%\\%s%' ESCAPE '\\'"), 1);
+}

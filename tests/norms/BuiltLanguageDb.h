@@ -30,5 +30,11 @@ protected:
         host->SetUserDataFolder(app.userDataFolder);
         host->LoadReferenceCaches();
     }
+    // Marks every reference table the database lists as checked against its standard, or as
+    // provisional, as the shipped rows are.
+    void markReferenceTables(bool checked) const
+    {
+        exec(QStringLiteral("UPDATE [REFERENCE_CHECKS_EN] SET Verificada=%1;").arg(checked ? 1 : 0));
+    }
     std::unique_ptr<ServicesHost> host;
 };

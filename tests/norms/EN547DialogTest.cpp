@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using NormativeDialogs::CEN547_3Dlg;
 using CustomUICtrls::CMultiLineCheckListBox;
@@ -48,6 +50,8 @@ protected:
                                                       {7, "Tools", 150},
                                                       {15, "One arm", 60},
                                                       {21, "Arm clothing", 30}});
+        // The fixture's rows stand checked; the provisional notice has tests of its own.
+        markReferenceTables(true);
         const QDir figures(testDataPath(QStringLiteral("../../resources/imagenes")));
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("imagenes")));
         for (const QString& name : figures.entryList({QStringLiteral("EN-547-*.jpg")}, QDir::Files))
@@ -91,6 +95,12 @@ protected:
     static QCheckBox* exitBox(QWidget& dialog)
     {
         return dialog.findChild<QCheckBox*>(QString::number(CEN547_3Dlg::IdEmergencyExit));
+    }
+    static QLabel* notice(QWidget& dialog)
+    {
+        auto* found = dialog.findChild<QLabel*>(QLatin1String(CEN547_3Dlg::ProvisionalNoticeName));
+        EXPECT_TRUE(found);
+        return found;
     }
     static QString shown(QWidget& dialog)
     {
@@ -234,4 +244,50 @@ TEST_F(AccessOpenings, CTakesTheFactoredKneeHeightRoundedUp)
     EXPECT_EQ(ComputeAccessOpening(crawling, 0, 0, false, knee(650)).text, "A=100 mm B=481.00 mm C=581 D=100 mm");
     EXPECT_EQ(ComputeAccessOpening(nullptr, 0, 0, false, knee(600)).status,
               NormativeDialogs::AccessOpeningOutcome::UnknownClause);
+}
+
+// The body dimensions and supplements were typed without the licensed standard: until the
+// database marks both tables checked, the dialog and the result that goes to the report say so.
+TEST_F(AccessOpenings, ProvisionalReferenceValuesAreSaidUntilBothTablesAreMarkedChecked)
+{
+    const QString computed = QStringLiteral("A=1800 mm B=500 mm");
+    const struct
+    {
+        const char* marks;
+        bool provisional;
+    } cases[] = {
+        {"UPDATE [REFERENCE_CHECKS_EN] SET Verificada=0;", true},
+        {"UPDATE [REFERENCE_CHECKS_EN] SET Verificada=1 WHERE Tabla='EN-547';", true},
+        {"UPDATE [REFERENCE_CHECKS_EN] SET Verificada=1 WHERE Tabla='EN-547-SUPLEMENTOS';", false},
+        // A database without the marks cannot say the rows were checked.
+        {"DROP TABLE [REFERENCE_CHECKS_EN];", true},
+    };
+    for (const auto& c : cases) {
+        exec(QString::fromLatin1(c.marks));
+        CEN547_3Dlg dialog(nullptr, nullptr);
+        open(dialog, QStringLiteral("1-4.1"));
+        EXPECT_EQ(!notice(dialog)->isHidden(), c.provisional) << c.marks;
+        const QString expected = c.provisional ? computed + QStringLiteral("\r\n") + notice(dialog)->text() : computed;
+        if (c.provisional) {
+            EXPECT_TRUE(notice(dialog)->text().startsWith(QStringLiteral("PROVISIONAL REFERENCE VALUES: the EN 547 values")))
+                << notice(dialog)->text().toStdString();
+        }
+        EXPECT_EQ(dialog.GetResultText(), expected) << c.marks;
+        EXPECT_EQ(shown(dialog).contains(QStringLiteral("PROVISIONAL")), c.provisional) << c.marks;
+        measure.SetSFId(7);
+        dialog.findChild<QPushButton*>(QString::number(CEN547_3Dlg::IdOk))->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << c.marks;
+        EXPECT_EQ(dialog.GetResult().strResult, expected) << c.marks;
+    }
+}
+
+// The notice's words are the language database's.
+TEST_F(AccessOpenings, TheProvisionalNoticeIsTheLanguagesText)
+{
+    markReferenceTables(false);
+    exec(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Vorl\u00e4ufige Werte (%s)' WHERE CtrlID='MSG_PROVISIONALREFVALUES';"));
+    CEN547_3Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("1-4.2"));
+    EXPECT_EQ(notice(dialog)->text(), QStringLiteral("Vorl\u00e4ufige Werte (EN 547)"));
+    EXPECT_EQ(dialog.GetResultText(), QStringLiteral("A=1800 mm B=340 mm\r\nVorl\u00e4ufige Werte (EN 547)"));
 }

@@ -172,3 +172,37 @@ TEST_F(DangerSignals, ALargeSignPictureIsReducedForTheReportWhenTheEngineerAgree
         EXPECT_EQ(dialog.GetResult().strPicture1, large);
     }
 }
+
+// The location texts were typed without the licensed standard: while the table is not marked
+// checked, the dialog and the result that goes to the report say so, for the visual signs that
+// read it only.
+TEST_F(DangerSignals, ProvisionalLocationTextsAreSaidUntilTheTableIsMarkedChecked)
+{
+    const QString visual = QStringLiteral("Visual signs:\r\nZone A: Within 15 degrees\r\nZone B: Up to 30 degrees, flashing");
+    for (const bool checked : {false, true}) {
+        markReferenceTables(checked);
+        CEN842Dlg dialog(nullptr, nullptr);
+        ASSERT_TRUE(open(dialog, QStringLiteral("VT")));
+        EXPECT_EQ(notice(dialog)->isHidden(), checked);
+        type(dialog, CEN842Dlg::IdTouchText, QStringLiteral("Ridged handle"));
+        type(dialog, CEN842Dlg::IdInfo, QStringLiteral("Sign ordered"));
+        const QString expected = (checked ? visual : visual + QStringLiteral("\r\n") + notice(dialog)->text())
+            + QStringLiteral("\r\nTouch signs:\r\nRidged handle");
+        if (!checked) {
+            EXPECT_TRUE(notice(dialog)->text().startsWith(QStringLiteral("PROVISIONAL REFERENCE VALUES: the EN 842 values")))
+                << notice(dialog)->text().toStdString();
+        }
+        EXPECT_EQ(dialog.GetResultText(), expected) << checked;
+        host->boxAnswers = {MsgBox::IDYES};
+        click(dialog, CEN842Dlg::IdOk);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << checked;
+        EXPECT_EQ(dialog.GetResult().strResult, expected) << checked;
+    }
+    // Touch and audible signs take nothing from the table.
+    markReferenceTables(false);
+    CEN842Dlg touch(nullptr, nullptr);
+    open(touch, QStringLiteral("T"));
+    EXPECT_TRUE(notice(touch)->isHidden());
+    type(touch, CEN842Dlg::IdTouchText, QStringLiteral("Ridged handle"));
+    EXPECT_EQ(touch.GetResultText(), "Touch signs:\r\nRidged handle");
+}

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -33,6 +34,8 @@ protected:
         exec(QStringLiteral("DELETE FROM [EN-842_EN];"));
         insert(QStringLiteral("EN-842"), {{4, "At the press", "Within 15 degrees", "Up to 30 degrees, flashing"},
                                           {9, "Nowhere in particular", QVariant(), ""}});
+        // The fixture's rows stand checked; the provisional notice has tests of its own.
+        markReferenceTables(true);
         host->tempFolder = QDir(dir.path()).filePath(QStringLiteral("tmp"));
         const QDir figures(testDataPath(QStringLiteral("../../resources/imagenes")));
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("imagenes")));
@@ -68,6 +71,12 @@ protected:
         const int index = list->findText(location);
         ASSERT_GE(index, 0) << location.toStdString();
         list->setCurrentIndex(index);
+    }
+    static QLabel* notice(QWidget& dialog)
+    {
+        auto* found = dialog.findChild<QLabel*>(QLatin1String(CEN842Dlg::ProvisionalNoticeName));
+        EXPECT_TRUE(found);
+        return found;
     }
     static QStringList locations(QWidget& dialog)
     {

@@ -7,7 +7,7 @@
 -- add to an opening's width and height (EN 547-1 and EN 547-2, Annex A).
 -- EN-547-CONSTANTES: the meaning of each symbol.
 -- PROVISIONAL: these rows were entered without the licensed text at hand; check every value
--- against EN 547-1, -2 and -3:1996+A1:2008 before release.
+-- against EN 547-1, -2 and -3:1996+A1:2008, then mark the tables checked in REFERENCE_CHECKS.
 
 CREATE TABLE [EN-547_EN] (
   ID INTEGER NOT NULL PRIMARY KEY,
@@ -97,7 +97,8 @@ INSERT INTO [EN-547-CONSTANTES_EN] (Constante, Descripcion) VALUES
 -- EN-842: EN 842:1996+A1:2008, visual danger signals: where a signal is placed and what its
 -- zones A (the signal is seen without turning the eyes or the head) and B (seen with eye
 -- movement; the signal needs more luminance or flashing) ask of it.
--- PROVISIONAL: check the texts against the licensed EN 842:1996+A1:2008 before release.
+-- PROVISIONAL: check the texts against the licensed EN 842:1996+A1:2008, then mark the table
+-- checked in REFERENCE_CHECKS.
 CREATE TABLE [EN-842_EN] (
   ID INTEGER NOT NULL PRIMARY KEY,
   Descripcion TEXT NOT NULL,
@@ -114,6 +115,21 @@ INSERT INTO [EN-842_EN] (ID, Descripcion, ZonaA, ZonaB) VALUES
   (3, 'On the machine, for persons in its surroundings',
    'Visible from every place where persons may be exposed, within 15° of their line of sight.',
    'Between 15° and 30° of their line of sight, with a flashing signal or a higher luminance.');
+
+-- REFERENCE_CHECKS: whether the rows of a reference table were checked against the licensed
+-- standard (Verificada 1). Until then the calculators that read a table tell the engineer, in
+-- the dialog and in the result text, that its values are provisional.
+CREATE TABLE [REFERENCE_CHECKS_EN] (
+  Tabla TEXT NOT NULL PRIMARY KEY,
+  Verificada INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO [REFERENCE_CHECKS_EN] (Tabla, Verificada) VALUES
+  ('EN-547', 0),
+  ('EN-547-SUPLEMENTOS', 0),
+  ('EN-842', 0);
+-- %s is the standard the calculator names.
+INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_PROVISIONALREFVALUES', 'PROVISIONAL REFERENCE VALUES: the %s values this calculator uses were entered without the licensed standard and have not been checked against it. Check them against the standard before relying on this result.');
 
 -- Chemical agents
 -- FRASESR: the risk phrases (R phrases) of Council Directive 67/548/EEC, Annex III, as last
