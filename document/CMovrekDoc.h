@@ -1295,6 +1295,9 @@ public:
     // module: the standard model keeps them in the access points (by code), the PL diagram in
     // its model (by id); under neither each does nothing and gives 0.
     int AccessPointHasSafetyFunctions(int accessPointId) const;
+    // The access point's safety functions in the active model: the PL diagram's functions of the
+    // access point, else the access point's own list.
+    int GetAccessPointSFCount(const RisksAssessmentSpace::CRiskZone& point) const;
     // The access point is the standard model's; null gives 0 there.
     int CheckSafetyFunctionExists(long id, const RisksAssessmentSpace::CRiskZone* point) const;
     int GetSFCount() const;

@@ -240,7 +240,7 @@ int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
         startRow(false);
         writeRow(point->GetAccessPointTag() + QStringLiteral(" - ") + point->GetDescription(),
                  QString::number(point->GetAppliedRiskByAsTypeCount(type, GetPrintResidualHazardsOnly())),
-                 QString::number(point->GetSFCount()));
+                 QString::number(GetAccessPointSFCount(*point)));
     }
     paragraph = keptParagraph;
     cell = keptCell;

@@ -165,7 +165,6 @@ void CZoneViewFrm::UpdateRpt()
     const QSignalBlocker quiet(m_list->selectionModel());
     m_list->setUpdatesEnabled(false);
     m_list->DeleteAllItems();
-    const int plModule = m_document ? m_document->GetPLCalculationModule() : int(CMovrekDoc::StandardPLModel);
     const int count = m_document ? m_document->GetAccessPointsArray().GetSize() : 0;
     for (int i = 0; i < count; ++i) {
         CRiskZone* point = m_document->GetAccessPointsArray().GetAt(i);
@@ -178,10 +177,7 @@ void CZoneViewFrm::UpdateRpt()
                                            IsRectInsideView(box) ? ImageOnPage : ImageOffPage);
         m_list->SetItemText(row, 1, point->GetDescription());
         m_list->SetItemText(row, 2, QString::number(point->GetRiskCount()));
-        const std::size_t functions = plModule == CMovrekDoc::PLDiagramModel
-                                          ? std::size_t(m_document->GetPLGfxData().GetSFCountForAP(point->GetID()))
-                                          : point->GetSFList().size();
-        m_list->SetItemText(row, 3, QString::number(functions));
+        m_list->SetItemText(row, 3, QString::number(m_document->GetAccessPointSFCount(*point)));
         if (RisksAssessmentSpace::MachineData machine; point->GetMachineInfo(machine)) {
             m_list->SetItemText(row, 4, machine.GetManufacturer());
             m_list->SetItemText(row, 5, machine.GetDescription());
