@@ -602,6 +602,9 @@ public:
                         int unused);
     // One row per access point: tag and description, applied hazards, safety functions.
     int DoPrintSumTableAP(CRTFWriter* file);
+    // The requirements matrix of the layout: each input element with the outputs it acts on
+    // and the safety functions of its links; the number of inputs written.
+    int DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak);
 
     // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
     // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
@@ -661,6 +664,11 @@ public:
     static void ReportLinesAsParagraphs(CRTFWriter* file, const QString& text);
     // Table cells of the hazard tables: borders of width 5 in black, wrapped text, background.
     static void ReportBoxedCellFormat(CRTFWriter* file, int background);
+    // A table of boxed cells in the report font, grey until the caller changes the background.
+    void StartBoxedReportTable(CRTFWriter* file) const;
+    // A section's start in the report font: the page break when asked, then its numbered
+    // title unless the Word template holds the headings.
+    void StartReportSection(CRTFWriter* file, int pageBreak, const QString& title);
     // States are userDefHRN::hrnType (0 initial, 1 final, 2 gap). Fills the factor cells the
     // caller declared, one per defined factor in factor order; 1 when a value had no text.
     int DoPrintHRNFactorsValuesCompact(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
