@@ -6,6 +6,9 @@
 #include "app/WindowUtils.h"
 #include "controls/CSpellCheckEdit.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -107,7 +110,7 @@ void CInputDlg::OnInitDialog()
         const QSignalBlocker blocker(m_edit);
         m_edit->setPlainText(m_inputText);
     }
-    limitText();
+    m_acceptedText = m_inputText;
     m_edit->setEnabled(m_options & EditAllowed);
     m_edit->setFocus();
 }
@@ -136,14 +139,24 @@ void CInputDlg::pickExisting(int index)
     m_edit->setPlainText(m_inputText);
 }
 
+// An edit that takes the text past the limit is refused whole; a stored text already longer
+// than the limit stays as it is, and may only shrink.
 void CInputDlg::limitText()
 {
     const QString text = m_edit->toPlainText();
-    if (m_limitText > 0 && text.size() > m_limitText) {
-        const QSignalBlocker blocker(m_edit);
-        m_edit->setPlainText(text.left(m_limitText));
-        m_edit->moveCursor(QTextCursor::End);
+    if (m_limitText <= 0 || text.size() <= m_limitText || text.size() <= m_acceptedText.size()) {
+        m_acceptedText = text;
+        return;
     }
+    const int insertedAt = m_edit->textCursor().position() - int(text.size() - m_acceptedText.size());
+    {
+        const QSignalBlocker blocker(m_edit);
+        m_edit->setPlainText(m_acceptedText);
+    }
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(std::clamp(insertedAt, 0, int(m_acceptedText.size())));
+    m_edit->setTextCursor(cursor);
+    QApplication::beep();
 }
 
 bool CInputDlg::eventFilter(QObject* watched, QEvent* event)

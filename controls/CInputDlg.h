@@ -80,6 +80,8 @@ private:
 
     QStringList m_predefined;
     int m_limitText = 260;
+    // The field's text as last accepted by the limit.
+    QString m_acceptedText;
     unsigned m_options = EditAllowed;
     InputType m_inputType = AnyText;
 

@@ -51,8 +51,8 @@ CMovrekDoc::CMovrekDoc(const IClock* clock)
     m_labelsLogFont.setFaceName(QStringLiteral("Arial"));
     BuildLabelsFont();
     CreateLayoutFonts(nullptr);
-    m_riskStandardName = referenceText(-1, QStringLiteral("ISO 12100:2012"));
-    m_safetyStandardName = referenceText(-2, QStringLiteral("ISO 13849 1/2:2016"));
+    m_riskStandardName = referenceText(-1, QStringLiteral("ISO 12100:2010"));
+    m_safetyStandardName = referenceText(-2, QStringLiteral("ISO 13849-1:2015, ISO 13849-2:2012"));
     PLDiagram.SetAccessPointArray(&AccessPoints);
     PLDiagram.SetLayoutElementList(&LayoutObjects);
     const QString copyOf = documentText("PL_UI", "LABEL_COPYOF", QString());

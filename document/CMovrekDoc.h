@@ -599,6 +599,9 @@ public:
                         int unused);
     // One row per access point: tag and description, applied hazards, safety functions.
     int DoPrintSumTableAP(CRTFWriter* file);
+    // The requirements matrix of the layout: each input element with the outputs it acts on
+    // and the safety functions of its links; the number of inputs written.
+    int DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak);
 
     // ---- access-point tables, distribution and machine table (CMovrekDocReportAccessPoints.cpp,
     // CMovrekDocReportDistribution.cpp, CMovrekDocReportMachine.cpp)
@@ -658,6 +661,11 @@ public:
     static void ReportLinesAsParagraphs(CRTFWriter* file, const QString& text);
     // Table cells of the hazard tables: borders of width 5 in black, wrapped text, background.
     static void ReportBoxedCellFormat(CRTFWriter* file, int background);
+    // A table of boxed cells in the report font, grey until the caller changes the background.
+    void StartBoxedReportTable(CRTFWriter* file) const;
+    // A section's start in the report font: the page break when asked, then its numbered
+    // title unless the Word template holds the headings.
+    void StartReportSection(CRTFWriter* file, int pageBreak, const QString& title);
     // States are userDefHRN::hrnType (0 initial, 1 final, 2 gap). Fills the factor cells the
     // caller declared, one per defined factor in factor order; 1 when a value had no text.
     int DoPrintHRNFactorsValuesCompact(CRTFWriter* file, int state, const RisksAssessmentSpace::RiskData& hazard);
@@ -1292,6 +1300,9 @@ public:
     // module: the standard model keeps them in the access points (by code), the PL diagram in
     // its model (by id); under neither each does nothing and gives 0.
     int AccessPointHasSafetyFunctions(int accessPointId) const;
+    // The access point's safety functions in the active model: the PL diagram's functions of the
+    // access point, else the access point's own list.
+    int GetAccessPointSFCount(const RisksAssessmentSpace::CRiskZone& point) const;
     // The access point is the standard model's; null gives 0 there.
     int CheckSafetyFunctionExists(long id, const RisksAssessmentSpace::CRiskZone* point) const;
     int GetSFCount() const;

@@ -141,6 +141,27 @@ void CMovrekDoc::ReportBoxedCellFormat(CRTFWriter* file, int background)
     cell.cellColourIndex = background;
 }
 
+void CMovrekDoc::StartReportSection(CRTFWriter* file, int pageBreak, const QString& title)
+{
+    RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
+    paragraph.fontNumber = 1;
+    paragraph.fontSize = 2 * GetReportGlobalFontsize();
+    if (pageBreak)
+        ReportPageBreak(file);
+    if (!GetHeadingIsInTemplate())
+        DoPrintTableHeader(file, title, GetPrintHeadingStartingLevel(), nullptr, 0);
+}
+
+void CMovrekDoc::StartBoxedReportTable(CRTFWriter* file) const
+{
+    RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
+    paragraph.fontNumber = 1;
+    paragraph.fontSize = 2 * GetReportGlobalFontsize();
+    paragraph.tableText = true;
+    paragraph.keepTogether = false;
+    ReportBoxedCellFormat(file, 2);
+}
+
 // ---------------------------------------------------------------- header and preliminary result
 
 void CMovrekDoc::DoPrintAPHeader(CRTFWriter* file, const CRiskZone& point, const ModeData& mode)

@@ -25,11 +25,11 @@ QString CMovrekDoc::ReportStandardsText(int normativeGraph)
 {
     switch (normativeGraph) {
     case 0:
-        return QStringLiteral("ISO 13849 1/2:2016/2013; ISO 12100:2012");
+        return QStringLiteral("ISO 13849-1:2015; ISO 13849-2:2012; ISO 12100:2010");
     case 2:
-        return QStringLiteral("IEC 62061; ISO 12100:2012");
+        return QStringLiteral("IEC 62061; ISO 12100:2010");
     default:
-        return QStringLiteral("ANSI/B11.0; ANSI/RIA TR15.306; ISO 13849 1/2:2016/2013; ISO 12100:2012");
+        return QStringLiteral("ANSI/B11.0; ANSI/RIA TR15.306; ISO 13849-1:2015; ISO 13849-2:2012; ISO 12100:2010");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "document/CMovrekDoc.h"
 
+#include "document/ReportFormatKeeper.h"
+
 #include "reports/CRTFWriter.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MachineData.h"
@@ -42,16 +44,11 @@ int CMovrekDoc::DoPrintRiskSumTable(CRTFWriter* file, int pageBreak)
     if (!file)
         return 0;
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
-    paragraph.fontNumber = 1;
-    paragraph.fontSize = 2 * GetReportGlobalFontsize();
-    if (pageBreak)
-        ReportPageBreak(file);
     paragraph.colourOn = false;
     paragraph.bold = false;
-    const QString title = ReportText(QStringLiteral("MOVREK_UI"), QStringLiteral("LABEL_RSTAB"),
-                                     QStringLiteral("Risk summary table"));
-    if (!GetHeadingIsInTemplate())
-        DoPrintTableHeader(file, title, GetPrintHeadingStartingLevel(), nullptr, 0);
+    StartReportSection(file, pageBreak,
+                       ReportText(QStringLiteral("MOVREK_UI"), QStringLiteral("LABEL_RSTAB"),
+                                  QStringLiteral("Risk summary table")));
     ReportBoxedCellFormat(file, 3);
     file->GetTableCellFormat().cellPaddingA = 0;
     switch (GetAssessmentType()) {
@@ -199,13 +196,8 @@ int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
         return 0;
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     RTF_TABLECELL_FORMAT& cell = file->GetTableCellFormat();
-    const RTF_PARAGRAPH_FORMAT keptParagraph = paragraph;
-    const RTF_TABLECELL_FORMAT keptCell = cell;
-    paragraph.fontNumber = 1;
-    paragraph.fontSize = 2 * GetReportGlobalFontsize();
-    paragraph.tableText = true;
-    paragraph.keepTogether = false;
-    ReportBoxedCellFormat(file, 2);
+    const ReportFormatKeeper kept(*file);
+    StartBoxedReportTable(file);
 
     const auto startRow = [&](bool header) {
         file->StartTableRow();
@@ -240,9 +232,7 @@ int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
         startRow(false);
         writeRow(point->GetAccessPointTag() + QStringLiteral(" - ") + point->GetDescription(),
                  QString::number(point->GetAppliedRiskByAsTypeCount(type, GetPrintResidualHazardsOnly())),
-                 QString::number(point->GetSFCount()));
+                 QString::number(GetAccessPointSFCount(*point)));
     }
-    paragraph = keptParagraph;
-    cell = keptCell;
     return rows;
 }

@@ -136,6 +136,11 @@ int CMovrekDoc::AccessPointHasSafetyFunctions(int accessPointId) const
     return 0;
 }
 
+int CMovrekDoc::GetAccessPointSFCount(const CRiskZone& point) const
+{
+    return m_plModule == PLDiagramModel ? PLDiagram.GetSFCountForAP(point.GetID()) : point.GetSFCount();
+}
+
 int CMovrekDoc::CheckSafetyFunctionExists(long id, const CRiskZone* point) const
 {
     switch (m_plModule) {

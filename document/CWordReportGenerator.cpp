@@ -124,6 +124,10 @@ bool CWordReportGenerator::writeParts(const QString& folder, const std::set<long
     // project without those modules does not have: a part not written is left out.
     if (printed(QentarPrint::Layout) && document.DoPrintLayout(base, format, written) && !join(written))
         return false;
+    if (printed(QentarPrint::LayoutReqMatrix)
+        && !part(folder, QStringLiteral("reqmatrix"),
+                 [&](CRTFWriter& file) { document.DoPrintLayoutReqMatrix(&file, pageBreak); }))
+        return false;
     if (printed(QentarPrint::StepByStep) && document.DoPrintStepByStep(base, accessPointIds, format, written)
         && !join(written))
         return false;

@@ -174,6 +174,9 @@ public:
     QByteArray CreateEMFFromView();
     // The whole page drawn on white into a picture of the size, stretched to fill it.
     QImage RenderPage(const QSize& pixels);
+    // The region of the drawing (page units) fitted into the pixels, its proportions kept and
+    // centred on white.
+    QImage RenderRegion(const QSize& pixels, const QRect& region);
     // The whole page at the scale the screen shows it unzoomed.
     QImage RenderPageAtScreenScale();
     // The whole page at one pixel a document unit.
@@ -292,6 +295,8 @@ protected:
     int m_nGripMargin = 0;
     // Nothing sets it before the first page export, which leaves it on.
     int m_bDrawShadow = 1;
+    // On while the page is drawn as a picture: a report or a copy shows no desk and no selection.
+    bool m_pagePicture = false;
     CRiskZone* m_pSelectedAccessPoint = nullptr;
     int m_bLinking = 0;
     int m_bDoubleBuffer = 1;
@@ -337,6 +342,10 @@ private:
     void OnTrackerEnd(bool changed);
     // The drawing of the whole page into a vector device of the page's size.
     QByteArray RecordPage(const std::function<void(QPainter*)>& draw, const QSize& size, const QRect* clip);
+    // The page drawn as a picture: no shadow, alert or selection until it ends; the alert
+    // drawing to give back.
+    int BeginPagePicture();
+    void EndPagePicture(int alertDrawing);
     void PrintOnPrinter(QPrinter* printer);
     // The access point's area for repainting: its box grown by the text and grip around it.
     QRect AccessPointArea(const CRiskZone* accessPoint, const QFont* font, int zoneMode, bool withText) const;

@@ -59,7 +59,7 @@ void CLayoutBase::OnDraw(QPainter* dc)
         return;
     const bool printing = QBufferDC::IsPrinting(dc);
     const QSize page = DocumentSize();
-    if (!printing)
+    if (!printing && !m_pagePicture)
         DrawBackground(dc);
     dc->fillRect(QRect(0, 0, page.width(), page.height()), Qt::white);
     if (!printing && m_bDrawShadow) {
@@ -149,7 +149,7 @@ void CLayoutBase::DrawAccessPoints(QPainter* dc, const RisksAssessmentSpace::CAc
 {
     if (accessPoints)
         drawLayoutAccessPoints(
-            dc, *accessPoints, [](const auto& item) { return item.get(); }, m_pSelectedAccessPoint, m_nSelVertex,
+            dc, *accessPoints, [](const auto& item) { return item.get(); }, m_pagePicture ? nullptr : m_pSelectedAccessPoint, m_nSelVertex,
             font, zoneMode, grey, GetGripSize());
 }
 
@@ -158,7 +158,7 @@ void CLayoutBase::DrawAccessPoints(QPainter* dc, const AccessPointArray* accessP
 {
     if (accessPoints)
         drawLayoutAccessPoints(
-            dc, *accessPoints, [](const CRiskZone* item) { return item; }, m_pSelectedAccessPoint, m_nSelVertex,
+            dc, *accessPoints, [](const CRiskZone* item) { return item; }, m_pagePicture ? nullptr : m_pSelectedAccessPoint, m_nSelVertex,
             font, zoneMode, grey, GetGripSize());
 }
 
@@ -212,6 +212,8 @@ void CLayoutBase::DrawBackgroundImg(QPainter*) {}
 
 void CLayoutBase::DrawTracker(QPainter* dc)
 {
+    if (m_pagePicture)
+        return;
     UpdateTrackerHandleSize();
     m_tracker.Draw(dc);
 }
@@ -443,10 +445,8 @@ QByteArray CLayoutBase::RecordPage(const std::function<void(QPainter*)>& draw, c
     generator.setResolution(254);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    const int alertDrawing = m_bAlertDrawing;
+    const int alertDrawing = BeginPagePicture();
     m_bDoubleBuffer = 0;
-    m_bDrawShadow = 0;
-    m_bAlertDrawing = 0;
     {
         QPainter painter(&generator);
         if (painter.isActive()) {
@@ -456,8 +456,7 @@ QByteArray CLayoutBase::RecordPage(const std::function<void(QPainter*)>& draw, c
         }
     }
     m_bDoubleBuffer = 1;
-    m_bDrawShadow = 1;
-    m_bAlertDrawing = alertDrawing;
+    EndPagePicture(alertDrawing);
     return svg;
 }
 
@@ -484,6 +483,27 @@ QImage CLayoutBase::RenderPageAtDocumentScale()
     return RenderPage(DocumentSize());
 }
 
+QImage CLayoutBase::RenderRegion(const QSize& pixels, const QRect& region)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull() || region.isEmpty())
+        return {};
+    image.fill(Qt::white);
+    const double scale = std::min(double(pixels.width()) / region.width(), double(pixels.height()) / region.height());
+    const double left = (pixels.width() - region.width() * scale) / 2;
+    const double bottom = (pixels.height() - region.height() * scale) / 2;
+    const int alertDrawing = BeginPagePicture();
+    {
+        QPainter painter(&image);
+        painter.setWorldTransform(QTransform(scale, 0, 0, -scale, left - region.left() * scale,
+                                             pixels.height() - bottom + region.top() * scale));
+        painter.setClipRect(region);
+        OnDraw(&painter);
+    }
+    EndPagePicture(alertDrawing);
+    return image;
+}
+
 QImage CLayoutBase::RenderPage(const QSize& pixels)
 {
     const QSize page = DocumentSize();
@@ -491,9 +511,7 @@ QImage CLayoutBase::RenderPage(const QSize& pixels)
     if (image.isNull() || page.isEmpty())
         return {};
     image.fill(Qt::white);
-    const int alertDrawing = m_bAlertDrawing;
-    m_bDrawShadow = 0;
-    m_bAlertDrawing = 0;
+    const int alertDrawing = BeginPagePicture();
     {
         QPainter painter(&image);
         const double scaleX = double(pixels.width()) / page.width();
@@ -502,9 +520,24 @@ QImage CLayoutBase::RenderPage(const QSize& pixels)
         painter.setClipRect(QRect(QPoint(0, 0), page));
         OnDraw(&painter);
     }
+    EndPagePicture(alertDrawing);
+    return image;
+}
+
+int CLayoutBase::BeginPagePicture()
+{
+    const int alertDrawing = m_bAlertDrawing;
+    m_bDrawShadow = 0;
+    m_bAlertDrawing = 0;
+    m_pagePicture = true;
+    return alertDrawing;
+}
+
+void CLayoutBase::EndPagePicture(int alertDrawing)
+{
+    m_pagePicture = false;
     m_bDrawShadow = 1;
     m_bAlertDrawing = alertDrawing;
-    return image;
 }
 
 void CLayoutBase::OnEditCopy()

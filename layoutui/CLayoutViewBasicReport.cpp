@@ -161,7 +161,6 @@ int CLayoutViewBasic::SaveLayoutToRTF(const QString& path)
                           MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         return 0;
     }
-    UnSelectAll();
     WriteLayoutToRTF(&file, format, 0, 0.1, 0, 0);
     // A file not written whole is no document to offer: the user learns why instead.
     if (file.Close() != CRTFWriter::Success) {
@@ -232,7 +231,11 @@ void CLayoutViewBasic::WriteLayoutToRTF(RTF_FILEDATA* file, RTF_DOCUMENT_FORMAT&
     paragraph.alignment = 1;
     paragraph.leftIndent = 0;
     paragraph.rightIndent = 0;
-    file->InsertImage(RenderPage(drawingPixels(box.P, box.H)), box.P, box.H);
+    // The whole drawing, an element beyond the page's edge included, in its own proportions.
+    QRect elements;
+    GetElementsBoundBox(&document->GetLayoutElementLst(), elements);
+    const QRect drawing = QRect(QPoint(0, 0), DocumentSize()).united(elements);
+    file->InsertImage(RenderRegion(drawingPixels(box.P, box.H), drawing), box.P, box.H);
     file->EndTableCell();
     if (legendCount == 0) {
         file->EndTableRow();

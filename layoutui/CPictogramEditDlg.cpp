@@ -6,6 +6,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CStaticPicture.h"
 #include "controls/IBrowseDialogs.h"
+#include "controls/LimitedText.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutPictogram.h"
 #include "platform/MessageBoxStyles.h"
@@ -76,7 +77,7 @@ void CPictogramEditDlg::OnInitDialog()
     m_descriptionEdit->setMaxLength(DescriptionLimit);
     if (m_pictogram) {
         m_locationEdit->setText(m_pictogram->GetLocationName());
-        m_descriptionEdit->setText(m_pictogram->GetDescription());
+        CustomUICtrls::SetTextWithinLimit(*m_descriptionEdit, m_pictogram->GetDescription(), DescriptionLimit);
     }
     const auto* pictogram = dynamic_cast<const LayoutMatrixSpace::CLayoutPictogram*>(m_pictogram);
     if (pictogram && pictogram->GetPicture())

@@ -6,6 +6,7 @@
 #include "app/WindowUtils.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CStaticPicture.h"
+#include "controls/LimitedText.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/MessageBoxStyles.h"
@@ -209,7 +210,7 @@ void CRiskZoneForm::OnInitDialog()
     m_nextId->setEnabled(editable);
     m_description->setReadOnly(!editable);
     m_number->setText(QString::number(m_point->GetID() > 0 ? m_point->GetID() : NextFreeNumber()));
-    m_description->setText(m_point->GetDescription());
+    CustomUICtrls::SetTextWithinLimit(*m_description, m_point->GetDescription(), MaxDescription);
     m_videoPath->setText(m_point->GetVideoFileName() ? *m_point->GetVideoFileName() : QString());
     m_description->setFocus();
     FillTypes();

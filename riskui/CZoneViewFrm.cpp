@@ -219,11 +219,7 @@ void CZoneViewFrm::fillRow(int row, CRiskZone& point)
     m_list->SetItemText(row, 0, tag);
     m_list->SetItemText(row, 1, point.GetDescription());
     m_list->SetItemText(row, 2, QString::number(point.GetRiskCount()));
-    const int plModule = m_document->GetPLCalculationModule();
-    const std::size_t functions = plModule == CMovrekDoc::PLDiagramModel
-                                      ? std::size_t(m_document->GetPLGfxData().GetSFCountForAP(point.GetID()))
-                                      : point.GetSFList().size();
-    m_list->SetItemText(row, 3, QString::number(functions));
+    m_list->SetItemText(row, 3, QString::number(m_document->GetAccessPointSFCount(point)));
     RisksAssessmentSpace::MachineData machine;
     const bool known = point.GetMachineInfo(machine);
     m_list->SetItemText(row, 4, known ? machine.GetManufacturer() : QString());

@@ -140,7 +140,7 @@ TEST_F(InputDlgTest, EnterAcceptsUnlessNewLinesAreAllowedAndTheLimitHolds)
     CInputDlg dialog;
     dialog.SetLimitText(5);
     dialog.open();
-    inputOf(dialog)->setPlainText(QStringLiteral("abcdefgh"));
+    QTest::keyClicks(inputOf(dialog), QStringLiteral("abcdefgh"));
     EXPECT_EQ(inputOf(dialog)->toPlainText(), QStringLiteral("abcde"));
     QTest::keyClick(inputOf(dialog), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -154,6 +154,40 @@ TEST_F(InputDlgTest, EnterAcceptsUnlessNewLinesAreAllowedAndTheLimitHolds)
     QTest::keyClick(inputOf(multiLine), Qt::Key_Return);
     EXPECT_TRUE(multiLine.isVisible());
     EXPECT_EQ(inputOf(multiLine)->toPlainText(), QStringLiteral("a\n"));
+}
+
+TEST_F(InputDlgTest, TheLimitRefusesMoreButNeverCutsTheStoredText)
+{
+    const QString stored = QStringLiteral("Crushing between the press ram and the die ").repeated(15);
+    ASSERT_GT(stored.size(), 512);
+    CInputDlg dialog;
+    dialog.SetLimitText(512);
+    dialog.AllowNewLine(true);
+    dialog.m_inputText = stored;
+    dialog.open();
+    QPlainTextEdit* edit = inputOf(dialog);
+    EXPECT_EQ(edit->toPlainText(), stored) << "shown whole";
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    EXPECT_EQ(edit->toPlainText(), stored) << "nothing more is taken";
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->toPlainText(), stored.chopped(1)) << "it may shrink";
+    QTest::mouseClick(dialogControl<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_inputText, stored.chopped(1));
+
+    // A paste that would pass the limit is refused whole, the caret stays where it was.
+    CInputDlg shortText;
+    shortText.SetLimitText(10);
+    shortText.m_inputText = QStringLiteral("ab");
+    shortText.open();
+    QPlainTextEdit* field = inputOf(shortText);
+    field->moveCursor(QTextCursor::End);
+    field->insertPlainText(QStringLiteral("cdefghijklmn"));
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("ab"));
+    EXPECT_EQ(field->textCursor().position(), 2);
+    field->insertPlainText(QStringLiteral("cdefgh"));
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("abcdefgh"));
 }
 
 TEST_F(InputDlgTest, NumberDialogKeepsTheValueInRange)

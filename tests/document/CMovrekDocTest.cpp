@@ -102,7 +102,7 @@ TEST_F(DocumentFixture, ANewDocumentHoldsTheConstructorValues)
     EXPECT_EQ(document.GetNotAssignedLabel(), QStringLiteral("<Not Asssigned>"));
     EXPECT_EQ(document.GetPrintingStatusText(), QStringLiteral("Printing %s..."));
     EXPECT_EQ(document.GetRiskStandardName(), QStringLiteral("EN ISO 12100"));
-    EXPECT_EQ(document.GetSafetyStandardName(), QStringLiteral("ISO 13849 1/2:2016"));
+    EXPECT_EQ(document.GetSafetyStandardName(), QStringLiteral("ISO 13849-1:2015, ISO 13849-2:2012"));
     EXPECT_EQ(document.GetLabelsLogFont().lfHeight, 48);
     EXPECT_EQ(document.GetLabelsLogFont().faceName(), QStringLiteral("Arial"));
     EXPECT_EQ(document.GetLabelsFont().family(), QStringLiteral("Arial"));

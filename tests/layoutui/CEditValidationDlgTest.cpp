@@ -107,7 +107,11 @@ TEST_F(ValidationEditor, DescriptionsAndMethodsTakeUpTo512Characters)
     dialog.OnInitDialog();
     for (const int column : {CValidationTestGrid::ColumnDescription, CValidationTestGrid::ColumnMethod}) {
         NextModalDialog<CustomUICtrls::CInputDlg> answer([](CustomUICtrls::CInputDlg& input) {
-            input.findChild<QPlainTextEdit*>(QStringLiteral("1493"))->setPlainText(QString(600, QLatin1Char('m')));
+            auto* field = input.findChild<QPlainTextEdit*>(QStringLiteral("1493"));
+            const QString before = field->toPlainText();
+            field->setPlainText(QString(513, QLatin1Char('m')));
+            EXPECT_EQ(field->toPlainText(), before) << "refused whole, never cut";
+            field->setPlainText(QString(512, QLatin1Char('m')));
             input.accept();
         });
         EXPECT_TRUE(dialog.GetGrid()->OnCellClick(0, column));

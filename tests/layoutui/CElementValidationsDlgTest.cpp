@@ -185,16 +185,21 @@ TEST_F(ElementValidations, TypesAndTextsAreEditedInTheGridWithinTheirLengths)
     dialog.GetGrid()->OnTypeChosen(0, 3);
     EXPECT_EQ(dialog.GetValidationTests()[0]->GetType(), ValidationParam::Abnormal) << "no such type";
 
-    const auto typeIn = [this](int column, int length, const char* prompt) {
+    // A paste past the field's limit is refused whole; one of the limit's length is taken.
+    const auto typeIn = [this](int column, int limit, const char* prompt) {
         NextModalDialog<CustomUICtrls::CInputDlg> answer([&](CustomUICtrls::CInputDlg& input) {
             EXPECT_EQ(input.windowTitle(), QLatin1String(prompt));
-            input.findChild<QPlainTextEdit*>(QStringLiteral("1493"))->setPlainText(QString(length, QLatin1Char('x')));
+            auto* field = input.findChild<QPlainTextEdit*>(QStringLiteral("1493"));
+            const QString before = field->toPlainText();
+            field->setPlainText(QString(limit + 1, QLatin1Char('x')));
+            EXPECT_EQ(field->toPlainText(), before);
+            field->setPlainText(QString(limit, QLatin1Char('x')));
             input.accept();
         });
         EXPECT_TRUE(dialog.GetGrid()->OnCellClick(1, column));
     };
-    typeIn(CValidationTestGrid::ColumnDescription, 200, "Enter description:");
-    typeIn(CValidationTestGrid::ColumnMethod, 600, "Enter comments:");
+    typeIn(CValidationTestGrid::ColumnDescription, 128, "Enter description:");
+    typeIn(CValidationTestGrid::ColumnMethod, 512, "Enter comments:");
     EXPECT_EQ(dialog.GetValidationTests()[1]->GetDescription().size(), 128);
     EXPECT_EQ(dialog.GetValidationTests()[1]->GetMethod().size(), 512);
     EXPECT_EQ(column(CValidationTestGrid::ColumnMethod)[1].size(), 512);

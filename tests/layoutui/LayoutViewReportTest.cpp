@@ -3,6 +3,7 @@
 
 #include "DocumentLayoutBuilder.h"
 #include "tests/document/DocumentTestHost.h"
+#include "tests/support/MouseInput.h"
 #include "tests/support/NextModalDialog.h"
 #include "tests/support/PrintingTestSupport.h"
 #include "tests/support/ReadOnlyScope.h"
@@ -42,6 +43,17 @@ constexpr int A4Portrait = 6;
 constexpr int UsableWidth = 16839 - 850 - 850;
 constexpr int UsableHeight = 11907 - 2551 - 567 - 567;
 
+// The report's paper of the size with its margins, as the report's parts give it.
+RTF_DOCUMENT_FORMAT reportPaper(int width, int height)
+{
+    RTF_DOCUMENT_FORMAT format;
+    format.paperWidth = width;
+    format.paperHeight = height;
+    format.marginLeft = format.marginRight = 850;
+    format.marginTop = format.marginBottom = 567;
+    return format;
+}
+
 // A layout view whose writing of the page can be followed by something that spoils the file.
 class ReportView : public CLayoutViewBasic
 {
@@ -69,8 +81,8 @@ struct ReportScene
         document.SetPrjCompany(QStringLiteral("M\u00FCller Maschinenbau"));
         // Local noon: the same day in every time zone.
         document.SetPrjTime(QDateTime(QDate(2026, 3, 7), QTime(12, 0)));
-        auto& input = layout.place<LayoutMatrixSpace::CLayoutInputElement>(101, 1);
-        input.SetRect(QRect(400, 900, 500, 400));
+        input = &layout.place<LayoutMatrixSpace::CLayoutInputElement>(101, 1);
+        input->SetRect(QRect(400, 900, 500, 400));
         layout.layOutWithDocumentFonts();
         ShowWholeLayoutPage(view, document, QSize(500, 600));
     }
@@ -86,6 +98,18 @@ struct ReportScene
         return view.SaveLayoutToRTF(file);
     }
     QString path(const QString& name = QStringLiteral("layout.rtf")) const { return folder.filePath(name); }
+    // The drawing of the layout page as the report's part writes it.
+    QImage reportDrawing(const QString& name)
+    {
+        RTF_DOCUMENT_FORMAT format = reportPaper(16839, 11907);
+        CRTFWriter file;
+        EXPECT_EQ(file.Open(path(name), QStringLiteral("Times New Roman;Arial"), document.BuildColorList(), format),
+                  CRTFWriter::Success);
+        view.WriteLayoutToRTF(&file, format, 0, 0.1, 1, 1);
+        EXPECT_EQ(file.Close(), CRTFWriter::Success);
+        const std::vector<RtfReader::Picture> pictures = RtfReader::fromFile(path(name)).pictures();
+        return pictures.size() == 1 ? pictures[0].image : QImage();
+    }
 
     DocumentTestHost::DocumentApp app;
     DocumentTestHost::ScriptedDialogs dialogs;
@@ -93,6 +117,7 @@ struct ReportScene
     DocumentLayoutBuilder layout{document};
     ReportView view;
     QTemporaryDir folder;
+    LayoutMatrixSpace::CLayoutInputElement* input = nullptr;
 };
 
 // The row's source with the project date masked.
@@ -202,6 +227,48 @@ TEST(LayoutViewReport, TheSectionTurnsAsTheLayoutsPaperWhateverPaperWasChosen)
     }
 }
 
+TEST(LayoutViewReport, TheReportsDrawingShowsNoSelectionAndLeavesTheSelectionAsItWas)
+{
+    ReportScene s;
+    const QImage unselected = s.reportDrawing(QStringLiteral("plain.rtf"));
+    ASSERT_FALSE(unselected.isNull());
+    s.view.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
+    const QPoint onInput = s.view.DocToClient(s.input->GetCenterPoint());
+    SendMouse(s.view.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, onInput);
+    SendMouse(s.view.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, onInput);
+    ASSERT_EQ(s.view.GetSelectedItem(), s.input) << "the user selected the input";
+    EXPECT_EQ(s.reportDrawing(QStringLiteral("selected.rtf")), unselected) << "no handles on paper";
+    EXPECT_EQ(s.view.GetSelectedItem(), s.input);
+}
+
+TEST(LayoutViewReport, TheReportsDrawingHoldsAnElementBeyondThePageInItsProportions)
+{
+    ReportScene s;
+    // A square dropped across the page's right edge (the page is 1900 wide).
+    auto& beyond = s.layout.place<LayoutMatrixSpace::CLayoutInputElement>(102, 1);
+    beyond.SetRect(QRect(1700, 1200, 600, 600));
+    const QImage drawing = s.reportDrawing(QStringLiteral("beyond.rtf"));
+    ASSERT_FALSE(drawing.isNull());
+    // The painted columns and rows: the drawing is centred on white, the square whole and square.
+    int left = drawing.width(), right = -1, top = drawing.height(), bottom = -1;
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            if (drawing.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_LT(right, drawing.width() - 1) << "nothing runs into the picture's edge";
+    // Page and square span 2300 x 2970 units, fitted by the height and centred: the inputs'
+    // ink runs from the first input's left (400) to the square's right (2300).
+    const double scale = double(drawing.height()) / 2970;
+    const double margin = (drawing.width() - 2300 * scale) / 2;
+    EXPECT_NEAR(left, margin + 400 * scale, 3) << left << ".." << right;
+    EXPECT_NEAR(right + 1, margin + 2300 * scale, 3) << left << ".." << right;
+}
+
 TEST(LayoutViewReport, TheWordProcessorMakesOneLandscapePageOfTheExport)
 {
     ReportScene s;
@@ -234,11 +301,7 @@ TEST(LayoutViewReport, TheReportsPageHasItsHeadingItsReserveAndASectionOfItsOwn)
 {
     ReportScene s;
     s.document.SetRptStyle(1);
-    RTF_DOCUMENT_FORMAT format;
-    format.paperWidth = 11907;
-    format.paperHeight = 16839;
-    format.marginLeft = format.marginRight = 850;
-    format.marginTop = format.marginBottom = 567;
+    RTF_DOCUMENT_FORMAT format = reportPaper(11907, 16839);
     CRTFWriter file;
     ASSERT_EQ(file.Open(s.path(), QStringLiteral("Times New Roman;Arial"), s.document.BuildColorList(), format),
               CRTFWriter::Success);

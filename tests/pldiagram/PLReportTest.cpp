@@ -416,13 +416,14 @@ TEST_F(ReportFixture, ASubsystemWithoutPFHShowsAFailingDash)
 
 // ---------------------------------------------------------------- replacement summary
 
-// Elements of direct MTTFd give a T10d of a tenth of it.
+// A component that wears out by operations: T10d = B10d / nop, at 1000 operations a year.
 BElement elementWithT10d(const QString& name, double t10d)
 {
     BElement element;
     element.SetName(name);
-    element.SetMTTFdFrom(ElementMTTFdDirect);
-    element.SetMTTFdDirect(t10d * 10.0);
+    element.SetMTTFdFrom(ElementMTTFdFromB10d);
+    element.SetB10d(t10d * 1000.0);
+    element.SetNop(1000);
     return element;
 }
 
@@ -490,7 +491,7 @@ TEST_F(ReplacementFixture, OnceOneElementOfABlockIsDueTheRestOfTheBlockFollows)
     EXPECT_EQ(rows[0].cellTexts(), (QStringList{QStringLiteral("Image"), QStringLiteral("Componentes"),
                                                 QStringLiteral("User code"), QStringLiteral("Tm / T10d"),
                                                 QStringLiteral("B10d"), QStringLiteral("Nop")}));
-    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"E2 short", "", "15.00", "-", "0"},
+    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"E2 short", "", "15.00", "15000", "1000"},
                                                        {"E3 long", "", "", "", ""},
                                                        {"E4 worn", "", "15.00", "300000", "20000"}}));
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("E2 short"))), 0);
@@ -510,7 +511,7 @@ TEST_F(ReplacementFixture, SubsystemsWithoutAFunctionComeLastInTheFailingColour)
     useInFunction({2, 3});
     PLReport::DoPrintComponentReplacementSummary(file);
     const RtfReader rtf = closed();
-    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"Used", "", "15.00", "-", "0"}, {"Orphan", "", "-", "-", "-"}}));
+    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"Used", "", "15.00", "15000", "1000"}, {"Orphan", "", "-", "-", "-"}}));
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("Orphan"))), 1);
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("Used"))), 0);
 }
@@ -571,21 +572,41 @@ TEST_F(ReplacementFixture, DirectPLSubsystemsGoByTheirMissionTime)
                                                            {"SB2", "", "8.00", "-", "-"}}));
 }
 
-TEST_F(ReplacementFixture, AnInfiniteT10dIsAnErrorWhereAFunctionUsesItAndEmptyChannelsGiveNothing)
+TEST_F(ReplacementFixture, AnUnknownT10dIsAnErrorWhereAFunctionUsesItAndEmptyChannelsGiveNothing)
 {
     BElement endless = elementWithT10d(QStringLiteral("Endless"), 10);
-    endless.SetMTTFdDirect(std::numeric_limits<double>::infinity());
+    endless.SetB10d(std::numeric_limits<double>::infinity());
     addElement(1, endless);
+    BElement idle = elementWithT10d(QStringLiteral("Idle"), 10);
+    idle.SetNop(0); // no operations: B10d / nop is no number of years
+    addElement(4, idle);
     addElement(2, elementWithT10d(QStringLiteral("Endless orphan"), 10));
-    model().GetMapOfElements()[2].SetMTTFdDirect(std::numeric_limits<double>::infinity());
-    addSubsystem(1, Category1, {{1}});
+    model().GetMapOfElements()[2].SetB10d(std::numeric_limits<double>::infinity());
+    addSubsystem(1, Category1, {{1}, {4}});
     addSubsystem(2, Category1, {{2}});
     addSubsystem(3, Category1, {});
     useInFunction({1, 3});
     PLReport::DoPrintComponentReplacementSummary(file);
     const RtfReader rtf = closed();
-    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"Endless", "", "Error", "", ""}}));
+    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"Endless", "", "Error", "", ""}, {"Idle", "", "Error", "", ""}}));
     EXPECT_TRUE(paragraphOf(rtf, ReplacementNote).text == ReplacementNote);
+}
+
+TEST_F(ReplacementFixture, OnlyComponentsWithAB10dHaveAT10dWhateverTheSubsystemsFigure)
+{
+    // An MTTFd of 150 years given directly holds for the mission time: no T10d of 15 years.
+    BElement sensor;
+    sensor.SetName(QStringLiteral("Light curtain"));
+    sensor.SetMTTFdFrom(ElementMTTFdDirect);
+    sensor.SetMTTFdDirect(150);
+    addElement(1, sensor);
+    addElement(2, elementWithT10d(QStringLiteral("Interlock"), 12.5));
+    addElement(3, elementWithT10d(QStringLiteral("Contactor"), 60));
+    // Two channels of unequal MTTFd: the subsystem's tenth of their MTTFd is above 20 years.
+    addSubsystem(1, Category3, {{1}, {2}}, {{3}}).SetT10d(67.0);
+    useInFunction({1});
+    PLReport::DoPrintComponentReplacementSummary(file);
+    EXPECT_EQ(bodyRows(closed()), (std::vector<QStringList>{{"Interlock", "", "12.50", "12500", "1000"}}));
 }
 
 TEST_F(ReplacementFixture, NothingDueGivesTheHeaderAndTheNoteWithTheTranslatedUserCode)

@@ -44,7 +44,7 @@ TEST_F(ProjectSheet, LabelsBesideTheProjectAndMachineData)
     EXPECT_EQ(column(2), (QStringList{"", "Press line 4", "Prensas SA", "Ana Ruiz", "07/03/2024", "Line 4.zub",
                                       // Never saved: no file to date.
                                       "", "15/03/2026", ReportProjectFacts::ProgramVersion(),
-                                      "ISO 13849 1/2:2016/2013; ISO 12100:2012", "", "PX-200-SN 42",
+                                      "ISO 13849-1:2015; ISO 13849-2:2012; ISO 12100:2010", "", "PX-200-SN 42",
                                       "Hydraulic press", "Hidra GmbH", "2019"}));
 }
 
@@ -71,8 +71,8 @@ TEST_F(ProjectSheet, PrintDateIsTheLocalDayOfTheDocumentsClock)
 
 TEST_F(ProjectSheet, StandardsOfTheNormSet)
 {
-    const QString iso = QStringLiteral("ISO 13849 1/2:2016/2013; ISO 12100:2012");
-    const QString ansi = QStringLiteral("ANSI/B11.0; ANSI/RIA TR15.306; ISO 13849 1/2:2016/2013; ISO 12100:2012");
+    const QString iso = QStringLiteral("ISO 13849-1:2015; ISO 13849-2:2012; ISO 12100:2010");
+    const QString ansi = QStringLiteral("ANSI/B11.0; ANSI/RIA TR15.306; ISO 13849-1:2015; ISO 13849-2:2012; ISO 12100:2010");
     const struct
     {
         int normSet;

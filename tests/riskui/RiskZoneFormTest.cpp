@@ -149,6 +149,22 @@ TEST_F(AccessPointForm, ANewAccessPointGetsTheNextNumberAndTheBackgroundUnderIt)
     EXPECT_TRUE(document.IsModified());
 }
 
+TEST_F(AccessPointForm, ADescriptionLongerThanTheLimitIsKeptWholeAndTakesNoMore)
+{
+    const QString stored = QStringLiteral("Infeed belt between the unwinder and the press ").repeated(4);
+    ASSERT_GT(stored.size(), CRiskZoneForm::MaxDescription);
+    edited->SetDescription(stored);
+    open();
+    auto* description = control<QLineEdit>(CRiskZoneForm::IDC_DESCRIPTION);
+    EXPECT_EQ(description->text(), stored) << "shown whole";
+    description->end(false);
+    QTest::keyClicks(description, QStringLiteral("x"));
+    EXPECT_EQ(description->text(), stored) << "nothing more is taken";
+    click(CRiskZoneForm::IDC_OK);
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(edited->GetDescription(), stored) << "OK keeps what was stored";
+}
+
 TEST_F(AccessPointForm, ANumberInUseKeepsTheFormOpenAndChangesNothing)
 {
     open();

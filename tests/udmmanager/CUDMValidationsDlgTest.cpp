@@ -216,7 +216,10 @@ TEST_F(UdmValidations, ADoubleClickEditsADescriptionAndOkSavesIt)
     QString prompt;
     NextModalDialog<CustomUICtrls::CInputDlg> answer([&prompt](CustomUICtrls::CInputDlg& input) {
         prompt = input.windowTitle();
-        input.findChild<QPlainTextEdit*>(QStringLiteral("1493"))->setPlainText(QString(200, QLatin1Char('d')));
+        auto* field = input.findChild<QPlainTextEdit*>(QStringLiteral("1493"));
+        field->setPlainText(QString(200, QLatin1Char('d')));
+        EXPECT_TRUE(field->toPlainText().size() <= CUDMValidationsDlg::DescriptionLimit) << "refused, never cut";
+        field->setPlainText(QString(CUDMValidationsDlg::DescriptionLimit, QLatin1Char('d')));
         input.accept();
     });
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);

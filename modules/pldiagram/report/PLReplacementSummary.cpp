@@ -6,7 +6,9 @@
 #include "modules/common/PLReportTable.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 using PerformanceLevelCalculation::BElement;
 using PerformanceLevelCalculation::CPLDiagramData;
@@ -21,11 +23,23 @@ constexpr double ReplacementYears = 20.0;
 const std::vector<int> ReplacementEdges = {1417, 5386, 7087, 8079, 9072, 10064};
 constexpr int PictureBox = 567;
 
-// The years that decide whether a subsystem's components are listed: its mission time when
-// its PL is given directly, else its T10d.
-double subsystemYears(const SubsistemaPLGfx& subsystem)
+// A subsystem whose PL is given directly is replaced as a whole within its mission time; the
+// components of any other subsystem are weighed one by one, whatever the subsystem's own
+// figure (a tenth of its channels' MTTFd, which is no T10d).
+bool mayHoldReplacements(const SubsistemaPLGfx& subsystem)
 {
-    return subsystem.IsPLDirect() ? subsystem.GetMT() : subsystem.GetT10d();
+    return !subsystem.IsPLDirect() || subsystem.GetMT() < ReplacementYears;
+}
+
+// Only a component whose MTTFd follows from its B10d wears out by operations: its T10d is
+// B10d / nop (ISO 13849-1). An MTTFd given directly holds for the whole mission time and gives
+// no T10d (none); without operations the T10d cannot be known (infinite).
+std::optional<double> wearOutYears(const BElement& element)
+{
+    if (element.GetMTTFdFrom() != PerformanceLevelCalculation::ElementMTTFdFromB10d)
+        return std::nullopt;
+    const double operations = element.GetNop();
+    return operations > 0.0 ? element.GetB10d() / operations : std::numeric_limits<double>::infinity();
 }
 
 class ReplacementWriter
@@ -50,7 +64,7 @@ public:
         // come last.
         std::vector<std::pair<long, SubsistemaPLGfx*>> withoutFunction;
         for (auto& [id, subsystem] : m_model.GetMapOfSubsystems()) {
-            if (!(subsystemYears(subsystem) < ReplacementYears))
+            if (!mayHoldReplacements(subsystem))
                 continue;
             if (m_model.SubsystemHasSF(id))
                 DoPrintSBReplacementRows(id, subsystem);
@@ -114,8 +128,8 @@ private:
     {
         if (subsystem.IsPLDirect())
             return subsystem.GetMT() < ReplacementYears;
-        const double t10d = element.GetT10d();
-        return t10d < ReplacementYears || (std::isinf(t10d) && hasFunction);
+        const std::optional<double> t10d = wearOutYears(element);
+        return t10d && (*t10d < ReplacementYears || (std::isinf(*t10d) && hasFunction));
     }
 
     void DoPrintComponentReplacementRow(const SubsistemaPLGfx& subsystem, const BElement& element, bool hasFunction)
@@ -169,13 +183,10 @@ private:
                 return {Fixed2(subsystem.GetMT()), none, none};
             return {QString(), QString(), QString()};
         }
-        const double t10d = element.GetT10d();
-        if (t10d < ReplacementYears)
-            return {Fixed2(t10d),
-                    element.GetMTTFdFrom() == PerformanceLevelCalculation::ElementMTTFdDirect ? none
-                                                                                               : General(element.GetB10d()),
-                    General(element.GetNop())};
-        if (std::isinf(t10d))
+        const std::optional<double> t10d = wearOutYears(element);
+        if (t10d && *t10d < ReplacementYears)
+            return {Fixed2(*t10d), General(element.GetB10d()), General(element.GetNop())};
+        if (t10d && std::isinf(*t10d))
             return {QStringLiteral("Error"), QString(), QString()};
         return {QString(), QString(), QString()};
     }

@@ -4,6 +4,7 @@
 #include "controls/CComboBoxImg.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CStaticPicture.h"
+#include "controls/LimitedText.h"
 #include "document/IDocumentDialogs.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutIOModule.h"
@@ -324,7 +325,7 @@ void CEditIOModuleDlg::ShowModule()
     m_moduleEdit->setText(m_ioModule->GetModule());
     m_reference->setText(m_ioModule->GetProductRef());
     m_location->setText(m_ioModule->GetLocationName());
-    m_description->setText(m_ioModule->GetDescription());
+    CustomUICtrls::SetTextWithinLimit(*m_description, m_ioModule->GetDescription(), IOModuleDescriptionLength);
     m_manufacturerDescription->setText(m_ioModule->GetManufacturerDescription());
     m_manufacturer->setText(m_ioModule->GetManufacturer());
     ShowLabelColor();

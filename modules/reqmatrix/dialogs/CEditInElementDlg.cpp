@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CStaticPicture.h"
+#include "controls/LimitedText.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutInputElement.h"
@@ -384,7 +385,7 @@ void CEditInElementDlg::fillFields()
     m_userCode->setText(m_values.userCode);
     m_reference->setText(m_values.reference);
     m_location->setText(m_values.location);
-    m_description->setText(m_values.description);
+    CustomUICtrls::SetTextWithinLimit(*m_description, m_values.description, DescriptionLimit);
     m_manufacturerDescription->setText(m_values.manufacturerDescription);
     m_manufacturer->setText(m_values.manufacturer);
     m_excludeFromMatrix->setChecked(m_values.excludeFromMatrix);

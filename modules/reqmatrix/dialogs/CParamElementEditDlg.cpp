@@ -4,6 +4,7 @@
 #include "controls/CComboBoxImg.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CStaticPicture.h"
+#include "controls/LimitedText.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "modules/reqmatrix/CMatrixView.h"
@@ -304,7 +305,7 @@ void CParamElementEditDlg::LoadFields()
         m_element->GetTagId(tag);
         m_matrixCode->setText(tag);
         m_userCode->setText(m_element->GetUserCode());
-        m_description->setText(m_element->GetDescription());
+        CustomUICtrls::SetTextWithinLimit(*m_description, m_element->GetDescription(), DescriptionLength);
         m_manufacturerDescription->setText(m_element->GetManufacturerDescription());
         m_manufacturer->setText(m_element->GetManufacturer());
         m_reference->setText(m_element->GetProductRef());

@@ -101,9 +101,9 @@ TEST_F(ReportPartTest, ReportInfoDatesAreLocalAndANeverSavedFileHasNoModificatio
 TEST_F(ReportPartTest, ReportInfoPrintsTheStandardsOfTheRiskGraph)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "ISO 13849 1/2:2016/2013; ISO 12100:2012"},
-        {1, "ANSI/B11.0; ANSI/RIA TR15.306; ISO 13849 1/2:2016/2013; ISO 12100:2012"},
-        {2, "IEC 62061; ISO 12100:2012"},
+        {0, "ISO 13849-1:2015; ISO 13849-2:2012; ISO 12100:2010"},
+        {1, "ANSI/B11.0; ANSI/RIA TR15.306; ISO 13849-1:2015; ISO 13849-2:2012; ISO 12100:2010"},
+        {2, "IEC 62061; ISO 12100:2010"},
     };
     for (const auto& [graph, standards] : cases) {
         ReportTest::ReportPart part;

@@ -236,9 +236,10 @@ TEST_F(MeasuresPartTest, AdditionalInformationIsARowOfItsOwn)
 TEST_F(MeasuresPartTest, TheAppliedNormsRowFollowsTheOptionAndTheRequiredLevel)
 {
     services.norms[SignOption] = {QStringLiteral("ISO 7010"), QStringLiteral("Safety signs")};
-    services.norms[GuardOption] = {QStringLiteral("ISO 14120"), QStringLiteral("Guards")};
-    const QString basic = document.GetRiskStandardName();
-    const QString pl = document.GetSafetyStandardName();
+    services.norms[GuardOption] = {QStringLiteral("ISO 12100:2010, 3.28.3"), QStringLiteral("Hold-to-run")};
+    // The editions the program computes by: one edition of a standard on the row.
+    const QString basic = QStringLiteral("ISO 12100:2010");
+    const QString pl = QStringLiteral("ISO 13849-1:2015, ISO 13849-2:2012");
     const struct
     {
         bool option;
@@ -246,7 +247,7 @@ TEST_F(MeasuresPartTest, TheAppliedNormsRowFollowsTheOptionAndTheRequiredLevel)
         int PLr;
         QString row; // empty: no norms row
     } cases[] = {
-        {true, {GuardOption, SignOption}, 4, "Applied Normative/s: " + basic + ", " + pl + ", ISO 14120, ISO 7010"},
+        {true, {GuardOption, SignOption}, 4, "Applied Normative/s: " + basic + ", " + pl + ", ISO 12100:2010, 3.28.3, ISO 7010"},
         {true, {SignOption}, 0, "Applied Normative/s: " + basic + ", ISO 7010"},
         {true, {7}, 4, {}},
         {false, {SignOption}, 4, {}},

@@ -1,6 +1,7 @@
 #include "CompactReportFixture.h"
 #include "ReportRowTexts.h"
 
+#include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/MachineData.h"
 
 #include <QDateTime>
@@ -66,6 +67,32 @@ TEST_F(ReportSummary, TheAccessPointSummaryTableCountsHazardsAndSafetyFunctions)
         EXPECT_EQ(rows[2].cells[0].text, outfeed.GetAccessPointTag() + QStringLiteral(" - Outfeed"));
         EXPECT_EQ(rows[2].cells[1].text, c.outfeedHazards );
         EXPECT_EQ(rows[2].cells[2].text, QStringLiteral("0"));
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+TEST_F(ReportSummary, TheDistributionCountsTheSafetyFunctionsOfTheActiveModel)
+{
+    CRiskZone& outfeed = secondPoint();
+    outfeed.AddSF(1, CRiskZone::FuncData());
+    for (const auto& [id, pointId] : {std::pair{1L, 8}, {2L, 8}, {3L, point->GetID()}}) {
+        PerformanceLevelCalculation::FuncDataPLGfx function;
+        function.SetName(QStringLiteral("SF%1").arg(id));
+        function.SetAccessPointId(pointId);
+        document.GetPLGfxData().AddSafetyFunction(id, function);
+    }
+    const std::pair<int, const char*> cases[] = {
+        {CMovrekDoc::PLDiagramModel, "2"}, // the graphic model's two functions of the outfeed
+        {CMovrekDoc::StandardPLModel, "1"}, // the outfeed's own list
+    };
+    for (const auto& [model, outfeedFunctions] : cases) {
+        document.SetPLCalculationModule(model);
+        open();
+        document.DoPrintAPDistribution(&file, 0, 0);
+        const std::vector<RtfReader::Row> rows = closed().rows();
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows.back().cells[0].text, outfeed.GetAccessPointTag() + QStringLiteral(" - Outfeed")) << model;
+        EXPECT_EQ(rows.back().cells[2].text, QString::fromLatin1(outfeedFunctions)) << model;
         ASSERT_TRUE(QFile::remove(path));
     }
 }

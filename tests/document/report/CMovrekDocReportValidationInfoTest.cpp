@@ -66,7 +66,7 @@ TEST_F(ReportPartTest, ValidationInfoNamesTheResponsibleAndTheValidationMonth)
     EXPECT_EQ(values[QStringLiteral("Model and serial num.:")], QStringLiteral("P-4-0042"));
     EXPECT_EQ(values[QStringLiteral("Validation Date:")], QString::asprintf("%02d/%04d", month.month(), month.year()));
     EXPECT_EQ(values[QStringLiteral("Standard Version:")],
-              QStringLiteral("ANSI/B11.0; ANSI/RIA TR15.306; ISO 13849 1/2:2016/2013; ISO 12100:2012"));
+              QStringLiteral("ANSI/B11.0; ANSI/RIA TR15.306; ISO 13849-1:2015; ISO 13849-2:2012; ISO 12100:2010"));
     EXPECT_EQ(values[QStringLiteral("Last modification:")], QString());
     // The project title is upper case, the machine title as it stands.
     EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("PROJECT DATA:"));

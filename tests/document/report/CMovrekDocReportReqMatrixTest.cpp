@@ -1,0 +1,91 @@
+#include "PLDiagramProject.h"
+#include "ReportTestSupport.h"
+#include "RtfReader.h"
+
+#include "document/CMovrekDoc.h"
+#include "document/ModuleGuids.h"
+#include "layout/CLayoutElement.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+#include "reports/QentarPrint.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace Project = PLDiagramProject;
+
+class ReqMatrixPart : public ReportTest::ReportPartTest
+{
+protected:
+    ReqMatrixPart() { Project::Fill(document); }
+
+    LayoutMatrixSpace::CLayoutElement& element(long id)
+    {
+        LayoutMatrixSpace::CLayoutElement* found = document.LayoutFindElementById(id);
+        EXPECT_NE(found, nullptr) << id;
+        return *found;
+    }
+    QString named(long id, const QString& description)
+    {
+        LayoutMatrixSpace::CLayoutElement& placed = element(id);
+        placed.SetDescription(description);
+        QString tag;
+        placed.GetTagId(tag);
+        return tag + QStringLiteral(" - ") + description;
+    }
+    QString tagOf(long id)
+    {
+        QString tag;
+        element(id).GetTagId(tag);
+        return tag;
+    }
+    QString functionName(long id) const { return document.GetPLGfxData().GetSafetyFunctionById(id)->GetName(); }
+};
+
+} // namespace
+
+TEST_F(ReqMatrixPart, EachInputShowsTheOutputsItActsOnAndTheFunctionsOfItsLinks)
+{
+    const QString s1 = named(Project::GuardSwitch1, QStringLiteral("Guard switch S1"));
+    const QString k1 = named(Project::Contactor1, QStringLiteral("Contactor K1"));
+    const QString k2 = named(Project::Contactor2, QStringLiteral("Contactor K2"));
+    const QString stop = named(Project::EmergencyStop, QStringLiteral("Emergency stop"));
+    open();
+    EXPECT_EQ(document.DoPrintLayoutReqMatrix(&file, 0), 3) << "S1, S2 and the emergency stop";
+    const RtfReader rtf = closed();
+    EXPECT_TRUE(rtf.text().contains(QStringLiteral("Requirements matrix of the layout")));
+    std::map<QString, QStringList> rows;
+    const std::vector<RtfReader::Row> table = rtf.rows();
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_TRUE(table[0].has("trhdr"));
+    EXPECT_EQ(table[0].cellTexts(), (QStringList{QStringLiteral("Input element"), QStringLiteral("Acts on"),
+                                                 QStringLiteral("Safety functions")}));
+    for (const RtfReader::Row& row : table) {
+        EXPECT_EQ(row.edges(), (std::vector<int>{3402, 7371, 10206}));
+        rows[row.cells[0].text] = row.cellTexts().mid(1);
+    }
+    // Both reach the PLC, which drives the relay (without a description: its tag) and the contactors.
+    const QString driven = QStringList{tagOf(Project::AuxRelay), k1, k2}.join(QLatin1Char('\n'));
+    EXPECT_EQ(rows[s1], (QStringList{driven, functionName(Project::GuardDoorSF)}));
+    EXPECT_EQ(rows[stop], (QStringList{driven, functionName(Project::EmergencyStopSF)}));
+}
+
+TEST_F(ReqMatrixPart, TheTickedSectionJoinsTheReportWithTheMatrix)
+{
+    const QString s1 = named(Project::GuardSwitch1, QStringLiteral("Guard switch S1"));
+    app.modules.insert(ModuleGuids::RequirementsMatrix);
+    app.reportsPath = folder.path();
+    DocumentTestHost::ScriptedDialogs dialogs;
+    document.SetDialogs(&dialogs);
+    dialogs.saveFile = folder.filePath(QStringLiteral("report.rtf"));
+    dialogs.reportOptions = std::set<int>{QentarPrint::LayoutReqMatrix};
+    document.GenerateWordReport({});
+    ASSERT_TRUE(QFile::exists(dialogs.saveFile));
+    const RtfReader report = RtfReader::fromFile(dialogs.saveFile);
+    ASSERT_TRUE(report.isWellFormed());
+    EXPECT_TRUE(report.text().contains(QStringLiteral("Requirements matrix of the layout")));
+    EXPECT_TRUE(report.text().contains(s1)) << qPrintable(report.text().left(2000));
+    EXPECT_TRUE(report.text().contains(functionName(Project::GuardDoorSF)));
+}
