@@ -34,8 +34,11 @@ void CExcelRange::SetValue2(const QString& text) const
 {
     // As in the spreadsheet program, a merged area keeps the text in its top left cell only.
     forEachPosition([this, &text](int row, int column) {
-        if (!m_sheet->IsHiddenByMerge(row, column))
-            m_sheet->Cell(row, column).text = text;
+        if (!m_sheet->IsHiddenByMerge(row, column)) {
+            ExcelCell& cell = m_sheet->Cell(row, column);
+            cell.text = text;
+            cell.number.reset();
+        }
     });
 }
 

@@ -47,8 +47,12 @@ struct ExcelCellStyle
 
 struct ExcelCell
 {
+    // What the cell shows; for a numeric cell the value as the sheet's writer formatted it,
+    // which sizes its column and row.
     QString text;
     ExcelCellStyle style;
+    // The value of a numeric cell, which the workbook stores as a number.
+    std::optional<double> number;
 };
 
 // A worksheet of a workbook being built, held in memory until the workbook is written.

@@ -214,8 +214,12 @@ lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CE
     }
     for (const auto& [position, cell] : sheet.CellsByPosition()) {
         const auto [row, column] = position;
-        if (worksheet_write_string(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
-                                   cell.text.toUtf8().constData(), formats.formatOf(cell.style)))
+        const lxw_error written =
+            cell.number ? worksheet_write_number(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), *cell.number,
+                                                 formats.formatOf(cell.style))
+                        : worksheet_write_string(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+                                                 cell.text.toUtf8().constData(), formats.formatOf(cell.style));
+        if (written)
             return nullptr;
     }
     // A link replaces its cell, which keeps its text and its look. Past the file format's

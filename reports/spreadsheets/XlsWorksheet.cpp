@@ -50,8 +50,16 @@ XlsCell XlsWorksheet::Label(int row, int column, const QString& text, const XlsF
 {
     ExcelCell& cell = m_model->Cell(row + 1, column + 1);
     cell.text = text;
+    cell.number.reset();
     XlsCell handle(*this, row, column);
     handle.SetFormat(format);
+    return handle;
+}
+
+XlsCell XlsWorksheet::Number(int row, int column, double value, const QString& text, const XlsFormat* format)
+{
+    const XlsCell handle = Label(row, column, text, format);
+    m_model->Cell(row + 1, column + 1).number = value;
     return handle;
 }
 
@@ -82,6 +90,17 @@ void XlsWorksheet::SetColumnWidth(int column, int width)
 void XlsWorksheet::SetRowHeight(int row, int height)
 {
     m_model->SetRowHeight(row + 1, height / 20.0);
+}
+
+void XlsWorksheet::FitToText(int columns, int rows, double maxWidth)
+{
+    for (int column = 1; column <= columns; ++column)
+        m_model->AutoFitColumn(column);
+    for (int column = 1; column <= columns; ++column)
+        if (const std::optional<double> width = m_model->ColumnWidth(column); width && *width > maxWidth)
+            m_model->SetColumnWidth(column, maxWidth);
+    for (int row = 1; row <= rows; ++row)
+        m_model->AutoFitRow(row);
 }
 
 void XlsWorksheet::InsertPicture(int row, int column, QByteArray png)

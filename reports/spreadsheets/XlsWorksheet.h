@@ -82,6 +82,8 @@ public:
     // Writes the text into the cell, replacing its text and its look; a null format gives the
     // workbook's default look.
     XlsCell Label(int row, int column, const QString& text, const XlsFormat* format);
+    // Writes the value into the cell as a number, shown as text; otherwise as Label.
+    XlsCell Number(int row, int column, double value, const QString& text, const XlsFormat* format);
     // An empty cell in the format.
     XlsCell Blank(int row, int column, const XlsFormat* format);
     // The cell as it stands, created empty when missing.
@@ -96,6 +98,10 @@ public:
     void SetColumnWidth(int column, int width);
     // In twentieths of a point.
     void SetRowHeight(int row, int height);
+    // Gives each of the first columns the width of its widest text, at most maxWidth
+    // characters (past it a wrapping cell breaks its lines), then each of the first rows the
+    // height of its tallest cell, so that no text runs over its neighbour.
+    void FitToText(int columns, int rows, double maxWidth);
     void InsertPicture(int row, int column, QByteArray png);
 
     CExcelWs& Model() { return *m_model; }

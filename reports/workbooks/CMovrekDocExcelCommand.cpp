@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
+#include "document/WorkbookHandOver.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/TaskDialogRequest.h"
 #include "reports/workbooks/RiskSheetName.h"
@@ -38,9 +39,9 @@ void CMovrekDoc::OnExcelExport()
         {app->Text(section, QStringLiteral("LABEL_OPT_XLSBASIC"),
                    QStringLiteral("Basic Excel report (no Excel installation required).")),
          app->Text(section, QStringLiteral("LABEL_OPT_XLSEXT"),
-                   QStringLiteral("Generate detailed Excel report (Excel must be installed)")),
+                   QStringLiteral("Generate detailed Excel report (written as a spreadsheet file)")),
          app->Text(section, QStringLiteral("LABEL_OPT_XLSEXTIMG"),
-                   QStringLiteral("Generate detailed Excel report with embedded images (Excel must be installed)"))},
+                   QStringLiteral("Generate detailed Excel report with embedded images (written as a spreadsheet file)"))},
         MsgBox::MB_ICONQUESTION,
         MsgBox::TDCBF_OK_BUTTON | MsgBox::TDCBF_CANCEL_BUTTON};
     int chosen = 0;
@@ -76,7 +77,5 @@ void CMovrekDoc::OnExcelExportNoAutomation()
         app->OpenFileWithExcel(path, false);
         return;
     }
-    app->DoMessageBox(app->Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ERR_FILESAVE"),
-                                QStringLiteral("Could not open file for writing, check you've writting permissions")),
-                      MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    ReportWorkbookNotWritten();
 }

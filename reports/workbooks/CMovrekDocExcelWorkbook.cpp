@@ -25,6 +25,24 @@ void workbookDriverName(CExcelWs& sheet, const QString& name)
         sheet.SetName(MakeValidExcelSheetName(name, false));
 }
 
+// Writes the workbook to a file of its own and opens it in the desktop's spreadsheet program.
+// Either failure is told: a file that cannot be written, or where the file is when no program
+// opens it, so that the export never ends without a word.
+bool showWorkbook(const ExcelWorkbook& workbook, const QString& name)
+{
+    IAppInterface* app = IAppInterface::instance();
+    if (!app)
+        return false;
+    const QString path = SaveWorkbookToTempFolder(workbook, name);
+    if (path.isEmpty()) {
+        ReportWorkbookNotWritten();
+        return false;
+    }
+    if (!app->OpenFileWithExcel(path, false))
+        app->ReportFileWritten(path);
+    return true;
+}
+
 } // namespace
 
 int CMovrekDoc::SaveRiskAssessmentToXLS(const QString& riskSheetName, int withPictures, int withNonApplicable,
@@ -111,7 +129,7 @@ int CMovrekDoc::SaveRiskAssessmentToXLS(const QString& riskSheetName, int withPi
     if (frame)
         frame->SetStatusBarText(QString());
 
-    const bool written = file ? workbook.SaveAs(*file) : HandOverWorkbook(workbook, created[RiskStep]->Name());
+    const bool written = file ? workbook.SaveAs(*file) : showWorkbook(workbook, created[RiskStep]->Name());
     if (frame)
         frame->SetProgressBar(0);
     return written ? 1 : 0;

@@ -162,6 +162,7 @@ bool RiskDataSheet::Write(int withNonApplicable)
     const XlsRange table = m_sheet->RangeGroup(TitleRow, 0, m_row, ColumnCount(m_factors) - 1);
     for (Xls::BorderSide side : {Xls::BorderTop, Xls::BorderBottom, Xls::BorderLeft, Xls::BorderRight})
         table.SetBorder(side, Xls::BorderThin);
+    m_sheet->FitToText(ColumnCount(m_factors), m_row + 1, MaxColumnWidth);
     return true;
 }
 
@@ -258,6 +259,7 @@ RiskDataSheet::StageResult RiskDataSheet::Result(const userDefHRN& scoring, int 
     if (!scoring.GetHRNDesc(hrn, result.band, colour, result.description))
         result.description.clear();
     result.value = WorkbookTwoDecimals(hrn);
+    result.hrn = hrn;
     return result;
 }
 
@@ -341,7 +343,12 @@ void RiskDataSheet::writeResult(int stage, int column, const RiskData& hazard)
         format = found != m_document.LevelFormats.end() ? found->second : m_data;
     }
     cell(column, result.description, format, Xls::FormatText);
-    cell(column + 1, result.value, format, Xls::FormatTwoDecimals);
+    // A scored HRN is a number the spreadsheet can sort and compute with; a gap not scored
+    // stays the not-assigned text.
+    if (result.scored)
+        m_sheet->Number(m_row, column + 1, result.hrn, result.value, format).SetNumberFormat(Xls::FormatTwoDecimals);
+    else
+        cell(column + 1, result.value, format, Xls::FormatTwoDecimals);
 }
 
 void RiskDataSheet::writePlain(int column, const QString& text, Xls::NumberFormat numbers, Xls::HAlign horizontal)

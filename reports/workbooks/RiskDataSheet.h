@@ -29,6 +29,8 @@ public:
     // Rows and columns from 0.
     static constexpr int TitleRow = 0;
     static constexpr int FirstStageColumn = 5;
+    // The widest a column grows to fit its texts, in characters; longer texts wrap.
+    static constexpr double MaxColumnWidth = 50.0;
 
     RiskDataSheet(CMovrekDoc& document, XlsWorkbook& workbook);
 
@@ -68,6 +70,7 @@ public:
         int band = -1;
         QString description;
         QString value;
+        double hrn = 0.0;
     };
     static StageResult Result(const RisksAssessmentSpace::userDefHRN& scoring, int stage,
                               const RisksAssessmentSpace::RiskData& hazard, const QString& notAssigned);

@@ -34,9 +34,9 @@ TEST_F(RiskWorkbookCommand, TheChoiceOffersTheThreeKindsInOrderAndCancelDoesNoth
     EXPECT_EQ(asked.mainInstruction, QStringLiteral("Select the type of report you want:"));
     EXPECT_EQ(asked.options,
               (QStringList{QStringLiteral("Basic Excel report (no Excel installation required)."),
-                           QStringLiteral("Generate detailed Excel report (Excel must be installed)"),
-                           QStringLiteral("Generate detailed Excel report with embedded images (Excel must be "
-                                          "installed)")}));
+                           QStringLiteral("Generate detailed Excel report (written as a spreadsheet file)"),
+                           QStringLiteral("Generate detailed Excel report with embedded images (written as a "
+                                          "spreadsheet file)")}));
     EXPECT_EQ(asked.iconKind, unsigned(MsgBox::MB_ICONQUESTION));
     EXPECT_EQ(asked.commonButtons, unsigned(MsgBox::TDCBF_OK_BUTTON | MsgBox::TDCBF_CANCEL_BUTTON));
     EXPECT_TRUE(host.app.boxes.empty()) << "no question after Cancel";

@@ -398,7 +398,7 @@ TEST_F(RiskDataWorkbook, EveryModeGivesOneRowPerHazardUnderTheSamePositions)
                            QStringLiteral("SetProgressBar 100")}));
 }
 
-TEST_F(RiskDataWorkbook, TheFileHoldsLongTextsWholeAndTheResultsInTheUsersNumbers)
+TEST_F(RiskDataWorkbook, TheFileHoldsLongTextsWholeAndTheResultsAsNumbersInAnyLocale)
 {
     const QString safeguard = QStringLiteral("Fixed guard ").repeated(30);
     const QString info = QStringLiteral("Interlocked door ").repeated(20);
@@ -411,14 +411,10 @@ TEST_F(RiskDataWorkbook, TheFileHoldsLongTextsWholeAndTheResultsInTheUsersNumber
     ASSERT_GT(safeguard.size(), 255);
     ASSERT_GT(info.size(), 255);
 
-    const struct
-    {
-        const char* locale;
-        QString hrn;
-    } cases[] = {{"", QStringLiteral("3.00")}, {"de_DE", QStringLiteral("3,00")}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.locale);
-        app.userLocale = QString::fromLatin1(c.locale);
+    // The HRN is stored as the number itself; the spreadsheet shows it in its user's numbers.
+    for (const char* locale : {"", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        app.userLocale = QString::fromLatin1(locale);
         frame.steps.clear();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("risks.xlsx"));
@@ -432,7 +428,8 @@ TEST_F(RiskDataWorkbook, TheFileHoldsLongTextsWholeAndTheResultsInTheUsersNumber
         EXPECT_TRUE(at(quint32(measuresColumn())).text.contains(info));
         EXPECT_TRUE(at(quint32(measuresColumn() + 1)).text.contains(safeguard));
         const XlsxCell hrn = at(quint32(resultColumn(0) + 1));
-        EXPECT_EQ(hrn.text, c.hrn);
+        EXPECT_TRUE(hrn.number);
+        EXPECT_EQ(hrn.text, QStringLiteral("3"));
         ASSERT_LT(size_t(hrn.style), styles.size());
         EXPECT_EQ(styles[size_t(hrn.style)].numberFormat, QStringLiteral("0.00"));
         EXPECT_EQ(styles[size_t(hrn.style)].fill, QStringLiteral("FF0000")); // band 3's colour 0x0000FF

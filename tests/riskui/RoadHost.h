@@ -52,11 +52,13 @@ struct RoadServices : ServicesHost
     using ServicesHost::ServicesHost;
     QString tempFolder;
     QStringList workbooks;
+    // Whether a spreadsheet program takes the workbooks handed to it.
+    bool opens = true;
     QString GetTempFolder() const override { return tempFolder; }
     int OpenFileWithExcel(const QString& path, bool) override
     {
         workbooks << path;
-        return 1;
+        return opens ? 1 : 0;
     }
 };
 

@@ -1,6 +1,8 @@
+#include "PopupMenuAnswer.h"
 #include "RoadHost.h"
 #include "XlsxSheetReader.h"
 
+#include "app/MenuTranslator.h"
 #include "document/CPrintWorkList.h"
 #include "platform/MessageBoxStyles.h"
 #include "reports/QentarPrint.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 namespace {
@@ -44,20 +47,36 @@ protected:
         return texts.join(QLatin1Char('\n'));
     }
 
-    // The hazard menu's Excel item chosen on the table's first hazard: the program's menu and
-    // its handler, as the table runs them for a chosen item.
+    // The hazard menu's Excel item chosen as a user does: the menu key on the table opens the
+    // menu, the item is taken with the keyboard.
     void ChooseExcelCommand(RiskAssessmentUI::CAnalisysView& view)
     {
         auto* byHazards = ShowAnalysisView(view);
         ASSERT_NE(byHazards, nullptr);
         byHazards->OnActivateView(true, byHazards, nullptr);
-        ASSERT_EQ(byHazards->GetGrid().GetRowCount(), 3) << "the header row and the two hazards";
-        QMenu* menu = host.GetHazardMenu();
-        ASSERT_NE(menu, nullptr);
-        const QList<QAction*> items = menu->actions();
-        ASSERT_TRUE(std::any_of(items.begin(), items.end(),
-                                [](const QAction* item) { return item->data().toInt() == ExcelCommand; }));
-        byHazards->GetGrid().ContextMenuHandler(menu, ExcelCommand, 1, 1);
+        RiskAssessmentUI::CHazardsGrid& grid = byHazards->GetGrid();
+        ASSERT_EQ(grid.GetRowCount(), 3) << "the header row and the two hazards";
+        bool offered = false;
+        const PopupMenuAnswer answer([&offered](const QAction& item) {
+            offered = offered || (MenuTranslator::CommandId(&item) == ExcelCommand && item.isEnabled());
+            return MenuTranslator::CommandId(&item) == ExcelCommand;
+        });
+        // The menu key on the table, as a user opens its menu from the keyboard.
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), grid.mapToGlobal(QPoint()));
+        QApplication::sendEvent(&grid, &request);
+        ASSERT_NE(answer.shown, nullptr) << "the menu key opens the hazard menu";
+        ASSERT_TRUE(offered) << "the menu offers the Excel item, enabled";
+    }
+
+    // The basic workbook of the road, written where the save dialog says.
+    QString WriteBasicWorkbook()
+    {
+        dialogs.saveFile = QDir(userData.path()).filePath(QStringLiteral("hazards.xlsx"));
+        host.taskAnswers.push_back({MsgBox::IDOK, 1024});
+        host.boxAnswers = {MsgBox::IDYES};
+        RiskAssessmentUI::CAnalisysView view;
+        ChooseExcelCommand(view);
+        return dialogs.saveFile;
     }
 };
 
@@ -84,14 +103,97 @@ TEST_F(RoadRiskWorkbook, TheHazardMenusExcelCommandHandsOverTheDetailedWorkbookW
 
 TEST_F(RoadRiskWorkbook, TheBasicWorkbookGoesToThePathOfTheSaveDialog)
 {
-    dialogs.saveFile = QDir(userData.path()).filePath(QStringLiteral("hazards.xlsx"));
-    host.taskAnswers.push_back({MsgBox::IDOK, 1024});
-    host.boxAnswers = {MsgBox::IDYES};
+    const QString file = WriteBasicWorkbook();
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(host.workbooks, QStringList{file}) << "opened in the spreadsheet program";
+    EXPECT_EQ(readXlsxSheetNames(file), std::vector<QString>{QStringLiteral("HAZARD REPORT")});
+}
+
+TEST_F(RoadRiskWorkbook, TheBasicWorkbooksHRNsAreNumbersAndItsColumnsAndRowsFitTheirTexts)
+{
+    RisksAssessmentSpace::RiskData& applied = *RoadAccessPoint().GetModesLst().front()->GetAt(0);
+    applied.SetDescription(QStringLiteral("Hands crushed under the ram while the operator clears a jammed "
+                                          "part from the lower die during the setting of a new tool"));
+    const QString file = WriteBasicWorkbook();
+    const XlsxCells cells = readXlsxSheet(file);
+    ASSERT_FALSE(cells.empty());
+    const int factors = document.GetHRNFactorsObj().GetFactorsCount();
+    // The HRN columns of the initial and final stages, from 0: after the five place columns,
+    // each stage's factors and its band.
+    for (const quint32 column : {quint32(5 + factors + 1), quint32(5 + 2 * (factors + 2) - 1)}) {
+        SCOPED_TRACE(column);
+        const XlsxCell& hrn = cells.at({1, column});
+        EXPECT_TRUE(hrn.number) << hrn.text.toStdString();
+        bool isNumber = false;
+        hrn.text.toDouble(&isNumber);
+        EXPECT_TRUE(isNumber);
+    }
+    EXPECT_FALSE(cells.at({0, quint32(5 + factors + 1)}).number) << "the titles stay texts";
+
+    // Every column is as wide as its longest line, up to the widest a column is made; the row
+    // of the long description grows so that its wrapped lines show.
+    const std::map<quint32, double> widths = readXlsxColumnWidths(file);
+    std::map<quint32, qsizetype> longest;
+    for (const auto& [place, cell] : cells)
+        for (const QString& line : cell.text.split(QLatin1Char('\n')))
+            longest[place.second] = std::max(longest[place.second], line.size());
+    for (const auto& [column, characters] : longest) {
+        if (!characters)
+            continue;
+        SCOPED_TRACE(column);
+        ASSERT_TRUE(widths.count(column)) << "no width set";
+        EXPECT_GE(widths.at(column), std::min(double(characters), 50.0));
+        EXPECT_LE(widths.at(column), 60.0);
+    }
+    const std::map<quint32, double> heights = readXlsxRowHeights(file);
+    for (const quint32 row : {0u, 1u, 2u})
+        EXPECT_TRUE(heights.count(row)) << "no height set for row " << row;
+    ASSERT_TRUE(heights.count(1));
+    EXPECT_GT(heights.at(1), 2 * 15.0) << "the description's two lines and more";
+}
+
+TEST_F(RoadRiskWorkbook, EachDetailedOptionWritesItsWorkbookAndSaysWhereWhenNothingOpensIt)
+{
+    const struct
+    {
+        int option;
+        bool opens;
+    } cases[] = {{1025, true}, {1026, true}, {1025, false}, {1026, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.option << (c.opens ? " opened" : " not opened"));
+        host.workbooks.clear();
+        host.boxes.clear();
+        host.opens = c.opens;
+        host.taskAnswers.push_back({MsgBox::IDOK, c.option});
+        host.boxAnswers = {MsgBox::IDYES, MsgBox::IDOK};
+        RiskAssessmentUI::CAnalisysView view;
+        ChooseExcelCommand(view);
+        ASSERT_EQ(host.workbooks.size(), 1) << "handed to the spreadsheet program";
+        const QString file = host.workbooks[0];
+        ASSERT_TRUE(QFile::exists(file)) << "a workbook that nothing opened stays";
+        EXPECT_EQ(readXlsxSheetNames(file).size(), 6u);
+        EXPECT_TRUE(RiskSheetCells(file).contains(QStringLiteral("Shearing at the die edge"))) << "Yes: every hazard";
+        if (c.opens) {
+            EXPECT_EQ(host.boxes.size(), 1u) << "the question alone";
+        } else {
+            ASSERT_EQ(host.boxes.size(), 2u);
+            EXPECT_EQ(host.boxes[1].prompt, QStringLiteral("The file was written to:\n") + QDir::toNativeSeparators(file));
+        }
+    }
+}
+
+TEST_F(RoadRiskWorkbook, ADetailedWorkbookThatCannotBeWrittenIsReported)
+{
+    host.tempFolder = QDir(userData.path()).filePath(QStringLiteral("missing"));
+    host.taskAnswers.push_back({MsgBox::IDOK, 1025});
+    host.boxAnswers = {MsgBox::IDNO, MsgBox::IDOK};
     RiskAssessmentUI::CAnalisysView view;
     ChooseExcelCommand(view);
-    ASSERT_TRUE(QFile::exists(dialogs.saveFile));
-    EXPECT_EQ(host.workbooks, QStringList{dialogs.saveFile}) << "opened in the spreadsheet program";
-    EXPECT_EQ(readXlsxSheetNames(dialogs.saveFile), std::vector<QString>{QStringLiteral("HAZARD REPORT")});
+    EXPECT_TRUE(host.workbooks.isEmpty());
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[1].prompt,
+              QStringLiteral("ERROR: Could not open file for writing. Verify you've permissions to open the file."));
+    EXPECT_EQ(host.boxes[1].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
 }
 
 TEST_F(RoadRiskWorkbook, AReportRunWritesBothWorkbooksOfItsExcelWork)

@@ -106,6 +106,7 @@ XlsxCell cellOf(const Node* cell, const std::vector<QString>& strings)
         const QString text = utf8(value);
         const size_t index = text.toULongLong();
         read.text = type != "s" ? text : index < strings.size() ? strings[index] : QString();
+        read.number = type.isEmpty() || type == "n";
     }
     return read;
 }

@@ -15,6 +15,8 @@ struct XlsxCell
     QString text;
     // The cell's index into the workbook's cell formats; 0 for the default format.
     int style = 0;
+    // A numeric cell (a value without a text type).
+    bool number = false;
 };
 
 // The cells of a sheet by (row, column), both from 0; an empty cell is absent.

@@ -84,10 +84,11 @@ QByteArray workbookDump(const QString& path)
                                                                      : QStringLiteral("style %1?").arg(cell.style);
             QString text = cell.text;
             text.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-            dump += QStringLiteral("%1%2 [%3] %4\n")
+            // A numeric cell is marked, so that a number written as text shows in the dump.
+            dump += QStringLiteral("%1%2 [%3] %4%5\n")
                         .arg(columnLetters(position.second))
                         .arg(position.first + 1)
-                        .arg(look, text);
+                        .arg(look, cell.number ? QStringLiteral("number ") : QString(), text);
         }
     }
     return dump.toUtf8();

@@ -1376,5 +1376,5 @@ INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('SHEET_NAME', 'Access Points'),
   ('MSG_ASK_RPTXLS', 'Select the type of report you want:'),
   ('LABEL_OPT_XLSBASIC', 'Basic Excel report (no Excel installation required).'),
-  ('LABEL_OPT_XLSEXT', 'Generate detailed Excel report (Excel must be installed)'),
-  ('LABEL_OPT_XLSEXTIMG', 'Generate detailed Excel report with embedded images (Excel must be installed)');
+  ('LABEL_OPT_XLSEXT', 'Generate detailed Excel report (written as a spreadsheet file)'),
+  ('LABEL_OPT_XLSEXTIMG', 'Generate detailed Excel report with embedded images (written as a spreadsheet file)');
