@@ -105,6 +105,8 @@ public:
     virtual int SelectElement(CLayoutObject* object, int clear);
     // The first visible object of the list whose rectangle holds the document point.
     virtual CLayoutObject* SelectElementOnPoint(CLayoutObjectList* list, const QPoint& point, int clear);
+    // The first visible object of the list whose rectangle holds the point (document units).
+    CLayoutObject* ObjectOnPoint(const CLayoutObjectList* list, const QPoint& point) const;
     virtual void UnSelectAll();
     // Shows the access point as the one selected, while the user is still choosing it.
     virtual void ChangeSelAccessPoint(CRiskZone* accessPoint);

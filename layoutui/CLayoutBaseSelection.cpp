@@ -130,15 +130,18 @@ void CLayoutBase::TrackerRemoveAll()
 LayoutMatrixSpace::CLayoutObject* CLayoutBase::SelectElementOnPoint(CLayoutObjectList* list, const QPoint& point,
                                                                     int clear)
 {
+    CLayoutObject* object = ObjectOnPoint(list, point);
+    return object && SelectElement(object, clear) ? object : nullptr;
+}
+
+LayoutMatrixSpace::CLayoutObject* CLayoutBase::ObjectOnPoint(const CLayoutObjectList* list, const QPoint& point) const
+{
     if (!list)
         return nullptr;
-    for (CLayoutObject* object : *list) {
-        if (!object || !object->IsVisible() || !object->GetRect()->normalized().contains(point))
-            continue;
-        if (SelectElement(object, clear))
-            return object;
-    }
-    return nullptr;
+    const auto hit = std::find_if(list->begin(), list->end(), [&point](const CLayoutObject* object) {
+        return object && object->IsVisible() && object->GetRect()->normalized().contains(point);
+    });
+    return hit == list->end() ? nullptr : *hit;
 }
 
 LayoutMatrixSpace::CLayoutLink* CLayoutBase::SelectLinkOnPoint(CLayoutObjectList* links, const QPoint& point)

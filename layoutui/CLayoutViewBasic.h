@@ -317,8 +317,11 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // A right click on an element outside the selection makes that element the selection.
+    void selectForContextMenu(const QPoint& clientPoint);
     // The legend's heading beside the drawing, a row per element type on the layout and per
     // catalog device picture, and the row that closes the drawing's column.
     void writeLegend(RTF_FILEDATA& file, int pictureEdge, int width, int leftIndent);

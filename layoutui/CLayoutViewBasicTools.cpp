@@ -14,6 +14,7 @@
 #include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneSelectorDlg.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include <limits>
@@ -133,6 +134,28 @@ void CLayoutViewBasic::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         OnLButtonUp(QTracker::KeyFlags(event->buttons(), event->modifiers()), event->position().toPoint());
     CLayoutBase::mouseReleaseEvent(event);
+}
+
+void CLayoutViewBasic::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu acts on the selection, so the element the user right-clicks becomes it first,
+    // as a left click would choose it; a click inside the selection keeps the selection whole.
+    // The menu key opens the menu on the selection as it stands.
+    if (event->reason() == QContextMenuEvent::Mouse)
+        selectForContextMenu(viewport()->mapFromGlobal(event->globalPos()));
+    CLayoutBase::contextMenuEvent(event);
+}
+
+void CLayoutViewBasic::selectForContextMenu(const QPoint& clientPoint)
+{
+    CMovrekDoc* document = GetDocument();
+    if (!document || m_nTool != ToolSelect || m_bLinking || !m_bDisplayElements)
+        return;
+    CLayoutObject* hit = ObjectOnPoint(&document->GetLayoutElementLst(), ClientToDoc(clientPoint));
+    if (!hit || GetTracker().Find(hit))
+        return;
+    UnSelectAccessPoint(1);
+    SelectElement(hit, 1);
 }
 
 void CLayoutViewBasic::OnMouseMove(int flags, const QPoint& point)

@@ -17,6 +17,9 @@
 
 #include <QHeaderView>
 
+#include <set>
+#include <utility>
+
 namespace RiskAssessmentUI {
 
 namespace {
@@ -40,10 +43,10 @@ constexpr LogFormatText LogFormatTexts[CLogView::FormatCount] = {
     {"LOG_NOINPUTS", "The logic block %s has no inputs linked to it."},
     {"LOG_NOPLC", "The element %s (%s) has no PLC connected."},
     {"LOG_CONNOCON", "The connector %s is not fully connected."},
-    {"LOG_OUTNOSFREF", "The output element %d has no associated Safety Function."},
-    {"LOG_AUXRELNOSFREF", "The auxiliary relay %d has no associated Safety Function."},
+    {"LOG_OUTNOSFREF", "The output element %s has no associated Safety Function."},
+    {"LOG_AUXRELNOSFREF", "The auxiliary relay %s has no associated Safety Function."},
     {"LOG_SFONSRSNOTONPL", "The referenced Safety Function %d does not exists on the graphic PL."},
-    {"LOG_ELNOTINSF", "The element %d does not exists on the architecture of the Safety Function: %02d - %s."},
+    {"LOG_ELNOTINSF", "The element %s does not exists on the architecture of the Safety Function: %02d - %s."},
 };
 
 // The kinds' pictures and the colour each is drawn over.
@@ -218,6 +221,11 @@ QString CLogView::TypeName(const CLayoutElement& element) const
     return name;
 }
 
+QString CLogView::ElementName(const CLayoutElement& element)
+{
+    return element.ComposeTag(1, element.GetContainer());
+}
+
 void CLogView::ProcessLayoutElements(const CLayoutObjectList& elements, const CLayoutObjectList& links)
 {
     for (const CLayoutObject* object : elements) {
@@ -241,7 +249,7 @@ void CLogView::ProcessLayoutElements(const CLayoutObjectList& elements, const CL
         } else if (element.IsAuxRelay()) {
             const auto& relay = static_cast<const CLayoutAuxRelay&>(element);
             if (relay.WorksAsOutput(&links) && !relay.HasSFRef(&links))
-                AddWarningMsg(&relay, Message(FmtAuxRelayNoSF, {qlonglong(relay.GetId())}));
+                AddWarningMsg(&relay, Message(FmtAuxRelayNoSF, {ElementName(relay)}));
         }
     }
 }
@@ -275,7 +283,7 @@ void CLogView::VerifyElement(const CLayoutObjectList& links, const CLayoutElemen
         if (input.GetPLC() == -1 && input.IsPLCConfig())
             AddStopMsg(&element, Message(FmtNoPLC, {tagged(), named()}));
     } else if (element.IsOutput() && !element.HasSFRef(&links)) {
-        AddWarningMsg(&element, Message(FmtOutputNoSF, {qlonglong(element.GetId())}));
+        AddWarningMsg(&element, Message(FmtOutputNoSF, {ElementName(element)}));
     }
 }
 
@@ -327,25 +335,30 @@ void CLogView::VerifyBridge(const CLayoutBridge& bridge)
 void CLogView::ProcessLayoutLinks(CMovrekDoc& document)
 {
     const CLayoutObjectList& links = document.GetLayoutLinkLst();
+    // Every link into an element carries its safety function: an element reached by several
+    // links of one function is checked, and told, once.
+    std::set<std::pair<long, int>> checked;
     for (const CLayoutObject* object : links) {
         const auto* link = static_cast<const CLayoutLink*>(object);
         const CLayoutElement* target = link ? link->GetOutputElement() : nullptr;
         if (!target || link->GetSFRef() <= 0)
             continue;
-        if (target->IsOutput()
-            || (target->IsAuxRelay() && static_cast<const CLayoutAuxRelay*>(target)->WorksAsOutput(&links)))
-            VerifyElementOnSFArchitecture(document, *link, target->GetId());
+        if ((target->IsOutput()
+             || (target->IsAuxRelay() && static_cast<const CLayoutAuxRelay*>(target)->WorksAsOutput(&links)))
+            && checked.emplace(target->GetId(), link->GetSFRef()).second)
+            VerifyElementOnSFArchitecture(document, *link, *target);
     }
 }
 
-bool CLogView::VerifyElementOnSFArchitecture(const CMovrekDoc& document, const CLayoutLink& link, long targetId)
+bool CLogView::VerifyElementOnSFArchitecture(const CMovrekDoc& document, const CLayoutLink& link,
+                                             const CLayoutElement& target)
 {
     const PerformanceLevelCalculation::CPLDiagramData& diagram = document.GetPLGfxData();
     const PerformanceLevelCalculation::FuncDataPLGfx* function = diagram.GetSafetyFunctionById(link.GetSFRef());
     if (!function)
         return AddWarningMsg(&link, Message(FmtSFNotOnPL, {qlonglong(link.GetSFRef())}));
-    if (!diagram.IsLayoutElementOnSFArchitecture(function, targetId))
-        return AddWarningMsg(&link, Message(FmtElementNotInSF, {qlonglong(targetId), qlonglong(link.GetSFRef()),
+    if (!diagram.IsLayoutElementOnSFArchitecture(function, target.GetId()))
+        return AddWarningMsg(&link, Message(FmtElementNotInSF, {ElementName(target), qlonglong(link.GetSFRef()),
                                                                   function->GetName()}));
     return false;
 }

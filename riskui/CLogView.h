@@ -118,9 +118,11 @@ private:
                                const LayoutMatrixSpace::CLayoutObjectList& links);
     void ProcessLayoutLinks(CMovrekDoc& document);
     bool VerifyElementOnSFArchitecture(const CMovrekDoc& document, const LayoutMatrixSpace::CLayoutLink& link,
-                                       long targetId);
+                                       const LayoutMatrixSpace::CLayoutElement& target);
     QString Message(int format, std::initializer_list<QVariant> arguments) const;
     QString TypeName(const LayoutMatrixSpace::CLayoutElement& element) const;
+    // The element as the user named it: its user code, else its place in its container, else its tag.
+    static QString ElementName(const LayoutMatrixSpace::CLayoutElement& element);
     // The object of the message in the document, or null when it is gone.
     LayoutMatrixSpace::CLayoutObject* FindObject(const errorItem& item) const;
 

@@ -17,10 +17,7 @@
 #include "controls/CModelessWithMenu.h"
 
 #include <QCoreApplication>
-#include <QHelpEvent>
 #include <QTabBar>
-#include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace RiskAssessmentUI {
@@ -95,8 +92,8 @@ void CTabbedViewView::SetDocument(CMovrekDoc* document)
 
 void CTabbedViewView::OnInitialUpdate()
 {
-    if (m_toolBarResourceId != 0)
-        CreateToolBar();
+    if (m_toolBarResourceId != 0 && CreateToolBar())
+        ApplyToolBarTips();
     for (int i = 0; i < m_tabs->count(); ++i)
         if (auto* view = dynamic_cast<TUpdatableView<QTreeWidget>*>(m_tabs->widget(i)))
             view->OnUpdate(nullptr, 0, nullptr);
@@ -188,7 +185,6 @@ CMyViewToolBar& CTabbedViewView::CreateViewToolBar()
     if (!m_toolBar) {
         m_toolBar = new CMyViewToolBar(this);
         m_toolBar->SetOwner(this);
-        m_toolBar->installEventFilter(this);
         m_layout->insertWidget(0, m_toolBar);
     }
     return *m_toolBar;
@@ -205,22 +201,18 @@ bool CTabbedViewView::OnToolTipText(const QWidget* toolBar, int controlId, QStri
     return services && services->GetUIStrById(buttons[controlId - 1]->data().toInt(), text);
 }
 
-bool CTabbedViewView::eventFilter(QObject* watched, QEvent* event)
+void CTabbedViewView::ApplyToolBarTips()
 {
-    // The toolbar's buttons are made as its actions are added: each one's tip is asked here.
-    if (m_toolBar && event->type() == QEvent::ChildAdded && watched == m_toolBar) {
-        if (auto* button = qobject_cast<QToolButton*>(static_cast<QChildEvent*>(event)->child()))
-            button->installEventFilter(this);
-    } else if (event->type() == QEvent::ToolTip) {
-        auto* button = qobject_cast<QToolButton*>(watched);
-        const int index = button && m_toolBar ? int(m_toolBar->actions().indexOf(button->defaultAction())) : -1;
+    const QList<QAction*> buttons = m_toolBar ? m_toolBar->actions() : QList<QAction*>();
+    for (int i = 0; i < buttons.size(); ++i) {
         QString text;
-        if (index >= 0 && OnToolTipText(m_toolBar, index + 1, text)) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, button);
-            return true;
-        }
+        if (buttons[i]->isSeparator() || !OnToolTipText(m_toolBar, i + 1, text))
+            continue;
+        // The text holds the status bar prompt, a line break and the short tip; the tip shows
+        // both, as the main tool bar's do.
+        buttons[i]->setToolTip(text.left(CMovrekAppServices::ToolTipCapacity - 1));
+        buttons[i]->setStatusTip(text.section(QLatin1Char('\n'), 0, 0));
     }
-    return TUpdatableView<QWidget>::eventFilter(watched, event);
 }
 
 bool CTabbedViewView::OnUpdateCommandUI(CCmdUI& state)

@@ -90,13 +90,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void SetToolBarResourceId(int id) { m_toolBarResourceId = id; }
     // The view's toolbar above the tabs, its buttons ruled by this view.
     CMyViewToolBar& CreateViewToolBar();
 
 private:
     void ShowTabOf(QWidget* view, bool show, bool activate);
+    // Each toolbar button's tip and status prompt: the application's text for its command.
+    void ApplyToolBarTips();
 
     std::unique_ptr<CImageList> m_tabImageList;
     std::vector<int> m_tabImages;

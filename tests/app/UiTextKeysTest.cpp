@@ -3,6 +3,9 @@
 // blank, or the English default where the code gives one, in every language. Keys built from a
 // number at run time are checked by family.
 #include "TextKeyScanner.h"
+#include "modules/checkmatrix/CValidationTabbedViews.h"
+#include "modules/pldiagram/CPLGfxTabbedView.h"
+#include "modules/reqmatrix/CLayoutMatrixTabbedViews.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <span>
 
 namespace {
 
@@ -196,4 +200,33 @@ TEST(UiTextKeys, EveryKeyBuiltAtRunTimeHasItsEnglishRow)
             built = built || file.text.contains(QLatin1Char('"') + QString::fromLatin1(family.format) + QLatin1Char('"'));
         EXPECT_TRUE(built) << family.format << " is no longer built by the program: " << family.why;
     }
+}
+
+// The tab tool bars of the layout modules show each button's tip from the string table by the
+// button's command, as the main tool bar does: a command without its row has a button without a tip.
+TEST(UiTextKeys, EveryTabToolBarButtonHasItsStringTableRow)
+{
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin/databases/MOVREKDATA_EN.DB"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
+        << "build the QentarDatabases target first";
+    QSet<int> ids;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Id FROM [MOVREK_STRTABLE_EN] WHERE Descripcion LIKE '%_' || char(10) || '_%'", -1,
+                       &statement, nullptr);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW)
+        ids.insert(sqlite3_column_int(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    const struct
+    {
+        const char* bar;
+        std::span<const int> buttons;
+    } bars[] = {{"requirements matrix", CLayoutMatrixTabbedViews::Buttons},
+                {"PL diagram", CPLGfxTabbedView::Buttons},
+                {"check matrix", CValidationTabbedViews::Buttons}};
+    for (const auto& bar : bars)
+        for (int command : bar.buttons)
+            EXPECT_TRUE(command == 0 || ids.contains(command)) << bar.bar << " " << command;
 }

@@ -12,6 +12,7 @@
 #include "serialization/CPicture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,6 +150,61 @@ TEST_F(MatrixViewMenu, ContextMenuAndToolBarFollowTheSelectionAndTheEditRight)
         c.arrange();
         EXPECT_EQ(enabledMenuItems(), c.menu);
         EXPECT_EQ(enabledButtons(), c.toolBar);
+    }
+}
+
+// The matrix's elements are drawn where the view shows them: a square of 40 pixels each, along
+// the top of the window.
+void spreadOver(View& view, std::initializer_list<LayoutMatrixSpace::CLayoutObject*> objects)
+{
+    int left = 60;
+    for (LayoutMatrixSpace::CLayoutObject* object : objects) {
+        object->SetRect(view.ClientToDoc(QRect(left, 60, 40, 40)).normalized());
+        left += 100;
+    }
+}
+
+// The menu request as the window system sends it, over the object's middle.
+void requestMenuOn(View& view, const LayoutMatrixSpace::CLayoutObject& object,
+                   QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
+{
+    const QPoint point = view.DocToClient(object.GetRect()->normalized().center());
+    ASSERT_TRUE(view.viewport()->rect().contains(point));
+    QContextMenuEvent request(reason, point, view.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view.viewport(), &request);
+}
+
+TEST_F(MatrixViewMenu, ARightClickOnAnElementOutsideTheSelectionMakesTheMenuActOnIt)
+{
+    spreadOver(*view, {matrix->doorSwitch, matrix->contactor});
+    select({matrix->doorSwitch});
+    // The small language database's missing tables may be told first: yes to each box.
+    host->boxAnswers = {MsgBox::IDYES, MsgBox::IDYES};
+    {
+        PopupMenuAnswer answer([](const QAction& action) { return action.data().toInt() == View::DeleteCommand; });
+        requestMenuOn(*view, *matrix->contactor);
+        ASSERT_NE(answer.shown, nullptr);
+    }
+    EXPECT_EQ(document().LayoutFindElementById(9001), nullptr) << "the element under the mouse is deleted";
+    EXPECT_NE(document().LayoutFindElementById(1001), nullptr) << "the one selected before stays";
+}
+
+TEST_F(MatrixViewMenu, ARightClickInsideTheSelectionAndTheMenuKeyKeepTheSelection)
+{
+    using Objects = std::vector<LayoutMatrixSpace::CLayoutObject*>;
+    spreadOver(*view, {matrix->doorSwitch, matrix->emergencyStop, matrix->contactor});
+    select({matrix->doorSwitch, matrix->emergencyStop});
+    const struct
+    {
+        LayoutMatrixSpace::CLayoutObject* over;
+        QContextMenuEvent::Reason reason;
+    } cases[] = {{matrix->emergencyStop, QContextMenuEvent::Mouse}, {matrix->contactor, QContextMenuEvent::Keyboard}};
+    for (const auto& c : cases) {
+        PopupMenuAnswer dismiss([](const QAction&) { return false; });
+        requestMenuOn(*view, *c.over, c.reason);
+        EXPECT_NE(dismiss.shown, nullptr) << c.reason;
+        EXPECT_EQ(view->GetTracker().GetTrackedObjects(), (Objects{matrix->doorSwitch, matrix->emergencyStop}))
+            << c.reason;
     }
 }
 

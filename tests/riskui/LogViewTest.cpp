@@ -132,6 +132,28 @@ const LogCase LogCases[] = {
          document.GetPLGfxData().GetSafetyFunctionById(2)->SetName(QStringLiteral("Guard door"));
      },
      {{Warning, "The element 2001 does not exists on the architecture of the Safety Function: 02 - Guard door."}}},
+    {"OutputInAContainerWithoutSafetyFunction",
+     [](DocumentLayoutBuilder& layout, CMovrekDoc&) {
+         auto& cabinet = layout.place<CLayoutContainer>(301, Container);
+         cabinet.SetAccessPointId(1, 0);
+         auto& output = layout.place<CLayoutOutputElement>(2002, Output, &cabinet);
+         output.SetAccessPointId(1, 0);
+         layout.link(linkedIntoLogic(layout, layout.place<CLayoutInputElement>(1001, Input)), output);
+     },
+     {{Warning, "The output element 0301.2002 has no associated Safety Function."}}},
+    {"TwoLinksOfOneFunctionIntoAnOutputOffItsArchitecture",
+     [](DocumentLayoutBuilder& layout, CMovrekDoc& document) {
+         auto& output = layout.place<CLayoutOutputElement>(2001, Output);
+         output.SetAccessPointId(1, 0);
+         output.SetUserCode(QStringLiteral("KM1"));
+         auto& input = linkedIntoLogic(layout, layout.place<CLayoutInputElement>(1001, Input));
+         layout.link(input, output).SetSFRef(2);
+         layout.link(*document.LayoutFindElementById(401), output).SetSFRef(2);
+         layout.subsystem(1, true, {&input});
+         layout.safetyFunction(2, {1});
+         document.GetPLGfxData().GetSafetyFunctionById(2)->SetName(QStringLiteral("Guard door"));
+     },
+     {{Warning, "The element KM1 does not exists on the architecture of the Safety Function: 02 - Guard door."}}},
 };
 
 class LogViewTest : public LayoutTabsFixture, public ::testing::WithParamInterface<LogCase>

@@ -224,6 +224,11 @@ TEST_F(TabbedViewTest, TheToolBarsTipsAreTheApplicationsTextsOfTheCommands)
     QString text;
     EXPECT_TRUE(module.OnToolTipText(module.GetViewToolBar(), 1, text));
     EXPECT_EQ(text, QStringLiteral("Element symbol manager"));
+    // The button shows it when the mouse rests on it.
+    RiskAssessmentUI::CMyViewToolBar* bar = module.GetViewToolBar();
+    const QWidget* button = bar->widgetForAction(bar->actions().front());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Element symbol manager"));
     QWidget stranger;
     QString other;
     EXPECT_FALSE(module.OnToolTipText(&stranger, 1, other));

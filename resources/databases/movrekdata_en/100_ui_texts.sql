@@ -452,10 +452,10 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('LOG_NOINPUTS', 'The logic block %s has no inputs linked to it.'),
   ('LOG_NOPLC', 'The element %s (%s) has no PLC connected.'),
   ('LOG_CONNOCON', 'The connector %s is not fully connected.'),
-  ('LOG_OUTNOSFREF', 'The output element %d has no associated Safety Function.'),
-  ('LOG_AUXRELNOSFREF', 'The auxiliary relay %d has no associated Safety Function.'),
+  ('LOG_OUTNOSFREF', 'The output element %s has no associated Safety Function.'),
+  ('LOG_AUXRELNOSFREF', 'The auxiliary relay %s has no associated Safety Function.'),
   ('LOG_SFONSRSNOTONPL', 'The referenced Safety Function %d does not exists on the graphic PL.'),
-  ('LOG_ELNOTINSF', 'The element %d does not exists on the architecture of the Safety Function: %02d - %s.');
+  ('LOG_ELNOTINSF', 'The element %s does not exists on the architecture of the Safety Function: %02d - %s.');
 INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('TXT_DESC', 'Description');
 -- The element panes: a catalog that cannot be read, a device dropped outside every access point,
