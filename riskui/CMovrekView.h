@@ -172,6 +172,7 @@ signals:
 protected:
     void OnDraw(QPainter* dc) override;
     void OnPrepareDC(QPainter* dc) override;
+    void FitToPage() override { OnViewZoomtowindow(); }
     virtual void DrawBackground(QPainter* dc);
     // The number of sides of the regular polygon tool, asked in the number dialog.
     virtual bool AskNumberOfSides(int& sides);
