@@ -1,5 +1,6 @@
 #include "GraphicModelTestSupport.h"
 #include "MainFrameFixture.h"
+#include "SmallScreenFit.h"
 #include "app/CMenuResources.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
@@ -19,6 +20,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -447,6 +449,30 @@ TEST_F(MainFrameCommandsTest, PreferencesCommandShowsTheSearchSettingsPageAndOkK
         EXPECT_TRUE(settings->GetString(section, QStringLiteral("GoogleAPIKey")).isEmpty());
         settings->DeleteKey(section);
     }
+}
+
+TEST_F(MainFrameCommandsTest, PreferencesFromTheMenuFitASmallScreenWithEveryTabInSight)
+{
+    makeFrame();
+    host->SetPreferences(Preferences());
+    bool shown = false;
+    frame->SetTabDialogRunner([&shown](CustomUICtrls::CMultiTabDlg& dialog) {
+        shown = true;
+        dialog.show();
+        EXPECT_EQ(dialog.GetTabCount(), 4);
+        ExpectFitsSmallScreen(dialog, {dialog.GetOkButton(), dialog.GetCancelButton()});
+        const QTabBar* bar = dialog.GetMFCTabCtrl()->tabBar();
+        for (int tab = 0; tab < bar->count(); ++tab)
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(tab))) << qPrintable(bar->tabText(tab));
+        return int(MsgBox::IDCANCEL);
+    });
+    QAction* item = nullptr;
+    for (QAction* action : frame->GetCommandActions(32944))
+        if (qobject_cast<QMenu*>(action->parent()))
+            item = action;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(MainFrameCommandsTest, TheDocumentRulesAndRunsItsOwnCommands)

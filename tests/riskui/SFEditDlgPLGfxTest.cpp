@@ -205,6 +205,13 @@ TEST_F(SFEditDlgPLGfxTest, CreationOptionsEnableTheirControls)
     EXPECT_TRUE(host->boxes.empty());
 }
 
+TEST_F(SFEditDlgPLGfxTest, FitsASmallScreenWithItsButtonsAndTextsInReach)
+{
+    auto dialog = open(hazard.get(), 0);
+    EXPECT_LE(dialog->height(), SmallScreenArea.height());
+    expectEditorFitsSmallScreen(*dialog);
+}
+
 TEST_F(SFEditDlgPLGfxTest, StartsFromTheFunctionAsked)
 {
     // An id the diagram lacks: warned once, a new function on no access point.

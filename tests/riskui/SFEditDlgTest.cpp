@@ -166,6 +166,13 @@ TEST_F(SFEditDlgTest, CreationOptionsEnableTheirControls)
     EXPECT_TRUE(host->boxes.empty());
 }
 
+TEST_F(SFEditDlgTest, FitsASmallScreenWithItsButtonsAndTextsInReach)
+{
+    auto dialog = open(&point, hazard.get(), 0);
+    EXPECT_LE(dialog->height(), SmallScreenArea.height());
+    expectEditorFitsSmallScreen(*dialog);
+}
+
 TEST_F(SFEditDlgTest, StartsFromTheFunctionAsked)
 {
     // A code the access point lacks: warned once, a new function with empty texts.
