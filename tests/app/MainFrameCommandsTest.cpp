@@ -6,6 +6,7 @@
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
 #include "complib/CVDMABrowserDlg.h"
+#include "controls/CMFCButtonEx.h"
 #include "controls/CMultiTabDlg.h"
 #include "riskui/measures/CGenericaDataMappingDlg.h"
 #include "layoutui/CLayoutViewBasic.h"

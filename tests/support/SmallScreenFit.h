@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -13,6 +14,13 @@
 
 // The room a dialog has on a 1366 x 768 screen under a task bar.
 inline constexpr QSize SmallScreenArea(1366, 728);
+
+// The font at the scale, as a screen scaled up shows it.
+inline QFont scaledFont(QFont font, double scale)
+{
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
 
 // The shown dialog made as small as that screen needs.
 inline void shrinkToSmallScreen(QWidget& dialog)
