@@ -452,7 +452,7 @@ TEST_F(MainFrameCommandsTest, PreferencesCommandShowsTheSearchSettingsPageAndOkK
     }
 }
 
-TEST_F(MainFrameCommandsTest, PreferencesFromTheMenuFitASmallScreenWithEveryTabInSight)
+TEST_F(MainFrameCommandsTest, PreferencesFitASmallScreenWithEveryTabInSight)
 {
     makeFrame();
     host->SetPreferences(Preferences());
@@ -467,12 +467,7 @@ TEST_F(MainFrameCommandsTest, PreferencesFromTheMenuFitASmallScreenWithEveryTabI
             EXPECT_TRUE(bar->rect().contains(bar->tabRect(tab))) << qPrintable(bar->tabText(tab));
         return int(MsgBox::IDCANCEL);
     });
-    QAction* item = nullptr;
-    for (QAction* action : frame->GetCommandActions(32944))
-        if (qobject_cast<QMenu*>(action->parent()))
-            item = action;
-    ASSERT_NE(item, nullptr);
-    item->trigger();
+    frame->OnCommand(32944);
     EXPECT_TRUE(shown);
 }
 

@@ -123,6 +123,9 @@ TEST_F(ComponentsGrid, TheFullMaskBuildsFifteenColumnsWhoseSharesFillTheWidth)
 
 TEST_F(ComponentsGrid, RepopulatingKeepsTheUsersWidthsOfTheSameColumns)
 {
+    // Wide enough for every title: the shares alone decide.
+    grid.resize(4000, 400);
+    grid.show();
     fill();
     long total = 0;
     for (int column = 0; column < grid.GetColCount(); ++column)
@@ -160,6 +163,9 @@ TEST_F(ComponentsGrid, EveryTitleReadsWholeInANarrowWindowToo)
 
 TEST_F(ComponentsGrid, AHiddenColumnsShareGoesEvenlyToTheVisibleOnes)
 {
+    // Wide enough for every title: the shares alone decide.
+    grid.resize(4000, 400);
+    grid.show();
     fill();
     EXPECT_FALSE(grid.HideColumnById(CComponentsGrid::colCode, true)) << "the code cannot be hidden";
     ASSERT_TRUE(grid.HideColumnById(CComponentsGrid::colLocation, true));
