@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <dlfcn.h>
 
@@ -16,6 +17,15 @@ namespace {
 // positions, normal rectangle (left, top, right, bottom); eleven 32-bit values.
 using Placement = std::array<qint32, 11>;
 enum PlacementField { WpLength, WpFlags, WpShowCmd, WpMinX, WpMinY, WpMaxX, WpMaxY, WpLeft, WpTop, WpRight, WpBottom };
+
+// Where the box's top left goes so that the box lies within the area, or starts at its top
+// left when it is the bigger.
+QPoint keptInside(const QRect& box, const QRect& area)
+{
+    const int left = std::clamp(box.left(), area.left(), std::max(area.left(), area.right() + 1 - box.width()));
+    const int top = std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() + 1 - box.height()));
+    return QPoint(left, top);
+}
 
 QByteArray placementBytes(const Placement& placement)
 {
@@ -120,8 +130,14 @@ void CDialogExPos::RestorePlacement()
     }
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect around = owner ? owner->geometry() : workArea;
+    // A dialog taller or wider than the screen would put its buttons out of reach: it opens no
+    // bigger than the work area, and within it.
     QRect centred(QPoint(0, 0), size());
+    if (workArea.isValid())
+        centred.setSize(size().boundedTo(workArea.size()).expandedTo(minimumSize()));
     centred.moveCenter(around.center());
+    if (workArea.isValid())
+        centred.moveTopLeft(keptInside(centred, workArea));
     setGeometry(centred);
 }
 

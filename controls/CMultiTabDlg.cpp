@@ -12,8 +12,12 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace CustomUICtrls {
 
@@ -188,8 +192,15 @@ void CMultiTabDlg::sizeToPages()
     layout()->activate();
     // The pages' stack is laid out at once; the pages follow it later.
     const QSize chrome = size() - m_tabs->currentWidget()->parentWidget()->contentsRect().size();
-    setMinimumSize(smallest + chrome);
-    resize(largest + chrome);
+    // Every tab stays in sight: the tab row never needs its scroll arrows.
+    const int tabsWidth = m_tabs->tabBar()->sizeHint().width() + size().width() - m_tabs->width();
+    QSize least = smallest + chrome;
+    least.setWidth(std::max(least.width(), tabsWidth));
+    setMinimumSize(least);
+    QSize opened = (largest + chrome).expandedTo(least);
+    if (const QScreen* shown = screen())
+        opened = opened.boundedTo(shown->availableGeometry().size()).expandedTo(least);
+    resize(opened);
 }
 
 void CMultiTabDlg::paintEvent(QPaintEvent* event)

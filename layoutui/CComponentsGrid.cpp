@@ -237,7 +237,9 @@ bool CComponentsGrid::AutoFitColumnsToClientWidth(bool redraw)
 {
     const std::vector<float> visible = VisibleColumnSharesOf(m_columns);
     if (!visible.empty() && int(visible.size()) == GetColCount())
-        AutoFitColumnns(redraw, visible, 1.0f);
+        AutoFitColumnns(false, visible, 1.0f);
+    // A share of a narrow window would cut the titles short.
+    CustomUICtrls::WidenColumnsToTitles(*this, redraw);
     return true;
 }
 

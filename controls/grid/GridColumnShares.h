@@ -4,6 +4,8 @@
 
 namespace CustomUICtrls {
 
+class CTableCtrl;
+
 // A grid column's part of the client width, in per cent, and whether it is hidden. The grids
 // that fit their columns to the client width keep one per column, in display order.
 struct GridColumnShare
@@ -27,5 +29,10 @@ std::vector<float> VisibleColumnSharesOf(const ColumnMap& columns)
         shares.push_back({entry.second.widthShare, entry.second.hidden});
     return VisibleColumnShares(shares);
 }
+
+// Widens every column of the table that is narrower than the texts of its title rows, so that
+// each title reads whole. The width they need comes from the other columns' room beyond their
+// own titles: the table stays as wide as it was while that room lasts, and grows only beyond.
+void WidenColumnsToTitles(CTableCtrl& table, bool redraw);
 
 } // namespace CustomUICtrls

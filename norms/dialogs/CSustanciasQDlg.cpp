@@ -5,6 +5,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineListBox.h"
 #include "controls/CNumEditCtrl.h"
+#include "controls/CScrollPanel.h"
 #include "document/IDocumentDialogs.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "norms/dialogs/SubstanceReferenceLists.h"
@@ -163,9 +164,13 @@ CSustanciasQDlg::CSustanciasQDlg(QWidget* parent)
     inputs->addWidget(concentrations);
     columns->addLayout(inputs);
     columns->addLayout(limits);
+    // The inputs and the phrases together are taller than a small screen: they scroll, and OK
+    // and Cancel below them stay in reach.
+    auto* content = new QVBoxLayout;
+    content->addLayout(columns);
+    content->addLayout(references);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(references);
+    layout->addWidget(new CustomUICtrls::CScrollPanel(content, this), 1);
     layout->addWidget(MakeOkCancelRow());
     disconnect(m_btnOK, nullptr, this, nullptr);
     connect(m_btnOK, &QPushButton::clicked, this, &CSustanciasQDlg::OnBnClickedOk);

@@ -7,6 +7,7 @@
 #include "controls/CComboBoxImg.h"
 #include "controls/IntRangeField.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/CScrollPanel.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
@@ -188,11 +189,15 @@ void CSFEditDlgBase::buildControls()
     buttons->addWidget(m_assignPLr);
     buttons->addWidget(m_componentLists);
     buttons->addLayout(OkCancelRow(m_ok, m_cancel));
-    auto* layout = new QGridLayout(this);
-    layout->addLayout(options, 0, 0, 1, 2);
-    layout->addLayout(fields, 1, 0);
-    layout->addLayout(right, 1, 1);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    // The texts and pictures scroll: all of them are taller than a small screen, and OK and
+    // Cancel below them must stay in reach.
+    auto* body = new QHBoxLayout;
+    body->addLayout(fields, 1);
+    body->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(options);
+    layout->addWidget(new CustomUICtrls::CScrollPanel(body, this), 1);
+    layout->addLayout(buttons);
 
     connect(m_shareList, &QComboBox::activated, this, &CSFEditDlgBase::OnCbnSelchangeCombo1);
     connect(m_copyList, &QComboBox::activated, this, &CSFEditDlgBase::OnCbnSelchangeCombo3);

@@ -5,6 +5,7 @@
 #include "MainFrameFixture.h"
 #include "RiskAssessmentBuilder.h"
 #include "ScopedHome.h"
+#include "SmallScreenFit.h"
 #include "TestData.h"
 
 #include "app/CDocumentDialogs.h"
@@ -116,6 +117,8 @@ public:
     {
         std::string className;
         bool expected = false;
+        // Why it does not fit a 1366 x 768 screen; empty when it does.
+        std::string misfit;
     };
 
     explicit DialogCanceller(Matcher matches) : m_matches(std::move(matches))
@@ -138,8 +141,9 @@ public:
     DialogCanceller& operator=(const DialogCanceller&) = delete;
 
     // A dialog a runner was handed instead of running it: the runner's Cancel.
-    int cancelRun(QObject& dialog)
+    int cancelRun(QWidget& dialog)
     {
+        dialog.show();
         note(dialog);
         return MsgBox::IDCANCEL;
     }
@@ -147,7 +151,10 @@ public:
     std::vector<Shown> shown;
 
 private:
-    void note(const QObject& dialog) { shown.push_back({dialog.metaObject()->className(), m_matches(dialog)}); }
+    void note(QWidget& dialog)
+    {
+        shown.push_back({dialog.metaObject()->className(), m_matches(dialog), smallScreenMisfit(dialog)});
+    }
 
     Matcher m_matches;
     QTimer m_timer;
@@ -224,6 +231,14 @@ protected:
         host->window = nullptr;
         CSettingsStore().DeleteKey(QStringLiteral("Corvane"));
         MainFrameFixture::TearDown();
+    }
+
+    // Calls the entry with every dialog it opens noted and cancelled, however it is run.
+    bool callCancelling(const FactoryEntry& entry, DialogCanceller& canceller)
+    {
+        host->modal = [&](QDialog& dialog) { return canceller.cancelRun(dialog); };
+        frame->SetTabDialogRunner([&](CustomUICtrls::CMultiTabDlg& dialog) { return canceller.cancelRun(dialog); });
+        return entry.call(*this);
     }
 
     // The dialogs read their texts, and the calculators their norm tables, from the tables the
@@ -599,9 +614,7 @@ TEST_P(DocumentDialogsAudit, OpensItsDialogAndCancelLeavesTheEntry)
 {
     const FactoryEntry& entry = GetParam();
     DialogCanceller canceller(entry.matches);
-    host->modal = [&](QDialog& dialog) { return canceller.cancelRun(dialog); };
-    frame->SetTabDialogRunner([&](CustomUICtrls::CMultiTabDlg& dialog) { return canceller.cancelRun(dialog); });
-    const bool answer = entry.call(*this);
+    const bool answer = callCancelling(entry, canceller);
     ASSERT_FALSE(canceller.shown.empty()) << entry.entry << " opened no dialog";
     EXPECT_EQ(canceller.shown.front().className, entry.dialogClass);
     EXPECT_TRUE(canceller.shown.front().expected) << canceller.shown.front().className << " is no " << entry.dialogClass;
@@ -609,6 +622,15 @@ TEST_P(DocumentDialogsAudit, OpensItsDialogAndCancelLeavesTheEntry)
     EXPECT_EQ(answer, entry.answerAfterCancel);
     for (const DialogRecorder::ShownBox& box : host->boxes)
         ADD_FAILURE() << "message box: " << box.prompt.toStdString() << " / " << box.style;
+}
+
+TEST_P(DocumentDialogsAudit, ItsDialogFitsASmallScreenWithItsButtonsInView)
+{
+    const FactoryEntry& entry = GetParam();
+    DialogCanceller canceller(entry.matches);
+    callCancelling(entry, canceller);
+    ASSERT_FALSE(canceller.shown.empty()) << entry.entry << " opened no dialog";
+    EXPECT_EQ(canceller.shown.front().misfit, "") << canceller.shown.front().className;
 }
 
 // Dialogs of the layout that open the application's own choosers, not the factory's.

@@ -1,10 +1,12 @@
 #include "GraphicModelTestSupport.h"
 #include "MainFrameFixture.h"
+#include "SmallScreenFit.h"
 #include "app/CMenuResources.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
 #include "complib/CVDMABrowserDlg.h"
+#include "controls/CMFCButtonEx.h"
 #include "controls/CMultiTabDlg.h"
 #include "riskui/measures/CGenericaDataMappingDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
@@ -19,6 +21,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -447,6 +450,25 @@ TEST_F(MainFrameCommandsTest, PreferencesCommandShowsTheSearchSettingsPageAndOkK
         EXPECT_TRUE(settings->GetString(section, QStringLiteral("GoogleAPIKey")).isEmpty());
         settings->DeleteKey(section);
     }
+}
+
+TEST_F(MainFrameCommandsTest, PreferencesFitASmallScreenWithEveryTabInSight)
+{
+    makeFrame();
+    host->SetPreferences(Preferences());
+    bool shown = false;
+    frame->SetTabDialogRunner([&shown](CustomUICtrls::CMultiTabDlg& dialog) {
+        shown = true;
+        dialog.show();
+        EXPECT_EQ(dialog.GetTabCount(), 4);
+        ExpectFitsSmallScreen(dialog, {dialog.GetOkButton(), dialog.GetCancelButton()});
+        const QTabBar* bar = dialog.GetMFCTabCtrl()->tabBar();
+        for (int tab = 0; tab < bar->count(); ++tab)
+            EXPECT_TRUE(bar->rect().contains(bar->tabRect(tab))) << qPrintable(bar->tabText(tab));
+        return int(MsgBox::IDCANCEL);
+    });
+    frame->OnCommand(32944);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(MainFrameCommandsTest, TheDocumentRulesAndRunsItsOwnCommands)

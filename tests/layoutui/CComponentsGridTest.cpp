@@ -123,6 +123,9 @@ TEST_F(ComponentsGrid, TheFullMaskBuildsFifteenColumnsWhoseSharesFillTheWidth)
 
 TEST_F(ComponentsGrid, RepopulatingKeepsTheUsersWidthsOfTheSameColumns)
 {
+    // Wide enough for every title: the shares alone decide.
+    grid.resize(4000, 400);
+    grid.show();
     fill();
     long total = 0;
     for (int column = 0; column < grid.GetColCount(); ++column)
@@ -133,8 +136,36 @@ TEST_F(ComponentsGrid, RepopulatingKeepsTheUsersWidthsOfTheSameColumns)
     EXPECT_EQ(grid.GetColWidth(3), 77);
 }
 
+TEST_F(ComponentsGrid, EveryTitleReadsWholeInANarrowWindowToo)
+{
+    for (const int width : {1280, 900, 500}) {
+        SCOPED_TRACE(width);
+        CComponentsGrid opened;
+        opened.resize(width, 300);
+        ASSERT_TRUE(opened.Init(&document, CComponentsGrid::AllColumnsMask));
+        opened.Populate(true, nullptr);
+        const QFont font = opened.OnGetFont();
+        long total = 0;
+        long titles = 0;
+        for (int column = 0; column < opened.GetColCount(); ++column) {
+            base_cell_table* title = opened.GetCell(0, unsigned(column));
+            ASSERT_NE(title, nullptr);
+            const long needed = title->MeasureCellWidth(&font, QRect());
+            EXPECT_GT(needed, 0) << qPrintable(title->GetText());
+            EXPECT_GE(opened.GetColWidth(unsigned(column)), needed) << qPrintable(title->GetText());
+            total += opened.GetColWidth(unsigned(column));
+            titles += needed;
+        }
+        // The window's width is kept while the titles leave room; beyond, the table scrolls.
+        EXPECT_NEAR(total, std::max<long>(titles, opened.viewport()->width()), opened.GetColCount());
+    }
+}
+
 TEST_F(ComponentsGrid, AHiddenColumnsShareGoesEvenlyToTheVisibleOnes)
 {
+    // Wide enough for every title: the shares alone decide.
+    grid.resize(4000, 400);
+    grid.show();
     fill();
     EXPECT_FALSE(grid.HideColumnById(CComponentsGrid::colCode, true)) << "the code cannot be hidden";
     ASSERT_TRUE(grid.HideColumnById(CComponentsGrid::colLocation, true));

@@ -205,6 +205,18 @@ TEST_F(SFEditDlgPLGfxTest, CreationOptionsEnableTheirControls)
     EXPECT_TRUE(host->boxes.empty());
 }
 
+TEST_F(SFEditDlgPLGfxTest, FitsASmallScreenWithItsButtonsAndTextsInReach)
+{
+    // As the program's own font, and as a larger one of a screen scaled up.
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto enlarged = [scale](QWidget& d) { d.setFont(scaledFont(d.font(), scale)); };
+        auto dialog = open(hazard.get(), 0, enlarged);
+        EXPECT_LE(dialog->height(), SmallScreenArea.height());
+        expectEditorFitsSmallScreen(*dialog);
+    }
+}
+
 TEST_F(SFEditDlgPLGfxTest, StartsFromTheFunctionAsked)
 {
     // An id the diagram lacks: warned once, a new function on no access point.

@@ -166,6 +166,18 @@ TEST_F(SFEditDlgTest, CreationOptionsEnableTheirControls)
     EXPECT_TRUE(host->boxes.empty());
 }
 
+TEST_F(SFEditDlgTest, FitsASmallScreenWithItsButtonsAndTextsInReach)
+{
+    // As the program's own font, and as a larger one of a screen scaled up.
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto enlarged = [scale](QWidget& d) { d.setFont(scaledFont(d.font(), scale)); };
+        auto dialog = open(&point, hazard.get(), 0, enlarged);
+        EXPECT_LE(dialog->height(), SmallScreenArea.height());
+        expectEditorFitsSmallScreen(*dialog);
+    }
+}
+
 TEST_F(SFEditDlgTest, StartsFromTheFunctionAsked)
 {
     // A code the access point lacks: warned once, a new function with empty texts.

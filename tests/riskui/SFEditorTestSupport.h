@@ -4,8 +4,10 @@
 // scripted, the editors' controls by id and the risk graph answered.
 #include "AppServicesFixture.h"
 #include "NextModalDialog.h"
+#include "SmallScreenFit.h"
 
 #include "app/CDocumentDialogs.h"
+#include "controls/CScrollPanel.h"
 #include "riskui/measures/CCategoriasDlg.h"
 #include "riskui/measures/CSFEditDlgBase.h"
 
@@ -45,6 +47,24 @@ Control* sfControl(const QWidget& dialog, int id)
 inline QPushButton* sfButton(const QWidget& dialog, int id)
 {
     return sfControl<QPushButton>(dialog, id);
+}
+
+// The editor fits a 1366 x 768 screen with OK and Cancel in view, and each of its texts and its
+// picture can be scrolled into view there.
+inline void expectEditorFitsSmallScreen(QWidget& editor)
+{
+    using Base = RiskAssessmentUI::CSFEditDlgBase;
+    ExpectFitsSmallScreen(editor, {sfButton(editor, Base::IDC_OK), sfButton(editor, Base::IDC_CANCEL)});
+    auto* panel = editor.findChild<CustomUICtrls::CScrollPanel*>();
+    ASSERT_NE(panel, nullptr);
+    for (int id : {Base::IDC_FUNCNAME, Base::IDC_EVENT, Base::IDC_REACTION, Base::IDC_SAFESTATE, Base::IDC_DOCUMENTATION,
+                   Base::IDC_PROCREQ, Base::IDC_FUNCREQ, Base::IDC_CONDITIONS, Base::IDC_NOP, Base::IDC_PICTURE}) {
+        QWidget* control = sfControl<QWidget>(editor, id);
+        // Scrolled as the user drags the bar until the whole control shows.
+        const QPoint centre = control->mapTo(panel->widget(), control->rect().center());
+        panel->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+        EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect()) << id;
+    }
 }
 
 // Answers the risk graph S2, F2, P2 (PLr e) once the editor's Assign PLr opens it.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+// The room a dialog has on a 1366 x 768 screen under a task bar.
+inline constexpr QSize SmallScreenArea(1366, 728);
+
+// The font at the scale, as a screen scaled up shows it.
+inline QFont scaledFont(QFont font, double scale)
+{
+    font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+// The shown dialog made as small as that screen needs.
+inline void shrinkToSmallScreen(QWidget& dialog)
+{
+    dialog.resize(dialog.size().boundedTo(SmallScreenArea));
+    QCoreApplication::processEvents();
+}
+
+// Whether the button lies whole and visible inside the dialog.
+inline bool wholeInside(const QWidget& dialog, const QAbstractButton& button)
+{
+    const QRect placed(button.mapTo(&dialog, QPoint(0, 0)), button.size());
+    return dialog.rect().contains(placed) && button.visibleRegion().boundingRect() == button.rect();
+}
+
+// Why the shown dialog does not fit the small screen: too big, or a button shown outside any
+// scrolled part of it is cut or out of it; empty when it fits.
+inline std::string smallScreenMisfit(QWidget& dialog)
+{
+    shrinkToSmallScreen(dialog);
+    const QSize framed = dialog.frameGeometry().size();
+    if (framed.width() > SmallScreenArea.width() || framed.height() > SmallScreenArea.height())
+        return "is " + std::to_string(framed.width()) + " x " + std::to_string(framed.height());
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&dialog))
+            continue;
+        bool scrolled = false;
+        for (const QWidget* above = button->parentWidget(); above && above != &dialog; above = above->parentWidget())
+            scrolled = scrolled || qobject_cast<const QAbstractScrollArea*>(above);
+        if (!scrolled && !wholeInside(dialog, *button))
+            return "cuts the button \"" + button->text().toStdString() + "\"";
+    }
+    return {};
+}
+
+// The shown dialog fits the small screen with each of the buttons whole and visible inside it.
+inline void ExpectFitsSmallScreen(QWidget& dialog, std::initializer_list<const QAbstractButton*> buttons)
+{
+    EXPECT_EQ(smallScreenMisfit(dialog), "") << dialog.metaObject()->className();
+    for (const QAbstractButton* button : buttons) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisibleTo(&dialog)) << qPrintable(button->text());
+        EXPECT_TRUE(wholeInside(dialog, *button)) << qPrintable(button->text());
+    }
+}
