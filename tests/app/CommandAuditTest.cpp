@@ -706,8 +706,9 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
             QTest::mouseClick(rows->viewport(), Qt::LeftButton, click.keys, place.center());
         }
         // The drawing follows the row clicked last.
-        if (!c.clicks.empty())
+        if (!c.clicks.empty()) {
             EXPECT_EQ(drawing->GetSelectedAccessPoint(), project->GetAccessPointsArray().GetAt(c.clicks.back().row));
+        }
         project->GetListAPsToPrintWord() = {7};
         EXPECT_TRUE(enabled(CMovrekDoc::GenerateReportCommand));
         const QStringList seen = click(CMovrekDoc::GenerateReportCommand);

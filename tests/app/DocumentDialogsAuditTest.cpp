@@ -140,15 +140,20 @@ public:
     DialogCanceller(const DialogCanceller&) = delete;
     DialogCanceller& operator=(const DialogCanceller&) = delete;
 
-    // A dialog a runner was handed instead of running it: the runner's Cancel.
+    // A dialog a runner was handed instead of running it: the runner's Cancel, after showing it
+    // when the test measures what is shown.
     int cancelRun(QWidget& dialog)
     {
-        dialog.show();
+        if (showHanded)
+            dialog.show();
         note(dialog);
         return MsgBox::IDCANCEL;
     }
 
     std::vector<Shown> shown;
+    // Showing a dialog runs what it does on showing (the library browser asks to load a library
+    // when none is), which the test of the factory's own work must not see.
+    bool showHanded = false;
 
 private:
     void note(QWidget& dialog)
@@ -628,6 +633,7 @@ TEST_P(DocumentDialogsAudit, ItsDialogFitsASmallScreenWithItsButtonsInView)
 {
     const FactoryEntry& entry = GetParam();
     DialogCanceller canceller(entry.matches);
+    canceller.showHanded = true;
     callCancelling(entry, canceller);
     ASSERT_FALSE(canceller.shown.empty()) << entry.entry << " opened no dialog";
     EXPECT_EQ(canceller.shown.front().misfit, "") << canceller.shown.front().className;

@@ -189,7 +189,8 @@ TEST_F(MainFramePanesTest, DisplayChangeRefitsTheGrids)
 TEST_F(MainFramePanesTest, DisplayChangeFitsTheComponentsGridOfAModuleView)
 {
     auto* tabs = new RiskAssessmentUI::CTabbedViewView(frame->GetMainView(PLDiagramCommand - 10));
-    tabs->setGeometry(0, 0, 800, 300);
+    // Wide enough for every title, which a column is never made narrower than.
+    tabs->setGeometry(0, 0, 4000, 300);
     tabs->GetTabControl()->setCurrentWidget(tabs->GetComponentsGridView());
     frame->show();
     frame->OnSelectView(PLDiagramCommand);

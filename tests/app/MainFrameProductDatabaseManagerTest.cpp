@@ -190,8 +190,9 @@ TEST_F(MainFrameNoProductDatabase, WithoutAFolderTheManagerAsksForItFirst)
     EXPECT_EQ(window->GetNoDatabaseAction()->text(), "Set folders...");
     window->OnInitMenuPopup(window->GetMenu()->actions().at(0)->menu());
     for (QAction* item : window->GetMenu()->actions().at(0)->menu()->actions()) {
-        if (CModelessWithMenu::ItemId(item) == UniversalDbUI::CUDMDlg::CmdFileNew)
+        if (CModelessWithMenu::ItemId(item) == UniversalDbUI::CUDMDlg::CmdFileNew) {
             EXPECT_FALSE(item->isEnabled()) << "no folder to make it in";
+        }
     }
 
     const QString folder = QDir(libraries.path()).filePath(QStringLiteral("chosen"));

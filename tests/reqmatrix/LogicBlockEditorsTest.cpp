@@ -248,8 +248,9 @@ TEST_P(ValidityTable, EveryEntrysInputMustBeNamed)
     verify(dialog, text);
     const QStringList boxes = prompts();
     ASSERT_EQ(boxes.size(), GetParam().warning ? 2 : 1);
-    if (GetParam().warning)
+    if (GetParam().warning) {
         EXPECT_EQ(boxes.front(), QString::fromUtf8(GetParam().warning));
+    }
     if (GetParam().valid)
         EXPECT_EQ(boxes.back(), QStringLiteral("Logic and expression is correct"));
     else
