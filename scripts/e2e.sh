@@ -297,10 +297,9 @@ report_file="$work/press line 7 report.rtf"
 main_title="Untitled[*] - Qentar"
 saved_title="press line 7.zub[*] - Qentar"
 
-# Every start asks whether to look for product databases; the run has none to look for.
+# The run sets no update server, so no start asks whether to look for product databases.
 start_and_log_on() {
   start_program
-  answer "Do you want to check for product databases right now?" "&No"
   await "the main window" "\$2 == \"CMainFrame\" && \$10 == \"$1\"" >/dev/null
 }
 
@@ -334,20 +333,22 @@ add_hazard() {
 
 # Scores the hazard just added: exposure, likelihood, harm and persons, and checks the number.
 score_hazard() {
-  await_dialog "HRN Final Calculation"
+  # The caption names the hazard after its title.
+  local scoring='$1 == "active" && index($10, "HRN Final Calculation") == 1'
+  await "the scoring" "$scoring" >/dev/null
   choose 100 "$1"
   choose 102 "$2"
   choose 104 "$3"
   choose 106 "$4"
   await "HRN $5" "$(field 1087) && index(\$10, \"$5-\") == 1" >/dev/null
   click_on "Ok" "$(button "&Ok")"
-  await_gone "the scoring" "$(active_titled "HRN Final Calculation")"
+  await_gone "the scoring" "$scoring"
 }
 
 # In the final stage, the crushing hazard gets an interlocking guard whose safety function has
 # its required level from the risk graph: serious injury, seldom, scarcely avoidable makes d.
 add_measure_with_safety_function() {
-  show_assessment "Final HRN"
+  show_assessment "Calculation of Final HRN:"
   click_on "the measures of the crushing hazard" '$1 == "cell" && $2 == "1037" && $3 == "1,7" && $8 == "Not Applied"'
   await_dialog "Corrective measures:Press ram closes on the operator hand"
   click_on "Add measure" "$(button "Add")"
@@ -667,10 +668,10 @@ show_assessment() {
 }
 
 check_hazards() {
-  show_assessment "Initial HRN"
+  show_assessment "Calculation of Initial HRN:"
   check_hazard_row 1 "0=01.1 - Crushing" "1=Press ram closes on the operator hand"
   check_hazard_row 2 "0=01.2 - Shearing" "1=Die edges shear fingers at the feed"
-  show_assessment "Final HRN"
+  show_assessment "Calculation of Final HRN:"
   check_hazard_row 1 "0=01.1 - Crushing" "2=2.5 - Daily" "3=1 - Highly unlikely" "6=10 - " "7=1-Guards"
 }
 
