@@ -162,8 +162,7 @@ int CLayoutViewBasic::UnSelectObject(const CLayoutObject* object)
 
 int CLayoutViewBasic::OnAppMsgDocumentClose(qintptr, qintptr)
 {
-    // The next project's page is fitted when the view shows it.
-    FitWhenShown();
+    ZoomTo(0);
     SetTool(ToolNone);
     TrackerRemoveAll();
     return 0;

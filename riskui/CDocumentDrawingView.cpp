@@ -10,12 +10,7 @@
 
 namespace RiskAssessmentUI {
 
-CDocumentDrawingView::CDocumentDrawingView(QWidget* parent)
-    : TUpdatableView<QZoomView>(parent)
-{
-    // A drawing opens with its page fitted to the view, once the view shows with its size.
-    FitWhenShown();
-}
+CDocumentDrawingView::CDocumentDrawingView(QWidget* parent) : TUpdatableView<QZoomView>(parent) {}
 
 void CDocumentDrawingView::OnUpdate(QWidget*, qintptr, CObject*)
 {

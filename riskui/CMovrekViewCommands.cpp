@@ -569,7 +569,7 @@ void CMovrekView::afterBackgroundLoaded(const QString& title)
     if (GetImageSize(size) && !size.isEmpty())
         setPageSize(size);
     ZoomTo(1.0f);
-    FitWhenShown();
+    OnViewZoomtowindow();
     viewport()->update();
     UpdateZonePane();
     startTool(SelectMode);
@@ -622,7 +622,7 @@ void CMovrekView::rotateBackground(bool clockwise)
     QSize size;
     if (GetImageSize(size) && !size.isEmpty())
         setPageSize(size);
-    FitWhenShown();
+    OnViewZoomtowindow();
     viewport()->update();
     if (!document->LayoutUsesExImg())
         document->UpdateAllViews(this, 0);
