@@ -144,6 +144,7 @@ public:
     bool IsLayoutView(QWidget* view) const override;
     void ActivateView(QWidget* view) override { SetActiveView(view); }
     QPoint LayoutClientToDoc(QWidget* view, const QPoint& point) const override;
+    QSize LayoutPageSize(QWidget* view) const override;
     QPoint LayoutViewCentreOnScreen(QWidget* view) const override;
     QPoint ScreenToClient(QWidget* view, const QPoint& point) const override;
     void SelectLayoutObject(QWidget* view, LayoutMatrixSpace::CLayoutObject* object, int add, int notify) override;

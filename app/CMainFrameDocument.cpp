@@ -352,6 +352,12 @@ QPoint CMainFrame::LayoutClientToDoc(QWidget* view, const QPoint& point) const
     return layoutView ? layoutView->ClientToDoc(point) : point;
 }
 
+QSize CMainFrame::LayoutPageSize(QWidget* view) const
+{
+    const LayoutMatrixUI::CLayoutViewBasic* layoutView = asLayoutView(view);
+    return layoutView ? layoutView->GetTotalSize() : QSize();
+}
+
 QPoint CMainFrame::ScreenToClient(QWidget* view, const QPoint& point) const
 {
     return view ? view->mapFromGlobal(point) : point;

@@ -162,6 +162,22 @@ void QZoomView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateBars();
+    if (m_fitPending)
+        FitWhenShown();
+}
+
+void QZoomView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (m_fitPending)
+        FitWhenShown();
+}
+
+void QZoomView::FitWhenShown()
+{
+    m_fitPending = !isVisible() || viewport()->width() <= 1 || viewport()->height() <= 1 || m_totalLog.isEmpty();
+    if (!m_fitPending)
+        FitToPage();
 }
 
 // ---- zoom

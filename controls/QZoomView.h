@@ -65,6 +65,11 @@ public:
     // rect: edges in view coordinates, not necessarily normalised (right - left is its width).
     void ZoomToRectangle(const QRect& rect);
     void ZoomToWindow();
+    // Fits the page to the viewport now when the view is shown with a page, else when it next
+    // shows: a fit worked out before the view is laid out gives a factor for a viewport of a
+    // few pixels.
+    void FitWhenShown();
+    bool IsFitPending() const { return m_fitPending; }
     bool ScrollToCenter(const QPoint& point);
     // The part of the drawing inside the viewport, normalised, in drawing coordinates.
     QRect VisibleRect() const;
@@ -123,6 +128,8 @@ protected:
 
     virtual void OnDraw(QPainter* dc) = 0;
     virtual void OnZoom(float newFactor, float oldFactor);
+    // The fit FitWhenShown makes; views that frame their page otherwise give their own.
+    virtual void FitToPage() { ZoomToWindow(); }
     virtual void OnLButtonDown(int flags, const QPoint& point);
     virtual void OnRButtonDown(int flags, const QPoint& point);
     virtual void OnKeyDown(QKeyEvent* event);
@@ -134,6 +141,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -159,6 +167,7 @@ private:
     QList<float> m_presets;
     bool m_bMouseInside = false;
     bool m_bGrid = false;
+    bool m_fitPending = false;
 
     MapMode m_mapMode = MapNone;
     QSize m_totalLog;

@@ -2164,6 +2164,8 @@ private:
     LayoutMatrixSpace::CLayoutElementFactory elementFactory();
     // The element goes into the accepting container under the point when there is one.
     ElementPosition placeInContainerAt(LayoutMatrixSpace::CLayoutElement& element, const QPoint& point, QWidget* view);
+    // The centre of an element of the half size kept so that the element lies on the page.
+    static QPoint onPage(const QPoint& centre, const QSize& page, const QSize& halfSize);
     ElementPosition appendToLayout(LayoutMatrixSpace::CLayoutElement& element);
     // With a view: the element's editor when asked, then the select tool.
     void finishDrop(LayoutMatrixSpace::CLayoutElement& element, int openEditor, QWidget* view);

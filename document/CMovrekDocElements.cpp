@@ -75,6 +75,15 @@ QSize CMovrekDoc::CalculateLayoutElementSize(functionType kind) const
 
 // ---------------------------------------------------------------- drop
 
+QPoint CMovrekDoc::onPage(const QPoint& centre, const QSize& page, const QSize& halfSize)
+{
+    // An element dropped beside the page, where no one sees it, is put on its nearest edge.
+    if (page.isEmpty())
+        return centre;
+    return {qBound(halfSize.width(), centre.x(), qMax(halfSize.width(), page.width() - halfSize.width())),
+            qBound(halfSize.height(), centre.y(), qMax(halfSize.height(), page.height() - halfSize.height()))};
+}
+
 CMovrekDoc::ElementDrop CMovrekDoc::DropElement(QWidget* view, const QPoint& clientPoint, elementDbTypes type,
                                                 int openEditor, int offerIdChange)
 {
@@ -83,8 +92,9 @@ CMovrekDoc::ElementDrop CMovrekDoc::DropElement(QWidget* view, const QPoint& cli
         return {};
     ChangeIdsForProject(offerIdChange);
     m_frame->ActivateView(view);
-    const QPoint point = m_frame->LayoutClientToDoc(view, clientPoint);
     const functionType kind = app->GetLayoutElementFuncByTypeId(type);
+    const QPoint point = onPage(m_frame->LayoutClientToDoc(view, clientPoint), m_frame->LayoutPageSize(view),
+                                CalculateLayoutElementSize(kind));
     if (kind == UnknownKind) {
         app->ShowErrorMsgBox(QStringLiteral("MSG_ERRELTYPEUNK"), QStringLiteral("MOVREK_UI"),
                              MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION,

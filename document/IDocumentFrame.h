@@ -142,6 +142,9 @@ public:
     // view's client coordinates.
     virtual QPoint LayoutClientToDoc(QWidget* view, const QPoint& point) const = 0;
     virtual QPoint ScreenToClient(QWidget* view, const QPoint& point) const = 0;
+    // The page of the layout view in layout coordinates, from (0, 0); empty when the frame
+    // knows no page, and nothing dropped is then kept on one.
+    virtual QSize LayoutPageSize(QWidget*) const { return {}; }
     virtual void SelectLayoutObject(QWidget* view, LayoutMatrixSpace::CLayoutObject* object, int add,
                                     int notify) = 0;
     // The view goes back to its select tool.

@@ -254,6 +254,9 @@ bool CLayoutBase::OnUpdateCommandUI(CCmdUI& state)
         state.Enable(true);
         state.SetCheck(GetZoomMode() == ModePan);
         return true;
+    case ZoomToWindowCommand:
+        state.Enable(true);
+        return true;
     case ZoomIndicator:
         state.Enable(true);
         state.SetText(ZoomIndicatorText());

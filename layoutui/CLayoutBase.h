@@ -271,6 +271,7 @@ protected:
     ~CLayoutBase() override;
 
     void OnDraw(QPainter* dc) override;
+    void FitToPage() override { OnViewZoomtowindow(); }
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -23,7 +23,7 @@ void CLayoutViewBasic::OnInitialUpdate()
     CLayoutBase::OnInitialUpdate();
     LoadProjectCursors();
     SetPresets(LayoutZoomPresets);
-    OnViewZoomtowindow();
+    FitWhenShown();
 }
 
 void CLayoutViewBasic::OnUpdate(QWidget*, qintptr hint, CObject*)
@@ -49,8 +49,11 @@ void CLayoutViewBasic::OnUpdate(QWidget*, qintptr hint, CObject*)
     QSize size;
     document->GetImageSize(size);
     SetScrollSizes(MapLoMetric, size);
+    // The scroll sizes come back at zoom 1: the fit sets them for a factor, which is then the
+    // user's again, unless the view still waits to be fitted when shown.
     OnViewZoomtowindow();
-    ZoomTo(zoom);
+    if (!IsFitPending())
+        ZoomTo(zoom);
     viewport()->update();
 }
 

@@ -162,7 +162,8 @@ int CLayoutViewBasic::UnSelectObject(const CLayoutObject* object)
 
 int CLayoutViewBasic::OnAppMsgDocumentClose(qintptr, qintptr)
 {
-    ZoomTo(0);
+    // The next project's page is fitted when the view shows it.
+    FitWhenShown();
     SetTool(ToolNone);
     TrackerRemoveAll();
     return 0;

@@ -10,7 +10,12 @@
 
 namespace RiskAssessmentUI {
 
-CDocumentDrawingView::CDocumentDrawingView(QWidget* parent) : TUpdatableView<QZoomView>(parent) {}
+CDocumentDrawingView::CDocumentDrawingView(QWidget* parent)
+    : TUpdatableView<QZoomView>(parent)
+{
+    // A drawing opens with its page fitted to the view, once the view shows with its size.
+    FitWhenShown();
+}
 
 void CDocumentDrawingView::OnUpdate(QWidget*, qintptr, CObject*)
 {

@@ -61,7 +61,7 @@ void CMovrekView::OnInitialUpdate()
     setPageSize(GetImageSize(size) && !size.isEmpty() ? size : QSize(DefaultPageWidth, DefaultPageHeight));
     recomputeGripSize();
     emit pageSizeChanged(GetPageSize());
-    OnViewZoomtowindow();
+    FitWhenShown();
 }
 
 void CMovrekView::OnUpdate(QWidget*, qintptr hint, CObject*)
@@ -75,8 +75,11 @@ void CMovrekView::OnUpdate(QWidget*, qintptr hint, CObject*)
     QSize size;
     if (GetImageSize(size) && !size.isEmpty()) {
         setPageSize(size);
+        // The scroll sizes come back at zoom 1: the fit sets them for a factor, which is then
+        // the user's again, unless the view still waits to be fitted when shown.
         OnViewZoomtowindow();
-        ZoomTo(zoom);
+        if (!IsFitPending())
+            ZoomTo(zoom);
     } else {
         setPageSize(QSize(DefaultPageWidth, DefaultPageHeight));
     }
@@ -165,7 +168,7 @@ void CMovrekView::OnViewGrid()
 bool CMovrekView::event(QEvent* event)
 {
     if (event->type() == QEvent::Type(CViewMessage::ContentsDeleted)) {
-        ZoomTo(0.0f);
+        FitWhenShown();
         m_grabbedVertex = nullptr;
         m_selectedAccessPoint = nullptr;
         m_polygonPoints.clear();

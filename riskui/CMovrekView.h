@@ -172,6 +172,7 @@ signals:
 protected:
     void OnDraw(QPainter* dc) override;
     void OnPrepareDC(QPainter* dc) override;
+    void FitToPage() override { OnViewZoomtowindow(); }
     virtual void DrawBackground(QPainter* dc);
     // The number of sides of the regular polygon tool, asked in the number dialog.
     virtual bool AskNumberOfSides(int& sides);
@@ -213,6 +214,8 @@ private:
     void forgetLostSelection();
     void startPolygonPoint(const QPoint& point);
     void placeZone();
+    // The second point of a rectangle, ellipse or regular polygon, by a second click or a drag.
+    void finishTwoPointShape(const QPoint& point);
     // The access-point form of the dialog factory, which stores what the user left; true on OK.
     bool runAccessPointForm(RisksAssessmentSpace::CRiskZone& zone);
     void placeGripPoint();
@@ -241,6 +244,7 @@ private:
     QRect m_moveBox;
     int m_drawing = 0;
     QPoint m_start;   // S: the start point of the shape being drawn
+    QPoint m_pressPixel; // where the shape's first press was, to tell a drag from a click
     QPoint m_current; // P: its current point
     int m_penWidth = 3;
     quint32 m_penColor = 0x0000FF;

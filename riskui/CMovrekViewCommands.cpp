@@ -569,7 +569,7 @@ void CMovrekView::afterBackgroundLoaded(const QString& title)
     if (GetImageSize(size) && !size.isEmpty())
         setPageSize(size);
     ZoomTo(1.0f);
-    OnViewZoomtowindow();
+    FitWhenShown();
     viewport()->update();
     UpdateZonePane();
     startTool(SelectMode);
@@ -622,7 +622,7 @@ void CMovrekView::rotateBackground(bool clockwise)
     QSize size;
     if (GetImageSize(size) && !size.isEmpty())
         setPageSize(size);
-    OnViewZoomtowindow();
+    FitWhenShown();
     viewport()->update();
     if (!document->LayoutUsesExImg())
         document->UpdateAllViews(this, 0);

@@ -13,6 +13,7 @@
 #include "riskdata/CRiskZone.h"
 #include "riskui/CZoneViewFrm.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -282,11 +283,10 @@ void CMovrekView::OnLButtonDown(int flags, const QPoint& pixel)
     case RegularPolygonMode:
         if (!m_drawing) {
             m_start = m_current = point;
+            m_pressPixel = pixel;
             m_drawing = 1;
         } else {
-            m_current = m_mode == RegularPolygonMode && m_ortho ? OrthoPoint(m_start, point) : point;
-            m_drawing = 0;
-            placeZone();
+            finishTwoPointShape(point);
         }
         viewport()->update();
         break;
@@ -320,10 +320,25 @@ void CMovrekView::OnRButtonDown(int flags, const QPoint& pixel)
     CDocumentDrawingView::OnRButtonDown(flags, pixel);
 }
 
+void CMovrekView::finishTwoPointShape(const QPoint& point)
+{
+    m_current = m_mode == RegularPolygonMode && m_ortho ? OrthoPoint(m_start, point) : point;
+    m_drawing = 0;
+    placeZone();
+}
+
 void CMovrekView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (m_mode == VertexDragMode) {
+        const QPoint pixel = event->position().toPoint();
+        const bool twoPointShape = m_mode == RectangleMode || m_mode == EllipseMode || m_mode == RegularPolygonMode;
+        // A press dragged away and let go draws the shape as a second click would; a release
+        // where the press was leaves the shape open for its second click.
+        if (twoPointShape && m_drawing
+            && (pixel - m_pressPixel).manhattanLength() >= QApplication::startDragDistance()) {
+            finishTwoPointShape(toDrawing(pixel));
+            viewport()->update();
+        } else if (m_mode == VertexDragMode) {
             placeGripPoint();
             SetMode(SelectMode);
         } else if (m_mode == MoveMode) {

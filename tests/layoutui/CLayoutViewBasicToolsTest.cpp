@@ -190,6 +190,7 @@ TEST_F(ViewTools, AQTestDragMovesTheSelectionAndEveryPointOfAShapeByTheMousesDoc
     }
     EXPECT_TRUE(document.IsModified());
     // A pixel is 25.4 / dpi millimetres at zoom 1, y up in the document.
+    view.ZoomTo(1.0f);
     const QPoint from = view.DocToClient(input.GetCenterPoint());
     const QPoint offset = view.ClientToDoc(from + QPoint(100, 0)) - view.ClientToDoc(from);
     EXPECT_NEAR(offset.x(), 100 * 254 / view.logicalDpiX(), 1);
@@ -461,7 +462,11 @@ TEST_F(ViewTools, SelectionByIdAndTheDocumentsClosingMessage)
     CViewMessage::Send(&view, CViewMessage::ContentsDeleted, nullptr, 0);
     EXPECT_EQ(view.GetSelectedCount(), 0);
     EXPECT_EQ(view.GetTool(), CLayoutBase::ToolNone);
-    EXPECT_FLOAT_EQ(view.GetZoom(), QZoomView::MinZoom);
+    // The view shown is fitted to its page again, not left at the smallest zoom.
+    const float afterClosing = view.GetZoom();
+    EXPECT_GT(afterClosing, QZoomView::MinZoom);
+    view.OnViewZoomtowindow();
+    EXPECT_FLOAT_EQ(view.GetZoom(), afterClosing);
 }
 
 TEST_F(ViewTools, OnlyHintsOtherThanOneAndTwoTakeThePageFromTheBackgroundAgain)

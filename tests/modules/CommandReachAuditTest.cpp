@@ -5,6 +5,7 @@
 // bar, the modules pane, the accelerators and every context menu that a right click over a
 // view, a grid or a tree item brings up.
 #include "AppServicesFixture.h"
+#include "MouseInput.h"
 #include "PLDiagramProject.h"
 #include "SourceFolder.h"
 #include "app/CDocumentDialogs.h"
@@ -12,14 +13,19 @@
 #include "app/CMainFrame.h"
 #include "app/CMenuResources.h"
 #include "app/CMovrekApp.h"
+#include "app/CMovrekAppServices.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CRecentFileList.h"
 #include "app/CStartup.h"
 #include "app/MenuTranslator.h"
 #include "controls/CModelessWithMenu.h"
+#include "controls/QZoomView.h"
 #include "document/CMovrekDoc.h"
+#include "layoutui/CLayoutViewBasic.h"
+#include "platform/CArchive.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
+#include "productdb/CProductDataReg.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
@@ -30,12 +36,15 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -368,6 +377,121 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
                       << qPrintable(QStringList(owners.begin(), owners.end()).join(QStringLiteral(", ")))
                       << ") is on no menu, tool bar, context menu or key";
     }
+}
+
+
+// The main tool bar's button of the command.
+QAction* mainToolBarButton(const CMainFrame& frame, int command)
+{
+    for (QAction* button : frame.GetMainToolBar()->actions())
+        if (button->data().toInt() == command)
+            return button;
+    return nullptr;
+}
+
+// The page of the view in its viewport's pixels.
+QRect pageOnScreen(const QZoomView& view)
+{
+    return view.DrawingTransform().mapRect(QRect(QPoint(0, 0), view.GetTotalSize())).normalized();
+}
+
+TEST_F(CommandReachAudit, EveryDrawingViewOpensFittedAndTheMainToolBarZoomsIt)
+{
+    frame->resize(1280, 900);
+    QApplication::processEvents();
+    QAction* zoomIn = mainToolBarButton(*frame, 32772);
+    QAction* zoomOut = mainToolBarButton(*frame, 32774);
+    QAction* zoomToPage = mainToolBarButton(*frame, 32781);
+    ASSERT_TRUE(zoomIn && zoomOut && zoomToPage);
+    std::set<QString> zoomed;
+    forEachMainView([&](int viewCommand) {
+        for (QAbstractScrollArea* area : frame->findChildren<QAbstractScrollArea*>()) {
+            // The zoom view has no meta-object of its own to find it by.
+            auto* view = dynamic_cast<QZoomView*>(area);
+            if (!view || !view->isVisible() || view->GetTotalSize().isEmpty() || zoomed.count(className(view)))
+                continue;
+            const QString which = className(view) + QStringLiteral(" of view %1").arg(viewCommand);
+            SCOPED_TRACE(qPrintable(which));
+            // The page fills the viewport one way and lies whole within it.
+            const QRect client = view->viewport()->rect();
+            const QRect page = pageOnScreen(*view);
+            EXPECT_TRUE(client.adjusted(-1, -1, 1, 1).contains(page)) << page.width() << "x" << page.height();
+            EXPECT_GE(std::max(double(page.width()) / client.width(), double(page.height()) / client.height()), 0.95);
+
+            frame->SetActiveView(view);
+            frame->UpdateCommandUI();
+            const float fitted = view->GetZoom();
+            const QPoint middle = view->viewport()->rect().center();
+            for (QAction* button : {zoomIn, zoomOut}) {
+                ASSERT_TRUE(button->isEnabled());
+                button->trigger();
+                EXPECT_TRUE(button->isChecked()) << "the button's tool is taken up";
+                SendMouse(view->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, middle);
+                SendMouse(view->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, middle);
+                QApplication::processEvents();
+                if (button == zoomIn)
+                    EXPECT_GT(view->GetZoom(), fitted);
+                else
+                    EXPECT_LT(view->GetZoom(), fitted);
+                zoomToPage->trigger();
+            }
+            ASSERT_TRUE(zoomToPage->isEnabled());
+            // The scroll bars the zoomed view had may leave the fit a little apart.
+            EXPECT_NEAR(view->GetZoom(), fitted, fitted * 0.05);
+            zoomed.insert(className(view));
+        }
+    });
+    for (const char* drawing : {"RiskAssessmentUI::CMovrekView", "CPLDiagramLayout", "CMatrixView", "CValidationView"})
+        EXPECT_TRUE(std::any_of(zoomed.begin(), zoomed.end(),
+                                [&](const QString& name) { return name.endsWith(QLatin1String(drawing)); }))
+            << drawing << " was not zoomed";
+}
+
+TEST_F(CommandReachAudit, AProductDroppedBesideTheLayoutPageIsPlacedOnItsEdge)
+{
+    frame->resize(1280, 900);
+    QApplication::processEvents();
+    auto* view = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(frame->GetPLDiagramLayoutView());
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < frame->GetMainViewCount() && !view->isVisible(); ++i) {
+        frame->OnSelectView(CMainFrame::FirstViewCommand + i);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(view->isVisible());
+    frame->SetActiveView(view);
+    // Zoomed out, the page leaves a margin all round it in the viewport.
+    view->ZoomTo(view->GetZoom() / 2);
+    const QRect page = pageOnScreen(*view);
+    ASSERT_GT(page.left(), 4);
+    ASSERT_GT(page.top(), 4);
+
+    UniversalDb::CProductDataReg product(1, QStringLiteral("ACME"));
+    product.SetReference(QStringLiteral("SW-7"));
+    QByteArray record;
+    {
+        QBuffer buffer(&record);
+        buffer.open(QIODevice::WriteOnly);
+        CArchive ar(&buffer, CArchive::store);
+        product.Serialize(ar);
+    }
+    QMimeData data;
+    data.setData(QString::fromLatin1(CMovrekAppServices::UDMProductMimeType), record);
+    const size_t before = document.GetLayoutElementLst().size();
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_EQ(document.GetLayoutElementLst().size(), before + 1);
+    const QRect rect = document.GetLayoutElementLst().back()->GetRect()->normalized();
+    const QRect onPage(QPoint(0, 0), view->GetTotalSize());
+    EXPECT_TRUE(onPage.contains(rect)) << "the element lies on the page";
+    // It stands in the corner nearest to the drop: the top-left one, where y is the page height.
+    EXPECT_EQ(rect.left(), 0);
+    EXPECT_EQ(rect.bottom() + 1, onPage.height());
 }
 
 } // namespace CommandReachAuditTest

@@ -319,3 +319,39 @@ TEST_F(MovrekViewFixture, TheContextMenuZoomsToAPresetAndChecksIt)
     EXPECT_TRUE(checked[QStringLiteral("15%")]) << "the current preset is checked";
     EXPECT_FALSE(checked[QStringLiteral("200%")]);
 }
+
+TEST_F(MovrekViewFixture, ADragDrawsTheShapeAsTwoClicksDo)
+{
+    const QPoint a(400, 2000), b(800, 1600);
+    const QPoint expectedA = drawingAt(pixel(a)), expectedB = drawingAt(pixel(b));
+    view.sidesAnswer = 5;
+    struct Case
+    {
+        int command;
+        quint8 geometry;
+        size_t points;
+    };
+    const Case cases[] = {{View::RectangleCommand, CRiskZone::Rectangle, 2},
+                          {View::EllipseCommand, CRiskZone::Ellipse, 2},
+                          {View::RegularPolygonCommand, CRiskZone::Polygon, 5}};
+    int made = 0;
+    for (const Case& c : cases) {
+        command(c.command);
+        drag(a, b);
+        ++made;
+        ASSERT_EQ(document.GetAccessPointCount(), made) << c.command;
+        const CRiskZone& zone = *document.GetAccessPointsArray().GetAt(made - 1);
+        EXPECT_EQ(zone.GetGeometryType(), c.geometry) << c.command;
+        EXPECT_EQ(zone.GetDesignPoints().size(), c.points) << c.command;
+    }
+    EXPECT_EQ(document.GetAccessPointsArray().GetAt(0)->GetDesignPoints(),
+              (std::vector<QPoint>{QPoint(expectedA.x(), expectedB.y()), QPoint(expectedB.x(), expectedA.y())}));
+    EXPECT_EQ(formsShown.size(), 3u);
+
+    // A press let go where it was leaves the shape open for its second click.
+    command(View::RectangleCommand);
+    press(a);
+    EXPECT_EQ(document.GetAccessPointCount(), 3);
+    press(b);
+    EXPECT_EQ(document.GetAccessPointCount(), 4);
+}
