@@ -382,10 +382,16 @@ check_hazard_row() {
   done
 }
 
-# A point of the requirements matrix's layout drawing at these fractions of its width and height.
+# A point of the requirements matrix's layout page, as much of it as the drawing shows, at these
+# fractions of its width and height: the page is fitted to the drawing when first shown.
 layout_point() {
-  awk -v fx="$1" -v fy="$2" '{ printf "%d %d\n", $1 + $3 * fx, $2 + $4 * fy }' \
-    <<<"$(await "the layout drawing" '$1 == "widget" && $2 == "CMatrixView"' | cut -f4-7 | tr '\t' ' ')"
+  local drawing page
+  drawing=$(await "the layout drawing" '$1 == "widget" && $2 == "CMatrixView"' | cut -f4-7 | tr '\t' ' ')
+  page=$(await "the layout page" '$1 == "page" && $2 == "CMatrixView"' | cut -f4-7 | tr '\t' ' ')
+  awk -v fx="$1" -v fy="$2" '{
+      left = ($1 > $5) ? $1 : $5; top = ($2 > $6) ? $2 : $6
+      right = ($1 + $3 < $5 + $7) ? $1 + $3 : $5 + $7; bottom = ($2 + $4 < $6 + $8) ? $2 + $4 : $6 + $8
+      printf "%d %d\n", left + (right - left) * fx, top + (bottom - top) * fy }' <<<"$drawing $page"
 }
 
 # Drags with the left button held in small steps, as a hand does, so the drag starts and follows.
@@ -808,9 +814,11 @@ run_road() {
 
   step "place and link devices on the layout"
   show_view "SRS Layout Matrix"
-  place_element Inputs "Emergency stop device" input 0.3 0.3
-  place_element Logic "AND logic block" logic 0.5 0.3
-  place_element Outputs "Contactor" output 0.7 0.3
+  # The fitted page of the small machine picture holds three devices only with some overlap:
+  # in its two upper corners and at its foot, each device's centre stays free to click.
+  place_element Inputs "Emergency stop device" input 0.02 0.02
+  place_element Logic "AND logic block" logic 0.98 0.02
+  place_element Outputs "Contactor" output 0.5 0.98
   declare -gA layout_tags=()
   local kind
   for kind in input logic output; do
