@@ -131,6 +131,8 @@ QString elementKind(const LayoutMatrixSpace::CLayoutObject& object)
         return QStringLiteral("output");
     if (object.IsLogicBlock())
         return QStringLiteral("logic");
+    if (object.IsSafetyRelay())
+        return QStringLiteral("relay");
     return QStringLiteral("other");
 }
 
