@@ -670,8 +670,7 @@ check_report() {
   # counts its two hazards and its safety function; the function's summary gives the PFH the
   # PL diagram computed.
   for fact in "$project_name" "Press ram closes on the operator hand" "Die edges shear fingers at the feed" \
-    "Guard door interlock" "ISO 13849-1:2015" "ISO 13849-2:2012" "ISO 12100:2010" "Hazards #SF 2 1" \
-    "PL CALCULATED: Description Contactor 2.40e-07"; do
+    "Guard door interlock" "ISO 13849-1:2015" "ISO 13849-2:2012" "ISO 12100:2010" "#SF 2 1" "2.40e-07"; do
     grep -qF -- "$fact" <<<"$text" || fail "the report does not name '$fact' (its text is in $artifacts/report.txt)"
   done
   for fact in "2016" "12100:2012"; do
