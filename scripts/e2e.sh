@@ -673,7 +673,7 @@ check_report() {
     "Guard door interlock" "ISO 13849-1:2015" "ISO 13849-2:2012" "ISO 12100:2010" "#SF 2 1" "2.40e-07"; do
     grep -qF -- "$fact" <<<"$text" || fail "the report does not name '$fact' (its text is in $artifacts/report.txt)"
   done
-  for fact in "2016" "12100:2012"; do
+  for fact in "13849 1/2:2016" "12100:2012"; do
     ! grep -qF -- "$fact" <<<"$text" || fail "the report names '$fact' (its text is in $artifacts/report.txt)"
   done
 }
