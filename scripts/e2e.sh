@@ -394,6 +394,16 @@ layout_point() {
       printf "%d %d\n", left + (right - left) * fx, top + (bottom - top) * fy }' <<<"$drawing $page"
 }
 
+# The layout drawing of this class shows its whole page, filling its width or its height: it
+# opens fitted to it and stays so while the project changes.
+check_page_fitted() {
+  local drawing page
+  drawing=$(await "the $1 drawing" "\$1 == \"widget\" && \$2 == \"$1\"" | cut -f4-7 | tr '\t' ' ')
+  page=$(await "the $1 page" "\$1 == \"page\" && \$2 == \"$1\"" | cut -f4-7 | tr '\t' ' ')
+  awk '{ exit !($5 >= $1 && $6 >= $2 && $5 + $7 <= $1 + $3 && $6 + $8 <= $2 + $4 && ($7 * 2 >= $3 || $8 * 2 >= $4)) }' \
+    <<<"$drawing $page" || fail "the $1 page ($page) is not fitted to its drawing ($drawing)"
+}
+
 # Drags with the left button held in small steps, as a hand does, so the drag starts and follows.
 drag_to() {
   xdotool mousemove --sync "$1" "$2"
@@ -633,6 +643,7 @@ check_pl_design() {
 
 design_pl() {
   show_view "PL Diagram"
+  check_page_fitted CPLDiagramLayout
   give_pl_data "${layout_tags[input]}" "Guard switch" e 2.5e-8
   # A certified safety relay takes its datasheet PL and PFHd like any electronic component.
   give_pl_data "${layout_tags[relay]}" "Safety relay" e 1.5e-8
@@ -827,6 +838,7 @@ run_road() {
 
   step "place and link devices on the layout"
   show_view "SRS Layout Matrix"
+  check_page_fitted CMatrixView
   # The fitted page of the small machine picture holds three devices only with some overlap:
   # in its two upper corners and at its foot, each device's centre stays free to click.
   place_element Inputs "Emergency stop device" input 0.02 0.02
