@@ -11,6 +11,10 @@
 class CFtpDownloader
 {
 public:
+    // The results of DownloadFile that callers tell apart (libcurl's codes).
+    static constexpr int ResultTooLarge = 63;
+    static constexpr int ResultNoTls = 64;
+
     void SetHostName(const QString& host) { m_hostName = host; }
     void SetUserName(const QString& user) { m_userName = user; }
     void SetPassword(const QString& password) { m_password = password; }
