@@ -74,6 +74,10 @@ bool listEntries(void* zip, std::vector<ArchiveEntry>& entries, CUpdateArchive::
         }
         const QByteArray raw(name, int(info.size_filename));
         const QString text = (info.flag & ZipUtf8NameFlag) ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
+        if (text.contains(QChar(0))) {
+            failure = {text, QStringLiteral("the entry's name holds a character no file name may hold")};
+            return false;
+        }
         ArchiveEntry entry;
         entry.path = confinedPath(text);
         entry.isFolder = text.endsWith(QLatin1Char('/')) || text.endsWith(QLatin1Char('\\'));

@@ -101,3 +101,40 @@ TEST_F(UpdateArchive, TheFreeSpaceIsThatOfTheNearestFolderThatExists)
     // A folder not made yet lies on the disk of the folder above it.
     EXPECT_GT(CUpdateArchive::FreeBytesAt(QDir(target()).filePath(QStringLiteral("not/yet"))), 0u);
 }
+
+TEST_F(UpdateArchive, AnEntryNameHoldingANulCharacterIsRefused)
+{
+    ASSERT_TRUE(writeZipMembers(archive(), {{"fine.esc", "f"}, {"bad?name.esc", "b"}}));
+    QByteArray bytes = fileBytes(archive());
+    // The name stands in the entry's local header and in the central directory.
+    ASSERT_EQ(bytes.count("bad?name.esc"), 2);
+    bytes.replace("bad?name.esc", QByteArray("bad\0name.esc", 12));
+    ASSERT_TRUE(overwriteFile(archive(), bytes));
+    CUpdateArchive::Failure failure;
+    EXPECT_FALSE(CUpdateArchive::ExtractAll(archive(), {}, target(), failure));
+    EXPECT_EQ(failure.reason, QStringLiteral("the entry's name holds a character no file name may hold"));
+    EXPECT_EQ(contentsOf(target()), QStringList{QStringLiteral("installed.esc")});
+}
+
+TEST_F(UpdateArchive, AnEntryThatUnpacksToMoreThanItDeclaresWritesNothing)
+{
+    // 1 MB of text that declares 100 bytes in both of its headers: its ratio and size pass.
+    ASSERT_TRUE(writeZipMembers(archive(), {{"lie.esc", QByteArray(1 << 20, 'a')}}));
+    QByteArray bytes = fileBytes(archive());
+    const auto declare = [&bytes](qsizetype field) {
+        for (int i = 0; i < 4; ++i)
+            bytes[field + i] = char((100 >> (8 * i)) & 0xFF);
+    };
+    const qsizetype local = bytes.indexOf("PK\x03\x04");
+    const qsizetype central = bytes.indexOf("PK\x01\x02");
+    ASSERT_EQ(local, 0);
+    ASSERT_GT(central, 0);
+    declare(local + 22);
+    declare(central + 24);
+    ASSERT_TRUE(overwriteFile(archive(), bytes));
+    CUpdateArchive::Failure failure;
+    EXPECT_FALSE(CUpdateArchive::ExtractAll(archive(), {}, target(), failure));
+    EXPECT_EQ(failure.path, QStringLiteral("lie.esc"));
+    EXPECT_EQ(failure.reason, QStringLiteral("the entry's data do not match its checksum"));
+    EXPECT_EQ(contentsOf(target()), QStringList{QStringLiteral("installed.esc")});
+}

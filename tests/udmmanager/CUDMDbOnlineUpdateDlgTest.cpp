@@ -244,6 +244,23 @@ protected:
             shown.erase(shown.begin());
         return shown;
     }
+    // Install Updates on a check that lists one archive row, which the unpacking refuses: the
+    // decompression message (saying why), the failure message, the row in error and every
+    // file as it was.
+    void expectArchiveRefused(const QString& reason)
+    {
+        const QStringList before = folderState(dir.path());
+        auto dialog = openDialog();
+        ASSERT_EQ(rows(*dialog).size(), 1);
+        const std::vector<QString> shown = install(*dialog);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Failure while decompressing file "))) << qPrintable(shown[0]);
+        EXPECT_TRUE(shown[0].contains(reason)) << qPrintable(shown[0]);
+        EXPECT_EQ(shown[1], QStringLiteral("Failed installing files. Your hard disk may be full, please check and try again."));
+        EXPECT_EQ(statuses(*dialog), QStringList{QStringLiteral("Error")});
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(folderState(dir.path()), before);
+    }
     int retrievals(const QString& remote) const
     {
         return int(server.Log().count(QStringLiteral("RETR ") + remote));
@@ -443,16 +460,7 @@ TEST_F(OnlineUpdate, AnArchiveThatIsNoZipOrLeadsOutOfItsFolderInstallsNothing)
             serveLinkZip(QStringLiteral("bad.zip"), "relays.esc", "/etc/hostname");
         else
             ASSERT_TRUE(server.Serve(QStringLiteral("bad.zip"), "plain text"));
-        const QStringList before = folderState(dir.path());
-        auto dialog = openDialog();
-        ASSERT_EQ(rows(*dialog).size(), 1);
-        const std::vector<QString> shown = install(*dialog);
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Failure while decompressing file "))) << qPrintable(shown[0]);
-        EXPECT_EQ(shown[1], QStringLiteral("Failed installing files. Your hard disk may be full, please check and try again."));
-        EXPECT_EQ(statuses(*dialog), QStringList{QStringLiteral("Error")});
-        EXPECT_NE(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(folderState(dir.path()), before);
+        expectArchiveRefused({});
         EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/x.esc")));
     }
 }
@@ -557,16 +565,7 @@ TEST_F(OnlineUpdate, AnArchiveBeyondTheBoundsOfAPackageIsRefusedAndLeavesNothing
         ASSERT_TRUE(server.Serve(QStringLiteral("bound.zip"), bytesOf(made)));
         offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1,
                 {{QStringLiteral("bound.zip"), servedSize(QStringLiteral("bound.zip")), {SafetyRelays}}}}});
-        const QStringList before = folderState(dir.path());
-        auto dialog = openDialog();
-        ASSERT_EQ(rows(*dialog).size(), 1);
-        const std::vector<QString> shown = install(*dialog);
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Failure while decompressing file "))) << qPrintable(shown[0]);
-        EXPECT_TRUE(shown[0].contains(QLatin1String(c.reason))) << qPrintable(shown[0]);
-        EXPECT_EQ(shown[1], QStringLiteral("Failed installing files. Your hard disk may be full, please check and try again."));
-        EXPECT_EQ(statuses(*dialog), QStringList{QStringLiteral("Error")});
-        EXPECT_EQ(folderState(dir.path()), before);
+        expectArchiveRefused(QLatin1String(c.reason));
         EXPECT_EQ(QDir(catalogFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 }
