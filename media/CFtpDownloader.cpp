@@ -10,7 +10,8 @@
 
 #include <memory>
 
-static_assert(CFtpDownloader::ResultTooLarge == CURLE_FILESIZE_EXCEEDED && CFtpDownloader::ResultNoTls == CURLE_USE_SSL_FAILED);
+static_assert(CFtpDownloader::ResultTooLarge == CURLE_FILESIZE_EXCEEDED);
+static_assert(CFtpDownloader::ResultNoTls == CURLE_USE_SSL_FAILED);
 
 namespace {
 Q_LOGGING_CATEGORY(ftpTrace, "qentar.ftp", QtInfoMsg)
