@@ -26,8 +26,8 @@ packages=(
   # Web answers are JSON; webcam and video go through Qt Multimedia over GStreamer.
   nlohmann-json3-dev
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # The FTP downloader's tests run a real FTP server on loopback.
-  python3-pyftpdlib
+  # The FTP downloader's tests run a real FTP server on loopback, over TLS (pyftpdlib's TLS needs pyOpenSSL).
+  python3-pyftpdlib python3-openssl
   # Foreign data files are read through the ODBC driver manager; its tests connect through the SQLite driver.
   unixodbc-dev odbcinst libsqliteodbc
   # The end-to-end test drives the program in a private X server with key and mouse input.
