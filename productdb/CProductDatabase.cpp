@@ -66,7 +66,7 @@ bool CProductDatabase::Open(const QString& path, int flags, bool showErrors)
         m_db.close();
     }
     try {
-        m_db.open(path, flags);
+        m_db.openUntrusted(path, flags, AllTables);
         m_open = true;
         if (m_db.isReadOnly()) {
             qDebug() << "\nCProductDatabase::Open: Opening file for reading only.";

@@ -110,10 +110,13 @@ public:
     bool GetAccesoryByReference(const QString& reference, CAccessoryReg& accessory);
     CAccessoryReg QueryAccessory(qint64 id);
     QString GetAccessoryListName(qint64 listId);
+    // The two joined reads show a failure (of the join, or of a value in a row) in the SQL error
+    // box, naming the database and the table, and then let it pass to the caller, which keeps
+    // what it had.
     std::list<CAccessoryEntry> QueryAccessoryEntries(qint64 listId);
     CListInfoMap QueryAllListsInfo(const QString& where = {}, const QString& orderColumn = {});
     // The accessory lists the condition selects, in the query's order; none when the database
-    // is not open or the query fails.
+    // is not open or the query or a row fails (shown in the SQL error box).
     std::list<CAccessoryListReg> QueryAllAccessoryLists(const QString& where = {}, const QString& orderColumn = {},
                                                         const QVariantList& params = {});
 
@@ -193,6 +196,8 @@ protected:
     int GetConfigurationValue(const QString& column, int defaultValue);
     bool ChangeConfigurationFlag(const QString& column, qint64 value);
 
+    // SQL failures, and a second table without columns, pass to the caller: a join never
+    // hands on a cursor without a statement.
     CppSQLite3Query JoinRecordsOnTables(const QString& first, const QString& second, const QString& key,
                                         const QString& where, const QString& orderColumn = {},
                                         const QVariantList& params = {});
@@ -219,6 +224,9 @@ private:
     // is shown with the context (result 0), or passes to the caller without one.
     qint64 Guarded(bool transacted, const ContextText& context, const std::function<qint64()>& write);
     QString AliasedColumns(const QString& table);
+    // Runs a read of the table; a failure is shown in the SQL error box with the context and the
+    // names of the database and the table, then passes on when asked. False after a failure.
+    bool ReadShowingFailure(const QString& context, const QString& table, bool passOn, const std::function<void()>& read);
     qint64 CountOrSum(const QString& sql, const QVariantList& params, const QString& contextName);
     QStringList DistinctTexts(const QString& table, const QString& column);
     qint64 Insert(const QString& contextPrefix, const QString& sql, const QVariantList& values, bool transacted);

@@ -95,6 +95,8 @@ QVariant LinkValue(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
+const QString JoinFailure = QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table.");
+
 CProductDatabase::ContextText Fixed(const QString& text)
 {
     return [text] { return text; };
@@ -222,30 +224,49 @@ QString CProductDatabase::GetAccessoryListName(qint64 listId)
 std::list<CAccessoryEntry> CProductDatabase::QueryAccessoryEntries(qint64 listId)
 {
     std::list<CAccessoryEntry> entries;
-    CppSQLite3Query query = JoinRecordsOnTables(ACCESSORIES, ACCLISTS_CONTENTS, IdOfAccessory,
-        QStringLiteral("%1.%2 = ?").arg(ACCLISTS_CONTENTS, IdOfAccList), Description, {listId});
-    for (CAccessoryEntry entry; FillAccessoriesRecord(query, entry.Accessory()); query.nextRow()) {
-        FillAccessoryListContents(query, entry.Contents(), true);
-        entry.SetWorkDone(CAccessoryEntry::Unchanged);
-        entries.push_back(entry);
-    }
+    ReadShowingFailure(JoinFailure, ACCLISTS_CONTENTS, true, [&] {
+        CppSQLite3Query query = JoinRecordsOnTables(ACCESSORIES, ACCLISTS_CONTENTS, IdOfAccessory,
+            QStringLiteral("%1.%2 = ?").arg(CppSQLite3DB::quotedIdentifier(ACCLISTS_CONTENTS), IdOfAccList), Description,
+            {listId});
+        for (CAccessoryEntry entry; FillAccessoriesRecord(query, entry.Accessory()); query.nextRow()) {
+            FillAccessoryListContents(query, entry.Contents(), true);
+            entry.SetWorkDone(CAccessoryEntry::Unchanged);
+            entries.push_back(entry);
+        }
+    });
     return entries;
 }
 
 CListInfoMap CProductDatabase::QueryAllListsInfo(const QString& where, const QString& orderColumn)
 {
     CListInfoMap lists;
-    CppSQLite3Query query = JoinRecordsOnThreeTables(ACCESSORIES_LISTS, ACCLISTS_CONTENTS, ACCESSORIES, IdOfAccList,
-                                                     IdOfAccessory, where, orderColumn);
-    for (; !query.eof(); query.nextRow()) {
-        CAccessoryEntry entry;
-        CAccessoryListReg list;
-        FillAccessoriesRecord(query, entry.Accessory(), true);
-        FillAccessoryListContents(query, entry.Contents(), true);
-        FillAccessoryListsRecord(query, list);
-        lists.emplace(list, entry);
-    }
+    ReadShowingFailure(JoinFailure, ACCESSORIES_LISTS, true, [&] {
+        CppSQLite3Query query = JoinRecordsOnThreeTables(ACCESSORIES_LISTS, ACCLISTS_CONTENTS, ACCESSORIES, IdOfAccList,
+                                                         IdOfAccessory, where, orderColumn);
+        for (; !query.eof(); query.nextRow()) {
+            CAccessoryEntry entry;
+            CAccessoryListReg list;
+            FillAccessoriesRecord(query, entry.Accessory(), true);
+            FillAccessoryListContents(query, entry.Contents(), true);
+            FillAccessoryListsRecord(query, list);
+            lists.emplace(list, entry);
+        }
+    });
     return lists;
+}
+
+bool CProductDatabase::ReadShowingFailure(const QString& context, const QString& table, bool passOn,
+                                          const std::function<void()>& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const CppSQLite3Exception& e) {
+        DisplayExceptionError(QStringLiteral("%1\nDatabase: '%2'\nTable: '%3'").arg(context, m_fileName, table), e);
+        if (passOn)
+            throw;
+        return false;
+    }
 }
 
 std::list<CAccessoryListReg> CProductDatabase::QueryAllAccessoryLists(const QString& where, const QString& orderColumn,
@@ -257,18 +278,23 @@ std::list<CAccessoryListReg> CProductDatabase::QueryAllAccessoryLists(const QStr
     CppSQLite3Query query = QueryAllRecordsOnTable(m_db, ACCESSORIES_LISTS, where, orderColumn, params);
     if (query.isNull())
         return lists;
-    for (CAccessoryListReg list; FillAccessoryListsRecord(query, list); query.nextRow())
-        lists.push_back(list);
-    return lists;
+    const bool read = ReadShowingFailure(QStringLiteral("Failed to read the accessory lists."), ACCESSORIES_LISTS, false, [&] {
+        for (CAccessoryListReg list; FillAccessoryListsRecord(query, list); query.nextRow())
+            lists.push_back(list);
+    });
+    return read ? lists : std::list<CAccessoryListReg>();
 }
 
 // ---- joins
 
 QString CProductDatabase::AliasedColumns(const QString& table)
 {
+    // The column names come from the file: any of them may hold a space or a quote.
     QStringList aliases;
     for (const QString& column : m_db.tableColumns(table))
-        aliases << QStringLiteral("%1.%2 AS %1_%2").arg(table, column);
+        aliases << QStringLiteral("%1.%2 AS %3")
+                       .arg(CppSQLite3DB::quotedIdentifier(table), CppSQLite3DB::quotedIdentifier(column),
+                            CppSQLite3DB::quotedIdentifier(table + QLatin1Char('_') + column));
     return aliases.join(QLatin1Char(','));
 }
 
@@ -276,19 +302,16 @@ CppSQLite3Query CProductDatabase::JoinRecordsOnTables(const QString& first, cons
                                                       const QString& where, const QString& orderColumn,
                                                       const QVariantList& params)
 {
-    try {
-        const QString columns = AliasedColumns(second);
-        if (columns.isEmpty())
-            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
-        QString sql = QStringLiteral("SELECT %1.*, %2 FROM %1 INNER JOIN %3 ON %1.%4 = %3.%4 WHERE (%5)")
-                          .arg(first, columns, second, key, where);
-        if (!orderColumn.isEmpty())
-            sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
-        return m_db.execQuery(sql + QLatin1Char(';'), params);
-    } catch (const CppSQLite3Exception& e) {
-        DisplayExceptionError(QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table."), e);
-        return {};
-    }
+    const QString columns = AliasedColumns(second);
+    if (columns.isEmpty())
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
+    const QString one = CppSQLite3DB::quotedIdentifier(first);
+    const QString two = CppSQLite3DB::quotedIdentifier(second);
+    QString sql = QStringLiteral("SELECT %1.*, %2 FROM %1 INNER JOIN %3 ON %1.%4 = %3.%4 WHERE (%5)")
+                      .arg(one, columns, two, CppSQLite3DB::quotedIdentifier(key), where);
+    if (!orderColumn.isEmpty())
+        sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
+    return m_db.execQuery(sql + QLatin1Char(';'), params);
 }
 
 CppSQLite3Query CProductDatabase::JoinRecordsOnThreeTables(const QString& first, const QString& second,
@@ -296,21 +319,20 @@ CppSQLite3Query CProductDatabase::JoinRecordsOnThreeTables(const QString& first,
                                                            const QString& key23, const QString& where,
                                                            const QString& orderColumn)
 {
-    try {
-        const QString secondColumns = AliasedColumns(second);
-        if (secondColumns.isEmpty())
-            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
-        QString sql = QStringLiteral("SELECT %1.*, %2, %3 FROM %1 LEFT JOIN %4 ON %1.%5 = %4.%5 LEFT JOIN %6 ON %4.%7 = %6.%7")
-                          .arg(first, secondColumns, AliasedColumns(third), second, key12, third, key23);
-        if (!where.isEmpty())
-            sql += QStringLiteral(" WHERE (%1)").arg(where);
-        if (!orderColumn.isEmpty())
-            sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
-        return m_db.execQuery(sql + QLatin1Char(';'));
-    } catch (const CppSQLite3Exception& e) {
-        DisplayExceptionError(QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table."), e);
-        return {};
-    }
+    const QString secondColumns = AliasedColumns(second);
+    if (secondColumns.isEmpty())
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
+    const QString one = CppSQLite3DB::quotedIdentifier(first);
+    const QString two = CppSQLite3DB::quotedIdentifier(second);
+    const QString three = CppSQLite3DB::quotedIdentifier(third);
+    QString sql = QStringLiteral("SELECT %1.*, %2, %3 FROM %1 LEFT JOIN %4 ON %1.%5 = %4.%5 LEFT JOIN %6 ON %4.%7 = %6.%7")
+                      .arg(one, secondColumns, AliasedColumns(third), two, CppSQLite3DB::quotedIdentifier(key12), three,
+                           CppSQLite3DB::quotedIdentifier(key23));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE (%1)").arg(where);
+    if (!orderColumn.isEmpty())
+        sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
+    return m_db.execQuery(sql + QLatin1Char(';'));
 }
 
 // ---- tests and counts

@@ -323,13 +323,16 @@ TEST_F(ProductDbOperations, AccessoryListsComeInTheQuerysOrderWithTheirCondition
     EXPECT_TRUE(db.QueryAllAccessoryLists().empty());
 }
 
-TEST_F(ProductDbOperations, JoinWithAnUnknownTableShowsItsFailure)
+TEST_F(ProductDbOperations, JoinWithAnUnknownTableFailsRatherThanGiveACursorWithoutAStatement)
 {
-    CppSQLite3Query query = db.JoinRecordsOnTables(QStringLiteral("ACCESSORIES"), QStringLiteral("NOPE"),
-                                                   QStringLiteral("IdOfAccessory"), QStringLiteral("1"));
-    EXPECT_TRUE(query.isNull());
-    EXPECT_TRUE(shown(QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table.")));
-    EXPECT_TRUE(shown(QStringLiteral("Second table has no fields")));
+    try {
+        db.JoinRecordsOnTables(QStringLiteral("ACCESSORIES"), QStringLiteral("NOPE"), QStringLiteral("IdOfAccessory"),
+                               QStringLiteral("1"));
+        ADD_FAILURE() << "the join gave a cursor";
+    } catch (const CppSQLite3Exception& e) {
+        EXPECT_TRUE(e.errorMessage().endsWith(QStringLiteral("Second table has no fields"))) << e.what();
+    }
+    EXPECT_TRUE(app.boxes.empty()) << "the reading operation shows it, once";
 }
 
 TEST_F(ProductDbOperations, DeletingAListEmptiesItAndDetachesItsProducts)
