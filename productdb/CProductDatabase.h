@@ -95,6 +95,12 @@ public:
     static CppSQLite3Query QueryRecordFieldOnTable(CppSQLite3DB& db, const QString& table, const QString& column,
                                                    const QString& where = {}, const QString& orderColumn = {},
                                                    const QVariantList& params = {});
+    // Reads the rows the where text selects through readRow, which takes one row and gives false
+    // at the end of the rows (a fill operation's result). A failure of the query, or of a value
+    // in a row, is shown in the SQL error box (for a row, naming the database and the table)
+    // and gives false, after what was read before it.
+    static bool ReadTableRows(CppSQLite3DB& db, const QString& table, const QString& where, const QString& orderColumn,
+                              const QVariantList& params, const std::function<bool(const CppSQLite3Query&)>& readRow);
     // Fill the record from the cursor's row; false at the end of the rows. The qualified
     // variants read the "<TABLE>_<Column>" aliases of a join.
     static bool FillProductRecord(const CppSQLite3Query& query, CProductDataReg& product);
@@ -224,9 +230,10 @@ private:
     // is shown with the context (result 0), or passes to the caller without one.
     qint64 Guarded(bool transacted, const ContextText& context, const std::function<qint64()>& write);
     QString AliasedColumns(const QString& table);
-    // Runs a read of the table; a failure is shown in the SQL error box with the context and the
-    // names of the database and the table, then passes on when asked. False after a failure.
-    bool ReadShowingFailure(const QString& context, const QString& table, bool passOn, const std::function<void()>& read);
+    // Runs a joined read; a failure is shown in the SQL error box naming the database and the
+    // table, then passes on.
+    void ShowingJoinFailure(const QString& table, const std::function<void()>& read);
+    static QString TableContext(const QString& prefix, const CppSQLite3DB& db, const QString& table);
     qint64 CountOrSum(const QString& sql, const QVariantList& params, const QString& contextName);
     QStringList DistinctTexts(const QString& table, const QString& column);
     qint64 Insert(const QString& contextPrefix, const QString& sql, const QVariantList& values, bool transacted);

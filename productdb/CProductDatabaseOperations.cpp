@@ -95,8 +95,6 @@ QVariant LinkValue(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-const QString JoinFailure = QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table.");
-
 CProductDatabase::ContextText Fixed(const QString& text)
 {
     return [text] { return text; };
@@ -207,24 +205,31 @@ bool CProductDatabase::GetAccesoryByReference(const QString& reference, CAccesso
 CAccessoryReg CProductDatabase::QueryAccessory(qint64 id)
 {
     CAccessoryReg accessory;
-    const CppSQLite3Query query =
-        QueryAllRecordsOnTable(m_db, ACCESSORIES, QStringLiteral("WHERE [IdOfAccessory] = ?"), {}, {id});
-    FillAccessoriesRecord(query, accessory);
-    return accessory;
+    // One row at most: the reading stops after it.
+    const bool read = ReadTableRows(m_db, ACCESSORIES, QStringLiteral("WHERE [IdOfAccessory] = ? LIMIT 1"), {}, {id},
+                                    [&](const CppSQLite3Query& row) {
+                                        FillAccessoriesRecord(row, accessory);
+                                        return false;
+                                    });
+    return read ? accessory : CAccessoryReg();
 }
 
 QString CProductDatabase::GetAccessoryListName(qint64 listId)
 {
     CAccessoryListReg list;
-    const CppSQLite3Query query =
-        QueryAllRecordsOnTable(m_db, ACCESSORIES_LISTS, QStringLiteral("WHERE [IdOfAccList] = ? LIMIT 1"), {}, {listId});
-    return FillAccessoryListsRecord(query, list) ? list.GetListName() : QString();
+    bool found = false;
+    ReadTableRows(m_db, ACCESSORIES_LISTS, QStringLiteral("WHERE [IdOfAccList] = ? LIMIT 1"), {}, {listId},
+                  [&](const CppSQLite3Query& row) {
+                      found = FillAccessoryListsRecord(row, list);
+                      return false;
+                  });
+    return found ? list.GetListName() : QString();
 }
 
 std::list<CAccessoryEntry> CProductDatabase::QueryAccessoryEntries(qint64 listId)
 {
     std::list<CAccessoryEntry> entries;
-    ReadShowingFailure(JoinFailure, ACCLISTS_CONTENTS, true, [&] {
+    ShowingJoinFailure(ACCLISTS_CONTENTS, [&] {
         CppSQLite3Query query = JoinRecordsOnTables(ACCESSORIES, ACCLISTS_CONTENTS, IdOfAccessory,
             QStringLiteral("%1.%2 = ?").arg(CppSQLite3DB::quotedIdentifier(ACCLISTS_CONTENTS), IdOfAccList), Description,
             {listId});
@@ -240,7 +245,7 @@ std::list<CAccessoryEntry> CProductDatabase::QueryAccessoryEntries(qint64 listId
 CListInfoMap CProductDatabase::QueryAllListsInfo(const QString& where, const QString& orderColumn)
 {
     CListInfoMap lists;
-    ReadShowingFailure(JoinFailure, ACCESSORIES_LISTS, true, [&] {
+    ShowingJoinFailure(ACCESSORIES_LISTS, [&] {
         CppSQLite3Query query = JoinRecordsOnThreeTables(ACCESSORIES_LISTS, ACCLISTS_CONTENTS, ACCESSORIES, IdOfAccList,
                                                          IdOfAccessory, where, orderColumn);
         for (; !query.eof(); query.nextRow()) {
@@ -255,17 +260,16 @@ CListInfoMap CProductDatabase::QueryAllListsInfo(const QString& where, const QSt
     return lists;
 }
 
-bool CProductDatabase::ReadShowingFailure(const QString& context, const QString& table, bool passOn,
-                                          const std::function<void()>& read)
+void CProductDatabase::ShowingJoinFailure(const QString& table, const std::function<void()>& read)
 {
     try {
         read();
-        return true;
     } catch (const CppSQLite3Exception& e) {
-        DisplayExceptionError(QStringLiteral("%1\nDatabase: '%2'\nTable: '%3'").arg(context, m_fileName, table), e);
-        if (passOn)
-            throw;
-        return false;
+        DisplayExceptionError(
+            TableContext(QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table."), m_db,
+                         table),
+            e);
+        throw;
     }
 }
 
@@ -275,12 +279,12 @@ std::list<CAccessoryListReg> CProductDatabase::QueryAllAccessoryLists(const QStr
     std::list<CAccessoryListReg> lists;
     if (!m_open)
         return lists;
-    CppSQLite3Query query = QueryAllRecordsOnTable(m_db, ACCESSORIES_LISTS, where, orderColumn, params);
-    if (query.isNull())
-        return lists;
-    const bool read = ReadShowingFailure(QStringLiteral("Failed to read the accessory lists."), ACCESSORIES_LISTS, false, [&] {
-        for (CAccessoryListReg list; FillAccessoryListsRecord(query, list); query.nextRow())
-            lists.push_back(list);
+    const bool read = ReadTableRows(m_db, ACCESSORIES_LISTS, where, orderColumn, params, [&](const CppSQLite3Query& row) {
+        CAccessoryListReg list;
+        if (!FillAccessoryListsRecord(row, list))
+            return false;
+        lists.push_back(list);
+        return true;
     });
     return read ? lists : std::list<CAccessoryListReg>();
 }

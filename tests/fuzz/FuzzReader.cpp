@@ -13,6 +13,7 @@ std::vector<FuzzReader> FuzzReaders(FuzzHost& host)
     AddMetafileReaders(readers);
     AddLayoutRecordReaders(readers);
     AddGraphicModelReaders(readers);
+    AddProductDatabaseReaders(readers);
     return readers;
 }
 
