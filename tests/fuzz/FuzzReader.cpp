@@ -14,6 +14,7 @@ std::vector<FuzzReader> FuzzReaders(FuzzHost& host)
     AddLayoutRecordReaders(readers);
     AddGraphicModelReaders(readers);
     AddUpdateArchiveReaders(readers);
+    AddProductDatabaseReaders(readers);
     return readers;
 }
 
