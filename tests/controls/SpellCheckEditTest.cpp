@@ -120,6 +120,12 @@ protected:
         CSpellCheckEdit::SetSpellChecker(&checker, &factory);
         edit.resize(400, 200);
         edit.show();
+        // An edit holds its marks back while a mouse button is down, and a test before may have
+        // pressed one on a window that closed before its release.
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (QGuiApplication::mouseButtons() & button)
+                QTest::mouseRelease(edit.viewport(), button, {}, QPoint(1, 1));
+        ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
     }
 
     void TearDown() override { CSpellCheckEdit::SetSpellChecker(nullptr, nullptr); }
