@@ -56,7 +56,7 @@ CQentarLanguageDb::~CQentarLanguageDb()
 {
     m_path.clear();
     m_opened = false;
-    m_db.close();
+    closeConnection();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -93,7 +93,7 @@ int CQentarLanguageDb::Open(const QString& path)
         return 1;
     if (m_opened) {
         m_opened = false;
-        m_db.close();
+        closeConnection();
     }
     forgetTexts();
     if (!QFileInfo(path).isReadable())
@@ -104,7 +104,7 @@ int CQentarLanguageDb::Open(const QString& path)
         // error box on every text lookup.
         m_db.execScalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const CppSQLite3Exception& e) {
-        m_db.close();
+        closeConnection();
         DisplayExceptionError(QStringLiteral("Open language database error: "), e);
         return 0;
     }
@@ -118,9 +118,16 @@ int CQentarLanguageDb::Close()
     if (!m_opened)
         return 0;
     m_opened = false;
-    m_db.close();
+    closeConnection();
     forgetTexts();
     return 1;
+}
+
+void CQentarLanguageDb::closeConnection()
+{
+    sqlite3_finalize(m_dataVersion);
+    m_dataVersion = nullptr;
+    m_db.close();
 }
 
 void CQentarLanguageDb::forgetTexts()
@@ -133,12 +140,19 @@ void CQentarLanguageDb::forgetTexts()
 
 void CQentarLanguageDb::forgetChangedTexts()
 {
+    // Compiled once: the check runs at every lookup. Without an answer the texts are read again
+    // rather than kept as they may have changed.
+    sqlite3* connection = m_db.handle();
+    if (!m_dataVersion && connection
+        && sqlite3_prepare_v2(connection, "PRAGMA data_version", -1, &m_dataVersion, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_dataVersion);
+        m_dataVersion = nullptr;
+    }
     std::pair<int, qint64> version{-1, -1};
-    try {
-        version = {m_db.execScalar(QStringLiteral("PRAGMA data_version"), {}, -1),
-                   qint64(sqlite3_total_changes64(m_db.handle()))};
-    } catch (const CppSQLite3Exception&) {
-        // Read again at every lookup rather than keep what may have changed.
+    if (m_dataVersion) {
+        if (sqlite3_step(m_dataVersion) == SQLITE_ROW)
+            version = {sqlite3_column_int(m_dataVersion, 0), qint64(sqlite3_total_changes64(connection))};
+        sqlite3_reset(m_dataVersion);
     }
     if (version != m_textsVersion || version.first < 0) {
         m_controlTexts.clear();

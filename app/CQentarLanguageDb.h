@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+struct sqlite3_stmt;
+
 // The language database of the user's language: UI texts by section and key, menu texts,
 // the numeric string table and the translated reference tables of the norms. Every table
 // exists once per language and is named "[<BASE>_<LC>]". Table, section and column names
@@ -192,6 +194,9 @@ private:
     // The file's state the texts were read in: what other connections committed, what this one
     // changed.
     std::pair<int, qint64> m_textsVersion{-1, -1};
+    // PRAGMA data_version on the connection; finalized before the connection closes.
+    sqlite3_stmt* m_dataVersion = nullptr;
+    void closeConnection();
 };
 
 // The process's language database (the one the application opens at start-up).
