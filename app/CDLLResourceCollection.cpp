@@ -1,6 +1,7 @@
 #include "app/CDLLResourceCollection.h"
 
 #include "serialization/CPicture.h"
+#include "serialization/imaging/ParallelFor.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -91,6 +92,14 @@ int CDLLResourceCollection::LoadImage(const QString& name, const QString& type, 
         reader.setScaledSize(size);
     image = reader.read();
     return !image.isNull();
+}
+
+std::vector<QImage> CDLLResourceCollection::LoadImages(const QStringList& names, const QString& type,
+                                                       const QSize& size) const
+{
+    std::vector<QImage> images(static_cast<std::size_t>(names.size()));
+    ParallelFor(int(names.size()), [&](int i) { LoadImage(names[i], type, images[size_t(i)], size); });
+    return images;
 }
 
 int CDLLResourceCollection::LoadPicture(const QString& name, const QString& type, CPicture& picture) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -36,6 +38,9 @@ public:
     // Decodes the resource into the image (emptied first), at `size` when one is given;
     // 1 on success.
     int LoadImage(const QString& name, const QString& type, QImage& image, const QSize& size = {}) const;
+    // The resources decoded as LoadImage does, in the names' order, at once over the threads of
+    // the global pool: a start-up reads hundreds of pictures. A null image where LoadImage fails.
+    std::vector<QImage> LoadImages(const QStringList& names, const QString& type, const QSize& size = {}) const;
 
     // Reads the resource into the picture (emptied first); CPicture::Load's result, 0 when
     // there is no such resource.

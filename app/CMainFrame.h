@@ -296,6 +296,9 @@ private:
     {
         QPointer<QWidget> window;
         bool framework = false;
+        // A module whose framework is built when first asked for; its place holds an empty page
+        // until then. -1 once built, and for every other view.
+        int pendingModule = -1;
     };
     using Handler = void (CMainFrame::*)();
 
@@ -326,6 +329,12 @@ private:
     TVisualFramework* CreateAPViewFramework();
     void InitModuleViews();
     void addMainView(QWidget* window, bool framework);
+    // Builds the module framework the entry waits for, in its place, and brings it up to date
+    // with the document as start-up would have.
+    void buildPendingFramework(std::size_t index);
+    // The module's view of the class in the framework built so far; null while not built.
+    QWidget* builtModuleView(const QMetaObject& viewClass, const QString& guid) const;
+
     void ShowMainView(const MainView& entry, bool show);
     void ShowModuleToolBars(bool show, const QString& guid);
     void showElementsPaneForModule(const QString& guid);
@@ -345,7 +354,9 @@ private:
     // ---- commands (CMainFrameCommands.cpp)
     static const std::map<int, Handler>& handlers();
     bool ruleOfImagePanesPreset() const;
-    bool moduleLayoutViewReady(QWidget* view) const;
+    // The module is there to show a layout and the project has layout elements: its framework
+    // need not be built yet.
+    bool moduleLayoutViewReady(const char* guid) const;
     // The view that rules the command: the active view for the Edit commands; for the others
     // the active view or the view holding it, as the analysis view holds its tabs.
     QWidget* commandView(int command) const;

@@ -5,6 +5,7 @@
 
 #include "app/CEditCommands.h"
 #include "app/CFormView.h"
+#include "layoutui/CLayoutViewBasic.h"
 #include "app/CMovrekApp.h"
 #include "app/COutlookBar.h"
 #include "app/CProgramResources.h"
@@ -259,7 +260,10 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case 32971: return moduleBar(moduleToolBar(PLDiagramGUID));
     case 32972: return moduleBar(moduleToolBar(ReqMatrixGUID));
     case 32973: return moduleBar(moduleToolBar(ValidationGUID));
-    case 32785: return enabledWhen(m_activeView && m_activeView == GetPLTreeFormView());
+    case 32785: {
+        const QWidget* tree = builtModuleView(CFormView::staticMetaObject, QLatin1String(PLTreeGUID));
+        return enabledWhen(m_activeView && m_activeView == tree);
+    }
     // The manager opens without a database too: it is where the first one is made.
     case 32795: return enabledWhen(true);
     case 32932: return enabledWhen(m_app.AreVDMALibrariesLoaded() != 0);
@@ -270,9 +274,9 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case 57603:
     case 57604: return enabledWhen(editable);
     case 32945: return enabledWhen(plModule == 0);
-    case 32954: return enabledWhen(moduleLayoutViewReady(GetCheckMatrixView()));
-    case 32961: return enabledWhen(moduleLayoutViewReady(GetReqMatrixView()));
-    case 32979: return enabledWhen(moduleLayoutViewReady(GetPLDiagramLayoutView()));
+    case 32954: return enabledWhen(moduleLayoutViewReady(ValidationGUID));
+    case 32961: return enabledWhen(moduleLayoutViewReady(ReqMatrixGUID));
+    case 32979: return enabledWhen(moduleLayoutViewReady(PLDiagramGUID));
     case MeasuresReviewCommand: return enabledWhen(accessPoints > 0 && editable);
     case RiskAssessmentUI::CAnalisysView::cmdFilePrint:
     case RiskAssessmentUI::CAnalisysView::cmdFilePrintDirect:
@@ -308,15 +312,22 @@ void CMainFrame::runEditCommand(int command)
         CViewMessage::SendCommand(m_activeView, command);
 }
 
-bool CMainFrame::moduleLayoutViewReady(QWidget* view) const
+bool CMainFrame::moduleLayoutViewReady(const char* guid) const
 {
-    return m_document && view && m_document->GetLayoutElementCount() > 0;
+    return m_document && moduleIndexByGUID(QLatin1String(guid)) >= 0 && m_document->GetLayoutElementCount() > 0;
 }
 
 bool CMainFrame::ruleOfImagePanesPreset() const
 {
-    const QWidget* views[] = {GetMainView(0),      GetAuditFormView(),  GetZoneDrawView(),  GetPLDiagramLayoutView(),
-                              GetCheckMatrixView(), GetReqMatrixView(), GetPLTreeFormView()};
+    // A framework not built yet holds no view that could be active.
+    const QMetaObject& layout = LayoutMatrixUI::CLayoutViewBasic::staticMetaObject;
+    const QWidget* views[] = {GetMainView(0),
+                              GetAuditFormView(),
+                              GetZoneDrawView(),
+                              builtModuleView(layout, QLatin1String(PLDiagramGUID)),
+                              builtModuleView(layout, QLatin1String(ValidationGUID)),
+                              builtModuleView(layout, QLatin1String(ReqMatrixGUID)),
+                              builtModuleView(CFormView::staticMetaObject, QLatin1String(PLTreeGUID))};
     for (const QWidget* view : views)
         if (view && view == m_activeView)
             return false;

@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int FirstPaneId = 0xE900;
@@ -99,9 +100,10 @@ void CMainFrame::InitModuleViews()
         trace(QStringLiteral("\nClass Name: %1").arg(className));
         trace(QStringLiteral("\nModule Tab Name: %1").arg(modules.GetModuleTabName(i)));
         if (className == QLatin1String(VisualFrameworkClassName)) {
-            // The entry's window is the first pane id plus its index.
-            const ModuleCreateContext context{FirstPaneId + GetMainViewCount(), m_viewDocument};
-            addMainView(modules.CreateModuleFrameWork(i, this, &context), true);
+            // A module's framework costs the start more than any other view: it is built the
+            // first time its tab is shown or anything asks for its views.
+            addMainView(new QWidget, true);
+            m_mainViews.back().pendingModule = i;
             continue;
         }
         QWidget* view = moduleClass ? dynamic_cast<QWidget*>(moduleClass->CreateObject()) : nullptr;
@@ -110,9 +112,33 @@ void CMainFrame::InitModuleViews()
     }
 }
 
+void CMainFrame::buildPendingFramework(std::size_t index)
+{
+    MainView& entry = m_mainViews[index];
+    if (entry.pendingModule < 0)
+        return;
+    const int module = entry.pendingModule;
+    entry.pendingModule = -1;
+    const std::unique_ptr<QWidget> page(entry.window.data());
+    // The entry's window is the first pane id plus its index.
+    const ModuleCreateContext context{FirstPaneId + int(index), m_viewDocument};
+    QWidget* framework = m_app.GetModuleManager().CreateModuleFrameWork(module, this, &context);
+    entry.window = framework;
+    if (!framework)
+        return;
+    m_centre->insertWidget(m_centre->indexOf(page.get()), framework);
+    framework->setVisible(page->isVisible());
+    for (QWidget* window : frameworkViewWindows(framework))
+        CViewMessage::Send(window, CViewMessage::UpdateView, nullptr, 1);
+}
+
 QWidget* CMainFrame::GetMainView(int index) const
 {
-    return index >= 0 && index < GetMainViewCount() ? m_mainViews[size_t(index)].window.data() : nullptr;
+    if (index < 0 || index >= GetMainViewCount())
+        return nullptr;
+    // Asking for a module's view is what builds it; the frame is the same frame for it.
+    const_cast<CMainFrame*>(this)->buildPendingFramework(size_t(index));
+    return m_mainViews[size_t(index)].window.data();
 }
 
 // ---------------------------------------------------------------- switching
@@ -122,6 +148,7 @@ void CMainFrame::OnSelectView(int command)
     const int index = command - FirstViewCommand;
     if (index < 0 || index >= GetMainViewCount())
         return;
+    buildPendingFramework(size_t(index));
     const MainView& entry = m_mainViews[size_t(index)];
     if (!m_currentView)
         m_currentView = m_activeView;
@@ -377,6 +404,17 @@ QToolBar* CMainFrame::moduleToolBar(const char* guid) const
 }
 
 QWidget* CMainFrame::FindModuleView(const QMetaObject& viewClass, const QString& guid) const
+{
+    const int index = moduleIndexByGUID(guid);
+    if (index < 0)
+        return nullptr;
+    for (std::size_t entry = 0; entry < m_mainViews.size(); ++entry)
+        if (m_mainViews[entry].pendingModule == index)
+            GetMainView(int(entry));
+    return builtModuleView(viewClass, guid);
+}
+
+QWidget* CMainFrame::builtModuleView(const QMetaObject& viewClass, const QString& guid) const
 {
     const int index = moduleIndexByGUID(guid);
     if (index < 0)

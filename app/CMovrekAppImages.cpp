@@ -56,13 +56,17 @@ int CMovrekAppServices::LoadMeasureRes()
 int CMovrekAppServices::LoadElementPictures()
 {
     FreeElementPictures();
+    QStringList names;
+    for (const auto& entry : m_elementTypes)
+        names.append(QString::number(entry.first));
+    const std::vector<QImage> pictures = m_measureRes.LoadImages(names, ElementPictureType);
+    auto picture = pictures.begin();
     for (const auto& entry : m_elementTypes) {
-        const uint16_t type = entry.first;
-        QImage picture;
-        if (!m_measureRes.LoadImage(QString::number(type), ElementPictureType, picture))
+        const QImage& loaded = *picture++;
+        if (loaded.isNull())
             continue;
-        m_elementPictures.try_emplace(type, picture);
-        m_elementGreyPictures.try_emplace(type, greyed(picture));
+        m_elementPictures.try_emplace(entry.first, loaded);
+        m_elementGreyPictures.try_emplace(entry.first, greyed(loaded));
     }
     return 1;
 }
@@ -84,13 +88,14 @@ int CMovrekAppServices::loadElementImages(const QString& libraryFile, CImageList
     }
     if (keepIndexMap)
         m_layoutTypeToImage.clear();
+    const std::vector<QImage> pictures = library.LoadImages(bitmapNames(), BitmapType, ElementCell);
+    auto picture = pictures.begin();
     int next = 0;
     for (const auto& [type, item] : m_elementTypes) {
-        QImage picture;
-        if (item.IDBMPResource < 1
-            || !library.LoadImage(QString::number(item.IDBMPResource), BitmapType, picture, ElementCell))
+        const QImage& loaded = *picture++;
+        if (item.IDBMPResource < 1 || loaded.isNull())
             continue;
-        list.Add(picture, White);
+        list.Add(loaded, White);
         if (keepIndexMap)
             m_layoutTypeToImage[type] = next;
         ++next;
@@ -119,13 +124,23 @@ int CMovrekAppServices::LoadLayoutElImagesFromDll(const QString& libraryFile, El
                      MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return 0;
     }
+    const std::vector<QImage> pictures = library.LoadImages(bitmapNames(), BitmapType, ElementCell);
+    auto picture = pictures.begin();
     for (const auto& [type, item] : m_elementTypes) {
-        QImage picture;
-        if (item.IDBMPResource != 0
-            && library.LoadImage(QString::number(item.IDBMPResource), BitmapType, picture, ElementCell))
-            bitmaps.insert(type, CProgramResources::CornerTransparent(picture));
+        const QImage& loaded = *picture++;
+        if (item.IDBMPResource != 0 && !loaded.isNull())
+            bitmaps.insert(type, CProgramResources::CornerTransparent(loaded));
     }
     return !bitmaps.isEmpty();
+}
+
+QStringList CMovrekAppServices::bitmapNames() const
+{
+    // A type without a bitmap asks for none: its name stays empty, which reads nothing.
+    QStringList names;
+    for (const auto& entry : m_elementTypes)
+        names.append(entry.second.IDBMPResource != 0 ? QString::number(entry.second.IDBMPResource) : QString());
+    return names;
 }
 
 int CMovrekAppServices::LoadSharedResBitmaps()

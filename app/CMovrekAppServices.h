@@ -609,6 +609,9 @@ private:
     // Adds the Descripcion of every row of the table with its ID as item data.
     void addIdRows(const QString& context, const QString& table, const std::function<void(const QString&, int)>& add);
     int loadElementImages(const QString& libraryFile, CImageList& list, bool keepIndexMap, const QString& context);
+    // The resource names of the element types' bitmaps in the types' order; empty for a type
+    // without one.
+    QStringList bitmapNames() const;
     int populateElements(CustomUICtrls::CListBoxST* listBox, const std::function<bool(int functionType)>& take,
                          int imageSet, const QString& context);
     QString resizeQuestion(const QSize& size, int maxWidth, int maxHeight);

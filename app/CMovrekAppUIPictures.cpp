@@ -5,6 +5,7 @@
 
 #include "app/CMenuResources.h"
 #include "app/CProgramResources.h"
+#include "serialization/imaging/ParallelFor.h"
 #include "app/MenuTranslator.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <array>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr unsigned Transparent = CProgramResources::LoadTransparent | CProgramResources::LoadMap3DColors;
@@ -140,9 +142,15 @@ QIcon CMovrekAppServices::LoadIconW(int id, const QSize& size, unsigned flags)
 void CMovrekAppServices::BuildIEC61800ImageList()
 {
     m_iec61800Images.Create(IEC61800Cell);
+    // Read at once over the global pool, added in their order.
+    const int count = int(std::size(IEC61800Pictures));
+    std::vector<QImage> pictures(static_cast<std::size_t>(count));
+    ParallelFor(count, [&](int i) {
+        pictures[size_t(i)] = CProgramResources::LoadBitmap(IEC61800Pictures[i], IEC61800Cell);
+    });
     int id = 1;
-    for (int resource : IEC61800Pictures) {
-        const int index = m_iec61800Images.Add(CProgramResources::LoadBitmap(resource, IEC61800Cell));
+    for (const QImage& picture : pictures) {
+        const int index = m_iec61800Images.Add(picture);
         const auto entry = m_iec61800.find(id++);
         if (index >= 0 && entry != m_iec61800.end())
             entry->second.imageIndex = index;

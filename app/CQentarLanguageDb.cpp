@@ -4,6 +4,7 @@
 #include "platform/MessageBoxStyles.h"
 
 #include <QFileInfo>
+#include <sqlite3.h>
 #include <QtDebug>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 namespace {
 const QString MenuTable = QStringLiteral("MOVREK_MNU");
 const QString StringTable = QStringLiteral("MOVREK_STRTABLE");
-const QString MenuRowFilter = QStringLiteral("WHERE [Id]=? AND [Position]=? AND [RootMenu]=? LIMIT 1");
 
 // The user's copy of the language's database, made from the program's at first use, so
 // the program folder is never written; empty when there is none.
@@ -56,7 +56,7 @@ CQentarLanguageDb::~CQentarLanguageDb()
 {
     m_path.clear();
     m_opened = false;
-    m_db.close();
+    closeConnection();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -93,8 +93,9 @@ int CQentarLanguageDb::Open(const QString& path)
         return 1;
     if (m_opened) {
         m_opened = false;
-        m_db.close();
+        closeConnection();
     }
+    forgetTexts();
     if (!QFileInfo(path).isReadable())
         return 0;
     try {
@@ -103,7 +104,7 @@ int CQentarLanguageDb::Open(const QString& path)
         // error box on every text lookup.
         m_db.execScalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const CppSQLite3Exception& e) {
-        m_db.close();
+        closeConnection();
         DisplayExceptionError(QStringLiteral("Open language database error: "), e);
         return 0;
     }
@@ -117,8 +118,47 @@ int CQentarLanguageDb::Close()
     if (!m_opened)
         return 0;
     m_opened = false;
-    m_db.close();
+    closeConnection();
+    forgetTexts();
     return 1;
+}
+
+void CQentarLanguageDb::closeConnection()
+{
+    sqlite3_finalize(m_dataVersion);
+    m_dataVersion = nullptr;
+    m_db.close();
+}
+
+void CQentarLanguageDb::forgetTexts()
+{
+    const std::lock_guard lock(m_readLock);
+    m_controlTexts.clear();
+    m_menuTexts.clear();
+    m_textsVersion = {-1, -1};
+}
+
+void CQentarLanguageDb::forgetChangedTexts()
+{
+    // Compiled once: the check runs at every lookup. Without an answer the texts are read again
+    // rather than kept as they may have changed.
+    sqlite3* connection = m_db.handle();
+    if (!m_dataVersion && connection
+        && sqlite3_prepare_v2(connection, "PRAGMA data_version", -1, &m_dataVersion, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_dataVersion);
+        m_dataVersion = nullptr;
+    }
+    std::pair<int, qint64> version{-1, -1};
+    if (m_dataVersion) {
+        if (sqlite3_step(m_dataVersion) == SQLITE_ROW)
+            version = {sqlite3_column_int(m_dataVersion, 0), qint64(sqlite3_total_changes64(connection))};
+        sqlite3_reset(m_dataVersion);
+    }
+    if (version != m_textsVersion || version.first < 0) {
+        m_controlTexts.clear();
+        m_menuTexts.clear();
+    }
+    m_textsVersion = version;
 }
 
 // ---------------------------------------------------------------- table query
@@ -206,27 +246,86 @@ int CQentarLanguageDb::GetUICtrlTxt(const QString& section, const QString& key, 
 {
     if (!m_opened)
         return 0;
-    const bool found = readDescription(QStringLiteral("GetUICtrlTxt error: "), section,
-                                       QStringLiteral("WHERE [CtrlID]=? LIMIT 1"), {key}, text);
-    if (!found)
+    const std::lock_guard lock(m_readLock);
+    const QHash<QString, QString>* texts = controlTexts(section);
+    const auto found = texts ? texts->constFind(key) : QHash<QString, QString>::const_iterator();
+    if (!texts || found == texts->cend()) {
         qDebug().noquote() << QStringLiteral("\nGetUICtrlTxt: Failed for %1 on table [%2]").arg(key, section);
-    return found ? 1 : 0;
+        return 0;
+    }
+    text = *found;
+    return 1;
 }
 
 int CQentarLanguageDb::GetMnuTxt(int id, int position, QString& text, int rootMenu)
 {
     if (!m_opened)
         return 0;
-    return readDescription(QStringLiteral("GetMnuTxt error: "), MenuTable, MenuRowFilter, {id, position, rootMenu},
-                           text);
+    const std::lock_guard lock(m_readLock);
+    const std::map<MenuKey, QString>* texts = menuTexts(MenuTable);
+    const auto found = texts ? texts->find({id, position, rootMenu}) : std::map<MenuKey, QString>::const_iterator();
+    if (!texts || found == texts->cend())
+        return 0;
+    text = found->second;
+    return 1;
 }
 
 int CQentarLanguageDb::GetMnuTxt(const QString& section, int id, int position, QString& text, int rootMenu)
 {
     if (!m_opened)
         return 0;
-    readDescription(QStringLiteral("GetMnuTxt error: "), section, MenuRowFilter, {id, position, rootMenu}, text);
+    const std::lock_guard lock(m_readLock);
+    const std::map<MenuKey, QString>* texts = menuTexts(section);
+    if (texts)
+        if (const auto found = texts->find({id, position, rootMenu}); found != texts->cend())
+            text = found->second;
     return 1;
+}
+
+bool CQentarLanguageDb::readWholeTable(const QString& context, const QString& base, const RowReader& readRow)
+{
+    // A table that could not be queried (its error box shown) is no table without rows.
+    bool queried = false;
+    const bool readAll = readRows(
+        context,
+        [&] {
+            CppSQLite3Query query = queryTable(base);
+            queried = !query.isNull();
+            return query;
+        },
+        readRow);
+    return readAll && queried;
+}
+
+const QHash<QString, QString>* CQentarLanguageDb::controlTexts(const QString& section)
+{
+    forgetChangedTexts();
+    if (const auto cached = m_controlTexts.find(section); cached != m_controlTexts.end())
+        return &cached->second;
+    QHash<QString, QString> texts;
+    // A key that stands twice keeps its first row, as a lookup of the key would find it.
+    if (!readWholeTable(QStringLiteral("GetUICtrlTxt error: "), section, [&](const CppSQLite3Query& row) {
+            const QString key = row.getStringField(QStringLiteral("CtrlID"));
+            if (!texts.contains(key))
+                texts.insert(key, row.getStringField(QStringLiteral("Descripcion")));
+        }))
+        return nullptr;
+    return &m_controlTexts.emplace(section, std::move(texts)).first->second;
+}
+
+const std::map<CQentarLanguageDb::MenuKey, QString>* CQentarLanguageDb::menuTexts(const QString& section)
+{
+    forgetChangedTexts();
+    if (const auto cached = m_menuTexts.find(section); cached != m_menuTexts.end())
+        return &cached->second;
+    std::map<MenuKey, QString> texts;
+    if (!readWholeTable(QStringLiteral("GetMnuTxt error: "), section, [&](const CppSQLite3Query& row) {
+            texts.try_emplace({row.getIntField(QStringLiteral("Id")), row.getIntField(QStringLiteral("Position")),
+                               row.getIntField(QStringLiteral("RootMenu"))},
+                              row.getStringField(QStringLiteral("Descripcion")));
+        }))
+        return nullptr;
+    return &m_menuTexts.emplace(section, std::move(texts)).first->second;
 }
 
 QHash<int, QString> CQentarLanguageDb::GetUIStringMap()

@@ -11,8 +11,11 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+struct sqlite3_stmt;
 
 // The language database of the user's language: UI texts by section and key, menu texts,
 // the numeric string table and the translated reference tables of the norms. Every table
@@ -172,8 +175,28 @@ private:
     bool m_opened = false;
     CppSQLite3DB m_db;
     QString m_language;
-    // Recursive: a row reader may look another text up.
+    // Recursive: a row reader may look another text up. It guards the texts too.
     std::recursive_mutex m_readLock;
+
+    // The texts of the control and menu tables looked up so far, each table read whole at its
+    // first lookup: a start-up looks hundreds of texts up, a query each. Null after a failed
+    // read, which is tried again at the next lookup.
+    using MenuKey = std::tuple<int, int, int>; // id, position, root menu
+    const QHash<QString, QString>* controlTexts(const QString& section);
+    // Every row of the table; false when it could not be read.
+    bool readWholeTable(const QString& context, const QString& base, const RowReader& readRow);
+    const std::map<MenuKey, QString>* menuTexts(const QString& section);
+    // Forgotten whenever another database is opened, this one closed or its file changed.
+    void forgetChangedTexts();
+    void forgetTexts();
+    std::map<QString, QHash<QString, QString>> m_controlTexts;
+    std::map<QString, std::map<MenuKey, QString>> m_menuTexts;
+    // The file's state the texts were read in: what other connections committed, what this one
+    // changed.
+    std::pair<int, qint64> m_textsVersion{-1, -1};
+    // PRAGMA data_version on the connection; finalized before the connection closes.
+    sqlite3_stmt* m_dataVersion = nullptr;
+    void closeConnection();
 };
 
 // The process's language database (the one the application opens at start-up).

@@ -2,6 +2,7 @@
 
 #include "layout/drawing/CElementImage.h"
 #include "layout/CLayoutElement.h"
+#include "layout/drawing/UprightTextLayout.h"
 
 namespace LayoutMatrixSpace {
 
@@ -84,6 +85,9 @@ protected:
 
 private:
     void drawTurnedPicture(QPainter* painter, const QImage& picture) const;
+
+    // The label strip's text as last laid out.
+    mutable UprightTextLayout m_labelLayout;
 };
 
 } // namespace LayoutMatrixSpace

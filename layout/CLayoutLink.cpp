@@ -59,7 +59,7 @@ CLayoutLink::CLayoutLink(const CLayoutLink& source)
       m_firstContainerId(source.m_firstContainerId), m_subOutputId(source.m_subOutputId), m_inputId(source.m_inputId),
       m_outputId(source.m_outputId), m_sfRef(source.m_sfRef), m_validationWidgetRadius(source.m_validationWidgetRadius),
       m_ossdWidgetRadius(source.m_ossdWidgetRadius), m_valWidgetPoint(source.m_valWidgetPoint),
-      m_points(source.m_points), m_color(source.m_color), m_colorSWOff(source.m_colorSWOff),
+      m_curve(source.m_curve), m_color(source.m_color), m_colorSWOff(source.m_colorSWOff),
       m_inputElement(source.m_inputElement), m_outputElement(source.m_outputElement), m_swType(source.m_swType)
 {
     ClearMemberList();
@@ -162,8 +162,7 @@ void CLayoutLink::Free()
 
 void CLayoutLink::FreePoints()
 {
-    m_points.clear();
-    m_points.shrink_to_fit();
+    m_curve.Clear();
 }
 
 void CLayoutLink::GetRect(QRect& rect) const

@@ -3,8 +3,12 @@
 #include "layout/CLayoutObject.h"
 #include "layout/CLinkOSSDMap.h"
 #include "layout/ValidationParam.h"
+#include "layout/drawing/LinkCurve.h"
+#include "layout/drawing/UprightTextLayout.h"
 
+#include <QFont>
 #include <QPoint>
+#include <QSize>
 
 #include <map>
 #include <memory>
@@ -94,7 +98,7 @@ public:
     // Where the widgets were last drawn: the middle point of the curve; (0, 0) before.
     QPoint GetValWidgetPoint() const { return m_valWidgetPoint.value_or(QPoint()); }
     // The curve of the last drawing, flattened.
-    const std::vector<QPoint>& GetPathPoints() const { return m_points; }
+    const std::vector<QPoint>& GetPathPoints() const { return m_curve.Points(); }
     void FreePoints();
 
     // A null element is refused (0) and the previous end kept; else the end points follow it.
@@ -214,8 +218,9 @@ private:
     int validationWidgetRadius() const;
     // The font of the safety function's box; null when no box is drawn.
     const QFont* safetyFunctionFont() const;
-    // Steps of the drawing: the curve in the colour, then its arrow and widgets.
-    void drawCurve(QPainter* painter, quint32 color);
+    // The room the safety function's text takes in the font, measured once per font and number.
+    QSize safetyFunctionExtent(const QFont& font) const;
+    // The arrow and the widgets, after the curve.
     void drawArrowAndWidgets(QPainter* painter, quint32 color);
     // The per-output tests of the link's archive form.
     void SerializeStepByStepValParams(CArchive& ar);
@@ -241,7 +246,16 @@ private:
     int m_validationWidgetRadius = 6;
     int m_ossdWidgetRadius = 4;
     std::optional<QPoint> m_valWidgetPoint;
-    std::vector<QPoint> m_points;
+    // The curve of the last drawing.
+    LinkCurve m_curve;
+    struct SafetyFunctionExtent
+    {
+        QFont font;
+        long ref = 0;
+        QSize extent;
+    };
+    mutable std::optional<SafetyFunctionExtent> m_sfExtent;
+    UprightTextLayout m_sfLayout;
     quint32 m_color = 0x000000FF;      // red, as 0x00BBGGRR
     quint32 m_colorSWOff = 0x00FF0000; // blue
     CLayoutElement* m_inputElement = nullptr;

@@ -32,24 +32,57 @@ bool isCheckableWord(QStringView segment)
 
 } // namespace
 
+struct HunspellChecker::Dictionary
+{
+    std::unique_ptr<Hunspell> hunspell;
+    QStringEncoder encoder;
+    QStringDecoder decoder;
+
+    std::string encoded(const QString& word) { return QByteArray(encoder.encode(word)).toStdString(); }
+};
+
 HunspellChecker::HunspellChecker(const QString& languageTag, const QString& affixFile, const QString& dictionaryFile,
                                  const QString& userWordsFile)
     : m_languageTag(languageTag)
     , m_userWordsFile(userWordsFile)
-    , m_hunspell(std::make_unique<Hunspell>(QFile::encodeName(affixFile).constData(),
-                                            QFile::encodeName(dictionaryFile).constData()))
+    , m_loading(std::async(std::launch::async, &HunspellChecker::load, affixFile, dictionaryFile, userWordsFile))
 {
-    const QByteArray encoding = qtEncodingName(m_hunspell->get_dict_encoding()).toLatin1();
-    m_encoder = QStringEncoder(encoding.constData(), QStringConverter::Flag::Stateless);
-    m_decoder = QStringDecoder(encoding.constData(), QStringConverter::Flag::Stateless);
-    if (!m_encoder.isValid() || !m_decoder.isValid()) {
-        m_encoder = QStringEncoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
-        m_decoder = QStringDecoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
-    }
-    loadUserWords();
 }
 
+// A checker dropped before its first use waits here for the thread.
 HunspellChecker::~HunspellChecker() = default;
+
+std::unique_ptr<HunspellChecker::Dictionary> HunspellChecker::load(const QString& affixFile,
+                                                                   const QString& dictionaryFile,
+                                                                   const QString& userWordsFile)
+{
+    auto loaded = std::make_unique<Dictionary>();
+    loaded->hunspell = std::make_unique<Hunspell>(QFile::encodeName(affixFile).constData(),
+                                                  QFile::encodeName(dictionaryFile).constData());
+    const QByteArray encoding = qtEncodingName(loaded->hunspell->get_dict_encoding()).toLatin1();
+    loaded->encoder = QStringEncoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    loaded->decoder = QStringDecoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    if (!loaded->encoder.isValid() || !loaded->decoder.isValid()) {
+        loaded->encoder = QStringEncoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
+        loaded->decoder = QStringDecoder(QStringConverter::Latin1, QStringConverter::Flag::Stateless);
+    }
+    QFile file(userWordsFile);
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream in(&file);
+        for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
+            if (!line.trimmed().isEmpty())
+                loaded->hunspell->add(loaded->encoded(line.trimmed()));
+        }
+    }
+    return loaded;
+}
+
+HunspellChecker::Dictionary& HunspellChecker::dictionary() const
+{
+    if (!m_dictionary)
+        m_dictionary = m_loading.get();
+    return *m_dictionary;
+}
 
 std::vector<HunspellChecker::Range> HunspellChecker::check(const QString& text) const
 {
@@ -67,20 +100,21 @@ std::vector<HunspellChecker::Range> HunspellChecker::check(const QString& text) 
 
 bool HunspellChecker::isCorrect(const QString& word) const
 {
-    return m_ignored.contains(word) || m_hunspell->spell(encoded(word));
+    return m_ignored.contains(word) || dictionary().hunspell->spell(encoded(word));
 }
 
 QStringList HunspellChecker::suggest(const QString& word) const
 {
     QStringList suggestions;
-    for (const std::string& suggestion : m_hunspell->suggest(encoded(word)))
-        suggestions.append(m_decoder.decode(QByteArray::fromStdString(suggestion)));
+    Dictionary& loaded = dictionary();
+    for (const std::string& suggestion : loaded.hunspell->suggest(loaded.encoded(word)))
+        suggestions.append(loaded.decoder.decode(QByteArray::fromStdString(suggestion)));
     return suggestions;
 }
 
 bool HunspellChecker::add(const QString& word)
 {
-    m_hunspell->add(encoded(word));
+    dictionary().hunspell->add(encoded(word));
     if (m_userWordsFile.isEmpty() || !QDir().mkpath(QFileInfo(m_userWordsFile).absolutePath()))
         return false;
     QFile file(m_userWordsFile);
@@ -94,17 +128,5 @@ bool HunspellChecker::add(const QString& word)
 
 std::string HunspellChecker::encoded(const QString& word) const
 {
-    return QByteArray(m_encoder.encode(word)).toStdString();
-}
-
-void HunspellChecker::loadUserWords()
-{
-    QFile file(m_userWordsFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
-        if (!line.trimmed().isEmpty())
-            m_hunspell->add(encoded(line.trimmed()));
-    }
+    return dictionary().encoded(word);
 }

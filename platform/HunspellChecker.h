@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@ class Hunspell;
 
 // One Hunspell dictionary loaded for checking, with the words the user added to it
 // (kept in a word list of their own so they survive the run) and the words ignored for
-// the run. Texts cross into the dictionary's own encoding here.
+// the run. Texts cross into the dictionary's own encoding here. The dictionary is read on a
+// thread of its own from the construction on, which costs a start-up a tenth of a second: the
+// first check, suggestion or addition waits for it, and the thread touches nothing else.
 class HunspellChecker
 {
 public:
@@ -40,13 +43,16 @@ public:
     void ignore(const QString& word) { m_ignored.insert(word); }
 
 private:
+    // The loaded dictionary with its encoding, the user's words added.
+    struct Dictionary;
+    static std::unique_ptr<Dictionary> load(const QString& affixFile, const QString& dictionaryFile,
+                                            const QString& userWordsFile);
+    Dictionary& dictionary() const;
     std::string encoded(const QString& word) const;
-    void loadUserWords();
 
     QString m_languageTag;
     QString m_userWordsFile;
-    std::unique_ptr<Hunspell> m_hunspell;
-    mutable QStringEncoder m_encoder;
-    mutable QStringDecoder m_decoder;
+    mutable std::future<std::unique_ptr<Dictionary>> m_loading;
+    mutable std::unique_ptr<Dictionary> m_dictionary;
     QSet<QString> m_ignored;
 };

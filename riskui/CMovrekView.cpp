@@ -276,6 +276,12 @@ void CMovrekView::drawBackgroundOnly(QPainter* dc, const QTransform& transform, 
 QImage CMovrekView::CreateImageFromView()
 {
     const QSize page = GetPageSize();
+    const CMovrekDoc* document = GetDocument();
+    const bool blank = !document
+        || (document->GetBkgImageType() != 1 && document->GetBkgImageType() != 2
+            && document->GetAccessPointCount() == 0);
+    if (blank && m_blankPage.size() == page)
+        return m_blankPage;
     QImage image(page, QImage::Format_RGB32);
     if (image.isNull())
         return {};
@@ -283,6 +289,9 @@ QImage CMovrekView::CreateImageFromView()
     QPainter painter(&image);
     // One pixel a unit, y turned down.
     drawBackgroundOnly(&painter, QTransform(1, 0, 0, -1, 0, page.height()), DrawingOptions{true, false});
+    painter.end();
+    if (blank)
+        m_blankPage = image;
     return image;
 }
 

@@ -103,7 +103,8 @@ public:
     void OnViewGrid() override;
 
     // ---- pictures of the drawing, one pixel a unit
-    // The page as it is drawn, without grid, shadow and selection.
+    // The page as it is drawn, without grid, shadow and selection. A page with nothing on it,
+    // as a new project's, is drawn once for its size and handed out again.
     QImage CreateImageFromView();
     // The page's background within the access point's box, without access points; null for
     // null.
@@ -259,6 +260,8 @@ private:
     bool m_shiftMove = false;
     QPoint m_mousePosition;
     bool m_rendering = false;
+    // The white page of the last size asked for without anything on it.
+    QImage m_blankPage;
 
     PropertyWindowFactory m_propertyFactory;
     std::unique_ptr<QPrinter> m_printer;

@@ -221,7 +221,9 @@ int CPicture::Copy(const CPicture* source)
     if (!source || source == this || source->m_kind == None)
         return 0;
     m_kind = source->m_kind;
-    m_bitmap = source->m_bitmap.copy();
+    // The pixels are shared until either picture changes them, which then copies them: a page
+    // sized picture handed on costs nothing.
+    m_bitmap = source->m_bitmap;
     m_fileForm = source->m_fileForm;
     return 1;
 }

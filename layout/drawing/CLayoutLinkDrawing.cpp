@@ -27,8 +27,6 @@ const quint32 IOLinkColor = RGBValue(15, 214, 255);
 const quint32 FeedbackLinkColor = RGBValue(128, 128, 128);
 const QColor PassedColor(102, 255, 102);
 const QColor FailedColor(255, 102, 102);
-// How far a feedback link's ends reach past its end points.
-constexpr int FeedbackWidening = 4;
 const quint32 Black = RGBValue(0, 0, 0);
 const quint32 White = RGBValue(255, 255, 255);
 // A test's cell of the validation table: passed and failed shade from the first colour at
@@ -50,61 +48,16 @@ QSize textExtent(const QFont& font, const QString& text)
 // a unit further.
 constexpr int ArrowReach = 7;
 
-using Cubic = std::array<QPointF, 4>;
-
-// The curve between the ends (start as left and top, end as right and bottom): its inner
-// control points a quarter of the way in and a quarter lower; a feedback link's ends reach out
-// sideways and its first control point rises.
-Cubic curveBetween(const QRect& ends, bool feedback)
-{
-    const int l = ends.x(), t = ends.y(), r = BoxRight(ends), b = BoxBottom(ends);
-    const int qx = (r - l) / 4, qy = (b - t) / 4;
-    if (feedback) {
-        const int w = FeedbackWidening;
-        return {QPointF(l - w, t), QPointF(l - w - qx, t + qy), QPointF(r + w - qx, b - qy), QPointF(r + w, b)};
-    }
-    return {QPointF(l, t), QPointF(l + qx, t - qy), QPointF(r - qx, b - qy), QPointF(r, b)};
-}
-
-// The box of the control points, which holds the whole curve (its convex hull does).
-QRect hullBox(const Cubic& curve)
-{
-    const auto [minX, maxX] = std::minmax({curve[0].x(), curve[1].x(), curve[2].x(), curve[3].x()});
-    const auto [minY, maxY] = std::minmax({curve[0].y(), curve[1].y(), curve[2].y(), curve[3].y()});
-    return BoxEdges(qFloor(minX), qFloor(minY), qCeil(maxX), qCeil(maxY));
-}
-
 QString safetyFunctionText(long sfRef)
 {
     return QStringLiteral("SF:%1").arg(sfRef);
 }
 
-// The safety function's box, centred on the point, two units larger than its text.
-QRect safetyFunctionBox(const QPoint& centre, const QFont& font, const QString& text)
+// The safety function's box, centred on the point, two units larger than its text's extent.
+QRect safetyFunctionBox(const QPoint& centre, const QSize& extent)
 {
-    const QSize extent = textExtent(font, text);
     const int halfWidth = (extent.width() + 2) / 2, halfHeight = (extent.height() + 2) / 2;
     return QRect(centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight);
-}
-
-// The two halves of the curve (de Casteljau at t = 1/2).
-std::array<Cubic, 2> halves(const Cubic& c)
-{
-    const QPointF a = (c[0] + c[1]) / 2, b = (c[1] + c[2]) / 2, d = (c[2] + c[3]) / 2;
-    const QPointF ab = (a + b) / 2, bd = (b + d) / 2, middle = (ab + bd) / 2;
-    return {Cubic{c[0], a, ab, middle}, Cubic{middle, bd, d, c[3]}};
-}
-
-// The curve as four quarters: Qt flattens a straight curve to its two ends, and the arrow
-// needs a direction and the widgets a middle even then.
-QPainterPath curvePath(const Cubic& curve)
-{
-    QPainterPath path(curve[0]);
-    for (const Cubic& half : halves(curve)) {
-        for (const Cubic& quarter : halves(half))
-            path.cubicTo(quarter[1], quarter[2], quarter[3]);
-    }
-    return path;
 }
 
 // Leaves the source element out of what may be painted, within the caller's clip. The clip
@@ -189,6 +142,7 @@ void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
     if (!painter || !m_inputElement || !m_outputElement)
         return;
     CalcRect();
+    m_curve.Follow(m_rect, m_swType == FeedbackLink);
     painter->save();
     // The curve leaves from inside the source's box and must not cover the source.
     clipOut(*painter, boxOf(*m_inputElement), GetPaintBounds());
@@ -196,32 +150,18 @@ void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
     painter->setPen(QPen(QBrush(toQColor(color)), 1, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
     painter->setBrush(Qt::NoBrush);
     painter->setBackgroundMode(Qt::TransparentMode);
-    drawCurve(painter, color);
-    painter->restore();
-}
-
-void CLayoutLink::drawCurve(QPainter* painter, quint32 color)
-{
-    const QPainterPath path = curvePath(curveBetween(m_rect, m_swType == FeedbackLink));
-    painter->drawPath(path);
-
-    const QList<QPolygonF> flattened = path.toSubpathPolygons();
-    if (flattened.isEmpty() || flattened.front().isEmpty()) {
-        FreePoints();
-        return;
-    }
-    m_points.resize(flattened.front().size());
-    std::transform(flattened.front().cbegin(), flattened.front().cend(), m_points.begin(),
-                   [](const QPointF& point) { return point.toPoint(); });
-    if (m_points.size() >= 4)
+    m_curve.Draw(*painter);
+    if (m_curve.Points().size() >= 4)
         drawArrowAndWidgets(painter, color);
+    painter->restore();
 }
 
 void CLayoutLink::drawArrowAndWidgets(QPainter* painter, quint32 color)
 {
-    const std::size_t n = m_points.size();
-    DrawLinkArrow(painter, m_points[n - 3], m_points[n - 1], color);
-    const QPoint middle = m_points[n / 2];
+    const std::vector<QPoint>& points = m_curve.Points();
+    const std::size_t n = points.size();
+    DrawLinkArrow(painter, points[n - 3], points[n - 1], color);
+    const QPoint middle = points[n / 2];
     if (m_bEnableDrawValWidget)
         DrawValidationWidget(painter, &middle);
     if (m_bEnableDrawOSSDsWidget)
@@ -293,9 +233,9 @@ void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* poin
         return;
     const QString text = safetyFunctionText(m_sfRef);
     const QPalette palette = QGuiApplication::palette();
-    DrawTextBox(painter, safetyFunctionBox(*point, *font, text), text, *font,
+    DrawTextBox(painter, safetyFunctionBox(*point, safetyFunctionExtent(*font)), text, *font,
                 fromQColor(palette.color(QPalette::ToolTipText)), fromQColor(palette.color(QPalette::ToolTipBase)),
-                color);
+                color, &m_sfLayout);
 }
 
 const QFont* CLayoutLink::safetyFunctionFont() const
@@ -304,6 +244,13 @@ const QFont* CLayoutLink::safetyFunctionFont() const
     if (m_sfRef <= 0 || !m_outputElement || !m_outputElement->IsTypedElement())
         return nullptr;
     return m_outputElement->GetLabelFont();
+}
+
+QSize CLayoutLink::safetyFunctionExtent(const QFont& font) const
+{
+    if (!m_sfExtent || m_sfExtent->ref != m_sfRef || !(m_sfExtent->font == font))
+        m_sfExtent = SafetyFunctionExtent{font, m_sfRef, textExtent(font, safetyFunctionText(m_sfRef))};
+    return m_sfExtent->extent;
 }
 
 int CLayoutLink::validationWidgetRadius() const
@@ -318,14 +265,14 @@ QRect CLayoutLink::GetPaintBounds() const
 {
     if (!m_inputElement || !m_outputElement)
         return QRect();
-    const QRect hull = hullBox(curveBetween(curveEnds(), m_swType == FeedbackLink));
+    const QRect hull = LinkCurve::HullBox(curveEnds(), m_swType == FeedbackLink);
     // The arrow's tip and the widgets' centre are points of the curve, so within the hull; the
     // discs' outlines take half a unit more.
     const int reach = std::max({ArrowReach, validationWidgetRadius() + 1, m_ossdWidgetRadius + 1});
     QRect bounds = hull.adjusted(-reach, -reach, reach, reach);
     if (const QFont* font = safetyFunctionFont()) {
         // The box's size as the drawing measures it, its frame inside, around any point of the hull.
-        const QRect box = safetyFunctionBox(QPoint(0, 0), *font, safetyFunctionText(m_sfRef));
+        const QRect box = safetyFunctionBox(QPoint(0, 0), safetyFunctionExtent(*font));
         bounds |= hull.adjusted(box.x() - 1, box.y() - 1, BoxRight(box) + 1, BoxBottom(box) + 1);
     }
     return bounds;

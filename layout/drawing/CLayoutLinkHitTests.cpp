@@ -44,7 +44,8 @@ double PolylineSqDistance(const QPoint* points, int count, const QPoint& q)
 
 double CLayoutLink::GetDistFromPoint(const QPoint& point) const
 {
-    return PolylineSqDistance(m_points.data(), int(m_points.size()), point);
+    const std::vector<QPoint>& points = m_curve.Points();
+    return PolylineSqDistance(points.data(), int(points.size()), point);
 }
 
 int CLayoutLink::HitTest(const QPoint& point, float tolerance) const

@@ -1,6 +1,7 @@
 #include "layout/drawing/LayoutDrawing.h"
 
 #include "layout/drawing/LabelStrip.h"
+#include "layout/drawing/UprightTextLayout.h"
 #include "platform/ColorRef.h"
 
 #include <QImage>
@@ -28,11 +29,11 @@ void flipWithin(QPainter* painter, const QRect& box)
 
 // The box (normalized) filled, with the text in it; the box for its frame.
 QRect fillWithText(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 textColor,
-                   quint32 background)
+                   quint32 background, UprightTextLayout* layout)
 {
     const QRect area = BoxEdges(box.x(), box.y(), BoxRight(box), BoxBottom(box));
     painter->fillRect(area, toQColor(background));
-    DrawUprightText(painter, area, text, LayoutFont(font), textColor, Qt::AlignCenter | Qt::TextSingleLine);
+    DrawUprightText(painter, area, text, LayoutFont(font), textColor, Qt::AlignCenter | Qt::TextSingleLine, layout);
     return area;
 }
 
@@ -67,7 +68,7 @@ void DrawBeamBarrierSymbol(QPainter* painter, const QRect& box, int divisor, int
 }
 
 void DrawUprightText(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 color,
-                     int flags)
+                     int flags, UprightTextLayout* layout)
 {
     if (!painter)
         return;
@@ -75,9 +76,13 @@ void DrawUprightText(QPainter* painter, const QRect& box, const QString& text, c
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setClipRect(box, Qt::IntersectClip);
     flipWithin(painter, box);
-    painter->setFont(font);
     painter->setPen(toQColor(color));
-    painter->drawText(box, flags, text);
+    if (layout && (flags & Qt::TextSingleLine)) {
+        layout->Draw(*painter, box, text, font, flags);
+    } else {
+        painter->setFont(font);
+        painter->drawText(box, flags, text);
+    }
     painter->restore();
 }
 
@@ -93,21 +98,22 @@ void DrawTransparentBitmap(QPainter* painter, const QRect& box, const QImage& pi
 }
 
 void DrawLabelText(QPainter* painter, const QRect& box, const QString& text, const QFont* font, quint32 textColor,
-                   quint32 background, int frame3D)
+                   quint32 background, int frame3D, UprightTextLayout* layout)
 {
     if (!painter || !font)
         return;
-    const QRect area = fillWithText(painter, box, text, *font, textColor, background);
+    const QRect area = fillWithText(painter, box, text, *font, textColor, background, layout);
     if (frame3D)
         Draw3dRect(painter, area, LabelLightEdge, LabelDarkEdge);
 }
 
 void DrawTextBox(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 textColor,
-                 quint32 background, quint32 frameColor)
+                 quint32 background, quint32 frameColor, UprightTextLayout* layout)
 {
     if (!painter)
         return;
-    Draw3dRect(painter, fillWithText(painter, box, text, font, textColor, background), frameColor, frameColor);
+    Draw3dRect(painter, fillWithText(painter, box, text, font, textColor, background, layout), frameColor,
+               frameColor);
 }
 
 void Draw3dRect(QPainter* painter, const QRect& box, quint32 leftAndTop, quint32 rightAndBottom)

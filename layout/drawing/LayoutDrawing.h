@@ -38,23 +38,27 @@ inline int BoxBottom(const QRect& box)
 // other side is 2 units or less.
 void DrawBeamBarrierSymbol(QPainter* painter, const QRect& box, int divisor, int beamPenWidth, bool grey);
 
+class UprightTextLayout;
+
 // Text upright in the box, placed by the Qt alignment and text flags and cut at the box; the
-// font's size is in layout units (LayoutFont).
+// font's size is in layout units (LayoutFont). A single line (Qt::TextSingleLine) that is drawn
+// again and again keeps its layout in the given one.
 void DrawUprightText(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 color,
-                     int flags);
+                     int flags, UprightTextLayout* layout = nullptr);
 
 // A picture stretched upright into the box, smoothly; where it is transparent (an element
 // picture's see-through copy) what lies beneath stays.
 void DrawTransparentBitmap(QPainter* painter, const QRect& box, const QImage& picture);
 
 // The box filled with the background and the text centred in it, cut at the box; with frame3D
-// the box gets the label's light and dark edges. Nothing without a font.
+// the box gets the label's light and dark edges. Nothing without a font. The text keeps its
+// layout in the given one, as DrawUprightText.
 void DrawLabelText(QPainter* painter, const QRect& box, const QString& text, const QFont* font, quint32 textColor,
-                   quint32 background, int frame3D);
+                   quint32 background, int frame3D, UprightTextLayout* layout = nullptr);
 
 // As a label box, framed in one colour.
 void DrawTextBox(QPainter* painter, const QRect& box, const QString& text, const QFont& font, quint32 textColor,
-                 quint32 background, quint32 frameColor);
+                 quint32 background, quint32 frameColor, UprightTextLayout* layout = nullptr);
 
 // A box's raised frame: the edges at its left and at its y (its lower edge on screen) in the
 // first colour, those at its right and upper edge in the second, one unit wide.

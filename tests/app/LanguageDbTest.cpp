@@ -161,10 +161,48 @@ TEST_F(LanguageDb, SectionWithoutTableShowsTheTableQueryBoxOnEveryLookup)
     EXPECT_EQ(text, Default);
     ASSERT_EQ(app.boxes.size(), 2u);
     EXPECT_EQ(app.boxes[0].prompt,
-              QStringLiteral("SQL Error code 1: \nQueryAllRecordsOnTable error:\nQuery: 'SELECT * FROM [AUDIT_UI_EN] WHERE "
-                             "[CtrlID]=? LIMIT 1;'\nExtended error code: 1\nError Message: SQLITE_ERROR[1]: no such "
-                             "table: AUDIT_UI_EN"));
+              QStringLiteral("SQL Error code 1: \nQueryAllRecordsOnTable error:\nQuery: 'SELECT * FROM [AUDIT_UI_EN] ;'"
+                             "\nExtended error code: 1\nError Message: SQLITE_ERROR[1]: no such table: AUDIT_UI_EN"));
     EXPECT_EQ(app.boxes[0].style, MsgBox::MB_ICONERROR);
+}
+
+// A section's table is read whole at its first lookup; what the file holds afterwards is what
+// the next lookup answers, whoever changed it.
+TEST_F(LanguageDb, TextsStayThoseOfTheFileAsItChanges)
+{
+    insert("MOVREK_UI", {{"LABEL_TWICE", "first"}, {"LABEL_TWICE", "second"}});
+    insert("MOVREK_MNU", {{500, 0, -1, "File"}, {500, 0, -1, "Later"}});
+    const auto control = [&](const char* key) {
+        QString text = Default;
+        db.GetUICtrlTxt("MOVREK_UI", QLatin1String(key), text);
+        return text;
+    };
+    const auto menu = [&] {
+        QString text = Default;
+        db.GetMnuTxt(500, 0, text, -1);
+        return text;
+    };
+    EXPECT_EQ(control("LABEL_TWICE"), QStringLiteral("first")) << "the first row of a key, as a lookup finds it";
+    EXPECT_EQ(menu(), QStringLiteral("File"));
+    EXPECT_EQ(control("LABEL_OK"), QStringLiteral("OK"));
+
+    exec(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Okay' WHERE CtrlID='LABEL_OK';"
+                        "DELETE FROM [MOVREK_MNU_EN] WHERE Descripcion='File';"));
+    EXPECT_EQ(control("LABEL_OK"), QStringLiteral("Okay"));
+    EXPECT_EQ(menu(), QStringLiteral("Later"));
+    insert("MOVREK_UI", {{"LABEL_NEW", "new"}});
+    EXPECT_EQ(control("LABEL_NEW"), QStringLiteral("new"));
+
+    // Another file, the same tables: its own texts.
+    const QString other = dir.filePath(QStringLiteral("other.db"));
+    ASSERT_TRUE(QFile::copy(readDatabasePath(), other));
+    CppSQLite3DB connection;
+    connection.open(other);
+    connection.execDML(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Fine' WHERE CtrlID='LABEL_OK';"));
+    connection.close();
+    ASSERT_EQ(db.Open(other), 1);
+    EXPECT_EQ(control("LABEL_OK"), QStringLiteral("Fine"));
+    EXPECT_TRUE(app.boxes.empty());
 }
 
 TEST_F(LanguageDb, SectionThatIsNoPlainNameNeverReachesSql)

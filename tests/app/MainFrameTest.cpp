@@ -1,4 +1,5 @@
 #include "MainFrameFixture.h"
+#include "app/CExModuleManager.h"
 #include "app/CMenuResources.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
@@ -103,6 +104,34 @@ TEST_F(MainFrameTest, CommandsSelectTheirMainViews)
         frame->OnSelectView(command);
         EXPECT_EQ(frame->GetShownViewIndex(), 2) << command;
     }
+}
+
+// A module's framework costs the start more than any other view: the frame builds it, with the
+// window id of its place, when the user first opens its tab, and keeps it. (Of the test modules
+// the PL diagram's alone makes a framework.)
+TEST_F(MainFrameTest, AModuleFrameworkIsBuiltWhenItsTabIsFirstOpened)
+{
+    CExModuleManager& modules = host->GetModuleManager();
+    for (int i = 0; i < modules.GetModuleCount(); ++i)
+        EXPECT_EQ(modules.GetModuleFrameWork(i), nullptr) << "module " << i;
+    frame->show();
+    frame->ActivateStartView();
+    QToolButton* diagramButton = frame->GetModulesPane()->GetButtonByCommand(PLDiagramCommand);
+    ASSERT_NE(diagramButton, nullptr);
+    diagramButton->click();
+    QWidget* framework = modules.GetModuleFrameWork(1);
+    ASSERT_NE(framework, nullptr);
+    EXPECT_EQ(framework->objectName(), QString::number(0xE900 + 4)) << "the create context reached the module";
+    EXPECT_EQ(shownView(), framework);
+    EXPECT_TRUE(framework->isVisible());
+
+    frame->GetModulesPane()->GetButtonByCommand(ReqMatrixCommand)->click();
+    EXPECT_EQ(shownView(), frame->GetMainView(ReqMatrixCommand - 10));
+    EXPECT_FALSE(framework->isVisible());
+    diagramButton->click();
+    EXPECT_EQ(modules.GetModuleFrameWork(1), framework) << "built once";
+    EXPECT_EQ(shownView(), framework);
+    EXPECT_TRUE(framework->isVisible());
 }
 
 TEST_F(MainFrameTest, ModuleButtonsFollowTheKindsInsertionPlaces)

@@ -1,7 +1,8 @@
 // Draws a layout of 2,000 labelled elements with pictures (200 of them in 20 containers) and
 // 3,000 links with widgets on one core into a 1920 x 1080 picture, through the layout painter,
 // for the whole layout in view and for a working view of a tenth of it; prints the medians
-// beside those of a plain QPainter loop over the same scene and the targets.
+// beside those of a plain QPainter loop over the same scene, run in turn with them, and the
+// targets, and exits with 1 when one is missed.
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
@@ -45,7 +46,8 @@ constexpr int HeldPerContainer = 10;
 // A container spans this many cells of a row.
 constexpr int ContainerCells = 5;
 constexpr int LinkCount = 3000;
-constexpr double WholeTarget = 60;
+// The whole layout against the plain loop.
+constexpr double WholeBound = 1.3;
 constexpr double TenthTarget = 16;
 constexpr double TenthShare = 0.3;
 
@@ -198,24 +200,45 @@ QTransform viewTransform(const QRect& view)
 
 using Drawing = std::function<void(QPainter&, const QRect&)>;
 
-double medianMilliseconds(QImage& image, const QRect& view, const Drawing& draw)
+double drawMilliseconds(QImage& image, const QRect& view, const Drawing& draw)
 {
-    std::vector<double> times;
-    for (int run = 0; run <= Runs; ++run) {
-        image.fill(Qt::white);
-        QElapsedTimer timer;
-        timer.start();
-        {
-            QPainter painter(&image);
-            painter.setTransform(viewTransform(view));
-            draw(painter, view);
-        }
-        // The first run warms the caches of fonts and glyphs and is not counted.
-        if (run > 0)
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    image.fill(Qt::white);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QPainter painter(&image);
+        painter.setTransform(viewTransform(view));
+        draw(painter, view);
     }
-    std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
-    return times[Runs / 2];
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double>& times)
+{
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+struct Medians
+{
+    double layout;
+    double plain;
+};
+
+// The two drawings in turn, so that a busy moment of the machine weighs on both alike; the
+// first round warms the caches of fonts and glyphs and is not counted.
+Medians medianMilliseconds(QImage& image, const QRect& view, const Drawing& layout, const Drawing& plain)
+{
+    std::vector<double> layoutTimes, plainTimes;
+    for (int run = 0; run <= Runs; ++run) {
+        const double layoutTime = drawMilliseconds(image, view, layout);
+        const double plainTime = drawMilliseconds(image, view, plain);
+        if (run == 0)
+            continue;
+        layoutTimes.push_back(layoutTime);
+        plainTimes.push_back(plainTime);
+    }
+    return {median(layoutTimes), median(plainTimes)};
 }
 
 // What the layout shows: the view widened to the picture's proportions.
@@ -296,10 +319,8 @@ int main(int argc, char** argv)
 
     const Drawing layout = [&](QPainter& painter, const QRect& view) { drawThroughLayout(*scene, painter, view); };
     const Drawing plain = [&](QPainter& painter, const QRect& view) { drawPlainLoop(*scene, painter, view); };
-    const double wholeLayout = medianMilliseconds(image, whole, layout);
-    const double wholePlain = medianMilliseconds(image, whole, plain);
-    const double tenthLayout = medianMilliseconds(image, tenth, layout);
-    const double tenthPlain = medianMilliseconds(image, tenth, plain);
+    const auto [wholeLayout, wholePlain] = medianMilliseconds(image, whole, layout, plain);
+    const auto [tenthLayout, tenthPlain] = medianMilliseconds(image, tenth, layout, plain);
 
     int tenthDrawn = 0;
     for (const auto& [view, name] : {std::pair(whole, "whole"), std::pair(tenth, "tenth")}) {
@@ -317,9 +338,12 @@ int main(int argc, char** argv)
                 ImageWidth, ImageHeight);
     std::printf("objects drawn in the tenth view: %d of %zu\n", tenthDrawn,
                 scene->objects.size() + size_t(Containers * HeldPerContainer));
-    report("whole layout in view", wholeLayout, wholePlain, "<= 60 ms", wholeLayout <= WholeTarget);
-    report("a tenth of it in view", tenthLayout, tenthPlain, "<= 16 ms", tenthLayout <= TenthTarget);
+    const bool wholeMet = wholeLayout <= WholeBound * wholePlain;
+    const bool tenthMet = tenthLayout <= TenthTarget;
+    const bool shareMet = tenthLayout <= TenthShare * wholeLayout;
+    report("whole layout in view", wholeLayout, wholePlain, "ratio <= 1.3", wholeMet);
+    report("a tenth of it in view", tenthLayout, tenthPlain, "<= 16 ms", tenthMet);
     std::printf("%-34s %8.2f      target <= %.1f: %s\n", "tenth / whole", tenthLayout / wholeLayout, TenthShare,
-                tenthLayout <= TenthShare * wholeLayout ? "met" : "MISSED");
-    return 0;
+                shareMet ? "met" : "MISSED");
+    return wholeMet && tenthMet && shareMet ? 0 : 1;
 }

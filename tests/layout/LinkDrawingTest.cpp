@@ -69,6 +69,37 @@ TEST(LinkDrawing, EndPointsFollowTheElementsWhenDrawn)
     EXPECT_EQ(scene.link.GetPathPoints().front(), QPoint(100, 70));
 }
 
+// The curve is flattened once while its ends stay, and drawn from steps kept for the zoom of
+// the last drawing: whatever was drawn before, a zoom gives the picture a link new to it gives.
+TEST(LinkDrawing, AKeptCurveDrawsAsANewOneAtEveryZoom)
+{
+    const auto picture = [](CLayoutLink& link, double zoom) {
+        LayoutCanvas canvas(320, 200);
+        canvas.paint([&](QPainter& painter) {
+            painter.scale(zoom, zoom);
+            link.Draw(&painter);
+        });
+        return canvas.image();
+    };
+    LinkScene kept(edges(0, 0, 100, 100), edges(200, 60, 300, 160));
+    const QImage first = picture(kept.link, 1);
+    const QPoint* flattened = kept.link.GetPathPoints().data();
+    for (const double zoom : {0.35, 0.5, 1.0, 0.35}) {
+        LinkScene fresh(edges(0, 0, 100, 100), edges(200, 60, 300, 160));
+        EXPECT_EQ(picture(kept.link, zoom), picture(fresh.link, zoom)) << zoom;
+        EXPECT_EQ(kept.link.GetPathPoints(), fresh.link.GetPathPoints()) << zoom;
+    }
+    EXPECT_EQ(kept.link.GetPathPoints().data(), flattened) << "the ends stayed";
+    EXPECT_EQ(picture(kept.link, 1), first);
+
+    // An end moved: the curve follows it.
+    kept.target.SetRect(edges(200, 10, 300, 110));
+    LinkScene moved(edges(0, 0, 100, 100), edges(200, 10, 300, 110));
+    EXPECT_EQ(picture(kept.link, 0.5), picture(moved.link, 0.5));
+    EXPECT_EQ(kept.link.GetPathPoints(), moved.link.GetPathPoints());
+    EXPECT_NE(picture(kept.link, 1), first);
+}
+
 struct ColourCase
 {
     int type;

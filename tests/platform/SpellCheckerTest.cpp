@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <thread>
+#include <vector>
+
 using namespace SpellCheckerAPI;
 
 namespace {
@@ -97,6 +100,34 @@ TEST_F(SpellCheckerTest, IgnoredWordsCountForTheRunAndAddedWordsAreKept)
     ASSERT_TRUE(factory.CreateSpellChecker(QStringLiteral("en-US"), later));
     EXPECT_TRUE(misspelt(later, QStringLiteral("interlock")).empty()) << "added words are read back";
     EXPECT_EQ(misspelt(later, QStringLiteral("Qentar")).size(), 1u) << "ignoring ends with the checker";
+}
+
+// The dictionary is read on a thread of its own from the checker's making; whatever comes first,
+// a check, an addition or the checker's end, waits for it.
+TEST_F(SpellCheckerTest, TheFirstUseWaitsForTheDictionaryReadAside)
+{
+    for (int i = 0; i < 4; ++i) {
+        CSpellChecker dropped;
+        ASSERT_TRUE(factory.CreateSpellChecker(QStringLiteral("en-US"), dropped));
+    }
+    CSpellChecker fresh;
+    ASSERT_TRUE(factory.CreateSpellChecker(QStringLiteral("en-US"), fresh));
+    ASSERT_TRUE(fresh.Add(QStringLiteral("lockout")));
+    EXPECT_EQ(misspelt(fresh, QStringLiteral("The machnie lockout")), (std::vector<Misspelt>{{4, 7}}));
+
+    // Checkers made and used on several threads at once answer alike.
+    std::vector<std::vector<Misspelt>> found(4);
+    std::vector<std::thread> threads;
+    for (std::vector<Misspelt>& result : found)
+        threads.emplace_back([&] {
+            CSpellChecker own;
+            if (factory.CreateSpellChecker(QStringLiteral("en-US"), own))
+                result = misspelt(own, QStringLiteral("The machnie is saftey"));
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::vector<Misspelt>& result : found)
+        EXPECT_EQ(result, (std::vector<Misspelt>{{4, 7}, {15, 6}}));
 }
 
 TEST_F(SpellCheckerTest, ListsTheInstalledLanguagesWithTheirLocales)

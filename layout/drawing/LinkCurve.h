@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QPoint>
+#include <QRect>
+#include <QTransform>
+
+#include <vector>
+
+class QPainter;
+
+namespace LayoutMatrixSpace {
+
+// A link's curve between its end points, flattened once for as long as the ends stay: the
+// points the hit tests measure against and the box that holds it, in layout units; and, for
+// the painter's transform of its last drawing, the line steps the raster engine would cut the
+// curve into for a pen thinner than a pixel, drawn as one polyline.
+class LinkCurve
+{
+public:
+    // The start point as the ends' left and top, the end point as their right and bottom; a
+    // feedback link's ends reach out sideways. Flattens again only when these change.
+    void Follow(const QRect& ends, bool feedback);
+    // Forgets the curve: no points until the next Follow.
+    void Clear();
+
+    // The curve flattened in layout units, rounded to whole units.
+    const std::vector<QPoint>& Points() const { return m_points; }
+    // The box of the control points, which holds the whole curve.
+    static QRect HullBox(const QRect& ends, bool feedback);
+
+    // Strokes the curve in the painter's pen.
+    void Draw(QPainter& painter) const;
+
+private:
+    // The line steps for a pen that the raster engine strokes thin under this transform.
+    const QPainterPath& deviceSteps(const QTransform& transform) const;
+
+    QRect m_ends;
+    bool m_feedback = false;
+    bool m_followed = false;
+    QPainterPath m_path;
+    std::vector<QPoint> m_points;
+    mutable QTransform m_stepsTransform;
+    mutable QPainterPath m_steps;
+    mutable bool m_hasSteps = false;
+};
+
+} // namespace LayoutMatrixSpace

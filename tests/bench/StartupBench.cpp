@@ -1,0 +1,145 @@
+// Starts the program, in a home folder of its own, until its main window is shown (its trace
+// says "Main Window initialized."), and, in turn with it, this benchmark again as a minimal Qt
+// program that shows a main window; prints the medians of the runs after a warm-up (the first
+// start of the program copies the user's databases) and exits with 1 when the program takes more
+// than 1.5 times the minimal window.
+#include "BenchTiming.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int WarmUps = 1;
+constexpr int Runs = 7;
+constexpr double Bound = 1.5;
+constexpr int TimeoutMs = 60000;
+const char* const MinimalArgument = "--minimal-window";
+const QByteArray MinimalShown = "minimal window shown";
+const QByteArray ProgramShown = "Main Window initialized.";
+
+// A main window as a program's is made of: a menu bar, a tool bar, a status bar and an edit in
+// the middle; shown once it has painted itself.
+class MinimalWindow : public QMainWindow
+{
+public:
+    MinimalWindow()
+    {
+        for (const char* title : {"&File", "&Edit", "&View", "&Help"}) {
+            QMenu* menu = menuBar()->addMenu(QString::fromLatin1(title));
+            for (const char* item : {"New", "Open...", "Save", "Close"})
+                menu->addAction(QString::fromLatin1(item));
+        }
+        QToolBar* bar = addToolBar(QStringLiteral("Standard"));
+        for (const char* item : {"New", "Open", "Save"})
+            bar->addAction(QString::fromLatin1(item));
+        statusBar()->showMessage(QStringLiteral("Ready"));
+        setCentralWidget(new QTextEdit(QStringLiteral("A minimal main window")));
+        resize(1280, 800);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMainWindow::paintEvent(event);
+        if (!m_painted)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        m_painted = true;
+    }
+
+private:
+    bool m_painted = false;
+};
+
+int showMinimalWindow(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    MinimalWindow window;
+    window.show();
+    application.exec();
+    std::fprintf(stderr, "%s\n", MinimalShown.constData());
+    return 0;
+}
+
+// Milliseconds from the start of the process to the line on its error output; the process is
+// stopped then. Negative when it ends or times out without the line.
+double startUntil(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                  const QByteArray& line)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setReadChannel(QProcess::StandardError);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    QByteArray seen;
+    double shownAt = -1;
+    while (shownAt < 0 && timer.elapsed() < TimeoutMs && process.waitForReadyRead(TimeoutMs)) {
+        seen += process.readAll();
+        if (seen.contains(line))
+            shownAt = double(timer.nsecsElapsed()) / 1e6;
+    }
+    if (shownAt < 0)
+        std::fprintf(stderr, "%s ended without \"%s\":\n%s\n", qPrintable(program), line.constData(), seen.constData());
+    process.kill();
+    process.waitForFinished(TimeoutMs);
+    return shownAt;
+}
+
+double median(std::vector<double> times)
+{
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && QByteArray(argv[1]) == MinimalArgument)
+        return showMinimalWindow(argc, argv);
+
+    QCoreApplication application(argc, argv);
+    // The benchmark lives in <build>/tests/bench, the program in <build>/bin.
+    const QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../bin/qentar"));
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        environment.remove(QLatin1String(variable));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+
+    std::vector<double> programTimes, minimalTimes;
+    for (int run = 0; run < WarmUps + Runs; ++run) {
+        const double programTime = startUntil(program, {}, environment, ProgramShown);
+        const double minimalTime = startUntil(QCoreApplication::applicationFilePath(), {QLatin1String(MinimalArgument)},
+                                              environment, MinimalShown);
+        if (programTime < 0 || minimalTime < 0)
+            return 2;
+        if (run < WarmUps)
+            continue;
+        programTimes.push_back(programTime);
+        minimalTimes.push_back(minimalTime);
+    }
+    const double programMedian = median(programTimes), minimalMedian = median(minimalTimes);
+    std::printf("start-up to the main window, median of %d runs: %.1f ms, minimal Qt main window %.1f ms\n", Runs,
+                programMedian, minimalMedian);
+    return BenchTiming::report("start-up / minimal main window", programMedian / minimalMedian, Bound) ? 0 : 1;
+}
