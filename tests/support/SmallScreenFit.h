@@ -22,10 +22,11 @@ inline QFont scaledFont(QFont font, double scale)
     return font;
 }
 
-// The shown dialog made as small as that screen needs.
+// The shown dialog made as small as that screen needs, its window frame included.
 inline void shrinkToSmallScreen(QWidget& dialog)
 {
-    dialog.resize(dialog.size().boundedTo(SmallScreenArea));
+    const QSize frame = dialog.frameGeometry().size() - dialog.size();
+    dialog.resize(dialog.size().boundedTo(SmallScreenArea - frame));
     QCoreApplication::processEvents();
 }
 
