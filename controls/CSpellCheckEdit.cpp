@@ -11,7 +11,10 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTimerEvent>
+#include <QtMath>
+#include <algorithm>
 #include <chrono>
 
 namespace CustomUICtrls {
@@ -82,6 +85,24 @@ void CSpellCheckEdit::SetTickSource(TickSource ticks)
 {
     m_ticks = ticks ? std::move(ticks) : TickSource(&steadyTicks);
     m_lastChange = m_ticks();
+}
+
+void CSpellCheckEdit::SetMinimumLines(int lines)
+{
+    m_minimumLines = std::max(0, lines);
+    updateGeometry();
+}
+
+// Measured in the edit's font as it is now, so that a larger font keeps the same lines in view.
+QSize CSpellCheckEdit::minimumSizeHint() const
+{
+    QSize hint = QPlainTextEdit::minimumSizeHint();
+    if (m_minimumLines > 0) {
+        const QMargins margins = contentsMargins();
+        const int lines = qCeil(m_minimumLines * fontMetrics().lineSpacing() + 2 * document()->documentMargin());
+        hint.setHeight(std::max(hint.height(), lines + margins.top() + margins.bottom()));
+    }
+    return hint;
 }
 
 void CSpellCheckEdit::SetNotifyParentOnChage(bool notify)

@@ -39,6 +39,8 @@ public:
 
     static constexpr int CheckDelayMs = 1000;
     static constexpr int TimerPeriodMs = 10;
+    // The lines a text field of a form keeps in view, enough to read a sentence or two.
+    static constexpr int FieldLines = 4;
 
     explicit CSpellCheckEdit(QWidget* parent = nullptr);
     ~CSpellCheckEdit() override;
@@ -75,6 +77,11 @@ public:
     // The context menu for a right click at the point (viewport coordinates); the caller
     // owns it. Null when the edit's own standard menu is to be shown.
     std::unique_ptr<QMenu> CreatePopUpMenu(const QPoint& pos);
+
+    // The lines of its font the edit keeps in view however small its dialog is made; 0 for
+    // the plain edit's own minimum.
+    void SetMinimumLines(int lines);
+    QSize minimumSizeHint() const override;
 
 signals:
     // The text changed; the parents that honour SetNotifyParentOnChage listen to this.
@@ -127,6 +134,7 @@ private:
     uint32_t m_checkFlags = LanguageMenuFlag;
     std::vector<errorData> m_errors;
     int m_timerId = 0;
+    int m_minimumLines = 0;
     uint64_t m_lastChange = 0;
     bool m_marksShown = false;
     std::set<int> m_keysDown;

@@ -102,7 +102,7 @@ std::unique_ptr<CPrintWorkBase> CPrintWorkExcel::Duplicate() const
     return std::make_unique<CPrintWorkExcel>(*this);
 }
 
-// Whatever the format flag, the program of ".xls" files opens it.
+// Whatever the format flag, the desktop's spreadsheet program opens it.
 bool CPrintWorkExcel::Open() const
 {
     return isExistingFile(m_strFile) && ShellOpenWithExcel(m_strFile, QString());

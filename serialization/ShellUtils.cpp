@@ -70,22 +70,52 @@ bool openAfterQuestion(const QString& program, const QString& filePath, const QS
         return declined;
     return QProcess::startDetached(program, {filePath});
 }
+
+// The program of the desktop's default application for the type, under any of its names; empty
+// when none is set.
+QString associatedProgram(const QMimeType& type)
+{
+    if (!type.isValid() || type.isDefault())
+        return {};
+    for (const QString& name : QStringList(type.name()) + type.aliases()) {
+        const QString program = desktopEntryProgram(defaultDesktopEntry(name));
+        if (!program.isEmpty())
+            return program;
+    }
+    return {};
+}
+
+// LibreOffice's spreadsheet, found on PATH; empty when it is not installed.
+QString libreOfficeProgram()
+{
+    for (const char* program : {"localc", "libreoffice", "soffice"})
+        if (const QString found = QStandardPaths::findExecutable(QLatin1String(program)); !found.isEmpty())
+            return found;
+    return {};
+}
+
+void reportNoSpreadsheetProgram()
+{
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_NOSPREADSHEETPROG"),
+                                                QStringLiteral("No program opens spreadsheet files on this computer. "
+                                                               "Set a default application for them on the desktop or "
+                                                               "install LibreOffice.")),
+                          MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
 } // namespace
 
 bool GetAssociatedExecutable(QString& path, const QString& extension)
 {
     const QString suffix = extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + suffix, QMimeDatabase::MatchExtension);
-    if (suffix.isEmpty() || type.isDefault())
+    if (suffix.isEmpty())
         return false;
-    for (const QString& name : QStringList(type.name()) + type.aliases()) {
-        const QString program = desktopEntryProgram(defaultDesktopEntry(name));
-        if (!program.isEmpty()) {
-            path = program;
-            return true;
-        }
-    }
-    return false;
+    const QString program =
+        associatedProgram(QMimeDatabase().mimeTypeForFile(QStringLiteral("file.") + suffix, QMimeDatabase::MatchExtension));
+    if (program.isEmpty())
+        return false;
+    path = program;
+    return true;
 }
 
 bool FindExcelExecutable(QString& path)
@@ -107,18 +137,25 @@ QString FindSISTEMAExecutable()
 bool IsExcelInstalled()
 {
     QString path;
-    if (FindExcelExecutable(path))
-        return true;
-    for (const char* program : {"localc", "libreoffice", "soffice"})
-        if (!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
-            return true;
-    return false;
+    return FindExcelExecutable(path) || !libreOfficeProgram().isEmpty();
 }
 
 bool ShellOpenWithExcel(const QString& filePath, const QString& question)
 {
-    QString program;
-    return FindExcelExecutable(program) && openAfterQuestion(program, filePath, question, false);
+    // The workbooks are written as .xlsx, which the ".xls" program need not take: the file goes
+    // to the application the desktop sets for its own type.
+    const QFileInfo file(filePath);
+    const bool desktopOpens = !associatedProgram(QMimeDatabase().mimeTypeForFile(file)).isEmpty();
+    const QString office = desktopOpens ? QString() : libreOfficeProgram();
+    if (!desktopOpens && office.isEmpty()) {
+        reportNoSpreadsheetProgram();
+        return false;
+    }
+    if (!question.isEmpty() && !userSaysYes(question))
+        return false;
+    // The path is one argument, whatever spaces or quotes it holds.
+    return desktopOpens ? QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))
+                        : QProcess::startDetached(office, {filePath});
 }
 
 bool ShellOpenWithWord(const QString& filePath, const QString& question)

@@ -19,6 +19,8 @@ bool IsExcelInstalled();
 
 // Asks the question first when there is one (Yes, No, Cancel); an answer other than Yes
 // gives false for the spreadsheet and true for the word processor, which then opens nothing.
+// The spreadsheet opens with the desktop's default application for the file's type, else with
+// LibreOffice; without either the user is told, and the result is false.
 bool ShellOpenWithExcel(const QString& filePath, const QString& question);
 bool ShellOpenWithWord(const QString& filePath, const QString& question);
 // Opens a URL with the desktop's handler; false for a text that is not a URL. The desktop

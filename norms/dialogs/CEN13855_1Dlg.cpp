@@ -33,8 +33,9 @@ void CEN13855_1Dlg::build()
 {
     setWindowTitle(QStringLiteral("Safety distance for holes:"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeDescription());
-    layout->addWidget(MakePreResult());
+    QVBoxLayout* content = CalculatorDialogSupport::MakeScrolledContent(this, *layout);
+    content->addWidget(MakeDescription());
+    content->addWidget(MakePreResult());
     auto* grid = new QGridLayout;
     m_editApertureSize = GuardDialogParts::WholeNumberEdit(this, IdApertureSize, float(std::numeric_limits<int>::max()));
     m_generalView = WithId(new CustomUICtrls::CStaticPicture(this), IdGeneralFigure);
@@ -46,10 +47,11 @@ void CEN13855_1Dlg::build()
     grid->addWidget(m_comboApertureType, 2, 0, 1, 2);
     grid->addWidget(m_generalView, 0, 2, 3, 1);
     addHoleRows(grid, 3);
-    layout->addLayout(grid);
-    for (QWidget* row : std::initializer_list<QWidget*>{MakeResultText(), MakeInfoEdit(), MakeAssignSFButton(),
-                                                        MakeOkCancelRow()})
-        layout->addWidget(row);
+    content->addLayout(grid);
+    content->addWidget(MakeResultText());
+    content->addWidget(MakeInfoEdit());
+    layout->addWidget(MakeAssignSFButton());
+    layout->addWidget(MakeOkCancelRow());
     connect(m_editApertureSize, &QLineEdit::textChanged, this, [this] { UpdateResult(); });
     keepValues({m_editApertureSize}, {});
 }

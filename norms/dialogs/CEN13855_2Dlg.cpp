@@ -35,8 +35,9 @@ void CEN13855_2Dlg::build()
     setWindowTitle(QStringLiteral("Safety distance for holes:"));
     constexpr float maxWhole = float(std::numeric_limits<int>::max());
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeDescription());
-    layout->addWidget(MakePreResult());
+    QVBoxLayout* content = CalculatorDialogSupport::MakeScrolledContent(this, *layout);
+    content->addWidget(MakeDescription());
+    content->addWidget(MakePreResult());
     auto* grid = new QGridLayout;
     m_editSpeed = GuardDialogParts::WholeNumberEdit(this, IdSpeed, maxWhole);
     m_editApertureSize = GuardDialogParts::WholeNumberEdit(this, IdApertureSize, maxWhole);
@@ -56,10 +57,11 @@ void CEN13855_2Dlg::build()
     grid->addWidget(m_apertureRange, 4, 2);
     grid->addWidget(WithId(new QLabel(QStringLiteral("Type:"), this), IdHoleTypeLabel), 5, 0);
     addHoleRows(grid, 6);
-    layout->addLayout(grid);
-    for (QWidget* row : std::initializer_list<QWidget*>{MakeResultText(), MakeInfoEdit(), MakeAssignSFButton(),
-                                                        MakeOkCancelRow()})
-        layout->addWidget(row);
+    content->addLayout(grid);
+    content->addWidget(MakeResultText());
+    content->addWidget(MakeInfoEdit());
+    layout->addWidget(MakeAssignSFButton());
+    layout->addWidget(MakeOkCancelRow());
     for (CustomUICtrls::CNumEditCtrl* edit : {m_editSpeed, m_editApertureSize})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateResult(); });
     // Another aperture type has another range of e for the body part, too.

@@ -54,8 +54,9 @@ void CEN999Dlg::build()
 {
     setWindowTitle(QStringLiteral("Calculation of safety distance:"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeDescription());
-    layout->addWidget(MakePreResult());
+    QVBoxLayout* content = CalculatorDialogSupport::MakeScrolledContent(this, *layout);
+    content->addWidget(MakeDescription());
+    content->addWidget(MakePreResult());
     auto* top = new QHBoxLayout;
     auto* grid = new QGridLayout;
     m_editBeamDistance = MakeNumberField(IdBeamDistance);
@@ -92,10 +93,11 @@ void CEN999Dlg::build()
     grid->addWidget(MakeSafeguardBox(), 11, 0, 1, 2);
     top->addLayout(grid);
     top->addWidget(MakeFigureView(), 1);
-    layout->addLayout(top);
-    for (QWidget* row : std::initializer_list<QWidget*>{MakeResultText(), MakeUserImage(), MakeInfoEdit(),
-                                                        MakeAssignSFButton(), MakeOkCancelRow()})
-        layout->addWidget(row);
+    content->addLayout(top);
+    for (QWidget* row : std::initializer_list<QWidget*>{MakeResultText(), MakeUserImage(), MakeInfoEdit()})
+        content->addWidget(row);
+    layout->addWidget(MakeAssignSFButton());
+    layout->addWidget(MakeOkCancelRow());
 
     connect(m_approaches->button(Wall), &QAbstractButton::clicked, this, &CEN999Dlg::OnBnClickedWall);
     connect(m_approaches->button(Perpendicular), &QAbstractButton::clicked, this, &CEN999Dlg::OnBnClickedPerpendicular);

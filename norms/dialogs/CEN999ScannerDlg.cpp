@@ -154,10 +154,11 @@ void CEN999ScannerDlg::build()
 {
     setWindowTitle(QStringLiteral("Scanners"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(WithId(new QLabel(QStringLiteral("Applied corrective actions:"), this), ScannerAppliedLabelId));
-    layout->addWidget(MakeDescription());
-    layout->addWidget(WithId(new QLabel(QStringLiteral("Preliminary result:"), this), ScannerPreResultLabelId));
-    layout->addWidget(MakePreResult());
+    QVBoxLayout* content = CalculatorDialogSupport::MakeScrolledContent(this, *layout);
+    content->addWidget(WithId(new QLabel(QStringLiteral("Applied corrective actions:"), this), ScannerAppliedLabelId));
+    content->addWidget(MakeDescription());
+    content->addWidget(WithId(new QLabel(QStringLiteral("Preliminary result:"), this), ScannerPreResultLabelId));
+    content->addWidget(MakePreResult());
     m_systemGroup = new QButtonGroup(this);
     auto* systems = new QHBoxLayout;
     for (const auto& [id, text] : {std::pair{int(IdMobile), "Mobile system"}, {int(IdStationary), "Stationary system"}}) {
@@ -165,8 +166,8 @@ void CEN999ScannerDlg::build()
         m_systemGroup->addButton(radio, id == IdMobile ? Mobile : Stationary);
         systems->addWidget(radio);
     }
-    layout->addLayout(systems);
-    layout->addWidget(buildMobile());
+    content->addLayout(systems);
+    content->addWidget(buildMobile());
     auto* lower = new QHBoxLayout;
     lower->addWidget(buildStationary());
     auto* figure = new QVBoxLayout;
@@ -175,13 +176,14 @@ void CEN999ScannerDlg::build()
     m_figureNote->setWordWrap(true);
     figure->addWidget(m_figureNote);
     lower->addLayout(figure);
-    layout->addLayout(lower);
-    layout->addWidget(MakeSafeguardBox());
-    layout->addWidget(MakeUserImage());
-    layout->addWidget(MakeResultText());
-    layout->addWidget(WithId(new QLabel(QStringLiteral("Additional information:"), this), ScannerAddInfoLabelId));
-    for (QWidget* row : std::initializer_list<QWidget*>{MakeInfoEdit(), MakeAssignSFButton(), MakeOkCancelRow()})
-        layout->addWidget(row);
+    content->addLayout(lower);
+    content->addWidget(MakeSafeguardBox());
+    content->addWidget(MakeUserImage());
+    content->addWidget(MakeResultText());
+    content->addWidget(WithId(new QLabel(QStringLiteral("Additional information:"), this), ScannerAddInfoLabelId));
+    content->addWidget(MakeInfoEdit());
+    layout->addWidget(MakeAssignSFButton());
+    layout->addWidget(MakeOkCancelRow());
     connect(m_systemGroup, &QButtonGroup::idClicked, this, [this] { OnBnClickedSystem(); });
     m_bApplying = true;
     forEachScannerField([this](const ScannerField& field) { setField(field.id, field.opening); });

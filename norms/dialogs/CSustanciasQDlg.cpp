@@ -5,7 +5,6 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineListBox.h"
 #include "controls/CNumEditCtrl.h"
-#include "controls/CScrollPanel.h"
 #include "document/IDocumentDialogs.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "norms/dialogs/SubstanceReferenceLists.h"
@@ -164,13 +163,10 @@ CSustanciasQDlg::CSustanciasQDlg(QWidget* parent)
     inputs->addWidget(concentrations);
     columns->addLayout(inputs);
     columns->addLayout(limits);
-    // The inputs and the phrases together are taller than a small screen: they scroll, and OK
-    // and Cancel below them stay in reach.
-    auto* content = new QVBoxLayout;
+    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* content = CalculatorDialogSupport::MakeScrolledContent(this, *layout);
     content->addLayout(columns);
     content->addLayout(references);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new CustomUICtrls::CScrollPanel(content, this), 1);
     layout->addWidget(MakeOkCancelRow());
     disconnect(m_btnOK, nullptr, this, nullptr);
     connect(m_btnOK, &QPushButton::clicked, this, &CSustanciasQDlg::OnBnClickedOk);

@@ -6,6 +6,7 @@
 #include "app/LanguageSections.h"
 #include "norms/CalculatorRegistry.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/CScrollPanel.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/SafeFormat.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -59,6 +61,13 @@ int Message(const QString& text, unsigned style)
 {
     IAppInterface* app = IAppInterface::instance();
     return app ? app->DoMessageBox(text, style) : MsgBox::IDCANCEL;
+}
+
+QVBoxLayout* MakeScrolledContent(QWidget* dialog, QBoxLayout& layout)
+{
+    auto* content = new QVBoxLayout;
+    layout.addWidget(new CustomUICtrls::CScrollPanel(content, dialog), 1);
+    return content;
 }
 
 QWidget* MakeOkCancelRow(QDialog* dialog, CustomUICtrls::CMFCButtonEx*& ok, CustomUICtrls::CMFCButtonEx*& cancel,

@@ -6,8 +6,10 @@
 #include <functional>
 
 class CQentarLanguageDb;
+class QBoxLayout;
 class QComboBox;
 class QDialog;
+class QVBoxLayout;
 class QWidget;
 
 namespace CustomUICtrls {
@@ -32,6 +34,10 @@ int Message(const QString& text, unsigned style);
 // OK (id 1, the default, running onOk) and Cancel (id 2, rejecting), right-aligned in a row.
 QWidget* MakeOkCancelRow(QDialog* dialog, CustomUICtrls::CMFCButtonEx*& ok, CustomUICtrls::CMFCButtonEx*& cancel,
                          std::function<void()> onOk);
+// The part of the dialog that scrolls, added to its layout: a calculator's inputs, figures
+// and texts are taller than a small screen, and the rows added after it (OK and Cancel above
+// all) must stay in reach.
+QVBoxLayout* MakeScrolledContent(QWidget* dialog, QBoxLayout& layout);
 // The OK and Cancel pictures; every button or label with an id other than -1 takes the
 // language's caption for it (column "NumID"); with tooltips, every other control with an id
 // takes that text as its tooltip, shown for 15 s.

@@ -34,12 +34,29 @@ void CExcelRange::SetValue2(const QString& text) const
 {
     // As in the spreadsheet program, a merged area keeps the text in its top left cell only.
     forEachPosition([this, &text](int row, int column) {
-        if (!m_sheet->IsHiddenByMerge(row, column)) {
-            ExcelCell& cell = m_sheet->Cell(row, column);
-            cell.text = text;
-            cell.number.reset();
-        }
+        if (!m_sheet->IsHiddenByMerge(row, column))
+            m_sheet->Cell(row, column).SetText(text);
     });
+}
+
+void CExcelRange::SetNumber(double value, const QString& shown) const
+{
+    forEachPosition([this, value, &shown](int row, int column) {
+        if (!m_sheet->IsHiddenByMerge(row, column))
+            m_sheet->Cell(row, column).SetNumber(value, shown);
+    });
+}
+
+bool CExcelRange::HoldsNumber() const
+{
+    const auto& cells = m_sheet->CellsByPosition();
+    const auto found = cells.find({m_area.top(), m_area.left()});
+    return found != cells.end() && found->second.number.has_value();
+}
+
+void CExcelRange::SetNumberFormat(const QString& code) const
+{
+    ForEachCell([&code](ExcelCellStyle& style) { style.numberFormat = code; });
 }
 
 void CExcelRange::SetWrapText(bool wrap) const

@@ -28,6 +28,13 @@ public:
 
     // Every cell of the range gets the text, a merged area in its top left cell only.
     void SetValue2(const QString& text) const;
+    // As SetValue2, the value stored as a number that the text shows, so that the
+    // spreadsheet sorts and computes with it.
+    void SetNumber(double value, const QString& shown) const;
+    // Whether the range's top left cell holds a number.
+    bool HoldsNumber() const;
+    // The number format's code ("0.00") of every cell of the range.
+    void SetNumberFormat(const QString& code) const;
     void SetWrapText(bool wrap) const;
     // Degrees counter-clockwise, as the program's Orientation.
     void SetOrientation(int degrees) const;

@@ -126,10 +126,8 @@ void CExcelWs::Merge(const QRect& area)
             m_mergedAt[{row, column}] = merged;
         for (auto it = m_cells.lower_bound({row, merged.left()});
              it != m_cells.end() && it->first.first == row && it->first.second <= merged.right(); ++it) {
-            if (row != merged.top() || it->first.second != merged.left()) {
-                it->second.text.clear();
-                it->second.number.reset();
-            }
+            if (row != merged.top() || it->first.second != merged.left())
+                it->second.SetText(QString());
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +54,19 @@ struct ExcelCell
     ExcelCellStyle style;
     // The value of a numeric cell, which the workbook stores as a number.
     std::optional<double> number;
+
+    void SetText(const QString& shown)
+    {
+        text = shown;
+        number.reset();
+    }
+    // The value, stored as a number, shown as the text. The file format has no number for a
+    // value that is none (an HRN of factors not scored): such a value stays its text.
+    void SetNumber(double value, const QString& shown)
+    {
+        text = shown;
+        number = std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    }
 };
 
 // A worksheet of a workbook being built, held in memory until the workbook is written.

@@ -22,6 +22,8 @@ constexpr int xlWorksheet = -4167;
 // Underline styles.
 constexpr int xlUnderlineStyleNone = -4142;
 constexpr int xlUnderlineStyleSingle = 2;
+// The number format of a value shown with two decimals.
+inline constexpr char TwoDecimalsFormat[] = "0.00";
 } // namespace Excel
 
 // How an export formats the cells it writes. Each export keeps its own, starting from these

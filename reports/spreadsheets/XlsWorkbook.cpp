@@ -76,7 +76,7 @@ ExcelCellStyle XlsWorkbook::StyleOf(const XlsFormat* format) const
     if (format->numberFormat == Xls::FormatText)
         style.numberFormat = QStringLiteral("@");
     else if (format->numberFormat == Xls::FormatTwoDecimals)
-        style.numberFormat = QStringLiteral("0.00");
+        style.numberFormat = QLatin1String(Excel::TwoDecimalsFormat);
     return style;
 }
 

@@ -48,9 +48,7 @@ void XlsWorksheet::showFill(int row, int column)
 
 XlsCell XlsWorksheet::Label(int row, int column, const QString& text, const XlsFormat* format)
 {
-    ExcelCell& cell = m_model->Cell(row + 1, column + 1);
-    cell.text = text;
-    cell.number.reset();
+    m_model->Cell(row + 1, column + 1).SetText(text);
     XlsCell handle(*this, row, column);
     handle.SetFormat(format);
     return handle;
@@ -59,7 +57,7 @@ XlsCell XlsWorksheet::Label(int row, int column, const QString& text, const XlsF
 XlsCell XlsWorksheet::Number(int row, int column, double value, const QString& text, const XlsFormat* format)
 {
     const XlsCell handle = Label(row, column, text, format);
-    m_model->Cell(row + 1, column + 1).number = value;
+    m_model->Cell(row + 1, column + 1).SetNumber(value, text);
     return handle;
 }
 

@@ -55,11 +55,12 @@ QString riskColumnFactorText(const userDefHRN& scoring, const RiskData& hazard, 
 }
 
 // The band of the hazard's HRN in the stage: its name and colour, or an empty name and white
-// for an HRN outside every band; the HRN with two decimals, empty without a band.
+// for an HRN outside every band; the HRN, and it with two decimals, empty without a band.
 struct RiskColumnBand
 {
     QString name;
     QString hrn;
+    double value = 0.0;
     quint32 colour = userDefHRN::White;
 };
 
@@ -71,9 +72,10 @@ RiskColumnBand riskColumnBand(const userDefHRN& scoring, const RiskData& hazard,
         return band;
     const double hrn = scoring.CalculateHRNFromIds(*chosen);
     int code = 0;
-    if (scoring.GetHRNDesc(hrn, code, band.colour, band.name))
+    if (scoring.GetHRNDesc(hrn, code, band.colour, band.name)) {
         band.hrn = WorkbookTwoDecimals(hrn);
-    else
+        band.value = hrn;
+    } else
         band = RiskColumnBand{};
     return band;
 }
@@ -187,16 +189,23 @@ QString CMovrekDoc::FuncCellPrintHRNGapFactors(int, int, long columnIndex, int, 
 
 namespace {
 
-// The band's name or the HRN of an applied hazard, the cell filled in the band's colour.
+// The band's name or the HRN of an applied hazard, the cell filled in the band's colour. The
+// HRN is stored as a number the spreadsheet can sort and compute with.
 QString riskColumnBandCell(CMovrekDoc& document, const RiskData& hazard, int stage, const CExcelRange& cells,
-                                  bool name)
+                           bool name)
 {
     if (!hazard.IsApplied())
         return {};
     const RiskColumnBand band = riskColumnBand(document.GetHRNFactorsObj(), hazard, stage);
     document.m_excelFormat.fillColor = band.colour;
     riskColumnAlign(cells, Excel::xlCenter);
-    return name ? band.name : band.hrn;
+    if (name)
+        return band.name;
+    if (!band.hrn.isEmpty()) {
+        cells.Item(1, 1).SetNumber(band.value, band.hrn);
+        cells.SetNumberFormat(QLatin1String(Excel::TwoDecimalsFormat));
+    }
+    return band.hrn;
 }
 
 } // namespace

@@ -202,7 +202,8 @@ long CMovrekDoc::GenAPRiskAssessmentInSheet(CRiskZone* point, CExcelWs& sheet, l
                                          ? QString()
                                          : function->second(int(row), int(firstColumn), k, int(i), *point, *mode,
                                                             *hazard, range, sheet, withPictures);
-                if (!text.isEmpty())
+                // A column that stored its value as a number keeps it: the text is what it shows.
+                if (!text.isEmpty() && !range.Item(1, 1).HoldsNumber())
                     range.Item(1, 1).SetValue2(text);
                 range.SetWrapText(true);
                 ExcelApplyCellFormat(range, m_excelFormat);

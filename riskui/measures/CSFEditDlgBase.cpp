@@ -110,8 +110,9 @@ void CSFEditDlgBase::buildControls()
     for (size_t index = 0; index < texts.size(); ++index) {
         const auto& [labelId, editId, text] = texts[index];
         m_textLabels[index] = WithControlId(new QLabel(QLatin1String(text), this), labelId);
-        m_textEdits[index] = WithControlId(new CustomUICtrls::CSpellCheckEdit(this), editId);
-        m_textEdits[index]->setMinimumHeight(40);
+        auto* edit = WithControlId(new CustomUICtrls::CSpellCheckEdit(this), editId);
+        edit->SetMinimumLines(CustomUICtrls::CSpellCheckEdit::FieldLines);
+        m_textEdits[index] = edit;
     }
     m_runningTimeLabel = WithControlId(new QLabel(QStringLiteral("Running-On Time:"), this), IDC_STATICRTIME);
     m_runningTimeEdit = WithControlId(new QLineEdit(this), IDC_RTIME);
@@ -180,10 +181,13 @@ void CSFEditDlgBase::buildControls()
     pictureButtons->addWidget(m_removePicture);
     pictureButtons->addStretch();
     pictureButtons->addWidget(m_saveTemplate);
+    // The graph and the picture keep their size beside the texts, so that each scrolls whole
+    // into view on a small screen.
     auto* right = new QVBoxLayout;
-    right->addWidget(m_graph, 1);
-    right->addWidget(m_pictureCtrl, 1);
+    right->addWidget(m_graph);
+    right->addWidget(m_pictureCtrl);
     right->addLayout(pictureButtons);
+    right->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_measureButton);
     buttons->addWidget(m_assignPLr);

@@ -6,6 +6,7 @@
 #include "controls/CListBoxST.h"
 #include "controls/CMFCButtonEx.h"
 #include "layout/CIdRefList.h"
+#include "layoutui/CLayoutBase.h"
 #include "layoutui/CDlgChangeElementSymbol.h"
 #include "layoutui/CLinkIOToOutputOptDlg.h"
 
@@ -49,7 +50,7 @@ struct ViewContainers : LinkToolScene<>
         view.SetScrollSizes(QZoomView::MapLoMetric, QSize(1900, 2970));
         view.ZoomTo(1.0f);
         view.show();
-        view.SetTool(CLayoutBase::ToolSelect);
+        view.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
     }
     QPoint clientOf(const QPoint& doc) const { return view.DocToClient(doc); }
     QPoint screenOf(const QPoint& doc) const { return view.viewport()->mapToGlobal(view.DocToClient(doc)); }

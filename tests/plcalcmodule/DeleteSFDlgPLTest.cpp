@@ -1,5 +1,6 @@
 #include "AppServicesFixture.h"
 #include "PLTreeProject.h"
+#include "SmallScreenFit.h"
 
 #include "controls/CMFCButtonEx.h"
 #include "document/CMovrekDoc.h"
@@ -172,6 +173,14 @@ TEST_F(DeleteSFDlgPL, ShowsTheFunctionItsTasksHazardsAndMeasuresWithTickBoxesOnT
         EXPECT_EQ(bool(item->flags() & Qt::ItemIsUserCheckable), measureItem) << item->text(0).toStdString();
     }
     EXPECT_EQ(ticks(), States(4, Qt::Unchecked));
+}
+
+TEST_F(DeleteSFDlgPL, FitsASmallScreenWithItsButtonsInView)
+{
+    relateDoorInterlock();
+    dialog.OnInitDialog();
+    dialog.show();
+    EXPECT_EQ(smallScreenMisfit(dialog), "");
 }
 
 TEST_F(DeleteSFDlgPL, TakesItsTextsFromTheLanguageDatabaseOrItsDefaults)

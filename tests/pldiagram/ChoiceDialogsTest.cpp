@@ -1,6 +1,7 @@
 // The module's small choice dialogs: sensor count, template components, component type and
 // source, subsystem of an element, and the element palette.
 #include "AppServicesFixture.h"
+#include "SmallScreenFit.h"
 #include "DocumentLayoutBuilder.h"
 #include "controls/CMultiLineCheckListBoxImg.h"
 #include "document/CMovrekDoc.h"
@@ -100,6 +101,27 @@ protected:
     DocumentLayoutBuilder layout{document};
     CLayoutInputElement& element = layout.place<CLayoutInputElement>(101, FixtureTypes::Input);
 };
+
+// ---- on a small screen
+
+// Each choice of the element's PL data fits a 1366 x 768 screen with its buttons in view.
+TEST_F(ChoiceDialogs, TheChoicesFitASmallScreen)
+{
+    for (long id : {11L, 12L})
+        element.GetSBRefs()->IdRefAdd(id);
+    CSelectSubsystemDlg subsystems;
+    subsystems.SetDocument(&document);
+    subsystems.SetElement(&element);
+    CDragDropElementDlg palette;
+    palette.SetAllowedGroups({0, 1});
+    CSelectComponentNodes components;
+    CSelectSensorsDlg sensors;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&subsystems, &palette, &components, &sensors}) {
+        dialog->show();
+        EXPECT_EQ(smallScreenMisfit(*dialog), "") << dialog->metaObject()->className();
+    }
+    EXPECT_EQ(smallScreenMisfit(*openTypeChoice(true, true)), "");
+}
 
 // ---- number of sensors
 

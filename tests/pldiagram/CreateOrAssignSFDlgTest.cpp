@@ -1,6 +1,7 @@
 // Building a safety function's architecture from the layout's links: the layout view's
 // AssignSFComponents and its dialog, driven as the engineer would.
 #include "ManualIntervalTimer.h"
+#include "SmallScreenFit.h"
 #include "PopupMenuAnswer.h"
 #include "SFComponentsScene.h"
 
@@ -186,6 +187,14 @@ protected:
     CLayoutAuxRelay* aux = nullptr;
     CLayoutPLC* plc = nullptr;
 };
+
+// The dialog of a function's components fits a 1366 x 768 screen with its buttons in view.
+TEST_F(CreateOrAssignSF, FitsASmallScreen)
+{
+    answers.assign({componentDialog([](Dialog& dialog) { EXPECT_EQ(smallScreenMisfit(dialog), ""); }, false)});
+    EXPECT_EQ(view->AssignSFComponents(EmptyFunction), -2);
+    EXPECT_EQ(shown.size(), 1u);
+}
 
 TEST_F(CreateOrAssignSF, TheResultTellsWhatHappened)
 {

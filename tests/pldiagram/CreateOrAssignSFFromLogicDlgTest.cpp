@@ -1,6 +1,7 @@
 // Proposing a safety function's components from a logic block's expression: the layout view's
 // AssignSFComponentsFromLogic and its dialog.
 #include "SFComponentsScene.h"
+#include "SmallScreenFit.h"
 
 #include "controls/CColorStaticST.h"
 #include "controls/CComboBoxImg.h"
@@ -132,6 +133,13 @@ protected:
 
     CLayoutLogicBlock* complete = nullptr;
 };
+
+// The dialog fits a 1366 x 768 screen with its buttons in view.
+TEST_F(CreateFromLogic, FitsASmallScreen)
+{
+    auto dialog = open(EmptyFunction);
+    EXPECT_EQ(smallScreenMisfit(*dialog), "");
+}
 
 TEST_F(CreateFromLogic, TheComboListsTheValidBlocksAndNothingIsChosenAtFirst)
 {

@@ -1,5 +1,6 @@
 #include "PLDiagramLayoutScene.h"
 #include "SFEditorScene.h"
+#include "SmallScreenFit.h"
 
 #include "controls/CMultiTabDlg.h"
 #include "layout/CLayoutLink.h"
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,36 @@ TEST_F(SFEditor, ANameEditAsksNothingKeepsTheIdAndMarksTheProjectChanged)
     EXPECT_EQ(shownBoxes(), "");
     EXPECT_TRUE(document.IsModified());
     EXPECT_TRUE(title.isEmpty()) << "no title without its text";
+}
+
+// On a 1366 x 768 screen, with the program's font and a larger one of a screen scaled up, the
+// editor shows OK and Cancel, and each text of the information page four lines tall.
+TEST_F(SFEditor, FitsASmallScreenWithFourLinesOfEachText)
+{
+    for (const double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        std::string misfit = "not shown";
+        host->modal = [&misfit, scale](QDialog& dialog) {
+            auto* editor = dynamic_cast<CustomUICtrls::CMultiTabDlg*>(&dialog);
+            if (!editor)
+                return int(MsgBox::IDCANCEL);
+            editor->setFont(scaledFont(editor->font(), scale));
+            editor->show();
+            misfit = smallScreenMisfit(*editor);
+            auto* information = qobject_cast<CSFInfoTab*>(editor->GetDialogTabByIDD(CSFInfoTab::IDD));
+            editor->GetMFCTabCtrl()->setCurrentWidget(information);
+            QCoreApplication::processEvents();
+            for (int id : {CSFInfoTab::IDC_EVENT, CSFInfoTab::IDC_REACTION, CSFInfoTab::IDC_SAFESTATE,
+                           CSFInfoTab::IDC_DOCUMENTATION, CSFInfoTab::IDC_PROCREQ, CSFInfoTab::IDC_FUNCREQ,
+                           CSFInfoTab::IDC_CONDITIONS}) {
+                auto* text = qobject_cast<QPlainTextEdit*>(information->Control(id));
+                EXPECT_GE(text->viewport()->height(), 4 * text->fontMetrics().lineSpacing()) << id;
+            }
+            return int(MsgBox::IDCANCEL);
+        };
+        edit(GuardDoorSF);
+        EXPECT_EQ(misfit, "");
+    }
 }
 
 TEST_F(SFEditor, TheTitleNamesTheAccessPoint)

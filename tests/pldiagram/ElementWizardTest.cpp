@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <set>
 #include <QRadioButton>
 
 using namespace LayoutMatrixSpace;
@@ -328,6 +329,35 @@ TEST_F(ElementWizard, AnElementWithPLDataOpensTheDataManager)
     EXPECT_EQ(runWizard(*output, {[](QDialog&) { return 1; }}), 1) << "OK ends the edit";
     EXPECT_EQ(runWizard(*output, {cancelAny()}), 1) << "so does Cancel";
     EXPECT_EQ(shown, (std::vector<std::string>{DataManager, DataManager}));
+}
+
+// ---- on a small screen
+
+// Each step of the wizard, the PL data manager and the element editor fit a 1366 x 768 screen
+// with their buttons in view.
+TEST_F(ElementWizard, EveryDialogFitsASmallScreen)
+{
+    measureFit = true;
+    wizardHost->sistema = [](Subsistema& s) {
+        s.SetName(QStringLiteral("Guard"));
+        return true;
+    };
+    // Electromechanic components, whose PL is computed from their channels.
+    EXPECT_EQ(runWizard(*input, {typeChoice(0, 1), subsystemStep(1), channelsWithOneElement(101)}), 1);
+    EXPECT_EQ(runWizard(*looseInput, {typeChoice(1, 1), sensorStep(1, 1), subsystemStep(1), channelsWithOneElement(102)}),
+              1);
+    placeSubsystemOnOutput();
+    EXPECT_EQ(runWizard(*output, {cancelAny()}), 1);
+    answers.assign({cancelAny()});
+    EXPECT_EQ(view->EditPLElement(1), nullptr);
+
+    std::set<std::string> measured;
+    for (const auto& [dialog, misfit] : misfits) {
+        measured.insert(dialog);
+        EXPECT_EQ(misfit, "") << dialog;
+    }
+    EXPECT_EQ(measured, (std::set<std::string>{TypeChoice, SubsystemDialog, ChannelEditor, SensorCount, DataManager,
+                                               "CustomUICtrls::CMultiTabDlg"}));
 }
 
 // ---- editing an existing subsystem

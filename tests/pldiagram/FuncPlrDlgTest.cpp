@@ -1,4 +1,5 @@
 #include "SFEditorScene.h"
+#include "SmallScreenFit.h"
 
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
@@ -305,6 +306,14 @@ TEST_F(MeasureChooser, SortingThenChoosingGivesTheMeasureOfTheChosenRow)
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
     EXPECT_EQ(chooser.GetMeasure(), &measure(1));
     EXPECT_EQ(chooser.GetPL(), 5);
+}
+
+// The choice of a measure's PLr fits a 1366 x 768 screen with its buttons in view.
+TEST_F(FuncPlrPage, TheMeasureChoiceFitsASmallScreen)
+{
+    CSelPlByMC chooser(GuardDoorSF, &document);
+    chooser.show();
+    EXPECT_EQ(smallScreenMisfit(chooser), "");
 }
 
 } // namespace FuncPlrDlgTest

@@ -6,6 +6,7 @@
 #include "DocumentLayoutBuilder.h"
 #include "OpsTestSupport.h"
 #include "PLDiagramProject.h"
+#include "SmallScreenFit.h"
 #include "WizardScene.h"
 #include "tests/layoutui/ShownLayoutView.h"
 
@@ -158,6 +159,13 @@ protected:
     CLayoutInputElement* s7 = nullptr;
 };
 
+// Each dialog of the road is shown on a 1366 x 768 screen with its buttons in view.
+void expectFitsSmallScreen(QDialog& dialog)
+{
+    dialog.show();
+    EXPECT_EQ(smallScreenMisfit(dialog), "") << dialog.metaObject()->className();
+}
+
 // The mapping the user enters in the editor: every guard switch without PL data becomes a
 // subsystem of directly given PL d.
 void enterSwitchMapping(CElMappingDlg& editor)
@@ -172,8 +180,7 @@ void enterSwitchMapping(CElMappingDlg& editor)
     mapping.SubsystemData.SetName(QStringLiteral("Mapped switch"));
     editor.SetMapping(mapping);
     editor.SetElementType(GuardSwitchType);
-    editor.show();
-    QApplication::processEvents();
+    expectFitsSmallScreen(editor);
     editor.accept();
 }
 
@@ -184,7 +191,7 @@ TEST_F(MainRoad, FunctionsArchitectureMappingAndBillOfMaterialsSurviveSaveAndRel
     host->modal = [&assignShown](QDialog& dialog) {
         EXPECT_NE(dynamic_cast<CMultipleSFFromOutput*>(&dialog), nullptr);
         ++assignShown;
-        dialog.show();
+        expectFitsSmallScreen(dialog);
         dialog.accept();
         return dialog.result();
     };
@@ -202,6 +209,7 @@ TEST_F(MainRoad, FunctionsArchitectureMappingAndBillOfMaterialsSurviveSaveAndRel
     host->modal = [&](QDialog& dialog) {
         architectureShown =
             dynamic_cast<PerformanceLevelCalculation::CCalculateSFArchitecturesDlg*>(&dialog) != nullptr;
+        expectFitsSmallScreen(dialog);
         host->boxAnswers = {MsgBox::IDYES, MsgBox::IDYES};
         dialog.accept();
         return dialog.result();
@@ -229,8 +237,7 @@ TEST_F(MainRoad, FunctionsArchitectureMappingAndBillOfMaterialsSurviveSaveAndRel
         if (!page)
             return int(MsgBox::IDCANCEL);
         EXPECT_EQ(tabs.GetMFCTabCtrl()->tabText(0), QStringLiteral("PL"));
-        dialog.show();
-        QApplication::processEvents();
+        expectFitsSmallScreen(dialog);
         page->OnAddMapping();
         EXPECT_EQ(page->MappingList()->count(), 1);
         dialogs.saveFile = mapFile;
@@ -267,7 +274,7 @@ TEST_F(MainRoad, FunctionsArchitectureMappingAndBillOfMaterialsSurviveSaveAndRel
         EXPECT_NE(list, nullptr);
         if (!list)
             return int(MsgBox::IDCANCEL);
-        list->show();
+        expectFitsSmallScreen(*list);
         listed = list->List()->GetItemCount();
         dialogs.saveFile = csv;
         list->OnExportCSV();

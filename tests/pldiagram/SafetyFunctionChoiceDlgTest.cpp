@@ -1,4 +1,5 @@
 #include "TreeCtrlPLFixture.h"
+#include "SmallScreenFit.h"
 
 #include "controls/CComboBoxImg.h"
 #include "controls/CMFCButtonEx.h"
@@ -37,6 +38,19 @@ protected:
         return texts;
     }
 };
+
+// Both choices of a safety function fit a 1366 x 768 screen with their buttons in view.
+TEST_F(SafetyFunctionChoiceDlg, TheChoicesFitASmallScreen)
+{
+    CSelectSafetyFunctionDlg chooser;
+    chooser.SetDocument(document.get());
+    CAddSFDlg adder;
+    adder.SetDocument(document.get());
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&chooser, &adder}) {
+        dialog->show();
+        EXPECT_EQ(smallScreenMisfit(*dialog), "") << dialog->metaObject()->className();
+    }
+}
 
 TEST_F(SafetyFunctionChoiceDlg, ChooserLeavesOutTheExcludedAndEmptyFunctions)
 {

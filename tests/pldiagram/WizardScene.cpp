@@ -1,5 +1,7 @@
 #include "WizardScene.h"
 
+#include "SmallScreenFit.h"
+
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutLink.h"
 #include "modules/pldiagram/layout/CChannelsDlg.h"
@@ -73,6 +75,10 @@ void WizardScene::SetUp()
         Step step = std::move(answers.front());
         answers.pop_front();
         shown.emplace_back(dialog.metaObject()->className());
+        if (measureFit) {
+            dialog.show();
+            misfits.emplace_back(shown.back(), smallScreenMisfit(dialog));
+        }
         return step(dialog);
     };
 }

@@ -142,6 +142,11 @@ protected:
     std::unique_ptr<CPLDiagramLayout> view;
     std::deque<Step> answers;
     std::vector<std::string> shown;
+    // Whether each dialog met is shown and measured against a 1366 x 768 screen before its
+    // step answers it; `misfits` holds, in the order met, the class and why it did not fit
+    // (empty when it did).
+    bool measureFit = false;
+    std::vector<std::pair<std::string, std::string>> misfits;
     // What the subsystem and channel steps were handed.
     std::vector<int> signalsGiven;
     std::vector<int> sourceKindsGiven;

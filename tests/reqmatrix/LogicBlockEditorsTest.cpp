@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "SmallScreenFit.h"
 #include "ArchiveBytes.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
@@ -92,6 +93,8 @@ protected:
         dialog.SetDocument(&m.document);
         dialog.SetBlock(block);
         dialog.show();
+        // Laid out as the user sees it: the scrolled part follows on the next turn of the loop.
+        QCoreApplication::processEvents();
     }
     // An AND block 15002 of the PLC (-1 for none), linked from the inputs in their order.
     LayoutMatrixSpace::CLayoutLogicBlock& addBlock(long plc,
@@ -200,6 +203,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"ByUserCodeWithoutOne", "1001 AND 3001", 1, "An operand has no user code",
                                 "1001 AND 3001", "S1 AND !NO USERCODE!"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Both editors, opened on their block, fit a 1366 x 768 screen with OK and their buttons in view;
+// what is taller scrolls.
+TEST_F(LogicEditors, BothEditorsFitASmallScreen)
+{
+    CLogicBlockDlg logic;
+    open(logic, m.logic);
+    EXPECT_EQ(smallScreenMisfit(logic), "");
+    // The switch lists keep room for a few entries to drop on.
+    for (CSwitchListCtrl* list : {&logic.OutputOperands(), &logic.OnList(), &logic.OffList()})
+        EXPECT_GE(list->viewport()->height(), 4 * list->fontMetrics().height()) << qPrintable(list->objectName());
+    CResetLogicBlockDlg reset;
+    open(reset);
+    EXPECT_EQ(smallScreenMisfit(reset), "");
+}
 
 TEST_F(LogicEditors, OperatorsInLowerCaseVerifyAndReplaceTheExpression)
 {

@@ -7,6 +7,8 @@
 #include "platform/MessageBoxStyles.h"
 #include "reports/QentarPrint.h"
 #include "riskdata/RiskData.h"
+#include "riskdata/mapOfFactors.h"
+#include "riskdata/userDefHRN.h"
 #include "riskui/CAssessmentByHazardsFrm.h"
 #include "riskui/hazards/CHazardsGrid.h"
 
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QContextMenuEvent>
 #include <QMenu>
+
+#include <cmath>
 
 namespace {
 
@@ -45,6 +49,17 @@ protected:
         for (const auto& [place, cell] : readXlsxSheet(file, 3))
             texts << cell.text;
         return texts.join(QLatin1Char('\n'));
+    }
+
+    // The applied hazard scored with each factor's highest value before and after its measures.
+    RisksAssessmentSpace::RiskData& ScoreAppliedHazard()
+    {
+        const RisksAssessmentSpace::userDefHRN& scoring = document.GetHRNFactorsObj();
+        RisksAssessmentSpace::RiskData& applied = *RoadAccessPoint().GetModesLst().front()->GetAt(0);
+        for (const int stage : {RisksAssessmentSpace::userDefHRN::HRNInitial, RisksAssessmentSpace::userDefHRN::HRNFinal})
+            for (const auto& [factor, values] : scoring.GetFactorsMap())
+                applied.SetFactorValue(stage, factor, values->GetLastId(), &scoring, 1);
+        return applied;
     }
 
     // The hazard menu's Excel item chosen as a user does: the menu key on the table opens the
@@ -111,7 +126,7 @@ TEST_F(RoadRiskWorkbook, TheBasicWorkbookGoesToThePathOfTheSaveDialog)
 
 TEST_F(RoadRiskWorkbook, TheBasicWorkbooksHRNsAreNumbersAndItsColumnsAndRowsFitTheirTexts)
 {
-    RisksAssessmentSpace::RiskData& applied = *RoadAccessPoint().GetModesLst().front()->GetAt(0);
+    RisksAssessmentSpace::RiskData& applied = ScoreAppliedHazard();
     applied.SetDescription(QStringLiteral("Hands crushed under the ram while the operator clears a jammed "
                                           "part from the lower die during the setting of a new tool"));
     const QString file = WriteBasicWorkbook();
@@ -125,8 +140,12 @@ TEST_F(RoadRiskWorkbook, TheBasicWorkbooksHRNsAreNumbersAndItsColumnsAndRowsFitT
         const XlsxCell& hrn = cells.at({1, column});
         EXPECT_TRUE(hrn.number) << hrn.text.toStdString();
         bool isNumber = false;
-        hrn.text.toDouble(&isNumber);
+        EXPECT_TRUE(std::isfinite(hrn.text.toDouble(&isNumber)));
         EXPECT_TRUE(isNumber);
+        // The hazard not scored has an HRN that is no number, which the file can only hold as
+        // its text.
+        ASSERT_TRUE(cells.count({2, column}));
+        EXPECT_FALSE(cells.at({2, column}).number) << cells.at({2, column}).text.toStdString();
     }
     EXPECT_FALSE(cells.at({0, quint32(5 + factors + 1)}).number) << "the titles stay texts";
 
@@ -150,6 +169,41 @@ TEST_F(RoadRiskWorkbook, TheBasicWorkbooksHRNsAreNumbersAndItsColumnsAndRowsFitT
         EXPECT_TRUE(heights.count(row)) << "no height set for row " << row;
     ASSERT_TRUE(heights.count(1));
     EXPECT_GT(heights.at(1), 2 * 15.0) << "the description's two lines and more";
+}
+
+TEST_F(RoadRiskWorkbook, TheDetailedWorkbooksHRNsAreNumbersShownWithTwoDecimals)
+{
+    const RisksAssessmentSpace::userDefHRN& scoring = document.GetHRNFactorsObj();
+    const RisksAssessmentSpace::RiskData& applied = ScoreAppliedHazard();
+    host.taskAnswers.push_back({MsgBox::IDOK, 1025});
+    host.boxAnswers = {MsgBox::IDNO};
+    RiskAssessmentUI::CAnalisysView view;
+    ChooseExcelCommand(view);
+    ASSERT_EQ(host.workbooks.size(), 1);
+    const QString file = host.workbooks[0];
+    const XlsxCells cells = readXlsxSheet(file, 3);
+    const std::vector<XlsxStyle> styles = readXlsxStyles(file);
+    const auto factors = quint32(scoring.GetFactorsCount());
+    // From 0: the titles on the fourth row, the applied hazard under them; each stage's HRN
+    // after its factors and its band.
+    constexpr quint32 Titles = 3, Hazard = 4;
+    const std::pair<int, quint32> stages[] = {{RisksAssessmentSpace::userDefHRN::HRNInitial, factors + 7},
+                                              {RisksAssessmentSpace::userDefHRN::HRNFinal, 2 * factors + 17}};
+    for (const auto& [stage, column] : stages) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(cells.count({Hazard, column}));
+        const XlsxCell& hrn = cells.at({Hazard, column});
+        EXPECT_TRUE(hrn.number) << hrn.text.toStdString();
+        const std::map<int, int>* chosen = applied.GetFactorsIdMap(stage);
+        ASSERT_NE(chosen, nullptr);
+        bool isNumber = false;
+        EXPECT_DOUBLE_EQ(hrn.text.toDouble(&isNumber), scoring.CalculateHRNFromIds(*chosen));
+        EXPECT_TRUE(isNumber);
+        ASSERT_LT(size_t(hrn.style), styles.size());
+        EXPECT_EQ(styles[size_t(hrn.style)].numberFormat, QStringLiteral("0.00"));
+        EXPECT_FALSE(cells.at({Titles, column}).number) << "the title stays a text";
+        EXPECT_FALSE(cells.at({Hazard, column - 1}).number) << "the band's name stays a text";
+    }
 }
 
 TEST_F(RoadRiskWorkbook, EachDetailedOptionWritesItsWorkbookAndSaysWhereWhenNothingOpensIt)

@@ -12,6 +12,7 @@
 #include "riskui/measures/CSFEditDlgBase.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 // The factory with its file dialogs scripted: the file "chosen", empty for Cancel.
@@ -64,6 +65,12 @@ inline void expectEditorFitsSmallScreen(QWidget& editor)
         const QPoint centre = control->mapTo(panel->widget(), control->rect().center());
         panel->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
         EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect()) << id;
+    }
+    // However small the dialog is made, each text shows four lines.
+    for (int id : {Base::IDC_EVENT, Base::IDC_REACTION, Base::IDC_SAFESTATE, Base::IDC_DOCUMENTATION, Base::IDC_PROCREQ,
+                   Base::IDC_FUNCREQ, Base::IDC_CONDITIONS}) {
+        auto* text = sfControl<QPlainTextEdit>(editor, id);
+        EXPECT_GE(text->viewport()->height(), 4 * text->fontMetrics().lineSpacing()) << id;
     }
 }
 

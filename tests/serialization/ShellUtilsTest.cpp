@@ -133,34 +133,26 @@ TEST_F(ShellUtilsTest, WordProgramPrefersRtfUnderAnyOfItsTypeNames)
     EXPECT_EQ(found, m_recorder);
 }
 
-TEST_F(ShellUtilsTest, OpenWithOfficeAsksFirst)
+TEST_F(ShellUtilsTest, OpenWithWordAsksFirst)
 {
-    associate(QStringLiteral("calc.desktop"), m_recorder, {QStringLiteral("application/vnd.ms-excel")});
     associate(QStringLiteral("writer.desktop"), m_recorder, {QStringLiteral("text/rtf")});
     const QString file = path("report one.rtf");
-    struct Case
+    const struct
     {
-        bool word;
         int answer;
-        bool result;
         bool started;
-    };
-    const Case cases[] = {
-        {false, MsgBox::IDYES, true, true}, {false, MsgBox::IDNO, false, false}, {false, MsgBox::IDCANCEL, false, false},
-        {true, MsgBox::IDYES, true, true},  {true, MsgBox::IDNO, true, false},
-    };
-    for (const Case& c : cases) {
+    } cases[] = {{MsgBox::IDYES, true}, {MsgBox::IDNO, false}};
+    for (const auto& c : cases) {
         QFile::remove(argsFile());
         RecordingApp app;
         app.boxAnswers.push_back(c.answer);
         const QString question = QStringLiteral("Open the report?");
-        EXPECT_EQ(c.word ? ShellOpenWithWord(file, question) : ShellOpenWithExcel(file, question), c.result)
-            << c.word << " " << c.answer;
+        EXPECT_TRUE(ShellOpenWithWord(file, question)) << c.answer;
         ASSERT_EQ(app.boxes.size(), 1u);
         EXPECT_EQ(app.boxes[0].prompt, question);
         EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION));
         EXPECT_EQ(recordedArguments(c.started ? StartedWithinMs : 300), c.started ? QStringList{file} : QStringList())
-            << c.word << " " << c.answer;
+            << c.answer;
     }
 
     QFile::remove(argsFile());
@@ -170,11 +162,69 @@ TEST_F(ShellUtilsTest, OpenWithOfficeAsksFirst)
     EXPECT_EQ(recordedArguments(StartedWithinMs), QStringList{file});
 }
 
-TEST_F(ShellUtilsTest, OpenWithoutAProgramAsksNothing)
+// A workbook goes to the desktop's application for its own type (an .xlsx is no .xls), else to
+// LibreOffice on PATH, started with the file as its one argument; without either the user is
+// told. The desktop's handler of files is the test's, so that nothing is really opened.
+TEST_F(ShellUtilsTest, AWorkbookOpensWithTheApplicationForItsTypeElseWithLibreOfficeElseSaysSo)
+{
+    const DesktopLinkRecorder desktop({QStringLiteral("file")});
+    // LibreOffice's every name is the recorder, first on PATH, so that the machine's own never starts.
+    const QByteArray systemPath = qgetenv("PATH");
+    for (const char* name : {"office/localc", "office/libreoffice", "office/soffice"})
+        writeProgram(path(name), QStringLiteral("PATH='%1' exec '%2' \"$@\"\n").arg(QString::fromLocal8Bit(systemPath), m_recorder));
+    const QString file = path("risk data.xlsx");
+    const QString question = QStringLiteral("Open the workbook?");
+    const QString noProgram = QStringLiteral("No program opens spreadsheet files on this computer. Set a default "
+                                             "application for them on the desktop or install LibreOffice.");
+    enum Desktop { ForXlsx, LibreOffice, Nothing };
+    const struct
+    {
+        Desktop desktop;
+        int answer; // 0: no question
+        bool result;
+        bool byDesktop;
+        bool byOffice;
+        QString box;
+    } cases[] = {
+        {ForXlsx, 0, true, true, false, {}},
+        {ForXlsx, MsgBox::IDNO, false, false, false, question},
+        {ForXlsx, MsgBox::IDYES, true, true, false, question},
+        {LibreOffice, MsgBox::IDYES, true, false, true, question},
+        {LibreOffice, MsgBox::IDNO, false, false, false, question},
+        {Nothing, MsgBox::IDYES, false, false, false, noProgram},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.desktop << " " << c.answer);
+        if (c.desktop == ForXlsx)
+            associate(QStringLiteral("calc.desktop"), m_recorder,
+                      {QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+        // Without the desktop's xdg-mime on PATH no association is seen.
+        qputenv("PATH", c.desktop == LibreOffice ? QFile::encodeName(path("office"))
+                        : c.desktop == Nothing    ? QFile::encodeName(path("path"))
+                                                  : QFile::encodeName(path("office")) + ':' + systemPath);
+        QFile::remove(argsFile());
+        RecordingApp app;
+        if (c.answer)
+            app.boxAnswers.push_back(c.answer);
+        const qsizetype desktopOpened = desktop.opened.size();
+        EXPECT_EQ(ShellOpenWithExcel(file, c.answer ? question : QString()), c.result);
+        EXPECT_EQ(desktop.opened.size() - desktopOpened, c.byDesktop ? 1 : 0);
+        if (c.byDesktop)
+            EXPECT_EQ(desktop.opened.back(), QUrl::fromLocalFile(file));
+        EXPECT_EQ(recordedArguments(c.byOffice ? StartedWithinMs : 300), c.byOffice ? QStringList{file} : QStringList());
+        ASSERT_EQ(app.boxes.size(), c.box.isEmpty() ? 0u : 1u);
+        if (!c.box.isEmpty()) {
+            EXPECT_EQ(app.boxes[0].prompt, c.box);
+            EXPECT_EQ(app.boxes[0].style, c.box == question ? unsigned(MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
+                                                            : unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
+        }
+    }
+}
+
+TEST_F(ShellUtilsTest, AWordDocumentWithoutAProgramAsksNothing)
 {
     qputenv("PATH", QFile::encodeName(path("path"))); // not even xdg-mime
     RecordingApp app;
-    EXPECT_FALSE(ShellOpenWithExcel(path("a.xls"), QStringLiteral("Open?")));
     EXPECT_FALSE(ShellOpenWithWord(path("a.rtf"), QStringLiteral("Open?")));
     EXPECT_TRUE(app.boxes.empty());
 }

@@ -3,14 +3,18 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 // The room a dialog has on a 1366 x 768 screen under a task bar.
 inline constexpr QSize SmallScreenArea(1366, 728);
@@ -22,10 +26,11 @@ inline QFont scaledFont(QFont font, double scale)
     return font;
 }
 
-// The shown dialog made as small as that screen needs.
+// The shown dialog made as small as that screen needs, its window frame included.
 inline void shrinkToSmallScreen(QWidget& dialog)
 {
-    dialog.resize(dialog.size().boundedTo(SmallScreenArea));
+    const QSize frame = dialog.frameGeometry().size() - dialog.size();
+    dialog.resize(dialog.size().boundedTo(SmallScreenArea - frame));
     QCoreApplication::processEvents();
 }
 
@@ -41,6 +46,8 @@ inline bool wholeInside(const QWidget& dialog, const QAbstractButton& button)
 inline std::string smallScreenMisfit(QWidget& dialog)
 {
     shrinkToSmallScreen(dialog);
+    if (!dialog.isVisible())
+        return "is not shown";
     const QSize framed = dialog.frameGeometry().size();
     if (framed.width() > SmallScreenArea.width() || framed.height() > SmallScreenArea.height())
         return "is " + std::to_string(framed.width()) + " x " + std::to_string(framed.height());
@@ -64,5 +71,21 @@ inline void ExpectFitsSmallScreen(QWidget& dialog, std::initializer_list<const Q
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisibleTo(&dialog)) << qPrintable(button->text());
         EXPECT_TRUE(wholeInside(dialog, *button)) << qPrintable(button->text());
+    }
+}
+
+// Each dialog the makers build, shown, fits the small screen.
+using DialogMaker = std::function<std::unique_ptr<QDialog>()>;
+template <class Dialog>
+std::unique_ptr<QDialog> madeDialog()
+{
+    return std::make_unique<Dialog>();
+}
+inline void ExpectEachFitsSmallScreen(const std::vector<DialogMaker>& makers)
+{
+    for (const DialogMaker& make : makers) {
+        const std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        EXPECT_EQ(smallScreenMisfit(*dialog), "") << dialog->metaObject()->className();
     }
 }

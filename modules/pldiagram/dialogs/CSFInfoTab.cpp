@@ -7,6 +7,7 @@
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineListBox.h"
 #include "controls/CMultiTabDlg.h"
+#include "controls/CScrollPanel.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
@@ -188,7 +189,7 @@ void CSFInfoTab::buildControls()
     m_pfh = WithControlId(new QLineEdit(this), IDC_PFH);
     m_pfh->hide();
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout;
     int row = 0;
     grid->addWidget(label(this, IDC_ZONELABEL, QStringLiteral("Zone:")), row, 0);
     grid->addWidget(m_accessPoints, row++, 1);
@@ -205,6 +206,7 @@ void CSFInfoTab::buildControls()
     grid->addLayout(typeRow, row++, 1);
     for (const TextField& field : TextFields) {
         auto* edit = WithControlId(new CustomUICtrls::CSpellCheckEdit(this), field.edit);
+        edit->SetMinimumLines(CustomUICtrls::CSpellCheckEdit::FieldLines);
         m_texts.push_back(edit);
         grid->addWidget(label(this, field.label, QString::fromLatin1(field.labelText)), row, 0, Qt::AlignTop);
         grid->addWidget(edit, row, 1);
@@ -239,6 +241,10 @@ void CSFInfoTab::buildControls()
     grid->addLayout(side, 0, 2, row, 1);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 1);
+    // The texts scroll: together they are taller than a small screen, and the editor's OK and
+    // Cancel below the page must stay in reach.
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(new CustomUICtrls::CScrollPanel(grid, this));
 
     connectTexts();
     connect(m_type->lineEdit(), &QLineEdit::textEdited, this, &CSFInfoTab::OnTypeEdited);

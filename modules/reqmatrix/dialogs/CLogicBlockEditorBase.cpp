@@ -1,6 +1,7 @@
 #include "modules/reqmatrix/dialogs/CLogicBlockEditorBase.h"
 
 #include "app/CMovrekAppServices.h"
+#include "controls/CScrollPanel.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutPLC.h"
@@ -79,11 +80,15 @@ CLogicBlockEditorBase::CLogicBlockEditorBase(unsigned templateId, CLogicExpressi
     buttons->addWidget(m_deleteLinks);
     buttons->addStretch();
     buttons->addLayout(RiskAssessmentUI::OkCancelRow(m_ok, m_cancel));
+    // The calculator and the editor's own lists scroll: together they are taller than a small
+    // screen, and the condition and the buttons below them must stay in reach.
+    auto* body = new QVBoxLayout;
+    body->addLayout(fields);
+    body->addWidget(m_calculator, 1);
+    body->addLayout(m_ownArea, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_expressionStep);
-    layout->addLayout(fields);
-    layout->addWidget(m_calculator, 1);
-    layout->addLayout(m_ownArea, 1);
+    layout->addWidget(new CustomUICtrls::CScrollPanel(body, this), 1);
     layout->addWidget(m_conditionStep);
     layout->addWidget(m_condition);
     layout->addLayout(buttons);

@@ -716,6 +716,9 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_CERT', 'Certificate Information:'),
   ('LABEL_CERTURL', 'Enter Certificate URL:'),
   ('MSG_NOTAWEBLINK', 'Only web links (http or https) are opened: %s');
+-- Opening a written workbook.
+INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_NOSPREADSHEETPROG', 'No program opens spreadsheet files on this computer. Set a default application for them on the desktop or install LibreOffice.');
 INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('CHECK_PLCCFG', 'PLC'),
   ('XLS_RELAY', 'Safety Relay:'),

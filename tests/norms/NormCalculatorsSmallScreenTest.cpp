@@ -1,0 +1,73 @@
+// The norm calculators, opened for a new calculation on the shipped norm tables, fit a 1366 x
+// 768 screen with their buttons in view.
+#include "BuiltLanguageDb.h"
+#include "SmallScreenFit.h"
+
+#include "norms/dialogs/CEN1032VibCuerpoDlg.h"
+#include "norms/dialogs/CEN1037Dlg.h"
+#include "norms/dialogs/CEN13855Dlg.h"
+#include "norms/dialogs/CEN13855_1Dlg.h"
+#include "norms/dialogs/CEN13855_2Dlg.h"
+#include "norms/dialogs/CEN13855_3Dlg.h"
+#include "norms/dialogs/CEN13855_4Dlg.h"
+#include "norms/dialogs/CEN15066Dlg.h"
+#include "norms/dialogs/CEN15066QSDlg.h"
+#include "norms/dialogs/CEN294Dlg.h"
+#include "norms/dialogs/CEN294_3Dlg.h"
+#include "norms/dialogs/CEN294_4Dlg.h"
+#include "norms/dialogs/CEN349Dlg.h"
+#include "norms/dialogs/CEN547_3Dlg.h"
+#include "norms/dialogs/CEN626Dlg.h"
+#include "norms/dialogs/CEN811_A1Dlg.h"
+#include "norms/dialogs/CEN842Dlg.h"
+#include "norms/dialogs/CEN999Dlg.h"
+#include "norms/dialogs/CEN999Multi.h"
+#include "norms/dialogs/CEN999OtrosDlg.h"
+#include "norms/dialogs/CEN999ScannerDlg.h"
+#include "norms/dialogs/CIEC61800_5_2Dlg.h"
+#include "norms/dialogs/CISO13857Dlg.h"
+#include "norms/dialogs/CInfoDlg.h"
+#include "norms/dialogs/CSelAgentesDlg.h"
+#include "norms/dialogs/CSelSustanciaDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace NormativeDialogs;
+
+using NormCalculatorsSmallScreen = BuiltLanguageDb;
+
+TEST_F(NormCalculatorsSmallScreen, EachCalculatorFitsWithItsButtonsInView)
+{
+    ExpectEachFitsSmallScreen({
+        [] { return std::make_unique<CEN1032VibCuerpoDlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN1037Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN13855_1Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN13855_2Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN13855_3Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN13855_4Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN294Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN294_3Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN349Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN547_3Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN626Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN811_A1Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN842Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CIEC61800_5_2Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CISO13857Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CInfoDlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN999Dlg>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN999Multi>(nullptr, nullptr); },
+        [] { return std::make_unique<CEN13855Dlg>(nullptr, nullptr, 0.0); },
+        [] { return std::make_unique<CEN294_4Dlg>(nullptr, nullptr, false); },
+        [] { return std::make_unique<CEN999OtrosDlg>(nullptr, nullptr, nullptr); },
+        [] { return std::make_unique<CEN999ScannerDlg>(nullptr, nullptr, nullptr); },
+        &madeDialog<CEN15066Dlg>,
+        &madeDialog<CEN15066QSDlg>,
+        [] { return std::make_unique<CSelAgentesDlg>(nullptr); },
+        [] { return std::make_unique<CSelSustanciaDlg>(nullptr); },
+    });
+}
+
+} // namespace
