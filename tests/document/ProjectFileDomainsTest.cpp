@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace DocumentTestHost;
 using namespace RisksAssessmentSpace;
@@ -41,6 +42,11 @@ RiskData& hazardOf(CMovrekDoc& project)
 MCData& measureOf(CMovrekDoc& project)
 {
     return *hazardOf(project).GetMCAt(0);
+}
+
+collabHazardParams& contactOf(CMovrekDoc& project)
+{
+    return hazardOf(project).GetCollabParams();
 }
 
 CRiskZone::FuncData& functionOf(CMovrekDoc& project)
@@ -229,6 +235,35 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
              static_cast<LayoutMatrixSpace::CLayoutElement*>(p.GetLayoutElementLst().front())->SetType(41, nullptr);
          }),
          "element type 41 outside 0 to 40"},
+        {"contact force", damaged([](CMovrekDoc& p) { contactOf(p).SetForce(qQNaN()); }),
+         "contact force nan outside -3.40282e+38 to 3.40282e+38"},
+        {"final contact area", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalArea(5e303); }),
+         "contact area 5e+303 outside"},
+        {"contact speed", damaged([](CMovrekDoc& p) { contactOf(p).SetSpeed(-qInf()); }), "contact speed -inf outside"},
+        {"contact payload", damaged([](CMovrekDoc& p) { contactOf(p).SetPayload(qInf()); }),
+         "contact payload inf outside"},
+        {"final contact mass", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalMass(-1e39); }),
+         "contact mass -1e+39 outside"},
+        {"contact body part", damaged([](CMovrekDoc& p) { contactOf(p).SetBodyPart(30); }),
+         "contact body part 30 outside 0 to 29"},
+        {"validation status", damaged([](CMovrekDoc& p) { measureOf(p).GetMCValData()->setStatus(3); }),
+         "validation status 3 outside 0 to 2"},
+        {"implementation own information flag",
+         damaged([](CMovrekDoc& p) { measureOf(p).GetMCImplData()->setValInfoIsOwn(2); }),
+         "validation own information flag 2 outside 0 to 1"},
+        {"validation default date flag", damaged([](CMovrekDoc& p) { measureOf(p).GetMCValData()->setDateDefault(-1); }),
+         "validation default date flag -1 outside 0 to 1"},
+        {"hazard key group", damaged([](CMovrekDoc& p) { hazardOf(p).SetKeyGroup(0x80000000u); }),
+         "hazard key group 2147483648 outside 0 to 2147483647"},
+        {"grid flag", damaged([](CMovrekDoc& p) { p.SetGridStatus(2); }), "grid flag 2 outside 0 to 1"},
+        {"implementation as validation flag", damaged([](CMovrekDoc& p) { p.setImplSameVal(256); }),
+         "implementation as validation flag 256 outside 0 to 1"},
+        {"layout connections flag", damaged([](CMovrekDoc& p) { p.LayoutEnableDrawLinks(7); }),
+         "layout connections flag 7 outside 0 to 1"},
+        {"layout element scale", damaged([](CMovrekDoc& p) { p.LayoutSetDefElementScaleSize(11.0); }),
+         "layout element scale 11 outside 0 to 10"},
+        {"layout element scale NaN", damaged([](CMovrekDoc& p) { p.LayoutSetDefElementScaleSize(qQNaN()); }),
+         "layout element scale nan outside 0 to 10"},
     };
     ASSERT_TRUE(document.OnOpenDocument(write(projectBytes(), QStringLiteral("open.zub"))));
     document.SetModifiedFlag(true);
@@ -275,6 +310,18 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
         [](CMovrekDoc& p) {
             p.SetNormativeGraph(2);
             p.SetMinimumCat(-1);
+        },
+        [](CMovrekDoc& p) {
+            const double largest = std::numeric_limits<float>::max();
+            contactOf(p).SetBodyPart(29);
+            contactOf(p).SetForce(largest);
+            contactOf(p).SetFinalMass(-largest);
+            contactOf(p).SetArea(0.0);
+        },
+        [](CMovrekDoc& p) {
+            measureOf(p).GetMCValData()->setStatus(2);
+            hazardOf(p).SetKeyGroup(0x7FFFFFFFu);
+            p.LayoutSetDefElementScaleSize(10.0);
         },
     };
     for (const Damage& edge : edges) {
