@@ -7,6 +7,8 @@
 #include "DocumentLayoutBuilder.h"
 #include "DocumentTestHost.h"
 #include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLink.h"
+#include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/userDefHRN.h"
@@ -331,6 +333,59 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
         EXPECT_TRUE(app.boxes.empty());
         EXPECT_EQ(serialized(), bytes);
     }
+}
+
+// What one object of the file names of another must be in the file: a name of nothing is
+// cleared and listed in one message, the rest of the project opens, and the file stays as it was.
+TEST_F(ProjectFileDomains, ReferencesToNothingAreClearedAndListedInOneMessage)
+{
+    const QByteArray bytes = projectBytes([](CMovrekDoc& p) {
+        measureOf(p).SetSFId(44);
+        PerformanceLevelCalculation::FuncDataPLGfx function;
+        function.SetName(QStringLiteral("Light curtain"));
+        function.SetAccessPointId(99);
+        p.GetPLGfxData().AddSafetyFunction(function);
+        auto* link = new LayoutMatrixSpace::CLayoutLink;
+        link->SetInputId(555);
+        link->SetOutputId(40000);
+        p.GetLayoutLinkLst().push_back(link);
+    });
+    const QString file = write(bytes, QStringLiteral("dangling.zub"));
+    ASSERT_TRUE(document.OnOpenDocument(file));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    const QString& prompt = app.boxes[0].prompt;
+    for (const char* line : {"These references were cleared:",
+                             "\nAccess point \"Infeed\", mode \"Normal\", hazard 1, measure 1: safety function 44",
+                             "\nSafety function \"Light curtain\": access point 99",
+                             "\nConnection from element 555 to element 40000: element 555"})
+        EXPECT_TRUE(prompt.contains(QString::fromUtf8(line))) << prompt.toStdString();
+    EXPECT_EQ(measureOf(document).GetSFId(), 0u);
+    ASSERT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().size(), 1u);
+    EXPECT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().begin()->second.GetAccessPointId(), 0);
+    EXPECT_TRUE(document.GetLayoutLinkLst().empty());
+    EXPECT_EQ(document.GetLayoutElementLst().size(), 1u);
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), bytes);
+}
+
+// A measure may name a function of its access point or of the graphic model: a project whose
+// model was changed keeps both.
+TEST_F(ProjectFileDomains, ReferencesToFunctionsOfEitherModelOpenWithoutMessage)
+{
+    const QByteArray bytes = projectBytes([](CMovrekDoc& p) {
+        measureOf(p).SetSFId(9);
+        PerformanceLevelCalculation::FuncDataPLGfx function;
+        function.SetAccessPointId(7);
+        ASSERT_EQ(p.GetPLGfxData().AddSafetyFunction(function), 1);
+        ZoneTest::modeNamed(zoneOf(p), QStringLiteral("Normal"))->GetAt(1)->GetMCAt(0)->SetSFId(1);
+    });
+    ASSERT_TRUE(document.OnOpenDocument(write(bytes, QStringLiteral("linked.zub"))));
+    EXPECT_TRUE(app.boxes.empty());
+    const ModeData& normal = *ZoneTest::modeNamed(zoneOf(document), QStringLiteral("Normal"));
+    EXPECT_EQ(normal.GetAt(0)->GetMCAt(0)->GetSFId(), 9u);
+    EXPECT_EQ(normal.GetAt(1)->GetMCAt(0)->GetSFId(), 1u);
+    EXPECT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().at(1).GetAccessPointId(), 7);
 }
 
 } // namespace
