@@ -15,7 +15,9 @@
 #include "../riskdata/HRNTestSupport.h"
 #include "../riskdata/ZoneFormsTestSupport.h"
 #include "tests/support/ScopedClockAndGuids.h"
+#include "tests/support/TestData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -386,6 +388,23 @@ TEST_F(ProjectFileDomains, ReferencesToFunctionsOfEitherModelOpenWithoutMessage)
     EXPECT_EQ(normal.GetAt(0)->GetMCAt(0)->GetSFId(), 9u);
     EXPECT_EQ(normal.GetAt(1)->GetMCAt(0)->GetSFId(), 1u);
     EXPECT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().at(1).GetAccessPointId(), 7);
+}
+
+// The stored projects of the program's earlier versions hold no value outside its domain and
+// no reference to nothing.
+TEST_F(ProjectFileDomains, TheStoredProjectsOpenWithoutMessage)
+{
+    // The fixture's element types are the small project's; these files hold others.
+    app.elementTypes.clear();
+    const QDir stored(testDataPath(QStringLiteral("zub")));
+    const QStringList files = stored.entryList({QStringLiteral("*.zub")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        app.boxes.clear();
+        EXPECT_TRUE(document.OnOpenDocument(stored.filePath(name)));
+        EXPECT_TRUE(app.boxes.empty()) << (app.boxes.empty() ? std::string() : app.boxes[0].prompt.toStdString());
+    }
 }
 
 } // namespace
