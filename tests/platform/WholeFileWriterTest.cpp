@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
@@ -89,4 +90,34 @@ TEST(WholeFileWriter, SavingReplacesTheFileAndNamesItWhenItCannot)
     const QString reason = failure([&] { WholeFileWriter::Save(missing, "new"); });
     EXPECT_TRUE(reason.startsWith(missing + QStringLiteral(": "))) << qPrintable(reason);
     EXPECT_FALSE(reason.contains(QStringLiteral("Unknown error"))) << qPrintable(reason);
+}
+
+// A save killed while writing aside leaves its copy beside the file; the next save of the file
+// removes it, and nothing that only looks like one.
+TEST(WholeFileWriter, ASaveRemovesTheCopiesAsideEarlierSavesLeftOfItsFileAlone)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.zub"));
+    const QStringList stale = {QStringLiteral("a.zub.saving-Ab12Cd"), QStringLiteral("a.zub.saving-000000")};
+    const QStringList kept = {QStringLiteral("a.zub.saving-Ab12C"), QStringLiteral("a.zub.saving-Ab12Cde"),
+                              QStringLiteral("a.zub.saving-Ab_2Cd"), QStringLiteral("b.zub.saving-Ab12Cd"),
+                              QStringLiteral("a.zub.backup"), QStringLiteral("xa.zub.saving-Ab12Cd")};
+    for (const QString& name : stale + kept)
+        ASSERT_FALSE(writeFileBytes(folder.path(), name, "copy").isEmpty());
+    EXPECT_EQ(failure([&] { WholeFileWriter::Save(path, "new"); }), QString());
+    EXPECT_EQ(fileBytes(path), QByteArray("new"));
+    QStringList expected = kept;
+    expected << QStringLiteral("a.zub");
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+TEST(WholeFileWriter, ACopyAsideIsTheFileNameTheMarkAndSixLettersOrDigits)
+{
+    const QString file = QStringLiteral("plant [1].zub");
+    EXPECT_TRUE(WholeFileWriter::IsCopyAsideOf(QStringLiteral("plant [1].zub.saving-q9Z0aB"), file));
+    for (const char* other : {"plant [1].zub", "plant [1].zub.saving-", "plant [1].zub.saving-q9Z0a",
+                              "plant [1].zub.saving-q9Z0aBc", "plant [1].zub.saving-q9Z0a\xc3\xa9",
+                              "plant [1].zub.savinx-q9Z0aB", "plant [2].zub.saving-q9Z0aB"})
+        EXPECT_FALSE(WholeFileWriter::IsCopyAsideOf(QString::fromUtf8(other), file)) << other;
 }
