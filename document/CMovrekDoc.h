@@ -2155,7 +2155,9 @@ private:
 
     // ---- the XML twin of the project and its export
     enum class XMLExportOutcome { Written, Cancelled, Failed };
-    XMLExportOutcome exportToXML(const QString& path);
+    // Failed: failure, when given, says why unless the file could not be opened.
+    XMLExportOutcome exportToXML(const QString& path, QString* failure = nullptr);
+    static QString xmlExportFailureText(const XMLFileWrite& written);
     QString m_title;
 
     // ---- safety functions
