@@ -198,6 +198,8 @@ void RiskData::exchangeChemicalData(CArchive& ar, bool appendRead)
     if (!appendRead)
         m_exposures.clear();
     ar >> count >> m_ciUnits >> m_timeUnits >> m_EDi >> m_ECi;
+    RequireInDomain(m_ciUnits, 0, LargestConcentrationUnit, "substance concentration unit");
+    RequireInDomain(m_timeUnits, 0, LargestTimeUnit, "substance time unit");
     ar.RequireRoomFor(count, 1);
     if (appendRead && count <= 0)
         RemoveExposures();

@@ -11,6 +11,8 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/ExpData.h"
+#include "riskdata/SustanciaData.h"
 #include "riskdata/userDefHRN.h"
 #include "../riskdata/HRNTestSupport.h"
 #include "../riskdata/ZoneFormsTestSupport.h"
@@ -61,6 +63,21 @@ CRiskZone::FuncData& functionOf(CMovrekDoc& project)
 PerformanceLevelCalculation::Subsistema& subsystemOf(CMovrekDoc& project)
 {
     return *functionOf(project).GetSubsistemas()->front();
+}
+
+void setChemicalUnits(CMovrekDoc& project, int concentration, int time)
+{
+    const std::vector<SustanciaData*> none;
+    const std::vector<ExpData*> noPeriods;
+    hazardOf(project).ReplaceSubstancesAndExposures(concentration, time, 0.0f, 0.0f, &none, &noPeriods);
+}
+
+void addExposure(CMovrekDoc& project, float time, float concentration)
+{
+    ExpData period;
+    period.SetTime(time);
+    period.AddCi(concentration);
+    hazardOf(project).AddExposure(period);
 }
 
 void setFactorValue(CMovrekDoc& project, int kind, int factor, int value)
@@ -259,6 +276,16 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
          "validation default date flag -1 outside 0 to 1"},
         {"hazard key group", damaged([](CMovrekDoc& p) { hazardOf(p).SetKeyGroup(0x80000000u); }),
          "hazard key group 2147483648 outside 0 to 2147483647"},
+        {"substance concentration unit", damaged([](CMovrekDoc& p) { setChemicalUnits(p, 3, 0); }),
+         "substance concentration unit 3 outside 0 to 2"},
+        {"substance time unit", damaged([](CMovrekDoc& p) { setChemicalUnits(p, 0, -1); }),
+         "substance time unit -1 outside 0 to 1"},
+        {"exposure time", damaged([](CMovrekDoc& p) { addExposure(p, qQNaN(), 1.0f); }),
+         "exposure time nan outside 0 to 1e+09"},
+        {"exposure concentration", damaged([](CMovrekDoc& p) { addExposure(p, 8.0f, 2.0e9f); }),
+         "exposure concentration 2e+09 outside 0 to 1e+09"},
+        {"negative exposure concentration", damaged([](CMovrekDoc& p) { addExposure(p, 8.0f, -0.5f); }),
+         "exposure concentration -0.5 outside 0 to 1e+09"},
         {"grid flag", damaged([](CMovrekDoc& p) { p.SetGridStatus(2); }), "grid flag 2 outside 0 to 1"},
         {"implementation as validation flag", damaged([](CMovrekDoc& p) { p.setImplSameVal(256); }),
          "implementation as validation flag 256 outside 0 to 1"},
@@ -321,6 +348,10 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
             contactOf(p).SetForce(largest);
             contactOf(p).SetFinalMass(-largest);
             contactOf(p).SetArea(0.0);
+        },
+        [](CMovrekDoc& p) {
+            setChemicalUnits(p, 2, 1);
+            addExposure(p, 0.0f, ExpData::LargestEntry);
         },
         [](CMovrekDoc& p) {
             measureOf(p).GetMCValData()->setStatus(2);
