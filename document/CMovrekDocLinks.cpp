@@ -532,14 +532,20 @@ void CMovrekDoc::LayoutLinksUpdate()
 // dropped after a read, listed for the reader's message.
 void CMovrekDoc::removeLinksToNothing(QStringList& cleared)
 {
+    const auto bound = [](const CLayoutObject* object) {
+        const auto* link = static_cast<const CLayoutLink*>(object);
+        return link->GetInputElement() && link->GetOutputElement();
+    };
+    // Reading binds every link whose elements it finds: most projects have nothing to look up.
+    if (std::all_of(LayoutLinks.begin(), LayoutLinks.end(), bound))
+        return;
     const auto byId = elementsById(LayoutObjects);
     for (auto entry = LayoutLinks.begin(); entry != LayoutLinks.end();) {
         auto* link = static_cast<CLayoutLink*>(*entry);
-        const bool bound = link->GetInputElement() && link->GetOutputElement();
         const long input = link->GetInputId();
         const long output = link->GetOutputId();
-        const bool inputMissing = !bound && !byId.count(input);
-        const bool outputMissing = !bound && !byId.count(output);
+        const bool inputMissing = !bound(link) && !byId.count(input);
+        const bool outputMissing = !bound(link) && !byId.count(output);
         if (!inputMissing && !outputMissing) {
             ++entry;
             continue;

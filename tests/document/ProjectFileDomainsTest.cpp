@@ -8,6 +8,7 @@
 #include "DocumentTestHost.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
+#include "layout/ValidationParam.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CRiskZone.h"
@@ -78,6 +79,16 @@ void addExposure(CMovrekDoc& project, float time, float concentration)
     period.SetTime(time);
     period.AddCi(concentration);
     hazardOf(project).AddExposure(period);
+}
+
+void addElementTest(CMovrekDoc& project, int passed)
+{
+    auto test = std::make_unique<LayoutMatrixSpace::ValidationParam>();
+    test->SetTestNum(1);
+    test->SetPassed(passed);
+    static_cast<LayoutMatrixSpace::CLayoutInputElement*>(project.GetLayoutElementLst().front())
+        ->GetValidationParams()
+        .push_back(std::move(test));
 }
 
 void setFactorValue(CMovrekDoc& project, int kind, int factor, int value)
@@ -286,6 +297,8 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
          "exposure concentration 2e+09 outside 0 to 1e+09"},
         {"negative exposure concentration", damaged([](CMovrekDoc& p) { addExposure(p, 8.0f, -0.5f); }),
          "exposure concentration -0.5 outside 0 to 1e+09"},
+        {"validation test result", damaged([](CMovrekDoc& p) { addElementTest(p, 2); }),
+         "validation test result 2 outside 0 to 1"},
         {"grid flag", damaged([](CMovrekDoc& p) { p.SetGridStatus(2); }), "grid flag 2 outside 0 to 1"},
         {"implementation as validation flag", damaged([](CMovrekDoc& p) { p.setImplSameVal(256); }),
          "implementation as validation flag 256 outside 0 to 1"},
@@ -349,6 +362,7 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
             contactOf(p).SetFinalMass(-largest);
             contactOf(p).SetArea(0.0);
         },
+        [](CMovrekDoc& p) { addElementTest(p, 1); },
         [](CMovrekDoc& p) {
             setChemicalUnits(p, 2, 1);
             addExposure(p, 0.0f, ExpData::LargestEntry);
