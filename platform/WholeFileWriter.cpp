@@ -103,22 +103,30 @@ void WholeFileWriter::Save(const QString& path, QByteArrayView bytes)
         Write(device, bytes, path);
         return;
     }
+    // A link keeps pointing at the file it names, which is replaced, aside of it on its disk.
+    const QString canonical = target.isSymLink() ? target.canonicalFilePath() : QString();
+    const QFileInfo replaced(canonical.isEmpty() ? path : canonical);
+    // Replacing is the folder's business; a file the user may not write stays as it is.
+    if (replaced.exists() && !replaced.isWritable())
+        failWithSystemCause(path, EACCES);
     QFile aside;
-    openAside(aside, path);
+    openAside(aside, replaced.filePath());
     try {
         Write(aside, bytes, path);
         // On the disk before it takes the file's place: a power cut after the rename must not
         // leave an empty project.
         if (::fsync(aside.handle()) != 0)
             failWithSystemCause(path, errno);
-        if (target.exists())
-            aside.setPermissions(target.permissions());
+        if (replaced.exists())
+            aside.setPermissions(replaced.permissions());
         aside.close();
-        if (std::rename(QFile::encodeName(aside.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        if (std::rename(QFile::encodeName(aside.fileName()).constData(),
+                        QFile::encodeName(replaced.filePath()).constData())
+            != 0)
             failWithSystemCause(path, errno);
     } catch (...) {
         aside.remove();
         throw;
     }
-    removeStaleCopiesAside(target);
+    removeStaleCopiesAside(replaced);
 }

@@ -7,11 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -120,4 +123,33 @@ TEST(WholeFileWriter, ACopyAsideIsTheFileNameTheMarkAndSixLettersOrDigits)
                               "plant [1].zub.saving-q9Z0aBc", "plant [1].zub.saving-q9Z0a\xc3\xa9",
                               "plant [1].zub.savinx-q9Z0aB", "plant [2].zub.saving-q9Z0aB"})
         EXPECT_FALSE(WholeFileWriter::IsCopyAsideOf(QString::fromUtf8(other), file)) << other;
+}
+
+// A project reached through a link: the file the link names is replaced, the link stays.
+TEST(WholeFileWriter, SavingThroughALinkReplacesTheFileItNames)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
+    const QString real = folder.filePath(QStringLiteral("real/a.zub"));
+    ASSERT_FALSE(writeFileBytes(folder.filePath(QStringLiteral("real")), QStringLiteral("a.zub"), "old").isEmpty());
+    const QString link = folder.filePath(QStringLiteral("a.zub"));
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_EQ(failure([&] { WholeFileWriter::Save(link, "new"); }), QString());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(real), QByteArray("new"));
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("a.zub")});
+}
+
+// Writing aside needs only the folder: a file its user may not write is refused all the same.
+TEST(WholeFileWriter, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the super-user may write every file";
+    const QTemporaryDir folder;
+    const QString path = writeFileBytes(folder.path(), QStringLiteral("a.zub"), "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    EXPECT_EQ(failure([&] { WholeFileWriter::Save(path, "new"); }), path + QStringLiteral(": Permission denied"));
+    EXPECT_EQ(fileBytes(path), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.zub")});
 }
